@@ -1,0 +1,74 @@
+# Helpers that assemble the libraries from domain code.
+
+set(ZYL_ROOT ${CMAKE_CURRENT_SOURCE_DIR})
+set(ZYL_EXPORTS_DIR ${CMAKE_BINARY_DIR}/exports)
+
+# Library-code flags and include paths: public headers from include/, internal
+# headers by their path from the repository root ("signal/memory/memory.h").
+function(zyl_library_flags target)
+    target_compile_options(${target} PRIVATE
+        $<$<COMPILE_LANGUAGE:CXX>:${ZYL_LIB_CXX_FLAGS}>)
+    target_include_directories(${target}
+        PUBLIC ${ZYL_ROOT}/include
+        PRIVATE ${ZYL_ROOT})
+endfunction()
+
+# A domain: every .cpp below its directory, as one static PIC library.
+function(zyl_add_domain name dir)
+    file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${ZYL_ROOT}/${dir}/*.cpp)
+    if(srcs)
+        add_library(${name} STATIC ${srcs})
+        zyl_library_flags(${name})
+    endif()
+endfunction()
+
+# Generates the linker version script and the name list of a library from its
+# public header: every declaration that begins with MACRO is exported, and
+# nothing else.
+function(zyl_export_map target header macro)
+    set(map ${ZYL_EXPORTS_DIR}/${target}.map)
+    set(names ${ZYL_EXPORTS_DIR}/${target}.names)
+    add_custom_command(
+        OUTPUT ${map} ${names}
+        COMMAND ${CMAKE_COMMAND} -DHEADER=${header} -DMACRO=${macro}
+                -DMAP=${map} -DNAMES=${names}
+                -P ${ZYL_ROOT}/cmake/gen_exports.cmake
+        DEPENDS ${header} ${ZYL_ROOT}/cmake/gen_exports.cmake
+        COMMENT "Export list of ${target}"
+        VERBATIM)
+    add_custom_target(${target}_exports DEPENDS ${map} ${names})
+    add_dependencies(${target} ${target}_exports)
+    target_link_options(${target} PRIVATE
+        -Wl,--version-script=${map} -Wl,--no-undefined -Wl,-z,defs)
+    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${map})
+    set_property(TARGET ${target} PROPERTY ZYL_EXPORT_NAMES ${names})
+    set_property(GLOBAL APPEND PROPERTY ZYL_SHARED_LIBRARIES ${target})
+endfunction()
+
+# zyl_add_shared_library(name HEADER h MACRO m OWN domains... USES domains... [CORE])
+function(zyl_add_shared_library name)
+    cmake_parse_arguments(A "CORE" "HEADER;MACRO" "OWN;USES" ${ARGN})
+    add_library(${name} SHARED ${ZYL_ROOT}/cmake/empty.cpp)
+    zyl_library_flags(${name})
+    set(items)
+    foreach(d IN LISTS A_OWN)
+        if(TARGET ${d})
+            list(APPEND items "-Wl,--whole-archive" ${d} "-Wl,--no-whole-archive")
+        endif()
+    endforeach()
+    set(uses)
+    foreach(d IN LISTS A_USES)
+        if(TARGET ${d})
+            list(APPEND uses ${d})
+        endif()
+    endforeach()
+    if(uses)
+        # Shared domain code may call across domains in both directions.
+        list(APPEND items "-Wl,--start-group" ${uses} "-Wl,--end-group")
+    endif()
+    target_link_libraries(${name} PRIVATE ${items})
+    if(A_CORE)
+        target_link_libraries(${name} PRIVATE zylcore)
+    endif()
+    zyl_export_map(${name} ${ZYL_ROOT}/include/${A_HEADER} ${A_MACRO})
+endfunction()

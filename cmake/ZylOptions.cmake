@@ -1,0 +1,37 @@
+# Compiler flags shared by library code, tests and benchmarks.
+#
+# Floating point: no contraction and nothing that lets the compiler reorder or
+# drop floating-point work, so results are the same at every optimisation
+# level and target.
+
+if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "zyl builds with g++ (12 or later) or clang++")
+endif()
+
+set(ZYL_ARCH_FLAGS -march=${ZYL_ARCH})
+if(ZYL_ARCH STREQUAL "x86-64-v3")
+    list(APPEND ZYL_ARCH_FLAGS -mtune=generic)
+endif()
+
+set(ZYL_FP_FLAGS -ffp-contract=off -fno-math-errno)
+
+# Flags of the library code itself.
+set(ZYL_LIB_CXX_FLAGS
+    ${ZYL_ARCH_FLAGS} ${ZYL_FP_FLAGS}
+    -fvisibility=hidden -fvisibility-inlines-hidden -fno-semantic-interposition
+    -fno-exceptions -fno-rtti
+    -Wall -Wextra)
+
+if(ZYL_SANITIZE)
+    set(ZYL_SAN_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+    add_compile_options(${ZYL_SAN_FLAGS})
+    add_link_options(${ZYL_SAN_FLAGS})
+endif()
+
+if(NOT CMAKE_BUILD_TYPE)
+    set(CMAKE_BUILD_TYPE Release CACHE STRING "" FORCE)
+endif()
+# Release builds use -O3 without -DNDEBUG's effect on anything: the library
+# has no asserts it relies on.
+set(CMAKE_CXX_FLAGS_RELEASE "-O3")
+set(CMAKE_C_FLAGS_RELEASE "-O3")

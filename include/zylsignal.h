@@ -1,0 +1,210 @@
+/* zylsignal.h - signal and vector functions.
+ *
+ * This header is also the library's export list: every function declared
+ * with ZYLSIGNAL_API is exported by libzylsignal, and nothing else is.
+ *
+ * Conventions: two-source functions combine the second source with the first
+ * (Sub: second minus first); in-place forms take (source, source-and-
+ * destination). Integer forms ending in Sfs scale the exact result by
+ * 2^-scaleFactor, round half to even and saturate. Forms ending in _L take
+ * 64-bit lengths.
+ */
+#ifndef ZYLSIGNAL_H
+#define ZYLSIGNAL_H
+
+#include "zylbase.h"
+
+#define ZYLSIGNAL_API ZYL_EXPORT_ATTR
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* ---- Library frame and vector allocation ------------------------------- */
+
+ZYLSIGNAL_API const LibVersionRecord* zylsGetLibVersion(void);
+
+ZYLSIGNAL_API uint8_t* zylsMalloc_8u(int32_t len);
+ZYLSIGNAL_API int8_t* zylsMalloc_8s(int32_t len);
+ZYLSIGNAL_API uint16_t* zylsMalloc_16u(int32_t len);
+ZYLSIGNAL_API int16_t* zylsMalloc_16s(int32_t len);
+ZYLSIGNAL_API Zyl8sc* zylsMalloc_8sc(int32_t len);
+ZYLSIGNAL_API float* zylsMalloc_32f(int32_t len);
+ZYLSIGNAL_API int32_t* zylsMalloc_32s(int32_t len);
+ZYLSIGNAL_API uint32_t* zylsMalloc_32u(int32_t len);
+ZYLSIGNAL_API Zyl16sc* zylsMalloc_16sc(int32_t len);
+ZYLSIGNAL_API double* zylsMalloc_64f(int32_t len);
+ZYLSIGNAL_API int64_t* zylsMalloc_64s(int32_t len);
+ZYLSIGNAL_API Zyl32fc* zylsMalloc_32fc(int32_t len);
+ZYLSIGNAL_API Zyl32sc* zylsMalloc_32sc(int32_t len);
+ZYLSIGNAL_API Zyl64fc* zylsMalloc_64fc(int32_t len);
+ZYLSIGNAL_API Zyl64sc* zylsMalloc_64sc(int32_t len);
+
+ZYLSIGNAL_API uint8_t* zylsMalloc_8u_L(int64_t len);
+ZYLSIGNAL_API int8_t* zylsMalloc_8s_L(int64_t len);
+ZYLSIGNAL_API uint16_t* zylsMalloc_16u_L(int64_t len);
+ZYLSIGNAL_API int16_t* zylsMalloc_16s_L(int64_t len);
+ZYLSIGNAL_API Zyl8sc* zylsMalloc_8sc_L(int64_t len);
+ZYLSIGNAL_API float* zylsMalloc_32f_L(int64_t len);
+ZYLSIGNAL_API int32_t* zylsMalloc_32s_L(int64_t len);
+ZYLSIGNAL_API uint32_t* zylsMalloc_32u_L(int64_t len);
+ZYLSIGNAL_API Zyl16sc* zylsMalloc_16sc_L(int64_t len);
+ZYLSIGNAL_API double* zylsMalloc_64f_L(int64_t len);
+ZYLSIGNAL_API int64_t* zylsMalloc_64s_L(int64_t len);
+ZYLSIGNAL_API Zyl32fc* zylsMalloc_32fc_L(int64_t len);
+ZYLSIGNAL_API Zyl32sc* zylsMalloc_32sc_L(int64_t len);
+ZYLSIGNAL_API Zyl64fc* zylsMalloc_64fc_L(int64_t len);
+ZYLSIGNAL_API Zyl64sc* zylsMalloc_64sc_L(int64_t len);
+
+ZYLSIGNAL_API void zylsFree(void* ptr);
+
+/* ---- Copy, move, set, zero and bit-string copies ----------------------- */
+
+ZYLSIGNAL_API StatusCode zylsCopy_8u(const uint8_t* pSrc, uint8_t* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsCopy_16s(const int16_t* pSrc, int16_t* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsCopy_16sc(const Zyl16sc* pSrc, Zyl16sc* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsCopy_32s(const int32_t* pSrc, int32_t* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsCopy_32f(const float* pSrc, float* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsCopy_32sc(const Zyl32sc* pSrc, Zyl32sc* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsCopy_32fc(const Zyl32fc* pSrc, Zyl32fc* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsCopy_64s(const int64_t* pSrc, int64_t* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsCopy_64f(const double* pSrc, double* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsCopy_64sc(const Zyl64sc* pSrc, Zyl64sc* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsCopy_64fc(const Zyl64fc* pSrc, Zyl64fc* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsCopy_32f_L(const float* pSrc, float* pDst, int64_t len);
+ZYLSIGNAL_API StatusCode zylsCopy_32fc_L(const Zyl32fc* pSrc, Zyl32fc* pDst, int64_t len);
+ZYLSIGNAL_API StatusCode zylsCopy_64f_L(const double* pSrc, double* pDst, int64_t len);
+ZYLSIGNAL_API StatusCode zylsCopy_64fc_L(const Zyl64fc* pSrc, Zyl64fc* pDst, int64_t len);
+
+ZYLSIGNAL_API StatusCode zylsMove_8u(const uint8_t* pSrc, uint8_t* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsMove_16s(const int16_t* pSrc, int16_t* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsMove_16sc(const Zyl16sc* pSrc, Zyl16sc* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsMove_32s(const int32_t* pSrc, int32_t* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsMove_32f(const float* pSrc, float* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsMove_32sc(const Zyl32sc* pSrc, Zyl32sc* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsMove_32fc(const Zyl32fc* pSrc, Zyl32fc* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsMove_64s(const int64_t* pSrc, int64_t* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsMove_64f(const double* pSrc, double* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsMove_64sc(const Zyl64sc* pSrc, Zyl64sc* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsMove_64fc(const Zyl64fc* pSrc, Zyl64fc* pDst, int32_t len);
+
+ZYLSIGNAL_API StatusCode zylsSet_8u(uint8_t val, uint8_t* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsSet_16s(int16_t val, int16_t* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsSet_16sc(Zyl16sc val, Zyl16sc* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsSet_32s(int32_t val, int32_t* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsSet_32f(float val, float* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsSet_32sc(Zyl32sc val, Zyl32sc* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsSet_32fc(Zyl32fc val, Zyl32fc* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsSet_64s(int64_t val, int64_t* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsSet_64f(double val, double* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsSet_64sc(const Zyl64sc* pVal, Zyl64sc* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsSet_64fc(const Zyl64fc* pVal, Zyl64fc* pDst, int32_t len);
+
+ZYLSIGNAL_API StatusCode zylsZero_8u(uint8_t* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsZero_16s(int16_t* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsZero_16sc(Zyl16sc* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsZero_32s(int32_t* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsZero_32f(float* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsZero_32sc(Zyl32sc* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsZero_32fc(Zyl32fc* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsZero_64s(int64_t* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsZero_64f(double* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsZero_64sc(Zyl64sc* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsZero_64fc(Zyl64fc* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsZero_32f_L(float* pDst, int64_t len);
+ZYLSIGNAL_API StatusCode zylsZero_32fc_L(Zyl32fc* pDst, int64_t len);
+ZYLSIGNAL_API StatusCode zylsZero_64f_L(double* pDst, int64_t len);
+ZYLSIGNAL_API StatusCode zylsZero_64fc_L(Zyl64fc* pDst, int64_t len);
+
+/* Bit strings: only the low three bits of an offset count. LE numbers the
+ * bits of a byte from the most significant, BE from the least. */
+ZYLSIGNAL_API StatusCode zylsCopyLE_1u(const uint8_t* pSrc, int32_t srcBitOffset, uint8_t* pDst, int32_t dstBitOffset, int32_t len);
+ZYLSIGNAL_API StatusCode zylsCopyBE_1u(const uint8_t* pSrc, int32_t srcBitOffset, uint8_t* pDst, int32_t dstBitOffset, int32_t len);
+
+/* ---- Addition and subtraction of two vectors ---------------------------- */
+
+ZYLSIGNAL_API StatusCode zylsAdd_8u_Sfs(const uint8_t* pSrc1, const uint8_t* pSrc2, uint8_t* pDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsAdd_8u_ISfs(const uint8_t* pSrc, uint8_t* pSrcDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsAdd_8u16u(const uint8_t* pSrc1, const uint8_t* pSrc2, uint16_t* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsAdd_16s(const int16_t* pSrc1, const int16_t* pSrc2, int16_t* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsAdd_16s_I(const int16_t* pSrc, int16_t* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsAdd_16s_Sfs(const int16_t* pSrc1, const int16_t* pSrc2, int16_t* pDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsAdd_16s_ISfs(const int16_t* pSrc, int16_t* pSrcDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsAdd_16sc_Sfs(const Zyl16sc* pSrc1, const Zyl16sc* pSrc2, Zyl16sc* pDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsAdd_16sc_ISfs(const Zyl16sc* pSrc, Zyl16sc* pSrcDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsAdd_16s32f(const int16_t* pSrc1, const int16_t* pSrc2, float* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsAdd_16s32s_I(const int16_t* pSrc, int32_t* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsAdd_16u(const uint16_t* pSrc1, const uint16_t* pSrc2, uint16_t* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsAdd_16u_Sfs(const uint16_t* pSrc1, const uint16_t* pSrc2, uint16_t* pDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsAdd_16u_ISfs(const uint16_t* pSrc, uint16_t* pSrcDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsAdd_32s_Sfs(const int32_t* pSrc1, const int32_t* pSrc2, int32_t* pDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsAdd_32s_ISfs(const int32_t* pSrc, int32_t* pSrcDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsAdd_32sc_Sfs(const Zyl32sc* pSrc1, const Zyl32sc* pSrc2, Zyl32sc* pDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsAdd_32sc_ISfs(const Zyl32sc* pSrc, Zyl32sc* pSrcDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsAdd_32u(const uint32_t* pSrc1, const uint32_t* pSrc2, uint32_t* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsAdd_32u_I(const uint32_t* pSrc, uint32_t* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsAdd_64s_Sfs(const int64_t* pSrc1, const int64_t* pSrc2, int64_t* pDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsAdd_32f(const float* pSrc1, const float* pSrc2, float* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsAdd_32f_I(const float* pSrc, float* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsAdd_64f(const double* pSrc1, const double* pSrc2, double* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsAdd_64f_I(const double* pSrc, double* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsAdd_32fc(const Zyl32fc* pSrc1, const Zyl32fc* pSrc2, Zyl32fc* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsAdd_32fc_I(const Zyl32fc* pSrc, Zyl32fc* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsAdd_64fc(const Zyl64fc* pSrc1, const Zyl64fc* pSrc2, Zyl64fc* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsAdd_64fc_I(const Zyl64fc* pSrc, Zyl64fc* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsAdd_32f_L(const float* pSrc1, const float* pSrc2, float* pDst, int64_t len);
+ZYLSIGNAL_API StatusCode zylsAdd_32f_I_L(const float* pSrc, float* pSrcDst, int64_t len);
+ZYLSIGNAL_API StatusCode zylsAdd_32fc_L(const Zyl32fc* pSrc1, const Zyl32fc* pSrc2, Zyl32fc* pDst, int64_t len);
+ZYLSIGNAL_API StatusCode zylsAdd_32fc_I_L(const Zyl32fc* pSrc, Zyl32fc* pSrcDst, int64_t len);
+ZYLSIGNAL_API StatusCode zylsAdd_64f_L(const double* pSrc1, const double* pSrc2, double* pDst, int64_t len);
+ZYLSIGNAL_API StatusCode zylsAdd_64f_I_L(const double* pSrc, double* pSrcDst, int64_t len);
+ZYLSIGNAL_API StatusCode zylsAdd_64fc_L(const Zyl64fc* pSrc1, const Zyl64fc* pSrc2, Zyl64fc* pDst, int64_t len);
+ZYLSIGNAL_API StatusCode zylsAdd_64fc_I_L(const Zyl64fc* pSrc, Zyl64fc* pSrcDst, int64_t len);
+
+ZYLSIGNAL_API StatusCode zylsSub_8u_Sfs(const uint8_t* pSrc1, const uint8_t* pSrc2, uint8_t* pDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsSub_8u_ISfs(const uint8_t* pSrc, uint8_t* pSrcDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsSub_16s(const int16_t* pSrc1, const int16_t* pSrc2, int16_t* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsSub_16s_I(const int16_t* pSrc, int16_t* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsSub_16s_Sfs(const int16_t* pSrc1, const int16_t* pSrc2, int16_t* pDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsSub_16s_ISfs(const int16_t* pSrc, int16_t* pSrcDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsSub_16sc_Sfs(const Zyl16sc* pSrc1, const Zyl16sc* pSrc2, Zyl16sc* pDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsSub_16sc_ISfs(const Zyl16sc* pSrc, Zyl16sc* pSrcDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsSub_16s32f(const int16_t* pSrc1, const int16_t* pSrc2, float* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsSub_16u_Sfs(const uint16_t* pSrc1, const uint16_t* pSrc2, uint16_t* pDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsSub_16u_ISfs(const uint16_t* pSrc, uint16_t* pSrcDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsSub_32s_Sfs(const int32_t* pSrc1, const int32_t* pSrc2, int32_t* pDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsSub_32s_ISfs(const int32_t* pSrc, int32_t* pSrcDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsSub_32sc_Sfs(const Zyl32sc* pSrc1, const Zyl32sc* pSrc2, Zyl32sc* pDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsSub_32sc_ISfs(const Zyl32sc* pSrc, Zyl32sc* pSrcDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsSub_32f(const float* pSrc1, const float* pSrc2, float* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsSub_32f_I(const float* pSrc, float* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsSub_64f(const double* pSrc1, const double* pSrc2, double* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsSub_64f_I(const double* pSrc, double* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsSub_32fc(const Zyl32fc* pSrc1, const Zyl32fc* pSrc2, Zyl32fc* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsSub_32fc_I(const Zyl32fc* pSrc, Zyl32fc* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsSub_64fc(const Zyl64fc* pSrc1, const Zyl64fc* pSrc2, Zyl64fc* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsSub_64fc_I(const Zyl64fc* pSrc, Zyl64fc* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsSub_32f_L(const float* pSrc1, const float* pSrc2, float* pDst, int64_t len);
+ZYLSIGNAL_API StatusCode zylsSub_32f_I_L(const float* pSrc, float* pSrcDst, int64_t len);
+ZYLSIGNAL_API StatusCode zylsSub_32fc_L(const Zyl32fc* pSrc1, const Zyl32fc* pSrc2, Zyl32fc* pDst, int64_t len);
+ZYLSIGNAL_API StatusCode zylsSub_32fc_I_L(const Zyl32fc* pSrc, Zyl32fc* pSrcDst, int64_t len);
+ZYLSIGNAL_API StatusCode zylsSub_64f_L(const double* pSrc1, const double* pSrc2, double* pDst, int64_t len);
+ZYLSIGNAL_API StatusCode zylsSub_64f_I_L(const double* pSrc, double* pSrcDst, int64_t len);
+ZYLSIGNAL_API StatusCode zylsSub_64fc_L(const Zyl64fc* pSrc1, const Zyl64fc* pSrc2, Zyl64fc* pDst, int64_t len);
+ZYLSIGNAL_API StatusCode zylsSub_64fc_I_L(const Zyl64fc* pSrc, Zyl64fc* pSrcDst, int64_t len);
+
+/* ---- Processor probes, flips, byte swaps, logic and shifts --------------- */
+
+/* ---- Conversions --------------------------------------------------------- */
+
+/* ---- Products added, constants added and subtracted ---------------------- */
+
+/* ---- Multiplication, complex vectors and spectra ------------------------- */
+
+/* ---- Division, magnitude, phase, power spectrum and normalisation -------- */
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* ZYLSIGNAL_H */

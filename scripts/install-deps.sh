@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Installs what the build, the tests and the benchmarks need on a Debian
+# machine, skipping what is already there. Needs root (or sudo) only when
+# something is missing.
+#
+#   scripts/install-deps.sh          build and test dependencies
+#   scripts/install-deps.sh --bench  also the benchmark peers
+set -euo pipefail
+
+pkgs=(
+    g++ cmake ninja-build binutils
+    libgtest-dev libbenchmark-dev
+    libmpfr-dev libgmp-dev          # reference values for the accuracy tests
+)
+if [[ "${1:-}" == "--bench" ]]; then
+    pkgs+=(libvolk2-dev)
+fi
+
+missing=()
+for p in "${pkgs[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if ((${#missing[@]} == 0)); then
+    exit 0
+fi
+
+sudo=""
+if [[ $(id -u) -ne 0 ]]; then
+    sudo="sudo"
+fi
+export DEBIAN_FRONTEND=noninteractive
+$sudo apt-get update -qq || true
+$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"

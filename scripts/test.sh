@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Builds everything (release and asan presets) and runs the whole test suite
+# on both. Large tests run only with ZYL_BIG_TESTS=1.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/build.sh
+jobs=$(nproc)
+for preset in release asan; do
+    ctest --preset "$preset" -j "$jobs"
+done
