@@ -193,15 +193,15 @@ ZYLSIGNAL_API StatusCode zylsSub_64f_I_L(const double* pSrc, double* pSrcDst, in
 ZYLSIGNAL_API StatusCode zylsSub_64fc_L(const Zyl64fc* pSrc1, const Zyl64fc* pSrc2, Zyl64fc* pDst, int64_t len);
 ZYLSIGNAL_API StatusCode zylsSub_64fc_I_L(const Zyl64fc* pSrc, Zyl64fc* pSrcDst, int64_t len);
 
-/* ---- Processor probes, flips, byte swaps, logic and shifts --------------- */
+/* ---- Flips, byte swaps, logic and shifts --------------------------------- */
 
 /* ---- Conversions --------------------------------------------------------- */
 
 /* ---- Products added, constants added and subtracted ---------------------- */
 
-/* ---- Multiplication, complex vectors and spectra ------------------------- */
+/* ---- Multiplication, complex vectors, spectra, division by constants ----- */
 
-/* ---- Division, magnitude, phase, power spectrum and normalisation -------- */
+/* ---- Division of vectors, magnitude, phase, power spectrum, normalisation  */
 
 #ifdef __cplusplus
 }
