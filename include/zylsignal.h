@@ -195,13 +195,23 @@ ZYLSIGNAL_API StatusCode zylsSub_64fc_I_L(const Zyl64fc* pSrc, Zyl64fc* pSrcDst,
 
 /* ---- Flips, byte swaps, logic and shifts --------------------------------- */
 
+/* (end of: Flips, byte swaps, logic and shifts) */
+
 /* ---- Conversions --------------------------------------------------------- */
+
+/* (end of: Conversions) */
 
 /* ---- Products added, constants added and subtracted ---------------------- */
 
+/* (end of: Products added, constants added and subtracted) */
+
 /* ---- Multiplication, complex vectors, spectra, division by constants ----- */
 
+/* (end of: Multiplication, complex vectors, spectra, division by constants) */
+
 /* ---- Division of vectors, magnitude, phase, power spectrum, normalisation  */
+
+/* (end of: Division of vectors, magnitude, phase, power spectrum, normalisation) */
 
 #ifdef __cplusplus
 }
