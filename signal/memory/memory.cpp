@@ -17,6 +17,7 @@
 // calling convention guarantees on entry to every function; nothing here
 // sets it.
 #include "signal/memory/memory.h"
+#include "signal/memory/small_copy.h"
 
 #include <immintrin.h>
 
@@ -25,112 +26,12 @@
 namespace {
 
 using u8 = uint8_t;
-typedef u8 V32 __attribute__((vector_size(32)));
-typedef u8 V16 __attribute__((vector_size(16)));
-
-inline V32 load32(const u8* p)
-{
-    V32 v;
-    std::memcpy(&v, p, 32);
-    return v;
-}
-inline void store32(u8* p, V32 v) { std::memcpy(p, &v, 32); }
-inline void storeAligned32(u8* p, V32 v)
-{
-    std::memcpy(__builtin_assume_aligned(p, 32), &v, 32);
-}
-
-inline void stream32(u8* p, V32 v)
-{
-#if defined(__AVX__)
-    _mm256_stream_si256(reinterpret_cast<__m256i*>(p), reinterpret_cast<__m256i>(v));
-#else
-    __m128i lo, hi;
-    std::memcpy(&lo, &v, 16);
-    std::memcpy(&hi, reinterpret_cast<const u8*>(&v) + 16, 16);
-    _mm_stream_si128(reinterpret_cast<__m128i*>(p), lo);
-    _mm_stream_si128(reinterpret_cast<__m128i*>(p + 16), hi);
-#endif
-}
-inline void stream16(u8* p, V32 v)
-{
-    __m128i lo;
-    std::memcpy(&lo, &v, 16);
-    _mm_stream_si128(reinterpret_cast<__m128i*>(p), lo);
-}
-
-template <size_t N>
-inline void movePiece(const u8* s, u8* d)
-{
-    u8 t[N];
-    std::memcpy(t, s, N);
-    std::memcpy(d, t, N);
-}
-
-// Up to 256 bytes, every load made before any store, so that any overlap of
-// source and destination gives an exact copy.
-inline void copySmall(const u8* s, u8* d, size_t n)
-{
-    if (n >= 32) {
-        if (n <= 64) {
-            const V32 a = load32(s), b = load32(s + n - 32);
-            store32(d, a);
-            store32(d + n - 32, b);
-        } else if (n <= 128) {
-            const V32 a = load32(s), b = load32(s + 32);
-            const V32 c = load32(s + n - 64), e = load32(s + n - 32);
-            store32(d, a);
-            store32(d + 32, b);
-            store32(d + n - 64, c);
-            store32(d + n - 32, e);
-        } else {
-            const V32 a = load32(s), b = load32(s + 32), c = load32(s + 64), e = load32(s + 96);
-            const V32 f = load32(s + n - 128), g = load32(s + n - 96);
-            const V32 h = load32(s + n - 64), i = load32(s + n - 32);
-            store32(d, a);
-            store32(d + 32, b);
-            store32(d + 64, c);
-            store32(d + 96, e);
-            store32(d + n - 128, f);
-            store32(d + n - 96, g);
-            store32(d + n - 64, h);
-            store32(d + n - 32, i);
-        }
-        return;
-    }
-    if (n >= 16) {
-        V16 a, b;
-        std::memcpy(&a, s, 16);
-        std::memcpy(&b, s + n - 16, 16);
-        std::memcpy(d, &a, 16);
-        std::memcpy(d + n - 16, &b, 16);
-    } else if (n >= 8) {
-        uint64_t a, b;
-        std::memcpy(&a, s, 8);
-        std::memcpy(&b, s + n - 8, 8);
-        std::memcpy(d, &a, 8);
-        std::memcpy(d + n - 8, &b, 8);
-    } else if (n >= 4) {
-        uint32_t a, b;
-        std::memcpy(&a, s, 4);
-        std::memcpy(&b, s + n - 4, 4);
-        std::memcpy(d, &a, 4);
-        std::memcpy(d + n - 4, &b, 4);
-    } else if (n >= 2) {
-        uint16_t a, b;
-        std::memcpy(&a, s, 2);
-        std::memcpy(&b, s + n - 2, 2);
-        std::memcpy(d, &a, 2);
-        std::memcpy(d + n - 2, &b, 2);
-    } else if (n == 1) {
-        *d = *s;
-    }
-}
+using namespace ownsmem;
 
 void copyForward(const u8* s, u8* d, size_t n)
 {
     if (n <= 256) {
-        copySmall(s, d, n);
+        ownsCopySmall(s, d, n);
         return;
     }
     // Unaligned head, then aligned stores; the bytes between the head's end
@@ -153,7 +54,7 @@ void copyForward(const u8* s, u8* d, size_t n)
         d += 128;
         n -= 128;
     }
-    copySmall(s, d, n);
+    ownsCopySmall(s, d, n);
 }
 
 inline void repMovsb(const u8* s, u8* d, size_t n)
@@ -368,7 +269,7 @@ void ownsMoveBytes(const void* s, void* d, int64_t n)
         return;
     }
     if (len <= 256) {
-        copySmall(src, dst, len);
+        ownsCopySmall(src, dst, len);
         return;
     }
     if (sa < da) {
@@ -377,7 +278,7 @@ void ownsMoveBytes(const void* s, void* d, int64_t n)
         size_t m = len;
         const size_t t = (da + m) & 31;
         if (t) {
-            copySmall(src + m - t, dst + m - t, t);
+            ownsCopySmall(src + m - t, dst + m - t, t);
             m -= t;
         }
         while (m >= 64) {
@@ -386,7 +287,7 @@ void ownsMoveBytes(const void* s, void* d, int64_t n)
             storeAligned32(dst + m - 64, lo);
             m -= 64;
         }
-        copySmall(src, dst, m);
+        ownsCopySmall(src, dst, m);
         return;
     }
     // Front to back, the source above the destination.
@@ -397,7 +298,7 @@ void ownsMoveBytes(const void* s, void* d, int64_t n)
     size_t m = len;
     const size_t h = (32 - (da & 31)) & 31;
     if (h) {
-        copySmall(src, dst, h);
+        ownsCopySmall(src, dst, h);
         src += h;
         dst += h;
         m -= h;
@@ -410,7 +311,7 @@ void ownsMoveBytes(const void* s, void* d, int64_t n)
         dst += 64;
         m -= 64;
     }
-    copySmall(src, dst, m);
+    ownsCopySmall(src, dst, m);
 }
 
 // ---- zeroing -------------------------------------------------------------

@@ -17,9 +17,9 @@ namespace {
 template <class T>
 StatusCode ownsCopyElems(const T* src, T* dst, int32_t len)
 {
-    if (!src || !dst)
+    if (__builtin_expect(!src || !dst, 0))
         return StatusNullPointer;
-    if (len < 1)
+    if (__builtin_expect(len < 1, 0))
         return StatusBadSize;
     ownsCopyBody(src, dst, int64_t(len) * int64_t(sizeof(T)));
     return StatusOk;

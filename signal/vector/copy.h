@@ -3,13 +3,18 @@
 #pragma once
 
 #include "signal/memory/memory.h"
+#include "signal/memory/small_copy.h"
 
 #include <cstdint>
 
 // Copies `bytes` bytes (at least 1) between non-overlapping ranges.
 inline void ownsCopyBody(const void* src, void* dst, int64_t bytes)
 {
-    if (bytes < 32768)
+    if (__builtin_expect(bytes <= 64, 1))
+        ownsCopyUpTo64(static_cast<const uint8_t*>(src), static_cast<uint8_t*>(dst), static_cast<size_t>(bytes));
+    else if (bytes <= 256)
+        ownsCopySmall(static_cast<const uint8_t*>(src), static_cast<uint8_t*>(dst), static_cast<size_t>(bytes));
+    else if (bytes < 32768)
         ownsCopyKernel_8u(src, dst, bytes);
     else
         ownsCopyBytes(src, dst, bytes);
