@@ -11,6 +11,10 @@
 #include <cstddef>
 #include <cstdint>
 
+#if defined(__AVX2__)
+#include <immintrin.h>
+#endif
+
 namespace {
 
 // ---- flip ------------------------------------------------------------------
@@ -97,10 +101,32 @@ void ownsSwapBytesKernel(const void* src, void* dst, int64_t n)
         d[i] = ownsByteReversed<N>(s[i]);
 }
 
-// Packed triples: the first and third byte exchanged.
+// Packed triples: the first and third byte exchanged. Each triple is read
+// whole before it is written, so s may equal d.
 void ownsSwapBytesKernel_24u(const uint8_t* s, uint8_t* d, int64_t n)
 {
-    for (int64_t i = 0; i < 3 * n; i += 3) {
+    const int64_t bytes = 3 * n;
+    int64_t i = 0;
+#if defined(__AVX2__)
+    // Five triples a step: 16 bytes are read and shuffled, the 16th passed
+    // through unchanged and written again, correctly, by the next step (or
+    // the scalar tail), so nothing outside the vectors is touched. Each step
+    // loads the next 16 bytes before it stores: in place, a load that
+    // overlapped the store just made would stall; the one byte they share
+    // is stored unchanged, so reading it early gives the same value.
+    const __m128i order = _mm_setr_epi8(2, 1, 0, 5, 4, 3, 8, 7, 6, 11, 10, 9, 14, 13, 12, 15);
+    if (bytes >= 16) {
+        __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
+        for (; i + 31 <= bytes; i += 15) {
+            const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i + 15));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_shuffle_epi8(v, order));
+            v = next;
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_shuffle_epi8(v, order));
+        i += 15;
+    }
+#endif
+    for (; i < bytes; i += 3) {
         const uint8_t b0 = s[i], b1 = s[i + 1], b2 = s[i + 2];
         d[i] = b2;
         d[i + 1] = b1;

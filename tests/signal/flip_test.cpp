@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -103,6 +104,17 @@ std::vector<int> lengths(size_t size)
     return l;
 }
 
+
+// A source whose guard bytes differ from the destination's, so that a byte
+// read from beyond the source and stored beyond the destination shows.
+Guarded<uint8_t> sourceBuffer(const std::vector<uint8_t>& data, size_t off)
+{
+    Guarded<uint8_t> s(data.size(), off);
+    std::fill(s.raw.begin(), s.raw.end(), 0x5A);
+    std::memcpy(s.p, data.data(), data.size());
+    return s;
+}
+
 } // namespace
 
 TEST(FlipSwap, MatchTheReferenceAtEveryLengthAndAlignment)
@@ -118,24 +130,19 @@ TEST(FlipSwap, MatchTheReferenceAtEveryLengthAndAlignment)
                     std::memcpy(d.p, src.data(), bytes);
                     ASSERT_EQ(c.fn(nullptr, d.p, len), StatusOk) << c.name;
                 } else {
-                    Guarded<uint8_t> s(bytes, (off * 7 + 5) % 64);
-                    std::memcpy(s.p, src.data(), bytes);
+                    const auto s = sourceBuffer(src, (off * 7 + 5) % 64);
                     ASSERT_EQ(c.fn(s.p, d.p, len), StatusOk) << c.name;
                     ASSERT_EQ(std::memcmp(s.p, src.data(), bytes), 0) << c.name << ": source changed";
-                    ASSERT_TRUE(s.guardsIntact()) << c.name;
                 }
                 ASSERT_EQ(std::memcmp(d.p, want.data(), bytes), 0) << c.name << " len " << len << " off " << off;
                 ASSERT_TRUE(d.guardsIntact()) << c.name << " len " << len << " off " << off;
             }
-            // An out-of-place form given one vector as source and destination
-            // works in place.
-            if (!c.inPlace) {
-                Guarded<uint8_t> v(bytes, 4);
-                std::memcpy(v.p, src.data(), bytes);
-                ASSERT_EQ(c.fn(v.p, v.p, len), StatusOk) << c.name;
-                ASSERT_EQ(std::memcmp(v.p, want.data(), bytes), 0) << c.name << " source = destination, len " << len;
-                ASSERT_TRUE(v.guardsIntact()) << c.name;
-            }
+            // In place in a vector of its own (the address sanitizer sees any
+            // read past its end); an out-of-place form given one vector as
+            // source and destination works in place.
+            std::vector<uint8_t> v = src;
+            ASSERT_EQ(c.fn(v.data(), v.data(), len), StatusOk) << c.name;
+            ASSERT_EQ(v, want) << c.name << " in place, len " << len;
         }
     }
 }

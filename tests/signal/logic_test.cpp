@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -175,6 +176,17 @@ std::vector<int> lengths(size_t size)
     return l;
 }
 
+
+// A source whose guard bytes differ from the destination's, so that a byte
+// read from beyond the source and stored beyond the destination shows.
+Guarded<uint8_t> sourceBuffer(const std::vector<uint8_t>& data, size_t off)
+{
+    Guarded<uint8_t> s(data.size(), off);
+    std::fill(s.raw.begin(), s.raw.end(), 0x5A);
+    std::memcpy(s.p, data.data(), data.size());
+    return s;
+}
+
 } // namespace
 
 TEST(Logic, MatchesTheReferenceAtEveryLengthAndAlignment)
@@ -191,9 +203,8 @@ TEST(Logic, MatchesTheReferenceAtEveryLengthAndAlignment)
             for (uint32_t k : constants) {
                 const auto want = expectedAll(c, a.data(), b.data(), d0.data(), len, k);
                 for (size_t off : {size_t(0), c.size, size_t(3), size_t(37)}) {
-                    Guarded<uint8_t> sa(bytes, (off + 11) % 64), sb(bytes, (off + 5) % 64), d(bytes, off);
-                    std::memcpy(sa.p, a.data(), bytes);
-                    std::memcpy(sb.p, b.data(), bytes);
+                    const auto sa = sourceBuffer(a, (off + 11) % 64), sb = sourceBuffer(b, (off + 5) % 64);
+                    Guarded<uint8_t> d(bytes, off);
                     std::memcpy(d.p, d0.data(), bytes);
                     ASSERT_EQ(c.fn(sa.p, sb.p, d.p, len, k), StatusOk) << c.name;
                     ASSERT_EQ(firstDifference(d.p, want, c.size), -1)
@@ -201,6 +212,13 @@ TEST(Logic, MatchesTheReferenceAtEveryLengthAndAlignment)
                     ASSERT_TRUE(d.guardsIntact()) << c.name << " len " << len << " off " << off;
                     ASSERT_EQ(std::memcmp(sa.p, a.data(), bytes), 0) << c.name << ": source changed";
                     ASSERT_EQ(std::memcmp(sb.p, b.data(), bytes), 0) << c.name << ": source changed";
+                }
+                // In place in a vector of its own (the address sanitizer sees
+                // any read past its end).
+                if (c.form == Form::TwoI || c.form == Form::ConstI) {
+                    std::vector<uint8_t> v = d0;
+                    ASSERT_EQ(c.fn(a.data(), b.data(), v.data(), len, k), StatusOk) << c.name;
+                    ASSERT_EQ(firstDifference(v.data(), want, c.size), -1) << c.name << " in place, constant " << k;
                 }
                 // Out-of-place forms with the destination one of the sources.
                 if (c.form == Form::Two || c.form == Form::Const) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <vector>
@@ -100,6 +101,17 @@ int64_t firstDifference(const uint8_t* got, const std::vector<uint8_t>& want, si
     return -1;
 }
 
+
+// A source whose guard bytes differ from the destination's, so that a byte
+// read from beyond the source and stored beyond the destination shows.
+Guarded<uint8_t> sourceBuffer(const std::vector<uint8_t>& data, size_t off)
+{
+    Guarded<uint8_t> s(data.size(), off);
+    std::fill(s.raw.begin(), s.raw.end(), 0x5A);
+    std::memcpy(s.p, data.data(), data.size());
+    return s;
+}
+
 } // namespace
 
 TEST(Shift, MatchesTheDefinitionForEveryCount)
@@ -128,20 +140,18 @@ TEST(Shift, MatchesTheDefinitionForEveryCount)
                         std::memcpy(d.p, src.data(), bytes);
                         ASSERT_EQ(c.fn(nullptr, sh, d.p, len), StatusOk) << c.name;
                     } else {
-                        Guarded<uint8_t> s(bytes, (off + 9) % 64);
-                        std::memcpy(s.p, src.data(), bytes);
+                        const auto s = sourceBuffer(src, (off + 9) % 64);
                         ASSERT_EQ(c.fn(s.p, sh, d.p, len), StatusOk) << c.name;
                         ASSERT_EQ(std::memcmp(s.p, src.data(), bytes), 0) << c.name << ": source changed";
                     }
                     ASSERT_EQ(firstDifference(d.p, want, c.size), -1) << c.name << " len " << len << " shift " << sh << " off " << off;
                     ASSERT_TRUE(d.guardsIntact()) << c.name << " len " << len << " shift " << sh << " off " << off;
                 }
-                if (!c.inPlace) {
-                    // One vector as source and destination.
-                    std::vector<uint8_t> v = src;
-                    ASSERT_EQ(c.fn(v.data(), sh, v.data(), len), StatusOk) << c.name;
-                    ASSERT_EQ(firstDifference(v.data(), want, c.size), -1) << c.name << " in place, shift " << sh;
-                }
+                // In place in a vector of its own (the address sanitizer sees
+                // any read past its end), also through the out-of-place forms.
+                std::vector<uint8_t> v = src;
+                ASSERT_EQ(c.fn(v.data(), sh, v.data(), len), StatusOk) << c.name;
+                ASSERT_EQ(firstDifference(v.data(), want, c.size), -1) << c.name << " in place, shift " << sh;
             }
         }
     }
