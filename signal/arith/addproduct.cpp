@@ -14,6 +14,10 @@
 #include <cmath>
 #include <cstdint>
 
+#if defined(__AVX2__)
+#include <immintrin.h>
+#endif
+
 namespace {
 
 // ---- floating point -----------------------------------------------------------------
@@ -34,8 +38,130 @@ void ownsAddProduct_Real(const F* a, const F* b, F* d, int64_t n)
         d[i] = std::fma(a[i], b[i], d[i]);
 }
 
-// The complex product with every multiplication, the combination and the
-// addition of the accumulator rounded on their own.
+// The complex loops. GCC 12 turns a multiplication followed by an alternating
+// subtraction and addition of interleaved parts into one vfmaddsub even with
+// contraction switched off, which would fuse products this family rounds on
+// their own. With AVX2 they are therefore written with intrinsics, in which
+// a difference is the sum with the product's sign flipped (the same IEEE
+// operation); without it there is no fused instruction to fall into.
+
+#if defined(__AVX2__) && defined(__FMA__)
+
+// Sign flips of the real lanes.
+inline __m256d ownsNegRe_pd() { return _mm256_setr_pd(-0.0, 0.0, -0.0, 0.0); }
+inline __m256 ownsNegRe_ps() { return _mm256_setr_ps(-0.0f, 0.0f, -0.0f, 0.0f, -0.0f, 0.0f, -0.0f, 0.0f); }
+
+// acc + ((sr * cr) - (si * ci)), acc + ((sr * ci) + (si * cr)): every
+// product, the combination and the sum rounded on their own.
+void ownsAddProductC_CplxSeparate(const double* s, double cr, double ci, double* d, int64_t n)
+{
+    const __m256d vcr = _mm256_set1_pd(cr), vci = _mm256_set1_pd(ci), neg = ownsNegRe_pd();
+    int64_t i = 0;
+    for (; i + 2 <= n; i += 2) {
+        const __m256d x = _mm256_loadu_pd(s + 2 * i);
+        const __m256d p = _mm256_mul_pd(x, vcr);                      // sr*cr, si*cr
+        const __m256d q = _mm256_permute_pd(_mm256_mul_pd(x, vci), 5); // si*ci, sr*ci
+        const __m256d v = _mm256_add_pd(p, _mm256_xor_pd(q, neg));
+        _mm256_storeu_pd(d + 2 * i, _mm256_add_pd(_mm256_loadu_pd(d + 2 * i), v));
+    }
+    if (i < n) {
+        const __m128d x = _mm_loadu_pd(s + 2 * i);
+        const __m128d p = _mm_mul_pd(x, _mm256_castpd256_pd128(vcr));
+        const __m128d q = _mm_permute_pd(_mm_mul_pd(x, _mm256_castpd256_pd128(vci)), 1);
+        const __m128d v = _mm_add_pd(p, _mm_xor_pd(q, _mm256_castpd256_pd128(neg)));
+        _mm_storeu_pd(d + 2 * i, _mm_add_pd(_mm_loadu_pd(d + 2 * i), v));
+    }
+}
+
+void ownsAddProductC_CplxSeparate(const float* s, float cr, float ci, float* d, int64_t n)
+{
+    const __m256 vcr = _mm256_set1_ps(cr), vci = _mm256_set1_ps(ci), neg = ownsNegRe_ps();
+    int64_t i = 0;
+    for (; i + 4 <= n; i += 4) {
+        const __m256 x = _mm256_loadu_ps(s + 2 * i);
+        const __m256 p = _mm256_mul_ps(x, vcr);
+        const __m256 q = _mm256_permute_ps(_mm256_mul_ps(x, vci), 0xB1);
+        const __m256 v = _mm256_add_ps(p, _mm256_xor_ps(q, neg));
+        _mm256_storeu_ps(d + 2 * i, _mm256_add_ps(_mm256_loadu_ps(d + 2 * i), v));
+    }
+    const __m128 vcr4 = _mm256_castps256_ps128(vcr), vci4 = _mm256_castps256_ps128(vci);
+    const __m128 neg4 = _mm256_castps256_ps128(neg);
+    const auto step = [&](__m128 x, __m128 acc) {
+        const __m128 p = _mm_mul_ps(x, vcr4);
+        const __m128 q = _mm_permute_ps(_mm_mul_ps(x, vci4), 0xB1);
+        return _mm_add_ps(acc, _mm_add_ps(p, _mm_xor_ps(q, neg4)));
+    };
+    if (i + 2 <= n) {
+        _mm_storeu_ps(d + 2 * i, step(_mm_loadu_ps(s + 2 * i), _mm_loadu_ps(d + 2 * i)));
+        i += 2;
+    }
+    if (i < n) {
+        const __m128 x = _mm_loadl_pi(_mm_setzero_ps(), reinterpret_cast<const __m64*>(s + 2 * i));
+        const __m128 acc = _mm_loadl_pi(_mm_setzero_ps(), reinterpret_cast<const __m64*>(d + 2 * i));
+        _mm_storel_pi(reinterpret_cast<__m64*>(d + 2 * i), step(x, acc));
+    }
+}
+
+// acc + fused(sr * cr - rounded(si * ci)), acc + fused(sr * ci + rounded(si * cr)).
+void ownsAddProductC_64fcFused(const double* s, double cr, double ci, double* d, int64_t n)
+{
+    const __m256d cri = _mm256_setr_pd(cr, ci, cr, ci), cir = _mm256_setr_pd(ci, cr, ci, cr), neg = ownsNegRe_pd();
+    for (int64_t i = 0; i + 2 <= n; i += 2) {
+        const __m256d x = _mm256_loadu_pd(s + 2 * i);
+        const __m256d sr = _mm256_movedup_pd(x), si = _mm256_permute_pd(x, 0xF);
+        const __m256d t = _mm256_xor_pd(_mm256_mul_pd(si, cir), neg); // -(si*ci), si*cr
+        const __m256d v = _mm256_fmadd_pd(sr, cri, t);
+        _mm256_storeu_pd(d + 2 * i, _mm256_add_pd(_mm256_loadu_pd(d + 2 * i), v));
+    }
+}
+
+// fused(ar * br + dr) - rounded(ai * bi), fused(ar * bi + di) + rounded(ai * br).
+void ownsAddProduct_Cplx(const double* a, const double* b, double* d, int64_t n)
+{
+    const __m256d neg = ownsNegRe_pd();
+    int64_t i = 0;
+    for (; i + 2 <= n; i += 2) {
+        const __m256d x = _mm256_loadu_pd(a + 2 * i), y = _mm256_loadu_pd(b + 2 * i);
+        const __m256d f = _mm256_fmadd_pd(_mm256_movedup_pd(x), y, _mm256_loadu_pd(d + 2 * i));
+        const __m256d t = _mm256_mul_pd(_mm256_permute_pd(x, 0xF), _mm256_permute_pd(y, 5)); // ai*bi, ai*br
+        _mm256_storeu_pd(d + 2 * i, _mm256_add_pd(f, _mm256_xor_pd(t, neg)));
+    }
+    if (i < n) {
+        const __m128d x = _mm_loadu_pd(a + 2 * i), y = _mm_loadu_pd(b + 2 * i);
+        const __m128d f = _mm_fmadd_pd(_mm_movedup_pd(x), y, _mm_loadu_pd(d + 2 * i));
+        const __m128d t = _mm_mul_pd(_mm_permute_pd(x, 3), _mm_permute_pd(y, 1));
+        _mm_storeu_pd(d + 2 * i, _mm_add_pd(f, _mm_xor_pd(t, _mm256_castpd256_pd128(neg))));
+    }
+}
+
+void ownsAddProduct_Cplx(const float* a, const float* b, float* d, int64_t n)
+{
+    const __m256 neg = ownsNegRe_ps();
+    int64_t i = 0;
+    for (; i + 4 <= n; i += 4) {
+        const __m256 x = _mm256_loadu_ps(a + 2 * i), y = _mm256_loadu_ps(b + 2 * i);
+        const __m256 f = _mm256_fmadd_ps(_mm256_moveldup_ps(x), y, _mm256_loadu_ps(d + 2 * i));
+        const __m256 t = _mm256_mul_ps(_mm256_movehdup_ps(x), _mm256_permute_ps(y, 0xB1));
+        _mm256_storeu_ps(d + 2 * i, _mm256_add_ps(f, _mm256_xor_ps(t, neg)));
+    }
+    const __m128 neg4 = _mm256_castps256_ps128(neg);
+    const auto step = [&](__m128 x, __m128 y, __m128 acc) {
+        const __m128 f = _mm_fmadd_ps(_mm_moveldup_ps(x), y, acc);
+        const __m128 t = _mm_mul_ps(_mm_movehdup_ps(x), _mm_permute_ps(y, 0xB1));
+        return _mm_add_ps(f, _mm_xor_ps(t, neg4));
+    };
+    if (i + 2 <= n) {
+        _mm_storeu_ps(d + 2 * i, step(_mm_loadu_ps(a + 2 * i), _mm_loadu_ps(b + 2 * i), _mm_loadu_ps(d + 2 * i)));
+        i += 2;
+    }
+    if (i < n) {
+        const auto ld = [](const float* p) { return _mm_loadl_pi(_mm_setzero_ps(), reinterpret_cast<const __m64*>(p)); };
+        _mm_storel_pi(reinterpret_cast<__m64*>(d + 2 * i), step(ld(a + 2 * i), ld(b + 2 * i), ld(d + 2 * i)));
+    }
+}
+
+#else
+
 template <class F>
 void ownsAddProductC_CplxSeparate(const F* s, F cr, F ci, F* d, int64_t n)
 {
@@ -48,8 +174,6 @@ void ownsAddProductC_CplxSeparate(const F* s, F cr, F ci, F* d, int64_t n)
     }
 }
 
-// The first product fused with the rounded second one; the accumulator is
-// added with a rounding of its own.
 void ownsAddProductC_64fcFused(const double* s, double cr, double ci, double* d, int64_t n)
 {
     for (int64_t i = 0; i < n; ++i) {
@@ -61,18 +185,6 @@ void ownsAddProductC_64fcFused(const double* s, double cr, double ci, double* d,
     }
 }
 
-// The 64fc constant product works in blocks of eight elements with the
-// fused form; the last len mod 8 elements take the separate form, so equal
-// inputs can differ in the last bit between the two.
-void ownsAddProductC_64fc(const Zyl64fc* s, Zyl64fc c, Zyl64fc* d, int64_t n)
-{
-    const int64_t blocks = n & ~int64_t(7);
-    ownsAddProductC_64fcFused(&s->re, c.re, c.im, &d->re, blocks);
-    ownsAddProductC_CplxSeparate(&s[blocks].re, c.re, c.im, &d[blocks].re, n - blocks);
-}
-
-// Real part: fused(ar * br + dr) - rounded(ai * bi); imaginary part:
-// fused(ar * bi + di) + rounded(ai * br).
 template <class F>
 void ownsAddProduct_Cplx(const F* a, const F* b, F* d, int64_t n)
 {
@@ -83,6 +195,18 @@ void ownsAddProduct_Cplx(const F* a, const F* b, F* d, int64_t n)
         d[2 * i] = re;
         d[2 * i + 1] = im;
     }
+}
+
+#endif
+
+// The 64fc constant product works in blocks of eight elements with the
+// fused form; the last len mod 8 elements take the separate form, so equal
+// inputs can differ in the last bit between the two.
+void ownsAddProductC_64fc(const Zyl64fc* s, Zyl64fc c, Zyl64fc* d, int64_t n)
+{
+    const int64_t blocks = n & ~int64_t(7);
+    ownsAddProductC_64fcFused(&s->re, c.re, c.im, &d->re, blocks);
+    ownsAddProductC_CplxSeparate(&s[blocks].re, c.re, c.im, &d[blocks].re, n - blocks);
 }
 
 // ---- integers: x = first * second + accumulator, exactly ------------------------------
