@@ -125,6 +125,9 @@ void ownsConstFloat(const F* s, const F* c, F* d, int64_t n)
     F cc[P];
     for (int k = 0; k < P; ++k)
         cc[k] = c[k];
+    // Several vectors a step keep the loop's own cost (and its placement in
+    // the code) out of the throughput.
+#pragma GCC unroll 4
     for (int64_t i = 0; i < n; ++i)
         for (int k = 0; k < P; ++k) {
             const F x = s[i * P + k];

@@ -26,6 +26,7 @@ namespace {
 template <class F>
 void ownsAddProductC_Real(const F* s, F c, F* d, int64_t n)
 {
+#pragma GCC unroll 4
     for (int64_t i = 0; i < n; ++i)
         d[i] = d[i] + c * s[i];
 }
@@ -34,6 +35,7 @@ void ownsAddProductC_Real(const F* s, F c, F* d, int64_t n)
 template <class F>
 void ownsAddProduct_Real(const F* a, const F* b, F* d, int64_t n)
 {
+#pragma GCC unroll 4
     for (int64_t i = 0; i < n; ++i)
         d[i] = std::fma(a[i], b[i], d[i]);
 }
