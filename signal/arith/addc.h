@@ -14,6 +14,7 @@
 #include "signal/vector/copy.h"
 
 #include <cstdint>
+#include <limits>
 
 enum class ConstOp { Add, Sub, Rev };
 
@@ -31,6 +32,7 @@ inline W ownsConstExact(T x, T c)
 
 // ---- integer bands, one loop each ---------------------------------------------
 
+
 template <ConstOp K, class T, class W, int P>
 void ownsConstSat(const T* s, const T* c, T* d, int64_t n)
 {
@@ -39,7 +41,7 @@ void ownsConstSat(const T* s, const T* c, T* d, int64_t n)
         cc[k] = c[k];
     for (int64_t i = 0; i < n; ++i)
         for (int k = 0; k < P; ++k)
-            d[i * P + k] = ownsSaturate<T>(ownsConstExact<K, W>(s[i * P + k], cc[k]));
+            d[i * P + k] = ownsClampTo<T>(ownsConstExact<K, W>(s[i * P + k], cc[k]));
 }
 
 // Rounding shift by sf (1 <= sf, 2^sf within W), ties to even.
@@ -53,7 +55,7 @@ void ownsConstShiftRight(const T* s, const T* c, T* d, int64_t n, int sf)
     for (int64_t i = 0; i < n; ++i)
         for (int k = 0; k < P; ++k) {
             const W x = ownsConstExact<K, W>(s[i * P + k], cc[k]);
-            d[i * P + k] = ownsSaturate<T>(W((x + bias + ((x >> sf) & 1)) >> sf));
+            d[i * P + k] = ownsClampTo<T>(W((x + bias + ((x >> sf) & 1)) >> sf));
         }
 }
 
