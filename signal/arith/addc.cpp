@@ -156,13 +156,13 @@ void ownsAddC_32s(const int32_t* s, int32_t c, int32_t* d, int32_t len, int sf)
 void ownsAddC_16sc(const Zyl16sc* s, Zyl16sc c, Zyl16sc* d, int32_t len, int sf)
 {
     const int16_t cc[2] = {c.re, c.im};
-    ownsConstScaled<kAdd, int16_t, int32_t, 2, int32_t>(&s->re, cc, &d->re, len, sf, kBands16s);
+    ownsConstScaled<kAdd, int16_t, int32_t, 2, int32_t>(ownsPartsOf(s), cc, ownsPartsOf(d), len, sf, kBands16s);
 }
 
 void ownsAddC_32sc(const Zyl32sc* s, Zyl32sc c, Zyl32sc* d, int32_t len, int sf)
 {
     const int32_t cc[2] = {c.re, c.im};
-    ownsConstScaled<kAdd, int32_t, int64_t, 2, Zyl32sc>(&s->re, cc, &d->re, len, sf, kBands32s);
+    ownsConstScaled<kAdd, int32_t, int64_t, 2, Zyl32sc>(ownsPartsOf(s), cc, ownsPartsOf(d), len, sf, kBands32s);
 }
 
 // ---- 64s, 64u with a rounding mode -------------------------------------------------
@@ -483,7 +483,7 @@ ZYLSIGNAL_API StatusCode zylsAddC_32fc(const Zyl32fc* pSrc, Zyl32fc val, Zyl32fc
     if (len < 1)
         return StatusBadSize;
     const float c[2] = {val.re, val.im};
-    ownsConstFloat<kAdd, float, 2>(&pSrc->re, c, &pDst->re, len);
+    ownsConstFloat<kAdd, float, 2>(ownsPartsOf(pSrc), c, ownsPartsOf(pDst), len);
     return StatusOk;
 }
 ZYLSIGNAL_API StatusCode zylsAddC_32fc_I(Zyl32fc val, Zyl32fc* pSrcDst, int32_t len)
@@ -493,7 +493,7 @@ ZYLSIGNAL_API StatusCode zylsAddC_32fc_I(Zyl32fc val, Zyl32fc* pSrcDst, int32_t 
     if (len < 1)
         return StatusBadSize;
     const float c[2] = {val.re, val.im};
-    ownsConstFloat<kAdd, float, 2>(&pSrcDst->re, c, &pSrcDst->re, len);
+    ownsConstFloat<kAdd, float, 2>(ownsPartsOf(pSrcDst), c, ownsPartsOf(pSrcDst), len);
     return StatusOk;
 }
 ZYLSIGNAL_API StatusCode zylsAddC_64fc(const Zyl64fc* pSrc, const Zyl64fc* pVal, Zyl64fc* pDst, int32_t len)

@@ -15,8 +15,19 @@
 
 #include <cstdint>
 #include <limits>
+#include <type_traits>
 
 enum class ConstOp { Add, Sub, Rev };
+
+// The parts of a complex array as one array of its base type. (Taken from
+// the pointer itself, not from its first member, so that the compiler sees
+// the whole array behind it.)
+template <class C>
+inline auto ownsPartsOf(C* p)
+{
+    using T = std::conditional_t<std::is_const_v<C>, const decltype(C::re), decltype(C::re)>;
+    return reinterpret_cast<T*>(p);
+}
 
 // The exact intermediate of one part in W.
 template <ConstOp K, class W, class T>
@@ -164,7 +175,7 @@ StatusCode ownsConst_64fc(const Zyl64fc* s, const Zyl64fc* pVal, Zyl64fc* d, int
     if (len < 1)
         return StatusBadSize;
     const double c[2] = {pVal->re, pVal->im};
-    ownsConstFloat<K, double, 2>(&s->re, c, &d->re, len);
+    ownsConstFloat<K, double, 2>(ownsPartsOf(s), c, ownsPartsOf(d), len);
     return StatusOk;
 }
 

@@ -207,8 +207,8 @@ void ownsAddProduct_Cplx(const F* a, const F* b, F* d, int64_t n)
 void ownsAddProductC_64fc(const Zyl64fc* s, Zyl64fc c, Zyl64fc* d, int64_t n)
 {
     const int64_t blocks = n & ~int64_t(7);
-    ownsAddProductC_64fcFused(&s->re, c.re, c.im, &d->re, blocks);
-    ownsAddProductC_CplxSeparate(&s[blocks].re, c.re, c.im, &d[blocks].re, n - blocks);
+    ownsAddProductC_64fcFused(reinterpret_cast<const double*>(s), c.re, c.im, reinterpret_cast<double*>(d), blocks);
+    ownsAddProductC_CplxSeparate(reinterpret_cast<const double*>(s + blocks), c.re, c.im, reinterpret_cast<double*>(d + blocks), n - blocks);
 }
 
 // ---- integers: x = first * second + accumulator, exactly ------------------------------
@@ -419,7 +419,7 @@ ZYLSIGNAL_API StatusCode zylsAddProductC_32fc(const Zyl32fc* pSrc, Zyl32fc val, 
         return StatusNullPointer;
     if (len < 1)
         return StatusBadSize;
-    ownsAddProductC_CplxSeparate(&pSrc->re, val.re, val.im, &pSrcDst->re, len);
+    ownsAddProductC_CplxSeparate(reinterpret_cast<const float*>(pSrc), val.re, val.im, reinterpret_cast<float*>(pSrcDst), len);
     return StatusOk;
 }
 ZYLSIGNAL_API StatusCode zylsAddProductC_64fc(const Zyl64fc* pSrc, const Zyl64fc* pVal, Zyl64fc* pSrcDst, int32_t len)
@@ -459,7 +459,7 @@ ZYLSIGNAL_API StatusCode zylsAddProduct_32fc(const Zyl32fc* pSrc1, const Zyl32fc
         return StatusNullPointer;
     if (len < 1)
         return StatusBadSize;
-    ownsAddProduct_Cplx(&pSrc1->re, &pSrc2->re, &pSrcDst->re, len);
+    ownsAddProduct_Cplx(reinterpret_cast<const float*>(pSrc1), reinterpret_cast<const float*>(pSrc2), reinterpret_cast<float*>(pSrcDst), len);
     return StatusOk;
 }
 ZYLSIGNAL_API StatusCode zylsAddProduct_64fc(const Zyl64fc* pSrc1, const Zyl64fc* pSrc2, Zyl64fc* pSrcDst, int32_t len)
@@ -468,7 +468,7 @@ ZYLSIGNAL_API StatusCode zylsAddProduct_64fc(const Zyl64fc* pSrc1, const Zyl64fc
         return StatusNullPointer;
     if (len < 1)
         return StatusBadSize;
-    ownsAddProduct_Cplx(&pSrc1->re, &pSrc2->re, &pSrcDst->re, len);
+    ownsAddProduct_Cplx(reinterpret_cast<const double*>(pSrc1), reinterpret_cast<const double*>(pSrc2), reinterpret_cast<double*>(pSrcDst), len);
     return StatusOk;
 }
 

@@ -132,13 +132,13 @@ void ownsSubC_32s(const int32_t* s, int32_t c, int32_t* d, int32_t len, int sf)
 void ownsSubC_16sc(const Zyl16sc* s, Zyl16sc c, Zyl16sc* d, int32_t len, int sf)
 {
     const int16_t cc[2] = {c.re, c.im};
-    ownsConstScaled<kSub, int16_t, int32_t, 2, int32_t>(&s->re, cc, &d->re, len, sf, kBands16s);
+    ownsConstScaled<kSub, int16_t, int32_t, 2, int32_t>(ownsPartsOf(s), cc, ownsPartsOf(d), len, sf, kBands16s);
 }
 
 void ownsSubC_32sc(const Zyl32sc* s, Zyl32sc c, Zyl32sc* d, int32_t len, int sf)
 {
     const int32_t cc[2] = {c.re, c.im};
-    ownsConstScaled<kSub, int32_t, int64_t, 2, Zyl32sc>(&s->re, cc, &d->re, len, sf, kBands32s);
+    ownsConstScaled<kSub, int32_t, int64_t, 2, Zyl32sc>(ownsPartsOf(s), cc, ownsPartsOf(d), len, sf, kBands32s);
 }
 
 // ---- 64fc: the constant by address ---------------------------------------------------
@@ -294,7 +294,7 @@ ZYLSIGNAL_API StatusCode zylsSubC_32fc(const Zyl32fc* pSrc, Zyl32fc val, Zyl32fc
     if (len < 1)
         return StatusBadSize;
     const float c[2] = {val.re, val.im};
-    ownsConstFloat<kSub, float, 2>(&pSrc->re, c, &pDst->re, len);
+    ownsConstFloat<kSub, float, 2>(ownsPartsOf(pSrc), c, ownsPartsOf(pDst), len);
     return StatusOk;
 }
 ZYLSIGNAL_API StatusCode zylsSubC_32fc_I(Zyl32fc val, Zyl32fc* pSrcDst, int32_t len)
@@ -304,7 +304,7 @@ ZYLSIGNAL_API StatusCode zylsSubC_32fc_I(Zyl32fc val, Zyl32fc* pSrcDst, int32_t 
     if (len < 1)
         return StatusBadSize;
     const float c[2] = {val.re, val.im};
-    ownsConstFloat<kSub, float, 2>(&pSrcDst->re, c, &pSrcDst->re, len);
+    ownsConstFloat<kSub, float, 2>(ownsPartsOf(pSrcDst), c, ownsPartsOf(pSrcDst), len);
     return StatusOk;
 }
 ZYLSIGNAL_API StatusCode zylsSubC_64fc(const Zyl64fc* pSrc, const Zyl64fc* pVal, Zyl64fc* pDst, int32_t len)

@@ -109,7 +109,7 @@ ZYLSIGNAL_API StatusCode zylsSubCRev_16sc_Sfs(const Zyl16sc* pSrc, Zyl16sc val, 
     if (len < 1)
         return StatusBadSize;
     const int16_t c[2] = {val.re, val.im};
-    ownsConstScaled<kRev, int16_t, int32_t, 2, int32_t>(&pSrc->re, c, &pDst->re, len, scaleFactor, kBands16s);
+    ownsConstScaled<kRev, int16_t, int32_t, 2, int32_t>(ownsPartsOf(pSrc), c, ownsPartsOf(pDst), len, scaleFactor, kBands16s);
     return StatusOk;
 }
 ZYLSIGNAL_API StatusCode zylsSubCRev_16sc_ISfs(Zyl16sc val, Zyl16sc* pSrcDst, int32_t len, int32_t scaleFactor)
@@ -123,7 +123,7 @@ ZYLSIGNAL_API StatusCode zylsSubCRev_32sc_Sfs(const Zyl32sc* pSrc, Zyl32sc val, 
     if (len < 1)
         return StatusBadSize;
     const int32_t c[2] = {val.re, val.im};
-    ownsConstScaled<kRev, int32_t, int64_t, 2, Zyl32sc>(&pSrc->re, c, &pDst->re, len, scaleFactor, kBands32s);
+    ownsConstScaled<kRev, int32_t, int64_t, 2, Zyl32sc>(ownsPartsOf(pSrc), c, ownsPartsOf(pDst), len, scaleFactor, kBands32s);
     return StatusOk;
 }
 ZYLSIGNAL_API StatusCode zylsSubCRev_32sc_ISfs(Zyl32sc val, Zyl32sc* pSrcDst, int32_t len, int32_t scaleFactor)
@@ -176,7 +176,7 @@ ZYLSIGNAL_API StatusCode zylsSubCRev_32fc(const Zyl32fc* pSrc, Zyl32fc val, Zyl3
     if (len < 1)
         return StatusBadSize;
     const float c[2] = {val.re, val.im};
-    ownsConstFloat<kRev, float, 2>(&pSrc->re, c, &pDst->re, len);
+    ownsConstFloat<kRev, float, 2>(ownsPartsOf(pSrc), c, ownsPartsOf(pDst), len);
     return StatusOk;
 }
 ZYLSIGNAL_API StatusCode zylsSubCRev_32fc_I(Zyl32fc val, Zyl32fc* pSrcDst, int32_t len)
@@ -186,7 +186,7 @@ ZYLSIGNAL_API StatusCode zylsSubCRev_32fc_I(Zyl32fc val, Zyl32fc* pSrcDst, int32
     if (len < 1)
         return StatusBadSize;
     const float c[2] = {val.re, val.im};
-    ownsConstFloat<kRev, float, 2>(&pSrcDst->re, c, &pSrcDst->re, len);
+    ownsConstFloat<kRev, float, 2>(ownsPartsOf(pSrcDst), c, ownsPartsOf(pSrcDst), len);
     return StatusOk;
 }
 ZYLSIGNAL_API StatusCode zylsSubCRev_64fc(const Zyl64fc* pSrc, const Zyl64fc* pVal, Zyl64fc* pDst, int32_t len)
