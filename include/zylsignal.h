@@ -305,6 +305,119 @@ ZYLSIGNAL_API StatusCode zylsRShiftC_32s_I(int32_t shift, int32_t* pSrcDst, int3
 
 /* ---- Products added, constants added and subtracted ---------------------- */
 
+/* Products added to an accumulator in place: acc + src * val, acc + src1 *
+ * src2. The 64fc constant is passed by address and copied on entry. */
+ZYLSIGNAL_API StatusCode zylsAddProductC_32f(const float* pSrc, float val, float* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsAddProductC_64f(const double* pSrc, double val, double* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsAddProductC_32fc(const Zyl32fc* pSrc, Zyl32fc val, Zyl32fc* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsAddProductC_64fc(const Zyl64fc* pSrc, const Zyl64fc* pVal, Zyl64fc* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsAddProduct_32f(const float* pSrc1, const float* pSrc2, float* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsAddProduct_64f(const double* pSrc1, const double* pSrc2, double* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsAddProduct_32fc(const Zyl32fc* pSrc1, const Zyl32fc* pSrc2, Zyl32fc* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsAddProduct_64fc(const Zyl64fc* pSrc1, const Zyl64fc* pSrc2, Zyl64fc* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsAddProduct_16s_Sfs(const int16_t* pSrc1, const int16_t* pSrc2, int16_t* pSrcDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsAddProduct_16s32s_Sfs(const int16_t* pSrc1, const int16_t* pSrc2, int32_t* pSrcDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsAddProduct_32s_Sfs(const int32_t* pSrc1, const int32_t* pSrc2, int32_t* pSrcDst, int32_t len, int32_t scaleFactor);
+
+/* A constant added to (AddC) or subtracted from (SubC) every element,
+ * integer forms scaled by 2^-scaleFactor. Complex constants hold the real
+ * part first. */
+ZYLSIGNAL_API StatusCode zylsAddC_8u_Sfs(const uint8_t* pSrc, uint8_t val, uint8_t* pDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsAddC_8u_ISfs(uint8_t val, uint8_t* pSrcDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsAddC_16s_Sfs(const int16_t* pSrc, int16_t val, int16_t* pDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsAddC_16s_ISfs(int16_t val, int16_t* pSrcDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsAddC_16s_I(int16_t val, int16_t* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsAddC_16u_Sfs(const uint16_t* pSrc, uint16_t val, uint16_t* pDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsAddC_16u_ISfs(uint16_t val, uint16_t* pSrcDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsAddC_16sc_Sfs(const Zyl16sc* pSrc, Zyl16sc val, Zyl16sc* pDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsAddC_16sc_ISfs(Zyl16sc val, Zyl16sc* pSrcDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsAddC_32s_Sfs(const int32_t* pSrc, int32_t val, int32_t* pDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsAddC_32s_ISfs(int32_t val, int32_t* pSrcDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsAddC_32sc_Sfs(const Zyl32sc* pSrc, Zyl32sc val, Zyl32sc* pDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsAddC_32sc_ISfs(Zyl32sc val, Zyl32sc* pSrcDst, int32_t len, int32_t scaleFactor);
+
+ZYLSIGNAL_API StatusCode zylsSubC_8u_Sfs(const uint8_t* pSrc, uint8_t val, uint8_t* pDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsSubC_8u_ISfs(uint8_t val, uint8_t* pSrcDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsSubC_16s_Sfs(const int16_t* pSrc, int16_t val, int16_t* pDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsSubC_16s_ISfs(int16_t val, int16_t* pSrcDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsSubC_16s_I(int16_t val, int16_t* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsSubC_16u_Sfs(const uint16_t* pSrc, uint16_t val, uint16_t* pDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsSubC_16u_ISfs(uint16_t val, uint16_t* pSrcDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsSubC_16sc_Sfs(const Zyl16sc* pSrc, Zyl16sc val, Zyl16sc* pDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsSubC_16sc_ISfs(Zyl16sc val, Zyl16sc* pSrcDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsSubC_32s_Sfs(const int32_t* pSrc, int32_t val, int32_t* pDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsSubC_32s_ISfs(int32_t val, int32_t* pSrcDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsSubC_32sc_Sfs(const Zyl32sc* pSrc, Zyl32sc val, Zyl32sc* pDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsSubC_32sc_ISfs(Zyl32sc val, Zyl32sc* pSrcDst, int32_t len, int32_t scaleFactor);
+
+/* 64-bit integers with a rounding mode; len is an unsigned element count. */
+ZYLSIGNAL_API StatusCode zylsAddC_64s_Sfs(const int64_t* pSrc, int64_t val, int64_t* pDst, uint32_t len, int32_t scaleFactor, RoundModeCode rndMode);
+ZYLSIGNAL_API StatusCode zylsAddC_64u_Sfs(const uint64_t* pSrc, uint64_t val, uint64_t* pDst, uint32_t len, int32_t scaleFactor, RoundModeCode rndMode);
+
+ZYLSIGNAL_API StatusCode zylsAddC_32f(const float* pSrc, float val, float* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsAddC_32f_I(float val, float* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsAddC_64f(const double* pSrc, double val, double* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsAddC_64f_I(double val, double* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsAddC_32fc(const Zyl32fc* pSrc, Zyl32fc val, Zyl32fc* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsAddC_32fc_I(Zyl32fc val, Zyl32fc* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsAddC_64fc(const Zyl64fc* pSrc, const Zyl64fc* pVal, Zyl64fc* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsAddC_64fc_I(const Zyl64fc* pVal, Zyl64fc* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsAddC_32f_L(const float* pSrc, float val, float* pDst, int64_t len);
+ZYLSIGNAL_API StatusCode zylsAddC_32f_I_L(float val, float* pSrcDst, int64_t len);
+ZYLSIGNAL_API StatusCode zylsAddC_64f_L(const double* pSrc, double val, double* pDst, int64_t len);
+ZYLSIGNAL_API StatusCode zylsAddC_64f_I_L(double val, double* pSrcDst, int64_t len);
+ZYLSIGNAL_API StatusCode zylsAddC_32fc_L(const Zyl32fc* pSrc, Zyl32fc val, Zyl32fc* pDst, int64_t len);
+ZYLSIGNAL_API StatusCode zylsAddC_32fc_I_L(Zyl32fc val, Zyl32fc* pSrcDst, int64_t len);
+ZYLSIGNAL_API StatusCode zylsAddC_64fc_L(const Zyl64fc* pSrc, const Zyl64fc* pVal, Zyl64fc* pDst, int64_t len);
+ZYLSIGNAL_API StatusCode zylsAddC_64fc_I_L(const Zyl64fc* pVal, Zyl64fc* pSrcDst, int64_t len);
+
+ZYLSIGNAL_API StatusCode zylsSubC_32f(const float* pSrc, float val, float* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsSubC_32f_I(float val, float* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsSubC_64f(const double* pSrc, double val, double* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsSubC_64f_I(double val, double* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsSubC_32fc(const Zyl32fc* pSrc, Zyl32fc val, Zyl32fc* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsSubC_32fc_I(Zyl32fc val, Zyl32fc* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsSubC_64fc(const Zyl64fc* pSrc, const Zyl64fc* pVal, Zyl64fc* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsSubC_64fc_I(const Zyl64fc* pVal, Zyl64fc* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsSubC_32f_L(const float* pSrc, float val, float* pDst, int64_t len);
+ZYLSIGNAL_API StatusCode zylsSubC_32f_I_L(float val, float* pSrcDst, int64_t len);
+ZYLSIGNAL_API StatusCode zylsSubC_64f_L(const double* pSrc, double val, double* pDst, int64_t len);
+ZYLSIGNAL_API StatusCode zylsSubC_64f_I_L(double val, double* pSrcDst, int64_t len);
+ZYLSIGNAL_API StatusCode zylsSubC_32fc_L(const Zyl32fc* pSrc, Zyl32fc val, Zyl32fc* pDst, int64_t len);
+ZYLSIGNAL_API StatusCode zylsSubC_32fc_I_L(Zyl32fc val, Zyl32fc* pSrcDst, int64_t len);
+ZYLSIGNAL_API StatusCode zylsSubC_64fc_L(const Zyl64fc* pSrc, const Zyl64fc* pVal, Zyl64fc* pDst, int64_t len);
+ZYLSIGNAL_API StatusCode zylsSubC_64fc_I_L(const Zyl64fc* pVal, Zyl64fc* pSrcDst, int64_t len);
+
+/* Every element subtracted from a constant: val - src. */
+ZYLSIGNAL_API StatusCode zylsSubCRev_8u_Sfs(const uint8_t* pSrc, uint8_t val, uint8_t* pDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsSubCRev_8u_ISfs(uint8_t val, uint8_t* pSrcDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsSubCRev_16s_Sfs(const int16_t* pSrc, int16_t val, int16_t* pDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsSubCRev_16s_ISfs(int16_t val, int16_t* pSrcDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsSubCRev_16u_Sfs(const uint16_t* pSrc, uint16_t val, uint16_t* pDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsSubCRev_16u_ISfs(uint16_t val, uint16_t* pSrcDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsSubCRev_32s_Sfs(const int32_t* pSrc, int32_t val, int32_t* pDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsSubCRev_32s_ISfs(int32_t val, int32_t* pSrcDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsSubCRev_16sc_Sfs(const Zyl16sc* pSrc, Zyl16sc val, Zyl16sc* pDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsSubCRev_16sc_ISfs(Zyl16sc val, Zyl16sc* pSrcDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsSubCRev_32sc_Sfs(const Zyl32sc* pSrc, Zyl32sc val, Zyl32sc* pDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsSubCRev_32sc_ISfs(Zyl32sc val, Zyl32sc* pSrcDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsSubCRev_32f(const float* pSrc, float val, float* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsSubCRev_32f_I(float val, float* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsSubCRev_64f(const double* pSrc, double val, double* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsSubCRev_64f_I(double val, double* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsSubCRev_32fc(const Zyl32fc* pSrc, Zyl32fc val, Zyl32fc* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsSubCRev_32fc_I(Zyl32fc val, Zyl32fc* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsSubCRev_64fc(const Zyl64fc* pSrc, const Zyl64fc* pVal, Zyl64fc* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsSubCRev_64fc_I(const Zyl64fc* pVal, Zyl64fc* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsSubCRev_32f_L(const float* pSrc, float val, float* pDst, int64_t len);
+ZYLSIGNAL_API StatusCode zylsSubCRev_32f_I_L(float val, float* pSrcDst, int64_t len);
+ZYLSIGNAL_API StatusCode zylsSubCRev_64f_L(const double* pSrc, double val, double* pDst, int64_t len);
+ZYLSIGNAL_API StatusCode zylsSubCRev_64f_I_L(double val, double* pSrcDst, int64_t len);
+ZYLSIGNAL_API StatusCode zylsSubCRev_32fc_L(const Zyl32fc* pSrc, Zyl32fc val, Zyl32fc* pDst, int64_t len);
+ZYLSIGNAL_API StatusCode zylsSubCRev_32fc_I_L(Zyl32fc val, Zyl32fc* pSrcDst, int64_t len);
+ZYLSIGNAL_API StatusCode zylsSubCRev_64fc_L(const Zyl64fc* pSrc, const Zyl64fc* pVal, Zyl64fc* pDst, int64_t len);
+ZYLSIGNAL_API StatusCode zylsSubCRev_64fc_I_L(const Zyl64fc* pVal, Zyl64fc* pSrcDst, int64_t len);
+
 /* (end of: Products added, constants added and subtracted) */
 
 /* ---- Multiplication, complex vectors, spectra, division by constants ----- */

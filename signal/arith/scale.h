@@ -16,6 +16,7 @@
 
 #include "zylbase.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 
@@ -25,6 +26,15 @@ inline T ownsSaturate(W x)
     constexpr W lo = static_cast<W>(std::numeric_limits<T>::min());
     constexpr W hi = static_cast<W>(std::numeric_limits<T>::max());
     return static_cast<T>(x < lo ? lo : (x > hi ? hi : x));
+}
+
+// The same values as ownsSaturate, for vector loops: GCC turns min and max
+// into one instruction each, the chain of conditionals into compares and
+// blends.
+template <class T, class W>
+inline T ownsClampTo(W x)
+{
+    return static_cast<T>(std::min(std::max(x, W(std::numeric_limits<T>::min())), W(std::numeric_limits<T>::max())));
 }
 
 // x / 2^sf rounded half to even, for 1 <= sf < bit width of W.
