@@ -52,7 +52,7 @@ void ownsConstSat(const T* s, const T* c, T* d, int64_t n)
         cc[k] = c[k];
     for (int64_t i = 0; i < n; ++i)
         for (int k = 0; k < P; ++k)
-            d[i * P + k] = ownsClampTo<T>(ownsConstExact<K, W>(s[i * P + k], cc[k]));
+            d[i * P + k] = ownsSaturate<T>(ownsConstExact<K, W>(s[i * P + k], cc[k]));
 }
 
 // Rounding shift by sf (1 <= sf, 2^sf within W), ties to even.
@@ -66,7 +66,7 @@ void ownsConstShiftRight(const T* s, const T* c, T* d, int64_t n, int sf)
     for (int64_t i = 0; i < n; ++i)
         for (int k = 0; k < P; ++k) {
             const W x = ownsConstExact<K, W>(s[i * P + k], cc[k]);
-            d[i * P + k] = ownsClampTo<T>(W((x + bias + ((x >> sf) & 1)) >> sf));
+            d[i * P + k] = ownsSaturate<T>(W((x + bias + ((x >> sf) & 1)) >> sf));
         }
 }
 

@@ -224,7 +224,7 @@ template <class T, class W, class S>
 void ownsMacShiftRight(const S* a, const S* b, T* d, int64_t n, int sh)
 {
     const W bias = (W(1) << (sh - 1)) - 1;
-    ownsMacLoop<W>(a, b, d, n, [=](W x) { return ownsClampTo<T>(W((x + bias + ((x >> sh) & 1)) >> sh)); });
+    ownsMacLoop<W>(a, b, d, n, [=](W x) { return ownsSaturate<T>(W((x + bias + ((x >> sh) & 1)) >> sh)); });
 }
 
 template <class T, class W, class S>
@@ -246,7 +246,7 @@ constexpr ScaleBands kBands16s{32, -15};
 
 void ownsAddProduct_16s_Sat(const int16_t* a, const int16_t* b, int16_t* d, int64_t n)
 {
-    ownsMacLoop<int32_t>(a, b, d, n, [](int32_t x) { return ownsClampTo<int16_t>(x); });
+    ownsMacLoop<int32_t>(a, b, d, n, [](int32_t x) { return ownsSaturate<int16_t>(x); });
 }
 void ownsAddProduct_16s_ShiftRight(const int16_t* a, const int16_t* b, int16_t* d, int64_t n, int sh)
 {
@@ -283,7 +283,7 @@ constexpr ScaleBands kBands16s32s{33, -31};
 
 void ownsAddProduct_16s32s_Sat(const int16_t* a, const int16_t* b, int32_t* d, int64_t n)
 {
-    ownsMacLoop<int64_t>(a, b, d, n, [](int64_t x) { return ownsClampTo<int32_t>(x); });
+    ownsMacLoop<int64_t>(a, b, d, n, [](int64_t x) { return ownsSaturate<int32_t>(x); });
 }
 void ownsAddProduct_16s32s_ShiftRight(const int16_t* a, const int16_t* b, int32_t* d, int64_t n, int sh)
 {

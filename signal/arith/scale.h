@@ -23,17 +23,8 @@
 template <class T, class W>
 inline T ownsSaturate(W x)
 {
-    constexpr W lo = static_cast<W>(std::numeric_limits<T>::min());
-    constexpr W hi = static_cast<W>(std::numeric_limits<T>::max());
-    return static_cast<T>(x < lo ? lo : (x > hi ? hi : x));
-}
-
-// The same values as ownsSaturate, for vector loops: GCC turns min and max
-// into one instruction each, the chain of conditionals into compares and
-// blends.
-template <class T, class W>
-inline T ownsClampTo(W x)
-{
+    // min and max rather than a chain of conditionals: GCC turns them into
+    // one vector instruction each, the conditionals into compares and blends.
     return static_cast<T>(std::min(std::max(x, W(std::numeric_limits<T>::min())), W(std::numeric_limits<T>::max())));
 }
 
