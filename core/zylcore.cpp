@@ -1,9 +1,10 @@
 // zylcore: aligned allocation, processor features, cache sizes and the
 // flush-to-zero / denormals-are-zero switches the other libraries call.
 //
-// Nothing here keeps state: every query asks the processor again. The queries
-// are cheap next to the work of the callers that make them (copies of several
-// megabytes, set-up of transform plans).
+// The processor is asked once per process: the identification instruction
+// traps to the hypervisor on virtual machines (microseconds a call), and
+// kernels query features on every call. The answers are facts of the
+// machine, computed on first use into function-local constants.
 
 #include "zylbase.h"
 
@@ -151,6 +152,17 @@ int64_t largestCache()
     return size;
 }
 
+// CLFLUSH line size of leaf 1, or 0 when the processor does not report it.
+int32_t cacheLineSize()
+{
+    if (maxLeaf(0) < 1)
+        return 0;
+    const CpuidRegs l1 = cpuid(1);
+    if (!bit(l1.d, 19))
+        return 0;
+    return static_cast<int32_t>(((l1.b >> 8) & 0xFF) * 8);
+}
+
 void* allocate(int64_t len)
 {
     if (len < 1)
@@ -194,7 +206,7 @@ ZYLCORE_API StatusCode zylGetMaxCacheSizeB(int32_t* pSizeBytes)
 {
     if (!pSizeBytes)
         return StatusNullPointer;
-    const int64_t size = largestCache();
+    static const int64_t size = largestCache();
     if (size <= 0)
         return StatusNotSupported;
     *pSizeBytes = size > INT32_MAX ? INT32_MAX : static_cast<int32_t>(size);
@@ -205,12 +217,7 @@ ZYLCORE_API StatusCode zyl_get_cache_line_size(int32_t* pSizeBytes)
 {
     if (!pSizeBytes)
         return StatusNullPointer;
-    if (maxLeaf(0) < 1)
-        return StatusNotSupported;
-    const CpuidRegs l1 = cpuid(1);
-    if (!bit(l1.d, 19)) // no CLFLUSH line size reported
-        return StatusNotSupported;
-    const int32_t line = static_cast<int32_t>(((l1.b >> 8) & 0xFF) * 8);
+    static const int32_t line = cacheLineSize();
     if (line <= 0)
         return StatusNotSupported;
     *pSizeBytes = line;
@@ -219,7 +226,8 @@ ZYLCORE_API StatusCode zyl_get_cache_line_size(int32_t* pSizeBytes)
 
 ZYLCORE_API int32_t ownGetFeature(uint64_t featureMask)
 {
-    return (featureWord() & featureMask) == featureMask ? 1 : 0;
+    static const uint64_t features = featureWord();
+    return (features & featureMask) == featureMask ? 1 : 0;
 }
 
 ZYLCORE_API StatusCode zylSetFlushToZero(int32_t value, uint32_t* pUMask)
