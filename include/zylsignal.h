@@ -301,6 +301,15 @@ ZYLSIGNAL_API StatusCode zylsRShiftC_32s_I(int32_t shift, int32_t* pSrcDst, int3
 
 /* ---- Conversions --------------------------------------------------------- */
 
+/* Half precision (Zyl16f, IEEE binary16). Rounding modes RoundZero and
+ * RoundNear, exactly by the IEEE rules whatever the caller's MXCSR;
+ * RoundFinancial is refused with StatusBadRoundMode. 32f16f refuses every
+ * other value the same way; 16f16s_Sfs (and 16s16f below) round any other
+ * value toward zero. 32f16f and 16f16s_Sfs may run in place. */
+ZYLSIGNAL_API StatusCode zylsConvert_16f32f(const Zyl16f* pSrc, float* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsConvert_32f16f(const float* pSrc, Zyl16f* pDst, int32_t len, RoundModeCode rndMode);
+ZYLSIGNAL_API StatusCode zylsConvert_16f16s_Sfs(const Zyl16f* pSrc, int16_t* pDst, int32_t len, RoundModeCode rndMode, int32_t scaleFactor);
+
 /* (end of: Conversions) */
 
 /* ---- Products added, constants added and subtracted ---------------------- */
