@@ -310,6 +310,27 @@ ZYLSIGNAL_API StatusCode zylsConvert_16f32f(const Zyl16f* pSrc, float* pDst, int
 ZYLSIGNAL_API StatusCode zylsConvert_32f16f(const float* pSrc, Zyl16f* pDst, int32_t len, RoundModeCode rndMode);
 ZYLSIGNAL_API StatusCode zylsConvert_16f16s_Sfs(const Zyl16f* pSrc, int16_t* pDst, int32_t len, RoundModeCode rndMode, int32_t scaleFactor);
 
+/* Floating point to integers: x * 2^-scaleFactor rounded by the mode
+ * (RoundZero, RoundNear, RoundFinancial: half away from zero) and
+ * saturated. 32f8s, 32f8u, 32f32s, 64f32s and 64f64s refuse other modes with
+ * StatusBadMode; the others round them half away from zero. The 24-bit forms
+ * write three bytes an element, least significant first, and round to
+ * nearest even. All may run in place. */
+ZYLSIGNAL_API StatusCode zylsConvert_32f8s_Sfs(const float* pSrc, int8_t* pDst, int32_t len, RoundModeCode rndMode, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsConvert_32f8u_Sfs(const float* pSrc, uint8_t* pDst, int32_t len, RoundModeCode rndMode, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsConvert_32f16s_Sfs(const float* pSrc, int16_t* pDst, int32_t len, RoundModeCode rndMode, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsConvert_32f16u_Sfs(const float* pSrc, uint16_t* pDst, int32_t len, RoundModeCode rndMode, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsConvert_32f32s_Sfs(const float* pSrc, int32_t* pDst, int32_t len, RoundModeCode rndMode, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsConvert_32f24s_Sfs(const float* pSrc, uint8_t* pDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsConvert_32f24u_Sfs(const float* pSrc, uint8_t* pDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsConvert_64f8s_Sfs(const double* pSrc, int8_t* pDst, int32_t len, RoundModeCode rndMode, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsConvert_64f8u_Sfs(const double* pSrc, uint8_t* pDst, int32_t len, RoundModeCode rndMode, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsConvert_64f16s_Sfs(const double* pSrc, int16_t* pDst, int32_t len, RoundModeCode rndMode, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsConvert_64f16u_Sfs(const double* pSrc, uint16_t* pDst, int32_t len, RoundModeCode rndMode, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsConvert_64f32s_Sfs(const double* pSrc, int32_t* pDst, int32_t len, RoundModeCode rndMode, int32_t scaleFactor);
+/* len is an unsigned element count: only 0 is StatusBadSize. */
+ZYLSIGNAL_API StatusCode zylsConvert_64f64s_Sfs(const double* pSrc, int64_t* pDst, uint32_t len, RoundModeCode rndMode, int32_t scaleFactor);
+
 /* (end of: Conversions) */
 
 /* ---- Products added, constants added and subtracted ---------------------- */
