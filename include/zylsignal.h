@@ -331,6 +331,27 @@ ZYLSIGNAL_API StatusCode zylsConvert_64f32s_Sfs(const double* pSrc, int32_t* pDs
 /* len is an unsigned element count: only 0 is StatusBadSize. */
 ZYLSIGNAL_API StatusCode zylsConvert_64f64s_Sfs(const double* pSrc, int64_t* pDst, uint32_t len, RoundModeCode rndMode, int32_t scaleFactor);
 
+/* Single and double precision. 64f32f clamps to the largest finite single
+ * (no infinities) and may run in place. */
+ZYLSIGNAL_API StatusCode zylsConvert_32f64f(const float* pSrc, double* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsConvert_64f32f(const double* pSrc, float* pDst, int32_t len);
+
+/* Integers to floating point, in the caller's rounding mode where the value
+ * is not exact. */
+ZYLSIGNAL_API StatusCode zylsConvert_8s32f(const int8_t* pSrc, float* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsConvert_8u32f(const uint8_t* pSrc, float* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsConvert_16s32f(const int16_t* pSrc, float* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsConvert_16u32f(const uint16_t* pSrc, float* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsConvert_32s32f(const int32_t* pSrc, float* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsConvert_32s64f(const int32_t* pSrc, double* pDst, int32_t len);
+/* len is an unsigned element count: only 0 is StatusBadSize. */
+ZYLSIGNAL_API StatusCode zylsConvert_64s64f(const int64_t* pSrc, double* pDst, uint32_t len);
+ZYLSIGNAL_API StatusCode zylsConvert_16s32f_Sfs(const int16_t* pSrc, float* pDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsConvert_32s32f_Sfs(const int32_t* pSrc, float* pDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsConvert_16s64f_Sfs(const int16_t* pSrc, double* pDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsConvert_32s64f_Sfs(const int32_t* pSrc, double* pDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsConvert_16s16f(const int16_t* pSrc, Zyl16f* pDst, int32_t len, RoundModeCode rndMode);
+
 /* (end of: Conversions) */
 
 /* ---- Products added, constants added and subtracted ---------------------- */
