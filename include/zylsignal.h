@@ -352,6 +352,26 @@ ZYLSIGNAL_API StatusCode zylsConvert_16s64f_Sfs(const int16_t* pSrc, double* pDs
 ZYLSIGNAL_API StatusCode zylsConvert_32s64f_Sfs(const int32_t* pSrc, double* pDst, int32_t len, int32_t scaleFactor);
 ZYLSIGNAL_API StatusCode zylsConvert_16s16f(const int16_t* pSrc, Zyl16f* pDst, int32_t len, RoundModeCode rndMode);
 
+/* Integer widening and narrowing. Rounding modes of the scaled forms:
+ * RoundZero, RoundNear, any other value half away from zero. */
+ZYLSIGNAL_API StatusCode zylsConvert_8s16s(const int8_t* pSrc, int16_t* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsConvert_16s32s(const int16_t* pSrc, int32_t* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsConvert_8s8u(const int8_t* pSrc, uint8_t* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsConvert_32s16s(const int32_t* pSrc, int16_t* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsConvert_16s8s_Sfs(const int16_t* pSrc, int8_t* pDst, int32_t len, RoundModeCode rndMode, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsConvert_32s16s_Sfs(const int32_t* pSrc, int16_t* pDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsConvert_64s32s_Sfs(const int64_t* pSrc, int32_t* pDst, int32_t len, RoundModeCode rndMode, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsConvert_8u8s_Sfs(const uint8_t* pSrc, int8_t* pDst, int32_t len, RoundModeCode rndMode, int32_t scaleFactor);
+
+/* Packed 24-bit integers: three bytes an element, least significant first,
+ * no padding. */
+ZYLSIGNAL_API StatusCode zylsConvert_24s32s(const uint8_t* pSrc, int32_t* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsConvert_24u32u(const uint8_t* pSrc, uint32_t* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsConvert_24s32f(const uint8_t* pSrc, float* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsConvert_24u32f(const uint8_t* pSrc, float* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsConvert_32s24s_Sfs(const int32_t* pSrc, uint8_t* pDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsConvert_32u24u_Sfs(const uint32_t* pSrc, uint8_t* pDst, int32_t len, int32_t scaleFactor);
+
 /* (end of: Conversions) */
 
 /* ---- Products added, constants added and subtracted ---------------------- */
