@@ -203,15 +203,18 @@ void checkLengthsAndInPlace(const Conv<F>& c)
 {
     for (int len : zyltest::kernelLengths<F>()) {
         const auto in = inputsFor(c, 2, len);
-        for (size_t off : {size_t(0), size_t(1), size_t(3), size_t(sizeof(F) + 4)}) {
-            // Separate destination with guard bytes, at odd offsets.
-            Guarded<uint8_t> out(size_t(len) * c.bytes, off);
+        // Offsets that keep the elements aligned but not the vectors (any
+        // byte for the packed destinations).
+        const size_t align = c.bytes == 3 ? 1 : size_t(c.bytes);
+        for (size_t k : {size_t(0), size_t(1), size_t(3), size_t(5)}) {
+            // Separate destination with guard bytes.
+            Guarded<uint8_t> out(size_t(len) * c.bytes, k * align);
             ASSERT_EQ(c.run(in.data(), out.p, len, RoundFinancial, 2), StatusOk);
             for (int i = 0; i < len; ++i)
                 ASSERT_EQ(decode(c, out.p, i), reference(c, in[i], RoundFinancial, 2)) << c.name << " len " << len;
-            ASSERT_TRUE(out.guardsIntact()) << c.name << " len " << len << " off " << off;
+            ASSERT_TRUE(out.guardsIntact()) << c.name << " len " << len << " offset " << k;
             // In place, the source at the same odd offset.
-            Guarded<uint8_t> io(size_t(len) * sizeof(F), off);
+            Guarded<uint8_t> io(size_t(len) * sizeof(F), k * sizeof(F));
             std::memcpy(io.p, in.data(), len * sizeof(F));
             ASSERT_EQ(c.run(reinterpret_cast<const F*>(io.p), io.p, len, RoundNear, 2), StatusOk);
             for (int i = 0; i < len; ++i)

@@ -62,7 +62,7 @@ TEST(Convert32f64f, ExactOnEveryPattern)
 {
     for (int len : zyltest::kernelLengths<double>()) {
         const auto src = patterns<float>(len);
-        for (size_t off : {size_t(0), size_t(8), size_t(20)}) {
+        for (size_t off : {size_t(0), size_t(8), size_t(24)}) {
             Guarded<double> d(len, off);
             ASSERT_EQ(zylsConvert_32f64f(src.data(), d.p, len), StatusOk);
             for (int i = 0; i < len; ++i) {

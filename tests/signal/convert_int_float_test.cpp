@@ -41,7 +41,7 @@ std::vector<S> everyValueOrRandom(size_t random)
             v[i * 5] = edges[i];
         // Values with few significant bits beside random ones.
         for (size_t i = 1; i < v.size(); i += 4)
-            v[i] = S(v[i] >> (i % 40));
+            v[i] = S(v[i] >> (i % (8 * sizeof(S))));
     }
     return v;
 }
@@ -65,7 +65,9 @@ void checkPlain(const char* name, StatusCode (*fn)(const S*, F*, int32_t))
         ASSERT_EQ(d, want) << name << " direction " << dir;
     }
     for (int len : zyltest::kernelLengths<F>()) {
-        for (size_t off : {size_t(0), sizeof(F) + 1, size_t(36)}) {
+        if (len + 3 > n)
+            continue;
+        for (size_t off : {size_t(0), sizeof(F), 5 * sizeof(F)}) {
             Guarded<F> d(len, off);
             ASSERT_EQ(fn(src.data() + 3, d.p, len), StatusOk);
             for (int i = 0; i < len; ++i)

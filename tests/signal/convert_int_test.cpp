@@ -125,9 +125,10 @@ void checkScaled(const Scaled<S>& c, const std::vector<int>& sfs)
     for (int len : zyltest::kernelLengths<S>()) {
         if (len > n)
             continue;
-        for (size_t off : {size_t(0), size_t(1), size_t(5)}) {
+        const size_t align = c.bytes == 3 ? 1 : c.bytes;
+        for (size_t k : {size_t(0), size_t(1), size_t(5)}) {
             for (int sf : {0, 3, -2, 1000}) {
-                Guarded<uint8_t> d(len * c.bytes, off);
+                Guarded<uint8_t> d(len * c.bytes, k * align);
                 ASSERT_EQ(c.run(src.data(), d.p, len, RoundNear, sf), StatusOk);
                 for (int i = 0; i < len; ++i)
                     ASSERT_EQ(c.at(d.p, i), refScale(src[i], sf, RoundNear, c.lo, c.hi)) << c.name << " len " << len;
