@@ -15,6 +15,7 @@
 #include "zylsignal.h"
 
 #include "signal/convert/int24.h"
+#include "signal/fp/fpcontrol.h"
 
 #include <immintrin.h>
 
@@ -148,68 +149,78 @@ inline void storeOne(typename D::T* d, int64_t i, int64_t v)
         d[i] = static_cast<typename D::T>(v);
 }
 
+template <class F, class D, Rnd R>
+void convertScalar(const F* s, typename D::T* d, int64_t n, Scale<F> sc, F nanSubst)
+{
+    for (int64_t i = 0; i < n; ++i)
+        storeOne<D>(d, i, convertOne<D, R>(s[i], sc, nanSubst));
+}
+
 #if defined(__AVX2__)
 
-template <Rnd R>
-inline __m256 roundVec(__m256 v)
+// Roundings of the vector steps: the truncating conversion; the rounding
+// instruction to nearest; the conversion in the current direction, taken
+// when that is to nearest; half away from zero as t + trunc(2 (v - t)) with
+// t = trunc(v), all exact.
+enum class VRnd { Zero, Near, NearMxcsr, Away };
+
+template <VRnd R>
+inline __m256i toInt(__m256 v)
 {
-    if constexpr (R == Rnd::Zero) {
-        return _mm256_round_ps(v, _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC);
-    } else if constexpr (R == Rnd::Near) {
-        return _mm256_round_ps(v, _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC);
+    if constexpr (R == VRnd::Zero) {
+        return _mm256_cvttps_epi32(v);
+    } else if constexpr (R == VRnd::NearMxcsr) {
+        return _mm256_cvtps_epi32(v);
+    } else if constexpr (R == VRnd::Near) {
+        return _mm256_cvttps_epi32(_mm256_round_ps(v, _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC));
     } else {
-        const __m256 sign = _mm256_set1_ps(-0.0f);
         const __m256 t = _mm256_round_ps(v, _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC);
-        const __m256 frac = _mm256_andnot_ps(sign, _mm256_sub_ps(v, t));
-        const __m256 up = _mm256_cmp_ps(frac, _mm256_set1_ps(0.5f), _CMP_GE_OQ);
-        const __m256 one = _mm256_or_ps(_mm256_and_ps(v, sign), _mm256_set1_ps(1.0f));
-        return _mm256_add_ps(t, _mm256_and_ps(up, one));
+        const __m256 f = _mm256_sub_ps(v, t);
+        return _mm256_cvttps_epi32(_mm256_add_ps(t, _mm256_round_ps(_mm256_add_ps(f, f), _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC)));
     }
 }
 
-template <Rnd R>
-inline __m256d roundVec(__m256d v)
+template <VRnd R>
+inline __m128i toInt(__m256d v)
 {
-    if constexpr (R == Rnd::Zero) {
-        return _mm256_round_pd(v, _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC);
-    } else if constexpr (R == Rnd::Near) {
-        return _mm256_round_pd(v, _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC);
+    if constexpr (R == VRnd::Zero) {
+        return _mm256_cvttpd_epi32(v);
+    } else if constexpr (R == VRnd::NearMxcsr) {
+        return _mm256_cvtpd_epi32(v);
+    } else if constexpr (R == VRnd::Near) {
+        return _mm256_cvttpd_epi32(_mm256_round_pd(v, _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC));
     } else {
-        const __m256d sign = _mm256_set1_pd(-0.0);
         const __m256d t = _mm256_round_pd(v, _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC);
-        const __m256d frac = _mm256_andnot_pd(sign, _mm256_sub_pd(v, t));
-        const __m256d up = _mm256_cmp_pd(frac, _mm256_set1_pd(0.5), _CMP_GE_OQ);
-        const __m256d one = _mm256_or_pd(_mm256_and_pd(v, sign), _mm256_set1_pd(1.0));
-        return _mm256_add_pd(t, _mm256_and_pd(up, one));
+        const __m256d f = _mm256_sub_pd(v, t);
+        return _mm256_cvttpd_epi32(_mm256_add_pd(t, _mm256_round_pd(_mm256_add_pd(f, f), _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC)));
     }
 }
 
-// Eight floats to eight int32 lanes holding the saturated results.
-template <class D, Rnd R>
-inline __m256i lanes(const float* s, Scale<float> sc, __m256 nanSubst)
+// Eight floats to eight int32 lanes holding the saturated results. With
+// integer bounds, clamping before the rounding gives what clamping after it
+// would.
+template <class D, VRnd R>
+inline __m256i lanes(const float* s, __m256 scale, __m256 nanSubst)
 {
     using B = Bounds<float, D>;
     __m256 x = _mm256_loadu_ps(s);
     const __m256i bits = _mm256_and_si256(_mm256_castps_si256(x), _mm256_set1_epi32(0x7FFFFFFF));
     const __m256i nan = _mm256_cmpgt_epi32(bits, _mm256_set1_epi32(0x7F800000));
     x = _mm256_blendv_ps(x, nanSubst, _mm256_castsi256_ps(nan));
-    __m256 v = _mm256_mul_ps(_mm256_mul_ps(x, _mm256_set1_ps(sc.s1)), _mm256_set1_ps(sc.s2));
-    v = _mm256_min_ps(_mm256_max_ps(v, _mm256_set1_ps(B::preLo)), _mm256_set1_ps(B::preHi));
-    __m256 r = roundVec<R>(v);
+    const __m256 v = _mm256_mul_ps(x, scale);
     if constexpr (B::hiExact) {
-        r = _mm256_min_ps(_mm256_max_ps(r, _mm256_set1_ps(B::lo)), _mm256_set1_ps(float(D::hi)));
-        return _mm256_cvttps_epi32(r);
+        return toInt<R>(_mm256_min_ps(_mm256_max_ps(v, _mm256_set1_ps(B::lo)), _mm256_set1_ps(float(D::hi))));
     } else {
-        // 2^31 and up (only 2^31 itself after the clamp) saturate; below it
-        // the largest float is 2^31 - 128.
-        const __m256 top = _mm256_cmp_ps(r, _mm256_set1_ps(B::preHi), _CMP_GE_OQ);
-        const __m256i w = _mm256_cvttps_epi32(_mm256_min_ps(r, _mm256_set1_ps(2147483520.0f)));
-        return _mm256_blendv_epi8(w, _mm256_set1_epi32(INT32_MAX), _mm256_castps_si256(top));
+        // From 2^31 up the result saturates; below it the largest float is
+        // 2^31 - 128, an integer.
+        const __m256 top = _mm256_cmp_ps(v, _mm256_set1_ps(B::preHi), _CMP_GE_OQ);
+        const __m256 c = _mm256_min_ps(_mm256_max_ps(v, _mm256_set1_ps(B::lo)), _mm256_set1_ps(2147483520.0f));
+        return _mm256_blendv_epi8(toInt<R>(c), _mm256_set1_epi32(INT32_MAX), _mm256_castps_si256(top));
     }
 }
 
-template <class D, Rnd R>
-inline __m128i lanes4(const double* s, Scale<double> sc, __m256d nanSubst)
+template <class D, VRnd R>
+inline __m128i lanes4(const double* s, __m256d scale, __m256d nanSubst)
 {
     using B = Bounds<double, D>;
     static_assert(B::hiExact);
@@ -217,18 +228,15 @@ inline __m128i lanes4(const double* s, Scale<double> sc, __m256d nanSubst)
     const __m256i bits = _mm256_and_si256(_mm256_castpd_si256(x), _mm256_set1_epi64x(0x7FFFFFFFFFFFFFFFll));
     const __m256i nan = _mm256_cmpgt_epi64(bits, _mm256_set1_epi64x(0x7FF0000000000000ll));
     x = _mm256_blendv_pd(x, nanSubst, _mm256_castsi256_pd(nan));
-    __m256d v = _mm256_mul_pd(_mm256_mul_pd(x, _mm256_set1_pd(sc.s1)), _mm256_set1_pd(sc.s2));
-    v = _mm256_min_pd(_mm256_max_pd(v, _mm256_set1_pd(B::preLo)), _mm256_set1_pd(B::preHi));
-    __m256d r = roundVec<R>(v);
-    r = _mm256_min_pd(_mm256_max_pd(r, _mm256_set1_pd(B::lo)), _mm256_set1_pd(double(D::hi)));
-    return _mm256_cvttpd_epi32(r);
+    const __m256d v = _mm256_mul_pd(x, scale);
+    return toInt<R>(_mm256_min_pd(_mm256_max_pd(v, _mm256_set1_pd(B::lo)), _mm256_set1_pd(double(D::hi))));
 }
 
-template <class D, Rnd R>
-inline __m256i lanes(const double* s, Scale<double> sc, __m256d nanSubst)
+template <class D, VRnd R>
+inline __m256i lanes(const double* s, __m256d scale, __m256d nanSubst)
 {
-    const __m128i a = lanes4<D, R>(s, sc, nanSubst);
-    const __m128i b = lanes4<D, R>(s + 4, sc, nanSubst);
+    const __m128i a = lanes4<D, R>(s, scale, nanSubst);
+    const __m128i b = lanes4<D, R>(s + 4, scale, nanSubst);
     return _mm256_inserti128_si256(_mm256_castsi128_si256(a), b, 1);
 }
 
@@ -254,6 +262,27 @@ inline void store8(typename D::T* d, __m256i w)
     }
 }
 
+// Sixteen lanes (a, then b) to D, in one store where D is narrow.
+template <class D>
+inline void store16(typename D::T* d, __m256i a, __m256i b)
+{
+    if constexpr (std::is_same_v<D, D16s> || std::is_same_v<D, D16u> || std::is_same_v<D, D8s> || std::is_same_v<D, D8u>) {
+        // The packs work within 128-bit halves: a0-3 b0-3 | a4-7 b4-7.
+        const __m256i p = std::is_same_v<D, D16u> ? _mm256_packus_epi32(a, b) : _mm256_packs_epi32(a, b);
+        const __m256i q = _mm256_permute4x64_epi64(p, 0xD8);
+        if constexpr (sizeof(typename D::T) == 2) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), q);
+        } else {
+            const __m128i lo = _mm256_castsi256_si128(q), hi = _mm256_extracti128_si256(q, 1);
+            const __m128i r = std::is_same_v<D, D8u> ? _mm_packus_epi16(lo, hi) : _mm_packs_epi16(lo, hi);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d), r);
+        }
+    } else {
+        store8<D>(d, a);
+        store8<D>(d + (kPacked24<D> ? 24 : 8), b);
+    }
+}
+
 template <class F>
 inline auto splat(F x)
 {
@@ -263,24 +292,29 @@ inline auto splat(F x)
         return _mm256_set1_pd(x);
 }
 
-#endif // __AVX2__
-
-template <class F, class D, Rnd R>
-__attribute__((noinline)) void convertKernel(const F* s, typename D::T* d, int64_t n, Scale<F> sc, F nanSubst)
+// Sixteen, then eight elements a step, the rest one by one. Each step reads
+// all its sources before it stores.
+template <class F, class D, VRnd R, Rnd Tail>
+__attribute__((noinline)) void convertKernel(const F* s, typename D::T* d, int64_t n, F scale, F nanSubst)
 {
+    constexpr int64_t w = kPacked24<D> ? 3 : 1; // destination elements per element
+    const auto scaleV = splat(scale), nanV = splat(nanSubst);
     int64_t i = 0;
-#if defined(__AVX2__)
-    if constexpr (!std::is_same_v<D, D64s>) {
-        const auto nanV = splat(nanSubst);
-        for (; i + 8 <= n; i += 8) {
-            const __m256i w = lanes<D, R>(s + i, sc, nanV);
-            store8<D>(d + (kPacked24<D> ? 3 * i : i), w);
-        }
+    for (; i + 16 <= n; i += 16) {
+        const __m256i a = lanes<D, R>(s + i, scaleV, nanV);
+        const __m256i b = lanes<D, R>(s + i + 8, scaleV, nanV);
+        store16<D>(d + w * i, a, b);
     }
-#endif
+    if (i + 8 <= n) {
+        store8<D>(d + w * i, lanes<D, R>(s + i, scaleV, nanV));
+        i += 8;
+    }
+    const Scale<F> sc{scale, F(1)};
     for (; i < n; ++i)
-        storeOne<D>(d, i, convertOne<D, R>(s[i], sc, nanSubst));
+        storeOne<D>(d, i, convertOne<D, Tail>(s[i], sc, nanSubst));
 }
+
+#endif // __AVX2__
 
 // What a NaN element gives, as the value it is replaced by before scaling.
 enum class NaNGives { Zero, Min, Max };
@@ -292,18 +326,35 @@ F substitute(NaNGives g)
 }
 
 // Mode 0 toward zero, 1 to nearest even, anything else half away from zero
-// (callers refuse the values they do not accept first).
+// (callers refuse the values they do not accept first). Scale factors whose
+// power of two is out of range take the element loop with its two factors;
+// the 64-bit destination has no vector conversion on this target.
 template <class F, class D>
 void ownsConvertFloatInt(const F* s, typename D::T* d, int64_t n, int mode, int32_t sf, NaNGives nan)
 {
     const Scale<F> sc = scaleOf<F>(sf);
     const F sub = substitute<F>(nan);
+#if defined(__AVX2__)
+    if constexpr (!std::is_same_v<D, D64s>) {
+        if (sc.s2 == F(1)) {
+            if (mode == RoundZero)
+                convertKernel<F, D, VRnd::Zero, Rnd::Zero>(s, d, n, sc.s1, sub);
+            else if (mode == RoundNear && (ownsGetMxcsr() & kMxcsrRoundMask) == kMxcsrRoundNearest)
+                convertKernel<F, D, VRnd::NearMxcsr, Rnd::Near>(s, d, n, sc.s1, sub);
+            else if (mode == RoundNear)
+                convertKernel<F, D, VRnd::Near, Rnd::Near>(s, d, n, sc.s1, sub);
+            else
+                convertKernel<F, D, VRnd::Away, Rnd::Away>(s, d, n, sc.s1, sub);
+            return;
+        }
+    }
+#endif
     if (mode == RoundZero)
-        convertKernel<F, D, Rnd::Zero>(s, d, n, sc, sub);
+        convertScalar<F, D, Rnd::Zero>(s, d, n, sc, sub);
     else if (mode == RoundNear)
-        convertKernel<F, D, Rnd::Near>(s, d, n, sc, sub);
+        convertScalar<F, D, Rnd::Near>(s, d, n, sc, sub);
     else
-        convertKernel<F, D, Rnd::Away>(s, d, n, sc, sub);
+        convertScalar<F, D, Rnd::Away>(s, d, n, sc, sub);
 }
 
 bool modeAccepted(int mode)
