@@ -75,13 +75,6 @@ void checkPlain(const char* name, StatusCode (*fn)(const S*, F*, int32_t))
             ASSERT_TRUE(d.guardsIntact()) << name << " len " << len;
         }
     }
-    S s = 1;
-    F f = 5;
-    EXPECT_EQ(fn(nullptr, &f, 0), StatusNullPointer) << name;
-    EXPECT_EQ(fn(&s, nullptr, 1), StatusNullPointer) << name;
-    EXPECT_EQ(fn(&s, &f, 0), StatusBadSize) << name;
-    EXPECT_EQ(fn(&s, &f, -1), StatusBadSize) << name;
-    EXPECT_EQ(f, F(5)) << name;
 }
 
 } // namespace
@@ -98,11 +91,7 @@ TEST(ConvertIntToFloat, PlainConversions)
     checkPlain<int64_t, double>("64s64f", [](const int64_t* s, double* d, int32_t n) {
         return n < 0 ? StatusBadSize : zylsConvert_64s64f(s, d, uint32_t(n));
     });
-    int64_t x = 1;
     double d = 0;
-    EXPECT_EQ(zylsConvert_64s64f(nullptr, &d, 0x80000000u), StatusNullPointer);
-    EXPECT_EQ(zylsConvert_64s64f(&x, &d, 0), StatusBadSize);
-
     const int32_t e32[3] = {16777217, 2147483647, INT32_MIN};
     float f[3];
     ASSERT_EQ(zylsConvert_32s32f(e32, f, 3), StatusOk);
@@ -190,12 +179,6 @@ TEST(ConvertIntToFloat, ScaledForms)
     _mm_setcsr(saved);
     ASSERT_EQ(st, StatusOk);
     EXPECT_EQ(f, 0.0f);
-    // Checks.
-    EXPECT_EQ(zylsConvert_16s32f_Sfs(nullptr, &f, 1, 0), StatusNullPointer);
-    EXPECT_EQ(zylsConvert_32s32f_Sfs(&one, nullptr, 1, 0), StatusNullPointer);
-    EXPECT_EQ(zylsConvert_16s64f_Sfs(&o, &g, 0, 0), StatusBadSize);
-    EXPECT_EQ(zylsConvert_32s64f_Sfs(&one, &g, -4, 0), StatusBadSize);
-    EXPECT_EQ(zylsConvert_32s64f_Sfs(nullptr, nullptr, 0, 0), StatusNullPointer);
 }
 
 namespace {
@@ -267,11 +250,45 @@ TEST(Convert16s16f, EveryValueOnBothPaths)
         ASSERT_EQ(zylsConvert_16s16f(&c.x, &h, 1, c.mode), StatusOk);
         EXPECT_EQ(h, c.want) << c.x << " mode " << c.mode;
     }
-    int16_t x = 1;
-    uint16_t h = 0x1234;
-    EXPECT_EQ(zylsConvert_16s16f(nullptr, &h, 1, 1), StatusNullPointer);
-    EXPECT_EQ(zylsConvert_16s16f(&x, nullptr, 1, 1), StatusNullPointer);
-    EXPECT_EQ(zylsConvert_16s16f(&x, &h, 0, 2), StatusBadSize);
-    EXPECT_EQ(zylsConvert_16s16f(&x, &h, 1, RoundFinancial), StatusBadRoundMode);
-    EXPECT_EQ(h, 0x1234);
+}
+
+TEST(ConvertIntToFloat, ArgumentChecks)
+{
+    // Pointers first (also with a bad length), then the length, then the
+    // rounding mode; nothing written. The 64-bit source takes an unsigned
+    // count, so only 0 is a bad size there.
+    const int8_t s8[2] = {1, 2};
+    const uint8_t u8[2] = {1, 2};
+    const int16_t s16[2] = {1, 2};
+    const uint16_t u16[2] = {1, 2};
+    const int32_t s32[2] = {1, 2};
+    const int64_t s64[2] = {1, 2};
+    alignas(8) uint8_t d[16];
+    std::memset(d, 0x5A, sizeof d);
+    auto* f = reinterpret_cast<float*>(d);
+    auto* g = reinterpret_cast<double*>(d);
+    auto* h = reinterpret_cast<Zyl16f*>(d);
+    const struct {
+        StatusCode got, want;
+    } cases[] = {
+        {zylsConvert_8s32f(nullptr, f, 1), StatusNullPointer},      {zylsConvert_8s32f(s8, nullptr, 0), StatusNullPointer},
+        {zylsConvert_8s32f(s8, f, 0), StatusBadSize},               {zylsConvert_8s32f(s8, f, -1), StatusBadSize},
+        {zylsConvert_8u32f(nullptr, f, 0), StatusNullPointer},      {zylsConvert_8u32f(u8, f, INT32_MIN), StatusBadSize},
+        {zylsConvert_16s32f(s16, nullptr, 1), StatusNullPointer},   {zylsConvert_16s32f(s16, f, 0), StatusBadSize},
+        {zylsConvert_16u32f(nullptr, f, 1), StatusNullPointer},     {zylsConvert_16u32f(u16, f, -7), StatusBadSize},
+        {zylsConvert_32s32f(s32, nullptr, 1), StatusNullPointer},   {zylsConvert_32s32f(s32, f, 0), StatusBadSize},
+        {zylsConvert_32s64f(nullptr, g, 1), StatusNullPointer},     {zylsConvert_32s64f(s32, g, -1), StatusBadSize},
+        {zylsConvert_64s64f(nullptr, g, 0x80000000u), StatusNullPointer},
+        {zylsConvert_64s64f(s64, nullptr, 0), StatusNullPointer},   {zylsConvert_64s64f(s64, g, 0), StatusBadSize},
+        {zylsConvert_16s32f_Sfs(nullptr, f, 1, 0), StatusNullPointer}, {zylsConvert_16s32f_Sfs(s16, f, 0, 0), StatusBadSize},
+        {zylsConvert_32s32f_Sfs(s32, nullptr, 1, 0), StatusNullPointer}, {zylsConvert_32s32f_Sfs(s32, f, -1, 5), StatusBadSize},
+        {zylsConvert_16s64f_Sfs(nullptr, g, 0, 0), StatusNullPointer}, {zylsConvert_16s64f_Sfs(s16, g, 0, 0), StatusBadSize},
+        {zylsConvert_32s64f_Sfs(s32, nullptr, 1, 0), StatusNullPointer}, {zylsConvert_32s64f_Sfs(s32, g, -4, 0), StatusBadSize},
+        {zylsConvert_16s16f(nullptr, h, 1, 1), StatusNullPointer},  {zylsConvert_16s16f(s16, nullptr, 0, 2), StatusNullPointer},
+        {zylsConvert_16s16f(s16, h, 0, 2), StatusBadSize},          {zylsConvert_16s16f(s16, h, 1, RoundFinancial), StatusBadRoundMode},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(cases[i].got, cases[i].want) << "case " << i;
+    for (uint8_t b : d)
+        ASSERT_EQ(b, 0x5A) << "nothing written on a failed check";
 }

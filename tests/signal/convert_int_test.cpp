@@ -136,16 +136,6 @@ void checkScaled(const Scaled<S>& c, const std::vector<int>& sfs)
             }
         }
     }
-    // Checks: pointers, then the length; a zero-band scale factor checks too.
-    S s[2] = {S(1), S(1)};
-    uint8_t d[16];
-    std::memset(d, 0x77, sizeof d);
-    EXPECT_EQ(c.run(nullptr, d, 1, RoundNear, 0), StatusNullPointer) << c.name;
-    EXPECT_EQ(c.run(s, nullptr, 0, RoundNear, 1000), StatusNullPointer) << c.name;
-    EXPECT_EQ(c.run(s, d, 0, RoundNear, 1000), StatusBadSize) << c.name;
-    EXPECT_EQ(c.run(s, d, -1, 5, 0), StatusBadSize) << c.name;
-    for (uint8_t b : d)
-        EXPECT_EQ(b, 0x77) << c.name;
 }
 
 std::vector<int> sfRange(int lo, int hi)
@@ -235,19 +225,48 @@ TEST(ConvertIntToInt, PlainWideningAndNarrowing)
     ASSERT_EQ(zylsConvert_32s16s(big, d, 2), StatusOk);
     EXPECT_EQ(d[0], 32767);
     EXPECT_EQ(d[1], -32768);
-    int8_t x = 1;
-    int16_t y = 0;
-    int32_t z = 0;
-    uint8_t u = 9;
-    EXPECT_EQ(zylsConvert_8s16s(nullptr, &y, 1), StatusNullPointer);
-    EXPECT_EQ(zylsConvert_8s16s(&x, &y, 0), StatusBadSize);
-    EXPECT_EQ(zylsConvert_16s32s(&y, nullptr, 1), StatusNullPointer);
-    EXPECT_EQ(zylsConvert_16s32s(&y, &z, -1), StatusBadSize);
-    EXPECT_EQ(zylsConvert_8s8u(&x, nullptr, 0), StatusNullPointer);
-    EXPECT_EQ(zylsConvert_8s8u(&x, &u, 0), StatusBadSize);
-    EXPECT_EQ(zylsConvert_32s16s(nullptr, &y, 1), StatusNullPointer);
-    EXPECT_EQ(zylsConvert_32s16s(&z, &y, 0), StatusBadSize);
-    EXPECT_EQ(u, 9);
+}
+
+TEST(ConvertIntToInt, ArgumentChecks)
+{
+    // Pointers first (also with a bad length), then the length; every mode
+    // and scale factor is accepted, a zero-band one checks everything first;
+    // nothing written.
+    const int8_t s8[2] = {1, 2};
+    const uint8_t u8[6] = {1, 2, 3, 4, 5, 6};
+    const int16_t s16[2] = {1, 2};
+    const int32_t s32[2] = {1, 2};
+    const uint32_t u32[2] = {1, 2};
+    const int64_t s64[2] = {1, 2};
+    alignas(8) uint8_t d[16];
+    std::memset(d, 0x77, sizeof d);
+    auto* d8 = reinterpret_cast<int8_t*>(d);
+    auto* d16 = reinterpret_cast<int16_t*>(d);
+    auto* d32 = reinterpret_cast<int32_t*>(d);
+    const struct {
+        StatusCode got, want;
+    } cases[] = {
+        {zylsConvert_8s16s(nullptr, d16, 1), StatusNullPointer},     {zylsConvert_8s16s(s8, nullptr, 0), StatusNullPointer},
+        {zylsConvert_8s16s(s8, d16, 0), StatusBadSize},              {zylsConvert_16s32s(s16, nullptr, 1), StatusNullPointer},
+        {zylsConvert_16s32s(s16, d32, -1), StatusBadSize},           {zylsConvert_8s8u(s8, nullptr, 0), StatusNullPointer},
+        {zylsConvert_8s8u(s8, d, 0), StatusBadSize},                 {zylsConvert_32s16s(nullptr, d16, 1), StatusNullPointer},
+        {zylsConvert_32s16s(s32, d16, 0), StatusBadSize},
+        {zylsConvert_16s8s_Sfs(nullptr, d8, 1, 0, 0), StatusNullPointer}, {zylsConvert_16s8s_Sfs(s16, nullptr, 1, 9, 100), StatusNullPointer},
+        {zylsConvert_16s8s_Sfs(s16, d8, 0, 0, 100), StatusBadSize},  {zylsConvert_16s8s_Sfs(s16, d8, -1, 7, 0), StatusBadSize},
+        {zylsConvert_32s16s_Sfs(nullptr, d16, 1, 0), StatusNullPointer}, {zylsConvert_32s16s_Sfs(s32, d16, 0, 40), StatusBadSize},
+        {zylsConvert_64s32s_Sfs(s64, nullptr, 1, 0, 0), StatusNullPointer}, {zylsConvert_64s32s_Sfs(s64, d32, -2, 0, 0), StatusBadSize},
+        {zylsConvert_8u8s_Sfs(nullptr, d8, 1, 0, 0), StatusNullPointer}, {zylsConvert_8u8s_Sfs(u8, d8, 0, 2, 9), StatusBadSize},
+        {zylsConvert_24s32s(nullptr, d32, 1), StatusNullPointer},    {zylsConvert_24s32s(u8, d32, 0), StatusBadSize},
+        {zylsConvert_24u32u(u8, nullptr, 1), StatusNullPointer},     {zylsConvert_24u32u(u8, reinterpret_cast<uint32_t*>(d), -1), StatusBadSize},
+        {zylsConvert_24s32f(nullptr, nullptr, 0), StatusNullPointer}, {zylsConvert_24s32f(u8, reinterpret_cast<float*>(d), 0), StatusBadSize},
+        {zylsConvert_24u32f(u8, nullptr, 0), StatusNullPointer},     {zylsConvert_24u32f(u8, reinterpret_cast<float*>(d), -2), StatusBadSize},
+        {zylsConvert_32s24s_Sfs(nullptr, d, 1, 0), StatusNullPointer}, {zylsConvert_32s24s_Sfs(s32, d, 0, 40), StatusBadSize},
+        {zylsConvert_32u24u_Sfs(u32, nullptr, 1, 0), StatusNullPointer}, {zylsConvert_32u24u_Sfs(u32, d, INT32_MIN, 0), StatusBadSize},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(cases[i].got, cases[i].want) << "case " << i;
+    for (uint8_t b : d)
+        ASSERT_EQ(b, 0x77) << "nothing written on a failed check";
 }
 
 TEST(ConvertIntToInt, Examples)
@@ -403,9 +422,4 @@ TEST(Convert24, Reading)
     EXPECT_EQ(u[2], 16777215u);
     EXPECT_EQ(s[3], 197121);
     EXPECT_EQ(f[1], -8388608.0f);
-    EXPECT_EQ(zylsConvert_24s32s(nullptr, s, 1), StatusNullPointer);
-    EXPECT_EQ(zylsConvert_24u32u(bytes, nullptr, 1), StatusNullPointer);
-    EXPECT_EQ(zylsConvert_24s32f(bytes, f, 0), StatusBadSize);
-    EXPECT_EQ(zylsConvert_24u32f(bytes, nullptr, 0), StatusNullPointer);
-    EXPECT_EQ(zylsConvert_24u32f(bytes, f, -2), StatusBadSize);
 }
