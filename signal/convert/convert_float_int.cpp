@@ -2,12 +2,16 @@
 //
 // Every step is exact and independent of the caller's MXCSR: the scaling
 // multiplies by powers of two (two of them where 2^-sf itself is out of
-// range), the rounding uses the rounding instruction's own mode, and mode 2
-// (half away from zero) compares the exact fraction v - trunc(v) with one
-// half instead of adding 0.5, which could round up. NaN elements are
-// recognised by their bits and replaced before any arithmetic (by 0 or an
-// infinity, which the saturation turns into the value each function gives a
-// NaN), so no element raises the invalid-operation flag.
+// range); rounding to nearest uses the rounding instruction's own mode, or
+// the conversion in the caller's direction when that is to nearest; mode 2
+// (half away from zero) looks at the exact fraction f = v - trunc(v) (one
+// more away from zero when |f| >= 1/2) instead of adding 0.5, which could
+// round up to the next integer. Nothing writes the MXCSR. A NaN element
+// gets the value its function gives a NaN either from the clamp (whose
+// minimum or maximum instruction returns the bound for a NaN, raising the
+// invalid-operation flag, which is left set) or, when the caller has that
+// exception unmasked or the value is not a bound, by being recognised by its
+// bits and replaced before any arithmetic, which raises nothing.
 //
 // Kernels go from the first element to the last and store a step's results
 // only after reading its sources; destinations are never wider than
@@ -116,7 +120,10 @@ inline F roundScalar(F v)
     if constexpr (R == Rnd::Zero) {
         return std::trunc(v);
     } else if constexpr (R == Rnd::Near) {
-        return __builtin_roundeven(v);
+        if constexpr (sizeof(F) == 4)
+            return __builtin_roundevenf(v);
+        else
+            return __builtin_roundeven(v);
     } else {
         const F t = std::trunc(v);
         return std::fabs(v - t) >= F(0.5) ? t + std::copysign(F(1), v) : t;
@@ -196,21 +203,36 @@ inline __m128i toInt(__m256d v)
     }
 }
 
+// How the vector steps give NaN elements their value: Screen replaces them
+// by their substitute, recognised by their bits, before any arithmetic (no
+// flag raised); the others let them reach the clamp, whose minimum or
+// maximum instruction returns its second operand for a NaN: the lower bound
+// (ToLo) or the upper one (ToHi). Those raise the invalid-operation flag
+// and run only when the caller has that exception masked.
+enum class NaNWay { Screen, ToLo, ToHi };
+
 // Eight floats to eight int32 lanes holding the saturated results. With
 // integer bounds, clamping before the rounding gives what clamping after it
 // would.
-template <class D, VRnd R>
+template <class D, VRnd R, NaNWay N>
 inline __m256i lanes(const float* s, __m256 scale, __m256 nanSubst)
 {
     using B = Bounds<float, D>;
     __m256 x = _mm256_loadu_ps(s);
-    const __m256i bits = _mm256_and_si256(_mm256_castps_si256(x), _mm256_set1_epi32(0x7FFFFFFF));
-    const __m256i nan = _mm256_cmpgt_epi32(bits, _mm256_set1_epi32(0x7F800000));
-    x = _mm256_blendv_ps(x, nanSubst, _mm256_castsi256_ps(nan));
+    if constexpr (N == NaNWay::Screen) {
+        const __m256i bits = _mm256_and_si256(_mm256_castps_si256(x), _mm256_set1_epi32(0x7FFFFFFF));
+        const __m256i nan = _mm256_cmpgt_epi32(bits, _mm256_set1_epi32(0x7F800000));
+        x = _mm256_blendv_ps(x, nanSubst, _mm256_castsi256_ps(nan));
+    }
     const __m256 v = _mm256_mul_ps(x, scale);
     if constexpr (B::hiExact) {
-        return toInt<R>(_mm256_min_ps(_mm256_max_ps(v, _mm256_set1_ps(B::lo)), _mm256_set1_ps(float(D::hi))));
+        const __m256 lo = _mm256_set1_ps(B::lo), hi = _mm256_set1_ps(float(D::hi));
+        if constexpr (N == NaNWay::ToHi)
+            return toInt<R>(_mm256_max_ps(_mm256_min_ps(v, hi), lo));
+        else
+            return toInt<R>(_mm256_min_ps(_mm256_max_ps(v, lo), hi));
     } else {
+        static_assert(N == NaNWay::Screen);
         // From 2^31 up the result saturates; below it the largest float is
         // 2^31 - 128, an integer.
         const __m256 top = _mm256_cmp_ps(v, _mm256_set1_ps(B::preHi), _CMP_GE_OQ);
@@ -219,24 +241,30 @@ inline __m256i lanes(const float* s, __m256 scale, __m256 nanSubst)
     }
 }
 
-template <class D, VRnd R>
+template <class D, VRnd R, NaNWay N>
 inline __m128i lanes4(const double* s, __m256d scale, __m256d nanSubst)
 {
     using B = Bounds<double, D>;
     static_assert(B::hiExact);
     __m256d x = _mm256_loadu_pd(s);
-    const __m256i bits = _mm256_and_si256(_mm256_castpd_si256(x), _mm256_set1_epi64x(0x7FFFFFFFFFFFFFFFll));
-    const __m256i nan = _mm256_cmpgt_epi64(bits, _mm256_set1_epi64x(0x7FF0000000000000ll));
-    x = _mm256_blendv_pd(x, nanSubst, _mm256_castsi256_pd(nan));
+    if constexpr (N == NaNWay::Screen) {
+        const __m256i bits = _mm256_and_si256(_mm256_castpd_si256(x), _mm256_set1_epi64x(0x7FFFFFFFFFFFFFFFll));
+        const __m256i nan = _mm256_cmpgt_epi64(bits, _mm256_set1_epi64x(0x7FF0000000000000ll));
+        x = _mm256_blendv_pd(x, nanSubst, _mm256_castsi256_pd(nan));
+    }
     const __m256d v = _mm256_mul_pd(x, scale);
-    return toInt<R>(_mm256_min_pd(_mm256_max_pd(v, _mm256_set1_pd(B::lo)), _mm256_set1_pd(double(D::hi))));
+    const __m256d lo = _mm256_set1_pd(B::lo), hi = _mm256_set1_pd(double(D::hi));
+    if constexpr (N == NaNWay::ToHi)
+        return toInt<R>(_mm256_max_pd(_mm256_min_pd(v, hi), lo));
+    else
+        return toInt<R>(_mm256_min_pd(_mm256_max_pd(v, lo), hi));
 }
 
-template <class D, VRnd R>
+template <class D, VRnd R, NaNWay N>
 inline __m256i lanes(const double* s, __m256d scale, __m256d nanSubst)
 {
-    const __m128i a = lanes4<D, R>(s, scale, nanSubst);
-    const __m128i b = lanes4<D, R>(s + 4, scale, nanSubst);
+    const __m128i a = lanes4<D, R, N>(s, scale, nanSubst);
+    const __m128i b = lanes4<D, R, N>(s + 4, scale, nanSubst);
     return _mm256_inserti128_si256(_mm256_castsi128_si256(a), b, 1);
 }
 
@@ -294,19 +322,19 @@ inline auto splat(F x)
 
 // Sixteen, then eight elements a step, the rest one by one. Each step reads
 // all its sources before it stores.
-template <class F, class D, VRnd R, Rnd Tail>
+template <class F, class D, VRnd R, NaNWay N, Rnd Tail>
 __attribute__((noinline)) void convertKernel(const F* s, typename D::T* d, int64_t n, F scale, F nanSubst)
 {
     constexpr int64_t w = kPacked24<D> ? 3 : 1; // destination elements per element
     const auto scaleV = splat(scale), nanV = splat(nanSubst);
     int64_t i = 0;
     for (; i + 16 <= n; i += 16) {
-        const __m256i a = lanes<D, R>(s + i, scaleV, nanV);
-        const __m256i b = lanes<D, R>(s + i + 8, scaleV, nanV);
+        const __m256i a = lanes<D, R, N>(s + i, scaleV, nanV);
+        const __m256i b = lanes<D, R, N>(s + i + 8, scaleV, nanV);
         store16<D>(d + w * i, a, b);
     }
     if (i + 8 <= n) {
-        store8<D>(d + w * i, lanes<D, R>(s + i, scaleV, nanV));
+        store8<D>(d + w * i, lanes<D, R, N>(s + i, scaleV, nanV));
         i += 8;
     }
     const Scale<F> sc{scale, F(1)};
@@ -316,57 +344,81 @@ __attribute__((noinline)) void convertKernel(const F* s, typename D::T* d, int64
 
 #endif // __AVX2__
 
-// What a NaN element gives, as the value it is replaced by before scaling.
-enum class NaNGives { Zero, Min, Max };
+// What a NaN element gives: 0, the minimum (0 for unsigned destinations),
+// or the minimum in modes 0 and 1 and the maximum in the others.
+enum class NaNRule { Zero, Min, MinNearMaxAway };
 
 template <class F>
-F substitute(NaNGives g)
+F substitute(NaNRule rule, Rnd r)
 {
-    return g == NaNGives::Zero ? F(0) : (g == NaNGives::Min ? -std::numeric_limits<F>::infinity() : std::numeric_limits<F>::infinity());
+    const F inf = std::numeric_limits<F>::infinity();
+    if (rule == NaNRule::Zero)
+        return F(0);
+    return rule == NaNRule::MinNearMaxAway && r == Rnd::Away ? inf : -inf;
+}
+
+#if defined(__AVX2__)
+template <class D, NaNRule Rule, Rnd R>
+constexpr NaNWay kNaNWay = Rule == NaNRule::Zero ? (D::lo == 0 ? NaNWay::ToLo : NaNWay::Screen)
+                                                 : (Rule == NaNRule::MinNearMaxAway && R == Rnd::Away ? NaNWay::ToHi : NaNWay::ToLo);
+
+template <class F, class D, NaNRule Rule, Rnd R, VRnd V>
+bool tryVector(const F* s, typename D::T* d, int64_t n, Scale<F> sc, F sub, uint32_t csr)
+{
+    constexpr NaNWay way = kNaNWay<D, Rule, R>;
+    constexpr uint32_t kInvalidMasked = 0x80;
+    if (sc.s2 != F(1) || (way != NaNWay::Screen && !(csr & kInvalidMasked)))
+        return false;
+    convertKernel<F, D, V, way, R>(s, d, n, sc.s1, sub);
+    return true;
+}
+#endif
+
+template <class F, class D, NaNRule Rule, Rnd R>
+void convertRounded(const F* s, typename D::T* d, int64_t n, Scale<F> sc, uint32_t csr)
+{
+    const F sub = substitute<F>(Rule, R);
+#if defined(__AVX2__)
+    if constexpr (!std::is_same_v<D, D64s>) {
+        bool done;
+        if constexpr (R == Rnd::Zero)
+            done = tryVector<F, D, Rule, R, VRnd::Zero>(s, d, n, sc, sub, csr);
+        else if constexpr (R == Rnd::Away)
+            done = tryVector<F, D, Rule, R, VRnd::Away>(s, d, n, sc, sub, csr);
+        else if ((csr & kMxcsrRoundMask) == kMxcsrRoundNearest)
+            done = tryVector<F, D, Rule, R, VRnd::NearMxcsr>(s, d, n, sc, sub, csr);
+        else
+            done = tryVector<F, D, Rule, R, VRnd::Near>(s, d, n, sc, sub, csr);
+        if (done)
+            return;
+    }
+#endif
+    (void)csr;
+    convertScalar<F, D, R>(s, d, n, sc, sub);
 }
 
 // Mode 0 toward zero, 1 to nearest even, anything else half away from zero
-// (callers refuse the values they do not accept first). Scale factors whose
-// power of two is out of range take the element loop with its two factors;
-// the 64-bit destination has no vector conversion on this target.
-template <class F, class D>
-void ownsConvertFloatInt(const F* s, typename D::T* d, int64_t n, int mode, int32_t sf, NaNGives nan)
+// (callers refuse the values they do not accept first). The vector steps
+// take every scale factor whose power of two is a normal number; the others
+// (and a caller with the invalid-operation exception unmasked, where a
+// NaN would have to reach the clamp) take the element loop, as does the
+// 64-bit destination, which has no vector conversion on this target.
+template <class F, class D, NaNRule Rule>
+void ownsConvertFloatInt(const F* s, typename D::T* d, int64_t n, int mode, int32_t sf)
 {
     const Scale<F> sc = scaleOf<F>(sf);
-    const F sub = substitute<F>(nan);
-#if defined(__AVX2__)
-    if constexpr (!std::is_same_v<D, D64s>) {
-        if (sc.s2 == F(1)) {
-            if (mode == RoundZero)
-                convertKernel<F, D, VRnd::Zero, Rnd::Zero>(s, d, n, sc.s1, sub);
-            else if (mode == RoundNear && (ownsGetMxcsr() & kMxcsrRoundMask) == kMxcsrRoundNearest)
-                convertKernel<F, D, VRnd::NearMxcsr, Rnd::Near>(s, d, n, sc.s1, sub);
-            else if (mode == RoundNear)
-                convertKernel<F, D, VRnd::Near, Rnd::Near>(s, d, n, sc.s1, sub);
-            else
-                convertKernel<F, D, VRnd::Away, Rnd::Away>(s, d, n, sc.s1, sub);
-            return;
-        }
-    }
-#endif
+    const uint32_t csr = ownsGetMxcsr();
     if (mode == RoundZero)
-        convertScalar<F, D, Rnd::Zero>(s, d, n, sc, sub);
+        convertRounded<F, D, Rule, Rnd::Zero>(s, d, n, sc, csr);
     else if (mode == RoundNear)
-        convertScalar<F, D, Rnd::Near>(s, d, n, sc, sub);
+        convertRounded<F, D, Rule, Rnd::Near>(s, d, n, sc, csr);
     else
-        convertScalar<F, D, Rnd::Away>(s, d, n, sc, sub);
+        convertRounded<F, D, Rule, Rnd::Away>(s, d, n, sc, csr);
 }
 
 bool modeAccepted(int mode)
 {
     return mode == RoundZero || mode == RoundNear || mode == RoundFinancial;
-}
-
-// NaN of the 64f kernels: the minimum (0 for unsigned) in modes 0 and 1, the
-// maximum in every other mode.
-NaNGives nanOf64fNarrow(int mode)
-{
-    return mode == RoundZero || mode == RoundNear ? NaNGives::Min : NaNGives::Max;
 }
 
 } // namespace
@@ -383,7 +435,7 @@ ZYLSIGNAL_API StatusCode zylsConvert_32f8s_Sfs(const float* pSrc, int8_t* pDst, 
         return StatusBadSize;
     if (!modeAccepted(rndMode))
         return StatusBadMode;
-    ownsConvertFloatInt<float, D8s>(pSrc, pDst, len, rndMode, scaleFactor, NaNGives::Zero);
+    ownsConvertFloatInt<float, D8s, NaNRule::Zero>(pSrc, pDst, len, rndMode, scaleFactor);
     return StatusOk;
 }
 
@@ -395,7 +447,7 @@ ZYLSIGNAL_API StatusCode zylsConvert_32f8u_Sfs(const float* pSrc, uint8_t* pDst,
         return StatusBadSize;
     if (!modeAccepted(rndMode))
         return StatusBadMode;
-    ownsConvertFloatInt<float, D8u>(pSrc, pDst, len, rndMode, scaleFactor, NaNGives::Zero);
+    ownsConvertFloatInt<float, D8u, NaNRule::Zero>(pSrc, pDst, len, rndMode, scaleFactor);
     return StatusOk;
 }
 
@@ -405,7 +457,7 @@ ZYLSIGNAL_API StatusCode zylsConvert_32f16s_Sfs(const float* pSrc, int16_t* pDst
         return StatusNullPointer;
     if (len < 1)
         return StatusBadSize;
-    ownsConvertFloatInt<float, D16s>(pSrc, pDst, len, rndMode, scaleFactor, NaNGives::Min);
+    ownsConvertFloatInt<float, D16s, NaNRule::Min>(pSrc, pDst, len, rndMode, scaleFactor);
     return StatusOk;
 }
 
@@ -415,7 +467,7 @@ ZYLSIGNAL_API StatusCode zylsConvert_32f16u_Sfs(const float* pSrc, uint16_t* pDs
         return StatusNullPointer;
     if (len < 1)
         return StatusBadSize;
-    ownsConvertFloatInt<float, D16u>(pSrc, pDst, len, rndMode, scaleFactor, NaNGives::Zero);
+    ownsConvertFloatInt<float, D16u, NaNRule::Zero>(pSrc, pDst, len, rndMode, scaleFactor);
     return StatusOk;
 }
 
@@ -427,7 +479,7 @@ ZYLSIGNAL_API StatusCode zylsConvert_32f32s_Sfs(const float* pSrc, int32_t* pDst
         return StatusBadSize;
     if (!modeAccepted(rndMode))
         return StatusBadMode;
-    ownsConvertFloatInt<float, D32s>(pSrc, pDst, len, rndMode, scaleFactor, NaNGives::Zero);
+    ownsConvertFloatInt<float, D32s, NaNRule::Zero>(pSrc, pDst, len, rndMode, scaleFactor);
     return StatusOk;
 }
 
@@ -437,7 +489,7 @@ ZYLSIGNAL_API StatusCode zylsConvert_32f24s_Sfs(const float* pSrc, uint8_t* pDst
         return StatusNullPointer;
     if (len < 1)
         return StatusBadSize;
-    ownsConvertFloatInt<float, D24s>(pSrc, pDst, len, RoundNear, scaleFactor, NaNGives::Zero);
+    ownsConvertFloatInt<float, D24s, NaNRule::Min>(pSrc, pDst, len, RoundNear, scaleFactor);
     return StatusOk;
 }
 
@@ -447,7 +499,7 @@ ZYLSIGNAL_API StatusCode zylsConvert_32f24u_Sfs(const float* pSrc, uint8_t* pDst
         return StatusNullPointer;
     if (len < 1)
         return StatusBadSize;
-    ownsConvertFloatInt<float, D24u>(pSrc, pDst, len, RoundNear, scaleFactor, NaNGives::Zero);
+    ownsConvertFloatInt<float, D24u, NaNRule::Zero>(pSrc, pDst, len, RoundNear, scaleFactor);
     return StatusOk;
 }
 
@@ -459,7 +511,7 @@ ZYLSIGNAL_API StatusCode zylsConvert_64f8s_Sfs(const double* pSrc, int8_t* pDst,
         return StatusNullPointer;
     if (len < 1)
         return StatusBadSize;
-    ownsConvertFloatInt<double, D8s>(pSrc, pDst, len, rndMode, scaleFactor, nanOf64fNarrow(rndMode));
+    ownsConvertFloatInt<double, D8s, NaNRule::MinNearMaxAway>(pSrc, pDst, len, rndMode, scaleFactor);
     return StatusOk;
 }
 
@@ -469,7 +521,7 @@ ZYLSIGNAL_API StatusCode zylsConvert_64f8u_Sfs(const double* pSrc, uint8_t* pDst
         return StatusNullPointer;
     if (len < 1)
         return StatusBadSize;
-    ownsConvertFloatInt<double, D8u>(pSrc, pDst, len, rndMode, scaleFactor, nanOf64fNarrow(rndMode));
+    ownsConvertFloatInt<double, D8u, NaNRule::MinNearMaxAway>(pSrc, pDst, len, rndMode, scaleFactor);
     return StatusOk;
 }
 
@@ -479,7 +531,7 @@ ZYLSIGNAL_API StatusCode zylsConvert_64f16s_Sfs(const double* pSrc, int16_t* pDs
         return StatusNullPointer;
     if (len < 1)
         return StatusBadSize;
-    ownsConvertFloatInt<double, D16s>(pSrc, pDst, len, rndMode, scaleFactor, nanOf64fNarrow(rndMode));
+    ownsConvertFloatInt<double, D16s, NaNRule::MinNearMaxAway>(pSrc, pDst, len, rndMode, scaleFactor);
     return StatusOk;
 }
 
@@ -489,7 +541,7 @@ ZYLSIGNAL_API StatusCode zylsConvert_64f16u_Sfs(const double* pSrc, uint16_t* pD
         return StatusNullPointer;
     if (len < 1)
         return StatusBadSize;
-    ownsConvertFloatInt<double, D16u>(pSrc, pDst, len, rndMode, scaleFactor, nanOf64fNarrow(rndMode));
+    ownsConvertFloatInt<double, D16u, NaNRule::MinNearMaxAway>(pSrc, pDst, len, rndMode, scaleFactor);
     return StatusOk;
 }
 
@@ -501,7 +553,7 @@ ZYLSIGNAL_API StatusCode zylsConvert_64f32s_Sfs(const double* pSrc, int32_t* pDs
         return StatusBadSize;
     if (!modeAccepted(rndMode))
         return StatusBadMode;
-    ownsConvertFloatInt<double, D32s>(pSrc, pDst, len, rndMode, scaleFactor, NaNGives::Zero);
+    ownsConvertFloatInt<double, D32s, NaNRule::Zero>(pSrc, pDst, len, rndMode, scaleFactor);
     return StatusOk;
 }
 
@@ -513,7 +565,7 @@ ZYLSIGNAL_API StatusCode zylsConvert_64f64s_Sfs(const double* pSrc, int64_t* pDs
         return StatusBadSize;
     if (!modeAccepted(rndMode))
         return StatusBadMode;
-    ownsConvertFloatInt<double, D64s>(pSrc, pDst, int64_t(len), rndMode, scaleFactor, NaNGives::Zero);
+    ownsConvertFloatInt<double, D64s, NaNRule::Zero>(pSrc, pDst, int64_t(len), rndMode, scaleFactor);
     return StatusOk;
 }
 

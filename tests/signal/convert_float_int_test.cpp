@@ -52,7 +52,9 @@ template <class F>
 Conv<F> packed(const char* name, StatusCode (*fn)(const F*, uint8_t*, int32_t, int32_t), bool isSigned)
 {
     return {name, [fn](const F* s, uint8_t* d, int32_t n, int, int sf) { return fn(s, d, n, sf); }, 3, isSigned,
-            isSigned ? -8388608 : 0, isSigned ? 8388607 : 16777215, 0, 0, false, true};
+            isSigned ? -8388608 : 0, isSigned ? 8388607 : 16777215,
+            // NaN gives the lower bound.
+            isSigned ? -8388608 : 0, isSigned ? -8388608 : 0, false, true};
 }
 
 std::vector<Conv<float>> floatConversions()
@@ -236,10 +238,10 @@ TEST(ConvertFloatToInt, LengthsAlignmentsAndInPlace)
 
 TEST(ConvertFloatToInt, IndependentOfTheCallersMxcsr)
 {
-    // Any rounding direction, the invalid-operation exception unmasked: the
-    // same results, no trap, no invalid flag from NaN, infinite or
-    // out-of-range elements (no subnormal products, so that flush-to-zero
-    // and denormals-are-zero have nothing to act on).
+    // Any rounding direction, the invalid-operation exception masked or not:
+    // the same results, and with it unmasked no trap and no invalid flag
+    // from NaN, infinite or out-of-range elements (no subnormal products, so
+    // that flush-to-zero and denormals-are-zero have nothing to act on).
     const uint32_t saved = _mm_getcsr();
     for (const auto& c : floatConversions()) {
         for (int sf : {0, 3, -7, 20}) {
@@ -260,7 +262,9 @@ TEST(ConvertFloatToInt, IndependentOfTheCallersMxcsr)
                     _mm_setcsr(saved);
                     ASSERT_EQ(st, StatusOk);
                     EXPECT_EQ(after & ~0x3Fu, csr) << c.name;
-                    EXPECT_EQ(after & 0x01u, 0u) << c.name << ": no invalid-operation flag";
+                    if (!(csr & 0x80)) { // unmasked: the flag would have trapped
+                        EXPECT_EQ(after & 0x01u, 0u) << c.name << ": no invalid-operation flag";
+                    }
                     ASSERT_EQ(got, want) << c.name << " MXCSR " << std::hex << csr;
                 }
             }
