@@ -8,6 +8,7 @@
 
 #include "signal/arith/scale.h"
 
+#include <algorithm>
 #include <cstdint>
 
 enum class IntRound { Zero, Near, Away };
@@ -19,10 +20,11 @@ inline IntRound ownsIntRoundOf(int mode)
     return mode == RoundZero ? IntRound::Zero : (mode == RoundNear ? IntRound::Near : IntRound::Away);
 }
 
+// min and max, which vectorise to one instruction each.
 template <int64_t Lo, int64_t Hi, class W>
 inline W ownsClampTo(W x)
 {
-    return x < W(Lo) ? W(Lo) : (x > W(Hi) ? W(Hi) : x);
+    return std::min(std::max(x, W(Lo)), W(Hi));
 }
 
 // x / 2^sf rounded, for 1 <= sf < the width of W.
