@@ -278,7 +278,7 @@ TEST(Probes, CpuInfoMatchesTheProbes)
 
 TEST(Probes, VendorComparison)
 {
-    unsigned a, b, c, d;
+    unsigned a = 0, b = 0, c = 0, d = 0;
     ASSERT_TRUE(__get_cpuid(0, &a, &b, &c, &d));
     char id[13] = {};
     std::memcpy(id, &b, 4);
