@@ -301,6 +301,77 @@ ZYLSIGNAL_API StatusCode zylsRShiftC_32s_I(int32_t shift, int32_t* pSrcDst, int3
 
 /* ---- Conversions --------------------------------------------------------- */
 
+/* Half precision (Zyl16f, IEEE binary16). Rounding modes RoundZero and
+ * RoundNear, exactly by the IEEE rules whatever the caller's MXCSR;
+ * RoundFinancial is refused with StatusBadRoundMode. 32f16f refuses every
+ * other value the same way; 16f16s_Sfs (and 16s16f below) round any other
+ * value toward zero. 32f16f and 16f16s_Sfs may run in place. */
+ZYLSIGNAL_API StatusCode zylsConvert_16f32f(const Zyl16f* pSrc, float* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsConvert_32f16f(const float* pSrc, Zyl16f* pDst, int32_t len, RoundModeCode rndMode);
+ZYLSIGNAL_API StatusCode zylsConvert_16f16s_Sfs(const Zyl16f* pSrc, int16_t* pDst, int32_t len, RoundModeCode rndMode, int32_t scaleFactor);
+
+/* Floating point to integers: x * 2^-scaleFactor rounded by the mode
+ * (RoundZero, RoundNear, RoundFinancial: half away from zero) and
+ * saturated. 32f8s, 32f8u, 32f32s, 64f32s and 64f64s refuse other modes with
+ * StatusBadMode; the others round them half away from zero. The 24-bit forms
+ * write three bytes an element, least significant first, and round to
+ * nearest even. All may run in place. */
+ZYLSIGNAL_API StatusCode zylsConvert_32f8s_Sfs(const float* pSrc, int8_t* pDst, int32_t len, RoundModeCode rndMode, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsConvert_32f8u_Sfs(const float* pSrc, uint8_t* pDst, int32_t len, RoundModeCode rndMode, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsConvert_32f16s_Sfs(const float* pSrc, int16_t* pDst, int32_t len, RoundModeCode rndMode, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsConvert_32f16u_Sfs(const float* pSrc, uint16_t* pDst, int32_t len, RoundModeCode rndMode, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsConvert_32f32s_Sfs(const float* pSrc, int32_t* pDst, int32_t len, RoundModeCode rndMode, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsConvert_32f24s_Sfs(const float* pSrc, uint8_t* pDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsConvert_32f24u_Sfs(const float* pSrc, uint8_t* pDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsConvert_64f8s_Sfs(const double* pSrc, int8_t* pDst, int32_t len, RoundModeCode rndMode, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsConvert_64f8u_Sfs(const double* pSrc, uint8_t* pDst, int32_t len, RoundModeCode rndMode, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsConvert_64f16s_Sfs(const double* pSrc, int16_t* pDst, int32_t len, RoundModeCode rndMode, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsConvert_64f16u_Sfs(const double* pSrc, uint16_t* pDst, int32_t len, RoundModeCode rndMode, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsConvert_64f32s_Sfs(const double* pSrc, int32_t* pDst, int32_t len, RoundModeCode rndMode, int32_t scaleFactor);
+/* len is an unsigned element count: only 0 is StatusBadSize. */
+ZYLSIGNAL_API StatusCode zylsConvert_64f64s_Sfs(const double* pSrc, int64_t* pDst, uint32_t len, RoundModeCode rndMode, int32_t scaleFactor);
+
+/* Single and double precision. 64f32f clamps to the largest finite single
+ * (no infinities) and may run in place. */
+ZYLSIGNAL_API StatusCode zylsConvert_32f64f(const float* pSrc, double* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsConvert_64f32f(const double* pSrc, float* pDst, int32_t len);
+
+/* Integers to floating point, in the caller's rounding mode where the value
+ * is not exact. */
+ZYLSIGNAL_API StatusCode zylsConvert_8s32f(const int8_t* pSrc, float* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsConvert_8u32f(const uint8_t* pSrc, float* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsConvert_16s32f(const int16_t* pSrc, float* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsConvert_16u32f(const uint16_t* pSrc, float* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsConvert_32s32f(const int32_t* pSrc, float* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsConvert_32s64f(const int32_t* pSrc, double* pDst, int32_t len);
+/* len is an unsigned element count: only 0 is StatusBadSize. */
+ZYLSIGNAL_API StatusCode zylsConvert_64s64f(const int64_t* pSrc, double* pDst, uint32_t len);
+ZYLSIGNAL_API StatusCode zylsConvert_16s32f_Sfs(const int16_t* pSrc, float* pDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsConvert_32s32f_Sfs(const int32_t* pSrc, float* pDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsConvert_16s64f_Sfs(const int16_t* pSrc, double* pDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsConvert_32s64f_Sfs(const int32_t* pSrc, double* pDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsConvert_16s16f(const int16_t* pSrc, Zyl16f* pDst, int32_t len, RoundModeCode rndMode);
+
+/* Integer widening and narrowing. Rounding modes of the scaled forms:
+ * RoundZero, RoundNear, any other value half away from zero. */
+ZYLSIGNAL_API StatusCode zylsConvert_8s16s(const int8_t* pSrc, int16_t* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsConvert_16s32s(const int16_t* pSrc, int32_t* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsConvert_8s8u(const int8_t* pSrc, uint8_t* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsConvert_32s16s(const int32_t* pSrc, int16_t* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsConvert_16s8s_Sfs(const int16_t* pSrc, int8_t* pDst, int32_t len, RoundModeCode rndMode, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsConvert_32s16s_Sfs(const int32_t* pSrc, int16_t* pDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsConvert_64s32s_Sfs(const int64_t* pSrc, int32_t* pDst, int32_t len, RoundModeCode rndMode, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsConvert_8u8s_Sfs(const uint8_t* pSrc, int8_t* pDst, int32_t len, RoundModeCode rndMode, int32_t scaleFactor);
+
+/* Packed 24-bit integers: three bytes an element, least significant first,
+ * no padding. */
+ZYLSIGNAL_API StatusCode zylsConvert_24s32s(const uint8_t* pSrc, int32_t* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsConvert_24u32u(const uint8_t* pSrc, uint32_t* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsConvert_24s32f(const uint8_t* pSrc, float* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsConvert_24u32f(const uint8_t* pSrc, float* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsConvert_32s24s_Sfs(const int32_t* pSrc, uint8_t* pDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsConvert_32u24u_Sfs(const uint32_t* pSrc, uint8_t* pDst, int32_t len, int32_t scaleFactor);
+
 /* (end of: Conversions) */
 
 /* ---- Products added, constants added and subtracted ---------------------- */
