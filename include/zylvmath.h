@@ -50,6 +50,12 @@ ZYLVMATH_API StatusCode zylsAdd_32f_A24(const float* pSrc1, const float* pSrc2, 
 ZYLVMATH_API StatusCode zylsAdd_64f_A53(const double* pSrc1, const double* pSrc2, double* pDst, int32_t len);
 ZYLVMATH_API StatusCode zylsAdd_32fc_A24(const Zyl32fc* pSrc1, const Zyl32fc* pSrc2, Zyl32fc* pDst, int32_t len);
 ZYLVMATH_API StatusCode zylsAdd_64fc_A53(const Zyl64fc* pSrc1, const Zyl64fc* pSrc2, Zyl64fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsSub_32f_A24(const float* pSrc1, const float* pSrc2, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsSub_64f_A53(const double* pSrc1, const double* pSrc2, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsSub_32fc_A24(const Zyl32fc* pSrc1, const Zyl32fc* pSrc2, Zyl32fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsSub_64fc_A53(const Zyl64fc* pSrc1, const Zyl64fc* pSrc2, Zyl64fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsConj_32fc_A24(const Zyl32fc* pSrc, Zyl32fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsConj_64fc_A53(const Zyl64fc* pSrc, Zyl64fc* pDst, int32_t len);
 
 /* (end of: Sums, differences and conjugates) */
 
@@ -58,6 +64,27 @@ ZYLVMATH_API StatusCode zylsAdd_64fc_A53(const Zyl64fc* pSrc1, const Zyl64fc* pS
 /* (end of: Products, quotients and reciprocals) */
 
 /* ---- Squares and rounding ----------------------------------------------- */
+
+ZYLVMATH_API StatusCode zylsSqr_32f_A24(const float* pSrc, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsSqr_64f_A53(const double* pSrc, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsCeil_32f(const float* pSrc, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsCeil_64f(const double* pSrc, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsFloor_32f(const float* pSrc, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsFloor_64f(const double* pSrc, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsTrunc_32f(const float* pSrc, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsTrunc_64f(const double* pSrc, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsNearbyInt_32f(const float* pSrc, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsNearbyInt_64f(const double* pSrc, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsRint_32f(const float* pSrc, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsRint_64f(const double* pSrc, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsRound_32f(const float* pSrc, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsRound_64f(const double* pSrc, double* pDst, int32_t len);
+/* Frac: x - trunc(x) with the sign of x; Modf: trunc(x) to the first
+ * destination, the fraction to the second. */
+ZYLVMATH_API StatusCode zylsFrac_32f(const float* pSrc, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsFrac_64f(const double* pSrc, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsModf_32f(const float* pSrc, float* pDst1, float* pDst2, int32_t len);
+ZYLVMATH_API StatusCode zylsModf_64f(const double* pSrc, double* pDst1, double* pDst2, int32_t len);
 
 /* (end of: Squares and rounding) */
 

@@ -1,4 +1,5 @@
 // Absolute values and sums.
+#include "pools.h"
 #include "vm_check.h"
 #include "vm_exports.h"
 
@@ -19,29 +20,6 @@ const VmRegister kExports{
     vmExport("zylsAdd_32fc_A24", zylsAdd_32fc_A24),
     vmExport("zylsAdd_64fc_A53", zylsAdd_64fc_A53),
 };
-
-template <class F>
-std::vector<F> realPool(size_t n = 1100)
-{
-    return mixedPool<F>(n, [] { return randomAnyBinade<F>(); }, specialValues<F>());
-}
-
-template <class C>
-std::vector<C> complexPool(size_t n = 1100)
-{
-    using F = typename PartOf<C>::type;
-    std::vector<C> v(n);
-    const auto sp = specialValues<F>();
-    for (auto& c : v) {
-        c.re = randomAnyBinade<F>();
-        c.im = randomAnyBinade<F>();
-        if (vmRng()() % 23 == 0)
-            c.re = sp[vmRng()() % sp.size()];
-        if (vmRng()() % 23 == 0)
-            c.im = sp[vmRng()() % sp.size()];
-    }
-    return v;
-}
 
 // |x|: the sign cleared, signalling NaNs quietened, payloads and denormals kept.
 template <class F>

@@ -29,3 +29,73 @@ extern const VmFunctionRecord<VmKernel2<float>> ownVmRecordAdd_32f;
 extern const VmFunctionRecord<VmKernel2<Zyl32fc>> ownVmRecordAdd_32fc;
 extern const VmFunctionRecord<VmKernel2<double>> ownVmRecordAdd_64f;
 extern const VmFunctionRecord<VmKernel2<Zyl64fc>> ownVmRecordAdd_64fc;
+
+// ---- differences (sub.cpp) -----------------------------------------------------------
+StatusCode ownVmSub_32f_A24(const float* src1, const float* src2, float* dst, int32_t len);
+StatusCode ownVmSub_64f_A53(const double* src1, const double* src2, double* dst, int32_t len);
+StatusCode ownVmSub_32fc_A24(const Zyl32fc* src1, const Zyl32fc* src2, Zyl32fc* dst, int32_t len);
+StatusCode ownVmSub_64fc_A53(const Zyl64fc* src1, const Zyl64fc* src2, Zyl64fc* dst, int32_t len);
+StatusCode ownVmSub_32fc_A11(const Zyl32fc* src1, const Zyl32fc* src2, Zyl32fc* dst, int32_t len);
+StatusCode ownVmSub_64fc_A26(const Zyl64fc* src1, const Zyl64fc* src2, Zyl64fc* dst, int32_t len);
+StatusCode ownVmSubSpecialCase_32fc(const Zyl32fc* a, const Zyl32fc* b, Zyl32fc* r);
+StatusCode ownVmSubSpecialCase_64fc(const Zyl64fc* a, const Zyl64fc* b, Zyl64fc* r);
+
+extern const VmFunctionRecord<VmKernel2<float>> ownVmRecordSub_32f;
+extern const VmFunctionRecord<VmKernel2<Zyl32fc>> ownVmRecordSub_32fc;
+extern const VmFunctionRecord<VmKernel2<double>> ownVmRecordSub_64f;
+extern const VmFunctionRecord<VmKernel2<Zyl64fc>> ownVmRecordSub_64fc;
+
+// ---- conjugates (conj.cpp) -----------------------------------------------------------
+StatusCode ownVmConj_32fc(const Zyl32fc* src, Zyl32fc* dst, int32_t len);
+StatusCode ownVmConj_64fc(const Zyl64fc* src, Zyl64fc* dst, int32_t len);
+
+extern const VmFunctionRecord<VmKernel1<Zyl32fc>> ownVmRecordConj_32fc;
+extern const VmFunctionRecord<VmKernel1<Zyl64fc>> ownVmRecordConj_64fc;
+
+// ---- squares (sqr.cpp) ---------------------------------------------------------------
+StatusCode ownVmSqr_32f_A24(const float* src, float* dst, int32_t len);
+StatusCode ownVmSqr_64f_A53(const double* src, double* dst, int32_t len);
+
+extern const VmFunctionRecord<VmKernel1<float>> ownVmRecordSqr_32f;
+extern const VmFunctionRecord<VmKernel1<double>> ownVmRecordSqr_64f;
+
+// ---- rounding to integral values (rounding.cpp) ----------------------------------------
+StatusCode ownVmCeil_32f(const float* src, float* dst, int32_t len);
+StatusCode ownVmCeil_64f(const double* src, double* dst, int32_t len);
+StatusCode ownVmFloor_32f(const float* src, float* dst, int32_t len);
+StatusCode ownVmFloor_64f(const double* src, double* dst, int32_t len);
+StatusCode ownVmNearbyInt_32f(const float* src, float* dst, int32_t len);
+StatusCode ownVmNearbyInt_64f(const double* src, double* dst, int32_t len);
+StatusCode ownVmRint_32f(const float* src, float* dst, int32_t len);
+StatusCode ownVmRint_64f(const double* src, double* dst, int32_t len);
+StatusCode ownVmRound_32f(const float* src, float* dst, int32_t len);
+StatusCode ownVmRound_64f(const double* src, double* dst, int32_t len);
+StatusCode ownVmTrunc_32f(const float* src, float* dst, int32_t len);
+StatusCode ownVmTrunc_64f(const double* src, double* dst, int32_t len);
+
+extern const VmFunctionRecord<VmKernel1<float>> ownVmRecordCeil_32f;
+extern const VmFunctionRecord<VmKernel1<double>> ownVmRecordCeil_64f;
+extern const VmFunctionRecord<VmKernel1<float>> ownVmRecordFloor_32f;
+extern const VmFunctionRecord<VmKernel1<double>> ownVmRecordFloor_64f;
+extern const VmFunctionRecord<VmKernel1<float>> ownVmRecordNearbyInt_32f;
+extern const VmFunctionRecord<VmKernel1<double>> ownVmRecordNearbyInt_64f;
+extern const VmFunctionRecord<VmKernel1<float>> ownVmRecordRint_32f;
+extern const VmFunctionRecord<VmKernel1<double>> ownVmRecordRint_64f;
+extern const VmFunctionRecord<VmKernel1<float>> ownVmRecordRound_32f;
+extern const VmFunctionRecord<VmKernel1<double>> ownVmRecordRound_64f;
+extern const VmFunctionRecord<VmKernel1<float>> ownVmRecordTrunc_32f;
+extern const VmFunctionRecord<VmKernel1<double>> ownVmRecordTrunc_64f;
+
+// ---- fractional parts (frac.cpp) -------------------------------------------------------
+StatusCode ownVmFrac_32f(const float* src, float* dst, int32_t len);
+StatusCode ownVmFrac_64f(const double* src, double* dst, int32_t len);
+StatusCode ownVmModf_32f(const float* src, float* dst1, float* dst2, int32_t len);
+StatusCode ownVmModf_64f(const double* src, double* dst1, double* dst2, int32_t len);
+void ownVmFracSpecial_32f(float x, float* r);
+void ownVmFracSpecial_64f(double x, double* r);
+void ownVmModfSpecial_64f(double x, double* integral, double* fraction);
+
+extern const VmFunctionRecord<VmKernel1<float>> ownVmRecordFrac_32f;
+extern const VmFunctionRecord<VmKernel1<double>> ownVmRecordFrac_64f;
+extern const VmFunctionRecord<VmKernel1x2<float>> ownVmRecordModf_32f;
+extern const VmFunctionRecord<VmKernel1x2<double>> ownVmRecordModf_64f;

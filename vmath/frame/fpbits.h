@@ -48,6 +48,20 @@ inline double ownVmCopySign(double x, double s)
 inline float ownVmFlipSign(float x) { return ownVmFloat(ownVmBits(x) ^ 0x80000000u); }
 inline double ownVmFlipSign(double x) { return ownVmDouble(ownVmBits(x) ^ 0x8000000000000000ull); }
 
+// c ? a : b on the bit patterns. Lane code selects with this rather than ?:
+// because the compiler does not if-convert floating-point work that might
+// trap, and a branch in the lane loop stops vectorisation.
+inline float ownVmSelect(bool c, float a, float b)
+{
+    const uint32_t m = 0u - uint32_t(c);
+    return ownVmFloat((m & ownVmBits(a)) | (~m & ownVmBits(b)));
+}
+inline double ownVmSelect(bool c, double a, double b)
+{
+    const uint64_t m = 0ull - uint64_t(c);
+    return ownVmDouble((m & ownVmBits(a)) | (~m & ownVmBits(b)));
+}
+
 // A NaN made quiet (its payload and sign kept).
 inline float ownVmQuiet(float x) { return ownVmFloat(ownVmBits(x) | 0x00400000u); }
 inline double ownVmQuiet(double x) { return ownVmDouble(ownVmBits(x) | 0x0008000000000000ull); }
@@ -58,7 +72,22 @@ template <class F>
 inline F ownVmAddFirstNan(F x, F y)
 {
     const F s = x + y;
-    return x != x ? ownVmQuiet(x) : s;
+    return ownVmSelect(x != x, ownVmQuiet(x), s);
+}
+
+// trunc(x) by additions the compiler vectorises: below 2^(p-1) the shifter
+// rounds |x| to an integer (round to nearest, which the frame guarantees),
+// one is taken off where that went up; larger values, infinities and NaNs
+// are integral already (NaNs come out quiet through the final sign copy of
+// x + 0). The sign of x stays, zeros included.
+template <class F>
+inline F ownVmTrunc(F x)
+{
+    constexpr F kShift = sizeof(F) == 4 ? F(8388608.0) : F(4503599627370496.0);
+    const F a = std::fabs(x);
+    F r = (a + kShift) - kShift;
+    r = ownVmSelect(r > a, r - F(1), r);
+    return ownVmCopySign(ownVmSelect(a < kShift, r, x + F(0)), x);
 }
 
 // 2^k as a double for -1022 <= k <= 1023.

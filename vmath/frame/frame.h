@@ -38,6 +38,8 @@
 #include "zylbase.h"
 #include "signal/fp/fpcontrol.h"
 
+#include <immintrin.h>
+
 #include <cstdint>
 #include <cstring>
 #include <type_traits>
@@ -106,7 +108,7 @@ private:
 template <>
 class VmEnvGuard<VmEnvRule::None> {
 public:
-    VmEnvGuard() = default;
+    VmEnvGuard() {}
     VmEnvGuard(const VmEnvGuard&) = delete;
     VmEnvGuard& operator=(const VmEnvGuard&) = delete;
 };
@@ -446,4 +448,46 @@ StatusCode ownVmMap1x2(const T* src, U* dst1, U* dst2, int32_t len, const int32_
         return s;
     VmEnvGuard<Rule> env;
     return ownVmBlocks1x2<B>(src, dst1, dst2, len, word, lane, special, repair);
+}
+
+// ---- hand-written vectors ----------------------------------------------------------
+
+// A streaming kernel body for operations the compiler does not vectorise by
+// itself (rounding with a fixed direction, estimates): vop works on one
+// 256-bit vector (__m256 or __m256d), sop on one element with the same result
+// bits; the vectors cover the bulk, sop the last few elements. The
+// destination may be the source (each vector is loaded before it is stored).
+template <class F, class VecOp, class ScalarOp>
+inline void ownVmStream1(const F* src, F* dst, int64_t n, VecOp vop, ScalarOp sop)
+{
+    int64_t i = 0;
+#if defined(__AVX2__)
+    if constexpr (sizeof(F) == 4) {
+        for (; i + 32 <= n; i += 32) {
+            const __m256 a = _mm256_loadu_ps(src + i), b = _mm256_loadu_ps(src + i + 8);
+            const __m256 c = _mm256_loadu_ps(src + i + 16), d = _mm256_loadu_ps(src + i + 24);
+            _mm256_storeu_ps(dst + i, vop(a));
+            _mm256_storeu_ps(dst + i + 8, vop(b));
+            _mm256_storeu_ps(dst + i + 16, vop(c));
+            _mm256_storeu_ps(dst + i + 24, vop(d));
+        }
+        for (; i + 8 <= n; i += 8)
+            _mm256_storeu_ps(dst + i, vop(_mm256_loadu_ps(src + i)));
+    } else {
+        for (; i + 16 <= n; i += 16) {
+            const __m256d a = _mm256_loadu_pd(src + i), b = _mm256_loadu_pd(src + i + 4);
+            const __m256d c = _mm256_loadu_pd(src + i + 8), d = _mm256_loadu_pd(src + i + 12);
+            _mm256_storeu_pd(dst + i, vop(a));
+            _mm256_storeu_pd(dst + i + 4, vop(b));
+            _mm256_storeu_pd(dst + i + 8, vop(c));
+            _mm256_storeu_pd(dst + i + 12, vop(d));
+        }
+        for (; i + 4 <= n; i += 4)
+            _mm256_storeu_pd(dst + i, vop(_mm256_loadu_pd(src + i)));
+    }
+#else
+    (void)vop;
+#endif
+    for (; i < n; ++i)
+        dst[i] = sop(src[i]);
 }

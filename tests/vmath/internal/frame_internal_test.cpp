@@ -242,7 +242,13 @@ TEST(RecordTable, SlotContents)
     // Which kernels share which slots, for the records whose kernels exist.
     const std::map<std::string, std::string> expected = {
         {"Abs_32f", "000"},    {"Abs_64f", "001"}, {"Add_32f", "000"}, {"Add_32fc", "001"},
-        {"Add_64f", "000"},    {"Add_64fc", "001"},
+        {"Add_64f", "000"},    {"Add_64fc", "001"}, {"Ceil_32f", "000"}, {"Ceil_64f", "000"},
+        {"Conj_32fc", "000"},  {"Conj_64fc", "000"}, {"Floor_32f", "000"}, {"Floor_64f", "000"},
+        {"Frac_32f", "000"},   {"Frac_64f", "000"}, {"Modf_32f", "000"}, {"Modf_64f", "000"},
+        {"NearbyInt_32f", "000"}, {"NearbyInt_64f", "000"}, {"Rint_32f", "000"}, {"Rint_64f", "000"},
+        {"Round_32f", "000"},  {"Round_64f", "000"}, {"Sqr_32f", "000"}, {"Sqr_64f", "000"},
+        {"Sub_32f", "000"},    {"Sub_32fc", "001"}, {"Sub_64f", "000"}, {"Sub_64fc", "001"},
+        {"Trunc_32f", "000"},  {"Trunc_64f", "000"},
     };
     std::map<std::string, const VmTableEntry*> byName;
     for (int i = 0; i < ownVmFunctionTableSize; ++i)
