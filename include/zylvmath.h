@@ -41,6 +41,13 @@ ZYLVMATH_API const LibVersionRecord* zylvmGetLibVersion(void);
 
 ZYLVMATH_API StatusCode zylsAbs_32f_A24(const float* pSrc, float* pDst, int32_t len);
 ZYLVMATH_API StatusCode zylsAbs_64f_A53(const double* pSrc, double* pDst, int32_t len);
+/* Moduli sqrt(re^2 + im^2) of complex elements, into real vectors. */
+ZYLVMATH_API StatusCode zylsAbs_32fc_A21(const Zyl32fc* pSrc, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsAbs_32fc_A24(const Zyl32fc* pSrc, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsAbs_32fc_A11(const Zyl32fc* pSrc, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsAbs_64fc_A50(const Zyl64fc* pSrc, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsAbs_64fc_A53(const Zyl64fc* pSrc, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsAbs_64fc_A26(const Zyl64fc* pSrc, double* pDst, int32_t len);
 
 /* (end of: Absolute value and modulus) */
 
@@ -60,6 +67,39 @@ ZYLVMATH_API StatusCode zylsConj_64fc_A53(const Zyl64fc* pSrc, Zyl64fc* pDst, in
 /* (end of: Sums, differences and conjugates) */
 
 /* ---- Products, quotients and reciprocals -------------------------------- */
+
+ZYLVMATH_API StatusCode zylsMul_32f_A24(const float* pSrc1, const float* pSrc2, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsMul_64f_A53(const double* pSrc1, const double* pSrc2, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsMul_32fc_A21(const Zyl32fc* pSrc1, const Zyl32fc* pSrc2, Zyl32fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsMul_32fc_A24(const Zyl32fc* pSrc1, const Zyl32fc* pSrc2, Zyl32fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsMul_32fc_A11(const Zyl32fc* pSrc1, const Zyl32fc* pSrc2, Zyl32fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsMulByConj_32fc_A21(const Zyl32fc* pSrc1, const Zyl32fc* pSrc2, Zyl32fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsMulByConj_32fc_A24(const Zyl32fc* pSrc1, const Zyl32fc* pSrc2, Zyl32fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsMulByConj_32fc_A11(const Zyl32fc* pSrc1, const Zyl32fc* pSrc2, Zyl32fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsDiv_32fc_A21(const Zyl32fc* pSrc1, const Zyl32fc* pSrc2, Zyl32fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsDiv_32fc_A24(const Zyl32fc* pSrc1, const Zyl32fc* pSrc2, Zyl32fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsDiv_32fc_A11(const Zyl32fc* pSrc1, const Zyl32fc* pSrc2, Zyl32fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsMul_64fc_A50(const Zyl64fc* pSrc1, const Zyl64fc* pSrc2, Zyl64fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsMul_64fc_A53(const Zyl64fc* pSrc1, const Zyl64fc* pSrc2, Zyl64fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsMul_64fc_A26(const Zyl64fc* pSrc1, const Zyl64fc* pSrc2, Zyl64fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsMulByConj_64fc_A50(const Zyl64fc* pSrc1, const Zyl64fc* pSrc2, Zyl64fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsMulByConj_64fc_A53(const Zyl64fc* pSrc1, const Zyl64fc* pSrc2, Zyl64fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsMulByConj_64fc_A26(const Zyl64fc* pSrc1, const Zyl64fc* pSrc2, Zyl64fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsDiv_64fc_A50(const Zyl64fc* pSrc1, const Zyl64fc* pSrc2, Zyl64fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsDiv_64fc_A53(const Zyl64fc* pSrc1, const Zyl64fc* pSrc2, Zyl64fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsDiv_64fc_A26(const Zyl64fc* pSrc1, const Zyl64fc* pSrc2, Zyl64fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsDiv_32f_A21(const float* pSrc1, const float* pSrc2, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsDiv_32f_A24(const float* pSrc1, const float* pSrc2, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsDiv_32f_A11(const float* pSrc1, const float* pSrc2, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsInv_32f_A21(const float* pSrc, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsInv_32f_A24(const float* pSrc, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsInv_32f_A11(const float* pSrc, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsDiv_64f_A50(const double* pSrc1, const double* pSrc2, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsDiv_64f_A53(const double* pSrc1, const double* pSrc2, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsDiv_64f_A26(const double* pSrc1, const double* pSrc2, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsInv_64f_A50(const double* pSrc, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsInv_64f_A53(const double* pSrc, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsInv_64f_A26(const double* pSrc, double* pDst, int32_t len);
 
 /* (end of: Products, quotients and reciprocals) */
 

@@ -450,6 +450,20 @@ StatusCode ownVmMap1x2(const T* src, U* dst1, U* dst2, int32_t len, const int32_
     return ownVmBlocks1x2<B>(src, dst1, dst2, len, word, lane, special, repair);
 }
 
+// ---- the repair protocol for hand-written loops ------------------------------------
+
+// A repair gave warning w for element `index`, whose result is in *slot:
+// store it, call the hook, take the element back, record the warning.
+template <VmCalloutFn* Callout = &ownVmErrorCallout, class U>
+inline void ownVmWarnElement(StatusCode w, int64_t index, U* slot, const void* src1, const void* src2, U* dst,
+                             const int32_t* word, StatusCode& status)
+{
+    dst[index] = *slot;
+    Callout(w, int32_t(index), src1, src2, dst, dst, word);
+    *slot = dst[index];
+    status = w;
+}
+
 // ---- hand-written vectors ----------------------------------------------------------
 
 // A streaming kernel body for operations the compiler does not vectorise by
@@ -490,4 +504,57 @@ inline void ownVmStream1(const F* src, F* dst, int64_t n, VecOp vop, ScalarOp so
 #endif
     for (; i < n; ++i)
         dst[i] = sop(src[i]);
+}
+
+// A kernel of 8 single-precision lanes written with intrinsics, for methods
+// built on an instruction the compiler cannot reach from scalar code (the
+// reciprocal estimate). vop(x..., mask) returns the lanes' results and sets
+// `mask` to the movemask of the special lanes; sop(x...) is the same method
+// for one element and sp(x...) its special test; rep(&x..., &r) the repair.
+// Sources and results of a vector with special lanes go through stack copies.
+template <int Sources, class VecOp, class ScalarOp, class Special, class Repair>
+inline StatusCode ownVmStreamSpecial_32f(const float* src1, const float* src2, float* dst, int64_t n,
+                                         const int32_t* word, VecOp vop, ScalarOp sop, Special sp, Repair rep)
+{
+    StatusCode status = StatusOk;
+    const void* s2 = Sources == 2 ? static_cast<const void*>(src2) : static_cast<const void*>(src1);
+    int64_t i = 0;
+#if defined(__AVX2__)
+    for (; i + 8 <= n; i += 8) {
+        const __m256 a = _mm256_loadu_ps(src1 + i);
+        const __m256 b = Sources == 2 ? _mm256_loadu_ps(src2 + i) : a;
+        int mask = 0;
+        const __m256 y = vop(a, b, mask);
+        if (mask == 0) {
+            _mm256_storeu_ps(dst + i, y);
+            continue;
+        }
+        alignas(32) float xa[8], xb[8], r[8];
+        _mm256_store_ps(xa, a);
+        _mm256_store_ps(xb, b);
+        _mm256_store_ps(r, y);
+        for (int j = 0; j < 8; ++j) {
+            if (!(mask >> j & 1))
+                continue;
+            const StatusCode w = rep(&xa[j], &xb[j], &r[j]);
+            if (w != StatusOk)
+                ownVmWarnElement(w, i + j, &r[j], src1, s2, dst, word, status);
+        }
+        _mm256_storeu_ps(dst + i, _mm256_load_ps(r));
+    }
+#else
+    (void)vop;
+#endif
+    for (; i < n; ++i) {
+        const float a = src1[i];
+        const float b = Sources == 2 ? src2[i] : a;
+        float r = sop(a, b);
+        if (sp(a, b)) {
+            const StatusCode w = rep(&a, &b, &r);
+            if (w != StatusOk)
+                ownVmWarnElement(w, i, &r, src1, s2, dst, word, status);
+        }
+        dst[i] = r;
+    }
+    return status;
 }
