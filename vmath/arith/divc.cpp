@@ -126,13 +126,13 @@ inline double ownVmWithField(double v, int field)
     return ownVmDouble((ownVmBits(v) & 0x800FFFFFFFFFFFFFull) | (uint64_t(field) << 52));
 }
 
-// One part of the exponent-scaled quotient: numerator x1 y1 + sigma x2 y2
+// One part of the exponent-scaled quotient: numerator x1 y1 + x2 y2
 // (already chosen and scaled) with exponent x0, divisor (Rn, cn, eR, K).
-double ownVmScaledQuotientPart(double x1, double y1, double x2, double y2, double sigma, int x0, double rn,
-                               double cn, int eR, int k2, bool& overflow)
+double ownVmScaledQuotientPart(double x1, double y1, double x2, double y2, int x0, double rn, double cn, int eR,
+                               int k2, bool& overflow)
 {
     const double p1 = x1 * y1, f1 = std::fma(x1, y1, -p1);
-    const double p2 = sigma * (x2 * y2), f2 = sigma * std::fma(x2, y2, -(x2 * y2));
+    const double p2 = x2 * y2, f2 = std::fma(x2, y2, -p2);
     const VmTwo st = ownVmTwoSumK(p1, p2);
     const VmTwo fu = ownVmTwoSumK(f1, f2);
     double nh = st.hi + fu.hi;
@@ -238,24 +238,24 @@ StatusCode ownVmDivSpecial_64fc(double ar, double ai, double br, double bi, Zyl6
     {
         const int kRR = sar.k + sbr.k, kII = sai.k + sbi.k;
         if (ownVmIsZero(ai) || (!ownVmIsZero(ar) && kRR > kII + 79))
-            re = ownVmScaledQuotientPart(sar.m, sbr.m, 0, 0, 1.0, kRR, rn, cn, eR, 2 * K, overflow);
+            re = ownVmScaledQuotientPart(sar.m, sbr.m, 0, 0, kRR, rn, cn, eR, 2 * K, overflow);
         else if (ownVmIsZero(ar) || kII > kRR + 79)
-            re = ownVmScaledQuotientPart(sai.m, sbi.m, 0, 0, 1.0, kII, rn, cn, eR, 2 * K, overflow);
+            re = ownVmScaledQuotientPart(sai.m, sbi.m, 0, 0, kII, rn, cn, eR, 2 * K, overflow);
         else
-            re = ownVmScaledQuotientPart(sar.m, sbr.m, sai.m, sbi.m * std::ldexp(1.0, kII - kRR), 1.0, kRR, rn, cn,
-                                         eR, 2 * K, overflow);
+            re = ownVmScaledQuotientPart(sar.m, sbr.m, sai.m, sbi.m * std::ldexp(1.0, kII - kRR), kRR, rn, cn, eR,
+                                         2 * K, overflow);
     }
     // Imaginary part: ai br - ar bi.
     double im;
     {
         const int kIR = sai.k + sbr.k, kRI = sar.k + sbi.k;
         if (ownVmIsZero(ar) || (!ownVmIsZero(ai) && kIR > kRI + 79))
-            im = ownVmScaledQuotientPart(sai.m, sbr.m, 0, 0, 1.0, kIR, rn, cn, eR, 2 * K, overflow);
+            im = ownVmScaledQuotientPart(sai.m, sbr.m, 0, 0, kIR, rn, cn, eR, 2 * K, overflow);
         else if (ownVmIsZero(ai) || kRI > kIR + 79)
-            im = ownVmScaledQuotientPart(-sar.m, sbi.m, 0, 0, 1.0, kRI, rn, cn, eR, 2 * K, overflow);
+            im = ownVmScaledQuotientPart(-sar.m, sbi.m, 0, 0, kRI, rn, cn, eR, 2 * K, overflow);
         else
-            im = ownVmScaledQuotientPart(sai.m, sbr.m, sar.m, sbi.m * std::ldexp(1.0, kRI - kIR), -1.0, kIR, rn, cn,
-                                         eR, 2 * K, overflow);
+            im = ownVmScaledQuotientPart(sai.m, sbr.m, -sar.m, sbi.m * std::ldexp(1.0, kRI - kIR), kIR, rn, cn, eR,
+                                         2 * K, overflow);
     }
     *out = Zyl64fc{re, im};
     return overflow ? StatusWarnOverflow : StatusOk;
@@ -319,9 +319,9 @@ inline Zyl64fc ownVmDivLane_64fc(Zyl64fc a, Zyl64fc b)
     double eps = std::fma(-R, dh, 1.0);
     eps = std::fma(-R, dl, eps);
     const double c = R * eps;
-    const auto part = [&](double x1, double y1, double x2, double y2, double sigma) {
+    const auto part = [&](double x1, double y1, double x2, double y2) {
         const double P1 = x1 * y1, f1 = std::fma(x1, y1, -P1);
-        const double P2 = sigma * (x2 * y2), f2 = sigma * std::fma(x2, y2, -(x2 * y2));
+        const double P2 = x2 * y2, f2 = std::fma(x2, y2, -P2);
         const VmTwo st = ownVmTwoSumK(P1, P2);
         const VmTwo fu = ownVmTwoSumK(f1, f2);
         const double nh = st.hi + fu.hi;
@@ -331,7 +331,7 @@ inline Zyl64fc ownVmDivLane_64fc(Zyl64fc a, Zyl64fc b)
         x = std::fma(R, nl, x);
         return std::fma(R, nh, x);
     };
-    return Zyl64fc{part(ar, br, ai, bi, 1.0), part(ai, br, ar, bi, -1.0)};
+    return Zyl64fc{part(ar, br, ai, bi), part(ai, br, -ar, bi)};
 }
 
 StatusCode ownVmDiv_64fc_A50(const Zyl64fc* src1, const Zyl64fc* src2, Zyl64fc* dst, int32_t len)

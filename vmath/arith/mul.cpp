@@ -113,9 +113,9 @@ inline double ownVmScaleToOne(double v, int field)
     return v * ownVmPow2(1023 - field);
 }
 
-// One part x1 y1 + sigma x2 y2 of finite nonzero factors of any exponent,
+// One part x1 y1 + x2 y2 of finite nonzero factors of any exponent,
 // rounded once. Sets `overflow` when the part is an infinity.
-double ownVmScaledPart(double x1, double y1, double x2, double y2, double sigma, bool& overflow)
+double ownVmScaledPart(double x1, double y1, double x2, double y2, bool& overflow)
 {
     const VmSplitPart p1 = ownVmSplitPart(x1), q1 = ownVmSplitPart(y1);
     const VmSplitPart p2 = ownVmSplitPart(x2), q2 = ownVmSplitPart(y2);
@@ -130,7 +130,7 @@ double ownVmScaledPart(double x1, double y1, double x2, double y2, double sigma,
     } else {
         n2 *= std::ldexp(1.0, k2 - k1);
     }
-    const VmTwoPart t = ownVmDotTwo(m1, n1, m2, n2, sigma);
+    const VmTwoPart t = ownVmDotTwo(m1, n1, m2, n2);
     double hi = t.hi, lo = t.lo;
     if (hi == 0)
         return hi;
@@ -205,8 +205,8 @@ StatusCode ownVmMulSpecialCase_64fc_A50(double a, double b, double c, double d, 
         return ownVmIsInf(re) || ownVmIsInf(im) ? StatusWarnOverflow : StatusOk;
     }
     bool overflow = false;
-    const double re = ownVmScaledPart(a, c, b, d, -1.0, overflow);
-    const double im = ownVmScaledPart(b, c, a, d, 1.0, overflow);
+    const double re = ownVmScaledPart(a, c, -b, d, overflow);
+    const double im = ownVmScaledPart(b, c, a, d, overflow);
     *r = Zyl64fc{re, im};
     return overflow ? StatusWarnOverflow : StatusOk;
 }

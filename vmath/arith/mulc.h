@@ -50,15 +50,17 @@ inline bool ownVmMulInRange_64fc(double a, double b, double c, double d)
     return !(out(a) | out(b) | out(c) | out(d));
 }
 
-// x1 y1 + sigma x2 y2 in double length, rounded once at the end (hi + lo).
+// x1 y1 + x2 y2 in double length, rounded once at the end (hi + lo). A
+// difference passes -x2 (exact); a sign factor multiplied into the terms
+// instead gave different bits in vectorised and scalar code.
 struct VmTwoPart {
     double hi;
     double lo;
 };
-inline VmTwoPart ownVmDotTwo(double x1, double y1, double x2, double y2, double sigma)
+inline VmTwoPart ownVmDotTwo(double x1, double y1, double x2, double y2)
 {
     const double p = x1 * y1, ep = std::fma(x1, y1, -p);
-    const double q = sigma * (x2 * y2), eq = sigma * std::fma(x2, y2, -(x2 * y2));
+    const double q = x2 * y2, eq = std::fma(x2, y2, -q);
     const double s = p + q, t1 = p - s, t3 = s + t1, es = (t1 + q) + (p - t3);
     const double u = ep + eq, v1 = ep - u, v3 = u + v1, eu = (v1 + eq) + (ep - v3);
     const double h = s + u;
@@ -67,15 +69,15 @@ inline VmTwoPart ownVmDotTwo(double x1, double y1, double x2, double y2, double 
 }
 
 // Branch-free lane form of the above for the vector path.
-inline double ownVmDotLane(double x1, double y1, double x2, double y2, double sigma)
+inline double ownVmDotLane(double x1, double y1, double x2, double y2)
 {
-    const VmTwoPart t = ownVmDotTwo(x1, y1, x2, y2, sigma);
+    const VmTwoPart t = ownVmDotTwo(x1, y1, x2, y2);
     return t.hi + t.lo;
 }
 
 inline Zyl64fc ownVmMulLane_64fc(double a, double b, double c, double d)
 {
-    return Zyl64fc{ownVmDotLane(a, c, b, d, -1.0), ownVmDotLane(b, c, a, d, 1.0)};
+    return Zyl64fc{ownVmDotLane(a, c, -b, d), ownVmDotLane(b, c, a, d)};
 }
 
 // Slot 2: one fused multiply-add per part; flagged on cancellation by more
