@@ -91,7 +91,9 @@ std::vector<T> mixedPool(size_t n, Gen gen, const std::vector<T>& special, int e
 }
 
 struct CheckOptions {
-    bool nanPayload = false; // NaN results must carry the model's payload
+    // NaN results must carry the model's payload, and the same payload at
+    // every length and alignment (otherwise any NaN matches any NaN).
+    bool nanPayload = false;
     bool layouts = true;     // run the length / alignment / in-place sweep
 };
 
@@ -134,12 +136,12 @@ void checkKernel1(StatusCode (*f)(const S*, D*, int32_t), const std::vector<S>& 
             ASSERT_EQ(f(src.p, dst.p, len), want) << "len " << len;
             ASSERT_TRUE(dst.guardsIntact()) << "len " << len;
             for (int i = 0; i < len; ++i)
-                ASSERT_TRUE(sameElement(dst.p[i], ref[i], true)) << "len " << len << " element " << i;
+                ASSERT_TRUE(sameElement(dst.p[i], ref[i], opt.nanPayload)) << "len " << len << " element " << i;
             if constexpr (std::is_same_v<S, D>) {
                 ASSERT_EQ(f(src.p, src.p, len), want) << "in place, len " << len;
                 ASSERT_TRUE(src.guardsIntact());
                 for (int i = 0; i < len; ++i)
-                    ASSERT_TRUE(sameElement(src.p[i], ref[i], true)) << "in place, len " << len << " element " << i;
+                    ASSERT_TRUE(sameElement(src.p[i], ref[i], opt.nanPayload)) << "in place, len " << len << " element " << i;
             }
         }
     }
@@ -181,7 +183,7 @@ void checkKernel2(StatusCode (*f)(const S*, const S*, D*, int32_t), const std::v
             ASSERT_EQ(f(a.p, b.p, dst.p, len), want) << "len " << len;
             ASSERT_TRUE(dst.guardsIntact()) << "len " << len;
             for (int i = 0; i < len; ++i)
-                ASSERT_TRUE(sameElement(dst.p[i], ref[i], true)) << "len " << len << " element " << i;
+                ASSERT_TRUE(sameElement(dst.p[i], ref[i], opt.nanPayload)) << "len " << len << " element " << i;
             if constexpr (std::is_same_v<S, D>) {
                 for (int which = 0; which < 2; ++which) {
                     zyltest::Guarded<S> io(len, off);
@@ -190,7 +192,7 @@ void checkKernel2(StatusCode (*f)(const S*, const S*, D*, int32_t), const std::v
                     ASSERT_EQ(s, want) << "in place (" << which << "), len " << len;
                     ASSERT_TRUE(io.guardsIntact());
                     for (int i = 0; i < len; ++i)
-                        ASSERT_TRUE(sameElement(io.p[i], ref[i], true))
+                        ASSERT_TRUE(sameElement(io.p[i], ref[i], opt.nanPayload))
                             << "in place (" << which << "), len " << len << " element " << i;
                 }
             }

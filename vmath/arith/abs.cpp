@@ -48,7 +48,7 @@ namespace {
 constexpr double ownVmRsqrtSeed(int index)
 {
     const double x = (index >= 256 ? 2.0 : 1.0) * (1.0 + (index % 256) / 256.0);
-    double y = 1.0;
+    double y = 0.5; // below 1/sqrt(x) for x in [1, 4): Newton's steps rise to it
     for (int it = 0; it < 60; ++it)
         y = y * (1.5 - 0.5 * x * y * y);
     const double scaled = y * 2048.0 + 0.5;

@@ -1,4 +1,5 @@
 // The kernel frame's own rules, on synthetic kernels, and the record table.
+#include "vmath/arith/arith.h"
 #include "vmath/frame/frame.h"
 #include "vmath/frame/record.h"
 
@@ -248,7 +249,10 @@ TEST(RecordTable, SlotContents)
         {"NearbyInt_32f", "000"}, {"NearbyInt_64f", "000"}, {"Rint_32f", "000"}, {"Rint_64f", "000"},
         {"Round_32f", "000"},  {"Round_64f", "000"}, {"Sqr_32f", "000"}, {"Sqr_64f", "000"},
         {"Sub_32f", "000"},    {"Sub_32fc", "001"}, {"Sub_64f", "000"}, {"Sub_64fc", "001"},
-        {"Trunc_32f", "000"},  {"Trunc_64f", "000"},
+        {"Trunc_32f", "000"},  {"Trunc_64f", "000"}, {"Abs_32fc", "012"}, {"Abs_64fc", "012"},
+        {"Inv_32f", "001"},    {"Inv_64f", "001"}, {"Div_32f", "012"}, {"Div_64f", "012"},
+        {"Div_32fc", "001"},   {"Div_64fc", "001"}, {"Mul_32f", "000"}, {"Mul_64f", "000"},
+        {"Mul_32fc", "001"},   {"Mul_64fc", "001"}, {"MulByConj_32fc", "001"}, {"MulByConj_64fc", "001"},
     };
     std::map<std::string, const VmTableEntry*> byName;
     for (int i = 0; i < ownVmFunctionTableSize; ++i)
@@ -261,6 +265,23 @@ TEST(RecordTable, SlotContents)
     EXPECT_EQ(byName["Abs_32f"]->cost[0], 0.134f);
     EXPECT_EQ(byName["Add_32fc"]->cost[0], 1.928f);
     EXPECT_EQ(byName["Add_32fc"]->cost[2], 0.265f);
+}
+
+} // namespace
+
+namespace {
+
+TEST(RecordTable, SeedTableOfTheScalarRoot)
+{
+    EXPECT_EQ(VmRsqrtSeedTable[0], 1.0);
+    EXPECT_EQ(VmRsqrtSeedTable[1], 0.998046875);
+    EXPECT_EQ(VmRsqrtSeedTable[256], 0.70703125);
+    for (int i = 0; i < 512; ++i) {
+        const double x = (i >= 256 ? 2.0 : 1.0) * (1.0 + (i % 256) / 256.0);
+        const double exact = 1.0 / std::sqrt(x);
+        EXPECT_LE(std::fabs(VmRsqrtSeedTable[i] - exact), 0x1p-12 + 1e-15) << i;
+        EXPECT_EQ(VmRsqrtSeedTable[i] * 2048.0, std::floor(VmRsqrtSeedTable[i] * 2048.0)) << i;
+    }
 }
 
 } // namespace
