@@ -333,6 +333,60 @@ TEST(DivComplex, RulesOfTheHigherSlots)
     }
 }
 
+// The vector paths as their operations spell them, bit for bit, on the
+// elements they keep: single precision the formula in double precision with
+// one division, double precision the double-double evaluation.
+double knuthErr(double x, double y, double& s)
+{
+    s = x + y;
+    const double u = x - s;
+    return (y + u) + (x - (s + u));
+}
+
+TEST(DivComplex, VectorPathsBitForBit)
+{
+    const size_t n = 3000;
+    auto a = complexPool<Zyl32fc>(n, -20, 20), b = complexPool<Zyl32fc>(n, -20, 20), d = a;
+    ASSERT_GE(zylsDiv_32fc_A21(a.data(), b.data(), d.data(), int32_t(n)), 0);
+    for (size_t i = 0; i < n; ++i) {
+        const double ar = a[i].re, ai = a[i].im, br = b[i].re, bi = b[i].im;
+        const double rd = 1.0 / std::fma(br, br, bi * bi);
+        const Zyl32fc want{float(std::fma(ar, br, ai * bi) * rd), float(std::fma(ai, br, -(ar * bi)) * rd)};
+        if (std::isfinite(want.re) && std::isfinite(want.im)) {
+            ASSERT_TRUE(sameElement(d[i], want, true)) << show(a[i]) << " / " << show(b[i]);
+        }
+    }
+    auto x = complexPool<Zyl64fc>(n, -200, 200), y = complexPool<Zyl64fc>(n, -200, 200), z = x;
+    for (size_t i = 0; i < n; i += 4)
+        x[i] = {y[i].im * (1 + 0x1p-40), y[i].re};
+    ASSERT_GE(zylsDiv_64fc_A50(x.data(), y.data(), z.data(), int32_t(n)), 0);
+    const auto ok = [](double v) { return std::fabs(v) >= 0x1p-459 && std::fabs(v) < 7.25e141; };
+    for (size_t i = 0; i < n; ++i) {
+        const double ar = x[i].re, ai = x[i].im, br = y[i].re, bi = y[i].im;
+        if (!(ok(ar) && ok(ai) && ok(br) && ok(bi)))
+            continue;
+        const double p1 = br * br, e1 = std::fma(br, br, -p1), p2 = bi * bi, e2 = std::fma(bi, bi, -p2);
+        double dh;
+        const double t = knuthErr(p1, p2, dh);
+        const double dl = t + (e1 + e2);
+        const double R = 1.0 / dh;
+        double eps = std::fma(-R, dh, 1.0);
+        eps = std::fma(-R, dl, eps);
+        const double c = R * eps;
+        const auto part = [&](double P1, double f1, double P2, double f2) {
+            double S, F;
+            const double tt = knuthErr(P1, P2, S), u = knuthErr(f1, f2, F);
+            const double nh = S + F, v = F + (S - nh), nl = v + (tt + u);
+            double q = nh * c;
+            q = std::fma(R, nl, q);
+            return std::fma(R, nh, q);
+        };
+        const Zyl64fc want{part(ar * br, std::fma(ar, br, -(ar * br)), ai * bi, std::fma(ai, bi, -(ai * bi))),
+                           part(ai * br, std::fma(ai, br, -(ai * br)), -(ar * bi), -std::fma(ar, bi, -(ar * bi)))};
+        ASSERT_TRUE(sameElement(z[i], want, true)) << show(x[i]) << " / " << show(y[i]);
+    }
+}
+
 TEST(DivComplex, FastSlotsGiveNaNForZeroDivisors)
 {
     const Zyl32fc a{1, 1}, z{0, 0};

@@ -192,6 +192,50 @@ TEST(Mul, DoublePrecisionComplexRules)
     }
 }
 
+// The double-length product as the operations spell it, for elements whose
+// parts lie in [2^-459, 2^510): the vector path must give these bits.
+double twoSumErr(double x, double y, double& s)
+{
+    s = x + y;
+    const double t1 = x - s, t3 = s + t1;
+    return (t1 + y) + (x - t3);
+}
+
+double modelPart(double x1, double y1, double x2, double y2)
+{
+    const double p = x1 * y1, ep = std::fma(x1, y1, -p);
+    const double q = x2 * y2, eq = std::fma(x2, y2, -q);
+    double S, U;
+    const double eS = twoSumErr(p, q, S);
+    const double eU = twoSumErr(ep, eq, U);
+    const double H = S + U;
+    const double eH = U + (S - H);
+    return H + (eH + (eS + eU));
+}
+
+TEST(Mul, DoubleLengthPathBitForBit)
+{
+    const size_t n = 3000;
+    std::vector<Zyl64fc> a = complexPool<Zyl64fc>(n, -100, 100), b = complexPool<Zyl64fc>(n, -100, 100), d(n), e(n);
+    for (size_t i = 0; i < n; i += 3) // parts that cancel
+        a[i] = {b[i].re * (1 + 0x1p-30), b[i].im};
+    ASSERT_GE(zylsMul_64fc_A50(a.data(), b.data(), d.data(), int32_t(n)), 0);
+    ASSERT_GE(zylsMulByConj_64fc_A53(a.data(), b.data(), e.data(), int32_t(n)), 0);
+    const auto inRange = [](double x) { return std::fabs(x) >= 0x1p-459 && std::fabs(x) < 0x1p510; };
+    int checked = 0;
+    for (size_t i = 0; i < n; ++i) {
+        if (!(inRange(a[i].re) && inRange(a[i].im) && inRange(b[i].re) && inRange(b[i].im)))
+            continue;
+        ++checked;
+        const Zyl64fc want{modelPart(a[i].re, b[i].re, -a[i].im, b[i].im), modelPart(a[i].im, b[i].re, a[i].re, b[i].im)};
+        ASSERT_TRUE(sameElement(d[i], want, true)) << show(a[i]) << " " << show(b[i]);
+        const Zyl64fc wantConj{modelPart(a[i].re, b[i].re, a[i].im, b[i].im),
+                               modelPart(a[i].im, b[i].re, -a[i].re, b[i].im)};
+        ASSERT_TRUE(sameElement(e[i], wantConj, true)) << show(a[i]) << " " << show(b[i]);
+    }
+    EXPECT_GT(checked, 1000);
+}
+
 #if defined(ZYL_HAVE_MPFR)
 
 // Slots 0 and 1 of the single-precision product: each part is the exact
