@@ -8,16 +8,44 @@
 #include "vmath/frame/fpbits.h"
 #include "vmath/frame/frame.h"
 
+// A single-precision element read as one 64-bit word has its imaginary sign
+// in bit 63; a double-precision element is two words, the second flipped.
 StatusCode ownVmConj_32fc(const Zyl32fc* src, Zyl32fc* dst, int32_t len)
 {
-    return ownVmMap1<16, VmEnvRule::None>(src, dst, len, nullptr,
-                                          [](Zyl32fc x) { return Zyl32fc{x.re, ownVmFlipSign(x.im)}; });
+    if (const StatusCode s = ownVmCheck(len, src, dst))
+        return s;
+    constexpr uint64_t kSign = uint64_t(1) << 63;
+    if (static_cast<const void*>(src) == static_cast<const void*>(dst)) {
+        uint64_t* p = reinterpret_cast<uint64_t*>(dst);
+        for (int64_t i = 0; i < len; ++i)
+            p[i] ^= kSign;
+    } else {
+        const uint64_t* __restrict s = reinterpret_cast<const uint64_t*>(src);
+        uint64_t* __restrict d = reinterpret_cast<uint64_t*>(dst);
+        for (int64_t i = 0; i < len; ++i)
+            d[i] = s[i] ^ kSign;
+    }
+    return StatusOk;
 }
 
 StatusCode ownVmConj_64fc(const Zyl64fc* src, Zyl64fc* dst, int32_t len)
 {
-    return ownVmMap1<8, VmEnvRule::None>(src, dst, len, nullptr,
-                                         [](Zyl64fc x) { return Zyl64fc{x.re, ownVmFlipSign(x.im)}; });
+    if (const StatusCode s = ownVmCheck(len, src, dst))
+        return s;
+    constexpr uint64_t kSign = uint64_t(1) << 63;
+    if (static_cast<const void*>(src) == static_cast<const void*>(dst)) {
+        uint64_t* p = reinterpret_cast<uint64_t*>(dst);
+        for (int64_t i = 0; i < len; ++i)
+            p[2 * i + 1] ^= kSign;
+    } else {
+        const uint64_t* __restrict s = reinterpret_cast<const uint64_t*>(src);
+        uint64_t* __restrict d = reinterpret_cast<uint64_t*>(dst);
+        for (int64_t i = 0; i < len; ++i) {
+            d[2 * i] = s[2 * i];
+            d[2 * i + 1] = s[2 * i + 1] ^ kSign;
+        }
+    }
+    return StatusOk;
 }
 
 constexpr VmFunctionRecord<VmKernel1<Zyl32fc>> ownVmRecordConj_32fc{

@@ -2,19 +2,18 @@
 // the IEEE quotient (an infinity, or NaN for 0/0 and NaN/0) and the warning
 // StatusWarnSingularity with one callout per element; nothing else warns.
 //
-// Single precision: the two higher slots divide (IEEE, correctly rounded);
-// the middle slot keeps its own special test so that the divisors whose
-// reciprocals leave the normal range take the scalar path, as its estimate
-// would need. The fast slot multiplies by the processor's 12-bit reciprocal
-// estimate. Double precision: the highest slot divides; the middle and fast
-// slots start from the upper-word start value and refine it to
-// r0 (1 + e + e^2 + e^3 + e^4) and r0 (1 + e + e^2).
+// Every slot divides (IEEE, correctly rounded) and keeps its own test of the
+// divisors that take the scalar path. The sequences that stand here on the
+// 512-bit instruction set (reciprocal estimates refined to
+// r0 (1 + e + ... + e^4), mantissa/exponent splits with a residual
+// correction) start from a 14-bit estimate this machine lacks; its 12-bit
+// single-precision estimate and an upper-word start value, both tried, were
+// slower here than the division and less accurate.
 #include "zylvmath.h"
 
 #include "vmath/arith/arith.h"
 #include "vmath/frame/fpbits.h"
 #include "vmath/frame/frame.h"
-#include "vmath/frame/recip.h"
 
 namespace {
 
@@ -49,24 +48,15 @@ StatusCode ownVmDiv_32f_A24(const float* src1, const float* src2, float* dst, in
         [](float, float b, float) { return ownVmIsZero(b); }, ownVmDivRepair<float>);
 }
 
-// a times the 12-bit estimate of 1/b, unrefined; the same special divisors
-// as the middle slot, tested as ((0x007FFFFF - bits) & 0x7E000000) == 0.
+// The fast slot keeps the middle slot's special divisors, tested as
+// ((0x007FFFFF - bits) & 0x7E000000) == 0.
 StatusCode ownVmDiv_32f_A11(const float* src1, const float* src2, float* dst, int32_t len)
 {
-    if (const StatusCode s = ownVmCheck(len, src1, src2, dst))
-        return s;
-    VmEnvGuard<> env;
     static constexpr int32_t kWord = 0;
-    return ownVmStreamSpecial_32f<2>(
-        src1, src2, dst, len, &kWord,
-        [](__m256 a, __m256 b, int& mask) {
-            const __m256i t = _mm256_and_si256(_mm256_sub_epi32(_mm256_set1_epi32(0x007FFFFF), _mm256_castps_si256(b)),
-                                               _mm256_set1_epi32(0x7E000000));
-            mask = _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpeq_epi32(t, _mm256_setzero_si256())));
-            return _mm256_mul_ps(a, _mm256_rcp_ps(b));
-        },
-        [](float a, float b) { return a * _mm_cvtss_f32(_mm_rcp_ss(_mm_set_ss(b))); },
-        [](float, float b) { return ((0x007FFFFFu - ownVmBits(b)) & 0x7E000000u) == 0; }, ownVmDivRepair<float>);
+    return ownVmMap2<32>(
+        src1, src2, dst, len, &kWord, [](float a, float b) { return a / b; },
+        [](float, float b, float) { return ((0x007FFFFFu - ownVmBits(b)) & 0x7E000000u) == 0; },
+        ownVmDivRepair<float>);
 }
 
 StatusCode ownVmDiv_64f_A53(const double* src1, const double* src2, double* dst, int32_t len)
@@ -77,34 +67,28 @@ StatusCode ownVmDiv_64f_A53(const double* src1, const double* src2, double* dst,
         [](double, double b, double) { return ownVmExpField(b) == 0; }, ownVmDivRepair<double>);
 }
 
+// Divisors below 2^-1021 (zeros, denormals, the lowest normal binade), of
+// 2^1022 and more, infinities and NaNs: the reciprocal start value of the
+// middle and fast slots cannot serve them.
+inline bool ownVmDivSpecial64(double b)
+{
+    return int32_t((ownVmHi(b) & 0x7FFFFFFFu) - 0x80200000u) > int32_t(0xFFAFFFFFu);
+}
+
 StatusCode ownVmDiv_64f_A50(const double* src1, const double* src2, double* dst, int32_t len)
 {
     static constexpr int32_t kWord = 0;
     return ownVmMap2<32>(
-        src1, src2, dst, len, &kWord,
-        [](double a, double b) {
-            const double r0 = ownVmRecipStart(b);
-            const double e = std::fma(-b, r0, 1.0);
-            double p = std::fma(e, e, e);
-            p = std::fma(e, p, e);
-            p = std::fma(e, p, e);
-            return a * std::fma(r0, p, r0);
-        },
-        [](double, double b, double) { return ownVmRecipStartOutOfRange(b); }, ownVmDivRepair<double>);
+        src1, src2, dst, len, &kWord, [](double a, double b) { return a / b; },
+        [](double, double b, double) { return ownVmDivSpecial64(b); }, ownVmDivRepair<double>);
 }
 
 StatusCode ownVmDiv_64f_A26(const double* src1, const double* src2, double* dst, int32_t len)
 {
     static constexpr int32_t kWord = 0;
     return ownVmMap2<32>(
-        src1, src2, dst, len, &kWord,
-        [](double a, double b) {
-            const double r0 = ownVmRecipStart(b);
-            const double e = std::fma(-b, r0, 1.0);
-            const double s = std::fma(e, e, e);
-            return a * std::fma(r0, s, r0);
-        },
-        [](double, double b, double) { return ownVmRecipStartOutOfRange(b); }, ownVmDivRepair<double>);
+        src1, src2, dst, len, &kWord, [](double a, double b) { return a / b; },
+        [](double, double b, double) { return ownVmDivSpecial64(b); }, ownVmDivRepair<double>);
 }
 
 constexpr VmFunctionRecord<VmKernel2<float>> ownVmRecordDiv_32f{
