@@ -131,6 +131,24 @@ TEST(Frame, CallerFloatingPointStateIsKept)
         }
         EXPECT_EQ(x87ControlWord(), cw);
         EXPECT_EQ(x87StatusWord(), sw);
+        // An x87 unit with the invalid exception unmasked and an inexact flag
+        // pending: the kernels leave both as they are.
+        const uint16_t unmasked = uint16_t(cw & ~0x0001);
+        asm volatile("fldcw %0" : : "m"(unmasked));
+        {
+            volatile long double one = 1, three = 3;
+            volatile long double q = one / three;
+            (void)q;
+        }
+        const uint16_t pending = x87StatusWord();
+        std::vector<unsigned char> d1(kLen * db), d2(kLen * db);
+        e.call(s1.data(), s2.data(), d1.data(), d2.data(), kLen);
+        const uint16_t cwAfter = x87ControlWord(), swAfter = x87StatusWord();
+        asm volatile("fnclex");
+        asm volatile("fldcw %0" : : "m"(cw));
+        EXPECT_EQ(cwAfter, unmasked);
+        EXPECT_EQ(swAfter & 0x3F, pending & 0x3F);
+        EXPECT_NE(pending & 0x20, 0);
     }
 }
 

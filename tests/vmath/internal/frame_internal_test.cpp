@@ -116,6 +116,28 @@ TEST(FrameProtocol, WhatTheHookLeavesIsTheResult)
     EXPECT_EQ(d[17], 2.0f);
 }
 
+// The protocol helper of hand-written loops: store, hook, read back, status.
+TEST(FrameProtocol, WarnElementHelper)
+{
+    float src[4] = {1, 2, 3, 4}, dst[4] = {0, 0, 0, 0};
+    float slot = 42.0f;
+    StatusCode status = StatusOk;
+    gCalls.clear();
+    gOverride = 0;
+    ownVmWarnElement<&recordingCallout>(StatusWarnDomain, 2, &slot, src, src, dst, &kWord, status);
+    ASSERT_EQ(gCalls.size(), 1u);
+    EXPECT_EQ(gCalls[0].index, 2);
+    EXPECT_EQ(gCalls[0].stored, 42.0f);
+    EXPECT_EQ(gCalls[0].src2, src);
+    EXPECT_EQ(status, StatusWarnDomain);
+    EXPECT_EQ(dst[2], 42.0f);
+    gOverride = 7.0f;
+    ownVmWarnElement<&recordingCallout>(StatusWarnOverflow, 1, &slot, src, src, dst, &kWord, status);
+    gOverride = 0;
+    EXPECT_EQ(slot, 7.0f) << "the element is read back";
+    EXPECT_EQ(status, StatusWarnOverflow);
+}
+
 TEST(FrameProtocol, ChecksComeFirstAndTouchNothing)
 {
     float a = 1, b = 12, d = 5;
