@@ -8,22 +8,33 @@
 #include "vmath/frame/fpbits.h"
 #include "vmath/frame/frame.h"
 
+#include <cstring>
+
 // A single-precision element read as one 64-bit word has its imaginary sign
 // in bit 63; a double-precision element is two words, the second flipped.
 StatusCode ownVmConj_32fc(const Zyl32fc* src, Zyl32fc* dst, int32_t len)
 {
     if (const StatusCode s = ownVmCheck(len, src, dst))
         return s;
+    // Elements are only 4-byte aligned: the words move through memcpy.
     constexpr uint64_t kSign = uint64_t(1) << 63;
     if (static_cast<const void*>(src) == static_cast<const void*>(dst)) {
-        uint64_t* p = reinterpret_cast<uint64_t*>(dst);
-        for (int64_t i = 0; i < len; ++i)
-            p[i] ^= kSign;
+        unsigned char* p = reinterpret_cast<unsigned char*>(dst);
+        for (int64_t i = 0; i < len; ++i) {
+            uint64_t w;
+            std::memcpy(&w, p + 8 * i, 8);
+            w ^= kSign;
+            std::memcpy(p + 8 * i, &w, 8);
+        }
     } else {
-        const uint64_t* __restrict s = reinterpret_cast<const uint64_t*>(src);
-        uint64_t* __restrict d = reinterpret_cast<uint64_t*>(dst);
-        for (int64_t i = 0; i < len; ++i)
-            d[i] = s[i] ^ kSign;
+        const unsigned char* __restrict s = reinterpret_cast<const unsigned char*>(src);
+        unsigned char* __restrict d = reinterpret_cast<unsigned char*>(dst);
+        for (int64_t i = 0; i < len; ++i) {
+            uint64_t w;
+            std::memcpy(&w, s + 8 * i, 8);
+            w ^= kSign;
+            std::memcpy(d + 8 * i, &w, 8);
+        }
     }
     return StatusOk;
 }
