@@ -108,10 +108,12 @@ void absAccuracy(Fn f, const char* name, bool relative, double bound)
 
 TEST(AbsComplexAccuracy, EverySlotAgainstMpfr)
 {
-    absAccuracy<Zyl32fc, float>(zylsAbs_32fc_A21, "Abs_32fc_A21", false, 1.0);
+    // The middle slots root the once-rounded fused sum of squares: a little
+    // above one ulp at worst, far inside 21 and 50 correct bits.
+    absAccuracy<Zyl32fc, float>(zylsAbs_32fc_A21, "Abs_32fc_A21", false, 2.0);
     absAccuracy<Zyl32fc, float>(zylsAbs_32fc_A24, "Abs_32fc_A24", false, 0.51);
     absAccuracy<Zyl32fc, float>(zylsAbs_32fc_A11, "Abs_32fc_A11", true, 1.5 * 0x1p-12);
-    absAccuracy<Zyl64fc, double>(zylsAbs_64fc_A50, "Abs_64fc_A50", false, 1.0);
+    absAccuracy<Zyl64fc, double>(zylsAbs_64fc_A50, "Abs_64fc_A50", false, 2.0);
     absAccuracy<Zyl64fc, double>(zylsAbs_64fc_A53, "Abs_64fc_A53", false, 1.0);
     absAccuracy<Zyl64fc, double>(zylsAbs_64fc_A26, "Abs_64fc_A26", true, 0x1p-26);
 }
