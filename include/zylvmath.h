@@ -2,6 +2,25 @@
  *
  * This header is also the library's export list: every function declared
  * with ZYLVMATH_API is exported by libzylvmath, and nothing else is.
+ *
+ * Every function works element by element on contiguous vectors of float,
+ * double, Zyl32fc or Zyl64fc: sources first, then destinations, then the
+ * element count (complex elements for the complex types). Two-source
+ * functions combine the first source with the second (Sub: first minus
+ * second, Div: first over second, MulByConj: first times the conjugate of the
+ * second). The accuracy suffix picks the kernel: A24 / A53 the highest
+ * accuracy (also the functions without a suffix), A21 / A50 the middle one,
+ * A11 / A26 the fastest.
+ *
+ * Statuses: StatusBadSize for a count below 1 (tested first), then
+ * StatusNullPointer for a null pointer; nothing is written on either. After
+ * that every element is computed, and the status is StatusOk or the warning
+ * of the last element that gave one (StatusWarnOverflow for complex results
+ * that overflow from finite inputs, StatusWarnSingularity for zero divisors
+ * of real quotients and reciprocals, and the warnings each family names).
+ * Results do not depend on the caller's rounding mode or flush settings, and
+ * the caller's floating-point control and status register is the same after
+ * the call as before it.
  */
 #ifndef ZYLVMATH_H
 #define ZYLVMATH_H
@@ -17,6 +36,129 @@ extern "C" {
 /* ---- Library frame ------------------------------------------------------ */
 
 ZYLVMATH_API const LibVersionRecord* zylvmGetLibVersion(void);
+
+/* ---- Absolute value and modulus ----------------------------------------- */
+
+ZYLVMATH_API StatusCode zylsAbs_32f_A24(const float* pSrc, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsAbs_64f_A53(const double* pSrc, double* pDst, int32_t len);
+/* Moduli sqrt(re^2 + im^2) of complex elements, into real vectors. */
+ZYLVMATH_API StatusCode zylsAbs_32fc_A21(const Zyl32fc* pSrc, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsAbs_32fc_A24(const Zyl32fc* pSrc, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsAbs_32fc_A11(const Zyl32fc* pSrc, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsAbs_64fc_A50(const Zyl64fc* pSrc, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsAbs_64fc_A53(const Zyl64fc* pSrc, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsAbs_64fc_A26(const Zyl64fc* pSrc, double* pDst, int32_t len);
+
+/* (end of: Absolute value and modulus) */
+
+/* ---- Sums, differences and conjugates ----------------------------------- */
+
+ZYLVMATH_API StatusCode zylsAdd_32f_A24(const float* pSrc1, const float* pSrc2, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsAdd_64f_A53(const double* pSrc1, const double* pSrc2, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsAdd_32fc_A24(const Zyl32fc* pSrc1, const Zyl32fc* pSrc2, Zyl32fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsAdd_64fc_A53(const Zyl64fc* pSrc1, const Zyl64fc* pSrc2, Zyl64fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsSub_32f_A24(const float* pSrc1, const float* pSrc2, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsSub_64f_A53(const double* pSrc1, const double* pSrc2, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsSub_32fc_A24(const Zyl32fc* pSrc1, const Zyl32fc* pSrc2, Zyl32fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsSub_64fc_A53(const Zyl64fc* pSrc1, const Zyl64fc* pSrc2, Zyl64fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsConj_32fc_A24(const Zyl32fc* pSrc, Zyl32fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsConj_64fc_A53(const Zyl64fc* pSrc, Zyl64fc* pDst, int32_t len);
+
+/* (end of: Sums, differences and conjugates) */
+
+/* ---- Products, quotients and reciprocals -------------------------------- */
+
+ZYLVMATH_API StatusCode zylsMul_32f_A24(const float* pSrc1, const float* pSrc2, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsMul_64f_A53(const double* pSrc1, const double* pSrc2, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsMul_32fc_A21(const Zyl32fc* pSrc1, const Zyl32fc* pSrc2, Zyl32fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsMul_32fc_A24(const Zyl32fc* pSrc1, const Zyl32fc* pSrc2, Zyl32fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsMul_32fc_A11(const Zyl32fc* pSrc1, const Zyl32fc* pSrc2, Zyl32fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsMulByConj_32fc_A21(const Zyl32fc* pSrc1, const Zyl32fc* pSrc2, Zyl32fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsMulByConj_32fc_A24(const Zyl32fc* pSrc1, const Zyl32fc* pSrc2, Zyl32fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsMulByConj_32fc_A11(const Zyl32fc* pSrc1, const Zyl32fc* pSrc2, Zyl32fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsDiv_32fc_A21(const Zyl32fc* pSrc1, const Zyl32fc* pSrc2, Zyl32fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsDiv_32fc_A24(const Zyl32fc* pSrc1, const Zyl32fc* pSrc2, Zyl32fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsDiv_32fc_A11(const Zyl32fc* pSrc1, const Zyl32fc* pSrc2, Zyl32fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsMul_64fc_A50(const Zyl64fc* pSrc1, const Zyl64fc* pSrc2, Zyl64fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsMul_64fc_A53(const Zyl64fc* pSrc1, const Zyl64fc* pSrc2, Zyl64fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsMul_64fc_A26(const Zyl64fc* pSrc1, const Zyl64fc* pSrc2, Zyl64fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsMulByConj_64fc_A50(const Zyl64fc* pSrc1, const Zyl64fc* pSrc2, Zyl64fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsMulByConj_64fc_A53(const Zyl64fc* pSrc1, const Zyl64fc* pSrc2, Zyl64fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsMulByConj_64fc_A26(const Zyl64fc* pSrc1, const Zyl64fc* pSrc2, Zyl64fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsDiv_64fc_A50(const Zyl64fc* pSrc1, const Zyl64fc* pSrc2, Zyl64fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsDiv_64fc_A53(const Zyl64fc* pSrc1, const Zyl64fc* pSrc2, Zyl64fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsDiv_64fc_A26(const Zyl64fc* pSrc1, const Zyl64fc* pSrc2, Zyl64fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsDiv_32f_A21(const float* pSrc1, const float* pSrc2, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsDiv_32f_A24(const float* pSrc1, const float* pSrc2, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsDiv_32f_A11(const float* pSrc1, const float* pSrc2, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsInv_32f_A21(const float* pSrc, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsInv_32f_A24(const float* pSrc, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsInv_32f_A11(const float* pSrc, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsDiv_64f_A50(const double* pSrc1, const double* pSrc2, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsDiv_64f_A53(const double* pSrc1, const double* pSrc2, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsDiv_64f_A26(const double* pSrc1, const double* pSrc2, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsInv_64f_A50(const double* pSrc, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsInv_64f_A53(const double* pSrc, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsInv_64f_A26(const double* pSrc, double* pDst, int32_t len);
+
+/* (end of: Products, quotients and reciprocals) */
+
+/* ---- Squares and rounding ----------------------------------------------- */
+
+ZYLVMATH_API StatusCode zylsSqr_32f_A24(const float* pSrc, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsSqr_64f_A53(const double* pSrc, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsCeil_32f(const float* pSrc, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsCeil_64f(const double* pSrc, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsFloor_32f(const float* pSrc, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsFloor_64f(const double* pSrc, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsTrunc_32f(const float* pSrc, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsTrunc_64f(const double* pSrc, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsNearbyInt_32f(const float* pSrc, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsNearbyInt_64f(const double* pSrc, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsRint_32f(const float* pSrc, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsRint_64f(const double* pSrc, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsRound_32f(const float* pSrc, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsRound_64f(const double* pSrc, double* pDst, int32_t len);
+/* Frac: x - trunc(x) with the sign of x; Modf: trunc(x) to the first
+ * destination, the fraction to the second. */
+ZYLVMATH_API StatusCode zylsFrac_32f(const float* pSrc, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsFrac_64f(const double* pSrc, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsModf_32f(const float* pSrc, float* pDst1, float* pDst2, int32_t len);
+ZYLVMATH_API StatusCode zylsModf_64f(const double* pSrc, double* pDst1, double* pDst2, int32_t len);
+
+/* (end of: Squares and rounding) */
+
+/* ---- Exponentials and hyperbolic functions ------------------------------ */
+
+/* (end of: Exponentials and hyperbolic functions) */
+
+/* ---- Logarithms --------------------------------------------------------- */
+
+/* (end of: Logarithms) */
+
+/* ---- Trigonometric functions -------------------------------------------- */
+
+/* (end of: Trigonometric functions) */
+
+/* ---- Roots, reciprocal roots and the hypotenuse ------------------------- */
+
+/* (end of: Roots, reciprocal roots and the hypotenuse) */
+
+/* ---- Powers ------------------------------------------------------------- */
+
+/* (end of: Powers) */
+
+/* ---- Inverse trigonometric functions ------------------------------------ */
+
+/* (end of: Inverse trigonometric functions) */
+
+/* ---- Inverse hyperbolic functions --------------------------------------- */
+
+/* (end of: Inverse hyperbolic functions) */
+
+/* ---- Error functions and their inverses --------------------------------- */
+
+/* (end of: Error functions and their inverses) */
 
 #ifdef __cplusplus
 }

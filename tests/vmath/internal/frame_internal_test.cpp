@@ -1,0 +1,309 @@
+// The kernel frame's own rules, on synthetic kernels, and the record table.
+#include "vmath/arith/arith.h"
+#include "vmath/frame/frame.h"
+#include "vmath/frame/record.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+// ---- the repair protocol ------------------------------------------------------------
+
+struct Call {
+    int32_t status;
+    int32_t index;
+    const void* src1;
+    const void* src2;
+    void* dst1;
+    void* dst2;
+    const int32_t* context;
+    float stored; // the destination element when the hook ran
+};
+
+std::vector<Call> gCalls;
+float gOverride = 0; // nonzero: the hook writes it into the element
+
+void recordingCallout(int32_t status, int32_t index, const void* s1, const void* s2, void* d1, void* d2,
+                      const int32_t* ctx)
+{
+    float* d = static_cast<float*>(d1);
+    gCalls.push_back({status, index, s1, s2, d1, d2, ctx, d[index]});
+    if (gOverride != 0)
+        d[index] = gOverride;
+}
+
+constexpr int32_t kWord = 0;
+
+// A two-source kernel whose lanes are special where src2 holds a code: code 1
+// repairs without a warning, 12 and 19 repair with that warning. The lane
+// result is a + b; the repair writes -1000 - index-like marker (a * 10).
+StatusCode syntheticKernel(const float* a, const float* b, float* d, int32_t len)
+{
+    if (const StatusCode s = ownVmCheck(len, a, b, d))
+        return s;
+    VmEnvGuard<> env;
+    return ownVmBlocks2<16, &recordingCallout>(
+        a, b, d, len, &kWord, [](float x, float y) { return x + y; },
+        [](float, float y, float) { return y == 1.0f || y == 12.0f || y == 19.0f; },
+        [](const float* x, const float* y, float* r) {
+            *r = *x * 10.0f;
+            return *y == 1.0f ? StatusOk : StatusCode(*y);
+        });
+}
+
+TEST(FrameProtocol, RepairsInOrderAndTheLastWarningWins)
+{
+    for (int len : {1, 5, 15, 16, 17, 40, 41, 100}) {
+        for (bool inPlace : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "len " << len << (inPlace ? " in place" : ""));
+            std::vector<float> a(len), b(len, 0.5f), d(len, -7.0f);
+            for (int i = 0; i < len; ++i)
+                a[i] = float(i + 1);
+            std::map<int, float> codes = {{0, 1.0f}, {3, 19.0f}, {len - 1, 12.0f}, {len / 2, 1.0f}};
+            if (len > 40)
+                codes[39] = 12.0f;
+            for (auto [i, c] : codes)
+                if (i < len)
+                    b[i] = c;
+            gCalls.clear();
+            float* out = inPlace ? a.data() : d.data();
+            const std::vector<float> a0 = a;
+            const StatusCode s = syntheticKernel(a.data(), b.data(), out, len);
+            // Expected: warnings from the elements with codes 12 / 19, in order.
+            std::vector<int> warned;
+            StatusCode want = StatusOk;
+            for (auto [i, c] : codes)
+                if (i < len && c != 1.0f) {
+                    warned.push_back(i);
+                    want = StatusCode(c);
+                }
+            EXPECT_EQ(s, want);
+            ASSERT_EQ(gCalls.size(), warned.size());
+            for (size_t k = 0; k < warned.size(); ++k) {
+                const Call& c = gCalls[k];
+                EXPECT_EQ(c.index, warned[k]);
+                EXPECT_EQ(c.status, StatusCode(b[warned[k]]));
+                EXPECT_EQ(c.src1, a.data());
+                EXPECT_EQ(c.src2, b.data());
+                EXPECT_EQ(c.dst1, out);
+                EXPECT_EQ(c.dst2, out);
+                EXPECT_EQ(c.context, &kWord);
+                EXPECT_EQ(c.stored, a0[warned[k]] * 10.0f) << "stored before the hook";
+            }
+            for (int i = 0; i < len; ++i) {
+                const bool special = codes.count(i) != 0;
+                EXPECT_EQ(out[i], special ? a0[i] * 10.0f : a0[i] + b[i]) << i;
+            }
+        }
+    }
+}
+
+TEST(FrameProtocol, WhatTheHookLeavesIsTheResult)
+{
+    std::vector<float> a(20, 2.0f), b(20, 0.0f), d(20);
+    b[18] = 12.0f;
+    gCalls.clear();
+    gOverride = 123.0f;
+    EXPECT_EQ(syntheticKernel(a.data(), b.data(), d.data(), 20), StatusWarnOverflow);
+    gOverride = 0;
+    EXPECT_EQ(d[18], 123.0f);
+    EXPECT_EQ(d[17], 2.0f);
+}
+
+// The protocol helper of hand-written loops: store, hook, read back, status.
+TEST(FrameProtocol, WarnElementHelper)
+{
+    float src[4] = {1, 2, 3, 4}, dst[4] = {0, 0, 0, 0};
+    float slot = 42.0f;
+    StatusCode status = StatusOk;
+    gCalls.clear();
+    gOverride = 0;
+    ownVmWarnElement<&recordingCallout>(StatusWarnDomain, 2, &slot, src, src, dst, &kWord, status);
+    ASSERT_EQ(gCalls.size(), 1u);
+    EXPECT_EQ(gCalls[0].index, 2);
+    EXPECT_EQ(gCalls[0].stored, 42.0f);
+    EXPECT_EQ(gCalls[0].src2, src);
+    EXPECT_EQ(status, StatusWarnDomain);
+    EXPECT_EQ(dst[2], 42.0f);
+    gOverride = 7.0f;
+    ownVmWarnElement<&recordingCallout>(StatusWarnOverflow, 1, &slot, src, src, dst, &kWord, status);
+    gOverride = 0;
+    EXPECT_EQ(slot, 7.0f) << "the element is read back";
+    EXPECT_EQ(status, StatusWarnOverflow);
+}
+
+TEST(FrameProtocol, ChecksComeFirstAndTouchNothing)
+{
+    float a = 1, b = 12, d = 5;
+    EXPECT_EQ(syntheticKernel(nullptr, nullptr, nullptr, 0), StatusBadSize);
+    EXPECT_EQ(syntheticKernel(&a, &b, &d, -3), StatusBadSize);
+    EXPECT_EQ(syntheticKernel(&a, nullptr, &d, 1), StatusNullPointer);
+    EXPECT_EQ(d, 5.0f);
+}
+
+// ---- environment guards ---------------------------------------------------------------
+
+TEST(FrameEnvironment, StandardAndMaskOnlyRules)
+{
+    const uint32_t saved = _mm_getcsr();
+    const uint32_t caller = 0x6000 | 0x8040 | 0x0800 | 0x21; // toward zero, FTZ, DAZ, overflow unmasked, flags
+    _mm_setcsr(caller);
+    uint32_t inside = 0;
+    {
+        VmEnvGuard<> g;
+        inside = _mm_getcsr();
+        volatile float x = 1e30f;
+        x = x * x; // raises overflow and inexact while masked
+    }
+    const uint32_t after = _mm_getcsr();
+    _mm_setcsr(caller);
+    uint32_t insideMask = 0;
+    {
+        VmEnvGuard<VmEnvRule::MaskOnly> g;
+        insideMask = _mm_getcsr();
+    }
+    const uint32_t afterMask = _mm_getcsr();
+    _mm_setcsr(saved);
+    EXPECT_EQ(inside & 0xFFC0, 0x1F80u);
+    EXPECT_EQ(inside & 0x3F, caller & 0x3F) << "the caller's flags are kept";
+    EXPECT_EQ(after, caller);
+    EXPECT_EQ(insideMask, caller | 0x1F80);
+    EXPECT_EQ(afterMask, caller);
+}
+
+uint16_t x87Cw()
+{
+    uint16_t w;
+    asm volatile("fnstcw %0" : "=m"(w));
+    return w;
+}
+uint16_t x87Sw()
+{
+    uint16_t w;
+    asm volatile("fnstsw %0" : "=m"(w));
+    return w;
+}
+
+TEST(FrameEnvironment, X87GuardRestoresControlAndFlags)
+{
+    uint16_t original = x87Cw();
+    // Caller: 53-bit precision, round down, invalid unmasked; inexact pending.
+    const uint16_t caller = uint16_t((original & ~0x0F3F) | 0x0200 | 0x0400 | 0x003E);
+    asm volatile("fnclex");
+    asm volatile("fldcw %0" : : "m"(caller));
+    {
+        volatile long double one = 1, three = 3;
+        volatile long double q = one / three; // pending inexact (masked)
+        (void)q;
+    }
+    const uint16_t swBefore = x87Sw();
+    uint16_t cwInside = 0;
+    {
+        VmX87Guard<VmX87Rule::ExtendedNearest> g;
+        cwInside = x87Cw();
+        volatile long double zero = 0, one = 1;
+        volatile long double r = one / zero; // divide by zero, masked inside
+        (void)r;
+    }
+    const uint16_t cwAfter = x87Cw();
+    const uint16_t swAfter = x87Sw();
+    asm volatile("fnclex");
+    asm volatile("fldcw %0" : : "m"(original));
+    EXPECT_EQ(cwInside & 0x0F3F, 0x033F);
+    EXPECT_EQ(cwAfter, caller);
+    EXPECT_EQ(swAfter & 0x3F, swBefore & 0x3F);
+    EXPECT_NE(swBefore & 0x20, 0) << "the caller's inexact flag survives";
+}
+
+// ---- the record table --------------------------------------------------------------------
+
+// Which slots share a kernel: "000" one kernel in all slots, "001" slots 0 and
+// 1 share one and slot 2 has another, "010" slots 0 and 2 share, "012" three.
+std::string sharing(const VmTableEntry& e)
+{
+    if (e.sameKernel(0, 1) && e.sameKernel(1, 2))
+        return "000";
+    if (e.sameKernel(0, 1))
+        return "001";
+    if (e.sameKernel(0, 2))
+        return "010";
+    if (e.sameKernel(1, 2))
+        return "011";
+    return "012";
+}
+
+TEST(RecordTable, OrderFiguresAndSharing)
+{
+    ASSERT_GT(ownVmFunctionTableSize, 0);
+    for (int i = 0; i < ownVmFunctionTableSize; ++i) {
+        const VmTableEntry& e = ownVmFunctionTable[i];
+        SCOPED_TRACE(e.name);
+        if (i > 0) {
+            EXPECT_LT(std::strcmp(ownVmFunctionTable[i - 1].name, e.name), 0) << "byte order of the names";
+        }
+        EXPECT_TRUE(e.filled());
+        EXPECT_GE(e.cost[1], e.cost[0]);
+        EXPECT_GE(e.cost[0], e.cost[2]);
+        for (int a = 0; a < 3; ++a) {
+            for (int b = 0; b < 3; ++b) {
+                if (e.sameKernel(a, b)) {
+                    EXPECT_EQ(e.cost[a], e.cost[b]) << "slots " << a << " and " << b;
+                }
+            }
+        }
+    }
+}
+
+TEST(RecordTable, SlotContents)
+{
+    // Which kernels share which slots, for the records whose kernels exist.
+    const std::map<std::string, std::string> expected = {
+        {"Abs_32f", "000"},    {"Abs_64f", "001"}, {"Add_32f", "000"}, {"Add_32fc", "001"},
+        {"Add_64f", "000"},    {"Add_64fc", "001"}, {"Ceil_32f", "000"}, {"Ceil_64f", "000"},
+        {"Conj_32fc", "000"},  {"Conj_64fc", "000"}, {"Floor_32f", "000"}, {"Floor_64f", "000"},
+        {"Frac_32f", "000"},   {"Frac_64f", "000"}, {"Modf_32f", "000"}, {"Modf_64f", "000"},
+        {"NearbyInt_32f", "000"}, {"NearbyInt_64f", "000"}, {"Rint_32f", "000"}, {"Rint_64f", "000"},
+        {"Round_32f", "000"},  {"Round_64f", "000"}, {"Sqr_32f", "000"}, {"Sqr_64f", "000"},
+        {"Sub_32f", "000"},    {"Sub_32fc", "001"}, {"Sub_64f", "000"}, {"Sub_64fc", "001"},
+        {"Trunc_32f", "000"},  {"Trunc_64f", "000"}, {"Abs_32fc", "012"}, {"Abs_64fc", "012"},
+        {"Inv_32f", "001"},    {"Inv_64f", "001"}, {"Div_32f", "012"}, {"Div_64f", "012"},
+        {"Div_32fc", "001"},   {"Div_64fc", "001"}, {"Mul_32f", "000"}, {"Mul_64f", "000"},
+        {"Mul_32fc", "001"},   {"Mul_64fc", "001"}, {"MulByConj_32fc", "001"}, {"MulByConj_64fc", "001"},
+    };
+    std::map<std::string, const VmTableEntry*> byName;
+    for (int i = 0; i < ownVmFunctionTableSize; ++i)
+        byName[ownVmFunctionTable[i].name] = &ownVmFunctionTable[i];
+    for (const auto& [name, pattern] : expected) {
+        ASSERT_TRUE(byName.count(name)) << name;
+        EXPECT_EQ(sharing(*byName[name]), pattern) << name;
+    }
+    EXPECT_EQ(byName.size(), size_t(ownVmFunctionTableSize)) << "names are unique";
+    EXPECT_EQ(byName["Abs_32f"]->cost[0], 0.134f);
+    EXPECT_EQ(byName["Add_32fc"]->cost[0], 1.928f);
+    EXPECT_EQ(byName["Add_32fc"]->cost[2], 0.265f);
+}
+
+} // namespace
+
+namespace {
+
+TEST(RecordTable, SeedTableOfTheScalarRoot)
+{
+    EXPECT_EQ(VmRsqrtSeedTable[0], 1.0);
+    EXPECT_EQ(VmRsqrtSeedTable[1], 0.998046875);
+    EXPECT_EQ(VmRsqrtSeedTable[256], 0.70703125);
+    for (int i = 0; i < 512; ++i) {
+        const double x = (i >= 256 ? 2.0 : 1.0) * (1.0 + (i % 256) / 256.0);
+        const double exact = 1.0 / std::sqrt(x);
+        EXPECT_LE(std::fabs(VmRsqrtSeedTable[i] - exact), 0x1p-12 + 1e-15) << i;
+        EXPECT_EQ(VmRsqrtSeedTable[i] * 2048.0, std::floor(VmRsqrtSeedTable[i] * 2048.0)) << i;
+    }
+}
+
+} // namespace
