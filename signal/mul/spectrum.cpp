@@ -18,6 +18,10 @@
 #include <cmath>
 #include <cstdint>
 
+#if defined(__AVX2__)
+#include <immintrin.h>
+#endif
+
 namespace {
 
 // ---- Pack products: one fused multiply-add per part ---------------------------------
@@ -279,12 +283,46 @@ StatusCode ownsConjPermIBody(C* v, int32_t n)
 
 // ---- unfused complex products -------------------------------------------------------------
 
+namespace {
+
+// GCC 12 turns "p - q, r + s" over products into fused multiply-adds in its
+// vectorizer even without contraction; an empty asm keeps each product a
+// rounded value of its own.
+template <class F>
+inline F ownsRounded(F x)
+{
+    asm("" : "+x"(x));
+    return x;
+}
+
+template <class F>
+inline void ownsMulCplxOne(F ar, F ai, F br, F bi, F& re, F& im)
+{
+    const F rr = ownsRounded(ar * br), ii = ownsRounded(ai * bi);
+    const F ir = ownsRounded(ai * br), ri = ownsRounded(ar * bi);
+    re = rr - ii;
+    im = ir + ri;
+}
+
+} // namespace
+
 void ownsMulCplx_32fc(const Zyl32fc* a, const Zyl32fc* b, Zyl32fc* d, int64_t n)
 {
-    for (int64_t i = 0; i < n; ++i) {
-        const float ar = a[i].re, ai = a[i].im, br = b[i].re, bi = b[i].im;
-        d[i].re = ar * br - ai * bi;
-        d[i].im = ai * br + ar * bi;
+    int64_t i = 0;
+#if defined(__AVX2__)
+    // (ar br, ai br) -+ (ai bi, ar bi), every product rounded.
+    for (; i + 4 <= n; i += 4) {
+        const __m256 x = _mm256_loadu_ps(&a[i].re), y = _mm256_loadu_ps(&b[i].re);
+        const __m256 t1 = _mm256_mul_ps(x, _mm256_moveldup_ps(y));
+        const __m256 t2 = _mm256_mul_ps(_mm256_permute_ps(x, 0xB1), _mm256_movehdup_ps(y));
+        _mm256_storeu_ps(&d[i].re, _mm256_addsub_ps(t1, t2));
+    }
+#endif
+    for (; i < n; ++i) {
+        float re, im;
+        ownsMulCplxOne(a[i].re, a[i].im, b[i].re, b[i].im, re, im);
+        d[i].re = re;
+        d[i].im = im;
     }
 }
 
@@ -295,20 +333,27 @@ void ownsMulCplxI_32fc(const Zyl32fc* a, Zyl32fc* bd, int64_t n)
 
 void ownsMulCplx_64fc(const Zyl64fc* a, const Zyl64fc* b, Zyl64fc* d, int64_t n)
 {
-    for (int64_t i = 0; i < n; ++i) {
-        const double ar = a[i].re, ai = a[i].im, br = b[i].re, bi = b[i].im;
-        d[i].re = ar * br - ai * bi;
-        d[i].im = ai * br + ar * bi;
+    int64_t i = 0;
+#if defined(__AVX2__)
+    for (; i + 2 <= n; i += 2) {
+        const __m256d x = _mm256_loadu_pd(&a[i].re), y = _mm256_loadu_pd(&b[i].re);
+        const __m256d t1 = _mm256_mul_pd(x, _mm256_movedup_pd(y));
+        const __m256d t2 = _mm256_mul_pd(_mm256_permute_pd(x, 0x5), _mm256_permute_pd(y, 0xF));
+        _mm256_storeu_pd(&d[i].re, _mm256_addsub_pd(t1, t2));
+    }
+#endif
+    for (; i < n; ++i) {
+        double re, im;
+        ownsMulCplxOne(a[i].re, a[i].im, b[i].re, b[i].im, re, im);
+        d[i].re = re;
+        d[i].im = im;
     }
 }
 
 void ownsMulPermPairsI_64f(const double* a, double* bd, int64_t n)
 {
-    for (int64_t i = 0; i < n; ++i) {
-        const double ar = a[2 * i], ai = a[2 * i + 1], br = bd[2 * i], bi = bd[2 * i + 1];
-        bd[2 * i] = ar * br - ai * bi;
-        bd[2 * i + 1] = ai * br + ar * bi;
-    }
+    ownsMulCplx_64fc(reinterpret_cast<const Zyl64fc*>(a), reinterpret_cast<const Zyl64fc*>(bd),
+                     reinterpret_cast<Zyl64fc*>(bd), n);
 }
 
 extern "C" {
