@@ -18,6 +18,11 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <type_traits>
+
+#if defined(__AVX2__)
+#include <immintrin.h>
+#endif
 
 namespace {
 
@@ -36,17 +41,68 @@ template <class F>
 inline F ownsRoundQuotient(F num, F den, F rcp, F lo, F hi)
 {
     F t = num * rcp;
-    t = t < lo - F(2) ? lo - F(2) : (t > hi + F(2) ? hi + F(2) : t);
+    t = t < lo - F(2) ? lo - F(2) : t;
+    t = t > hi + F(2) ? hi + F(2) : t;
     F q = std::floor(t + F(0.5));
     const F r = std::fma(-q, den, num);
     const F r2 = r + r;
     const F h = q * F(0.5);
     const bool odd = h != std::floor(h);
-    const F up = (r2 > den || (r2 == den && odd)) ? F(1) : F(0);
-    const F down = (r2 < -den || (r2 == -den && odd)) ? F(1) : F(0);
-    q = q + up - down;
-    return q < lo ? lo : (q > hi ? hi : q);
+    // Bitwise operators: no branches, so the loops vectorize.
+    const bool up = (r2 > den) | ((r2 == den) & odd);
+    const bool down = (r2 < -den) | ((r2 == -den) & odd);
+    q = q + (up ? F(1) : F(0)) - (down ? F(1) : F(0));
+    q = q < lo ? lo : q;
+    return q > hi ? hi : q;
 }
+
+#if defined(__AVX2__) && defined(__FMA__)
+// Eight lanes of ownsRoundQuotient, operation for operation.
+inline __m256 ownsRoundQuotient8(__m256 num, __m256 den, __m256 rcp, __m256 lo, __m256 hi)
+{
+    const __m256 two = _mm256_set1_ps(2.0f), half = _mm256_set1_ps(0.5f), one = _mm256_set1_ps(1.0f);
+    const __m256 sign = _mm256_set1_ps(-0.0f);
+    __m256 t = _mm256_mul_ps(num, rcp);
+    t = _mm256_max_ps(t, _mm256_sub_ps(lo, two));
+    t = _mm256_min_ps(t, _mm256_add_ps(hi, two));
+    __m256 q = _mm256_round_ps(_mm256_add_ps(t, half), _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC);
+    const __m256 r = _mm256_fmadd_ps(_mm256_xor_ps(q, sign), den, num);
+    const __m256 r2 = _mm256_add_ps(r, r);
+    const __m256 nden = _mm256_xor_ps(den, sign);
+    const __m256 h = _mm256_mul_ps(q, half);
+    const __m256 odd = _mm256_cmp_ps(h, _mm256_round_ps(h, _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC), _CMP_NEQ_UQ);
+    const __m256 up = _mm256_or_ps(_mm256_cmp_ps(r2, den, _CMP_GT_OQ), _mm256_and_ps(_mm256_cmp_ps(r2, den, _CMP_EQ_OQ), odd));
+    const __m256 down = _mm256_or_ps(_mm256_cmp_ps(r2, nden, _CMP_LT_OQ), _mm256_and_ps(_mm256_cmp_ps(r2, nden, _CMP_EQ_OQ), odd));
+    q = _mm256_sub_ps(_mm256_add_ps(q, _mm256_and_ps(up, one)), _mm256_and_ps(down, one));
+    q = _mm256_max_ps(q, lo);
+    return _mm256_min_ps(q, hi);
+}
+
+template <class T>
+inline __m256 ownsLoad8(const T* p)
+{
+    if constexpr (std::is_same_v<T, uint8_t>)
+        return _mm256_cvtepi32_ps(_mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p))));
+    else if constexpr (std::is_same_v<T, int16_t>)
+        return _mm256_cvtepi32_ps(_mm256_cvtepi16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p))));
+    else
+        return _mm256_cvtepi32_ps(_mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p))));
+}
+
+// q holds integers within T's range.
+template <class T>
+inline void ownsStore8(T* p, __m256 q)
+{
+    const __m256i v = _mm256_cvttps_epi32(q);
+    const __m128i a = _mm256_castsi256_si128(v), b = _mm256_extracti128_si256(v, 1);
+    if constexpr (std::is_same_v<T, uint8_t>)
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(p), _mm_packus_epi16(_mm_packus_epi32(a, b), _mm_setzero_si128()));
+    else if constexpr (std::is_same_v<T, int16_t>)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p), _mm_packs_epi32(a, b));
+    else
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p), _mm_packus_epi32(a, b));
+}
+#endif
 
 // Real integer sources: each element x gives x * 2^-sf / v. The sign of v
 // and the power 2^-sf for sf < 0 go into the numerator's factor, the power
@@ -60,7 +116,14 @@ void ownsDivCExact(const T* s, T* d, int64_t n, int32_t v, int sf)
     const F den = std::ldexp(F(v < 0 ? -v : v), sf > 0 ? sf : 0);
     const F rcp = F(1) / den;
     constexpr F lo = F(std::numeric_limits<T>::min()), hi = F(std::numeric_limits<T>::max());
-    for (int64_t i = 0; i < n; ++i)
+    int64_t i = 0;
+#if defined(__AVX2__) && defined(__FMA__)
+    const __m256 vs = _mm256_set1_ps(scale), vd = _mm256_set1_ps(den), vr = _mm256_set1_ps(rcp);
+    const __m256 vlo = _mm256_set1_ps(lo), vhi = _mm256_set1_ps(hi);
+    for (; i + 8 <= n; i += 8)
+        ownsStore8(d + i, ownsRoundQuotient8(_mm256_mul_ps(ownsLoad8(s + i), vs), vd, vr, vlo, vhi));
+#endif
+    for (; i < n; ++i)
         d[i] = static_cast<T>(ownsRoundQuotient(F(s[i]) * scale, den, rcp, lo, hi));
 }
 
@@ -327,7 +390,19 @@ bool ownsDivCRev_32f(const float* s, float v, float* d, int64_t n)
 {
     const float special = v > 0.0f ? INFINITY : (v < 0.0f ? -INFINITY : std::bit_cast<float>(0x7FC00000u));
     int zeros = 0;
-    for (int64_t i = 0; i < n; ++i) {
+    int64_t i = 0;
+#if defined(__AVX2__)
+    // Zero lanes divide 1 instead, so no divide-by-zero flag is raised.
+    const __m256 vv = _mm256_set1_ps(v), vs = _mm256_set1_ps(special), one = _mm256_set1_ps(1.0f);
+    for (; i + 8 <= n; i += 8) {
+        const __m256 x = _mm256_loadu_ps(s + i);
+        const __m256 z = _mm256_cmp_ps(x, _mm256_setzero_ps(), _CMP_EQ_OQ);
+        const __m256 q = _mm256_div_ps(vv, _mm256_blendv_ps(x, one, z));
+        _mm256_storeu_ps(d + i, _mm256_blendv_ps(q, vs, z));
+        zeros |= _mm256_movemask_ps(z);
+    }
+#endif
+    for (; i < n; ++i) {
         const float x = s[i];
         const bool z = x == 0.0f;
         zeros |= z;
@@ -340,20 +415,44 @@ bool ownsDivCRev_32f(const float* s, float v, float* d, int64_t n)
 // single-precision quotient is within one unit of its last place, which is
 // below half the distance 1 / (2x) between an exact half and any other
 // quotient by x, so taking its fraction decides the rounding exactly.
+inline float ownsRoundHalfEven(float q)
+{
+    const float k = std::floor(q), frac = q - k;
+    const float h = k * 0.5f;
+    const bool odd = h != std::floor(h);
+    return k + (((frac > 0.5f) | ((frac == 0.5f) & odd)) ? 1.0f : 0.0f);
+}
+
 bool ownsDivCRev_16u(const uint16_t* s, uint16_t v, uint16_t* d, int64_t n)
 {
     const float fv = float(v);
     int zeros = 0;
-    for (int64_t i = 0; i < n; ++i) {
+    int64_t i = 0;
+#if defined(__AVX2__)
+    const __m256 vv = _mm256_set1_ps(fv), one = _mm256_set1_ps(1.0f), half = _mm256_set1_ps(0.5f);
+    const __m256i all = _mm256_set1_epi32(65535);
+    for (; i + 8 <= n; i += 8) {
+        const __m256i xi = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i)));
+        const __m256i zi = _mm256_cmpeq_epi32(xi, _mm256_setzero_si256());
+        const __m256 x = _mm256_blendv_ps(_mm256_cvtepi32_ps(xi), one, _mm256_castsi256_ps(zi));
+        const __m256 q = _mm256_div_ps(vv, x);
+        const __m256 k = _mm256_round_ps(q, _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC);
+        const __m256 frac = _mm256_sub_ps(q, k);
+        const __m256 h = _mm256_mul_ps(k, half);
+        const __m256 odd = _mm256_cmp_ps(h, _mm256_round_ps(h, _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC), _CMP_NEQ_UQ);
+        const __m256 up = _mm256_or_ps(_mm256_cmp_ps(frac, half, _CMP_GT_OQ),
+                                       _mm256_and_ps(_mm256_cmp_ps(frac, half, _CMP_EQ_OQ), odd));
+        const __m256i r = _mm256_blendv_epi8(_mm256_cvttps_epi32(_mm256_add_ps(k, _mm256_and_ps(up, one))), all, zi);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i),
+                         _mm_packus_epi32(_mm256_castsi256_si128(r), _mm256_extracti128_si256(r, 1)));
+        zeros |= _mm256_movemask_epi8(zi);
+    }
+#endif
+    for (; i < n; ++i) {
         const uint16_t x = s[i];
         const bool z = x == 0;
         zeros |= z;
-        const float q = fv / float(z ? 1 : x);
-        const float k = std::floor(q), frac = q - k;
-        const float h = k * 0.5f;
-        const bool odd = h != std::floor(h);
-        const float r = k + ((frac > 0.5f || (frac == 0.5f && odd)) ? 1.0f : 0.0f);
-        d[i] = z ? uint16_t(65535) : uint16_t(r);
+        d[i] = z ? uint16_t(65535) : uint16_t(ownsRoundHalfEven(fv / float(x)));
     }
     return zeros != 0;
 }
