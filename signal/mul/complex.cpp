@@ -14,9 +14,10 @@
 
 namespace {
 
-// Word views of the complex elements (the real part is the low half).
-using u32a = uint32_t __attribute__((may_alias));
-using u64a = uint64_t __attribute__((may_alias));
+// Word views of the complex elements (the real part is the low half); a
+// 32fc element is only 4-byte aligned.
+typedef uint64_t __attribute__((may_alias, aligned(4))) u64a4;
+typedef uint64_t __attribute__((may_alias)) u64a;
 
 constexpr uint64_t kSign64 = uint64_t(1) << 63;
 
@@ -48,8 +49,8 @@ void ownsConj_16sc(const Zyl16sc* s, Zyl16sc* d, int64_t n)
 // their payload.
 void ownsConj_32fc(const Zyl32fc* s, Zyl32fc* d, int64_t n)
 {
-    const u64a* x = reinterpret_cast<const u64a*>(s);
-    u64a* y = reinterpret_cast<u64a*>(d);
+    const u64a4* x = reinterpret_cast<const u64a4*>(s);
+    u64a4* y = reinterpret_cast<u64a4*>(d);
     for (int64_t i = 0; i < n; ++i)
         y[i] = x[i] ^ kSign64;
 }
@@ -205,8 +206,8 @@ void ownsConjFlip_16sc(const Zyl16sc* s, Zyl16sc* d, int64_t n)
 
 void ownsConjFlip_32fc(const Zyl32fc* s, Zyl32fc* d, int64_t n)
 {
-    const u64a* x = reinterpret_cast<const u64a*>(s);
-    u64a* y = reinterpret_cast<u64a*>(d);
+    const u64a4* x = reinterpret_cast<const u64a4*>(s);
+    u64a4* y = reinterpret_cast<u64a4*>(d);
     for (int64_t k = 0; k < n; ++k)
         y[k] = x[n - 1 - k] ^ kSign64;
 }

@@ -273,9 +273,9 @@ uint64_t ownsQuotient64(const ownsDiv64& dv, uint64_t N, int sf)
     }
     // N * 2^k / M = q * 2^k + r * 2^k / M: the integer part grows by chunks
     // of at most 63 bits, the remainder staying below M.
-    int k = -sf;
-    if (k >= 127)
+    if (sf <= -127)
         return N ? cap : 0; // N >= 1 and M <= 2^63 give at least 2^64
+    int k = -sf;
     while (k > 0) {
         const int step = k < 63 ? k : 63;
         if (q >= (uint64_t(1) << (63 - step)))

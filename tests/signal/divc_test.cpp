@@ -58,7 +58,7 @@ bool quotientTerms(int64_t x, int64_t v, int sf, int64_t& num, int64_t& den)
     if (sf > 0) {
         den <<= sf;
     } else if (sf < 0) {
-        if (-sf > 31)
+        if (sf < -31)
             return false;
         num *= int64_t(1) << -sf;
     }
@@ -266,7 +266,7 @@ TEST(DivCInt, IndependentOfRoundingModeAndPosition)
 template <class I>
 bool check16scPart(i128 part, i128 mag, int sf, int16_t got)
 {
-    if (sf < 0 && -sf > 60)
+    if (sf < -60)
         return got == (part == 0 ? 0 : (part < 0 ? -32768 : 32767));
     if (sf > 60)
         return got == 0; // |part| / mag is at most 32768
@@ -385,8 +385,8 @@ int64_t ref64(int64_t x, int64_t v, int sf)
     if (sf > 0) {
         den <<= sf;
     } else if (sf < 0) {
-        const int k = -sf;
-        if (k >= 127 || int(std::bit_width(uint64_t(N))) + k >= 128)
+        const int64_t k = -int64_t(sf);
+        if (k >= 127 || int64_t(std::bit_width(uint64_t(N))) + k >= 128)
             return neg ? INT64_MIN : INT64_MAX; // at least 2^64
         num <<= k;
     }
