@@ -127,11 +127,25 @@ void ownsDivCExact(const T* s, T* d, int64_t n, int32_t v, int sf)
         d[i] = static_cast<T>(ownsRoundQuotient(F(s[i]) * scale, den, rcp, lo, hi));
 }
 
+void ownsDivC_8u_Scaled(const uint8_t* s, uint8_t v, uint8_t* d, int64_t n, int sf)
+{
+    ownsDivCExact(s, d, n, v, sf);
+}
+void ownsDivC_16s_Scaled(const int16_t* s, int16_t v, int16_t* d, int64_t n, int sf)
+{
+    ownsDivCExact(s, d, n, v, sf);
+}
+// In place as well (d == s).
+void ownsDivC_16u_Scaled(const uint16_t* s, uint16_t v, uint16_t* d, int64_t n, int sf)
+{
+    ownsDivCExact(s, d, n, v, sf);
+}
+
 // 16sc: x / v = x * conj(v) / |v|^2 with the exact integer parts
 // a = x.re v.re + x.im v.im and b = x.im v.re - x.re v.im, each rounded and
 // saturated on its own. Beyond a left shift of 46 every nonzero part
 // saturates (|a| >= 1 and |v|^2 <= 2^31), so only its sign counts.
-void ownsDivC_16sc_Exact(const Zyl16sc* s, Zyl16sc* d, int64_t n, Zyl16sc v, int sf)
+void ownsDivC_16sc_Scaled(const Zyl16sc* s, Zyl16sc v, Zyl16sc* d, int64_t n, int sf)
 {
     const int64_t vr = v.re, vi = v.im;
     const int64_t mag = vr * vr + vi * vi; // up to 2^31
@@ -173,7 +187,7 @@ StatusCode ownsDivC_8u_Sfs(const uint8_t* s, uint8_t v, uint8_t* d, int32_t len,
         ownsNonZeroMask_8u(s, d, len);
         return StatusOk;
     }
-    ownsDivCExact(s, d, len, v, sf);
+    ownsDivC_8u_Scaled(s, v, d, len, sf);
     return StatusOk;
 }
 
@@ -194,7 +208,7 @@ StatusCode ownsDivC_16s_Sfs(const int16_t* s, int16_t v, int16_t* d, int32_t len
             d[i] = s[i] == 0 ? int16_t(0) : ((s[i] < 0) != vneg ? INT16_MIN : INT16_MAX);
         return StatusOk;
     }
-    ownsDivCExact(s, d, len, v, sf);
+    ownsDivC_16s_Scaled(s, v, d, len, sf);
     return StatusOk;
 }
 
@@ -220,7 +234,7 @@ StatusCode ownsDivC_16u_Sfs(const uint16_t* s, uint16_t v, uint16_t* d, int32_t 
         ownsMulC_16u_Scaled(s, 1, d, len, sf);
         return StatusOk;
     }
-    ownsDivCExact(s, d, len, v, sf);
+    ownsDivC_16u_Scaled(s, v, d, len, sf);
     return StatusOk;
 }
 
@@ -234,7 +248,7 @@ StatusCode ownsDivC_16sc_Sfs(const Zyl16sc* s, Zyl16sc v, Zyl16sc* d, int32_t le
         return StatusDivByZero;
     if (sf > 15)
         return zylsZero_16sc(d, len);
-    ownsDivC_16sc_Exact(s, d, len, v, sf);
+    ownsDivC_16sc_Scaled(s, v, d, len, sf);
     return StatusOk;
 }
 

@@ -6,13 +6,24 @@
 
 #include "signal/arith/scale.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 
+// x clamped to T, written as min and max: GCC 12 turns the nested
+// conditional form into masks and blends, three times slower.
+template <class T, class W>
+inline T ownsClampTo(W x)
+{
+    constexpr W lo = static_cast<W>(std::numeric_limits<T>::min());
+    constexpr W hi = static_cast<W>(std::numeric_limits<T>::max());
+    return static_cast<T>(std::min(std::max(x, lo), hi));
+}
+
 template <class T, class W>
 struct ownsSatScale {
-    T operator()(W x) const { return ownsSaturate<T>(x); }
+    T operator()(W x) const { return ownsClampTo<T>(x); }
 };
 
 // x / 2^sf rounded half to even (sf >= 1), then clamped.
@@ -20,7 +31,7 @@ template <class T, class W>
 struct ownsRoundScale {
     W bias;
     int sf;
-    T operator()(W x) const { return ownsSaturate<T>((x + bias + ((x >> sf) & 1)) >> sf); }
+    T operator()(W x) const { return ownsClampTo<T>((x + bias + ((x >> sf) & 1)) >> sf); }
 };
 
 // x * 2^s clamped without overflow (s >= 1).

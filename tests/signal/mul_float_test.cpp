@@ -209,6 +209,9 @@ TEST(MulCFloat, SinglePrecisionInto16Bits)
         auto s = randomVector<float>(len, 40000.0);
         for (int i = 0; i < len; i += 5)
             s[i] = float(i) + 0.5f; // ties
+        const float specials[] = {NAN, INFINITY, -INFINITY, 1e30f, -1e30f};
+        for (int i = 3; i < len; i += 7)
+            s[i] = specials[(i / 7) % 5];
         for (int sf : {0, 1, -2, 7}) {
             Guarded<int16_t> d(len, 2);
             {
@@ -219,7 +222,8 @@ TEST(MulCFloat, SinglePrecisionInto16Bits)
             const float c = sf ? 1.75f * std::ldexp(1.0f, -sf) : 1.75f;
             for (int i = 0; i < len; ++i) {
                 float y = s[i] * c;
-                y = std::fmin(std::fmax(y, -32768.0f), 32767.0f);
+                y = y <= 32767.0f ? y : 32767.0f; // NaN too
+                y = y >= -32768.0f ? y : -32768.0f;
                 ASSERT_EQ(d.p[i], int16_t(std::nearbyint(y))) << s[i] << " sf " << sf;
             }
             ASSERT_TRUE(d.guardsIntact());
@@ -246,6 +250,9 @@ TEST(MulCFloat, SinglePrecisionInto16BitsLow)
     }
     for (int len : kernelLengths<float>()) {
         auto s = randomVector<float>(len, 3e9);
+        const float specials[] = {NAN, INFINITY, -INFINITY, 2.5f, -0.5f};
+        for (int i = 2; i < len; i += 5)
+            s[i] = specials[(i / 5) % 5];
         Guarded<int16_t> d(len, 6);
         ASSERT_EQ(zylsMulC_Low_32f16s(s.data(), 0.01f, d.p, len), StatusOk);
         for (int i = 0; i < len; ++i) {
