@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <immintrin.h>
+
 #include <cmath>
 #include <cstring>
 #include <functional>
