@@ -493,6 +493,192 @@ ZYLSIGNAL_API StatusCode zylsSubCRev_64fc_I_L(const Zyl64fc* pVal, Zyl64fc* pSrc
 
 /* ---- Multiplication, complex vectors, spectra, division by constants ----- */
 
+/* Multiplication by a constant. Real floating-point forms copy for a
+ * constant of 1 and write +0.0 for a constant of 0; complex forms compute
+ * every element with fused products. Integer forms scale the exact product
+ * by 2^-scaleFactor, round half to even and saturate. */
+ZYLSIGNAL_API StatusCode zylsMulC_32f(const float* pSrc, float val, float* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsMulC_32f_I(float val, float* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsMulC_32f_L(const float* pSrc, float val, float* pDst, int64_t len);
+ZYLSIGNAL_API StatusCode zylsMulC_32f_I_L(float val, float* pSrcDst, int64_t len);
+ZYLSIGNAL_API StatusCode zylsMulC_64f(const double* pSrc, double val, double* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsMulC_64f_I(double val, double* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsMulC_64f_L(const double* pSrc, double val, double* pDst, int64_t len);
+ZYLSIGNAL_API StatusCode zylsMulC_64f_I_L(double val, double* pSrcDst, int64_t len);
+ZYLSIGNAL_API StatusCode zylsMulC_32fc(const Zyl32fc* pSrc, Zyl32fc val, Zyl32fc* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsMulC_32fc_I(Zyl32fc val, Zyl32fc* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsMulC_32fc_L(const Zyl32fc* pSrc, Zyl32fc val, Zyl32fc* pDst, int64_t len);
+ZYLSIGNAL_API StatusCode zylsMulC_32fc_I_L(Zyl32fc val, Zyl32fc* pSrcDst, int64_t len);
+ZYLSIGNAL_API StatusCode zylsMulC_64fc(const Zyl64fc* pSrc, const Zyl64fc* pVal, Zyl64fc* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsMulC_64fc_I(const Zyl64fc* pVal, Zyl64fc* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsMulC_64fc_L(const Zyl64fc* pSrc, const Zyl64fc* pVal, Zyl64fc* pDst, int64_t len);
+ZYLSIGNAL_API StatusCode zylsMulC_64fc_I_L(const Zyl64fc* pVal, Zyl64fc* pSrcDst, int64_t len);
+ZYLSIGNAL_API StatusCode zylsMulC_32f16s_Sfs(const float* pSrc, float val, int16_t* pDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsMulC_Low_32f16s(const float* pSrc, float val, int16_t* pDst, int32_t len);
+
+ZYLSIGNAL_API StatusCode zylsMulC_8u_Sfs(const uint8_t* pSrc, uint8_t val, uint8_t* pDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsMulC_8u_ISfs(uint8_t val, uint8_t* pSrcDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsMulC_16s_Sfs(const int16_t* pSrc, int16_t val, int16_t* pDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsMulC_16s_ISfs(int16_t val, int16_t* pSrcDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsMulC_16s_I(int16_t val, int16_t* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsMulC_16u_Sfs(const uint16_t* pSrc, uint16_t val, uint16_t* pDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsMulC_16u_ISfs(uint16_t val, uint16_t* pSrcDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsMulC_16sc_Sfs(const Zyl16sc* pSrc, Zyl16sc val, Zyl16sc* pDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsMulC_16sc_ISfs(Zyl16sc val, Zyl16sc* pSrcDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsMulC_32s_Sfs(const int32_t* pSrc, int32_t val, int32_t* pDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsMulC_32s_ISfs(int32_t val, int32_t* pSrcDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsMulC_32s_Sfs_L(const int32_t* pSrc, int32_t val, int32_t* pDst, int64_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsMulC_32s_ISfs_L(int32_t val, int32_t* pSrcDst, int64_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsMulC_32sc_Sfs(const Zyl32sc* pSrc, Zyl32sc val, Zyl32sc* pDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsMulC_32sc_ISfs(Zyl32sc val, Zyl32sc* pSrcDst, int32_t len, int32_t scaleFactor);
+/* The 64-bit forms take an unsigned element count (only 0 is BadSize). */
+ZYLSIGNAL_API StatusCode zylsMulC_64s_ISfs(int64_t val, int64_t* pSrcDst, uint32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsMulC_64f64s_ISfs(double val, int64_t* pSrcDst, uint32_t len, int32_t scaleFactor);
+
+/* Multiplication of two vectors; in-place forms take (source, source-and-
+ * destination). */
+ZYLSIGNAL_API StatusCode zylsMul_32f(const float* pSrc1, const float* pSrc2, float* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsMul_32f_I(const float* pSrc, float* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsMul_64f(const double* pSrc1, const double* pSrc2, double* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsMul_64f_I(const double* pSrc, double* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsMul_32fc(const Zyl32fc* pSrc1, const Zyl32fc* pSrc2, Zyl32fc* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsMul_32fc_I(const Zyl32fc* pSrc, Zyl32fc* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsMul_64fc(const Zyl64fc* pSrc1, const Zyl64fc* pSrc2, Zyl64fc* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsMul_64fc_I(const Zyl64fc* pSrc, Zyl64fc* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsMul_32f_L(const float* pSrc1, const float* pSrc2, float* pDst, int64_t len);
+ZYLSIGNAL_API StatusCode zylsMul_32f_I_L(const float* pSrc, float* pSrcDst, int64_t len);
+ZYLSIGNAL_API StatusCode zylsMul_64f_L(const double* pSrc1, const double* pSrc2, double* pDst, int64_t len);
+ZYLSIGNAL_API StatusCode zylsMul_64f_I_L(const double* pSrc, double* pSrcDst, int64_t len);
+ZYLSIGNAL_API StatusCode zylsMul_32fc_L(const Zyl32fc* pSrc1, const Zyl32fc* pSrc2, Zyl32fc* pDst, int64_t len);
+ZYLSIGNAL_API StatusCode zylsMul_32fc_I_L(const Zyl32fc* pSrc, Zyl32fc* pSrcDst, int64_t len);
+ZYLSIGNAL_API StatusCode zylsMul_64fc_L(const Zyl64fc* pSrc1, const Zyl64fc* pSrc2, Zyl64fc* pDst, int64_t len);
+ZYLSIGNAL_API StatusCode zylsMul_64fc_I_L(const Zyl64fc* pSrc, Zyl64fc* pSrcDst, int64_t len);
+ZYLSIGNAL_API StatusCode zylsMul_32f32fc(const float* pSrc1, const Zyl32fc* pSrc2, Zyl32fc* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsMul_32f32fc_I(const float* pSrc, Zyl32fc* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsMul_16s32f(const int16_t* pSrc1, const int16_t* pSrc2, float* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsMul_8u16u(const uint8_t* pSrc1, const uint8_t* pSrc2, uint16_t* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsMul_16s(const int16_t* pSrc1, const int16_t* pSrc2, int16_t* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsMul_16s_I(const int16_t* pSrc, int16_t* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsMul_16s_Sfs(const int16_t* pSrc1, const int16_t* pSrc2, int16_t* pDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsMul_16s_ISfs(const int16_t* pSrc, int16_t* pSrcDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsMul_16u_Sfs(const uint16_t* pSrc1, const uint16_t* pSrc2, uint16_t* pDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsMul_16u_ISfs(const uint16_t* pSrc, uint16_t* pSrcDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsMul_8u_Sfs(const uint8_t* pSrc1, const uint8_t* pSrc2, uint8_t* pDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsMul_8u_ISfs(const uint8_t* pSrc, uint8_t* pSrcDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsMul_16u16s_Sfs(const uint16_t* pSrc1, const int16_t* pSrc2, int16_t* pDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsMul_16s32s_Sfs(const int16_t* pSrc1, const int16_t* pSrc2, int32_t* pDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsMul_16sc_Sfs(const Zyl16sc* pSrc1, const Zyl16sc* pSrc2, Zyl16sc* pDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsMul_16sc_ISfs(const Zyl16sc* pSrc, Zyl16sc* pSrcDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsMul_32sc_Sfs(const Zyl32sc* pSrc1, const Zyl32sc* pSrc2, Zyl32sc* pDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsMul_32sc_ISfs(const Zyl32sc* pSrc, Zyl32sc* pSrcDst, int32_t len, int32_t scaleFactor);
+/* The 32s products are formed in double precision (rounded to 53 bits
+ * before the scale factor's rounding). */
+ZYLSIGNAL_API StatusCode zylsMul_32s_Sfs(const int32_t* pSrc1, const int32_t* pSrc2, int32_t* pDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsMul_32s_ISfs(const int32_t* pSrc, int32_t* pSrcDst, int32_t len, int32_t scaleFactor);
+
+/* Products of packed real spectra (Pack, Perm); len is the number of reals.
+ * MulPackConj multiplies the source by the conjugate of the destination. */
+ZYLSIGNAL_API StatusCode zylsMulPack_32f(const float* pSrc1, const float* pSrc2, float* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsMulPack_32f_I(const float* pSrc, float* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsMulPack_64f(const double* pSrc1, const double* pSrc2, double* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsMulPack_64f_I(const double* pSrc, double* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsMulPackConj_32f_I(const float* pSrc, float* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsMulPackConj_64f_I(const double* pSrc, double* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsMulPerm_32f(const float* pSrc1, const float* pSrc2, float* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsMulPerm_32f_I(const float* pSrc, float* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsMulPerm_64f(const double* pSrc1, const double* pSrc2, double* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsMulPerm_64f_I(const double* pSrc, double* pSrcDst, int32_t len);
+
+/* Conjugation, reversed conjugation, and expansion of a half spectrum (Ccs,
+ * Pack, Perm) into the full conjugate-symmetric spectrum of lenDst values. */
+ZYLSIGNAL_API StatusCode zylsConj_16sc(const Zyl16sc* pSrc, Zyl16sc* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsConj_16sc_I(Zyl16sc* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsConj_32fc(const Zyl32fc* pSrc, Zyl32fc* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsConj_32fc_I(Zyl32fc* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsConj_64fc(const Zyl64fc* pSrc, Zyl64fc* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsConj_64fc_I(Zyl64fc* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsConj_32fc_L(const Zyl32fc* pSrc, Zyl32fc* pDst, int64_t len);
+ZYLSIGNAL_API StatusCode zylsConj_32fc_I_L(Zyl32fc* pSrcDst, int64_t len);
+ZYLSIGNAL_API StatusCode zylsConj_64fc_L(const Zyl64fc* pSrc, Zyl64fc* pDst, int64_t len);
+ZYLSIGNAL_API StatusCode zylsConj_64fc_I_L(Zyl64fc* pSrcDst, int64_t len);
+ZYLSIGNAL_API StatusCode zylsConjFlip_16sc(const Zyl16sc* pSrc, Zyl16sc* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsConjFlip_32fc(const Zyl32fc* pSrc, Zyl32fc* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsConjFlip_64fc(const Zyl64fc* pSrc, Zyl64fc* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsConjCcs_32fc(const Zyl32fc* pSrc, Zyl32fc* pDst, int32_t lenDst);
+ZYLSIGNAL_API StatusCode zylsConjCcs_32fc_I(Zyl32fc* pSrcDst, int32_t lenDst);
+ZYLSIGNAL_API StatusCode zylsConjCcs_64fc(const Zyl64fc* pSrc, Zyl64fc* pDst, int32_t lenDst);
+ZYLSIGNAL_API StatusCode zylsConjCcs_64fc_I(Zyl64fc* pSrcDst, int32_t lenDst);
+ZYLSIGNAL_API StatusCode zylsConjCcs_32fc_L(const Zyl32fc* pSrc, Zyl32fc* pDst, int64_t lenDst);
+ZYLSIGNAL_API StatusCode zylsConjCcs_32fc_I_L(Zyl32fc* pSrcDst, int64_t lenDst);
+ZYLSIGNAL_API StatusCode zylsConjCcs_64fc_L(const Zyl64fc* pSrc, Zyl64fc* pDst, int64_t lenDst);
+ZYLSIGNAL_API StatusCode zylsConjCcs_64fc_I_L(Zyl64fc* pSrcDst, int64_t lenDst);
+ZYLSIGNAL_API StatusCode zylsConjPack_32fc(const float* pSrc, Zyl32fc* pDst, int32_t lenDst);
+ZYLSIGNAL_API StatusCode zylsConjPack_32fc_I(Zyl32fc* pSrcDst, int32_t lenDst);
+ZYLSIGNAL_API StatusCode zylsConjPack_64fc(const double* pSrc, Zyl64fc* pDst, int32_t lenDst);
+ZYLSIGNAL_API StatusCode zylsConjPack_64fc_I(Zyl64fc* pSrcDst, int32_t lenDst);
+ZYLSIGNAL_API StatusCode zylsConjPack_32fc_L(const float* pSrc, Zyl32fc* pDst, int64_t lenDst);
+ZYLSIGNAL_API StatusCode zylsConjPack_32fc_I_L(Zyl32fc* pSrcDst, int64_t lenDst);
+ZYLSIGNAL_API StatusCode zylsConjPack_64fc_L(const double* pSrc, Zyl64fc* pDst, int64_t lenDst);
+ZYLSIGNAL_API StatusCode zylsConjPack_64fc_I_L(Zyl64fc* pSrcDst, int64_t lenDst);
+ZYLSIGNAL_API StatusCode zylsConjPerm_32fc(const float* pSrc, Zyl32fc* pDst, int32_t lenDst);
+ZYLSIGNAL_API StatusCode zylsConjPerm_32fc_I(Zyl32fc* pSrcDst, int32_t lenDst);
+ZYLSIGNAL_API StatusCode zylsConjPerm_64fc(const double* pSrc, Zyl64fc* pDst, int32_t lenDst);
+ZYLSIGNAL_API StatusCode zylsConjPerm_64fc_I(Zyl64fc* pSrcDst, int32_t lenDst);
+
+/* Complex vectors to and from their real and imaginary planes. RealToCplx
+ * takes one missing plane (null) as zeros. */
+ZYLSIGNAL_API StatusCode zylsReal_16sc(const Zyl16sc* pSrc, int16_t* pDstRe, int32_t len);
+ZYLSIGNAL_API StatusCode zylsReal_32fc(const Zyl32fc* pSrc, float* pDstRe, int32_t len);
+ZYLSIGNAL_API StatusCode zylsReal_64fc(const Zyl64fc* pSrc, double* pDstRe, int32_t len);
+ZYLSIGNAL_API StatusCode zylsImag_16sc(const Zyl16sc* pSrc, int16_t* pDstIm, int32_t len);
+ZYLSIGNAL_API StatusCode zylsImag_32fc(const Zyl32fc* pSrc, float* pDstIm, int32_t len);
+ZYLSIGNAL_API StatusCode zylsImag_64fc(const Zyl64fc* pSrc, double* pDstIm, int32_t len);
+ZYLSIGNAL_API StatusCode zylsCplxToReal_16sc(const Zyl16sc* pSrc, int16_t* pDstRe, int16_t* pDstIm, int32_t len);
+ZYLSIGNAL_API StatusCode zylsCplxToReal_32fc(const Zyl32fc* pSrc, float* pDstRe, float* pDstIm, int32_t len);
+ZYLSIGNAL_API StatusCode zylsCplxToReal_64fc(const Zyl64fc* pSrc, double* pDstRe, double* pDstIm, int32_t len);
+ZYLSIGNAL_API StatusCode zylsCplxToReal_32fc_L(const Zyl32fc* pSrc, float* pDstRe, float* pDstIm, int64_t len);
+ZYLSIGNAL_API StatusCode zylsCplxToReal_64fc_L(const Zyl64fc* pSrc, double* pDstRe, double* pDstIm, int64_t len);
+ZYLSIGNAL_API StatusCode zylsRealToCplx_16s(const int16_t* pSrcRe, const int16_t* pSrcIm, Zyl16sc* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsRealToCplx_32f(const float* pSrcRe, const float* pSrcIm, Zyl32fc* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsRealToCplx_64f(const double* pSrcRe, const double* pSrcIm, Zyl64fc* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsRealToCplx_32f_L(const float* pSrcRe, const float* pSrcIm, Zyl32fc* pDst, int64_t len);
+ZYLSIGNAL_API StatusCode zylsRealToCplx_64f_L(const double* pSrcRe, const double* pSrcIm, Zyl64fc* pDst, int64_t len);
+
+/* Division by a constant (a zero constant is StatusDivByZero, except the
+ * 64s form, which saturates and warns) and of a constant by each element
+ * (zero elements give fixed results and StatusWarnDivByZero). */
+ZYLSIGNAL_API StatusCode zylsDivC_32f(const float* pSrc, float val, float* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsDivC_32f_I(float val, float* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsDivC_32f_L(const float* pSrc, float val, float* pDst, int64_t len);
+ZYLSIGNAL_API StatusCode zylsDivC_32f_I_L(float val, float* pSrcDst, int64_t len);
+ZYLSIGNAL_API StatusCode zylsDivC_64f(const double* pSrc, double val, double* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsDivC_64f_I(double val, double* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsDivC_64f_L(const double* pSrc, double val, double* pDst, int64_t len);
+ZYLSIGNAL_API StatusCode zylsDivC_64f_I_L(double val, double* pSrcDst, int64_t len);
+ZYLSIGNAL_API StatusCode zylsDivC_32fc(const Zyl32fc* pSrc, Zyl32fc val, Zyl32fc* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsDivC_32fc_I(Zyl32fc val, Zyl32fc* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsDivC_32fc_L(const Zyl32fc* pSrc, Zyl32fc val, Zyl32fc* pDst, int64_t len);
+ZYLSIGNAL_API StatusCode zylsDivC_32fc_I_L(Zyl32fc val, Zyl32fc* pSrcDst, int64_t len);
+ZYLSIGNAL_API StatusCode zylsDivC_64fc(const Zyl64fc* pSrc, const Zyl64fc* pVal, Zyl64fc* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsDivC_64fc_I(const Zyl64fc* pVal, Zyl64fc* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsDivC_64fc_L(const Zyl64fc* pSrc, const Zyl64fc* pVal, Zyl64fc* pDst, int64_t len);
+ZYLSIGNAL_API StatusCode zylsDivC_64fc_I_L(const Zyl64fc* pVal, Zyl64fc* pSrcDst, int64_t len);
+ZYLSIGNAL_API StatusCode zylsDivC_8u_Sfs(const uint8_t* pSrc, uint8_t val, uint8_t* pDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsDivC_8u_ISfs(uint8_t val, uint8_t* pSrcDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsDivC_16s_Sfs(const int16_t* pSrc, int16_t val, int16_t* pDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsDivC_16s_ISfs(int16_t val, int16_t* pSrcDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsDivC_16u_Sfs(const uint16_t* pSrc, uint16_t val, uint16_t* pDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsDivC_16u_ISfs(uint16_t val, uint16_t* pSrcDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsDivC_16sc_Sfs(const Zyl16sc* pSrc, Zyl16sc val, Zyl16sc* pDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsDivC_16sc_ISfs(Zyl16sc val, Zyl16sc* pSrcDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsDivC_64s_ISfs(int64_t val, int64_t* pSrcDst, uint32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsDivCRev_32f(const float* pSrc, float val, float* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsDivCRev_32f_I(float val, float* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsDivCRev_32f_L(const float* pSrc, float val, float* pDst, int64_t len);
+ZYLSIGNAL_API StatusCode zylsDivCRev_32f_I_L(float val, float* pSrcDst, int64_t len);
+ZYLSIGNAL_API StatusCode zylsDivCRev_16u(const uint16_t* pSrc, uint16_t val, uint16_t* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsDivCRev_16u_I(uint16_t val, uint16_t* pSrcDst, int32_t len);
+
 /* (end of: Multiplication, complex vectors, spectra, division by constants) */
 
 /* ---- Division of vectors, magnitude, phase, power spectrum, normalisation  */
