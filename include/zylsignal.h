@@ -683,6 +683,97 @@ ZYLSIGNAL_API StatusCode zylsDivCRev_16u_I(uint16_t val, uint16_t* pSrcDst, int3
 
 /* ---- Division of vectors, magnitude, phase, power spectrum, normalisation  */
 
+/* Division of two vectors: the second source over the first (the first
+ * source holds the divisors); in-place forms divide the second argument by
+ * the first. A zero divisor is not an error: every element gets its defined
+ * result and the call returns StatusWarnDivByZero. Integer forms scale the
+ * exact quotient by 2^-scaleFactor, round it (the processor's current
+ * rounding direction, nearest-even by default) and saturate; the Div_Round
+ * forms take the rounding as an argument (RoundModeCode 0, 1, 2). */
+ZYLSIGNAL_API StatusCode zylsDiv_32f(const float* pSrc1, const float* pSrc2, float* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsDiv_32f_I(const float* pSrc, float* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsDiv_32f_L(const float* pSrc1, const float* pSrc2, float* pDst, int64_t len);
+ZYLSIGNAL_API StatusCode zylsDiv_32f_I_L(const float* pSrc, float* pSrcDst, int64_t len);
+ZYLSIGNAL_API StatusCode zylsDiv_64f(const double* pSrc1, const double* pSrc2, double* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsDiv_64f_I(const double* pSrc, double* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsDiv_64f_L(const double* pSrc1, const double* pSrc2, double* pDst, int64_t len);
+ZYLSIGNAL_API StatusCode zylsDiv_64f_I_L(const double* pSrc, double* pSrcDst, int64_t len);
+ZYLSIGNAL_API StatusCode zylsDiv_32fc(const Zyl32fc* pSrc1, const Zyl32fc* pSrc2, Zyl32fc* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsDiv_32fc_I(const Zyl32fc* pSrc, Zyl32fc* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsDiv_32fc_L(const Zyl32fc* pSrc1, const Zyl32fc* pSrc2, Zyl32fc* pDst, int64_t len);
+ZYLSIGNAL_API StatusCode zylsDiv_32fc_I_L(const Zyl32fc* pSrc, Zyl32fc* pSrcDst, int64_t len);
+ZYLSIGNAL_API StatusCode zylsDiv_64fc(const Zyl64fc* pSrc1, const Zyl64fc* pSrc2, Zyl64fc* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsDiv_64fc_I(const Zyl64fc* pSrc, Zyl64fc* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsDiv_64fc_L(const Zyl64fc* pSrc1, const Zyl64fc* pSrc2, Zyl64fc* pDst, int64_t len);
+ZYLSIGNAL_API StatusCode zylsDiv_64fc_I_L(const Zyl64fc* pSrc, Zyl64fc* pSrcDst, int64_t len);
+ZYLSIGNAL_API StatusCode zylsDiv_8u_Sfs(const uint8_t* pSrc1, const uint8_t* pSrc2, uint8_t* pDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsDiv_8u_ISfs(const uint8_t* pSrc, uint8_t* pSrcDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsDiv_16s_Sfs(const int16_t* pSrc1, const int16_t* pSrc2, int16_t* pDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsDiv_16s_ISfs(const int16_t* pSrc, int16_t* pSrcDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsDiv_16u_Sfs(const uint16_t* pSrc1, const uint16_t* pSrc2, uint16_t* pDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsDiv_16u_ISfs(const uint16_t* pSrc, uint16_t* pSrcDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsDiv_32s_Sfs(const int32_t* pSrc1, const int32_t* pSrc2, int32_t* pDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsDiv_32s_ISfs(const int32_t* pSrc, int32_t* pSrcDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsDiv_16sc_Sfs(const Zyl16sc* pSrc1, const Zyl16sc* pSrc2, Zyl16sc* pDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsDiv_16sc_ISfs(const Zyl16sc* pSrc, Zyl16sc* pSrcDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsDiv_32s16s_Sfs(const int16_t* pSrc1, const int32_t* pSrc2, int16_t* pDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsDiv_Round_8u_Sfs(const uint8_t* pSrc1, const uint8_t* pSrc2, uint8_t* pDst, int32_t len, RoundModeCode rndMode, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsDiv_Round_8u_ISfs(const uint8_t* pSrc, uint8_t* pSrcDst, int32_t len, RoundModeCode rndMode, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsDiv_Round_16s_Sfs(const int16_t* pSrc1, const int16_t* pSrc2, int16_t* pDst, int32_t len, RoundModeCode rndMode, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsDiv_Round_16s_ISfs(const int16_t* pSrc, int16_t* pSrcDst, int32_t len, RoundModeCode rndMode, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsDiv_Round_16u_Sfs(const uint16_t* pSrc1, const uint16_t* pSrc2, uint16_t* pDst, int32_t len, RoundModeCode rndMode, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsDiv_Round_16u_ISfs(const uint16_t* pSrc, uint16_t* pSrcDst, int32_t len, RoundModeCode rndMode, int32_t scaleFactor);
+
+/* Magnitude sqrt(re^2 + im^2), power re^2 + im^2 and phase atan2(im, re) in
+ * radians, of separate real and imaginary planes or of interleaved complex
+ * vectors. Integer results are scaled by 2^-scaleFactor; the magnitude and
+ * phase round to nearest, the power spectrum truncates. */
+ZYLSIGNAL_API StatusCode zylsMagnitude_32f(const float* pSrcRe, const float* pSrcIm, float* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsMagnitude_64f(const double* pSrcRe, const double* pSrcIm, double* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsMagnitude_16s32f(const int16_t* pSrcRe, const int16_t* pSrcIm, float* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsMagnitude_16s_Sfs(const int16_t* pSrcRe, const int16_t* pSrcIm, int16_t* pDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsMagnitude_32fc(const Zyl32fc* pSrc, float* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsMagnitude_16sc32f(const Zyl16sc* pSrc, float* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsMagnitude_16sc_Sfs(const Zyl16sc* pSrc, int16_t* pDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsMagnitude_32sc_Sfs(const Zyl32sc* pSrc, int32_t* pDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsMagnitude_32f_L(const float* pSrcRe, const float* pSrcIm, float* pDst, int64_t len);
+ZYLSIGNAL_API StatusCode zylsMagnitude_32fc_L(const Zyl32fc* pSrc, float* pDst, int64_t len);
+ZYLSIGNAL_API StatusCode zylsMagnitude_64f_L(const double* pSrcRe, const double* pSrcIm, double* pDst, int64_t len);
+
+ZYLSIGNAL_API StatusCode zylsPowerSpectr_32f(const float* pSrcRe, const float* pSrcIm, float* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsPowerSpectr_64f(const double* pSrcRe, const double* pSrcIm, double* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsPowerSpectr_16s32f(const int16_t* pSrcRe, const int16_t* pSrcIm, float* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsPowerSpectr_16s_Sfs(const int16_t* pSrcRe, const int16_t* pSrcIm, int16_t* pDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsPowerSpectr_32fc(const Zyl32fc* pSrc, float* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsPowerSpectr_64fc(const Zyl64fc* pSrc, double* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsPowerSpectr_16sc32f(const Zyl16sc* pSrc, float* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsPowerSpectr_16sc_Sfs(const Zyl16sc* pSrc, int16_t* pDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsPowerSpectr_32f_L(const float* pSrcRe, const float* pSrcIm, float* pDst, int64_t len);
+ZYLSIGNAL_API StatusCode zylsPowerSpectr_32fc_L(const Zyl32fc* pSrc, float* pDst, int64_t len);
+ZYLSIGNAL_API StatusCode zylsPowerSpectr_64f_L(const double* pSrcRe, const double* pSrcIm, double* pDst, int64_t len);
+ZYLSIGNAL_API StatusCode zylsPowerSpectr_64fc_L(const Zyl64fc* pSrc, double* pDst, int64_t len);
+
+ZYLSIGNAL_API StatusCode zylsPhase_16s32f(const int16_t* pSrcRe, const int16_t* pSrcIm, float* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsPhase_16s_Sfs(const int16_t* pSrcRe, const int16_t* pSrcIm, int16_t* pDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsPhase_16sc32f(const Zyl16sc* pSrc, float* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsPhase_16sc_Sfs(const Zyl16sc* pSrc, int16_t* pDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsCartToPolar_16sc_Sfs(const Zyl16sc* pSrc, int16_t* pDstMagn, int16_t* pDstPhase, int32_t len, int32_t magnScaleFactor, int32_t phaseScaleFactor);
+
+/* Normalisation (x - vSub) / vDiv; the integer forms also scale by
+ * 2^-scaleFactor. A divisor that cannot be inverted is StatusDivByZero. */
+ZYLSIGNAL_API StatusCode zylsNormalize_32f(const float* pSrc, float* pDst, int32_t len, float vSub, float vDiv);
+ZYLSIGNAL_API StatusCode zylsNormalize_32f_I(float* pSrcDst, int32_t len, float vSub, float vDiv);
+ZYLSIGNAL_API StatusCode zylsNormalize_64f(const double* pSrc, double* pDst, int32_t len, double vSub, double vDiv);
+ZYLSIGNAL_API StatusCode zylsNormalize_64f_I(double* pSrcDst, int32_t len, double vSub, double vDiv);
+ZYLSIGNAL_API StatusCode zylsNormalize_32fc(const Zyl32fc* pSrc, Zyl32fc* pDst, int32_t len, Zyl32fc vSub, float vDiv);
+ZYLSIGNAL_API StatusCode zylsNormalize_32fc_I(Zyl32fc* pSrcDst, int32_t len, Zyl32fc vSub, float vDiv);
+ZYLSIGNAL_API StatusCode zylsNormalize_64fc(const Zyl64fc* pSrc, Zyl64fc* pDst, int32_t len, Zyl64fc vSub, double vDiv);
+ZYLSIGNAL_API StatusCode zylsNormalize_64fc_I(Zyl64fc* pSrcDst, int32_t len, Zyl64fc vSub, double vDiv);
+ZYLSIGNAL_API StatusCode zylsNormalize_16s_Sfs(const int16_t* pSrc, int16_t* pDst, int32_t len, int16_t vSub, int32_t vDiv, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsNormalize_16s_ISfs(int16_t* pSrcDst, int32_t len, int16_t vSub, int32_t vDiv, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsNormalize_16sc_Sfs(const Zyl16sc* pSrc, Zyl16sc* pDst, int32_t len, Zyl16sc vSub, int32_t vDiv, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsNormalize_16sc_ISfs(Zyl16sc* pSrcDst, int32_t len, Zyl16sc vSub, int32_t vDiv, int32_t scaleFactor);
+
 /* (end of: Division of vectors, magnitude, phase, power spectrum, normalisation) */
 
 #ifdef __cplusplus
