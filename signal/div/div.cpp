@@ -131,6 +131,15 @@ int ownsDiv_64f(const double* div, const double* dvd, double* dst, int64_t len)
     return ownsDivReal(div, dvd, dst, len);
 }
 
+// GCC 12 turns a pair of products added to and subtracted from their
+// neighbours into fused multiply-add-subtract instructions even under
+// -ffp-contract=off; the empty asm keeps a product rounded on its own.
+inline double ownsRounded(double v)
+{
+    asm("" : "+x"(v));
+    return v;
+}
+
 // Complex single precision, computed in double: the products of two floats
 // are exact there, and a squared magnitude of nonzero float parts can
 // neither underflow to 0 nor overflow, so only a divisor with both parts
@@ -145,7 +154,8 @@ inline Zyl32fc ownsDivOne_32fc(Zyl32fc dv, Zyl32fc x, int& zero)
         const float nan = std::bit_cast<float>(0x7FC00000u);
         return Zyl32fc{nan, nan};
     }
-    return Zyl32fc{float((a * c + b * d) / m), float((b * c - a * d) / m)};
+    const double re = ownsRounded(a * c) + ownsRounded(b * d), im = ownsRounded(b * c) - ownsRounded(a * d);
+    return Zyl32fc{float(re / m), float(im / m)};
 }
 
 int ownsDiv_32fc(const Zyl32fc* div, const Zyl32fc* dvd, Zyl32fc* dst, int64_t len)
@@ -203,7 +213,9 @@ int ownsDiv_64fc(const Zyl64fc* div, const Zyl64fc* dvd, Zyl64fc* dst, int64_t l
         }
         if (ownsInSafeRange(a) && ownsInSafeRange(b) && ownsInSafeRange(c) && ownsInSafeRange(d)) {
             const double m = c * c + d * d;
-            dst[i] = Zyl64fc{(a * c + b * d) / m, (b * c - a * d) / m};
+            const double re = ownsRounded(a * c) + ownsRounded(b * d);
+            const double im = ownsRounded(b * c) - ownsRounded(a * d);
+            dst[i] = Zyl64fc{re / m, im / m};
         } else {
             const long double la = a, lb = b, lc = c, ld = d;
             const long double m = lc * lc + ld * ld;
