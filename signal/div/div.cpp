@@ -200,28 +200,69 @@ inline bool ownsInSafeRange(double v)
     return v == 0 || (e >= 1023 - 400 && e <= 1023 + 400);
 }
 
+inline Zyl64fc ownsDivOne_64fc(Zyl64fc dv, Zyl64fc x, int& zero)
+{
+    const double a = x.re, b = x.im, c = dv.re, d = dv.im;
+    if (c == 0 && d == 0) {
+        zero = 1;
+        const double nan = std::bit_cast<double>(0x7FF8000000000000ull);
+        return Zyl64fc{nan, nan};
+    }
+    if (ownsInSafeRange(a) && ownsInSafeRange(b) && ownsInSafeRange(c) && ownsInSafeRange(d)) {
+        const double m = c * c + d * d;
+        const double re = ownsRounded(a * c) + ownsRounded(b * d);
+        const double im = ownsRounded(b * c) - ownsRounded(a * d);
+        return Zyl64fc{re / m, im / m};
+    }
+    const long double la = a, lb = b, lc = c, ld = d;
+    const long double m = lc * lc + ld * ld;
+    return Zyl64fc{double((la * lc + lb * ld) / m), double((lb * lc - la * ld) / m)};
+}
+
+#if defined(__AVX2__)
+// Lanes that are 0 or of magnitude in [2^-400, 2^400].
+inline __m256i ownsInSafeRange4(__m256d v)
+{
+    const __m256i bits = _mm256_and_si256(_mm256_castpd_si256(v), _mm256_set1_epi64x(0x7FFFFFFFFFFFFFFF));
+    const __m256i e = _mm256_srli_epi64(bits, 52);
+    const __m256i in = _mm256_and_si256(_mm256_cmpgt_epi64(e, _mm256_set1_epi64x(1023 - 401)),
+                                        _mm256_cmpgt_epi64(_mm256_set1_epi64x(1023 + 401), e));
+    return _mm256_or_si256(in, _mm256_cmpeq_epi64(bits, _mm256_setzero_si256()));
+}
+#endif
+
 int ownsDiv_64fc(const Zyl64fc* div, const Zyl64fc* dvd, Zyl64fc* dst, int64_t len)
 {
     const double nan = std::bit_cast<double>(0x7FF8000000000000ull);
     int zero = 0;
-    for (int64_t i = 0; i < len; ++i) {
-        const double a = dvd[i].re, b = dvd[i].im, c = div[i].re, d = div[i].im;
-        if (c == 0 && d == 0) {
-            dst[i] = Zyl64fc{nan, nan};
-            zero = 1;
+    int64_t i = 0;
+#if defined(__AVX2__)
+    // Two elements a step, as the scalar loop below forms them: products
+    // rounded, the two sums, one division per part.
+    const __m256d one = _mm256_set1_pd(1.0), vnan = _mm256_set1_pd(nan);
+    for (; i + 2 <= len; i += 2) {
+        const __m256d v = _mm256_loadu_pd(&div[i].re), w = _mm256_loadu_pd(&dvd[i].re);
+        if (_mm256_movemask_pd(_mm256_castsi256_pd(_mm256_and_si256(ownsInSafeRange4(v), ownsInSafeRange4(w)))) != 0xF) {
+            for (int64_t k = i; k < i + 2; ++k)
+                dst[k] = ownsDivOne_64fc(div[k], dvd[k], zero);
             continue;
         }
-        if (ownsInSafeRange(a) && ownsInSafeRange(b) && ownsInSafeRange(c) && ownsInSafeRange(d)) {
-            const double m = c * c + d * d;
-            const double re = ownsRounded(a * c) + ownsRounded(b * d);
-            const double im = ownsRounded(b * c) - ownsRounded(a * d);
-            dst[i] = Zyl64fc{re / m, im / m};
-        } else {
-            const long double la = a, lb = b, lc = c, ld = d;
-            const long double m = lc * lc + ld * ld;
-            dst[i] = Zyl64fc{double((la * lc + lb * ld) / m), double((lb * lc - la * ld) / m)};
+        const __m256d sq = _mm256_mul_pd(v, v);
+        const __m256d m = _mm256_hadd_pd(sq, sq);
+        const __m256d p = _mm256_mul_pd(w, v);
+        const __m256d x = _mm256_mul_pd(_mm256_permute_pd(w, 5), v);
+        const __m256d num = _mm256_blend_pd(_mm256_hadd_pd(p, p), _mm256_hsub_pd(x, x), 0xA);
+        const __m256d z = _mm256_cmp_pd(m, _mm256_setzero_pd(), _CMP_EQ_OQ);
+        __m256d q = _mm256_div_pd(num, _mm256_blendv_pd(m, one, z));
+        if (!_mm256_testz_pd(z, z)) {
+            zero = 1;
+            q = _mm256_blendv_pd(q, vnan, z);
         }
+        _mm256_storeu_pd(&dst[i].re, q);
     }
+#endif
+    for (; i < len; ++i)
+        dst[i] = ownsDivOne_64fc(div[i], dvd[i], zero);
     return zero;
 }
 

@@ -50,7 +50,16 @@ void ownsMagnitude_32fc(const Zyl32fc* src, float* dst, int64_t len)
 {
     const MagnitudeFpGuard guard;
     const float* p = &src[0].re;
-    for (int64_t i = 0; i < len; ++i)
+    int64_t i = 0;
+#if defined(__AVX2__)
+    for (; i + 8 <= len; i += 8) {
+        __m256 re, im;
+        ownsSplit8_32fc(p + 2 * i, re, im);
+        const __m256 s = _mm256_fmadd_ps(re, re, _mm256_mul_ps(im, im));
+        _mm256_storeu_ps(dst + i, ownsUnpermute8(_mm256_sqrt_ps(s)));
+    }
+#endif
+    for (; i < len; ++i)
         dst[i] = std::sqrt(std::fma(p[2 * i], p[2 * i], p[2 * i + 1] * p[2 * i + 1]));
 }
 

@@ -22,7 +22,19 @@ template <class Src>
 void ownsMagnitudeCore_Sfs(Src s, int16_t* dst, int64_t len, int sf)
 {
     const double scale = std::ldexp(1.0, -sf);
-    for (int64_t i = 0; i < len; ++i) {
+    int64_t i = 0;
+#if defined(__AVX2__)
+    const __m256d vs = _mm256_set1_pd(scale), hi = _mm256_set1_pd(32767.0);
+    for (; i + 4 <= len; i += 4) {
+        __m256d re, im;
+        ownsLoad4_64f(s, i, re, im);
+        __m256d y = _mm256_mul_pd(_mm256_sqrt_pd(_mm256_add_pd(_mm256_mul_pd(re, re), _mm256_mul_pd(im, im))), vs);
+        y = _mm256_round_pd(_mm256_min_pd(y, hi), _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC);
+        const __m128i r = _mm256_cvttpd_epi32(y);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(dst + i), _mm_packs_epi32(r, r));
+    }
+#endif
+    for (; i < len; ++i) {
         const double re = s.real(i), im = s.imag(i);
         double y = std::sqrt(re * re + im * im) * scale; // the sum is exact
         y = y > 32767.0 ? 32767.0 : y;

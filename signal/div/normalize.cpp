@@ -8,6 +8,10 @@
 #include <cmath>
 #include <cstdint>
 
+#if defined(__AVX2__)
+#include <immintrin.h>
+#endif
+
 namespace {
 
 // Single precision: short vectors subtract and multiply by r = 1/vDiv; from
@@ -62,58 +66,72 @@ inline int16_t ownsRoundSat16(float y)
     return static_cast<int16_t>(std::lrint(y)); // the caller's rounding direction
 }
 
+// The kernels run over a stream of 16-bit values, real and imaginary parts
+// alternating for complex data: even positions take the real part's
+// offset, odd positions the imaginary part's (the same for real data).
+
 // Factors up to 32768 per unit: x*k - c with k = m/vDiv and
 // c = (m*vSub)/vDiv, one fused multiply-add in single precision.
-struct NormFused {
-    float k;
-    float c;
-    int16_t operator()(int32_t x) const { return ownsRoundSat16(std::fma(float(x), k, -c)); }
-};
+void ownsNormalizeStream_Fused(const int16_t* src, int16_t* dst, int64_t n, float k, float cEven, float cOdd)
+{
+    int64_t i = 0;
+#if defined(__AVX2__)
+    const __m256 vk = _mm256_set1_ps(k), nc = _mm256_setr_ps(-cEven, -cOdd, -cEven, -cOdd, -cEven, -cOdd, -cEven, -cOdd);
+    const __m256 lo = _mm256_set1_ps(-32768.0f), hi = _mm256_set1_ps(32767.0f);
+    for (; i + 8 <= n; i += 8) {
+        const __m256 x = _mm256_cvtepi32_ps(_mm256_cvtepi16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i))));
+        const __m256 y = _mm256_min_ps(_mm256_max_ps(_mm256_fmadd_ps(x, vk, nc), lo), hi);
+        const __m256i r = _mm256_cvtps_epi32(y);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_packs_epi32(_mm256_castsi256_si128(r), _mm256_extracti128_si256(r, 1)));
+    }
+#endif
+    for (; i < n; ++i)
+        dst[i] = ownsRoundSat16(std::fma(float(src[i]), k, -((i & 1) ? cOdd : cEven)));
+}
 
 // Larger factors, or sf below -16: the exact difference, then the two
 // products. A zero difference is 0 even when m is +Inf (sf of -128 and
 // below), where every other difference saturates.
-struct NormWide {
-    int32_t sub;
-    float r;
-    float m;
-    int16_t operator()(int32_t x) const
-    {
-        const int32_t d = x - sub;
-        return d == 0 ? int16_t(0) : ownsRoundSat16((float(d) * r) * m);
+void ownsNormalizeStream_Wide(const int16_t* src, int16_t* dst, int64_t n, int32_t subEven, int32_t subOdd, float r, float m)
+{
+    int64_t i = 0;
+#if defined(__AVX2__)
+    const __m256i vsub = _mm256_setr_epi32(subEven, subOdd, subEven, subOdd, subEven, subOdd, subEven, subOdd);
+    const __m256 vr = _mm256_set1_ps(r), vm = _mm256_set1_ps(m);
+    const __m256 lo = _mm256_set1_ps(-32768.0f), hi = _mm256_set1_ps(32767.0f);
+    for (; i + 8 <= n; i += 8) {
+        const __m256i d = _mm256_sub_epi32(_mm256_cvtepi16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i))), vsub);
+        const __m256i z = _mm256_cmpeq_epi32(d, _mm256_setzero_si256());
+        // Zero differences are computed from 1 (no 0 * Inf) and cleared.
+        const __m256 df = _mm256_cvtepi32_ps(_mm256_or_si256(d, _mm256_and_si256(z, _mm256_set1_epi32(1))));
+        const __m256 y = _mm256_min_ps(_mm256_max_ps(_mm256_mul_ps(_mm256_mul_ps(df, vr), vm), lo), hi);
+        const __m256i q = _mm256_andnot_si256(z, _mm256_cvtps_epi32(y));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_packs_epi32(_mm256_castsi256_si128(q), _mm256_extracti128_si256(q, 1)));
     }
-};
-
-template <class Fn>
-void ownsNormalizeLoop_16s(const int16_t* src, int16_t* dst, int64_t len, Fn fn)
-{
-    for (int64_t i = 0; i < len; ++i)
-        dst[i] = fn(src[i]);
-}
-
-template <class Fn>
-void ownsNormalizeLoop_16sc(const Zyl16sc* src, Zyl16sc* dst, int64_t len, Fn fnRe, Fn fnIm)
-{
-    for (int64_t i = 0; i < len; ++i)
-        dst[i] = Zyl16sc{fnRe(src[i].re), fnIm(src[i].im)};
+#endif
+    for (; i < n; ++i) {
+        const int32_t d = src[i] - ((i & 1) ? subOdd : subEven);
+        dst[i] = d == 0 ? int16_t(0) : ownsRoundSat16((float(d) * r) * m);
+    }
 }
 
 void ownsNormalize_16s_Sfs(int16_t vSub, int32_t vDiv, float f, const int16_t* src, int16_t* dst, int64_t len, float m)
 {
-    ownsNormalizeLoop_16s(src, dst, len, NormFused{m * f, (m * float(vSub)) / float(vDiv)});
+    const float c = (m * float(vSub)) / float(vDiv);
+    ownsNormalizeStream_Fused(src, dst, len, m * f, c, c);
 }
 void ownsNormalize_16sc_Sfs(Zyl16sc vSub, int32_t vDiv, float f, const Zyl16sc* src, Zyl16sc* dst, int64_t len, float m)
 {
-    const float k = m * f, dv = float(vDiv);
-    ownsNormalizeLoop_16sc(src, dst, len, NormFused{k, (m * float(vSub.re)) / dv}, NormFused{k, (m * float(vSub.im)) / dv});
+    const float dv = float(vDiv);
+    ownsNormalizeStream_Fused(&src[0].re, &dst[0].re, 2 * len, m * f, (m * float(vSub.re)) / dv, (m * float(vSub.im)) / dv);
 }
 void ownsNormalizeWide_16s_Sfs(int16_t vSub, float f, const int16_t* src, int16_t* dst, int64_t len, float m)
 {
-    ownsNormalizeLoop_16s(src, dst, len, NormWide{vSub, f, m});
+    ownsNormalizeStream_Wide(src, dst, len, vSub, vSub, f, m);
 }
 void ownsNormalizeWide_16sc_Sfs(Zyl16sc vSub, float f, const Zyl16sc* src, Zyl16sc* dst, int64_t len, float m)
 {
-    ownsNormalizeLoop_16sc(src, dst, len, NormWide{vSub.re, f, m}, NormWide{vSub.im, f, m});
+    ownsNormalizeStream_Wide(&src[0].re, &dst[0].re, 2 * len, vSub.re, vSub.im, f, m);
 }
 
 // The band of the 16-bit forms, by e = |2^-sf / vDiv| (single-precision

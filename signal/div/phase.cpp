@@ -18,15 +18,19 @@ namespace {
 // pi/8 and pi/4 to an argument of magnitude at most tan(pi/16) = 0.199,
 // where eleven terms of the series of atan reach 2^-56 relative. The octant
 // then comes from the comparison and the signs of x and y; (0, 0) gives +0.
+constexpr double kTan1_16 = 0.19891236737965800691; // tan(pi/16)
+constexpr double kTan3_16 = 0.66817863791929891999; // tan(3 pi/16)
+constexpr double kTan1_8 = 0.41421356237309504880;  // tan(pi/8)
+constexpr double kPi_8 = 0.39269908169872415481;
+constexpr double kPi_4 = 0.78539816339744830962;
+constexpr double kPi_2 = 1.57079632679489661923;
+constexpr double kPi = 3.14159265358979323846;
+// Coefficients (-1)^k / (2k + 1) of the series, highest first.
+constexpr double kAtanSeries[] = {1.0 / 21, -1.0 / 19, 1.0 / 17, -1.0 / 15, 1.0 / 13, -1.0 / 11,
+                                  1.0 / 9,  -1.0 / 7,  1.0 / 5,  -1.0 / 3,  1.0};
+
 inline double ownsAtan2_16s(double y, double x)
 {
-    constexpr double kTan1_16 = 0.19891236737965800691; // tan(pi/16)
-    constexpr double kTan3_16 = 0.66817863791929891999; // tan(3 pi/16)
-    constexpr double kTan1_8 = 0.41421356237309504880;  // tan(pi/8)
-    constexpr double kPi_8 = 0.39269908169872415481;
-    constexpr double kPi_4 = 0.78539816339744830962;
-    constexpr double kPi_2 = 1.57079632679489661923;
-    constexpr double kPi = 3.14159265358979323846;
     const double ax = std::fabs(x), ay = std::fabs(y);
     const bool swap = ay > ax;
     const double lo = swap ? ax : ay, hi = swap ? ay : ax;
@@ -40,17 +44,9 @@ inline double ownsAtan2_16s(double y, double x)
         base = kPi_8;
     }
     const double u = r * r;
-    double p = 1.0 / 21;
-    p = p * u - 1.0 / 19;
-    p = p * u + 1.0 / 17;
-    p = p * u - 1.0 / 15;
-    p = p * u + 1.0 / 13;
-    p = p * u - 1.0 / 11;
-    p = p * u + 1.0 / 9;
-    p = p * u - 1.0 / 7;
-    p = p * u + 1.0 / 5;
-    p = p * u - 1.0 / 3;
-    p = p * u + 1.0;
+    double p = kAtanSeries[0];
+    for (int k = 1; k < 11; ++k)
+        p = p * u + kAtanSeries[k];
     double a = base + r * p;
     if (swap)
         a = kPi_2 - a;
@@ -59,10 +55,45 @@ inline double ownsAtan2_16s(double y, double x)
     return y < 0 ? -a : a;
 }
 
+#if defined(__AVX2__)
+// Four lanes of ownsAtan2_16s, operation for operation (the same bits).
+inline __m256d ownsAtan2_16s_4(__m256d y, __m256d x)
+{
+    const __m256d sign = _mm256_set1_pd(-0.0), one = _mm256_set1_pd(1.0), zero = _mm256_setzero_pd();
+    const __m256d ax = _mm256_andnot_pd(sign, x), ay = _mm256_andnot_pd(sign, y);
+    const __m256d swap = _mm256_cmp_pd(ay, ax, _CMP_GT_OQ);
+    const __m256d lo = _mm256_blendv_pd(ay, ax, swap), hi = _mm256_blendv_pd(ax, ay, swap);
+    const __m256d q = _mm256_div_pd(lo, _mm256_blendv_pd(hi, one, _mm256_cmp_pd(hi, zero, _CMP_EQ_OQ)));
+    const __m256d big = _mm256_cmp_pd(q, _mm256_set1_pd(kTan3_16), _CMP_GT_OQ);
+    const __m256d mid = _mm256_andnot_pd(big, _mm256_cmp_pd(q, _mm256_set1_pd(kTan1_16), _CMP_GT_OQ));
+    const __m256d c = _mm256_blendv_pd(_mm256_and_pd(mid, _mm256_set1_pd(kTan1_8)), one, big);
+    const __m256d base = _mm256_blendv_pd(_mm256_and_pd(mid, _mm256_set1_pd(kPi_8)), _mm256_set1_pd(kPi_4), big);
+    const __m256d reduce = _mm256_or_pd(big, mid);
+    const __m256d rr = _mm256_div_pd(_mm256_sub_pd(q, c), _mm256_add_pd(one, _mm256_mul_pd(q, c)));
+    const __m256d r = _mm256_blendv_pd(q, rr, reduce);
+    const __m256d u = _mm256_mul_pd(r, r);
+    __m256d p = _mm256_set1_pd(kAtanSeries[0]);
+    for (int k = 1; k < 11; ++k)
+        p = _mm256_add_pd(_mm256_mul_pd(p, u), _mm256_set1_pd(kAtanSeries[k]));
+    __m256d a = _mm256_add_pd(base, _mm256_mul_pd(r, p));
+    a = _mm256_blendv_pd(a, _mm256_sub_pd(_mm256_set1_pd(kPi_2), a), swap);
+    a = _mm256_blendv_pd(a, _mm256_sub_pd(_mm256_set1_pd(kPi), a), _mm256_cmp_pd(x, zero, _CMP_LT_OQ));
+    return _mm256_blendv_pd(a, _mm256_xor_pd(a, sign), _mm256_cmp_pd(y, zero, _CMP_LT_OQ));
+}
+#endif
+
 template <class Src>
 void ownsPhase16_32f(Src s, float* dst, int64_t len)
 {
-    for (int64_t i = 0; i < len; ++i)
+    int64_t i = 0;
+#if defined(__AVX2__)
+    for (; i + 4 <= len; i += 4) {
+        __m256d re, im;
+        ownsLoad4_64f(s, i, re, im);
+        _mm_storeu_ps(dst + i, _mm256_cvtpd_ps(ownsAtan2_16s_4(im, re)));
+    }
+#endif
+    for (; i < len; ++i)
         dst[i] = static_cast<float>(ownsAtan2_16s(s.imag(i), s.real(i)));
 }
 
@@ -91,7 +122,18 @@ void ownsPhaseScaled16_Sfs(Src s, int16_t* dst, int64_t len, int sf)
     // Beyond 2^1000 every nonzero phase saturates just as it would with the
     // true factor.
     const double factor = std::ldexp(1.0, sf < -1000 ? 1000 : -sf);
-    for (int64_t i = 0; i < len; ++i) {
+    int64_t i = 0;
+#if defined(__AVX2__)
+    const __m256d f = _mm256_set1_pd(factor), lo = _mm256_set1_pd(-32768.0), hi = _mm256_set1_pd(32767.0);
+    for (; i + 4 <= len; i += 4) {
+        __m256d re, im;
+        ownsLoad4_64f(s, i, re, im);
+        const __m256d v = _mm256_min_pd(_mm256_max_pd(_mm256_mul_pd(ownsAtan2_16s_4(im, re), f), lo), hi);
+        const __m128i r = sf >= -28 ? ownsRoundQuot4<QuotRound::Current>(v) : ownsRoundQuot4<QuotRound::HalfAway>(v);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(dst + i), _mm_packs_epi32(r, r));
+    }
+#endif
+    for (; i < len; ++i) {
         double v = ownsAtan2_16s(s.imag(i), s.real(i)) * factor;
         v = v < -32768.0 ? -32768.0 : (v > 32767.0 ? 32767.0 : v);
         dst[i] = static_cast<int16_t>(sf >= -28 ? ownsRoundQuot<QuotRound::Current>(v) : ownsRoundQuot<QuotRound::HalfAway>(v));

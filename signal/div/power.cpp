@@ -20,7 +20,15 @@ void ownsPowerSpectr_32f(const float* re, const float* im, float* dst, int64_t l
 void ownsPowerSpectr_32fc(const Zyl32fc* src, float* dst, int64_t len)
 {
     const float* p = &src[0].re;
-    for (int64_t i = 0; i < len; ++i)
+    int64_t i = 0;
+#if defined(__AVX2__)
+    for (; i + 8 <= len; i += 8) {
+        __m256 re, im;
+        ownsSplit8_32fc(p + 2 * i, re, im);
+        _mm256_storeu_ps(dst + i, ownsUnpermute8(_mm256_fmadd_ps(im, im, _mm256_mul_ps(re, re))));
+    }
+#endif
+    for (; i < len; ++i)
         dst[i] = std::fma(p[2 * i + 1], p[2 * i + 1], p[2 * i] * p[2 * i]);
 }
 

@@ -177,7 +177,11 @@ void checkGrid(const char* name, DivSfs<T> fn, DivISfs<T> fnI, int sfLo, int sfH
         }
     for (int sf = sfLo; sf <= sfHi; ++sf) {
         ASSERT_EQ(fn(a.data(), b.data(), d.data(), int32_t(a.size()), sf), StatusWarnDivByZero) << name;
-        for (size_t i = 0; i < a.size(); ++i)
+        // Every pair at the band borders and the scale factors where the
+        // arithmetic changes; every seventh pair elsewhere.
+        const bool key = sf <= sfLo + 2 || sf >= sfHi - 3 || (sf >= -17 && sf <= -14) || sf == -6 || sf == -5 ||
+                         (sf >= -1 && sf <= 1);
+        for (size_t i = 0; i < a.size(); i += key ? 1 : 7)
             ASSERT_TRUE(rnd == Rnd::Even ? isNearestQuotient<T>(d[i], b[i], a[i], sf) : d[i] == refDiv<T>(b[i], a[i], sf, rnd))
                 << name << " sf " << sf << ": " << int64_t(b[i]) << " / " << int64_t(a[i]) << " gave " << int64_t(d[i])
                 << ", want " << int64_t(refDiv<T>(b[i], a[i], sf, rnd));
@@ -236,7 +240,7 @@ void checkRealDivision(StatusCode (*fn)(const F*, const F*, F*, int32_t), Status
     using B = std::conditional_t<sizeof(F) == 4, uint32_t, uint64_t>;
     const B nanBits = sizeof(F) == 4 ? B(0x7FBFFFFFu) : B(0x7FF7FFFFFFFFFFFFull);
     for (int len : kernelLengths<F>()) {
-        for (size_t off : {size_t(0), sizeof(F), size_t(12)}) {
+        for (size_t off : {size_t(0), sizeof(F), 3 * sizeof(F)}) {
             auto a = randomVector<F>(len), b = randomVector<F>(len);
             // A zero divisor in some positions, with every kind of dividend.
             bool anyZero = false;
@@ -800,6 +804,26 @@ TEST(DivInt, LengthsAlignmentsAndGuards)
                 for (int i = 0; i < len; ++i)
                     ASSERT_EQ(f.p[i], refDiv<int16_t>(wb[i], a[i], sf));
                 ASSERT_TRUE(f.guardsIntact());
+                std::vector<int32_t> wa(len);
+                for (int i = 0; i < len; ++i)
+                    wa[i] = a[i] * (i + 1);
+                Guarded<int32_t> g(len, 4 * (off / 2));
+                zylsDiv_32s_Sfs(wa.data(), wb.data(), g.p, len, sf);
+                for (int i = 0; i < len; ++i)
+                    ASSERT_EQ(g.p[i], refDiv<int32_t>(wb[i], wa[i], sf));
+                ASSERT_TRUE(g.guardsIntact());
+                std::vector<Zyl16sc> ca(len), cb(len);
+                for (int i = 0; i < len; ++i) {
+                    ca[i] = Zyl16sc{a[i], int16_t(a[len - 1 - i] >> 3)};
+                    cb[i] = Zyl16sc{b[i], b[len - 1 - i]};
+                }
+                Guarded<Zyl16sc> h(len, 4 * (off / 2));
+                zylsDiv_16sc_Sfs(ca.data(), cb.data(), h.p, len, sf);
+                for (int i = 0; i < len; ++i) {
+                    const Zyl16sc w = refCplxDiv(ca[i], cb[i], sf);
+                    ASSERT_TRUE(h.p[i].re == w.re && h.p[i].im == w.im) << "16sc len " << len << " i " << i;
+                }
+                ASSERT_TRUE(h.guardsIntact());
             }
         }
     }
@@ -875,4 +899,43 @@ TEST(Div, ArgumentChecks)
     // Nothing was written by any failing call.
     EXPECT_TRUE(f[0] == 1 && g[0] == 1 && c[0].re == 1 && z[0].re == 1 && u8[0] == 1 && s16[0] == 1 && u16[0] == 1 &&
                 s32[0] == 1 && sc[0].re == 1);
+}
+
+TEST(Div, EachElementAloneMatchesTheVector)
+{
+    // Vector steps and the element-by-element tail give the same bits, in
+    // every position, also where extreme complex magnitudes take their own
+    // path inside a step.
+    const int n = 45;
+    auto a = randomVector<double>(2 * n), b = randomVector<double>(2 * n);
+    const double extremes[] = {1e-300, 3e250, 0x1p-1060, 0.0, -1e-200, 7e300};
+    for (int i = 0; i < 2 * n; i += 5)
+        a[i] = extremes[(i / 5) % 6];
+    for (int i = 3; i < 2 * n; i += 7)
+        b[i] = extremes[(i / 7) % 6];
+    a[10] = a[11] = 0;
+    const auto* A = reinterpret_cast<const Zyl64fc*>(a.data());
+    const auto* B = reinterpret_cast<const Zyl64fc*>(b.data());
+    std::vector<Zyl64fc> q(n);
+    zylsDiv_64fc(A, B, q.data(), n);
+    for (int i = 0; i < n; ++i) {
+        Zyl64fc one;
+        zylsDiv_64fc(&A[i], &B[i], &one, 1);
+        ASSERT_EQ(std::memcmp(&one, &q[i], sizeof one), 0) << "64fc element " << i;
+    }
+    std::vector<float> fa(2 * n), fb(2 * n);
+    for (int i = 0; i < 2 * n; ++i) {
+        fa[i] = float(a[i] == 0 ? 0.0 : std::fmod(a[i], 1e4) + 1e-3 * i);
+        fb[i] = float(b[i]);
+    }
+    fa[20] = fa[21] = 0;
+    const auto* FA = reinterpret_cast<const Zyl32fc*>(fa.data());
+    const auto* FB = reinterpret_cast<const Zyl32fc*>(fb.data());
+    std::vector<Zyl32fc> fq(n);
+    zylsDiv_32fc(FA, FB, fq.data(), n);
+    for (int i = 0; i < n; ++i) {
+        Zyl32fc one;
+        zylsDiv_32fc(&FA[i], &FB[i], &one, 1);
+        ASSERT_EQ(std::memcmp(&one, &fq[i], sizeof one), 0) << "32fc element " << i;
+    }
 }

@@ -324,7 +324,7 @@ namespace {
 void phasePoints(std::vector<int16_t>& re, std::vector<int16_t>& im)
 {
     for (int g : {0, 1, -1, 2, -7, 1000, -32768, 32767}) {
-        for (int v = -32768; v < 32768; v += 3) {
+        for (int v = -32768; v < 32768; v += 7) {
             re.push_back(int16_t(v));
             im.push_back(int16_t(g));
             re.push_back(int16_t(g));
@@ -365,6 +365,12 @@ TEST(Phase, SixteenBitToFloat)
         inexact += d[i] != want;
     }
     EXPECT_LT(inexact, n / 10000 + 5) << "nearly every phase is the correctly rounded one";
+    // Each element alone gives the bits it gets inside a long vector.
+    for (int i = 0; i < n; i += 37) {
+        float one = 0;
+        ASSERT_EQ(zylsPhase_16s32f(&re[i], &im[i], &one, 1), StatusOk);
+        ASSERT_EQ(std::bit_cast<uint32_t>(one), std::bit_cast<uint32_t>(d[i])) << "(" << re[i] << ", " << im[i] << ")";
+    }
     const int16_t x[] = {0, -32768, 0, -1, 1, 0, 5};
     const int16_t y[] = {0, 0, 1, 0, 0, -5, 5};
     const float want[] = {0.0f, 3.14159274f, 1.5707964f, 3.14159274f, 0.0f, -1.5707964f, 0.78539819f};

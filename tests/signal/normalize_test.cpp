@@ -144,6 +144,12 @@ TEST(Normalize, SixteenBitWithinRoundingOfTheExactValue)
         ASSERT_EQ(zylsNormalize_16s_Sfs(x.data(), d.data(), 65536, s.vSub, s.vDiv, s.sf), StatusOk);
         ASSERT_EQ(zylsNormalize_16s_ISfs(io.data(), 65536, s.vSub, s.vDiv, s.sf), StatusOk);
         ASSERT_EQ(io, d);
+        // The vector steps and the single elements of the tail agree.
+        for (int v = 0; v < 65536; v += 101) {
+            int16_t one = 0;
+            ASSERT_EQ(zylsNormalize_16s_Sfs(&x[v], &one, 1, s.vSub, s.vDiv, s.sf), StatusOk);
+            ASSERT_EQ(one, d[v]) << "x " << x[v] << " vDiv " << s.vDiv << " sf " << s.sf;
+        }
         const long double scale = std::ldexp(1.0L, -s.sf) / s.vDiv;
         // Single-precision factors and one fused step: a few units in the
         // last place of single precision of the largest term.
