@@ -51,7 +51,7 @@ inline F ownsDivByZeroFloat(F d, F n)
 }
 
 #if defined(__AVX2__)
-inline __m256 ownsDivBlock(__m256 d, __m256 n, int& zero)
+inline __m256 ownsDivStep(__m256 d, __m256 n, int& zero)
 {
     const __m256 z = _mm256_cmp_ps(d, _mm256_setzero_ps(), _CMP_EQ_OQ);
     if (_mm256_testz_ps(z, z))
@@ -66,7 +66,7 @@ inline __m256 ownsDivBlock(__m256 d, __m256 n, int& zero)
     const __m256 special = _mm256_blendv_ps(inf, _mm256_castsi256_ps(_mm256_set1_epi32(int32_t(DivSpecial<float>::nan))), nanLane);
     return _mm256_blendv_ps(q, special, z);
 }
-inline __m256d ownsDivBlock(__m256d d, __m256d n, int& zero)
+inline __m256d ownsDivStep(__m256d d, __m256d n, int& zero)
 {
     const __m256d z = _mm256_cmp_pd(d, _mm256_setzero_pd(), _CMP_EQ_OQ);
     if (_mm256_testz_pd(z, z))
@@ -92,22 +92,22 @@ int ownsDivReal(const F* div, const F* dvd, F* dst, int64_t len)
 #if defined(__AVX2__)
     if constexpr (std::is_same_v<F, float>) {
         for (; i + 16 <= len; i += 16) {
-            const __m256 q0 = ownsDivBlock(_mm256_loadu_ps(div + i), _mm256_loadu_ps(dvd + i), zero);
-            const __m256 q1 = ownsDivBlock(_mm256_loadu_ps(div + i + 8), _mm256_loadu_ps(dvd + i + 8), zero);
+            const __m256 q0 = ownsDivStep(_mm256_loadu_ps(div + i), _mm256_loadu_ps(dvd + i), zero);
+            const __m256 q1 = ownsDivStep(_mm256_loadu_ps(div + i + 8), _mm256_loadu_ps(dvd + i + 8), zero);
             _mm256_storeu_ps(dst + i, q0);
             _mm256_storeu_ps(dst + i + 8, q1);
         }
         for (; i + 8 <= len; i += 8)
-            _mm256_storeu_ps(dst + i, ownsDivBlock(_mm256_loadu_ps(div + i), _mm256_loadu_ps(dvd + i), zero));
+            _mm256_storeu_ps(dst + i, ownsDivStep(_mm256_loadu_ps(div + i), _mm256_loadu_ps(dvd + i), zero));
     } else {
         for (; i + 8 <= len; i += 8) {
-            const __m256d q0 = ownsDivBlock(_mm256_loadu_pd(div + i), _mm256_loadu_pd(dvd + i), zero);
-            const __m256d q1 = ownsDivBlock(_mm256_loadu_pd(div + i + 4), _mm256_loadu_pd(dvd + i + 4), zero);
+            const __m256d q0 = ownsDivStep(_mm256_loadu_pd(div + i), _mm256_loadu_pd(dvd + i), zero);
+            const __m256d q1 = ownsDivStep(_mm256_loadu_pd(div + i + 4), _mm256_loadu_pd(dvd + i + 4), zero);
             _mm256_storeu_pd(dst + i, q0);
             _mm256_storeu_pd(dst + i + 4, q1);
         }
         for (; i + 4 <= len; i += 4)
-            _mm256_storeu_pd(dst + i, ownsDivBlock(_mm256_loadu_pd(div + i), _mm256_loadu_pd(dvd + i), zero));
+            _mm256_storeu_pd(dst + i, ownsDivStep(_mm256_loadu_pd(div + i), _mm256_loadu_pd(dvd + i), zero));
     }
 #endif
     for (; i < len; ++i) {

@@ -43,9 +43,22 @@ void ownsNormalize_32fc(const Zyl32fc* src, Zyl32fc* dst, int64_t len, Zyl32fc v
     }
 }
 
-// Double precision: always x*r - c fused, c = vSub*r rounded.
+// Double precision: always x*r - c fused, c = vSub*r rounded. The smallest
+// denormal divisors (below 2^-1024) have no finite reciprocal; there the
+// products would turn every result into an infinity or NaN (0 * Inf for a
+// zero offset), so those divide each difference instead.
+inline bool ownsReciprocalOverflows(double vDiv)
+{
+    return vDiv != 0 && std::fabs(vDiv) < 0x1p-1024;
+}
+
 void ownsNormalize_64f(const double* src, double* dst, int64_t len, double vSub, double vDiv)
 {
+    if (ownsReciprocalOverflows(vDiv)) {
+        for (int64_t i = 0; i < len; ++i)
+            dst[i] = (src[i] - vSub) / vDiv;
+        return;
+    }
     const double r = 1.0 / vDiv, c = vSub * r;
     for (int64_t i = 0; i < len; ++i)
         dst[i] = std::fma(src[i], r, -c);
@@ -53,6 +66,11 @@ void ownsNormalize_64f(const double* src, double* dst, int64_t len, double vSub,
 
 void ownsNormalize_64fc(const Zyl64fc* src, Zyl64fc* dst, int64_t len, Zyl64fc vSub, double vDiv)
 {
+    if (ownsReciprocalOverflows(vDiv)) {
+        for (int64_t i = 0; i < len; ++i)
+            dst[i] = Zyl64fc{(src[i].re - vSub.re) / vDiv, (src[i].im - vSub.im) / vDiv};
+        return;
+    }
     const double r = 1.0 / vDiv, cr = vSub.re * r, ci = vSub.im * r;
     for (int64_t i = 0; i < len; ++i)
         dst[i] = Zyl64fc{std::fma(src[i].re, r, -cr), std::fma(src[i].im, r, -ci)};

@@ -182,13 +182,14 @@ ZYLSIGNAL_API StatusCode zylsPhase_16sc_Sfs(const Zyl16sc* pSrc, int16_t* pDst, 
     return StatusOk;
 }
 
-// Both destinations are checked before either is written.
+// The magnitude's checks, then the phase destination's, all before
+// anything is written.
 ZYLSIGNAL_API StatusCode zylsCartToPolar_16sc_Sfs(const Zyl16sc* pSrc, int16_t* pDstMagn, int16_t* pDstPhase, int32_t len, int32_t magnScaleFactor, int32_t phaseScaleFactor)
 {
-    if (!pSrc || !pDstMagn || !pDstPhase)
+    if (const StatusCode st = ownsCheckVector(pSrc, pDstMagn, len))
+        return st;
+    if (!pDstPhase)
         return StatusNullPointer;
-    if (len < 1)
-        return StatusBadSize;
     ownsMagnitude_16sc_Sfs(pSrc, pDstMagn, len, magnScaleFactor);
     ownsPhaseScaled_16sc_Sfs(pSrc, pDstPhase, len, phaseScaleFactor);
     return StatusOk;

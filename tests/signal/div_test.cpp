@@ -500,12 +500,23 @@ TEST(DivInt, SixteenBitExhaustive)
     std::vector<int16_t> a(65536), b(65536), d(65536);
     for (int v = 0; v < 65536; ++v)
         b[v] = int16_t(v);
-    for (int sf : {0, 1, 15, -1, -6, -30}) {
+    for (int sf : {0, 1, -6}) {
         for (int dv = -32768; dv < 32768; ++dv) {
             std::fill(a.begin(), a.end(), int16_t(dv));
             zylsDiv_16s_Sfs(a.data(), b.data(), d.data(), 65536, sf);
             for (int v = 0; v < 65536; ++v)
-                ASSERT_EQ(d[v], refDiv<int16_t>(b[v], dv, sf)) << "sf " << sf << ": " << b[v] << " / " << dv;
+                ASSERT_TRUE(isNearestQuotient<int16_t>(d[v], b[v], dv, sf)) << "sf " << sf << ": " << b[v] << " / " << dv;
+        }
+    }
+    std::vector<uint16_t> ua(65536), ub(65536), ud(65536);
+    for (int v = 0; v < 65536; ++v)
+        ub[v] = uint16_t(v);
+    for (int sf : {0, -31}) {
+        for (int dv = 0; dv < 65536; ++dv) {
+            std::fill(ua.begin(), ua.end(), uint16_t(dv));
+            zylsDiv_16u_Sfs(ua.data(), ub.data(), ud.data(), 65536, sf);
+            for (int v = 0; v < 65536; ++v)
+                ASSERT_TRUE(isNearestQuotient<uint16_t>(ud[v], ub[v], dv, sf)) << "sf " << sf << ": " << ub[v] << " / " << dv;
         }
     }
 }

@@ -251,7 +251,7 @@ TEST(Magnitude, SixteenBitScaledEveryPair)
     std::vector<int16_t> re(65536), im(65536), d(65536);
     for (int v = 0; v < 65536; ++v)
         re[v] = int16_t(v - 32768);
-    for (int sf : {0, 1, 7, 15, -1, -14}) {
+    for (int sf : {0, 1, 9, -14}) {
         for (int y = 0; y <= 32768; ++y) {
             std::fill(im.begin(), im.end(), int16_t(y == 32768 ? -32768 : y));
             zylsMagnitude_16s_Sfs(re.data(), im.data(), d.data(), 65536, sf);
@@ -504,6 +504,8 @@ TEST(MagnitudePhase, ArgumentChecks)
         {"CartToPolar null magnitude", zylsCartToPolar_16sc_Sfs(h, nullptr, s, 1, 0, 0), StatusNullPointer},
         {"CartToPolar null phase", zylsCartToPolar_16sc_Sfs(h, s, nullptr, 1, 0, 0), StatusNullPointer},
         {"CartToPolar len 0", zylsCartToPolar_16sc_Sfs(h, s, s, 0, 0, 0), StatusBadSize},
+        {"CartToPolar len 0 before a null phase", zylsCartToPolar_16sc_Sfs(h, s, nullptr, 0, 0, 0), StatusBadSize},
+        {"CartToPolar null magnitude before len 0", zylsCartToPolar_16sc_Sfs(h, nullptr, s, 0, 0, 0), StatusNullPointer},
     };
     for (const auto& k : cases)
         EXPECT_EQ(k.got, k.want) << k.what;

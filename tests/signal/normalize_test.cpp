@@ -101,6 +101,21 @@ TEST(Normalize, DoublePrecisionFused)
     double q = 0;
     ASSERT_EQ(zylsNormalize_64f(&tiny, &q, 1, 0.0, den), StatusOk);
     EXPECT_EQ(q, 0x1p963);
+    // A divisor without a finite reciprocal still gives the quotients.
+    const double xs[] = {1e-300, 0.0, 1.0, -3e-305};
+    double qs[4];
+    ASSERT_EQ(zylsNormalize_64f(xs, qs, 4, 0.0, 1e-310), StatusOk);
+    EXPECT_NEAR(qs[0], 1e10, 1e-2); // 1e-310 is a denormal with 13 digits
+    EXPECT_EQ(qs[1], 0.0);
+    EXPECT_EQ(qs[2], std::numeric_limits<double>::infinity());
+    EXPECT_NEAR(qs[3], -3e5, 1e-6);
+    const Zyl64fc zs[] = {{1e-300, -2e-300}, {5e-311, 0}};
+    Zyl64fc zq[2];
+    ASSERT_EQ(zylsNormalize_64fc(zs, zq, 2, Zyl64fc{0, 0}, -1e-310), StatusOk);
+    EXPECT_NEAR(zq[0].re, -1e10, 1e-2);
+    EXPECT_NEAR(zq[0].im, 2e10, 2e-2);
+    EXPECT_NEAR(zq[1].re, -0.5, 1e-12);
+    EXPECT_EQ(zq[1].im, 0.0);
     // A NaN divisor passes the check and gives NaN results.
     double x = 1, d = 0;
     ASSERT_EQ(zylsNormalize_64f(&x, &d, 1, 0.0, std::nan("")), StatusOk);
