@@ -233,13 +233,12 @@ inline __m256i ownsInSafeRange4(__m256d v)
 
 int ownsDiv_64fc(const Zyl64fc* div, const Zyl64fc* dvd, Zyl64fc* dst, int64_t len)
 {
-    const double nan = std::bit_cast<double>(0x7FF8000000000000ull);
     int zero = 0;
     int64_t i = 0;
 #if defined(__AVX2__)
     // Two elements a step, as the scalar loop below forms them: products
     // rounded, the two sums, one division per part.
-    const __m256d one = _mm256_set1_pd(1.0), vnan = _mm256_set1_pd(nan);
+    const __m256d one = _mm256_set1_pd(1.0), vnan = _mm256_castsi256_pd(_mm256_set1_epi64x(0x7FF8000000000000));
     for (; i + 2 <= len; i += 2) {
         const __m256d v = _mm256_loadu_pd(&div[i].re), w = _mm256_loadu_pd(&dvd[i].re);
         if (_mm256_movemask_pd(_mm256_castsi256_pd(_mm256_and_si256(ownsInSafeRange4(v), ownsInSafeRange4(w)))) != 0xF) {

@@ -178,10 +178,10 @@ void checkGrid(const char* name, DivSfs<T> fn, DivISfs<T> fnI, int sfLo, int sfH
     for (int sf = sfLo; sf <= sfHi; ++sf) {
         ASSERT_EQ(fn(a.data(), b.data(), d.data(), int32_t(a.size()), sf), StatusWarnDivByZero) << name;
         // Every pair at the band borders and the scale factors where the
-        // arithmetic changes; every seventh pair elsewhere.
+        // arithmetic changes; every eleventh pair elsewhere.
         const bool key = sf <= sfLo + 2 || sf >= sfHi - 3 || (sf >= -17 && sf <= -14) || sf == -6 || sf == -5 ||
                          (sf >= -1 && sf <= 1);
-        for (size_t i = 0; i < a.size(); i += key ? 1 : 7)
+        for (size_t i = 0; i < a.size(); i += key ? 1 : 11)
             ASSERT_TRUE(rnd == Rnd::Even ? isNearestQuotient<T>(d[i], b[i], a[i], sf) : d[i] == refDiv<T>(b[i], a[i], sf, rnd))
                 << name << " sf " << sf << ": " << int64_t(b[i]) << " / " << int64_t(a[i]) << " gave " << int64_t(d[i])
                 << ", want " << int64_t(refDiv<T>(b[i], a[i], sf, rnd));

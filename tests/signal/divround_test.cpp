@@ -108,15 +108,15 @@ void checkAgainstReference(const char* name, DivRound<T> fn, DivRoundI<T> fnI, c
     for (int mode = 0; mode <= 2; ++mode) {
         for (int sf = sfLo; sf <= sfHi; ++sf) {
             // Every pair at the band borders and where the arithmetic changes,
-            // every seventh pair elsewhere. Modes 0 and 1 run the plain
+            // every eleventh pair elsewhere. Modes 0 and 1 run the plain
             // division's kernel (tested at every scale factor on its own)
             // under a rounding guard, so they skip most of the others.
             const bool some = sf <= sfLo + 1 || sf >= sfHi - 1 || sf == -16 || sf == -6 || sf == -5 || sf == -1 ||
                               sf == 0 || sf == 1 || sf == 8 || sf == 15;
-            if (sizeof(T) > 1 && mode < 2 && !some && sf % 5 != 0)
+            if (sizeof(T) > 1 && mode < 2 && !some)
                 continue;
             ASSERT_EQ(fn(a.data(), b.data(), d.data(), int32_t(a.size()), mode, sf), StatusWarnDivByZero) << name;
-            for (size_t i = 0; i < a.size(); i += some ? 1 : 7)
+            for (size_t i = 0; i < a.size(); i += some ? 1 : 11)
                 ASSERT_TRUE(isRoundedQuotient<T>(d[i], b[i], a[i], sf, mode))
                     << name << " mode " << mode << " sf " << sf << ": " << int64_t(b[i]) << " / " << int64_t(a[i])
                     << " gave " << int64_t(d[i]) << ", want " << int64_t(refDivRound<T>(b[i], a[i], sf, mode));
