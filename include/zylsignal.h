@@ -733,12 +733,14 @@ ZYLSIGNAL_API StatusCode zylsMagnitude_64f(const double* pSrcRe, const double* p
 ZYLSIGNAL_API StatusCode zylsMagnitude_16s32f(const int16_t* pSrcRe, const int16_t* pSrcIm, float* pDst, int32_t len);
 ZYLSIGNAL_API StatusCode zylsMagnitude_16s_Sfs(const int16_t* pSrcRe, const int16_t* pSrcIm, int16_t* pDst, int32_t len, int32_t scaleFactor);
 ZYLSIGNAL_API StatusCode zylsMagnitude_32fc(const Zyl32fc* pSrc, float* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsMagnitude_64fc(const Zyl64fc* pSrc, double* pDst, int32_t len);
 ZYLSIGNAL_API StatusCode zylsMagnitude_16sc32f(const Zyl16sc* pSrc, float* pDst, int32_t len);
 ZYLSIGNAL_API StatusCode zylsMagnitude_16sc_Sfs(const Zyl16sc* pSrc, int16_t* pDst, int32_t len, int32_t scaleFactor);
 ZYLSIGNAL_API StatusCode zylsMagnitude_32sc_Sfs(const Zyl32sc* pSrc, int32_t* pDst, int32_t len, int32_t scaleFactor);
 ZYLSIGNAL_API StatusCode zylsMagnitude_32f_L(const float* pSrcRe, const float* pSrcIm, float* pDst, int64_t len);
 ZYLSIGNAL_API StatusCode zylsMagnitude_32fc_L(const Zyl32fc* pSrc, float* pDst, int64_t len);
 ZYLSIGNAL_API StatusCode zylsMagnitude_64f_L(const double* pSrcRe, const double* pSrcIm, double* pDst, int64_t len);
+ZYLSIGNAL_API StatusCode zylsMagnitude_64fc_L(const Zyl64fc* pSrc, double* pDst, int64_t len);
 
 ZYLSIGNAL_API StatusCode zylsPowerSpectr_32f(const float* pSrcRe, const float* pSrcIm, float* pDst, int32_t len);
 ZYLSIGNAL_API StatusCode zylsPowerSpectr_64f(const double* pSrcRe, const double* pSrcIm, double* pDst, int32_t len);

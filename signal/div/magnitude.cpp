@@ -6,6 +6,7 @@
 #include "signal/div/magnitude.h"
 #include "signal/frame/length64.h"
 #include "signal/fp/fpcontrol.h"
+#include "signal/vm/vmcalls.h"
 
 #include <cmath>
 #include <cstdint>
@@ -163,6 +164,13 @@ ZYLSIGNAL_API StatusCode zylsMagnitude_32fc(const Zyl32fc* pSrc, float* pDst, in
     ownsMagnitude_32fc(pSrc, pDst, len);
     return StatusOk;
 }
+// The complex modulus of the vector-math library (its middle slot): the
+// length is tested before the pointers, and its status is returned.
+ZYLSIGNAL_API StatusCode zylsMagnitude_64fc(const Zyl64fc* pSrc, double* pDst, int32_t len)
+{
+    return ownsVmCallAbs_64fc_A50(pSrc, pDst, len);
+}
+
 ZYLSIGNAL_API StatusCode zylsMagnitude_16sc32f(const Zyl16sc* pSrc, float* pDst, int32_t len)
 {
     if (const StatusCode st = ownsCheckVector(pSrc, pDst, len))
@@ -195,6 +203,10 @@ ZYLSIGNAL_API StatusCode zylsMagnitude_32fc_L(const Zyl32fc* pSrc, float* pDst, 
 ZYLSIGNAL_API StatusCode zylsMagnitude_64f_L(const double* pSrcRe, const double* pSrcIm, double* pDst, int64_t len)
 {
     return ownsForChunks_L<double>(len, [&](int64_t off, int32_t n) { return zylsMagnitude_64f(pSrcRe + off, pSrcIm + off, pDst + off, n); });
+}
+ZYLSIGNAL_API StatusCode zylsMagnitude_64fc_L(const Zyl64fc* pSrc, double* pDst, int64_t len)
+{
+    return ownsForChunks_L<Zyl64fc>(len, [&](int64_t off, int32_t n) { return zylsMagnitude_64fc(pSrc + off, pDst + off, n); });
 }
 
 } // extern "C"

@@ -513,3 +513,46 @@ TEST(MagnitudePhase, ArgumentChecks)
     // unwritten when only the phase destination is missing.
     EXPECT_TRUE(f[0] == 7 && g[0] == 7 && s[0] == 7 && w[0] == 7 && c[0].re == 7 && h[0].re == 7 && q[0].re == 7);
 }
+
+// The double-precision complex magnitude is the vector-math library's
+// middle-accuracy modulus: within its bound of the exact hypotenuse, exact
+// where that is representable, infinite where a part is, and checked length
+// first.
+TEST(Magnitude64fc, VectorMathModulus)
+{
+    auto ulpDistance = [](double a, double b) {
+        const int64_t x = std::bit_cast<int64_t>(a), y = std::bit_cast<int64_t>(b);
+        return x > y ? x - y : y - x;
+    };
+    for (int len : kernelLengths<Zyl64fc>()) {
+        const auto parts = randomVector<double>(2 * size_t(len), 1e6);
+        std::vector<Zyl64fc> src(len);
+        for (int i = 0; i < len; ++i)
+            src[i] = Zyl64fc{parts[2 * i], parts[2 * i + 1] * (i % 3 ? 1.0 : 1e-200)};
+        Guarded<double> dst(len, 8);
+        ASSERT_EQ(zylsMagnitude_64fc(src.data(), dst.p, len), StatusOk);
+        for (int i = 0; i < len; ++i) {
+            const long double want = std::sqrt((long double)src[i].re * src[i].re + (long double)src[i].im * src[i].im);
+            ASSERT_LE(ulpDistance(dst.p[i], double(want)), 2) << "len " << len << " i " << i;
+        }
+        EXPECT_TRUE(dst.guardsIntact());
+    }
+    const double inf = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
+    const Zyl64fc special[] = {{3, 4}, {-5, 12}, {0, -0.0}, {inf, nan}, {nan, -inf}, {1e300, 1e300}, {4e-320, 3e-320}};
+    double got[7];
+    ASSERT_EQ(zylsMagnitude_64fc(special, got, 7), StatusOk);
+    EXPECT_EQ(got[0], 5.0);
+    EXPECT_EQ(got[1], 13.0);
+    EXPECT_EQ(got[2], 0.0);
+    EXPECT_EQ(got[3], inf);
+    EXPECT_EQ(got[4], inf);
+    EXPECT_NEAR(got[5], 1.4142135623730951e300, 1e285);
+    EXPECT_EQ(got[6], 5e-320);
+    std::vector<double> big(3);
+    ASSERT_EQ(zylsMagnitude_64fc_L(special, big.data(), 3), StatusOk);
+    EXPECT_EQ(big[1], 13.0);
+
+    EXPECT_EQ(zylsMagnitude_64fc(nullptr, nullptr, 0), StatusBadSize) << "length before pointers";
+    EXPECT_EQ(zylsMagnitude_64fc(special, nullptr, 1), StatusNullPointer);
+    EXPECT_EQ(zylsMagnitude_64fc_L(nullptr, nullptr, -1), StatusBadSize);
+}

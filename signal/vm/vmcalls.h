@@ -1,0 +1,13 @@
+// The vector-math kernels the signal library computes with. The library
+// carries its own copies of them and reaches each through a record of the
+// vector-math form, in the same slot the vector-math library uses, so results
+// and statuses are those of the vector-math function.
+#pragma once
+
+#include "zylbase.h"
+
+#include <cstdint>
+
+// |z| of every element, the middle-accuracy complex modulus: StatusBadSize
+// for a length below 1 first, then StatusNullPointer.
+StatusCode ownsVmCallAbs_64fc_A50(const Zyl64fc* src, double* dst, int32_t len);
