@@ -3,6 +3,7 @@
 // against one IEEE operation per part.
 #include "zylsignal.h"
 
+#include "common/scale_ref.h"
 #include "common/test_data.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +19,7 @@
 using zyltest::Guarded;
 using zyltest::kernelLengths;
 using zyltest::randomVector;
+using zyltest::withEdges;
 
 namespace {
 
@@ -90,20 +92,6 @@ T refScale(i128 x, int sf)
 const int kScaleFactors[] = {INT32_MIN, -200, -40, -33, -32, -31, -30, -29, -17, -16, -15, -14, -9, -8, -7, -6,
                              -3, -1, 0, 1, 2, 3, 5, 7, 8, 9, 10, 11, 15, 16, 17, 18, 19, 30, 31, 32, 33, 34,
                              63, 64, 100, INT32_MAX};
-
-template <class T>
-std::vector<T> withEdges(size_t n)
-{
-    auto v = randomVector<T>(n);
-    using L = std::numeric_limits<T>;
-    const T edges[] = {L::min(), L::max(), T(0), T(1), T(2), T(3), T(L::max() / 2), T(L::min() / 2), T(L::max() - 1)};
-    for (size_t i = 0; i < n; i += 3)
-        v[i] = edges[(i / 3) % 9];
-    if constexpr (std::is_signed_v<T>)
-        for (size_t i = 1; i < n; i += 7)
-            v[i] = T(-T(i % 5));
-    return v;
-}
 
 template <class T>
 std::vector<T> constantsFor()

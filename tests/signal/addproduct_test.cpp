@@ -4,6 +4,7 @@
 // one rounding to double precision).
 #include "zylsignal.h"
 
+#include "common/scale_ref.h"
 #include "common/test_data.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +20,8 @@
 using zyltest::Guarded;
 using zyltest::kernelLengths;
 using zyltest::randomVector;
+using zyltest::refScale;
+using zyltest::withEdges;
 
 namespace {
 
@@ -290,33 +293,6 @@ TEST(AddProductFloat, ConstantAndSourcesInTheAccumulator)
 
 namespace {
 
-// x / 2^sf rounded half to even (sf > 0) or x * 2^-sf (sf < 0), clamped to T.
-template <class T>
-T refScale(i128 x, int sf)
-{
-    const i128 lo = std::numeric_limits<T>::min(), hi = std::numeric_limits<T>::max();
-    i128 v;
-    if (sf > 0) {
-        if (sf > 120) {
-            v = 0;
-        } else {
-            const i128 p = i128(1) << sf;
-            i128 q = x / p, r = x % p;
-            if (r < 0) {
-                r += p;
-                q -= 1;
-            }
-            v = q + (r > p / 2 || (r == p / 2 && (q & 1)));
-        }
-    } else if (sf < 0) {
-        const int64_t s = -int64_t(sf);
-        v = x == 0 ? 0 : (s > 40 ? (x > 0 ? hi : lo) : x * (i128(1) << s));
-    } else {
-        v = x;
-    }
-    return T(v < lo ? lo : (v > hi ? hi : v));
-}
-
 // x rounded to 53 significant bits, ties to even: what one fused
 // multiply-add in double precision holds of it.
 i128 round53(i128 x)
@@ -351,17 +327,6 @@ int32_t ref32s(int32_t a, int32_t b, int32_t d, int sf)
 
 const int kScaleFactors[] = {INT32_MIN, -100, -40, -32, -31, -30, -29, -16, -15, -14, -13, -2, -1, 0, 1, 2, 3,
                              15, 16, 17, 29, 30, 31, 32, 33, 34, 50, 53, 54, 61, 62, 63, 64, 65, 100, INT32_MAX};
-
-template <class T>
-std::vector<T> withEdges(size_t n)
-{
-    auto v = randomVector<T>(n);
-    using L = std::numeric_limits<T>;
-    const T e[] = {L::min(), L::max(), T(0), T(1), T(-1), T(2), T(3), T(L::max() / 2), T(L::min() / 2), T(L::min() + 1)};
-    for (size_t i = 0; i < n; i += 2)
-        v[i] = e[(i / 2) % 10];
-    return v;
-}
 
 template <class S, class T, class Fn, class Ref>
 void checkInteger(const char* name, Fn fn, Ref ref)

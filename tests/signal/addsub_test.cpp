@@ -1,5 +1,6 @@
 #include "zylsignal.h"
 
+#include "common/scale_ref.h"
 #include "common/test_data.h"
 
 #include <gtest/gtest.h>
@@ -13,58 +14,9 @@ using zyltest::randomVector;
 
 namespace {
 
-using i128 = __int128;
-
-// The scale-factor rule on an exact intermediate, computed directly: x / 2^sf
-// rounded to nearest with ties to even (sf > 0) or x * 2^-sf (sf < 0), then
-// clamped to T.
-template <class T>
-T refScale(i128 x, int sf)
-{
-    const i128 lo = std::numeric_limits<T>::min(), hi = std::numeric_limits<T>::max();
-    i128 v;
-    if (sf > 0) {
-        if (sf > 120) {
-            v = 0;
-        } else {
-            const i128 p = i128(1) << sf;
-            i128 q = x / p, r = x % p;
-            if (r < 0) {
-                r += p;
-                q -= 1;
-            }
-            const i128 half = p / 2;
-            if (r > half || (r == half && (q & 1)))
-                ++q;
-            v = q;
-        }
-    } else if (sf < 0) {
-        const int64_t s = -int64_t(sf);
-        if (x == 0)
-            v = 0;
-        else if (s > 60)
-            v = x > 0 ? hi : lo;
-        else
-            v = x * (i128(1) << s);
-    } else {
-        v = x;
-    }
-    return static_cast<T>(v < lo ? lo : (v > hi ? hi : v));
-}
-
-template <class T>
-std::vector<T> withEdges(size_t n)
-{
-    auto v = randomVector<T>(n);
-    const T edges[] = {std::numeric_limits<T>::min(), std::numeric_limits<T>::max(), T(0), T(1), T(2), T(3),
-                       T(std::numeric_limits<T>::max() / 2), T(std::numeric_limits<T>::min() / 2)};
-    for (size_t i = 0; i < n; i += 3)
-        v[i] = edges[(i / 3) % 8];
-    if constexpr (std::is_signed_v<T>)
-        for (size_t i = 1; i < n; i += 7)
-            v[i] = T(-T(i % 5));
-    return v;
-}
+using zyltest::i128;
+using zyltest::refScale;
+using zyltest::withEdges;
 
 const int kScaleFactors[] = {INT32_MIN, -200, -70, -65, -64, -63, -62, -40, -33, -32, -31, -30, -17, -16, -15, -9,
                              -8, -7, -3, -1, 0, 1, 2, 3, 5, 8, 9, 10, 15, 16, 17, 18, 31, 32, 33, 34, 62, 63,

@@ -2,6 +2,7 @@
 // scale-factor rule computed here in 128 bits.
 #include "zylsignal.h"
 
+#include "common/scale_ref.h"
 #include "common/test_data.h"
 
 #include <gtest/gtest.h>
@@ -16,58 +17,13 @@
 
 using zyltest::Guarded;
 using zyltest::kernelLengths;
+using zyltest::i128;
 using zyltest::randomVector;
+using zyltest::refScale;
+using zyltest::withEdges;
 
 namespace {
 
-using i128 = __int128;
-
-// x / 2^sf rounded half to even (sf > 0), x * 2^-sf (sf < 0), clamped to T.
-template <class T>
-T refScale(i128 x, int64_t sf)
-{
-    const i128 lo = std::numeric_limits<T>::min(), hi = std::numeric_limits<T>::max();
-    i128 v;
-    if (sf > 0) {
-        if (sf > 126) { // every product here is at most 2^126
-            v = 0;
-        } else {
-            const i128 p = i128(1) << sf;
-            i128 q = x / p, r = x % p;
-            if (r < 0) {
-                r += p;
-                q -= 1;
-            }
-            if (r > p / 2 || (r == p / 2 && (q & 1)))
-                ++q;
-            v = q;
-        }
-    } else if (sf < 0) {
-        if (x == 0)
-            v = 0;
-        else if (-sf > 64 || (x < 0 ? -x : x) >= (i128(1) << (126 + sf)))
-            v = x > 0 ? hi : lo; // far beyond every bound
-        else
-            v = x * (i128(1) << -sf);
-    } else {
-        v = x;
-    }
-    return static_cast<T>(v < lo ? lo : (v > hi ? hi : v));
-}
-
-template <class T>
-std::vector<T> withEdges(size_t n)
-{
-    auto v = randomVector<T>(n);
-    const T edges[] = {std::numeric_limits<T>::min(), std::numeric_limits<T>::max(), T(0), T(1), T(2), T(3),
-                       T(std::numeric_limits<T>::max() / 2), T(std::numeric_limits<T>::min() / 2)};
-    for (size_t i = 0; i < n; i += 3)
-        v[i] = edges[(i / 3) % 8];
-    if constexpr (std::is_signed_v<T>)
-        for (size_t i = 1; i < n; i += 7)
-            v[i] = T(-T(i % 5));
-    return v;
-}
 
 // Every value of a 16-bit type (or 8-bit), in order.
 template <class T>
