@@ -243,6 +243,10 @@ TEST(RecordTable, SlotContents)
     const std::map<std::string, std::string> expected = {
         {"Abs_32f", "000"},    {"Abs_64f", "001"}, {"Add_32f", "000"}, {"Add_32fc", "001"},
         {"Add_64f", "000"},    {"Add_64fc", "001"},
+        {"CIS_32fc", "012"},   {"CIS_64fc", "012"},   {"Cos_32f", "012"},  {"Cos_32fc", "000"},
+        {"Cos_64f", "010"},    {"Cos_64fc", "000"},   {"SinCos_32f", "012"}, {"SinCos_64f", "012"},
+        {"Sin_32f", "012"},    {"Sin_32fc", "000"},   {"Sin_64f", "012"},  {"Sin_64fc", "000"},
+        {"Tan_32f", "012"},    {"Tan_32fc", "000"},   {"Tan_64f", "012"},  {"Tan_64fc", "000"},
     };
     std::map<std::string, const VmTableEntry*> byName;
     for (int i = 0; i < ownVmFunctionTableSize; ++i)
