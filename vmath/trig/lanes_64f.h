@@ -301,5 +301,7 @@ inline double ownVmSinMain_64f_A26(double x)
     const double n = w - 6755399441055744.0;
     double r = std::fma(-n, P1, a);
     r = std::fma(-n, P2, r);
-    return ownVmSinPoly9_64f(ownVmXorSign(r, (ownVmBits(w) << 63) ^ sx));
+    // The sign goes on the result, not on r: the same bits, except that a zero
+    // keeps its sign (sin(-0) = -0).
+    return ownVmXorSign(ownVmSinPoly9_64f(r), (ownVmBits(w) << 63) ^ sx);
 }
