@@ -4,7 +4,7 @@
 // turns; infinities and NaNs are finished by the special routines.
 #include "zylvmath.h"
 
-#include "vmath/trig/lanes_32f.h"
+#include "vmath/trig/lanes_avx2.h"
 #include "vmath/trig/trig.h"
 #include "vmath/trig/trig_frame.h"
 
@@ -28,28 +28,45 @@ int32_t ownVmSinSpecial_32f(float x, float* y)
 
 namespace {
 
-template <class Main, class Large>
-StatusCode ownVmRunCos32(const float* src, float* dst, int32_t len, const int32_t* context, float limit, Main main,
-                         Large large)
+// The large path of both functions: the AVX2 form where there is one.
+inline auto ownVmLargeCosPass()
 {
-    if (const StatusCode s = ownVmCheck(len, src, dst))
-        return s;
-    VmEnvGuard<> env;
-    return ownVmTrigRun1<32>(
-        src, dst, len, context, main, [limit](float x) { return !(std::fabs(x) <= limit); }, large,
-        [](const float* x, float* y) { return ownVmCosSpecial_32f(x, y); });
+#if defined(ZYL_TRIG_AVX2)
+    return ownVmPass8([](__m256 x) { return vmavx::largeCos(x); }, [](float x) { return ownVmLargeCos_32f(x); });
+#else
+    return ownVmLargeLanePass([](float x) { return ownVmLargeCos_32f(x); });
+#endif
 }
 
-template <class Main, class Large>
-StatusCode ownVmRunSin32(const float* src, float* dst, int32_t len, const int32_t* context, float limit, Main main,
-                         Large large)
+inline auto ownVmLargeSinPass()
+{
+#if defined(ZYL_TRIG_AVX2)
+    return ownVmPass8([](__m256 x) { return vmavx::largeSin(x); }, [](float x) { return ownVmLargeSin_32f(x); });
+#else
+    return ownVmLargeLanePass([](float x) { return ownVmLargeSin_32f(x); });
+#endif
+}
+
+template <class Main>
+StatusCode ownVmRunCos32(const float* src, float* dst, int32_t len, const int32_t* context, float limit, Main main)
 {
     if (const StatusCode s = ownVmCheck(len, src, dst))
         return s;
     VmEnvGuard<> env;
     return ownVmTrigRun1<32>(
-        src, dst, len, context, main, [limit](float x) { return !(std::fabs(x) <= limit); }, large,
-        [](const float* x, float* y) { return ownVmSinSpecial_32f(*x, y); });
+        src, dst, len, context, ownVmLanePass(main, [limit](float x) { return !(std::fabs(x) <= limit); }),
+        ownVmLargeCosPass(), [](const float* x, float* y) { return ownVmCosSpecial_32f(x, y); });
+}
+
+template <class Main>
+StatusCode ownVmRunSin32(const float* src, float* dst, int32_t len, const int32_t* context, float limit, Main main)
+{
+    if (const StatusCode s = ownVmCheck(len, src, dst))
+        return s;
+    VmEnvGuard<> env;
+    return ownVmTrigRun1<32>(
+        src, dst, len, context, ownVmLanePass(main, [limit](float x) { return !(std::fabs(x) <= limit); }),
+        ownVmLargeSinPass(), [](const float* x, float* y) { return ownVmSinSpecial_32f(*x, y); });
 }
 
 } // namespace
@@ -58,48 +75,42 @@ StatusCode ownVmCos_32f_A21(const float* src, float* dst, int32_t len)
 {
     static constexpr int32_t kContext = 0;
     return ownVmRunCos32(
-        src, dst, len, &kContext, 524288.0f, [](float x) { return ownVmCosMain_32f_A21(x); },
-        [](float x) { return ownVmLargeCos_32f(x); });
+        src, dst, len, &kContext, 524288.0f, [](float x) { return ownVmCosMain_32f_A21(x); });
 }
 
 StatusCode ownVmCos_32f_A24(const float* src, float* dst, int32_t len)
 {
     static constexpr int32_t kContext = 0;
     return ownVmRunCos32(
-        src, dst, len, &kContext, 524288.0f, [](float x) { return ownVmCosMain_32f_A24(x); },
-        [](float x) { return ownVmLargeCos_32f(x); });
+        src, dst, len, &kContext, 524288.0f, [](float x) { return ownVmCosMain_32f_A24(x); });
 }
 
 StatusCode ownVmCos_32f_A11(const float* src, float* dst, int32_t len)
 {
     static constexpr int32_t kContext = 0;
     return ownVmRunCos32(
-        src, dst, len, &kContext, 10000.0f, [](float x) { return ownVmCosMain_32f_A11(x); },
-        [](float x) { return ownVmLargeCos_32f(x); });
+        src, dst, len, &kContext, 10000.0f, [](float x) { return ownVmCosMain_32f_A11(x); });
 }
 
 StatusCode ownVmSin_32f_A21(const float* src, float* dst, int32_t len)
 {
     static constexpr int32_t kContext = 0;
     return ownVmRunSin32(
-        src, dst, len, &kContext, 524288.0f, [](float x) { return ownVmSinMain_32f_A21(x); },
-        [](float x) { return ownVmLargeSin_32f(x); });
+        src, dst, len, &kContext, 524288.0f, [](float x) { return ownVmSinMain_32f_A21(x); });
 }
 
 StatusCode ownVmSin_32f_A24(const float* src, float* dst, int32_t len)
 {
     static constexpr int32_t kContext = 0;
     return ownVmRunSin32(
-        src, dst, len, &kContext, 524288.0f, [](float x) { return ownVmSinMain_32f_A24(x); },
-        [](float x) { return ownVmLargeSin_32f(x); });
+        src, dst, len, &kContext, 524288.0f, [](float x) { return ownVmSinMain_32f_A24(x); });
 }
 
 StatusCode ownVmSin_32f_A11(const float* src, float* dst, int32_t len)
 {
     static constexpr int32_t kContext = 0;
     return ownVmRunSin32(
-        src, dst, len, &kContext, 10000.0f, [](float x) { return ownVmSinMain_32f_A11(x); },
-        [](float x) { return ownVmLargeSin_32f(x); });
+        src, dst, len, &kContext, 10000.0f, [](float x) { return ownVmSinMain_32f_A11(x); });
 }
 
 constexpr VmFunctionRecord<VmKernel1<float>> ownVmRecordCos_32f{

@@ -5,7 +5,7 @@
 // point of 512 per turn; infinities and NaNs are finished inline.
 #include "zylvmath.h"
 
-#include "vmath/trig/lanes_64f.h"
+#include "vmath/trig/lanes_avx2.h"
 #include "vmath/trig/trig.h"
 #include "vmath/trig/trig_frame.h"
 
@@ -22,14 +22,14 @@ inline StatusCode ownVmTrigSpecial64(const double* x, double* y)
     return StatusOk;
 }
 
-template <class Main, class IsLarge, class Large>
-StatusCode ownVmRun64(const double* src, double* dst, int32_t len, const int32_t* context, Main main,
-                      IsLarge isLarge, Large large)
+template <class MainPass, class Large>
+StatusCode ownVmRun64(const double* src, double* dst, int32_t len, const int32_t* context, MainPass mainPass,
+                      Large large)
 {
     if (const StatusCode s = ownVmCheck(len, src, dst))
         return s;
     VmEnvGuard<> env;
-    return ownVmTrigRun1<16>(src, dst, len, context, main, isLarge, large,
+    return ownVmTrigRun1<16>(src, dst, len, context, mainPass, ownVmLargeLanePass(large),
                              [](const double* x, double* y) { return ownVmTrigSpecial64(x, y); });
 }
 
@@ -38,48 +38,81 @@ inline bool ownVmAbove24(double x)
     return !(std::fabs(x) <= 16777216.0);
 }
 
+// Main path of the highest level, the sine (Sin) or the cosine, with its range test.
+template <bool Sin>
+auto ownVmPi16Pass()
+{
+    return [](const double* __restrict x, double* __restrict y, int32_t* __restrict big, int n) {
+        int i = 0;
+#if defined(ZYL_TRIG_AVX2)
+        for (; i + 4 <= n; i += 4) {
+            const __m256d v = _mm256_loadu_pd(x + i);
+            __m256d s, c;
+            vmavx::pi16SinCos(v, s, c);
+            _mm256_storeu_pd(y + i, Sin ? s : c);
+            const __m256d b = _mm256_cmp_pd(vmavx::fabs4(v), _mm256_set1_pd(16777216.0), _CMP_NLE_UQ);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(big + i),
+                             _mm256_castsi256_si128(_mm256_permutevar8x32_epi32(
+                                 _mm256_castpd_si256(b), _mm256_setr_epi32(0, 2, 4, 6, 0, 0, 0, 0))));
+        }
+#endif
+        for (; i < n; ++i) {
+            double s, c;
+            ownVmPi16SinCos_64f(x[i], s, c);
+            y[i] = Sin ? s : c;
+            big[i] = ownVmAbove24(x[i]) ? -1 : 0;
+        }
+    };
+}
+
+auto ownVmCosA50Pass()
+{
+    return [](const double* __restrict x, double* __restrict y, int32_t* __restrict big, int n) {
+        int i = 0;
+#if defined(ZYL_TRIG_AVX2)
+        for (; i + 4 <= n; i += 4) {
+            __m256d b;
+            _mm256_storeu_pd(y + i, vmavx::cosMainA50(_mm256_loadu_pd(x + i), b));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(big + i),
+                             _mm256_castsi256_si128(_mm256_permutevar8x32_epi32(
+                                 _mm256_castpd_si256(b), _mm256_setr_epi32(0, 2, 4, 6, 0, 0, 0, 0))));
+        }
+#endif
+        for (; i < n; ++i) {
+            const VmCosA50 r = ownVmCosMain_64f_A50(x[i]);
+            y[i] = r.y;
+            big[i] = r.large ? -1 : 0;
+        }
+    };
+}
+
 } // namespace
 
 StatusCode ownVmCos_64f_A50(const double* src, double* dst, int32_t len)
 {
     static constexpr int32_t kContext = 0;
-    return ownVmRun64(
-        src, dst, len, &kContext, [](double x) { return ownVmCosMain_64f_A50(x).y; },
-        [](double x) { return ownVmCosMain_64f_A50(x).large; }, [](double x) { return ownVmLargeCos_64f(x); });
+    return ownVmRun64(src, dst, len, &kContext, ownVmCosA50Pass(), [](double x) { return ownVmLargeCos_64f(x); });
 }
 
 StatusCode ownVmCos_64f_A53(const double* src, double* dst, int32_t len)
 {
     static constexpr int32_t kContext = 0;
-    return ownVmRun64(
-        src, dst, len, &kContext,
-        [](double x) {
-            double s, c;
-            ownVmPi16SinCos_64f(x, s, c);
-            return c;
-        },
-        [](double x) { return ownVmAbove24(x); }, [](double x) { return ownVmLargeCos_64f(x); });
+    return ownVmRun64(src, dst, len, &kContext, ownVmPi16Pass<false>(), [](double x) { return ownVmLargeCos_64f(x); });
 }
 
 StatusCode ownVmSin_64f_A50(const double* src, double* dst, int32_t len)
 {
     static constexpr int32_t kContext = 0;
     return ownVmRun64(
-        src, dst, len, &kContext, [](double x) { return ownVmSinMain_64f_A50(x); },
-        [](double x) { return ownVmAbove24(x); }, [](double x) { return ownVmLargeSin_64f(x); });
+        src, dst, len, &kContext,
+        ownVmLanePass([](double x) { return ownVmSinMain_64f_A50(x); }, [](double x) { return ownVmAbove24(x); }),
+        [](double x) { return ownVmLargeSin_64f(x); });
 }
 
 StatusCode ownVmSin_64f_A53(const double* src, double* dst, int32_t len)
 {
     static constexpr int32_t kContext = 0;
-    return ownVmRun64(
-        src, dst, len, &kContext,
-        [](double x) {
-            double s, c;
-            ownVmPi16SinCos_64f(x, s, c);
-            return s;
-        },
-        [](double x) { return ownVmAbove24(x); }, [](double x) { return ownVmLargeSin_64f(x); });
+    return ownVmRun64(src, dst, len, &kContext, ownVmPi16Pass<true>(), [](double x) { return ownVmLargeSin_64f(x); });
 }
 
 constexpr VmFunctionRecord<VmKernel1<double>> ownVmRecordCos_64f{

@@ -5,7 +5,7 @@
 // the sine-and-cosine results and reports nothing.
 #include "zylvmath.h"
 
-#include "vmath/trig/lanes_32f.h"
+#include "vmath/trig/lanes_avx2.h"
 #include "vmath/trig/trig.h"
 #include "vmath/trig/trig_frame.h"
 
@@ -39,6 +39,40 @@ inline bool ownVmSinCosLarge32(float x)
     return !(std::fabs(x) < 524288.0f);
 }
 
+// The large path of both levels: the quarter-turn reduction in double (four
+// lanes at a time with AVX2), then the level's polynomials; A21 rounds r to
+// single precision first.
+template <bool Wide>
+auto ownVmSinCosLargePass32()
+{
+    return [](const float* __restrict x, float* __restrict s, float* __restrict c, int n) {
+        alignas(32) double r[32];
+        alignas(32) uint32_t q[32];
+        int i = 0;
+#if defined(ZYL_TRIG_AVX2)
+        for (; i + 4 <= n; i += 4) {
+            __m256d rr;
+            __m128i nn;
+            vmavx::quarterLarge(_mm_and_ps(_mm_loadu_ps(x + i), _mm_castsi128_ps(_mm_set1_epi32(0x7FFFFFFF))), rr, nn);
+            _mm256_store_pd(r + i, rr);
+            _mm_store_si128(reinterpret_cast<__m128i*>(q + i), nn);
+        }
+#endif
+        for (; i < n; ++i) {
+            const VmQuarter64 v = ownVmQuarterLarge_32f(std::fabs(x[i]));
+            r[i] = v.r;
+            q[i] = v.n;
+        }
+        for (i = 0; i < n; ++i) {
+            const uint32_t sx = ownVmBits(x[i]) & 0x80000000u;
+            if constexpr (Wide)
+                ownVmSinCosFinish_32f_A24(r[i], q[i], sx, s[i], c[i]);
+            else
+                ownVmSinCosFinish_32f_A21(float(r[i]), q[i], sx, s[i], c[i]);
+        }
+    };
+}
+
 template <class Main, class Large>
 StatusCode ownVmRunSinCos32(const float* src, float* dstSin, float* dstCos, int32_t len, const int32_t* context,
                             Main main, Large large)
@@ -47,7 +81,7 @@ StatusCode ownVmRunSinCos32(const float* src, float* dstSin, float* dstCos, int3
         return s;
     VmEnvGuard<> env;
     return ownVmTrigRun2<32, true>(
-        src, len, main, [](float x) { return ownVmSinCosLarge32(x); }, large,
+        src, len, ownVmLanePass2(main, [](float x) { return ownVmSinCosLarge32(x); }), large,
         [](const float* x, float* s, float* c) { return ownVmSinCosSpecial_32f(x, s, c); },
         [&](int64_t base, int n, const float* s, const float* c) {
             std::memcpy(dstSin + base, s, sizeof(float) * n);
@@ -72,7 +106,7 @@ StatusCode ownVmRunCis32(const float* src, Zyl32fc* dst, int32_t len, Main main,
     VmEnvGuard<> env;
     float* out = reinterpret_cast<float*>(dst);
     ownVmTrigRun2<32, false>(
-        src, len, main, [](float x) { return ownVmSinCosLarge32(x); }, large,
+        src, len, ownVmLanePass2(main, [](float x) { return ownVmSinCosLarge32(x); }), large,
         [](const float* x, float* s, float* c) {
             float pair[2] = {*c, *s};
             ownVmCISSpecial_32fc(x, pair);
@@ -98,7 +132,7 @@ StatusCode ownVmSinCos_32f_A21(const float* src, float* dstSin, float* dstCos, i
     static constexpr int32_t kContext = 0;
     return ownVmRunSinCos32(
         src, dstSin, dstCos, len, &kContext, [](float x, float& s, float& c) { ownVmSinCosMain_32f_A21(x, s, c); },
-        [](float x, float& s, float& c) { ownVmSinCosLarge_32f_A21(x, s, c); });
+        ownVmSinCosLargePass32<false>());
 }
 
 StatusCode ownVmSinCos_32f_A24(const float* src, float* dstSin, float* dstCos, int32_t len)
@@ -106,7 +140,7 @@ StatusCode ownVmSinCos_32f_A24(const float* src, float* dstSin, float* dstCos, i
     static constexpr int32_t kContext = 0;
     return ownVmRunSinCos32(
         src, dstSin, dstCos, len, &kContext, [](float x, float& s, float& c) { ownVmSinCosMain_32f_A24(x, s, c); },
-        [](float x, float& s, float& c) { ownVmSinCosLarge_32f_A24(x, s, c); });
+        ownVmSinCosLargePass32<true>());
 }
 
 // The fastest slot runs a second instance of the A21 code.
@@ -115,28 +149,28 @@ StatusCode ownVmSinCos_32f_A11(const float* src, float* dstSin, float* dstCos, i
     static constexpr int32_t kContext = 0;
     return ownVmRunSinCos32(
         src, dstSin, dstCos, len, &kContext, [](float x, float& s, float& c) { ownVmSinCosMain_32f_A21(x, s, c); },
-        [](float x, float& s, float& c) { ownVmSinCosLarge_32f_A21(x, s, c); });
+        ownVmSinCosLargePass32<false>());
 }
 
 StatusCode ownVmCIS_32fc_A21(const float* src, Zyl32fc* dst, int32_t len)
 {
     return ownVmRunCis32(
         src, dst, len, [](float x, float& s, float& c) { ownVmSinCosMain_32f_A21(x, s, c); },
-        [](float x, float& s, float& c) { ownVmSinCosLarge_32f_A21(x, s, c); });
+        ownVmSinCosLargePass32<false>());
 }
 
 StatusCode ownVmCIS_32fc_A24(const float* src, Zyl32fc* dst, int32_t len)
 {
     return ownVmRunCis32(
         src, dst, len, [](float x, float& s, float& c) { ownVmSinCosMain_32f_A24(x, s, c); },
-        [](float x, float& s, float& c) { ownVmSinCosLarge_32f_A24(x, s, c); });
+        ownVmSinCosLargePass32<true>());
 }
 
 StatusCode ownVmCIS_32fc_A11(const float* src, Zyl32fc* dst, int32_t len)
 {
     return ownVmRunCis32(
         src, dst, len, [](float x, float& s, float& c) { ownVmSinCosMain_32f_A21(x, s, c); },
-        [](float x, float& s, float& c) { ownVmSinCosLarge_32f_A21(x, s, c); });
+        ownVmSinCosLargePass32<false>());
 }
 
 constexpr VmFunctionRecord<VmKernel1x2<float>> ownVmRecordSinCos_32f{

@@ -5,7 +5,7 @@
 // one point. CIS computes exactly the sine-and-cosine results, silently.
 #include "zylvmath.h"
 
-#include "vmath/trig/lanes_64f.h"
+#include "vmath/trig/lanes_avx2.h"
 #include "vmath/trig/trig.h"
 #include "vmath/trig/trig_frame.h"
 
@@ -28,7 +28,8 @@ StatusCode ownVmRunSinCos64(const double* src, double* dstSin, double* dstCos, i
         return s;
     VmEnvGuard<> env;
     return ownVmTrigRun2<16, true>(
-        src, len, main, isLarge, [](double x, double& s, double& c) { ownVmLargeSinCos_64f(x, s, c); },
+        src, len, ownVmLanePass2(main, isLarge),
+        ownVmLargeLanePass2([](double x, double& s, double& c) { ownVmLargeSinCos_64f(x, s, c); }),
         [](const double* x, double* s, double* c) { return ownVmSinCosSpecial64(x, s, c); },
         [&](int64_t base, int n, const double* s, const double* c) {
             std::memcpy(dstSin + base, s, sizeof(double) * n);
@@ -53,7 +54,8 @@ StatusCode ownVmRunCis64(const double* src, Zyl64fc* dst, int32_t len, Main main
     VmEnvGuard<> env;
     double* out = reinterpret_cast<double*>(dst);
     ownVmTrigRun2<16, false>(
-        src, len, main, isLarge, [](double x, double& s, double& c) { ownVmLargeSinCos_64f(x, s, c); },
+        src, len, ownVmLanePass2(main, isLarge),
+        ownVmLargeLanePass2([](double x, double& s, double& c) { ownVmLargeSinCos_64f(x, s, c); }),
         [](const double* x, double* s, double* c) { return ownVmSinCosSpecial64(x, s, c); },
         [&](int64_t base, int n, const double* s, const double* c) {
             double* o = out + 2 * base;

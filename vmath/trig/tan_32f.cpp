@@ -4,23 +4,29 @@
 // Infinities and NaNs go to the cosine's special routine (same results).
 #include "zylvmath.h"
 
-#include "vmath/trig/lanes_32f.h"
+#include "vmath/trig/lanes_avx2.h"
 #include "vmath/trig/trig.h"
 #include "vmath/trig/trig_frame.h"
 
 namespace {
 
-template <class Main, class Large>
+template <class Main, class LargePass>
 StatusCode ownVmRunTan32(const float* src, float* dst, int32_t len, const int32_t* context, float limit, Main main,
-                         Large large)
+                         LargePass large)
 {
     if (const StatusCode s = ownVmCheck(len, src, dst))
         return s;
     VmEnvGuard<> env;
     return ownVmTrigRun1<32>(
-        src, dst, len, context, main, [limit](float x) { return !(std::fabs(x) <= limit); }, large,
+        src, dst, len, context, ownVmLanePass(main, [limit](float x) { return !(std::fabs(x) <= limit); }), large,
         [](const float* x, float* y) { return ownVmCosSpecial_32f(x, y); });
 }
+
+#if defined(ZYL_TRIG_AVX2)
+#define ZYL_TAN_LARGE(vec, lane) ownVmPass8([](__m256 x) { return vec(x); }, [](float x) { return lane(x); })
+#else
+#define ZYL_TAN_LARGE(vec, lane) ownVmLargeLanePass([](float x) { return lane(x); })
+#endif
 
 } // namespace
 
@@ -29,7 +35,7 @@ StatusCode ownVmTan_32f_A21(const float* src, float* dst, int32_t len)
     static constexpr int32_t kContext = 0;
     return ownVmRunTan32(
         src, dst, len, &kContext, 8256.0f, [](float x) { return ownVmTanMain_32f_A21(x, false); },
-        [](float x) { return ownVmTanLarge_32f_A21(x); });
+        ZYL_TAN_LARGE(vmavx::tanLarge<false>, ownVmTanLarge_32f_A21));
 }
 
 StatusCode ownVmTan_32f_A24(const float* src, float* dst, int32_t len)
@@ -37,7 +43,7 @@ StatusCode ownVmTan_32f_A24(const float* src, float* dst, int32_t len)
     static constexpr int32_t kContext = 0;
     return ownVmRunTan32(
         src, dst, len, &kContext, 10000.0f, [](float x) { return ownVmTanMain_32f_A24(x); },
-        [](float x) { return ownVmTanLarge_32f_A24(x); });
+        ZYL_TAN_LARGE(vmavx::tanLarge<true>, ownVmTanLarge_32f_A24));
 }
 
 StatusCode ownVmTan_32f_A11(const float* src, float* dst, int32_t len)
@@ -45,7 +51,7 @@ StatusCode ownVmTan_32f_A11(const float* src, float* dst, int32_t len)
     static constexpr int32_t kContext = 0;
     return ownVmRunTan32(
         src, dst, len, &kContext, 8256.0f, [](float x) { return ownVmTanMain_32f_A21(x, true); },
-        [](float x) { return ownVmTanLarge_32f_A11(x); });
+        ZYL_TAN_LARGE(vmavx::tanLargeFast, ownVmTanLarge_32f_A11));
 }
 
 constexpr VmFunctionRecord<VmKernel1<float>> ownVmRecordTan_32f{

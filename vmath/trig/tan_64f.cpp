@@ -211,7 +211,8 @@ StatusCode ownVmRunTan64(const double* src, double* dst, int32_t len, const int3
         return s;
     VmEnvGuard<> env;
     return ownVmTrigRun1<32>(
-        src, dst, len, context, main, [limit](double x) { return !(std::fabs(x) <= limit); }, large,
+        src, dst, len, context, ownVmLanePass(main, [limit](double x) { return !(std::fabs(x) <= limit); }),
+        ownVmLargeLanePass(large),
         [](const double* x, double* y) { return ownVmTanSpecial64(x, y); });
 }
 

@@ -20,32 +20,35 @@
 #include <cstring>
 
 // One source, one destination.
-//   main(x) -> y          large(x) -> y        isLarge(x) -> bool
+//   mainPass(const T* x, T* y, int32_t* big, int n)  main path of n lanes, and
+//                                                  which of them it cannot serve
+//   largePass(const T* x, T* y, int n)              large path of n lanes
 //   special(const T* x, T* y) -> StatusCode
-template <int B, class T, class Main, class IsLarge, class Large, class Special>
-StatusCode ownVmTrigRun1(const T* src, T* dst, int64_t len, const int32_t* word, Main main, IsLarge isLarge,
-                         Large large, Special special)
+// ownVmLanePass / ownVmLargeLanePass build the passes from lane methods.
+template <int B, class T, class MainPass, class LargePass, class Special>
+StatusCode ownVmTrigRun1(const T* src, T* dst, int64_t len, const int32_t* word, MainPass mainPass,
+                         LargePass largePass, Special special)
 {
     StatusCode status = StatusOk;
     ownVmForEachBlock<B>(len, [&](int64_t base, auto n) {
         alignas(64) T y[B];
         alignas(64) int32_t big[B];
-        const T* __restrict s = src + base;
-        for (int i = 0; i < int(n); ++i) {
-            y[i] = main(s[i]);
-            big[i] = isLarge(s[i]) ? -1 : 0;
-        }
+        const T* s = src + base;
+        mainPass(s, y, big, int(n));
         if (ownVmAnyLane(big, n)) {
             alignas(64) T x[B];
             alignas(64) T z[B];
             for (int i = 0; i < int(n); ++i)
                 x[i] = s[i];
-            for (int i = 0; i < int(n); ++i)
-                z[i] = large(x[i]);
+            largePass(x, z, int(n));
             for (int i = 0; i < int(n); ++i)
                 y[i] = big[i] ? z[i] : y[i];
-            for (int i = 0; i < int(n); ++i) {
-                if (!ownVmIsNonFinite(x[i]))
+            // Infinities and NaNs, found without a branch per lane.
+            for (int i = 0; i < int(n); ++i)
+                big[i] = ownVmIsNonFinite(x[i]) ? -1 : 0;
+            const int last = ownVmAnyLane(big, n) ? int(n) : 0;
+            for (int i = 0; i < last; ++i) {
+                if (!big[i])
                     continue;
                 const StatusCode w = special(&x[i], &y[i]);
                 if (w != StatusOk) {
@@ -61,15 +64,36 @@ StatusCode ownVmTrigRun1(const T* src, T* dst, int64_t len, const int32_t* word,
     return status;
 }
 
+template <class Main, class IsLarge>
+auto ownVmLanePass(Main main, IsLarge isLarge)
+{
+    return [main, isLarge](const auto* __restrict x, auto* __restrict y, int32_t* __restrict big, int n) {
+        for (int i = 0; i < n; ++i) {
+            y[i] = main(x[i]);
+            big[i] = isLarge(x[i]) ? -1 : 0;
+        }
+    };
+}
+
+template <class Large>
+auto ownVmLargeLanePass(Large large)
+{
+    return [large](const auto* __restrict x, auto* __restrict y, int n) {
+        for (int i = 0; i < n; ++i)
+            y[i] = large(x[i]);
+    };
+}
+
 // One source, two results per element (sine and cosine).
-//   main(x, y1&, y2&)     large(x, y1&, y2&)     isLarge(x) -> bool
+//   mainPass(const T* x, T* y1, T* y2, int32_t* big, int n)
+//   largePass(const T* x, T* y1, T* y2, int n)
 //   special(const T* x, T* y1, T* y2) -> StatusCode
 //   store(base, n, y1[], y2[])  writes the block; put(i, y1, y2) / get(i, y1&, y2&)
 //   move one element around the callout, report(status, i) calls it.
 // Silent kernels (CIS) pass Report = false: the routine's status is ignored.
-template <int B, bool Report, class T, class Main, class IsLarge, class Large, class Special, class Store,
-          class Put, class Get, class Call>
-StatusCode ownVmTrigRun2(const T* src, int64_t len, Main main, IsLarge isLarge, Large large, Special special,
+template <int B, bool Report, class T, class MainPass, class LargePass, class Special, class Store, class Put,
+          class Get, class Call>
+StatusCode ownVmTrigRun2(const T* src, int64_t len, MainPass mainPass, LargePass largePass, Special special,
                          Store store, Put put, Get get, Call report)
 {
     StatusCode status = StatusOk;
@@ -77,25 +101,24 @@ StatusCode ownVmTrigRun2(const T* src, int64_t len, Main main, IsLarge isLarge, 
         alignas(64) T y1[B];
         alignas(64) T y2[B];
         alignas(64) int32_t big[B];
-        const T* __restrict s = src + base;
-        for (int i = 0; i < int(n); ++i) {
-            main(s[i], y1[i], y2[i]);
-            big[i] = isLarge(s[i]) ? -1 : 0;
-        }
+        const T* s = src + base;
+        mainPass(s, y1, y2, big, int(n));
         if (ownVmAnyLane(big, n)) {
             alignas(64) T x[B];
             alignas(64) T z1[B];
             alignas(64) T z2[B];
             for (int i = 0; i < int(n); ++i)
                 x[i] = s[i];
-            for (int i = 0; i < int(n); ++i)
-                large(x[i], z1[i], z2[i]);
+            largePass(x, z1, z2, int(n));
             for (int i = 0; i < int(n); ++i) {
                 y1[i] = big[i] ? z1[i] : y1[i];
                 y2[i] = big[i] ? z2[i] : y2[i];
             }
-            for (int i = 0; i < int(n); ++i) {
-                if (!ownVmIsNonFinite(x[i]))
+            for (int i = 0; i < int(n); ++i)
+                big[i] = ownVmIsNonFinite(x[i]) ? -1 : 0;
+            const int last = ownVmAnyLane(big, n) ? int(n) : 0;
+            for (int i = 0; i < last; ++i) {
+                if (!big[i])
                     continue;
                 const StatusCode w = special(&x[i], &y1[i], &y2[i]);
                 if (Report && w != StatusOk) {
@@ -109,4 +132,25 @@ StatusCode ownVmTrigRun2(const T* src, int64_t len, Main main, IsLarge isLarge, 
         store(base, int(n), y1, y2);
     });
     return status;
+}
+
+template <class Main, class IsLarge>
+auto ownVmLanePass2(Main main, IsLarge isLarge)
+{
+    return [main, isLarge](const auto* __restrict x, auto* __restrict y1, auto* __restrict y2,
+                           int32_t* __restrict big, int n) {
+        for (int i = 0; i < n; ++i) {
+            main(x[i], y1[i], y2[i]);
+            big[i] = isLarge(x[i]) ? -1 : 0;
+        }
+    };
+}
+
+template <class Large>
+auto ownVmLargeLanePass2(Large large)
+{
+    return [large](const auto* __restrict x, auto* __restrict y1, auto* __restrict y2, int n) {
+        for (int i = 0; i < n; ++i)
+            large(x[i], y1[i], y2[i]);
+    };
 }

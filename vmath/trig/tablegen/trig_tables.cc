@@ -299,12 +299,13 @@ std::vector<Mp> chebPoints(const Mp& h, int n)
 
 void twoOverPiWindow32()
 {
-    std::printf("// VmTwoOverPiWindowTable[e] = floor((2/pi) * 2^(e - 56)) mod 2^96, words most significant first.\n");
-    std::printf("alignas(64) inline constexpr uint32_t VmTwoOverPiWindowTable[256][3] = {\n");
+    std::printf("// VmTwoOverPiWindowTable[e] = floor((2/pi) * 2^(e - 56)) mod 2^96, words most significant first\n");
+    std::printf("// (a fourth zero word pads each row to 16 bytes for whole-row vector loads).\n");
+    std::printf("alignas(64) inline constexpr uint32_t VmTwoOverPiWindowTable[256][4] = {\n");
     const Mp t = Mp(2.0) / pi();
     for (int e = 0; e < 256; ++e) {
         const auto w = floorModWords(scale2(t, e - 56), 96, 32);
-        std::printf("    {0x%08llXu, 0x%08llXu, 0x%08llXu},\n", (unsigned long long)w[0], (unsigned long long)w[1],
+        std::printf("    {0x%08llXu, 0x%08llXu, 0x%08llXu, 0},\n", (unsigned long long)w[0], (unsigned long long)w[1],
                     (unsigned long long)w[2]);
         if (e == 128 && !(w[0] == 0xA2 && w[1] == 0xF9836E4E && w[2] == 0x441529FC))
             fail("window row 128");
@@ -550,7 +551,8 @@ void tanRows32()
 {
     std::printf("// VmTanRowTable[j], j*pi/128 + r for |r| <= pi/256: {poleHi, poleLo, poleWeight, c0Hi,\n");
     std::printf("// c0Lo, c1Pow2, c1Rest, c2, c3, c4}; tan = poleWeight/(pole - r) + polynomial (fitted).\n");
-    std::printf("alignas(64) inline constexpr float VmTanRowTable[128][10] = {\n");
+    std::printf("// Two zeros pad each row to 48 bytes for whole-row vector loads.\n");
+    std::printf("alignas(64) inline constexpr float VmTanRowTable[128][12] = {\n");
     const Mp h = pi() / Mp(256.0);
     const auto rs = chebPoints(h, 48);
     double worst = 0;
@@ -585,7 +587,7 @@ void tanRows32()
             worst = fit.worstRel;
             worstRow = j;
         }
-        std::printf("    {%s, %s, %s, %s, %s, %s, %s, %s, %s, %s},\n", hexF(poleHi).c_str(), hexF(poleLo).c_str(),
+        std::printf("    {%s, %s, %s, %s, %s, %s, %s, %s, %s, %s, 0.0f, 0.0f},\n", hexF(poleHi).c_str(), hexF(poleLo).c_str(),
                     pole ? "1.0f" : "0.0f", hexF(float(fit.c0hi)).c_str(), hexF(float(fit.c0lo)).c_str(),
                     hexF(float(fit.c1pow2)).c_str(), hexF(float(fit.c1rest)).c_str(),
                     hexF(float(fit.c[2])).c_str(), hexF(float(fit.c[3])).c_str(), hexF(float(fit.c[4])).c_str());

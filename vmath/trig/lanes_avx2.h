@@ -1,0 +1,346 @@
+// AVX2 forms of the lane methods the compiler does not vectorise by itself
+// (table reads by computed index, and the floor of the middle cosine): eight
+// floats or four doubles at a time, with exactly the operations of the scalar
+// lane methods in lanes_32f.h and lanes_64f.h, so both give the same bits.
+// The scalar forms stay the portable path and serve the last lanes of a
+// block; the tests compare the two through every length.
+#pragma once
+
+#include "vmath/trig/lanes_64f.h"
+
+#if defined(__AVX2__) && defined(__FMA__)
+#define ZYL_TRIG_AVX2 1
+#include <immintrin.h>
+
+namespace vmavx {
+
+inline __m256i c32(uint32_t v) { return _mm256_set1_epi32(int32_t(v)); }
+inline __m256 cf(uint32_t bits) { return _mm256_castsi256_ps(c32(bits)); }
+inline __m256 cf(float v) { return _mm256_set1_ps(v); }
+inline __m256d cd(double v) { return _mm256_set1_pd(v); }
+inline __m256i c64(uint64_t v) { return _mm256_set1_epi64x(int64_t(v)); }
+inline __m256 xorSign(__m256 x, __m256i bits) { return _mm256_castsi256_ps(_mm256_xor_si256(_mm256_castps_si256(x), bits)); }
+inline __m256d xorSign(__m256d x, __m256i bits)
+{
+    return _mm256_castsi256_pd(_mm256_xor_si256(_mm256_castpd_si256(x), bits));
+}
+inline __m256 fabs8(__m256 x) { return _mm256_and_ps(x, cf(0x7FFFFFFFu)); }
+inline __m256d fabs4(__m256d x) { return _mm256_castsi256_pd(_mm256_and_si256(_mm256_castpd_si256(x), c64(0x7FFFFFFFFFFFFFFFull))); }
+inline __m256 fma(__m256 a, __m256 b, __m256 c) { return _mm256_fmadd_ps(a, b, c); }
+inline __m256d fma(__m256d a, __m256d b, __m256d c) { return _mm256_fmadd_pd(a, b, c); }
+inline __m256 neg(__m256 a) { return _mm256_xor_ps(a, cf(0x80000000u)); }
+inline __m256d neg(__m256d a) { return _mm256_xor_pd(a, cd(-0.0)); }
+
+// Eight rows of four 32-bit values (16-byte rows at a stride of `stride` values),
+// transposed into four vectors of one field each: whole-row loads cost less
+// than one gather per field.
+inline void loadRows4(const float* base, int stride, __m256i rowIdx, __m256& f0, __m256& f1, __m256& f2, __m256& f3)
+{
+    alignas(32) int32_t id[8];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(id), rowIdx);
+    const auto row = [&](int a, int b) {
+        return _mm256_insertf128_ps(_mm256_castps128_ps256(_mm_loadu_ps(base + ptrdiff_t(stride) * id[a])),
+                                    _mm_loadu_ps(base + ptrdiff_t(stride) * id[b]), 1);
+    };
+    const __m256 r04 = row(0, 4), r15 = row(1, 5), r26 = row(2, 6), r37 = row(3, 7);
+    const __m256 t0 = _mm256_unpacklo_ps(r04, r15), t1 = _mm256_unpackhi_ps(r04, r15);
+    const __m256 t2 = _mm256_unpacklo_ps(r26, r37), t3 = _mm256_unpackhi_ps(r26, r37);
+    f0 = _mm256_shuffle_ps(t0, t2, 0x44);
+    f1 = _mm256_shuffle_ps(t0, t2, 0xEE);
+    f2 = _mm256_shuffle_ps(t1, t3, 0x44);
+    f3 = _mm256_shuffle_ps(t1, t3, 0xEE);
+}
+
+// ---- single precision: reduction by turns -----------------------------------------------------
+
+struct Turn8 {
+    __m256i k;
+    __m256 rHi, rLo;
+};
+
+inline Turn8 largeReduce(__m256 x)
+{
+    const __m256i X = _mm256_castps_si256(x);
+    const __m256i sg = _mm256_and_si256(X, c32(0x80000000u));
+    const __m256i e = _mm256_and_si256(_mm256_srli_epi32(X, 23), c32(0xFF));
+    __m256 v0, v1, v2, v3;
+    loadRows4(reinterpret_cast<const float*>(&VmTwoOverPiWindowTable[0][0]), 4, e, v0, v1, v2, v3);
+    const __m256i w0 = _mm256_castps_si256(v0), w1 = _mm256_castps_si256(v1), w2 = _mm256_castps_si256(v2);
+    const __m256i lo16 = c32(0xFFFF);
+    const __m256i a0 = _mm256_srli_epi32(w0, 16), a1 = _mm256_and_si256(w0, lo16);
+    const __m256i a2 = _mm256_srli_epi32(w1, 16), a3 = _mm256_and_si256(w1, lo16);
+    const __m256i a4 = _mm256_srli_epi32(w2, 16), a5 = _mm256_and_si256(w2, lo16);
+    const __m256i mh = _mm256_or_si256(c32(0x80), _mm256_and_si256(_mm256_srli_epi32(X, 16), c32(0x7F)));
+    const __m256i ml = _mm256_and_si256(X, lo16);
+    const auto mul = [](__m256i a, __m256i b) { return _mm256_mullo_epi32(a, b); };
+    const auto add = [](__m256i a, __m256i b) { return _mm256_add_epi32(a, b); };
+    const __m256i mla4 = mul(ml, a4), mla3 = mul(ml, a3), mla2 = mul(ml, a2), mla1 = mul(ml, a1);
+    const __m256i s32 = add(add(_mm256_srli_epi32(mul(mh, a5), 16), _mm256_srli_epi32(mla4, 16)),
+                            add(_mm256_and_si256(mla3, lo16), mul(mh, a4)));
+    const __m256i s48 = add(add(_mm256_srli_epi32(s32, 16), _mm256_and_si256(mla2, lo16)),
+                            add(_mm256_srli_epi32(mla3, 16), mul(mh, a3)));
+    const __m256i s64 = add(add(_mm256_srli_epi32(s48, 16), _mm256_srli_epi32(mla2, 16)),
+                            add(_mm256_and_si256(mla1, lo16), mul(mh, a2)));
+    const __m256i top = add(add(mul(a0, ml), mul(a1, mh)), _mm256_srli_epi32(mla1, 16));
+    const __m256i F0 = add(_mm256_slli_epi32(_mm256_and_si256(top, lo16), 16), s64);
+    const __m256i F1 = _mm256_or_si256(_mm256_slli_epi32(_mm256_and_si256(s48, lo16), 16), _mm256_and_si256(s32, lo16));
+    const __m256 v = _mm256_castsi256_ps(_mm256_or_si256(_mm256_or_si256(sg, c32(0x3F800000u)), _mm256_srli_epi32(F0, 9)));
+    const __m256 sh = _mm256_add_ps(cf(49152.0f), v);
+    const __m256 q = _mm256_sub_ps(sh, cf(49152.0f));
+    const __m256 rem = _mm256_sub_ps(v, q);
+    const __m256i k = _mm256_and_si256(_mm256_castps_si256(sh), c32(0xFF));
+    const __m256i e46 = _mm256_or_si256(sg, c32(0x34000000u));
+    const __m256 mid = _mm256_sub_ps(
+        _mm256_castsi256_ps(_mm256_or_si256(
+            e46, _mm256_or_si256(_mm256_and_si256(_mm256_slli_epi32(F0, 14), c32(0x007FC000u)), _mm256_srli_epi32(F1, 18)))),
+        _mm256_castsi256_ps(e46));
+    const __m256i e64 = _mm256_or_si256(sg, c32(0x28800000u));
+    const __m256 low = _mm256_sub_ps(
+        _mm256_castsi256_ps(_mm256_or_si256(e64, _mm256_and_si256(_mm256_slli_epi32(F1, 5), c32(0x007FFFE0u)))),
+        _mm256_castsi256_ps(e64));
+    const __m256 hi = _mm256_add_ps(rem, mid);
+    const __m256 lo = _mm256_add_ps(_mm256_add_ps(mid, _mm256_sub_ps(rem, hi)), low);
+    const __m256 P = cf(0x40C90FDBu), p = cf(0xB43BBD2Eu);
+    const __m256 rHi = _mm256_mul_ps(hi, P);
+    __m256 c = _mm256_fmsub_ps(P, hi, rHi);
+    c = fma(p, hi, c);
+    const __m256 rLo = fma(P, lo, c);
+    // |x| <= 2^-20 (by the bits, so NaNs are not small).
+    const __m256i small = _mm256_cmpgt_epi32(c32(0x35800001u), _mm256_and_si256(X, c32(0x7FFFFFFFu)));
+    return {_mm256_andnot_si256(small, k), _mm256_blendv_ps(rHi, x, _mm256_castsi256_ps(small)),
+            _mm256_andnot_ps(_mm256_castsi256_ps(small), rLo)};
+}
+
+inline __m256 turnEval(__m256i row, __m256 rHi, __m256 rLo)
+{
+    __m256 g0, fH, fL, g1;
+    loadRows4(&VmCosTurnTable[0].derivLow, 4, row, g0, fH, fL, g1);
+    const __m256 R = rHi;
+    const __m256 A = _mm256_add_ps(g0, g1);
+    const __m256 B = fma(neg(fH), R, A);
+    __m256 L = fma(B, rLo, fL);
+    const __m256 r2 = _mm256_mul_ps(R, R);
+    const __m256 Pc = _mm256_mul_ps(fma(cf(0x3D2AAA7Cu), r2, cf(-0.5f)), r2);
+    L = fma(fH, Pc, L);
+    const __m256 T1 = fma(g1, R, fH);
+    const __m256 E1 = fma(g1, R, _mm256_sub_ps(fH, T1));
+    const __m256 T2 = fma(g0, R, T1);
+    const __m256 E2 = fma(g0, R, _mm256_sub_ps(T1, T2));
+    const __m256 E = _mm256_add_ps(E2, E1);
+    const __m256 Ps = _mm256_mul_ps(_mm256_mul_ps(fma(cf(0x3C08885Cu), r2, cf(0xBE2AAAABu)), r2), R);
+    const __m256 M = fma(Ps, B, E);
+    return _mm256_add_ps(T2, _mm256_add_ps(L, M));
+}
+
+inline __m256 largeCos(__m256 x)
+{
+    const Turn8 t = largeReduce(x);
+    return turnEval(t.k, t.rHi, t.rLo);
+}
+inline __m256 largeSin(__m256 x)
+{
+    const Turn8 t = largeReduce(x);
+    return turnEval(_mm256_and_si256(_mm256_sub_epi32(t.k, c32(64)), c32(0xFF)), t.rHi, t.rLo);
+}
+
+// ---- single precision: the tangent's large path ---------------------------------------------
+
+struct TanRow8 {
+    __m256 poleHi, poleLo, poleWeight, c0Hi, c0Lo, c1Pow2, c1Rest, c2, c3, c4;
+};
+inline TanRow8 tanRow(__m256i k)
+{
+    const float* t = &VmTanRowTable[0][0];
+    const __m256i j = _mm256_and_si256(k, c32(127));
+    TanRow8 w;
+    __m256 pad0, pad1;
+    loadRows4(t, 12, j, w.poleHi, w.poleLo, w.poleWeight, w.c0Hi);
+    loadRows4(t + 4, 12, j, w.c0Lo, w.c1Pow2, w.c1Rest, w.c2);
+    loadRows4(t + 8, 12, j, w.c3, w.c4, pad0, pad1);
+    return w;
+}
+inline __m256 trunc12(__m256 x) { return _mm256_and_ps(x, cf(0xFFFFF000u)); }
+
+// A24 keeps the remainder as a pair; A21 folds it.
+template <bool Pair>
+inline __m256 tanLarge(__m256 x)
+{
+    const __m256i sx = _mm256_and_si256(_mm256_castps_si256(x), c32(0x80000000u));
+    const Turn8 t = largeReduce(fabs8(x));
+    const __m256 r = Pair ? t.rHi : _mm256_add_ps(t.rHi, t.rLo);
+    const TanRow8 w = tanRow(t.k);
+    const __m256 d = _mm256_sub_ps(w.poleHi, r);
+    const __m256 dHi = trunc12(d);
+    __m256 dLo;
+    if (Pair)
+        dLo = _mm256_add_ps(_mm256_sub_ps(_mm256_sub_ps(_mm256_sub_ps(w.poleHi, d), r), t.rLo),
+                            _mm256_add_ps(_mm256_sub_ps(d, dHi), w.poleLo));
+    else
+        dLo = _mm256_add_ps(_mm256_sub_ps(_mm256_sub_ps(w.poleHi, d), r), _mm256_add_ps(_mm256_sub_ps(d, dHi), w.poleLo));
+    const __m256 R = trunc12(_mm256_div_ps(cf(1.0f), dHi));
+    const __m256 e = fma(neg(R), dHi, cf(1.0f));
+    __m256 Ri;
+    if (Pair) {
+        const __m256 u = fma(R, e, R);
+        Ri = fma(_mm256_mul_ps(e, e), u, u);
+    } else {
+        Ri = _mm256_mul_ps(fma(e, R, R), fma(e, e, cf(1.0f)));
+    }
+    const __m256 q = _mm256_mul_ps(dLo, Ri);
+    const __m256 Rlo = _mm256_mul_ps(Ri, fma(q, q, neg(_mm256_sub_ps(q, e))));
+    const __m256 S = fma(w.c1Pow2, r, w.c0Hi);
+    __m256 Serr = fma(w.c1Pow2, r, _mm256_sub_ps(w.c0Hi, S));
+    Serr = fma(w.poleWeight, Rlo, Serr);
+    const __m256 H = fma(w.poleWeight, R, S);
+    const __m256 Herr = _mm256_add_ps(_mm256_fmsub_ps(w.poleWeight, R, H), S);
+    const __m256 z = _mm256_mul_ps(r, r);
+    const __m256 P = fma(z, fma(r, w.c4, w.c3), fma(r, w.c2, w.c1Rest));
+    __m256 L;
+    if (Pair) {
+        L = fma(t.rLo, _mm256_add_ps(w.c1Pow2, w.c1Rest), _mm256_add_ps(Serr, Herr));
+        L = _mm256_add_ps(L, w.c0Lo);
+    } else {
+        L = _mm256_add_ps(_mm256_add_ps(Serr, Herr), w.c0Lo);
+    }
+    L = fma(r, P, L);
+    return xorSign(_mm256_add_ps(H, L), sx);
+}
+
+inline __m256 tanLargeFast(__m256 x)
+{
+    const __m256i sx = _mm256_and_si256(_mm256_castps_si256(x), c32(0x80000000u));
+    const Turn8 t = largeReduce(fabs8(x));
+    const __m256 r = _mm256_add_ps(t.rHi, t.rLo);
+    const TanRow8 w = tanRow(t.k);
+    const __m256 D = _mm256_sub_ps(w.poleHi, r);
+    const __m256 R = _mm256_div_ps(cf(1.0f), D);
+    const __m256 e = fma(neg(R), D, cf(1.0f));
+    const __m256 W = _mm256_mul_ps(R, w.poleWeight);
+    const __m256 pole = fma(e, W, W);
+    const __m256 z = _mm256_mul_ps(r, r);
+    const __m256 P = fma(z, fma(r, w.c4, w.c3), fma(r, w.c2, w.c1Rest));
+    __m256 S = fma(r, w.c1Pow2, w.c0Hi);
+    S = fma(r, P, S);
+    return xorSign(_mm256_add_ps(S, pole), sx);
+}
+
+// ---- single precision: quarter turns of large arguments (in double) ---------------------------
+
+// r and the low bits of n for four floats widened to double.
+inline void quarterLarge(__m128 a, __m256d& r, __m128i& n)
+{
+    const __m256d d = _mm256_cvtps_pd(a);
+    const __m256d m = _mm256_max_pd(d, cd(8388608.0)); // a NaN gives 2^23
+    __m256i j = _mm256_srli_epi64(_mm256_sub_epi64(_mm256_srli_epi64(_mm256_castpd_si256(m), 52), c64(1046)), 3);
+    j = _mm256_blendv_epi8(j, c64(15), _mm256_cmpgt_epi64(j, c64(15)));
+    const __m256d hi = _mm256_i64gather_pd(VmTwoOverPiRows, j, 8);
+    const __m256d lo = _mm256_i64gather_pd(VmTwoOverPiRows + 16, j, 8);
+    const __m256d p = _mm256_mul_pd(d, hi);
+    __m256d e = _mm256_fmsub_pd(d, hi, p);
+    e = fma(d, lo, e);
+    const __m256d t = _mm256_add_pd(p, cd(6755399441055744.0));
+    const __m256d nn = _mm256_sub_pd(t, cd(6755399441055744.0));
+    const __m256d f = _mm256_add_pd(_mm256_sub_pd(p, nn), e);
+    r = _mm256_mul_pd(f, cd(ownVmConstD(0x3FF921FB54442D18ull)));
+    // Low halves of the four 64-bit patterns.
+    const __m256i tb = _mm256_castpd_si256(t);
+    n = _mm256_castsi256_si128(_mm256_permutevar8x32_epi32(tb, _mm256_setr_epi32(0, 2, 4, 6, 0, 0, 0, 0)));
+}
+
+// ---- double precision: the path by sixteenths of pi -----------------------------------------
+
+inline void pi16SinCos(__m256d x, __m256d& Ys, __m256d& Yc)
+{
+    const __m256d Q1 = cd(ownVmConstD(0x3FC921FB54442D18ull)), Q2 = cd(ownVmConstD(0x3C61A62633000000ull)),
+                  Q3 = cd(ownVmConstD(0x3A645C06E0E68948ull));
+    const __m256d t = fma(x, cd(ownVmConstD(0x40145F306DC9C883ull)), cd(6755399441055744.0));
+    const __m256d k = _mm256_sub_pd(t, cd(6755399441055744.0));
+    const __m256i tb = _mm256_castpd_si256(t);
+    const __m256i i = _mm256_and_si256(tb, c64(15));
+    const __m256i flip = _mm256_slli_epi64(_mm256_and_si256(_mm256_srli_epi64(tb, 4), c64(1)), 63);
+    const __m256d nk = neg(k);
+    const __m256d y1 = fma(nk, Q1, x);
+    const __m256d y2 = fma(nk, Q2, y1);
+    const __m256d r = fma(nk, Q3, y2);
+    const __m256d rl = _mm256_sub_pd(fma(nk, Q2, _mm256_sub_pd(y1, y2)), fma(k, Q3, _mm256_sub_pd(r, y2)));
+    const __m256d Si = _mm256_i64gather_pd(VmSinPi16Table, i, 8);
+    const __m256d Ci = _mm256_i64gather_pd(VmCosPi16Table, i, 8);
+    const __m256i low = _mm256_i64gather_epi64(reinterpret_cast<const long long*>(VmPi16LowTable), i, 8);
+    const __m256d Cl = _mm256_castsi256_pd(low);
+    const __m256d Sl = _mm256_castsi256_pd(_mm256_slli_epi64(low, 32));
+    const __m256d z = _mm256_mul_pd(r, r);
+    const __m256d pc = fma(fma(fma(cd(ownVmConstD(0x3EF9FFD7D9D749BCull)), z, cd(ownVmConstD(0xBF56C16C075D73F8ull))), z,
+                               cd(ownVmConstD(0x3FA555555554E8D6ull))),
+                           z, cd(ownVmConstD(0xBFDFFFFFFFFFFFFCull)));
+    const __m256d ps = fma(fma(fma(cd(ownVmConstD(0x3EC71C97D22A73DDull)), z, cd(ownVmConstD(0xBF2A01A00ED01EDEull))), z,
+                               cd(ownVmConstD(0x3F8111111110E99Dull))),
+                           z, cd(ownVmConstD(0xBFC5555555555555ull)));
+    const __m256d hs = fma(Ci, r, Si);
+    const __m256d hc = fma(neg(Si), r, Ci);
+    __m256d es = fma(Ci, r, neg(_mm256_sub_pd(hs, Si)));
+    es = fma(Cl, r, es);
+    __m256d ec = fma(Si, r, neg(_mm256_sub_pd(Ci, hc)));
+    ec = fma(Sl, r, ec);
+    const __m256d ls = fma(rl, hc, Sl);
+    const __m256d ys = fma(_mm256_mul_pd(Ci, r), ps, _mm256_mul_pd(Si, pc));
+    const __m256d S = _mm256_add_pd(hs, fma(ys, z, _mm256_add_pd(es, ls)));
+    const __m256d lc = fma(neg(rl), hs, Cl);
+    const __m256d yc = fma(neg(_mm256_mul_pd(Si, r)), ps, _mm256_mul_pd(Ci, pc));
+    const __m256d C = _mm256_add_pd(hc, fma(yc, z, _mm256_sub_pd(lc, ec)));
+    const __m256d zero = _mm256_cmp_pd(x, _mm256_setzero_pd(), _CMP_EQ_OQ);
+    Ys = _mm256_blendv_pd(xorSign(S, flip), x, zero);
+    Yc = xorSign(C, flip);
+}
+
+// ---- double precision: the middle cosine ------------------------------------------------------
+
+inline __m256d cosMainA50(__m256d x, __m256d& large)
+{
+    const __m256d INVPI = cd(ownVmConstD(0x3FD45F306DC9C883ull));
+    const __m256d a = fabs4(x);
+    const __m256d ph = _mm256_mul_pd(a, INVPI);
+    const __m256d pl = _mm256_fmsub_pd(a, INVPI, ph);
+    __m256d n = _mm256_round_pd(ph, _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC);
+    const __m256d down = _mm256_and_pd(_mm256_cmp_pd(n, ph, _CMP_EQ_OQ), _mm256_cmp_pd(pl, _mm256_setzero_pd(), _CMP_LT_OQ));
+    n = _mm256_blendv_pd(n, _mm256_sub_pd(n, cd(1.0)), down);
+    const __m256d S = _mm256_add_pd(cd(4503599627370496.0), n);
+    large = _mm256_cmp_pd(n, cd(8388606.0), _CMP_NLE_UQ);
+    const __m256d m = _mm256_add_pd(n, cd(0.5));
+    __m256d y = fma(m, cd(ownVmConstD(0x400921FB54442D18ull)), neg(a));
+    y = fma(m, cd(ownVmConstD(0x3CA1A62633145C06ull)), y);
+    const __m256d r2 = _mm256_mul_pd(y, y);
+    y = fma(m, cd(ownVmConstD(0x395C1CD129024E09ull)), y);
+    y = xorSign(y, _mm256_slli_epi64(_mm256_castpd_si256(S), 63));
+    __m256d p = cd(ownVmConstD(0xBD69F0D60811AAC8ull));
+    p = fma(p, r2, cd(ownVmConstD(0x3DE60E6857A2F220ull)));
+    p = fma(p, r2, cd(ownVmConstD(0xBE5AE63546002231ull)));
+    p = fma(p, r2, cd(ownVmConstD(0x3EC71DE38030FEA0ull)));
+    p = fma(p, r2, cd(ownVmConstD(0xBF2A01A019A5B87Bull)));
+    p = fma(p, r2, cd(ownVmConstD(0x3F8111111110A4A8ull)));
+    p = fma(p, r2, cd(ownVmConstD(0xBFC55555555554A7ull)));
+    const __m256d res = fma(p, _mm256_mul_pd(y, r2), y);
+    return _mm256_blendv_pd(res, cd(1.0), _mm256_cmp_pd(a, cd(7.4505805969238281e-09), _CMP_LT_OQ));
+}
+
+} // namespace vmavx
+
+#endif // __AVX2__ && __FMA__
+
+// ---- block passes: the AVX2 form for whole vectors, the lane method for the rest ------------
+
+// z[i] = f(x[i]) for n lanes.
+template <class Vec, class Lane>
+auto ownVmPass8(Vec vec, Lane lane)
+{
+    return [vec, lane](const float* __restrict x, float* __restrict z, int n) {
+        int i = 0;
+#if defined(ZYL_TRIG_AVX2)
+        for (; i + 8 <= n; i += 8)
+            _mm256_storeu_ps(z + i, vec(_mm256_loadu_ps(x + i)));
+#else
+        (void)vec;
+#endif
+        for (; i < n; ++i)
+            z[i] = lane(x[i]);
+    };
+}
