@@ -5,6 +5,14 @@
 #include "vmath/trig/lanes_32f.h"
 
 inline uint64_t ownVmLo32(uint64_t v) { return v & 0xFFFFFFFFull; }
+
+// c ? a : b by bit masks: a select the vectoriser keeps as one (a conditional
+// on a floating-point comparison it would turn into a branch).
+inline double ownVmSelectBits(bool c, double a, double b)
+{
+    const uint64_t m = uint64_t(0) - uint64_t(c);
+    return ownVmDouble((ownVmBits(a) & m) | (ownVmBits(b) & ~m));
+}
 inline uint64_t ownVmHi32(uint64_t v) { return v >> 32; }
 
 // ---- reduction of any double to a point of 512 per turn ------------------------------------
@@ -166,7 +174,7 @@ inline void ownVmPi16SinCos_64f(double x, double& Ys, double& Yc)
     const double yc = std::fma(-(Si * r), ps, Ci * pc);
     const double C = hc + std::fma(yc, z, lc - ec);
     const uint64_t flip = h << 63;
-    Ys = x == 0.0 ? x : ownVmXorSign(S, flip);
+    Ys = ownVmSelectBits(ownVmIsZero(x), x, ownVmXorSign(S, flip));
     Yc = ownVmXorSign(C, flip);
 }
 
@@ -203,7 +211,7 @@ inline VmCosA50 ownVmCosMain_64f_A50(double x)
     p = std::fma(p, r2, ownVmConstD(0x3F8111111110A4A8ull));
     p = std::fma(p, r2, ownVmConstD(0xBFC55555555554A7ull));
     const double res = std::fma(p, y * r2, y);
-    return {a < 7.4505805969238281e-09 ? 1.0 : res, large};
+    return {ownVmSelectBits(ownVmAbsBits(x) < 0x3E40000000000000ull, 1.0, res), large};
 }
 
 inline double ownVmSinMain_64f_A50(double x)
@@ -222,7 +230,7 @@ inline double ownVmSinMain_64f_A50(double x)
     p = std::fma(p, r2, ownVmConstD(0xBFC55555555554A8ull));
     const double y = std::fma(r2 * r, p, r);
     uint64_t flip = ownVmBits(s) << 63;
-    flip ^= x == 0.0 ? (ownVmBits(x) & 0x8000000000000000ull) : 0;
+    flip ^= ownVmIsZero(x) ? (ownVmBits(x) & 0x8000000000000000ull) : 0;
     return ownVmXorSign(y, flip);
 }
 
@@ -259,7 +267,7 @@ inline void ownVmSinCosMain_64f_A50(double x, double& sOut, double& cOut)
     r = std::fma(-N, PI3, r);
     sOut = ownVmXorSign(ownVmSinPoly15_64f(r), par ^ sx);
     const double c = ownVmXorSign(ownVmSinPoly15_64f(r2), 0x8000000000000000ull ^ par ^ sr);
-    cOut = x == 0.0 ? 1.0 : c;
+    cOut = ownVmSelectBits(ownVmIsZero(x), 1.0, c);
 }
 
 // ---- the fastest level ---------------------------------------------------------------------------------
@@ -289,7 +297,7 @@ inline void ownVmSinCosMain_64f_A26(double x, double& sOut, double& cOut)
     double r2 = std::fma(-m, P1, a);
     r2 = std::fma(-m, P2, r2);
     const double c = ownVmXorSign(ownVmSinPoly9_64f(r2), 0x8000000000000000ull ^ par ^ sr);
-    cOut = x == 0.0 ? 1.0 : c;
+    cOut = ownVmSelectBits(ownVmIsZero(x), 1.0, c);
 }
 
 inline double ownVmSinMain_64f_A26(double x)
