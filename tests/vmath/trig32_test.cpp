@@ -319,6 +319,62 @@ TEST(Trig32f, FastSlotsRelativeForSmallArguments)
 
 #endif // ZYL_HAVE_MPFR
 
+// Every 16th float of the whole range against the C library's double sine,
+// cosine and tangent (accurate far beyond a float ulp), in long vectors.
+TEST(Trig32f, SweepOfTheFloats)
+{
+    if (!zyltest::bigTests())
+        GTEST_SKIP() << "set ZYL_BIG_TESTS=1";
+    constexpr int kChunk = 1 << 16;
+    std::vector<float> x(kChunk), y(kChunk), s(kChunk), c(kChunk);
+    struct Worst {
+        double ulp = 0;
+        float arg = 0;
+    };
+    const auto ulp = [](float got, double exact) {
+        const double a = std::fabs(exact);
+        int e;
+        std::frexp(a, &e);
+        const double u = std::ldexp(1.0, std::max(e - 1, -126) - 23);
+        return std::fabs(double(got) - exact) / u;
+    };
+    Worst w[9];
+    const Fn1 fns[9] = {zylsSin_32f_A24, zylsCos_32f_A24, zylsTan_32f_A24, zylsSin_32f_A21, zylsCos_32f_A21,
+                        zylsTan_32f_A21, zylsSin_32f_A11, zylsCos_32f_A11, zylsTan_32f_A11};
+    for (uint64_t start = 0; start < (uint64_t(1) << 32); start += uint64_t(kChunk) * 16) {
+        int n = 0;
+        for (uint64_t b = start; b < start + uint64_t(kChunk) * 16; b += 16) {
+            const float v = floatFromBits(uint32_t(b));
+            if (std::isfinite(v))
+                x[n++] = v;
+        }
+        if (n == 0)
+            continue;
+        for (int k = 0; k < 9; ++k) {
+            ASSERT_EQ(fns[k](x.data(), y.data(), n), StatusOk);
+            for (int i = 0; i < n; ++i) {
+                const double d = x[i];
+                const double exact = k % 3 == 0 ? std::sin(d) : k % 3 == 1 ? std::cos(d) : std::tan(d);
+                double e = ulp(y[i], exact);
+                if (k >= 6) // the fastest slots: 11 bits relative to max(|f|, 2^-10)
+                    e = std::fabs(double(y[i]) - exact) / std::max(std::fabs(exact), 0x1p-10);
+                if (!(e <= w[k].ulp))
+                    w[k] = {e, x[i]};
+            }
+        }
+        ASSERT_EQ(zylsSinCos_32f_A24(x.data(), s.data(), c.data(), n), StatusOk);
+        for (int i = 0; i < n; ++i) {
+            ASSERT_LE(ulp(s[i], std::sin(double(x[i]))), 1.0) << showBits(x[i]);
+            ASSERT_LE(ulp(c[i], std::cos(double(x[i]))), 1.0) << showBits(x[i]);
+        }
+    }
+    const double bound[9] = {1.0, 1.0, 1.0, 4.0, 4.0, 4.0, 0x1p-11, 0x1p-11, 0x1p-11};
+    for (int k = 0; k < 9; ++k) {
+        std::printf("[ worst    ] slot %d: %.4g at %s\n", k, w[k].ulp, showBits(w[k].arg).c_str());
+        EXPECT_LE(w[k].ulp, bound[k]) << k << " at " << showBits(w[k].arg);
+    }
+}
+
 // ---- special values, statuses, layouts ------------------------------------------------------
 
 TEST(Trig32f, InfinitiesWarnNaNsStayQuiet)

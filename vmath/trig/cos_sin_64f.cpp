@@ -22,15 +22,33 @@ inline StatusCode ownVmTrigSpecial64(const double* x, double* y)
     return StatusOk;
 }
 
-template <class MainPass, class Large>
+template <class MainPass, class LargePass>
 StatusCode ownVmRun64(const double* src, double* dst, int32_t len, const int32_t* context, MainPass mainPass,
-                      Large large)
+                      LargePass large)
 {
     if (const StatusCode s = ownVmCheck(len, src, dst))
         return s;
     VmEnvGuard<> env;
-    return ownVmTrigRun1<16>(src, dst, len, context, mainPass, ownVmLargeLanePass(large),
+    return ownVmTrigRun1<16>(src, dst, len, context, mainPass, large,
                              [](const double* x, double* y) { return ownVmTrigSpecial64(x, y); });
+}
+
+inline auto ownVmLargeCos64Pass()
+{
+#if defined(ZYL_TRIG_AVX2)
+    return ownVmPass4([](__m256d x) { return vmavx::largeCos64(x); }, [](double x) { return ownVmLargeCos_64f(x); });
+#else
+    return ownVmLargeLanePass([](double x) { return ownVmLargeCos_64f(x); });
+#endif
+}
+
+inline auto ownVmLargeSin64Pass()
+{
+#if defined(ZYL_TRIG_AVX2)
+    return ownVmPass4([](__m256d x) { return vmavx::largeSin64(x); }, [](double x) { return ownVmLargeSin_64f(x); });
+#else
+    return ownVmLargeLanePass([](double x) { return ownVmLargeSin_64f(x); });
+#endif
 }
 
 inline bool ownVmAbove24(double x)
@@ -91,13 +109,13 @@ auto ownVmCosA50Pass()
 StatusCode ownVmCos_64f_A50(const double* src, double* dst, int32_t len)
 {
     static constexpr int32_t kContext = 0;
-    return ownVmRun64(src, dst, len, &kContext, ownVmCosA50Pass(), [](double x) { return ownVmLargeCos_64f(x); });
+    return ownVmRun64(src, dst, len, &kContext, ownVmCosA50Pass(), ownVmLargeCos64Pass());
 }
 
 StatusCode ownVmCos_64f_A53(const double* src, double* dst, int32_t len)
 {
     static constexpr int32_t kContext = 0;
-    return ownVmRun64(src, dst, len, &kContext, ownVmPi16Pass<false>(), [](double x) { return ownVmLargeCos_64f(x); });
+    return ownVmRun64(src, dst, len, &kContext, ownVmPi16Pass<false>(), ownVmLargeCos64Pass());
 }
 
 StatusCode ownVmSin_64f_A50(const double* src, double* dst, int32_t len)
@@ -106,13 +124,13 @@ StatusCode ownVmSin_64f_A50(const double* src, double* dst, int32_t len)
     return ownVmRun64(
         src, dst, len, &kContext,
         ownVmLanePass([](double x) { return ownVmSinMain_64f_A50(x); }, [](double x) { return ownVmAbove24(x); }),
-        [](double x) { return ownVmLargeSin_64f(x); });
+        ownVmLargeSin64Pass());
 }
 
 StatusCode ownVmSin_64f_A53(const double* src, double* dst, int32_t len)
 {
     static constexpr int32_t kContext = 0;
-    return ownVmRun64(src, dst, len, &kContext, ownVmPi16Pass<true>(), [](double x) { return ownVmLargeSin_64f(x); });
+    return ownVmRun64(src, dst, len, &kContext, ownVmPi16Pass<true>(), ownVmLargeSin64Pass());
 }
 
 constexpr VmFunctionRecord<VmKernel1<double>> ownVmRecordCos_64f{

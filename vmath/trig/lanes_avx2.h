@@ -322,6 +322,129 @@ inline __m256d cosMainA50(__m256d x, __m256d& large)
     return _mm256_blendv_pd(res, cd(1.0), _mm256_cmp_pd(a, cd(7.4505805969238281e-09), _CMP_LT_OQ));
 }
 
+
+// ---- double precision: reduction to a point of 512 per turn --------------------------------------
+
+struct Point4 {
+    __m256i j; // one index per 64-bit lane
+    __m256d rHi, rLo;
+};
+
+inline __m256i lo32(__m256i v) { return _mm256_and_si256(v, c64(0xFFFFFFFFull)); }
+inline __m256i hi32(__m256i v) { return _mm256_srli_epi64(v, 32); }
+
+inline Point4 largeArgReduce(__m256d x)
+{
+    const __m256i X = _mm256_castpd_si256(x);
+    const __m256i E = _mm256_and_si256(_mm256_srli_epi64(X, 52), c64(0x7FF));
+    const __m256i s = _mm256_and_si256(X, c64(0x8000000000000000ull));
+    const __m256i mh = _mm256_or_si256(_mm256_and_si256(_mm256_srli_epi64(X, 32), c64(0xFFFFF)), c64(0x100000));
+    const __m256i ml = lo32(X);
+    const __m256i E3 = _mm256_add_epi64(_mm256_add_epi64(E, E), E);
+    const long long* t = reinterpret_cast<const long long*>(&VmInvPiWindowTable[0][0]);
+    const __m256i W0 = _mm256_i64gather_epi64(t, E3, 8), W1 = _mm256_i64gather_epi64(t + 1, E3, 8),
+                  W2 = _mm256_i64gather_epi64(t + 2, E3, 8);
+    const __m256i a5 = hi32(W0), a4 = lo32(W0), a3 = hi32(W1), a2 = lo32(W1), a1 = hi32(W2), a0 = lo32(W2);
+    const auto mul = [](__m256i a, __m256i b) { return _mm256_mul_epu32(a, b); };
+    const auto add = [](__m256i a, __m256i b) { return _mm256_add_epi64(a, b); };
+    const __m256i a2ml = mul(a2, ml), a1ml = mul(a1, ml), a3ml = mul(a3, ml), a4ml = mul(a4, ml);
+    const __m256i d2acc = add(add(lo32(a2ml), hi32(a1ml)), add(mul(a1, mh), hi32(mul(a0, mh))));
+    const __m256i d3acc = add(add(mul(a2, mh), hi32(a2ml)), add(lo32(a3ml), _mm256_srli_epi64(d2acc, 32)));
+    const __m256i d4acc = add(add(mul(a3, mh), lo32(a4ml)), add(hi32(a3ml), _mm256_srli_epi64(d3acc, 32)));
+    const __m256i d5 = lo32(add(add(mul(a4, mh), mul(a5, ml)), add(hi32(a4ml), _mm256_srli_epi64(d4acc, 32))));
+    const __m256i d2 = lo32(d2acc), d3 = lo32(d3acc), d4 = lo32(d4acc);
+    const __m256d U1 = _mm256_castsi256_pd(_mm256_or_si256(
+        _mm256_or_si256(s, c64(0x3FF0000000000000ull)), _mm256_or_si256(_mm256_slli_epi64(d5, 20), _mm256_srli_epi64(d4, 12))));
+    const __m256i e52 = _mm256_or_si256(s, c64(0x3CB0000000000000ull));
+    const __m256i f2 = _mm256_or_si256(_mm256_slli_epi64(_mm256_and_si256(d4, c64(0xFFF)), 40),
+                                       _mm256_or_si256(_mm256_slli_epi64(d3, 8), _mm256_srli_epi64(d2, 24)));
+    const __m256d U2 = _mm256_sub_pd(_mm256_castsi256_pd(_mm256_or_si256(e52, f2)), _mm256_castsi256_pd(e52));
+    const __m256i e104 = _mm256_or_si256(s, c64(0x3970000000000000ull));
+    const __m256d U3 = _mm256_sub_pd(
+        _mm256_castsi256_pd(_mm256_or_si256(e104, _mm256_slli_epi64(_mm256_and_si256(d2, c64(0xFFFFFF)), 28))),
+        _mm256_castsi256_pd(e104));
+    const __m256d Y = _mm256_add_pd(U1, cd(13194139533312.0));
+    const __m256d N = _mm256_sub_pd(Y, cd(13194139533312.0));
+    const __m256i j = _mm256_and_si256(_mm256_castpd_si256(Y), c64(511));
+    const __m256d F = _mm256_sub_pd(U1, N);
+    const __m256d S = _mm256_add_pd(F, U2);
+    const __m256d e = _mm256_add_pd(_mm256_sub_pd(F, S), U2);
+    const __m256d L = _mm256_add_pd(e, U3);
+    const __m256d Thi = cd(ownVmConstD(0x401921FB54442D18ull)), Tlo = cd(ownVmConstD(0x3CB1A62633145C07ull));
+    const __m256d rHi = _mm256_mul_pd(S, Thi);
+    __m256d rLo = _mm256_fmsub_pd(S, Thi, rHi);
+    rLo = fma(S, Tlo, rLo);
+    rLo = fma(L, Thi, rLo);
+    const __m256i small = _mm256_cmpgt_epi64(c64(0x3EB0000000000001ull), _mm256_and_si256(X, c64(0x7FFFFFFFFFFFFFFFull)));
+    return {_mm256_andnot_si256(small, j), _mm256_blendv_pd(rHi, x, _mm256_castsi256_pd(small)),
+            _mm256_andnot_pd(_mm256_castsi256_pd(small), rLo)};
+}
+
+// Four rows of the point table (rows j, 64-bit lanes), transposed.
+inline void pointRows(__m256i j, __m256d& g0, __m256d& g1, __m256d& fh, __m256d& fl)
+{
+    alignas(32) int64_t id[4];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(id), _mm256_and_si256(j, c64(511)));
+    const __m256d r0 = _mm256_loadu_pd(&VmCosPointTable[id[0]].g0), r1 = _mm256_loadu_pd(&VmCosPointTable[id[1]].g0),
+                  r2 = _mm256_loadu_pd(&VmCosPointTable[id[2]].g0), r3 = _mm256_loadu_pd(&VmCosPointTable[id[3]].g0);
+    const __m256d t0 = _mm256_unpacklo_pd(r0, r1), t1 = _mm256_unpackhi_pd(r0, r1);
+    const __m256d t2 = _mm256_unpacklo_pd(r2, r3), t3 = _mm256_unpackhi_pd(r2, r3);
+    g0 = _mm256_permute2f128_pd(t0, t2, 0x20);
+    g1 = _mm256_permute2f128_pd(t1, t3, 0x20);
+    fh = _mm256_permute2f128_pd(t0, t2, 0x31);
+    fl = _mm256_permute2f128_pd(t1, t3, 0x31);
+}
+
+// The two orders of summation (the sine-and-cosine kernels start from the low part).
+template <bool SinCosOrder>
+inline __m256d pointEval(__m256i j, __m256d rHi, __m256d rLo)
+{
+    __m256d g0, g1, fh, fl;
+    pointRows(j, g0, g1, fh, fl);
+    const __m256d r = rHi;
+    const __m256d g = _mm256_add_pd(g0, g1);
+    const __m256d r2 = _mm256_mul_pd(r, r);
+    const __m256d ps = _mm256_mul_pd(_mm256_mul_pd(fma(cd(kVmPointS2), r2, cd(kVmPointS1)), r2), r);
+    const __m256d pc = _mm256_mul_pd(fma(fma(cd(kVmPointC3), r2, cd(kVmPointC2)), r2, cd(-0.5)), r2);
+    const __m256d t1 = fma(g1, r, fh);
+    const __m256d A = fma(g0, r, t1);
+    const __m256d e1 = fma(g1, r, _mm256_sub_pd(fh, t1));
+    const __m256d e2 = fma(g0, r, _mm256_sub_pd(t1, A));
+    const __m256d d = fma(neg(r), fh, g);
+    if constexpr (!SinCosOrder) {
+        const __m256d err = _mm256_add_pd(e2, e1);
+        const __m256d u = fma(ps, g, err);
+        const __m256d v = fma(pc, fh, u);
+        const __m256d w = fma(d, rLo, fl);
+        return _mm256_add_pd(A, _mm256_add_pd(v, w));
+    } else {
+        __m256d w = fma(d, rLo, fl);
+        w = fma(g, ps, w);
+        w = _mm256_add_pd(w, e2);
+        w = fma(pc, fh, w);
+        return _mm256_add_pd(A, _mm256_add_pd(e1, w));
+    }
+}
+
+inline __m256d largeCos64(__m256d x)
+{
+    const Point4 p = largeArgReduce(x);
+    return pointEval<false>(p.j, p.rHi, p.rLo);
+}
+inline __m256d largeSin64(__m256d x)
+{
+    const Point4 p = largeArgReduce(fabs4(x));
+    const __m256d y = pointEval<false>(_mm256_add_epi64(p.j, c64(384)), p.rHi, p.rLo);
+    return xorSign(y, _mm256_and_si256(_mm256_castpd_si256(x), c64(0x8000000000000000ull)));
+}
+inline void largeSinCos64(__m256d x, __m256d& s, __m256d& c)
+{
+    const Point4 p = largeArgReduce(fabs4(x));
+    s = xorSign(pointEval<true>(_mm256_add_epi64(p.j, c64(384)), p.rHi, p.rLo),
+                _mm256_and_si256(_mm256_castpd_si256(x), c64(0x8000000000000000ull)));
+    c = pointEval<true>(_mm256_add_epi64(p.j, c64(512)), p.rHi, p.rLo);
+}
+
 } // namespace vmavx
 
 #endif // __AVX2__ && __FMA__
@@ -337,6 +460,22 @@ auto ownVmPass8(Vec vec, Lane lane)
 #if defined(ZYL_TRIG_AVX2)
         for (; i + 8 <= n; i += 8)
             _mm256_storeu_ps(z + i, vec(_mm256_loadu_ps(x + i)));
+#else
+        (void)vec;
+#endif
+        for (; i < n; ++i)
+            z[i] = lane(x[i]);
+    };
+}
+
+template <class Vec, class Lane>
+auto ownVmPass4(Vec vec, Lane lane)
+{
+    return [vec, lane](const double* __restrict x, double* __restrict z, int n) {
+        int i = 0;
+#if defined(ZYL_TRIG_AVX2)
+        for (; i + 4 <= n; i += 4)
+            _mm256_storeu_pd(z + i, vec(_mm256_loadu_pd(x + i)));
 #else
         (void)vec;
 #endif

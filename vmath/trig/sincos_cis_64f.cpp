@@ -20,6 +20,24 @@ inline StatusCode ownVmSinCosSpecial64(const double* x, double* s, double* c)
     return inf ? StatusWarnDomain : StatusOk;
 }
 
+// The large path of both outputs: the AVX2 form for whole vectors.
+inline auto ownVmLargeSinCos64Pass()
+{
+    return [](const double* __restrict x, double* __restrict s, double* __restrict c, int n) {
+        int i = 0;
+#if defined(ZYL_TRIG_AVX2)
+        for (; i + 4 <= n; i += 4) {
+            __m256d vs, vc;
+            vmavx::largeSinCos64(_mm256_loadu_pd(x + i), vs, vc);
+            _mm256_storeu_pd(s + i, vs);
+            _mm256_storeu_pd(c + i, vc);
+        }
+#endif
+        for (; i < n; ++i)
+            ownVmLargeSinCos_64f(x[i], s[i], c[i]);
+    };
+}
+
 template <class Main, class IsLarge>
 StatusCode ownVmRunSinCos64(const double* src, double* dstSin, double* dstCos, int32_t len, const int32_t* context,
                             Main main, IsLarge isLarge)
@@ -29,7 +47,7 @@ StatusCode ownVmRunSinCos64(const double* src, double* dstSin, double* dstCos, i
     VmEnvGuard<> env;
     return ownVmTrigRun2<16, true>(
         src, len, ownVmLanePass2(main, isLarge),
-        ownVmLargeLanePass2([](double x, double& s, double& c) { ownVmLargeSinCos_64f(x, s, c); }),
+        ownVmLargeSinCos64Pass(),
         [](const double* x, double* s, double* c) { return ownVmSinCosSpecial64(x, s, c); },
         [&](int64_t base, int n, const double* s, const double* c) {
             std::memcpy(dstSin + base, s, sizeof(double) * n);
@@ -55,7 +73,7 @@ StatusCode ownVmRunCis64(const double* src, Zyl64fc* dst, int32_t len, Main main
     double* out = reinterpret_cast<double*>(dst);
     ownVmTrigRun2<16, false>(
         src, len, ownVmLanePass2(main, isLarge),
-        ownVmLargeLanePass2([](double x, double& s, double& c) { ownVmLargeSinCos_64f(x, s, c); }),
+        ownVmLargeSinCos64Pass(),
         [](const double* x, double* s, double* c) { return ownVmSinCosSpecial64(x, s, c); },
         [&](int64_t base, int n, const double* s, const double* c) {
             double* o = out + 2 * base;
