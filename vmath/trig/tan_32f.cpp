@@ -22,11 +22,33 @@ StatusCode ownVmRunTan32(const float* src, float* dst, int32_t len, const int32_
         [](const float* x, float* y) { return ownVmCosSpecial_32f(x, y); });
 }
 
+// The large paths, in their AVX2 form where there is one.
+inline auto ownVmTanLargePass_A21()
+{
 #if defined(ZYL_TRIG_AVX2)
-#define ZYL_TAN_LARGE(vec, lane) ownVmPass8([](__m256 x) { return vec(x); }, [](float x) { return lane(x); })
+    return ownVmPass8([](__m256 x) { return vmavx::tanLarge<false>(x); }, [](float x) { return ownVmTanLarge_32f_A21(x); });
 #else
-#define ZYL_TAN_LARGE(vec, lane) ownVmLargeLanePass([](float x) { return lane(x); })
+    return ownVmLargeLanePass([](float x) { return ownVmTanLarge_32f_A21(x); });
 #endif
+}
+
+inline auto ownVmTanLargePass_A24()
+{
+#if defined(ZYL_TRIG_AVX2)
+    return ownVmPass8([](__m256 x) { return vmavx::tanLarge<true>(x); }, [](float x) { return ownVmTanLarge_32f_A24(x); });
+#else
+    return ownVmLargeLanePass([](float x) { return ownVmTanLarge_32f_A24(x); });
+#endif
+}
+
+inline auto ownVmTanLargePass_A11()
+{
+#if defined(ZYL_TRIG_AVX2)
+    return ownVmPass8([](__m256 x) { return vmavx::tanLargeFast(x); }, [](float x) { return ownVmTanLarge_32f_A11(x); });
+#else
+    return ownVmLargeLanePass([](float x) { return ownVmTanLarge_32f_A11(x); });
+#endif
+}
 
 } // namespace
 
@@ -35,7 +57,7 @@ StatusCode ownVmTan_32f_A21(const float* src, float* dst, int32_t len)
     static constexpr int32_t kContext = 0;
     return ownVmRunTan32(
         src, dst, len, &kContext, 8256.0f, [](float x) { return ownVmTanMain_32f_A21(x, false); },
-        ZYL_TAN_LARGE(vmavx::tanLarge<false>, ownVmTanLarge_32f_A21));
+        ownVmTanLargePass_A21());
 }
 
 StatusCode ownVmTan_32f_A24(const float* src, float* dst, int32_t len)
@@ -43,7 +65,7 @@ StatusCode ownVmTan_32f_A24(const float* src, float* dst, int32_t len)
     static constexpr int32_t kContext = 0;
     return ownVmRunTan32(
         src, dst, len, &kContext, 10000.0f, [](float x) { return ownVmTanMain_32f_A24(x); },
-        ZYL_TAN_LARGE(vmavx::tanLarge<true>, ownVmTanLarge_32f_A24));
+        ownVmTanLargePass_A24());
 }
 
 StatusCode ownVmTan_32f_A11(const float* src, float* dst, int32_t len)
@@ -51,7 +73,7 @@ StatusCode ownVmTan_32f_A11(const float* src, float* dst, int32_t len)
     static constexpr int32_t kContext = 0;
     return ownVmRunTan32(
         src, dst, len, &kContext, 8256.0f, [](float x) { return ownVmTanMain_32f_A21(x, true); },
-        ZYL_TAN_LARGE(vmavx::tanLargeFast, ownVmTanLarge_32f_A11));
+        ownVmTanLargePass_A11());
 }
 
 constexpr VmFunctionRecord<VmKernel1<float>> ownVmRecordTan_32f{
