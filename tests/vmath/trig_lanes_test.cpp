@@ -3,6 +3,7 @@
 // every binade and at the edges of the tables (the header code is compiled
 // into this test as it is into the library).
 #include "vmath/trig/lanes_avx2.h"
+#include "vmath/trig/trig_frame.h"
 
 #include "ulp.h"
 
@@ -144,6 +145,100 @@ TEST(TrigLanes, NonFiniteLanesStayInTheTables)
         EXPECT_LT(ownVmLargeReduce_32f(f).k, 256u);
     for (double d : ds)
         EXPECT_LT(ownVmLargeArgReduce_64f(d).j, 512u);
+}
+
+// ---- the hand-off of special lanes ------------------------------------------------------
+
+struct Call {
+    int32_t status, index;
+    const void *src1, *src2;
+    void *dst1, *dst2;
+    const int32_t* context;
+    float stored;
+};
+std::vector<Call> gCalls;
+float gOverride = 0;
+
+void recordingCallout(int32_t status, int32_t index, const void* s1, const void* s2, void* d1, void* d2,
+                      const int32_t* ctx)
+{
+    float* d = static_cast<float*>(d1);
+    gCalls.push_back({status, index, s1, s2, d1, d2, ctx, d[index]});
+    if (gOverride != 0)
+        d[index] = gOverride;
+}
+
+constexpr int32_t kContext = 0;
+
+StatusCode recordingCos(const float* src, float* dst, int32_t len)
+{
+    return ownVmTrigRun1<32, &recordingCallout>(
+        src, dst, len, &kContext,
+        ownVmLanePass([](float x) { return ownVmCosMain_32f_A21(x); }, [](float x) { return !(std::fabs(x) <= 524288.0f); }),
+        ownVmLargeLanePass([](float x) { return ownVmLargeCos_32f(x); }),
+        [](const float* x, float* y) {
+            // The kernels' rule: an infinity gives x*0 and a warning, a NaN x*x.
+            if (!ownVmIsNonFinite(*x))
+                return StatusOk;
+            if (ownVmIsInf(*x)) {
+                *y = *x * 0.0f;
+                return StatusWarnDomain;
+            }
+            *y = *x * *x;
+            return StatusOk;
+        });
+}
+
+// One callout per infinite element, in element order, with the element
+// stored before it; NaNs are quiet and silent; what the callout leaves in the
+// element stays; the status is the last warning; in place works.
+TEST(TrigFrame, InfinitiesAreHandedOffInOrder)
+{
+    for (int len : {1, 5, 31, 32, 33, 63, 64, 100}) {
+        for (bool inPlace : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "len " << len << (inPlace ? " in place" : ""));
+            std::vector<float> a(len, 0.5f), d(len, -7.0f);
+            std::vector<int> infAt;
+            for (int i : {0, 3, 31, 32, 40, len - 1})
+                if (i < len && (infAt.empty() || infAt.back() < i)) {
+                    a[i] = (i & 1) ? -INFINITY : INFINITY;
+                    infAt.push_back(i);
+                }
+            if (len > 10)
+                a[10] = NAN;
+            if (len > 12)
+                a[12] = 1e30f;
+            const std::vector<float> a0 = a;
+            float* out = inPlace ? a.data() : d.data();
+            gCalls.clear();
+            gOverride = len == 100 ? 42.0f : 0.0f;
+            const StatusCode s = recordingCos(a.data(), out, len);
+            EXPECT_EQ(s, StatusWarnDomain);
+            ASSERT_EQ(gCalls.size(), infAt.size());
+            for (size_t k = 0; k < infAt.size(); ++k) {
+                const Call& c = gCalls[k];
+                EXPECT_EQ(c.status, StatusWarnDomain);
+                EXPECT_EQ(c.index, infAt[k]);
+                EXPECT_EQ(c.src1, a.data());
+                EXPECT_EQ(c.src2, a.data());
+                EXPECT_EQ(c.dst1, out);
+                EXPECT_EQ(c.dst2, out);
+                EXPECT_EQ(c.context, &kContext);
+                EXPECT_EQ(bitsOf(c.stored), 0xFFC00000u) << "stored before the callout";
+                EXPECT_EQ(bitsOf(out[infAt[k]]), gOverride != 0 ? bitsOf(gOverride) : 0xFFC00000u);
+            }
+            if (len > 10) {
+                EXPECT_EQ(bitsOf(out[10]), 0x7FC00000u);
+            }
+            if (len > 12) {
+                EXPECT_EQ(bitsOf(out[12]), bitsOf(ownVmLargeCos_32f(1e30f)));
+            }
+            if (len > 2) {
+                EXPECT_EQ(bitsOf(out[2]), bitsOf(ownVmCosMain_32f_A21(0.5f)));
+            }
+        }
+    }
+    gOverride = 0;
 }
 
 } // namespace

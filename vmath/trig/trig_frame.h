@@ -25,7 +25,7 @@
 //   largePass(const T* x, T* y, int n)              large path of n lanes
 //   special(const T* x, T* y) -> StatusCode
 // ownVmLanePass / ownVmLargeLanePass build the passes from lane methods.
-template <int B, class T, class MainPass, class LargePass, class Special>
+template <int B, VmCalloutFn* Callout = &ownVmErrorCallout, class T, class MainPass, class LargePass, class Special>
 StatusCode ownVmTrigRun1(const T* src, T* dst, int64_t len, const int32_t* word, MainPass mainPass,
                          LargePass largePass, Special special)
 {
@@ -53,7 +53,7 @@ StatusCode ownVmTrigRun1(const T* src, T* dst, int64_t len, const int32_t* word,
                 const StatusCode w = special(&x[i], &y[i]);
                 if (w != StatusOk) {
                     dst[base + i] = y[i];
-                    ownVmErrorCallout(w, int32_t(base + i), src, src, dst, dst, word);
+                    Callout(w, int32_t(base + i), src, src, dst, dst, word);
                     y[i] = dst[base + i];
                     status = w;
                 }
