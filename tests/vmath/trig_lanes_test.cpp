@@ -114,6 +114,10 @@ TEST(TrigLanes, DoublePrecisionPaths)
                [](double x) { double s, c; ownVmLargeSinCos_64f(x, s, c); return s; });
     sameBits64("large sincos: cos", [](__m256d x) { __m256d s, c; vmavx::largeSinCos64(x, s, c); return c; },
                [](double x) { double s, c; ownVmLargeSinCos_64f(x, s, c); return c; });
+    sameBits64("tan large", [](__m256d x) { return vmavx::tanLarge64(x); }, [](double x) { return ownVmTanLarge_64f(x); });
+    sameBits64("tan large A53", [](__m256d x) { return vmavx::tanLarge64A53(x); },
+               [](double x) { return ownVmTanLarge_64f_A53(x); });
+    sameBits64("tan A53", [](__m256d x) { return vmavx::tanMain64A53(x); }, [](double x) { return ownVmTanMain_64f_A53(x); });
     // The range flag of the middle cosine.
     for (double x : {26353586.0, 26353586.125051916, 1e300, std::numeric_limits<double>::quiet_NaN()}) {
         __m256d b;

@@ -6,7 +6,7 @@
 // block; the tests compare the two through every length.
 #pragma once
 
-#include "vmath/trig/lanes_64f.h"
+#include "vmath/trig/lanes_tan64.h"
 
 #if defined(__AVX2__) && defined(__FMA__)
 #define ZYL_TRIG_AVX2 1
@@ -443,6 +443,170 @@ inline void largeSinCos64(__m256d x, __m256d& s, __m256d& c)
     s = xorSign(pointEval<true>(_mm256_add_epi64(p.j, c64(384)), p.rHi, p.rLo),
                 _mm256_and_si256(_mm256_castpd_si256(x), c64(0x8000000000000000ull)));
     c = pointEval<true>(_mm256_add_epi64(p.j, c64(512)), p.rHi, p.rLo);
+}
+
+// ---- double precision: the tangent's reduction to nodes and the node table -----------------
+
+struct TanNode4 {
+    __m256i j;
+    __m256d rHi, rLo;
+};
+
+template <bool KeepSign>
+inline TanNode4 tanReduceLarge(__m256d x)
+{
+    const __m256i X = _mm256_castpd_si256(x);
+    const __m256i b = KeepSign ? X : _mm256_and_si256(X, c64(0x7FFFFFFFFFFFFFFFull));
+    const __m256i s = _mm256_and_si256(b, c64(0x8000000000000000ull));
+    const __m256i e = _mm256_and_si256(_mm256_srli_epi64(b, 52), c64(0x7FF));
+    const __m256i m = _mm256_or_si256(_mm256_and_si256(b, c64(0xFFFFFFFFFFFFFull)), c64(0x10000000000000ull));
+    const __m256i e3 = _mm256_add_epi64(_mm256_add_epi64(e, e), e);
+    const long long* t = reinterpret_cast<const long long*>(&vmTanReductionBits_64f[0][0]);
+    const __m256i w0 = _mm256_i64gather_epi64(t, e3, 8), w1 = _mm256_i64gather_epi64(t + 1, e3, 8),
+                  w2 = _mm256_i64gather_epi64(t + 2, e3, 8);
+    const __m256i mh = _mm256_srli_epi64(m, 32), ml = lo32(m);
+    const __m256i a0 = hi32(w0), a1 = lo32(w0), a2 = hi32(w1), a3 = lo32(w1), a4 = hi32(w2), a5 = lo32(w2);
+    const auto mul = [](__m256i p, __m256i q) { return _mm256_mul_epu32(p, q); };
+    const auto add = [](__m256i p, __m256i q) { return _mm256_add_epi64(p, q); };
+    const __m256i mla1 = mul(ml, a1), mla2 = mul(ml, a2), mla3 = mul(ml, a3), mla4 = mul(ml, a4);
+    const __m256i S3 = add(add(lo32(mla3), mul(mh, a4)), add(hi32(mla4), hi32(mul(mh, a5))));
+    const __m256i S2 = add(add(hi32(mla3), mul(mh, a3)), add(lo32(mla2), _mm256_srli_epi64(S3, 32)));
+    const __m256i S1 = add(add(lo32(mla1), mul(mh, a2)), add(hi32(mla2), _mm256_srli_epi64(S2, 32)));
+    const __m256i T = add(S1, _mm256_slli_epi64(lo32(add(add(hi32(mla1), mul(ml, a0)), mul(mh, a1))), 32));
+    const __m256d u = _mm256_castsi256_pd(_mm256_or_si256(_mm256_or_si256(s, c64(0x3FF0000000000000ull)), _mm256_srli_epi64(T, 12)));
+    const __m256i F2 = _mm256_or_si256(_mm256_slli_epi64(_mm256_and_si256(T, c64(0xFFF)), 40),
+                                       _mm256_or_si256(_mm256_slli_epi64(lo32(S2), 8),
+                                                       _mm256_and_si256(_mm256_srli_epi64(S3, 24), c64(0xFF))));
+    const __m256i e52 = _mm256_or_si256(s, c64(0x3CB0000000000000ull));
+    const __m256d t2 = _mm256_sub_pd(_mm256_castsi256_pd(_mm256_or_si256(e52, F2)), _mm256_castsi256_pd(e52));
+    const __m256i e104 = _mm256_or_si256(s, c64(0x3970000000000000ull));
+    const __m256d t3 = _mm256_sub_pd(
+        _mm256_castsi256_pd(_mm256_or_si256(e104, _mm256_slli_epi64(_mm256_and_si256(S3, c64(0xFFFFFF)), 28))),
+        _mm256_castsi256_pd(e104));
+    const __m256d v = _mm256_add_pd(u, cd(13194139533312.0));
+    const __m256i j = _mm256_and_si256(_mm256_castpd_si256(v), c64(255));
+    const __m256d rem = _mm256_sub_pd(u, _mm256_sub_pd(v, cd(13194139533312.0)));
+    const __m256d hi = _mm256_add_pd(rem, t2);
+    __m256d lo = _mm256_add_pd(t2, _mm256_sub_pd(rem, hi));
+    lo = _mm256_add_pd(lo, t3);
+    const __m256d Thi = cd(ownVmConstD(0x401921FB54442D18ull)), Tlo = cd(ownVmConstD(0x3CB1A62633145C07ull));
+    const __m256d rHi = _mm256_mul_pd(hi, Thi);
+    __m256d rLo = _mm256_fmsub_pd(Thi, hi, rHi);
+    rLo = fma(Tlo, hi, rLo);
+    rLo = fma(Thi, lo, rLo);
+    return {j, rHi, rLo};
+}
+
+struct TanNodeRow4 {
+    __m256d poleDistHi, poleDistLo, poleFlag, valueHi, valueLo, slopePow2, slopeRest, c2, c3, c4, c5, c6, c7;
+};
+
+// Four node rows (13 doubles each), transposed: three whole-row quarter
+// loads and one gather for the last column.
+inline TanNodeRow4 tanNodeRows(__m256i j)
+{
+    alignas(32) int64_t id[4];
+    const __m256i jj = _mm256_and_si256(j, c64(255));
+    _mm256_store_si256(reinterpret_cast<__m256i*>(id), jj);
+    const double* t = &vmTanNodeTable_64f[0][0];
+    __m256d f[12];
+    for (int q = 0; q < 3; ++q) {
+        const __m256d r0 = _mm256_loadu_pd(t + 13 * id[0] + 4 * q), r1 = _mm256_loadu_pd(t + 13 * id[1] + 4 * q),
+                      r2 = _mm256_loadu_pd(t + 13 * id[2] + 4 * q), r3 = _mm256_loadu_pd(t + 13 * id[3] + 4 * q);
+        const __m256d t0 = _mm256_unpacklo_pd(r0, r1), t1 = _mm256_unpackhi_pd(r0, r1);
+        const __m256d tt2 = _mm256_unpacklo_pd(r2, r3), tt3 = _mm256_unpackhi_pd(r2, r3);
+        f[4 * q] = _mm256_permute2f128_pd(t0, tt2, 0x20);
+        f[4 * q + 1] = _mm256_permute2f128_pd(t1, tt3, 0x20);
+        f[4 * q + 2] = _mm256_permute2f128_pd(t0, tt2, 0x31);
+        f[4 * q + 3] = _mm256_permute2f128_pd(t1, tt3, 0x31);
+    }
+    const __m256i off = _mm256_add_epi64(_mm256_slli_epi64(jj, 3), _mm256_add_epi64(_mm256_slli_epi64(jj, 2), jj));
+    const __m256d c7 = _mm256_i64gather_pd(t + 12, off, 8);
+    return {f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8], f[9], f[10], f[11], c7};
+}
+
+inline __m256d tanNodePoly(const TanNodeRow4& w, __m256d r)
+{
+    const __m256d g1 = fma(w.c2, r, w.slopeRest);
+    __m256d g2 = fma(w.c4, r, w.c3);
+    __m256d g3 = fma(w.c6, r, w.c5);
+    const __m256d r2 = _mm256_mul_pd(r, r);
+    g3 = fma(r2, w.c7, g3);
+    g2 = fma(g2, r2, g1);
+    const __m256d r4 = _mm256_mul_pd(r2, r2);
+    return fma(r4, g3, g2);
+}
+
+inline __m256d tanNodeEval(__m256i j, __m256d r)
+{
+    const TanNodeRow4 w = tanNodeRows(j);
+    const __m256d one = cd(1.0);
+    const __m256d d = _mm256_sub_pd(w.poleDistHi, r);
+    const __m256d y0 = _mm256_div_pd(one, d);
+    const __m256d eps = fma(neg(d), y0, one);
+    const __m256d tt = fma(eps, eps, eps);
+    const __m256d h = fma(_mm256_mul_pd(eps, eps), y0, y0);
+    const __m256d inv = fma(tt, h, y0);
+    __m256d acc = fma(w.slopePow2, r, w.valueHi);
+    acc = fma(w.poleFlag, inv, acc);
+    return fma(tanNodePoly(w, r), r, acc);
+}
+
+inline __m256d cut26(__m256d v) { return _mm256_and_pd(v, _mm256_castsi256_pd(c64(0xFFFFFFFFF8000000ull))); }
+
+inline __m256d tanNodeEvalDD(__m256i j, __m256d rHi, __m256d rLo)
+{
+    const TanNodeRow4 w = tanNodeRows(j);
+    const __m256d one = cd(1.0);
+    const __m256d wHi = _mm256_sub_pd(w.poleDistHi, rHi);
+    const __m256d w1 = cut26(wHi);
+    const __m256d err = _mm256_sub_pd(_mm256_sub_pd(_mm256_sub_pd(w.poleDistHi, wHi), rHi), rLo);
+    const __m256d w2 = _mm256_add_pd(err, _mm256_add_pd(_mm256_sub_pd(wHi, w1), w.poleDistLo));
+    const __m256d y = cut26(_mm256_div_pd(one, w1));
+    const __m256d eps = fma(neg(w1), y, one);
+    const __m256d inv = _mm256_mul_pd(fma(eps, y, y), fma(eps, eps, one));
+    const __m256d delta = _mm256_mul_pd(w2, inv);
+    const __m256d corr = _mm256_mul_pd(fma(delta, delta, neg(_mm256_sub_pd(delta, eps))), inv);
+    const __m256d s1 = fma(rHi, w.slopePow2, w.valueHi);
+    __m256d e1 = fma(w.slopePow2, rHi, _mm256_sub_pd(w.valueHi, s1));
+    e1 = fma(w.poleFlag, corr, e1);
+    const __m256d s2 = fma(w.poleFlag, y, s1);
+    const __m256d e2 = _mm256_add_pd(_mm256_fmsub_pd(y, w.poleFlag, s2), s1);
+    const __m256d L1 = _mm256_add_pd(e1, e2);
+    const __m256d L2 = fma(_mm256_add_pd(w.slopePow2, w.slopeRest), rLo, L1);
+    const __m256d L3 = fma(rHi, tanNodePoly(w, rHi), _mm256_add_pd(w.valueLo, L2));
+    return _mm256_add_pd(s2, L3);
+}
+
+inline __m256d tanLarge64(__m256d x)
+{
+    const TanNode4 n = tanReduceLarge<true>(x);
+    return tanNodeEval(n.j, _mm256_add_pd(n.rHi, n.rLo));
+}
+
+inline __m256d tanLarge64A53(__m256d x)
+{
+    const TanNode4 n = tanReduceLarge<false>(x);
+    return xorSign(tanNodeEvalDD(n.j, n.rHi, n.rLo), _mm256_and_si256(_mm256_castpd_si256(x), c64(0x8000000000000000ull)));
+}
+
+// The highest level's main path (its reduction by pi/256, then the node table).
+inline __m256d tanMain64A53(__m256d x)
+{
+    const __m256d a = fabs4(x);
+    const __m256d Q1 = cd(ownVmConstD(0x3F8921FB54400000ull)), Q2 = cd(ownVmConstD(0x3D60B4611A600000ull)),
+                  Q3 = cd(ownVmConstD(0x3B33198A2E037073ull));
+    const __m256d t = fma(a, cd(ownVmConstD(0x40545F306DC9C883ull)), cd(6755399441055744.0));
+    const __m256d k = _mm256_sub_pd(t, cd(6755399441055744.0));
+    const __m256i j = _mm256_and_si256(_mm256_castpd_si256(t), c64(255));
+    const __m256d nk = neg(k);
+    const __m256d t1 = fma(nk, Q1, a);
+    const __m256d t2 = fma(nk, Q2, t1);
+    __m256d e2 = fma(nk, Q2, _mm256_sub_pd(t1, t2));
+    e2 = fma(neg(Q3), k, e2);
+    const __m256d rHi = _mm256_add_pd(t2, e2);
+    const __m256d rLo = _mm256_add_pd(e2, _mm256_sub_pd(t2, rHi));
+    return xorSign(tanNodeEvalDD(j, rHi, rLo), _mm256_and_si256(_mm256_castpd_si256(x), c64(0x8000000000000000ull)));
 }
 
 } // namespace vmavx
