@@ -230,7 +230,7 @@ inline float ownVmTrunc12(float x) { return ownVmFloat(ownVmBits(x) & 0xFFFFF000
 // remainder, numerator and denominator swapped for odd n (-cot r); the sign of
 // x and the parity of n go on at the end. The quotient is one correctly
 // rounded division (at least as accurate as an estimate with a correction).
-inline float ownVmTanMain_32f_A21(float x, bool twoPartPi)
+inline float ownVmTanRational_32f(float x, bool twoPartPi)
 {
     const float a = std::fabs(x);
     const uint32_t sx = ownVmBits(x) & 0x80000000u;
@@ -250,6 +250,11 @@ inline float ownVmTanMain_32f_A21(float x, bool twoPartPi)
     const float y = num / den;
     return ownVmXorSign(y, sx ^ (odd << 31));
 }
+
+// A21 takes pi/2 in three parts; A11 in two (its quotient is the same
+// correctly rounded division, more accurate than the estimate it stands for).
+inline float ownVmTanMain_32f_A21(float x) { return ownVmTanRational_32f(x, false); }
+inline float ownVmTanMain_32f_A11(float x) { return ownVmTanRational_32f(x, true); }
 
 inline float ownVmTanMain_32f_A24(float x)
 {

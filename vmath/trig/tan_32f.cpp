@@ -56,7 +56,7 @@ StatusCode ownVmTan_32f_A21(const float* src, float* dst, int32_t len)
 {
     static constexpr int32_t kContext = 0;
     return ownVmRunTan32(
-        src, dst, len, &kContext, 8256.0f, [](float x) { return ownVmTanMain_32f_A21(x, false); },
+        src, dst, len, &kContext, 8256.0f, [](float x) { return ownVmTanMain_32f_A21(x); },
         ownVmTanLargePass_A21());
 }
 
@@ -72,7 +72,7 @@ StatusCode ownVmTan_32f_A11(const float* src, float* dst, int32_t len)
 {
     static constexpr int32_t kContext = 0;
     return ownVmRunTan32(
-        src, dst, len, &kContext, 8256.0f, [](float x) { return ownVmTanMain_32f_A21(x, true); },
+        src, dst, len, &kContext, 8256.0f, [](float x) { return ownVmTanMain_32f_A11(x); },
         ownVmTanLargePass_A11());
 }
 
