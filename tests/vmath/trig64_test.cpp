@@ -160,7 +160,6 @@ TEST(Trig64f, ExactValuesOfBothAtOnce)
 TEST(Trig64f, MainPathLimits)
 {
     const double cosA50Edge = 26353586.125051916;
-    EXPECT_EQ(bitsOf(call1(zylsCos_64f_A50, 26353586.0)), bitsOf(call1(zylsCos_64f_A50, 26353586.0)));
     // Above the A50 cosine's main path the result is the large path's, which
     // the highest slot shares.
     EXPECT_EQ(bitsOf(call1(zylsCos_64f_A50, cosA50Edge)), bitsOf(call1(zylsCos_64f_A53, cosA50Edge)));

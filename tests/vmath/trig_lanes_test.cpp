@@ -5,6 +5,7 @@
 #include "vmath/trig/lanes_avx2.h"
 #include "vmath/trig/trig_frame.h"
 
+#include "common/test_data.h"
 #include "ulp.h"
 
 #include <gtest/gtest.h>
@@ -150,6 +151,140 @@ TEST(TrigLanes, NonFiniteLanesStayInTheTables)
     for (double d : ds)
         EXPECT_LT(ownVmLargeArgReduce_64f(d).j, 512u);
 }
+
+
+// ---- the reductions against MPFR ---------------------------------------------------------------
+
+TEST(TrigReduce, QuotedPointsAndRemainders)
+{
+    const VmPoint64 a = ownVmLargeArgReduce_64f(1e22);
+    EXPECT_EQ(a.j, 429u);
+    EXPECT_EQ(bitsOf(a.rHi), 0xBF5A723BB965BA47ull);
+    const VmPoint64 b = ownVmLargeArgReduce_64f(-1e22);
+    EXPECT_EQ(b.j, 83u);
+    EXPECT_EQ(bitsOf(b.rHi), 0x3F5A723BB965BA47ull);
+    const VmPoint64 c = ownVmLargeArgReduce_64f(1.7976931348623157e308);
+    EXPECT_EQ(c.j, 256u);
+    EXPECT_EQ(c.rHi, -0.0049619751507872728);
+    const VmPoint64 d = ownVmLargeArgReduce_64f(3.0e7);
+    EXPECT_EQ(d.j, 150u);
+    EXPECT_EQ(d.rHi, -0.0013313436756478422);
+    for (double x : {0x1p-21, -0x1p-21}) {
+        const VmPoint64 e = ownVmLargeArgReduce_64f(x);
+        EXPECT_EQ(e.j, 0u);
+        EXPECT_EQ(bitsOf(e.rHi), bitsOf(x));
+        EXPECT_EQ(e.rLo, 0.0);
+    }
+    // Single precision: |x| <= 2^-20 comes back unreduced.
+    const VmTurnPoint t = ownVmLargeReduce_32f(-0x1p-21f);
+    EXPECT_EQ(t.k, 0u);
+    EXPECT_EQ(t.rHi, -0x1p-21f);
+}
+
+#if defined(ZYL_HAVE_MPFR)
+
+// |(x - point - (rHi + rLo)) mod period| for the reduction of x, in MPFR.
+double reductionError(double x, long num, long den, double rHi, double rLo, long periodNum, long periodDen)
+{
+    VmRef pi(4000), v(4000), p(4000), q(4000);
+    mpfr_const_pi(pi, MPFR_RNDN);
+    mpfr_set_d(v, x, MPFR_RNDN);
+    mpfr_mul_si(p, pi, num, MPFR_RNDN); // point = pi * num / den
+    mpfr_div_si(p, p, den, MPFR_RNDN);
+    mpfr_sub(v, v, p, MPFR_RNDN);
+    mpfr_sub_d(v, v, rHi, MPFR_RNDN);
+    mpfr_sub_d(v, v, rLo, MPFR_RNDN);
+    mpfr_mul_si(q, pi, periodNum, MPFR_RNDN);
+    mpfr_div_si(q, q, periodDen, MPFR_RNDN);
+    mpfr_remainder(v, v, q, MPFR_RNDN);
+    return std::fabs(mpfr_get_d(v, MPFR_RNDN));
+}
+
+std::vector<double> hardDoubles(int n)
+{
+    std::vector<double> v;
+    VmRef k(3000), t(3000), pi2(3000);
+    mpfr_const_pi(pi2, MPFR_RNDN);
+    mpfr_div_2ui(pi2, pi2, 1, MPFR_RNDN);
+    for (int i = 0; i < n; ++i) {
+        v.push_back(randomInBinades<double>(-19, 1024));
+        mpfr_set_ui(k, 1 + vmRng()() % 1000003, MPFR_RNDN);
+        mpfr_mul_2si(k, k, long(vmRng()() % 1000), MPFR_RNDN);
+        mpfr_mul(t, k, pi2, MPFR_RNDN);
+        const double x = mpfr_get_d(t, MPFR_RNDN);
+        if (std::isfinite(x))
+            v.push_back(x);
+    }
+    v.push_back(6381956970095103.0 * 0x1p797);
+    v.push_back(1.7976931348623157e308);
+    return v;
+}
+
+// The double reduction to 512 points a turn keeps x - point within about
+// 1e-34 of the double-double remainder (half a unit of its low part where
+// |r| nears pi/512), over the whole range, near multiples of pi/2 included;
+// the tangent's reduction to 256 nodes a half turn within 2^-110.
+TEST(TrigReduce, DoubleReductionsAreExact)
+{
+    const auto xs = hardDoubles(zyltest::bigTests() ? 20000 : 1500);
+    double worst = 0, worstTan = 0;
+    for (double x : xs) {
+        const VmPoint64 p = ownVmLargeArgReduce_64f(x);
+        ASSERT_LT(p.j, 512u);
+        ASSERT_LE(std::fabs(p.rHi), 0.0061359 + 1e-9) << showBits(x);
+        const double e = reductionError(x, long(p.j), 256, p.rHi, p.rLo, 2, 1);
+        worst = std::max(worst, e);
+        ASSERT_LE(e, 2e-34) << showBits(x);
+        if (std::fabs(x) >= 1.0) {
+            const VmTanNode n = ownVmTanReduceLarge_64f(x, true);
+            ASSERT_LT(n.j, 256u);
+            const double et = reductionError(x, long(n.j), 256, n.rHi, n.rLo, 1, 1);
+            worstTan = std::max(worstTan, et);
+            ASSERT_LE(et, 0x1p-110) << showBits(x);
+        }
+    }
+    std::printf("[ worst    ] double reduction %.3g, tangent reduction %.3g\n", worst, worstTan);
+}
+
+// The float reduction by turns: the fraction is kept to 64 bits and the
+// remainder as a float pair, so it is right to about 2^-44 of itself plus a
+// few units of 2^-64 of a turn, for every size of float.
+TEST(TrigReduce, FloatReductionIsExact)
+{
+    double worst = 0;
+    std::vector<float> xs;
+    for (int i = 0; i < 3000; ++i)
+        xs.push_back(randomInBinades<float>(-19, 128));
+    for (double x : hardDoubles(500)) {
+        const float f = float(x);
+        if (std::isfinite(f))
+            xs.push_back(f);
+    }
+    xs.push_back(3.40282347e38f);
+    for (float x : xs) {
+        const VmTurnPoint t = ownVmLargeReduce_32f(x);
+        ASSERT_LT(t.k, 256u);
+        const double e = reductionError(double(x), long(t.k), 128, double(t.rHi), double(t.rLo), 2, 1);
+        worst = std::max(worst, e);
+        ASSERT_LE(e, 0x1p-44 * std::fabs(double(t.rHi)) + 8 * 6.2831853 * 0x1p-64) << showBits(x);
+    }
+    std::printf("[ worst    ] float reduction %.3g rad\n", worst);
+    // The quarter turns of the sine-and-cosine kernels: r in double, right to
+    // a few units of its last place for every float from 2^19 up.
+    double worstQ = 0;
+    for (float x : xs) {
+        const float a = std::fabs(x);
+        if (!(a >= 524288.0f))
+            continue;
+        const VmQuarter64 q = ownVmQuarterLarge_32f(a);
+        const double e = reductionError(double(a), long(q.n & 3u), 2, q.r, 0.0, 2, 1);
+        worstQ = std::max(worstQ, e / std::fabs(q.r));
+        ASSERT_LE(e, 0x1p-50 * std::fabs(q.r)) << showBits(x);
+    }
+    std::printf("[ worst    ] quarter-turn reduction %.3g relative\n", worstQ);
+}
+
+#endif // ZYL_HAVE_MPFR
 
 // ---- the hand-off of special lanes ------------------------------------------------------
 
