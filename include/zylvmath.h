@@ -138,6 +138,64 @@ ZYLVMATH_API StatusCode zylsModf_64f(const double* pSrc, double* pDst1, double* 
 
 /* ---- Trigonometric functions -------------------------------------------- */
 
+/* Sine, cosine and tangent of real and complex vectors; SinCos writes the
+ * sines to its first destination and the cosines to its second; CIS writes
+ * cos x + i sin x of a real vector into a complex one. Every finite argument
+ * is reduced exactly, up to the largest finite value. An infinite argument of
+ * the real Sin, Cos, SinCos and Tan gives a NaN and StatusWarnDomain; NaNs
+ * give NaNs; CIS and the complex tangent report nothing; the complex sine and
+ * cosine give StatusWarnOverflow for a finite element whose result has an
+ * infinite part. */
+
+ZYLVMATH_API StatusCode zylsCos_32f_A21(const float* pSrc, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsCos_32f_A24(const float* pSrc, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsCos_32f_A11(const float* pSrc, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsCos_64f_A50(const double* pSrc, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsCos_64f_A53(const double* pSrc, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsCos_64f_A26(const double* pSrc, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsCos_32fc_A21(const Zyl32fc* pSrc, Zyl32fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsCos_32fc_A24(const Zyl32fc* pSrc, Zyl32fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsCos_32fc_A11(const Zyl32fc* pSrc, Zyl32fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsCos_64fc_A50(const Zyl64fc* pSrc, Zyl64fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsCos_64fc_A53(const Zyl64fc* pSrc, Zyl64fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsCos_64fc_A26(const Zyl64fc* pSrc, Zyl64fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsSin_32f_A21(const float* pSrc, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsSin_32f_A24(const float* pSrc, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsSin_32f_A11(const float* pSrc, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsSin_64f_A50(const double* pSrc, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsSin_64f_A53(const double* pSrc, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsSin_64f_A26(const double* pSrc, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsSin_32fc_A21(const Zyl32fc* pSrc, Zyl32fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsSin_32fc_A24(const Zyl32fc* pSrc, Zyl32fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsSin_32fc_A11(const Zyl32fc* pSrc, Zyl32fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsSin_64fc_A50(const Zyl64fc* pSrc, Zyl64fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsSin_64fc_A53(const Zyl64fc* pSrc, Zyl64fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsSin_64fc_A26(const Zyl64fc* pSrc, Zyl64fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsTan_32f_A21(const float* pSrc, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsTan_32f_A24(const float* pSrc, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsTan_32f_A11(const float* pSrc, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsTan_64f_A50(const double* pSrc, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsTan_64f_A53(const double* pSrc, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsTan_64f_A26(const double* pSrc, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsTan_32fc_A21(const Zyl32fc* pSrc, Zyl32fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsTan_32fc_A24(const Zyl32fc* pSrc, Zyl32fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsTan_32fc_A11(const Zyl32fc* pSrc, Zyl32fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsTan_64fc_A50(const Zyl64fc* pSrc, Zyl64fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsTan_64fc_A53(const Zyl64fc* pSrc, Zyl64fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsTan_64fc_A26(const Zyl64fc* pSrc, Zyl64fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsSinCos_32f_A21(const float* pSrc, float* pDstSin, float* pDstCos, int32_t len);
+ZYLVMATH_API StatusCode zylsSinCos_32f_A24(const float* pSrc, float* pDstSin, float* pDstCos, int32_t len);
+ZYLVMATH_API StatusCode zylsSinCos_32f_A11(const float* pSrc, float* pDstSin, float* pDstCos, int32_t len);
+ZYLVMATH_API StatusCode zylsSinCos_64f_A50(const double* pSrc, double* pDstSin, double* pDstCos, int32_t len);
+ZYLVMATH_API StatusCode zylsSinCos_64f_A53(const double* pSrc, double* pDstSin, double* pDstCos, int32_t len);
+ZYLVMATH_API StatusCode zylsSinCos_64f_A26(const double* pSrc, double* pDstSin, double* pDstCos, int32_t len);
+ZYLVMATH_API StatusCode zylsCIS_32fc_A21(const float* pSrc, Zyl32fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsCIS_32fc_A24(const float* pSrc, Zyl32fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsCIS_32fc_A11(const float* pSrc, Zyl32fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsCIS_64fc_A50(const double* pSrc, Zyl64fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsCIS_64fc_A53(const double* pSrc, Zyl64fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsCIS_64fc_A26(const double* pSrc, Zyl64fc* pDst, int32_t len);
+
 /* (end of: Trigonometric functions) */
 
 /* ---- Roots, reciprocal roots and the hypotenuse ------------------------- */

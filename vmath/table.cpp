@@ -5,6 +5,7 @@
 // its place, beside its kernels' file.
 #include "vmath/arith/arith.h"
 #include "vmath/frame/record.h"
+#include "vmath/trig/trig.h"
 
 constexpr VmTableEntry ownVmFunctionTable[] = {
     ownVmTableEntry<ownVmRecordAbs_32f>("Abs_32f"),
@@ -15,10 +16,16 @@ constexpr VmTableEntry ownVmFunctionTable[] = {
     ownVmTableEntry<ownVmRecordAdd_32fc>("Add_32fc"),
     ownVmTableEntry<ownVmRecordAdd_64f>("Add_64f"),
     ownVmTableEntry<ownVmRecordAdd_64fc>("Add_64fc"),
+    ownVmTableEntry<ownVmRecordCIS_32fc>("CIS_32fc"),
+    ownVmTableEntry<ownVmRecordCIS_64fc>("CIS_64fc"),
     ownVmTableEntry<ownVmRecordCeil_32f>("Ceil_32f"),
     ownVmTableEntry<ownVmRecordCeil_64f>("Ceil_64f"),
     ownVmTableEntry<ownVmRecordConj_32fc>("Conj_32fc"),
     ownVmTableEntry<ownVmRecordConj_64fc>("Conj_64fc"),
+    ownVmTableEntry<ownVmRecordCos_32f>("Cos_32f"),
+    ownVmTableEntry<ownVmRecordCos_32fc>("Cos_32fc"),
+    ownVmTableEntry<ownVmRecordCos_64f>("Cos_64f"),
+    ownVmTableEntry<ownVmRecordCos_64fc>("Cos_64fc"),
     ownVmTableEntry<ownVmRecordDiv_32f>("Div_32f"),
     ownVmTableEntry<ownVmRecordDiv_32fc>("Div_32fc"),
     ownVmTableEntry<ownVmRecordDiv_64f>("Div_64f"),
@@ -43,12 +50,22 @@ constexpr VmTableEntry ownVmFunctionTable[] = {
     ownVmTableEntry<ownVmRecordRint_64f>("Rint_64f"),
     ownVmTableEntry<ownVmRecordRound_32f>("Round_32f"),
     ownVmTableEntry<ownVmRecordRound_64f>("Round_64f"),
+    ownVmTableEntry<ownVmRecordSinCos_32f>("SinCos_32f"),
+    ownVmTableEntry<ownVmRecordSinCos_64f>("SinCos_64f"),
+    ownVmTableEntry<ownVmRecordSin_32f>("Sin_32f"),
+    ownVmTableEntry<ownVmRecordSin_32fc>("Sin_32fc"),
+    ownVmTableEntry<ownVmRecordSin_64f>("Sin_64f"),
+    ownVmTableEntry<ownVmRecordSin_64fc>("Sin_64fc"),
     ownVmTableEntry<ownVmRecordSqr_32f>("Sqr_32f"),
     ownVmTableEntry<ownVmRecordSqr_64f>("Sqr_64f"),
     ownVmTableEntry<ownVmRecordSub_32f>("Sub_32f"),
     ownVmTableEntry<ownVmRecordSub_32fc>("Sub_32fc"),
     ownVmTableEntry<ownVmRecordSub_64f>("Sub_64f"),
     ownVmTableEntry<ownVmRecordSub_64fc>("Sub_64fc"),
+    ownVmTableEntry<ownVmRecordTan_32f>("Tan_32f"),
+    ownVmTableEntry<ownVmRecordTan_32fc>("Tan_32fc"),
+    ownVmTableEntry<ownVmRecordTan_64f>("Tan_64f"),
+    ownVmTableEntry<ownVmRecordTan_64fc>("Tan_64fc"),
     ownVmTableEntry<ownVmRecordTrunc_32f>("Trunc_32f"),
     ownVmTableEntry<ownVmRecordTrunc_64f>("Trunc_64f"),
 };

@@ -265,16 +265,20 @@ TEST(RecordTable, SlotContents)
     // Which kernels share which slots, for the records whose kernels exist.
     const std::map<std::string, std::string> expected = {
         {"Abs_32f", "000"},    {"Abs_64f", "001"}, {"Add_32f", "000"}, {"Add_32fc", "001"},
-        {"Add_64f", "000"},    {"Add_64fc", "001"}, {"Ceil_32f", "000"}, {"Ceil_64f", "000"},
-        {"Conj_32fc", "000"},  {"Conj_64fc", "000"}, {"Floor_32f", "000"}, {"Floor_64f", "000"},
-        {"Frac_32f", "000"},   {"Frac_64f", "000"}, {"Modf_32f", "000"}, {"Modf_64f", "000"},
+        {"Add_64f", "000"}, {"Add_64fc", "001"}, {"Ceil_32f", "000"}, {"Ceil_64f", "000"},
+        {"Conj_32fc", "000"}, {"Conj_64fc", "000"}, {"Floor_32f", "000"}, {"Floor_64f", "000"},
+        {"Frac_32f", "000"}, {"Frac_64f", "000"}, {"Modf_32f", "000"}, {"Modf_64f", "000"},
         {"NearbyInt_32f", "000"}, {"NearbyInt_64f", "000"}, {"Rint_32f", "000"}, {"Rint_64f", "000"},
-        {"Round_32f", "000"},  {"Round_64f", "000"}, {"Sqr_32f", "000"}, {"Sqr_64f", "000"},
-        {"Sub_32f", "000"},    {"Sub_32fc", "001"}, {"Sub_64f", "000"}, {"Sub_64fc", "001"},
-        {"Trunc_32f", "000"},  {"Trunc_64f", "000"}, {"Abs_32fc", "012"}, {"Abs_64fc", "012"},
-        {"Inv_32f", "001"},    {"Inv_64f", "001"}, {"Div_32f", "012"}, {"Div_64f", "012"},
-        {"Div_32fc", "001"},   {"Div_64fc", "001"}, {"Mul_32f", "000"}, {"Mul_64f", "000"},
-        {"Mul_32fc", "001"},   {"Mul_64fc", "001"}, {"MulByConj_32fc", "001"}, {"MulByConj_64fc", "001"},
+        {"Round_32f", "000"}, {"Round_64f", "000"}, {"Sqr_32f", "000"}, {"Sqr_64f", "000"},
+        {"Sub_32f", "000"}, {"Sub_32fc", "001"}, {"Sub_64f", "000"}, {"Sub_64fc", "001"},
+        {"Trunc_32f", "000"}, {"Trunc_64f", "000"}, {"Abs_32fc", "012"}, {"Abs_64fc", "012"},
+        {"Inv_32f", "001"}, {"Inv_64f", "001"}, {"Div_32f", "012"}, {"Div_64f", "012"},
+        {"Div_32fc", "001"}, {"Div_64fc", "001"}, {"Mul_32f", "000"}, {"Mul_64f", "000"},
+        {"Mul_32fc", "001"}, {"Mul_64fc", "001"}, {"MulByConj_32fc", "001"}, {"MulByConj_64fc", "001"},
+        {"CIS_32fc", "012"}, {"CIS_64fc", "012"}, {"Cos_32f", "012"}, {"Cos_32fc", "000"},
+        {"Cos_64f", "010"}, {"Cos_64fc", "000"}, {"SinCos_32f", "012"}, {"SinCos_64f", "012"},
+        {"Sin_32f", "012"}, {"Sin_32fc", "000"}, {"Sin_64f", "012"}, {"Sin_64fc", "000"},
+        {"Tan_32f", "012"}, {"Tan_32fc", "000"}, {"Tan_64f", "012"}, {"Tan_64fc", "000"},
     };
     std::map<std::string, const VmTableEntry*> byName;
     for (int i = 0; i < ownVmFunctionTableSize; ++i)
