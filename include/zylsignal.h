@@ -760,6 +760,12 @@ ZYLSIGNAL_API StatusCode zylsPhase_16s_Sfs(const int16_t* pSrcRe, const int16_t*
 ZYLSIGNAL_API StatusCode zylsPhase_16sc32f(const Zyl16sc* pSrc, float* pDst, int32_t len);
 ZYLSIGNAL_API StatusCode zylsPhase_16sc_Sfs(const Zyl16sc* pSrc, int16_t* pDst, int32_t len, int32_t scaleFactor);
 ZYLSIGNAL_API StatusCode zylsCartToPolar_16sc_Sfs(const Zyl16sc* pSrc, int16_t* pDstMagn, int16_t* pDstPhase, int32_t len, int32_t magnScaleFactor, int32_t phaseScaleFactor);
+ZYLSIGNAL_API StatusCode zylsPolarToCart_32f(const float* pSrcMagn, const float* pSrcPhase, float* pDstRe, float* pDstIm, int32_t len);
+ZYLSIGNAL_API StatusCode zylsPolarToCart_64f(const double* pSrcMagn, const double* pSrcPhase, double* pDstRe, double* pDstIm, int32_t len);
+ZYLSIGNAL_API StatusCode zylsPolarToCart_32fc(const float* pSrcMagn, const float* pSrcPhase, Zyl32fc* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsPolarToCart_64fc(const double* pSrcMagn, const double* pSrcPhase, Zyl64fc* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsPolarToCart_16sc_Sfs(const int16_t* pSrcMagn, const int16_t* pSrcPhase, Zyl16sc* pDst, int32_t len,
+                                                  int32_t magnScaleFactor, int32_t phaseScaleFactor);
 
 /* Normalisation (x - vSub) / vDiv; the integer forms also scale by
  * 2^-scaleFactor. A divisor that cannot be inverted is StatusDivByZero. */

@@ -11,3 +11,9 @@
 // |z| of every element, the middle-accuracy complex modulus: StatusBadSize
 // for a length below 1 first, then StatusNullPointer.
 StatusCode ownsVmCallAbs_64fc_A50(const Zyl64fc* src, double* dst, int32_t len);
+
+// Sines and cosines of every element at the middle accuracy slot (single
+// precision A21, double precision A50): StatusBadSize for a length below 1
+// first, then StatusNullPointer.
+StatusCode ownsVmCallSinCos_32f_A21(const float* src, float* dstSin, float* dstCos, int32_t len);
+StatusCode ownsVmCallSinCos_64f_A50(const double* src, double* dstSin, double* dstCos, int32_t len);
