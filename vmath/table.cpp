@@ -4,6 +4,7 @@
 // the rules records follow. A new function adds one line per record here, in
 // its place, beside its kernels' file.
 #include "vmath/arith/arith.h"
+#include "vmath/log/log.h"
 #include "vmath/frame/record.h"
 
 constexpr VmTableEntry ownVmFunctionTable[] = {
@@ -13,6 +14,16 @@ constexpr VmTableEntry ownVmFunctionTable[] = {
     ownVmTableEntry<ownVmRecordAdd_32fc>("Add_32fc"),
     ownVmTableEntry<ownVmRecordAdd_64f>("Add_64f"),
     ownVmTableEntry<ownVmRecordAdd_64fc>("Add_64fc"),
+    ownVmTableEntry<ownVmRecordLn_32f>("Ln_32f"),
+    ownVmTableEntry<ownVmRecordLn_32fc>("Ln_32fc"),
+    ownVmTableEntry<ownVmRecordLn_64f>("Ln_64f"),
+    ownVmTableEntry<ownVmRecordLn_64fc>("Ln_64fc"),
+    ownVmTableEntry<ownVmRecordLog10_32f>("Log10_32f"),
+    ownVmTableEntry<ownVmRecordLog10_32fc>("Log10_32fc"),
+    ownVmTableEntry<ownVmRecordLog10_64f>("Log10_64f"),
+    ownVmTableEntry<ownVmRecordLog10_64fc>("Log10_64fc"),
+    ownVmTableEntry<ownVmRecordLog1p_32f>("Log1p_32f"),
+    ownVmTableEntry<ownVmRecordLog1p_64f>("Log1p_64f"),
 };
 
 constexpr int ownVmFunctionTableSize = int(sizeof(ownVmFunctionTable) / sizeof(ownVmFunctionTable[0]));

@@ -243,6 +243,9 @@ TEST(RecordTable, SlotContents)
     const std::map<std::string, std::string> expected = {
         {"Abs_32f", "000"},    {"Abs_64f", "001"}, {"Add_32f", "000"}, {"Add_32fc", "001"},
         {"Add_64f", "000"},    {"Add_64fc", "001"},
+        {"Ln_32f", "012"},     {"Ln_32fc", "012"},    {"Ln_64f", "012"},     {"Ln_64fc", "012"},
+        {"Log10_32f", "012"},  {"Log10_32fc", "000"}, {"Log10_64f", "012"},  {"Log10_64fc", "000"},
+        {"Log1p_32f", "012"},  {"Log1p_64f", "012"},
     };
     std::map<std::string, const VmTableEntry*> byName;
     for (int i = 0; i < ownVmFunctionTableSize; ++i)
@@ -255,6 +258,9 @@ TEST(RecordTable, SlotContents)
     EXPECT_EQ(byName["Abs_32f"]->cost[0], 0.134f);
     EXPECT_EQ(byName["Add_32fc"]->cost[0], 1.928f);
     EXPECT_EQ(byName["Add_32fc"]->cost[2], 0.265f);
+    EXPECT_EQ(byName["Ln_32fc"]->cost[1], 11.331f);
+    EXPECT_EQ(byName["Log10_64fc"]->cost[0], 390.483f);
+    EXPECT_EQ(byName["Log1p_64f"]->cost[2], 2.084f);
 }
 
 } // namespace
