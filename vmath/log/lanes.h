@@ -108,10 +108,10 @@ inline double vfma(double a, double b, double c) { return std::fma(a, b, c); }
 inline float rint(float x) { return __builtin_roundevenf(x); }
 inline double rint(double x) { return __builtin_roundeven(x); }
 
-template <class T>
-inline T sel(bool m, T a, T b)
+template <class T, class V>
+inline T sel(bool m, T a, V b)
 {
-    return m ? a : b;
+    return m ? a : T(b);
 }
 inline bool mOr(bool a, bool b) { return a || b; }
 inline bool mAnd(bool a, bool b) { return a && b; }

@@ -53,7 +53,7 @@ inline uint32_t ownVmLogBlock(const T* __restrict in, T* __restrict out, Method&
 inline bool ownVmLogOwnLane(float x) { return x != x || (x > 0.0f && x < 0x1p-126f); }
 inline bool ownVmLogOwnLane(double x) { return x != x || (x > 0.0 && x < 0x1p-1022); }
 
-template <int B, class T, class Method, class Repair>
+template <int B, VmCalloutFn* Callout = &ownVmErrorCallout, class T, class Method, class Repair>
 StatusCode ownVmLogRun(const T* src, T* dst, int32_t len, const int32_t* word, Method method, Repair repair)
 {
     if (const StatusCode s = ownVmCheck(len, src, dst))
@@ -70,7 +70,7 @@ StatusCode ownVmLogRun(const T* src, T* dst, int32_t len, const int32_t* word, M
             const StatusCode w = repair(in + j, out + j);
             if (w != StatusOk) {
                 dst[base + j] = out[j];
-                ownVmErrorCallout(w, int32_t(base + j), src, src, dst, dst, word);
+                Callout(w, int32_t(base + j), src, src, dst, dst, word);
                 out[j] = dst[base + j];
                 status = w;
             }
