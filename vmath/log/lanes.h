@@ -13,6 +13,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #if defined(__AVX2__) && defined(__FMA__)
 #include <immintrin.h>
@@ -117,10 +118,24 @@ inline bool mOr(bool a, bool b) { return a || b; }
 inline bool mAnd(bool a, bool b) { return a && b; }
 inline bool mNot(bool a) { return !a; }
 inline uint32_t maskBits(bool m) { return m ? 1u : 0u; }
+// Signed comparison of an encoding with a constant.
+inline bool gtI(int32_t a, int32_t c) { return a > c; }
+inline bool gtI(int64_t a, int64_t c) { return a > c; }
 
-// Table reads: any index (gather), or a table of 8 / 16 entries.
+// Table reads: any index, a pair of neighbours {t[i], t[i + 1]}, or a table
+// of 8 / 16 entries.
 inline float lut(const float* t, uint32_t i) { return t[i]; }
 inline double lut(const double* t, uint64_t i) { return t[i]; }
+inline void lut2(const float* t, uint32_t i, float& a, float& b)
+{
+    a = t[i];
+    b = t[i + 1];
+}
+inline void lut2(const double* t, uint64_t i, double& a, double& b)
+{
+    a = t[i];
+    b = t[i + 1];
+}
 inline float lut16(const float* t, uint32_t i) { return t[i]; }
 inline double lut8(const double* t, uint64_t i) { return t[i]; }
 
@@ -136,12 +151,21 @@ inline int64_t dToSmall(double d)
     return int64_t(asU(d + 6755399441055744.0) - 0x4338000000000000ull);
 }
 
-// 1.0f / x, and the same quotient for doubles through single precision. These
-// stand for the 14-bit reciprocal estimate of the 512-bit instruction set: any
-// estimate with relative error below 2^-14 is valid there; these have error
-// below 2^-22 and are reproducible on every processor.
+// Reciprocal estimates, standing for the 14-bit estimate of the 512-bit
+// instruction set: the kernels accept any estimate with relative error below
+// 2^-14. These are IEEE operations, reproducible on every processor:
+// rcp is 1.0f / x (error 2^-24), and for doubles the same quotient in single
+// precision (error below 2^-22); rcpSignificand takes a significand in
+// [1, 2] by a linear start and two Newton steps (error below 2^-16), which
+// costs no division.
 inline float rcp(float x) { return 1.0f / x; }
 inline double rcp(double x) { return double(1.0f / float(x)); }
+inline double rcpSignificand(double m)
+{
+    const double y0 = std::fma(-0x1.e1e1e1e1e1e1ep-2, m, 0x1.6969696969697p+0); // (24 - 8 m) / 17
+    const double y1 = std::fma(y0, std::fma(-m, y0, 1.0), y0);
+    return std::fma(y1, std::fma(-m, y1, 1.0), y1);
+}
 
 // IEEE max / min with the second operand's value when either is NaN, as the
 // processor's max and min instructions give it.
@@ -182,10 +206,44 @@ inline VL4 mOr(VL4 a, VL4 b) { return a | b; }
 inline VL4 mAnd(VL4 a, VL4 b) { return a & b; }
 inline VL4 mNot(VL4 a) { return ~a; }
 inline uint32_t maskBits(VI8 m) { return uint32_t(_mm256_movemask_ps((VF8)m)); }
+inline VI8 gtI(VI8 a, int32_t c) { return (VI8)_mm256_cmpgt_epi32((__m256i)a, _mm256_set1_epi32(c)); }
+inline VL4 gtI(VL4 a, int64_t c) { return (VL4)_mm256_cmpgt_epi64((__m256i)a, _mm256_set1_epi64x(c)); }
 inline uint32_t maskBits(VL4 m) { return uint32_t(_mm256_movemask_pd((VD4)m)); }
 
-inline VF8 lut(const float* t, VU8 i) { return _mm256_i32gather_ps(t, (__m256i)i, 4); }
-inline VD4 lut(const double* t, VQ4 i) { return _mm256_i64gather_pd(t, (__m256i)i, 8); }
+// Arbitrary indices by scalar loads: the processors at hand run their
+// gather instructions at less than half that speed.
+inline VD4 lut(const double* t, VQ4 i)
+{
+    alignas(32) uint64_t k[4];
+    std::memcpy(k, &i, sizeof k);
+    const __m128d a = _mm_loadh_pd(_mm_load_sd(t + k[0]), t + k[1]);
+    const __m128d b = _mm_loadh_pd(_mm_load_sd(t + k[2]), t + k[3]);
+    return _mm256_insertf128_pd(_mm256_castpd128_pd256(a), b, 1);
+}
+inline void lut2(const double* t, VQ4 i, VD4& a, VD4& b)
+{
+    alignas(32) uint64_t k[4];
+    std::memcpy(k, &i, sizeof k);
+    const __m256d p = _mm256_insertf128_pd(_mm256_castpd128_pd256(_mm_loadu_pd(t + k[0])), _mm_loadu_pd(t + k[2]), 1);
+    const __m256d q = _mm256_insertf128_pd(_mm256_castpd128_pd256(_mm_loadu_pd(t + k[1])), _mm_loadu_pd(t + k[3]), 1);
+    a = _mm256_unpacklo_pd(p, q);
+    b = _mm256_unpackhi_pd(p, q);
+}
+inline void lut2(const float* t, VU8 i, VF8& a, VF8& b)
+{
+    alignas(32) uint32_t k[8];
+    std::memcpy(k, &i, sizeof k);
+    const auto pair = [t](uint32_t j) { return _mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(t + j))); };
+    const auto pairs = [t](__m128 lo, uint32_t j) {
+        return _mm_loadh_pi(lo, reinterpret_cast<const __m64*>(t + j));
+    };
+    const __m128 p0 = pairs(pair(k[0]), k[1]), p1 = pairs(pair(k[2]), k[3]);
+    const __m128 p2 = pairs(pair(k[4]), k[5]), p3 = pairs(pair(k[6]), k[7]);
+    const __m256 p = _mm256_insertf128_ps(_mm256_castps128_ps256(p0), p2, 1); // pairs 0 1 | 4 5
+    const __m256 q = _mm256_insertf128_ps(_mm256_castps128_ps256(p1), p3, 1); // pairs 2 3 | 6 7
+    a = _mm256_shuffle_ps(p, q, 0x88);
+    b = _mm256_shuffle_ps(p, q, 0xDD);
+}
 // Sixteen entries held in two registers (the compiler keeps the loads out of
 // the loop): a permute of each half and a blend on bit 3 of the index.
 inline VF8 lut16(const float* t, VU8 i)
@@ -214,6 +272,13 @@ inline VL4 dToSmall(VD4 d)
 }
 
 inline VF8 rcp(VF8 x) { return _mm256_div_ps(_mm256_set1_ps(1.0f), x); }
+inline VD4 rcpSignificand(VD4 m)
+{
+    const VD4 one = _mm256_set1_pd(1.0);
+    const VD4 y0 = _mm256_fmadd_pd(_mm256_set1_pd(-0x1.e1e1e1e1e1e1ep-2), m, _mm256_set1_pd(0x1.6969696969697p+0));
+    const VD4 y1 = _mm256_fmadd_pd(y0, _mm256_fnmadd_pd(m, y0, one), y0);
+    return _mm256_fmadd_pd(y1, _mm256_fnmadd_pd(m, y1, one), y1);
+}
 inline VD4 rcp(VD4 x)
 {
     return _mm256_cvtps_pd(_mm_div_ps(_mm_set1_ps(1.0f), _mm256_cvtpd_ps(x)));

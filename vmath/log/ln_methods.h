@@ -42,21 +42,23 @@ inline void ownVmLnReduce_64f(F x, F& e, UOf<F>& k, F& u)
     }
     const I ef = asI((s >> 52) & 0x7FF) - bias;
     const F m = asD((s & 0x000FFFFFFFFFFFFFull) | 0x3FF0000000000000ull);
-    const F r16 = rint(rcp(m) * 16.0); // 8 .. 16
+    const F r16 = rint(rcpSignificand(m) * 16.0); // 8 .. 16
     const F rp = r16 * 0.0625;
     k = asU(dToSmall(r16)) & 7;
     e = smallToD(ef) + sel(rp < 0.75, K<F>(1.0), K<F>(0.0));
     u = vfma(m, rp, K<F>(-1.0));
 }
 
-// Everything but the positive normal numbers.
+// Everything but the positive normal numbers, by one signed comparison: the
+// addition maps the encodings of the positive normal numbers, and only
+// those, onto the lowest signed values.
 template <class F>
 inline MOf<F> ownVmNotPositiveNormal(F x)
 {
     if constexpr (Lane<F>::single)
-        return mOr(x < 0x1p-126f, mNot(x <= 0x1.fffffep127f));
+        return gtI(asI(asU(x) + 0x7F800000u), -0x01000001);
     else
-        return mOr(x < 0x1p-1022, mNot(x <= 0x1.fffffffffffffp1023));
+        return gtI(asI(UOf<F>(asU(x) + 0x7FF0000000000000ull)), int64_t(-0x0020000000000001ll));
 }
 
 template <bool Full, class F>

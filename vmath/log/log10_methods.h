@@ -67,8 +67,8 @@ inline F ownVmLog10Method_32f_A24(F x, MOf<F>& special)
     const F mp = asF((b & 0x007FFFFFu) | 0x3B000000u);
     const F r = rint(rcp(mp) * 0.43359375f); // 111 .. 222
     const UOf<F> n2 = (asU(r) >> 15) - (0x42DEu << 1);
-    const F hi = lut(&ownVmLog10Table_32f_A24[0][0], n2);
-    const F lo = lut(&ownVmLog10Table_32f_A24[0][1], n2);
+    F hi, lo;
+    lut2(&ownVmLog10Table_32f_A24[0][0], n2, hi, lo);
     const F e = toF(asI(b >> 23));
     const F u = vfma(mp, r, K<F>(-0.43359375f));
     const F a = vfma(e, K<F>(fb(0x3E9A2100u)), hi);
@@ -110,7 +110,7 @@ inline F ownVmLog10Method_64f_A50(F x, MOf<F>& special)
 {
     F m, eb;
     ownVmLog10Reduce_64f(x, m, eb);
-    const F rr = rint(rcp(m));
+    const F rr = rint(rcpSignificand(m * 1024.0) * 1024.0);
     const F r = vfma(rr, m, K<F>(-1.0));
     const F s = r * r;
     const F t = r * db(0x3FDBCB7B1526E50Eull);
@@ -127,7 +127,7 @@ inline F ownVmLog10Method_64f_A26(F x, MOf<F>& special)
 {
     F m, eb;
     ownVmLog10Reduce_64f(x, m, eb);
-    const F rr = rint(rcp(m));
+    const F rr = rint(rcpSignificand(m * 1024.0) * 1024.0);
     const F r = vfma(rr, m, K<F>(-1.0));
     const F s = r * r;
     const F t = r * db(0x3FDBCB7B1526E50Eull);
@@ -144,11 +144,11 @@ inline F ownVmLog10Method_64f_A53(F x, MOf<F>& special)
 {
     F m, eb;
     ownVmLog10Reduce_64f(x, m, eb);
-    const F rr = rint(rcp(m) * 0.43359375);
+    const F rr = rint(rcpSignificand(m * 1024.0) * 444.0);
     const F r = vfma(rr, m, K<F>(-0.43359375));
     const UOf<F> n2 = asU(dToSmall(rr) - 222) << 1;
-    const F hi = lut(&ownVmLog10Table_64f_A53[0][0], n2);
-    const F lo = lut(&ownVmLog10Table_64f_A53[0][1], n2);
+    F hi, lo;
+    lut2(&ownVmLog10Table_64f_A53[0][0], n2, hi, lo);
     const F a = vfma(r, K<F>(db(0xC025C91A15F7EB9Full)), K<F>(db(0x4016ABA863A166DBull)));
     const F b = vfma(r, K<F>(db(0xC008930964D2FA9Bull)), K<F>(db(0x3FFC6A02DC954978ull)));
     const F s = r * r;

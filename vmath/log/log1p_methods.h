@@ -93,8 +93,10 @@ inline F ownVmLog1pMethod_32f_A24(F x, MOf<F>& special)
     const F u = uh + ul;
     const F ue = ul - (u - uh);
     const UOf<F> n2 = (asU(r) >> 15) - 0x8600u;
-    const F a = vfma(e, K<F>(fb(0x3F317200u)), lut(&ownVmLog1pTable_32f_A24[0][0], n2));
-    const F b = vfma(K<F>(fb(0x35BFBE00u)), e, lut(&ownVmLog1pTable_32f_A24[0][1], n2));
+    F ta, tb;
+    lut2(&ownVmLog1pTable_32f_A24[0][0], n2, ta, tb);
+    const F a = vfma(e, K<F>(fb(0x3F317200u)), ta);
+    const F b = vfma(K<F>(fb(0x35BFBE00u)), e, tb);
     const F hh = a + u;
     const F eh = u - (hh - a);
     const F p = vfma(u, K<F>(fb(0x3EAAAB39u)), K<F>(fb(0xBF000036u)));
@@ -121,7 +123,7 @@ inline void ownVmLog1pReduce_64f(F x, F& uh, F& c, F& sr, F& rr, F& eb, MOf<F>& 
     c = (vmax(one, x) - sh) + vmin(one, x);
     eb = smallToD(asI(sb >> 52));
     const F v = asD(0x3F50000000000000ull | (sb & 0x000FFFFFFFFFFFFFull));
-    rr = rint(rcp(v));
+    rr = rint(rcpSignificand(v * 1024.0) * 1024.0);
     uh = vfma(v, rr, K<F>(-1.0));
     sr = asD(0x7F40000000000000ull - (sb & 0x7FF0000000000000ull)) * rr;
     special = mOr(x < db(0xBFEFFFFFFFFFFFFFull), mNot(x <= db(0x7F3FFFFFFFFFF000ull)));
@@ -183,8 +185,10 @@ inline F ownVmLog1pMethod_64f_A53(F x, MOf<F>& special)
     const F u = uh + ul;
     const F eps = ul - (u - uh);
     const UOf<F> n2 = asU(dToSmall(rr) - 512) << 1;
-    const F a = vfma(eb, K<F>(db(0x3FE62E42FEFA0000ull)), lut(&ownVmLog1pTable_64f_A53[0][0], n2));
-    const F b = vfma(K<F>(db(0x3D7CF79ABC9E0000ull)), eb, lut(&ownVmLog1pTable_64f_A53[0][1], n2));
+    F ta, tb;
+    lut2(&ownVmLog1pTable_64f_A53[0][0], n2, ta, tb);
+    const F a = vfma(eb, K<F>(db(0x3FE62E42FEFA0000ull)), ta);
+    const F b = vfma(K<F>(db(0x3D7CF79ABC9E0000ull)), eb, tb);
     const F s = a + u;
     const F e2 = u - (s - a);
     const F low = vfma(u * u, ownVmLog1pQ_64f(u), b + eps);

@@ -30,6 +30,8 @@ inline uint32_t ownVmLogBlock(const T* __restrict in, T* __restrict out, Method&
 #if defined(ZYL_VMLOG_AVX2)
     using V = std::conditional_t<sizeof(T) == 4, VF8, VD4>;
     constexpr int W = Lane<V>::width;
+    // Unrolled, so that the dependency chains of several vectors overlap.
+#pragma GCC unroll 2
     for (int v = 0; v < B / W; ++v) {
         MOf<V> special;
         V x;
