@@ -1,4 +1,4 @@
-// Double-double pieces of the scalar complex logarithms: Dekker's split,
+// Double-double helpers of the scalar complex logarithms: Dekker's split,
 // the exact sums, and the quotient and product the arctangents use. All of
 // them are exact (or correctly rounded where said) under round to nearest,
 // which the kernel frame sets.
