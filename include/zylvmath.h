@@ -134,6 +134,37 @@ ZYLVMATH_API StatusCode zylsModf_64f(const double* pSrc, double* pDst1, double* 
 
 /* ---- Logarithms --------------------------------------------------------- */
 
+ZYLVMATH_API StatusCode zylsLn_32f_A11(const float* pSrc, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsLn_32f_A21(const float* pSrc, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsLn_32f_A24(const float* pSrc, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsLn_32fc_A11(const Zyl32fc* pSrc, Zyl32fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsLn_32fc_A21(const Zyl32fc* pSrc, Zyl32fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsLn_32fc_A24(const Zyl32fc* pSrc, Zyl32fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsLn_64f_A26(const double* pSrc, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsLn_64f_A50(const double* pSrc, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsLn_64f_A53(const double* pSrc, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsLn_64fc_A26(const Zyl64fc* pSrc, Zyl64fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsLn_64fc_A50(const Zyl64fc* pSrc, Zyl64fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsLn_64fc_A53(const Zyl64fc* pSrc, Zyl64fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsLog10_32f_A11(const float* pSrc, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsLog10_32f_A21(const float* pSrc, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsLog10_32f_A24(const float* pSrc, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsLog10_32fc_A11(const Zyl32fc* pSrc, Zyl32fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsLog10_32fc_A21(const Zyl32fc* pSrc, Zyl32fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsLog10_32fc_A24(const Zyl32fc* pSrc, Zyl32fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsLog10_64f_A26(const double* pSrc, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsLog10_64f_A50(const double* pSrc, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsLog10_64f_A53(const double* pSrc, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsLog10_64fc_A26(const Zyl64fc* pSrc, Zyl64fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsLog10_64fc_A50(const Zyl64fc* pSrc, Zyl64fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsLog10_64fc_A53(const Zyl64fc* pSrc, Zyl64fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsLog1p_32f_A11(const float* pSrc, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsLog1p_32f_A21(const float* pSrc, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsLog1p_32f_A24(const float* pSrc, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsLog1p_64f_A26(const double* pSrc, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsLog1p_64f_A50(const double* pSrc, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsLog1p_64f_A53(const double* pSrc, double* pDst, int32_t len);
+
 /* (end of: Logarithms) */
 
 /* ---- Trigonometric functions -------------------------------------------- */

@@ -5,6 +5,7 @@
 // its place, beside its kernels' file.
 #include "vmath/arith/arith.h"
 #include "vmath/frame/record.h"
+#include "vmath/log/log.h"
 #include "vmath/trig/trig.h"
 
 constexpr VmTableEntry ownVmFunctionTable[] = {
@@ -36,6 +37,16 @@ constexpr VmTableEntry ownVmFunctionTable[] = {
     ownVmTableEntry<ownVmRecordFrac_64f>("Frac_64f"),
     ownVmTableEntry<ownVmRecordInv_32f>("Inv_32f"),
     ownVmTableEntry<ownVmRecordInv_64f>("Inv_64f"),
+    ownVmTableEntry<ownVmRecordLn_32f>("Ln_32f"),
+    ownVmTableEntry<ownVmRecordLn_32fc>("Ln_32fc"),
+    ownVmTableEntry<ownVmRecordLn_64f>("Ln_64f"),
+    ownVmTableEntry<ownVmRecordLn_64fc>("Ln_64fc"),
+    ownVmTableEntry<ownVmRecordLog10_32f>("Log10_32f"),
+    ownVmTableEntry<ownVmRecordLog10_32fc>("Log10_32fc"),
+    ownVmTableEntry<ownVmRecordLog10_64f>("Log10_64f"),
+    ownVmTableEntry<ownVmRecordLog10_64fc>("Log10_64fc"),
+    ownVmTableEntry<ownVmRecordLog1p_32f>("Log1p_32f"),
+    ownVmTableEntry<ownVmRecordLog1p_64f>("Log1p_64f"),
     ownVmTableEntry<ownVmRecordModf_32f>("Modf_32f"),
     ownVmTableEntry<ownVmRecordModf_64f>("Modf_64f"),
     ownVmTableEntry<ownVmRecordMulByConj_32fc>("MulByConj_32fc"),

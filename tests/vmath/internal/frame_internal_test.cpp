@@ -279,6 +279,9 @@ TEST(RecordTable, SlotContents)
         {"Cos_64f", "010"}, {"Cos_64fc", "000"}, {"SinCos_32f", "012"}, {"SinCos_64f", "012"},
         {"Sin_32f", "012"}, {"Sin_32fc", "000"}, {"Sin_64f", "012"}, {"Sin_64fc", "000"},
         {"Tan_32f", "012"}, {"Tan_32fc", "000"}, {"Tan_64f", "012"}, {"Tan_64fc", "000"},
+        {"Ln_32f", "012"}, {"Ln_32fc", "012"}, {"Ln_64f", "012"}, {"Ln_64fc", "012"},
+        {"Log10_32f", "012"}, {"Log10_32fc", "000"}, {"Log10_64f", "012"}, {"Log10_64fc", "000"},
+        {"Log1p_32f", "012"}, {"Log1p_64f", "012"},
     };
     std::map<std::string, const VmTableEntry*> byName;
     for (int i = 0; i < ownVmFunctionTableSize; ++i)
@@ -291,6 +294,9 @@ TEST(RecordTable, SlotContents)
     EXPECT_EQ(byName["Abs_32f"]->cost[0], 0.134f);
     EXPECT_EQ(byName["Add_32fc"]->cost[0], 1.928f);
     EXPECT_EQ(byName["Add_32fc"]->cost[2], 0.265f);
+    EXPECT_EQ(byName["Ln_32fc"]->cost[1], 11.331f);
+    EXPECT_EQ(byName["Log10_64fc"]->cost[0], 390.483f);
+    EXPECT_EQ(byName["Log1p_64f"]->cost[2], 2.084f);
 }
 
 } // namespace
