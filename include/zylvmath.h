@@ -63,6 +63,20 @@ ZYLVMATH_API StatusCode zylsAdd_64fc_A53(const Zyl64fc* pSrc1, const Zyl64fc* pS
 
 /* ---- Exponentials and hyperbolic functions ------------------------------ */
 
+ZYLVMATH_API StatusCode zylsExp_32f_A21(const float* pSrc, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsExp_32f_A24(const float* pSrc, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsExp_32f_A11(const float* pSrc, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsExp_64f_A50(const double* pSrc, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsExp_64f_A53(const double* pSrc, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsExp_64f_A26(const double* pSrc, double* pDst, int32_t len);
+
+ZYLVMATH_API StatusCode zylsExpm1_32f_A21(const float* pSrc, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsExpm1_32f_A24(const float* pSrc, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsExpm1_32f_A11(const float* pSrc, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsExpm1_64f_A50(const double* pSrc, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsExpm1_64f_A53(const double* pSrc, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsExpm1_64f_A26(const double* pSrc, double* pDst, int32_t len);
+
 /* (end of: Exponentials and hyperbolic functions) */
 
 /* ---- Logarithms --------------------------------------------------------- */

@@ -4,6 +4,7 @@
 // the rules records follow. A new function adds one line per record here, in
 // its place, beside its kernels' file.
 #include "vmath/arith/arith.h"
+#include "vmath/exp/exp.h"
 #include "vmath/frame/record.h"
 
 constexpr VmTableEntry ownVmFunctionTable[] = {
@@ -13,6 +14,10 @@ constexpr VmTableEntry ownVmFunctionTable[] = {
     ownVmTableEntry<ownVmRecordAdd_32fc>("Add_32fc"),
     ownVmTableEntry<ownVmRecordAdd_64f>("Add_64f"),
     ownVmTableEntry<ownVmRecordAdd_64fc>("Add_64fc"),
+    ownVmTableEntry<ownVmRecordExp_32f>("Exp_32f"),
+    ownVmTableEntry<ownVmRecordExp_64f>("Exp_64f"),
+    ownVmTableEntry<ownVmRecordExpm1_32f>("Expm1_32f"),
+    ownVmTableEntry<ownVmRecordExpm1_64f>("Expm1_64f"),
 };
 
 constexpr int ownVmFunctionTableSize = int(sizeof(ownVmFunctionTable) / sizeof(ownVmFunctionTable[0]));
