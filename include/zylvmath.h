@@ -77,6 +77,27 @@ ZYLVMATH_API StatusCode zylsExpm1_64f_A50(const double* pSrc, double* pDst, int3
 ZYLVMATH_API StatusCode zylsExpm1_64f_A53(const double* pSrc, double* pDst, int32_t len);
 ZYLVMATH_API StatusCode zylsExpm1_64f_A26(const double* pSrc, double* pDst, int32_t len);
 
+ZYLVMATH_API StatusCode zylsCosh_32f_A21(const float* pSrc, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsCosh_32f_A24(const float* pSrc, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsCosh_32f_A11(const float* pSrc, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsCosh_64f_A50(const double* pSrc, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsCosh_64f_A53(const double* pSrc, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsCosh_64f_A26(const double* pSrc, double* pDst, int32_t len);
+
+ZYLVMATH_API StatusCode zylsSinh_32f_A21(const float* pSrc, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsSinh_32f_A24(const float* pSrc, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsSinh_32f_A11(const float* pSrc, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsSinh_64f_A50(const double* pSrc, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsSinh_64f_A53(const double* pSrc, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsSinh_64f_A26(const double* pSrc, double* pDst, int32_t len);
+
+ZYLVMATH_API StatusCode zylsTanh_32f_A21(const float* pSrc, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsTanh_32f_A24(const float* pSrc, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsTanh_32f_A11(const float* pSrc, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsTanh_64f_A50(const double* pSrc, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsTanh_64f_A53(const double* pSrc, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsTanh_64f_A26(const double* pSrc, double* pDst, int32_t len);
+
 /* (end of: Exponentials and hyperbolic functions) */
 
 /* ---- Logarithms --------------------------------------------------------- */

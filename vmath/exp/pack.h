@@ -220,6 +220,12 @@ inline VmI8 vgather(const uint32_t* t, VmI8 j)
 {
     return _mm256_i32gather_epi32(reinterpret_cast<const int*>(t), j.v, 4);
 }
+// Four doubles by four 32-bit indices (half of a VmI8).
+inline VmD4 vgather(const double* t, __m128i j)
+{
+    // the masked form: g++ 12 warns about the undefined source of the plain one
+    return _mm256_mask_i32gather_pd(_mm256_setzero_pd(), t, j, _mm256_castsi256_pd(_mm256_set1_epi64x(-1)), 8);
+}
 inline VmL4 vgather(const uint64_t* t, VmL4 j)
 {
     return _mm256_i64gather_epi64(reinterpret_cast<const long long*>(t), j.v, 8);

@@ -244,6 +244,8 @@ TEST(RecordTable, SlotContents)
         {"Abs_32f", "000"},    {"Abs_64f", "001"}, {"Add_32f", "000"}, {"Add_32fc", "001"},
         {"Add_64f", "000"},    {"Add_64fc", "001"},
         {"Exp_32f", "012"},    {"Exp_64f", "012"},  {"Expm1_32f", "012"}, {"Expm1_64f", "012"},
+        {"Cosh_32f", "012"},   {"Cosh_64f", "012"}, {"Sinh_32f", "012"},  {"Sinh_64f", "010"},
+        {"Tanh_32f", "012"},   {"Tanh_64f", "012"},
     };
     std::map<std::string, const VmTableEntry*> byName;
     for (int i = 0; i < ownVmFunctionTableSize; ++i)
