@@ -192,21 +192,21 @@ StatusCode ownVmExpSpecialCase_32f_A24(const float* px, float* r)
 
 StatusCode ownVmExp_32f_A21(const float* src, float* dst, int32_t len)
 {
-    return ownVmExpMap1<32>(
+    return ownVmExpMap1<32, 4>(
         src, dst, len, &kWordA21, [](auto x) { return ownVmExpLane<Variant::A21>(x); },
         [](auto x, auto) { return ownVmExpSpecialLane(x); }, ownVmExpSpecialCase_32f_A21);
 }
 
 StatusCode ownVmExp_32f_A24(const float* src, float* dst, int32_t len)
 {
-    return ownVmExpMap1<32>(
+    return ownVmExpMap1<32, 4>(
         src, dst, len, &kWordA24, [](auto x) { return ownVmExpLane<Variant::A24>(x); },
         [](auto x, auto) { return ownVmExpSpecialLane(x); }, ownVmExpSpecialCase_32f_A24);
 }
 
 StatusCode ownVmExp_32f_A11(const float* src, float* dst, int32_t len)
 {
-    return ownVmExpMap1<32>(
+    return ownVmExpMap1<32, 4>(
         src, dst, len, &kWordA11, [](auto x) { return ownVmExpLane<Variant::A11>(x); },
         [](auto x, auto) { return ownVmExpSpecialLane(x); }, ownVmExpSpecialCase_32f_A21);
 }

@@ -42,7 +42,8 @@ inline F ownVmExpLane(F x)
     const F n = t - kShift; // floor(8 x log2e) / 8
     const U tb = vbits(t);
     const U j = tb & 7u;
-    const U m = vsra<3>(tb - kShiftBits); // floor(n)
+    // floor(n) in the exponent field: (8 n) << 49 with j's bits cleared
+    const U m52 = vshl<49>(tb - kShiftBits) & 0xFFF0000000000000ull;
     F r = vfma(-n, kLn2Hi, x);
     if constexpr (V != Variant::A26)
         r = vfma(-n, kLn2Lo, r);
@@ -66,8 +67,9 @@ inline F ownVmExpLane(F x)
         const F u = T * r;
         y = vfma(u, q, T);
     }
-    // 2^m by its exponent field; exact, the result stays normal.
-    y = y * vdouble(vshl<52>(m + 1023u));
+    // Times 2^floor(n), added to the exponent field: exact, as the result
+    // of every lane of the vector path is normal.
+    y = vdouble(vbits(y) + m52);
     // x - x is +0, or the input NaN made quiet, which the sum then returns.
     return y + (x - x);
 }
@@ -169,7 +171,7 @@ StatusCode ownVmExpSpecialCase_64f(double x, double* r)
 
 StatusCode ownVmExp_64f_A50(const double* src, double* dst, int32_t len)
 {
-    return ownVmExpMap1<32>(
+    return ownVmExpMap1<32, 4>(
         src, dst, len, &kWordA50, [](auto x) { return ownVmExpLane<Variant::A50>(x); },
         [](auto x, auto) { return ownVmExpSpecialLane(x); },
         [](const double* x, double* r) { return ownVmExpSpecialCase_64f(*x, r); });
@@ -177,7 +179,7 @@ StatusCode ownVmExp_64f_A50(const double* src, double* dst, int32_t len)
 
 StatusCode ownVmExp_64f_A53(const double* src, double* dst, int32_t len)
 {
-    return ownVmExpMap1<32>(
+    return ownVmExpMap1<32, 4>(
         src, dst, len, &kWordA53, [](auto x) { return ownVmExpLane<Variant::A53>(x); },
         [](auto x, auto) { return ownVmExpSpecialLane(x); },
         [](const double* x, double* r) { return ownVmExpSpecialCase_64f(*x, r); });
@@ -185,7 +187,7 @@ StatusCode ownVmExp_64f_A53(const double* src, double* dst, int32_t len)
 
 StatusCode ownVmExp_64f_A26(const double* src, double* dst, int32_t len)
 {
-    return ownVmExpMap1<32>(
+    return ownVmExpMap1<32, 4>(
         src, dst, len, &kWordA26, [](auto x) { return ownVmExpLane<Variant::A26>(x); },
         [](auto x, auto) { return ownVmExpSpecialLane(x); },
         [](const double* x, double* r) { return ownVmExpSpecialCase_64f(*x, r); });

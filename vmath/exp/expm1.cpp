@@ -29,38 +29,13 @@ constexpr float kC3 = ownVmConstF(0x3E2AAABFu);
 constexpr float kC2 = ownVmConstF(0x3F00000Fu);
 constexpr uint32_t kBound32 = 0x42AD496Bu;          // 86.6433945, nearest 125 ln2
 
-template <class F>
-inline F ownVmRoundInt(F x);
-template <>
-inline float ownVmRoundInt(float x)
-{
-    return std::nearbyint(x); // the frame runs with rounding to nearest
-}
-#if defined(__AVX2__)
-template <>
-inline VmF8 ownVmRoundInt(VmF8 x)
-{
-    return _mm256_round_ps(x.v, _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC);
-}
-template <>
-inline VmD4 ownVmRoundInt(VmD4 x)
-{
-    return _mm256_round_pd(x.v, _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC);
-}
-#endif
-template <>
-inline double ownVmRoundInt(double x)
-{
-    return std::nearbyint(x);
-}
-
 template <Variant V, class F>
 inline F ownVmExpm1Lane32(F x)
 {
     using U = typename VmBitsOf<F>::type;
     const U sign = vbits(x) & 0x80000000u;
     if constexpr (V == Variant::Fastest) {
-        const F k = ownVmRoundInt(x * kMFast);
+        const F k = vroundint(x * kMFast);
         const U vb = vbits(k + kVFast);
         const U j = vshr<2>(vb & 0x7Cu);
         const U E = vshl<16>(vb & 0x7F80u);
@@ -70,7 +45,7 @@ inline F ownVmExpm1Lane32(F x)
         const F y = vfma(S, p, S + -1.0f);
         return vfloat(vbits(y) | sign);
     } else {
-        const F k = ownVmRoundInt(x * kM);
+        const F k = vroundint(x * kM);
         const U vb = vbits(k + kV);
         const U j2 = vshr<2>(vb & 0x1F8u); // 2 j: word offset of the entry
         const U Eb = vshl<14>(vb & 0x1FE00u);
@@ -137,7 +112,7 @@ inline F ownVmExpm1Lane64(F x)
 {
     using U = typename VmBitsOf<F>::type;
     const U sign = vbits(x) & 0x8000000000000000ull;
-    const F k = ownVmRoundInt(x * kK);
+    const F k = vroundint(x * kK);
     if constexpr (V == Variant::Fastest) {
         const U sb = vbits(k + ownVmConstD(kDFastBits));
         const U j = vshr<3>(sb & 0x3F8u);
@@ -298,28 +273,28 @@ StatusCode ownVmExpm1SpecialCase_64f_A26(double x, double* r) { return ownVmExpm
 
 StatusCode ownVmExpm1_32f_A21(const float* src, float* dst, int32_t len)
 {
-    return ownVmExpMap1<32>(
+    return ownVmExpMap1<32, 4>(
         src, dst, len, &kWord32A21, [](auto x) { return ownVmExpm1Lane32<Variant::Middle>(x); },
         [](auto x, auto) { return ownVmExpm1Special32(x); }, ownVmExpm1SpecialCase_32f_A21);
 }
 
 StatusCode ownVmExpm1_32f_A24(const float* src, float* dst, int32_t len)
 {
-    return ownVmExpMap1<32>(
+    return ownVmExpMap1<32, 4>(
         src, dst, len, &kWord32A24, [](auto x) { return ownVmExpm1Lane32<Variant::Highest>(x); },
         [](auto x, auto) { return ownVmExpm1Special32(x); }, ownVmExpm1SpecialCase_32f_A24);
 }
 
 StatusCode ownVmExpm1_32f_A11(const float* src, float* dst, int32_t len)
 {
-    return ownVmExpMap1<32>(
+    return ownVmExpMap1<32, 4>(
         src, dst, len, &kWord32A11, [](auto x) { return ownVmExpm1Lane32<Variant::Fastest>(x); },
         [](auto x, auto) { return ownVmExpm1Special32(x); }, ownVmExpm1SpecialCase_32f_A21);
 }
 
 StatusCode ownVmExpm1_64f_A50(const double* src, double* dst, int32_t len)
 {
-    return ownVmExpMap1<32>(
+    return ownVmExpMap1<32, 4>(
         src, dst, len, &kWord64A50, [](auto x) { return ownVmExpm1Lane64<Variant::Middle>(x); },
         [](auto x, auto) { return ownVmExpm1Special64(x); },
         [](const double* x, double* r) { return ownVmExpm1SpecialCase_64f_A50(*x, r); });
@@ -327,7 +302,7 @@ StatusCode ownVmExpm1_64f_A50(const double* src, double* dst, int32_t len)
 
 StatusCode ownVmExpm1_64f_A53(const double* src, double* dst, int32_t len)
 {
-    return ownVmExpMap1<32>(
+    return ownVmExpMap1<32, 4>(
         src, dst, len, &kWord64A53, [](auto x) { return ownVmExpm1Lane64<Variant::Highest>(x); },
         [](auto x, auto) { return ownVmExpm1Special64(x); },
         [](const double* x, double* r) { return ownVmExpm1SpecialCase_64f_A53(*x, r); });
@@ -335,7 +310,7 @@ StatusCode ownVmExpm1_64f_A53(const double* src, double* dst, int32_t len)
 
 StatusCode ownVmExpm1_64f_A26(const double* src, double* dst, int32_t len)
 {
-    return ownVmExpMap1<32>(
+    return ownVmExpMap1<32, 4>(
         src, dst, len, &kWord64A26, [](auto x) { return ownVmExpm1Lane64<Variant::Fastest>(x); },
         [](auto x, auto) { return ownVmExpm1Special64(x); },
         [](const double* x, double* r) { return ownVmExpm1SpecialCase_64f_A26(*x, r); });

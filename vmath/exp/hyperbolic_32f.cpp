@@ -284,20 +284,60 @@ inline float ownVmTanhLane(float x)
 }
 
 #if defined(__AVX2__)
+// Four coefficients c[k..k+3] of four table rows, transposed: result m holds
+// c[k+m] of the four rows. Two 128-bit halves a load, joined in pairs.
+inline void ownVmTanhRows4(const double* const row[4], int k, __m256d c[4])
+{
+    const __m256d a = _mm256_loadu2_m128d(row[2] + k, row[0] + k);
+    const __m256d b = _mm256_loadu2_m128d(row[3] + k, row[1] + k);
+    const __m256d e = _mm256_loadu2_m128d(row[2] + k + 2, row[0] + k + 2);
+    const __m256d f = _mm256_loadu2_m128d(row[3] + k + 2, row[1] + k + 2);
+    c[0] = _mm256_unpacklo_pd(a, b);
+    c[1] = _mm256_unpackhi_pd(a, b);
+    c[2] = _mm256_unpacklo_pd(e, f);
+    c[3] = _mm256_unpackhi_pd(e, f);
+}
+
+// The polynomial of four lanes: their rows read whole and transposed (much
+// cheaper than a gather per coefficient).
+template <Variant V>
+inline __m256d ownVmTanhPoly4(const uint32_t* offset, __m256d a)
+{
+    using T = VmTanhTable<V>;
+    const double* row[4] = {T::table + offset[0], T::table + offset[1], T::table + offset[2], T::table + offset[3]};
+    __m256d c[8];
+    ownVmTanhRows4(row, 0, c);
+    if constexpr (T::degree == 7)
+        ownVmTanhRows4(row, 4, c + 4);
+    __m256d p = c[T::degree];
+    for (int k = T::degree - 1; k >= 0; --k)
+        p = _mm256_fmadd_pd(p, a, c[k]);
+    return p;
+}
+
 template <Variant V>
 inline VmF8 ownVmTanhLane(VmF8 x)
 {
-    using T = VmTanhTable<V>;
     VmI8 flagged;
     const VmI8 i = ownVmTanhIndex<V>(vbits(x), &flagged);
+    // the offsets through general registers, two at a time
+    const __m128i iLo = _mm256_castsi256_si128(i.v), iHi = _mm256_extracti128_si256(i.v, 1);
+    const uint64_t q0 = uint64_t(_mm_cvtsi128_si64(iLo)), q1 = uint64_t(_mm_extract_epi64(iLo, 1));
+    const uint64_t q2 = uint64_t(_mm_cvtsi128_si64(iHi)), q3 = uint64_t(_mm_extract_epi64(iHi, 1));
+    const uint32_t offset[8] = {uint32_t(q0), uint32_t(q0 >> 32), uint32_t(q1), uint32_t(q1 >> 32),
+                                uint32_t(q2), uint32_t(q2 >> 32), uint32_t(q3), uint32_t(q3 >> 32)};
     const VmF8 a = vfloat(vbits(x) & 0x7FFFFFFFu);
-    const VmD4 aLo = _mm256_cvtps_pd(_mm256_castps256_ps128(a.v));
-    const VmD4 aHi = _mm256_cvtps_pd(_mm256_extractf128_ps(a.v, 1));
-    const VmD4 pLo = ownVmTanhPoly<T::stride, T::degree>(T::table, _mm256_castsi256_si128(i.v), aLo);
-    const VmD4 pHi = ownVmTanhPoly<T::stride, T::degree>(T::table, _mm256_extracti128_si256(i.v, 1), aHi);
-    const VmF8 p = _mm256_set_m128(_mm256_cvtpd_ps(pHi.v), _mm256_cvtpd_ps(pLo.v));
+    const __m256d pLo = ownVmTanhPoly4<V>(offset, _mm256_cvtps_pd(_mm256_castps256_ps128(a.v)));
+    const __m256d pHi = ownVmTanhPoly4<V>(offset + 4, _mm256_cvtps_pd(_mm256_extractf128_ps(a.v, 1)));
+    const VmF8 p = _mm256_set_m128(_mm256_cvtpd_ps(pHi), _mm256_cvtpd_ps(pLo));
     const VmF8 y = vfloat(vbits(p) | (vbits(x) & 0x80000000u));
     return ownVmTanhFinish(x, y, flagged);
+}
+
+template <Variant V, int N>
+inline VmMulti<VmF8, N> ownVmTanhLane(const VmMulti<VmF8, N>& x)
+{
+    return ownVmEach([](VmF8 v) { return ownVmTanhLane<V>(v); }, x);
 }
 #endif
 
@@ -382,17 +422,17 @@ StatusCode ownVmSinh_32f_A11(const float* src, float* dst, int32_t len)
 
 StatusCode ownVmTanh_32f_A21(const float* src, float* dst, int32_t len)
 {
-    return ownVmExpMap1Plain<32>(src, dst, len, [](auto x) { return ownVmTanhLane<Variant::A21>(x); });
+    return ownVmExpMap1Plain<32, 2>(src, dst, len, [](auto x) { return ownVmTanhLane<Variant::A21>(x); });
 }
 
 StatusCode ownVmTanh_32f_A24(const float* src, float* dst, int32_t len)
 {
-    return ownVmExpMap1Plain<32>(src, dst, len, [](auto x) { return ownVmTanhLane<Variant::A24>(x); });
+    return ownVmExpMap1Plain<32, 2>(src, dst, len, [](auto x) { return ownVmTanhLane<Variant::A24>(x); });
 }
 
 StatusCode ownVmTanh_32f_A11(const float* src, float* dst, int32_t len)
 {
-    return ownVmExpMap1Plain<32>(src, dst, len, [](auto x) { return ownVmTanhFastLane(x); });
+    return ownVmExpMap1Plain<32, 2>(src, dst, len, [](auto x) { return ownVmTanhFastLane(x); });
 }
 
 constexpr VmFunctionRecord<VmKernel1<float>> ownVmRecordCosh_32f{

@@ -20,6 +20,7 @@
 
 #include <immintrin.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -68,6 +69,11 @@ template <int N>
 inline uint64_t vshr(uint64_t x) { return x >> N; }
 template <int N>
 inline uint64_t vsra(uint64_t x) { return uint64_t(int64_t(x) >> N); }
+
+// Rounding to an integral value, to nearest with ties to even (the frame
+// runs with rounding to nearest).
+inline float vroundint(float x) { return std::nearbyint(x); }
+inline double vroundint(double x) { return std::nearbyint(x); }
 
 inline float vlookup16(const float* t, uint32_t j) { return t[j]; }
 inline double vlookup8(const double* t, uint64_t j) { return t[j]; }
@@ -150,6 +156,8 @@ inline VmL4 operator~(VmL4 a) { return _mm256_xor_si256(a.v, _mm256_set1_epi32(-
 
 inline VmF8 vfma(VmF8 a, VmF8 b, VmF8 c) { return _mm256_fmadd_ps(a.v, b.v, c.v); }
 inline VmD4 vfma(VmD4 a, VmD4 b, VmD4 c) { return _mm256_fmadd_pd(a.v, b.v, c.v); }
+inline VmF8 vroundint(VmF8 x) { return _mm256_round_ps(x.v, _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC); }
+inline VmD4 vroundint(VmD4 x) { return _mm256_round_pd(x.v, _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC); }
 inline VmI8 vbits(VmF8 x) { return _mm256_castps_si256(x.v); }
 inline VmL4 vbits(VmD4 x) { return _mm256_castpd_si256(x.v); }
 inline VmF8 vfloat(VmI8 b) { return _mm256_castsi256_ps(b.v); }
@@ -201,18 +209,18 @@ inline VmF8 vlookup16(const float* t, VmI8 j)
     const __m256 hi = _mm256_permutevar8x32_ps(_mm256_loadu_ps(t + 8), j.v);
     return _mm256_blendv_ps(lo, hi, _mm256_castsi256_ps(_mm256_slli_epi32(j.v, 28)));
 }
-// An 8-entry double table held in two registers, picked by permuting the
-// halves of each entry.
+// An 8-entry double table held in four registers (each pair of entries in
+// both halves), picked by in-lane permutes and blends on index bits 1 and 2.
 inline VmD4 vlookup8(const double* t, VmL4 j)
 {
-    const __m256i k = _mm256_slli_epi64(j.v, 1);
-    const __m256i idx = _mm256_or_si256(_mm256_and_si256(k, _mm256_set1_epi64x(6)),
-                                        _mm256_slli_epi64(_mm256_and_si256(k, _mm256_set1_epi64x(6)), 32));
-    const __m256i pair = _mm256_add_epi32(idx, _mm256_set1_epi64x(int64_t(1) << 32));
-    const __m256 lo = _mm256_permutevar8x32_ps(_mm256_castpd_ps(_mm256_loadu_pd(t)), pair);
-    const __m256 hi = _mm256_permutevar8x32_ps(_mm256_castpd_ps(_mm256_loadu_pd(t + 4)), pair);
-    return _mm256_blendv_pd(_mm256_castps_pd(lo), _mm256_castps_pd(hi),
-                            _mm256_castsi256_pd(_mm256_slli_epi64(j.v, 61)));
+    const __m256i sel = _mm256_slli_epi64(j.v, 1); // bit 1 picks within a pair
+    const __m256d p01 = _mm256_permutevar_pd(_mm256_broadcast_pd(reinterpret_cast<const __m128d*>(t)), sel);
+    const __m256d p23 = _mm256_permutevar_pd(_mm256_broadcast_pd(reinterpret_cast<const __m128d*>(t + 2)), sel);
+    const __m256d p45 = _mm256_permutevar_pd(_mm256_broadcast_pd(reinterpret_cast<const __m128d*>(t + 4)), sel);
+    const __m256d p67 = _mm256_permutevar_pd(_mm256_broadcast_pd(reinterpret_cast<const __m128d*>(t + 6)), sel);
+    const __m256d b1 = _mm256_castsi256_pd(_mm256_slli_epi64(j.v, 62));
+    const __m256d b2 = _mm256_castsi256_pd(_mm256_slli_epi64(j.v, 61));
+    return _mm256_blendv_pd(_mm256_blendv_pd(p01, p23, b1), _mm256_blendv_pd(p45, p67, b1), b2);
 }
 inline VmF8 vgather(const float* t, VmI8 j) { return _mm256_i32gather_ps(t, j.v, 4); }
 inline VmD4 vgather(const double* t, VmL4 j) { return _mm256_i64gather_pd(t, j.v, 8); }
@@ -231,6 +239,129 @@ inline VmL4 vgather(const uint64_t* t, VmL4 j)
     return _mm256_i64gather_epi64(reinterpret_cast<const long long*>(t), j.v, 8);
 }
 
+// ---- several vectors at once ---------------------------------------------------------
+
+// N independent vectors side by side: every operation is applied to each in
+// turn, so the instruction stream interleaves N dependency chains and the
+// processor overlaps their latencies.
+template <class P, int N>
+struct VmMulti {
+    P v[N];
+    VmMulti() = default;
+    template <class S, class = std::enable_if_t<std::is_arithmetic_v<S>>>
+    VmMulti(S s)
+    {
+        for (int i = 0; i < N; ++i)
+            v[i] = P(s);
+    }
+};
+template <class P, int N>
+struct VmBitsOf<VmMulti<P, N>> {
+    using type = VmMulti<typename VmBitsOf<P>::type, N>;
+};
+template <class P>
+struct VmIsMulti : std::false_type {};
+template <class P, int N>
+struct VmIsMulti<VmMulti<P, N>> : std::true_type {};
+
+template <class A>
+struct VmMultiSize {
+    static constexpr int value = 1;
+};
+template <class P, int N>
+struct VmMultiSize<VmMulti<P, N>> {
+    static constexpr int value = N;
+};
+template <class A>
+struct VmMultiAt {
+    static const A& get(const A& a, int) { return a; }
+};
+template <class P, int N>
+struct VmMultiAt<VmMulti<P, N>> {
+    static const P& get(const VmMulti<P, N>& a, int i) { return a.v[i]; }
+};
+
+template <class F, class... A>
+inline auto ownVmEach(F f, const A&... a)
+{
+    constexpr int N = (std::max)({VmMultiSize<A>::value...});
+    using R = decltype(f(VmMultiAt<A>::get(a, 0)...));
+    VmMulti<R, N> r;
+#pragma GCC unroll 16
+    for (int i = 0; i < N; ++i)
+        r.v[i] = f(VmMultiAt<A>::get(a, i)...);
+    return r;
+}
+
+template <class A, class B>
+inline constexpr bool kVmAnyMulti = VmIsMulti<A>::value || VmIsMulti<B>::value;
+
+template <class A, class B, class = std::enable_if_t<kVmAnyMulti<A, B>>>
+inline auto operator+(const A& a, const B& b) { return ownVmEach([](auto x, auto y) { return x + y; }, a, b); }
+template <class A, class B, class = std::enable_if_t<kVmAnyMulti<A, B>>>
+inline auto operator-(const A& a, const B& b) { return ownVmEach([](auto x, auto y) { return x - y; }, a, b); }
+template <class A, class B, class = std::enable_if_t<kVmAnyMulti<A, B>>>
+inline auto operator*(const A& a, const B& b) { return ownVmEach([](auto x, auto y) { return x * y; }, a, b); }
+template <class A, class B, class = std::enable_if_t<kVmAnyMulti<A, B>>>
+inline auto operator/(const A& a, const B& b) { return ownVmEach([](auto x, auto y) { return x / y; }, a, b); }
+template <class A, class B, class = std::enable_if_t<kVmAnyMulti<A, B>>>
+inline auto operator&(const A& a, const B& b) { return ownVmEach([](auto x, auto y) { return x & y; }, a, b); }
+template <class A, class B, class = std::enable_if_t<kVmAnyMulti<A, B>>>
+inline auto operator|(const A& a, const B& b) { return ownVmEach([](auto x, auto y) { return x | y; }, a, b); }
+template <class A, class B, class = std::enable_if_t<kVmAnyMulti<A, B>>>
+inline auto operator^(const A& a, const B& b) { return ownVmEach([](auto x, auto y) { return x ^ y; }, a, b); }
+template <class P, int N>
+inline auto operator-(const VmMulti<P, N>& a) { return ownVmEach([](auto x) { return -x; }, a); }
+template <class P, int N>
+inline auto operator~(const VmMulti<P, N>& a) { return ownVmEach([](auto x) { return ~x; }, a); }
+
+template <class A, class B, class C, class = std::enable_if_t<kVmAnyMulti<A, B> || VmIsMulti<C>::value>>
+inline auto vfma(const A& a, const B& b, const C& c)
+{
+    return ownVmEach([](auto x, auto y, auto z) { return vfma(x, y, z); }, a, b, c);
+}
+template <class M, class A, class B, class = std::enable_if_t<kVmAnyMulti<A, B> || VmIsMulti<M>::value>>
+inline auto vsel(const M& m, const A& a, const B& b)
+{
+    return ownVmEach([](auto x, auto y, auto z) { return vsel(x, y, z); }, m, a, b);
+}
+#define VM_MULTI_UNARY(name)                                                                                 \
+    template <class P, int N>                                                                               \
+    inline auto name(const VmMulti<P, N>& a)                                                                \
+    {                                                                                                       \
+        return ownVmEach([](auto x) { return name(x); }, a);                                                \
+    }
+VM_MULTI_UNARY(vbits)
+VM_MULTI_UNARY(vfloat)
+VM_MULTI_UNARY(vdouble)
+VM_MULTI_UNARY(vnan)
+VM_MULTI_UNARY(vroundint)
+#undef VM_MULTI_UNARY
+#define VM_MULTI_COMPARE(name)                                                                               \
+    template <class A, class B, class = std::enable_if_t<kVmAnyMulti<A, B>>>                                \
+    inline auto name(const A& a, const B& b)                                                                \
+    {                                                                                                       \
+        return ownVmEach([](auto x, auto y) { return name(x, y); }, a, b);                                  \
+    }
+VM_MULTI_COMPARE(vlt)
+VM_MULTI_COMPARE(vle)
+VM_MULTI_COMPARE(vge)
+VM_MULTI_COMPARE(vneq)
+VM_MULTI_COMPARE(vgts)
+VM_MULTI_COMPARE(veq)
+#undef VM_MULTI_COMPARE
+template <int S, class P, int N>
+inline auto vshl(const VmMulti<P, N>& a) { return ownVmEach([](auto x) { return vshl<S>(x); }, a); }
+template <int S, class P, int N>
+inline auto vshr(const VmMulti<P, N>& a) { return ownVmEach([](auto x) { return vshr<S>(x); }, a); }
+template <int S, class P, int N>
+inline auto vsra(const VmMulti<P, N>& a) { return ownVmEach([](auto x) { return vsra<S>(x); }, a); }
+template <class T, class P, int N>
+inline auto vlookup16(const T* t, const VmMulti<P, N>& j) { return ownVmEach([t](auto x) { return vlookup16(t, x); }, j); }
+template <class T, class P, int N>
+inline auto vlookup8(const T* t, const VmMulti<P, N>& j) { return ownVmEach([t](auto x) { return vlookup8(t, x); }, j); }
+template <class T, class P, int N>
+inline auto vgather(const T* t, const VmMulti<P, N>& j) { return ownVmEach([t](auto x) { return vgather(t, x); }, j); }
 // ---- the block loop over vectors ------------------------------------------------------
 
 template <class T>
@@ -289,57 +420,56 @@ inline void ownVmExpRepair(const T* src, T* dst, int64_t base, const T* xs, T* y
     }
 }
 
-template <int B, VmCalloutFn* Callout = &ownVmErrorCallout, class T, class Lane, class Special, class Repair>
+// Blocks of B elements, computed G vectors at a time (the vectors of a group
+// interleaved); the rest in masked vectors.
+template <int B, int G = 1, VmCalloutFn* Callout = &ownVmErrorCallout, class T, class Lane, class Special,
+          class Repair>
 StatusCode ownVmExpBlocks1(const T* src, T* dst, int64_t len, const int32_t* word, Lane lane, Special special,
                            Repair repair)
 {
     using V = VmVecOf<T>;
+    using P = typename V::type;
     constexpr int W = V::width;
     constexpr int K = B / W;
-    static_assert(K * W == B && B <= 64, "a block is whole vectors, at most 64 lanes");
+    static_assert(K * W == B && B <= 64 && K % G == 0, "a block is whole groups of vectors, at most 64 lanes");
     StatusCode status = StatusOk;
+    // Results go straight to the destination; in place they go through a
+    // block buffer, so that the sources stay for the repairs.
+    const bool inPlace = static_cast<const void*>(src) == static_cast<const void*>(dst);
+    alignas(64) T res[B];
     const int64_t full = len & ~int64_t(B - 1);
     for (int64_t base = 0; base < full; base += B) {
-        typename V::type x[K], y[K];
-        decltype(special(x[0], y[0])) flag[K];
-        for (int k = 0; k < K; ++k) {
-            x[k] = V::load(src + base + k * W);
-            y[k] = lane(x[k]);
-            flag[k] = special(x[k], y[k]);
-        }
-        auto any = flag[0];
-        for (int k = 1; k < K; ++k)
-            any = any | flag[k];
-        if (V::laneMask(any) == 0) {
-            for (int k = 0; k < K; ++k)
-                V::store(dst + base + k * W, y[k]);
-            continue;
-        }
+        T* out = inPlace ? res : dst + base;
         uint64_t mask = 0;
-        for (int k = 0; k < K; ++k)
-            mask |= uint64_t(V::laneMask(flag[k])) << (k * W);
-        alignas(64) T xs[B], ys[B];
-        for (int k = 0; k < K; ++k) {
-            V::store(xs + k * W, x[k]);
-            V::store(ys + k * W, y[k]);
+        for (int g = 0; g < K; g += G) {
+            VmMulti<P, G> x;
+#pragma GCC unroll 16
+            for (int i = 0; i < G; ++i)
+                x.v[i] = V::load(src + base + (g + i) * W);
+            const auto y = lane(x);
+            const auto f = special(x, y);
+#pragma GCC unroll 16
+            for (int i = 0; i < G; ++i) {
+                V::store(out + (g + i) * W, y.v[i]);
+                mask |= uint64_t(V::laneMask(f.v[i])) << ((g + i) * W);
+            }
         }
-        ownVmExpRepair<Callout>(src, dst, base, xs, ys, mask, word, repair, status);
-        std::memcpy(dst + base, ys, sizeof(ys));
+        if (mask != 0)
+            ownVmExpRepair<Callout>(src, dst, base, src + base, out, mask, word, repair, status);
+        if (inPlace)
+            std::memcpy(dst + base, res, sizeof(res));
     }
     for (int64_t base = full; base < len; base += W) {
         const int n = int(len - base < W ? len - base : W);
         const __m256i active = V::activeMask(n);
-        const typename V::type x = V::loadMasked(src + base, active);
-        const typename V::type y = lane(x);
-        const uint64_t mask = V::laneMask(special(x, y)) & ((1u << n) - 1u);
-        if (mask == 0) {
-            V::storeMasked(dst + base, active, y);
-            continue;
-        }
-        alignas(64) T xs[W], ys[W];
-        V::store(xs, x);
-        V::store(ys, y);
-        ownVmExpRepair<Callout>(src, dst, base, xs, ys, mask, word, repair, status);
+        VmMulti<P, 1> x;
+        x.v[0] = V::loadMasked(src + base, active);
+        const auto y = lane(x);
+        const uint64_t mask = V::laneMask(special(x, y).v[0]) & ((1u << n) - 1u);
+        alignas(64) T ys[W];
+        V::store(ys, y.v[0]);
+        if (mask != 0)
+            ownVmExpRepair<Callout>(src, dst, base, src + base, ys, mask, word, repair, status);
         std::memcpy(dst + base, ys, sizeof(T) * size_t(n));
     }
     return status;
@@ -354,7 +484,7 @@ inline bool ownVmExpAny(M m)
     return m != 0;
 }
 
-template <int B, class T, class Lane, class Special, class Repair>
+template <int B, int G = 1, class T, class Lane, class Special, class Repair>
 StatusCode ownVmExpMap1(const T* src, T* dst, int32_t len, const int32_t* word, Lane lane, Special special,
                         Repair repair)
 {
@@ -362,7 +492,7 @@ StatusCode ownVmExpMap1(const T* src, T* dst, int32_t len, const int32_t* word, 
         return s;
     VmEnvGuard<> env;
 #if defined(__AVX2__)
-    return ownVmExpBlocks1<B>(src, dst, len, word, lane, special, repair);
+    return ownVmExpBlocks1<B, G>(src, dst, len, word, lane, special, repair);
 #else
     return ownVmBlocks1<B>(
         src, dst, len, word, [&](T x) { return lane(x); },
@@ -371,10 +501,10 @@ StatusCode ownVmExpMap1(const T* src, T* dst, int32_t len, const int32_t* word, 
 }
 
 // Kernels without special lanes.
-template <int B, class T, class Lane>
+template <int B, int G = 1, class T, class Lane>
 StatusCode ownVmExpMap1Plain(const T* src, T* dst, int32_t len, Lane lane)
 {
-    return ownVmExpMap1<B>(
+    return ownVmExpMap1<B, G>(
         src, dst, len, nullptr, lane, [](auto x, auto) { return decltype(vbits(x))(0u); },
         [](const T*, T*) { return StatusOk; });
 }

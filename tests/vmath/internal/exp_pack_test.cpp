@@ -161,12 +161,12 @@ constexpr int32_t kWord = 0;
 
 // Lanes double their argument; arguments of 100 and more are special: 112
 // and 119 repair with warnings 12 and 19, others (101) without.
-template <class T>
+template <class T, int G>
 StatusCode synthetic(const T* src, T* dst, int32_t len)
 {
     if (const StatusCode s = ownVmCheck(len, src, dst))
         return s;
-    return ownVmExpBlocks1<32, &recording<T>>(
+    return ownVmExpBlocks1<32, G, &recording<T>>(
         src, dst, len, &kWord, [](auto x) { return x * T(2); },
         [](auto x, auto) { return vge(x, T(100)); },
         [](const T* x, T* r) {
@@ -175,7 +175,7 @@ StatusCode synthetic(const T* src, T* dst, int32_t len)
         });
 }
 
-template <class T>
+template <class T, int G>
 void runBlockLoop()
 {
     for (int len = 1; len <= 100; ++len) {
@@ -198,7 +198,7 @@ void runBlockLoop()
             std::copy(x.begin(), x.end(), s.p);
             T* out = inPlace ? s.p : d.p;
             gCalls.clear();
-            EXPECT_EQ(synthetic(s.p, out, len), want);
+            EXPECT_EQ((synthetic<T, G>(s.p, out, len)), want);
             EXPECT_TRUE(s.guardsIntact());
             EXPECT_TRUE(d.guardsIntact());
             ASSERT_EQ(gCalls.size(), warned.size());
@@ -217,8 +217,11 @@ void runBlockLoop()
 
 TEST(ExpBlockLoop, RepairsInOrderAndTheLastWarningWins)
 {
-    runBlockLoop<float>();
-    runBlockLoop<double>();
+    // one vector at a time, and groups of vectors interleaved
+    runBlockLoop<float, 1>();
+    runBlockLoop<float, 4>();
+    runBlockLoop<double, 1>();
+    runBlockLoop<double, 4>();
 }
 
 } // namespace
