@@ -15,15 +15,23 @@ constexpr VmTableEntry ownVmFunctionTable[] = {
     ownVmTableEntry<ownVmRecordAdd_64f>("Add_64f"),
     ownVmTableEntry<ownVmRecordAdd_64fc>("Add_64fc"),
     ownVmTableEntry<ownVmRecordCosh_32f>("Cosh_32f"),
+    ownVmTableEntry<ownVmRecordCosh_32fc>("Cosh_32fc"),
     ownVmTableEntry<ownVmRecordCosh_64f>("Cosh_64f"),
+    ownVmTableEntry<ownVmRecordCosh_64fc>("Cosh_64fc"),
     ownVmTableEntry<ownVmRecordExp_32f>("Exp_32f"),
+    ownVmTableEntry<ownVmRecordExp_32fc>("Exp_32fc"),
     ownVmTableEntry<ownVmRecordExp_64f>("Exp_64f"),
+    ownVmTableEntry<ownVmRecordExp_64fc>("Exp_64fc"),
     ownVmTableEntry<ownVmRecordExpm1_32f>("Expm1_32f"),
     ownVmTableEntry<ownVmRecordExpm1_64f>("Expm1_64f"),
     ownVmTableEntry<ownVmRecordSinh_32f>("Sinh_32f"),
+    ownVmTableEntry<ownVmRecordSinh_32fc>("Sinh_32fc"),
     ownVmTableEntry<ownVmRecordSinh_64f>("Sinh_64f"),
+    ownVmTableEntry<ownVmRecordSinh_64fc>("Sinh_64fc"),
     ownVmTableEntry<ownVmRecordTanh_32f>("Tanh_32f"),
+    ownVmTableEntry<ownVmRecordTanh_32fc>("Tanh_32fc"),
     ownVmTableEntry<ownVmRecordTanh_64f>("Tanh_64f"),
+    ownVmTableEntry<ownVmRecordTanh_64fc>("Tanh_64fc"),
 };
 
 constexpr int ownVmFunctionTableSize = int(sizeof(ownVmFunctionTable) / sizeof(ownVmFunctionTable[0]));

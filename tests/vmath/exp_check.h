@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -112,6 +113,75 @@ WorstError<F> worstError(Kernel<F> f, const std::vector<F>& xs, MpfrFn ref, bool
         ref(r, x, MPFR_RNDN);
         w.take(errorOf(ys[i], r, relative), xs[i]);
     }
+    return w;
+}
+
+#endif
+
+#if defined(ZYL_HAVE_MPC)
+
+using MpcFn = int (*)(mpc_ptr, mpc_srcptr, mpc_rnd_t);
+
+// Error of a complex result: the larger error of its parts, in units in the
+// last place of the larger part of the exact value (so parts near a zero of
+// the sine or cosine are judged against the element's size). A part that is
+// infinite or NaN must be what the exact value rounds to.
+template <class F>
+double complexError(F re, F im, mpc_srcptr exact)
+{
+    constexpr int p = std::numeric_limits<F>::digits;
+    constexpr int emin = std::numeric_limits<F>::min_exponent - 1;
+    VmRef a(64), b(64);
+    mpfr_abs(a, mpc_realref(exact), MPFR_RNDN);
+    mpfr_abs(b, mpc_imagref(exact), MPFR_RNDN);
+    mpfr_max(a, a, b, MPFR_RNDN);
+    long e = mpfr_zero_p(a) ? emin : long(mpfr_get_exp(a)) - 1;
+    if (e < emin)
+        e = emin;
+    double worst = 0;
+    for (int part = 0; part < 2; ++part) {
+        const F got = part ? im : re;
+        mpfr_srcptr want = part ? mpc_imagref(exact) : mpc_realref(exact);
+        if (std::isnan(got) || std::isinf(got) || mpfr_nan_p(want) || mpfr_inf_p(want)) {
+            F r;
+            if constexpr (sizeof(F) == 4)
+                r = mpfr_get_flt(want, MPFR_RNDN);
+            else
+                r = mpfr_get_d(want, MPFR_RNDN);
+            const bool same = (std::isnan(got) && std::isnan(r)) || got == r;
+            if (!same)
+                worst = std::numeric_limits<double>::infinity();
+            continue;
+        }
+        VmRef d;
+        setRef(d, got);
+        mpfr_sub(d, d, want, MPFR_RNDN);
+        mpfr_abs(d, d, MPFR_RNDN);
+        mpfr_mul_2si(d, d, -(e - p + 1), MPFR_RNDN);
+        worst = std::max(worst, mpfr_get_d(d, MPFR_RNDU));
+    }
+    return worst;
+}
+
+template <class C>
+using ComplexKernel = StatusCode (*)(const C*, C*, int32_t);
+
+template <class C>
+WorstError<C> worstComplexError(ComplexKernel<C> f, const std::vector<C>& zs, MpcFn ref)
+{
+    std::vector<C> ws(zs.size());
+    EXPECT_GE(f(zs.data(), ws.data(), int32_t(zs.size())), 0);
+    WorstError<C> w;
+    mpc_t z, r;
+    mpc_init2(z, 64);
+    mpc_init2(r, 160);
+    for (size_t i = 0; i < zs.size(); ++i) {
+        mpc_set_d_d(z, double(zs[i].re), double(zs[i].im), MPC_RNDNN);
+        ref(r, z, MPC_RNDNN);
+        w.take(complexError(ws[i].re, ws[i].im, r), zs[i]);
+    }
+    mpc_clear(z);
+    mpc_clear(r);
     return w;
 }
 

@@ -35,7 +35,11 @@ struct Mp {
     mpfr_t v;
     Mp() { mpfr_init2(v, kPrec); }
     explicit Mp(double d) : Mp() { mpfr_set_d(v, d, MPFR_RNDN); }
-    Mp(const Mp& o) : Mp() { mpfr_set(v, o.v, MPFR_RNDN); }
+    Mp(const Mp& o)
+    {
+        mpfr_init2(v, mpfr_get_prec(o.v));
+        mpfr_set(v, o.v, MPFR_RNDN);
+    }
     Mp& operator=(const Mp& o)
     {
         mpfr_set(v, o.v, MPFR_RNDN);
@@ -841,21 +845,31 @@ void complexExpTables()
           "// nearest |cos| (ties to the smaller) with its sign, 0 where the cosine is 0.",
           "ownVmExpSinCosTable_64f", sc, 4);
 
-    // 2/pi in chunks of 25 bits, entry i = chunk i * 2^(201 - 25 i).
-    Mp twoOverPi = Mp(2.0) / pi;
+    // 2/pi in chunks of 25 bits, entry i = chunk i * 2^(201 - 25 i); these
+    // and the bits of 1/(2 pi) below need far more than the working precision.
+    mpfr_t wide;
+    mpfr_init2(wide, 2400);
+    mpfr_const_pi(wide, MPFR_RNDN);
+    auto wideValue = [&](double num) {
+        Mp r;
+        mpfr_set_prec(r.v, 2400);
+        mpfr_d_div(r.v, num, wide, MPFR_RNDN);
+        return r;
+    };
+    Mp twoOverPi = wideValue(2.0);
     std::vector<double> tp(48, 0.0);
     for (int i = 1; i < 48; ++i) {
-        Mp t = twoOverPi;
-        mpfr_mul_2si(t, t, 25 * i, MPFR_RNDN);
+        mpfr_t t, prev;
+        mpfr_inits2(2400, t, prev, (mpfr_ptr)0);
+        mpfr_mul_2si(t, twoOverPi.v, 25 * i, MPFR_RNDN);
         mpfr_floor(t, t);
-        Mp prev = twoOverPi;
-        mpfr_mul_2si(prev, prev, 25 * (i - 1), MPFR_RNDN);
+        mpfr_mul_2si(prev, twoOverPi.v, 25 * (i - 1), MPFR_RNDN);
         mpfr_floor(prev, prev);
         mpfr_mul_2si(prev, prev, 25, MPFR_RNDN);
-        const Mp chunk = t - prev;
-        Mp e = chunk;
-        mpfr_mul_2si(e, e, 201 - 25 * i, MPFR_RNDN);
-        tp[i] = rd(e);
+        mpfr_sub(t, t, prev, MPFR_RNDN); // the chunk, an integer below 2^25
+        mpfr_mul_2si(t, t, 201 - 25 * i, MPFR_RNDN);
+        tp[i] = mpfr_get_d(t, MPFR_RNDN);
+        mpfr_clears(t, prev, (mpfr_ptr)0);
     }
     emitD("Chunks of 25 bits of 2/pi: entry i holds bits 25i-24..25i as a multiple of 2^(201-25i).",
           "ownVmTwoOverPiTable_64f", tp, 4);
@@ -905,7 +919,7 @@ void complexExpTables()
           "ownVmSinCosTable64_64fc", t64, 4);
 
     // Bits of 1/(2 pi) after the radix point, 64 a word, most significant first.
-    Mp inv = Mp(1.0) / (Mp(2.0) * pi);
+    Mp inv = wideValue(0.5);
     std::vector<std::string> words;
     for (int w = 0; w < 20; ++w) {
         uint64_t u = 0;
@@ -919,6 +933,7 @@ void complexExpTables()
         }
         words.push_back(hexU64(u));
     }
+    mpfr_clear(wide);
     emit("The binary fraction of 1/(2 pi), bits 1 to 1280, 64 a word, most significant first.", "uint64_t",
          "ownVmInv2PiWords_64f", words, 4);
 }

@@ -245,7 +245,9 @@ TEST(RecordTable, SlotContents)
         {"Add_64f", "000"},    {"Add_64fc", "001"},
         {"Exp_32f", "012"},    {"Exp_64f", "012"},  {"Expm1_32f", "012"}, {"Expm1_64f", "012"},
         {"Cosh_32f", "012"},   {"Cosh_64f", "012"}, {"Sinh_32f", "012"},  {"Sinh_64f", "010"},
-        {"Tanh_32f", "012"},   {"Tanh_64f", "012"},
+        {"Tanh_32f", "012"},   {"Tanh_64f", "012"},  {"Exp_32fc", "010"},  {"Exp_64fc", "010"},
+        {"Cosh_32fc", "000"},  {"Cosh_64fc", "000"}, {"Sinh_32fc", "000"}, {"Sinh_64fc", "000"},
+        {"Tanh_32fc", "000"},  {"Tanh_64fc", "000"},
     };
     std::map<std::string, const VmTableEntry*> byName;
     for (int i = 0; i < ownVmFunctionTableSize; ++i)
