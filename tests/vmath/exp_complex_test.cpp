@@ -282,4 +282,33 @@ TEST(ExpComplex, WarningsByArgument)
     }
 }
 
+// The routines that compute in x87 extended precision (huge real parts of
+// the double kernel) give the same results whatever precision and rounding
+// the caller's x87 control word holds, and leave that word as it was.
+TEST(ExpComplex, ExtendedPrecisionIgnoresTheCallersX87Modes)
+{
+    std::vector<Zyl64fc> zs;
+    const double inf = INFINITY, nan = NAN;
+    for (double x : {708.5, 709.7, -708.9, -745.0, 900.0, -3000.0, 0.0, inf, -inf, nan})
+        for (double y : {1e-300, 0.75, -2.0, 1e5, 1e300, 0.0, inf, nan})
+            zs.push_back({x, y});
+    std::vector<Zyl64fc> want(zs.size()), got(zs.size());
+    const StatusCode s0 = zylsExp_64fc_A50(zs.data(), want.data(), int32_t(zs.size()));
+    uint16_t original;
+    asm volatile("fnstcw %0" : "=m"(original));
+    // 24-bit precision with rounding toward zero, and 53-bit rounding up
+    for (uint16_t modes : {uint16_t(0x0C00), uint16_t(0x0A00)}) {
+        const uint16_t cw = uint16_t((original & ~0x0F00) | modes);
+        asm volatile("fldcw %0" : : "m"(cw));
+        const StatusCode s = zylsExp_64fc_A50(zs.data(), got.data(), int32_t(zs.size()));
+        uint16_t after;
+        asm volatile("fnstcw %0" : "=m"(after));
+        asm volatile("fldcw %0" : : "m"(original));
+        EXPECT_EQ(after, cw);
+        EXPECT_EQ(s, s0);
+        for (size_t i = 0; i < zs.size(); ++i)
+            EXPECT_TRUE(sameElement(got[i], want[i], true)) << show(zs[i]) << " " << show(got[i]) << " " << show(want[i]);
+    }
+}
+
 } // namespace
