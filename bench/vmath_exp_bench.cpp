@@ -1,9 +1,10 @@
-// Exponentials and hyperbolic functions against SLEEF's AVX2 functions and
-// glibc's libmvec AVX2 entry points, on the same data in one run. Peers are
-// paired with our slot of at most their error: SLEEF u10 and libmvec (both
-// within about 1 ulp, libmvec up to 4 for some functions) against the
-// highest slot, SLEEF u35 where it has one against the middle slot, and
-// all of them against the fastest slot. Rates are elements per second.
+// Exponentials and hyperbolic tangent against SLEEF's AVX2 functions and
+// glibc's libmvec AVX2 entry points, on the same data in one run. A peer is
+// compared with the slots whose error it does not exceed: SLEEF u10 (1 ulp)
+// with the highest slot, SLEEF u35 and libmvec (documented up to 4 ulp) with
+// the middle slot, every peer with the fastest slot. Rates are elements per
+// second; run with --benchmark_repetitions and take medians, the machines
+// are shared.
 #include "zylvmath.h"
 
 #include <benchmark/benchmark.h>
@@ -25,11 +26,6 @@ __m256d _ZGVdN4v_exp(__m256d);
 __m256 _ZGVdN8v_expm1f(__m256);
 __m256d _ZGVdN4v_expm1(__m256d);
 __m256 _ZGVdN8v_tanhf(__m256);
-__m256d _ZGVdN4v_tanh(__m256d);
-__m256 _ZGVdN8v_coshf(__m256);
-__m256 _ZGVdN8v_sinhf(__m256);
-__m256d _ZGVdN4v_cosh(__m256d);
-__m256d _ZGVdN4v_sinh(__m256d);
 }
 #endif
 
@@ -60,7 +56,7 @@ struct Data {
 
 void sizes(benchmark::internal::Benchmark* b)
 {
-    for (int64_t n : {1024, 16384, 262144})
+    for (int64_t n : {1024, 16384, 1 << 20})
         b->Arg(n);
 }
 
@@ -100,9 +96,9 @@ void runPeer4d(benchmark::State& st, double lo, double hi, F f)
 }
 
 // Argument ranges: ordinary values, no overflow.
-constexpr double kExpF = 80, kExpD = 700, kTanhF = 12, kTanhD = 25;
+constexpr double kExpF = 80, kExpD = 700, kTanhF = 12;
 
-// ---- e^x, single ------------------------------------------------------------------
+// ---- e^x ------------------------------------------------------------------------
 
 void BM_Exp_32f_A24(benchmark::State& st) { runOurs<float>(st, -kExpF, kExpF, zylsExp_32f_A24); }
 void BM_Exp_32f_A21(benchmark::State& st) { runOurs<float>(st, -kExpF, kExpF, zylsExp_32f_A21); }
@@ -110,13 +106,69 @@ void BM_Exp_32f_A11(benchmark::State& st) { runOurs<float>(st, -kExpF, kExpF, zy
 BENCHMARK(BM_Exp_32f_A24)->Apply(sizes);
 BENCHMARK(BM_Exp_32f_A21)->Apply(sizes);
 BENCHMARK(BM_Exp_32f_A11)->Apply(sizes);
+void BM_Exp_64f_A53(benchmark::State& st) { runOurs<double>(st, -kExpD, kExpD, zylsExp_64f_A53); }
+void BM_Exp_64f_A50(benchmark::State& st) { runOurs<double>(st, -kExpD, kExpD, zylsExp_64f_A50); }
+void BM_Exp_64f_A26(benchmark::State& st) { runOurs<double>(st, -kExpD, kExpD, zylsExp_64f_A26); }
+BENCHMARK(BM_Exp_64f_A53)->Apply(sizes);
+BENCHMARK(BM_Exp_64f_A50)->Apply(sizes);
+BENCHMARK(BM_Exp_64f_A26)->Apply(sizes);
 #ifdef ZYL_HAVE_SLEEF
 void BM_Exp_32f_SleefU10(benchmark::State& st) { runPeer8f(st, -kExpF, kExpF, Sleef_expf8_u10avx2); }
+void BM_Exp_64f_SleefU10(benchmark::State& st) { runPeer4d(st, -kExpD, kExpD, Sleef_expd4_u10avx2); }
 BENCHMARK(BM_Exp_32f_SleefU10)->Apply(sizes);
+BENCHMARK(BM_Exp_64f_SleefU10)->Apply(sizes);
 #endif
 #ifdef ZYL_HAVE_MVEC
 void BM_Exp_32f_Mvec(benchmark::State& st) { runPeer8f(st, -kExpF, kExpF, _ZGVdN8v_expf); }
+void BM_Exp_64f_Mvec(benchmark::State& st) { runPeer4d(st, -kExpD, kExpD, _ZGVdN4v_exp); }
 BENCHMARK(BM_Exp_32f_Mvec)->Apply(sizes);
+BENCHMARK(BM_Exp_64f_Mvec)->Apply(sizes);
+#endif
+
+// ---- e^x - 1 --------------------------------------------------------------------------
+
+void BM_Expm1_32f_A24(benchmark::State& st) { runOurs<float>(st, -kExpF, kExpF, zylsExpm1_32f_A24); }
+void BM_Expm1_32f_A21(benchmark::State& st) { runOurs<float>(st, -kExpF, kExpF, zylsExpm1_32f_A21); }
+void BM_Expm1_32f_A11(benchmark::State& st) { runOurs<float>(st, -kExpF, kExpF, zylsExpm1_32f_A11); }
+BENCHMARK(BM_Expm1_32f_A24)->Apply(sizes);
+BENCHMARK(BM_Expm1_32f_A21)->Apply(sizes);
+BENCHMARK(BM_Expm1_32f_A11)->Apply(sizes);
+void BM_Expm1_64f_A53(benchmark::State& st) { runOurs<double>(st, -kExpD, kExpD, zylsExpm1_64f_A53); }
+void BM_Expm1_64f_A50(benchmark::State& st) { runOurs<double>(st, -kExpD, kExpD, zylsExpm1_64f_A50); }
+void BM_Expm1_64f_A26(benchmark::State& st) { runOurs<double>(st, -kExpD, kExpD, zylsExpm1_64f_A26); }
+BENCHMARK(BM_Expm1_64f_A53)->Apply(sizes);
+BENCHMARK(BM_Expm1_64f_A50)->Apply(sizes);
+BENCHMARK(BM_Expm1_64f_A26)->Apply(sizes);
+#ifdef ZYL_HAVE_SLEEF
+void BM_Expm1_32f_SleefU10(benchmark::State& st) { runPeer8f(st, -kExpF, kExpF, Sleef_expm1f8_u10avx2); }
+void BM_Expm1_64f_SleefU10(benchmark::State& st) { runPeer4d(st, -kExpD, kExpD, Sleef_expm1d4_u10avx2); }
+BENCHMARK(BM_Expm1_32f_SleefU10)->Apply(sizes);
+BENCHMARK(BM_Expm1_64f_SleefU10)->Apply(sizes);
+#endif
+#ifdef ZYL_HAVE_MVEC
+void BM_Expm1_32f_Mvec(benchmark::State& st) { runPeer8f(st, -kExpF, kExpF, _ZGVdN8v_expm1f); }
+void BM_Expm1_64f_Mvec(benchmark::State& st) { runPeer4d(st, -kExpD, kExpD, _ZGVdN4v_expm1); }
+BENCHMARK(BM_Expm1_32f_Mvec)->Apply(sizes);
+BENCHMARK(BM_Expm1_64f_Mvec)->Apply(sizes);
+#endif
+
+// ---- tanh ---------------------------------------------------------------------------
+
+void BM_Tanh_32f_A24(benchmark::State& st) { runOurs<float>(st, -kTanhF, kTanhF, zylsTanh_32f_A24); }
+void BM_Tanh_32f_A21(benchmark::State& st) { runOurs<float>(st, -kTanhF, kTanhF, zylsTanh_32f_A21); }
+void BM_Tanh_32f_A11(benchmark::State& st) { runOurs<float>(st, -kTanhF, kTanhF, zylsTanh_32f_A11); }
+BENCHMARK(BM_Tanh_32f_A24)->Apply(sizes);
+BENCHMARK(BM_Tanh_32f_A21)->Apply(sizes);
+BENCHMARK(BM_Tanh_32f_A11)->Apply(sizes);
+#ifdef ZYL_HAVE_SLEEF
+void BM_Tanh_32f_SleefU10(benchmark::State& st) { runPeer8f(st, -kTanhF, kTanhF, Sleef_tanhf8_u10avx2); }
+void BM_Tanh_32f_SleefU35(benchmark::State& st) { runPeer8f(st, -kTanhF, kTanhF, Sleef_tanhf8_u35avx2); }
+BENCHMARK(BM_Tanh_32f_SleefU10)->Apply(sizes);
+BENCHMARK(BM_Tanh_32f_SleefU35)->Apply(sizes);
+#endif
+#ifdef ZYL_HAVE_MVEC
+void BM_Tanh_32f_Mvec(benchmark::State& st) { runPeer8f(st, -kTanhF, kTanhF, _ZGVdN8v_tanhf); }
+BENCHMARK(BM_Tanh_32f_Mvec)->Apply(sizes);
 #endif
 
 } // namespace

@@ -63,6 +63,13 @@ ZYLVMATH_API StatusCode zylsAdd_64fc_A53(const Zyl64fc* pSrc1, const Zyl64fc* pS
 
 /* ---- Exponentials and hyperbolic functions ------------------------------ */
 
+/* e^x, e^x - 1, cosh, sinh and tanh. StatusWarnOverflow: a result that
+ * overflowed from a finite argument (complex: from finite non-zero parts, or
+ * for the single-precision exponential a finite non-zero real part; the
+ * vector range of zylsExp_32fc_A24 does not report it). StatusWarnUnderflow:
+ * real e^x below the normal range, the result denormal or zero. tanh never
+ * warns. */
+
 ZYLVMATH_API StatusCode zylsExp_32f_A21(const float* pSrc, float* pDst, int32_t len);
 ZYLVMATH_API StatusCode zylsExp_32f_A24(const float* pSrc, float* pDst, int32_t len);
 ZYLVMATH_API StatusCode zylsExp_32f_A11(const float* pSrc, float* pDst, int32_t len);
