@@ -223,13 +223,14 @@ inline StatusCode ownVmSinhSpecial32(const float* px, float* r)
 
 // ---- tanh -------------------------------------------------------------------------
 
-// The piecewise polynomials in a = |x|, evaluated in double precision.
-template <int Stride, int Degree, class D, class I>
-inline D ownVmTanhPoly(const double* table, I i, D a)
+// The piecewise polynomials in a = |x|, evaluated in double precision from
+// the highest coefficient down (c7 of the sextics is 0 and runs along).
+template <int Degree>
+inline double ownVmTanhPoly(const double* c, double a)
 {
-    D p = vgather(table + Degree, i);
+    double p = c[Degree];
     for (int k = Degree - 1; k >= 0; --k)
-        p = vfma(p, a, vgather(table + k, i));
+        p = std::fma(p, a, c[k]);
     return p;
 }
 
@@ -278,7 +279,7 @@ inline float ownVmTanhLane(float x)
     uint32_t flagged;
     const uint32_t i = ownVmTanhIndex<V>(ownVmBits(x), &flagged);
     const double a = double(std::fabs(x));
-    const double p = ownVmTanhPoly<T::stride, T::degree>(T::table, uint64_t(i), a);
+    const double p = ownVmTanhPoly<T::degree>(T::table + i, a);
     const float y = ownVmFloat(ownVmBits(float(p)) | (ownVmBits(x) & 0x80000000u));
     return ownVmTanhFinish(x, y, flagged);
 }

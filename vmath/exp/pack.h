@@ -228,12 +228,6 @@ inline VmI8 vgather(const uint32_t* t, VmI8 j)
 {
     return _mm256_i32gather_epi32(reinterpret_cast<const int*>(t), j.v, 4);
 }
-// Four doubles by four 32-bit indices (half of a VmI8).
-inline VmD4 vgather(const double* t, __m128i j)
-{
-    // the masked form: g++ 12 warns about the undefined source of the plain one
-    return _mm256_mask_i32gather_pd(_mm256_setzero_pd(), t, j, _mm256_castsi256_pd(_mm256_set1_epi64x(-1)), 8);
-}
 inline VmL4 vgather(const uint64_t* t, VmL4 j)
 {
     return _mm256_i64gather_epi64(reinterpret_cast<const long long*>(t), j.v, 8);
@@ -380,7 +374,6 @@ struct VmVecOf<float> {
     {
         return _mm256_blendv_ps(_mm256_set1_ps(0.75f), _mm256_maskload_ps(p, m), _mm256_castsi256_ps(m));
     }
-    static void storeMasked(float* p, __m256i m, VmF8 v) { _mm256_maskstore_ps(p, m, v.v); }
     static unsigned laneMask(VmI8 m) { return unsigned(_mm256_movemask_ps(_mm256_castsi256_ps(m.v))); }
 };
 template <>
@@ -397,12 +390,13 @@ struct VmVecOf<double> {
     {
         return _mm256_blendv_pd(_mm256_set1_pd(0.75), _mm256_maskload_pd(p, m), _mm256_castsi256_pd(m));
     }
-    static void storeMasked(double* p, __m256i m, VmD4 v) { _mm256_maskstore_pd(p, m, v.v); }
     static unsigned laneMask(VmL4 m) { return unsigned(_mm256_movemask_pd(_mm256_castsi256_pd(m.v))); }
 };
 
-// Repairs the flagged lanes (bits of `mask`) of `n` elements at dst + base,
-// whose sources and vector results are in xs / ys, then stores the results.
+// Repairs the flagged lanes (the bits of `mask`, lowest first) of the
+// elements from dst + base on, whose sources are at xs and vector results at
+// ys: a warning stores the element, calls the hook, reads it back and
+// becomes the kernel's status.
 template <VmCalloutFn* Callout, class T, class Repair>
 inline void ownVmExpRepair(const T* src, T* dst, int64_t base, const T* xs, T* ys, uint64_t mask,
                            const int32_t* word, Repair& repair, StatusCode& status)
