@@ -130,6 +130,72 @@ ZYLVMATH_API StatusCode zylsModf_64f(const double* pSrc, double* pDst1, double* 
 
 /* ---- Exponentials and hyperbolic functions ------------------------------ */
 
+/* e^x, e^x - 1, cosh, sinh and tanh. StatusWarnOverflow: a result that
+ * overflowed from a finite argument (complex: from finite non-zero parts, or
+ * for the single-precision exponential a finite non-zero real part; the
+ * vector range of zylsExp_32fc_A24 does not report it). StatusWarnUnderflow:
+ * real e^x below the normal range, the result denormal or zero. tanh never
+ * warns. */
+
+ZYLVMATH_API StatusCode zylsExp_32f_A21(const float* pSrc, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsExp_32f_A24(const float* pSrc, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsExp_32f_A11(const float* pSrc, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsExp_32fc_A21(const Zyl32fc* pSrc, Zyl32fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsExp_32fc_A24(const Zyl32fc* pSrc, Zyl32fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsExp_32fc_A11(const Zyl32fc* pSrc, Zyl32fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsExp_64f_A50(const double* pSrc, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsExp_64f_A53(const double* pSrc, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsExp_64f_A26(const double* pSrc, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsExp_64fc_A50(const Zyl64fc* pSrc, Zyl64fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsExp_64fc_A53(const Zyl64fc* pSrc, Zyl64fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsExp_64fc_A26(const Zyl64fc* pSrc, Zyl64fc* pDst, int32_t len);
+
+ZYLVMATH_API StatusCode zylsExpm1_32f_A21(const float* pSrc, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsExpm1_32f_A24(const float* pSrc, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsExpm1_32f_A11(const float* pSrc, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsExpm1_64f_A50(const double* pSrc, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsExpm1_64f_A53(const double* pSrc, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsExpm1_64f_A26(const double* pSrc, double* pDst, int32_t len);
+
+ZYLVMATH_API StatusCode zylsCosh_32f_A21(const float* pSrc, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsCosh_32f_A24(const float* pSrc, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsCosh_32f_A11(const float* pSrc, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsCosh_32fc_A21(const Zyl32fc* pSrc, Zyl32fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsCosh_32fc_A24(const Zyl32fc* pSrc, Zyl32fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsCosh_32fc_A11(const Zyl32fc* pSrc, Zyl32fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsCosh_64f_A50(const double* pSrc, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsCosh_64f_A53(const double* pSrc, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsCosh_64f_A26(const double* pSrc, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsCosh_64fc_A50(const Zyl64fc* pSrc, Zyl64fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsCosh_64fc_A53(const Zyl64fc* pSrc, Zyl64fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsCosh_64fc_A26(const Zyl64fc* pSrc, Zyl64fc* pDst, int32_t len);
+
+ZYLVMATH_API StatusCode zylsSinh_32f_A21(const float* pSrc, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsSinh_32f_A24(const float* pSrc, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsSinh_32f_A11(const float* pSrc, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsSinh_32fc_A21(const Zyl32fc* pSrc, Zyl32fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsSinh_32fc_A24(const Zyl32fc* pSrc, Zyl32fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsSinh_32fc_A11(const Zyl32fc* pSrc, Zyl32fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsSinh_64f_A50(const double* pSrc, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsSinh_64f_A53(const double* pSrc, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsSinh_64f_A26(const double* pSrc, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsSinh_64fc_A50(const Zyl64fc* pSrc, Zyl64fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsSinh_64fc_A53(const Zyl64fc* pSrc, Zyl64fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsSinh_64fc_A26(const Zyl64fc* pSrc, Zyl64fc* pDst, int32_t len);
+
+ZYLVMATH_API StatusCode zylsTanh_32f_A21(const float* pSrc, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsTanh_32f_A24(const float* pSrc, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsTanh_32f_A11(const float* pSrc, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsTanh_32fc_A21(const Zyl32fc* pSrc, Zyl32fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsTanh_32fc_A24(const Zyl32fc* pSrc, Zyl32fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsTanh_32fc_A11(const Zyl32fc* pSrc, Zyl32fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsTanh_64f_A50(const double* pSrc, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsTanh_64f_A53(const double* pSrc, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsTanh_64f_A26(const double* pSrc, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsTanh_64fc_A50(const Zyl64fc* pSrc, Zyl64fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsTanh_64fc_A53(const Zyl64fc* pSrc, Zyl64fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsTanh_64fc_A26(const Zyl64fc* pSrc, Zyl64fc* pDst, int32_t len);
+
 /* (end of: Exponentials and hyperbolic functions) */
 
 /* ---- Logarithms --------------------------------------------------------- */

@@ -4,6 +4,7 @@
 // the rules records follow. A new function adds one line per record here, in
 // its place, beside its kernels' file.
 #include "vmath/arith/arith.h"
+#include "vmath/exp/exp.h"
 #include "vmath/frame/record.h"
 #include "vmath/log/log.h"
 #include "vmath/trig/trig.h"
@@ -27,10 +28,20 @@ constexpr VmTableEntry ownVmFunctionTable[] = {
     ownVmTableEntry<ownVmRecordCos_32fc>("Cos_32fc"),
     ownVmTableEntry<ownVmRecordCos_64f>("Cos_64f"),
     ownVmTableEntry<ownVmRecordCos_64fc>("Cos_64fc"),
+    ownVmTableEntry<ownVmRecordCosh_32f>("Cosh_32f"),
+    ownVmTableEntry<ownVmRecordCosh_32fc>("Cosh_32fc"),
+    ownVmTableEntry<ownVmRecordCosh_64f>("Cosh_64f"),
+    ownVmTableEntry<ownVmRecordCosh_64fc>("Cosh_64fc"),
     ownVmTableEntry<ownVmRecordDiv_32f>("Div_32f"),
     ownVmTableEntry<ownVmRecordDiv_32fc>("Div_32fc"),
     ownVmTableEntry<ownVmRecordDiv_64f>("Div_64f"),
     ownVmTableEntry<ownVmRecordDiv_64fc>("Div_64fc"),
+    ownVmTableEntry<ownVmRecordExp_32f>("Exp_32f"),
+    ownVmTableEntry<ownVmRecordExp_32fc>("Exp_32fc"),
+    ownVmTableEntry<ownVmRecordExp_64f>("Exp_64f"),
+    ownVmTableEntry<ownVmRecordExp_64fc>("Exp_64fc"),
+    ownVmTableEntry<ownVmRecordExpm1_32f>("Expm1_32f"),
+    ownVmTableEntry<ownVmRecordExpm1_64f>("Expm1_64f"),
     ownVmTableEntry<ownVmRecordFloor_32f>("Floor_32f"),
     ownVmTableEntry<ownVmRecordFloor_64f>("Floor_64f"),
     ownVmTableEntry<ownVmRecordFrac_32f>("Frac_32f"),
@@ -67,6 +78,10 @@ constexpr VmTableEntry ownVmFunctionTable[] = {
     ownVmTableEntry<ownVmRecordSin_32fc>("Sin_32fc"),
     ownVmTableEntry<ownVmRecordSin_64f>("Sin_64f"),
     ownVmTableEntry<ownVmRecordSin_64fc>("Sin_64fc"),
+    ownVmTableEntry<ownVmRecordSinh_32f>("Sinh_32f"),
+    ownVmTableEntry<ownVmRecordSinh_32fc>("Sinh_32fc"),
+    ownVmTableEntry<ownVmRecordSinh_64f>("Sinh_64f"),
+    ownVmTableEntry<ownVmRecordSinh_64fc>("Sinh_64fc"),
     ownVmTableEntry<ownVmRecordSqr_32f>("Sqr_32f"),
     ownVmTableEntry<ownVmRecordSqr_64f>("Sqr_64f"),
     ownVmTableEntry<ownVmRecordSub_32f>("Sub_32f"),
@@ -77,6 +92,10 @@ constexpr VmTableEntry ownVmFunctionTable[] = {
     ownVmTableEntry<ownVmRecordTan_32fc>("Tan_32fc"),
     ownVmTableEntry<ownVmRecordTan_64f>("Tan_64f"),
     ownVmTableEntry<ownVmRecordTan_64fc>("Tan_64fc"),
+    ownVmTableEntry<ownVmRecordTanh_32f>("Tanh_32f"),
+    ownVmTableEntry<ownVmRecordTanh_32fc>("Tanh_32fc"),
+    ownVmTableEntry<ownVmRecordTanh_64f>("Tanh_64f"),
+    ownVmTableEntry<ownVmRecordTanh_64fc>("Tanh_64fc"),
     ownVmTableEntry<ownVmRecordTrunc_32f>("Trunc_32f"),
     ownVmTableEntry<ownVmRecordTrunc_64f>("Trunc_64f"),
 };

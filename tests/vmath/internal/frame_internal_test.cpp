@@ -281,7 +281,11 @@ TEST(RecordTable, SlotContents)
         {"Tan_32f", "012"}, {"Tan_32fc", "000"}, {"Tan_64f", "012"}, {"Tan_64fc", "000"},
         {"Ln_32f", "012"}, {"Ln_32fc", "012"}, {"Ln_64f", "012"}, {"Ln_64fc", "012"},
         {"Log10_32f", "012"}, {"Log10_32fc", "000"}, {"Log10_64f", "012"}, {"Log10_64fc", "000"},
-        {"Log1p_32f", "012"}, {"Log1p_64f", "012"},
+        {"Log1p_32f", "012"}, {"Log1p_64f", "012"}, {"Exp_32f", "012"}, {"Exp_64f", "012"},
+        {"Expm1_32f", "012"}, {"Expm1_64f", "012"}, {"Cosh_32f", "012"}, {"Cosh_64f", "012"},
+        {"Sinh_32f", "012"}, {"Sinh_64f", "010"}, {"Tanh_32f", "012"}, {"Tanh_64f", "012"},
+        {"Exp_32fc", "010"}, {"Exp_64fc", "010"}, {"Cosh_32fc", "000"}, {"Cosh_64fc", "000"},
+        {"Sinh_32fc", "000"}, {"Sinh_64fc", "000"}, {"Tanh_32fc", "000"}, {"Tanh_64fc", "000"},
     };
     std::map<std::string, const VmTableEntry*> byName;
     for (int i = 0; i < ownVmFunctionTableSize; ++i)
