@@ -1,5 +1,5 @@
 // Constant tables of the logarithm kernels. The reduction tables are built by
-// vmath/log/gen/log_tables_gen.cc into vmath/log/tables.cpp; the fitted
+// tools/tablegen/log_tables.cpp into vmath/log/tables.cpp; the fitted
 // polynomial rows live beside the kernels that use them.
 #pragma once
 

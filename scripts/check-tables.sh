@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Builds every table generator of tools/tablegen, runs it and compares its
+# output with the table committed in the tree. Exits 77 (skipped) unless
+# ZYL_BIG_TESTS=1, since the generators take about a minute together.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+if [[ "${ZYL_BIG_TESTS:-}" != "1" ]]; then
+    echo "skipped: set ZYL_BIG_TESTS=1 to regenerate the tables"
+    exit 77
+fi
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+status=0
+check() { # generator, committed output
+    g++ -O2 -std=c++20 "tools/tablegen/$1.cpp" -lmpfr -lgmp -o "$tmp/$1"
+    "$tmp/$1" > "$tmp/$1.out" 2>/dev/null
+    if cmp -s "$tmp/$1.out" "$2"; then
+        echo "$2: regenerated identically"
+    else
+        echo "$2: differs from what tools/tablegen/$1.cpp writes"
+        status=1
+    fi
+}
+check exp_tables vmath/exp/tables.inc
+check log_tables vmath/log/tables.cpp
+check trig_tables vmath/trig/trig_tables.inc
+exit $status
