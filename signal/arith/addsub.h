@@ -106,6 +106,9 @@ StatusCode ownsAddSubFloat(const F* a, const F* b, F* d, int64_t n)
         return StatusNullPointer;
     if (n < 1)
         return StatusBadSize;
+    // Several vectors a step keep the loop's own cost (and its placement in
+    // the code) out of the throughput.
+#pragma GCC unroll 4
     for (int64_t i = 0; i < n; ++i)
         d[i] = K == AddSub::Add ? F(b[i] + a[i]) : F(b[i] - a[i]);
     return StatusOk;
