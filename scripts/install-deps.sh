@@ -10,10 +10,10 @@ set -euo pipefail
 pkgs=(
     g++ cmake ninja-build binutils
     libgtest-dev libbenchmark-dev
-    libmpfr-dev libgmp-dev          # reference values for the accuracy tests
+    libmpfr-dev libgmp-dev libmpc-dev   # reference values for the accuracy tests
 )
 if [[ "${1:-}" == "--bench" ]]; then
-    pkgs+=(libvolk2-dev)
+    pkgs+=(libvolk2-dev libsleef-dev pkg-config)
 fi
 
 missing=()

@@ -40,7 +40,8 @@ StatusCode ownsAdd_64s_Sfs(const int64_t* a, const int64_t* b, int64_t* d, int32
         }
         return StatusOk;
     }
-    ownsScaleLoop<int64_t, __int128>(a, b, d, len, sf, kBands64s, ownsAddSubExact<kAdd, __int128, int64_t>);
+    ownsScaleLoop<int64_t, __int128>(a, b, d, len, sf, kBands64s,
+                                     [](int64_t x, int64_t y) { return ownsAddSubExact<kAdd, __int128, int64_t>(x, y); });
     return StatusOk;
 }
 

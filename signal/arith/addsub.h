@@ -6,7 +6,10 @@
 #include "signal/arith/scale.h"
 #include "signal/vector/copy.h"
 
+#include <immintrin.h>
+
 #include <cstdint>
+#include <type_traits>
 
 enum class AddSub { Add, Sub };
 
@@ -15,6 +18,50 @@ inline W ownsAddSubExact(T a, T b)
 {
     return K == AddSub::Add ? W(W(a) + W(b)) : W(W(b) - W(a));
 }
+
+#if defined(__AVX2__)
+// The 16-bit signed forms, whose loops the compiler widens to 32-bit lanes
+// and narrows again less tightly than these: saturating 16-bit arithmetic for
+// sf = 0, and for the rounding band the exact sum in 32-bit lanes, the
+// rounded shift, and a saturating pack. Returns the number of elements done
+// (a multiple of 16); the caller finishes the rest.
+template <AddSub K>
+int64_t ownsAddSub_16s_Avx2(const int16_t* a, const int16_t* b, int16_t* d, int64_t n, int sf)
+{
+    const int64_t m = n & ~int64_t(15);
+    if (sf == 0) {
+        for (int64_t i = 0; i < m; i += 16) {
+            const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(a + i));
+            const __m256i y = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + i));
+            const __m256i r = K == AddSub::Add ? _mm256_adds_epi16(y, x) : _mm256_subs_epi16(y, x);
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), r);
+        }
+        return m;
+    }
+    if (sf < 1 || sf > 16)
+        return 0;
+    const __m256i bias = _mm256_set1_epi32((1 << (sf - 1)) - 1);
+    const __m256i one = _mm256_set1_epi32(1);
+    const __m128i count = _mm_cvtsi32_si128(sf);
+    const auto scale = [&](__m256i x) {
+        const __m256i odd = _mm256_and_si256(_mm256_sra_epi32(x, count), one);
+        return _mm256_sra_epi32(_mm256_add_epi32(_mm256_add_epi32(x, bias), odd), count);
+    };
+    for (int64_t i = 0; i < m; i += 16) {
+        const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(a + i));
+        const __m256i y = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + i));
+        const __m256i xl = _mm256_cvtepi16_epi32(_mm256_castsi256_si128(x));
+        const __m256i xh = _mm256_cvtepi16_epi32(_mm256_extracti128_si256(x, 1));
+        const __m256i yl = _mm256_cvtepi16_epi32(_mm256_castsi256_si128(y));
+        const __m256i yh = _mm256_cvtepi16_epi32(_mm256_extracti128_si256(y, 1));
+        const __m256i lo = scale(K == AddSub::Add ? _mm256_add_epi32(yl, xl) : _mm256_sub_epi32(yl, xl));
+        const __m256i hi = scale(K == AddSub::Add ? _mm256_add_epi32(yh, xh) : _mm256_sub_epi32(yh, xh));
+        const __m256i r = _mm256_permute4x64_epi64(_mm256_packs_epi32(lo, hi), 0xD8);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), r);
+    }
+    return m;
+}
+#endif
 
 // Scaled integer form on n elements of T: pointers, then the length, then the
 // band; the zero band writes zeros without reading the sources.
@@ -29,7 +76,13 @@ StatusCode ownsAddSubSfs(const T* a, const T* b, T* d, int64_t n, int sf, ScaleB
         ownsZeroBody(d, n);
         return StatusOk;
     }
-    ownsScaleLoop<T, W>(a, b, d, n, sf, bands, ownsAddSubExact<K, W, T>);
+    int64_t done = 0;
+#if defined(__AVX2__)
+    if constexpr (std::is_same_v<T, int16_t>)
+        done = ownsAddSub_16s_Avx2<K>(a, b, d, n, sf);
+#endif
+    ownsScaleLoop<T, W>(a + done, b + done, d + done, n - done, sf, bands,
+                        [](T x, T y) { return ownsAddSubExact<K, W, T>(x, y); });
     return StatusOk;
 }
 

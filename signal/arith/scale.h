@@ -16,15 +16,16 @@
 
 #include "zylbase.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 
 template <class T, class W>
 inline T ownsSaturate(W x)
 {
-    constexpr W lo = static_cast<W>(std::numeric_limits<T>::min());
-    constexpr W hi = static_cast<W>(std::numeric_limits<T>::max());
-    return static_cast<T>(x < lo ? lo : (x > hi ? hi : x));
+    // min and max rather than a chain of conditionals: GCC turns them into
+    // one vector instruction each, the conditionals into compares and blends.
+    return static_cast<T>(std::min(std::max(x, W(std::numeric_limits<T>::min())), W(std::numeric_limits<T>::max())));
 }
 
 // x / 2^sf rounded half to even, for 1 <= sf < bit width of W.

@@ -17,7 +17,7 @@
 // calling convention guarantees on entry to every function; nothing here
 // sets it.
 #include "signal/memory/memory.h"
-#include "signal/memory/small_copy.h"
+#include "signal/memory/small.h"
 
 #include <immintrin.h>
 
@@ -95,22 +95,14 @@ inline void storePart(u8* d, V32 p, size_t n)
 // from d, so the pattern stays in phase whatever d's alignment.
 void fillPattern(V32 p, u8* d, size_t bytes, size_t w)
 {
-    if (bytes == 0)
-        return;
-    if (bytes < 32) {
-        size_t piece = 16;
-        while (piece > bytes)
-            piece /= 2;
-        // piece >= w because bytes is a multiple of w; two pieces cover it.
-        storePart(d, p, piece);
-        if (bytes > piece)
-            storePart(d + bytes - piece, p, piece);
+    if (bytes <= 256) {
+        ownsFillUpTo256(p, d, bytes);
         return;
     }
     const size_t mis = reinterpret_cast<uintptr_t>(d) & 31;
-    if (bytes < 256 || mis % w) {
-        // Short, or d not aligned to its elements: aligning the stores would
-        // move them off the element grid, so all of them stay unaligned.
+    if (mis % w) {
+        // d not aligned to its elements: aligning the stores would move them
+        // off the element grid, so all of them stay unaligned.
         size_t i = 0;
         for (; i + 32 <= bytes; i += 32)
             store32(d + i, p);
@@ -290,11 +282,9 @@ void ownsMoveBytes(const void* s, void* d, int64_t n)
         ownsCopySmall(src, dst, m);
         return;
     }
-    // Front to back, the source above the destination.
-    if (len >= 32768) {
-        repMovsb(src, dst, len);
-        return;
-    }
+    // Front to back, the source above the destination. The string move is
+    // left to non-overlapping copies: with the ranges a few bytes apart it
+    // loses its fast mode.
     size_t m = len;
     const size_t h = (32 - (da & 31)) & 31;
     if (h) {
@@ -355,19 +345,19 @@ StatusCode ownsZeroFill(void* d, int32_t n)
 
 void* ownsFillKernel_8u(uint8_t v, void* d, int64_t n)
 {
-    fillPattern(pattern<1>(&v), static_cast<u8*>(d), static_cast<size_t>(n), 1);
+    fillPattern(ownsBroadcast(v), static_cast<u8*>(d), static_cast<size_t>(n), 1);
     return d;
 }
 
 void* ownsFillKernel_16s(uint16_t v, void* d, int64_t n)
 {
-    fillPattern(pattern<2>(&v), static_cast<u8*>(d), static_cast<size_t>(n) * 2, 2);
+    fillPattern(ownsBroadcast(v), static_cast<u8*>(d), static_cast<size_t>(n) * 2, 2);
     return d;
 }
 
 void* ownsFillKernel_32s(uint32_t v, void* d, int64_t n)
 {
-    fillPattern(pattern<4>(&v), static_cast<u8*>(d), static_cast<size_t>(n) * 4, 4);
+    fillPattern(ownsBroadcast(v), static_cast<u8*>(d), static_cast<size_t>(n) * 4, 4);
     return d;
 }
 
@@ -396,7 +386,7 @@ void ownsSetLarge_8u(uint8_t v, void* d, int64_t n)
 {
     int32_t size;
     if (n > 2097152 && cacheSize(size) && size > 0 && n > size) {
-        streamPattern(pattern<1>(&v), static_cast<u8*>(d), static_cast<size_t>(n), 1);
+        streamPattern(ownsBroadcast(v), static_cast<u8*>(d), static_cast<size_t>(n), 1);
         return;
     }
     ownsFillKernel_8u(v, d, n);
@@ -407,7 +397,7 @@ void ownsSetLarge_16s(uint16_t v, void* d, int64_t n)
     const bool aligned = (reinterpret_cast<uintptr_t>(d) & 1) == 0;
     int32_t size;
     if (n > 1048576 && aligned && cacheSize(size) && size > 0 && n * 2 > size) {
-        streamPattern(pattern<2>(&v), static_cast<u8*>(d), static_cast<size_t>(n) * 2, 2);
+        streamPattern(ownsBroadcast(v), static_cast<u8*>(d), static_cast<size_t>(n) * 2, 2);
         return;
     }
     ownsFillKernel_16s(v, d, n);
@@ -418,7 +408,7 @@ void ownsSetLarge_32s(uint32_t v, void* d, int64_t n)
     const bool aligned = (reinterpret_cast<uintptr_t>(d) & 3) == 0;
     int32_t size;
     if (n > 524288 && aligned && cacheSize(size) && size > 0 && n * 4 > size) {
-        streamPattern(pattern<4>(&v), static_cast<u8*>(d), static_cast<size_t>(n) * 4, 4);
+        streamPattern(ownsBroadcast(v), static_cast<u8*>(d), static_cast<size_t>(n) * 4, 4);
         return;
     }
     ownsFillKernel_32s(v, d, n);
@@ -427,7 +417,7 @@ void ownsSetLarge_32s(uint32_t v, void* d, int64_t n)
 void ownsSetLarge_64s(uint64_t v, void* d, int64_t n)
 {
     const bool aligned = (reinterpret_cast<uintptr_t>(d) & 7) == 0;
-    const V32 p = pattern<8>(&v);
+    const V32 p = ownsBroadcast(v);
     int32_t size;
     // No test of the sign of the size here: a size of 0 streams every fill
     // that passes the length test.

@@ -58,6 +58,17 @@ StatusCode ownsSetElems(T* dst, int32_t len, F fill)
     return StatusOk;
 }
 
+// Fills of up to 256 bytes run inline; E is the raw element (1 to 8 bytes).
+template <class E>
+bool ownsSetSmall(E bits, void* dst, int32_t len)
+{
+    const int64_t bytes = int64_t(len) * int64_t(sizeof(E));
+    if (bytes > 256)
+        return false;
+    ownsFillUpTo256(ownsBroadcast(bits), static_cast<uint8_t*>(dst), static_cast<size_t>(bytes));
+    return true;
+}
+
 template <class T>
 uint32_t ownsBits32(T v)
 {
@@ -219,6 +230,8 @@ ZYLSIGNAL_API StatusCode zylsMove_64fc(const Zyl64fc* pSrc, Zyl64fc* pDst, int32
 ZYLSIGNAL_API StatusCode zylsSet_8u(uint8_t val, uint8_t* pDst, int32_t len)
 {
     return ownsSetElems(pDst, len, [&] {
+        if (ownsSetSmall(val, pDst, len))
+            return;
         if (len > 2097152)
             ownsSetLarge_8u(val, pDst, len);
         else
@@ -229,6 +242,8 @@ ZYLSIGNAL_API StatusCode zylsSet_8u(uint8_t val, uint8_t* pDst, int32_t len)
 ZYLSIGNAL_API StatusCode zylsSet_16s(int16_t val, int16_t* pDst, int32_t len)
 {
     return ownsSetElems(pDst, len, [&] {
+        if (ownsSetSmall(static_cast<uint16_t>(val), pDst, len))
+            return;
         if (len > 1048576)
             ownsSetLarge_16s(static_cast<uint16_t>(val), pDst, len);
         else
@@ -239,6 +254,8 @@ ZYLSIGNAL_API StatusCode zylsSet_16s(int16_t val, int16_t* pDst, int32_t len)
 ZYLSIGNAL_API StatusCode zylsSet_32s(int32_t val, int32_t* pDst, int32_t len)
 {
     return ownsSetElems(pDst, len, [&] {
+        if (ownsSetSmall(static_cast<uint32_t>(val), pDst, len))
+            return;
         if (len > 524288)
             ownsSetLarge_32s(static_cast<uint32_t>(val), pDst, len);
         else
@@ -249,6 +266,8 @@ ZYLSIGNAL_API StatusCode zylsSet_32s(int32_t val, int32_t* pDst, int32_t len)
 ZYLSIGNAL_API StatusCode zylsSet_32f(float val, float* pDst, int32_t len)
 {
     return ownsSetElems(pDst, len, [&] {
+        if (ownsSetSmall(ownsBits32(val), pDst, len))
+            return;
         if (len > 524288)
             ownsSetLarge_32s(ownsBits32(val), pDst, len);
         else
@@ -258,27 +277,42 @@ ZYLSIGNAL_API StatusCode zylsSet_32f(float val, float* pDst, int32_t len)
 
 ZYLSIGNAL_API StatusCode zylsSet_16sc(Zyl16sc val, Zyl16sc* pDst, int32_t len)
 {
-    return ownsSetElems(pDst, len, [&] { ownsSetLarge_32s(ownsBits32(val), pDst, len); });
+    return ownsSetElems(pDst, len, [&] {
+        if (!ownsSetSmall(ownsBits32(val), pDst, len))
+            ownsSetLarge_32s(ownsBits32(val), pDst, len);
+    });
 }
 
 ZYLSIGNAL_API StatusCode zylsSet_32sc(Zyl32sc val, Zyl32sc* pDst, int32_t len)
 {
-    return ownsSetElems(pDst, len, [&] { ownsSetLarge_64s(ownsBits64(val), pDst, len); });
+    return ownsSetElems(pDst, len, [&] {
+        if (!ownsSetSmall(ownsBits64(val), pDst, len))
+            ownsSetLarge_64s(ownsBits64(val), pDst, len);
+    });
 }
 
 ZYLSIGNAL_API StatusCode zylsSet_32fc(Zyl32fc val, Zyl32fc* pDst, int32_t len)
 {
-    return ownsSetElems(pDst, len, [&] { ownsSetLarge_64s(ownsBits64(val), pDst, len); });
+    return ownsSetElems(pDst, len, [&] {
+        if (!ownsSetSmall(ownsBits64(val), pDst, len))
+            ownsSetLarge_64s(ownsBits64(val), pDst, len);
+    });
 }
 
 ZYLSIGNAL_API StatusCode zylsSet_64s(int64_t val, int64_t* pDst, int32_t len)
 {
-    return ownsSetElems(pDst, len, [&] { ownsSetLarge_64s(static_cast<uint64_t>(val), pDst, len); });
+    return ownsSetElems(pDst, len, [&] {
+        if (!ownsSetSmall(static_cast<uint64_t>(val), pDst, len))
+            ownsSetLarge_64s(static_cast<uint64_t>(val), pDst, len);
+    });
 }
 
 ZYLSIGNAL_API StatusCode zylsSet_64f(double val, double* pDst, int32_t len)
 {
-    return ownsSetElems(pDst, len, [&] { ownsSetLarge_64s(ownsBits64(val), pDst, len); });
+    return ownsSetElems(pDst, len, [&] {
+        if (!ownsSetSmall(ownsBits64(val), pDst, len))
+            ownsSetLarge_64s(ownsBits64(val), pDst, len);
+    });
 }
 
 // The 16-byte value is read once before the fill starts, so it may lie inside

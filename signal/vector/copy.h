@@ -3,7 +3,7 @@
 #pragma once
 
 #include "signal/memory/memory.h"
-#include "signal/memory/small_copy.h"
+#include "signal/memory/small.h"
 
 #include <cstdint>
 
@@ -26,6 +26,10 @@ template <class T>
 inline void ownsZeroBody(T* dst, int64_t n)
 {
     const int64_t bytes = n * int64_t(sizeof(T));
+    if (bytes <= 256) {
+        ownsFillUpTo256(ownsmem::V32{}, reinterpret_cast<uint8_t*>(dst), static_cast<size_t>(bytes));
+        return;
+    }
     constexpr int64_t kernelLimit = sizeof(T) == 1 ? 32768 : 2097152;
     if (bytes > kernelLimit)
         ownsZeroBytes(dst, bytes);

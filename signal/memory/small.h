@@ -1,6 +1,6 @@
-// Vector loads and stores of the memory workers, and the copy of up to 256
-// bytes that the copy exports run inline (a call into the workers would cost
-// more than the copy itself at these sizes).
+// Vector loads and stores of the memory workers, and the copies and fills of
+// a few bytes that the exports run inline (a call into the workers would cost
+// more than the work itself at these sizes).
 #pragma once
 
 #include <immintrin.h>
@@ -120,7 +120,65 @@ inline void ownsCopySmall(const u8* s, u8* d, size_t n)
     }
 }
 
+// A 32-byte vector of copies of v (an element of 1, 2, 4 or 8 bytes).
+template <class E>
+inline V32 ownsBroadcast(E v)
+{
+    typedef E VE __attribute__((vector_size(32)));
+    const VE x = VE{} + v;
+    V32 r;
+    std::memcpy(&r, &x, 32);
+    return r;
+}
+
+// Fills `bytes` bytes (1 to 64, a multiple of the pattern's element width)
+// with the pattern p: two overlapping stores of the largest power of two not
+// above the count, both a whole number of elements from d.
+inline void ownsFillUpTo64(V32 p, u8* d, size_t bytes)
+{
+    if (bytes >= 32) {
+        store32(d, p);
+        store32(d + bytes - 32, p);
+    } else if (bytes >= 16) {
+        std::memcpy(d, &p, 16);
+        std::memcpy(d + bytes - 16, &p, 16);
+    } else if (bytes >= 8) {
+        std::memcpy(d, &p, 8);
+        std::memcpy(d + bytes - 8, &p, 8);
+    } else if (bytes >= 4) {
+        std::memcpy(d, &p, 4);
+        std::memcpy(d + bytes - 4, &p, 4);
+    } else if (bytes >= 2) {
+        std::memcpy(d, &p, 2);
+        std::memcpy(d + bytes - 2, &p, 2);
+    } else if (bytes == 1) {
+        *d = p[0];
+    }
+}
+
+// The same for 1 to 256 bytes.
+inline void ownsFillUpTo256(V32 p, u8* d, size_t bytes)
+{
+    if (bytes <= 64) {
+        ownsFillUpTo64(p, d, bytes);
+        return;
+    }
+    store32(d, p);
+    store32(d + 32, p);
+    if (bytes > 128) {
+        store32(d + 64, p);
+        store32(d + 96, p);
+        store32(d + bytes - 128, p);
+        store32(d + bytes - 96, p);
+    }
+    store32(d + bytes - 64, p);
+    store32(d + bytes - 32, p);
+}
+
 } // namespace ownsmem
 
 using ownsmem::ownsCopySmall;
 using ownsmem::ownsCopyUpTo64;
+using ownsmem::ownsBroadcast;
+using ownsmem::ownsFillUpTo64;
+using ownsmem::ownsFillUpTo256;

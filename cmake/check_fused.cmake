@@ -1,0 +1,61 @@
+# cmake -DLIB=lib.so -DOBJDUMP=objdump -DALLOW=allow.txt -P check_fused.cmake
+#
+# GCC 12 forms fused multiply-add/subtract instructions with alternating
+# signs (vfmaddsub, vfmsubadd) from interleaved complex arithmetic even under
+# -ffp-contract=off, which changes results. Fails when a function of the
+# library holds one and is not listed in ALLOW (one regular expression per
+# line, matched against the function's symbol; # starts a comment), where
+# such an instruction comes from an intended std::fma or intrinsic.
+
+execute_process(COMMAND ${OBJDUMP} -d --no-show-raw-insn ${LIB}
+    OUTPUT_VARIABLE out RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "objdump failed on ${LIB}")
+endif()
+string(REPLACE ";" "\\;" out "${out}")
+string(REPLACE "\n" ";" lines "${out}")
+set(func "")
+set(found)
+foreach(l IN LISTS lines)
+    if(l MATCHES "^[0-9a-f]+ <([^>]+)>:$")
+        set(func "${CMAKE_MATCH_1}")
+    elseif(l MATCHES "vfmaddsub|vfmsubadd")
+        list(APPEND found "${func}")
+    endif()
+endforeach()
+if(found)
+    list(REMOVE_DUPLICATES found)
+endif()
+
+set(allowed)
+if(EXISTS ${ALLOW})
+    file(STRINGS ${ALLOW} allow)
+    foreach(a IN LISTS allow)
+        string(REGEX REPLACE "#.*" "" a "${a}")
+        string(STRIP "${a}" a)
+        if(a)
+            list(APPEND allowed "${a}")
+        endif()
+    endforeach()
+endif()
+
+set(bad)
+foreach(f IN LISTS found)
+    set(ok FALSE)
+    foreach(a IN LISTS allowed)
+        if(f MATCHES "${a}")
+            set(ok TRUE)
+        endif()
+    endforeach()
+    if(NOT ok)
+        list(APPEND bad "${f}")
+    endif()
+endforeach()
+if(bad)
+    list(JOIN bad "\n  " b)
+    message(FATAL_ERROR "${LIB}: fused alternating add/subtract the source does not ask for in:\n  ${b}\n"
+        "Write the loop so that the compiler cannot pair a product with an alternating sum "
+        "(intrinsics, or separate real and imaginary passes), or list the function in ${ALLOW} "
+        "if the fusion is intended.")
+endif()
+message(STATUS "${LIB}: no unintended fused alternating add/subtract")
