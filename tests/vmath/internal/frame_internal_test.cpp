@@ -243,6 +243,9 @@ TEST(RecordTable, SlotContents)
     const std::map<std::string, std::string> expected = {
         {"Abs_32f", "000"},    {"Abs_64f", "001"}, {"Add_32f", "000"}, {"Add_32fc", "001"},
         {"Add_64f", "000"},    {"Add_64fc", "001"},
+        {"Cbrt_32f", "012"},    {"Cbrt_64f", "012"},    {"Hypot_32f", "012"},   {"Hypot_64f", "012"},
+        {"InvCbrt_32f", "012"}, {"InvCbrt_64f", "012"}, {"InvSqrt_32f", "012"}, {"InvSqrt_64f", "012"},
+        {"Sqrt_32f", "012"},    {"Sqrt_32fc", "010"},   {"Sqrt_64f", "012"},    {"Sqrt_64fc", "010"},
     };
     std::map<std::string, const VmTableEntry*> byName;
     for (int i = 0; i < ownVmFunctionTableSize; ++i)
