@@ -7,8 +7,9 @@
 // A21 (also slot 2) evaluates this in single precision after scaling both
 // parts by a power of two chosen from the exponents of the parts (the part
 // that sets it lands in [1, 4); a part more than 2^34 times smaller is left
-// out of the modulus), with 1/sqrt(T) from a start value (estimate.h) and
-// one coupled Newton step. A24 evaluates it in double precision without
+// out of the modulus), with 1/sqrt(T) = y + ye from a start value y
+// (estimate.h) and one Newton step, R and I each taken from y and ye in one
+// fused step. A24 evaluates it in double precision without
 // scaling; where the 512-bit set builds square roots and quotients from
 // 14-bit estimates, it takes the IEEE square root and quotient, which are
 // correctly rounded and here no slower. Elements with a part that is zero,
@@ -60,12 +61,17 @@ inline Zyl32fc ownVmSqrtLane_32fc_A21(Zyl32fc z)
     const float y = ownVmRsqrtEstimate_32f(T);
     const float h = 0.5f * y;
     const float g = T * y;
-    const float e = std::fma(-h, g, 0.5f);
-    const float y1 = std::fma(e, y, y);
+    float e = std::fma(-h, g, 0.5f);
+    e = std::fma(-h, std::fma(T, y, -g), e); // with the rounding error of g
+    // 1/sqrt(T) = y + y e; R = T/sqrt(T) and I = |b|/(2 sqrt(T)) each take it
+    // unrounded, as one fused step from the exact product with y.
+    const float ye = y * e;
     const float up = ownVmFloat(uint32_t(0x3F800000 + k * 0x00800000));   // 2^k
     const float back = ownVmFloat(uint32_t(0x3F800000 - k * 0x00800000)); // 2^-k
-    const float R = (T * y1) * up;
-    const float I = absB * ((0.5f * y1) * back);
+    const float Tk = T * up;
+    const float Bk = absB * (0.5f * back);
+    const float R = std::fma(Tk, y, Tk * ye);
+    const float I = std::fma(Bk, y, Bk * ye);
     return ownVmCsqrtAssemble<float, Zyl32fc>(a, b, R, I);
 }
 

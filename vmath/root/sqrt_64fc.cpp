@@ -3,18 +3,20 @@
 // A50 (also slot 2) evaluates R = sqrt((|z| + |a|)/2), I = |b|/(2R) in double
 // precision after scaling both parts by a power of two chosen from their
 // exponents (a part more than 2^62 times smaller is left out of the
-// modulus), with 1/sqrt(T) from a start value (estimate.h) corrected by a
-// fitted cubic in the residual, and assembles w as the single-precision
-// kernels do. The modulus is the IEEE square root (the 512-bit set builds
+// modulus), with 1/sqrt(T) = y + c from a start value y (estimate.h) and a
+// fitted cubic in the residual, R and I each taken from y and c in one
+// fused step, and assembles w as the single-precision kernels do. The modulus is the IEEE square root (the 512-bit set builds
 // it from a 14-bit estimate). Elements with a zero, denormal, infinite or
 // NaN part go to ownVmSqrtSpecial_64fc, which gives the special values and
 // computes the rest in x87 extended precision; the kernel runs that with
 // the x87 unit in 64-bit precision, rounding to nearest, whatever the
 // caller's control word.
 //
-// A53 hands every element to the platform's complex square root, in the
-// standard environment (so that its results do not depend on the caller's
-// rounding or flush settings either).
+// A53 computes every element by that extended-precision routine: the
+// platform's complex square root, which the 512-bit design calls here, is
+// up to 2 units in the last place off (glibc, measured against MPC), while
+// the routine's 64-bit significand keeps the result within about half a
+// unit.
 #include "zylvmath.h"
 
 #include "vmath/frame/fpbits.h"
@@ -26,7 +28,6 @@
 #include "vmath/root/scalar.h"
 
 #include <cmath>
-#include <complex>
 #include <optional>
 
 namespace {
@@ -70,11 +71,13 @@ inline Zyl64fc ownVmSqrtLane_64fc_A50(Zyl64fc z)
     double p = std::fma(e, kR1, kR0);
     p = std::fma(p, e, 0.5);
     const double u = y * e;
-    const double y1 = std::fma(p, u, y);
+    const double c = p * u; // 1/sqrt(T) = y + c
     const double up = ownVmHighWord(uint32_t(0x3FF00000 + k * 0x00100000));   // 2^k
     const double back = ownVmHighWord(uint32_t(0x3FF00000 - k * 0x00100000)); // 2^-k
-    const double R = (T * y1) * up;
-    const double I = absB * ((0.5 * y1) * back);
+    const double Tk = T * up;
+    const double Bk = absB * (0.5 * back);
+    const double R = std::fma(Tk, y, Tk * c);
+    const double I = std::fma(Bk, y, Bk * c);
     return ownVmCsqrtAssemble<double, Zyl64fc>(a, b, R, I);
 }
 
@@ -132,19 +135,19 @@ StatusCode ownVmSqrt_64fc_A50(const Zyl64fc* src, Zyl64fc* dst, int32_t len)
         });
 }
 
+// One element at a time in x87 extended precision, the general formula of the
+// special routine for every element.
 StatusCode ownVmSqrt_64fc_A53(const Zyl64fc* src, Zyl64fc* dst, int32_t len)
 {
     if (const StatusCode s = ownVmCheck(len, src, dst))
         return s;
     VmEnvGuard<> env;
     VmX87Guard<VmX87Rule::ExtendedNearest> x87;
-    const double* in = reinterpret_cast<const double*>(src);
-    double* out = reinterpret_cast<double*>(dst);
     for (int64_t i = 0; i < len; ++i) {
-        const std::complex<double> z(in[2 * i], in[2 * i + 1]);
-        const std::complex<double> w = std::sqrt(z);
-        out[2 * i] = w.real();
-        out[2 * i + 1] = w.imag();
+        const Zyl64fc z = ownVmLoad(src, i);
+        Zyl64fc w;
+        ownVmSqrtSpecial_64fc(&z, &w);
+        ownVmStore(dst, i, w);
     }
     return StatusOk;
 }
