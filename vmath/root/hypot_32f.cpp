@@ -17,6 +17,7 @@
 #include "vmath/root/root_frame.h"
 #include "vmath/root/scalar.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -50,8 +51,6 @@ inline float ownVmHypotLane_32f_A21(float a, float b)
     return std::fma(-n.h1, d, n.g1);
 }
 
-inline float ownVmHypotMask(float x, uint32_t mask) { return ownVmFloat(ownVmBits(x) & mask); }
-
 struct VmHypotSum32 {
     float H;
     float L;
@@ -61,15 +60,13 @@ struct VmHypotSum32 {
 // smaller one too when it lies within four binades of it.
 inline VmHypotSum32 ownVmHypotSum_32f(float a, float b)
 {
-    const float aa = ownVmFloat(ownVmAbsBits(a));
-    const float ab = ownVmFloat(ownVmAbsBits(b));
-    const bool aBig = ownVmBits(aa) > ownVmBits(ab);
-    const float X = aBig ? aa : ab;
-    const float Y = aBig ? ab : aa;
-    const float Xh = ownVmHypotMask(X, 0xFFF80000u);
+    const uint32_t ua = ownVmAbsBits(a), ub = ownVmAbsBits(b);
+    const uint32_t ux = std::max(ua, ub), uy = std::min(ua, ub);
+    const float X = ownVmFloat(ux), Y = ownVmFloat(uy);
+    const float Xh = ownVmFloat(ux & 0xFFF80000u);
     const float Xl = X - Xh;
-    const bool near = int32_t(ownVmBits(X) - ownVmBits(Y)) <= 0x02000000;
-    const float Yh = near ? ownVmHypotMask(Y, 0xFFF80000u) : 0.0f;
+    const uint32_t keep = 0xFFF80000u & -uint32_t(int32_t(ux - uy) <= 0x02000000); // (a plain select does not vectorise)
+    const float Yh = ownVmFloat(uy & keep);
     const float Yl = Y - Yh;
     float H = Xh * Xh;
     H = std::fma(Yh, Yh, H);
@@ -84,7 +81,7 @@ inline float ownVmHypotLane_32f_A24(float a, float b)
     const VmHypotSum32 q = ownVmHypotSum_32f(a, b);
     const float s = q.H + q.L;
     const VmHypotRoot n = ownVmHypotNewton_32f(s);
-    const float gh = ownVmHypotMask(n.g1, 0xFFFFE000u);
+    const float gh = ownVmFloat(ownVmBits(n.g1) & 0xFFFFE000u);
     const float gl = n.g1 - gh;
     float R = std::fma(gh, gh, -q.H);
     R = std::fma(gl, gh, R);

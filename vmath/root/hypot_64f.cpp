@@ -16,6 +16,7 @@
 #include "vmath/root/root_frame.h"
 #include "vmath/root/scalar.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -61,15 +62,14 @@ struct VmHypotSum64 {
 // smaller one too when it lies within six binades of it.
 inline VmHypotSum64 ownVmHypotSum_64f(double a, double b)
 {
-    const double aa = ownVmDouble(ownVmAbsBits(a));
-    const double ab = ownVmDouble(ownVmAbsBits(b));
-    const bool aBig = ownVmBits(aa) > ownVmBits(ab);
-    const double X = aBig ? aa : ab;
-    const double Y = aBig ? ab : aa;
-    const double Xh = ownVmDouble(ownVmBits(X) & 0xFFFFC00000000000ull);
+    const uint64_t ua = ownVmAbsBits(a), ub = ownVmAbsBits(b);
+    const uint64_t ux = std::max(ua, ub), uy = std::min(ua, ub);
+    const double X = ownVmDouble(ux), Y = ownVmDouble(uy);
+    const double Xh = ownVmDouble(ux & 0xFFFFC00000000000ull);
     const double Xl = X - Xh;
-    const bool near = int32_t(ownVmHi(X) - ownVmHi(Y)) <= 0x00600000;
-    const double Yh = near ? ownVmDouble(ownVmBits(Y) & 0xFFFFC00000000000ull) : 0.0;
+    const int64_t apart = int64_t(ux >> 32) - int64_t(uy >> 32); // of the upper words
+    const uint64_t keep = 0xFFFFC00000000000ull & -uint64_t(apart <= 0x00600000); // (a plain select does not vectorise)
+    const double Yh = ownVmDouble(uy & keep);
     const double Yl = Y - Yh;
     double H = Xh * Xh;
     H = std::fma(Yh, Yh, H);

@@ -2,7 +2,7 @@
 //
 // Positive normal numbers take the vector path: a start value y0 of
 // 1/sqrt(x) (estimate.h), then one Newton step (A21, and the slot-2 kernel,
-// a second instance of it) or, from y0 cut to 9 significant bits, a
+// a second instance of it) or, from y0 cut to 10 significant bits, a
 // third-order correction in e = x y^2 - 1 (A24). Every other pattern goes to
 // ownVmInvSqrtSpecial_32f: StatusWarnSingularity for +-0 (+-Inf),
 // StatusWarnDomain for negative numbers and -Inf, and for positive
@@ -35,10 +35,16 @@ inline float ownVmInvSqrtLane_32f_A21(float x)
     return h * u;
 }
 
+// The start value is cut to 10 significant bits: y^2 is then exact (also
+// when it falls below the normal range, as it does for x near 2^128, where
+// 20 bits still fit) and e = x y^2 - 1 takes one rounding. (Cut to 9 bits,
+// as the 14-bit hardware estimate is in the 512-bit design, the method
+// peaks at 0.511 units in the last place over all floats; from 10 bits of a
+// better start it stays within 0.503.)
 inline float ownVmInvSqrtLane_32f_A24(float x)
 {
-    const float y = ownVmFloat(ownVmBits(ownVmRsqrtEstimateFast_32f(x)) & 0xFFFF8000u);
-    const float q = y * y; // exact: y has 9 significant bits
+    const float y = ownVmFloat(ownVmBits(ownVmRsqrtEstimate_32f(x)) & 0xFFFFC000u);
+    const float q = y * y;
     const float e = std::fma(q, x, -1.0f);
     float p = std::fma(e, -0.3125f, 0.375f);
     p = std::fma(p, e, -0.5f);

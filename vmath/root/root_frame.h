@@ -28,7 +28,8 @@ inline bool ownVmRootLanes1(const T* __restrict x, U* __restrict r, N n, Lane& l
     return any != 0;
 }
 
-template <int B, class T, class U, class Lane, class Special, class Repair>
+template <int B, VmCalloutFn* Callout = &ownVmErrorCallout, class T, class U, class Lane, class Special,
+          class Repair>
 StatusCode ownVmRootBlocks1(const T* src, U* dst, int64_t len, const int32_t* word, Lane lane, Special special,
                             Repair repair)
 {
@@ -45,7 +46,7 @@ StatusCode ownVmRootBlocks1(const T* src, U* dst, int64_t len, const int32_t* wo
                 const StatusCode w = repair(x + j, out + j);
                 if (w != StatusOk) {
                     dst[base + j] = out[j];
-                    ownVmErrorCallout(w, int32_t(base + j), src, src, dst, dst, word);
+                    Callout(w, int32_t(base + j), src, src, dst, dst, word);
                     out[j] = dst[base + j];
                     status = w;
                 }
@@ -116,7 +117,8 @@ StatusCode ownVmRootMap2(const T* src1, const T* src2, T* dst, int32_t len, Lane
 // doubles) into r and returns nonzero when one of them is flagged; slane(x)
 // is the same method for one element, with the same bits, for the last few
 // elements of a block. Without AVX2 every element takes slane.
-template <int B, class T, class VLane, class SLane, class Special, class Repair>
+template <int B, VmCalloutFn* Callout = &ownVmErrorCallout, class T, class VLane, class SLane, class Special,
+          class Repair>
 StatusCode ownVmRootBlocksV1(const T* src, T* dst, int64_t len, const int32_t* word, VLane vlane, SLane slane,
                              Special special, Repair repair)
 {
@@ -150,7 +152,7 @@ StatusCode ownVmRootBlocksV1(const T* src, T* dst, int64_t len, const int32_t* w
                 const StatusCode w = repair(x + j, out + j);
                 if (w != StatusOk) {
                     dst[base + j] = out[j];
-                    ownVmErrorCallout(w, int32_t(base + j), src, src, dst, dst, word);
+                    Callout(w, int32_t(base + j), src, src, dst, dst, word);
                     out[j] = dst[base + j];
                     status = w;
                 }

@@ -22,19 +22,6 @@ struct VmDoublePair {
 // same 65 values as the double-precision one.
 inline constexpr const double (&vmInvSqrtTable_32f)[65] = vmInvSqrtTable_64f;
 
-// Seeds of the extended-precision square root: the 512 seeds, then 0.5 (the
-// same rule at the grid point 4, where a significand rounds up to 2 with p = 1).
-struct VmSqrtExtendedSeeds {
-    double v[513];
-};
-inline constexpr VmSqrtExtendedSeeds vmSqrtExtendedSeedTable = [] {
-    VmSqrtExtendedSeeds t{};
-    for (int i = 0; i < 512; ++i)
-        t.v[i] = vmSqrtSeedTable[i];
-    t.v[512] = 0.5;
-    return t;
-}();
-
 // Rows the kernels rely on beyond their rules.
 static_assert(vmSqrtSeedTable[0] == 1.0 && vmSqrtSeedTable[511] == 0.50048828125);
 static_assert(vmCbrtTable_32f[64] == 2.0f && vmCbrtHiLoTable_32f[64].lo == 0.0f);

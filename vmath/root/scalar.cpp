@@ -5,7 +5,6 @@
 #include "vmath/root/root_tables.h"
 
 #include <cmath>
-#include <cstring>
 
 namespace {
 
@@ -119,82 +118,13 @@ double ownVmHypotScaled_64f(double a, double b)
 
 // ---- extended precision ---------------------------------------------------------------
 
-namespace {
-
-// The x87 extended format: 64-bit significand with an explicit leading bit,
-// then sign and 15-bit exponent.
-struct VmExtendedBits {
-    uint64_t mant;
-    uint16_t signExp;
-};
-
-inline VmExtendedBits ownVmExtendedBits(long double x)
+// The x87 unit's own square root: correctly rounded to the 64-bit
+// significand under the precision control the caller set, which is within
+// the one unit in the last place this routine promises (a seed-and-series
+// evaluation would be slower and less accurate).
+void ownVmSqrtExtended(long double* result, const long double* x)
 {
-    VmExtendedBits b{};
-    std::memcpy(&b.mant, &x, 8);
-    std::memcpy(&b.signExp, reinterpret_cast<const unsigned char*>(&x) + 8, 2);
-    return b;
-}
-
-inline long double ownVmExtended(uint64_t mant, uint16_t signExp)
-{
-    long double x = 0;
-    std::memcpy(&x, &mant, 8);
-    std::memcpy(reinterpret_cast<unsigned char*>(&x) + 8, &signExp, 2);
-    return x;
-}
-
-} // namespace
-
-void ownVmSqrtExtended(long double* result, const long double* px)
-{
-    long double x = *px;
-    VmExtendedBits b = ownVmExtendedBits(x);
-    const int field = b.signExp & 0x7FFF;
-    if (field == 0x7FFF) {
-        *result = x + __builtin_infl();
-        return;
-    }
-    if (x == 0.0L) {
-        *result = x;
-        return;
-    }
-    if (b.signExp & 0x8000) {
-        const long double inf = __builtin_infl();
-        volatile long double zero = 0.0L;
-        *result = inf * zero;
-        return;
-    }
-    int adjust = 0;
-    if (field == 0) {
-        x = x * 0x1p200L;
-        adjust = -100;
-        b = ownVmExtendedBits(x);
-    }
-    const int E = (b.signExp & 0x7FFF) - 16383;
-    const int p = E & 1;
-    const long double m = ownVmExtended(b.mant, 16383);
-    const long double s = m * (p ? 2.0L : 1.0L);
-    // m rounded to a multiple of 1/256: the low 9 bits of the significand of
-    // m + 2^55 + 1 are 256 (m - 1) to the nearest, 0 to 256.
-    const long double shifted = m + 36028797018963969.0L;
-    const int j = int(ownVmExtendedBits(shifted).mant & 0x1FF);
-    const long double y = vmSqrtExtendedSeedTable.v[256 * p + j];
-    const long double w = s * 4194305.0L;
-    const long double sHi = w - (w - s);
-    const long double sLo = s - sHi;
-    const long double y2 = y * y;
-    const long double e = (sHi * y2 - 1.0L) + y2 * sLo;
-    long double P = -429.0L / 2048;
-    P = P * e + 231.0L / 1024;
-    P = P * e - 63.0L / 256;
-    P = P * e + 35.0L / 128;
-    P = P * e - 5.0L / 16;
-    P = P * e + 3.0L / 8;
-    P = P * e - 0.5L;
-    const int half = (E >> 1) + adjust;
-    const long double S = ownVmExtended(uint64_t(1) << 63, uint16_t(half + 16383));
-    *result = (sHi * y) * S + (s * ((e * P) * y) + y * sLo) * S;
+    *result = __builtin_sqrtl(*x);
 }
 
 // ---- reciprocal square root ---------------------------------------------------------------

@@ -24,10 +24,9 @@ double ownVmSqrtScalar_64f(double x);
 // or round into the denormal range.
 double ownVmHypotScaled_64f(double x, double y);
 
-// Square root of an x87 extended value (64-bit significand) within one unit
-// in its last place, from the seed table and the binomial series of
-// (1 + e)^(-1/2) up to e^7. For x >= 0 or -0; the caller runs it with the x87
-// unit in 64-bit precision.
+// Square root of an x87 extended value (64-bit significand), correctly
+// rounded under the caller's precision control; for x >= 0 or -0. Callers
+// run it with the x87 unit in 64-bit precision, rounding to nearest.
 void ownVmSqrtExtended(long double* result, const long double* x);
 
 // 1/sqrt(x 2^(-2c)) for a positive normal double x, from the 65-entry table
