@@ -15,6 +15,7 @@
 #include "vmath/frame/frame.h"
 #include "vmath/root/root.h"
 #include "vmath/root/root_frame.h"
+#include "vmath/root/lookup.h"
 #include "vmath/root/root_tables.h"
 
 #include <immintrin.h>
@@ -115,7 +116,7 @@ inline VmCbrtReducedV ownVmCbrtReduceV_32f(__m256 x)
 inline int ownVmCbrtVec_32f_A21(const float* px, float* pr)
 {
     const VmCbrtReducedV v = ownVmCbrtReduceV_32f(_mm256_loadu_ps(px));
-    const __m256 S = _mm256_mul_ps(_mm256_i32gather_ps(vmCbrtTable_32f, v.index, 4), v.scale);
+    const __m256 S = _mm256_mul_ps(ownVmLookup8(vmCbrtTable_32f, v.index), v.scale);
     const __m256 u = _mm256_mul_ps(v.t, S);
     const __m256 w = _mm256_fmadd_ps(_mm256_set1_ps(kC2), v.t, _mm256_set1_ps(kC1));
     _mm256_storeu_ps(pr, _mm256_add_ps(S, _mm256_mul_ps(w, u)));
@@ -125,9 +126,10 @@ inline int ownVmCbrtVec_32f_A21(const float* px, float* pr)
 inline int ownVmCbrtVec_32f_A24(const float* px, float* pr)
 {
     const VmCbrtReducedV v = ownVmCbrtReduceV_32f(_mm256_loadu_ps(px));
-    const float* base = &vmCbrtHiLoTable_32f[0].hi;
-    const __m256 H = _mm256_mul_ps(_mm256_i32gather_ps(base, v.index, 8), v.scale);
-    const __m256 L = _mm256_mul_ps(_mm256_i32gather_ps(base + 1, v.index, 8), v.scale);
+    __m256 Kh, Kl;
+    ownVmLookupPairs8(vmCbrtHiLoTable_32f, v.index, Kh, Kl);
+    const __m256 H = _mm256_mul_ps(Kh, v.scale);
+    const __m256 L = _mm256_mul_ps(Kl, v.scale);
     __m256 p = _mm256_fmadd_ps(_mm256_set1_ps(kT4), v.t, _mm256_set1_ps(kT3));
     p = _mm256_fmadd_ps(p, v.t, _mm256_set1_ps(kT2));
     p = _mm256_fmadd_ps(p, v.t, _mm256_set1_ps(kT1));

@@ -13,6 +13,7 @@
 #include "vmath/frame/frame.h"
 #include "vmath/root/root.h"
 #include "vmath/root/root_frame.h"
+#include "vmath/root/lookup.h"
 #include "vmath/root/root_tables.h"
 
 #include <immintrin.h>
@@ -117,7 +118,7 @@ inline VmCbrtReduced64V ownVmCbrtReduceV_64f(__m256d x)
         _mm256_castsi256_pd(_mm256_or_si256(_mm256_and_si256(b, ownVmQ(0x000FFFFFFFFFFFFFull)), ownVmQ(0xBFF0000000000000ull)));
     const __m256d negC =
         _mm256_castsi256_pd(_mm256_or_si256(_mm256_and_si256(b, ownVmQ(0x000FC00000000000ull)), ownVmQ(0xBFF0400000000000ull)));
-    const __m256d rcp = _mm256_i64gather_pd(vmCbrtRcpTable_64f, j, 8);
+    const __m256d rcp = ownVmLookup4(vmCbrtRcpTable_64f, j);
     const __m256d t = _mm256_mul_pd(_mm256_sub_pd(negY, negC), rcp);
     const __m256i e = _mm256_and_si256(_mm256_srli_epi64(b, 52), ownVmQ(0x7FF));
     const __m256i q = _mm256_srli_epi64(_mm256_mul_epu32(e, ownVmQ(5462)), 14);
@@ -132,7 +133,7 @@ inline VmCbrtReduced64V ownVmCbrtReduceV_64f(__m256d x)
 inline int ownVmCbrtVec_64f_A50(const double* px, double* pr)
 {
     const VmCbrtReduced64V v = ownVmCbrtReduceV_64f(_mm256_loadu_pd(px));
-    const __m256d S = _mm256_mul_pd(_mm256_i64gather_pd(vmCbrtTable_64f, v.index, 8), v.scale);
+    const __m256d S = _mm256_mul_pd(ownVmLookup4(vmCbrtTable_64f, v.index), v.scale);
     __m256d p = _mm256_fmadd_pd(ownVmD(kC7), v.t, ownVmD(kC6));
     p = _mm256_fmadd_pd(p, v.t, ownVmD(kC5));
     p = _mm256_fmadd_pd(p, v.t, ownVmD(kC4));
@@ -146,7 +147,7 @@ inline int ownVmCbrtVec_64f_A50(const double* px, double* pr)
 inline int ownVmCbrtVec_64f_A26(const double* px, double* pr)
 {
     const VmCbrtReduced64V v = ownVmCbrtReduceV_64f(_mm256_loadu_pd(px));
-    const __m256d S = _mm256_mul_pd(_mm256_i64gather_pd(vmCbrtTable_64f, v.index, 8), v.scale);
+    const __m256d S = _mm256_mul_pd(ownVmLookup4(vmCbrtTable_64f, v.index), v.scale);
     __m256d p = _mm256_fmadd_pd(ownVmD(kC3), v.t, ownVmD(kC2));
     p = _mm256_fmadd_pd(p, v.t, ownVmD(kC1));
     _mm256_storeu_pd(pr, _mm256_add_pd(S, _mm256_mul_pd(p, _mm256_mul_pd(S, v.t))));
@@ -156,10 +157,10 @@ inline int ownVmCbrtVec_64f_A26(const double* px, double* pr)
 inline int ownVmCbrtVec_64f_A53(const double* px, double* pr)
 {
     const VmCbrtReduced64V v = ownVmCbrtReduceV_64f(_mm256_loadu_pd(px));
-    const double* base = &vmCbrtHiLoTable_64f[0].hi;
-    const __m256i at = _mm256_slli_epi64(v.index, 1);
-    const __m256d H = _mm256_mul_pd(_mm256_i64gather_pd(base, at, 8), v.scale);
-    const __m256d L = _mm256_mul_pd(_mm256_i64gather_pd(base + 1, at, 8), v.scale);
+    __m256d Kh, Kl;
+    ownVmLookupPairs4(vmCbrtHiLoTable_64f, v.index, Kh, Kl);
+    const __m256d H = _mm256_mul_pd(Kh, v.scale);
+    const __m256d L = _mm256_mul_pd(Kl, v.scale);
     __m256d p = _mm256_fmadd_pd(ownVmD(kC8), v.t, ownVmD(kC7));
     p = _mm256_fmadd_pd(p, v.t, ownVmD(kC6));
     p = _mm256_fmadd_pd(p, v.t, ownVmD(kC5));

@@ -43,12 +43,12 @@ inline VmHypotRoot ownVmHypotNewton_32f(float s)
     return {std::fma(r, g, g), std::fma(r, h, h)};
 }
 
-inline float ownVmHypotLane_32f_A21(float a, float b)
+inline VmFlagged<float> ownVmHypotLane_32f_A21(float a, float b)
 {
     const float s = std::fma(b, b, a * a);
     const VmHypotRoot n = ownVmHypotNewton_32f(s);
     const float d = std::fma(n.g1, n.g1, -s);
-    return std::fma(-n.h1, d, n.g1);
+    return {std::fma(-n.h1, d, n.g1), ownVmHypotFlagSum_32f(s)};
 }
 
 struct VmHypotSum32 {
@@ -76,7 +76,7 @@ inline VmHypotSum32 ownVmHypotSum_32f(float a, float b)
     return {H, L};
 }
 
-inline float ownVmHypotLane_32f_A24(float a, float b)
+inline VmFlagged<float> ownVmHypotLane_32f_A24(float a, float b)
 {
     const VmHypotSum32 q = ownVmHypotSum_32f(a, b);
     const float s = q.H + q.L;
@@ -87,13 +87,14 @@ inline float ownVmHypotLane_32f_A24(float a, float b)
     R = std::fma(gl, gh, R);
     R = std::fma(n.g1, gl, R);
     R = R - q.L;
-    return std::fma(-n.h1, R, n.g1);
+    return {std::fma(-n.h1, R, n.g1), ownVmHypotFlagSum_32f(s)};
 }
 
-inline float ownVmHypotLane_32f_A11(float a, float b)
+inline VmFlagged<float> ownVmHypotLane_32f_A11(float a, float b)
 {
     const float s = std::fma(b, b, a * a);
-    return s * ownVmRsqrtEstimateFast_32f(s);
+    const int e = ownVmExpField(s);
+    return {s * ownVmRsqrtEstimateFast_32f(s), e == 0 || e == 255};
 }
 
 } // namespace
@@ -115,41 +116,22 @@ void ownVmHypotSpecial_32f(const float* pa, const float* pb, float* r)
     }
 }
 
-namespace {
-
-template <class Lane, class Flag>
-inline StatusCode ownVmHypotRun_32f(const float* a, const float* b, float* dst, int32_t len, Lane lane, Flag flag)
-{
-    return ownVmRootMap2<32>(a, b, dst, len, lane, flag, ownVmHypotSpecial_32f);
-}
-
-} // namespace
-
 StatusCode ownVmHypot_32f_A21(const float* a, const float* b, float* dst, int32_t len)
 {
-    return ownVmHypotRun_32f(
-        a, b, dst, len, [](float x, float y) { return ownVmHypotLane_32f_A21(x, y); },
-        [](float x, float y, float) { return ownVmHypotFlagSum_32f(std::fma(y, y, x * x)); });
+    return ownVmRootMap2<32>(
+        a, b, dst, len, [](float x, float y) { return ownVmHypotLane_32f_A21(x, y); }, ownVmHypotSpecial_32f);
 }
 
 StatusCode ownVmHypot_32f_A24(const float* a, const float* b, float* dst, int32_t len)
 {
-    return ownVmHypotRun_32f(
-        a, b, dst, len, [](float x, float y) { return ownVmHypotLane_32f_A24(x, y); },
-        [](float x, float y, float) {
-            const VmHypotSum32 q = ownVmHypotSum_32f(x, y);
-            return ownVmHypotFlagSum_32f(q.H + q.L);
-        });
+    return ownVmRootMap2<32>(
+        a, b, dst, len, [](float x, float y) { return ownVmHypotLane_32f_A24(x, y); }, ownVmHypotSpecial_32f);
 }
 
 StatusCode ownVmHypot_32f_A11(const float* a, const float* b, float* dst, int32_t len)
 {
-    return ownVmHypotRun_32f(
-        a, b, dst, len, [](float x, float y) { return ownVmHypotLane_32f_A11(x, y); },
-        [](float x, float y, float) {
-            const int e = ownVmExpField(std::fma(y, y, x * x));
-            return e == 0 || e == 255;
-        });
+    return ownVmRootMap2<32>(
+        a, b, dst, len, [](float x, float y) { return ownVmHypotLane_32f_A11(x, y); }, ownVmHypotSpecial_32f);
 }
 
 constexpr VmFunctionRecord<VmKernel2<float>> ownVmRecordHypot_32f{

@@ -21,19 +21,20 @@
 
 namespace {
 
+// The upper word of s outside [0x3BC00000, 0x44100000] (negative NaNs
+// included), tested on the whole pattern (64-bit lanes throughout vectorise).
 inline bool ownVmHypotFlagSum_64f(double s)
 {
-    const int32_t h = int32_t(ownVmHi(s));
-    return h < 0x3BC00000 || h > 0x44100000;
+    return ownVmBits(s) - 0x3BC0000000000000ull > 0x08500000FFFFFFFFull;
 }
 
-inline double ownVmHypotFinish_64f(double s, double y, double P, double e)
+inline VmFlagged<double> ownVmHypotFinish_64f(double s, double y, double P, double e)
 {
     const double t = ((P * e) * y) * s;
-    return std::fma(y, s, t);
+    return {std::fma(y, s, t), ownVmHypotFlagSum_64f(s)};
 }
 
-inline double ownVmHypotLane_64f_A50(double a, double b)
+inline VmFlagged<double> ownVmHypotLane_64f_A50(double a, double b)
 {
     const double s = std::fma(b, b, a * a);
     const double y = ownVmRsqrtEstimate_64f(s);
@@ -44,7 +45,7 @@ inline double ownVmHypotLane_64f_A50(double a, double b)
     return ownVmHypotFinish_64f(s, y, P, e);
 }
 
-inline double ownVmHypotLane_64f_A26(double a, double b)
+inline VmFlagged<double> ownVmHypotLane_64f_A26(double a, double b)
 {
     const double s = std::fma(b, b, a * a);
     const double y = ownVmRsqrtEstimate_64f(s);
@@ -79,7 +80,7 @@ inline VmHypotSum64 ownVmHypotSum_64f(double a, double b)
     return {H, L};
 }
 
-inline double ownVmHypotLane_64f_A53(double a, double b)
+inline VmFlagged<double> ownVmHypotLane_64f_A53(double a, double b)
 {
     const VmHypotSum64 q = ownVmHypotSum_64f(a, b);
     const double s = q.H + q.L;
@@ -93,7 +94,7 @@ inline double ownVmHypotLane_64f_A53(double a, double b)
     P = std::fma(P, e, -0.5);
     double t = ((P * e) * y) * s;
     t = std::fma(y, q.L, t);
-    return std::fma(y, q.H, t);
+    return {std::fma(y, q.H, t), ownVmHypotFlagSum_64f(s)};
 }
 
 } // namespace
@@ -118,28 +119,19 @@ void ownVmHypotSpecial_64f(const double* pa, const double* pb, double* r)
 StatusCode ownVmHypot_64f_A50(const double* a, const double* b, double* dst, int32_t len)
 {
     return ownVmRootMap2<32>(
-        a, b, dst, len, [](double x, double y) { return ownVmHypotLane_64f_A50(x, y); },
-        [](double x, double y, double) { return ownVmHypotFlagSum_64f(std::fma(y, y, x * x)); },
-        ownVmHypotSpecial_64f);
+        a, b, dst, len, [](double x, double y) { return ownVmHypotLane_64f_A50(x, y); }, ownVmHypotSpecial_64f);
 }
 
 StatusCode ownVmHypot_64f_A53(const double* a, const double* b, double* dst, int32_t len)
 {
     return ownVmRootMap2<32>(
-        a, b, dst, len, [](double x, double y) { return ownVmHypotLane_64f_A53(x, y); },
-        [](double x, double y, double) {
-            const VmHypotSum64 q = ownVmHypotSum_64f(x, y);
-            return ownVmHypotFlagSum_64f(q.H + q.L);
-        },
-        ownVmHypotSpecial_64f);
+        a, b, dst, len, [](double x, double y) { return ownVmHypotLane_64f_A53(x, y); }, ownVmHypotSpecial_64f);
 }
 
 StatusCode ownVmHypot_64f_A26(const double* a, const double* b, double* dst, int32_t len)
 {
     return ownVmRootMap2<32>(
-        a, b, dst, len, [](double x, double y) { return ownVmHypotLane_64f_A26(x, y); },
-        [](double x, double y, double) { return ownVmHypotFlagSum_64f(std::fma(y, y, x * x)); },
-        ownVmHypotSpecial_64f);
+        a, b, dst, len, [](double x, double y) { return ownVmHypotLane_64f_A26(x, y); }, ownVmHypotSpecial_64f);
 }
 
 constexpr VmFunctionRecord<VmKernel2<double>> ownVmRecordHypot_64f{

@@ -14,6 +14,7 @@
 #include "vmath/frame/frame.h"
 #include "vmath/root/root.h"
 #include "vmath/root/root_frame.h"
+#include "vmath/root/lookup.h"
 #include "vmath/root/root_tables.h"
 #include "vmath/root/scalar.h"
 
@@ -99,7 +100,7 @@ inline VmInvCbrtReducedV ownVmInvCbrtReduceV_32f(__m256 x)
     const __m256 negM = _mm256_castsi256_ps(_mm256_or_si256(_mm256_and_si256(b, ownVmI(0x007FFFFF)), ownVmI(int32_t(0xBF800000u))));
     const __m256 negC = _mm256_castsi256_ps(_mm256_or_si256(_mm256_and_si256(b, ownVmI(0x007E0000)), ownVmI(int32_t(0xBF820000u))));
     const __m256i j = _mm256_and_si256(_mm256_srli_epi32(b, 18), ownVmI(31));
-    const __m256 u = _mm256_mul_ps(_mm256_sub_ps(negM, negC), _mm256_i32gather_ps(vmInvCbrtRcpTable_32f, j, 4));
+    const __m256 u = _mm256_mul_ps(_mm256_sub_ps(negM, negC), ownVmLookup8(vmInvCbrtRcpTable_32f, j));
     const __m256i E = _mm256_and_si256(_mm256_srli_epi32(b, 23), ownVmI(0xFF));
     const __m256i Q = _mm256_srli_epi32(_mm256_mullo_epi32(E, ownVmI(1365)), 12);
     const __m256i R = _mm256_sub_epi32(_mm256_sub_epi32(E, ownVmI(1)), _mm256_add_epi32(Q, _mm256_add_epi32(Q, Q)));
@@ -114,7 +115,7 @@ inline VmInvCbrtReducedV ownVmInvCbrtReduceV_32f(__m256 x)
 inline int ownVmInvCbrtVec_32f_A21(const float* px, float* pr)
 {
     const VmInvCbrtReducedV v = ownVmInvCbrtReduceV_32f(_mm256_loadu_ps(px));
-    const __m256 t = _mm256_mul_ps(_mm256_i32gather_ps(vmInvCbrtTable_32f, v.index, 4), v.scale);
+    const __m256 t = _mm256_mul_ps(ownVmLookup8(vmInvCbrtTable_32f, v.index), v.scale);
     const __m256 p = _mm256_fmadd_ps(_mm256_fmadd_ps(v.u, ownVmF(kC3), ownVmF(kC2)), v.u, ownVmF(kC1));
     _mm256_storeu_ps(pr, _mm256_add_ps(_mm256_mul_ps(p, _mm256_mul_ps(t, v.u)), t));
     return v.flags;
@@ -123,9 +124,10 @@ inline int ownVmInvCbrtVec_32f_A21(const float* px, float* pr)
 inline int ownVmInvCbrtVec_32f_A24(const float* px, float* pr)
 {
     const VmInvCbrtReducedV v = ownVmInvCbrtReduceV_32f(_mm256_loadu_ps(px));
-    const float* base = &vmInvCbrtHiLoTable_32f[0].hi;
-    const __m256 tHi = _mm256_mul_ps(_mm256_i32gather_ps(base, v.index, 8), v.scale);
-    const __m256 tLo = _mm256_mul_ps(_mm256_i32gather_ps(base + 1, v.index, 8), v.scale);
+    __m256 Th, Tl;
+    ownVmLookupPairs8(vmInvCbrtHiLoTable_32f, v.index, Th, Tl);
+    const __m256 tHi = _mm256_mul_ps(Th, v.scale);
+    const __m256 tLo = _mm256_mul_ps(Tl, v.scale);
     const __m256 p = _mm256_fmadd_ps(
         _mm256_fmadd_ps(_mm256_fmadd_ps(v.u, ownVmF(kC4), ownVmF(kC3)), v.u, ownVmF(kC2)), v.u, ownVmF(kC1));
     _mm256_storeu_ps(pr, _mm256_add_ps(_mm256_fmadd_ps(p, _mm256_mul_ps(tHi, v.u), tLo), tHi));
@@ -135,7 +137,7 @@ inline int ownVmInvCbrtVec_32f_A24(const float* px, float* pr)
 inline int ownVmInvCbrtVec_32f_A11(const float* px, float* pr)
 {
     const VmInvCbrtReducedV v = ownVmInvCbrtReduceV_32f(_mm256_loadu_ps(px));
-    const __m256 t = _mm256_mul_ps(_mm256_i32gather_ps(vmInvCbrtTable_32f, v.index, 4), v.scale);
+    const __m256 t = _mm256_mul_ps(ownVmLookup8(vmInvCbrtTable_32f, v.index), v.scale);
     _mm256_storeu_ps(pr, _mm256_add_ps(_mm256_mul_ps(ownVmF(kC1), _mm256_mul_ps(t, v.u)), t));
     return v.flags;
 }

@@ -15,6 +15,7 @@
 #include "vmath/frame/frame.h"
 #include "vmath/root/root.h"
 #include "vmath/root/root_frame.h"
+#include "vmath/root/lookup.h"
 #include "vmath/root/root_tables.h"
 #include "vmath/root/scalar.h"
 
@@ -122,7 +123,7 @@ inline VmInvCbrtReduced64V ownVmInvCbrtReduceV_64f(__m256d x)
         _mm256_castsi256_pd(_mm256_or_si256(_mm256_and_si256(b, ownVmQ(0x000FFFFFFFFFFFFFull)), ownVmQ(0x3FF0000000000000ull)));
     const __m256d c =
         _mm256_castsi256_pd(_mm256_or_si256(_mm256_and_si256(b, ownVmQ(0x000FC00000000000ull)), ownVmQ(0x3FF0400000000000ull)));
-    const __m256d t = _mm256_mul_pd(_mm256_sub_pd(c, m), _mm256_i64gather_pd(vmInvCbrtRcpTable_64f, k, 8));
+    const __m256d t = _mm256_mul_pd(_mm256_sub_pd(c, m), ownVmLookup4(vmInvCbrtRcpTable_64f, k));
     const __m256i expo = _mm256_slli_epi64(_mm256_sub_epi64(ownVmQ(1364), q), 52);
     const __m256d scale =
         _mm256_castsi256_pd(_mm256_or_si256(_mm256_and_si256(b, ownVmQ(0x8000000000000000ull)), expo));
@@ -134,7 +135,7 @@ inline VmInvCbrtReduced64V ownVmInvCbrtReduceV_64f(__m256d x)
 inline int ownVmInvCbrtVec_64f_A50(const double* px, double* pr)
 {
     const VmInvCbrtReduced64V v = ownVmInvCbrtReduceV_64f(_mm256_loadu_pd(px));
-    const __m256d S = _mm256_mul_pd(_mm256_i64gather_pd(vmInvCbrtTable_64f, v.index, 8), v.scale);
+    const __m256d S = _mm256_mul_pd(ownVmLookup4(vmInvCbrtTable_64f, v.index), v.scale);
     __m256d P = _mm256_fmadd_pd(ownVmD(kC7), v.t, ownVmD(kC6));
     P = _mm256_fmadd_pd(P, v.t, ownVmD(kC5));
     P = _mm256_fmadd_pd(P, v.t, ownVmD(kC4));
@@ -148,7 +149,7 @@ inline int ownVmInvCbrtVec_64f_A50(const double* px, double* pr)
 inline int ownVmInvCbrtVec_64f_A26(const double* px, double* pr)
 {
     const VmInvCbrtReduced64V v = ownVmInvCbrtReduceV_64f(_mm256_loadu_pd(px));
-    const __m256d S = _mm256_mul_pd(_mm256_i64gather_pd(vmInvCbrtTable_64f, v.index, 8), v.scale);
+    const __m256d S = _mm256_mul_pd(ownVmLookup4(vmInvCbrtTable_64f, v.index), v.scale);
     __m256d P = _mm256_fmadd_pd(ownVmD(kC4), v.t, ownVmD(kC3));
     P = _mm256_fmadd_pd(P, v.t, ownVmD(kC2));
     P = _mm256_fmadd_pd(P, v.t, ownVmD(kC1));
@@ -159,10 +160,10 @@ inline int ownVmInvCbrtVec_64f_A26(const double* px, double* pr)
 inline int ownVmInvCbrtVec_64f_A53(const double* px, double* pr)
 {
     const VmInvCbrtReduced64V v = ownVmInvCbrtReduceV_64f(_mm256_loadu_pd(px));
-    const double* base = &vmInvCbrtHiLoTable_64f[0].hi;
-    const __m256i at = _mm256_slli_epi64(v.index, 1);
-    const __m256d sHi = _mm256_mul_pd(_mm256_i64gather_pd(base, at, 8), v.scale);
-    const __m256d sLo = _mm256_mul_pd(_mm256_i64gather_pd(base + 1, at, 8), v.scale);
+    __m256d tHi, tLo;
+    ownVmLookupPairs4(vmInvCbrtHiLoTable_64f, v.index, tHi, tLo);
+    const __m256d sHi = _mm256_mul_pd(tHi, v.scale);
+    const __m256d sLo = _mm256_mul_pd(tLo, v.scale);
     __m256d P = _mm256_fmadd_pd(ownVmD(kC8), v.t, ownVmD(kC7));
     P = _mm256_fmadd_pd(P, v.t, ownVmD(kC6));
     P = _mm256_fmadd_pd(P, v.t, ownVmD(kC5));

@@ -30,14 +30,15 @@ constexpr double kG0 = 0x1.fffffffffff4fp-1; // 0.9999999999999803
 constexpr double kG1 = 0x1.000004379adb7p-1; // 0.5000001256825531
 constexpr double kG2 = 0x1.80000c4cd9197p-2; // 0.37500018328707924
 
-// High word outside 0x00300000..0x7FCFFFFF (A50, A26) or 0x03500000..0x7FCFFFFF (A53).
+// High word outside 0x00300000..0x7FCFFFFF (A50, A26) or 0x03500000..0x7FCFFFFF
+// (A53), tested on the whole pattern (64-bit lanes throughout vectorise).
 inline bool ownVmInvSqrtFlag_64f(double x)
 {
-    return int32_t(ownVmHi(x) - 0x80300000u) > -6291457;
+    return ownVmBits(x) - 0x0030000000000000ull > 0x7F9FFFFFFFFFFFFFull;
 }
 inline bool ownVmInvSqrtFlag_64f_A53(double x)
 {
-    return int32_t(ownVmHi(x) - 0x83500000u) > -58720257;
+    return ownVmBits(x) - 0x0350000000000000ull > 0x7C7FFFFFFFFFFFFFull;
 }
 
 inline double ownVmInvSqrtLane_64f_A53(double x)

@@ -14,11 +14,17 @@
 
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
+
+// The flags of a block are OR-ed in an integer as wide as the lanes (mixed
+// widths keep the vectoriser from the loop).
+template <class T>
+using VmFlagWord = std::conditional_t<sizeof(T) == 8 || sizeof(T) == 16, int64_t, int32_t>;
 
 template <class T, class U, class N, class Lane, class Special>
 inline bool ownVmRootLanes1(const T* __restrict x, U* __restrict r, N n, Lane& lane, Special& special)
 {
-    int32_t any = 0;
+    VmFlagWord<U> any = 0;
     for (int i = 0; i < int(n); ++i) {
         const T v = ownVmLoad(x, i);
         const U y = lane(v);
@@ -68,25 +74,29 @@ StatusCode ownVmRootMap1(const T* src, U* dst, int32_t len, const int32_t* word,
     return ownVmRootBlocks1<B>(src, dst, len, word, lane, special, repair);
 }
 
-// Two sources (the hypotenuse): repair(&a, &b, &r); no warnings.
-template <class T, class N, class Lane, class Special>
-inline bool ownVmRootLanes2(const T* __restrict a, const T* __restrict b, T* __restrict r, N n, Lane& lane,
-                            Special& special)
+// Two sources (the hypotenuse), no warnings. The lane returns its result and
+// its flag together (the flag comes from an intermediate of the method, the
+// sum of squares, which the lane has at hand); repair(&a, &b, &r).
+template <class T>
+struct VmFlagged {
+    T value;
+    VmFlagWord<T> flag; // nonzero: repair the lane (as wide as the value, for the vectoriser)
+};
+
+template <class T, class N, class Lane>
+inline bool ownVmRootLanes2(const T* __restrict a, const T* __restrict b, T* __restrict r, N n, Lane& lane)
 {
-    int32_t any = 0;
+    VmFlagWord<T> any = 0;
     for (int i = 0; i < int(n); ++i) {
-        const T x = a[i];
-        const T y = b[i];
-        const T z = lane(x, y);
-        r[i] = z;
-        any |= special(x, y, z) ? 1 : 0;
+        const VmFlagged<T> z = lane(a[i], b[i]);
+        r[i] = z.value;
+        any |= z.flag;
     }
     return any != 0;
 }
 
-template <int B, class T, class Lane, class Special, class Repair>
-StatusCode ownVmRootMap2(const T* src1, const T* src2, T* dst, int32_t len, Lane lane, Special special,
-                         Repair repair)
+template <int B, class T, class Lane, class Repair>
+StatusCode ownVmRootMap2(const T* src1, const T* src2, T* dst, int32_t len, Lane lane, Repair repair)
 {
     if (const StatusCode s = ownVmCheck(len, src1, src2, dst))
         return s;
@@ -98,9 +108,9 @@ StatusCode ownVmRootMap2(const T* src1, const T* src2, T* dst, int32_t len, Lane
         T* out = inPlace ? res : dst + base;
         const T* a = src1 + base;
         const T* b = src2 + base;
-        if (ownVmRootLanes2(a, b, out, n, lane, special)) {
+        if (ownVmRootLanes2(a, b, out, n, lane)) {
             for (int j = 0; j < int(n); ++j)
-                if (special(a[j], b[j], out[j]))
+                if (lane(a[j], b[j]).flag)
                     repair(a + j, b + j, out + j);
         }
         if (inPlace)

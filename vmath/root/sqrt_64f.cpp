@@ -19,10 +19,11 @@
 
 namespace {
 
-// High word outside 0x00100000..0x7FCFFFFF.
+// High word outside 0x00100000..0x7FCFFFFF, tested on the whole pattern
+// (64-bit lanes throughout vectorise; a 32-bit view of them does not).
 inline bool ownVmSqrtFlag_64f(double x)
 {
-    return int32_t(ownVmHi(x) - 0x80100000u) > -4194305;
+    return ownVmBits(x) - 0x0010000000000000ull > 0x7FBFFFFFFFFFFFFFull;
 }
 
 } // namespace

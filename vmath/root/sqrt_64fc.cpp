@@ -35,10 +35,10 @@ namespace {
 constexpr double kR0 = 0x1.8000004600000p-2; // 0.37500000407453626
 constexpr double kR1 = 0x1.4000005e80013p-2; // 0.312500005500625
 
-// A part that is +-0, denormal, infinite or NaN, from its upper word.
+// A part that is +-0, denormal, infinite or NaN: exponent field 0 or 2047.
 inline bool ownVmCsqrtOddPart_64f(double x)
 {
-    return int32_t((ownVmHi(x) & 0x7FFFFFFFu) + 0x7FF00000u) > -2097153;
+    return ((ownVmBits(x) >> 52) & 0x7FF) - 1 > 2045;
 }
 
 // floor((E - 1023) / 2) from the exponent field.
