@@ -607,9 +607,15 @@ void layouts(Fn fn)
     };
     std::vector<F> special = specialValues<F>();
     const std::vector<F> pool = mixedPool<F>(1100, gen, special);
+    // and blocks made of nothing but special values
+    std::vector<F> allSpecial;
+    for (int k = 0; k < 12; ++k)
+        for (size_t i = 0; i < special.size(); ++i)
+            allSpecial.push_back(special[(i * 7 + k) % special.size()]);
     for (const auto& s : slotsOf<F>(fn)) {
         SCOPED_TRACE(s.name);
         checkKernel1<F, F>(s.f, pool);
+        checkKernel1<F, F>(s.f, allSpecial);
     }
 }
 

@@ -135,7 +135,6 @@ StatusCode ownVmRootBlocksV1(const T* src, T* dst, int64_t len, const int32_t* w
 #if defined(__AVX2__)
     constexpr int kWidth = int(32 / sizeof(T));
 #else
-    constexpr int kWidth = 1 << 30;
     (void)vlane;
 #endif
     StatusCode status = StatusOk;
