@@ -34,9 +34,12 @@ struct VmHypotRoot {
     float h1;
 };
 
+// The coupled step squares the start value's error, and the residual
+// correction squares it again, so the cheaper start value (within 2^-13.2)
+// leaves the results as accurate as a 14-bit estimate would.
 inline VmHypotRoot ownVmHypotNewton_32f(float s)
 {
-    const float y = ownVmRsqrtEstimate_32f(s);
+    const float y = ownVmRsqrtEstimateFast_32f(s);
     const float g = s * y;
     const float h = 0.5f * y;
     const float r = std::fma(-g, h, 0.5f);
