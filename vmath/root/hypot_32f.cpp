@@ -121,19 +121,19 @@ void ownVmHypotSpecial_32f(const float* pa, const float* pb, float* r)
 
 StatusCode ownVmHypot_32f_A21(const float* a, const float* b, float* dst, int32_t len)
 {
-    return ownVmRootMap2<32>(
+    return ownVmRootMap2<64>(
         a, b, dst, len, [](float x, float y) { return ownVmHypotLane_32f_A21(x, y); }, ownVmHypotSpecial_32f);
 }
 
 StatusCode ownVmHypot_32f_A24(const float* a, const float* b, float* dst, int32_t len)
 {
-    return ownVmRootMap2<32>(
+    return ownVmRootMap2<64>(
         a, b, dst, len, [](float x, float y) { return ownVmHypotLane_32f_A24(x, y); }, ownVmHypotSpecial_32f);
 }
 
 StatusCode ownVmHypot_32f_A11(const float* a, const float* b, float* dst, int32_t len)
 {
-    return ownVmRootMap2<32>(
+    return ownVmRootMap2<64>(
         a, b, dst, len, [](float x, float y) { return ownVmHypotLane_32f_A11(x, y); }, ownVmHypotSpecial_32f);
 }
 

@@ -55,7 +55,7 @@ StatusCode ownVmSqrtSpecial_32f(const float* src, float* r)
 StatusCode ownVmSqrt_32f_A21(const float* src, float* dst, int32_t len)
 {
     static constexpr int32_t kWord = 0;
-    return ownVmRootMap1<32>(
+    return ownVmRootMap1<64>(
         src, dst, len, &kWord, [](float x) { return std::sqrt(x); },
         [](float x, float) { return ownVmSqrtFlag_32f(x); }, ownVmSqrtSpecial_32f);
 }
@@ -63,7 +63,7 @@ StatusCode ownVmSqrt_32f_A21(const float* src, float* dst, int32_t len)
 StatusCode ownVmSqrt_32f_A24(const float* src, float* dst, int32_t len)
 {
     static constexpr int32_t kWord = 0;
-    return ownVmRootMap1<32>(
+    return ownVmRootMap1<64>(
         src, dst, len, &kWord, [](float x) { return std::sqrt(x); },
         [](float x, float) { return ownVmSqrtFlag_32f(x); }, ownVmSqrtSpecial_32f);
 }
@@ -71,7 +71,7 @@ StatusCode ownVmSqrt_32f_A24(const float* src, float* dst, int32_t len)
 StatusCode ownVmSqrt_32f_A11(const float* src, float* dst, int32_t len)
 {
     static constexpr int32_t kWord = 0;
-    return ownVmRootMap1<32>(
+    return ownVmRootMap1<64>(
         src, dst, len, &kWord, [](float x) { return std::sqrt(x); },
         [](float x, float) { return ownVmSqrtFlag_32f(x); }, ownVmSqrtSpecial_32f);
 }
