@@ -38,9 +38,9 @@ inline float ownVmInvSqrtLane_32f_A21(float x)
 // The start value is cut to 10 significant bits: y^2 is then exact (also
 // when it falls below the normal range, as it does for x near 2^128, where
 // 20 bits still fit) and e = x y^2 - 1 takes one rounding. (Cut to 9 bits,
-// as the 14-bit hardware estimate is in the 512-bit design, the method
-// peaks at 0.511 units in the last place over all floats; from 10 bits of a
-// better start it stays within 0.503.)
+// the most a 14-bit estimate would justify, the method peaks at 0.511 units
+// in the last place over all floats; from 10 bits of a better start it
+// stays within 0.503.)
 inline float ownVmInvSqrtLane_32f_A24(float x)
 {
     const float y = ownVmFloat(ownVmBits(ownVmRsqrtEstimate_32f(x)) & 0xFFFFC000u);

@@ -41,5 +41,5 @@ double ownVmInvSqrtSeeded_64f(double x, int c);
 // result0 2^(-q) with result0 returned and q stored: T from the seed table
 // vmInvCbrtSeedTable, eps = 1 - T^3 y from a split y, then
 // T (1 - eps)^(-1/3) = T + T eps/3 + T eps^2 p(eps) with T eps/3 carried
-// mostly by an exact product and t + H as a two-term sum.
+// mostly by an exact product and T + H as a two-term sum.
 double ownVmInvCbrtSeeded_64f(double a, int& q);

@@ -9,15 +9,15 @@
 // that sets it lands in [1, 4); a part more than 2^34 times smaller is left
 // out of the modulus), with 1/sqrt(T) = y + ye from a start value y
 // (estimate.h) and one Newton step, R and I each taken from y and ye in one
-// fused step. A24 evaluates it in double precision without
-// scaling; where the 512-bit set builds square roots and quotients from
-// 14-bit estimates, it takes the IEEE square root and quotient, which are
-// correctly rounded and here no slower. Elements with a part that is zero,
-// denormal, infinite or NaN (A21), or with an infinite or NaN part or two
-// zero parts (A24), go to ownVmSqrtSpecial_32fc, which gives the special
-// values and computes the rest in double precision. A24 also sends infinite
-// real parts there: its formula would make NaN of (inf, y) where the special
-// values want (inf, +-0) and (+0, +-inf). Nothing warns.
+// fused step. A24 evaluates it in double precision without scaling, with
+// the IEEE square root and quotient (correctly rounded, and on these
+// machines no slower than building them from estimates). Elements with a
+// part that is zero, denormal, infinite or NaN (A21), or with an infinite or
+// NaN part or two zero parts (A24), go to ownVmSqrtSpecial_32fc, which gives
+// the special values and computes the rest in double precision. (A24's
+// formula would give the special values of infinite real parts too, but
+// they are sent to the routine all the same, so that its table decides
+// them.) Nothing warns.
 #include "zylvmath.h"
 
 #include "vmath/frame/fpbits.h"

@@ -3,20 +3,19 @@
 // A50 (also slot 2) evaluates R = sqrt((|z| + |a|)/2), I = |b|/(2R) in double
 // precision after scaling both parts by a power of two chosen from their
 // exponents (a part more than 2^62 times smaller is left out of the
-// modulus), with 1/sqrt(T) = y + c from a start value y (estimate.h) and a
-// fitted cubic in the residual, R and I each taken from y and c in one
-// fused step, and assembles w as the single-precision kernels do. The modulus is the IEEE square root (the 512-bit set builds
-// it from a 14-bit estimate). Elements with a zero, denormal, infinite or
+// modulus), with the IEEE square root for the modulus, 1/sqrt(T) = y + c
+// from a start value y (estimate.h) and a fitted cubic in the residual, R
+// and I each taken from y and c in one fused step, and assembles w as the
+// single-precision kernels do. Elements with a zero, denormal, infinite or
 // NaN part go to ownVmSqrtSpecial_64fc, which gives the special values and
 // computes the rest in x87 extended precision; the kernel runs that with
 // the x87 unit in 64-bit precision, rounding to nearest, whatever the
 // caller's control word.
 //
-// A53 computes every element by that extended-precision routine: the
-// platform's complex square root, which the 512-bit design calls here, is
-// up to 2 units in the last place off (glibc, measured against MPC), while
-// the routine's 64-bit significand keeps the result within about half a
-// unit.
+// A53 computes every element by that extended-precision routine. (The
+// platform's complex square root is up to 2 units in the last place off,
+// measured against MPC; the routine's 64-bit significand keeps the result
+// within about half a unit.)
 #include "zylvmath.h"
 
 #include "vmath/frame/fpbits.h"
