@@ -5,6 +5,8 @@
 #include "vm_check.h"
 #include "vm_exports.h"
 
+#include "common/test_data.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -206,17 +208,17 @@ TEST(RootComplex, CallerX87ControlWordChangesNothing)
 #if defined(ZYL_HAVE_MPC)
 
 template <class C>
-void accuracyAgainstMpc()
+void accuracyAgainstMpc(int count)
 {
     using F = typename PartOf<C>::type;
     constexpr int emax = sizeof(F) == 4 ? 127 : 1023;
     constexpr int emin = sizeof(F) == 4 ? -126 : -1022;
-    std::mt19937_64 g(0xC5 + sizeof(F));
+    std::mt19937_64 g(0xC5 + sizeof(F) + count);
     std::uniform_int_distribution<int> ed(emin, emax);
     std::uniform_real_distribution<double> md(1.0, 2.0);
     const auto sgn = [&g](F x) { return (g() & 1) ? -x : x; };
     std::vector<C> z;
-    for (int i = 0; i < 5000; ++i) {
+    for (int i = 0; i < count; ++i) {
         // independent binades, and parts within a few binades of each other
         z.push_back({sgn(F(std::ldexp(md(g), ed(g)))), sgn(F(std::ldexp(md(g), ed(g))))});
         const int e = ed(g) / 2;
@@ -241,8 +243,16 @@ void accuracyAgainstMpc()
 
 TEST(RootComplex, AccuracyOfEachPartAgainstMpc)
 {
-    accuracyAgainstMpc<Zyl32fc>();
-    accuracyAgainstMpc<Zyl64fc>();
+    accuracyAgainstMpc<Zyl32fc>(5000);
+    accuracyAgainstMpc<Zyl64fc>(5000);
+}
+
+TEST(RootBig, ComplexSquareRootsDensely)
+{
+    if (!zyltest::bigTests())
+        GTEST_SKIP() << "set ZYL_BIG_TESTS=1";
+    accuracyAgainstMpc<Zyl32fc>(1000000);
+    accuracyAgainstMpc<Zyl64fc>(1000000);
 }
 
 #endif // ZYL_HAVE_MPC

@@ -4,6 +4,8 @@
 #include "vm_check.h"
 #include "vm_exports.h"
 
+#include "common/test_data.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -155,7 +157,7 @@ TEST(RootHypot, NoOverflowOrUnderflowOfTheSum)
 // bounds of the vector paths (1.375 2^-67 and 1.25 2^66 in single
 // precision, 2^-67 and 2^66 in double).
 template <class F>
-std::vector<std::pair<F, F>> pairsOverEveryBinade(std::mt19937_64& g)
+std::vector<std::pair<F, F>> pairsOverEveryBinade(std::mt19937_64& g, int count)
 {
     std::vector<std::pair<F, F>> v;
     constexpr int emax = sizeof(F) == 4 ? 127 : 1023;
@@ -163,7 +165,7 @@ std::vector<std::pair<F, F>> pairsOverEveryBinade(std::mt19937_64& g)
     std::uniform_int_distribution<int> ed(emin, emax);
     std::uniform_real_distribution<double> md(1.0, 2.0);
     const auto sgn = [&g](F x) { return (g() & 1) ? -x : x; };
-    for (int i = 0; i < 6000; ++i) {
+    for (int i = 0; i < count; ++i) {
         v.push_back({sgn(F(std::ldexp(md(g), ed(g)))), sgn(F(std::ldexp(md(g), ed(g))))});
         const int e = ed(g) / 2;
         const F a = F(std::ldexp(md(g), e));
@@ -181,10 +183,10 @@ std::vector<std::pair<F, F>> pairsOverEveryBinade(std::mt19937_64& g)
 }
 
 template <class F>
-void accuracy()
+void accuracy(int count)
 {
-    std::mt19937_64 g(0x4E7 + sizeof(F));
-    const auto p = pairsOverEveryBinade<F>(g);
+    std::mt19937_64 g(0x4E7 + sizeof(F) + count);
+    const auto p = pairsOverEveryBinade<F>(g, count);
     std::vector<F> a, b;
     for (const auto& [x, y] : p) {
         a.push_back(x);
@@ -200,23 +202,33 @@ void accuracy()
             setRef(y, b[i]);
             mpfr_hypot(exact, x, y, MPFR_RNDN);
             // Results in the denormal range have no relative accuracy to
-            // speak of; they are the nearest denormals in every slot.
-            if (!s.ulps && mpfr_cmp_d(exact, double(std::numeric_limits<F>::min())) < 0)
+            // speak of, and an overflow has none either: there the units in
+            // the last place count (the scaled routine rounds twice into the
+            // denormal range, once to 53 bits and once by its last scaling).
+            if (!s.ulps && (mpfr_cmp_d(exact, double(std::numeric_limits<F>::min())) < 0 || std::isinf(r[i])))
                 denormal.take(ulpError(r[i], exact), p[i]);
             else
                 worst.take(s.ulps ? ulpError(r[i], exact) : relError(r[i], exact), p[i]);
         }
         EXPECT_LE(worst.error, s.limit)
             << s.name << " at " << showBits(worst.arg.first) << ", " << showBits(worst.arg.second);
-        EXPECT_LE(denormal.error, 0.5)
+        EXPECT_LE(denormal.error, 0.55)
             << s.name << " at " << showBits(denormal.arg.first) << ", " << showBits(denormal.arg.second);
     }
 }
 
 TEST(RootHypot, AccuracyOverEveryBinadeAndRatio)
 {
-    accuracy<float>();
-    accuracy<double>();
+    accuracy<float>(6000);
+    accuracy<double>(6000);
+}
+
+TEST(RootBig, HypotenuseDensely)
+{
+    if (!zyltest::bigTests())
+        GTEST_SKIP() << "set ZYL_BIG_TESTS=1";
+    accuracy<float>(600000);
+    accuracy<double>(600000);
 }
 
 #endif // ZYL_HAVE_MPFR

@@ -552,6 +552,15 @@ TEST(RootAccuracy, ScalarRoutinesOnDenormalsAndRangeEnds)
     }
 }
 
+// The double slots with a hundred times the samples of every binade.
+TEST(RootBig, DoubleSlotsDenselyOverEveryBinade)
+{
+    if (!zyltest::bigTests())
+        GTEST_SKIP() << "set ZYL_BIG_TESTS=1";
+    for (Fn fn : {Fn::Sqrt, Fn::InvSqrt, Fn::Cbrt, Fn::InvCbrt})
+        accuracyOverEveryBinade<double>(fn, 800);
+}
+
 #endif // ZYL_HAVE_MPFR
 
 // Every single-precision denormal: the roots are the nearest values (all
