@@ -7,6 +7,7 @@
 #include "vmath/exp/exp.h"
 #include "vmath/frame/record.h"
 #include "vmath/log/log.h"
+#include "vmath/root/root.h"
 #include "vmath/trig/trig.h"
 
 constexpr VmTableEntry ownVmFunctionTable[] = {
@@ -20,6 +21,8 @@ constexpr VmTableEntry ownVmFunctionTable[] = {
     ownVmTableEntry<ownVmRecordAdd_64fc>("Add_64fc"),
     ownVmTableEntry<ownVmRecordCIS_32fc>("CIS_32fc"),
     ownVmTableEntry<ownVmRecordCIS_64fc>("CIS_64fc"),
+    ownVmTableEntry<ownVmRecordCbrt_32f>("Cbrt_32f"),
+    ownVmTableEntry<ownVmRecordCbrt_64f>("Cbrt_64f"),
     ownVmTableEntry<ownVmRecordCeil_32f>("Ceil_32f"),
     ownVmTableEntry<ownVmRecordCeil_64f>("Ceil_64f"),
     ownVmTableEntry<ownVmRecordConj_32fc>("Conj_32fc"),
@@ -46,6 +49,12 @@ constexpr VmTableEntry ownVmFunctionTable[] = {
     ownVmTableEntry<ownVmRecordFloor_64f>("Floor_64f"),
     ownVmTableEntry<ownVmRecordFrac_32f>("Frac_32f"),
     ownVmTableEntry<ownVmRecordFrac_64f>("Frac_64f"),
+    ownVmTableEntry<ownVmRecordHypot_32f>("Hypot_32f"),
+    ownVmTableEntry<ownVmRecordHypot_64f>("Hypot_64f"),
+    ownVmTableEntry<ownVmRecordInvCbrt_32f>("InvCbrt_32f"),
+    ownVmTableEntry<ownVmRecordInvCbrt_64f>("InvCbrt_64f"),
+    ownVmTableEntry<ownVmRecordInvSqrt_32f>("InvSqrt_32f"),
+    ownVmTableEntry<ownVmRecordInvSqrt_64f>("InvSqrt_64f"),
     ownVmTableEntry<ownVmRecordInv_32f>("Inv_32f"),
     ownVmTableEntry<ownVmRecordInv_64f>("Inv_64f"),
     ownVmTableEntry<ownVmRecordLn_32f>("Ln_32f"),
@@ -84,6 +93,10 @@ constexpr VmTableEntry ownVmFunctionTable[] = {
     ownVmTableEntry<ownVmRecordSinh_64fc>("Sinh_64fc"),
     ownVmTableEntry<ownVmRecordSqr_32f>("Sqr_32f"),
     ownVmTableEntry<ownVmRecordSqr_64f>("Sqr_64f"),
+    ownVmTableEntry<ownVmRecordSqrt_32f>("Sqrt_32f"),
+    ownVmTableEntry<ownVmRecordSqrt_32fc>("Sqrt_32fc"),
+    ownVmTableEntry<ownVmRecordSqrt_64f>("Sqrt_64f"),
+    ownVmTableEntry<ownVmRecordSqrt_64fc>("Sqrt_64fc"),
     ownVmTableEntry<ownVmRecordSub_32f>("Sub_32f"),
     ownVmTableEntry<ownVmRecordSub_32fc>("Sub_32fc"),
     ownVmTableEntry<ownVmRecordSub_64f>("Sub_64f"),

@@ -286,6 +286,9 @@ TEST(RecordTable, SlotContents)
         {"Sinh_32f", "012"}, {"Sinh_64f", "010"}, {"Tanh_32f", "012"}, {"Tanh_64f", "012"},
         {"Exp_32fc", "010"}, {"Exp_64fc", "010"}, {"Cosh_32fc", "000"}, {"Cosh_64fc", "000"},
         {"Sinh_32fc", "000"}, {"Sinh_64fc", "000"}, {"Tanh_32fc", "000"}, {"Tanh_64fc", "000"},
+        {"Cbrt_32f", "012"}, {"Cbrt_64f", "012"}, {"Hypot_32f", "012"}, {"Hypot_64f", "012"},
+        {"InvCbrt_32f", "012"}, {"InvCbrt_64f", "012"}, {"InvSqrt_32f", "012"}, {"InvSqrt_64f", "012"},
+        {"Sqrt_32f", "012"}, {"Sqrt_32fc", "010"}, {"Sqrt_64f", "012"}, {"Sqrt_64fc", "010"},
     };
     std::map<std::string, const VmTableEntry*> byName;
     for (int i = 0; i < ownVmFunctionTableSize; ++i)
