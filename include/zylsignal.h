@@ -784,6 +784,14 @@ ZYLSIGNAL_API StatusCode zylsNormalize_16sc_ISfs(Zyl16sc* pSrcDst, int32_t len, 
 
 /* (end of: Division of vectors, magnitude, phase, power spectrum, normalisation) */
 
+/* ---- Statistics: sums, means, deviations, dot products, extrema, norms -- */
+
+/* (end of: Statistics: sums, means, deviations, dot products, extrema, norms) */
+
+/* ---- Element-wise functions: absolute values, squares, roots, exp, ln ---- */
+
+/* (end of: Element-wise functions: absolute values, squares, roots, exp, ln) */
+
 #ifdef __cplusplus
 }
 #endif
