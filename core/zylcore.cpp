@@ -83,8 +83,9 @@ uint64_t featureWord()
     return f;
 }
 
-// Walks the deterministic cache parameters (leaf 4 on Intel, 0x8000001D on
-// AMD) and returns the largest cache in bytes, or 0 if the leaf is absent.
+// Walks a deterministic cache-parameters leaf (4, or its extended twin
+// 0x8000001D) and returns the largest cache in bytes, or 0 if the leaf is
+// absent.
 int64_t largestCacheFromCpuid(uint32_t leaf)
 {
     int64_t best = 0;
@@ -106,12 +107,14 @@ int64_t largestCacheFromCpuid(uint32_t leaf)
     return best;
 }
 
-bool isAmd()
+// Processors that describe their caches in extended leaf 0x8000001D say so
+// with the topology-extensions bit (leaf 0x80000001, ECX bit 22); on them
+// leaf 4 is reserved and reads as zeros.
+bool hasExtendedCacheLeaf()
 {
-    const CpuidRegs v = cpuid(0);
-    // "AuthenticAMD" and "HygonGenuine" both describe caches in 0x8000001D.
-    return (v.b == 0x68747541 && v.d == 0x69746E65 && v.c == 0x444D4163) ||
-           (v.b == 0x6F677948 && v.d == 0x6E65476E && v.c == 0x656E6975);
+    if (maxLeaf(0x80000000) < 0x8000001D)
+        return false;
+    return (cpuid(0x80000001).c >> 22) & 1;
 }
 
 int64_t largestCacheFromSysfs()
@@ -141,9 +144,8 @@ int64_t largestCacheFromSysfs()
 int64_t largestCache()
 {
     int64_t size = 0;
-    if (isAmd()) {
-        if (maxLeaf(0x80000000) >= 0x8000001D)
-            size = largestCacheFromCpuid(0x8000001D);
+    if (hasExtendedCacheLeaf()) {
+        size = largestCacheFromCpuid(0x8000001D);
     } else if (maxLeaf(0) >= 4) {
         size = largestCacheFromCpuid(4);
     }

@@ -18,6 +18,26 @@ extern "C" {
 
 ZYLCOMPRESS_API const LibVersionRecord* zyldcGetLibVersion(void);
 
+/* ---- Checksums: CRC-32, CRC-32C, Adler-32 ---------------------------- */
+
+/* (end of: Checksums: CRC-32, CRC-32C, Adler-32) */
+
+/* ---- Deflate and inflate --------------------------------------------- */
+
+/* (end of: Deflate and inflate) */
+
+/* ---- LZ4, LZO and LZSS ----------------------------------------------- */
+
+/* (end of: LZ4, LZO and LZSS) */
+
+/* ---- Burrows-Wheeler, move-to-front, run-length and Huffman stages --- */
+
+/* (end of: Burrows-Wheeler, move-to-front, run-length and Huffman stages) */
+
+/* ---- ZFP ------------------------------------------------------------- */
+
+/* (end of: ZFP) */
+
 #ifdef __cplusplus
 }
 #endif

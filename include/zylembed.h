@@ -18,6 +18,10 @@ extern "C" {
 
 ZYLEMBED_API const LibVersionRecord* zyleGetLibVersion(void);
 
+/* ---- Cyclic redundancy checks ---------------------------------------- */
+
+/* (end of: Cyclic redundancy checks) */
+
 #ifdef __cplusplus
 }
 #endif

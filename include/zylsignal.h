@@ -792,6 +792,38 @@ ZYLSIGNAL_API StatusCode zylsNormalize_16sc_ISfs(Zyl16sc* pSrcDst, int32_t len, 
 
 /* (end of: Element-wise functions: absolute values, squares, roots, exp, ln) */
 
+/* ---- Fourier transforms: power-of-two FFTs --------------------------- */
+
+/* (end of: Fourier transforms: power-of-two FFTs) */
+
+/* ---- Fourier transforms: any-length DFTs ----------------------------- */
+
+/* (end of: Fourier transforms: any-length DFTs) */
+
+/* ---- Fourier transforms: real data, Hilbert transform ---------------- */
+
+/* (end of: Fourier transforms: real data, Hilbert transform) */
+
+/* ---- Fourier transforms: half precision ------------------------------ */
+
+/* (end of: Fourier transforms: half precision) */
+
+/* ---- FIR filters, windows, resampling, adaptive filters -------------- */
+
+/* (end of: FIR filters, windows, resampling, adaptive filters) */
+
+/* ---- IIR filters, design, Goertzel ----------------------------------- */
+
+/* (end of: IIR filters, design, Goertzel) */
+
+/* ---- Correlation, convolution, DCT, wavelets ------------------------- */
+
+/* (end of: Correlation, convolution, DCT, wavelets) */
+
+/* ---- Sorting, selection, median, thresholds, generators -------------- */
+
+/* (end of: Sorting, selection, median, thresholds, generators) */
+
 #ifdef __cplusplus
 }
 #endif

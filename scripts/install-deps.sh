@@ -11,6 +11,10 @@ pkgs=(
     g++ cmake ninja-build binutils
     libgtest-dev libbenchmark-dev
     libmpfr-dev libgmp-dev libmpc-dev   # reference values for the accuracy tests
+    libfftw3-dev                        # transform references (float, double, long double)
+    zlib1g-dev libdeflate-dev liblz4-dev liblzo2-dev libbz2-dev libzfp-dev libisal-dev
+                                        # format and checksum references
+    pkg-config
 )
 if [[ "${1:-}" == "--bench" ]]; then
     pkgs+=(libvolk2-dev libsleef-dev pkg-config)
