@@ -114,10 +114,12 @@ public:
 };
 
 // For kernels that compute in x87 extended precision (long double): saves the
-// whole x87 environment (FNSTENV also masks every x87 exception), loads the
-// control word the work needs, and restores the saved environment on exit, so
-// the caller's control word and its pending flags are exactly as they were.
-// Kernels that never touch the x87 unit need none of this.
+// x87 environment (FNSTENV also masks every x87 exception), loads the control
+// word the work needs, and on exit puts back the caller's control word and
+// pending flags exactly as they were. The register stack (its top and tags)
+// stays as the work leaves it: the compiler may hold a value there across the
+// guard, and bringing back the old stack top would leave a phantom register
+// behind. Kernels that never touch the x87 unit need none of this.
 enum class VmX87Rule {
     Masked,          // all six exception masks set, precision and rounding kept
     ExtendedNearest  // masks set, 64-bit significand, round to nearest
@@ -134,7 +136,14 @@ public:
             cw = uint16_t((env_[0] & 0xF0C0) | 0x033F);
         asm volatile("fldcw %0" : : "m"(cw));
     }
-    ~VmX87Guard() { asm volatile("fldenv %0" : : "m"(env_)); }
+    ~VmX87Guard()
+    {
+        uint16_t now[14];
+        asm volatile("fnstenv %0" : "=m"(now));
+        now[0] = env_[0];                                           // control word
+        now[2] = uint16_t((now[2] & 0xFF00) | (env_[2] & 0x00FF)); // flags; top and codes stay
+        asm volatile("fldenv %0" : : "m"(now));
+    }
     VmX87Guard(const VmX87Guard&) = delete;
     VmX87Guard& operator=(const VmX87Guard&) = delete;
 

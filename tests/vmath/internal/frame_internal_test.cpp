@@ -190,6 +190,14 @@ uint16_t x87Sw()
     return w;
 }
 
+uint16_t x87Tags()
+{
+    uint16_t env[14];
+    asm volatile("fnstenv %0" : "=m"(env));
+    asm volatile("fldenv %0" : : "m"(env));
+    return env[4];
+}
+
 TEST(FrameEnvironment, X87GuardRestoresControlAndFlags)
 {
     uint16_t original = x87Cw();
@@ -219,6 +227,9 @@ TEST(FrameEnvironment, X87GuardRestoresControlAndFlags)
     EXPECT_EQ(cwAfter, caller);
     EXPECT_EQ(swAfter & 0x3F, swBefore & 0x3F);
     EXPECT_NE(swBefore & 0x20, 0) << "the caller's inexact flag survives";
+    // The compiler keeps a constant on the register stack across the guard
+    // here; the guard must not bring back the stack top it saw on entry.
+    EXPECT_EQ(x87Tags(), 0xFFFF) << "no register is left in use";
 }
 
 // ---- the record table --------------------------------------------------------------------
