@@ -1,6 +1,6 @@
 // The kernel frame's own rules, on synthetic kernels, and the record table.
 #include "vmath/arith/arith.h"
-#include "vmath/frame/frame.h"
+#include "vmath/frame/driver.h"
 #include "vmath/frame/record.h"
 
 #include <gtest/gtest.h>
@@ -48,9 +48,10 @@ StatusCode syntheticKernel(const float* a, const float* b, float* d, int32_t len
     if (const StatusCode s = ownVmCheck(len, a, b, d))
         return s;
     VmEnvGuard<> env;
-    return ownVmBlocks2<16, &recordingCallout>(
-        a, b, d, len, &kWord, [](float x, float y) { return x + y; },
-        [](float, float y, float) { return y == 1.0f || y == 12.0f || y == 19.0f; },
+    return ownVmRun<VmPlan{.block = 16}, &recordingCallout>(
+        VmIo2<float, float>{a, b, d}, len, &kWord,
+        ownVmLanes([](float x, float y) { return x + y; },
+                   [](float, float y, float) { return y == 1.0f || y == 12.0f || y == 19.0f; }),
         [](const float* x, const float* y, float* r) {
             *r = *x * 10.0f;
             return *y == 1.0f ? StatusOk : StatusCode(*y);
@@ -189,7 +190,6 @@ uint16_t x87Sw()
     asm volatile("fnstsw %0" : "=m"(w));
     return w;
 }
-
 uint16_t x87Tags()
 {
     uint16_t env[14];
