@@ -381,6 +381,29 @@ constexpr bool ownVmHasSpecial()
 
 // ---- the lanes of one block ------------------------------------------------------------------
 
+// The flags of lanes [i0, i1) of a block whose results are in place, as
+// mask bits: tested in a loop the compiler vectorises (a flag per lane in a
+// buffer), then gathered eight at a time.
+template <class F, class T, class U, int S, int D>
+inline uint64_t ownVmFlagBits(F& f, const VmPtrs<const T, S>& in, const VmPtrs<U, D>& out, int i0, int i1)
+{
+    alignas(32) int32_t flag[64 + 8];
+    const int n = i1 - i0;
+    for (int j = 0; j < n; ++j)
+        flag[j] = ownVmLaneFlag(f, in, out, i0 + j) ? -1 : 0;
+    for (int j = n; j < ((n + 7) & ~7); ++j)
+        flag[j] = 0;
+    uint64_t bits = 0;
+#if defined(__AVX2__)
+    for (int j = 0; j < n; j += 8)
+        bits |= uint64_t(unsigned(_mm256_movemask_ps(_mm256_load_ps(reinterpret_cast<const float*>(flag + j))))) << j;
+#else
+    for (int j = 0; j < n; ++j)
+        bits |= uint64_t(flag[j] & 1) << j;
+#endif
+    return bits << i0;
+}
+
 // Loops the compiler vectorises: results stored, flags OR-ed.
 template <class T, class U, class N, class F>
 inline typename F::FlagWord ownVmLaneLoop(const T* __restrict x, U* __restrict r, N n, F& f)
@@ -460,13 +483,10 @@ inline uint64_t ownVmBlockLanes(VmLanes<L, Sp, Fl>& f, const VmPtrs<const T, S>&
         any = ownVmLaneLoop2(in.p[0], out.p[0], out.p[1], n, f);
     if (!any)
         return 0;
-    // Only a block with a flagged lane tests its lanes again, one by one:
-    // a flag per lane in memory would cost the cheapest kernels a third of
-    // their time.
-    uint64_t bits = 0;
-    for (int j = 0; j < int(n); ++j)
-        bits |= uint64_t(ownVmLaneFlag(f, in, out, j)) << j;
-    return bits;
+    // Only a block with a flagged lane tests its lanes again: a flag per
+    // lane in memory on every block would cost the cheapest kernels a third
+    // of their time.
+    return ownVmFlagBits(f, in, out, 0, int(n));
 }
 
 // Lanes by the hand-written vectors (Last: the padded last block, by vec1),
@@ -499,8 +519,7 @@ __attribute__((always_inline)) inline uint64_t ownVmBlockLanes(VmVectorLanes<W, 
         if constexpr (std::is_void_v<decltype(call())>) {
             call();
             if constexpr (!kVmNone<Sp>)
-                for (int k = i; k < i + kW; ++k)
-                    bits |= uint64_t(ownVmLaneFlag(f, in, out, k)) << k;
+                bits |= ownVmFlagBits(f, in, out, i, i + kW);
         } else {
             bits |= uint64_t(call()) << i;
         }
@@ -509,6 +528,31 @@ __attribute__((always_inline)) inline uint64_t ownVmBlockLanes(VmVectorLanes<W, 
     for (; i < int(n); ++i)
         bits |= uint64_t(ownVmOneLane(f, in, out, i)) << i;
     return bits;
+}
+
+// Mask bits as lane flags (all ones or zero) of 32 or 64 bits, n a multiple
+// of eight.
+template <class Wide>
+inline void ownVmLaneFlags(uint64_t mask, Wide* take, int n)
+{
+#if defined(__AVX2__)
+    if constexpr (sizeof(Wide) == 4) {
+        const __m256i bit = _mm256_setr_epi32(1, 2, 4, 8, 16, 32, 64, 128);
+        for (int j = 0; j < n; j += 8) {
+            const __m256i v = _mm256_and_si256(_mm256_set1_epi32(int32_t(mask >> j)), bit);
+            _mm256_store_si256(reinterpret_cast<__m256i*>(take + j), _mm256_cmpeq_epi32(v, bit));
+        }
+    } else {
+        const __m256i bit = _mm256_setr_epi64x(1, 2, 4, 8);
+        for (int j = 0; j < n; j += 4) {
+            const __m256i v = _mm256_and_si256(_mm256_set1_epi64x(int64_t(mask >> j)), bit);
+            _mm256_store_si256(reinterpret_cast<__m256i*>(take + j), _mm256_cmpeq_epi64(v, bit));
+        }
+    }
+#else
+    for (int j = 0; j < n; ++j)
+        take[j] = -Wide((mask >> j) & 1);
+#endif
 }
 
 // ---- the walk -------------------------------------------------------------------------------------
@@ -613,10 +657,16 @@ StatusCode ownVmRun(const Io& io, int64_t len, const int32_t* word, Lanes lanes,
             for (int k = 0; k < D; ++k)
                 z.p[k] = alt[k];
             const uint64_t pick = ownVmBlockLanes(second.lanes, in, z, n);
-            for (uint64_t m = mask; m; m &= m - 1) {
-                const int j = __builtin_ctzll(m);
-                for (int k = 0; k < D; ++k)
-                    out.p[k][j] = z.p[k][j];
+            // The second path's results into the flagged lanes, by selects
+            // the compiler vectorises (a flag per lane, as wide as the lane).
+            using Wide = std::conditional_t<sizeof(U) == 8, int64_t, int32_t>;
+            alignas(64) Wide take[B];
+            ownVmLaneFlags(mask, take, B);
+            for (int k = 0; k < D; ++k) {
+                U* __restrict o = out.p[k];
+                const U* __restrict a = z.p[k];
+                for (int j = 0; j < int(n); ++j)
+                    o[j] = take[j] ? a[j] : o[j];
             }
             mask &= pick;
         }
