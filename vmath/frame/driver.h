@@ -794,6 +794,29 @@ StatusCode ownVmDrivePairs(const T* src, C* dst, int32_t len, const int32_t* wor
     return ownVmRun<P, Hook>(VmIoPairs<T, C>{src, dst}, len, word, lanes, repair, second);
 }
 
+// Kernels that go element by element through the standard library's
+// complex functions, in x87 extended precision: no blocks; each(x, r)
+// writes the element's result and returns its warning, which is reported
+// with the element already in the destination (nothing is read back).
+template <class T, class U, class Each>
+StatusCode ownVmEachElement(const T* src, U* dst, int32_t len, const int32_t* word, Each each)
+{
+    if (const StatusCode s = ownVmCheck(len, src, dst))
+        return s;
+    VmEnvGuard<> env;
+    VmX87Guard<VmX87Rule::ExtendedNearest> x87;
+    StatusCode status = StatusOk;
+    for (int64_t i = 0; i < len; ++i) {
+        const T x = src[i];
+        const StatusCode w = each(x, dst[i]);
+        if (w != StatusOk) {
+            ownVmErrorCallout(w, int32_t(i), src, src, dst, dst, word);
+            status = w;
+        }
+    }
+    return status;
+}
+
 // The compiler-vectorised form in one call (most arithmetic kernels):
 // lane, special test and routine as they are.
 template <int B, VmEnvRule Rule = VmEnvRule::Standard, class T, class U, class Lane, class Special = VmNoSpecial,
