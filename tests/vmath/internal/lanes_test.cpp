@@ -2,7 +2,6 @@
 // bit for bit.
 #include "vmath/frame/lanes.h"
 
-
 #include <gtest/gtest.h>
 
 #include <bit>
