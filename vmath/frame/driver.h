@@ -155,15 +155,10 @@ struct VmPtrs {
     T* p[N];
 };
 
-template <class T, class U>
-struct VmIo1 {
-    using In = T;
-    using Out = U;
-    static constexpr int S = 1, D = 1;
-    const T* src;
+// The one destination of the one- and two-source shapes.
+template <class U>
+struct VmOneDst {
     U* dst;
-    bool direct() const { return static_cast<const void*>(src) != static_cast<const void*>(dst); }
-    VmPtrs<const T, 1> in(int64_t b) const { return {{src + b}}; }
     VmPtrs<U, 1> out(int64_t b) const { return {{dst + b}}; }
     void put(int64_t i, const VmPtrs<U, 1>& r, int j) const { dst[i] = r.p[0][j]; }
     void get(int64_t i, const VmPtrs<U, 1>& r, int j) const { r.p[0][j] = dst[i]; }
@@ -171,36 +166,40 @@ struct VmIo1 {
     {
         std::memcpy(static_cast<void*>(dst + b), r.p[0], sizeof(U) * size_t(n));
     }
+};
+
+template <class T, class U>
+struct VmIo1 : VmOneDst<U> {
+    using In = T;
+    using Out = U;
+    static constexpr int S = 1, D = 1;
+    const T* src;
+    VmIo1(const T* s, U* d) : VmOneDst<U>{d}, src(s) {}
+    bool direct() const { return static_cast<const void*>(src) != static_cast<const void*>(this->dst); }
+    VmPtrs<const T, 1> in(int64_t b) const { return {{src + b}}; }
     void call(VmCalloutFn* hook, StatusCode w, int64_t i, const int32_t* word) const
     {
-        hook(w, int32_t(i), src, src, dst, dst, word);
+        hook(w, int32_t(i), src, src, this->dst, this->dst, word);
     }
 };
 
 template <class T, class U>
-struct VmIo2 {
+struct VmIo2 : VmOneDst<U> {
     using In = T;
     using Out = U;
     static constexpr int S = 2, D = 1;
     const T* src1;
     const T* src2;
-    U* dst;
+    VmIo2(const T* a, const T* b, U* d) : VmOneDst<U>{d}, src1(a), src2(b) {}
     bool direct() const
     {
-        const void* d = dst;
+        const void* d = this->dst;
         return d != static_cast<const void*>(src1) && d != static_cast<const void*>(src2);
     }
     VmPtrs<const T, 2> in(int64_t b) const { return {{src1 + b, src2 + b}}; }
-    VmPtrs<U, 1> out(int64_t b) const { return {{dst + b}}; }
-    void put(int64_t i, const VmPtrs<U, 1>& r, int j) const { dst[i] = r.p[0][j]; }
-    void get(int64_t i, const VmPtrs<U, 1>& r, int j) const { r.p[0][j] = dst[i]; }
-    void store(int64_t b, const VmPtrs<U, 1>& r, int n) const
-    {
-        std::memcpy(static_cast<void*>(dst + b), r.p[0], sizeof(U) * size_t(n));
-    }
     void call(VmCalloutFn* hook, StatusCode w, int64_t i, const int32_t* word) const
     {
-        hook(w, int32_t(i), src1, src2, dst, dst, word);
+        hook(w, int32_t(i), src1, src2, this->dst, this->dst, word);
     }
 };
 
