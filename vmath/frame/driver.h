@@ -350,8 +350,14 @@ inline bool ownVmLaneFlag(F& f, const VmPtrs<const T, S>& in, const VmPtrs<U, D>
     }
 }
 
+// A lane form of a family's own (ownVmPackedLanes) says what it is, and
+// computes a block by block<Last>(in, out, n).
 template <class F>
-struct VmFormTraits;
+struct VmFormTraits {
+    static constexpr bool vector = F::kVector;
+    static constexpr int width = F::kWidth;
+    static constexpr int lastWidth = F::kLastWidth;
+};
 template <class L, class Sp, class Fl>
 struct VmFormTraits<VmLanes<L, Sp, Fl>> {
     static constexpr bool vector = false;
@@ -480,12 +486,20 @@ inline uint64_t ownVmBlockLanes(VmLanes<L, Sp, Fl>& f, const VmPtrs<const T, S>&
         any = ownVmLaneLoop(in.p[0], in.p[1], out.p[0], n, f);
     else
         any = ownVmLaneLoop2(in.p[0], out.p[0], out.p[1], n, f);
-    if (!any)
-        return 0;
-    // Only a block with a flagged lane tests its lanes again: a flag per
-    // lane in memory on every block would cost the cheapest kernels a third
-    // of their time.
-    return ownVmFlagBits(f, in, out, 0, int(n));
+    // Which lanes: only a block with a flagged lane tests its lanes again,
+    // out of the hot loop (ownVmExactMask); a flag per lane in memory on
+    // every block would cost the cheapest kernels a third of their time.
+    return any ? ~uint64_t(0) : 0;
+}
+
+// The exact special mask of a block from what ownVmBlockLanes returned.
+template <class F, class T, class U, int S, int D, class N>
+inline uint64_t ownVmExactMask(F& f, const VmPtrs<const T, S>& in, const VmPtrs<U, D>& out, N n, uint64_t mask)
+{
+    if constexpr (!VmFormTraits<F>::vector)
+        return mask ? ownVmFlagBits(f, in, out, 0, int(n)) : 0;
+    else
+        return mask;
 }
 
 // Lanes by the hand-written vectors (Last: the padded last block, by vec1),
@@ -552,6 +566,15 @@ inline void ownVmLaneFlags(uint64_t mask, Wide* take, int n)
     for (int j = 0; j < n; ++j)
         take[j] = -Wide((mask >> j) & 1);
 #endif
+}
+
+// Lane forms that compute their blocks themselves.
+template <bool Last = false, class F, class T, class U, int S, int D, class N>
+__attribute__((always_inline)) inline auto ownVmBlockLanes(F& f, const VmPtrs<const T, S>& in,
+                                                           const VmPtrs<U, D>& out, N n)
+    -> decltype(f.template block<Last>(in, out, n))
+{
+    return f.template block<Last>(in, out, n);
 }
 
 // ---- the walk -------------------------------------------------------------------------------------
@@ -648,14 +671,17 @@ StatusCode ownVmRun(const Io& io, int64_t len, const int32_t* word, Lanes lanes,
     // read each vector before they store it.
     const bool direct = io.direct() || (kVector && !kSpecial && D == 1);
 
-    const auto settle = [&](const VmPtrs<const T, S>& in, const VmPtrs<U, D>& out, int64_t base, auto n,
-                            uint64_t mask) {
+    // Blocks with special lanes, out of line: the loop over blocks keeps
+    // its registers for the method.
+    const auto settle = [&](const VmPtrs<const T, S> in, const VmPtrs<U, D> out, int64_t base, auto n,
+                            uint64_t mask) __attribute__((noinline)) {
+        mask = ownVmExactMask(lanes, in, out, n, mask);
         if constexpr (!kVmNone<Second>) {
             alignas(64) U alt[D][B];
             VmPtrs<U, D> z;
             for (int k = 0; k < D; ++k)
                 z.p[k] = alt[k];
-            const uint64_t pick = ownVmBlockLanes(second.lanes, in, z, n);
+            const uint64_t pick = ownVmExactMask(second.lanes, in, z, n, ownVmBlockLanes(second.lanes, in, z, n));
             // The second path's results into the flagged lanes, by selects
             // the compiler vectorises (a flag per lane, as wide as the lane).
             using Wide = std::conditional_t<sizeof(U) == 8, int64_t, int32_t>;
@@ -719,18 +745,26 @@ StatusCode ownVmRun(const Io& io, int64_t len, const int32_t* word, Lanes lanes,
             io.store(full, buf, n);
         }
     } else {
+        // Whole blocks, by one loop for results that go straight to the
+        // destination and one for results that go through the buffer.
         const int64_t full = len & ~int64_t(B - 1);
-        for (int64_t base = 0; base < full; base += B) {
-            const VmPtrs<const T, S> in = io.in(base);
-            const VmPtrs<U, D> out = direct ? io.out(base) : buf;
-            const uint64_t mask = ownVmBlockLanes(lanes, in, out, std::integral_constant<int, B>{});
-            if constexpr (kSpecial) {
-                if (mask)
-                    settle(in, out, base, std::integral_constant<int, B>{}, mask);
+        const auto blocks = [&](auto toDst) {
+            for (int64_t base = 0; base < full; base += B) {
+                const VmPtrs<const T, S> in = io.in(base);
+                const VmPtrs<U, D> out = toDst ? io.out(base) : buf;
+                const uint64_t mask = ownVmBlockLanes(lanes, in, out, std::integral_constant<int, B>{});
+                if constexpr (kSpecial) {
+                    if (mask)
+                        settle(in, out, base, std::integral_constant<int, B>{}, mask);
+                }
+                if (!toDst)
+                    io.store(base, buf, B);
             }
-            if (!direct)
-                io.store(base, buf, B);
-        }
+        };
+        if (direct)
+            blocks(std::true_type{});
+        else
+            blocks(std::false_type{});
         if (full < len) {
             const int n = int(len - full);
             const VmPtrs<const T, S> in = io.in(full);
