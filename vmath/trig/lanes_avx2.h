@@ -10,6 +10,8 @@
 #include "vmath/frame/fpbits.h"
 #include "vmath/trig/lanes_tan64.h"
 
+#include <bit>
+
 #if defined(__AVX2__) && defined(__FMA__)
 #define ZYL_TRIG_AVX2 1
 #include <immintrin.h>
@@ -251,6 +253,37 @@ inline void quarterLarge(__m128 a, __m256d& r, __m128i& n)
 
 // ---- double precision: the path by sixteenths of pi -----------------------------------------
 
+// The three tables of sixteenths side by side, one 32-byte row per entry
+// (sine, cosine, low parts, padding), so that four lanes read their entries by
+// four row loads and a transpose instead of three gathers.
+struct Pi16Rows {
+    alignas(32) double v[16][4];
+};
+inline constexpr Pi16Rows kPi16Rows = [] {
+    Pi16Rows r{};
+    for (int i = 0; i < 16; ++i) {
+        r.v[i][0] = VmSinPi16Table[i];
+        r.v[i][1] = VmCosPi16Table[i];
+        r.v[i][2] = std::bit_cast<double>(VmPi16LowTable[i]);
+    }
+    return r;
+}();
+
+inline void pi16Entries(__m256i i, __m256d& Si, __m256d& Ci, __m256i& low)
+{
+    const __m128i lo = _mm256_castsi256_si128(i), hi = _mm256_extracti128_si256(i, 1);
+    const double* r0 = kPi16Rows.v[_mm_cvtsi128_si64(lo)];
+    const double* r1 = kPi16Rows.v[_mm_extract_epi64(lo, 1)];
+    const double* r2 = kPi16Rows.v[_mm_cvtsi128_si64(hi)];
+    const double* r3 = kPi16Rows.v[_mm_extract_epi64(hi, 1)];
+    const __m256d a = _mm256_load_pd(r0), b = _mm256_load_pd(r1), c = _mm256_load_pd(r2), d = _mm256_load_pd(r3);
+    const __m256d ab0 = _mm256_unpacklo_pd(a, b), ab1 = _mm256_unpackhi_pd(a, b);
+    const __m256d cd0 = _mm256_unpacklo_pd(c, d), cd1 = _mm256_unpackhi_pd(c, d);
+    Si = _mm256_permute2f128_pd(ab0, cd0, 0x20);
+    Ci = _mm256_permute2f128_pd(ab1, cd1, 0x20);
+    low = _mm256_castpd_si256(_mm256_permute2f128_pd(ab0, cd0, 0x31));
+}
+
 inline void pi16SinCos(__m256d x, __m256d& Ys, __m256d& Yc)
 {
     const __m256d Q1 = cd(ownVmConstD(0x3FC921FB54442D18ull)), Q2 = cd(ownVmConstD(0x3C61A62633000000ull)),
@@ -265,9 +298,9 @@ inline void pi16SinCos(__m256d x, __m256d& Ys, __m256d& Yc)
     const __m256d y2 = fma(nk, Q2, y1);
     const __m256d r = fma(nk, Q3, y2);
     const __m256d rl = _mm256_sub_pd(fma(nk, Q2, _mm256_sub_pd(y1, y2)), fma(k, Q3, _mm256_sub_pd(r, y2)));
-    const __m256d Si = _mm256_i64gather_pd(VmSinPi16Table, i, 8);
-    const __m256d Ci = _mm256_i64gather_pd(VmCosPi16Table, i, 8);
-    const __m256i low = _mm256_i64gather_epi64(reinterpret_cast<const long long*>(VmPi16LowTable), i, 8);
+    __m256d Si, Ci;
+    __m256i low;
+    pi16Entries(i, Si, Ci, low);
     const __m256d Cl = _mm256_castsi256_pd(low);
     const __m256d Sl = _mm256_castsi256_pd(_mm256_slli_epi64(low, 32));
     const __m256d z = _mm256_mul_pd(r, r);
