@@ -237,8 +237,27 @@ inline VmD4 vlookup8(const double* t, VmL4 j)
     const __m256d b2 = _mm256_castsi256_pd(_mm256_slli_epi64(j.v, 61));
     return _mm256_blendv_pd(_mm256_blendv_pd(p01, p23, b1), _mm256_blendv_pd(p45, p67, b1), b2);
 }
-inline VmF8 vgather(const float* t, VmI8 j) { return _mm256_i32gather_ps(t, j.v, 4); }
-inline VmD4 vgather(const double* t, VmL4 j) { return _mm256_i64gather_pd(t, j.v, 8); }
+inline VmF8 vgather(const float* t, VmI8 j)
+{
+    alignas(32) uint32_t at[8];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(at), j.v);
+    const auto four = [&](int i) {
+        __m128 v = _mm_load_ss(t + at[i]);
+        v = _mm_insert_ps(v, _mm_load_ss(t + at[i + 1]), 0x10);
+        v = _mm_insert_ps(v, _mm_load_ss(t + at[i + 2]), 0x20);
+        return _mm_insert_ps(v, _mm_load_ss(t + at[i + 3]), 0x30);
+    };
+    return _mm256_insertf128_ps(_mm256_castps128_ps256(four(0)), four(4), 1);
+}
+// Four entries by four scalar loads: on the processors measured a gather of
+// four doubles costs more than the index extraction and the loads.
+inline VmD4 vgather(const double* t, VmL4 j)
+{
+    const __m128i lo = _mm256_castsi256_si128(j.v), hi = _mm256_extracti128_si256(j.v, 1);
+    const __m128d a = _mm_loadh_pd(_mm_load_sd(t + _mm_cvtsi128_si64(lo)), t + _mm_extract_epi64(lo, 1));
+    const __m128d b = _mm_loadh_pd(_mm_load_sd(t + _mm_cvtsi128_si64(hi)), t + _mm_extract_epi64(hi, 1));
+    return _mm256_insertf128_pd(_mm256_castpd128_pd256(a), b, 1);
+}
 template <int N>
 inline void vrows(const double* t, VmL4 j, VmD4 (&col)[N])
 {
@@ -284,11 +303,11 @@ inline void vrows(const float* t, VmI8 j, VmF8 (&col)[N])
 }
 inline VmI8 vgather(const uint32_t* t, VmI8 j)
 {
-    return _mm256_i32gather_epi32(reinterpret_cast<const int*>(t), j.v, 4);
+    return _mm256_castps_si256(vgather(reinterpret_cast<const float*>(t), j).v);
 }
 inline VmL4 vgather(const uint64_t* t, VmL4 j)
 {
-    return _mm256_i64gather_epi64(reinterpret_cast<const long long*>(t), j.v, 8);
+    return _mm256_castpd_si256(vgather(reinterpret_cast<const double*>(t), j).v);
 }
 
 // ---- several vectors at once ---------------------------------------------------------

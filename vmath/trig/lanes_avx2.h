@@ -8,6 +8,7 @@
 
 #include "vmath/frame/driver.h"
 #include "vmath/frame/fpbits.h"
+#include "vmath/frame/lanes.h"
 #include "vmath/trig/lanes_tan64.h"
 
 #include <bit>
@@ -237,8 +238,8 @@ inline void quarterLarge(__m128 a, __m256d& r, __m128i& n)
     const __m256d m = _mm256_max_pd(d, cd(8388608.0)); // a NaN gives 2^23
     __m256i j = _mm256_srli_epi64(_mm256_sub_epi64(_mm256_srli_epi64(_mm256_castpd_si256(m), 52), c64(1046)), 3);
     j = _mm256_blendv_epi8(j, c64(15), _mm256_cmpgt_epi64(j, c64(15)));
-    const __m256d hi = _mm256_i64gather_pd(VmTwoOverPiRows, j, 8);
-    const __m256d lo = _mm256_i64gather_pd(VmTwoOverPiRows + 16, j, 8);
+    const __m256d hi = vgather(VmTwoOverPiRows, VmL4(j)).v;
+    const __m256d lo = vgather(VmTwoOverPiRows + 16, VmL4(j)).v;
     const __m256d p = _mm256_mul_pd(d, hi);
     __m256d e = _mm256_fmsub_pd(d, hi, p);
     e = fma(d, lo, e);
@@ -554,7 +555,7 @@ struct TanNodeRow4 {
 };
 
 // Four node rows (13 doubles each), transposed: three whole-row quarter
-// loads and one gather for the last column.
+// loads, and the last column entry by entry.
 inline TanNodeRow4 tanNodeRows(__m256i j)
 {
     alignas(32) int64_t id[4];
@@ -573,7 +574,7 @@ inline TanNodeRow4 tanNodeRows(__m256i j)
         f[4 * q + 3] = _mm256_permute2f128_pd(t1, tt3, 0x31);
     }
     const __m256i off = _mm256_add_epi64(_mm256_slli_epi64(jj, 3), _mm256_add_epi64(_mm256_slli_epi64(jj, 2), jj));
-    const __m256d c7 = _mm256_i64gather_pd(t + 12, off, 8);
+    const __m256d c7 = vgather(t + 12, VmL4(off)).v;
     return {f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8], f[9], f[10], f[11], c7};
 }
 
