@@ -94,6 +94,18 @@ inline void vrows(const float* t, uint32_t j, float (&col)[N])
     for (int k = 0; k < N; ++k)
         col[k] = t[j + k];
 }
+template <int N>
+inline void vrows(const uint64_t* t, uint64_t j, uint64_t (&col)[N])
+{
+    for (int k = 0; k < N; ++k)
+        col[k] = t[j + k];
+}
+template <int N>
+inline void vrows(const uint32_t* t, uint32_t j, uint32_t (&col)[N])
+{
+    for (int k = 0; k < N; ++k)
+        col[k] = t[j + k];
+}
 inline uint32_t vgather(const uint32_t* t, uint32_t j) { return t[j]; }
 inline uint64_t vgather(const uint64_t* t, uint64_t j) { return t[j]; }
 
@@ -275,8 +287,15 @@ inline void vrows(const double* t, VmL4 j, VmD4 (&col)[N])
         col[k + 2] = _mm256_permute2f128_pd(ab0, cd0, 0x31);
         col[k + 3] = _mm256_permute2f128_pd(ab1, cd1, 0x31);
     }
-    for (; k < N; ++k) // the last entries one by one: nothing past the row is read
-        col[k] = _mm256_setr_pd(r0[k], r1[k], r2[k], r3[k]);
+    for (; k + 2 <= N; k += 2) { // two entries of every row by 16-byte loads
+        const __m256d a = _mm256_insertf128_pd(_mm256_castpd128_pd256(_mm_loadu_pd(r0 + k)), _mm_loadu_pd(r2 + k), 1);
+        const __m256d b = _mm256_insertf128_pd(_mm256_castpd128_pd256(_mm_loadu_pd(r1 + k)), _mm_loadu_pd(r3 + k), 1);
+        col[k] = _mm256_unpacklo_pd(a, b);
+        col[k + 1] = _mm256_unpackhi_pd(a, b);
+    }
+    if (k < N) // the last entry one by one: nothing past the row is read
+        col[k] = _mm256_insertf128_pd(_mm256_castpd128_pd256(_mm_loadh_pd(_mm_load_sd(r0 + k), r1 + k)),
+                                      _mm_loadh_pd(_mm_load_sd(r2 + k), r3 + k), 1);
 }
 template <int N>
 inline void vrows(const float* t, VmI8 j, VmF8 (&col)[N])
@@ -297,9 +316,35 @@ inline void vrows(const float* t, VmI8 j, VmF8 (&col)[N])
         col[k + 2] = _mm256_shuffle_ps(t1, t3, 0x44);
         col[k + 3] = _mm256_shuffle_ps(t1, t3, 0xEE);
     }
-    for (; k < N; ++k)
-        col[k] = _mm256_setr_ps(t[at[0] + k], t[at[1] + k], t[at[2] + k], t[at[3] + k], t[at[4] + k], t[at[5] + k],
-                                t[at[6] + k], t[at[7] + k]);
+    for (; k + 2 <= N; k += 2) {
+        // two entries of every row by 8-byte loads (rows i and i + 4 in the two halves)
+        const auto row = [&](int a, int b) {
+            return _mm256_insertf128_pd(_mm256_castpd128_pd256(_mm_load_sd(reinterpret_cast<const double*>(t + at[a] + k))),
+                                        _mm_load_sd(reinterpret_cast<const double*>(t + at[b] + k)), 1);
+        };
+        const __m256 r01 = _mm256_castpd_ps(_mm256_unpacklo_pd(row(0, 4), row(1, 5)));
+        const __m256 r23 = _mm256_castpd_ps(_mm256_unpacklo_pd(row(2, 6), row(3, 7)));
+        col[k] = _mm256_shuffle_ps(r01, r23, 0x88);
+        col[k + 1] = _mm256_shuffle_ps(r01, r23, 0xDD);
+    }
+    if (k < N)
+        col[k] = vgather(t + k, j);
+}
+template <int N>
+inline void vrows(const uint64_t* t, VmL4 j, VmL4 (&col)[N])
+{
+    VmD4 c[N];
+    vrows<N>(reinterpret_cast<const double*>(t), j, c);
+    for (int k = 0; k < N; ++k)
+        col[k] = _mm256_castpd_si256(c[k].v);
+}
+template <int N>
+inline void vrows(const uint32_t* t, VmI8 j, VmI8 (&col)[N])
+{
+    VmF8 c[N];
+    vrows<N>(reinterpret_cast<const float*>(t), j, c);
+    for (int k = 0; k < N; ++k)
+        col[k] = _mm256_castps_si256(c[k].v);
 }
 inline VmI8 vgather(const uint32_t* t, VmI8 j)
 {
