@@ -319,8 +319,10 @@ inline void vrows(const float* t, VmI8 j, VmF8 (&col)[N])
     for (; k + 2 <= N; k += 2) {
         // two entries of every row by 8-byte loads (rows i and i + 4 in the two halves)
         const auto row = [&](int a, int b) {
-            return _mm256_insertf128_pd(_mm256_castpd128_pd256(_mm_load_sd(reinterpret_cast<const double*>(t + at[a] + k))),
-                                        _mm_load_sd(reinterpret_cast<const double*>(t + at[b] + k)), 1);
+            const auto two = [&](int r) { // 8 bytes at float alignment
+                return _mm_castsi128_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(t + at[r] + k)));
+            };
+            return _mm256_insertf128_pd(_mm256_castpd128_pd256(two(a)), two(b), 1);
         };
         const __m256 r01 = _mm256_castpd_ps(_mm256_unpacklo_pd(row(0, 4), row(1, 5)));
         const __m256 r23 = _mm256_castpd_ps(_mm256_unpacklo_pd(row(2, 6), row(3, 7)));
