@@ -82,26 +82,8 @@ inline double vgather(const double* t, uint64_t j) { return t[j]; }
 // The N entries t[j], t[j + 1], ... of the row that starts at j (col[k] is
 // entry k): for vectors the rows are read whole and transposed, which costs
 // far less than a gather per entry.
-template <int N>
-inline void vrows(const double* t, uint64_t j, double (&col)[N])
-{
-    for (int k = 0; k < N; ++k)
-        col[k] = t[j + k];
-}
-template <int N>
-inline void vrows(const float* t, uint32_t j, float (&col)[N])
-{
-    for (int k = 0; k < N; ++k)
-        col[k] = t[j + k];
-}
-template <int N>
-inline void vrows(const uint64_t* t, uint64_t j, uint64_t (&col)[N])
-{
-    for (int k = 0; k < N; ++k)
-        col[k] = t[j + k];
-}
-template <int N>
-inline void vrows(const uint32_t* t, uint32_t j, uint32_t (&col)[N])
+template <int N, class T, class J, class = std::enable_if_t<std::is_integral_v<J>>>
+inline void vrows(const T* t, J j, T (&col)[N])
 {
     for (int k = 0; k < N; ++k)
         col[k] = t[j + k];
