@@ -84,6 +84,9 @@ function(zyl_add_shared_library name)
         list(APPEND items "-Wl,--start-group" ${uses} "-Wl,--end-group")
     endif()
     target_link_libraries(${name} PRIVATE ${items})
+    # Programs that link a library's code statically (the fuzz targets) find
+    # its domains here.
+    set_property(TARGET ${name} PROPERTY ZYL_DOMAINS ${A_OWN} ${A_USES})
     if(A_CORE)
         # Public: the shared header declares zylcore's functions too.
         target_link_libraries(${name} PUBLIC zylcore)
