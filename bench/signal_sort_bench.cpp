@@ -1,7 +1,8 @@
 // Sorts, random numbers and the median filter against their usual peers:
 // std::sort, a plain least-significant-digit radix sort of four 8-bit
 // passes written here, std::mt19937 with std::uniform_real_distribution, and
-// a median by std::nth_element per window. Rates are elements per second.
+// a median by std::nth_element per window (signal of 64 K samples). Rates
+// are elements per second.
 //
 // Every sort iteration first copies the unsorted data into place (the same
 // copy for every contender), so the times include one memcpy.
@@ -110,7 +111,7 @@ void BM_plain_radix_32f(benchmark::State& st)
 }
 void BM_SortIndexAscend_32f_I(benchmark::State& st)
 {
-    std::vector<int32_t> idx(size_t(st.range(0)));
+    std::vector<int32_t> idx(static_cast<size_t>(st.range(0)));
     runSort(st, [&](float* v, size_t n) { zylsSortIndexAscend_32f_I(v, idx.data(), int32_t(n)); });
 }
 // The peer of the index sort: std::sort of (value, index) pairs.
@@ -128,11 +129,84 @@ void BM_SortRadixIndexAscend_32f(benchmark::State& st)
     int32_t size = 0;
     zylsSortRadixIndexGetBufferSize(int32_t(st.range(0)), DataType32f, &size);
     std::vector<uint8_t> buf(static_cast<size_t>(size));
-    std::vector<int32_t> idx(size_t(st.range(0)));
+    std::vector<int32_t> idx(static_cast<size_t>(st.range(0)));
     runSort(st, [&](float* v, size_t n) {
         zylsSortRadixIndexAscend_32f(v, 4, idx.data(), int32_t(n), buf.data());
     });
 }
+
+// ---- random numbers ----------------------------------------------------------------------
+
+void randSizes(benchmark::internal::Benchmark* b)
+{
+    for (int64_t n : {64, 1024, 65536, 1 << 20})
+        b->Arg(n);
+}
+
+void BM_RandUniform_32f(benchmark::State& st)
+{
+    const int32_t n = int32_t(st.range(0));
+    std::vector<float> v(static_cast<size_t>(n));
+    std::vector<uint8_t> state(56);
+    auto* s = reinterpret_cast<UniformRandState*>(state.data());
+    zylsRandUniformInit_32f(s, -1.0f, 1.0f, 1);
+    for (auto _ : st) {
+        zylsRandUniform_32f(v.data(), n, s);
+        benchmark::ClobberMemory();
+    }
+    st.SetItemsProcessed(int64_t(st.iterations()) * n);
+}
+void BM_mt19937_uniform_32f(benchmark::State& st)
+{
+    const int32_t n = int32_t(st.range(0));
+    std::vector<float> v(static_cast<size_t>(n));
+    std::mt19937 g(1);
+    std::uniform_real_distribution<float> d(-1.0f, 1.0f);
+    for (auto _ : st) {
+        for (auto& x : v)
+            x = d(g);
+        benchmark::ClobberMemory();
+    }
+    st.SetItemsProcessed(int64_t(st.iterations()) * n);
+}
+
+// ---- median filter ---------------------------------------------------------------------------
+
+constexpr int kMedianLen = 1 << 16;
+
+void BM_FilterMedian_32f(benchmark::State& st)
+{
+    const int m = int(st.range(0));
+    const auto x = randomFloats(kMedianLen);
+    std::vector<float> y(kMedianLen);
+    std::vector<uint8_t> buf(static_cast<size_t>(16 * m));
+    for (auto _ : st) {
+        zylsFilterMedian_32f(x.data(), y.data(), kMedianLen, m, nullptr, nullptr, buf.data());
+        benchmark::ClobberMemory();
+    }
+    st.SetItemsProcessed(int64_t(st.iterations()) * kMedianLen);
+}
+// The peer: std::nth_element over a copy of every window.
+void BM_nth_element_median_32f(benchmark::State& st)
+{
+    const int m = int(st.range(0));
+    const auto x = randomFloats(kMedianLen + size_t(m));
+    std::vector<float> y(kMedianLen), w(static_cast<size_t>(m));
+    for (auto _ : st) {
+        for (int i = 0; i < kMedianLen; ++i) {
+            std::copy(x.begin() + i, x.begin() + i + m, w.begin());
+            std::nth_element(w.begin(), w.begin() + m / 2, w.end());
+            y[size_t(i)] = w[size_t(m / 2)];
+        }
+        benchmark::ClobberMemory();
+    }
+    st.SetItemsProcessed(int64_t(st.iterations()) * kMedianLen);
+}
+
+BENCHMARK(BM_RandUniform_32f)->Apply(randSizes);
+BENCHMARK(BM_mt19937_uniform_32f)->Apply(randSizes);
+BENCHMARK(BM_FilterMedian_32f)->Arg(3)->Arg(9)->Arg(31);
+BENCHMARK(BM_nth_element_median_32f)->Arg(3)->Arg(9)->Arg(31);
 
 BENCHMARK(BM_SortAscend_32f_I)->Apply(sortSizes);
 BENCHMARK(BM_std_sort_32f)->Apply(sortSizes);

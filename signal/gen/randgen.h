@@ -44,18 +44,14 @@ inline Words64 initWords64(uint32_t seed)
     return Words64{kLcgStart, s0, s1, kLcgMul64 * s1 + kLcgAdd64, int64_t(0xFFFFFFFF)};
 }
 
-// The lag-word step: returns w and shifts the lag words.
+// The lag-word step: returns w and shifts the lag words. The borrow is the
+// sign of t (all ones or zero), taken without a branch.
 inline uint32_t lagStep(Words32& g)
 {
-    uint32_t t = g.s1 - g.s2 + uint32_t(g.c);
-    uint32_t w;
-    if (t & 0x80000000u) {
-        g.c = -1;
-        w = t - 18u;
-    } else {
-        g.c = 0;
-        w = t;
-    }
+    const uint32_t t = g.s1 - g.s2 + uint32_t(g.c);
+    const uint32_t borrow = uint32_t(int32_t(t) >> 31);
+    const uint32_t w = t - (18u & borrow);
+    g.c = int32_t(borrow);
     g.s2 = g.s1;
     g.s1 = g.s0;
     g.s0 = w;
@@ -65,14 +61,9 @@ inline uint32_t lagStep(Words32& g)
 inline uint64_t lagStep(Words64& g)
 {
     const uint64_t t = g.s1 - g.s2 + uint64_t(g.c);
-    uint64_t w;
-    if (t >> 63) {
-        g.c = -1;
-        w = t - 18u;
-    } else {
-        g.c = 0;
-        w = t;
-    }
+    const uint64_t borrow = uint64_t(int64_t(t) >> 63);
+    const uint64_t w = t - (18u & borrow);
+    g.c = int64_t(borrow);
     g.s2 = g.s1;
     g.s1 = g.s0;
     g.s0 = w;
@@ -135,8 +126,11 @@ inline void steps(W& g, S* u, int n)
         xs[i] = x;
     }
     g.x = x;
+    U ws[64];
     for (int k = 0; k < n; ++k)
-        u[k] = S(U(lagStep(g) + xs[k]));
+        ws[k] = lagStep(g);
+    for (int k = 0; k < n; ++k)
+        u[k] = S(U(ws[k] + xs[k]));
 }
 
 template <class S>

@@ -53,7 +53,7 @@ StatusCode ownsSortRadix(T* data, N len, uint8_t* buffer)
         return StatusNullPointer;
     if (len < 1)
         return StatusBadSize;
-    ownradix::sortInPlace<U, K, Asc, C>(reinterpret_cast<ownradix::LooseT<U>*>(data), int64_t(len), buffer);
+    ownradix::ownsSortRadixInPlace<U, K, Asc, C>(reinterpret_cast<ownradix::LooseT<U>*>(data), int64_t(len), buffer);
     return StatusOk;
 }
 

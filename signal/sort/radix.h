@@ -151,7 +151,7 @@ template <> struct Bits<64> { using type = uint64_t; };
 // In-place radix sort of n elements (bit patterns U) with counters C in the
 // buffer: tables, then the scratch vector of n elements.
 template <class U, Kind K, bool Asc, class C>
-void sortInPlace(LooseT<U>* data, int64_t n, uint8_t* buffer)
+void ownsSortRadixInPlace(LooseT<U>* data, int64_t n, uint8_t* buffer)
 {
     constexpr int W = int(sizeof(U) * 8);
     using P = Plan<W>;
@@ -221,7 +221,7 @@ void sortInPlace(LooseT<U>* data, int64_t n, uint8_t* buffer)
 // pass walks the source by the stride; later ones reach an element through
 // its position, with the offset in 64 bits.
 template <class U, Kind K, bool Asc, class X, class C>
-void sortIndex(const uint8_t* src, int64_t stride, X* dst, int64_t n, uint8_t* buffer)
+void ownsSortRadixIndexCore(const uint8_t* src, int64_t stride, X* dst, int64_t n, uint8_t* buffer)
 {
     constexpr int W = int(sizeof(U) * 8);
     using Ca = LooseT<C>;

@@ -25,7 +25,7 @@ StatusCode ownsSortRadixIndex(const T* src, S stride, X* dst, N len, uint8_t* bu
     if (len < 1 || absStride < sizeof(T))
         return StatusBadSize;
     using C = std::conditional_t<sizeof(X) == 8, uint64_t, uint32_t>;
-    ownradix::sortIndex<U, K, Asc, X, C>(reinterpret_cast<const uint8_t*>(src), int64_t(stride), dst,
+    ownradix::ownsSortRadixIndexCore<U, K, Asc, X, C>(reinterpret_cast<const uint8_t*>(src), int64_t(stride), dst,
                                          int64_t(len), buffer);
     return StatusOk;
 }
