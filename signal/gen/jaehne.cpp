@@ -64,6 +64,28 @@ StatusCode ownsJaehneChecks(const T* dst, int32_t len, bool checkMagn, T magn)
     return StatusOk;
 }
 
+// The unsigned forms: each sine s becomes s * magn + magn (fused) before
+// the conversion.
+template <class T>
+StatusCode ownsJaehneUnsigned(T* dst, int32_t len, T magn,
+                              StatusCode (*convert)(const float*, T*, int32_t, RoundModeCode, int32_t))
+{
+    if (const StatusCode st = ownsJaehneChecks(dst, len, false, magn))
+        return st;
+    if (len == 1) {
+        dst[0] = magn;
+        return StatusOk;
+    }
+    const float m = float(magn);
+    ownsJaehneChunks<float>(len, [&](float* buf, int32_t first, int cnt) {
+        owngen::ownsVmCallSin_32f_A21(buf, buf, cnt);
+        for (int k = 0; k < cnt; ++k)
+            buf[k] = std::fma(buf[k], m, m);
+        convert(buf, dst + first, cnt, RoundNear, 0);
+    });
+    return StatusOk;
+}
+
 } // namespace
 
 extern "C" {
@@ -134,38 +156,12 @@ ZYLSIGNAL_API StatusCode zylsVectorJaehne_32s(int32_t* pDst, int32_t len, int32_
 
 ZYLSIGNAL_API StatusCode zylsVectorJaehne_16u(uint16_t* pDst, int32_t len, uint16_t magn)
 {
-    if (const StatusCode st = ownsJaehneChecks(pDst, len, false, magn))
-        return st;
-    if (len == 1) {
-        pDst[0] = magn;
-        return StatusOk;
-    }
-    const float m = float(magn);
-    ownsJaehneChunks<float>(len, [&](float* buf, int32_t first, int cnt) {
-        owngen::ownsVmCallSin_32f_A21(buf, buf, cnt);
-        for (int k = 0; k < cnt; ++k)
-            buf[k] = std::fma(buf[k], m, m);
-        zylsConvert_32f16u_Sfs(buf, pDst + first, cnt, RoundNear, 0);
-    });
-    return StatusOk;
+    return ownsJaehneUnsigned(pDst, len, magn, zylsConvert_32f16u_Sfs);
 }
 
 ZYLSIGNAL_API StatusCode zylsVectorJaehne_8u(uint8_t* pDst, int32_t len, uint8_t magn)
 {
-    if (const StatusCode st = ownsJaehneChecks(pDst, len, false, magn))
-        return st;
-    if (len == 1) {
-        pDst[0] = magn;
-        return StatusOk;
-    }
-    const float m = float(magn);
-    ownsJaehneChunks<float>(len, [&](float* buf, int32_t first, int cnt) {
-        owngen::ownsVmCallSin_32f_A21(buf, buf, cnt);
-        for (int k = 0; k < cnt; ++k)
-            buf[k] = std::fma(buf[k], m, m);
-        zylsConvert_32f8u_Sfs(buf, pDst + first, cnt, RoundNear, 0);
-    });
-    return StatusOk;
+    return ownsJaehneUnsigned(pDst, len, magn, zylsConvert_32f8u_Sfs);
 }
 
 } // extern "C"

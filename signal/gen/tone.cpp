@@ -15,6 +15,8 @@
 
 #include "signal/gen/genvm.h"
 
+#include "signal/gen/store.h"
+
 #include <immintrin.h>
 
 #include <cmath>
@@ -57,18 +59,6 @@ void ownsToneRecur8_16s(const float seeds[16], int16_t* at, int32_t count, const
     }
 }
 
-// Stored value of a double-chain sample: 16-bit forms round half away from
-// zero and keep the low 16 bits.
-template <class Out>
-inline Out ownsToneStore(double v)
-{
-    if constexpr (std::is_same_v<Out, int16_t>) {
-        const double r = v > 0 ? v + 0.5 : (v < 0 ? v - 0.5 : v);
-        return int16_t(_mm_cvttsd_si32(_mm_set_sd(r)));
-    } else {
-        return Out(v);
-    }
-}
 
 enum class Src { A26, A50, A53 };
 
@@ -124,30 +114,30 @@ struct Tone {
             double x[4];
             x[0] = M * cs[0];
             x[1] = M * cs[1];
-            e[0] = ownsToneStore<Out>(x[0]);
+            e[0] = ownsGenStore<Out>(x[0]);
             if (len > 1)
-                e[1] = ownsToneStore<Out>(x[1]);
+                e[1] = ownsGenStore<Out>(x[1]);
             if (len > 2) {
                 x[2] = std::fma(k.o, x[1], -x[0]);
-                e[2] = ownsToneStore<Out>(x[2]);
+                e[2] = ownsGenStore<Out>(x[2]);
             }
             if (len > 3) {
                 x[3] = std::fma(k.o, x[2], -x[1]);
-                e[3] = ownsToneStore<Out>(x[3]);
+                e[3] = ownsGenStore<Out>(x[3]);
             }
             // x[n] = c2 x[n-2] - x[n-4]: x[n % 4] holds x[n-4] before.
             for (int32_t n = 4; n < len; ++n) {
                 const double v = std::fma(k.c2, x[(n - 2) % 4], -x[n % 4]);
                 x[n % 4] = v;
-                e[n] = ownsToneStore<Out>(v);
+                e[n] = ownsGenStore<Out>(v);
             }
         } else {
             double re0 = M * cs[0], im0 = M * sn[0], re1 = M * cs[1], im1 = M * sn[1];
-            e[0] = ownsToneStore<Out>(re0);
-            e[1] = ownsToneStore<Out>(im0);
+            e[0] = ownsGenStore<Out>(re0);
+            e[1] = ownsGenStore<Out>(im0);
             if (len > 1) {
-                e[2] = ownsToneStore<Out>(re1);
-                e[3] = ownsToneStore<Out>(im1);
+                e[2] = ownsGenStore<Out>(re1);
+                e[3] = ownsGenStore<Out>(im1);
             }
             for (int32_t n = 2; n < len; ++n) {
                 const double re = std::fma(k.o, re1, -re0), im = std::fma(k.o, im1, -im0);
@@ -155,8 +145,8 @@ struct Tone {
                 im0 = im1;
                 re1 = re;
                 im1 = im;
-                e[2 * n] = ownsToneStore<Out>(re);
-                e[2 * n + 1] = ownsToneStore<Out>(im);
+                e[2 * n] = ownsGenStore<Out>(re);
+                e[2 * n + 1] = ownsGenStore<Out>(im);
             }
         }
     }
@@ -186,7 +176,7 @@ struct Tone {
                     y1 = y;
                 }
                 pre[E * i + part] = y;
-                e[E * i + part] = ownsToneStore<Out>(y);
+                e[E * i + part] = ownsGenStore<Out>(y);
             }
         }
         if (k <= P)

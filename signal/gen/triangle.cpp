@@ -6,6 +6,8 @@
 // a quarter period (plus asym / 2) on as the imaginary part.
 #include "zylsignal.h"
 
+#include "signal/gen/store.h"
+
 #include <immintrin.h>
 
 #include <cmath>
@@ -26,16 +28,6 @@ double ownsFloorStub_64f(double x)
     return std::floor(x);
 }
 
-template <class Out>
-inline Out ownsTriangleStore(double v)
-{
-    if constexpr (std::is_same_v<Out, int16_t>) {
-        const double r = v > 0 ? v + 0.5 : (v < 0 ? v - 0.5 : v);
-        return int16_t(_mm_cvttsd_si32(_mm_set_sd(r)));
-    } else {
-        return Out(v);
-    }
-}
 
 // Per-call constants of the stepping method.
 struct TriangleSteps {
@@ -185,12 +177,12 @@ StatusCode ownsTriangle(Out* dst, int32_t len, R magn, R rFreq, R asym, R* phase
     if constexpr (Cplx) {
         TriangleWave im(c, psi);
         for (int32_t n = 0; n < len; ++n) {
-            dst[2 * n] = ownsTriangleStore<Out>(re.next(c));
-            dst[2 * n + 1] = ownsTriangleStore<Out>(im.next(c));
+            dst[2 * n] = ownsGenStore<Out>(re.next(c));
+            dst[2 * n + 1] = ownsGenStore<Out>(im.next(c));
         }
     } else {
         for (int32_t n = 0; n < len; ++n)
-            dst[n] = ownsTriangleStore<Out>(re.next(c));
+            dst[n] = ownsGenStore<Out>(re.next(c));
     }
     return StatusOk;
 }

@@ -71,9 +71,10 @@ template <> struct LooseOf<double> { using type = LooseF64; };
 
 // Stable ascending sort of a[0 .. c-1] (ordered >: equal values keep their
 // order), merging runs through tmp (c entries); short windows by insertion.
-template <class A>
-void ownsSortWindow(A* a, int64_t c, A* tmp)
+template <class W>
+void ownsSortWindow(typename LooseOf<W>::type* a, int64_t c, typename LooseOf<W>::type* tmp)
 {
+    using A = typename LooseOf<W>::type;
     if (c <= 32) {
         for (int64_t i = 1; i < c; ++i) {
             const auto v = a[i];
@@ -106,14 +107,13 @@ void ownsSortWindow(A* a, int64_t c, A* tmp)
             a[i] = from[i];
 }
 
-void ownsSortWindow_32s(LooseI32* a, int64_t c, LooseI32* tmp) { ownsSortWindow(a, c, tmp); }
-void ownsSortWindow_32f(LooseF32* a, int64_t c, LooseF32* tmp) { ownsSortWindow(a, c, tmp); }
-void ownsSortWindow_64f(LooseF64* a, int64_t c, LooseF64* tmp) { ownsSortWindow(a, c, tmp); }
+void ownsSortWindow_32s(LooseI32* a, int64_t c, LooseI32* tmp) { ownsSortWindow<int32_t>(a, c, tmp); }
+void ownsSortWindow_32f(LooseF32* a, int64_t c, LooseF32* tmp) { ownsSortWindow<float>(a, c, tmp); }
+void ownsSortWindow_64f(LooseF64* a, int64_t c, LooseF64* tmp) { ownsSortWindow<double>(a, c, tmp); }
 
-template <class A>
-void ownsSortWindowOf(A* a, int64_t c, A* tmp)
+template <class W>
+void ownsSortWindowOf(typename LooseOf<W>::type* a, int64_t c, typename LooseOf<W>::type* tmp)
 {
-    using W = std::remove_cv_t<A>;
     if constexpr (std::is_same_v<W, int32_t>)
         ownsSortWindow_32s(a, c, tmp);
     else if constexpr (std::is_same_v<W, float>)
@@ -124,8 +124,8 @@ void ownsSortWindowOf(A* a, int64_t c, A* tmp)
 
 // Lowest j with sorted[j] equal to old: ordered equality, then (for a NaN)
 // the same bits.
-template <class A, class W>
-inline int64_t ownsFindOutgoing(const A* sorted, int64_t M, W old)
+template <class W>
+inline int64_t ownsFindOutgoing(const typename LooseOf<W>::type* sorted, int64_t M, W old)
 {
     for (int64_t j = 0; j < M; ++j)
         if (sorted[j] == old)
@@ -169,7 +169,7 @@ void ownsFilterMedianSorted(const T* x, T* y, int64_t n, int64_t M, const T* din
         for (int64_t k = 0; k < M - 1; ++k)
             sorted[k] = W(din[k]);
         sorted[M - 1] = x0;
-        ownsSortWindowOf(sorted, M, ring);
+        ownsSortWindowOf<W>(sorted, M, ring);
         for (int64_t k = 0; k < M - 1; ++k)
             ring[k] = W(din[k]);
         ring[M - 1] = x0;
@@ -185,7 +185,7 @@ void ownsFilterMedianSorted(const T* x, T* y, int64_t n, int64_t M, const T* din
     int64_t r = 0;
     for (int64_t i = 1; i < n; ++i) {
         const W old = ring[r];
-        int64_t j = ownsFindOutgoing(sorted, M, old);
+        int64_t j = ownsFindOutgoing<W>(sorted, M, old);
         const W v = W(x[i]);
         ring[r] = v;
         if (W(sorted[j]) > v) {

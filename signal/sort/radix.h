@@ -12,7 +12,9 @@
 // count of digit value d at entry 1 + d, and 7 spare entries; tables stand
 // back to back from the first byte of the caller's buffer, which need not be
 // aligned, so the tables and the scratch arrays are reached through
-// byte-aligned types (which may also alias the caller's float data).
+// byte-aligned types (which may also alias the caller's float data). Those
+// types keep their alignment only when named, not when deduced as a
+// template argument, so helpers take them through LooseT<T> with T given.
 #pragma once
 
 #include "signal/vector/copy.h"
@@ -29,6 +31,7 @@ typedef uint32_t U32a __attribute__((aligned(1), may_alias));
 typedef uint64_t U64a __attribute__((aligned(1), may_alias));
 typedef int32_t I32a __attribute__((aligned(1), may_alias));
 typedef int64_t I64a __attribute__((aligned(1), may_alias));
+typedef float F32a __attribute__((aligned(1), may_alias));
 
 // The byte-aligned twin of an integer type.
 template <class T> struct Loose;
@@ -38,6 +41,7 @@ template <> struct Loose<uint32_t> { using type = U32a; };
 template <> struct Loose<uint64_t> { using type = U64a; };
 template <> struct Loose<int32_t> { using type = I32a; };
 template <> struct Loose<int64_t> { using type = I64a; };
+template <> struct Loose<float> { using type = F32a; };
 template <class T> using LooseT = typename Loose<T>::type;
 
 enum class Kind { Unsigned, Signed, Float };
@@ -120,10 +124,9 @@ constexpr int64_t tableAreaEntries()
 
 // Turns the counts of a table into positions minus one: entry d becomes the
 // number of keys whose digit is below d, minus one (the leading entry -1).
-template <class Ca>
-inline void positions(Ca* t, int b)
+template <class C>
+inline void positions(LooseT<C>* t, int b)
 {
-    using C = std::remove_cv_t<Ca>;
     const int64_t n = int64_t(1) << b;
     C sum = C(-1);
     for (int64_t d = 0; d < n; ++d) {
@@ -174,7 +177,7 @@ void ownsSortRadixInPlace(LooseT<U>* data, int64_t n, uint8_t* buffer)
             ++t[d][1 + ((k >> P::shift[d]) & ((U(1) << P::bits[d]) - 1))];
     }
     for (int d = 0; d < P::count; ++d)
-        positions(t[d], P::bits[d]);
+        positions<C>(t[d], P::bits[d]);
 
     // Scatter passes, least significant digit first, between the data and
     // the scratch vector; the last one stores elements instead of keys.
@@ -232,7 +235,7 @@ void ownsSortRadixIndexCore(const uint8_t* src, int64_t stride, X* dst, int64_t 
         const uint8_t* p = src;
         for (int64_t k = 0; k < n; ++k, p += stride)
             ++t[1 + toKey<U, K, Asc>(*p)];
-        positions(t, 8);
+        positions<C>(t, 8);
         p = src;
         for (int64_t k = 0; k < n; ++k, p += stride)
             dst[++t[toKey<U, K, Asc>(*p)]] = X(k);
@@ -252,7 +255,7 @@ void ownsSortRadixIndexCore(const uint8_t* src, int64_t stride, X* dst, int64_t 
                 ++t[d][1 + ((key >> P::shift[d]) & ((U(1) << P::bits[d]) - 1))];
         }
         for (int d = 0; d < P::count; ++d)
-            positions(t[d], P::bits[d]);
+            positions<C>(t[d], P::bits[d]);
 
         // The last pass writes the destination: with an odd digit count the
         // first pass does too.

@@ -34,8 +34,7 @@ template <class T>
 void ownsTopKSelect(const uint8_t* x, int64_t p0, int64_t s, int64_t n, T* dstVal, int64_t* dstIdx,
                     int64_t k, uint8_t* buffer)
 {
-    using Ta = std::conditional_t<std::is_same_v<T, float>, float, int32_t>;
-    typedef Ta TaLoose __attribute__((aligned(1), may_alias));
+    using TaLoose = ownradix::LooseT<T>;
     TaLoose* candVal = reinterpret_cast<TaLoose*>(buffer);
     I64a* candIdx = reinterpret_cast<I64a*>(buffer + 4 * k);
     TaLoose* oldVal = reinterpret_cast<TaLoose*>(buffer + 12 * k);
