@@ -822,6 +822,336 @@ ZYLSIGNAL_API StatusCode zylsNormalize_16sc_ISfs(Zyl16sc* pSrcDst, int32_t len, 
 
 /* ---- Sorting, selection, median, thresholds, generators -------------- */
 
+/* Statuses of the generators (the other statuses of these families are the
+ * shared ones of zylbase.h). */
+enum {
+    StatusBadToneMagn = -46,
+    StatusBadToneFreq = -45,
+    StatusBadTonePhase = -44,
+    StatusBadTriangleMagn = -43,
+    StatusBadTriangleFreq = -42,
+    StatusBadTrianglePhase = -41,
+    StatusBadTriangleAsym = -40,
+    StatusBadJaehneArg = -38
+};
+
+/* Random generator states, built by their Init at the caller's address
+ * (GetSize says how many bytes). */
+typedef struct UniformRandState UniformRandState;
+typedef struct GaussRandState GaussRandState;
+
+/* Tones: magn*cos(2*pi*rFreq*n + phase) (complex: cos, sin); *pPhase is read
+ * and replaced by the phase that continues the signal. hint 1: blocks
+ * restarted from exact cosines with a single-precision recurrence between;
+ * any other hint: one double-precision recurrence. */
+ZYLSIGNAL_API StatusCode zylsTone_16s(int16_t* pDst, int32_t len, int16_t magn, float rFreq, float* pPhase, int32_t hint);
+ZYLSIGNAL_API StatusCode zylsTone_16sc(Zyl16sc* pDst, int32_t len, int16_t magn, float rFreq, float* pPhase, int32_t hint);
+ZYLSIGNAL_API StatusCode zylsTone_32f(float* pDst, int32_t len, float magn, float rFreq, float* pPhase, int32_t hint);
+ZYLSIGNAL_API StatusCode zylsTone_32fc(Zyl32fc* pDst, int32_t len, float magn, float rFreq, float* pPhase, int32_t hint);
+ZYLSIGNAL_API StatusCode zylsTone_64f(double* pDst, int32_t len, double magn, double rFreq, double* pPhase, int32_t hint);
+ZYLSIGNAL_API StatusCode zylsTone_64fc(Zyl64fc* pDst, int32_t len, double magn, double rFreq, double* pPhase, int32_t hint);
+
+/* Triangle waves: falling from +magn at phase 0 to -magn at pi + asym, rising
+ * back at 2*pi; *pPhase continues the wave. */
+ZYLSIGNAL_API StatusCode zylsTriangle_16s(int16_t* pDst, int32_t len, int16_t magn, float rFreq, float asym, float* pPhase);
+ZYLSIGNAL_API StatusCode zylsTriangle_16sc(Zyl16sc* pDst, int32_t len, int16_t magn, float rFreq, float asym, float* pPhase);
+ZYLSIGNAL_API StatusCode zylsTriangle_32f(float* pDst, int32_t len, float magn, float rFreq, float asym, float* pPhase);
+ZYLSIGNAL_API StatusCode zylsTriangle_32fc(Zyl32fc* pDst, int32_t len, float magn, float rFreq, float asym, float* pPhase);
+ZYLSIGNAL_API StatusCode zylsTriangle_64f(double* pDst, int32_t len, double magn, double rFreq, double asym, double* pPhase);
+ZYLSIGNAL_API StatusCode zylsTriangle_64fc(Zyl64fc* pDst, int32_t len, double magn, double rFreq, double asym, double* pPhase);
+
+/* Jaehne chirps magn*sin(pi*n*n/(2*len)) (unsigned forms: magn*(1 + sin)),
+ * and ramps offset + slope*i, saturated for the integer types. */
+ZYLSIGNAL_API StatusCode zylsVectorJaehne_8u(uint8_t* pDst, int32_t len, uint8_t magn);
+ZYLSIGNAL_API StatusCode zylsVectorJaehne_16s(int16_t* pDst, int32_t len, int16_t magn);
+ZYLSIGNAL_API StatusCode zylsVectorJaehne_16u(uint16_t* pDst, int32_t len, uint16_t magn);
+ZYLSIGNAL_API StatusCode zylsVectorJaehne_32s(int32_t* pDst, int32_t len, int32_t magn);
+ZYLSIGNAL_API StatusCode zylsVectorJaehne_32f(float* pDst, int32_t len, float magn);
+ZYLSIGNAL_API StatusCode zylsVectorJaehne_64f(double* pDst, int32_t len, double magn);
+ZYLSIGNAL_API StatusCode zylsVectorSlope_8u(uint8_t* pDst, int32_t len, float offset, float slope);
+ZYLSIGNAL_API StatusCode zylsVectorSlope_16s(int16_t* pDst, int32_t len, float offset, float slope);
+ZYLSIGNAL_API StatusCode zylsVectorSlope_16u(uint16_t* pDst, int32_t len, float offset, float slope);
+ZYLSIGNAL_API StatusCode zylsVectorSlope_32s(int32_t* pDst, int32_t len, double offset, double slope);
+ZYLSIGNAL_API StatusCode zylsVectorSlope_32u(uint32_t* pDst, int32_t len, double offset, double slope);
+ZYLSIGNAL_API StatusCode zylsVectorSlope_32f(float* pDst, int32_t len, float offset, float slope);
+ZYLSIGNAL_API StatusCode zylsVectorSlope_64f(double* pDst, int32_t len, double offset, double slope);
+
+/* Comparison sorts in place (not stable). Floats: NaNs end last ascending
+ * and first descending; the order among NaNs and of -0.0 beside +0.0 is
+ * that of the partitions. */
+ZYLSIGNAL_API StatusCode zylsSortAscend_8u_I(uint8_t* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsSortAscend_16s_I(int16_t* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsSortAscend_16u_I(uint16_t* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsSortAscend_32s_I(int32_t* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsSortAscend_32f_I(float* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsSortAscend_64f_I(double* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsSortAscend_32f_I_L(float* pSrcDst, int64_t len);
+ZYLSIGNAL_API StatusCode zylsSortAscend_64f_I_L(double* pSrcDst, int64_t len);
+ZYLSIGNAL_API StatusCode zylsSortDescend_8u_I(uint8_t* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsSortDescend_16s_I(int16_t* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsSortDescend_16u_I(uint16_t* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsSortDescend_32s_I(int32_t* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsSortDescend_32f_I(float* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsSortDescend_64f_I(double* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsSortDescend_32f_I_L(float* pSrcDst, int64_t len);
+ZYLSIGNAL_API StatusCode zylsSortDescend_64f_I_L(double* pSrcDst, int64_t len);
+
+/* Comparison sorts in place that report, for every position of the result,
+ * the position its element had (pDstIdx). */
+ZYLSIGNAL_API StatusCode zylsSortIndexAscend_8u_I(uint8_t* pSrcDst, int32_t* pDstIdx, int32_t len);
+ZYLSIGNAL_API StatusCode zylsSortIndexAscend_16s_I(int16_t* pSrcDst, int32_t* pDstIdx, int32_t len);
+ZYLSIGNAL_API StatusCode zylsSortIndexAscend_16u_I(uint16_t* pSrcDst, int32_t* pDstIdx, int32_t len);
+ZYLSIGNAL_API StatusCode zylsSortIndexAscend_32s_I(int32_t* pSrcDst, int32_t* pDstIdx, int32_t len);
+ZYLSIGNAL_API StatusCode zylsSortIndexAscend_32f_I(float* pSrcDst, int32_t* pDstIdx, int32_t len);
+ZYLSIGNAL_API StatusCode zylsSortIndexAscend_64f_I(double* pSrcDst, int32_t* pDstIdx, int32_t len);
+ZYLSIGNAL_API StatusCode zylsSortIndexDescend_8u_I(uint8_t* pSrcDst, int32_t* pDstIdx, int32_t len);
+ZYLSIGNAL_API StatusCode zylsSortIndexDescend_16s_I(int16_t* pSrcDst, int32_t* pDstIdx, int32_t len);
+ZYLSIGNAL_API StatusCode zylsSortIndexDescend_16u_I(uint16_t* pSrcDst, int32_t* pDstIdx, int32_t len);
+ZYLSIGNAL_API StatusCode zylsSortIndexDescend_32s_I(int32_t* pSrcDst, int32_t* pDstIdx, int32_t len);
+ZYLSIGNAL_API StatusCode zylsSortIndexDescend_32f_I(float* pSrcDst, int32_t* pDstIdx, int32_t len);
+ZYLSIGNAL_API StatusCode zylsSortIndexDescend_64f_I(double* pSrcDst, int32_t* pDstIdx, int32_t len);
+
+/* Top-k: the first min(dstLen, srcLen) entries of the two destination lists
+ * keep the largest values seen (descending, with their stream positions; -1
+ * an empty slot). method 0 or 1: staged selection; 2: radix sort. */
+ZYLSIGNAL_API StatusCode zylsTopKGetBufferSize(int64_t srcLen, int64_t dstLen, DataTypeCode dataType, int32_t method, int64_t* pBufSize);
+ZYLSIGNAL_API StatusCode zylsTopKInit_32f(float* pDstValue, int64_t* pDstIndex, int64_t dstLen);
+ZYLSIGNAL_API StatusCode zylsTopKInit_32s(int32_t* pDstValue, int64_t* pDstIndex, int64_t dstLen);
+ZYLSIGNAL_API StatusCode zylsTopK_32f(const float* pSrc, int64_t srcIndex, int64_t srcStride, int64_t srcLen, float* pDstValue, int64_t* pDstIndex, int64_t dstLen, int32_t method, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsTopK_32s(const int32_t* pSrc, int64_t srcIndex, int64_t srcStride, int64_t srcLen, int32_t* pDstValue, int64_t* pDstIndex, int64_t dstLen, int32_t method, uint8_t* pBuffer);
+
+/* Uniform random values between low and high. */
+ZYLSIGNAL_API StatusCode zylsRandUniformGetSize_8u(int32_t* pStateSize);
+ZYLSIGNAL_API StatusCode zylsRandUniformGetSize_16s(int32_t* pStateSize);
+ZYLSIGNAL_API StatusCode zylsRandUniformGetSize_32f(int32_t* pStateSize);
+ZYLSIGNAL_API StatusCode zylsRandUniformGetSize_64f(int32_t* pStateSize);
+ZYLSIGNAL_API StatusCode zylsRandUniformInit_8u(UniformRandState* pState, uint8_t low, uint8_t high, uint32_t seed);
+ZYLSIGNAL_API StatusCode zylsRandUniformInit_16s(UniformRandState* pState, int16_t low, int16_t high, uint32_t seed);
+ZYLSIGNAL_API StatusCode zylsRandUniformInit_32f(UniformRandState* pState, float low, float high, uint32_t seed);
+ZYLSIGNAL_API StatusCode zylsRandUniformInit_64f(UniformRandState* pState, double low, double high, uint32_t seed);
+ZYLSIGNAL_API StatusCode zylsRandUniform_8u(uint8_t* pDst, int32_t len, UniformRandState* pState);
+ZYLSIGNAL_API StatusCode zylsRandUniform_16s(int16_t* pDst, int32_t len, UniformRandState* pState);
+ZYLSIGNAL_API StatusCode zylsRandUniform_32f(float* pDst, int32_t len, UniformRandState* pState);
+ZYLSIGNAL_API StatusCode zylsRandUniform_64f(double* pDst, int32_t len, UniformRandState* pState);
+
+/* Normally distributed random values of a mean and standard deviation. */
+ZYLSIGNAL_API StatusCode zylsRandGaussGetSize_8u(int32_t* pStateSize);
+ZYLSIGNAL_API StatusCode zylsRandGaussGetSize_16s(int32_t* pStateSize);
+ZYLSIGNAL_API StatusCode zylsRandGaussGetSize_32f(int32_t* pStateSize);
+ZYLSIGNAL_API StatusCode zylsRandGaussGetSize_64f(int32_t* pStateSize);
+ZYLSIGNAL_API StatusCode zylsRandGaussInit_8u(GaussRandState* pState, uint8_t mean, uint8_t stdDev, uint32_t seed);
+ZYLSIGNAL_API StatusCode zylsRandGaussInit_16s(GaussRandState* pState, int16_t mean, int16_t stdDev, uint32_t seed);
+ZYLSIGNAL_API StatusCode zylsRandGaussInit_32f(GaussRandState* pState, float mean, float stdDev, uint32_t seed);
+ZYLSIGNAL_API StatusCode zylsRandGaussInit_64f(GaussRandState* pState, double mean, double stdDev, uint32_t seed);
+ZYLSIGNAL_API StatusCode zylsRandGauss_8u(uint8_t* pDst, int32_t len, GaussRandState* pState);
+ZYLSIGNAL_API StatusCode zylsRandGauss_16s(int16_t* pDst, int32_t len, GaussRandState* pState);
+ZYLSIGNAL_API StatusCode zylsRandGauss_32f(float* pDst, int32_t len, GaussRandState* pState);
+ZYLSIGNAL_API StatusCode zylsRandGauss_64f(double* pDst, int32_t len, GaussRandState* pState);
+
+/* Radix sorts in place with a caller work buffer (zylsSortRadixGetBufferSize
+ * says how large). Floats in the IEEE total order: negative NaNs first, then
+ * -Inf ... -0.0, +0.0 ... +Inf, positive NaNs last; descending the reverse. */
+ZYLSIGNAL_API StatusCode zylsSortRadixGetBufferSize(int32_t len, DataTypeCode dataType, int32_t* pBufSize);
+ZYLSIGNAL_API StatusCode zylsSortRadixGetBufferSize_L(int64_t len, DataTypeCode dataType, int64_t* pBufSize);
+ZYLSIGNAL_API StatusCode zylsSortRadixAscend_8u_I(uint8_t* pSrcDst, int32_t len, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsSortRadixAscend_16u_I(uint16_t* pSrcDst, int32_t len, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsSortRadixAscend_16s_I(int16_t* pSrcDst, int32_t len, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsSortRadixAscend_32u_I(uint32_t* pSrcDst, int32_t len, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsSortRadixAscend_32s_I(int32_t* pSrcDst, int32_t len, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsSortRadixAscend_32f_I(float* pSrcDst, int32_t len, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsSortRadixAscend_64u_I(uint64_t* pSrcDst, int32_t len, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsSortRadixAscend_64s_I(int64_t* pSrcDst, int32_t len, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsSortRadixAscend_64f_I(double* pSrcDst, int32_t len, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsSortRadixAscend_32s_I_L(int32_t* pSrcDst, int64_t len, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsSortRadixAscend_32f_I_L(float* pSrcDst, int64_t len, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsSortRadixAscend_64u_I_L(uint64_t* pSrcDst, int64_t len, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsSortRadixAscend_64s_I_L(int64_t* pSrcDst, int64_t len, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsSortRadixAscend_64f_I_L(double* pSrcDst, int64_t len, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsSortRadixDescend_8u_I(uint8_t* pSrcDst, int32_t len, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsSortRadixDescend_16u_I(uint16_t* pSrcDst, int32_t len, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsSortRadixDescend_16s_I(int16_t* pSrcDst, int32_t len, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsSortRadixDescend_32u_I(uint32_t* pSrcDst, int32_t len, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsSortRadixDescend_32s_I(int32_t* pSrcDst, int32_t len, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsSortRadixDescend_32f_I(float* pSrcDst, int32_t len, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsSortRadixDescend_64u_I(uint64_t* pSrcDst, int32_t len, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsSortRadixDescend_64s_I(int64_t* pSrcDst, int32_t len, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsSortRadixDescend_64f_I(double* pSrcDst, int32_t len, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsSortRadixDescend_32s_I_L(int32_t* pSrcDst, int64_t len, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsSortRadixDescend_32f_I_L(float* pSrcDst, int64_t len, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsSortRadixDescend_64u_I_L(uint64_t* pSrcDst, int64_t len, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsSortRadixDescend_64s_I_L(int64_t* pSrcDst, int64_t len, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsSortRadixDescend_64f_I_L(double* pSrcDst, int64_t len, uint8_t* pBuffer);
+
+/* Radix index sorts: the source (elements srcStrideBytes apart) is only
+ * read; pDstIndx receives the positions in stable sorted order. */
+ZYLSIGNAL_API StatusCode zylsSortRadixIndexGetBufferSize(int32_t len, DataTypeCode dataType, int32_t* pBufSize);
+ZYLSIGNAL_API StatusCode zylsSortRadixIndexGetBufferSize_L(int64_t len, DataTypeCode dataType, int64_t* pBufSize);
+ZYLSIGNAL_API StatusCode zylsSortRadixIndexAscend_8u(const uint8_t* pSrc, int32_t srcStrideBytes, int32_t* pDstIndx, int32_t len, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsSortRadixIndexAscend_16u(const uint16_t* pSrc, int32_t srcStrideBytes, int32_t* pDstIndx, int32_t len, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsSortRadixIndexAscend_16s(const int16_t* pSrc, int32_t srcStrideBytes, int32_t* pDstIndx, int32_t len, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsSortRadixIndexAscend_32u(const uint32_t* pSrc, int32_t srcStrideBytes, int32_t* pDstIndx, int32_t len, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsSortRadixIndexAscend_32s(const int32_t* pSrc, int32_t srcStrideBytes, int32_t* pDstIndx, int32_t len, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsSortRadixIndexAscend_32f(const float* pSrc, int32_t srcStrideBytes, int32_t* pDstIndx, int32_t len, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsSortRadixIndexAscend_64u(const uint64_t* pSrc, int32_t srcStrideBytes, int32_t* pDstIndx, int32_t len, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsSortRadixIndexAscend_64s(const int64_t* pSrc, int32_t srcStrideBytes, int32_t* pDstIndx, int32_t len, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsSortRadixIndexAscend_64f(const double* pSrc, int32_t srcStrideBytes, int32_t* pDstIndx, int32_t len, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsSortRadixIndexAscend_64u_L(const uint64_t* pSrc, int64_t srcStrideBytes, int64_t* pDstIndx, int64_t len, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsSortRadixIndexAscend_64s_L(const int64_t* pSrc, int64_t srcStrideBytes, int64_t* pDstIndx, int64_t len, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsSortRadixIndexDescend_8u(const uint8_t* pSrc, int32_t srcStrideBytes, int32_t* pDstIndx, int32_t len, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsSortRadixIndexDescend_16u(const uint16_t* pSrc, int32_t srcStrideBytes, int32_t* pDstIndx, int32_t len, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsSortRadixIndexDescend_16s(const int16_t* pSrc, int32_t srcStrideBytes, int32_t* pDstIndx, int32_t len, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsSortRadixIndexDescend_32u(const uint32_t* pSrc, int32_t srcStrideBytes, int32_t* pDstIndx, int32_t len, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsSortRadixIndexDescend_32s(const int32_t* pSrc, int32_t srcStrideBytes, int32_t* pDstIndx, int32_t len, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsSortRadixIndexDescend_32f(const float* pSrc, int32_t srcStrideBytes, int32_t* pDstIndx, int32_t len, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsSortRadixIndexDescend_64u(const uint64_t* pSrc, int32_t srcStrideBytes, int32_t* pDstIndx, int32_t len, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsSortRadixIndexDescend_64s(const int64_t* pSrc, int32_t srcStrideBytes, int32_t* pDstIndx, int32_t len, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsSortRadixIndexDescend_64f(const double* pSrc, int32_t srcStrideBytes, int32_t* pDstIndx, int32_t len, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsSortRadixIndexDescend_64u_L(const uint64_t* pSrc, int64_t srcStrideBytes, int64_t* pDstIndx, int64_t len, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsSortRadixIndexDescend_64s_L(const int64_t* pSrc, int64_t srcStrideBytes, int64_t* pDstIndx, int64_t len, uint8_t* pBuffer);
+
+/* Every NaN element (any sign, payload, quiet or signalling) becomes value. */
+ZYLSIGNAL_API StatusCode zylsReplaceNAN_32f_I(float* pSrcDst, int32_t len, float value);
+ZYLSIGNAL_API StatusCode zylsReplaceNAN_64f_I(double* pSrcDst, int32_t len, double value);
+
+/* pDst[i] = sum of pSrc[i .. i + maskSize - 1]; the source holds
+ * len + maskSize - 1 elements. */
+ZYLSIGNAL_API StatusCode zylsSumWindow_8u32f(const uint8_t* pSrc, float* pDst, int32_t len, int32_t maskSize);
+ZYLSIGNAL_API StatusCode zylsSumWindow_16s32f(const int16_t* pSrc, float* pDst, int32_t len, int32_t maskSize);
+
+/* Causal median of the last maskSize values (even sizes: one less, with
+ * StatusWarnEvenMaskSize); pDlySrc holds the maskSize - 1 values before
+ * pSrc[0] (null: pSrc[0] repeated), pDlyDst receives those that continue the
+ * signal (null: not written). */
+ZYLSIGNAL_API StatusCode zylsFilterMedianGetBufferSize(int32_t maskSize, DataTypeCode dataType, int32_t* pBufferSize);
+ZYLSIGNAL_API StatusCode zylsFilterMedian_8u(const uint8_t* pSrc, uint8_t* pDst, int32_t len, int32_t maskSize, const uint8_t* pDlySrc, uint8_t* pDlyDst, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsFilterMedian_16s(const int16_t* pSrc, int16_t* pDst, int32_t len, int32_t maskSize, const int16_t* pDlySrc, int16_t* pDlyDst, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsFilterMedian_32s(const int32_t* pSrc, int32_t* pDst, int32_t len, int32_t maskSize, const int32_t* pDlySrc, int32_t* pDlyDst, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsFilterMedian_32f(const float* pSrc, float* pDst, int32_t len, int32_t maskSize, const float* pDlySrc, float* pDlyDst, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsFilterMedian_64f(const double* pSrc, double* pDst, int32_t len, int32_t maskSize, const double* pDlySrc, double* pDlyDst, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsFilterMedian_8u_I(uint8_t* pSrcDst, int32_t len, int32_t maskSize, const uint8_t* pDlySrc, uint8_t* pDlyDst, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsFilterMedian_16s_I(int16_t* pSrcDst, int32_t len, int32_t maskSize, const int16_t* pDlySrc, int16_t* pDlyDst, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsFilterMedian_32s_I(int32_t* pSrcDst, int32_t len, int32_t maskSize, const int32_t* pDlySrc, int32_t* pDlyDst, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsFilterMedian_32f_I(float* pSrcDst, int32_t len, int32_t maskSize, const float* pDlySrc, float* pDlyDst, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsFilterMedian_64f_I(double* pSrcDst, int32_t len, int32_t maskSize, const double* pDlySrc, double* pDlyDst, uint8_t* pBuffer);
+
+/* Thresholds of real values. relOp: 0 (replace elements below level) or 4
+ * (above). */
+ZYLSIGNAL_API StatusCode zylsThreshold_16s(const int16_t* pSrc, int16_t* pDst, int32_t len, int16_t level, int32_t relOp);
+ZYLSIGNAL_API StatusCode zylsThreshold_16s_I(int16_t* pSrcDst, int32_t len, int16_t level, int32_t relOp);
+ZYLSIGNAL_API StatusCode zylsThreshold_32f(const float* pSrc, float* pDst, int32_t len, float level, int32_t relOp);
+ZYLSIGNAL_API StatusCode zylsThreshold_32f_I(float* pSrcDst, int32_t len, float level, int32_t relOp);
+ZYLSIGNAL_API StatusCode zylsThreshold_64f(const double* pSrc, double* pDst, int32_t len, double level, int32_t relOp);
+ZYLSIGNAL_API StatusCode zylsThreshold_64f_I(double* pSrcDst, int32_t len, double level, int32_t relOp);
+ZYLSIGNAL_API StatusCode zylsThreshold_GT_16s(const int16_t* pSrc, int16_t* pDst, int32_t len, int16_t level);
+ZYLSIGNAL_API StatusCode zylsThreshold_GT_16s_I(int16_t* pSrcDst, int32_t len, int16_t level);
+ZYLSIGNAL_API StatusCode zylsThreshold_GT_32s(const int32_t* pSrc, int32_t* pDst, int32_t len, int32_t level);
+ZYLSIGNAL_API StatusCode zylsThreshold_GT_32s_I(int32_t* pSrcDst, int32_t len, int32_t level);
+ZYLSIGNAL_API StatusCode zylsThreshold_GT_32f(const float* pSrc, float* pDst, int32_t len, float level);
+ZYLSIGNAL_API StatusCode zylsThreshold_GT_32f_I(float* pSrcDst, int32_t len, float level);
+ZYLSIGNAL_API StatusCode zylsThreshold_GT_64f(const double* pSrc, double* pDst, int32_t len, double level);
+ZYLSIGNAL_API StatusCode zylsThreshold_GT_64f_I(double* pSrcDst, int32_t len, double level);
+ZYLSIGNAL_API StatusCode zylsThreshold_LT_16s(const int16_t* pSrc, int16_t* pDst, int32_t len, int16_t level);
+ZYLSIGNAL_API StatusCode zylsThreshold_LT_16s_I(int16_t* pSrcDst, int32_t len, int16_t level);
+ZYLSIGNAL_API StatusCode zylsThreshold_LT_32s(const int32_t* pSrc, int32_t* pDst, int32_t len, int32_t level);
+ZYLSIGNAL_API StatusCode zylsThreshold_LT_32s_I(int32_t* pSrcDst, int32_t len, int32_t level);
+ZYLSIGNAL_API StatusCode zylsThreshold_LT_32f(const float* pSrc, float* pDst, int32_t len, float level);
+ZYLSIGNAL_API StatusCode zylsThreshold_LT_32f_I(float* pSrcDst, int32_t len, float level);
+ZYLSIGNAL_API StatusCode zylsThreshold_LT_64f(const double* pSrc, double* pDst, int32_t len, double level);
+ZYLSIGNAL_API StatusCode zylsThreshold_LT_64f_I(double* pSrcDst, int32_t len, double level);
+ZYLSIGNAL_API StatusCode zylsThreshold_GTVal_16s(const int16_t* pSrc, int16_t* pDst, int32_t len, int16_t level, int16_t value);
+ZYLSIGNAL_API StatusCode zylsThreshold_GTVal_16s_I(int16_t* pSrcDst, int32_t len, int16_t level, int16_t value);
+ZYLSIGNAL_API StatusCode zylsThreshold_GTVal_32f(const float* pSrc, float* pDst, int32_t len, float level, float value);
+ZYLSIGNAL_API StatusCode zylsThreshold_GTVal_32f_I(float* pSrcDst, int32_t len, float level, float value);
+ZYLSIGNAL_API StatusCode zylsThreshold_GTVal_64f(const double* pSrc, double* pDst, int32_t len, double level, double value);
+ZYLSIGNAL_API StatusCode zylsThreshold_GTVal_64f_I(double* pSrcDst, int32_t len, double level, double value);
+ZYLSIGNAL_API StatusCode zylsThreshold_LTVal_16s(const int16_t* pSrc, int16_t* pDst, int32_t len, int16_t level, int16_t value);
+ZYLSIGNAL_API StatusCode zylsThreshold_LTVal_16s_I(int16_t* pSrcDst, int32_t len, int16_t level, int16_t value);
+ZYLSIGNAL_API StatusCode zylsThreshold_LTVal_32f(const float* pSrc, float* pDst, int32_t len, float level, float value);
+ZYLSIGNAL_API StatusCode zylsThreshold_LTVal_32f_I(float* pSrcDst, int32_t len, float level, float value);
+ZYLSIGNAL_API StatusCode zylsThreshold_LTVal_64f(const double* pSrc, double* pDst, int32_t len, double level, double value);
+ZYLSIGNAL_API StatusCode zylsThreshold_LTVal_64f_I(double* pSrcDst, int32_t len, double level, double value);
+ZYLSIGNAL_API StatusCode zylsThreshold_LTValGTVal_16s(const int16_t* pSrc, int16_t* pDst, int32_t len, int16_t levelLT, int16_t valueLT, int16_t levelGT, int16_t valueGT);
+ZYLSIGNAL_API StatusCode zylsThreshold_LTValGTVal_16s_I(int16_t* pSrcDst, int32_t len, int16_t levelLT, int16_t valueLT, int16_t levelGT, int16_t valueGT);
+ZYLSIGNAL_API StatusCode zylsThreshold_LTValGTVal_32s(const int32_t* pSrc, int32_t* pDst, int32_t len, int32_t levelLT, int32_t valueLT, int32_t levelGT, int32_t valueGT);
+ZYLSIGNAL_API StatusCode zylsThreshold_LTValGTVal_32s_I(int32_t* pSrcDst, int32_t len, int32_t levelLT, int32_t valueLT, int32_t levelGT, int32_t valueGT);
+ZYLSIGNAL_API StatusCode zylsThreshold_LTValGTVal_32f(const float* pSrc, float* pDst, int32_t len, float levelLT, float valueLT, float levelGT, float valueGT);
+ZYLSIGNAL_API StatusCode zylsThreshold_LTValGTVal_32f_I(float* pSrcDst, int32_t len, float levelLT, float valueLT, float levelGT, float valueGT);
+ZYLSIGNAL_API StatusCode zylsThreshold_LTValGTVal_64f(const double* pSrc, double* pDst, int32_t len, double levelLT, double valueLT, double levelGT, double valueGT);
+ZYLSIGNAL_API StatusCode zylsThreshold_LTValGTVal_64f_I(double* pSrcDst, int32_t len, double levelLT, double valueLT, double levelGT, double valueGT);
+
+/* Thresholds of magnitudes of real values, keeping the sign. */
+ZYLSIGNAL_API StatusCode zylsThreshold_GTAbs_16s(const int16_t* pSrc, int16_t* pDst, int32_t len, int16_t level);
+ZYLSIGNAL_API StatusCode zylsThreshold_GTAbs_16s_I(int16_t* pSrcDst, int32_t len, int16_t level);
+ZYLSIGNAL_API StatusCode zylsThreshold_GTAbs_32s(const int32_t* pSrc, int32_t* pDst, int32_t len, int32_t level);
+ZYLSIGNAL_API StatusCode zylsThreshold_GTAbs_32s_I(int32_t* pSrcDst, int32_t len, int32_t level);
+ZYLSIGNAL_API StatusCode zylsThreshold_GTAbs_32f(const float* pSrc, float* pDst, int32_t len, float level);
+ZYLSIGNAL_API StatusCode zylsThreshold_GTAbs_32f_I(float* pSrcDst, int32_t len, float level);
+ZYLSIGNAL_API StatusCode zylsThreshold_GTAbs_64f(const double* pSrc, double* pDst, int32_t len, double level);
+ZYLSIGNAL_API StatusCode zylsThreshold_GTAbs_64f_I(double* pSrcDst, int32_t len, double level);
+ZYLSIGNAL_API StatusCode zylsThreshold_LTAbs_16s(const int16_t* pSrc, int16_t* pDst, int32_t len, int16_t level);
+ZYLSIGNAL_API StatusCode zylsThreshold_LTAbs_16s_I(int16_t* pSrcDst, int32_t len, int16_t level);
+ZYLSIGNAL_API StatusCode zylsThreshold_LTAbs_32s(const int32_t* pSrc, int32_t* pDst, int32_t len, int32_t level);
+ZYLSIGNAL_API StatusCode zylsThreshold_LTAbs_32s_I(int32_t* pSrcDst, int32_t len, int32_t level);
+ZYLSIGNAL_API StatusCode zylsThreshold_LTAbs_32f(const float* pSrc, float* pDst, int32_t len, float level);
+ZYLSIGNAL_API StatusCode zylsThreshold_LTAbs_32f_I(float* pSrcDst, int32_t len, float level);
+ZYLSIGNAL_API StatusCode zylsThreshold_LTAbs_64f(const double* pSrc, double* pDst, int32_t len, double level);
+ZYLSIGNAL_API StatusCode zylsThreshold_LTAbs_64f_I(double* pSrcDst, int32_t len, double level);
+ZYLSIGNAL_API StatusCode zylsThreshold_LTAbs_32f_L(const float* pSrc, float* pDst, int64_t len, float level);
+ZYLSIGNAL_API StatusCode zylsThreshold_LTAbs_32f_I_L(float* pSrcDst, int64_t len, float level);
+ZYLSIGNAL_API StatusCode zylsThreshold_LTAbs_64f_L(const double* pSrc, double* pDst, int64_t len, double level);
+ZYLSIGNAL_API StatusCode zylsThreshold_LTAbs_64f_I_L(double* pSrcDst, int64_t len, double level);
+ZYLSIGNAL_API StatusCode zylsThreshold_LTAbsVal_16s(const int16_t* pSrc, int16_t* pDst, int32_t len, int16_t level, int16_t value);
+ZYLSIGNAL_API StatusCode zylsThreshold_LTAbsVal_16s_I(int16_t* pSrcDst, int32_t len, int16_t level, int16_t value);
+ZYLSIGNAL_API StatusCode zylsThreshold_LTAbsVal_32s(const int32_t* pSrc, int32_t* pDst, int32_t len, int32_t level, int32_t value);
+ZYLSIGNAL_API StatusCode zylsThreshold_LTAbsVal_32s_I(int32_t* pSrcDst, int32_t len, int32_t level, int32_t value);
+ZYLSIGNAL_API StatusCode zylsThreshold_LTAbsVal_32f(const float* pSrc, float* pDst, int32_t len, float level, float value);
+ZYLSIGNAL_API StatusCode zylsThreshold_LTAbsVal_32f_I(float* pSrcDst, int32_t len, float level, float value);
+ZYLSIGNAL_API StatusCode zylsThreshold_LTAbsVal_64f(const double* pSrc, double* pDst, int32_t len, double level, double value);
+ZYLSIGNAL_API StatusCode zylsThreshold_LTAbsVal_64f_I(double* pSrcDst, int32_t len, double level, double value);
+
+/* Thresholds of complex values by magnitude, keeping the phase. */
+ZYLSIGNAL_API StatusCode zylsThreshold_16sc(const Zyl16sc* pSrc, Zyl16sc* pDst, int32_t len, int16_t level, int32_t relOp);
+ZYLSIGNAL_API StatusCode zylsThreshold_16sc_I(Zyl16sc* pSrcDst, int32_t len, int16_t level, int32_t relOp);
+ZYLSIGNAL_API StatusCode zylsThreshold_32fc(const Zyl32fc* pSrc, Zyl32fc* pDst, int32_t len, float level, int32_t relOp);
+ZYLSIGNAL_API StatusCode zylsThreshold_32fc_I(Zyl32fc* pSrcDst, int32_t len, float level, int32_t relOp);
+ZYLSIGNAL_API StatusCode zylsThreshold_64fc(const Zyl64fc* pSrc, Zyl64fc* pDst, int32_t len, double level, int32_t relOp);
+ZYLSIGNAL_API StatusCode zylsThreshold_64fc_I(Zyl64fc* pSrcDst, int32_t len, double level, int32_t relOp);
+ZYLSIGNAL_API StatusCode zylsThreshold_GT_16sc(const Zyl16sc* pSrc, Zyl16sc* pDst, int32_t len, int16_t level);
+ZYLSIGNAL_API StatusCode zylsThreshold_GT_16sc_I(Zyl16sc* pSrcDst, int32_t len, int16_t level);
+ZYLSIGNAL_API StatusCode zylsThreshold_GT_32fc(const Zyl32fc* pSrc, Zyl32fc* pDst, int32_t len, float level);
+ZYLSIGNAL_API StatusCode zylsThreshold_GT_32fc_I(Zyl32fc* pSrcDst, int32_t len, float level);
+ZYLSIGNAL_API StatusCode zylsThreshold_GT_64fc(const Zyl64fc* pSrc, Zyl64fc* pDst, int32_t len, double level);
+ZYLSIGNAL_API StatusCode zylsThreshold_GT_64fc_I(Zyl64fc* pSrcDst, int32_t len, double level);
+ZYLSIGNAL_API StatusCode zylsThreshold_LT_16sc(const Zyl16sc* pSrc, Zyl16sc* pDst, int32_t len, int16_t level);
+ZYLSIGNAL_API StatusCode zylsThreshold_LT_16sc_I(Zyl16sc* pSrcDst, int32_t len, int16_t level);
+ZYLSIGNAL_API StatusCode zylsThreshold_LT_32fc(const Zyl32fc* pSrc, Zyl32fc* pDst, int32_t len, float level);
+ZYLSIGNAL_API StatusCode zylsThreshold_LT_32fc_I(Zyl32fc* pSrcDst, int32_t len, float level);
+ZYLSIGNAL_API StatusCode zylsThreshold_LT_64fc(const Zyl64fc* pSrc, Zyl64fc* pDst, int32_t len, double level);
+ZYLSIGNAL_API StatusCode zylsThreshold_LT_64fc_I(Zyl64fc* pSrcDst, int32_t len, double level);
+ZYLSIGNAL_API StatusCode zylsThreshold_GTVal_16sc(const Zyl16sc* pSrc, Zyl16sc* pDst, int32_t len, int16_t level, Zyl16sc value);
+ZYLSIGNAL_API StatusCode zylsThreshold_GTVal_16sc_I(Zyl16sc* pSrcDst, int32_t len, int16_t level, Zyl16sc value);
+ZYLSIGNAL_API StatusCode zylsThreshold_GTVal_32fc(const Zyl32fc* pSrc, Zyl32fc* pDst, int32_t len, float level, Zyl32fc value);
+ZYLSIGNAL_API StatusCode zylsThreshold_GTVal_32fc_I(Zyl32fc* pSrcDst, int32_t len, float level, Zyl32fc value);
+ZYLSIGNAL_API StatusCode zylsThreshold_GTVal_64fc(const Zyl64fc* pSrc, Zyl64fc* pDst, int32_t len, double level, Zyl64fc value);
+ZYLSIGNAL_API StatusCode zylsThreshold_GTVal_64fc_I(Zyl64fc* pSrcDst, int32_t len, double level, Zyl64fc value);
+ZYLSIGNAL_API StatusCode zylsThreshold_LTVal_16sc(const Zyl16sc* pSrc, Zyl16sc* pDst, int32_t len, int16_t level, Zyl16sc value);
+ZYLSIGNAL_API StatusCode zylsThreshold_LTVal_16sc_I(Zyl16sc* pSrcDst, int32_t len, int16_t level, Zyl16sc value);
+ZYLSIGNAL_API StatusCode zylsThreshold_LTVal_32fc(const Zyl32fc* pSrc, Zyl32fc* pDst, int32_t len, float level, Zyl32fc value);
+ZYLSIGNAL_API StatusCode zylsThreshold_LTVal_32fc_I(Zyl32fc* pSrcDst, int32_t len, float level, Zyl32fc value);
+ZYLSIGNAL_API StatusCode zylsThreshold_LTVal_64fc(const Zyl64fc* pSrc, Zyl64fc* pDst, int32_t len, double level, Zyl64fc value);
+ZYLSIGNAL_API StatusCode zylsThreshold_LTVal_64fc_I(Zyl64fc* pSrcDst, int32_t len, double level, Zyl64fc value);
+
+/* Reciprocals after raising magnitudes below level to level; level 0: plain
+ * reciprocals, StatusWarnInvZero when an element is zero. */
+ZYLSIGNAL_API StatusCode zylsThreshold_LTInv_32f(const float* pSrc, float* pDst, int32_t len, float level);
+ZYLSIGNAL_API StatusCode zylsThreshold_LTInv_32f_I(float* pSrcDst, int32_t len, float level);
+ZYLSIGNAL_API StatusCode zylsThreshold_LTInv_64f(const double* pSrc, double* pDst, int32_t len, double level);
+ZYLSIGNAL_API StatusCode zylsThreshold_LTInv_64f_I(double* pSrcDst, int32_t len, double level);
+ZYLSIGNAL_API StatusCode zylsThreshold_LTInv_32fc(const Zyl32fc* pSrc, Zyl32fc* pDst, int32_t len, float level);
+ZYLSIGNAL_API StatusCode zylsThreshold_LTInv_32fc_I(Zyl32fc* pSrcDst, int32_t len, float level);
+ZYLSIGNAL_API StatusCode zylsThreshold_LTInv_64fc(const Zyl64fc* pSrc, Zyl64fc* pDst, int32_t len, double level);
+ZYLSIGNAL_API StatusCode zylsThreshold_LTInv_64fc_I(Zyl64fc* pSrcDst, int32_t len, double level);
+
 /* (end of: Sorting, selection, median, thresholds, generators) */
 
 #ifdef __cplusplus
