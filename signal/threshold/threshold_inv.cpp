@@ -3,11 +3,10 @@
 // (complex), then every element is inverted. With a level of zero these are
 // plain reciprocals that warn (StatusWarnInvZero) when an element is zero.
 //
-// 32f: the processor's reciprocal estimate refined by one Newton-Raphson
-// step, r * (2 - y * r), eight elements a group; a group holding a zero,
-// subnormal, infinite or NaN element is divided instead. 64f: true
-// quotients. 32fc: the refined reciprocal and reciprocal-square-root
-// estimates; 64fc: true quotients. Complex elements whose squared magnitude
+// Every form takes true quotients (and, for complex elements below the
+// level, a true square root) rather than the processor's reciprocal
+// estimates, whose bits differ between processors: the results are
+// correctly rounded steps and the same everywhere. Complex elements whose squared magnitude
 // has underflowed to a subnormal or overflowed (parts finite) are inverted
 // through scaled parts instead, so their results stay finite and correct.
 //
@@ -39,30 +38,16 @@ inline T ownsRaise(T x, T level)
     return std::fabs(x) >= level ? x : std::copysign(level, x);
 }
 
-inline float ownsRcpRefined(float y)
+inline float ownsRcp(float y)
 {
-    const float r = _mm_cvtss_f32(_mm_rcp_ss(_mm_set_ss(y)));
-    return r * (2.0f - y * r);
-}
-
-// Whether the estimate cannot serve: zero, subnormal, infinite or NaN.
-inline bool ownsNeedsDivision(float y)
-{
-    const float a = std::fabs(y);
-    return !(a >= FLT_MIN && a <= FLT_MAX);
+    return 1.0f / y;
 }
 
 // One group of up to eight elements.
 inline void ownsInvGroup32f(const float* x, float* d, int n, float level)
 {
-    float y[8];
-    bool divide = false;
-    for (int k = 0; k < n; ++k) {
-        y[k] = level > 0 ? ownsRaise(x[k], level) : x[k];
-        divide |= ownsNeedsDivision(y[k]);
-    }
     for (int k = 0; k < n; ++k)
-        d[k] = divide ? 1.0f / y[k] : ownsRcpRefined(y[k]);
+        d[k] = ownsRcp(level > 0 ? ownsRaise(x[k], level) : x[k]);
 }
 
 void ownsThresholdInv32f(const float* src, float* dst, int32_t len, float level)
@@ -71,8 +56,7 @@ void ownsThresholdInv32f(const float* src, float* dst, int32_t len, float level)
 #if defined(__AVX2__)
     const __m256 signMask = _mm256_set1_ps(-0.0f);
     const __m256 lv = _mm256_set1_ps(level);
-    const __m256 fmin = _mm256_set1_ps(FLT_MIN), fmax = _mm256_set1_ps(FLT_MAX);
-    const __m256 two = _mm256_set1_ps(2.0f), one = _mm256_set1_ps(1.0f);
+    const __m256 one = _mm256_set1_ps(1.0f);
     const bool raise = level > 0;
     for (; i + 8 <= len; i += 8) {
         const __m256 x = _mm256_loadu_ps(src + i);
@@ -83,16 +67,7 @@ void ownsThresholdInv32f(const float* src, float* dst, int32_t len, float level)
             const __m256 raised = _mm256_or_ps(_mm256_and_ps(x, signMask), lv);
             y = _mm256_blendv_ps(raised, x, keep);
         }
-        const __m256 a = _mm256_andnot_ps(signMask, y);
-        const __m256 ok = _mm256_and_ps(_mm256_cmp_ps(a, fmin, _CMP_GE_OQ), _mm256_cmp_ps(a, fmax, _CMP_LE_OQ));
-        __m256 r;
-        if (_mm256_movemask_ps(ok) != 0xFF) {
-            r = _mm256_div_ps(one, y);
-        } else {
-            const __m256 e = _mm256_rcp_ps(y);
-            r = _mm256_mul_ps(e, _mm256_sub_ps(two, _mm256_mul_ps(y, e)));
-        }
-        _mm256_storeu_ps(dst + i, r);
+        _mm256_storeu_ps(dst + i, _mm256_div_ps(one, y));
     }
 #endif
     for (; i < len; i += 8) {
@@ -159,10 +134,9 @@ inline bool ownsNormalRange(R m)
     return m >= std::numeric_limits<R>::min() && m <= std::numeric_limits<R>::max();
 }
 
-inline float ownsRsqrtRefined(float p)
+inline float ownsRsqrt(float p)
 {
-    const float s = _mm_cvtss_f32(_mm_rsqrt_ss(_mm_set_ss(p)));
-    return (s * 0.5f) * (3.0f - p * (s * s));
+    return 1.0f / std::sqrt(p);
 }
 
 inline Zyl32fc ownsInv32fc(Zyl32fc z, float level, float L)
@@ -175,26 +149,26 @@ inline Zyl32fc ownsInv32fc(Zyl32fc z, float level, float L)
         if (m == 0) {
             // The zero element stands for the level on the real axis: real
             // part +-1 (the sign of its zero), m = 1.
-            const float f = ownsRsqrtRefined(L);
+            const float f = ownsRsqrt(L);
             return Zyl32fc{std::copysign(1.0f, z.re) * f, -z.im * f};
         }
         if (m >= L) {
             if (!ownsNormalRange(m) && finite)
                 return ownsInvScaled(z, 0.0f);
-            const float q = ownsRcpRefined(m);
+            const float q = ownsRcp(m);
             return Zyl32fc{z.re * q, -z.im * q};
         }
         const float p = m * L;
         if (!ownsNormalRange(p) && finite)
             return ownsInvScaled(z, level);
-        const float f = ownsRsqrtRefined(p);
+        const float f = ownsRsqrt(p);
         return Zyl32fc{z.re * f, -z.im * f};
     }
     if (m == 0)
         return Zyl32fc{std::copysign(INFINITY, z.re), -z.im};
     if (!ownsNormalRange(m) && finite)
         return ownsInvScaled(z, 0.0f);
-    const float q = ownsRcpRefined(m);
+    const float q = ownsRcp(m);
     return Zyl32fc{z.re * q, -z.im * q};
 }
 

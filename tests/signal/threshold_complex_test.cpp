@@ -206,13 +206,6 @@ TEST(ThresholdComplex, ArgumentChecks)
 
 // ---- thresholds with inverse ----------------------------------------------------------------
 
-double relErr(double got, double want)
-{
-    if (got == want)
-        return 0;
-    return std::fabs(got - want) / std::fabs(want);
-}
-
 TEST(ThresholdInverse, RealAgainstExactQuotients)
 {
     for (float level : {0.0f, 2.0f, 1e-3f})
@@ -237,7 +230,7 @@ TEST(ThresholdInverse, RealAgainstExactQuotients)
                     ASSERT_TRUE(sameBits(y[size_t(i)], float(want)) || (std::isnan(want) && std::isnan(y[size_t(i)])))
                         << xi;
                 } else {
-                    ASSERT_LE(relErr(y[size_t(i)], want), 2e-7) << xi;
+                    ASSERT_TRUE(sameBits(y[size_t(i)], 1.0f / float(t))) << xi;
                 }
             }
             EXPECT_EQ(st, level == 0 && zero ? StatusWarnInvZero : StatusOk);
