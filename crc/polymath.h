@@ -12,11 +12,7 @@
 // Degree of p (position of its highest set bit), -1 for 0.
 constexpr int ownsPolyDegree(uint64_t p)
 {
-    int d = -1;
-    for (int i = 0; i < 64; ++i)
-        if ((p >> i) & 1)
-            d = i;
-    return d;
+    return p ? 63 - __builtin_clzll(p) : -1;
 }
 
 // x^k mod P', P' of degree 32 given with its top term.

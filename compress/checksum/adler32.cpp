@@ -4,7 +4,7 @@
 // The vector loop takes 64 bytes a step: byte sums by sum of absolute
 // differences, weighted sums by multiply-add with the weights 32 down to 1,
 // and the sum of A before each 32 bytes, which adds 32 A to B. The sums are
-// reduced after every block of at most 5504 bytes, so no lane overflows.
+// reduced after every block of at most 16 KiB, so no lane overflows.
 #include "zylcompress.h"
 
 #include <immintrin.h>
@@ -14,7 +14,7 @@
 namespace {
 
 constexpr uint32_t kBase = 65521;
-constexpr int64_t kBlock = 5504; // 86 steps of 64 bytes
+constexpr int64_t kBlock = 16384; // 256 steps of 64 bytes
 
 void ownsAdlerScalar(uint32_t& a, uint32_t& b, const uint8_t* p, int64_t n)
 {
@@ -34,27 +34,36 @@ inline uint32_t hsum(__m256i v)
 }
 
 // A and B (reduced on entry) over n bytes, n a multiple of 64 up to kBlock.
+// Bytes are summed per position in 16-bit lanes (at most 256 steps,
+// so no lane passes 65535) and weighted once at the end of the block.
 void ownsAdlerBlock(uint32_t& a, uint32_t& b, const uint8_t* p, int64_t n)
 {
-    const __m256i w = _mm256_set_epi8(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21,
-                                      22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32);
-    const __m256i ones = _mm256_set1_epi16(1);
     const __m256i zero = _mm256_setzero_si256();
-    __m256i vs1 = _mm256_setzero_si256(), vs2 = _mm256_setzero_si256();
-    __m256i vps = _mm256_setzero_si256(), vs2b = _mm256_setzero_si256();
+    __m256i vs1 = zero, vps = zero;
+    __m256i lo0 = zero, hi0 = zero, lo1 = zero, hi1 = zero;
     for (int64_t i = 0; i < n; i += 64) {
         const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i));
         const __m256i y = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i + 32));
-        // A before each 32 bytes: once before x, once before y (after x).
-        vps = _mm256_add_epi32(vps, _mm256_slli_epi32(vs1, 1));
-        const __m256i sx = _mm256_sad_epu8(x, zero);
-        vps = _mm256_add_epi32(vps, sx);
-        vs1 = _mm256_add_epi32(vs1, _mm256_add_epi32(sx, _mm256_sad_epu8(y, zero)));
-        vs2 = _mm256_add_epi32(vs2, _mm256_madd_epi16(_mm256_maddubs_epi16(x, w), ones));
-        vs2b = _mm256_add_epi32(vs2b, _mm256_madd_epi16(_mm256_maddubs_epi16(y, w), ones));
+        // A before each 64 bytes.
+        vps = _mm256_add_epi32(vps, vs1);
+        vs1 = _mm256_add_epi32(vs1, _mm256_add_epi32(_mm256_sad_epu8(x, zero), _mm256_sad_epu8(y, zero)));
+        lo0 = _mm256_add_epi16(lo0, _mm256_unpacklo_epi8(x, zero));
+        hi0 = _mm256_add_epi16(hi0, _mm256_unpackhi_epi8(x, zero));
+        lo1 = _mm256_add_epi16(lo1, _mm256_unpacklo_epi8(y, zero));
+        hi1 = _mm256_add_epi16(hi1, _mm256_unpackhi_epi8(y, zero));
     }
-    const uint64_t steps = static_cast<uint64_t>(n / 32);
-    const uint64_t bsum = uint64_t(b) + uint64_t(a) * 32 * steps + 32 * uint64_t(hsum(vps)) + hsum(vs2) + hsum(vs2b);
+    // Weights 64 - i of the positions the unpacks gathered (per 128-bit lane:
+    // bytes 0-7 and 16-23 in the low unpack, 8-15 and 24-31 in the high one;
+    // the second 32 bytes 32 lower).
+    const __m256i wlo = _mm256_setr_epi16(64, 63, 62, 61, 60, 59, 58, 57, 48, 47, 46, 45, 44, 43, 42, 41);
+    const __m256i whi = _mm256_setr_epi16(56, 55, 54, 53, 52, 51, 50, 49, 40, 39, 38, 37, 36, 35, 34, 33);
+    const __m256i k32 = _mm256_set1_epi16(32);
+    const __m256i ws = _mm256_add_epi32(
+        _mm256_add_epi32(_mm256_madd_epi16(lo0, wlo), _mm256_madd_epi16(hi0, whi)),
+        _mm256_add_epi32(_mm256_madd_epi16(lo1, _mm256_sub_epi16(wlo, k32)),
+                         _mm256_madd_epi16(hi1, _mm256_sub_epi16(whi, k32))));
+    const uint64_t steps = static_cast<uint64_t>(n / 64);
+    const uint64_t bsum = uint64_t(b) + uint64_t(a) * 64 * steps + 64 * uint64_t(hsum(vps)) + hsum(ws);
     a = static_cast<uint32_t>((a + uint64_t(hsum(vs1))) % kBase);
     b = static_cast<uint32_t>(bsum % kBase);
 }
