@@ -4,7 +4,7 @@
 // The vector loop takes 64 bytes a step: byte sums by sum of absolute
 // differences, weighted sums by multiply-add with the weights 32 down to 1,
 // and the sum of A before each 32 bytes, which adds 32 A to B. The sums are
-// reduced after every block of at most 16 KiB, so no lane overflows.
+// reduced after every block of at most 8 KiB, so no lane overflows.
 #include "zylcompress.h"
 
 #include <immintrin.h>
@@ -14,7 +14,7 @@
 namespace {
 
 constexpr uint32_t kBase = 65521;
-constexpr int64_t kBlock = 16384; // 256 steps of 64 bytes
+constexpr int64_t kBlock = 8192; // 128 steps of 64 bytes
 
 void ownsAdlerScalar(uint32_t& a, uint32_t& b, const uint8_t* p, int64_t n)
 {
@@ -34,8 +34,8 @@ inline uint32_t hsum(__m256i v)
 }
 
 // A and B (reduced on entry) over n bytes, n a multiple of 64 up to kBlock.
-// Bytes are summed per position in 16-bit lanes (at most 256 steps,
-// so no lane passes 65535) and weighted once at the end of the block.
+// Bytes are summed per position in 16-bit lanes (at most 128 steps,
+// so no lane passes 32767, the multiply-add reads them signed) and weighted once at the end of the block.
 void ownsAdlerBlock(uint32_t& a, uint32_t& b, const uint8_t* p, int64_t n)
 {
     const __m256i zero = _mm256_setzero_si256();
