@@ -148,6 +148,35 @@ ZYLCOMPRESS_API StatusCode zylsExpandDictionary_8u_I(const uint8_t* pInUse, uint
 
 /* ---- ZFP ------------------------------------------------------------- */
 
+/* Lossy coding of 4 x 4 x 4 blocks of floats (ZFP with four parameters).
+ * A 576-byte state (kind tag 0x4B617398) binds the stream buffer: the
+ * output for encoding, the input for decoding. Defaults: minBits 0,
+ * maxBits 4171, maxPrec 64, minExp -10740; the decoder needs the
+ * encoder's four values. Block (x, y, z) value at base + z * planeStep +
+ * y * rowStep + 4 x bytes. StatusLimitReached: the buffer ended inside a
+ * block (or the flush). Blocks whose largest magnitude is below 2^-97
+ * decode to zeros. The float work runs under the standard floating-point
+ * environment (nearest, no flush-to-zero), not the caller's. */
+ZYLCOMPRESS_API StatusCode zylsEncodeZfpGetStateSize_32f(int* pStateSize);
+ZYLCOMPRESS_API StatusCode zylsEncodeZfpInit_32f(uint8_t* pDst, int dstLen, uint8_t* pState);
+ZYLCOMPRESS_API StatusCode zylsEncodeZfpInitLong_32f(uint8_t* pDst, uint64_t dstLen, uint8_t* pState);
+ZYLCOMPRESS_API StatusCode zylsEncodeZfpSet_32f(int minBits, int maxBits, int maxPrec, int minExp, uint8_t* pState);
+ZYLCOMPRESS_API StatusCode zylsEncodeZfpSetAccuracy_32f(double accuracy, uint8_t* pState);
+ZYLCOMPRESS_API StatusCode zylsEncodeZfp444_32f(const float* pSrc, int srcStep, int srcPlaneStep, uint8_t* pState);
+ZYLCOMPRESS_API StatusCode zylsEncodeZfpFlush_32f(uint8_t* pState);
+ZYLCOMPRESS_API StatusCode zylsEncodeZfpGetCompressedSize_32f(const uint8_t* pState, int* pCompressedSize);
+ZYLCOMPRESS_API StatusCode zylsEncodeZfpGetCompressedSizeLong_32f(const uint8_t* pState, uint64_t* pCompressedSize);
+ZYLCOMPRESS_API StatusCode zylsEncodeZfpGetCompressedBitSize_32f(const uint8_t* pState, uint64_t* pCompressedBitSize);
+ZYLCOMPRESS_API StatusCode zylsDecodeZfpGetStateSize_32f(int* pStateSize);
+ZYLCOMPRESS_API StatusCode zylsDecodeZfpInit_32f(uint8_t* pSrc, int srcLen, uint8_t* pState);
+ZYLCOMPRESS_API StatusCode zylsDecodeZfpInitLong_32f(uint8_t* pSrc, uint64_t srcLen, uint8_t* pState);
+ZYLCOMPRESS_API StatusCode zylsDecodeZfpSet_32f(int minBits, int maxBits, int maxPrec, int minExp, uint8_t* pState);
+ZYLCOMPRESS_API StatusCode zylsDecodeZfpSetAccuracy_32f(double accuracy, uint8_t* pState);
+ZYLCOMPRESS_API StatusCode zylsDecodeZfp444_32f(uint8_t* pState, float* pDst, int dstStep, int dstPlaneStep);
+ZYLCOMPRESS_API StatusCode zylsDecodeZfpGetDecompressedSize_32f(const uint8_t* pState, int* pDecompressedSize);
+ZYLCOMPRESS_API StatusCode zylsDecodeZfpGetDecompressedSizeLong_32f(const uint8_t* pState,
+                                                                  uint64_t* pDecompressedSize);
+
 /* (end of: ZFP) */
 
 #ifdef __cplusplus
