@@ -48,14 +48,15 @@ constexpr CrcFoldConsts ownsMakeFoldConsts(uint64_t poly)
     return c;
 }
 
-#pragma GCC push_options
-#pragma GCC target("pclmul,sse4.1")
+// Functions that use carry-less multiplication carry the target attribute
+// (both compilers honour it; neither needs the build target to have it).
+#define ZYL_CLMUL_FN __attribute__((target("pclmul,sse4.1")))
 
 namespace crcfold {
 
 // x^(128 j) shift pair of a record as one vector: K(128 j + 32) x^32 for the
 // high half (lane 1), K(128 j - 32) x^32 for the low half (lane 0).
-inline __m128i pair(const CrcFoldConsts& c, int j)
+ZYL_CLMUL_FN inline __m128i pair(const CrcFoldConsts& c, int j)
 {
     const int lo = j == 16 ? 17 : 2 * j - 1;
     return _mm_set_epi64x(static_cast<long long>(uint64_t(c.k[lo + 1]) << 32),
@@ -67,13 +68,13 @@ inline __m128i bswapMask()
     return _mm_set_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
 }
 
-inline __m128i load(const uint8_t* p, __m128i bs)
+ZYL_CLMUL_FN inline __m128i load(const uint8_t* p, __m128i bs)
 {
     return _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), bs);
 }
 
 // A x^(128 j) reduced to 128 bits, XORed with b.
-inline __m128i fold(__m128i a, __m128i k, __m128i b)
+ZYL_CLMUL_FN inline __m128i fold(__m128i a, __m128i k, __m128i b)
 {
     const __m128i hi = _mm_clmulepi64_si128(a, k, 0x11);
     const __m128i lo = _mm_clmulepi64_si128(a, k, 0x00);
@@ -82,7 +83,7 @@ inline __m128i fold(__m128i a, __m128i k, __m128i b)
 
 // r mod P' for a 64-bit r (Barrett: q = floor(floor(r / x^32) mu / x^32),
 // r - q P' has its low 32 bits as the remainder).
-inline uint32_t barrett(uint64_t r, uint64_t mu, uint64_t scaled)
+ZYL_CLMUL_FN inline uint32_t barrett(uint64_t r, uint64_t mu, uint64_t scaled)
 {
     const __m128i t1 = _mm_clmulepi64_si128(_mm_cvtsi64_si128(static_cast<long long>(r >> 32)),
                                             _mm_cvtsi64_si128(static_cast<long long>(mu)), 0x00);
@@ -95,7 +96,7 @@ inline uint32_t barrett(uint64_t r, uint64_t mu, uint64_t scaled)
 }
 
 // A x^32 mod P' for a 128-bit A, as the 32-bit register aligned at the top.
-inline uint32_t reduce(__m128i a, const CrcFoldConsts& c, uint64_t scaled)
+ZYL_CLMUL_FN inline uint32_t reduce(__m128i a, const CrcFoldConsts& c, uint64_t scaled)
 {
     // R1 = A_hi K(96) + A_lo x^32: below x^96.
     const __m128i k96 = _mm_cvtsi32_si128(static_cast<int>(c.k[1]));
@@ -113,7 +114,7 @@ inline uint32_t reduce(__m128i a, const CrcFoldConsts& c, uint64_t scaled)
 
 // CRC register (d bits, zero-extended) of n >= 1 bytes from the register
 // value init (its low d bits), folding with 8 lanes from 256 bytes on.
-inline uint32_t ownsCRCFold128_8u(const uint8_t* p, int64_t n, const CrcFoldConsts& c, uint32_t init)
+ZYL_CLMUL_FN inline uint32_t ownsCRCFold128_8u(const uint8_t* p, int64_t n, const CrcFoldConsts& c, uint32_t init)
 {
     using namespace crcfold;
     const int d = ownsPolyDegree(c.poly);
@@ -186,4 +187,3 @@ inline uint32_t ownsCRCFold128_8u(const uint8_t* p, int64_t n, const CrcFoldCons
     return r >> (32 - d);
 }
 
-#pragma GCC pop_options
