@@ -72,6 +72,8 @@ inline bool ownsPut(ZfpState* s, uint64_t v, int n)
 {
     if (n == 0)
         return true;
+    if (n < 64)
+        v &= (uint64_t(1) << n) - 1;
     const int bc = s->bitCount;
     const uint64_t bb = s->bitBuffer | (v << bc);
     if (bc + n < 64) {
@@ -247,7 +249,12 @@ StatusCode ownsEncodeBlock(const float* v, ZfpState* s)
         b &= 0x7FFFFFFFu;
         top = b > top ? b : top;
     }
-    const int emax = top ? static_cast<int>(top >> 23) - 126 : -127;
+    // Non-finite values would give 129, which the 8-bit field cannot hold:
+    // such blocks are coded with 128 (their values are not meaningful, but
+    // the stream stays readable).
+    int emax = top ? static_cast<int>(top >> 23) - 126 : -127;
+    if (emax > 128)
+        emax = 128;
     const int64_t prec = ownsPrecision(s, emax);
     if (emax == -127 || prec <= 0) {
         if (!ownsPut(s, 0, 1))

@@ -93,7 +93,14 @@ inline bool encodeBlock(const uint8_t* data, int n, BitOut& out, uint32_t* pBloc
     zylsBWTFwdGetBufSize_SelectSort_8u(m, &bufSize, sortKind);
     std::vector<uint8_t> buf(static_cast<size_t>(bufSize)), bwt(static_cast<size_t>(m));
     int origPtr = -1;
-    if (zylsBWTFwd_SelectSort_8u(rle.data(), bwt.data(), m, &origPtr, buf.data(), sortKind) != StatusOk)
+    StatusCode bst = zylsBWTFwd_SelectSort_8u(rle.data(), bwt.data(), m, &origPtr, buf.data(), sortKind);
+    if (bst == StatusWarnBwtSortFallback && sortKind == 0) {
+        // The budget ran out: sort again with prefix doubling.
+        zylsBWTFwdGetBufSize_SelectSort_8u(m, &bufSize, 2);
+        buf.resize(static_cast<size_t>(bufSize));
+        bst = zylsBWTFwd_SelectSort_8u(rle.data(), bwt.data(), m, &origPtr, buf.data(), 2);
+    }
+    if (bst != StatusOk)
         return false;
     int nInUse = 0;
     zylsReduceDictionary_8u_I(inUse, bwt.data(), m, &nInUse);
