@@ -256,7 +256,7 @@ TEST(GeneralCrc, RecordsFollowTheRule)
 // start value, with and without the wide-vector feature.
 TEST(GeneralCrc, AnyPolynomialOnEveryPath)
 {
-    const auto data = zyltest::randomVector<uint8_t>(5000);
+    const auto data = zyltest::randomVector<uint8_t>(5010);
     std::vector<uint64_t> polys = {0x11023, 0x11021, 0x1864CFB, 0x1800063, 0x1B2B117, 0x104C11DB7, 0x18BB7};
     for (int d : {8, 16, 24, 32})
         for (int i = 0; i < 3; ++i)
