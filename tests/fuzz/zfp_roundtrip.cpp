@@ -20,7 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const size_t bytes = 1 + (data[16] | data[17] << 8);
     const size_t nb = (size - 18 + 255) / 256;
     std::vector<float> v(nb * 64, 0.0f);
-    std::memcpy(v.data(), data + 18, size - 18);
+    if (size > 18)
+        std::memcpy(v.data(), data + 18, size - 18);
     std::vector<uint8_t> buf(bytes), es(576), ds(576);
     zylsEncodeZfpInit_32f(buf.data(), int(bytes), es.data());
     zylsEncodeZfpSet_32f(p[0], p[1], p[2], p[3], es.data());
