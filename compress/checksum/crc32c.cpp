@@ -123,6 +123,14 @@ inline Streams ownsThreeStreams(uint32_t r, const uint8_t* p, int64_t s)
     const uint8_t* pb = p + s;
     const uint8_t* pc = p + 2 * s;
     int64_t i = 0;
+    for (; i + 16 < s; i += 16) {
+        a = _mm_crc32_u64(a, load64(p + i));
+        b = _mm_crc32_u64(b, load64(pb + i));
+        c = _mm_crc32_u64(c, load64(pc + i));
+        a = _mm_crc32_u64(a, load64(p + i + 8));
+        b = _mm_crc32_u64(b, load64(pb + i + 8));
+        c = _mm_crc32_u64(c, load64(pc + i + 8));
+    }
     for (; i + 8 < s; i += 8) {
         a = _mm_crc32_u64(a, load64(p + i));
         b = _mm_crc32_u64(b, load64(pb + i));
