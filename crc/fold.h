@@ -96,18 +96,20 @@ ZYL_CLMUL_FN inline uint32_t barrett(uint64_t r, uint64_t mu, uint64_t scaled)
 }
 
 // A x^32 mod P' for a 128-bit A, as the 32-bit register aligned at the top.
+// The Barrett step stays in vector registers.
 ZYL_CLMUL_FN inline uint32_t reduce(__m128i a, const CrcFoldConsts& c, uint64_t scaled)
 {
     // R1 = A_hi K(96) + A_lo x^32: below x^96.
-    const __m128i k96 = _mm_cvtsi32_si128(static_cast<int>(c.k[1]));
-    const __m128i k64 = _mm_cvtsi32_si128(static_cast<int>(c.k[0]));
-    __m128i r1 = _mm_clmulepi64_si128(a, k96, 0x01);
+    const __m128i k = _mm_set_epi64x(static_cast<long long>(c.k[0]), static_cast<long long>(c.k[1]));
+    __m128i r1 = _mm_clmulepi64_si128(a, k, 0x01);
     r1 = _mm_xor_si128(r1, _mm_slli_si128(_mm_move_epi64(a), 4));
     // R2 = R1[64..95] K(64) + R1[0..63]: below x^64.
-    const __m128i top = _mm_srli_si128(r1, 8);
-    const __m128i r2v = _mm_xor_si128(_mm_clmulepi64_si128(top, k64, 0x00), _mm_move_epi64(r1));
-    const uint64_t r2 = static_cast<uint64_t>(_mm_cvtsi128_si64(r2v));
-    return barrett(r2, c.mu, scaled);
+    const __m128i r2 = _mm_xor_si128(_mm_clmulepi64_si128(_mm_srli_si128(r1, 8), k, 0x10), _mm_move_epi64(r1));
+    // q = floor(floor(R2 / x^32) mu / x^32), remainder R2 + q P'.
+    const __m128i mp = _mm_set_epi64x(static_cast<long long>(scaled), static_cast<long long>(c.mu));
+    const __m128i t1 = _mm_clmulepi64_si128(_mm_srli_epi64(r2, 32), mp, 0x00);
+    const __m128i t2 = _mm_clmulepi64_si128(_mm_srli_si128(t1, 4), mp, 0x10);
+    return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_xor_si128(r2, t2)));
 }
 
 } // namespace crcfold
