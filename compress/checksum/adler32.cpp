@@ -41,7 +41,24 @@ void ownsAdlerBlock(uint32_t& a, uint32_t& b, const uint8_t* p, int64_t n)
     const __m256i zero = _mm256_setzero_si256();
     __m256i vs1 = zero, vps = zero;
     __m256i lo0 = zero, hi0 = zero, lo1 = zero, hi1 = zero;
-    for (int64_t i = 0; i < n; i += 64) {
+    int64_t i = 0;
+    // Two steps an iteration while they fit: the second adds the first's
+    // byte sum to A before its own.
+    for (; i + 128 <= n; i += 128) {
+        const __m256i x0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i));
+        const __m256i y0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i + 32));
+        const __m256i x1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i + 64));
+        const __m256i y1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i + 96));
+        const __m256i s0 = _mm256_add_epi32(_mm256_sad_epu8(x0, zero), _mm256_sad_epu8(y0, zero));
+        const __m256i s1 = _mm256_add_epi32(_mm256_sad_epu8(x1, zero), _mm256_sad_epu8(y1, zero));
+        vps = _mm256_add_epi32(vps, _mm256_add_epi32(_mm256_slli_epi32(vs1, 1), s0));
+        vs1 = _mm256_add_epi32(vs1, _mm256_add_epi32(s0, s1));
+        lo0 = _mm256_add_epi16(lo0, _mm256_add_epi16(_mm256_unpacklo_epi8(x0, zero), _mm256_unpacklo_epi8(x1, zero)));
+        hi0 = _mm256_add_epi16(hi0, _mm256_add_epi16(_mm256_unpackhi_epi8(x0, zero), _mm256_unpackhi_epi8(x1, zero)));
+        lo1 = _mm256_add_epi16(lo1, _mm256_add_epi16(_mm256_unpacklo_epi8(y0, zero), _mm256_unpacklo_epi8(y1, zero)));
+        hi1 = _mm256_add_epi16(hi1, _mm256_add_epi16(_mm256_unpackhi_epi8(y0, zero), _mm256_unpackhi_epi8(y1, zero)));
+    }
+    for (; i < n; i += 64) {
         const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i));
         const __m256i y = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i + 32));
         // A before each 64 bytes.
