@@ -479,13 +479,25 @@ extern "C" ZYLCOMPRESS_API StatusCode zylsEncodeZfpFlush_32f(uint8_t* pState)
     return StatusOk;
 }
 
+// The checks of the size queries: the state when they pass, else null and
+// the status.
+inline const ZfpState* ownsZfpQuery(const uint8_t* pState, const void* pOut, StatusCode* st)
+{
+    if (!pState || !pOut) {
+        *st = StatusNullPointer;
+        return nullptr;
+    }
+    const ZfpState* s = ownsZfp(const_cast<uint8_t*>(pState));
+    *st = s ? StatusOk : StatusBadContext;
+    return s;
+}
+
 extern "C" ZYLCOMPRESS_API StatusCode zylsEncodeZfpGetCompressedSize_32f(const uint8_t* pState, int* pCompressedSize)
 {
-    if (!pState || !pCompressedSize)
-        return StatusNullPointer;
-    const ZfpState* s = ownsZfp(const_cast<uint8_t*>(pState));
+    StatusCode st;
+    const ZfpState* s = ownsZfpQuery(pState, pCompressedSize, &st);
     if (!s)
-        return StatusBadContext;
+        return st;
     *pCompressedSize = static_cast<int>(static_cast<uint32_t>(s->cur - s->begin));
     return StatusOk;
 }
@@ -493,11 +505,10 @@ extern "C" ZYLCOMPRESS_API StatusCode zylsEncodeZfpGetCompressedSize_32f(const u
 extern "C" ZYLCOMPRESS_API StatusCode zylsEncodeZfpGetCompressedSizeLong_32f(const uint8_t* pState,
                                                                             uint64_t* pCompressedSize)
 {
-    if (!pState || !pCompressedSize)
-        return StatusNullPointer;
-    const ZfpState* s = ownsZfp(const_cast<uint8_t*>(pState));
+    StatusCode st;
+    const ZfpState* s = ownsZfpQuery(pState, pCompressedSize, &st);
     if (!s)
-        return StatusBadContext;
+        return st;
     *pCompressedSize = static_cast<uint64_t>(s->cur - s->begin);
     return StatusOk;
 }
@@ -505,11 +516,10 @@ extern "C" ZYLCOMPRESS_API StatusCode zylsEncodeZfpGetCompressedSizeLong_32f(con
 extern "C" ZYLCOMPRESS_API StatusCode zylsEncodeZfpGetCompressedBitSize_32f(const uint8_t* pState,
                                                                            uint64_t* pCompressedBitSize)
 {
-    if (!pState || !pCompressedBitSize)
-        return StatusNullPointer;
-    const ZfpState* s = ownsZfp(const_cast<uint8_t*>(pState));
+    StatusCode st;
+    const ZfpState* s = ownsZfpQuery(pState, pCompressedBitSize, &st);
     if (!s)
-        return StatusBadContext;
+        return st;
     *pCompressedBitSize = static_cast<uint64_t>(s->cur - s->begin) * 8 + static_cast<uint64_t>(s->bitCount);
     return StatusOk;
 }

@@ -174,6 +174,35 @@ inline std::vector<uint8_t> encodeStream(const std::vector<uint8_t>& data, int b
     return out.bytes;
 }
 
+// A block header and its bitmap: 1 read, 0 the stream trailer, -1 neither.
+struct BlockHeader {
+    uint32_t crc = 0;
+    int origPtr = 0;
+    uint8_t inUse[256] = {};
+    int nInUse = 0;
+};
+inline int readBlockHeader(BitIn& in, BlockHeader& h)
+{
+    const uint32_t m1 = in.get(24), m2 = in.get(24);
+    if (m1 == 0x177245 && m2 == 0x385090)
+        return 0;
+    if (m1 != 0x314159 || m2 != 0x265359)
+        return -1;
+    h.crc = in.get(32);
+    if (in.get(1))
+        return -1;
+    h.origPtr = int(in.get(24));
+    const uint32_t used16 = in.get(16);
+    for (int i = 0; i < 16; ++i)
+        if (used16 & (1u << (15 - i)))
+            for (int j = 0; j < 16; ++j)
+                if (in.get(1)) {
+                    h.inUse[i * 16 + j] = 1;
+                    ++h.nInUse;
+                }
+    return 1;
+}
+
 // Decodes a bzip2 stream with the library's stages; false on any failure
 // or CRC mismatch.
 inline bool decodeStream(const std::vector<uint8_t>& s, std::vector<uint8_t>& outData)
@@ -189,25 +218,14 @@ inline bool decodeStream(const std::vector<uint8_t>& s, std::vector<uint8_t>& ou
     std::vector<uint16_t> sym(static_cast<size_t>(maxBlock) + 2);
     std::vector<uint8_t> work(4 * static_cast<size_t>(maxBlock)), pre(static_cast<size_t>(maxBlock));
     for (;;) {
-        const uint32_t m1 = in.get(24), m2 = in.get(24);
-        if (m1 == 0x177245 && m2 == 0x385090)
-            return true;
-        if (m1 != 0x314159 || m2 != 0x265359)
-            return false;
-        const uint32_t crc = in.get(32);
-        if (in.get(1))
-            return false;
-        const int origPtr = int(in.get(24));
-        uint8_t inUse[256] = {};
-        const uint32_t used16 = in.get(16);
-        int nInUse = 0;
-        for (int i = 0; i < 16; ++i)
-            if (used16 & (1u << (15 - i)))
-                for (int j = 0; j < 16; ++j)
-                    if (in.get(1)) {
-                        inUse[i * 16 + j] = 1;
-                        ++nInUse;
-                    }
+        BlockHeader h;
+        const int r = readBlockHeader(in, h);
+        if (r <= 0)
+            return r == 0;
+        const uint32_t crc = h.crc;
+        const int origPtr = h.origPtr;
+        const uint8_t* inUse = h.inUse;
+        const int nInUse = h.nInUse;
         const int alphaSize = nInUse + 2;
         zylsDecodeHuffInit_BZ2_8u16u(alphaSize, dec.data());
         const uint8_t* p = in.p;

@@ -25,22 +25,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::vector<uint8_t> dec(static_cast<size_t>(ssize)), pre(kCap), work(4 * static_cast<size_t>(kCap)), out(1 << 16), st(264);
     std::vector<uint16_t> sym(kCap + 1);
     for (int block = 0; block < 8; ++block) {
-        const uint32_t m1 = in.get(24), m2 = in.get(24);
-        if (m1 != 0x314159 || m2 != 0x265359)
+        bz2test::BlockHeader h;
+        if (bz2test::readBlockHeader(in, h) <= 0)
             return 0;
-        in.get(32);
-        in.get(1);
-        const int origPtr = int(in.get(24));
-        uint8_t inUse[256] = {};
-        const uint32_t used16 = in.get(16);
-        int nInUse = 0;
-        for (int i = 0; i < 16; ++i)
-            if (used16 & (1u << (15 - i)))
-                for (int j = 0; j < 16; ++j)
-                    if (in.get(1)) {
-                        inUse[i * 16 + j] = 1;
-                        ++nInUse;
-                    }
+        const int origPtr = h.origPtr;
+        const uint8_t* inUse = h.inUse;
+        const int nInUse = h.nInUse;
         if (in.p >= in.end)
             return 0;
         zylsDecodeHuffInit_BZ2_8u16u(nInUse + 2, dec.data());
