@@ -824,3 +824,94 @@ TEST(Bzip2Oracle, WeDecodeLibbzStreams)
 #endif
 
 } // namespace
+
+namespace {
+
+// One table section and block of symbols from the encoder stages.
+struct CodedBlock {
+    std::vector<uint8_t> bytes;
+    int code = 0, bits = 0;
+    std::vector<uint16_t> sym;
+};
+CodedBlock codeBlock(int n)
+{
+    CodedBlock b;
+    std::vector<int> freq(6, 0);
+    for (int i = 0; i < n; ++i) {
+        b.sym.push_back(uint16_t(i * 7 % 5));
+        ++freq[size_t(b.sym.back())];
+    }
+    b.sym.push_back(5);
+    ++freq[5];
+    int size = 0;
+    zylsEncodeHuffGetSize_BZ2_16u8u(n + 1, &size);
+    std::vector<uint8_t> st(static_cast<size_t>(size));
+    zylsEncodeHuffInit_BZ2_16u8u(6, freq.data(), b.sym.data(), n + 1, st.data());
+    bz2test::BitOut o;
+    int room = 4096;
+    uint8_t* d = o.reserve(4096);
+    zylsPackHuffContext_BZ2_16u8u(&o.code, &o.count, d, &room, st.data());
+    o.commit(room);
+    room = 8192;
+    d = o.reserve(8192);
+    const uint16_t* sp = b.sym.data();
+    int spl = n + 1;
+    zylsEncodeHuff_BZ2_16u8u(&o.code, &o.count, &sp, &spl, d, &room, st.data());
+    o.commit(room);
+    b.bytes = o.bytes;
+    b.code = o.code;
+    b.bits = o.count;
+    // Too small a destination: 33 after all symbols were taken.
+    std::vector<uint8_t> tiny(2);
+    int code = 0, bits = 0, troom = 2;
+    sp = b.sym.data();
+    spl = n + 1;
+    EXPECT_EQ(zylsEncodeHuff_BZ2_16u8u(&code, &bits, &sp, &spl, tiny.data(), &troom, st.data()), StatusWarnDstFull);
+    EXPECT_EQ(spl, 0);
+    return b;
+}
+
+} // namespace
+
+// A block whose end-of-block code ends the source waits for 20 bits in hand;
+// three more bytes of anything finish it. Split input gives the same symbols.
+TEST(Bzip2Chain, DecoderNeedsTwentyBitsAndResumes)
+{
+    const CodedBlock b = codeBlock(700);
+    std::vector<uint8_t> src = b.bytes;
+    if (b.bits)
+        src.push_back(uint8_t(uint32_t(b.code) >> 24));
+    int size = 0;
+    zylsDecodeHuffGetSize_BZ2_8u16u(701, &size);
+    for (int chunk : {100000, 1, 7}) {
+        std::vector<uint8_t> dec(static_cast<size_t>(size));
+        zylsDecodeHuffInit_BZ2_8u16u(6, dec.data());
+        int code = 0, bits = 0;
+        const uint8_t* p = src.data();
+        const uint8_t* end = src.data() + src.size();
+        StatusCode r = StatusWarnSrcExhausted;
+        while (r == StatusWarnSrcExhausted) {
+            int left = std::min<int>(chunk, int(end - p));
+            r = zylsUnpackHuffContext_BZ2_8u16u(&code, &bits, &p, &left, dec.data());
+        }
+        ASSERT_EQ(r, StatusOk);
+        std::vector<uint16_t> out;
+        std::vector<uint16_t> piece(701);
+        r = StatusWarnSrcExhausted;
+        while (p < end) {
+            int left = std::min<int>(chunk, int(end - p));
+            int ol = chunk == 7 ? 13 : 701;
+            r = zylsDecodeHuff_BZ2_8u16u(&code, &bits, &p, &left, piece.data(), &ol, dec.data());
+            out.insert(out.end(), piece.begin(), piece.begin() + ol);
+            ASSERT_TRUE(r == StatusWarnSrcExhausted || r == StatusWarnDstFull) << r;
+        }
+        const uint8_t more[3] = {0xAB, 0xCD, 0xEF};
+        const uint8_t* mp = more;
+        int ml = 3;
+        int ol = 701;
+        ASSERT_EQ(zylsDecodeHuff_BZ2_8u16u(&code, &bits, &mp, &ml, piece.data(), &ol, dec.data()), StatusOk);
+        out.insert(out.end(), piece.begin(), piece.begin() + ol);
+        EXPECT_EQ(piece[static_cast<size_t>(ol)], 5) << "the end-of-block symbol is stored, not counted";
+        EXPECT_EQ(out, std::vector<uint16_t>(b.sym.begin(), b.sym.end() - 1)) << chunk;
+    }
+}
