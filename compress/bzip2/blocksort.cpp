@@ -18,14 +18,28 @@ constexpr int64_t kGaps[] = {1,       4,        10,       23,        57,        
                              701,     1750,     5250,     15750,     47250,     141750,    425250,
                              1275750, 3827250,  11481750, 34445250,  103335750, 310007250, 930021750};
 
-// Rotation a greater than rotation b, compared from depth on. With a budget,
-// the bytes passed in whole equal words are spent.
+// Rotation a greater than rotation b, compared from depth on, eight bytes a
+// step. With a budget, the bytes passed in whole equal four-byte words are
+// spent.
 inline bool ownsRotGreater(const uint8_t* text, int32_t len, int32_t a, int32_t b, int32_t depth, int64_t* budget)
 {
     const uint8_t* pa = text + a + depth;
     const uint8_t* pb = text + b + depth;
     const int64_t n = len - depth;
     int64_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        uint64_t wa, wb;
+        std::memcpy(&wa, pa + i, 8);
+        std::memcpy(&wb, pb + i, 8);
+        if (wa != wb) {
+            wa = __builtin_bswap64(wa);
+            wb = __builtin_bswap64(wb);
+            // Whole equal four-byte words before the difference count too.
+            if (*budget >= 0)
+                *budget -= i + ((__builtin_clzll(wa ^ wb) >> 5) << 2);
+            return wa > wb;
+        }
+    }
     for (; i + 4 <= n; i += 4) {
         const uint32_t wa = be32(pa + i), wb = be32(pb + i);
         if (wa != wb) {
