@@ -182,10 +182,23 @@ __attribute__((target("pclmul"))) uint64_t ownsClmulMerge(uint64_t a, uint64_t b
     return static_cast<uint64_t>(_mm_cvtsi128_si64(_mm_xor_si128(pa, pb)));
 }
 
+// Long inputs take blocks of three 4096-byte streams, so that the merge
+// (whose result the next block's first stream waits for) is rarer.
+constexpr MergePair kMergeLong = {
+    uint64_t(ownsReflect32(ownsXPowMod(uint64_t(16) * 4096 - 32, kCastagnoli))) << 1,
+    uint64_t(ownsReflect32(ownsXPowMod(uint64_t(8) * 4096 - 32, kCastagnoli))) << 1};
+
 uint32_t ownsCRC32CClmul(uint32_t r, const uint8_t* p, int64_t n)
 {
     if (n >= 8)
         ownsAlign8(r, p, n);
+    while (n >= 3 * 4096) {
+        const Streams s = ownsThreeStreams(r, p, 4096);
+        const uint64_t m = ownsClmulMerge(s.a, s.b, kMergeLong);
+        r = static_cast<uint32_t>(_mm_crc32_u64(s.c, s.last ^ m));
+        p += 3 * 4096;
+        n -= 3 * 4096;
+    }
     while (n >= 3072) {
         const Streams s = ownsThreeStreams(r, p, 1024);
         const uint64_t m = ownsClmulMerge(s.a, s.b, kMerge[127]);
