@@ -192,6 +192,9 @@ uint32_t ownsCRC32CClmul(uint32_t r, const uint8_t* p, int64_t n)
 {
     if (n >= 8)
         ownsAlign8(r, p, n);
+    // Short inputs: one chain is done before three streams and their merge.
+    if (n < 256)
+        return ownsTail(r, p, n);
     while (n >= 3 * 4096) {
         const Streams s = ownsThreeStreams(r, p, 4096);
         const uint64_t m = ownsClmulMerge(s.a, s.b, kMergeLong);
