@@ -786,6 +786,43 @@ ZYLSIGNAL_API StatusCode zylsNormalize_16sc_ISfs(Zyl16sc* pSrcDst, int32_t len, 
 
 /* ---- Statistics: sums, means, deviations, dot products, extrema, norms -- */
 
+/* Algorithm hint of the single-precision sums, means and deviations: 1
+ * adds in single precision inside blocks of 8192 floats (only when the
+ * source lies on a 4-byte boundary), every other value adds every element
+ * in double precision. Never checked. */
+typedef int32_t AlgHintCode;
+enum { AlgHintNone = 0, AlgHintFast = 1, AlgHintAccurate = 2 };
+
+/* Sums and means. Integer sums are exact; the 16-bit forms scale in double
+ * precision and convert in the caller's rounding mode, the 32-bit forms
+ * round half to even in integer arithmetic. Float results follow a fixed
+ * grouping of the additions, which for the hinted single-precision sums and
+ * the double sums follows the source's alignment. */
+ZYLSIGNAL_API StatusCode zylsSum_16s_Sfs(const int16_t* pSrc, int32_t len, int16_t* pSum, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsSum_16s32s_Sfs(const int16_t* pSrc, int32_t len, int32_t* pSum, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsSum_16sc_Sfs(const Zyl16sc* pSrc, int32_t len, Zyl16sc* pSum, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsSum_16sc32sc_Sfs(const Zyl16sc* pSrc, int32_t len, Zyl32sc* pSum, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsSum_32s_Sfs(const int32_t* pSrc, int32_t len, int32_t* pSum, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsSum_32f(const float* pSrc, int32_t len, float* pSum, AlgHintCode hint);
+ZYLSIGNAL_API StatusCode zylsSum_32f_L(const float* pSrc, int64_t len, float* pSum, AlgHintCode hint);
+ZYLSIGNAL_API StatusCode zylsSum_32fc(const Zyl32fc* pSrc, int32_t len, Zyl32fc* pSum, AlgHintCode hint);
+ZYLSIGNAL_API StatusCode zylsSum_32fc_L(const Zyl32fc* pSrc, int64_t len, Zyl32fc* pSum, AlgHintCode hint);
+ZYLSIGNAL_API StatusCode zylsSum_64f(const double* pSrc, int32_t len, double* pSum);
+ZYLSIGNAL_API StatusCode zylsSum_64f_L(const double* pSrc, int64_t len, double* pSum);
+ZYLSIGNAL_API StatusCode zylsSum_64fc(const Zyl64fc* pSrc, int32_t len, Zyl64fc* pSum);
+ZYLSIGNAL_API StatusCode zylsSum_64fc_L(const Zyl64fc* pSrc, int64_t len, Zyl64fc* pSum);
+ZYLSIGNAL_API StatusCode zylsMean_16s_Sfs(const int16_t* pSrc, int32_t len, int16_t* pMean, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsMean_16sc_Sfs(const Zyl16sc* pSrc, int32_t len, Zyl16sc* pMean, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsMean_32s_Sfs(const int32_t* pSrc, int32_t len, int32_t* pMean, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsMean_32f(const float* pSrc, int32_t len, float* pMean, AlgHintCode hint);
+ZYLSIGNAL_API StatusCode zylsMean_32f_L(const float* pSrc, int64_t len, float* pMean, AlgHintCode hint);
+ZYLSIGNAL_API StatusCode zylsMean_32fc(const Zyl32fc* pSrc, int32_t len, Zyl32fc* pMean, AlgHintCode hint);
+ZYLSIGNAL_API StatusCode zylsMean_32fc_L(const Zyl32fc* pSrc, int64_t len, Zyl32fc* pMean, AlgHintCode hint);
+ZYLSIGNAL_API StatusCode zylsMean_64f(const double* pSrc, int32_t len, double* pMean);
+ZYLSIGNAL_API StatusCode zylsMean_64f_L(const double* pSrc, int64_t len, double* pMean);
+ZYLSIGNAL_API StatusCode zylsMean_64fc(const Zyl64fc* pSrc, int32_t len, Zyl64fc* pMean);
+ZYLSIGNAL_API StatusCode zylsMean_64fc_L(const Zyl64fc* pSrc, int64_t len, Zyl64fc* pMean);
+
 /* (end of: Statistics: sums, means, deviations, dot products, extrema, norms) */
 
 /* ---- Element-wise functions: absolute values, squares, roots, exp, ln ---- */
