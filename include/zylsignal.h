@@ -823,6 +823,35 @@ ZYLSIGNAL_API StatusCode zylsMean_64f_L(const double* pSrc, int64_t len, double*
 ZYLSIGNAL_API StatusCode zylsMean_64fc(const Zyl64fc* pSrc, int32_t len, Zyl64fc* pMean);
 ZYLSIGNAL_API StatusCode zylsMean_64fc_L(const Zyl64fc* pSrc, int64_t len, Zyl64fc* pMean);
 
+
+/* Dot products sum(src1[k] * src2[k]); complex operands are not conjugated.
+ * 16-bit products are summed exactly; the float and double forms follow a
+ * fixed grouping of their (fused) additions. The two scaled double-precision
+ * forms (16s32s32s, 32s) round to nearest whatever the caller's rounding
+ * mode. */
+ZYLSIGNAL_API StatusCode zylsDotProd_16s64s(const int16_t* pSrc1, const int16_t* pSrc2, int32_t len, int64_t* pDp);
+ZYLSIGNAL_API StatusCode zylsDotProd_16s32f(const int16_t* pSrc1, const int16_t* pSrc2, int32_t len, float* pDp);
+ZYLSIGNAL_API StatusCode zylsDotProd_16s32s_Sfs(const int16_t* pSrc1, const int16_t* pSrc2, int32_t len, int32_t* pDp, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsDotProd_16s32s32s_Sfs(const int16_t* pSrc1, const int32_t* pSrc2, int32_t len, int32_t* pDp, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsDotProd_32s_Sfs(const int32_t* pSrc1, const int32_t* pSrc2, int32_t len, int32_t* pDp, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsDotProd_16s16sc64sc(const int16_t* pSrc1, const Zyl16sc* pSrc2, int32_t len, Zyl64sc* pDp);
+ZYLSIGNAL_API StatusCode zylsDotProd_16sc64sc(const Zyl16sc* pSrc1, const Zyl16sc* pSrc2, int32_t len, Zyl64sc* pDp);
+ZYLSIGNAL_API StatusCode zylsDotProd_32f(const float* pSrc1, const float* pSrc2, int32_t len, float* pDp);
+ZYLSIGNAL_API StatusCode zylsDotProd_32f64f(const float* pSrc1, const float* pSrc2, int32_t len, double* pDp);
+ZYLSIGNAL_API StatusCode zylsDotProd_32f64f_L(const float* pSrc1, const float* pSrc2, int64_t len, double* pDp);
+ZYLSIGNAL_API StatusCode zylsDotProd_32f32fc(const float* pSrc1, const Zyl32fc* pSrc2, int32_t len, Zyl32fc* pDp);
+ZYLSIGNAL_API StatusCode zylsDotProd_32f32fc64fc(const float* pSrc1, const Zyl32fc* pSrc2, int32_t len, Zyl64fc* pDp);
+ZYLSIGNAL_API StatusCode zylsDotProd_32f32fc64fc_L(const float* pSrc1, const Zyl32fc* pSrc2, int64_t len, Zyl64fc* pDp);
+ZYLSIGNAL_API StatusCode zylsDotProd_32fc(const Zyl32fc* pSrc1, const Zyl32fc* pSrc2, int32_t len, Zyl32fc* pDp);
+ZYLSIGNAL_API StatusCode zylsDotProd_32fc64fc(const Zyl32fc* pSrc1, const Zyl32fc* pSrc2, int32_t len, Zyl64fc* pDp);
+ZYLSIGNAL_API StatusCode zylsDotProd_32fc64fc_L(const Zyl32fc* pSrc1, const Zyl32fc* pSrc2, int64_t len, Zyl64fc* pDp);
+ZYLSIGNAL_API StatusCode zylsDotProd_64f(const double* pSrc1, const double* pSrc2, int32_t len, double* pDp);
+ZYLSIGNAL_API StatusCode zylsDotProd_64f_L(const double* pSrc1, const double* pSrc2, int64_t len, double* pDp);
+ZYLSIGNAL_API StatusCode zylsDotProd_64f64fc(const double* pSrc1, const Zyl64fc* pSrc2, int32_t len, Zyl64fc* pDp);
+ZYLSIGNAL_API StatusCode zylsDotProd_64f64fc_L(const double* pSrc1, const Zyl64fc* pSrc2, int64_t len, Zyl64fc* pDp);
+ZYLSIGNAL_API StatusCode zylsDotProd_64fc(const Zyl64fc* pSrc1, const Zyl64fc* pSrc2, int32_t len, Zyl64fc* pDp);
+ZYLSIGNAL_API StatusCode zylsDotProd_64fc_L(const Zyl64fc* pSrc1, const Zyl64fc* pSrc2, int64_t len, Zyl64fc* pDp);
+
 /* (end of: Statistics: sums, means, deviations, dot products, extrema, norms) */
 
 /* ---- Element-wise functions: absolute values, squares, roots, exp, ln ---- */
