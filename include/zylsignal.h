@@ -852,6 +852,19 @@ ZYLSIGNAL_API StatusCode zylsDotProd_64f64fc_L(const double* pSrc1, const Zyl64f
 ZYLSIGNAL_API StatusCode zylsDotProd_64fc(const Zyl64fc* pSrc1, const Zyl64fc* pSrc2, int32_t len, Zyl64fc* pDp);
 ZYLSIGNAL_API StatusCode zylsDotProd_64fc_L(const Zyl64fc* pSrc1, const Zyl64fc* pSrc2, int64_t len, Zyl64fc* pDp);
 
+/* Sample standard deviations (divisor n - 1), alone or with the mean; the
+ * length must be at least 2. Data holding NaN or infinities gives a NaN
+ * deviation. The 16-bit forms scale in double precision and convert in the
+ * caller's rounding mode. */
+ZYLSIGNAL_API StatusCode zylsStdDev_16s_Sfs(const int16_t* pSrc, int32_t len, int16_t* pStdDev, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsStdDev_16s32s_Sfs(const int16_t* pSrc, int32_t len, int32_t* pStdDev, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsStdDev_32f(const float* pSrc, int32_t len, float* pStdDev, AlgHintCode hint);
+ZYLSIGNAL_API StatusCode zylsStdDev_64f(const double* pSrc, int32_t len, double* pStdDev);
+ZYLSIGNAL_API StatusCode zylsMeanStdDev_16s_Sfs(const int16_t* pSrc, int32_t len, int16_t* pMean, int16_t* pStdDev, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsMeanStdDev_16s32s_Sfs(const int16_t* pSrc, int32_t len, int32_t* pMean, int32_t* pStdDev, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsMeanStdDev_32f(const float* pSrc, int32_t len, float* pMean, float* pStdDev);
+ZYLSIGNAL_API StatusCode zylsMeanStdDev_64f(const double* pSrc, int32_t len, double* pMean, double* pStdDev);
+
 /* (end of: Statistics: sums, means, deviations, dot products, extrema, norms) */
 
 /* ---- Element-wise functions: absolute values, squares, roots, exp, ln ---- */
