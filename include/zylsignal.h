@@ -865,6 +865,58 @@ ZYLSIGNAL_API StatusCode zylsMeanStdDev_16s32s_Sfs(const int16_t* pSrc, int32_t 
 ZYLSIGNAL_API StatusCode zylsMeanStdDev_32f(const float* pSrc, int32_t len, float* pMean, float* pStdDev);
 ZYLSIGNAL_API StatusCode zylsMeanStdDev_64f(const double* pSrc, int32_t len, double* pMean, double* pStdDev);
 
+/* Norms: Inf the largest magnitude, L1 the sum of magnitudes, L2 the root
+ * of the sum of squares (L2Sqr the sum itself); complex magnitudes are
+ * sqrt(re^2 + im^2). Integer results are the exact value times
+ * 2^-scaleFactor truncated toward zero and saturated. A NaN element gives a
+ * NaN norm, an infinite one +Inf. */
+ZYLSIGNAL_API StatusCode zylsNorm_Inf_16s32f(const int16_t* pSrc, int32_t len, float* pNorm);
+ZYLSIGNAL_API StatusCode zylsNorm_Inf_16s32s_Sfs(const int16_t* pSrc, int32_t len, int32_t* pNorm, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsNorm_Inf_32f(const float* pSrc, int32_t len, float* pNorm);
+ZYLSIGNAL_API StatusCode zylsNorm_Inf_64f(const double* pSrc, int32_t len, double* pNorm);
+ZYLSIGNAL_API StatusCode zylsNorm_Inf_32fc32f(const Zyl32fc* pSrc, int32_t len, float* pNorm);
+ZYLSIGNAL_API StatusCode zylsNorm_Inf_64fc64f(const Zyl64fc* pSrc, int32_t len, double* pNorm);
+ZYLSIGNAL_API StatusCode zylsNorm_L1_16s32f(const int16_t* pSrc, int32_t len, float* pNorm);
+ZYLSIGNAL_API StatusCode zylsNorm_L1_16s32s_Sfs(const int16_t* pSrc, int32_t len, int32_t* pNorm, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsNorm_L1_16s64s_Sfs(const int16_t* pSrc, int32_t len, int64_t* pNorm, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsNorm_L1_32f(const float* pSrc, int32_t len, float* pNorm);
+ZYLSIGNAL_API StatusCode zylsNorm_L1_64f(const double* pSrc, int32_t len, double* pNorm);
+ZYLSIGNAL_API StatusCode zylsNorm_L1_32fc64f(const Zyl32fc* pSrc, int32_t len, double* pNorm);
+ZYLSIGNAL_API StatusCode zylsNorm_L1_64fc64f(const Zyl64fc* pSrc, int32_t len, double* pNorm);
+ZYLSIGNAL_API StatusCode zylsNorm_L2_16s32f(const int16_t* pSrc, int32_t len, float* pNorm);
+ZYLSIGNAL_API StatusCode zylsNorm_L2_16s32s_Sfs(const int16_t* pSrc, int32_t len, int32_t* pNorm, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsNorm_L2Sqr_16s64s_Sfs(const int16_t* pSrc, int32_t len, int64_t* pNorm, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsNorm_L2_32f(const float* pSrc, int32_t len, float* pNorm);
+ZYLSIGNAL_API StatusCode zylsNorm_L2_32f_L(const float* pSrc, int64_t len, float* pNorm);
+ZYLSIGNAL_API StatusCode zylsNorm_L2_64f(const double* pSrc, int32_t len, double* pNorm);
+ZYLSIGNAL_API StatusCode zylsNorm_L2_64f_L(const double* pSrc, int64_t len, double* pNorm);
+ZYLSIGNAL_API StatusCode zylsNorm_L2_32fc64f(const Zyl32fc* pSrc, int32_t len, double* pNorm);
+ZYLSIGNAL_API StatusCode zylsNorm_L2_32fc64f_L(const Zyl32fc* pSrc, int64_t len, double* pNorm);
+ZYLSIGNAL_API StatusCode zylsNorm_L2_64fc64f(const Zyl64fc* pSrc, int32_t len, double* pNorm);
+ZYLSIGNAL_API StatusCode zylsNorm_L2_64fc64f_L(const Zyl64fc* pSrc, int64_t len, double* pNorm);
+
+/* Norms of the difference src1 - src2, with the rules of the norms. */
+ZYLSIGNAL_API StatusCode zylsNormDiff_Inf_16s32f(const int16_t* pSrc1, const int16_t* pSrc2, int32_t len, float* pNorm);
+ZYLSIGNAL_API StatusCode zylsNormDiff_Inf_16s32s_Sfs(const int16_t* pSrc1, const int16_t* pSrc2, int32_t len, int32_t* pNorm, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsNormDiff_Inf_32f(const float* pSrc1, const float* pSrc2, int32_t len, float* pNorm);
+ZYLSIGNAL_API StatusCode zylsNormDiff_Inf_64f(const double* pSrc1, const double* pSrc2, int32_t len, double* pNorm);
+ZYLSIGNAL_API StatusCode zylsNormDiff_Inf_32fc32f(const Zyl32fc* pSrc1, const Zyl32fc* pSrc2, int32_t len, float* pNorm);
+ZYLSIGNAL_API StatusCode zylsNormDiff_Inf_64fc64f(const Zyl64fc* pSrc1, const Zyl64fc* pSrc2, int32_t len, double* pNorm);
+ZYLSIGNAL_API StatusCode zylsNormDiff_L1_16s32f(const int16_t* pSrc1, const int16_t* pSrc2, int32_t len, float* pNorm);
+ZYLSIGNAL_API StatusCode zylsNormDiff_L1_16s32s_Sfs(const int16_t* pSrc1, const int16_t* pSrc2, int32_t len, int32_t* pNorm, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsNormDiff_L1_16s64s_Sfs(const int16_t* pSrc1, const int16_t* pSrc2, int32_t len, int64_t* pNorm, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsNormDiff_L1_32f(const float* pSrc1, const float* pSrc2, int32_t len, float* pNorm);
+ZYLSIGNAL_API StatusCode zylsNormDiff_L1_64f(const double* pSrc1, const double* pSrc2, int32_t len, double* pNorm);
+ZYLSIGNAL_API StatusCode zylsNormDiff_L1_32fc64f(const Zyl32fc* pSrc1, const Zyl32fc* pSrc2, int32_t len, double* pNorm);
+ZYLSIGNAL_API StatusCode zylsNormDiff_L1_64fc64f(const Zyl64fc* pSrc1, const Zyl64fc* pSrc2, int32_t len, double* pNorm);
+ZYLSIGNAL_API StatusCode zylsNormDiff_L2_16s32f(const int16_t* pSrc1, const int16_t* pSrc2, int32_t len, float* pNorm);
+ZYLSIGNAL_API StatusCode zylsNormDiff_L2_16s32s_Sfs(const int16_t* pSrc1, const int16_t* pSrc2, int32_t len, int32_t* pNorm, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsNormDiff_L2Sqr_16s64s_Sfs(const int16_t* pSrc1, const int16_t* pSrc2, int32_t len, int64_t* pNorm, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsNormDiff_L2_32f(const float* pSrc1, const float* pSrc2, int32_t len, float* pNorm);
+ZYLSIGNAL_API StatusCode zylsNormDiff_L2_64f(const double* pSrc1, const double* pSrc2, int32_t len, double* pNorm);
+ZYLSIGNAL_API StatusCode zylsNormDiff_L2_32fc64f(const Zyl32fc* pSrc1, const Zyl32fc* pSrc2, int32_t len, double* pNorm);
+ZYLSIGNAL_API StatusCode zylsNormDiff_L2_64fc64f(const Zyl64fc* pSrc1, const Zyl64fc* pSrc2, int32_t len, double* pNorm);
+
 /* (end of: Statistics: sums, means, deviations, dot products, extrema, norms) */
 
 /* ---- Element-wise functions: absolute values, squares, roots, exp, ln ---- */
