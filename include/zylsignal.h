@@ -917,6 +917,81 @@ ZYLSIGNAL_API StatusCode zylsNormDiff_L2_64f(const double* pSrc1, const double* 
 ZYLSIGNAL_API StatusCode zylsNormDiff_L2_32fc64f(const Zyl32fc* pSrc1, const Zyl32fc* pSrc2, int32_t len, double* pNorm);
 ZYLSIGNAL_API StatusCode zylsNormDiff_L2_64fc64f(const Zyl64fc* pSrc1, const Zyl64fc* pSrc2, int32_t len, double* pNorm);
 
+/* Extreme values: Max, Min, the extreme magnitudes (16s and 32s: the
+ * absolute value clamped to the type's maximum, so the most negative value
+ * counts as the largest) and MinMax. Float forms give the exact extreme of
+ * data without NaN. */
+ZYLSIGNAL_API StatusCode zylsMax_16s(const int16_t* pSrc, int32_t len, int16_t* pMax);
+ZYLSIGNAL_API StatusCode zylsMax_32s(const int32_t* pSrc, int32_t len, int32_t* pMax);
+ZYLSIGNAL_API StatusCode zylsMax_32f(const float* pSrc, int32_t len, float* pMax);
+ZYLSIGNAL_API StatusCode zylsMax_32f_L(const float* pSrc, int64_t len, float* pMax);
+ZYLSIGNAL_API StatusCode zylsMax_64f(const double* pSrc, int32_t len, double* pMax);
+ZYLSIGNAL_API StatusCode zylsMax_64f_L(const double* pSrc, int64_t len, double* pMax);
+ZYLSIGNAL_API StatusCode zylsMin_16s(const int16_t* pSrc, int32_t len, int16_t* pMin);
+ZYLSIGNAL_API StatusCode zylsMin_32s(const int32_t* pSrc, int32_t len, int32_t* pMin);
+ZYLSIGNAL_API StatusCode zylsMin_32f(const float* pSrc, int32_t len, float* pMin);
+ZYLSIGNAL_API StatusCode zylsMin_32f_L(const float* pSrc, int64_t len, float* pMin);
+ZYLSIGNAL_API StatusCode zylsMin_64f(const double* pSrc, int32_t len, double* pMin);
+ZYLSIGNAL_API StatusCode zylsMin_64f_L(const double* pSrc, int64_t len, double* pMin);
+ZYLSIGNAL_API StatusCode zylsMaxAbs_16s(const int16_t* pSrc, int32_t len, int16_t* pMaxAbs);
+ZYLSIGNAL_API StatusCode zylsMaxAbs_32s(const int32_t* pSrc, int32_t len, int32_t* pMaxAbs);
+ZYLSIGNAL_API StatusCode zylsMaxAbs_32f(const float* pSrc, int32_t len, float* pMaxAbs);
+ZYLSIGNAL_API StatusCode zylsMaxAbs_32f_L(const float* pSrc, int64_t len, float* pMaxAbs);
+ZYLSIGNAL_API StatusCode zylsMaxAbs_64f(const double* pSrc, int32_t len, double* pMaxAbs);
+ZYLSIGNAL_API StatusCode zylsMaxAbs_64f_L(const double* pSrc, int64_t len, double* pMaxAbs);
+ZYLSIGNAL_API StatusCode zylsMinAbs_16s(const int16_t* pSrc, int32_t len, int16_t* pMinAbs);
+ZYLSIGNAL_API StatusCode zylsMinAbs_32s(const int32_t* pSrc, int32_t len, int32_t* pMinAbs);
+ZYLSIGNAL_API StatusCode zylsMinAbs_32f(const float* pSrc, int32_t len, float* pMinAbs);
+ZYLSIGNAL_API StatusCode zylsMinAbs_32f_L(const float* pSrc, int64_t len, float* pMinAbs);
+ZYLSIGNAL_API StatusCode zylsMinAbs_64f(const double* pSrc, int32_t len, double* pMinAbs);
+ZYLSIGNAL_API StatusCode zylsMinAbs_64f_L(const double* pSrc, int64_t len, double* pMinAbs);
+ZYLSIGNAL_API StatusCode zylsMinMax_8u(const uint8_t* pSrc, int32_t len, uint8_t* pMin, uint8_t* pMax);
+ZYLSIGNAL_API StatusCode zylsMinMax_16s(const int16_t* pSrc, int32_t len, int16_t* pMin, int16_t* pMax);
+ZYLSIGNAL_API StatusCode zylsMinMax_16u(const uint16_t* pSrc, int32_t len, uint16_t* pMin, uint16_t* pMax);
+ZYLSIGNAL_API StatusCode zylsMinMax_32s(const int32_t* pSrc, int32_t len, int32_t* pMin, int32_t* pMax);
+ZYLSIGNAL_API StatusCode zylsMinMax_32u(const uint32_t* pSrc, int32_t len, uint32_t* pMin, uint32_t* pMax);
+ZYLSIGNAL_API StatusCode zylsMinMax_32f(const float* pSrc, int32_t len, float* pMin, float* pMax);
+ZYLSIGNAL_API StatusCode zylsMinMax_32f_L(const float* pSrc, int64_t len, float* pMin, float* pMax);
+ZYLSIGNAL_API StatusCode zylsMinMax_64f(const double* pSrc, int32_t len, double* pMin, double* pMax);
+ZYLSIGNAL_API StatusCode zylsMinMax_64f_L(const double* pSrc, int64_t len, double* pMin, double* pMax);
+
+/* Extreme values with the zero-based position of their first occurrence; a
+ * null position pointer (not in MinMaxIndx) gives the value-only function.
+ * A NaN never replaces a value it is compared with. */
+ZYLSIGNAL_API StatusCode zylsMaxIndx_16s(const int16_t* pSrc, int32_t len, int16_t* pMax, int32_t* pIndx);
+ZYLSIGNAL_API StatusCode zylsMaxIndx_32s(const int32_t* pSrc, int32_t len, int32_t* pMax, int32_t* pIndx);
+ZYLSIGNAL_API StatusCode zylsMaxIndx_32f(const float* pSrc, int32_t len, float* pMax, int32_t* pIndx);
+ZYLSIGNAL_API StatusCode zylsMaxIndx_32f_L(const float* pSrc, int64_t len, float* pMax, int64_t* pIndx);
+ZYLSIGNAL_API StatusCode zylsMaxIndx_64f(const double* pSrc, int32_t len, double* pMax, int32_t* pIndx);
+ZYLSIGNAL_API StatusCode zylsMaxIndx_64f_L(const double* pSrc, int64_t len, double* pMax, int64_t* pIndx);
+ZYLSIGNAL_API StatusCode zylsMinIndx_16s(const int16_t* pSrc, int32_t len, int16_t* pMin, int32_t* pIndx);
+ZYLSIGNAL_API StatusCode zylsMinIndx_32s(const int32_t* pSrc, int32_t len, int32_t* pMin, int32_t* pIndx);
+ZYLSIGNAL_API StatusCode zylsMinIndx_32f(const float* pSrc, int32_t len, float* pMin, int32_t* pIndx);
+ZYLSIGNAL_API StatusCode zylsMinIndx_32f_L(const float* pSrc, int64_t len, float* pMin, int64_t* pIndx);
+ZYLSIGNAL_API StatusCode zylsMinIndx_64f(const double* pSrc, int32_t len, double* pMin, int32_t* pIndx);
+ZYLSIGNAL_API StatusCode zylsMinIndx_64f_L(const double* pSrc, int64_t len, double* pMin, int64_t* pIndx);
+ZYLSIGNAL_API StatusCode zylsMaxAbsIndx_16s(const int16_t* pSrc, int32_t len, int16_t* pMaxAbs, int32_t* pIndx);
+ZYLSIGNAL_API StatusCode zylsMaxAbsIndx_32s(const int32_t* pSrc, int32_t len, int32_t* pMaxAbs, int32_t* pIndx);
+ZYLSIGNAL_API StatusCode zylsMaxAbsIndx_32f(const float* pSrc, int32_t len, float* pMaxAbs, int32_t* pIndx);
+ZYLSIGNAL_API StatusCode zylsMaxAbsIndx_32f_L(const float* pSrc, int64_t len, float* pMaxAbs, int64_t* pIndx);
+ZYLSIGNAL_API StatusCode zylsMaxAbsIndx_64f(const double* pSrc, int32_t len, double* pMaxAbs, int32_t* pIndx);
+ZYLSIGNAL_API StatusCode zylsMaxAbsIndx_64f_L(const double* pSrc, int64_t len, double* pMaxAbs, int64_t* pIndx);
+ZYLSIGNAL_API StatusCode zylsMinAbsIndx_16s(const int16_t* pSrc, int32_t len, int16_t* pMinAbs, int32_t* pIndx);
+ZYLSIGNAL_API StatusCode zylsMinAbsIndx_32s(const int32_t* pSrc, int32_t len, int32_t* pMinAbs, int32_t* pIndx);
+ZYLSIGNAL_API StatusCode zylsMinAbsIndx_32f(const float* pSrc, int32_t len, float* pMinAbs, int32_t* pIndx);
+ZYLSIGNAL_API StatusCode zylsMinAbsIndx_32f_L(const float* pSrc, int64_t len, float* pMinAbs, int64_t* pIndx);
+ZYLSIGNAL_API StatusCode zylsMinAbsIndx_64f(const double* pSrc, int32_t len, double* pMinAbs, int32_t* pIndx);
+ZYLSIGNAL_API StatusCode zylsMinAbsIndx_64f_L(const double* pSrc, int64_t len, double* pMinAbs, int64_t* pIndx);
+ZYLSIGNAL_API StatusCode zylsMinMaxIndx_8u(const uint8_t* pSrc, int32_t len, uint8_t* pMin, int32_t* pMinIndx, uint8_t* pMax, int32_t* pMaxIndx);
+ZYLSIGNAL_API StatusCode zylsMinMaxIndx_16s(const int16_t* pSrc, int32_t len, int16_t* pMin, int32_t* pMinIndx, int16_t* pMax, int32_t* pMaxIndx);
+ZYLSIGNAL_API StatusCode zylsMinMaxIndx_16u(const uint16_t* pSrc, int32_t len, uint16_t* pMin, int32_t* pMinIndx, uint16_t* pMax, int32_t* pMaxIndx);
+ZYLSIGNAL_API StatusCode zylsMinMaxIndx_32s(const int32_t* pSrc, int32_t len, int32_t* pMin, int32_t* pMinIndx, int32_t* pMax, int32_t* pMaxIndx);
+ZYLSIGNAL_API StatusCode zylsMinMaxIndx_32u(const uint32_t* pSrc, int32_t len, uint32_t* pMin, int32_t* pMinIndx, uint32_t* pMax, int32_t* pMaxIndx);
+ZYLSIGNAL_API StatusCode zylsMinMaxIndx_32f(const float* pSrc, int32_t len, float* pMin, int32_t* pMinIndx, float* pMax, int32_t* pMaxIndx);
+ZYLSIGNAL_API StatusCode zylsMinMaxIndx_32f_L(const float* pSrc, int64_t len, float* pMin, int64_t* pMinIndx, float* pMax, int64_t* pMaxIndx);
+ZYLSIGNAL_API StatusCode zylsMinMaxIndx_64f(const double* pSrc, int32_t len, double* pMin, int32_t* pMinIndx, double* pMax, int32_t* pMaxIndx);
+ZYLSIGNAL_API StatusCode zylsMinMaxIndx_64f_L(const double* pSrc, int64_t len, double* pMin, int64_t* pMinIndx, double* pMax, int64_t* pMaxIndx);
+
 /* (end of: Statistics: sums, means, deviations, dot products, extrema, norms) */
 
 /* ---- Element-wise functions: absolute values, squares, roots, exp, ln ---- */
