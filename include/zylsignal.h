@@ -996,6 +996,76 @@ ZYLSIGNAL_API StatusCode zylsMinMaxIndx_64f_L(const double* pSrc, int64_t len, d
 
 /* ---- Element-wise functions: absolute values, squares, roots, exp, ln ---- */
 
+/* Element-wise maxima and minima of two vectors (in-place forms: source,
+ * source-and-destination). Floats: the first operand is written only when
+ * it is strictly greater (smaller), so the second wins for equal values and
+ * NaN. A length below 1 is StatusBadSize for every form. */
+ZYLSIGNAL_API StatusCode zylsMaxEvery_8u(const uint8_t* pSrc1, const uint8_t* pSrc2, uint8_t* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsMaxEvery_16u(const uint16_t* pSrc1, const uint16_t* pSrc2, uint16_t* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsMaxEvery_32f(const float* pSrc1, const float* pSrc2, float* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsMaxEvery_64f(const double* pSrc1, const double* pSrc2, double* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsMaxEvery_8u_I(const uint8_t* pSrc, uint8_t* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsMaxEvery_16u_I(const uint16_t* pSrc, uint16_t* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsMaxEvery_16s_I(const int16_t* pSrc, int16_t* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsMaxEvery_32s_I(const int32_t* pSrc, int32_t* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsMaxEvery_32f_I(const float* pSrc, float* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsMaxEvery_64f_I(const double* pSrc, double* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsMinEvery_8u(const uint8_t* pSrc1, const uint8_t* pSrc2, uint8_t* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsMinEvery_16u(const uint16_t* pSrc1, const uint16_t* pSrc2, uint16_t* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsMinEvery_32f(const float* pSrc1, const float* pSrc2, float* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsMinEvery_64f(const double* pSrc1, const double* pSrc2, double* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsMinEvery_8u_I(const uint8_t* pSrc, uint8_t* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsMinEvery_16u_I(const uint16_t* pSrc, uint16_t* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsMinEvery_16s_I(const int16_t* pSrc, int16_t* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsMinEvery_32s_I(const int32_t* pSrc, int32_t* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsMinEvery_32f_I(const float* pSrc, float* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsMinEvery_64f_I(const double* pSrc, double* pSrcDst, int32_t len);
+
+/* Absolute values. Integers saturate (-32768 gives 32767); floats keep -0
+ * and NaN as they are. The _L forms check their 64-bit length first and run
+ * the 32-bit form on chunks. */
+ZYLSIGNAL_API StatusCode zylsAbs_16s(const int16_t* pSrc, int16_t* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsAbs_16s_I(int16_t* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsAbs_32s(const int32_t* pSrc, int32_t* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsAbs_32s_I(int32_t* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsAbs_32f(const float* pSrc, float* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsAbs_32f_I(float* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsAbs_64f(const double* pSrc, double* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsAbs_64f_I(double* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsAbs_32f_L(const float* pSrc, float* pDst, int64_t len);
+ZYLSIGNAL_API StatusCode zylsAbs_32f_I_L(float* pSrcDst, int64_t len);
+ZYLSIGNAL_API StatusCode zylsAbs_64f_L(const double* pSrc, double* pDst, int64_t len);
+ZYLSIGNAL_API StatusCode zylsAbs_64f_I_L(double* pSrcDst, int64_t len);
+
+/* Squares. Integer forms scale the exact square by 2^-scaleFactor, round
+ * half to even and saturate, for every scale factor; the complex real part
+ * is fused (re*re - round(im*im)) except in the last length mod 8 elements
+ * of a 32fc call, where both products are rounded. */
+ZYLSIGNAL_API StatusCode zylsSqr_8u_Sfs(const uint8_t* pSrc, uint8_t* pDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsSqr_8u_ISfs(uint8_t* pSrcDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsSqr_16u_Sfs(const uint16_t* pSrc, uint16_t* pDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsSqr_16u_ISfs(uint16_t* pSrcDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsSqr_16s_Sfs(const int16_t* pSrc, int16_t* pDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsSqr_16s_ISfs(int16_t* pSrcDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsSqr_16sc_Sfs(const Zyl16sc* pSrc, Zyl16sc* pDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsSqr_16sc_ISfs(Zyl16sc* pSrcDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsSqr_32f(const float* pSrc, float* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsSqr_32f_I(float* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsSqr_32f_L(const float* pSrc, float* pDst, int64_t len);
+ZYLSIGNAL_API StatusCode zylsSqr_32f_I_L(float* pSrcDst, int64_t len);
+ZYLSIGNAL_API StatusCode zylsSqr_64f(const double* pSrc, double* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsSqr_64f_I(double* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsSqr_64f_L(const double* pSrc, double* pDst, int64_t len);
+ZYLSIGNAL_API StatusCode zylsSqr_64f_I_L(double* pSrcDst, int64_t len);
+ZYLSIGNAL_API StatusCode zylsSqr_32fc(const Zyl32fc* pSrc, Zyl32fc* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsSqr_32fc_I(Zyl32fc* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsSqr_32fc_L(const Zyl32fc* pSrc, Zyl32fc* pDst, int64_t len);
+ZYLSIGNAL_API StatusCode zylsSqr_32fc_I_L(Zyl32fc* pSrcDst, int64_t len);
+ZYLSIGNAL_API StatusCode zylsSqr_64fc(const Zyl64fc* pSrc, Zyl64fc* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsSqr_64fc_I(Zyl64fc* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsSqr_64fc_L(const Zyl64fc* pSrc, Zyl64fc* pDst, int64_t len);
+ZYLSIGNAL_API StatusCode zylsSqr_64fc_I_L(Zyl64fc* pSrcDst, int64_t len);
+
 /* (end of: Element-wise functions: absolute values, squares, roots, exp, ln) */
 
 /* ---- Fourier transforms: power-of-two FFTs --------------------------- */
