@@ -1066,6 +1066,30 @@ ZYLSIGNAL_API StatusCode zylsSqr_64fc_I(Zyl64fc* pSrcDst, int32_t len);
 ZYLSIGNAL_API StatusCode zylsSqr_64fc_L(const Zyl64fc* pSrc, Zyl64fc* pDst, int64_t len);
 ZYLSIGNAL_API StatusCode zylsSqr_64fc_I_L(Zyl64fc* pSrcDst, int64_t len);
 
+/* Square roots. Real float forms return StatusWarnSqrtNegArg when an
+ * element was below zero (it gives NaN); complex forms give the principal
+ * root, also for huge, tiny, infinite and NaN parts. Integer forms round
+ * sqrt(max(x, 0)) * 2^-scaleFactor to nearest with ties to even whatever the
+ * caller's rounding mode and saturate; 16s and 32s16s warn on negative
+ * elements (which give 0). */
+ZYLSIGNAL_API StatusCode zylsSqrt_32f(const float* pSrc, float* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsSqrt_32f_I(float* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsSqrt_64f(const double* pSrc, double* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsSqrt_64f_I(double* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsSqrt_32fc(const Zyl32fc* pSrc, Zyl32fc* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsSqrt_32fc_I(Zyl32fc* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsSqrt_64fc(const Zyl64fc* pSrc, Zyl64fc* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsSqrt_64fc_I(Zyl64fc* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsSqrt_8u_Sfs(const uint8_t* pSrc, uint8_t* pDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsSqrt_8u_ISfs(uint8_t* pSrcDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsSqrt_16u_Sfs(const uint16_t* pSrc, uint16_t* pDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsSqrt_16u_ISfs(uint16_t* pSrcDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsSqrt_16s_Sfs(const int16_t* pSrc, int16_t* pDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsSqrt_16s_ISfs(int16_t* pSrcDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsSqrt_16sc_Sfs(const Zyl16sc* pSrc, Zyl16sc* pDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsSqrt_16sc_ISfs(Zyl16sc* pSrcDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsSqrt_32s16s_Sfs(const int32_t* pSrc, int16_t* pDst, int32_t len, int32_t scaleFactor);
+
 /* (end of: Element-wise functions: absolute values, squares, roots, exp, ln) */
 
 /* ---- Fourier transforms: power-of-two FFTs --------------------------- */
