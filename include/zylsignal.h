@@ -1090,6 +1090,23 @@ ZYLSIGNAL_API StatusCode zylsSqrt_16sc_Sfs(const Zyl16sc* pSrc, Zyl16sc* pDst, i
 ZYLSIGNAL_API StatusCode zylsSqrt_16sc_ISfs(Zyl16sc* pSrcDst, int32_t len, int32_t scaleFactor);
 ZYLSIGNAL_API StatusCode zylsSqrt_32s16s_Sfs(const int32_t* pSrc, int16_t* pDst, int32_t len, int32_t scaleFactor);
 
+/* e^x of integers times 2^-scaleFactor: min(MAX, floor(value + 1/2)), never
+ * negative; every scale factor is taken in full. */
+ZYLSIGNAL_API StatusCode zylsExp_16s_Sfs(const int16_t* pSrc, int16_t* pDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsExp_16s_ISfs(int16_t* pSrcDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsExp_32s_Sfs(const int32_t* pSrc, int32_t* pDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsExp_32s_ISfs(int32_t* pSrcDst, int32_t len, int32_t scaleFactor);
+
+/* ln x of integers times 2^-scaleFactor, rounded to nearest and saturated,
+ * the same rule for 16s and 32s. Elements of 0 or below give the type's
+ * most negative value; the first of them decides the warning
+ * (StatusWarnLnZeroArg for a zero, StatusWarnLnNegArg for a negative). A
+ * call whose source is its destination is the in-place call. */
+ZYLSIGNAL_API StatusCode zylsLn_16s_Sfs(const int16_t* pSrc, int16_t* pDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsLn_16s_ISfs(int16_t* pSrcDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsLn_32s_Sfs(const int32_t* pSrc, int32_t* pDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsLn_32s_ISfs(int32_t* pSrcDst, int32_t len, int32_t scaleFactor);
+
 /* (end of: Element-wise functions: absolute values, squares, roots, exp, ln) */
 
 /* ---- Fourier transforms: power-of-two FFTs --------------------------- */
