@@ -155,13 +155,10 @@ TEST(LnSfs, AgainstTheRule)
                     x32.push_back(int32_t(t) + d);
         }
     x32.push_back(2147483647);
-    const bool big = zyltest::bigTests();
     const LnTable l16(all16), l32(x32);
     for (int sf : {-200, -40, -31, -27, -16, -15, -14, -13, -8, -2, -1, 0, 1, 2, 3, 4, 5, 6, 31, 32, 33, 100}) {
-        // Every 16-bit argument at the scale factors that count thresholds,
-        // a sample (every one with ZYL_BIG_TESTS=1) where the logarithm is
-        // computed.
-        const size_t step = (sf >= 0 || big) ? 1 : 13;
+        // Every 16-bit argument.
+        const size_t step = 1;
         std::vector<int16_t> a16;
         for (size_t i = 0; i < all16.size(); i += step)
             a16.push_back(all16[i]);
