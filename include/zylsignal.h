@@ -992,6 +992,43 @@ ZYLSIGNAL_API StatusCode zylsMinMaxIndx_32f_L(const float* pSrc, int64_t len, fl
 ZYLSIGNAL_API StatusCode zylsMinMaxIndx_64f(const double* pSrc, int32_t len, double* pMin, int32_t* pMinIndx, double* pMax, int32_t* pMaxIndx);
 ZYLSIGNAL_API StatusCode zylsMinMaxIndx_64f_L(const double* pSrc, int64_t len, double* pMin, int64_t* pMinIndx, double* pMax, int64_t* pMaxIndx);
 
+/* Sums of logarithms, one logarithm per block of 512 elements (subnormals
+ * read by their true value). A zero gives +Inf and StatusWarnLnZeroArg, a
+ * negative element (floats: a set sign bit, -0 too) NaN and
+ * StatusWarnLnNegArg, a NaN or +Inf NaN with StatusOk; the first block
+ * holding such an element decides. */
+ZYLSIGNAL_API StatusCode zylsSumLn_16s32f(const int16_t* pSrc, int32_t len, float* pSum);
+ZYLSIGNAL_API StatusCode zylsSumLn_32f(const float* pSrc, int32_t len, float* pSum);
+ZYLSIGNAL_API StatusCode zylsSumLn_32f64f(const float* pSrc, int32_t len, double* pSum);
+ZYLSIGNAL_API StatusCode zylsSumLn_64f(const double* pSrc, int32_t len, double* pSum);
+
+/* The order of the largest magnitude: bit length of the largest absolute
+ * value, or floor(log2 m) + 1 of the largest finite float magnitude; the
+ * length is checked before the pointers. Infinite and NaN elements are left
+ * out and reported by StatusWarnMaxOrderNaN; the caller's floating-point
+ * register is neither read nor changed. */
+ZYLSIGNAL_API StatusCode zylsMaxOrder_16s(const int16_t* pSrc, int32_t len, int32_t* pOrder);
+ZYLSIGNAL_API StatusCode zylsMaxOrder_32s(const int32_t* pSrc, int32_t len, int32_t* pOrder);
+ZYLSIGNAL_API StatusCode zylsMaxOrder_32f(const float* pSrc, int32_t len, int32_t* pOrder);
+ZYLSIGNAL_API StatusCode zylsMaxOrder_64f(const double* pSrc, int32_t len, int32_t* pOrder);
+
+/* Elements strictly between the bounds; the nearest entry (and its index)
+ * of a table sorted in non-decreasing order, a tie going to the lower
+ * index. */
+ZYLSIGNAL_API StatusCode zylsCountInRange_32s(const int32_t* pSrc, int32_t len, int32_t* pCounts, int32_t lowerBound, int32_t upperBound);
+ZYLSIGNAL_API StatusCode zylsFindNearestOne_16u(uint16_t inpVal, uint16_t* pOutVal, int32_t* pOutIndex, const uint16_t* pTable, int32_t tblLen);
+ZYLSIGNAL_API StatusCode zylsFindNearest_16u(const uint16_t* pVals, uint16_t* pOutVals, int32_t* pOutIndexes, int32_t len, const uint16_t* pTable, int32_t tblLen);
+
+/* Zero crossings over the neighbouring pairs: ZcProduct counts negative
+ * products, ZcSignBit differing sign bits, ZcSignDiff half the total of
+ * |s(x[i+1]) - s(x[i])| with s the sign (-1, 0, 1; the 16-bit form drops an
+ * odd half). A length of 0 or below is StatusBadSize, another kind
+ * StatusBadRange. */
+typedef int32_t ZeroCrossingKind;
+enum { ZcProduct = 0, ZcSignBit = 1, ZcSignDiff = 2 };
+ZYLSIGNAL_API StatusCode zylsZeroCrossing_16s32f(const int16_t* pSrc, int32_t len, float* pValZC, ZeroCrossingKind kind);
+ZYLSIGNAL_API StatusCode zylsZeroCrossing_32f(const float* pSrc, int32_t len, float* pValZC, ZeroCrossingKind kind);
+
 /* (end of: Statistics: sums, means, deviations, dot products, extrema, norms) */
 
 /* ---- Element-wise functions: absolute values, squares, roots, exp, ln ---- */
