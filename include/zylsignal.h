@@ -1144,6 +1144,24 @@ ZYLSIGNAL_API StatusCode zylsLn_16s_ISfs(int16_t* pSrcDst, int32_t len, int32_t 
 ZYLSIGNAL_API StatusCode zylsLn_32s_Sfs(const int32_t* pSrc, int32_t* pDst, int32_t len, int32_t scaleFactor);
 ZYLSIGNAL_API StatusCode zylsLn_32s_ISfs(int32_t* pSrcDst, int32_t len, int32_t scaleFactor);
 
+/* e^x, ln x and cube roots of float vectors through the library's
+ * vector-math kernels (single precision at the A21 level, double at A50).
+ * The exponentials return the kernel's warnings (StatusWarnOverflow,
+ * StatusWarnUnderflow). The logarithms return StatusWarnLnZeroArg when the
+ * last non-positive element is a zero, else StatusWarnLnNegArg when any is
+ * negative. zylsCubrt_32s16s_Sfs rounds the cube root times
+ * 2^-scaleFactor to nearest (ties to even) and saturates. */
+ZYLSIGNAL_API StatusCode zylsExp_32f(const float* pSrc, float* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsExp_32f_I(float* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsExp_64f(const double* pSrc, double* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsExp_64f_I(double* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsLn_32f(const float* pSrc, float* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsLn_32f_I(float* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsLn_64f(const double* pSrc, double* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsLn_64f_I(double* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsCubrt_32f(const float* pSrc, float* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsCubrt_32s16s_Sfs(const int32_t* pSrc, int16_t* pDst, int32_t len, int32_t scaleFactor);
+
 /* (end of: Element-wise functions: absolute values, squares, roots, exp, ln) */
 
 /* ---- Fourier transforms: power-of-two FFTs --------------------------- */
