@@ -124,12 +124,32 @@ void ownsDotProdScaled_32s(const int32_t* a, const int32_t* b, int32_t len, int3
 // folded v_j = (s_j + s_(j+8)) + (s_(j+16) + s_(j+24)), w_j = v_j + v_(j+4),
 // (w_0 + w_2) + (w_1 + w_3). A rest of 11 or more goes through eight fresh
 // sums folded the same way from w; a shorter rest is added one by one.
+#if defined(__AVX2__)
+// (w_0 + w_2) + (w_1 + w_3) with w_j = v_j + v_(j+4).
+inline float ownsFold8Lanes(__m256 v)
+{
+    const __m128 w = _mm_add_ps(_mm256_castps256_ps128(v), _mm256_extractf128_ps(v, 1));
+    const __m128 x = _mm_add_ps(w, _mm_movehl_ps(w, w));
+    return _mm_cvtss_f32(_mm_add_ss(x, _mm_movehdup_ps(x)));
+}
+
+// The first n (< 8) floats at p, zeros above: fused products of zeros leave
+// a running sum (never -0) as it is.
+inline __m256 ownsLoadPart(const float* p, int n)
+{
+    alignas(32) static constexpr int32_t kIdx[8] = {0, 1, 2, 3, 4, 5, 6, 7};
+    const __m256i m = _mm256_cmpgt_epi32(_mm256_set1_epi32(n), _mm256_load_si256(reinterpret_cast<const __m256i*>(kIdx)));
+    return _mm256_maskload_ps(p, m);
+}
+#endif
+
 float ownsDotProd_32f(const float* a, const float* b, int32_t len)
 {
     const int32_t main = len / 32 * 32;
-    float v[8];
+    const int32_t rest = len - main;
+    float total = 0.0f;
 #if defined(__AVX2__)
-    {
+    if (main > 0) {
         __m256 c0 = _mm256_setzero_ps(), c1 = c0, c2 = c0, c3 = c0;
         for (int32_t i = 0; i < main; i += 32) {
             c0 = _mm256_fmadd_ps(_mm256_loadu_ps(a + i), _mm256_loadu_ps(b + i), c0);
@@ -137,34 +157,37 @@ float ownsDotProd_32f(const float* a, const float* b, int32_t len)
             c2 = _mm256_fmadd_ps(_mm256_loadu_ps(a + i + 16), _mm256_loadu_ps(b + i + 16), c2);
             c3 = _mm256_fmadd_ps(_mm256_loadu_ps(a + i + 24), _mm256_loadu_ps(b + i + 24), c3);
         }
-        _mm256_storeu_ps(v, _mm256_add_ps(_mm256_add_ps(c0, c1), _mm256_add_ps(c2, c3)));
+        total = ownsFold8Lanes(_mm256_add_ps(_mm256_add_ps(c0, c1), _mm256_add_ps(c2, c3)));
+    }
+    if (rest >= 11) {
+        __m256 u = _mm256_setzero_ps();
+        int32_t k = 0;
+        for (; k + 8 <= rest; k += 8)
+            u = _mm256_fmadd_ps(_mm256_loadu_ps(a + main + k), _mm256_loadu_ps(b + main + k), u);
+        if (k < rest)
+            u = _mm256_fmadd_ps(ownsLoadPart(a + main + k, rest - k), ownsLoadPart(b + main + k, rest - k), u);
+        return total + ownsFold8Lanes(u);
     }
 #else
-    {
+    if (main > 0) {
         float s[32] = {};
         for (int32_t i = 0; i < main; i += 32)
             for (int l = 0; l < 32; ++l)
                 s[l] = std::fma(a[i + l], b[i + l], s[l]);
+        float v[8];
         for (int j = 0; j < 8; ++j)
             v[j] = (s[j] + s[j + 8]) + (s[j + 16] + s[j + 24]);
+        total = ((v[0] + v[4]) + (v[2] + v[6])) + ((v[1] + v[5]) + (v[3] + v[7]));
     }
-#endif
-    float w[4];
-    for (int j = 0; j < 4; ++j)
-        w[j] = v[j] + v[j + 4];
-    float total = (w[0] + w[2]) + (w[1] + w[3]);
-    const int32_t rest = len - main;
     if (rest >= 11) {
         float u[8] = {};
         for (int32_t k = 0; k < rest; ++k)
             u[k % 8] = std::fma(a[main + k], b[main + k], u[k % 8]);
-        for (int j = 0; j < 4; ++j)
-            w[j] = u[j] + u[j + 4];
-        total += (w[0] + w[2]) + (w[1] + w[3]);
-    } else {
-        for (int32_t k = 0; k < rest; ++k)
-            total = std::fma(a[main + k], b[main + k], total);
+        return total + (((u[0] + u[4]) + (u[2] + u[6])) + ((u[1] + u[5]) + (u[3] + u[7])));
     }
+#endif
+    for (int32_t k = 0; k < rest; ++k)
+        total = std::fma(a[main + k], b[main + k], total);
     return total;
 }
 

@@ -15,6 +15,8 @@
 
 #include "zylbase.h"
 
+#include <immintrin.h>
+
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -157,6 +159,35 @@ T ownsBlockBest(const T* x, int64_t n)
 
 inline constexpr int64_t kExtremeBlock = 2048;
 
+// The first index from p on whose key equals `key`; the caller knows there
+// is one before `end`.
+template <Extreme E, class T>
+inline int64_t ownsFindKey(const T* x, int64_t p, int64_t end, T key)
+{
+#if defined(__AVX2__)
+    if constexpr (std::is_same_v<T, float>) {
+        const __m256 k = _mm256_set1_ps(key);
+        const __m256 keep = _mm256_castsi256_ps(_mm256_set1_epi32(kIsAbs<E> ? 0x7FFFFFFF : -1));
+        for (; p + 8 <= end; p += 8) {
+            const int m = _mm256_movemask_ps(_mm256_cmp_ps(_mm256_and_ps(_mm256_loadu_ps(x + p), keep), k, _CMP_EQ_OQ));
+            if (m)
+                return p + __builtin_ctz(unsigned(m));
+        }
+    } else if constexpr (std::is_same_v<T, double>) {
+        const __m256d k = _mm256_set1_pd(key);
+        const __m256d keep = _mm256_castsi256_pd(_mm256_set1_epi64x(kIsAbs<E> ? 0x7FFFFFFFFFFFFFFFll : -1ll));
+        for (; p + 4 <= end; p += 4) {
+            const int m = _mm256_movemask_pd(_mm256_cmp_pd(_mm256_and_pd(_mm256_loadu_pd(x + p), keep), k, _CMP_EQ_OQ));
+            if (m)
+                return p + __builtin_ctz(unsigned(m));
+        }
+    }
+#endif
+    while (!(ownsExtremeKey<E>(x[p]) == key))
+        ++p;
+    return p;
+}
+
 // Best key and the position of its first occurrence. The running best
 // starts at element 0; a block only matters when its best is strictly
 // better than everything before it, so at the end one block is searched for
@@ -175,11 +206,8 @@ void ownsExtremeIndex(const T* x, int64_t n, T* key, int64_t* pos)
         }
     }
     int64_t p = 0;
-    if (block >= 0) {
-        p = block;
-        while (!(ownsExtremeKey<E>(x[p]) == best))
-            ++p;
-    }
+    if (block >= 0)
+        p = ownsFindKey<E>(x, block, n, best);
     *key = best;
     *pos = p;
 }
@@ -205,11 +233,9 @@ void ownsMinMaxIndex(const T* x, int64_t n, T* mn, int64_t* mnPos, T* mx, int64_
     }
     int64_t pl = 0, ph = 0;
     if (loBlock >= 0)
-        for (pl = loBlock; !(x[pl] == lo); ++pl) {
-        }
+        pl = ownsFindKey<Extreme::Min>(x, loBlock, n, lo);
     if (hiBlock >= 0)
-        for (ph = hiBlock; !(x[ph] == hi); ++ph) {
-        }
+        ph = ownsFindKey<Extreme::Max>(x, hiBlock, n, hi);
     *mn = x[pl];
     *mnPos = pl;
     *mx = x[ph];

@@ -31,16 +31,22 @@ double ownsSumSqr_64f(const double* x, int64_t n)
                 acc[q] = _mm256_fmadd_pd(v, v, acc[q]);
             }
         }
-        for (int q = 0; q < 16; ++q)
-            _mm256_storeu_pd(s + 4 * q, acc[q]);
+        // The pairwise tree on the registers: partial k and k + 32 are
+        // lanes of vectors q and q + 8, and so on down.
+        for (int w = 8; w >= 1; w /= 2)
+            for (int q = 0; q < w; ++q)
+                acc[q] = _mm256_add_pd(acc[q], acc[q + w]);
+        const __m128d h = _mm_add_pd(_mm256_castpd256_pd128(acc[0]), _mm256_extractf128_pd(acc[0], 1));
+        total = _mm_cvtsd_f64(_mm_add_sd(h, _mm_unpackhi_pd(h, h)));
+        (void)s;
 #else
         for (auto& v : s)
             v = 0.0;
         for (int64_t b = 0; b < blocks; ++b)
             for (int k = 0; k < 64; ++k)
                 s[k] = std::fma(x[64 * b + k], x[64 * b + k], s[k]);
-#endif
         total = ownsFoldPairs<double, 64>(s);
+#endif
     }
     const double* p = x + 64 * blocks;
     const int64_t rest = n % 64;
@@ -80,15 +86,27 @@ double ownsSumSqrLong_32f(const float* x, int64_t n)
                 acc[q] = _mm256_fmadd_ps(v, v, acc[q]);
             }
         }
-        for (int q = 0; q < 16; ++q)
-            _mm256_storeu_ps(s + 8 * q, acc[q]);
+        // Partials k and k + 64, k + 32, k + 16 are lanes of vectors q and
+        // q + 8, q + 4, q + 2; the 16 values left are widened in order.
+        for (int w = 8; w >= 2; w /= 2)
+            for (int q = 0; q < w; ++q)
+                acc[q] = _mm256_add_ps(acc[q], acc[q + w]);
+        __m256d d0 = _mm256_cvtps_pd(_mm256_castps256_ps128(acc[0]));
+        __m256d d1 = _mm256_cvtps_pd(_mm256_extractf128_ps(acc[0], 1));
+        const __m256d d2 = _mm256_cvtps_pd(_mm256_castps256_ps128(acc[1]));
+        const __m256d d3 = _mm256_cvtps_pd(_mm256_extractf128_ps(acc[1], 1));
+        d0 = _mm256_add_pd(d0, d2);
+        d1 = _mm256_add_pd(d1, d3);
+        d0 = _mm256_add_pd(d0, d1);
+        const __m128d h = _mm_add_pd(_mm256_castpd256_pd128(d0), _mm256_extractf128_pd(d0, 1));
+        total = _mm_cvtsd_f64(_mm_add_sd(h, _mm_unpackhi_pd(h, h)));
+        (void)s;
 #else
         for (auto& v : s)
             v = 0.0f;
         for (int64_t b = 0; b < blocks; ++b)
             for (int k = 0; k < 128; ++k)
                 s[k] = std::fma(x[128 * b + k], x[128 * b + k], s[k]);
-#endif
         for (int w = 64; w >= 16; w /= 2)
             for (int k = 0; k < w; ++k)
                 s[k] = s[k] + s[k + w];
@@ -96,6 +114,7 @@ double ownsSumSqrLong_32f(const float* x, int64_t n)
         for (int k = 0; k < 16; ++k)
             d[k] = s[k];
         total = ownsFoldPairs<double, 16>(d);
+#endif
     }
     for (int64_t i = 128 * blocks; i < n; ++i) {
         const float sq = x[i] * x[i];

@@ -123,38 +123,87 @@ void ownsAccurateRun_32f(const float* f, int64_t n, double out[2])
     out[(h & 1) ^ 1] = b;
 }
 
+#if defined(__AVX2__)
+// The first n (< 8) floats at q in the low lanes, zeros above. Adding +0 to
+// a running sum changes nothing in any rounding mode: a lane can only hold
+// -0 under rounding down, where -0 + +0 stays -0.
+inline __m256 ownsLoadFirst(const float* q, int n)
+{
+    alignas(32) static constexpr int32_t kIdx[8] = {0, 1, 2, 3, 4, 5, 6, 7};
+    const __m256i m = _mm256_cmpgt_epi32(_mm256_set1_epi32(n), _mm256_load_si256(reinterpret_cast<const __m256i*>(kIdx)));
+    return _mm256_maskload_ps(q, m);
+}
+
 // One block of at most 8192 floats in single precision, folded to the eight
 // values v; lanes keep their element index modulo 32 (see the header).
+inline __m256 ownsFastBlock_32f(const float* p, int64_t m)
+{
+    const int64_t groups = m / 32;
+    __m256 a0 = _mm256_setzero_ps(), a1 = a0, a2 = a0, a3 = a0;
+    for (int64_t g = 0; g < groups; ++g) {
+        const float* x = p + 32 * g;
+        a0 = _mm256_add_ps(a0, _mm256_loadu_ps(x));
+        a1 = _mm256_add_ps(a1, _mm256_loadu_ps(x + 8));
+        a2 = _mm256_add_ps(a2, _mm256_loadu_ps(x + 16));
+        a3 = _mm256_add_ps(a3, _mm256_loadu_ps(x + 24));
+    }
+    const float* q = p + 32 * groups;
+    const int64_t rest = m % 32;
+    int64_t off = 0;
+    __m256 P = _mm256_add_ps(a0, a2), Q = _mm256_add_ps(a1, a3);
+    if (rest & 16) {
+        P = _mm256_add_ps(P, _mm256_loadu_ps(q));
+        Q = _mm256_add_ps(Q, _mm256_loadu_ps(q + 8));
+        off = 16;
+    }
+    __m256 V = _mm256_add_ps(P, Q);
+    if (rest & 8) {
+        V = _mm256_add_ps(V, _mm256_loadu_ps(q + off));
+        off += 8;
+    }
+    for (int w = 4; w >= 1; w >>= 1)
+        if (rest & w) {
+            V = _mm256_add_ps(V, ownsLoadFirst(q + off, w));
+            off += w;
+        }
+    return V;
+}
+
+// The block part of the fast sum over n floats at p into the totals T:
+// T_j += v_j + v_(j+4) in double.
+inline __m256d ownsFastBlocksV(const float* p, int64_t n, __m256d T)
+{
+    while (n > 0) {
+        const int64_t m = ownsMin(n, 8192);
+        const __m256 V = ownsFastBlock_32f(p, m);
+        T = _mm256_add_pd(T, _mm256_add_pd(_mm256_cvtps_pd(_mm256_castps256_ps128(V)),
+                                           _mm256_cvtps_pd(_mm256_extractf128_ps(V, 1))));
+        p += m;
+        n -= m;
+    }
+    return T;
+}
+
+// (t_0 + t_1) + (t_2 + t_3)
+inline double ownsFoldAdjacent(__m256d T)
+{
+    const __m128d lo = _mm256_castpd256_pd128(T), hi = _mm256_extractf128_pd(T, 1);
+    const __m128d a = _mm_add_sd(lo, _mm_unpackhi_pd(lo, lo)), b = _mm_add_sd(hi, _mm_unpackhi_pd(hi, hi));
+    return _mm_cvtsd_f64(_mm_add_sd(a, b));
+}
+#else
 void ownsFastBlock_32f(const float* p, int64_t m, float* v)
 {
     const int64_t groups = m / 32;
     float P[8], Q[8];
-    int64_t g = 0;
-#if defined(__AVX2__)
-    {
-        __m256 a0 = _mm256_setzero_ps(), a1 = a0, a2 = a0, a3 = a0;
-        for (; g < groups; ++g) {
-            const float* q = p + 32 * g;
-            a0 = _mm256_add_ps(a0, _mm256_loadu_ps(q));
-            a1 = _mm256_add_ps(a1, _mm256_loadu_ps(q + 8));
-            a2 = _mm256_add_ps(a2, _mm256_loadu_ps(q + 16));
-            a3 = _mm256_add_ps(a3, _mm256_loadu_ps(q + 24));
-        }
-        _mm256_storeu_ps(P, _mm256_add_ps(a0, a2));
-        _mm256_storeu_ps(Q, _mm256_add_ps(a1, a3));
+    float s[32] = {};
+    for (int64_t g = 0; g < groups; ++g)
+        for (int l = 0; l < 32; ++l)
+            s[l] += p[32 * g + l];
+    for (int j = 0; j < 8; ++j) {
+        P[j] = s[j] + s[j + 16];
+        Q[j] = s[j + 8] + s[j + 24];
     }
-#else
-    {
-        float s[32] = {};
-        for (; g < groups; ++g)
-            for (int l = 0; l < 32; ++l)
-                s[l] += p[32 * g + l];
-        for (int j = 0; j < 8; ++j) {
-            P[j] = s[j] + s[j + 16];
-            Q[j] = s[j + 8] + s[j + 24];
-        }
-    }
-#endif
     const float* q = p + 32 * groups;
     const int64_t rest = m % 32;
     int64_t off = 0;
@@ -175,7 +224,6 @@ void ownsFastBlock_32f(const float* p, int64_t m, float* v)
         }
 }
 
-// The block part of the fast sum over n floats at p into the totals t.
 void ownsFastBlocks_32f(const float* p, int64_t n, double* t)
 {
     float v[8];
@@ -188,6 +236,7 @@ void ownsFastBlocks_32f(const float* p, int64_t n, double* t)
         n -= m;
     }
 }
+#endif
 
 // Off a 4-byte boundary: four sums per part over groups of four elements.
 void ownsSumMisaligned_32fc(const Zyl32fc* src, int64_t len, double out[2])
@@ -254,9 +303,13 @@ void ownsSumFast_32f(const float* src, int64_t len, double* sum)
     float head = 0.0f;
     for (int64_t k = 0; k < h; ++k)
         head += src[k];
+#if defined(__AVX2__)
+    *sum = ownsFoldAdjacent(ownsFastBlocksV(src + h, len - h, _mm256_set_pd(0.0, 0.0, 0.0, double(head))));
+#else
     double t[4] = {double(head), 0.0, 0.0, 0.0};
     ownsFastBlocks_32f(src + h, len - h, t);
     *sum = (t[0] + t[1]) + (t[2] + t[3]);
+#endif
 }
 
 void ownsSumAccurate_32fc(const Zyl32fc* src, int64_t len, double sum[2])
@@ -288,10 +341,17 @@ void ownsSumFast_32fc(const Zyl32fc* src, int64_t len, double sum[2])
     for (int64_t k = 0; k < h; ++k)
         head[k & 1] += f[k];
     // Total j holds part (h + j) mod 2, like lane j of every block.
+#if defined(__AVX2__)
+    const __m256d T = ownsFastBlocksV(f + h, n - h, _mm256_set_pd(0.0, 0.0, double(head[(h & 1) ^ 1]), double(head[h & 1])));
+    const __m128d parts = _mm_add_pd(_mm256_castpd256_pd128(T), _mm256_extractf128_pd(T, 1)); // t0 + t2, t1 + t3
+    sum[h & 1] = _mm_cvtsd_f64(parts);
+    sum[(h & 1) ^ 1] = _mm_cvtsd_f64(_mm_unpackhi_pd(parts, parts));
+#else
     double t[4] = {double(head[h & 1]), double(head[(h & 1) ^ 1]), 0.0, 0.0};
     ownsFastBlocks_32f(f + h, n - h, t);
     sum[h & 1] = t[0] + t[2];
     sum[(h & 1) ^ 1] = t[1] + t[3];
+#endif
 }
 
 void ownsSumKernel_64f(const double* src, int64_t len, double* sum)
