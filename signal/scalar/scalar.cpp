@@ -1,6 +1,7 @@
 #include "signal/scalar/scalar.h"
 
 #include "signal/fp/fpcontrol.h"
+#include "vmath/frame/frame.h"
 
 #include <bit>
 #include <cmath>
@@ -339,4 +340,19 @@ int32_t ownsReduceArgPi4_80f(const long double* x, int32_t offset, double* reduc
     reduced[0] = double(r);
     reduced[1] = double(r - (long double)reduced[0]);
     return n + offset;
+}
+
+// ---- two-argument arctangent -------------------------------------------------------------
+
+int32_t ownsAtan2Scalar_32f(const float* y, const float* x, float* result)
+{
+    if (std::isnan(*y) || std::isnan(*x)) {
+        *result = *y + *x;
+        return 0;
+    }
+    // 64-bit significands and rounding to nearest for the work; the caller's
+    // x87 environment comes back whole.
+    const VmX87Guard<VmX87Rule::ExtendedNearest> x87;
+    *result = float(std::atan2((long double)*y, (long double)*x));
+    return 0;
 }

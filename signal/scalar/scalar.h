@@ -39,3 +39,10 @@ void ownsTanCotExt_64f(double x, double* out, int mode);
 // rounded down to even, so -pi/4 <= r < pi/4) as a rounded double and its
 // remainder; r keeps well over 64 significant bits.
 int32_t ownsReduceArgPi4_80f(const long double* x, int32_t offset, double* reduced);
+
+// atan2(y, x) of single-precision values, the angle of (x, y) in -pi..pi,
+// rounded once to single precision from an extended-precision value
+// (correctly rounded but for arguments within about 2^-40 of a rounding
+// boundary); a NaN in either gives y + x; signed zeros and infinities as
+// C's atan2. Returns 0.
+int32_t ownsAtan2Scalar_32f(const float* y, const float* x, float* result);

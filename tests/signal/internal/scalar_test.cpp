@@ -214,3 +214,54 @@ TEST(ScalarRoutines, ExtendedKeepsTheControlWord)
     EXPECT_EQ(got[0], want[0]);
     EXPECT_EQ(got[1], want[1]);
 }
+
+TEST(ScalarRoutines, Atan2Values)
+{
+    struct C {
+        float y, x, want;
+    } cases[] = {
+        {1, 1, 0.7853982f},   {1, -1, 2.3561945f}, {0, -1, float(M_PI)},     {-0.0f, -1, -float(M_PI)},
+        {0, -0.0f, float(M_PI)}, {-0.0f, 0, -0.0f}, {1, 0, float(M_PI / 2)}, {1e-30f, 1, 1e-30f},
+        {1e30f, -1, float(M_PI / 2)},
+        {std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(), float(3 * M_PI / 4)},
+    };
+    for (const auto& c : cases) {
+        float r = 7;
+        EXPECT_EQ(ownsAtan2Scalar_32f(&c.y, &c.x, &r), 0);
+        EXPECT_EQ(bitsOf(r), bitsOf(c.want)) << c.y << " " << c.x;
+    }
+    const float nan = std::nanf(""), one = 1;
+    float r;
+    ownsAtan2Scalar_32f(&nan, &one, &r);
+    EXPECT_TRUE(std::isnan(r));
+    ownsAtan2Scalar_32f(&one, &nan, &r);
+    EXPECT_TRUE(std::isnan(r));
+}
+
+#if defined(ZYL_HAVE_MPFR)
+// Correctly rounded to single precision around the quotients where a table
+// method would switch, and over random arguments.
+TEST(ScalarRoutines, Atan2CorrectlyRounded)
+{
+    std::mt19937_64 g(11);
+    std::uniform_real_distribution<double> u(-1, 1);
+    for (int i = 0; i < 20000; ++i) {
+        float y, x;
+        if (i < 500) {
+            const double q[] = {0.125, 0.1875, 0.25, 1.0, 1.5};
+            x = float(u(g) * 100);
+            y = float(x * q[i % 5] * (1 + 1e-7 * (i % 11 - 5)));
+        } else {
+            y = float(std::ldexp(u(g), int(g() % 60) - 30));
+            x = float(std::ldexp(u(g), int(g() % 60) - 30));
+        }
+        float r;
+        ownsAtan2Scalar_32f(&y, &x, &r);
+        vmtest::VmRef a(100), b(100), e(100);
+        mpfr_set_flt(a, y, MPFR_RNDN);
+        mpfr_set_flt(b, x, MPFR_RNDN);
+        mpfr_atan2(e, a, b, MPFR_RNDN);
+        ASSERT_EQ(bitsOf(r), bitsOf(mpfr_get_flt(e, MPFR_RNDN))) << y << " " << x;
+    }
+}
+#endif
