@@ -241,7 +241,7 @@ void ownsFastBlocks_32f(const float* p, int64_t n, double* t)
 // Off a 4-byte boundary: four sums per part over groups of four elements.
 void ownsSumMisaligned_32fc(const Zyl32fc* src, int64_t len, double out[2])
 {
-    const float* f = &src->re;
+    const float* f = reinterpret_cast<const float*>(src);
     double u[2][4] = {};
     const int64_t groups = len / 4;
     for (int64_t g = 0; g < groups; ++g)
@@ -321,7 +321,7 @@ void ownsSumAccurate_32fc(const Zyl32fc* src, int64_t len, double sum[2])
     if (!ownsOn4(src))
         ownsSumMisaligned_32fc(src, len, sum);
     else
-        ownsAccurateRun_32f(&src->re, 2 * len, sum);
+        ownsAccurateRun_32f(reinterpret_cast<const float*>(src), 2 * len, sum);
 }
 
 void ownsSumFast_32fc(const Zyl32fc* src, int64_t len, double sum[2])
@@ -334,7 +334,7 @@ void ownsSumFast_32fc(const Zyl32fc* src, int64_t len, double sum[2])
         ownsSumMisaligned_32fc(src, len, sum);
         return;
     }
-    const float* f = &src->re;
+    const float* f = reinterpret_cast<const float*>(src);
     const int64_t n = 2 * len;
     const int64_t h = ownsMin(ownsHeadCount(f, 4), n);
     float head[2] = {0.0f, 0.0f};
@@ -384,7 +384,7 @@ void ownsSumKernel_64fc(const Zyl64fc* src, int64_t len, double sum[2])
         sum[0] = sum[1] = 0.0;
         return;
     }
-    const double* d = &src->re;
+    const double* d = reinterpret_cast<const double*>(src);
     const int64_t n = 2 * len;
     double s[16] = {};
     int64_t h = 0;
