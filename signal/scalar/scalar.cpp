@@ -174,30 +174,50 @@ float ownsSqrtStub_32f(float x)
 
 // ---- table-driven sine and cosine -----------------------------------------------------
 
+namespace {
+
+// What both kernels need of x: the reduced argument r + rr, t = r^2, the
+// table entry of j and the two short polynomials.
+struct TableTerms {
+    double Cj, Sj, sinLo, cosLo, r, rr, t, Pc, Ps;
+};
+
+inline TableTerms ownsTableTerms(double x)
+{
+    const Reduced64 d = ownsReducePi64(x);
+    const double* tb = kSinCosPi64[d.j];
+    const double t = d.r * d.r;
+    return {tb[0], tb[1], tb[2], tb[3], d.r, d.rr, t, std::fma(std::fma(kC4, t, kC3), t, kC2),
+            std::fma(std::fma(kS4, t, kS3), t, kS2)};
+}
+
+// Outside the kernels' domain (|x| >= 2^20, Inf, NaN): the extended routine,
+// NaN for non-finite arguments; mode 1 the cosine, 2 the sine.
+inline double ownsOutsideDomain(double x, int mode)
+{
+    if (!std::isfinite(x))
+        return x * -0.0;
+    double out[2];
+    ownsSinCosExt_64f(x, out, mode);
+    return out[mode >> 1];
+}
+
+} // namespace
+
 double ownsCosScalar_64f(double x)
 {
     const unsigned e = ownsTop16(x);
     if (e < 0x3df0)
         return std::fma(-x, x, 1.0);
-    if (e >= 0x4130) { // outside the kernel's domain
-        if (!std::isfinite(x))
-            return x * -0.0;
-        double out[2];
-        ownsSinCosExt_64f(x, out, 1);
-        return out[0];
-    }
-    const Reduced64 d = ownsReducePi64(x);
-    const double* tb = kSinCosPi64[d.j];
-    const double Cj = tb[0], Sj = tb[1], sinLo = tb[2], cosLo = tb[3];
-    const double r = d.r, rr = d.rr, t = r * r;
-    const double Pc = std::fma(std::fma(kC4, t, kC3), t, kC2);
-    const double Ps = std::fma(std::fma(kS4, t, kS3), t, kS2);
-    const double H = std::fma(-Sj, r, Cj);
-    const double e1 = std::fma(Sj, r, H - Cj);
-    double low = std::fma(-std::fma(Cj, r, Sj), rr, cosLo);
-    low = std::fma(-r, sinLo, low) - e1;
-    const double X = std::fma(r * Sj, Ps, -(Cj * Pc));
-    return std::fma(-t, X, low) + H;
+    if (e >= 0x4130)
+        return ownsOutsideDomain(x, 1);
+    const TableTerms k = ownsTableTerms(x);
+    const double H = std::fma(-k.Sj, k.r, k.Cj);
+    const double e1 = std::fma(k.Sj, k.r, H - k.Cj);
+    double low = std::fma(-std::fma(k.Cj, k.r, k.Sj), k.rr, k.cosLo);
+    low = std::fma(-k.r, k.sinLo, low) - e1;
+    const double X = std::fma(k.r * k.Sj, k.Ps, -(k.Cj * k.Pc));
+    return std::fma(-k.t, X, low) + H;
 }
 
 double ownsSinScalar_64f(double x)
@@ -205,26 +225,16 @@ double ownsSinScalar_64f(double x)
     const unsigned e = ownsTop16(x);
     if (e < 0x3df0)
         return std::copysign(std::fma(-x, 0x1p-64, x), x);
-    if (e >= 0x4130) {
-        if (!std::isfinite(x))
-            return x * -0.0;
-        double out[2];
-        ownsSinCosExt_64f(x, out, 2);
-        return out[1];
-    }
-    const Reduced64 d = ownsReducePi64(x);
-    const double* tb = kSinCosPi64[d.j];
-    const double Cj = tb[0], Sj = tb[1], sinLo = tb[2], cosLo = tb[3];
-    const double r = d.r, rr = d.rr, t = r * r;
-    const double Pc = std::fma(std::fma(kC4, t, kC3), t, kC2);
-    const double Ps = std::fma(std::fma(kS4, t, kS3), t, kS2);
-    const double H = std::fma(Cj, r, Sj);
-    const double D = std::fma(-Sj, r, Cj);
-    const double e1 = std::fma(Cj, r, Sj - H);
-    double low = std::fma(D, rr, sinLo);
-    low = std::fma(r, cosLo, low) + e1;
-    const double Y = std::fma(Pc, Sj, (r * Cj) * Ps);
-    return std::fma(t, Y, low) + H;
+    if (e >= 0x4130)
+        return ownsOutsideDomain(x, 2);
+    const TableTerms k = ownsTableTerms(x);
+    const double H = std::fma(k.Cj, k.r, k.Sj);
+    const double D = std::fma(-k.Sj, k.r, k.Cj);
+    const double e1 = std::fma(k.Cj, k.r, k.Sj - H);
+    double low = std::fma(D, k.rr, k.sinLo);
+    low = std::fma(k.r, k.cosLo, low) + e1;
+    const double Y = std::fma(k.Pc, k.Sj, (k.r * k.Cj) * k.Ps);
+    return std::fma(k.t, Y, low) + H;
 }
 
 // |x| < 90112: the pattern with the sign and the low 49 bits cleared is
@@ -236,26 +246,12 @@ inline bool ownsTablePath(double x)
 
 double ownsCosAnyArg_64f(double x)
 {
-    if (ownsTablePath(x))
-        return ownsCosScalar_64f(x);
-    if (std::isfinite(x)) {
-        double out[2];
-        ownsSinCosExt_64f(x, out, 1);
-        return out[0];
-    }
-    return x * -0.0;
+    return ownsTablePath(x) ? ownsCosScalar_64f(x) : ownsOutsideDomain(x, 1);
 }
 
 double ownsSinAnyArg_64f(double x)
 {
-    if (ownsTablePath(x))
-        return ownsSinScalar_64f(x);
-    if (std::isfinite(x)) {
-        double out[2];
-        ownsSinCosExt_64f(x, out, 2);
-        return out[1];
-    }
-    return x * -0.0;
+    return ownsTablePath(x) ? ownsSinScalar_64f(x) : ownsOutsideDomain(x, 2);
 }
 
 // ---- extended precision -----------------------------------------------------------------
