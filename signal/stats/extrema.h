@@ -87,8 +87,11 @@ T ownsExtremeValue(const T* x, int64_t n)
                 const T v = ownsExtremeKey<E>(x[i + k]);
                 p[k] = ownsBetter<E>(p[k], v) ? p[k] : v;
             }
-        for (int k = 0; k < W; ++k)
-            r = ownsBetter<E>(r, p[k]) ? r : p[k];
+        // A tree over the partials (the loops vectorise).
+        for (int w = W / 2; w >= 1; w /= 2)
+            for (int k = 0; k < w; ++k)
+                p[k] = ownsBetter<E>(p[k], p[k + w]) ? p[k] : p[k + w];
+        r = p[0];
     }
     for (; i < n; ++i) {
         const T v = ownsExtremeKey<E>(x[i]);
@@ -147,8 +150,10 @@ T ownsBlockBest(const T* x, int64_t n)
                 const T v = ownsExtremeKey<E>(x[i + k]);
                 p[k] = ownsBetter<E>(v, p[k]) ? v : p[k];
             }
-        for (int k = 0; k < W; ++k)
-            r = ownsBetter<E>(p[k], r) ? p[k] : r;
+        for (int w = W / 2; w >= 1; w /= 2)
+            for (int k = 0; k < w; ++k)
+                p[k] = ownsBetter<E>(p[k + w], p[k]) ? p[k + w] : p[k];
+        r = p[0];
     }
     for (; i < n; ++i) {
         const T v = ownsExtremeKey<E>(x[i]);
@@ -196,6 +201,19 @@ template <Extreme E, class T>
 void ownsExtremeIndex(const T* x, int64_t n, T* key, int64_t* pos)
 {
     T best = ownsExtremeKey<E>(x[0]);
+    if (n <= 32) { // short vectors: one pass keeping the position
+        int64_t at = 0;
+        for (int64_t i = 1; i < n; ++i) {
+            const T v = ownsExtremeKey<E>(x[i]);
+            if (ownsBetter<E>(v, best)) {
+                best = v;
+                at = i;
+            }
+        }
+        *key = best;
+        *pos = at;
+        return;
+    }
     int64_t block = -1;
     for (int64_t b = 0; b < n; b += kExtremeBlock) {
         const int64_t m = n - b < kExtremeBlock ? n - b : kExtremeBlock;
