@@ -1,6 +1,6 @@
-// Vector loads and stores of the memory workers, and the copies and fills of
-// a few bytes that the exports run inline (a call into the workers would cost
-// more than the work itself at these sizes).
+// Vector loads and stores of the memory workers, the copies and fills of a
+// few bytes, and the vector kernels' loops, all inline: the exports run them
+// without a call, which at these sizes would cost a good part of the work.
 #pragma once
 
 #include <immintrin.h>

@@ -246,7 +246,7 @@ ZYLSIGNAL_API StatusCode zylsMove_64fc(const Zyl64fc* pSrc, Zyl64fc* pDst, int32
 ZYLSIGNAL_API ZYL_SHORT_CALL_ENTRY StatusCode zylsSet_8u(uint8_t val, uint8_t* pDst, int32_t len)
 {
     return ownsSetElems(val, pDst, len, [&] {
-        if (len > 2097152)
+        if (__builtin_expect(len > 2097152, 0))
             ownsSetLarge_8u(val, pDst, len);
         else
             ownsFillPattern<1>(ownsBroadcast(val), pDst, size_t(len));
@@ -257,7 +257,7 @@ ZYLSIGNAL_API StatusCode zylsSet_16s(int16_t val, int16_t* pDst, int32_t len)
 {
     const uint16_t bits = static_cast<uint16_t>(val);
     return ownsSetElems(bits, pDst, len, [&] {
-        if (len > 1048576)
+        if (__builtin_expect(len > 1048576, 0))
             ownsSetLarge_16s(bits, pDst, len);
         else
             ownsFillPattern<2>(ownsBroadcast(bits), reinterpret_cast<uint8_t*>(pDst), size_t(len) * 2);
@@ -268,7 +268,7 @@ ZYLSIGNAL_API StatusCode zylsSet_32s(int32_t val, int32_t* pDst, int32_t len)
 {
     const uint32_t bits = static_cast<uint32_t>(val);
     return ownsSetElems(bits, pDst, len, [&] {
-        if (len > 524288)
+        if (__builtin_expect(len > 524288, 0))
             ownsSetLarge_32s(bits, pDst, len);
         else
             ownsFillPattern<4>(ownsBroadcast(bits), reinterpret_cast<uint8_t*>(pDst), size_t(len) * 4);
@@ -279,7 +279,7 @@ ZYLSIGNAL_API StatusCode zylsSet_32f(float val, float* pDst, int32_t len)
 {
     const uint32_t bits = ownsBits32(val);
     return ownsSetElems(bits, pDst, len, [&] {
-        if (len > 524288)
+        if (__builtin_expect(len > 524288, 0))
             ownsSetLarge_32s(bits, pDst, len);
         else
             ownsFillPattern<4>(ownsBroadcast(bits), reinterpret_cast<uint8_t*>(pDst), size_t(len) * 4);

@@ -25,7 +25,7 @@ inline void ownsCopyBody(const void* src, void* dst, int64_t bytes)
             ownsCopyUpTo64(s, d, n);
     } else if (__builtin_expect(n <= 256, 1)) {
         ownsCopy65To256(s, d, n);
-    } else if (n < 32768) {
+    } else if (__builtin_expect(n < 32768, 1)) {
         ownsCopyOver256(s, d, n);
     } else {
         ownsCopyBytes(src, dst, bytes);
@@ -55,7 +55,7 @@ inline void ownsZeroBody(T* dst, int64_t n)
     }
     // The vector kernel's loop inline (the zero pattern fits any element).
     constexpr size_t kernelLimit = sizeof(T) == 1 ? 32768 : 2097152;
-    if (bytes > kernelLimit)
+    if (__builtin_expect(bytes > kernelLimit, 0))
         ownsZeroBytes(dst, int64_t(bytes));
     else
         ownsFillPattern<1>(z, d, bytes);
