@@ -113,7 +113,8 @@ bool ownsMagnitudeGroups_32fc(const float* p, float* dst, int64_t len)
 // Short vectors check their parts on the way so that the guard can be told
 // the data was quiet: there the second look at the control register costs
 // more than the check. From 25 elements on the check costs more.
-void ownsMagnitude_32fc(const Zyl32fc* src, float* dst, int64_t len)
+// Inlined into its one export.
+inline __attribute__((always_inline)) void ownsMagnitude_32fc(const Zyl32fc* src, float* dst, int64_t len)
 {
     MagnitudeFpGuard guard;
     const float* p = &src[0].re;
@@ -228,7 +229,9 @@ ZYLSIGNAL_API StatusCode zylsMagnitude_16s_Sfs(const int16_t* pSrcRe, const int1
     ownsMagnitude_16s_Sfs(pSrcRe, pSrcIm, pDst, len, scaleFactor);
     return StatusOk;
 }
-ZYLSIGNAL_API StatusCode zylsMagnitude_32fc(const Zyl32fc* pSrc, float* pDst, int32_t len)
+// The kernel runs inline and the export starts on a 64-byte boundary: at a
+// few elements the call is mostly its fixed costs.
+ZYLSIGNAL_API __attribute__((aligned(64))) StatusCode zylsMagnitude_32fc(const Zyl32fc* pSrc, float* pDst, int32_t len)
 {
     if (const StatusCode st = ownsCheckVector(pSrc, pDst, len))
         return st;

@@ -47,10 +47,10 @@ StatusCode ownsMulReal(const F* a, const F* b, F* d, int32_t len)
 // stored (so an in-place call still reads the original values), the
 // elements it shares with the vector before it written twice with the same
 // products. Every element is one rounded product whatever the path.
-void ownsMul_32f(const float* a, const float* b, float* d, int64_t n)
+inline void ownsMul_32f(const float* a, const float* b, float* d, int64_t n)
 {
 #if defined(__AVX2__) && defined(__FMA__)
-    if (n >= 8) {
+    if (__builtin_expect(n >= 8, 1)) {
         const int64_t last = n - 8;
         const __m256 tail = _mm256_mul_ps(_mm256_loadu_ps(a + last), _mm256_loadu_ps(b + last));
         int64_t i = 0;
@@ -256,13 +256,25 @@ extern "C" {
 
 // ---- floating point -----------------------------------------------------------------
 
-ZYLSIGNAL_API StatusCode zylsMul_32f(const float* pSrc1, const float* pSrc2, float* pDst, int32_t len)
+// The product of two short vectors is a few instructions: each form has the
+// kernel inline, and the two-source form starts on a 64-byte boundary.
+ZYLSIGNAL_API __attribute__((aligned(64))) StatusCode zylsMul_32f(const float* pSrc1, const float* pSrc2, float* pDst, int32_t len)
 {
-    return ownsMulVector<float, ownsMul_32f>(pSrc1, pSrc2, pDst, len);
+    if (!pSrc1 || !pSrc2 || !pDst)
+        return StatusNullPointer;
+    if (len < 1)
+        return StatusBadSize;
+    ownsMul_32f(pSrc1, pSrc2, pDst, len);
+    return StatusOk;
 }
 ZYLSIGNAL_API StatusCode zylsMul_32f_I(const float* pSrc, float* pSrcDst, int32_t len)
 {
-    return ownsMulVector<float, ownsMul_32f>(pSrc, pSrcDst, pSrcDst, len);
+    if (!pSrc || !pSrcDst)
+        return StatusNullPointer;
+    if (len < 1)
+        return StatusBadSize;
+    ownsMul_32f(pSrc, pSrcDst, pSrcDst, len);
+    return StatusOk;
 }
 ZYLSIGNAL_API StatusCode zylsMul_64f(const double* pSrc1, const double* pSrc2, double* pDst, int32_t len)
 {
