@@ -256,8 +256,8 @@ extern "C" {
 
 // ---- floating point -----------------------------------------------------------------
 
-// The product of two short vectors is a few instructions: each form has the
-// kernel inline, and the two-source form starts on a 64-byte boundary.
+// The product of two short vectors is a few instructions: the kernel runs
+// inline and the export starts on a 64-byte boundary.
 ZYLSIGNAL_API __attribute__((aligned(64))) StatusCode zylsMul_32f(const float* pSrc1, const float* pSrc2, float* pDst, int32_t len)
 {
     if (!pSrc1 || !pSrc2 || !pDst)
@@ -269,12 +269,7 @@ ZYLSIGNAL_API __attribute__((aligned(64))) StatusCode zylsMul_32f(const float* p
 }
 ZYLSIGNAL_API StatusCode zylsMul_32f_I(const float* pSrc, float* pSrcDst, int32_t len)
 {
-    if (!pSrc || !pSrcDst)
-        return StatusNullPointer;
-    if (len < 1)
-        return StatusBadSize;
-    ownsMul_32f(pSrc, pSrcDst, pSrcDst, len);
-    return StatusOk;
+    return zylsMul_32f(pSrc, pSrcDst, pSrcDst, len);
 }
 ZYLSIGNAL_API StatusCode zylsMul_64f(const double* pSrc1, const double* pSrc2, double* pDst, int32_t len)
 {
