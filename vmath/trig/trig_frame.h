@@ -15,9 +15,30 @@
 #pragma once
 
 #include "vmath/frame/fpbits.h"
-#include "vmath/frame/frame.h"
+#include "vmath/frame/driver.h"
 
 #include <cstring>
+
+// Calls body(base, n) for the blocks of B elements, n a compile-time B, then
+// once for the last len mod B elements with n a plain int.
+template <int B, class Body>
+inline void ownVmTrigForEachBlock(int64_t len, Body&& body)
+{
+    const int64_t full = int64_t(len) & ~int64_t(B - 1);
+    for (int64_t base = 0; base < full; base += B)
+        body(base, std::integral_constant<int, B>{});
+    if (full < len)
+        body(full, int(len - full));
+}
+
+template <class N>
+inline bool ownVmTrigAnyLane(const int32_t* flag, N n)
+{
+    int32_t any = 0;
+    for (int i = 0; i < int(n); ++i)
+        any |= flag[i];
+    return any != 0;
+}
 
 // One source, one destination.
 //   mainPass(const T* x, T* y, int32_t* big, int n)  main path of n lanes, and
@@ -30,12 +51,12 @@ StatusCode ownVmTrigRun1(const T* src, T* dst, int64_t len, const int32_t* word,
                          LargePass largePass, Special special)
 {
     StatusCode status = StatusOk;
-    ownVmForEachBlock<B>(len, [&](int64_t base, auto n) {
+    ownVmTrigForEachBlock<B>(len, [&](int64_t base, auto n) {
         alignas(64) T y[B];
         alignas(64) int32_t big[B];
         const T* s = src + base;
         mainPass(s, y, big, int(n));
-        if (ownVmAnyLane(big, n)) {
+        if (ownVmTrigAnyLane(big, n)) {
             alignas(64) T x[B];
             alignas(64) T z[B];
             for (int i = 0; i < int(n); ++i)
@@ -46,7 +67,7 @@ StatusCode ownVmTrigRun1(const T* src, T* dst, int64_t len, const int32_t* word,
             // Infinities and NaNs, found without a branch per lane.
             for (int i = 0; i < int(n); ++i)
                 big[i] = ownVmIsNonFinite(x[i]) ? -1 : 0;
-            const int last = ownVmAnyLane(big, n) ? int(n) : 0;
+            const int last = ownVmTrigAnyLane(big, n) ? int(n) : 0;
             for (int i = 0; i < last; ++i) {
                 if (!big[i])
                     continue;
@@ -97,13 +118,13 @@ StatusCode ownVmTrigRun2(const T* src, int64_t len, MainPass mainPass, LargePass
                          Store store, Put put, Get get, Call report)
 {
     StatusCode status = StatusOk;
-    ownVmForEachBlock<B>(len, [&](int64_t base, auto n) {
+    ownVmTrigForEachBlock<B>(len, [&](int64_t base, auto n) {
         alignas(64) T y1[B];
         alignas(64) T y2[B];
         alignas(64) int32_t big[B];
         const T* s = src + base;
         mainPass(s, y1, y2, big, int(n));
-        if (ownVmAnyLane(big, n)) {
+        if (ownVmTrigAnyLane(big, n)) {
             alignas(64) T x[B];
             alignas(64) T z1[B];
             alignas(64) T z2[B];
@@ -116,7 +137,7 @@ StatusCode ownVmTrigRun2(const T* src, int64_t len, MainPass mainPass, LargePass
             }
             for (int i = 0; i < int(n); ++i)
                 big[i] = ownVmIsNonFinite(x[i]) ? -1 : 0;
-            const int last = ownVmAnyLane(big, n) ? int(n) : 0;
+            const int last = ownVmTrigAnyLane(big, n) ? int(n) : 0;
             for (int i = 0; i < last; ++i) {
                 if (!big[i])
                     continue;
