@@ -339,6 +339,14 @@ ZYLVMATH_API StatusCode zylsHypot_64f_A26(const double* pSrc1, const double* pSr
 
 /* ---- Powers ------------------------------------------------------------- */
 
+/* pDst[i] = pSrc1[i] raised to pSrc2[i]. */
+ZYLVMATH_API StatusCode zylsPow_32f_A21(const float* pSrc1, const float* pSrc2, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsPow_32f_A24(const float* pSrc1, const float* pSrc2, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsPow_32f_A11(const float* pSrc1, const float* pSrc2, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsPow_64f_A50(const double* pSrc1, const double* pSrc2, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsPow_64f_A53(const double* pSrc1, const double* pSrc2, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsPow_64f_A26(const double* pSrc1, const double* pSrc2, double* pDst, int32_t len);
+
 /* (end of: Powers) */
 
 /* ---- Inverse trigonometric functions ------------------------------------ */
