@@ -86,3 +86,10 @@ extern const VmFunctionRecord<VmKernel2<Zyl32fc>> ownVmRecordPow_32fc;
 extern const VmFunctionRecord<VmKernel2<Zyl64fc>> ownVmRecordPow_64fc;
 extern const VmFunctionRecord<VmKernelPowx<Zyl32fc>> ownVmRecordPowx_32fc;
 extern const VmFunctionRecord<VmKernelPowx_64fc> ownVmRecordPowx_64fc;
+
+// The forwarding routines of the three 64fc constant-exponent exports:
+// each copies the exponent and calls slot 0, 1 or 2 of the record with the
+// address of its copy.
+StatusCode ownsVmCallPowx_64fc_A50(const Zyl64fc* src, const Zyl64fc* exponent, Zyl64fc* dst, int32_t len);
+StatusCode ownsVmCallPowx_64fc_A53(const Zyl64fc* src, const Zyl64fc* exponent, Zyl64fc* dst, int32_t len);
+StatusCode ownsVmCallPowx_64fc_A26(const Zyl64fc* src, const Zyl64fc* exponent, Zyl64fc* dst, int32_t len);
