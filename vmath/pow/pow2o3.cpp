@@ -38,11 +38,13 @@ inline auto ownVmPow2o3Test_32f(F x, F)
     return vgts((vbits(x) & 0x7FFFFFFFu) - 0x80800000u, U(0xFEFFFFFFu));
 }
 
-// m, q, r of a normal x (either sign).
+// q and r of a normal x (either sign). The mask keeps r in 0..2 on the
+// flagged lanes too (exponent field 0 or 255), whose table reads must stay
+// inside the tables.
 template <class U>
 inline void ownVmPow2o3Split_32f(U bx, U& q, U& r)
 {
-    const U n = vshr<23>(bx & 0x7FFFFFFFu) - 1u;
+    const U n = (vshr<23>(bx & 0x7FFFFFFFu) - 1u) & 0xFFu;
     q = vshr<14>(vshl<12>(n) + vshl<10>(n) + vshl<8>(n) + vshl<6>(n) + vshl<4>(n) + vshl<2>(n) + vshl<1>(n)); // (5462 n) >> 14
     r = n - (vshl<1>(q) + q);
 }
