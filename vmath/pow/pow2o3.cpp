@@ -32,7 +32,7 @@ constexpr VmPlan kPlan{.block = 32, .fill = 0.75};
 
 // Zero, subnormal, infinite or NaN (either sign).
 template <class F>
-inline auto ownVmPow2o3Test_32f(F x, F)
+[[gnu::always_inline]] inline auto ownVmPow2o3Test_32f(F x, F)
 {
     using U = typename VmBitsOf<F>::type;
     return vgts((vbits(x) & 0x7FFFFFFFu) - 0x80800000u, U(0xFEFFFFFFu));
@@ -42,7 +42,7 @@ inline auto ownVmPow2o3Test_32f(F x, F)
 // flagged lanes too (exponent field 0 or 255), whose table reads must stay
 // inside the tables.
 template <class U>
-inline void ownVmPow2o3Split_32f(U bx, U& q, U& r)
+[[gnu::always_inline]] inline void ownVmPow2o3Split_32f(U bx, U& q, U& r)
 {
     const U n = (vshr<23>(bx & 0x7FFFFFFFu) - 1u) & 0xFFu;
     q = vshr<14>(vshl<12>(n) + vshl<10>(n) + vshl<8>(n) + vshl<6>(n) + vshl<4>(n) + vshl<2>(n) + vshl<1>(n)); // (5462 n) >> 14
@@ -51,7 +51,7 @@ inline void ownVmPow2o3Split_32f(U bx, U& q, U& r)
 
 // 2^(2r/3) S for r = 0, 1, 2.
 template <class F, class U>
-inline F ownVmPow2o3Scale_32f(U q, U r)
+[[gnu::always_inline]] inline F ownVmPow2o3Scale_32f(U q, U r)
 {
     const F S = vfloat(vshl<24>(q) + 0x15800000u);
     const F t = vsel(veq(r, U(1u)), F(vmPowF(0x3FCB2FF5u)), vsel(veq(r, U(2u)), F(vmPowF(0x40214518u)), F(1.0f)));
@@ -59,7 +59,7 @@ inline F ownVmPow2o3Scale_32f(U q, U r)
 }
 
 template <class F>
-inline F ownVmPow2o3Lane_32f_A21(F x)
+[[gnu::always_inline]] inline F ownVmPow2o3Lane_32f_A21(F x)
 {
     using U = typename VmBitsOf<F>::type;
     const U bx = vbits(x);
@@ -77,7 +77,7 @@ inline F ownVmPow2o3Lane_32f_A21(F x)
 }
 
 template <class F>
-inline F ownVmPow2o3Lane_32f_A11(F x)
+[[gnu::always_inline]] inline F ownVmPow2o3Lane_32f_A11(F x)
 {
     using U = typename VmBitsOf<F>::type;
     const U bx = vbits(x);
@@ -91,7 +91,7 @@ inline F ownVmPow2o3Lane_32f_A11(F x)
 }
 
 template <class F>
-inline F ownVmPow2o3Lane_32f_A24(F x)
+[[gnu::always_inline]] inline F ownVmPow2o3Lane_32f_A24(F x)
 {
     using U = typename VmBitsOf<F>::type;
     const U bx = vbits(x);
@@ -100,11 +100,13 @@ inline F ownVmPow2o3Lane_32f_A24(F x)
     const F m = vfloat((bx & 0x007FFFFFu) | 0x3F800000u);
     const U j = vshr<18>(bx & 0x007C0000u);
     const F c = vfloat((bx & 0x007C0000u) | 0x3F820000u);
-    const F t = (c - m) * vgather(vmPowRcpNeg_32f, j); // (m - c_j) / c_j
+    const F t = (c - m) * vtab(vmPowRcpNeg_32f, j); // (m - c_j) / c_j
     const U k = vshl<1>(vshl<5>(r) + j);
     const F S = vfloat(vshl<24>(q) + 0x15800000u);
-    const F H = vgather(&vmPow2o3Table_32f[0].hi, k) * S;
-    const F L = vgather(&vmPow2o3Table_32f[0].lo, k) * S;
+    F hi, lo;
+    vtabPair(&vmPow2o3Table_32f[0].hi, k, hi, lo);
+    const F H = hi * S;
+    const F L = lo * S;
     const F p = vfma(vfma(F(vmPowF(0x3D4A4F63u)), t, F(vmPowF(0xBDE39149u))), t, F(vmPowF(0x3F2AAAABu)));
     return vfma(p, H * t, L) + H;
 }
@@ -112,7 +114,7 @@ inline F ownVmPow2o3Lane_32f_A24(F x)
 // ---- double precision ----------------------------------------------------------------------
 
 template <class D>
-inline auto ownVmPow2o3Test_64f(D x, D)
+[[gnu::always_inline]] inline auto ownVmPow2o3Test_64f(D x, D)
 {
     using L = typename VmBitsOf<D>::type;
     const L a = vbits(x) & 0x7FFFFFFFFFFFFFFFul;
@@ -122,7 +124,7 @@ inline auto ownVmPow2o3Test_64f(D x, D)
 enum class Variant { A50, A53, A26 };
 
 template <Variant V, class D>
-inline D ownVmPow2o3Lane_64f(D x)
+[[gnu::always_inline]] inline D ownVmPow2o3Lane_64f(D x)
 {
     using L = typename VmBitsOf<D>::type;
     const L bx = vbits(x);
@@ -132,10 +134,12 @@ inline D ownVmPow2o3Lane_64f(D x)
     const D m = vdouble((bx & 0x000FFFFFFFFFFFFFul) | 0x3FF0000000000000ul);
     const L j = vshr<47>(bx & 0x000F800000000000ul);
     const D c = vdouble((bx & 0x000F800000000000ul) | 0x3FF0400000000000ul);
-    const D t = (c - m) * vgather(vmPowRcpNeg_64f, j);
+    const D t = (c - m) * vtab(vmPowRcpNeg_64f, j);
     const L k = vshl<1>(vshl<5>(r) + j);
     const D S = vdouble(vshl<53>(q) + 0x1550000000000000ul);
-    const D H = vgather(&vmPow2o3Table_64f[0].hi, k) * S;
+    D hi, lo;
+    vtabPair(&vmPow2o3Table_64f[0].hi, k, hi, lo);
+    const D H = hi * S;
     if constexpr (V == Variant::A50) {
         D p = vfma(D(vmPowD(0xBF8C6A85E62359ABul)), t, D(vmPowD(0x3F93AB53150873BCul)));
         p = vfma(p, t, D(vmPowD(0xBF9D7F79165BAFAFul)));
@@ -144,7 +148,7 @@ inline D ownVmPow2o3Lane_64f(D x)
         p = vfma(p, t, D(vmPowD(0x3FE5555555555555ul)));
         return p * (H * t) + H;
     } else if constexpr (V == Variant::A53) {
-        const D Lo = vgather(&vmPow2o3Table_64f[0].lo, k) * S;
+        const D Lo = lo * S;
         D p = vfma(D(vmPowD(0x3F85A6EAA3EFFAF7ul)), t, D(vmPowD(0xBF8C69D9BF1D426Ful)));
         p = vfma(p, t, D(vmPowD(0x3F93AA50B1954E55ul)));
         p = vfma(p, t, D(vmPowD(0xBF9D7F791D664B46ul)));
@@ -247,24 +251,24 @@ void ownVmPow2o3Special_64f(const double* px, double* result)
 StatusCode ownVmPow2o3_32f_A21(const float* src, float* dst, int32_t len)
 {
     return ownVmDrive1<kPlan>(src, dst, len, nullptr,
-                              ownVmPackedLanes<float, 2>([](auto x) { return ownVmPow2o3Lane_32f_A21(x); },
-                                                         [](auto x, auto y) { return ownVmPow2o3Test_32f(x, y); }),
+                              ownVmPackedLanes<float, 4>([](auto x) __attribute__((always_inline)) { return ownVmPow2o3Lane_32f_A21(x); },
+                                                         [](auto x, auto y) __attribute__((always_inline)) { return ownVmPow2o3Test_32f(x, y); }),
                               ownVmPow2o3Repair_32f);
 }
 
 StatusCode ownVmPow2o3_32f_A24(const float* src, float* dst, int32_t len)
 {
     return ownVmDrive1<kPlan>(src, dst, len, nullptr,
-                              ownVmPackedLanes<float, 2>([](auto x) { return ownVmPow2o3Lane_32f_A24(x); },
-                                                         [](auto x, auto y) { return ownVmPow2o3Test_32f(x, y); }),
+                              ownVmPackedLanes<float, 4>([](auto x) __attribute__((always_inline)) { return ownVmPow2o3Lane_32f_A24(x); },
+                                                         [](auto x, auto y) __attribute__((always_inline)) { return ownVmPow2o3Test_32f(x, y); }),
                               ownVmPow2o3Repair_32f);
 }
 
 StatusCode ownVmPow2o3_32f_A11(const float* src, float* dst, int32_t len)
 {
     return ownVmDrive1<kPlan>(src, dst, len, nullptr,
-                              ownVmPackedLanes<float, 2>([](auto x) { return ownVmPow2o3Lane_32f_A11(x); },
-                                                         [](auto x, auto y) { return ownVmPow2o3Test_32f(x, y); }),
+                              ownVmPackedLanes<float, 4>([](auto x) __attribute__((always_inline)) { return ownVmPow2o3Lane_32f_A11(x); },
+                                                         [](auto x, auto y) __attribute__((always_inline)) { return ownVmPow2o3Test_32f(x, y); }),
                               ownVmPow2o3Repair_32f);
 }
 
@@ -272,8 +276,8 @@ StatusCode ownVmPow2o3_64f_A50(const double* src, double* dst, int32_t len)
 {
     return ownVmDrive1<kPlan>(
         src, dst, len, nullptr,
-        ownVmPackedLanes<double, 2>([](auto x) { return ownVmPow2o3Lane_64f<Variant::A50>(x); },
-                                    [](auto x, auto y) { return ownVmPow2o3Test_64f(x, y); }),
+        ownVmPackedLanes<double, 4>([](auto x) __attribute__((always_inline)) { return ownVmPow2o3Lane_64f<Variant::A50>(x); },
+                                    [](auto x, auto y) __attribute__((always_inline)) { return ownVmPow2o3Test_64f(x, y); }),
         ownVmPow2o3Repair_64f);
 }
 
@@ -281,8 +285,8 @@ StatusCode ownVmPow2o3_64f_A53(const double* src, double* dst, int32_t len)
 {
     return ownVmDrive1<kPlan>(
         src, dst, len, nullptr,
-        ownVmPackedLanes<double, 2>([](auto x) { return ownVmPow2o3Lane_64f<Variant::A53>(x); },
-                                    [](auto x, auto y) { return ownVmPow2o3Test_64f(x, y); }),
+        ownVmPackedLanes<double, 4>([](auto x) __attribute__((always_inline)) { return ownVmPow2o3Lane_64f<Variant::A53>(x); },
+                                    [](auto x, auto y) __attribute__((always_inline)) { return ownVmPow2o3Test_64f(x, y); }),
         ownVmPow2o3Repair_64f);
 }
 
@@ -290,8 +294,8 @@ StatusCode ownVmPow2o3_64f_A26(const double* src, double* dst, int32_t len)
 {
     return ownVmDrive1<kPlan>(
         src, dst, len, nullptr,
-        ownVmPackedLanes<double, 2>([](auto x) { return ownVmPow2o3Lane_64f<Variant::A26>(x); },
-                                    [](auto x, auto y) { return ownVmPow2o3Test_64f(x, y); }),
+        ownVmPackedLanes<double, 4>([](auto x) __attribute__((always_inline)) { return ownVmPow2o3Lane_64f<Variant::A26>(x); },
+                                    [](auto x, auto y) __attribute__((always_inline)) { return ownVmPow2o3Test_64f(x, y); }),
         ownVmPow2o3Repair_64f);
 }
 

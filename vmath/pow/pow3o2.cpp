@@ -32,7 +32,7 @@ constexpr VmPlan kPlan{.block = 32, .fill = 0.75};
 
 // Outside 0x1D800000..0x69800000 as a signed pattern.
 template <class F>
-inline auto ownVmPow3o2Test_32f(F x, F)
+[[gnu::always_inline]] inline auto ownVmPow3o2Test_32f(F x, F)
 {
     using U = typename VmBitsOf<F>::type;
     const U b = vbits(x);
@@ -41,7 +41,7 @@ inline auto ownVmPow3o2Test_32f(F x, F)
 
 // Upper word outside 0x17900000..0x6A800000 as a signed number.
 template <class D>
-inline auto ownVmPow3o2Test_64f(D x, D)
+[[gnu::always_inline]] inline auto ownVmPow3o2Test_64f(D x, D)
 {
     using L = typename VmBitsOf<D>::type;
     const L b = vbits(x);
@@ -49,14 +49,14 @@ inline auto ownVmPow3o2Test_64f(D x, D)
 }
 
 template <class F>
-inline F ownVmPow3o2Lane(F x)
+[[gnu::always_inline]] inline F ownVmPow3o2Lane(F x)
 {
     return x * vsqrt(x);
 }
 
 // x s + x (sqrt(x) - s), the second term as (x - s^2) s/2.
 template <class F>
-inline F ownVmPow3o2LaneResidual(F x)
+[[gnu::always_inline]] inline F ownVmPow3o2LaneResidual(F x)
 {
     const F s = vsqrt(x);
     const F d = vfma(-s, s, x);
@@ -170,8 +170,8 @@ StatusCode ownVmPow3o2_32f_A21(const float* src, float* dst, int32_t len)
 {
     static constexpr int32_t kWord = 0;
     return ownVmDrive1<kPlan>(src, dst, len, &kWord,
-                              ownVmPackedLanes<float, 2>([](auto x) { return ownVmPow3o2Lane(x); },
-                                                         [](auto x, auto y) { return ownVmPow3o2Test_32f(x, y); }),
+                              ownVmPackedLanes<float, 4>([](auto x) __attribute__((always_inline)) { return ownVmPow3o2Lane(x); },
+                                                         [](auto x, auto y) __attribute__((always_inline)) { return ownVmPow3o2Test_32f(x, y); }),
                               ownVmPow3o2Repair_32f);
 }
 
@@ -179,8 +179,8 @@ StatusCode ownVmPow3o2_32f_A24(const float* src, float* dst, int32_t len)
 {
     static constexpr int32_t kWord = 0;
     return ownVmDrive1<kPlan>(src, dst, len, &kWord,
-                              ownVmPackedLanes<float, 2>([](auto x) { return ownVmPow3o2LaneResidual(x); },
-                                                         [](auto x, auto y) { return ownVmPow3o2Test_32f(x, y); }),
+                              ownVmPackedLanes<float, 4>([](auto x) __attribute__((always_inline)) { return ownVmPow3o2LaneResidual(x); },
+                                                         [](auto x, auto y) __attribute__((always_inline)) { return ownVmPow3o2Test_32f(x, y); }),
                               ownVmPow3o2Repair_32f);
 }
 
@@ -188,8 +188,8 @@ StatusCode ownVmPow3o2_32f_A11(const float* src, float* dst, int32_t len)
 {
     static constexpr int32_t kWord = 0;
     return ownVmDrive1<kPlan>(src, dst, len, &kWord,
-                              ownVmPackedLanes<float, 2>([](auto x) { return ownVmPow3o2Lane(x); },
-                                                         [](auto x, auto y) { return ownVmPow3o2Test_32f(x, y); }),
+                              ownVmPackedLanes<float, 4>([](auto x) __attribute__((always_inline)) { return ownVmPow3o2Lane(x); },
+                                                         [](auto x, auto y) __attribute__((always_inline)) { return ownVmPow3o2Test_32f(x, y); }),
                               ownVmPow3o2Repair_32f);
 }
 
@@ -197,8 +197,8 @@ StatusCode ownVmPow3o2_64f_A50(const double* src, double* dst, int32_t len)
 {
     static constexpr int32_t kWord = 0;
     return ownVmDrive1<kPlan>(src, dst, len, &kWord,
-                              ownVmPackedLanes<double, 2>([](auto x) { return ownVmPow3o2Lane(x); },
-                                                          [](auto x, auto y) { return ownVmPow3o2Test_64f(x, y); }),
+                              ownVmPackedLanes<double, 4>([](auto x) __attribute__((always_inline)) { return ownVmPow3o2Lane(x); },
+                                                          [](auto x, auto y) __attribute__((always_inline)) { return ownVmPow3o2Test_64f(x, y); }),
                               ownVmPow3o2Repair_64f);
 }
 
@@ -206,8 +206,8 @@ StatusCode ownVmPow3o2_64f_A53(const double* src, double* dst, int32_t len)
 {
     static constexpr int32_t kWord = 0;
     return ownVmDrive1<kPlan>(src, dst, len, &kWord,
-                              ownVmPackedLanes<double, 2>([](auto x) { return ownVmPow3o2LaneResidual(x); },
-                                                          [](auto x, auto y) { return ownVmPow3o2Test_64f(x, y); }),
+                              ownVmPackedLanes<double, 4>([](auto x) __attribute__((always_inline)) { return ownVmPow3o2LaneResidual(x); },
+                                                          [](auto x, auto y) __attribute__((always_inline)) { return ownVmPow3o2Test_64f(x, y); }),
                               ownVmPow3o2Repair_64f);
 }
 
@@ -215,8 +215,8 @@ StatusCode ownVmPow3o2_64f_A26(const double* src, double* dst, int32_t len)
 {
     static constexpr int32_t kWord = 0;
     return ownVmDrive1<kPlan>(src, dst, len, &kWord,
-                              ownVmPackedLanes<double, 2>([](auto x) { return ownVmPow3o2Lane(x); },
-                                                          [](auto x, auto y) { return ownVmPow3o2Test_64f(x, y); }),
+                              ownVmPackedLanes<double, 4>([](auto x) __attribute__((always_inline)) { return ownVmPow3o2Lane(x); },
+                                                          [](auto x, auto y) __attribute__((always_inline)) { return ownVmPow3o2Test_64f(x, y); }),
                               ownVmPow3o2Repair_64f);
 }
 

@@ -53,6 +53,19 @@ inline float vrcpIntF(float m) { return std::nearbyint(1.0f / m); }
 inline uint32_t vhi(double x) { return uint32_t(ownVmBits(x) >> 32); }
 inline double vsqrt(double x) { return std::sqrt(x); }
 inline float vsqrt(float x) { return std::sqrt(x); }
+// Table reads: t[i], and the two neighbours t[i], t[i + 1].
+inline float vtab(const float* t, uint32_t i) { return t[i]; }
+inline double vtab(const double* t, uint64_t i) { return t[i]; }
+[[gnu::always_inline]] inline void vtabPair(const float* t, uint32_t i, float& a, float& b)
+{
+    a = t[i];
+    b = t[i + 1];
+}
+[[gnu::always_inline]] inline void vtabPair(const double* t, uint64_t i, double& a, double& b)
+{
+    a = t[i];
+    b = t[i + 1];
+}
 
 #if defined(__AVX2__)
 
@@ -63,7 +76,7 @@ inline float vsqrt(float x) { return std::sqrt(x); }
 // order) and narrows back; masks of the double lanes narrow to the 32-bit
 // lanes of the same elements.
 template <int N>
-inline VmMulti<VmD4, 2 * N> vwiden(const VmMulti<VmF8, N>& x)
+[[gnu::always_inline]] inline VmMulti<VmD4, 2 * N> vwiden(const VmMulti<VmF8, N>& x)
 {
     VmMulti<VmD4, 2 * N> r;
     for (int i = 0; i < N; ++i) {
@@ -73,7 +86,7 @@ inline VmMulti<VmD4, 2 * N> vwiden(const VmMulti<VmF8, N>& x)
     return r;
 }
 template <int N>
-inline VmMulti<VmF8, N / 2> vnarrow(const VmMulti<VmD4, N>& x)
+[[gnu::always_inline]] inline VmMulti<VmF8, N / 2> vnarrow(const VmMulti<VmD4, N>& x)
 {
     static_assert(N % 2 == 0, "pairs of double vectors");
     VmMulti<VmF8, N / 2> r;
@@ -82,7 +95,7 @@ inline VmMulti<VmF8, N / 2> vnarrow(const VmMulti<VmD4, N>& x)
     return r;
 }
 template <int N>
-inline VmMulti<VmI8, N / 2> vnarrowMask(const VmMulti<VmL4, N>& m)
+[[gnu::always_inline]] inline VmMulti<VmI8, N / 2> vnarrowMask(const VmMulti<VmL4, N>& m)
 {
     static_assert(N % 2 == 0, "pairs of double vectors");
     const __m256i pick = _mm256_setr_epi32(0, 2, 4, 6, 1, 3, 5, 7);
@@ -94,28 +107,76 @@ inline VmMulti<VmI8, N / 2> vnarrowMask(const VmMulti<VmL4, N>& m)
     }
     return r;
 }
-inline VmF8 vitof(VmI8 i) { return _mm256_cvtepi32_ps(i.v); }
-inline VmF8 vsqrt(VmF8 x) { return _mm256_sqrt_ps(x.v); }
-inline VmD4 vsqrt(VmD4 x) { return _mm256_sqrt_pd(x.v); }
-inline VmF8 vrcpIntF(VmF8 m)
+[[gnu::always_inline]] inline VmF8 vitof(VmI8 i) { return _mm256_cvtepi32_ps(i.v); }
+[[gnu::always_inline]] inline VmF8 vsqrt(VmF8 x) { return _mm256_sqrt_ps(x.v); }
+[[gnu::always_inline]] inline VmD4 vsqrt(VmD4 x) { return _mm256_sqrt_pd(x.v); }
+[[gnu::always_inline]] inline VmF8 vrcpIntF(VmF8 m)
 {
     const __m256 q = _mm256_div_ps(_mm256_set1_ps(1.0f), m.v);
     return _mm256_round_ps(q, _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC);
 }
-inline VmD4 vrcpInt(VmD4 m)
+[[gnu::always_inline]] inline VmD4 vrcpInt(VmD4 m)
 {
     const __m128 q = _mm_div_ps(_mm_set1_ps(1.0f), _mm256_cvtpd_ps(m.v));
     return _mm256_cvtps_pd(_mm_round_ps(q, _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC));
 }
 
+// Table reads by scalar loads: the gather instructions of the processors
+// at hand take more than twice as long. Pairs of neighbours come in one
+// load each.
+[[gnu::always_inline]] inline VmD4 vtab(const double* t, VmL4 i)
+{
+    alignas(32) uint64_t k[4];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(k), i.v);
+    const __m128d a = _mm_loadh_pd(_mm_load_sd(t + k[0]), t + k[1]);
+    const __m128d b = _mm_loadh_pd(_mm_load_sd(t + k[2]), t + k[3]);
+    return _mm256_insertf128_pd(_mm256_castpd128_pd256(a), b, 1);
+}
+[[gnu::always_inline]] inline void vtabPair(const double* t, VmL4 i, VmD4& a, VmD4& b)
+{
+    alignas(32) uint64_t k[4];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(k), i.v);
+    const __m256d p = _mm256_insertf128_pd(_mm256_castpd128_pd256(_mm_loadu_pd(t + k[0])), _mm_loadu_pd(t + k[2]), 1);
+    const __m256d q = _mm256_insertf128_pd(_mm256_castpd128_pd256(_mm_loadu_pd(t + k[1])), _mm_loadu_pd(t + k[3]), 1);
+    a = _mm256_unpacklo_pd(p, q);
+    b = _mm256_unpackhi_pd(p, q);
+}
+[[gnu::always_inline]] inline VmF8 vtab(const float* t, VmI8 i)
+{
+    alignas(32) uint32_t k[8];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(k), i.v);
+    return _mm256_setr_ps(t[k[0]], t[k[1]], t[k[2]], t[k[3]], t[k[4]], t[k[5]], t[k[6]], t[k[7]]);
+}
+[[gnu::always_inline]] inline void vtabPair(const float* t, VmI8 i, VmF8& a, VmF8& b)
+{
+    alignas(32) uint32_t k[8];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(k), i.v);
+    const auto pair = [t](uint32_t j) { return _mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(t + j))); };
+    const auto pairs = [t](__m128 lo, uint32_t j) { return _mm_loadh_pi(lo, reinterpret_cast<const __m64*>(t + j)); };
+    const __m128 p0 = pairs(pair(k[0]), k[1]), p1 = pairs(pair(k[2]), k[3]);
+    const __m128 p2 = pairs(pair(k[4]), k[5]), p3 = pairs(pair(k[6]), k[7]);
+    const __m256 p = _mm256_insertf128_ps(_mm256_castps128_ps256(p0), p2, 1); // pairs 0 1 | 4 5
+    const __m256 q = _mm256_insertf128_ps(_mm256_castps128_ps256(p1), p3, 1); // pairs 2 3 | 6 7
+    a = _mm256_shuffle_ps(p, q, 0x88);
+    b = _mm256_shuffle_ps(p, q, 0xDD);
+}
+template <class T, class P, int N>
+[[gnu::always_inline]] inline auto vtab(const T* t, const VmMulti<P, N>& i) { return ownVmEach([t](auto j) { return vtab(t, j); }, i); }
+template <class T, class P, class Q, int N>
+[[gnu::always_inline]] inline void vtabPair(const T* t, const VmMulti<P, N>& i, VmMulti<Q, N>& a, VmMulti<Q, N>& b)
+{
+    for (int k = 0; k < N; ++k)
+        vtabPair(t, i.v[k], a.v[k], b.v[k]);
+}
+
 template <class P, int N>
-inline auto vitof(const VmMulti<P, N>& a) { return ownVmEach([](auto x) { return vitof(x); }, a); }
+[[gnu::always_inline]] inline auto vitof(const VmMulti<P, N>& a) { return ownVmEach([](auto x) { return vitof(x); }, a); }
 template <class P, int N>
-inline auto vsqrt(const VmMulti<P, N>& a) { return ownVmEach([](auto x) { return vsqrt(x); }, a); }
+[[gnu::always_inline]] inline auto vsqrt(const VmMulti<P, N>& a) { return ownVmEach([](auto x) { return vsqrt(x); }, a); }
 template <class P, int N>
-inline auto vrcpInt(const VmMulti<P, N>& a) { return ownVmEach([](auto x) { return vrcpInt(x); }, a); }
+[[gnu::always_inline]] inline auto vrcpInt(const VmMulti<P, N>& a) { return ownVmEach([](auto x) { return vrcpInt(x); }, a); }
 template <class P, int N>
-inline auto vrcpIntF(const VmMulti<P, N>& a) { return ownVmEach([](auto x) { return vrcpIntF(x); }, a); }
+[[gnu::always_inline]] inline auto vrcpIntF(const VmMulti<P, N>& a) { return ownVmEach([](auto x) { return vrcpIntF(x); }, a); }
 
 #endif // __AVX2__
 

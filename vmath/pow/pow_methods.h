@@ -18,32 +18,32 @@
 // x outside 0x00800000..0x7F7FFFFE: zero, negative, subnormal, the largest
 // finite value, infinite or NaN.
 template <class U>
-inline U ownVmPowBaseTest_32f(U bx)
+[[gnu::always_inline]] inline U ownVmPowBaseTest_32f(U bx)
 {
     return vgts(bx - 0x80800000u, U(0xFEFFFFFEu));
 }
 // y infinite or NaN.
 template <class U>
-inline U ownVmPowExponentTest_32f(U by)
+[[gnu::always_inline]] inline U ownVmPowExponentTest_32f(U by)
 {
     return vgts(by & 0x7FFFFFFFu, U(0x7F7FFFFFu));
 }
 // x not a positive normal number: the upper word plus 0x00100000 below
 // 0x00200000 as a signed number (in 64 bits: the lower word cannot carry).
 template <class L>
-inline L ownVmPowBaseTest_64f(L bx)
+[[gnu::always_inline]] inline L ownVmPowBaseTest_64f(L bx)
 {
     return vgts(L(0x0020000000000000ul), bx + 0x0010000000000000ul);
 }
 // |y| >= 2^1017 (the upper word without its sign from 0x7F800000 on).
 template <class L>
-inline L ownVmPowExponentTest_64f(L by)
+[[gnu::always_inline]] inline L ownVmPowExponentTest_64f(L by)
 {
     return vgts(by & 0x7FFFFFFFFFFFFFFFul, L(0x7F7FFFFFFFFFFFFFul));
 }
 // The upper word of |v| at least `word` (NaN included).
 template <uint32_t Word, class L>
-inline L ownVmPowRangeTest_64f(L bv)
+[[gnu::always_inline]] inline L ownVmPowRangeTest_64f(L bv)
 {
     return vgts(bv & 0x7FFFFFFFFFFFFFFFul, L((uint64_t(Word) << 32) - 1));
 }
@@ -54,14 +54,16 @@ inline L ownVmPowRangeTest_64f(L bv)
 // tail, times y split by 4097, then e^w by the shifter 1.5 2^23, ln 2 in two
 // parts and a degree-5 polynomial. Covers |y ln x| <= 64.810546875.
 template <class F>
-inline auto ownVmPowMethod_32f_A21(F x, F y)
+[[gnu::always_inline]] inline auto ownVmPowMethod_32f_A21(F x, F y)
 {
     using U = typename VmBitsOf<F>::type;
     const U bx = vbits(x);
     const U i = vshr<17>((bx & 0x007F0000u) + 0x00010000u);
     const U i3 = vshl<1>(i) + i;
     const float* t = &vmPowLnTable_32f[0][0];
-    const F lnHi = vgather(t, i3), lnLo = vgather(t + 1, i3), rcp = vgather(t + 2, i3);
+    F lnHi, lnLo;
+    vtabPair(t, i3, lnHi, lnLo);
+    const F rcp = vtab(t + 2, i3);
     const F m = vfloat((bx & 0x007FFFFFu) | 0x3F800000u);
     const F E = vitof(vshr<23>(bx) - 127u);
     const F mHi = vfloat(vbits(m) & 0x7FFFFF00u);
@@ -111,7 +113,7 @@ inline auto ownVmPowMethod_32f_A21(F x, F y)
 // product with y, e^w by the shifter and a cubic. Covers |y ln x| <=
 // 87.30078125, where every result is a normal number.
 template <class F>
-inline auto ownVmPowMethod_32f_A11(F x, F y)
+[[gnu::always_inline]] inline auto ownVmPowMethod_32f_A11(F x, F y)
 {
     using U = typename VmBitsOf<F>::type;
     const U bx = vbits(x);
@@ -144,7 +146,7 @@ inline auto ownVmPowMethod_32f_A11(F x, F y)
 // The A11 method of the power by a constant: a degree-7 logarithm and the
 // same kind of cubic exponential, with their own coefficients.
 template <class F>
-inline auto ownVmPowxMethod_32f_A11(F x, F y)
+[[gnu::always_inline]] inline auto ownVmPowxMethod_32f_A11(F x, F y)
 {
     using U = typename VmBitsOf<F>::type;
     const U bx = vbits(x);
@@ -183,13 +185,13 @@ inline auto ownVmPowxMethod_32f_A11(F x, F y)
 // single-precision ones); Exp: the table (F in entry 0, or exactly 1).
 // Returns the result and W.
 template <bool Quartic, const double* Exp, class D>
-inline D ownVmPowLnExp2048(D X, D Y, D R, D& W)
+[[gnu::always_inline]] inline D ownVmPowLnExp2048(D X, D Y, D R, D& W)
 {
     using L = typename VmBitsOf<D>::type;
     const L bX = vbits(X);
     const D mp = vdouble((bX & 0x000FFFFFFFFFFFFFul) | 0x3F50000000000000ul);
     const L k = vshr<43>(vbits(R) - 0x4080000000000000ul); // R - 512
-    const D T = vgather(vmPowLnTable_64f, k);
+    const D T = vtab(vmPowLnTable_64f, k);
     const D e = vdouble(vshr<52>(bX) | 0x4330000000000000ul) - D(4503599627370496.0);
     const D bias = vsel(vle(R, D(724.0)), D(1022.0), D(1023.0));
     const D n = (e - bias) * D(vmPowD(0x3FE62E42FEFA39EFul));
@@ -207,7 +209,7 @@ inline D ownVmPowLnExp2048(D X, D Y, D R, D& W)
     const D S = (t - D(0.5)) + D(6755399441055744.0);
     const D f = t - (S - D(6755399441055744.0));
     const L bS = vbits(S);
-    const D g = vgather(Exp, bS & 0x7FFul);
+    const D g = vtab(Exp, bS & 0x7FFul);
     const D v = vfma(f * D(vmPowD(0x3F362F3904051FA1ul)), g, g);
     return vdouble(vbits(v) + (vshl<41>(bS) & 0xFFF0000000000000ul));
 }
@@ -217,7 +219,7 @@ inline D ownVmPowLnExp2048(D X, D Y, D R, D& W)
 // |W| up to 103.97210693359375 stays on the vector path, where the final
 // rounding gives the infinities and subnormals.
 template <class F>
-inline auto ownVmPowMethod_32f_A24(F x, F y)
+[[gnu::always_inline]] inline auto ownVmPowMethod_32f_A24(F x, F y)
 {
     using U = typename VmBitsOf<F>::type;
     const U bx = vbits(x);
@@ -234,7 +236,7 @@ inline auto ownVmPowMethod_32f_A24(F x, F y)
 // ---- double precision, the fast kernel (A26) -------------------------------------------------
 
 template <uint32_t RangeWord, class D>
-inline auto ownVmPowMethod_64f_A26(D x, D y)
+[[gnu::always_inline]] inline auto ownVmPowMethod_64f_A26(D x, D y)
 {
     D W;
     const D r = ownVmPowLnExp2048<true, vmPowExpTableOne_64f>(
@@ -253,7 +255,7 @@ inline auto ownVmPowMethod_64f_A26(D x, D y)
 // exponential table, the polynomial summed smallest term first.
 // RangeWord: the upper word of |Ph| from which a lane is special.
 template <bool Low, uint32_t RangeWord, class D>
-inline auto ownVmPowMethod_64f_A50(D x, D y)
+[[gnu::always_inline]] inline auto ownVmPowMethod_64f_A50(D x, D y)
 {
     using L = typename VmBitsOf<D>::type;
     constexpr uint64_t kMask27 = 0xFFFFFFFFF8000000ul;
@@ -267,10 +269,9 @@ inline auto ownVmPowMethod_64f_A50(D x, D y)
     const D m = vdouble((bX & 0x000FFFFFFFFFFFFFul) | 0x3FF0000000000000ul);
     const D mh = vdouble(vbits(m) & kMask27);
     const D ml = m - mh;
-    const D RC = vgather(vmPowLog2Rcp_64f, i);
-    const L i2 = vshl<1>(i);
-    const double* lt = &vmPowLog2Table_64f[0].hi;
-    const D LH = vgather(lt, i2), LL = vgather(lt + 1, i2);
+    const D RC = vtab(vmPowLog2Rcp_64f, i);
+    D LH, LL;
+    vtabPair(&vmPowLog2Table_64f[0].hi, vshl<1>(i), LH, LL);
     const D p = m * RC;
     const D a = p - D(kL);
     const D e = vfma(RC, ml, vfma(RC, mh, -p));
@@ -301,9 +302,9 @@ inline auto ownVmPowMethod_64f_A50(D x, D y)
     const L j2 = vshl<1>(bN & 0x7Ful);
     const D S = vdouble((vshl<45>(bN) + 0x3FF0000000000000ul) & 0xFFF0000000000000ul);
     const double* et = &vmPowExp2Table_64f[0].hi;
-    const D EH = vgather(et, j2);
     D result;
     if constexpr (!Low) {
+        const D EH = vtab(et, j2);
         const D T = S * EH;
         D q = vfma(D(vmPowD(0x3F55D87FE78A6731ul)), r, D(vmPowD(0x3F83B2AB6FBA4E77ul)));
         q = vfma(q, r, D(vmPowD(0x3FAC6B08D704A0BFul)));
@@ -311,7 +312,8 @@ inline auto ownVmPowMethod_64f_A50(D x, D y)
         q = vfma(q, r, D(vmPowD(0x3FE62E42FEFA39EFul)));
         result = vfma(T * r, q, T);
     } else {
-        const D EL = vgather(et + 1, j2);
+        D EH, EL;
+        vtabPair(et, j2, EH, EL);
         const D r2 = r * r;
         const D r4 = r2 * r2;
         D u = ((vfma(r, D(vmPowD(0x3F55D87FE78A6731ul)), D(vmPowD(0x3F83B2AB6FBA4E77ul))) * r4) * EH) + EL;

@@ -71,7 +71,7 @@ StatusCode ownVmPowx_32f_A21(const float* src, float exponent, float* dst, int32
     const float y = exponent;
     return ownVmDrive1<kPlan>(
         src, dst, len, &kWord,
-        ownVmFlaggedLanes1<float, 2>([y](auto x) { return ownVmPowMethod_32f_A24(x, decltype(x)(y)); }),
+        ownVmFlaggedLanes1<float, 2>([y](auto x) __attribute__((always_inline)) { return ownVmPowMethod_32f_A24(x, decltype(x)(y)); }),
         [y](const float* x, float* r) { return ownVmPowxSpecial_32f(*x, y, r); });
 }
 
@@ -131,7 +131,7 @@ StatusCode ownVmPowx_32f_A11(const float* src, float exponent, float* dst, int32
     const float y = exponent;
     return ownVmDrive1<kPlan>(
         src, dst, len, &kWord,
-        ownVmFlaggedLanes1<float, 2>([y](auto x) { return ownVmPowxMethod_32f_A11(x, decltype(x)(y)); }),
+        ownVmFlaggedLanes1<float, 4>([y](auto x) __attribute__((always_inline)) { return ownVmPowxMethod_32f_A11(x, decltype(x)(y)); }),
         [y](const float* x, float* r) { return ownVmPowxSpecial_32f(*x, y, r); });
 }
 

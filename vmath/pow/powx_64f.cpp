@@ -123,7 +123,7 @@ StatusCode ownVmPowx_64f_A50(const double* src, double exponent, double* dst, in
     }
     static constexpr int32_t kWord = 0;
     const double y = exponent;
-    return ownVmDrive1<kPlan>(src, dst, len, &kWord, ownVmFlaggedLanes1<double, 2>([y](auto x) {
+    return ownVmDrive1<kPlan>(src, dst, len, &kWord, ownVmFlaggedLanes1<double, 4>([y](auto x) __attribute__((always_inline)) {
                                   return ownVmPowMethod_64f_A50<false, kRangeA50>(x, decltype(x)(y));
                               }),
                               [y](const double* x, double* r) { return ownVmPowxSpecial_64f(*x, y, r); });
@@ -147,7 +147,7 @@ StatusCode ownVmPowx_64f_A53(const double* src, double exponent, double* dst, in
     }
     static constexpr int32_t kWord = 0;
     const double y = exponent;
-    return ownVmDrive1<kPlan>(src, dst, len, &kWord, ownVmFlaggedLanes1<double, 2>([y](auto x) {
+    return ownVmDrive1<kPlan>(src, dst, len, &kWord, ownVmFlaggedLanes1<double, 4>([y](auto x) __attribute__((always_inline)) {
                                   return ownVmPowMethod_64f_A50<true, kRangeA50>(x, decltype(x)(y));
                               }),
                               [y](const double* x, double* r) { return ownVmPowxSpecial_64f(*x, y, r); });
@@ -182,7 +182,7 @@ StatusCode ownVmPowx_64f_A26(const double* src, double exponent, double* dst, in
     const double y = exponent;
     return ownVmDrive1<kPlan>(
         src, dst, len, &kWord,
-        ownVmFlaggedLanes1<double, 2>([y](auto x) { return ownVmPowMethod_64f_A26<kRangeA26>(x, decltype(x)(y)); }),
+        ownVmFlaggedLanes1<double, 4>([y](auto x) __attribute__((always_inline)) { return ownVmPowMethod_64f_A26<kRangeA26>(x, decltype(x)(y)); }),
         [y](const double* x, double* r) { return ownVmPowxSpecial_64f(*x, y, r); });
 }
 
