@@ -155,15 +155,10 @@ struct VmPtrs {
     T* p[N];
 };
 
-template <class T, class U>
-struct VmIo1 {
-    using In = T;
-    using Out = U;
-    static constexpr int S = 1, D = 1;
-    const T* src;
+// The one destination of the one- and two-source shapes.
+template <class U>
+struct VmOneDst {
     U* dst;
-    bool direct() const { return static_cast<const void*>(src) != static_cast<const void*>(dst); }
-    VmPtrs<const T, 1> in(int64_t b) const { return {{src + b}}; }
     VmPtrs<U, 1> out(int64_t b) const { return {{dst + b}}; }
     void put(int64_t i, const VmPtrs<U, 1>& r, int j) const { dst[i] = r.p[0][j]; }
     void get(int64_t i, const VmPtrs<U, 1>& r, int j) const { r.p[0][j] = dst[i]; }
@@ -171,36 +166,40 @@ struct VmIo1 {
     {
         std::memcpy(static_cast<void*>(dst + b), r.p[0], sizeof(U) * size_t(n));
     }
+};
+
+template <class T, class U>
+struct VmIo1 : VmOneDst<U> {
+    using In = T;
+    using Out = U;
+    static constexpr int S = 1, D = 1;
+    const T* src;
+    VmIo1(const T* s, U* d) : VmOneDst<U>{d}, src(s) {}
+    bool direct() const { return static_cast<const void*>(src) != static_cast<const void*>(this->dst); }
+    VmPtrs<const T, 1> in(int64_t b) const { return {{src + b}}; }
     void call(VmCalloutFn* hook, StatusCode w, int64_t i, const int32_t* word) const
     {
-        hook(w, int32_t(i), src, src, dst, dst, word);
+        hook(w, int32_t(i), src, src, this->dst, this->dst, word);
     }
 };
 
 template <class T, class U>
-struct VmIo2 {
+struct VmIo2 : VmOneDst<U> {
     using In = T;
     using Out = U;
     static constexpr int S = 2, D = 1;
     const T* src1;
     const T* src2;
-    U* dst;
+    VmIo2(const T* a, const T* b, U* d) : VmOneDst<U>{d}, src1(a), src2(b) {}
     bool direct() const
     {
-        const void* d = dst;
+        const void* d = this->dst;
         return d != static_cast<const void*>(src1) && d != static_cast<const void*>(src2);
     }
     VmPtrs<const T, 2> in(int64_t b) const { return {{src1 + b, src2 + b}}; }
-    VmPtrs<U, 1> out(int64_t b) const { return {{dst + b}}; }
-    void put(int64_t i, const VmPtrs<U, 1>& r, int j) const { dst[i] = r.p[0][j]; }
-    void get(int64_t i, const VmPtrs<U, 1>& r, int j) const { r.p[0][j] = dst[i]; }
-    void store(int64_t b, const VmPtrs<U, 1>& r, int n) const
-    {
-        std::memcpy(static_cast<void*>(dst + b), r.p[0], sizeof(U) * size_t(n));
-    }
     void call(VmCalloutFn* hook, StatusCode w, int64_t i, const int32_t* word) const
     {
-        hook(w, int32_t(i), src1, src2, dst, dst, word);
+        hook(w, int32_t(i), src1, src2, this->dst, this->dst, word);
     }
 };
 
@@ -351,8 +350,14 @@ inline bool ownVmLaneFlag(F& f, const VmPtrs<const T, S>& in, const VmPtrs<U, D>
     }
 }
 
+// A lane form of a family's own (ownVmPackedLanes) says what it is, and
+// computes a block by block<Last>(in, out, n).
 template <class F>
-struct VmFormTraits;
+struct VmFormTraits {
+    static constexpr bool vector = F::kVector;
+    static constexpr int width = F::kWidth;
+    static constexpr int lastWidth = F::kLastWidth;
+};
 template <class L, class Sp, class Fl>
 struct VmFormTraits<VmLanes<L, Sp, Fl>> {
     static constexpr bool vector = false;
@@ -380,6 +385,29 @@ constexpr bool ownVmHasSpecial()
 }
 
 // ---- the lanes of one block ------------------------------------------------------------------
+
+// The flags of lanes [i0, i1) of a block whose results are in place, as
+// mask bits: tested in a loop the compiler vectorises (a flag per lane in a
+// buffer), then gathered eight at a time.
+template <class F, class T, class U, int S, int D>
+inline uint64_t ownVmFlagBits(F& f, const VmPtrs<const T, S>& in, const VmPtrs<U, D>& out, int i0, int i1)
+{
+    alignas(32) int32_t flag[64 + 8];
+    const int n = i1 - i0;
+    for (int j = 0; j < n; ++j)
+        flag[j] = ownVmLaneFlag(f, in, out, i0 + j) ? -1 : 0;
+    for (int j = n; j < ((n + 7) & ~7); ++j)
+        flag[j] = 0;
+    uint64_t bits = 0;
+#if defined(__AVX2__)
+    for (int j = 0; j < n; j += 8)
+        bits |= uint64_t(unsigned(_mm256_movemask_ps(_mm256_load_ps(reinterpret_cast<const float*>(flag + j))))) << j;
+#else
+    for (int j = 0; j < n; ++j)
+        bits |= uint64_t(flag[j] & 1) << j;
+#endif
+    return bits << i0;
+}
 
 // Loops the compiler vectorises: results stored, flags OR-ed.
 template <class T, class U, class N, class F>
@@ -458,15 +486,20 @@ inline uint64_t ownVmBlockLanes(VmLanes<L, Sp, Fl>& f, const VmPtrs<const T, S>&
         any = ownVmLaneLoop(in.p[0], in.p[1], out.p[0], n, f);
     else
         any = ownVmLaneLoop2(in.p[0], out.p[0], out.p[1], n, f);
-    if (!any)
-        return 0;
-    // Only a block with a flagged lane tests its lanes again, one by one:
-    // a flag per lane in memory would cost the cheapest kernels a third of
-    // their time.
-    uint64_t bits = 0;
-    for (int j = 0; j < int(n); ++j)
-        bits |= uint64_t(ownVmLaneFlag(f, in, out, j)) << j;
-    return bits;
+    // Which lanes: only a block with a flagged lane tests its lanes again,
+    // out of the hot loop (ownVmExactMask); a flag per lane in memory on
+    // every block would cost the cheapest kernels a third of their time.
+    return any ? ~uint64_t(0) : 0;
+}
+
+// The exact special mask of a block from what ownVmBlockLanes returned.
+template <class F, class T, class U, int S, int D, class N>
+inline uint64_t ownVmExactMask(F& f, const VmPtrs<const T, S>& in, const VmPtrs<U, D>& out, N n, uint64_t mask)
+{
+    if constexpr (!VmFormTraits<F>::vector)
+        return mask ? ownVmFlagBits(f, in, out, 0, int(n)) : 0;
+    else
+        return mask;
 }
 
 // Lanes by the hand-written vectors (Last: the padded last block, by vec1),
@@ -499,8 +532,7 @@ __attribute__((always_inline)) inline uint64_t ownVmBlockLanes(VmVectorLanes<W, 
         if constexpr (std::is_void_v<decltype(call())>) {
             call();
             if constexpr (!kVmNone<Sp>)
-                for (int k = i; k < i + kW; ++k)
-                    bits |= uint64_t(ownVmLaneFlag(f, in, out, k)) << k;
+                bits |= ownVmFlagBits(f, in, out, i, i + kW);
         } else {
             bits |= uint64_t(call()) << i;
         }
@@ -509,6 +541,40 @@ __attribute__((always_inline)) inline uint64_t ownVmBlockLanes(VmVectorLanes<W, 
     for (; i < int(n); ++i)
         bits |= uint64_t(ownVmOneLane(f, in, out, i)) << i;
     return bits;
+}
+
+// Mask bits as lane flags (all ones or zero) of 32 or 64 bits, n a multiple
+// of eight.
+template <class Wide>
+inline void ownVmLaneFlags(uint64_t mask, Wide* take, int n)
+{
+#if defined(__AVX2__)
+    if constexpr (sizeof(Wide) == 4) {
+        const __m256i bit = _mm256_setr_epi32(1, 2, 4, 8, 16, 32, 64, 128);
+        for (int j = 0; j < n; j += 8) {
+            const __m256i v = _mm256_and_si256(_mm256_set1_epi32(int32_t(mask >> j)), bit);
+            _mm256_store_si256(reinterpret_cast<__m256i*>(take + j), _mm256_cmpeq_epi32(v, bit));
+        }
+    } else {
+        const __m256i bit = _mm256_setr_epi64x(1, 2, 4, 8);
+        for (int j = 0; j < n; j += 4) {
+            const __m256i v = _mm256_and_si256(_mm256_set1_epi64x(int64_t(mask >> j)), bit);
+            _mm256_store_si256(reinterpret_cast<__m256i*>(take + j), _mm256_cmpeq_epi64(v, bit));
+        }
+    }
+#else
+    for (int j = 0; j < n; ++j)
+        take[j] = -Wide((mask >> j) & 1);
+#endif
+}
+
+// Lane forms that compute their blocks themselves.
+template <bool Last = false, class F, class T, class U, int S, int D, class N>
+__attribute__((always_inline)) inline auto ownVmBlockLanes(F& f, const VmPtrs<const T, S>& in,
+                                                           const VmPtrs<U, D>& out, N n)
+    -> decltype(f.template block<Last>(in, out, n))
+{
+    return f.template block<Last>(in, out, n);
 }
 
 // ---- the walk -------------------------------------------------------------------------------------
@@ -605,18 +671,27 @@ StatusCode ownVmRun(const Io& io, int64_t len, const int32_t* word, Lanes lanes,
     // read each vector before they store it.
     const bool direct = io.direct() || (kVector && !kSpecial && D == 1);
 
-    const auto settle = [&](const VmPtrs<const T, S>& in, const VmPtrs<U, D>& out, int64_t base, auto n,
-                            uint64_t mask) {
+    // Blocks with special lanes, out of line: the loop over blocks keeps
+    // its registers for the method.
+    const auto settle = [&](const VmPtrs<const T, S> in, const VmPtrs<U, D> out, int64_t base, auto n,
+                            uint64_t mask) __attribute__((noinline)) {
+        mask = ownVmExactMask(lanes, in, out, n, mask);
         if constexpr (!kVmNone<Second>) {
             alignas(64) U alt[D][B];
             VmPtrs<U, D> z;
             for (int k = 0; k < D; ++k)
                 z.p[k] = alt[k];
-            const uint64_t pick = ownVmBlockLanes(second.lanes, in, z, n);
-            for (uint64_t m = mask; m; m &= m - 1) {
-                const int j = __builtin_ctzll(m);
-                for (int k = 0; k < D; ++k)
-                    out.p[k][j] = z.p[k][j];
+            const uint64_t pick = ownVmExactMask(second.lanes, in, z, n, ownVmBlockLanes(second.lanes, in, z, n));
+            // The second path's results into the flagged lanes, by selects
+            // the compiler vectorises (a flag per lane, as wide as the lane).
+            using Wide = std::conditional_t<sizeof(U) == 8, int64_t, int32_t>;
+            alignas(64) Wide take[B];
+            ownVmLaneFlags(mask, take, B);
+            for (int k = 0; k < D; ++k) {
+                U* __restrict o = out.p[k];
+                const U* __restrict a = z.p[k];
+                for (int j = 0; j < int(n); ++j)
+                    o[j] = take[j] ? a[j] : o[j];
             }
             mask &= pick;
         }
@@ -670,18 +745,26 @@ StatusCode ownVmRun(const Io& io, int64_t len, const int32_t* word, Lanes lanes,
             io.store(full, buf, n);
         }
     } else {
+        // Whole blocks, by one loop for results that go straight to the
+        // destination and one for results that go through the buffer.
         const int64_t full = len & ~int64_t(B - 1);
-        for (int64_t base = 0; base < full; base += B) {
-            const VmPtrs<const T, S> in = io.in(base);
-            const VmPtrs<U, D> out = direct ? io.out(base) : buf;
-            const uint64_t mask = ownVmBlockLanes(lanes, in, out, std::integral_constant<int, B>{});
-            if constexpr (kSpecial) {
-                if (mask)
-                    settle(in, out, base, std::integral_constant<int, B>{}, mask);
+        const auto blocks = [&](auto toDst) {
+            for (int64_t base = 0; base < full; base += B) {
+                const VmPtrs<const T, S> in = io.in(base);
+                const VmPtrs<U, D> out = toDst ? io.out(base) : buf;
+                const uint64_t mask = ownVmBlockLanes(lanes, in, out, std::integral_constant<int, B>{});
+                if constexpr (kSpecial) {
+                    if (mask)
+                        settle(in, out, base, std::integral_constant<int, B>{}, mask);
+                }
+                if (!toDst)
+                    io.store(base, buf, B);
             }
-            if (!direct)
-                io.store(base, buf, B);
-        }
+        };
+        if (direct)
+            blocks(std::true_type{});
+        else
+            blocks(std::false_type{});
         if (full < len) {
             const int n = int(len - full);
             const VmPtrs<const T, S> in = io.in(full);
@@ -742,6 +825,29 @@ StatusCode ownVmDrivePairs(const T* src, C* dst, int32_t len, const int32_t* wor
         return s;
     VmEnvGuard<P.env> env;
     return ownVmRun<P, Hook>(VmIoPairs<T, C>{src, dst}, len, word, lanes, repair, second);
+}
+
+// Kernels that go element by element through the standard library's
+// complex functions, in x87 extended precision: no blocks; each(x, r)
+// writes the element's result and returns its warning, which is reported
+// with the element already in the destination (nothing is read back).
+template <class T, class U, class Each>
+StatusCode ownVmEachElement(const T* src, U* dst, int32_t len, const int32_t* word, Each each)
+{
+    if (const StatusCode s = ownVmCheck(len, src, dst))
+        return s;
+    VmEnvGuard<> env;
+    VmX87Guard<VmX87Rule::ExtendedNearest> x87;
+    StatusCode status = StatusOk;
+    for (int64_t i = 0; i < len; ++i) {
+        const T x = src[i];
+        const StatusCode w = each(x, dst[i]);
+        if (w != StatusOk) {
+            ownVmErrorCallout(w, int32_t(i), src, src, dst, dst, word);
+            status = w;
+        }
+    }
+    return status;
 }
 
 // The compiler-vectorised form in one call (most arithmetic kernels):

@@ -380,46 +380,57 @@ struct VmVecOf<double> {
 
 // ---- the lane form ---------------------------------------------------------------------------
 
+#if defined(__AVX2__)
+// G vectors a step for whole blocks, one for the last block; the method is
+// called right in the driver's walk, where the compiler inlines it (inside
+// a small wrapper, the frame of VmMulti values keeps it out of line).
+template <class T, int G, class Lane, class Special>
+struct VmPackedLanes {
+    using V = VmVecOf<T>;
+    static constexpr bool kVector = true;
+    static constexpr int kWidth = G * V::width, kLastWidth = V::width;
+    Lane lane;       // the method: its scalar instance for one element
+    Special special; // the special test (mask), or VmNoSpecial
+
+    template <bool Last, class U, int S, int D, class N>
+    __attribute__((always_inline)) uint64_t block(const VmPtrs<const T, S>& in, const VmPtrs<U, D>& out, N n)
+    {
+        static_assert(S == 1 && D == 1, "one source, one destination");
+        constexpr int W = V::width, C = Last ? 1 : G;
+        uint64_t mask = 0;
+        for (int i = 0; i + C * W <= int(n); i += C * W) {
+            VmMulti<typename V::type, C> v;
+#pragma GCC unroll 16
+            for (int k = 0; k < C; ++k)
+                v.v[k] = V::load(in.p[0] + i + k * W);
+            const auto r = lane(v);
+            if constexpr (!kVmNone<Special>) {
+                const auto f = special(v, r);
+#pragma GCC unroll 16
+                for (int k = 0; k < C; ++k)
+                    mask |= uint64_t(V::laneMask(f.v[k])) << (i + k * W);
+            }
+#pragma GCC unroll 16
+            for (int k = 0; k < C; ++k)
+                V::store(out.p[0] + i + k * W, r.v[k]);
+        }
+        return mask;
+    }
+};
+#endif
+
+// The method as a lane form of the driver: G vectors in flight on AVX2
+// builds, its scalar instance elsewhere.
 template <class T, int G, class Lane, class Special = VmNoSpecial>
 inline auto ownVmPackedLanes(Lane lane, Special special = {})
 {
-    constexpr bool kSpecial = !std::is_same_v<Special, VmNoSpecial>;
-    const auto one = [lane](T x) { return lane(x); };
-    const auto test = [special] {
-        if constexpr (kSpecial)
-            return [special](T x, T y) { return special(x, y) != 0; };
-        else
-            return VmNoSpecial{};
-    }();
 #if defined(__AVX2__)
-    using V = VmVecOf<T>;
-    constexpr int W = V::width;
-    // G vectors for whole blocks, one for the last elements: two instances
-    // of the method, each inlined where the driver calls it.
-    const auto vec = [lane, special](auto g, const T* x, T* y) {
-        constexpr int N = decltype(g)::value;
-        VmMulti<typename V::type, N> v;
-#pragma GCC unroll 16
-        for (int i = 0; i < N; ++i)
-            v.v[i] = V::load(x + i * W);
-        const auto r = lane(v);
-        uint64_t mask = 0;
-        if constexpr (kSpecial) {
-            const auto f = special(v, r);
-#pragma GCC unroll 16
-            for (int i = 0; i < N; ++i)
-                mask |= uint64_t(V::laneMask(f.v[i])) << (i * W);
-        }
-#pragma GCC unroll 16
-        for (int i = 0; i < N; ++i)
-            V::store(y + i * W, r.v[i]);
-        return mask;
-    };
-    const auto many = [vec](const T* x, T* y) { return vec(std::integral_constant<int, G>{}, x, y); };
-    const auto single = [vec](const T* x, T* y) { return vec(std::integral_constant<int, 1>{}, x, y); };
-    using Test = std::remove_cv_t<decltype(test)>;
-    return VmVectorLanes<G * W, decltype(many), decltype(one), Test, W, decltype(single)>{many, one, test, single};
+    return VmPackedLanes<T, G, Lane, Special>{lane, special};
 #else
-    return ownVmLanes(one, test);
+    const auto one = [lane](T x) { return lane(x); };
+    if constexpr (kVmNone<Special>)
+        return ownVmLanes(one);
+    else
+        return ownVmLanes(one, [special](T x, T y) { return special(x, y) != 0; });
 #endif
 }
