@@ -8,7 +8,8 @@
 //
 // Everything runs in the standard environment of the frame (double
 // precision on the SSE unit, round to nearest, no flush-to-zero), so the
-// results do not depend on the caller's rounding or flush settings.
+// results do not depend on the caller's rounding or flush settings; the x87
+// unit is not used.
 //
 // The only warning is StatusWarnOverflow: an element whose four input parts
 // are finite, whose base is not zero, and whose stored result has an
@@ -19,6 +20,7 @@
 #include "zylvmath.h"
 
 #include "vmath/frame/fpbits.h"
+#include "vmath/frame/driver.h"
 #include "vmath/frame/frame.h"
 #include "vmath/pow/pow.h"
 
@@ -74,21 +76,33 @@ inline C ownVmPowElement(const C& x, const C& y, bool& overflow)
     return out;
 }
 
-// The walk: element i of the base and of the exponent (exp(i)), both read
-// before the element is stored, so the destination may be either source.
-template <class C, class Exp>
-inline StatusCode ownVmPowWalk(const C* src1, const void* src2, C* dst, int32_t len, const int32_t* word,
-                               Exp exp)
+// One element into its destination slot; its warning.
+template <class C>
+inline StatusCode ownVmPowInto(const C& x, const C& y, C& out)
 {
+    bool overflow;
+    out = ownVmPowElement(x, y, overflow);
+    return overflow ? StatusWarnOverflow : StatusOk;
+}
+
+// The two-vector walk, the form of ownVmEachElement (driver.h) with a second
+// source: both elements are read before the result is stored (the
+// destination may be either source), and a warning is reported with the
+// element already stored; nothing is read back.
+template <class C>
+inline StatusCode ownVmPowEach2(const C* src1, const C* src2, C* dst, int32_t len, const int32_t* word)
+{
+    if (const StatusCode s = ownVmCheck(len, src1, src2, dst))
+        return s;
     VmEnvGuard<> env;
     StatusCode status = StatusOk;
     for (int64_t i = 0; i < len; ++i) {
-        bool overflow;
-        C r = ownVmPowElement(ownVmLoad(src1, i), exp(i), overflow);
-        if (overflow)
-            ownVmWarnElement(StatusWarnOverflow, i, &r, src1, src2, dst, word, status);
-        else
-            ownVmStore(dst, i, r);
+        const C x = src1[i], y = src2[i];
+        const StatusCode w = ownVmPowInto(x, y, dst[i]);
+        if (w != StatusOk) {
+            ownVmErrorCallout(w, int32_t(i), src1, src2, dst, dst, word);
+            status = w;
+        }
     }
     return status;
 }
@@ -98,35 +112,29 @@ inline StatusCode ownVmPowWalk(const C* src1, const void* src2, C* dst, int32_t 
 StatusCode ownVmPow_32fc_A21(const Zyl32fc* src1, const Zyl32fc* src2, Zyl32fc* dst, int32_t len)
 {
     static constexpr int32_t kWord = 0;
-    if (const StatusCode s = ownVmCheck(len, src1, src2, dst))
-        return s;
-    return ownVmPowWalk(src1, src2, dst, len, &kWord, [src2](int64_t i) { return ownVmLoad(src2, i); });
+    return ownVmPowEach2(src1, src2, dst, len, &kWord);
 }
 
 StatusCode ownVmPow_64fc_A50(const Zyl64fc* src1, const Zyl64fc* src2, Zyl64fc* dst, int32_t len)
 {
     static constexpr int32_t kWord = 0;
-    if (const StatusCode s = ownVmCheck(len, src1, src2, dst))
-        return s;
-    return ownVmPowWalk(src1, src2, dst, len, &kWord, [src2](int64_t i) { return ownVmLoad(src2, i); });
+    return ownVmPowEach2(src1, src2, dst, len, &kWord);
 }
 
 StatusCode ownVmPowx_32fc_A21(const Zyl32fc* src, Zyl32fc exponent, Zyl32fc* dst, int32_t len)
 {
     static constexpr int32_t kWord = 0;
-    if (const StatusCode s = ownVmCheck(len, src, dst))
-        return s;
-    return ownVmPowWalk(src, src, dst, len, &kWord, [exponent](int64_t) { return exponent; });
+    return ownVmEachElement(src, dst, len, &kWord,
+                            [exponent](const Zyl32fc x, Zyl32fc& r) { return ownVmPowInto(x, exponent, r); });
 }
 
 // The exponent comes by the address of the forwarding routine's copy; it is
-// not tested.
+// not tested, and is read for every element.
 StatusCode ownVmPowx_64fc_A50(const Zyl64fc* src, const Zyl64fc* exponent, Zyl64fc* dst, int32_t len)
 {
     static constexpr int32_t kWord = 0;
-    if (const StatusCode s = ownVmCheck(len, src, dst))
-        return s;
-    return ownVmPowWalk(src, src, dst, len, &kWord, [exponent](int64_t) { return *exponent; });
+    return ownVmEachElement(src, dst, len, &kWord,
+                            [exponent](const Zyl64fc x, Zyl64fc& r) { return ownVmPowInto(x, *exponent, r); });
 }
 
 constexpr VmFunctionRecord<VmKernel2<Zyl32fc>> ownVmRecordPow_32fc{
