@@ -9,7 +9,8 @@
 // Everything runs in the standard environment of the frame (double
 // precision on the SSE unit, round to nearest, no flush-to-zero), so the
 // results do not depend on the caller's rounding or flush settings; the x87
-// unit is not used.
+// unit is set to 64-bit precision and rounding to nearest for the call, as
+// for the other element-by-element complex kernels, and restored.
 //
 // The only warning is StatusWarnOverflow: an element whose four input parts
 // are finite, whose base is not zero, and whose stored result has an
@@ -95,6 +96,7 @@ inline StatusCode ownVmPowEach2(const C* src1, const C* src2, C* dst, int32_t le
     if (const StatusCode s = ownVmCheck(len, src1, src2, dst))
         return s;
     VmEnvGuard<> env;
+    VmX87Guard<VmX87Rule::ExtendedNearest> x87;
     StatusCode status = StatusOk;
     for (int64_t i = 0; i < len; ++i) {
         const C x = src1[i], y = src2[i];
