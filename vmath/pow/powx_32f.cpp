@@ -34,10 +34,9 @@
 
 namespace {
 
-constexpr VmPlan kPlan{.block = 32, .fill = 0.75};
-
-// x^-K in double precision, rounded once to single (the double power is
-// exact for K <= 4 but for its last rounding, and in range).
+// x^-K for the elements whose single-precision power left the range: the
+// power and its reciprocal in double precision (in range there, within a
+// few units of its last place), rounded once to single.
 template <int K>
 float ownVmPowxWide_32f(float x)
 {
@@ -68,11 +67,9 @@ StatusCode ownVmPowx_32f_A21(const float* src, float exponent, float* dst, int32
         break;
     }
     static constexpr int32_t kWord = 0;
-    const float y = exponent;
-    return ownVmDrive1<kPlan>(
-        src, dst, len, &kWord,
-        ownVmFlaggedLanes1<float, 2>([y](auto x) __attribute__((always_inline)) { return ownVmPowMethod_32f_A24(x, decltype(x)(y)); }),
-        [y](const float* x, float* r) { return ownVmPowxSpecial_32f(*x, y, r); });
+    return ownVmPowxByMethod<2>(
+        src, exponent, dst, len, &kWord, [](auto x, auto y) __attribute__((always_inline)) { return ownVmPowMethod_32f_A24(x, y); },
+        ownVmPowxSpecial_32f);
 }
 
 StatusCode ownVmPowx_32f_A11(const float* src, float exponent, float* dst, int32_t len)
@@ -128,11 +125,9 @@ StatusCode ownVmPowx_32f_A11(const float* src, float exponent, float* dst, int32
         break;
     }
     static constexpr int32_t kWord = 0;
-    const float y = exponent;
-    return ownVmDrive1<kPlan>(
-        src, dst, len, &kWord,
-        ownVmFlaggedLanes1<float, 4>([y](auto x) __attribute__((always_inline)) { return ownVmPowxMethod_32f_A11(x, decltype(x)(y)); }),
-        [y](const float* x, float* r) { return ownVmPowxSpecial_32f(*x, y, r); });
+    return ownVmPowxByMethod<4>(
+        src, exponent, dst, len, &kWord, [](auto x, auto y) __attribute__((always_inline)) { return ownVmPowxMethod_32f_A11(x, y); },
+        ownVmPowxSpecial_32f);
 }
 
 constexpr VmFunctionRecord<VmKernelPowx<float>> ownVmRecordPowx_32f{

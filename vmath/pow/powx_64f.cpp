@@ -28,7 +28,6 @@
 
 namespace {
 
-constexpr VmPlan kPlan{.block = 32, .fill = 0.75};
 constexpr uint32_t kRangeA50 = 0x408FEFFFu; // |y log2 x| >= 1021.99951171875
 constexpr uint32_t kRangeA26 = 0x4086232Bu; // |y ln x| >= 708.39599609375
 
@@ -122,11 +121,9 @@ StatusCode ownVmPowx_64f_A50(const double* src, double exponent, double* dst, in
         break;
     }
     static constexpr int32_t kWord = 0;
-    const double y = exponent;
-    return ownVmDrive1<kPlan>(src, dst, len, &kWord, ownVmFlaggedLanes1<double, 4>([y](auto x) __attribute__((always_inline)) {
-                                  return ownVmPowMethod_64f_A50<false, kRangeA50>(x, decltype(x)(y));
-                              }),
-                              [y](const double* x, double* r) { return ownVmPowxSpecial_64f(*x, y, r); });
+    return ownVmPowxByMethod<4>(
+        src, exponent, dst, len, &kWord, [](auto x, auto y) __attribute__((always_inline)) { return ownVmPowMethod_64f_A50<false, kRangeA50>(x, y); },
+        ownVmPowxSpecial_64f);
 }
 
 StatusCode ownVmPowx_64f_A53(const double* src, double exponent, double* dst, int32_t len)
@@ -146,11 +143,9 @@ StatusCode ownVmPowx_64f_A53(const double* src, double exponent, double* dst, in
         break;
     }
     static constexpr int32_t kWord = 0;
-    const double y = exponent;
-    return ownVmDrive1<kPlan>(src, dst, len, &kWord, ownVmFlaggedLanes1<double, 4>([y](auto x) __attribute__((always_inline)) {
-                                  return ownVmPowMethod_64f_A50<true, kRangeA50>(x, decltype(x)(y));
-                              }),
-                              [y](const double* x, double* r) { return ownVmPowxSpecial_64f(*x, y, r); });
+    return ownVmPowxByMethod<4>(
+        src, exponent, dst, len, &kWord, [](auto x, auto y) __attribute__((always_inline)) { return ownVmPowMethod_64f_A50<true, kRangeA50>(x, y); },
+        ownVmPowxSpecial_64f);
 }
 
 StatusCode ownVmPowx_64f_A26(const double* src, double exponent, double* dst, int32_t len)
@@ -179,11 +174,9 @@ StatusCode ownVmPowx_64f_A26(const double* src, double exponent, double* dst, in
         break;
     }
     static constexpr int32_t kWord = 0;
-    const double y = exponent;
-    return ownVmDrive1<kPlan>(
-        src, dst, len, &kWord,
-        ownVmFlaggedLanes1<double, 4>([y](auto x) __attribute__((always_inline)) { return ownVmPowMethod_64f_A26<kRangeA26>(x, decltype(x)(y)); }),
-        [y](const double* x, double* r) { return ownVmPowxSpecial_64f(*x, y, r); });
+    return ownVmPowxByMethod<4>(
+        src, exponent, dst, len, &kWord, [](auto x, auto y) __attribute__((always_inline)) { return ownVmPowMethod_64f_A26<kRangeA26>(x, y); },
+        ownVmPowxSpecial_64f);
 }
 
 constexpr VmFunctionRecord<VmKernelPowx<double>> ownVmRecordPowx_64f{

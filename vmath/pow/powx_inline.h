@@ -16,6 +16,7 @@
 
 #include "vmath/frame/driver.h"
 #include "vmath/frame/fpbits.h"
+#include "vmath/pow/pow_lanes.h"
 
 #include <cstdint>
 #include <cstring>
@@ -75,4 +76,20 @@ inline StatusCode ownVmPowxNegInt(const F* src, F* dst, int32_t len, const int32
             *r = ownVmIsNonFinite(*x) ? F(1) / ownVmPowxProduct<K>(*x) : wide(*x);
             return StatusOk;
         });
+}
+
+// Every other exponent: the vector method (pow_methods.h) with the exponent
+// in every lane, four vectors in flight (two for the single-precision
+// method that computes in double), and the scalar routine for the lanes it
+// flags.
+template <int G, class F, class Method, class Routine>
+inline StatusCode ownVmPowxByMethod(const F* src, F y, F* dst, int32_t len, const int32_t* word, Method method,
+                                    Routine routine)
+{
+    return ownVmDrive1<VmPlan{.block = 32, .fill = 0.75}>(
+        src, dst, len, word,
+        ownVmFlaggedLanes1<F, G>([y, method](auto x) __attribute__((always_inline)) {
+            return method(x, decltype(x)(y));
+        }),
+        [y, routine](const F* x, F* r) { return routine(*x, y, r); });
 }
