@@ -4,6 +4,7 @@
 // the ends of the range and at the vector paths' limits, bases near 1 with
 // large exponents, and integer exponents of negative bases; then |x|^(2/3)
 // and x^(3/2) over every binade. ZYL_BIG_TESTS=1 makes the sweeps dense.
+#include "accuracy.h"
 #include "vm_exports.h"
 
 #include "common/test_data.h"
@@ -52,7 +53,8 @@ bool withinBound(F got, mpfr_srcptr exact, Bound b, double& measure)
         return measure == 0;
     }
     const double r = relError(got, exact);
-    measure = std::min(r / b.limit, u);
+    // the relative error where the result is a normal number
+    measure = std::isnormal(got) ? r : 0.0;
     return r <= b.limit || u <= 1.0;
 }
 
@@ -177,9 +179,11 @@ void expectBounds(const std::vector<Sample<F>>& samples, const std::vector<Slot<
             worst[k].take(m, samples[i]);
         }
     }
-    for (size_t k = 0; k < slots.size(); ++k)
-        EXPECT_EQ(failures[k], 0u) << slots[k].name << ": worst " << worst[k].error << (slots[k].bound.ulps ? " ulp" : "")
-                                   << " at x = " << showBits(worst[k].arg.x) << ", y = " << showBits(worst[k].arg.y);
+    for (size_t k = 0; k < slots.size(); ++k) {
+        reportAccuracy(slots[k].name.c_str(), worst[k].error, slots[k].bound.ulps ? "ulp" : "relative");
+        EXPECT_EQ(failures[k], 0u) << slots[k].name << ": worst " << worst[k].error << " at x = "
+                                   << showBits(worst[k].arg.x) << ", y = " << showBits(worst[k].arg.y);
+    }
 }
 
 TEST(PowAccuracy, SinglePrecision)
@@ -247,8 +251,10 @@ void expectFixedBounds(Fixed fn, const std::vector<std::pair<const char*, std::p
             worst[k].take(m, xs[i]);
         }
     }
-    for (size_t k = 0; k < slots.size(); ++k)
+    for (size_t k = 0; k < slots.size(); ++k) {
+        reportAccuracy(slots[k].first, worst[k].error, slots[k].second.second.ulps ? "ulp" : "relative");
         EXPECT_EQ(failures[k], 0u) << slots[k].first << ": worst " << worst[k].error << " at " << showBits(worst[k].arg);
+    }
 }
 
 TEST(PowAccuracy, TwoThirds)

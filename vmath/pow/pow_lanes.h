@@ -24,6 +24,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <type_traits>
 
 // A method's result with its special mask (all ones in a flagged lane).
@@ -151,10 +152,16 @@ template <int N>
 {
     alignas(32) uint32_t k[8];
     _mm256_store_si256(reinterpret_cast<__m256i*>(k), i.v);
-    const auto pair = [t](uint32_t j) { return _mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(t + j))); };
-    const auto pairs = [t](__m128 lo, uint32_t j) { return _mm_loadh_pi(lo, reinterpret_cast<const __m64*>(t + j)); };
-    const __m128 p0 = pairs(pair(k[0]), k[1]), p1 = pairs(pair(k[2]), k[3]);
-    const __m128 p2 = pairs(pair(k[4]), k[5]), p3 = pairs(pair(k[6]), k[7]);
+    // a pair of floats as one 8-byte load (the rows need not be 8-byte aligned)
+    const auto pair = [t](uint32_t j) {
+        uint64_t v;
+        std::memcpy(&v, t + j, sizeof v);
+        return int64_t(v);
+    };
+    const __m128 p0 = _mm_castsi128_ps(_mm_set_epi64x(pair(k[1]), pair(k[0])));
+    const __m128 p1 = _mm_castsi128_ps(_mm_set_epi64x(pair(k[3]), pair(k[2])));
+    const __m128 p2 = _mm_castsi128_ps(_mm_set_epi64x(pair(k[5]), pair(k[4])));
+    const __m128 p3 = _mm_castsi128_ps(_mm_set_epi64x(pair(k[7]), pair(k[6])));
     const __m256 p = _mm256_insertf128_ps(_mm256_castps128_ps256(p0), p2, 1); // pairs 0 1 | 4 5
     const __m256 q = _mm256_insertf128_ps(_mm256_castps128_ps256(p1), p3, 1); // pairs 2 3 | 6 7
     a = _mm256_shuffle_ps(p, q, 0x88);
