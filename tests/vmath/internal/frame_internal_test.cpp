@@ -165,6 +165,9 @@ TEST(RecordTable, SlotContents)
         {"Cbrt_32f", "012"}, {"Cbrt_64f", "012"}, {"Hypot_32f", "012"}, {"Hypot_64f", "012"},
         {"InvCbrt_32f", "012"}, {"InvCbrt_64f", "012"}, {"InvSqrt_32f", "012"}, {"InvSqrt_64f", "012"},
         {"Sqrt_32f", "012"}, {"Sqrt_32fc", "010"}, {"Sqrt_64f", "012"}, {"Sqrt_64fc", "010"},
+        {"Pow2o3_32f", "012"}, {"Pow2o3_64f", "012"}, {"Pow3o2_32f", "012"}, {"Pow3o2_64f", "012"},
+        {"Pow_32f", "012"}, {"Pow_32fc", "000"}, {"Pow_64f", "012"}, {"Pow_64fc", "000"},
+        {"Powx_32f", "001"}, {"Powx_32fc", "000"}, {"Powx_64f", "012"}, {"Powx_64fc", "000"},
     };
     std::map<std::string, const VmTableEntry*> byName;
     for (int i = 0; i < ownVmFunctionTableSize; ++i)
@@ -180,6 +183,8 @@ TEST(RecordTable, SlotContents)
     EXPECT_EQ(byName["Ln_32fc"]->cost[1], 11.331f);
     EXPECT_EQ(byName["Log10_64fc"]->cost[0], 390.483f);
     EXPECT_EQ(byName["Log1p_64f"]->cost[2], 2.084f);
+    EXPECT_EQ(byName["Pow_64fc"]->cost[1], 778.839f);
+    EXPECT_EQ(byName["Powx_32f"]->cost[2], 1.542f);
 }
 
 } // namespace
