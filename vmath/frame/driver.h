@@ -42,8 +42,9 @@
 //       test picks the lanes; lane/special are the same method for one
 //       element with the same bits, for the rest of a short block and for
 //       targets without AVX2;
-//   ownVmPackedLanes<G>(lane, special)     (vmath/frame/lanes.h) lane methods
-//       written once as templates over the lane type, G vectors in flight.
+//   ownVmPackedLanes<T, G, S>(lane, special) (vmath/frame/lanes.h) lane
+//       methods written once as templates over the lane type, G vectors in
+//       flight, S sources; a method may return ownVmFlagged(value, mask).
 // Shapes: ownVmDrive1 (one source, one destination), ownVmDrive2 (two
 // sources), ownVmDrive1x2 (one source, two destinations), ownVmDrivePairs
 // (one source, two results stored as the parts of one complex destination:
