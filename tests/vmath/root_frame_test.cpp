@@ -3,7 +3,7 @@
 // stored before the hook and read back after it, the last warning as the
 // status, blocks and tails alike, in place, hand-written vector lanes and
 // the per-element lanes giving one result.
-#include "vmath/root/root_frame.h"
+#include "vmath/frame/driver.h"
 
 #include <gtest/gtest.h>
 
@@ -61,11 +61,13 @@ int vlane(const float*, float*) { return 0; }
 
 StatusCode kernelScalar(const float* x, float* d, int64_t n)
 {
-    return ownVmRootBlocks1<16, &recordingCallout>(x, d, n, &kWord, lane, special, repair);
+    return ownVmRun<VmPlan{.block = 16}, &recordingCallout>(VmIo1<float, float>{x, d}, n, &kWord,
+                                                            ownVmLanes(lane, special), repair);
 }
 StatusCode kernelVector(const float* x, float* d, int64_t n)
 {
-    return ownVmRootBlocksV1<16, &recordingCallout>(x, d, n, &kWord, vlane, lane, special, repair);
+    return ownVmRun<VmPlan{.block = 16}, &recordingCallout>(VmIo1<float, float>{x, d}, n, &kWord,
+                                                            ownVmVectorLanes<8>(vlane, lane, special), repair);
 }
 
 TEST(RootFrame, RepairsInOrderAndTheLastWarningWins)

@@ -2,7 +2,7 @@
 // forms, and the kernels' block loop against the frame's rules (repairs in
 // element order, the hook called after the store, the element read back, the
 // last warning returned, nothing outside the vector touched).
-#include "vmath/exp/pack.h"
+#include "vmath/frame/lanes.h"
 
 #include "common/test_data.h"
 
@@ -166,9 +166,9 @@ StatusCode synthetic(const T* src, T* dst, int32_t len)
 {
     if (const StatusCode s = ownVmCheck(len, src, dst))
         return s;
-    return ownVmExpBlocks1<32, G, &recording<T>>(
-        src, dst, len, &kWord, [](auto x) { return x * T(2); },
-        [](auto x, auto) { return vge(x, T(100)); },
+    return ownVmRun<VmPlan{.block = 32}, &recording<T>>(
+        VmIo1<T, T>{src, dst}, len, &kWord,
+        ownVmPackedLanes<T, G>([](auto x) { return x * T(2); }, [](auto x, auto) { return vge(x, T(100)); }),
         [](const T* x, T* r) {
             *r = -*x;
             return *x == T(112) ? StatusWarnOverflow : *x == T(119) ? StatusWarnDomain : StatusOk;

@@ -1,6 +1,6 @@
 // The kernel frame's own rules, on synthetic kernels, and the record table.
 #include "vmath/arith/arith.h"
-#include "vmath/frame/frame.h"
+#include "vmath/frame/driver.h"
 #include "vmath/frame/record.h"
 
 #include <gtest/gtest.h>
@@ -48,9 +48,10 @@ StatusCode syntheticKernel(const float* a, const float* b, float* d, int32_t len
     if (const StatusCode s = ownVmCheck(len, a, b, d))
         return s;
     VmEnvGuard<> env;
-    return ownVmBlocks2<16, &recordingCallout>(
-        a, b, d, len, &kWord, [](float x, float y) { return x + y; },
-        [](float, float y, float) { return y == 1.0f || y == 12.0f || y == 19.0f; },
+    return ownVmRun<VmPlan{.block = 16}, &recordingCallout>(
+        VmIo2<float, float>{a, b, d}, len, &kWord,
+        ownVmLanes([](float x, float y) { return x + y; },
+                   [](float, float y, float) { return y == 1.0f || y == 12.0f || y == 19.0f; }),
         [](const float* x, const float* y, float* r) {
             *r = *x * 10.0f;
             return *y == 1.0f ? StatusOk : StatusCode(*y);
@@ -189,6 +190,13 @@ uint16_t x87Sw()
     asm volatile("fnstsw %0" : "=m"(w));
     return w;
 }
+uint16_t x87Tags()
+{
+    uint16_t env[14];
+    asm volatile("fnstenv %0" : "=m"(env));
+    asm volatile("fldenv %0" : : "m"(env));
+    return env[4];
+}
 
 TEST(FrameEnvironment, X87GuardRestoresControlAndFlags)
 {
@@ -219,6 +227,9 @@ TEST(FrameEnvironment, X87GuardRestoresControlAndFlags)
     EXPECT_EQ(cwAfter, caller);
     EXPECT_EQ(swAfter & 0x3F, swBefore & 0x3F);
     EXPECT_NE(swBefore & 0x20, 0) << "the caller's inexact flag survives";
+    // The compiler keeps a constant on the register stack across the guard
+    // here; the guard must not bring back the stack top it saw on entry.
+    EXPECT_EQ(x87Tags(), 0xFFFF) << "no register is left in use";
 }
 
 // ---- the record table --------------------------------------------------------------------
