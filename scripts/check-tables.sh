@@ -25,5 +25,6 @@ check exp_tables vmath/exp/tables.inc
 check log_tables vmath/log/tables.cpp
 check root_tables vmath/root/root_tables.inc
 check trig_tables vmath/trig/trig_tables.inc
+check invtrig_tables vmath/invtrig/invtrig_tables.inc
 check randgauss_tables signal/gen/randgauss_tables.inc
 exit $status
