@@ -85,6 +85,8 @@ inline F ownVmRoot_A11(F w, F r)
 }
 
 // The root as a pair: s_hi - d, s_hi the product of w's leading 11 bits.
+// The estimate here has 24 significant bits, so s_hi is not exact: s_lo
+// takes its rounding error too, or half of it would stay in the root.
 template <class F>
 struct VmRootPair {
     F hi, d;
@@ -94,7 +96,7 @@ inline VmRootPair<F> ownVmRoot_A24(F w, F r)
 {
     const F wh = vfrom<F>(vbits(w) & 0xFFFFE000u);
     const F wl = w - wh;
-    const F sh = wh * r, sl = wl * r;
+    const F sh = wh * r, sl = vfma(wl, r, vfma(wh, r, -sh));
     const F e = vfma(sh, r, F(-2.0f)) + sl * r;
     const F s = sh + sl;
     const F q = vfma(F(kQ1), e, F(kQ0));

@@ -300,6 +300,10 @@ TEST(RecordTable, SlotContents)
         {"Cbrt_32f", "012"}, {"Cbrt_64f", "012"}, {"Hypot_32f", "012"}, {"Hypot_64f", "012"},
         {"InvCbrt_32f", "012"}, {"InvCbrt_64f", "012"}, {"InvSqrt_32f", "012"}, {"InvSqrt_64f", "012"},
         {"Sqrt_32f", "012"}, {"Sqrt_32fc", "010"}, {"Sqrt_64f", "012"}, {"Sqrt_64fc", "010"},
+        {"Acos_32f", "012"}, {"Acos_32fc", "000"}, {"Acos_64f", "012"}, {"Acos_64fc", "000"},
+        {"Asin_32f", "012"}, {"Asin_32fc", "000"}, {"Asin_64f", "012"}, {"Asin_64fc", "000"},
+        {"Atan_32f", "012"}, {"Atan_32fc", "000"}, {"Atan_64f", "012"}, {"Atan_64fc", "000"},
+        {"Atan2_32f", "012"}, {"Atan2_64f", "012"}, {"Arg_32fc", "012"}, {"Arg_64fc", "012"},
     };
     std::map<std::string, const VmTableEntry*> byName;
     for (int i = 0; i < ownVmFunctionTableSize; ++i)
