@@ -190,19 +190,20 @@ inline F ownVmTanhLane(F x)
     d = vsel(vgts(d, U(uint64_t(59) << 49)), U(uint64_t(59) << 49), d);
     const U i = vshr<49>(d);
     const U row = vshl<3>(i) + vshl<2>(i) + i; // 13 i
-    const double* T = ownVmTanhTable_64f;
+    F c[13]; // the row's 13 entries
+    vrows<13>(ownVmTanhTable_64f, row, c);
     const F a = vdouble(vbits(x) & 0x7FFFFFFFFFFFFFFFull);
-    const F y = a + vgather(T + 12, row);
-    F p = vgather(T + 11, row);
+    const F y = a + c[12];
+    F p = c[11];
     F mag;
     if constexpr (!Highest) {
         for (int k = 9; k >= 0; --k)
-            p = vfma(p, y, vgather(T + 1 + k, row));
+            p = vfma(p, y, c[1 + k]);
         mag = p;
     } else {
         for (int k = 9; k >= 2; --k)
-            p = vfma(p, y, vgather(T + 1 + k, row));
-        const F lo = vgather(T, row), c0 = vgather(T + 1, row), c1 = vgather(T + 2, row);
+            p = vfma(p, y, c[1 + k]);
+        const F lo = c[0], c0 = c[1], c1 = c[2];
         const F tail = vfma(p * y, y, lo);
         const F hp = c1 * y;
         const F e = vfma(c1, y, -hp);

@@ -155,15 +155,10 @@ struct VmPtrs {
     T* p[N];
 };
 
-template <class T, class U>
-struct VmIo1 {
-    using In = T;
-    using Out = U;
-    static constexpr int S = 1, D = 1;
-    const T* src;
+// The one destination of the one- and two-source shapes.
+template <class U>
+struct VmOneDst {
     U* dst;
-    bool direct() const { return static_cast<const void*>(src) != static_cast<const void*>(dst); }
-    VmPtrs<const T, 1> in(int64_t b) const { return {{src + b}}; }
     VmPtrs<U, 1> out(int64_t b) const { return {{dst + b}}; }
     void put(int64_t i, const VmPtrs<U, 1>& r, int j) const { dst[i] = r.p[0][j]; }
     void get(int64_t i, const VmPtrs<U, 1>& r, int j) const { r.p[0][j] = dst[i]; }
@@ -171,36 +166,40 @@ struct VmIo1 {
     {
         std::memcpy(static_cast<void*>(dst + b), r.p[0], sizeof(U) * size_t(n));
     }
+};
+
+template <class T, class U>
+struct VmIo1 : VmOneDst<U> {
+    using In = T;
+    using Out = U;
+    static constexpr int S = 1, D = 1;
+    const T* src;
+    VmIo1(const T* s, U* d) : VmOneDst<U>{d}, src(s) {}
+    bool direct() const { return static_cast<const void*>(src) != static_cast<const void*>(this->dst); }
+    VmPtrs<const T, 1> in(int64_t b) const { return {{src + b}}; }
     void call(VmCalloutFn* hook, StatusCode w, int64_t i, const int32_t* word) const
     {
-        hook(w, int32_t(i), src, src, dst, dst, word);
+        hook(w, int32_t(i), src, src, this->dst, this->dst, word);
     }
 };
 
 template <class T, class U>
-struct VmIo2 {
+struct VmIo2 : VmOneDst<U> {
     using In = T;
     using Out = U;
     static constexpr int S = 2, D = 1;
     const T* src1;
     const T* src2;
-    U* dst;
+    VmIo2(const T* a, const T* b, U* d) : VmOneDst<U>{d}, src1(a), src2(b) {}
     bool direct() const
     {
-        const void* d = dst;
+        const void* d = this->dst;
         return d != static_cast<const void*>(src1) && d != static_cast<const void*>(src2);
     }
     VmPtrs<const T, 2> in(int64_t b) const { return {{src1 + b, src2 + b}}; }
-    VmPtrs<U, 1> out(int64_t b) const { return {{dst + b}}; }
-    void put(int64_t i, const VmPtrs<U, 1>& r, int j) const { dst[i] = r.p[0][j]; }
-    void get(int64_t i, const VmPtrs<U, 1>& r, int j) const { r.p[0][j] = dst[i]; }
-    void store(int64_t b, const VmPtrs<U, 1>& r, int n) const
-    {
-        std::memcpy(static_cast<void*>(dst + b), r.p[0], sizeof(U) * size_t(n));
-    }
     void call(VmCalloutFn* hook, StatusCode w, int64_t i, const int32_t* word) const
     {
-        hook(w, int32_t(i), src1, src2, dst, dst, word);
+        hook(w, int32_t(i), src1, src2, this->dst, this->dst, word);
     }
 };
 
@@ -351,8 +350,14 @@ inline bool ownVmLaneFlag(F& f, const VmPtrs<const T, S>& in, const VmPtrs<U, D>
     }
 }
 
+// A lane form of a family's own (ownVmPackedLanes) says what it is, and
+// computes a block by block<Last>(in, out, n).
 template <class F>
-struct VmFormTraits;
+struct VmFormTraits {
+    static constexpr bool vector = F::kVector;
+    static constexpr int width = F::kWidth;
+    static constexpr int lastWidth = F::kLastWidth;
+};
 template <class L, class Sp, class Fl>
 struct VmFormTraits<VmLanes<L, Sp, Fl>> {
     static constexpr bool vector = false;
@@ -381,16 +386,52 @@ constexpr bool ownVmHasSpecial()
 
 // ---- the lanes of one block ------------------------------------------------------------------
 
+// The flags of n lanes whose results are in place, one per lane, by a loop
+// the compiler vectorises (restrict-qualified arrays of each shape).
+template <class F, class T, class U>
+inline void ownVmFlagLoop(F& f, const T* __restrict x, const U* __restrict y, int32_t* __restrict flag, int n)
+{
+    for (int j = 0; j < n; ++j) {
+        const T v = ownVmLoad(x, j);
+        if constexpr (VmIsFlagged<decltype(f.lane(v))>::value)
+            flag[j] = f.lane(v).flag != 0 ? -1 : 0;
+        else
+            flag[j] = ownVmTest(f.special, v, ownVmLoad(y, j)) ? -1 : 0;
+    }
+}
+template <class F, class T, class U>
+inline void ownVmFlagLoop(F& f, const T* __restrict a, const T* __restrict b, const U* __restrict y,
+                          int32_t* __restrict flag, int n)
+{
+    for (int j = 0; j < n; ++j) {
+        const T va = ownVmLoad(a, j), vb = ownVmLoad(b, j);
+        if constexpr (VmIsFlagged<decltype(f.lane(va, vb))>::value)
+            flag[j] = f.lane(va, vb).flag != 0 ? -1 : 0;
+        else
+            flag[j] = ownVmTest(f.special, va, vb, ownVmLoad(y, j)) ? -1 : 0;
+    }
+}
+template <class F, class T, class U>
+inline void ownVmFlagLoop2(F& f, const T* __restrict x, const U* __restrict y1, const U* __restrict y2,
+                           int32_t* __restrict flag, int n)
+{
+    for (int j = 0; j < n; ++j)
+        flag[j] = ownVmTest(f.special, ownVmLoad(x, j), ownVmLoad(y1, j), ownVmLoad(y2, j)) ? -1 : 0;
+}
+
 // The flags of lanes [i0, i1) of a block whose results are in place, as
-// mask bits: tested in a loop the compiler vectorises (a flag per lane in a
-// buffer), then gathered eight at a time.
+// mask bits: a flag per lane in a buffer, then gathered eight at a time.
 template <class F, class T, class U, int S, int D>
 inline uint64_t ownVmFlagBits(F& f, const VmPtrs<const T, S>& in, const VmPtrs<U, D>& out, int i0, int i1)
 {
     alignas(32) int32_t flag[64 + 8];
     const int n = i1 - i0;
-    for (int j = 0; j < n; ++j)
-        flag[j] = ownVmLaneFlag(f, in, out, i0 + j) ? -1 : 0;
+    if constexpr (S == 1 && D == 1)
+        ownVmFlagLoop(f, in.p[0] + i0, out.p[0] + i0, flag, n);
+    else if constexpr (S == 2)
+        ownVmFlagLoop(f, in.p[0] + i0, in.p[1] + i0, out.p[0] + i0, flag, n);
+    else
+        ownVmFlagLoop2(f, in.p[0] + i0, out.p[0] + i0, out.p[1] + i0, flag, n);
     for (int j = n; j < ((n + 7) & ~7); ++j)
         flag[j] = 0;
     uint64_t bits = 0;
@@ -481,12 +522,20 @@ inline uint64_t ownVmBlockLanes(VmLanes<L, Sp, Fl>& f, const VmPtrs<const T, S>&
         any = ownVmLaneLoop(in.p[0], in.p[1], out.p[0], n, f);
     else
         any = ownVmLaneLoop2(in.p[0], out.p[0], out.p[1], n, f);
-    if (!any)
-        return 0;
-    // Only a block with a flagged lane tests its lanes again: a flag per
-    // lane in memory on every block would cost the cheapest kernels a third
-    // of their time.
-    return ownVmFlagBits(f, in, out, 0, int(n));
+    // Which lanes: only a block with a flagged lane tests its lanes again,
+    // out of the hot loop (ownVmExactMask); a flag per lane in memory on
+    // every block would cost the cheapest kernels a third of their time.
+    return any ? ~uint64_t(0) : 0;
+}
+
+// The exact special mask of a block from what ownVmBlockLanes returned.
+template <class F, class T, class U, int S, int D, class N>
+inline uint64_t ownVmExactMask(F& f, const VmPtrs<const T, S>& in, const VmPtrs<U, D>& out, N n, uint64_t mask)
+{
+    if constexpr (!VmFormTraits<F>::vector)
+        return mask ? ownVmFlagBits(f, in, out, 0, int(n)) : 0;
+    else
+        return mask;
 }
 
 // Lanes by the hand-written vectors (Last: the padded last block, by vec1),
@@ -555,6 +604,15 @@ inline void ownVmLaneFlags(uint64_t mask, Wide* take, int n)
 #endif
 }
 
+// Lane forms that compute their blocks themselves.
+template <bool Last = false, class F, class T, class U, int S, int D, class N>
+__attribute__((always_inline)) inline auto ownVmBlockLanes(F& f, const VmPtrs<const T, S>& in,
+                                                           const VmPtrs<U, D>& out, N n)
+    -> decltype(f.template block<Last>(in, out, n))
+{
+    return f.template block<Last>(in, out, n);
+}
+
 // ---- the walk -------------------------------------------------------------------------------------
 
 template <class F, class T, class U, int S, int D>
@@ -570,7 +628,7 @@ inline StatusCode ownVmCallRepair(F& repair, const VmPtrs<const T, S>& in, const
 
 template <VmPlan P, VmCalloutFn* Hook = &ownVmErrorCallout, class Io, class Lanes, class Repair,
           class Second = VmNoSpecial>
-StatusCode ownVmRun(const Io& io, int64_t len, const int32_t* word, Lanes lanes, Repair repair, Second second = {})
+StatusCode ownVmRun(const Io io, int64_t len, const int32_t* word, Lanes lanes, Repair repair, Second second = {})
 {
     using T = typename Io::In;
     using U = typename Io::Out;
@@ -649,14 +707,16 @@ StatusCode ownVmRun(const Io& io, int64_t len, const int32_t* word, Lanes lanes,
     // read each vector before they store it.
     const bool direct = io.direct() || (kVector && !kSpecial && D == 1);
 
-    const auto settle = [&](const VmPtrs<const T, S>& in, const VmPtrs<U, D>& out, int64_t base, auto n,
-                            uint64_t mask) {
+    // (io by value: the walk keeps its pointers in registers across the calls)
+    const auto settleHere = [&, io](const VmPtrs<const T, S> in, const VmPtrs<U, D> out, int64_t base, auto n,
+                                uint64_t mask) {
+        mask = ownVmExactMask(lanes, in, out, n, mask);
         if constexpr (!kVmNone<Second>) {
             alignas(64) U alt[D][B];
             VmPtrs<U, D> z;
             for (int k = 0; k < D; ++k)
                 z.p[k] = alt[k];
-            const uint64_t pick = ownVmBlockLanes(second.lanes, in, z, n);
+            const uint64_t pick = ownVmExactMask(second.lanes, in, z, n, ownVmBlockLanes(second.lanes, in, z, n));
             // The second path's results into the flagged lanes, by selects
             // the compiler vectorises (a flag per lane, as wide as the lane).
             using Wide = std::conditional_t<sizeof(U) == 8, int64_t, int32_t>;
@@ -681,6 +741,18 @@ StatusCode ownVmRun(const Io& io, int64_t len, const int32_t* word, Lanes lanes,
                 status = w;
             }
         }
+    };
+    // Blocks with special lanes of compiler-vectorised lanes (whose flags are
+    // tested again there) settle out of line: the loop over blocks keeps its
+    // registers for the method. Hand-written vectors settle in line.
+    const auto settleAway = [&](const VmPtrs<const T, S> in, const VmPtrs<U, D> out, int64_t base, auto n,
+                                uint64_t mask) __attribute__((noinline)) { settleHere(in, out, base, n, mask); };
+    const auto settle = [&](const VmPtrs<const T, S> in, const VmPtrs<U, D> out, int64_t base, auto n,
+                            uint64_t mask) {
+        if constexpr (kVector)
+            settleHere(in, out, base, n, mask);
+        else
+            settleAway(in, out, base, n, mask);
     };
 
     if constexpr (kVector) {
@@ -720,18 +792,26 @@ StatusCode ownVmRun(const Io& io, int64_t len, const int32_t* word, Lanes lanes,
             io.store(full, buf, n);
         }
     } else {
+        // Whole blocks, by one loop for results that go straight to the
+        // destination and one for results that go through the buffer.
         const int64_t full = len & ~int64_t(B - 1);
-        for (int64_t base = 0; base < full; base += B) {
-            const VmPtrs<const T, S> in = io.in(base);
-            const VmPtrs<U, D> out = direct ? io.out(base) : buf;
-            const uint64_t mask = ownVmBlockLanes(lanes, in, out, std::integral_constant<int, B>{});
-            if constexpr (kSpecial) {
-                if (mask)
-                    settle(in, out, base, std::integral_constant<int, B>{}, mask);
+        const auto blocks = [&](auto toDst) {
+            for (int64_t base = 0; base < full; base += B) {
+                const VmPtrs<const T, S> in = io.in(base);
+                const VmPtrs<U, D> out = toDst ? io.out(base) : buf;
+                const uint64_t mask = ownVmBlockLanes(lanes, in, out, std::integral_constant<int, B>{});
+                if constexpr (kSpecial) {
+                    if (mask)
+                        settle(in, out, base, std::integral_constant<int, B>{}, mask);
+                }
+                if (!toDst)
+                    io.store(base, buf, B);
             }
-            if (!direct)
-                io.store(base, buf, B);
-        }
+        };
+        if (direct)
+            blocks(std::true_type{});
+        else
+            blocks(std::false_type{});
         if (full < len) {
             const int n = int(len - full);
             const VmPtrs<const T, S> in = io.in(full);

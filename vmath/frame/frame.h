@@ -1,6 +1,6 @@
 // The pieces of the frame every vector-math kernel runs in: the argument
 // checks, the floating-point environment guards, the warning hook, element
-// loads and stores, and the warning protocol of hand-written loops.
+// loads and stores.
 //
 // A kernel takes exactly its export's arguments (sources, destinations, the
 // count as int32; complex counts are element counts), checks the count
@@ -167,18 +167,4 @@ inline void ownVmStore(Zyl64fc* p, int64_t i, Zyl64fc v)
     double* f = reinterpret_cast<double*>(p);
     f[2 * i] = v.re;
     f[2 * i + 1] = v.im;
-}
-
-// ---- the repair protocol for hand-written loops ------------------------------------
-
-// A repair gave warning w for element `index`, whose result is in *slot:
-// store it, call the hook, take the element back, record the warning.
-template <VmCalloutFn* Callout = &ownVmErrorCallout, class U>
-inline void ownVmWarnElement(StatusCode w, int64_t index, U* slot, const void* src1, const void* src2, U* dst,
-                             const int32_t* word, StatusCode& status)
-{
-    dst[index] = *slot;
-    Callout(w, int32_t(index), src1, src2, dst, dst, word);
-    *slot = dst[index];
-    status = w;
 }

@@ -78,6 +78,22 @@ inline float vlookup16(const float* t, uint32_t j) { return t[j]; }
 inline double vlookup8(const double* t, uint64_t j) { return t[j]; }
 inline float vgather(const float* t, uint32_t j) { return t[j]; }
 inline double vgather(const double* t, uint64_t j) { return t[j]; }
+
+// The N entries t[j], t[j + 1], ... of the row that starts at j (col[k] is
+// entry k): for vectors the rows are read whole and transposed, which costs
+// far less than a gather per entry.
+template <int N>
+inline void vrows(const double* t, uint64_t j, double (&col)[N])
+{
+    for (int k = 0; k < N; ++k)
+        col[k] = t[j + k];
+}
+template <int N>
+inline void vrows(const float* t, uint32_t j, float (&col)[N])
+{
+    for (int k = 0; k < N; ++k)
+        col[k] = t[j + k];
+}
 inline uint32_t vgather(const uint32_t* t, uint32_t j) { return t[j]; }
 inline uint64_t vgather(const uint64_t* t, uint64_t j) { return t[j]; }
 
@@ -223,6 +239,49 @@ inline VmD4 vlookup8(const double* t, VmL4 j)
 }
 inline VmF8 vgather(const float* t, VmI8 j) { return _mm256_i32gather_ps(t, j.v, 4); }
 inline VmD4 vgather(const double* t, VmL4 j) { return _mm256_i64gather_pd(t, j.v, 8); }
+template <int N>
+inline void vrows(const double* t, VmL4 j, VmD4 (&col)[N])
+{
+    alignas(32) uint64_t at[4];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(at), j.v);
+    const double *r0 = t + at[0], *r1 = t + at[1], *r2 = t + at[2], *r3 = t + at[3];
+    int k = 0;
+    for (; k + 4 <= N; k += 4) {
+        const __m256d a = _mm256_loadu_pd(r0 + k), b = _mm256_loadu_pd(r1 + k);
+        const __m256d c = _mm256_loadu_pd(r2 + k), d = _mm256_loadu_pd(r3 + k);
+        const __m256d ab0 = _mm256_unpacklo_pd(a, b), ab1 = _mm256_unpackhi_pd(a, b);
+        const __m256d cd0 = _mm256_unpacklo_pd(c, d), cd1 = _mm256_unpackhi_pd(c, d);
+        col[k] = _mm256_permute2f128_pd(ab0, cd0, 0x20);
+        col[k + 1] = _mm256_permute2f128_pd(ab1, cd1, 0x20);
+        col[k + 2] = _mm256_permute2f128_pd(ab0, cd0, 0x31);
+        col[k + 3] = _mm256_permute2f128_pd(ab1, cd1, 0x31);
+    }
+    for (; k < N; ++k) // the last entries one by one: nothing past the row is read
+        col[k] = _mm256_setr_pd(r0[k], r1[k], r2[k], r3[k]);
+}
+template <int N>
+inline void vrows(const float* t, VmI8 j, VmF8 (&col)[N])
+{
+    alignas(32) uint32_t at[8];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(at), j.v);
+    int k = 0;
+    for (; k + 4 <= N; k += 4) {
+        // rows i and i + 4 in the two halves, then a 4 x 4 transpose in each
+        const auto row = [&](int a, int b) {
+            return _mm256_insertf128_ps(_mm256_castps128_ps256(_mm_loadu_ps(t + at[a] + k)), _mm_loadu_ps(t + at[b] + k), 1);
+        };
+        const __m256 r04 = row(0, 4), r15 = row(1, 5), r26 = row(2, 6), r37 = row(3, 7);
+        const __m256 t0 = _mm256_unpacklo_ps(r04, r15), t1 = _mm256_unpackhi_ps(r04, r15);
+        const __m256 t2 = _mm256_unpacklo_ps(r26, r37), t3 = _mm256_unpackhi_ps(r26, r37);
+        col[k] = _mm256_shuffle_ps(t0, t2, 0x44);
+        col[k + 1] = _mm256_shuffle_ps(t0, t2, 0xEE);
+        col[k + 2] = _mm256_shuffle_ps(t1, t3, 0x44);
+        col[k + 3] = _mm256_shuffle_ps(t1, t3, 0xEE);
+    }
+    for (; k < N; ++k)
+        col[k] = _mm256_setr_ps(t[at[0] + k], t[at[1] + k], t[at[2] + k], t[at[3] + k], t[at[4] + k], t[at[5] + k],
+                                t[at[6] + k], t[at[7] + k]);
+}
 inline VmI8 vgather(const uint32_t* t, VmI8 j)
 {
     return _mm256_i32gather_epi32(reinterpret_cast<const int*>(t), j.v, 4);
@@ -355,6 +414,17 @@ template <class T, class P, int N>
 inline auto vlookup8(const T* t, const VmMulti<P, N>& j) { return ownVmEach([t](auto x) { return vlookup8(t, x); }, j); }
 template <class T, class P, int N>
 inline auto vgather(const T* t, const VmMulti<P, N>& j) { return ownVmEach([t](auto x) { return vgather(t, x); }, j); }
+template <int K, class T, class P, int N, class F>
+inline void vrows(const T* t, const VmMulti<P, N>& j, F (&col)[K])
+{
+#pragma GCC unroll 16
+    for (int i = 0; i < N; ++i) {
+        std::remove_reference_t<decltype(col[0].v[0])> c[K];
+        vrows<K>(t, j.v[i], c);
+        for (int k = 0; k < K; ++k)
+            col[k].v[i] = c[k];
+    }
+}
 // ---- loads and stores of whole vectors --------------------------------------------------
 
 template <class T>
@@ -380,46 +450,57 @@ struct VmVecOf<double> {
 
 // ---- the lane form ---------------------------------------------------------------------------
 
+#if defined(__AVX2__)
+// G vectors a step for whole blocks, one for the last block; the method is
+// called right in the driver's walk, where the compiler inlines it (inside
+// a small wrapper, the frame of VmMulti values keeps it out of line).
+template <class T, int G, class Lane, class Special>
+struct VmPackedLanes {
+    using V = VmVecOf<T>;
+    static constexpr bool kVector = true;
+    static constexpr int kWidth = G * V::width, kLastWidth = V::width;
+    Lane lane;       // the method: its scalar instance for one element
+    Special special; // the special test (mask), or VmNoSpecial
+
+    template <bool Last, class U, int S, int D, class N>
+    __attribute__((always_inline)) uint64_t block(const VmPtrs<const T, S>& in, const VmPtrs<U, D>& out, N n)
+    {
+        static_assert(S == 1 && D == 1, "one source, one destination");
+        constexpr int W = V::width, C = Last ? 1 : G;
+        uint64_t mask = 0;
+        for (int i = 0; i + C * W <= int(n); i += C * W) {
+            VmMulti<typename V::type, C> v;
+#pragma GCC unroll 16
+            for (int k = 0; k < C; ++k)
+                v.v[k] = V::load(in.p[0] + i + k * W);
+            const auto r = lane(v);
+            if constexpr (!kVmNone<Special>) {
+                const auto f = special(v, r);
+#pragma GCC unroll 16
+                for (int k = 0; k < C; ++k)
+                    mask |= uint64_t(V::laneMask(f.v[k])) << (i + k * W);
+            }
+#pragma GCC unroll 16
+            for (int k = 0; k < C; ++k)
+                V::store(out.p[0] + i + k * W, r.v[k]);
+        }
+        return mask;
+    }
+};
+#endif
+
+// The method as a lane form of the driver: G vectors in flight on AVX2
+// builds, its scalar instance elsewhere.
 template <class T, int G, class Lane, class Special = VmNoSpecial>
 inline auto ownVmPackedLanes(Lane lane, Special special = {})
 {
-    constexpr bool kSpecial = !std::is_same_v<Special, VmNoSpecial>;
-    const auto one = [lane](T x) { return lane(x); };
-    const auto test = [special] {
-        if constexpr (kSpecial)
-            return [special](T x, T y) { return special(x, y) != 0; };
-        else
-            return VmNoSpecial{};
-    }();
 #if defined(__AVX2__)
-    using V = VmVecOf<T>;
-    constexpr int W = V::width;
-    // G vectors for whole blocks, one for the last elements: two instances
-    // of the method, each inlined where the driver calls it.
-    const auto vec = [lane, special](auto g, const T* x, T* y) {
-        constexpr int N = decltype(g)::value;
-        VmMulti<typename V::type, N> v;
-#pragma GCC unroll 16
-        for (int i = 0; i < N; ++i)
-            v.v[i] = V::load(x + i * W);
-        const auto r = lane(v);
-        uint64_t mask = 0;
-        if constexpr (kSpecial) {
-            const auto f = special(v, r);
-#pragma GCC unroll 16
-            for (int i = 0; i < N; ++i)
-                mask |= uint64_t(V::laneMask(f.v[i])) << (i * W);
-        }
-#pragma GCC unroll 16
-        for (int i = 0; i < N; ++i)
-            V::store(y + i * W, r.v[i]);
-        return mask;
-    };
-    const auto many = [vec](const T* x, T* y) { return vec(std::integral_constant<int, G>{}, x, y); };
-    const auto single = [vec](const T* x, T* y) { return vec(std::integral_constant<int, 1>{}, x, y); };
-    using Test = std::remove_cv_t<decltype(test)>;
-    return VmVectorLanes<G * W, decltype(many), decltype(one), Test, W, decltype(single)>{many, one, test, single};
+    return VmPackedLanes<T, G, Lane, Special>{lane, special};
 #else
-    return ownVmLanes(one, test);
+    const auto one = [lane](T x) { return lane(x); };
+    if constexpr (kVmNone<Special>)
+        return ownVmLanes(one);
+    else
+        return ownVmLanes(one, [special](T x, T y) { return special(x, y) != 0; });
 #endif
 }
