@@ -2,14 +2,15 @@
 //
 // Both rest on one reduction: below |x| = 0.5 the series asin a = a (1 +
 // z P(z)) with z = x^2; from 0.5 to 1 the half-angle form asin a = pi/2 -
-// 2 asin sqrt(y), y = (1 - a)/2, with z = y and sqrt(2 (1 - a)) from a
-// reciprocal-square-root estimate corrected by a short series in its error.
-// Every lane takes both branches and keeps one by masks; no division, no
-// square root, no table. The highest accuracy carries the root and pi/2 (pi)
-// in two parts. Every argument in [-1, 1] and every NaN (the arcsine's) is
-// finished on the vector path; out of the domain the scalar routine gives
-// the default NaN and StatusWarnDomain, one callout each. The arccosine also
-// sends NaNs there, which come back quiet and report nothing.
+// 2 asin sqrt(y), y = (1 - a)/2, with z = y. Every lane takes both branches
+// and keeps one by masks; no division, no table. The middle and fastest
+// accuracies take the root sqrt(2 (1 - a)) from the IEEE square root; the
+// highest carries it in two parts, from a reciprocal-square-root estimate
+// corrected by a short series in its error, and pi/2 (pi) in two parts too.
+// Every argument in [-1, 1] and every NaN (the arcsine's) is finished on the
+// vector path; out of the domain the scalar routine gives the default NaN
+// and StatusWarnDomain, one callout each. The arccosine also sends NaNs
+// there, which come back quiet and report nothing.
 #include "zylvmath.h"
 
 #include "vmath/frame/driver.h"
@@ -30,26 +31,17 @@ constexpr float kE[3] = {vmF(0x380561A3u), vmF(0x3E2876B2u), vmF(0x3DC4C6AEu)};
 
 enum class Level { A21, A24, A11 };
 
-// The reduction of a = |x| (the arcsine) or a = -|x| (the arccosine): y =
-// (1 - |x|)/2, z = x^2 below |x| = 0.5 and y from there on, and the root
-// estimate of y (zero where y is tiny, which in the domain means |x| = 1,
-// and for NaNs).
+// The reciprocal-square-root estimate of y, zero where y is tiny (which in
+// the domain means |x| = 1) and for NaNs.
 template <class F>
-struct VmHalfAngle {
-    F y, z, r;
-};
-
-template <class F>
-inline VmHalfAngle<F> ownVmHalfAngle(F y, F xx)
+[[gnu::always_inline]] inline F ownVmRootEstimate(F y)
 {
-    const F z = vmin(xx, y);
-    const F r = vand(vge(y, F(kTiny)), vrsqrt(y));
-    return {y, z, r};
+    return vand(vge(y, F(kTiny)), vrsqrt(y));
 }
 
 // z P(z), the series of both middle and highest accuracies.
 template <class F>
-inline F ownVmSeries(F z)
+[[gnu::always_inline]] inline F ownVmSeries(F z)
 {
     const F u = vfma(F(kC[4]), z, F(kC[3]));
     const F v = vfma(F(kC[2]), z, F(kC[1]));
@@ -60,28 +52,9 @@ inline F ownVmSeries(F z)
 
 // asin of e0 + e1 z + e2 z^2 over its argument, less one: the fastest's.
 template <class F>
-inline F ownVmSeriesFast(F z)
+[[gnu::always_inline]] inline F ownVmSeriesFast(F z)
 {
     return vfma(z, vfma(F(kE[2]), z, F(kE[1])), F(kE[0]));
-}
-
-// The root sqrt(2 (1 - |x|)) = 2 sqrt(y): s = w r with w = 2 y, and its
-// correction by the series of (1 + e/2)^(-1/2) in e = w r^2 - 2.
-template <class F>
-inline F ownVmRoot_A21(F w, F r)
-{
-    const F s = w * r;
-    const F e = vfma(w, r * r, F(-2.0f));
-    const F q = vfma(F(kQ1), e, F(kQ0));
-    return vfma(-(s * e), q, s);
-}
-
-template <class F>
-inline F ownVmRoot_A11(F w, F r)
-{
-    const F s = w * r;
-    const F e = vfma(s, r, F(-2.0f));
-    return vfma(F(-kQ0), s * e, s);
 }
 
 // The root as a pair: s_hi - d, s_hi the product of w's leading 11 bits.
@@ -92,7 +65,7 @@ struct VmRootPair {
     F hi, d;
 };
 template <class F>
-inline VmRootPair<F> ownVmRoot_A24(F w, F r)
+[[gnu::always_inline]] inline VmRootPair<F> ownVmRoot_A24(F w, F r)
 {
     const F wh = vfrom<F>(vbits(w) & 0xFFFFE000u);
     const F wl = w - wh;
@@ -104,16 +77,17 @@ inline VmRootPair<F> ownVmRoot_A24(F w, F r)
 }
 
 template <Level L, class F>
-inline F ownVmAsinLane_32f(F x)
+[[gnu::always_inline]] inline F ownVmAsinLane_32f(F x)
 {
     const F a = vabs(x);
     const auto near0 = vlt(a, F(0.5f));
-    const VmHalfAngle<F> h = ownVmHalfAngle(vfma(F(-0.5f), a, F(0.5f)), a * a);
-    const F w = h.y + h.y;
+    const F y = vfma(F(-0.5f), a, F(0.5f));
+    const F z = vmin(a * a, y);
+    const F w = y + y;
     F R;
     if constexpr (L == Level::A24) {
-        const F p = ownVmSeries(h.z);
-        const VmRootPair<F> s = ownVmRoot_A24(w, h.r);
+        const F p = ownVmSeries(z);
+        const VmRootPair<F> s = ownVmRoot_A24(w, ownVmRootEstimate(y));
         // -sqrt(2 (1 - |x|)) is d - s_hi here; pi/2 in two parts.
         const F T1 = F(kPi2Hi) - s.hi;
         const F E = s.hi - (F(kPi2Hi) - T1);
@@ -122,9 +96,8 @@ inline F ownVmAsinLane_32f(F x)
         const F T = vsel(near0, a, T1), t = vsel(near0, a, t1), Lo = vsel(near0, F(0.0f), L1);
         R = T + vfma(p, t, Lo);
     } else {
-        const F p = L == Level::A21 ? ownVmSeries(h.z) : ownVmSeriesFast(h.z);
-        const F S = L == Level::A21 ? -ownVmRoot_A21(w, h.r) : -ownVmRoot_A11(w, h.r);
-        const F t = vsel(near0, a, S);
+        const F p = L == Level::A21 ? ownVmSeries(z) : ownVmSeriesFast(z);
+        const F t = vsel(near0, a, F(-2.0f) * vsqrt(y));
         R = vfma(p, t, t) + vsel(near0, F(0.0f), F(kPi2Hi));
     }
     // A NaN comes back as the argument made quiet (the negations above
@@ -134,21 +107,20 @@ inline F ownVmAsinLane_32f(F x)
 }
 
 template <Level L, class F>
-inline F ownVmAcosLane_32f(F x)
+[[gnu::always_inline]] inline F ownVmAcosLane_32f(F x)
 {
     const F sx = vfrom<F>(vsign(x));
     const F a = vorbits(x, kVmSign<F>); // -|x|
     const F y = vfma(a, F(0.5f), F(0.5f));
-    const F xx = a * a;
-    const auto near0 = vlt(vmin(xx, y), y);
-    const VmHalfAngle<F> h = ownVmHalfAngle(y, xx);
-    const F w = h.y + h.y;
+    const F z = vmin(a * a, y);
+    const auto near0 = vlt(z, y);
+    const F w = y + y;
     const auto neg = vbits(sx);
     if constexpr (L == Level::A24) {
-        const F p = ownVmSeries(h.z);
-        const VmRootPair<F> s = ownVmRoot_A24(w, h.r);
+        const F p = ownVmSeries(z);
+        const VmRootPair<F> s = ownVmRoot_A24(w, ownVmRootEstimate(y));
         const F d = vand(~near0, s.d);
-        const auto pi = ~near0 & ~vlt(h.z, x); // near one, x negative
+        const auto pi = ~near0 & ~vlt(z, x); // near one, x negative
         const F Chi = vsel(near0, F(kPi2Hi), vand(pi, F(kPiHi)));
         const F Clo = vsel(near0, F(kPi2Lo), vand(pi, F(kPiLo)));
         const F th = vsel(near0, a, s.hi);
@@ -156,10 +128,9 @@ inline F ownVmAcosLane_32f(F x)
         const F R2 = vfma(p, th - d, L1 - d);
         return vxorbits(R2 + th, neg) + Chi;
     } else {
-        const F p = L == Level::A21 ? ownVmSeries(h.z) : ownVmSeriesFast(h.z);
-        const F S = L == Level::A21 ? ownVmRoot_A21(w, h.r) : ownVmRoot_A11(w, h.r);
-        const F t = vxorbits(vsel(near0, a, S), neg);
-        const F K = vand(near0, F(kPi2Hi)) + vand(~near0 & vlt(x, h.z), F(kPiHi));
+        const F p = L == Level::A21 ? ownVmSeries(z) : ownVmSeriesFast(z);
+        const F t = vxorbits(vsel(near0, a, F(2.0f) * vsqrt(y)), neg);
+        const F K = vand(near0, F(kPi2Hi)) + vand(~near0 & vlt(x, z), F(kPiHi));
         return K + vfma(p, t, t);
     }
 }
@@ -167,12 +138,12 @@ inline F ownVmAcosLane_32f(F x)
 // Out of the domain: finite |x| > 1 and the infinities; the arccosine's
 // also NaNs (everything but -1 <= -|x|).
 template <class F>
-inline auto ownVmAsinFlag_32f(F x)
+[[gnu::always_inline]] inline auto ownVmAsinFlag_32f(F x)
 {
     return vlt(F(1.0f), vabs(x));
 }
 template <class F>
-inline auto ownVmAcosFlag_32f(F x)
+[[gnu::always_inline]] inline auto ownVmAcosFlag_32f(F x)
 {
     return ~vle(F(-1.0f), vorbits(x, kVmSign<F>));
 }
@@ -182,8 +153,8 @@ StatusCode ownVmAsinRun_32f(const float* src, float* dst, int32_t len, const int
 {
     return ownVmDrive1<VmPlan{.block = 32}>(
         src, dst, len, word,
-        ownVmPackedLanes<float, 4>([](auto x) { return ownVmAsinLane_32f<L>(x); },
-                                   [](auto x, auto) { return ownVmAsinFlag_32f(x); }),
+        ownVmPackedLanes<float, L == Level::A24 ? 1 : 2>([](auto x) __attribute__((always_inline)) { return ownVmAsinLane_32f<L>(x); },
+                                   [](auto x, auto) __attribute__((always_inline)) { return ownVmAsinFlag_32f(x); }),
         ownVmAsinSpecial_32f_A21);
 }
 
@@ -192,8 +163,8 @@ StatusCode ownVmAcosRun_32f(const float* src, float* dst, int32_t len, const int
 {
     return ownVmDrive1<VmPlan{.block = 32}>(
         src, dst, len, word,
-        ownVmPackedLanes<float, 4>([](auto x) { return ownVmAcosLane_32f<L>(x); },
-                                   [](auto x, auto) { return ownVmAcosFlag_32f(x); }),
+        ownVmPackedLanes<float, L == Level::A24 ? 1 : 2>([](auto x) __attribute__((always_inline)) { return ownVmAcosLane_32f<L>(x); },
+                                   [](auto x, auto) __attribute__((always_inline)) { return ownVmAcosFlag_32f(x); }),
         ownVmAcosSpecial_32f_A21);
 }
 

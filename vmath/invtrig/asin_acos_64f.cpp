@@ -2,10 +2,11 @@
 //
 // The reduction of the single-precision kernels (asin_acos_32f.cpp) in
 // double precision: t = x^2 below |x| = 0.5 and t = y = (1 - |x|)/2 from
-// there on, one polynomial Q in t for both branches, and the root 2 sqrt(y)
-// from a reciprocal-square-root estimate r as g = 2 y r corrected by a series
-// in h = 2 (y r^2 - 1). The highest accuracy carries the root and pi/2 (pi)
-// in two parts. Every argument in [-1, 1] and every NaN (the arcsine's) is
+// there on, and one polynomial Q in t for both branches. The middle and
+// fastest accuracies take the root 2 sqrt(y) from the IEEE square root; the
+// highest carries it in two parts, g - c, from a reciprocal-square-root
+// estimate r as g = 2 y r corrected by a series in h = 2 (y r^2 - 1), and
+// pi/2 (pi) in two parts too. Every argument in [-1, 1] and every NaN (the arcsine's) is
 // finished on the vector path; out of the domain the scalar routine gives
 // the default NaN and StatusWarnDomain, one callout each; the arccosine also
 // sends NaNs there, which come back quiet and report nothing.
@@ -23,7 +24,8 @@ constexpr double kPiHi = vmD(0x400921FB54442D18ull);
 constexpr double kPiLo = vmD(0x3CA1A62633145C07ull);
 constexpr double kTiny = vmD(0x3000000000000000ull); // 2^-255: below, the estimate is not taken
 
-// 1 - h P(h) for (1 + h/2)^(-1/2): P = c4 + c3 h + c2 h^2 + c1 h^3.
+// 1 - h P(h) for (1 + h/2)^(-1/2): P = c4 + c3 h + c2 h^2 + c1 h^3 (the
+// highest accuracy's root).
 constexpr double kC1 = vmD(0xBF918000993B24C3ull), kC2 = vmD(0x3FA400006F70D42Dull);
 constexpr double kC3 = vmD(0xBFB7FFFFFFFFFE97ull), kC4 = vmD(0x3FCFFFFFFFFFFF9Dull);
 // Q(t) = (asin(sqrt t)/sqrt t - 1)/t, degree 11 (A50, A53) and 5 (A26).
@@ -37,7 +39,7 @@ constexpr double kQFast[6] = {vmD(0x3FC5555480C83A45ull), vmD(0x3FB33399EBF85B6A
 enum class Level { A50, A53, A26 };
 
 template <Level L, class F>
-inline F ownVmSeries(F t)
+[[gnu::always_inline]] inline F ownVmSeries(F t)
 {
     if constexpr (L == Level::A26) {
         const F t2 = t * t;
@@ -60,43 +62,39 @@ inline F ownVmSeries(F t)
     }
 }
 
-// The root's parts: g = y2 r and the correction factor's h and P.
+// The root's parts for the highest accuracy: g = y2 r and the correction
+// factor's h and P.
 template <class F>
 struct VmRootParts {
     F g, h, P;
 };
-template <Level L, class F>
-inline VmRootParts<F> ownVmRoot(F y2, F r)
+template <class F>
+[[gnu::always_inline]] inline VmRootParts<F> ownVmRoot(F y2, F r)
 {
     const F g = y2 * r;
-    if constexpr (L == Level::A26) {
-        const F h = vfma(g, r, F(-2.0));
-        return {g, h, vfma(F(kC3), h, F(kC4))};
-    } else {
-        const F h = vfma(y2, r * r, F(-2.0));
-        return {g, h, vfma(vfma(vfma(F(kC1), h, F(kC2)), h, F(kC3)), h, F(kC4))};
-    }
+    const F h = vfma(y2, r * r, F(-2.0));
+    return {g, h, vfma(vfma(vfma(F(kC1), h, F(kC2)), h, F(kC3)), h, F(kC4))};
 }
 
 template <class F>
-inline F ownVmRootEstimate(F y)
+[[gnu::always_inline]] inline F ownVmRootEstimate(F y)
 {
     return vand(vge(y, F(kTiny)), vrsqrt(y));
 }
 
 template <Level L, class F>
-inline F ownVmAsinLane_64f(F x)
+[[gnu::always_inline]] inline F ownVmAsinLane_64f(F x)
 {
     const F a = vabs(x);
     const F y = vfma(-a, F(0.5), F(0.5));
     const auto near0 = vlt(a, F(0.5));
     const F t = vmin(a * a, y);
     const F y2 = y + y;
-    const F r = ownVmRootEstimate(y);
-    const VmRootParts<F> rp = ownVmRoot<L>(y2, r);
     const F u = ownVmSeries<L>(t) * t;
     F R;
     if constexpr (L == Level::A53) {
+        const F r = ownVmRootEstimate(y);
+        const VmRootParts<F> rp = ownVmRoot(y2, r);
         const F gl = vfma(y2, r, -rp.g);
         const F c = vfma(rp.g * rp.h, rp.P, -gl);
         const F w1 = c - rp.g;
@@ -105,7 +103,7 @@ inline F ownVmAsinLane_64f(F x)
         const F s = vsel(near0, a, s1), w = vsel(near0, a, w1), lo = vsel(near0, F(0.0), lo1);
         R = s + vfma(u, w, lo);
     } else {
-        const F w = vsel(near0, a, vfma(rp.g * rp.h, rp.P, -rp.g));
+        const F w = vsel(near0, a, F(-2.0) * vsqrt(y));
         R = vsel(near0, F(0.0), F(kPi2Hi)) + vfma(u, w, w);
     }
     // A NaN comes back as the argument made quiet.
@@ -114,7 +112,7 @@ inline F ownVmAsinLane_64f(F x)
 }
 
 template <Level L, class F>
-inline F ownVmAcosLane_64f(F x)
+[[gnu::always_inline]] inline F ownVmAcosLane_64f(F x)
 {
     const F a = vabs(x);
     const auto neg = vsign(x);
@@ -122,11 +120,11 @@ inline F ownVmAcosLane_64f(F x)
     const F aa = a * a;
     const auto near0 = vlt(aa, y);
     const F t = vmin(aa, y);
-    const F r = ownVmRootEstimate(y);
     const F u = ownVmSeries<L>(t) * t;
     if constexpr (L == Level::A53) {
         const F y2 = vand(~near0, y + y);
-        const VmRootParts<F> rp = ownVmRoot<L>(y2, r);
+        const F r = ownVmRootEstimate(y);
+        const VmRootParts<F> rp = ownVmRoot(y2, r);
         const F gl = vfma(y2, r, -rp.g);
         const F c = vfma(rp.g * rp.h, rp.P, -gl);
         const F w = vsel(near0, -a, rp.g);
@@ -137,21 +135,19 @@ inline F ownVmAcosLane_64f(F x)
         const F M = vfma(w - c, u, Lo);
         return Khi + vxorbits(M + w, neg);
     } else {
-        const VmRootParts<F> rp = ownVmRoot<L>(y + y, r);
-        const F S = vfma(-(rp.g * rp.h), rp.P, rp.g);
-        const F w = vxorbits(vsel(near0, -a, S), neg);
+        const F w = vxorbits(vsel(near0, -a, F(2.0) * vsqrt(y)), neg);
         const F K = vand(near0, F(kPi2Hi)) + vand(~near0 & vlt(x, t), F(kPiHi));
         return K + vfma(u, w, w);
     }
 }
 
 template <class F>
-inline auto ownVmAsinFlag_64f(F x)
+[[gnu::always_inline]] inline auto ownVmAsinFlag_64f(F x)
 {
     return vlt(F(1.0), vabs(x));
 }
 template <class F>
-inline auto ownVmAcosFlag_64f(F x)
+[[gnu::always_inline]] inline auto ownVmAcosFlag_64f(F x)
 {
     return ~vle(F(-1.0), -vabs(x));
 }
@@ -161,8 +157,8 @@ StatusCode ownVmAsinRun_64f(const double* src, double* dst, int32_t len, const i
 {
     return ownVmDrive1<VmPlan{.block = 32}>(
         src, dst, len, word,
-        ownVmPackedLanes<double, 4>([](auto x) { return ownVmAsinLane_64f<L>(x); },
-                                    [](auto x, auto) { return ownVmAsinFlag_64f(x); }),
+        ownVmPackedLanes<double, L == Level::A53 ? 1 : 2>([](auto x) __attribute__((always_inline)) { return ownVmAsinLane_64f<L>(x); },
+                                    [](auto x, auto) __attribute__((always_inline)) { return ownVmAsinFlag_64f(x); }),
         ownVmAsinSpecial_64f_A50);
 }
 
@@ -170,8 +166,8 @@ template <VmPlan P, Level L>
 StatusCode ownVmAcosRun_64f(const double* src, double* dst, int32_t len, const int32_t* word)
 {
     return ownVmDrive1<P>(src, dst, len, word,
-                          ownVmPackedLanes<double, P.block / 8>([](auto x) { return ownVmAcosLane_64f<L>(x); },
-                                                                [](auto x, auto) { return ownVmAcosFlag_64f(x); }),
+                          ownVmPackedLanes<double, L == Level::A53 ? 1 : 2>([](auto x) __attribute__((always_inline)) { return ownVmAcosLane_64f<L>(x); },
+                                                                [](auto x, auto) __attribute__((always_inline)) { return ownVmAcosFlag_64f(x); }),
                           ownVmAcosSpecial_64f_A50);
 }
 

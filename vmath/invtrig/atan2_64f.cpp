@@ -26,8 +26,8 @@ StatusCode ownVmAtan2Repair_64f(const double* y, const double* x, double* r)
 inline auto ownVmAtan2ZeroLanes_64f()
 {
     return ownVmSecondPath(
-        ownVmPackedLanes2<double, 4>([](auto y, auto x) { return ownVmAtan2ZeroRule(y, x, kPi2_64f, kPi_64f); },
-                                    [](auto y, auto x, auto) { return ownVmAtan2NotZeroRule(y, x); }));
+        ownVmPackedLanes2<double, 4>([](auto y, auto x) __attribute__((always_inline)) { return ownVmAtan2ZeroRule(y, x, kPi2_64f, kPi_64f); },
+                                    [](auto y, auto x, auto) __attribute__((always_inline)) { return ownVmAtan2NotZeroRule(y, x); }));
 }
 
 } // namespace
@@ -36,8 +36,8 @@ StatusCode ownVmAtan2_64f_A50(const double* src1, const double* src2, double* ds
 {
     return ownVmDrive2<VmPlan{.block = 16}>(
         src1, src2, dst, len, nullptr,
-        ownVmPackedLanes2<double, 4>([](auto y, auto x) { return ownVmAtan2Lane_64f_A50(y, x); },
-                                    [](auto y, auto x, auto) { return ownVmAtan2Flag_64f(y, x); }),
+        ownVmPackedLanes2<double, 4>([](auto y, auto x) __attribute__((always_inline)) { return ownVmAtan2Lane_64f_A50(y, x); },
+                                    [](auto y, auto x, auto) __attribute__((always_inline)) { return ownVmAtan2Flag_64f(y, x); }),
         ownVmAtan2Repair_64f, ownVmAtan2ZeroLanes_64f());
 }
 
@@ -45,8 +45,8 @@ StatusCode ownVmAtan2_64f_A53(const double* src1, const double* src2, double* ds
 {
     return ownVmDrive2<VmPlan{.block = 32}>(
         src1, src2, dst, len, nullptr,
-        ownVmPackedLanes2<double, 4>([](auto y, auto x) { return ownVmAtan2Lane_64f_A53(y, x); },
-                                    [](auto y, auto x, auto) { return ownVmAtan2Flag_64f(y, x); }),
+        ownVmPackedLanes2<double, 2>([](auto y, auto x) __attribute__((always_inline)) { return ownVmAtan2Lane_64f_A53(y, x); },
+                                    [](auto y, auto x, auto) __attribute__((always_inline)) { return ownVmAtan2Flag_64f(y, x); }),
         ownVmAtan2Repair_64f, ownVmAtan2ZeroLanes_64f());
 }
 
@@ -54,8 +54,8 @@ StatusCode ownVmAtan2_64f_A26(const double* src1, const double* src2, double* ds
 {
     return ownVmDrive2<VmPlan{.block = 16}>(
         src1, src2, dst, len, nullptr,
-        ownVmPackedLanes2<double, 4>([](auto y, auto x) { return ownVmAtan2Lane_64f_A26(y, x); },
-                                    [](auto y, auto x, auto) { return ownVmAtan2Flag_64f(y, x); }),
+        ownVmPackedLanes2<double, 4>([](auto y, auto x) __attribute__((always_inline)) { return ownVmAtan2Lane_64f_A26(y, x); },
+                                    [](auto y, auto x, auto) __attribute__((always_inline)) { return ownVmAtan2Flag_64f(y, x); }),
         ownVmAtan2Repair_64f, ownVmAtan2ZeroLanes_64f());
 }
 

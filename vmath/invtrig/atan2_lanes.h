@@ -24,7 +24,7 @@ constexpr double kPi2_64f = vmD(0x3FF921FB54442D18ull);
 
 // All ones where the sign bit of x is set.
 template <class F>
-inline auto vnegative(F x)
+[[gnu::always_inline]] inline auto vnegative(F x)
 {
     if constexpr (sizeof(VmElem<F>) == 4)
         return vsra<31>(vbits(x));
@@ -35,7 +35,7 @@ inline auto vnegative(F x)
 // v = A with the sign of x, pi - A for negative x (A >= 0), then the sign
 // of y: the reconstruction of the middle and fastest accuracies.
 template <class F, class E>
-inline F ownVmAtan2Quadrant(F A, F x, F y, E pi)
+[[gnu::always_inline]] inline F ownVmAtan2Quadrant(F A, F x, F y, E pi)
 {
     const F v = vorbits(A, vsign(x));
     return vorbits(v + vand(vnegative(x), F(pi)), vsign(y));
@@ -59,14 +59,14 @@ struct VmAtan2Fraction {
     F num, den, base;
 };
 template <class F, class E>
-inline VmAtan2Fraction<F> ownVmAtan2Fraction(F ay, F ax, E pi2)
+[[gnu::always_inline]] inline VmAtan2Fraction<F> ownVmAtan2Fraction(F ay, F ax, E pi2)
 {
     const auto below = vlt(ay, ax);
     return {vsel(below, ay, -ax), vsel(below, ax, ay), vand(~below, F(pi2))};
 }
 
 template <class F>
-inline F ownVmAtan2Lane_32f_A21(F y, F x)
+[[gnu::always_inline]] inline F ownVmAtan2Lane_32f_A21(F y, F x)
 {
     const F ay = vabs(y), ax = vabs(x);
     const auto f = ownVmAtan2Fraction(ay, ax, kPi2_32f);
@@ -80,7 +80,7 @@ inline F ownVmAtan2Lane_32f_A21(F y, F x)
 }
 
 template <class F>
-inline F ownVmAtan2Lane_32f_A11(F y, F x)
+[[gnu::always_inline]] inline F ownVmAtan2Lane_32f_A11(F y, F x)
 {
     const F ay = vabs(y), ax = vabs(x);
     const auto f = ownVmAtan2Fraction(ay, ax, kPi2_32f);
@@ -93,7 +93,7 @@ inline F ownVmAtan2Lane_32f_A11(F y, F x)
 }
 
 template <class F>
-inline F ownVmAtan2Lane_32f_A24(F y, F x)
+[[gnu::always_inline]] inline F ownVmAtan2Lane_32f_A24(F y, F x)
 {
     const F ay = vabs(y), ax = vabs(x);
     // Which of 0.375, 0.72, 1.75 and 2.6875 times |x| lie below |y|.
@@ -130,12 +130,12 @@ inline F ownVmAtan2Lane_32f_A24(F y, F x)
 // Not ordinary: a magnitude pattern outside [B, 2^123), B the pattern of the
 // smallest ordinary magnitude.
 template <uint32_t B, class F>
-inline auto ownVmAtan2Outside_32f(F v)
+[[gnu::always_inline]] inline auto ownVmAtan2Outside_32f(F v)
 {
     return vgts(vbits(vabs(v)) - (B + 0x80000000u), 0x7D000000u - B + 0x7FFFFFFFu);
 }
 template <uint32_t B, class F>
-inline auto ownVmAtan2Flag_32f(F y, F x)
+[[gnu::always_inline]] inline auto ownVmAtan2Flag_32f(F y, F x)
 {
     return ownVmAtan2Outside_32f<B>(y) | ownVmAtan2Outside_32f<B>(x);
 }
@@ -145,7 +145,7 @@ inline auto ownVmAtan2Flag_32f(F y, F x)
 // atan2 of pairs with a zero and no NaN: +-0 for x of positive sign, +-pi
 // for x of negative sign when y is zero, +-pi/2 when x is zero and y is not.
 template <class F, class E>
-inline F ownVmAtan2ZeroRule(F y, F x, E pi2, E pi)
+[[gnu::always_inline]] inline F ownVmAtan2ZeroRule(F y, F x, E pi2, E pi)
 {
     const F ay = vabs(y), ax = vabs(x);
     const auto upright = ~vlt(ay, ax) & ~veq(vbits(ay), VmUOf<F>(0u));
@@ -154,7 +154,7 @@ inline F ownVmAtan2ZeroRule(F y, F x, E pi2, E pi)
 
 // Pairs with a NaN, or two nonzero parts: the scalar routine's.
 template <class F>
-inline auto ownVmAtan2NotZeroRule(F y, F x)
+[[gnu::always_inline]] inline auto ownVmAtan2NotZeroRule(F y, F x)
 {
     using U = VmUOf<F>;
     const U by = vbits(vabs(y)), bx = vbits(vabs(x));
@@ -188,14 +188,14 @@ constexpr double kPiLo_64f = vmD(0x3CA1A64000000000ull);
 // The reconstruction of the double-precision kernels: r, and pi - r for
 // negative x (one rounding), then the sign of y.
 template <class F>
-inline F ownVmAtan2Turn_64f(F r, F x, F y)
+[[gnu::always_inline]] inline F ownVmAtan2Turn_64f(F r, F x, F y)
 {
     const auto neg = vnegative(x);
     return vorbits(vsel(neg, F(kPi_64f) - r, r), vsign(y));
 }
 
 template <class F>
-inline F ownVmAtan2Lane_64f_A50(F y, F x)
+[[gnu::always_inline]] inline F ownVmAtan2Lane_64f_A50(F y, F x)
 {
     const F ay = vabs(y), ax = vabs(x);
     const auto f = ownVmAtan2Fraction(ay, ax, kPi2_64f);
@@ -217,7 +217,7 @@ inline F ownVmAtan2Lane_64f_A50(F y, F x)
 }
 
 template <class F>
-inline F ownVmAtan2Lane_64f_A26(F y, F x)
+[[gnu::always_inline]] inline F ownVmAtan2Lane_64f_A26(F y, F x)
 {
     const F ay = vabs(y), ax = vabs(x);
     const auto f = ownVmAtan2Fraction(ay, ax, kPi2_64f);
@@ -235,7 +235,7 @@ inline F ownVmAtan2Lane_64f_A26(F y, F x)
 }
 
 template <class F>
-inline F ownVmAtan2Lane_64f_A53(F y, F x)
+[[gnu::always_inline]] inline F ownVmAtan2Lane_64f_A53(F y, F x)
 {
     const F a = vabs(y), b = vabs(x);
     const auto i1 = vlt(F(0.4375) * b, a), i2 = vlt(F(0.6875) * b, a);
@@ -279,12 +279,12 @@ inline F ownVmAtan2Lane_64f_A53(F y, F x)
 // 0x7E000000), by the bits of the whole magnitude moved so that both ends
 // meet at the most negative integer.
 template <class F>
-inline auto ownVmAtan2Outside_64f(F v)
+[[gnu::always_inline]] inline auto ownVmAtan2Outside_64f(F v)
 {
     return vgts(vbits(vabs(v)) + uint64_t(0x7FD0000000000000ull), uint64_t(0xFDCFFFFFFFFFFFFFull));
 }
 template <class F>
-inline auto ownVmAtan2Flag_64f(F y, F x)
+[[gnu::always_inline]] inline auto ownVmAtan2Flag_64f(F y, F x)
 {
     return ownVmAtan2Outside_64f(y) | ownVmAtan2Outside_64f(x);
 }

@@ -38,7 +38,7 @@ constexpr float kHi[4] = {vmF(0x3EED6338u), vmF(0x3F490FD8u), vmF(0x3F8DB710u), 
 constexpr float kLo[4] = {vmF(0x31AC3768u), vmF(0x34288858u), vmF(0xB4DA2880u), vmF(0x34A88858u)};
 
 template <class F>
-inline F ownVmAtanLane_32f_A21(F x)
+[[gnu::always_inline]] inline F ownVmAtanLane_32f_A21(F x)
 {
     const F a = vabs(x);
     const auto small = vle(a, F(1.0f));
@@ -52,7 +52,7 @@ inline F ownVmAtanLane_32f_A21(F x)
 }
 
 template <class F>
-inline F ownVmAtanLane_32f_A24(F x)
+[[gnu::always_inline]] inline F ownVmAtanLane_32f_A24(F x)
 {
     const F a = vabs(x);
     // The interval, and its breakpoint b: num = a - b and den = 1 + b a are
@@ -84,7 +84,7 @@ inline F ownVmAtanLane_32f_A24(F x)
 }
 
 template <class F>
-inline F ownVmAtanLane_32f_A11(F x)
+[[gnu::always_inline]] inline F ownVmAtanLane_32f_A11(F x)
 {
     const F a = vabs(x);
     const auto small = vle(a, F(1.0f));
@@ -101,13 +101,13 @@ inline F ownVmAtanLane_32f_A11(F x)
 
 // Below 2^-125 or from 2^123 up (infinities and NaNs included).
 template <class F>
-inline auto ownVmAtanSpecialLane_32f_A24(F x)
+[[gnu::always_inline]] inline auto ownVmAtanSpecialLane_32f_A24(F x)
 {
     return vgts(vbits(vabs(x)) - 0x81000000u, 0xFBFFFFFFu);
 }
 
 template <class F>
-inline auto ownVmAtanSpecialLane_32f_A11(F x)
+[[gnu::always_inline]] inline auto ownVmAtanSpecialLane_32f_A11(F x)
 {
     return veq(vbits(vabs(x)), 0x7F800000u);
 }
@@ -143,15 +143,15 @@ void ownVmAtanSpecial_32f(const float* px, float* r)
 StatusCode ownVmAtan_32f_A21(const float* src, float* dst, int32_t len)
 {
     return ownVmDrive1<VmPlan{.block = 32}>(src, dst, len, nullptr,
-                                            ownVmPackedLanes<float, 4>([](auto x) { return ownVmAtanLane_32f_A21(x); }));
+                                            ownVmPackedLanes<float, 4>([](auto x) __attribute__((always_inline)) { return ownVmAtanLane_32f_A21(x); }));
 }
 
 StatusCode ownVmAtan_32f_A24(const float* src, float* dst, int32_t len)
 {
     return ownVmDrive1<VmPlan{.block = 32}>(
         src, dst, len, nullptr,
-        ownVmPackedLanes<float, 4>([](auto x) { return ownVmAtanLane_32f_A24(x); },
-                                   [](auto x, auto) { return ownVmAtanSpecialLane_32f_A24(x); }),
+        ownVmPackedLanes<float, 2>([](auto x) __attribute__((always_inline)) { return ownVmAtanLane_32f_A24(x); },
+                                   [](auto x, auto) __attribute__((always_inline)) { return ownVmAtanSpecialLane_32f_A24(x); }),
         ownVmAtanRepair_32f);
 }
 
@@ -159,8 +159,8 @@ StatusCode ownVmAtan_32f_A11(const float* src, float* dst, int32_t len)
 {
     return ownVmDrive1<VmPlan{.block = 32}>(
         src, dst, len, nullptr,
-        ownVmPackedLanes<float, 4>([](auto x) { return ownVmAtanLane_32f_A11(x); },
-                                   [](auto x, auto) { return ownVmAtanSpecialLane_32f_A11(x); }),
+        ownVmPackedLanes<float, 4>([](auto x) __attribute__((always_inline)) { return ownVmAtanLane_32f_A11(x); },
+                                   [](auto x, auto) __attribute__((always_inline)) { return ownVmAtanSpecialLane_32f_A11(x); }),
         ownVmAtanRepair_32f);
 }
 

@@ -48,7 +48,7 @@ constexpr double kLo[4] = {vmD(0x3C7A2B7F222F65E2ull), vmD(0x3C81A62633145C07ull
                            vmD(0x3C91A62633145C07ull)};
 
 template <class F>
-inline F ownVmAtanLane_64f_A50(F x)
+[[gnu::always_inline]] inline F ownVmAtanLane_64f_A50(F x)
 {
     const F a = vabs(x);
     const F y = a + F(kShift);
@@ -68,7 +68,7 @@ inline F ownVmAtanLane_64f_A50(F x)
 
 // 1/den refined twice from the estimate.
 template <class F>
-inline F ownVmRcpTwice(F den)
+[[gnu::always_inline]] inline F ownVmRcpTwice(F den)
 {
     const F r = vrcp(den);
     const F g1 = vfma(-r, den, F(1.0));
@@ -78,7 +78,7 @@ inline F ownVmRcpTwice(F den)
 }
 
 template <class F>
-inline F ownVmAtanLane_64f_A53(F x)
+[[gnu::always_inline]] inline F ownVmAtanLane_64f_A53(F x)
 {
     const F a = vabs(x);
     const auto i1 = vlt(F(kB1), a), i2 = vlt(F(kB2), a), i3 = vlt(F(kB3), a), i4 = vlt(F(kB4), a);
@@ -116,7 +116,7 @@ inline F ownVmAtanLane_64f_A53(F x)
 }
 
 template <class F>
-inline F ownVmAtanLane_64f_A26(F x)
+[[gnu::always_inline]] inline F ownVmAtanLane_64f_A26(F x)
 {
     const F a = vabs(x);
     const auto small = vle(a, F(1.0));
@@ -145,13 +145,13 @@ inline F ownVmAtanLane_64f_A26(F x)
 // Below 2^-1020 or from 2^993 up (infinities and NaNs included): the bits of
 // |x| moved so that both ends meet at the most negative integer.
 template <class F>
-inline auto ownVmAtanSpecialLane_64f_A53(F x)
+[[gnu::always_inline]] inline auto ownVmAtanSpecialLane_64f_A53(F x)
 {
     return vgts(vbits(vabs(x)) + uint64_t(0x7FD0000000000000ull), uint64_t(0xFDCFFFFFFFFFFFFFull));
 }
 
 template <class F>
-inline auto ownVmAtanSpecialLane_64f_A26(F x)
+[[gnu::always_inline]] inline auto ownVmAtanSpecialLane_64f_A26(F x)
 {
     return veq(vbits(vabs(x)), uint64_t(0x7FF0000000000000ull));
 }
@@ -186,15 +186,15 @@ void ownVmAtanSpecial_64f(const double* px, double* r)
 StatusCode ownVmAtan_64f_A50(const double* src, double* dst, int32_t len)
 {
     return ownVmDrive1<VmPlan{.block = 32}>(src, dst, len, nullptr,
-                                            ownVmPackedLanes<double, 4>([](auto x) { return ownVmAtanLane_64f_A50(x); }));
+                                            ownVmPackedLanes<double, 2>([](auto x) __attribute__((always_inline)) { return ownVmAtanLane_64f_A50(x); }));
 }
 
 StatusCode ownVmAtan_64f_A53(const double* src, double* dst, int32_t len)
 {
     return ownVmDrive1<VmPlan{.block = 32}>(
         src, dst, len, nullptr,
-        ownVmPackedLanes<double, 4>([](auto x) { return ownVmAtanLane_64f_A53(x); },
-                                    [](auto x, auto) { return ownVmAtanSpecialLane_64f_A53(x); }),
+        ownVmPackedLanes<double, 2>([](auto x) __attribute__((always_inline)) { return ownVmAtanLane_64f_A53(x); },
+                                    [](auto x, auto) __attribute__((always_inline)) { return ownVmAtanSpecialLane_64f_A53(x); }),
         ownVmAtanRepair_64f);
 }
 
@@ -202,8 +202,8 @@ StatusCode ownVmAtan_64f_A26(const double* src, double* dst, int32_t len)
 {
     return ownVmDrive1<VmPlan{.block = 32}>(
         src, dst, len, nullptr,
-        ownVmPackedLanes<double, 4>([](auto x) { return ownVmAtanLane_64f_A26(x); },
-                                    [](auto x, auto) { return ownVmAtanSpecialLane_64f_A26(x); }),
+        ownVmPackedLanes<double, 4>([](auto x) __attribute__((always_inline)) { return ownVmAtanLane_64f_A26(x); },
+                                    [](auto x, auto) __attribute__((always_inline)) { return ownVmAtanSpecialLane_64f_A26(x); }),
         ownVmAtanRepair_64f);
 }
 

@@ -2,21 +2,26 @@
 // arithmetic (vmath/frame/lanes.h): the same meaning for one element (float,
 // double) and for AVX2 vectors (VmF8, VmD4, VmMulti of them), so that each
 // method is written once and its scalar instance is the portable path.
+// Methods and helpers are forced inline: several vectors in flight make them
+// long, and a lane method the compiler leaves out of line passes its
+// vectors through memory.
 //
 // Reciprocal estimates. The methods start from a reciprocal or reciprocal
 // square root with relative error below 2^-14, an instruction of the 512-bit
 // vector set. Here the reciprocal is the IEEE quotient 1/x (correctly
 // rounded; on these machines no slower than building an estimate of the
-// same range), and the reciprocal square root the estimate of
-// vmath/root/estimate.h (2^-17.3) over lane types: IEEE operations only, the
-// same bits on every x86-64 processor, and at least as accurate as what the
-// methods were built around.
+// same range). Where a method refines a reciprocal square root only to form
+// a square root, the IEEE square root stands for both; where it carries the
+// root in two parts, the estimate of vmath/root/estimate.h (2^-17.3) over
+// lane types starts it. IEEE operations only: the same bits on every x86-64
+// processor, and at least as accurate as what the methods were built around.
 #pragma once
 
 #include "vmath/frame/lanes.h"
 #include "vmath/root/estimate.h"
 
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <type_traits>
 
@@ -54,7 +59,7 @@ inline constexpr auto kVmSign = std::conditional_t<sizeof(VmElem<F>) == 4, std::
 
 // Bits back to lanes of F's precision.
 template <class F, class U>
-inline F vfrom(U b)
+[[gnu::always_inline]] inline F vfrom(U b)
 {
     if constexpr (sizeof(VmElem<F>) == 4)
         return vfloat(b);
@@ -64,44 +69,53 @@ inline F vfrom(U b)
 
 // |x|, the sign bit of x, v with the bits s flipped in or set.
 template <class F>
-inline F vabs(F x)
+[[gnu::always_inline]] inline F vabs(F x)
 {
     return vfrom<F>(vbits(x) & ~kVmSign<F>);
 }
 template <class F>
-inline VmUOf<F> vsign(F x)
+[[gnu::always_inline]] inline VmUOf<F> vsign(F x)
 {
     return vbits(x) & kVmSign<F>;
 }
 template <class F, class U>
-inline F vxorbits(F v, U s)
+[[gnu::always_inline]] inline F vxorbits(F v, U s)
 {
     return vfrom<F>(vbits(v) ^ s);
 }
 template <class F, class U>
-inline F vorbits(F v, U s)
+[[gnu::always_inline]] inline F vorbits(F v, U s)
 {
     return vfrom<F>(vbits(v) | s);
 }
 // v where the mask is set, +0 elsewhere.
 template <class F, class M>
-inline F vand(M m, F v)
+[[gnu::always_inline]] inline F vand(M m, F v)
 {
     return vfrom<F>(m & vbits(v));
 }
 
 // The reciprocal estimate of x, see above.
-inline float vrcp(float x) { return 1.0f / x; }
+[[gnu::always_inline]] inline float vrcp(float x) { return 1.0f / x; }
+[[gnu::always_inline]] inline float vsqrt(float x) { return std::sqrt(x); }
+[[gnu::always_inline]] inline double vsqrt(double x) { return std::sqrt(x); }
 
-inline double vrcp(double x) { return 1.0 / x; }
+[[gnu::always_inline]] inline double vrcp(double x) { return 1.0 / x; }
 
 #if defined(__AVX2__)
-inline VmF8 vrcp(VmF8 x) { return _mm256_div_ps(_mm256_set1_ps(1.0f), x.v); }
+[[gnu::always_inline]] inline VmF8 vrcp(VmF8 x) { return _mm256_div_ps(_mm256_set1_ps(1.0f), x.v); }
 
-inline VmD4 vrcp(VmD4 x) { return _mm256_div_pd(_mm256_set1_pd(1.0), x.v); }
+[[gnu::always_inline]] inline VmD4 vrcp(VmD4 x) { return _mm256_div_pd(_mm256_set1_pd(1.0), x.v); }
+[[gnu::always_inline]] inline VmF8 vsqrt(VmF8 x) { return _mm256_sqrt_ps(x.v); }
+[[gnu::always_inline]] inline VmD4 vsqrt(VmD4 x) { return _mm256_sqrt_pd(x.v); }
+template <class P, int N>
+[[gnu::always_inline]] inline auto vsqrt(const VmMulti<P, N>& x)
+{
+    return ownVmEach([](auto v) { return vsqrt(v); }, x);
+}
 
 template <class P, int N>
-inline auto vrcp(const VmMulti<P, N>& x)
+[[gnu::always_inline]] inline auto vrcp(const VmMulti<P, N>& x)
 {
     return ownVmEach([](auto v) { return vrcp(v); }, x);
 }
@@ -111,7 +125,7 @@ inline auto vrcp(const VmMulti<P, N>& x)
 // and ownVmRsqrtEstimate_64f (vmath/root/estimate.h) compute it; the double
 // form keeps 24 significant bits, so that its square is exact.
 template <class F>
-inline F vrsqrt(F y)
+[[gnu::always_inline]] inline F vrsqrt(F y)
 {
     using E = VmElem<F>;
     using U = std::conditional_t<sizeof(E) == 4, uint32_t, uint64_t>;
@@ -129,7 +143,7 @@ inline F vrsqrt(F y)
 
 // The lesser of a and b, b when either is NaN (the minimum instruction's rule).
 template <class F>
-inline F vmin(F a, F b)
+[[gnu::always_inline]] inline F vmin(F a, F b)
 {
     return vsel(vlt(a, b), a, b);
 }
@@ -140,7 +154,7 @@ inline F vmin(F a, F b)
 // (what ownVmPackedLanes is for one source): lane(a, b) -> r, special(a, b, r)
 // -> a lane mask; G vectors in flight for whole blocks, one for the last.
 template <class T, int G, class Lane, class Special = VmNoSpecial>
-inline auto ownVmPackedLanes2(Lane lane, Special special = {})
+[[gnu::always_inline]] inline auto ownVmPackedLanes2(Lane lane, Special special = {})
 {
     constexpr bool kSpecial = !std::is_same_v<Special, VmNoSpecial>;
     const auto one = [lane](T a, T b) { return lane(a, b); };
