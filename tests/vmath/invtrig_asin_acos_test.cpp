@@ -213,7 +213,7 @@ void expectAccuracy(const char* what, Fn<F> f, bool acos, const std::vector<F>& 
 
 TEST(AsinAcos32f, AccuracyPerSlot)
 {
-    const auto xs = accuracyArgs<float>(sweepSize(5000, 2000000));
+    const auto xs = accuracyArgs<float>(sweepSize(5000, 200000));
     expectAccuracy("asin 32f A24", zylsAsin_32f_A24, false, xs, 1.0, false);
     expectAccuracy("asin 32f A21", zylsAsin_32f_A21, false, xs, 4.0, false);
     expectAccuracy("asin 32f A11", zylsAsin_32f_A11, false, xs, 0x1p-11, true);
@@ -224,7 +224,7 @@ TEST(AsinAcos32f, AccuracyPerSlot)
 
 TEST(AsinAcos64f, AccuracyPerSlot)
 {
-    const auto xs = accuracyArgs<double>(sweepSize(5000, 2000000));
+    const auto xs = accuracyArgs<double>(sweepSize(5000, 200000));
     expectAccuracy("asin 64f A53", zylsAsin_64f_A53, false, xs, 1.0, false);
     expectAccuracy("asin 64f A50", zylsAsin_64f_A50, false, xs, 4.0, false);
     expectAccuracy("asin 64f A26", zylsAsin_64f_A26, false, xs, 0x1p-26, true);

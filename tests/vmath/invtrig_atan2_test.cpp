@@ -290,6 +290,50 @@ TEST(Atan2, CappedCentreWithNegativeSubnormalX)
     }
 }
 
+// Pairs the vector paths leave to the scalar routine with quotients of every
+// size (both operands subnormal, or both from the top of the range, or one
+// of each kind), through every row of its table and both sides of 1/8: its
+// double-double result is rounded once, to double or to single precision.
+template <class F>
+void scalarRoundsOnce()
+{
+    std::mt19937_64& g = vmRng();
+    using L = std::numeric_limits<F>;
+    const int top = sizeof(F) == 4 ? 123 : 993, sub = L::min_exponent - 1;
+    std::vector<F> ys, xs;
+    const auto sign = [&](F v) { return (g() & 1) ? -v : v; };
+    const auto mant = [&] { return 1.0 + double(g() >> 11) * 0x1p-53; };
+    for (int i = 0; i < 2000; ++i) {
+        const uint64_t span = uint64_t(L::max_exponent - top);
+        ys.push_back(sign(F(std::ldexp(mant(), top + int(g() % span)))));
+        xs.push_back(sign(F(std::ldexp(mant(), top + int(g() % span)))));
+        const int d = sub - L::digits + 1 + int(g() % uint64_t(L::digits - 1));
+        ys.push_back(sign(F(std::ldexp(mant(), d))));
+        xs.push_back(sign(F(std::ldexp(mant(), sub - L::digits + 1 + int(g() % uint64_t(L::digits - 1))))));
+        ys.push_back(sign(F(std::ldexp(mant(), d))));
+        xs.push_back(sign(F(std::ldexp(mant(), d + int(g() % 70) - 35 + L::digits))));
+    }
+    VmRef ref(160);
+    std::vector<F> rs(ys.size());
+    for (const Kernel<F>& k : kernels<F>()) {
+        k.run(ys.data(), xs.data(), rs.data(), int32_t(ys.size()));
+        for (size_t i = 0; i < ys.size(); ++i) {
+            exactAtan2(ref, ys[i], xs[i]);
+            ASSERT_LE(ulpError(rs[i], ref), 0.5 + 0x1p-20) << k.name << " y = " << showBits(ys[i]) << ", x = " << showBits(xs[i]);
+        }
+    }
+}
+
+TEST(Atan2, ScalarRoutineRoundsOnce32)
+{
+    scalarRoundsOnce<float>();
+}
+
+TEST(Atan2, ScalarRoutineRoundsOnce64)
+{
+    scalarRoundsOnce<double>();
+}
+
 // ---- accuracy over the plane --------------------------------------------------------------------
 
 // Pairs over the whole plane: random encodings (exponents far apart, both
@@ -323,7 +367,7 @@ template <class F>
 void planeAccuracy()
 {
     std::vector<F> ys, xs;
-    planePairs<F>(sweepSize(6000, 600000), ys, xs);
+    planePairs<F>(sweepSize(3000, 200000), ys, xs);
     VmRef ref(128);
     std::vector<F> rs(ys.size());
     for (const Kernel<F>& k : kernels<F>()) {

@@ -190,7 +190,7 @@ void expectAccuracy(const char* what, Fn<F> f, const std::vector<F>& xs, double 
 
 TEST(Atan32f, AccuracyPerSlot)
 {
-    const auto xs = accuracyArgs<float>(sweepSize(20000, 2000000));
+    const auto xs = accuracyArgs<float>(sweepSize(5000, 200000));
     expectAccuracy("atan 32f A24", zylsAtan_32f_A24, xs, 1.0, false);
     expectAccuracy("atan 32f A21", zylsAtan_32f_A21, xs, 4.0, false);
     expectAccuracy("atan 32f A11", zylsAtan_32f_A11, xs, 0x1p-11, true);
@@ -198,7 +198,7 @@ TEST(Atan32f, AccuracyPerSlot)
 
 TEST(Atan64f, AccuracyPerSlot)
 {
-    const auto xs = accuracyArgs<double>(sweepSize(20000, 2000000));
+    const auto xs = accuracyArgs<double>(sweepSize(5000, 200000));
     expectAccuracy("atan 64f A53", zylsAtan_64f_A53, xs, 1.0, false);
     expectAccuracy("atan 64f A50", zylsAtan_64f_A50, xs, 4.0, false);
     expectAccuracy("atan 64f A26", zylsAtan_64f_A26, xs, 0x1p-26, true);

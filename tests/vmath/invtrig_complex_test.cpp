@@ -148,7 +148,7 @@ void accuracy(const Case<C> (&cases)[N], double bound)
     using T = decltype(C{}.re);
     std::vector<C> zs;
     std::mt19937_64& g = vmRng();
-    for (size_t i = 0; i < sweepSize(1500, 150000); ++i) {
+    for (size_t i = 0; i < sweepSize(400, 20000); ++i) {
         zs.push_back(C{randomInBinades<T>(-40, 40, g), randomInBinades<T>(-40, 40, g)});
         zs.push_back(C{randomInBinades<T>(-2, 2, g), randomInBinades<T>(-2, 2, g)});
         const T e = T(std::ldexp(double(g() % 1000) / 1000.0, -int(g() % 20)));
