@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -235,17 +236,14 @@ TEST(AsinAcos64f, AccuracyPerSlot)
 
 #endif // ZYL_HAVE_MPFR
 
-// Every float of [-1, 1] against the C library's double functions.
+// Every float of [-1, 1] against the C library's double functions, in long
+// vectors.
 TEST(AsinAcos32f, SweepOfTheDomain)
 {
     if (!zyltest::bigTests())
         GTEST_SKIP() << "set ZYL_BIG_TESTS=1";
-    std::vector<float> x;
-    for (uint32_t b = 0; b <= 0x3F800000u; ++b) {
-        x.push_back(floatFromBits(b));
-        x.push_back(floatFromBits(b | 0x80000000u));
-    }
-    std::vector<float> y(x.size());
+    constexpr uint32_t kChunk = 1 << 16;
+    std::vector<float> x(2 * kChunk), y(2 * kChunk);
     const struct {
         Fn<float> f;
         double (*ref)(double);
@@ -255,16 +253,24 @@ TEST(AsinAcos32f, SweepOfTheDomain)
                  {zylsAsin_32f_A11, std::asin, 0x1p-11, true}, {zylsAcos_32f_A24, std::acos, 1.0, false},
                  {zylsAcos_32f_A21, std::acos, 4.0, false},    {zylsAcos_32f_A11, std::acos, 0x1p-11, true}};
     for (const auto& c : cases) {
-        ASSERT_EQ(c.f(x.data(), y.data(), int32_t(x.size())), StatusOk);
         double worst = 0;
-        for (size_t i = 0; i < x.size(); ++i) {
-            const double r = c.ref(double(x[i]));
-            double e;
-            if (c.relative)
-                e = r == 0 ? std::fabs(y[i]) : std::fabs((y[i] - r) / r);
-            else
-                e = r == 0 ? std::fabs(y[i]) : std::fabs(y[i] - r) / std::ldexp(1.0, std::max(std::ilogb(r), -126) - 23);
-            worst = std::max(worst, e);
+        for (uint32_t base = 0; base <= 0x3F800000u; base += kChunk) {
+            const uint32_t n = std::min(kChunk, 0x3F800001u - base);
+            for (uint32_t i = 0; i < n; ++i) {
+                x[2 * i] = floatFromBits(base + i);
+                x[2 * i + 1] = floatFromBits((base + i) | 0x80000000u);
+            }
+            ASSERT_EQ(c.f(x.data(), y.data(), int32_t(2 * n)), StatusOk);
+            for (uint32_t i = 0; i < 2 * n; ++i) {
+                const double r = c.ref(double(x[i]));
+                double e;
+                if (c.relative)
+                    e = r == 0 ? std::fabs(y[i]) : std::fabs((y[i] - r) / r);
+                else
+                    e = r == 0 ? std::fabs(y[i])
+                               : std::fabs(y[i] - r) / std::ldexp(1.0, std::max(std::ilogb(r), -126) - 23);
+                worst = std::max(worst, e);
+            }
         }
         EXPECT_LE(worst, c.bound);
     }
