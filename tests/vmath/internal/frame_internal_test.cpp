@@ -169,6 +169,9 @@ TEST(RecordTable, SlotContents)
         {"Asin_32f", "012"}, {"Asin_32fc", "000"}, {"Asin_64f", "012"}, {"Asin_64fc", "000"},
         {"Atan_32f", "012"}, {"Atan_32fc", "000"}, {"Atan_64f", "012"}, {"Atan_64fc", "000"},
         {"Atan2_32f", "012"}, {"Atan2_64f", "012"}, {"Arg_32fc", "012"}, {"Arg_64fc", "012"},
+        {"Pow2o3_32f", "012"}, {"Pow2o3_64f", "012"}, {"Pow3o2_32f", "012"}, {"Pow3o2_64f", "012"},
+        {"Pow_32f", "012"}, {"Pow_32fc", "000"}, {"Pow_64f", "012"}, {"Pow_64fc", "000"},
+        {"Powx_32f", "001"}, {"Powx_32fc", "000"}, {"Powx_64f", "012"}, {"Powx_64fc", "000"},
     };
     std::map<std::string, const VmTableEntry*> byName;
     for (int i = 0; i < ownVmFunctionTableSize; ++i)
@@ -184,6 +187,8 @@ TEST(RecordTable, SlotContents)
     EXPECT_EQ(byName["Ln_32fc"]->cost[1], 11.331f);
     EXPECT_EQ(byName["Log10_64fc"]->cost[0], 390.483f);
     EXPECT_EQ(byName["Log1p_64f"]->cost[2], 2.084f);
+    EXPECT_EQ(byName["Pow_64fc"]->cost[1], 778.839f);
+    EXPECT_EQ(byName["Powx_32f"]->cost[2], 1.542f);
 }
 
 } // namespace
