@@ -82,7 +82,7 @@ template <Level L, class F>
     const F a = vabs(x);
     const auto near0 = vlt(a, F(0.5f));
     const F y = vfma(F(-0.5f), a, F(0.5f));
-    const F z = vmin(a * a, y);
+    const F z = vmin(vsquareNotTiny(a), y);
     const F w = y + y;
     F R;
     if constexpr (L == Level::A24) {
@@ -112,7 +112,7 @@ template <Level L, class F>
     const F sx = vfrom<F>(vsign(x));
     const F a = vorbits(x, kVmSign<F>); // -|x|
     const F y = vfma(a, F(0.5f), F(0.5f));
-    const F z = vmin(a * a, y);
+    const F z = vmin(vsquareNotTiny(a), y);
     const auto near0 = vlt(z, y);
     const F w = y + y;
     const auto neg = vbits(sx);

@@ -88,7 +88,7 @@ template <Level L, class F>
     const F a = vabs(x);
     const F y = vfma(-a, F(0.5), F(0.5));
     const auto near0 = vlt(a, F(0.5));
-    const F t = vmin(a * a, y);
+    const F t = vmin(vsquareNotTiny(a), y);
     const F y2 = y + y;
     const F u = ownVmSeries<L>(t) * t;
     F R;
@@ -117,7 +117,7 @@ template <Level L, class F>
     const F a = vabs(x);
     const auto neg = vsign(x);
     const F y = vfma(-a, F(0.5), F(0.5));
-    const F aa = a * a;
+    const F aa = vsquareNotTiny(a);
     const auto near0 = vlt(aa, y);
     const F t = vmin(aa, y);
     const F u = ownVmSeries<L>(t) * t;

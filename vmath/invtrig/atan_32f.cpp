@@ -44,7 +44,7 @@ template <class F>
     const auto small = vle(a, F(1.0f));
     const F base = vxorbits(vsel(small, F(0.0f), F(kPi2)), vsign(x));
     const F t = vsel(small, x, -vrcp(x));
-    const F z = t * t, w = z * z;
+    const F z = vsquareNotTiny(t), w = z * z;
     const F E = vfma(vfma(vfma(F(kC[8]), w, F(kC[6])), w, F(kC[4])), w, F(kC[2]));
     const F O = vfma(vfma(vfma(F(kC[7]), w, F(kC[5])), w, F(kC[3])), w, F(kC[1]));
     const F P = vfma(vfma(z, E, O), z, F(kC[0]));
@@ -75,7 +75,7 @@ template <class F>
     const F R = vfma(vfma(g, g, g), r, r);
     const F qh = R * num;
     const F ql = vfma(-qh, den, num) * R;
-    const F s = qh * qh, w = s * s;
+    const F s = vsquareNotTiny(qh), w = s * s;
     const F P = vfma(s, vfma(F(kP[3]), w, F(kP[1])), vfma(F(kP[2]), w, F(kP[0])));
     const F L = ql + lo;
     const F V = vfma(P * s, qh, L);
@@ -94,7 +94,7 @@ template <class F>
     // A NaN comes back quiet with its sign flipped, whichever operand the
     // products above let through.
     const F t = vsel(small, x, vsel(vnan(x), vxorbits(x + x, kVmSign<F>), -r1));
-    const F z = t * t, w = z * z;
+    const F z = vsquareNotTiny(t), w = z * z;
     const F P = vfma(z, vfma(F(kE[3]), w, F(kE[1])), vfma(F(kE[2]), w, F(kE[0])));
     return vfma(t, P, base);
 }

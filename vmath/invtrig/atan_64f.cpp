@@ -60,7 +60,7 @@ template <class F>
     const F den = vsel(far, vmin(F(kCap), a), vfma(b, a, F(1.0)));
     const F T = vsel(far, F(kPi2), T0);
     const F q = num / den;
-    const F s = q * q, w = s * s, q3 = s * q;
+    const F s = vsquareNotTiny(q), w = s * s, q3 = s * q;
     const F P = vfma(vfma(vfma(F(kC[5]), s, F(kC[4])), w, vfma(F(kC[3]), s, F(kC[2]))), w, vfma(F(kC[1]), s, F(kC[0])));
     const F V = vfma(P, q3, q);
     return vxorbits(V + T, vsign(x));
@@ -97,7 +97,7 @@ template <class F>
     const F R = ownVmRcpTwice(den);
     const F qh = R * num;
     const F ql = vfma(-qh, den, num) * R;
-    const F s = qh * qh, w = s * s;
+    const F s = vsquareNotTiny(qh), w = s * s;
     F U = vfma(F(kF[11]), w, F(kF[9]));
     F E = vfma(F(kF[10]), w, F(kF[8]));
     U = vfma(U, w, F(kF[7]));
@@ -129,7 +129,7 @@ template <class F>
     const F R = vfma(vfma(g, g, g), r, r);
     // A NaN comes back quiet with its sign flipped.
     const F t = vsel(small, x, vsel(vnan(x), vxorbits(x + x, kVmSign<F>), vxorbits(R, vsign(x) ^ kVmSign<F>)));
-    const F z = t * t, w = z * z;
+    const F z = vsquareNotTiny(t), w = z * z;
     F U = vfma(F(kH[9]), w, F(kH[7]));
     F E = vfma(F(kH[8]), w, F(kH[6]));
     U = vfma(U, w, F(kH[5]));

@@ -141,6 +141,19 @@ template <class F>
         return vfrom<F>(vbits(r) & U(0xFFFFFFFFE0000000ull));
 }
 
+// a^2 for |a| of 2^-30 (single precision) or 2^-60 (double) and more, 0
+// below, where each series of these kernels is lost against its leading
+// term: the series' products then stay clear of subnormal results, which
+// take the processors measured many times as long (a twofold loss over
+// arguments spread down to the least numbers).
+template <class F>
+[[gnu::always_inline]] inline F vsquareNotTiny(F a)
+{
+    using E = VmElem<F>;
+    const F b = vand(vge(vabs(a), F(sizeof(E) == 4 ? E(0x1p-30) : E(0x1p-60))), a);
+    return b * b;
+}
+
 // The lesser of a and b, b when either is NaN (the minimum instruction's rule).
 template <class F>
 [[gnu::always_inline]] inline F vmin(F a, F b)
