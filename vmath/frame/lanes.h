@@ -573,50 +573,66 @@ struct VmPackedLanes {
     Lane lane;       // the method: its scalar instance for one element
     Special special; // the special test (mask), or VmNoSpecial
 
+    // C vectors from element i: their results stored, their mask bits.
+    template <int C, class U, int D>
+    __attribute__((always_inline)) uint64_t step(const VmPtrs<const T, S>& in, const VmPtrs<U, D>& out, int i)
+    {
+        constexpr int W = V::width;
+        VmMulti<typename V::type, C> v[S];
+#pragma GCC unroll 16
+        for (int s = 0; s < S; ++s)
+#pragma GCC unroll 16
+            for (int k = 0; k < C; ++k)
+                v[s].v[k] = V::load(in.p[s] + i + k * W);
+        const auto r = [&]() __attribute__((always_inline)) {
+            if constexpr (S == 1)
+                return lane(v[0]);
+            else
+                return lane(v[0], v[1]);
+        }();
+        uint64_t mask = 0;
+        const auto& value = [&]() -> const auto& {
+            if constexpr (VmIsFlagged<std::remove_cv_t<decltype(r)>>::value)
+                return r.value;
+            else
+                return r;
+        }();
+        if constexpr (VmIsFlagged<std::remove_cv_t<decltype(r)>>::value) {
+#pragma GCC unroll 16
+            for (int k = 0; k < C; ++k)
+                mask |= uint64_t(V::laneMask(r.flag.v[k])) << (i + k * W);
+        } else if constexpr (!kVmNone<Special>) {
+            const auto f = [&]() __attribute__((always_inline)) {
+                if constexpr (S == 1)
+                    return special(v[0], r);
+                else
+                    return special(v[0], v[1], r);
+            }();
+#pragma GCC unroll 16
+            for (int k = 0; k < C; ++k)
+                mask |= uint64_t(V::laneMask(f.v[k])) << (i + k * W);
+        }
+#pragma GCC unroll 16
+        for (int k = 0; k < C; ++k)
+            V::store(out.p[0] + i + k * W, value.v[k]);
+        return mask;
+    }
+
+    // n elements, a multiple of the vector width: G vectors a step while
+    // they fit (not in the last block), then one at a time (the padded last
+    // block, and a second path's share of it).
     template <bool Last, class U, int S2, int D, class N>
     __attribute__((always_inline)) uint64_t block(const VmPtrs<const T, S2>& in, const VmPtrs<U, D>& out, N n)
     {
         static_assert(S2 == S && D == 1, "the form's sources, one destination");
-        constexpr int W = V::width, C = Last ? 1 : G;
+        constexpr int W = V::width;
         uint64_t mask = 0;
-        for (int i = 0; i + C * W <= int(n); i += C * W) {
-            VmMulti<typename V::type, C> v[S];
-#pragma GCC unroll 16
-            for (int s = 0; s < S; ++s)
-#pragma GCC unroll 16
-                for (int k = 0; k < C; ++k)
-                    v[s].v[k] = V::load(in.p[s] + i + k * W);
-            const auto r = [&]() __attribute__((always_inline)) {
-                if constexpr (S == 1)
-                    return lane(v[0]);
-                else
-                    return lane(v[0], v[1]);
-            }();
-            const auto& value = [&]() -> const auto& {
-                if constexpr (VmIsFlagged<std::remove_cv_t<decltype(r)>>::value)
-                    return r.value;
-                else
-                    return r;
-            }();
-            if constexpr (VmIsFlagged<std::remove_cv_t<decltype(r)>>::value) {
-#pragma GCC unroll 16
-                for (int k = 0; k < C; ++k)
-                    mask |= uint64_t(V::laneMask(r.flag.v[k])) << (i + k * W);
-            } else if constexpr (!kVmNone<Special>) {
-                const auto f = [&]() __attribute__((always_inline)) {
-                    if constexpr (S == 1)
-                        return special(v[0], r);
-                    else
-                        return special(v[0], v[1], r);
-                }();
-#pragma GCC unroll 16
-                for (int k = 0; k < C; ++k)
-                    mask |= uint64_t(V::laneMask(f.v[k])) << (i + k * W);
-            }
-#pragma GCC unroll 16
-            for (int k = 0; k < C; ++k)
-                V::store(out.p[0] + i + k * W, value.v[k]);
-        }
+        int i = 0;
+        if constexpr (!Last && G > 1)
+            for (; i + G * W <= int(n); i += G * W)
+                mask |= step<G>(in, out, i);
+        for (; i + W <= int(n); i += W)
+            mask |= step<1>(in, out, i);
         return mask;
     }
 };

@@ -1,6 +1,6 @@
 // Every kernel of every record against checksums of what it gave before the
-// block drivers were merged (the powers: before their lane forms joined the
-// frame's): results, statuses and the hook's calls on mixed random and
+// block drivers were merged (the powers and the inverse trigonometric
+// functions: before their lane forms joined the frame's): results, statuses and the hook's calls on mixed random and
 // special data, over every length up to 70 at an odd offset, one long vector
 // and in place (the constant-exponent powers for a list of exponents). A change to a kernel's arithmetic changes its row
 // on purpose; regenerate the table with
@@ -12,6 +12,7 @@
 #include "vmath/exp/exp.h"
 #include "vmath/frame/frame.h"
 #include "vmath/frame/record.h"
+#include "vmath/invtrig/invtrig.h"
 #include "vmath/log/log.h"
 #include "vmath/pow/pow.h"
 #include "vmath/root/root.h"
@@ -341,6 +342,10 @@ TEST(RecordedOutputs, EveryKernelGivesWhatItGaveBefore)
     ZYL_ROW(Tan_32f), ZYL_ROW(Tan_32fc), ZYL_ROW(Tan_64f), ZYL_ROW(Tan_64fc);
     ZYL_ROW(Tanh_32f), ZYL_ROW(Tanh_32fc), ZYL_ROW(Tanh_64f), ZYL_ROW(Tanh_64fc);
     ZYL_ROW(Trunc_32f), ZYL_ROW(Trunc_64f);
+    ZYL_ROW(Acos_32f), ZYL_ROW(Acos_32fc), ZYL_ROW(Acos_64f), ZYL_ROW(Acos_64fc);
+    ZYL_ROW(Arg_32fc), ZYL_ROW(Arg_64fc), ZYL_ROW(Asin_32f), ZYL_ROW(Asin_32fc);
+    ZYL_ROW(Asin_64f), ZYL_ROW(Asin_64fc), ZYL_ROW(Atan2_32f), ZYL_ROW(Atan2_64f);
+    ZYL_ROW(Atan_32f), ZYL_ROW(Atan_32fc), ZYL_ROW(Atan_64f), ZYL_ROW(Atan_64fc);
     ZYL_ROW(Pow2o3_32f), ZYL_ROW(Pow2o3_64f), ZYL_ROW(Pow3o2_32f), ZYL_ROW(Pow3o2_64f);
     ZYL_ROW(Pow_32f), ZYL_ROW(Pow_32fc), ZYL_ROW(Pow_64f), ZYL_ROW(Pow_64fc);
 #define ZYL_POWX_ROW(n, T) checkRecordBy(#n, ownVmRecord##n, want, record, [](auto* k) { return powxRunner<T>(k); })
