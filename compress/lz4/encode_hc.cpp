@@ -32,7 +32,7 @@ struct HcWindow {
 class HcEncoder {
 public:
     HcEncoder(const HcWindow& w, HcMode mode, int32_t* head, int32_t* chain, int attempts, int64_t n)
-        : w_(w), mode_(mode), head_(head), chain_(chain), attempts_(attempts), n_(n), next_(w.srcIdx),
+        : w_(w), mode_(mode), head_(head), chain_(chain), attempts_(attempts), next_(w.srcIdx),
           matchLimit_(w.srcIdx + n - 5)
     {
     }
@@ -164,7 +164,6 @@ private:
     int32_t* head_;
     int32_t* chain_;
     int attempts_;
-    int64_t n_;
     int64_t next_;
     int64_t matchLimit_;
 };
