@@ -224,7 +224,7 @@ extern "C" ZYLCOMPRESS_API StatusCode zylsEncodeLZSS_8u(uint8_t** ppSrc, int* pS
             out.put(0x100u | src[pos - e], 9);
             ++pos;
             if (!out.drain()) {
-                full = pos < end || out.count_ >= 8;
+                full = true;
                 break;
             }
         }

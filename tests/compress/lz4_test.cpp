@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -302,6 +303,134 @@ TEST(Lz4Dict, Checks)
     EXPECT_EQ(n, 0);
     EXPECT_EQ(cap, 1);
     EXPECT_EQ(dst[0], 0);
+}
+
+// ---- High-compression encoder ---------------------------------------------
+
+TEST(Lz4Hc, BlocksAndLevels)
+{
+    const Bytes s14 = zyltest::lzData(zyltest::LzKind::Zeros, 14, 1);
+    Bytes want = {0xE0};
+    want.insert(want.end(), s14.begin(), s14.end());
+    EXPECT_EQ(encodeHc(s14, 9), want);
+    const Bytes t = zyltest::lzData(zyltest::LzKind::Text, 50000, 4);
+    EXPECT_EQ(encodeHc(t, 0), encodeHc(t, 9));
+    EXPECT_EQ(encodeHc(t, 12), encodeHc(t, 9));
+    EXPECT_EQ(encodeHc(t, -4), encodeHc(t, 1));
+    EXPECT_LT(encodeHc(t, 9).size(), encodeHc(t, 1).size());
+    EXPECT_LT(encodeHc(t, 9).size(), encodePlain(t).size());
+}
+
+TEST(Lz4Hc, WindowOf65534)
+{
+    for (int back : {65534, 65535}) {
+        Bytes src = zyltest::lzData(zyltest::LzKind::Random, size_t(back), 17);
+        src.insert(src.end(), src.begin(), src.begin() + 2000);
+        const Bytes blk = encodeHc(src, 9);
+        if (back == 65534)
+            EXPECT_LT(blk.size(), src.size() - 1500);
+        else
+            EXPECT_GT(blk.size(), src.size());
+        EXPECT_EQ(decodeOurs(blk, src.size()), src);
+    }
+}
+
+TEST(Lz4Hc, CapacityTooSmallIsAnError)
+{
+    const Bytes src = zyltest::lzData(zyltest::LzKind::Text, 20000, 8);
+    const Bytes full = encodeHc(src, 9);
+    HcTables t;
+    zyltest::Fenced out{full.size() - 1};
+    int n = int(src.size()), len = int(full.size() - 1);
+    EXPECT_EQ(zylsEncodeLZ4HC_8u(src.data(), 0, &n, out.data(), &len, t.p, nullptr, 0, 9), StatusBadSize);
+    EXPECT_EQ(n, int(src.size()));
+    EXPECT_EQ(len, int(full.size() - 1));
+    // Exactly the block's size fits.
+    HcTables t2;
+    zyltest::Fenced exact{full.size()};
+    len = int(full.size());
+    EXPECT_EQ(zylsEncodeLZ4HC_8u(src.data(), 0, &n, exact.data(), &len, t2.p, nullptr, 0, 9), StatusOk);
+    EXPECT_EQ(Bytes(exact.data(), exact.data() + len), full);
+    // No room at all before the final literals of a short source.
+    HcTables t3;
+    n = 10;
+    len = 0;
+    EXPECT_EQ(zylsEncodeLZ4HC_8u(src.data(), 0, &n, exact.data(), &len, t3.p, nullptr, 0, 9), StatusWarnDstFull);
+    EXPECT_EQ(n, 0);
+    EXPECT_EQ(len, 0);
+}
+
+// Streams of blocks with the tables carried over: in place (the earlier
+// data right before the source), with the earlier data as a dictionary
+// elsewhere, and with an explicit window over the whole stream.
+TEST(Lz4Hc, StreamsDecodeWithTheirHistory)
+{
+    const Bytes all = zyltest::lzData(zyltest::LzKind::Mixed, 250000, 12);
+    for (int mode = 0; mode < 3; ++mode) {
+        HcTables t;
+        int pos = 0, blockLen = 5000;
+        while (pos < int(all.size())) {
+            const int n = std::min(blockLen, int(all.size()) - pos);
+            blockLen = blockLen * 7 % 60011 + 100;
+            const int hist = std::min(pos, 65536);
+            const Bytes histCopy(all.begin() + (pos - hist), all.begin() + pos);
+            const Bytes srcCopy(all.begin() + pos, all.begin() + pos + n);
+            Bytes dst(static_cast<size_t>(bound(size_t(n))));
+            int used = n, len = int(dst.size());
+            StatusCode st;
+            if (mode == 0)
+                st = zylsEncodeLZ4HC_8u(all.data() + pos, pos, &used, dst.data(), &len, t.p, nullptr, 0, 6);
+            else if (mode == 1)
+                st = zylsEncodeLZ4HC_8u(srcCopy.data(), pos, &used, dst.data(), &len, t.p,
+                                        hist ? histCopy.data() : nullptr, hist, 6);
+            else
+                st = zylsEncodeLZ4HCDictLimit_8u(srcCopy.data(), pos, &used, dst.data(), &len, t.p,
+                                                 pos ? all.data() : nullptr, pos, 6, pos > 70000 ? pos - 70000 : 1);
+            ASSERT_EQ(st, StatusOk) << pos << " mode " << mode;
+            ASSERT_EQ(used, n);
+            dst.resize(size_t(len));
+            ASSERT_EQ(decodeWithHistory(dst, histCopy, size_t(n)), srcCopy) << pos << " mode " << mode;
+#if defined(ZYL_HAVE_LZ4)
+            Bytes ref(static_cast<size_t>(n));
+            ASSERT_EQ(LZ4_decompress_safe_usingDict(reinterpret_cast<const char*>(dst.data()),
+                                                    reinterpret_cast<char*>(ref.data()), len, n,
+                                                    reinterpret_cast<const char*>(histCopy.data()), hist),
+                      n);
+            ASSERT_EQ(ref, srcCopy);
+#endif
+            pos += n;
+        }
+    }
+}
+
+TEST(Lz4Hc, Checks)
+{
+    Bytes src(100, 1), dst(200), dict(64, 2);
+    HcTables t;
+    int hs = 5, cs = 6, n = 100, len = 200;
+    EXPECT_EQ(zylsEncodeLZ4HCHashTableGetSize_8u(&hs, nullptr), StatusNullPointer);
+    EXPECT_EQ(hs, 5);
+    EXPECT_EQ(zylsEncodeLZ4HCHashTableGetSize_8u(&hs, &cs), StatusOk);
+    EXPECT_EQ(hs, 131072);
+    EXPECT_EQ(cs, 262144);
+    EXPECT_EQ(zylsEncodeLZ4HCHashTableInit_8u(nullptr), StatusNullPointer);
+    uint8_t* half[2] = {t.head.data(), nullptr};
+    EXPECT_EQ(zylsEncodeLZ4HCHashTableInit_8u(half), StatusNullPointer);
+    EXPECT_EQ(zylsEncodeLZ4HC_8u(src.data(), 0, &n, dst.data(), &len, half, nullptr, 0, 9), StatusNullPointer);
+    EXPECT_EQ(zylsEncodeLZ4HC_8u(nullptr, 0, &n, dst.data(), &len, t.p, dict.data(), -1, 9), StatusBadSize);
+    n = 0;
+    EXPECT_EQ(zylsEncodeLZ4HC_8u(src.data(), 0, &n, dst.data(), &len, t.p, nullptr, 0, 9), StatusBadSize);
+    n = 100;
+    EXPECT_EQ(zylsEncodeLZ4HC_8u(src.data(), -1, &n, dst.data(), &len, t.p, nullptr, 0, 9), StatusBadArgument);
+    EXPECT_EQ(zylsEncodeLZ4HC_8u(src.data(), INT32_MAX - 10, &n, dst.data(), &len, t.p, nullptr, 0, 9),
+              StatusBadArgument);
+    // The explicit window must lie in a dictionary that ends at the source.
+    for (auto [dictSize, srcIdx, limit] : {std::tuple{64, 64, -1}, {64, 64, 65}, {64, 100, 1}, {64, 30, 1}})
+        EXPECT_EQ(zylsEncodeLZ4HCDictLimit_8u(src.data(), srcIdx, &n, dst.data(), &len, t.p, dict.data(), dictSize, 9,
+                                              limit),
+                  StatusBadArgument)
+            << dictSize << " " << srcIdx << " " << limit;
+    EXPECT_EQ(zylsEncodeLZ4HCDictLimit_8u(src.data(), 64, &n, dst.data(), &len, t.p, dict.data(), 64, 9, 1), StatusOk);
 }
 
 // ---- Decoders ----------------------------------------------------------------
