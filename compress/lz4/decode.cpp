@@ -140,6 +140,18 @@ Result decodeBlock(const uint8_t* src, int64_t srcLen, uint8_t* out, int64_t cap
             if (int64_t(offset) > history(op))
                 return {StatusFailed, 0, 0};
             int64_t ml = token & 15;
+            if (M != Mode::Dict && ml != 15 && (oend - op) > 64 + 32) {
+                // Short match (4 to 18 bytes) from 8 or more bytes back:
+                // three 8-byte moves, each reading only bytes already final.
+                const uint8_t* m = op - offset;
+                if (offset >= 8) {
+                    copy8(op, m);
+                    copy8(op + 8, m + 8);
+                    copy8(op + 16, m + 16);
+                    op += ml + 4;
+                    continue;
+                }
+            }
             if (ml == 15 && !readExt(ip, iend, ml)) {
                 ip = seq;
                 op = seqOp;
