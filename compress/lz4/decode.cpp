@@ -114,21 +114,23 @@ Result decodeBlock(const uint8_t* src, int64_t srcLen, uint8_t* out, int64_t cap
     };
 
     StatusCode status = srcLen == 1 ? StatusWarnSrcExhausted : StatusOk;
+    // Lowest address a match may read (plain and prefix modes).
+    const uint8_t* const low = out - prefixLen;
     const uint8_t* seq = ip;
     uint8_t* seqOp = op;
     for (;;) {
-        seq = ip;
-        seqOp = op;
-        if (iend - ip >= 34 && oend - op > 64) {
-            // Fast path: one sequence with wide moves.
+        // Fast path: whole sequences with wide moves. A sequence it cannot
+        // serve is taken again from its token by the careful path.
+        while (iend - ip >= 34 && oend - op > 64) {
+            const uint8_t* const s0 = ip;
             const unsigned token = *ip++;
             int64_t lit = token >> 4;
             if (lit != 15) {
                 copy16(op, ip);
             } else {
                 if (!readExt(ip, iend, lit) || lit > (iend - ip) - 34 || lit >= (oend - op) - 64) {
-                    ip = seq;
-                    goto careful;
+                    ip = s0;
+                    break;
                 }
                 for (int64_t i = 0; i < lit; i += 32)
                     copy32(op + i, ip + i);
@@ -137,39 +139,42 @@ Result decodeBlock(const uint8_t* src, int64_t srcLen, uint8_t* out, int64_t cap
             ip += lit;
             const size_t offset = size_t(ip[0]) | size_t(ip[1]) << 8;
             ip += 2;
-            if (int64_t(offset) > history(op))
+            if constexpr (M == Mode::Dict) {
+                if (int64_t(offset) > history(op))
+                    return {StatusFailed, 0, 0};
+            } else if (offset > size_t(op - low)) {
                 return {StatusFailed, 0, 0};
+            }
             int64_t ml = token & 15;
-            if (M != Mode::Dict && ml != 15 && (oend - op) > 64 + 32) {
+            if (M != Mode::Dict && ml != 15 && offset >= 8) {
                 // Short match (4 to 18 bytes) from 8 or more bytes back:
-                // three 8-byte moves, each reading only bytes already final.
+                // three 8-byte moves, each reading only bytes already final
+                // (the literals left at least 50 bytes of room).
                 const uint8_t* m = op - offset;
-                if (offset >= 8) {
-                    copy8(op, m);
-                    copy8(op + 8, m + 8);
-                    copy8(op + 16, m + 16);
-                    op += ml + 4;
-                    continue;
-                }
+                copy8(op, m);
+                copy8(op + 8, m + 8);
+                copy8(op + 16, m + 16);
+                op += ml + 4;
+                continue;
             }
             if (ml == 15 && !readExt(ip, iend, ml)) {
-                ip = seq;
-                op = seqOp;
-                goto careful;
+                ip = s0;
+                op -= lit;
+                break;
             }
             ml += 4;
             if (ml > INT32_MAX)
                 return {StatusBadSize, 0, 0};
             if (ml >= (oend - op) - 64) {
-                ip = seq;
-                op = seqOp;
-                goto careful;
+                ip = s0;
+                op -= lit;
+                break;
             }
             copyMatch(op, offset, ml, true);
             op += ml;
-            continue;
         }
-    careful:
+        seq = ip;
+        seqOp = op;
         if (iend - ip < 2)
             break;
         {
