@@ -124,7 +124,9 @@ ZYLCOMPRESS_API StatusCode zylsEncodeLZO_8u(const uint8_t* pSrc, uint32_t srcLen
 /* LZSS with a bit format of its own (most significant bit first: 1 + 8
  * bits a literal, 0 + 15-bit distance + 8-bit length - 3 a match); streaming
  * through the pointer and count pairs; encoder and decoder states of
- * zylsLZSSGetSize_8u bytes. */
+ * zylsLZSSGetSize_8u bytes. A stream ends at 2^31 - 1 bytes (the encoder
+ * gives StatusBadSize past it). End a stream with Flush, repeated while it
+ * returns StatusWarnDstFull. */
 ZYLCOMPRESS_API StatusCode zylsLZSSGetSize_8u(int* pSize);
 ZYLCOMPRESS_API StatusCode zylsEncodeLZSSInit_8u(uint8_t* pState);
 ZYLCOMPRESS_API StatusCode zylsEncodeLZSS_8u(uint8_t** ppSrc, int* pSrcRemain, uint8_t** ppDst, int* pDstRemain,
