@@ -276,6 +276,32 @@ TEST(Lz4Dict, MatchFromTheDictionaryStopsAtItsEnd)
     EXPECT_EQ(decodeWithHistory(dst, dict, src.size()), src);
 }
 
+// A table from another stream holds positions before this stream's start:
+// they are never taken as candidates (the bytes in front of the stream
+// start lie outside the caller's buffer, fenced here).
+TEST(Lz4Dict, StaleTableNeverReachesBeforeTheStream)
+{
+    const Bytes data = zyltest::lzData(zyltest::LzKind::Text, 3000, 2);
+    zyltest::Fenced buf{data.size(), false};
+    std::memcpy(buf.data(), data.data(), data.size());
+    for (int32_t stale : {-1, -40, -5000, INT32_MIN}) {
+        for (int bounded = 0; bounded < 2; ++bounded) {
+            std::vector<int32_t> tab(4096, stale);
+            Bytes dst(static_cast<size_t>(bound(2000)));
+            int n = 2000, len = int(dst.size());
+            const StatusCode st =
+                bounded ? zylsEncodeLZ4DictSafe_8u(buf.data() + 1000, 1000, &n, dst.data(), &len,
+                                                   reinterpret_cast<uint8_t*>(tab.data()), nullptr, 0)
+                        : zylsEncodeLZ4Dict_8u(buf.data() + 1000, 1000, 2000, dst.data(), &len,
+                                               reinterpret_cast<uint8_t*>(tab.data()), nullptr, 0);
+            ASSERT_EQ(st, StatusOk);
+            dst.resize(size_t(len));
+            EXPECT_EQ(decodeWithHistory(dst, Bytes(data.begin(), data.begin() + 1000), 2000),
+                      Bytes(data.begin() + 1000, data.end()));
+        }
+    }
+}
+
 TEST(Lz4Dict, Checks)
 {
     Bytes src(100, 1), dst(200), tab(16384), dict(50, 2);
