@@ -320,8 +320,11 @@ extern "C" ZYLCOMPRESS_API StatusCode zylsDecodeLZSS_8u(uint8_t** ppSrc, int* pS
             std::memset(op, 0, size_t(len));
         } else if (dist <= produced) {
             const uint8_t* m = op - dist;
-            for (int64_t i = 0; i < len; ++i)
-                op[i] = m[i];
+            if (dist >= len)
+                std::memcpy(op, m, size_t(len));
+            else
+                for (int64_t i = 0; i < len; ++i)
+                    op[i] = m[i];
         } else {
             const int64_t fromHist = dist - produced < len ? dist - produced : len;
             std::memcpy(op, hist + (kWindow - (dist - produced)), size_t(fromHist));

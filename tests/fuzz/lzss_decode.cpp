@@ -39,7 +39,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const int take = left > 0 ? int(seed >> 16) % (left + 1) : 0;
         il += take;
         left -= take;
-        const int room = 1 + int((seed >> 8) % 300);
+        // Mostly wide rooms, one call in four a narrow one: every history
+        // move costs a window, so narrow rooms alone make inputs slow.
+        const int room = 1 + int((seed >> 8) % ((seed >> 4 & 3) == 0 ? 300u : 40000u));
         std::vector<uint8_t> chunk(static_cast<size_t>(room));
         op = chunk.data();
         ol = room;
