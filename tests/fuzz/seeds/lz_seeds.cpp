@@ -132,6 +132,12 @@ int main(int argc, char** argv)
     put("lz4_decode", "match-before-history", {0, 1, 0, 0x10, 'a', 2, 0, 0x50, 1, 2, 3, 4, 5});
     put("lz4_decode", "match-before-dictionary", {1, 1, 0, 0x10, 'a', 0x2E, 1, 0x50, 1, 2, 3, 4, 5});
     put("lz4_decode", "match-into-dictionary", {1, 1, 0, 0x1F, 'a', 20, 0, 40, 0x50, 1, 2, 3, 4, 5});
+    // Dictionary mode with the output index past the dictionary's end (a
+    // match into the buffer bytes between) and before it (a match from the
+    // dictionary running on into this block's own output at its end index).
+    put("lz4_decode", "dict-index-past-end-match-into-gap", {253, 1, 0, 0x15, 'a', 100, 0, 0x50, 1, 2, 3, 4, 5});
+    put("lz4_decode", "dict-index-before-end-match-across-end",
+        {4, 4, 0, 0x1F, 'a', 1, 0, 255, 40, 0x50, 1, 2, 3, 4, 5});
     put("lz4_decode", "prefix-match", {2, 1, 0, 0x1F, 'a', 20, 0, 40, 0x50, 1, 2, 3, 4, 5});
     put("lz4_decode", "offset-zero", {0, 1, 0, 0x1F, 'a', 0, 0, 3, 0x50, 1, 2, 3, 4, 5});
     put("lz4_decode", "extension-off-the-end", {0, 1, 0, 0xF0, 255, 255});
