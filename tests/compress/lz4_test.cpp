@@ -177,7 +177,8 @@ TEST(Lz4Encode, Checks)
 Bytes decodeWithHistory(const Bytes& blk, const Bytes& hist, size_t n)
 {
     Bytes buf(hist.size() + n + 1);
-    std::memcpy(buf.data(), hist.data(), hist.size());
+    if (!hist.empty())
+        std::memcpy(buf.data(), hist.data(), hist.size());
     int sl = int(blk.size()), dl = int(n + 1);
     const StatusCode st = zylsDecodeLZ4Dict_8u(blk.data(), &sl, buf.data(), int(hist.size()), &dl,
                                                hist.empty() ? nullptr : buf.data(), int(hist.size()));
