@@ -12,7 +12,7 @@
 
 #include "vmath/exp/exp.h"
 #include "vmath/exp/exp_internal.h"
-#include "vmath/exp/pack.h"
+#include "vmath/frame/lanes.h"
 
 #include <cmath>
 
@@ -381,59 +381,74 @@ StatusCode ownVmSinhSpecialCase_32f_A11(const float* x, float* r) { return ownVm
 
 StatusCode ownVmCosh_32f_A21(const float* src, float* dst, int32_t len)
 {
-    return ownVmExpMap1<32>(
-        src, dst, len, &kCoshWordA21, [](auto x) { return ownVmCoshLane<Variant::A21>(x); },
-        [](auto x, auto) { return ownVmAbsAbove(x, kFlag21 - 1u); }, ownVmCoshSpecialCase_32f_A21);
+    return ownVmDrive1<VmPlan{.block = 32}>(
+        src, dst, len, &kCoshWordA21,
+        ownVmPackedLanes<float, 1>([](auto x) { return ownVmCoshLane<Variant::A21>(x); },
+                                   [](auto x, auto) { return ownVmAbsAbove(x, kFlag21 - 1u); }),
+        ownVmCoshSpecialCase_32f_A21);
 }
 
 StatusCode ownVmCosh_32f_A24(const float* src, float* dst, int32_t len)
 {
-    return ownVmExpMap1<32>(
-        src, dst, len, &kCoshWordA24, [](auto x) { return ownVmCoshLane<Variant::A24>(x); },
-        [](auto x, auto) { return ownVmAbsAbove(x, kFlag24); }, ownVmCoshSpecialCase_32f_A24);
+    return ownVmDrive1<VmPlan{.block = 32}>(
+        src, dst, len, &kCoshWordA24,
+        ownVmPackedLanes<float, 1>([](auto x) { return ownVmCoshLane<Variant::A24>(x); },
+                                   [](auto x, auto) { return ownVmAbsAbove(x, kFlag24); }),
+        ownVmCoshSpecialCase_32f_A24);
 }
 
 StatusCode ownVmCosh_32f_A11(const float* src, float* dst, int32_t len)
 {
-    return ownVmExpMap1<32>(
-        src, dst, len, &kCoshWordA11, [](auto x) { return ownVmCoshLane<Variant::A11>(x); },
-        [](auto x, auto) { return ownVmAbsAbove(x, kFlag21 - 1u); }, ownVmCoshSpecialCase_32f_A11);
+    return ownVmDrive1<VmPlan{.block = 32}>(
+        src, dst, len, &kCoshWordA11,
+        ownVmPackedLanes<float, 1>([](auto x) { return ownVmCoshLane<Variant::A11>(x); },
+                                   [](auto x, auto) { return ownVmAbsAbove(x, kFlag21 - 1u); }),
+        ownVmCoshSpecialCase_32f_A11);
 }
 
 StatusCode ownVmSinh_32f_A21(const float* src, float* dst, int32_t len)
 {
-    return ownVmExpMap1<32>(
-        src, dst, len, &kSinhWordA21, [](auto x) { return ownVmSinhLane<Variant::A21>(x); },
-        [](auto x, auto) { return ownVmAbsAbove(x, kFlag21); }, ownVmSinhSpecialCase_32f_A21);
+    return ownVmDrive1<VmPlan{.block = 32}>(
+        src, dst, len, &kSinhWordA21,
+        ownVmPackedLanes<float, 1>([](auto x) { return ownVmSinhLane<Variant::A21>(x); },
+                                   [](auto x, auto) { return ownVmAbsAbove(x, kFlag21); }),
+        ownVmSinhSpecialCase_32f_A21);
 }
 
 StatusCode ownVmSinh_32f_A24(const float* src, float* dst, int32_t len)
 {
-    return ownVmExpMap1<32>(
-        src, dst, len, &kSinhWordA24, [](auto x) { return ownVmSinhLane<Variant::A24>(x); },
-        [](auto x, auto) { return ownVmAbsAbove(x, kFlag24); }, ownVmSinhSpecialCase_32f_A24);
+    return ownVmDrive1<VmPlan{.block = 32}>(
+        src, dst, len, &kSinhWordA24,
+        ownVmPackedLanes<float, 1>([](auto x) { return ownVmSinhLane<Variant::A24>(x); },
+                                   [](auto x, auto) { return ownVmAbsAbove(x, kFlag24); }),
+        ownVmSinhSpecialCase_32f_A24);
 }
 
 StatusCode ownVmSinh_32f_A11(const float* src, float* dst, int32_t len)
 {
-    return ownVmExpMap1<32>(
-        src, dst, len, &kSinhWordA11, [](auto x) { return ownVmSinhLane<Variant::A11>(x); },
-        [](auto x, auto) { return ownVmAbsAbove(x, kFlag21); }, ownVmSinhSpecialCase_32f_A11);
+    return ownVmDrive1<VmPlan{.block = 32}>(
+        src, dst, len, &kSinhWordA11,
+        ownVmPackedLanes<float, 1>([](auto x) { return ownVmSinhLane<Variant::A11>(x); },
+                                   [](auto x, auto) { return ownVmAbsAbove(x, kFlag21); }),
+        ownVmSinhSpecialCase_32f_A11);
 }
 
 StatusCode ownVmTanh_32f_A21(const float* src, float* dst, int32_t len)
 {
-    return ownVmExpMap1Plain<32, 2>(src, dst, len, [](auto x) { return ownVmTanhLane<Variant::A21>(x); });
+    return ownVmDrive1<VmPlan{.block = 32}>(src, dst, len, nullptr,
+                                            ownVmPackedLanes<float, 2>([](auto x) { return ownVmTanhLane<Variant::A21>(x); }));
 }
 
 StatusCode ownVmTanh_32f_A24(const float* src, float* dst, int32_t len)
 {
-    return ownVmExpMap1Plain<32, 2>(src, dst, len, [](auto x) { return ownVmTanhLane<Variant::A24>(x); });
+    return ownVmDrive1<VmPlan{.block = 32}>(src, dst, len, nullptr,
+                                            ownVmPackedLanes<float, 2>([](auto x) { return ownVmTanhLane<Variant::A24>(x); }));
 }
 
 StatusCode ownVmTanh_32f_A11(const float* src, float* dst, int32_t len)
 {
-    return ownVmExpMap1Plain<32, 2>(src, dst, len, [](auto x) { return ownVmTanhFastLane(x); });
+    return ownVmDrive1<VmPlan{.block = 32}>(src, dst, len, nullptr,
+                                            ownVmPackedLanes<float, 2>([](auto x) { return ownVmTanhFastLane(x); }));
 }
 
 constexpr VmFunctionRecord<VmKernel1<float>> ownVmRecordCosh_32f{

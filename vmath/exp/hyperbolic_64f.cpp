@@ -11,7 +11,7 @@
 
 #include "vmath/exp/exp.h"
 #include "vmath/exp/exp_internal.h"
-#include "vmath/exp/pack.h"
+#include "vmath/frame/lanes.h"
 
 #include <cmath>
 
@@ -283,47 +283,56 @@ void ownVmTanhSpecialCase_64f_A26(const double* x, double* r) { ownVmTanhSpecial
 
 StatusCode ownVmCosh_64f_A50(const double* src, double* dst, int32_t len)
 {
-    return ownVmExpMap1<32>(
-        src, dst, len, &kCoshWordA50, [](auto x) { return ownVmCoshLane<false>(x); },
-        [](auto x, auto) { return ownVmFlagAbove(x, kFlag); }, ownVmCoshSpecialCase_64f);
+    return ownVmDrive1<VmPlan{.block = 32}>(
+        src, dst, len, &kCoshWordA50,
+        ownVmPackedLanes<double, 1>([](auto x) { return ownVmCoshLane<false>(x); },
+                                    [](auto x, auto) { return ownVmFlagAbove(x, kFlag); }),
+        ownVmCoshSpecialCase_64f);
 }
 
 StatusCode ownVmCosh_64f_A26(const double* src, double* dst, int32_t len)
 {
-    return ownVmExpMap1<32>(
-        src, dst, len, &kCoshWordA26, [](auto x) { return ownVmCoshLane<false>(x); },
-        [](auto x, auto) { return ownVmFlagAbove(x, kFlag); }, ownVmCoshSpecialCase_64f);
+    return ownVmDrive1<VmPlan{.block = 32}>(
+        src, dst, len, &kCoshWordA26,
+        ownVmPackedLanes<double, 1>([](auto x) { return ownVmCoshLane<false>(x); },
+                                    [](auto x, auto) { return ownVmFlagAbove(x, kFlag); }),
+        ownVmCoshSpecialCase_64f);
 }
 
 StatusCode ownVmCosh_64f_A53(const double* src, double* dst, int32_t len)
 {
-    return ownVmExpMap1<32>(
-        src, dst, len, &kCoshWordA53, [](auto x) { return ownVmCoshLane<true>(x); },
-        [](auto x, auto) { return ownVmFlagAbove(x, kFlag); }, ownVmCoshSpecialCase_64f);
+    return ownVmDrive1<VmPlan{.block = 32}>(
+        src, dst, len, &kCoshWordA53,
+        ownVmPackedLanes<double, 1>([](auto x) { return ownVmCoshLane<true>(x); },
+                                    [](auto x, auto) { return ownVmFlagAbove(x, kFlag); }),
+        ownVmCoshSpecialCase_64f);
 }
 
 StatusCode ownVmSinh_64f_A50(const double* src, double* dst, int32_t len)
 {
-    return ownVmExpMap1<16>(
-        src, dst, len, &kSinhWordA50, [](auto x) { return ownVmSinhLane<false>(x); },
-        [](auto x, auto) { return ownVmFlagAbove(x, kFlag); },
+    return ownVmDrive1<VmPlan{.block = 16}>(
+        src, dst, len, &kSinhWordA50,
+        ownVmPackedLanes<double, 1>([](auto x) { return ownVmSinhLane<false>(x); },
+                                    [](auto x, auto) { return ownVmFlagAbove(x, kFlag); }),
         [](const double* x, double* r) { return ownVmSinhSpecialCase_64f(*x, r); });
 }
 
 StatusCode ownVmSinh_64f_A53(const double* src, double* dst, int32_t len)
 {
-    return ownVmExpMap1<32>(
-        src, dst, len, &kSinhWordA53, [](auto x) { return ownVmSinhLane<true>(x); },
-        [](auto x, auto) { return ownVmFlagAbove(x, kFlagSinh53); },
+    return ownVmDrive1<VmPlan{.block = 32}>(
+        src, dst, len, &kSinhWordA53,
+        ownVmPackedLanes<double, 1>([](auto x) { return ownVmSinhLane<true>(x); },
+                                    [](auto x, auto) { return ownVmFlagAbove(x, kFlagSinh53); }),
         [](const double* x, double* r) { return ownVmSinhSpecialCase_64f(*x, r); });
 }
 
 // tanh: the routines report nothing, so the kernels never warn.
 StatusCode ownVmTanh_64f_A50(const double* src, double* dst, int32_t len)
 {
-    return ownVmExpMap1<32>(
-        src, dst, len, nullptr, [](auto x) { return ownVmTanhLane<false>(x); },
-        [](auto x, auto) { return ownVmTanhSpecialLane(x); },
+    return ownVmDrive1<VmPlan{.block = 32}>(
+        src, dst, len, nullptr,
+        ownVmPackedLanes<double, 1>([](auto x) { return ownVmTanhLane<false>(x); },
+                                    [](auto x, auto) { return ownVmTanhSpecialLane(x); }),
         [](const double* x, double* r) {
             ownVmTanhSpecialCase_64f_A50(x, r);
             return StatusOk;
@@ -332,9 +341,10 @@ StatusCode ownVmTanh_64f_A50(const double* src, double* dst, int32_t len)
 
 StatusCode ownVmTanh_64f_A53(const double* src, double* dst, int32_t len)
 {
-    return ownVmExpMap1<32>(
-        src, dst, len, nullptr, [](auto x) { return ownVmTanhLane<true>(x); },
-        [](auto x, auto) { return ownVmTanhSpecialLane(x); },
+    return ownVmDrive1<VmPlan{.block = 32}>(
+        src, dst, len, nullptr,
+        ownVmPackedLanes<double, 1>([](auto x) { return ownVmTanhLane<true>(x); },
+                                    [](auto x, auto) { return ownVmTanhSpecialLane(x); }),
         [](const double* x, double* r) {
             ownVmTanhSpecialCase_64f_A53(x, r);
             return StatusOk;
@@ -343,9 +353,10 @@ StatusCode ownVmTanh_64f_A53(const double* src, double* dst, int32_t len)
 
 StatusCode ownVmTanh_64f_A26(const double* src, double* dst, int32_t len)
 {
-    return ownVmExpMap1<16>(
-        src, dst, len, nullptr, [](auto x) { return ownVmTanhLane<false>(x); },
-        [](auto x, auto) { return ownVmTanhSpecialLane(x); },
+    return ownVmDrive1<VmPlan{.block = 16}>(
+        src, dst, len, nullptr,
+        ownVmPackedLanes<double, 1>([](auto x) { return ownVmTanhLane<false>(x); },
+                                    [](auto x, auto) { return ownVmTanhSpecialLane(x); }),
         [](const double* x, double* r) {
             ownVmTanhSpecialCase_64f_A26(x, r);
             return StatusOk;

@@ -6,6 +6,8 @@
 // block; the tests compare the two through every length.
 #pragma once
 
+#include "vmath/frame/driver.h"
+#include "vmath/frame/fpbits.h"
 #include "vmath/trig/lanes_tan64.h"
 
 #if defined(__AVX2__) && defined(__FMA__)
@@ -613,37 +615,34 @@ inline __m256d tanMain64A53(__m256d x)
 
 #endif // __AVX2__ && __FMA__
 
-// ---- block passes: the AVX2 form for whole vectors, the lane method for the rest ------------
+// ---- the large-argument path as the driver's second path --------------------------------------
 
-// z[i] = f(x[i]) for n lanes.
-template <class Vec, class Lane>
-auto ownVmPass8(Vec vec, Lane lane)
+// Blocks with flagged lanes compute every lane by the large path (the AVX2
+// form vec, on __m256 or __m256d, or the lane method lane); of the flagged
+// lanes, the infinities and NaNs go on to the kernel's routine.
+template <class T>
+inline bool ownVmTrigNonFinite(T x, T)
 {
-    return [vec, lane](const float* __restrict x, float* __restrict z, int n) {
-        int i = 0;
-#if defined(ZYL_TRIG_AVX2)
-        for (; i + 8 <= n; i += 8)
-            _mm256_storeu_ps(z + i, vec(_mm256_loadu_ps(x + i)));
-#else
-        (void)vec;
-#endif
-        for (; i < n; ++i)
-            z[i] = lane(x[i]);
-    };
+    return ownVmIsNonFinite(x);
 }
 
-template <class Vec, class Lane>
-auto ownVmPass4(Vec vec, Lane lane)
+template <class T, class Lane>
+inline auto ownVmLargePath(Lane lane)
 {
-    return [vec, lane](const double* __restrict x, double* __restrict z, int n) {
-        int i = 0;
-#if defined(ZYL_TRIG_AVX2)
-        for (; i + 4 <= n; i += 4)
-            _mm256_storeu_pd(z + i, vec(_mm256_loadu_pd(x + i)));
-#else
-        (void)vec;
-#endif
-        for (; i < n; ++i)
-            z[i] = lane(x[i]);
-    };
+    return ownVmSecondPath(ownVmLanes(lane, [](T x, T y) { return ownVmTrigNonFinite(x, y); }));
 }
+
+#if defined(ZYL_TRIG_AVX2)
+template <class T, class Vec, class Lane>
+inline auto ownVmLargePath(Vec vec, Lane lane)
+{
+    const auto v = [vec](const T* x, T* z) {
+        if constexpr (sizeof(T) == 4)
+            _mm256_storeu_ps(z, vec(_mm256_loadu_ps(x)));
+        else
+            _mm256_storeu_pd(z, vec(_mm256_loadu_pd(x)));
+    };
+    return ownVmSecondPath(
+        ownVmVectorLanes<int(32 / sizeof(T))>(v, lane, [](T x, T y) { return ownVmTrigNonFinite(x, y); }));
+}
+#endif

@@ -7,7 +7,6 @@
 
 #include "vmath/trig/lanes_avx2.h"
 #include "vmath/trig/trig.h"
-#include "vmath/trig/trig_frame.h"
 
 namespace {
 
@@ -20,70 +19,53 @@ inline StatusCode ownVmSinCosSpecial64(const double* x, double* s, double* c)
     return inf ? StatusWarnDomain : StatusOk;
 }
 
-// The large path of both outputs: the AVX2 form for whole vectors.
-inline auto ownVmLargeSinCos64Pass()
+// The large path of both outputs, as (sine, cosine) or for CIS as (cosine,
+// sine); the infinities and NaNs among the flagged lanes go on to the
+// routine.
+template <bool CosFirst = false>
+inline auto ownVmLargeSinCos64Path()
 {
-    return [](const double* __restrict x, double* __restrict s, double* __restrict c, int n) {
-        int i = 0;
-#if defined(ZYL_TRIG_AVX2)
-        for (; i + 4 <= n; i += 4) {
-            __m256d vs, vc;
-            vmavx::largeSinCos64(_mm256_loadu_pd(x + i), vs, vc);
-            _mm256_storeu_pd(s + i, vs);
-            _mm256_storeu_pd(c + i, vc);
-        }
-#endif
-        for (; i < n; ++i)
-            ownVmLargeSinCos_64f(x[i], s[i], c[i]);
+    const auto lane = [](double x, double& a, double& b) {
+        ownVmLargeSinCos_64f(x, CosFirst ? b : a, CosFirst ? a : b);
     };
+    const auto nonFinite = [](double x, double, double) { return ownVmIsNonFinite(x); };
+#if defined(ZYL_TRIG_AVX2)
+    const auto vec = [](const double* x, double* a, double* b) {
+        __m256d vs, vc;
+        vmavx::largeSinCos64(_mm256_loadu_pd(x), vs, vc);
+        _mm256_storeu_pd(CosFirst ? b : a, vs);
+        _mm256_storeu_pd(CosFirst ? a : b, vc);
+    };
+    return ownVmSecondPath(ownVmVectorLanes<4>(vec, lane, nonFinite));
+#else
+    return ownVmSecondPath(ownVmLanes(lane, nonFinite));
+#endif
 }
 
 template <class Main, class IsLarge>
 StatusCode ownVmRunSinCos64(const double* src, double* dstSin, double* dstCos, int32_t len, const int32_t* context,
                             Main main, IsLarge isLarge)
 {
-    if (const StatusCode s = ownVmCheck(len, src, dstSin, dstCos))
-        return s;
-    VmEnvGuard<> env;
-    return ownVmTrigRun2<16, true>(
-        src, len, ownVmLanePass2(main, isLarge),
-        ownVmLargeSinCos64Pass(),
+    return ownVmDrive1x2<VmPlan{.block = 16}>(
+        src, dstSin, dstCos, len, context,
+        ownVmLanes(main, [isLarge](double x, double, double) { return isLarge(x); }),
         [](const double* x, double* s, double* c) { return ownVmSinCosSpecial64(x, s, c); },
-        [&](int64_t base, int n, const double* s, const double* c) {
-            std::memcpy(dstSin + base, s, sizeof(double) * n);
-            std::memcpy(dstCos + base, c, sizeof(double) * n);
-        },
-        [&](int64_t i, double s, double c) {
-            dstSin[i] = s;
-            dstCos[i] = c;
-        },
-        [&](int64_t i, double& s, double& c) {
-            s = dstSin[i];
-            c = dstCos[i];
-        },
-        [&](StatusCode w, int32_t i) { ownVmErrorCallout(w, i, src, src, dstSin, dstCos, context); });
+        ownVmLargeSinCos64Path());
 }
 
+// CIS: cos x the real part, sin x the imaginary part; nothing is reported.
 template <class Main, class IsLarge>
 StatusCode ownVmRunCis64(const double* src, Zyl64fc* dst, int32_t len, Main main, IsLarge isLarge)
 {
-    if (const StatusCode s = ownVmCheck(len, src, dst))
-        return s;
-    VmEnvGuard<> env;
-    double* out = reinterpret_cast<double*>(dst);
-    ownVmTrigRun2<16, false>(
-        src, len, ownVmLanePass2(main, isLarge),
-        ownVmLargeSinCos64Pass(),
-        [](const double* x, double* s, double* c) { return ownVmSinCosSpecial64(x, s, c); },
-        [&](int64_t base, int n, const double* s, const double* c) {
-            double* o = out + 2 * base;
-            for (int i = 0; i < n; ++i) {
-                o[2 * i] = c[i];
-                o[2 * i + 1] = s[i];
-            }
+    return ownVmDrivePairs<VmPlan{.block = 16}>(
+        src, dst, len, nullptr,
+        ownVmLanes([main](double x, double& c, double& s) { main(x, s, c); },
+                   [isLarge](double x, double, double) { return isLarge(x); }),
+        [](const double* x, double* c, double* s) {
+            ownVmSinCosSpecial64(x, s, c);
+            return StatusOk;
         },
-        [](int64_t, double, double) {}, [](int64_t, double&, double&) {}, [](StatusCode, int32_t) {});
-    return StatusOk;
+        ownVmLargeSinCos64Path<true>());
 }
 
 inline void ownVmSinCosMain_64f_A53(double x, double& s, double& c)
