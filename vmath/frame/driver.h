@@ -592,7 +592,7 @@ inline StatusCode ownVmCallRepair(F& repair, const VmPtrs<const T, S>& in, const
 
 template <VmPlan P, VmCalloutFn* Hook = &ownVmErrorCallout, class Io, class Lanes, class Repair,
           class Second = VmNoSpecial>
-StatusCode ownVmRun(const Io& io, int64_t len, const int32_t* word, Lanes lanes, Repair repair, Second second = {})
+StatusCode ownVmRun(const Io io, int64_t len, const int32_t* word, Lanes lanes, Repair repair, Second second = {})
 {
     using T = typename Io::In;
     using U = typename Io::Out;
@@ -671,10 +671,9 @@ StatusCode ownVmRun(const Io& io, int64_t len, const int32_t* word, Lanes lanes,
     // read each vector before they store it.
     const bool direct = io.direct() || (kVector && !kSpecial && D == 1);
 
-    // Blocks with special lanes, out of line: the loop over blocks keeps
-    // its registers for the method.
-    const auto settle = [&](const VmPtrs<const T, S> in, const VmPtrs<U, D> out, int64_t base, auto n,
-                            uint64_t mask) __attribute__((noinline)) {
+    // (io by value: the walk keeps its pointers in registers across the calls)
+    const auto settleHere = [&, io](const VmPtrs<const T, S> in, const VmPtrs<U, D> out, int64_t base, auto n,
+                                uint64_t mask) {
         mask = ownVmExactMask(lanes, in, out, n, mask);
         if constexpr (!kVmNone<Second>) {
             alignas(64) U alt[D][B];
@@ -706,6 +705,18 @@ StatusCode ownVmRun(const Io& io, int64_t len, const int32_t* word, Lanes lanes,
                 status = w;
             }
         }
+    };
+    // Blocks with special lanes of compiler-vectorised lanes (whose flags are
+    // tested again there) settle out of line: the loop over blocks keeps its
+    // registers for the method. Hand-written vectors settle in line.
+    const auto settleAway = [&](const VmPtrs<const T, S> in, const VmPtrs<U, D> out, int64_t base, auto n,
+                                uint64_t mask) __attribute__((noinline)) { settleHere(in, out, base, n, mask); };
+    const auto settle = [&](const VmPtrs<const T, S> in, const VmPtrs<U, D> out, int64_t base, auto n,
+                            uint64_t mask) {
+        if constexpr (kVector)
+            settleHere(in, out, base, n, mask);
+        else
+            settleAway(in, out, base, n, mask);
     };
 
     if constexpr (kVector) {
