@@ -3,6 +3,7 @@
 // this table; it lists every record in one place so that a test can check
 // the rules records follow. A new function adds one line per record here, in
 // its place, beside its kernels' file.
+#include "vmath/ainvh/ainvh.h"
 #include "vmath/arith/arith.h"
 #include "vmath/exp/exp.h"
 #include "vmath/frame/record.h"
@@ -15,10 +16,22 @@ constexpr VmTableEntry ownVmFunctionTable[] = {
     ownVmTableEntry<ownVmRecordAbs_32fc>("Abs_32fc"),
     ownVmTableEntry<ownVmRecordAbs_64f>("Abs_64f"),
     ownVmTableEntry<ownVmRecordAbs_64fc>("Abs_64fc"),
+    ownVmTableEntry<ownVmRecordAcosh_32f>("Acosh_32f"),
+    ownVmTableEntry<ownVmRecordAcosh_32fc>("Acosh_32fc"),
+    ownVmTableEntry<ownVmRecordAcosh_64f>("Acosh_64f"),
+    ownVmTableEntry<ownVmRecordAcosh_64fc>("Acosh_64fc"),
     ownVmTableEntry<ownVmRecordAdd_32f>("Add_32f"),
     ownVmTableEntry<ownVmRecordAdd_32fc>("Add_32fc"),
     ownVmTableEntry<ownVmRecordAdd_64f>("Add_64f"),
     ownVmTableEntry<ownVmRecordAdd_64fc>("Add_64fc"),
+    ownVmTableEntry<ownVmRecordAsinh_32f>("Asinh_32f"),
+    ownVmTableEntry<ownVmRecordAsinh_32fc>("Asinh_32fc"),
+    ownVmTableEntry<ownVmRecordAsinh_64f>("Asinh_64f"),
+    ownVmTableEntry<ownVmRecordAsinh_64fc>("Asinh_64fc"),
+    ownVmTableEntry<ownVmRecordAtanh_32f>("Atanh_32f"),
+    ownVmTableEntry<ownVmRecordAtanh_32fc>("Atanh_32fc"),
+    ownVmTableEntry<ownVmRecordAtanh_64f>("Atanh_64f"),
+    ownVmTableEntry<ownVmRecordAtanh_64fc>("Atanh_64fc"),
     ownVmTableEntry<ownVmRecordCIS_32fc>("CIS_32fc"),
     ownVmTableEntry<ownVmRecordCIS_64fc>("CIS_64fc"),
     ownVmTableEntry<ownVmRecordCbrt_32f>("Cbrt_32f"),

@@ -1,0 +1,209 @@
+// The frame of the real inverse hyperbolic and error-function kernels, as a
+// use of the block driver (vmath/frame/driver.h), and the lane arithmetic
+// their methods need beyond vmath/frame/lanes.h.
+//
+// Every kernel is one call of ownVmRealKernel<T, G, plan>: the method is
+// written once as a template over the lane type (float / VmF8 / VmMulti of
+// them, double / VmD4 ...), G vectors in flight, and the plan gives the
+// block (elements one special mask covers) and the fill value of the padded
+// last block. The per-element routine comes in one of three forms:
+//   value form    StatusCode f(float x, float* r)
+//   pointer form  StatusCode f(const T* x, T* r)
+//   result only   void f(float x, float* r)        (reports nothing)
+// and ownVmValueForm / ownVmResultOnly make the first and last the driver's
+// pointer form. A kernel without special lanes passes no test and no routine,
+// and the driver streams.
+//
+// Minimum and maximum follow the processor's instructions: min(a, b) is
+// a < b ? a : b and max(a, b) is a > b ? a : b, so the SECOND operand comes
+// out when either is a NaN. The methods rely on the operand order: a clamp
+// constant in the second place keeps a NaN lane's table index in range; a
+// NaN in the second place carries itself to the result.
+#pragma once
+
+#include "zylbase.h"
+#include "vmath/frame/driver.h"
+#include "vmath/frame/fpbits.h"
+#include "vmath/frame/lanes.h"
+
+#include <immintrin.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <type_traits>
+
+// Constants by bit pattern.
+constexpr float ownVmF(uint32_t b) { return std::bit_cast<float>(b); }
+constexpr double ownVmD(uint64_t b) { return std::bit_cast<double>(b); }
+
+// ---- one element ------------------------------------------------------------------
+
+inline float vmin(float a, float b) { return a < b ? a : b; }
+inline float vmax(float a, float b) { return a > b ? a : b; }
+inline double vmin(double a, double b) { return a < b ? a : b; }
+inline double vmax(double a, double b) { return a > b ? a : b; }
+inline float vsqrt(float x) { return std::sqrt(x); }
+inline double vsqrt(double x) { return std::sqrt(x); }
+// The signed 32-bit integer in a lane, as a float.
+inline float vitof(uint32_t b) { return float(int32_t(b)); }
+
+// The estimates that seed the methods (the 14-bit reciprocal and reciprocal
+// square root of the 512-bit instruction set stand behind them): IEEE
+// quotients and roots, the same bits on every processor, relative error
+// below 2^-22; doubles take them in single precision.
+inline float vrcpEst(float x) { return 1.0f / x; }
+inline float vrsqrtEst(float x) { return 1.0f / std::sqrt(x); }
+inline double vrcpEst(double x) { return double(1.0f / float(x)); }
+inline double vrsqrtEst(double x) { return double(1.0f / std::sqrt(float(x))); }
+
+// Table reads, as bit patterns whatever the table holds: entry j of a table
+// of two-word entries ({word 2j, word 2j + 1}, 32 or 64 bits a word), and
+// word j of a table of 64-bit words.
+template <class U>
+struct VmWordPair {
+    U a, b;
+};
+inline VmWordPair<uint32_t> vpair(const void* t, uint32_t j)
+{
+    uint32_t w[2];
+    std::memcpy(w, static_cast<const char*>(t) + 8 * size_t(j), sizeof w);
+    return {w[0], w[1]};
+}
+inline VmWordPair<uint64_t> vpair(const void* t, uint64_t j)
+{
+    uint64_t w[2];
+    std::memcpy(w, static_cast<const char*>(t) + 16 * size_t(j), sizeof w);
+    return {w[0], w[1]};
+}
+inline uint64_t vword(const void* t, uint64_t j)
+{
+    uint64_t w;
+    std::memcpy(&w, static_cast<const char*>(t) + 8 * size_t(j), sizeof w);
+    return w;
+}
+
+// A small integer (|k| < 2^51) held in a 64-bit lane, as a double.
+template <class U>
+inline auto vltod(U k)
+{
+    return vdouble(k + uint64_t(0x4338000000000000ull)) - 6755399441055744.0;
+}
+
+#if defined(__AVX2__)
+
+// ---- vectors ---------------------------------------------------------------------------
+
+inline VmF8 vmin(VmF8 a, VmF8 b) { return _mm256_min_ps(a.v, b.v); }
+inline VmF8 vmax(VmF8 a, VmF8 b) { return _mm256_max_ps(a.v, b.v); }
+inline VmD4 vmin(VmD4 a, VmD4 b) { return _mm256_min_pd(a.v, b.v); }
+inline VmD4 vmax(VmD4 a, VmD4 b) { return _mm256_max_pd(a.v, b.v); }
+inline VmF8 vsqrt(VmF8 x) { return _mm256_sqrt_ps(x.v); }
+inline VmD4 vsqrt(VmD4 x) { return _mm256_sqrt_pd(x.v); }
+inline VmF8 vitof(VmI8 b) { return _mm256_cvtepi32_ps(b.v); }
+
+inline VmF8 vrcpEst(VmF8 x) { return _mm256_div_ps(_mm256_set1_ps(1.0f), x.v); }
+inline VmF8 vrsqrtEst(VmF8 x) { return _mm256_div_ps(_mm256_set1_ps(1.0f), _mm256_sqrt_ps(x.v)); }
+inline VmD4 vrcpEst(VmD4 x) { return _mm256_cvtps_pd(_mm_div_ps(_mm_set1_ps(1.0f), _mm256_cvtpd_ps(x.v))); }
+inline VmD4 vrsqrtEst(VmD4 x)
+{
+    return _mm256_cvtps_pd(_mm_div_ps(_mm_set1_ps(1.0f), _mm_sqrt_ps(_mm256_cvtpd_ps(x.v))));
+}
+
+// Table reads by scalar loads: the gathers of these processors run at less
+// than half their speed. An entry of two 32-bit words is one 64-bit load.
+inline VmWordPair<VmI8> vpair(const void* t, VmI8 j)
+{
+    alignas(32) uint32_t k[8];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(k), j.v);
+    const char* b = static_cast<const char*>(t);
+    const auto at = [b](uint32_t i) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(b + 8 * size_t(i))); };
+    const __m128i p01 = _mm_unpacklo_epi64(at(k[0]), at(k[1])); // a0 b0 a1 b1
+    const __m128i p23 = _mm_unpacklo_epi64(at(k[2]), at(k[3]));
+    const __m128i p45 = _mm_unpacklo_epi64(at(k[4]), at(k[5]));
+    const __m128i p67 = _mm_unpacklo_epi64(at(k[6]), at(k[7]));
+    const __m256 p = _mm256_castsi256_ps(_mm256_inserti128_si256(_mm256_castsi128_si256(p01), p45, 1));
+    const __m256 q = _mm256_castsi256_ps(_mm256_inserti128_si256(_mm256_castsi128_si256(p23), p67, 1));
+    return {_mm256_castps_si256(_mm256_shuffle_ps(p, q, 0x88)), _mm256_castps_si256(_mm256_shuffle_ps(p, q, 0xDD))};
+}
+inline VmWordPair<VmL4> vpair(const void* t, VmL4 j)
+{
+    alignas(32) uint64_t k[4];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(k), j.v);
+    const char* b = static_cast<const char*>(t);
+    const auto at = [b](uint64_t i) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + 16 * i)); };
+    const __m256i p = _mm256_inserti128_si256(_mm256_castsi128_si256(at(k[0])), at(k[2]), 1); // a0 b0 | a2 b2
+    const __m256i q = _mm256_inserti128_si256(_mm256_castsi128_si256(at(k[1])), at(k[3]), 1); // a1 b1 | a3 b3
+    return {_mm256_unpacklo_epi64(p, q), _mm256_unpackhi_epi64(p, q)};
+}
+inline VmL4 vword(const void* t, VmL4 j)
+{
+    alignas(32) uint64_t k[4];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(k), j.v);
+    const char* b = static_cast<const char*>(t);
+    const auto at = [b](uint64_t i) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(b + 8 * i)); };
+    const __m128i lo = _mm_unpacklo_epi64(at(k[0]), at(k[1]));
+    const __m128i hi = _mm_unpacklo_epi64(at(k[2]), at(k[3]));
+    return _mm256_inserti128_si256(_mm256_castsi128_si256(lo), hi, 1);
+}
+
+// ---- several vectors ----------------------------------------------------------------------
+
+template <class A, class B, class = std::enable_if_t<kVmAnyMulti<A, B>>>
+inline auto vmin(const A& a, const B& b) { return ownVmEach([](auto x, auto y) { return vmin(x, y); }, a, b); }
+template <class A, class B, class = std::enable_if_t<kVmAnyMulti<A, B>>>
+inline auto vmax(const A& a, const B& b) { return ownVmEach([](auto x, auto y) { return vmax(x, y); }, a, b); }
+template <class P, int N>
+inline auto vsqrt(const VmMulti<P, N>& a) { return ownVmEach([](auto x) { return vsqrt(x); }, a); }
+template <class P, int N>
+inline auto vitof(const VmMulti<P, N>& a) { return ownVmEach([](auto x) { return vitof(x); }, a); }
+template <class P, int N>
+inline auto vrcpEst(const VmMulti<P, N>& a) { return ownVmEach([](auto x) { return vrcpEst(x); }, a); }
+template <class P, int N>
+inline auto vrsqrtEst(const VmMulti<P, N>& a) { return ownVmEach([](auto x) { return vrsqrtEst(x); }, a); }
+template <class P, int N>
+inline VmWordPair<VmMulti<P, N>> vpair(const void* t, const VmMulti<P, N>& j)
+{
+    VmWordPair<VmMulti<P, N>> r;
+#pragma GCC unroll 16
+    for (int i = 0; i < N; ++i) {
+        const auto e = vpair(t, j.v[i]);
+        r.a.v[i] = e.a;
+        r.b.v[i] = e.b;
+    }
+    return r;
+}
+template <class P, int N>
+inline auto vword(const void* t, const VmMulti<P, N>& j) { return ownVmEach([t](auto x) { return vword(t, x); }, j); }
+
+#endif // __AVX2__
+
+// ---- the frame -------------------------------------------------------------------------------
+
+// The value form and the result-only form of a routine as the driver's
+// pointer form.
+template <class Routine>
+inline auto ownVmValueForm(Routine f)
+{
+    return [f](const auto* x, auto* r) { return StatusCode(f(*x, r)); };
+}
+template <class Routine>
+inline auto ownVmResultOnly(Routine f)
+{
+    return [f](const auto* x, auto* r) {
+        f(*x, r);
+        return StatusOk;
+    };
+}
+
+// One real kernel: checks (count, then pointers), the standard environment,
+// blocks of P.block elements computed by the method G vectors at a time, the
+// last block padded with P.fill, each flagged lane to the routine in element
+// order, warnings to the hook, the last warning returned.
+template <class T, int G, VmPlan P, class Lane, class Special = VmNoSpecial, class Routine = VmNoSpecial>
+inline StatusCode ownVmRealKernel(const T* src, T* dst, int32_t len, const int32_t* word, Lane lane,
+                                  Special special = {}, Routine routine = {})
+{
+    return ownVmDrive1<P>(src, dst, len, word, ownVmPackedLanes<T, G>(lane, special), routine);
+}
