@@ -25,5 +25,6 @@ check exp_tables vmath/exp/tables.inc
 check log_tables vmath/log/tables.cpp
 check root_tables vmath/root/root_tables.inc
 check trig_tables vmath/trig/trig_tables.inc
+check erf_tables vmath/erf/erf_tables.cpp
 check randgauss_tables signal/gen/randgauss_tables.inc
 exit $status

@@ -5,6 +5,7 @@
 // its place, beside its kernels' file.
 #include "vmath/ainvh/ainvh.h"
 #include "vmath/arith/arith.h"
+#include "vmath/erf/erf.h"
 #include "vmath/exp/exp.h"
 #include "vmath/frame/record.h"
 #include "vmath/log/log.h"
@@ -36,6 +37,8 @@ constexpr VmTableEntry ownVmFunctionTable[] = {
     ownVmTableEntry<ownVmRecordCIS_64fc>("CIS_64fc"),
     ownVmTableEntry<ownVmRecordCbrt_32f>("Cbrt_32f"),
     ownVmTableEntry<ownVmRecordCbrt_64f>("Cbrt_64f"),
+    ownVmTableEntry<ownVmRecordCdfNorm_32f>("CdfNorm_32f"),
+    ownVmTableEntry<ownVmRecordCdfNorm_64f>("CdfNorm_64f"),
     ownVmTableEntry<ownVmRecordCeil_32f>("Ceil_32f"),
     ownVmTableEntry<ownVmRecordCeil_64f>("Ceil_64f"),
     ownVmTableEntry<ownVmRecordConj_32fc>("Conj_32fc"),
@@ -52,6 +55,9 @@ constexpr VmTableEntry ownVmFunctionTable[] = {
     ownVmTableEntry<ownVmRecordDiv_32fc>("Div_32fc"),
     ownVmTableEntry<ownVmRecordDiv_64f>("Div_64f"),
     ownVmTableEntry<ownVmRecordDiv_64fc>("Div_64fc"),
+    ownVmTableEntry<ownVmRecordErf_32f>("Erf_32f"),
+    ownVmTableEntry<ownVmRecordErf_64f>("Erf_64f"),
+    ownVmTableEntry<ownVmRecordErfc_32f>("Erfc_32f"),
     ownVmTableEntry<ownVmRecordExp_32f>("Exp_32f"),
     ownVmTableEntry<ownVmRecordExp_32fc>("Exp_32fc"),
     ownVmTableEntry<ownVmRecordExp_64f>("Exp_64f"),
