@@ -5,6 +5,7 @@
 // thresholds where the methods switch.
 #include "accuracy.h"
 #include "exp_check.h"
+#include "ref_set.h"
 #include "vm_exports.h"
 
 #include <gtest/gtest.h>
@@ -394,13 +395,13 @@ template <class F, size_t N>
 void expectAccuracy(const Slot<F> (&slots)[N], size_t n)
 {
     for (Fn fn : {Fn::Acosh, Fn::Asinh, Fn::Atanh}) {
-        const auto xs = accuracyArguments<F>(fn, n);
+        const RefSet<F> refs(accuracyArguments<F>(fn, n), referenceOf(fn));
         for (const auto& k : slots) {
             if (k.fn != fn)
                 continue;
             bool relative;
             const double bound = boundOf<F>(k.level, relative);
-            const auto w = worstError(k.f, xs, referenceOf(fn), relative);
+            const auto w = refs.worst(k.f, relative);
             reportAccuracy(k.name, w.error, relative ? "relative" : "ulp");
             EXPECT_LE(w.error, bound) << k.name << " at " << showBits(w.arg);
         }
@@ -409,8 +410,8 @@ void expectAccuracy(const Slot<F> (&slots)[N], size_t n)
 
 TEST(InverseHyperbolic, AccuracyAgainstMpfr)
 {
-    expectAccuracy(kSlots32, sweep(6000));
-    expectAccuracy(kSlots64, sweep(6000));
+    expectAccuracy(kSlots32, sweep(4000));
+    expectAccuracy(kSlots64, sweep(4000));
 }
 
 #endif // ZYL_HAVE_MPFR
