@@ -18,7 +18,7 @@
 // f = (m - 1) + L 2^-k: f + f^2 P(f), P of degree 7 (Degree 9) or 3
 // (Degree 5), plus (k + kAdd) ln 2.
 template <int Degree, bool HasAdd, class F>
-inline F ownVmLnReduced_32f(F T, F L, F kAdd)
+__attribute__((always_inline)) inline F ownVmLnReduced_32f(F T, F L, F kAdd)
 {
     using U = typename VmBitsOf<F>::type;
     const U J = vbits(T) - 0x3F2AAAABu;
@@ -55,7 +55,7 @@ inline F ownVmLnReduced_32f(F T, F L, F kAdd)
 // ln 2 in two parts, D + D^2 (C0 + C1 D) for ln(1 + D), and (E' + kAdd)
 // (ln2_hi + ln2_lo) with E' the biased exponent of T.
 template <bool HasAdd, class F>
-inline F ownVmLnTable_32f(F T, F Tl, F tail, F kAdd)
+__attribute__((always_inline)) inline F ownVmLnTable_32f(F T, F Tl, F tail, F kAdd)
 {
     using U = typename VmBitsOf<F>::type;
     const U tb = vbits(T);
@@ -96,7 +96,7 @@ enum class VmLn64 { A50, A53, A26 };
 // Large lanes (HasLarge) replace the head by `scaled` and the exponent by
 // itself plus 31.
 template <VmLn64 V, bool HasLarge, class D, class M>
-inline D ownVmLnStage_64f(D q, D ql, M large, D scaled)
+__attribute__((always_inline)) inline D ownVmLnStage_64f(D q, D ql, M large, D scaled)
 {
     using U = typename VmBitsOf<D>::type;
     const D M1 = vmax(D(1.0), q);

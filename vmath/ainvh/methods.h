@@ -22,13 +22,13 @@ enum class VmAcc { Mid, High, Fast }; // A21 / A50, A24 / A53, A11 / A26
 // ---- single precision ------------------------------------------------------------------
 
 template <class F>
-inline F ownVmCut_32f(F x, uint32_t mask)
+__attribute__((always_inline)) inline F ownVmCut_32f(F x, uint32_t mask)
 {
     return vfloat(vbits(x) & mask);
 }
 
 template <VmAcc A, class F>
-inline F ownVmAcoshLane_32f(F x)
+__attribute__((always_inline)) inline F ownVmAcoshLane_32f(F x)
 {
     using U = typename VmBitsOf<F>::type;
     const U large = ~vlt(x, ownVmF(0x4E800000u)); // x >= 2^30
@@ -88,21 +88,26 @@ inline F ownVmAcoshLane_32f(F x)
 
 // Flagged: not 1 < x <= the largest float (x <= 1, +Inf, NaN).
 template <class F>
-inline auto ownVmAcoshSpecialLane_32f(F x)
+__attribute__((always_inline)) inline auto ownVmAcoshSpecialLane_32f(F x)
 {
     return ~(vlt(F(1.0f), x) & vle(x, ownVmF(0x7F7FFFFFu)));
 }
 
 template <VmAcc A, class F>
-inline F ownVmAsinhLane_32f(F x)
+__attribute__((always_inline)) inline F ownVmAsinhLane_32f(F x)
 {
     using U = typename VmBitsOf<F>::type;
     const U sign = vbits(x) & 0x80000000u;
     const F a = vfloat(vbits(x) & 0x7FFFFFFFu);
     const U large = ~vlt(a, ownVmF(0x4E800000u)); // a >= 2^30
+    // Below 2^-25 the method gives x itself (as it does up to 2^-24); its
+    // powers would underflow further down, which costs time: they take
+    // 2^-25.
+    const U tiny = vlt(a, ownVmF(0x33000000u));
+    const F ac = vmax(a, ownVmF(0x33000000u));
     // sqrt(1 + x^2) - 1 as V + Vl.
-    const F X = x * x;
-    const F Xl = vfma(x, x, -X);
+    const F X = ac * ac;
+    const F Xl = vfma(ac, ac, -X);
     const F W = X + 1.0f;
     const F Wl = ((1.0f - W) + X) + Xl;
     const F Wh = ownVmCut_32f(W, 0xFFFF0000u);
@@ -125,12 +130,12 @@ inline F ownVmAsinhLane_32f(F x)
     const U root = vlt(ownVmF(0x3D800000u), a); // a > 2^-4
     const F V = vsel(root, V1, V2);
     const F Vl = vsel(root, V1l, V2l);
-    const F q = a + V;
-    F ql = ((a - q) + V) + Vl;
+    const F q = ac + V;
+    F ql = ((ac - q) + V) + Vl;
     const F M = vmax(F(1.0f), q);
     const F m = vmin(F(1.0f), q);
     F S = M + m;
-    const F as = a * ownVmF(0x30800000u);
+    const F as = ac * ownVmF(0x30800000u);
     const F add = vsel(large, F(31.0f), F(0.0f));
     F G;
     if constexpr (A != VmAcc::High) {
@@ -145,22 +150,26 @@ inline F ownVmAsinhLane_32f(F x)
         const F T = vsel(large, as, S);
         G = ownVmLnTable_32f<true>(T, vsel(large, F(0.0f), Sl), vsel(large, F(0.0f), ql), add);
     }
-    return vfloat(vbits(G) ^ sign);
+    return vsel(tiny, x, vfloat(vbits(G) ^ sign));
 }
 
 // Flagged: infinities and NaNs.
 template <class F>
-inline auto ownVmAsinhSpecialLane_32f(F x)
+__attribute__((always_inline)) inline auto ownVmAsinhSpecialLane_32f(F x)
 {
     return ~vle(vfloat(vbits(x) & 0x7FFFFFFFu), ownVmF(0x7F7FFFFFu));
 }
 
 template <VmAcc A, class F>
-inline F ownVmAtanhLane_32f(F x)
+__attribute__((always_inline)) inline F ownVmAtanhLane_32f(F x)
 {
     using U = typename VmBitsOf<F>::type;
     const U sign = vbits(x) & 0x80000000u;
-    const F a = vfloat(vbits(x) & 0x7FFFFFFFu);
+    // Below 2^-60 the method gives x itself (as it does from 2^-103 on, below
+    // which x is taken); its squares would underflow there, which costs
+    // time: they take 2^-60.
+    const U tiny = vlt(vfloat(vbits(x) & 0x7FFFFFFFu), ownVmF(0x21800000u));
+    const F a = vmax(vfloat(vbits(x) & 0x7FFFFFFFu), ownVmF(0x21800000u));
     // t = 2a / (1 - a) as s + sl.
     const F h = 1.0f - a;
     const F l = (1.0f - h) - a;
@@ -192,12 +201,12 @@ inline F ownVmAtanhLane_32f(F x)
         g = ownVmLnTable_32f<false>(S, Sl, sl, F(0.0f));
     }
     const F y = vfloat(0x3F000000u | sign) * g;
-    return vsel(vlt(a, ownVmF(0x0C000000u)), x, y); // below 2^-103: x itself
+    return vsel(tiny, x, y);
 }
 
 // Flagged: not |x| < 1 (|x| >= 1, NaN).
 template <class F>
-inline auto ownVmAtanhSpecialLane_32f(F x)
+__attribute__((always_inline)) inline auto ownVmAtanhSpecialLane_32f(F x)
 {
     return ~vlt(vfloat(vbits(x) & 0x7FFFFFFFu), F(1.0f));
 }
@@ -205,7 +214,7 @@ inline auto ownVmAtanhSpecialLane_32f(F x)
 // ---- double precision ---------------------------------------------------------------------
 
 template <class D>
-inline D ownVmCut_64f(D x, uint64_t mask)
+__attribute__((always_inline)) inline D ownVmCut_64f(D x, uint64_t mask)
 {
     return vdouble(vbits(x) & mask);
 }
@@ -213,7 +222,7 @@ inline D ownVmCut_64f(D x, uint64_t mask)
 // 1 + z with z = e (r1 + e (r2 + ...)): the binomial correction of a cut
 // reciprocal square root, degree 5 (degree 2 in the fastest slot).
 template <bool Short, class D>
-inline D ownVmAcoshRefine_64f(D e)
+__attribute__((always_inline)) inline D ownVmAcoshRefine_64f(D e)
 {
     if constexpr (Short)
         return e * vfma(e, ownVmD(0x3FD8000000000000ull), D(0.5));
@@ -225,7 +234,7 @@ inline D ownVmAcoshRefine_64f(D e)
 }
 
 template <VmAcc A, class D>
-inline D ownVmAcoshLane_64f(D x)
+__attribute__((always_inline)) inline D ownVmAcoshLane_64f(D x)
 {
     using U = typename VmBitsOf<D>::type;
     const U large = ~vlt(x, ownVmD(0x41D0000000000000ull)); // x >= 2^30
@@ -327,20 +336,25 @@ inline D ownVmAcoshLane_64f(D x)
 
 // Flagged: not 1 < x <= the largest double.
 template <class D>
-inline auto ownVmAcoshSpecialLane_64f(D x)
+__attribute__((always_inline)) inline auto ownVmAcoshSpecialLane_64f(D x)
 {
     return ~(vlt(D(1.0), x) & vle(x, ownVmD(0x7FEFFFFFFFFFFFFFull)));
 }
 
 template <VmAcc A, class D>
-inline D ownVmAsinhLane_64f(D x)
+__attribute__((always_inline)) inline D ownVmAsinhLane_64f(D x)
 {
     using U = typename VmBitsOf<D>::type;
     const U sign = vbits(x) & 0x8000000000000000ull;
-    const D a = vdouble(vbits(x) & 0x7FFFFFFFFFFFFFFFull);
-    const U large = ~vlt(a, ownVmD(0x41D0000000000000ull)); // a >= 2^30
-    const D X = x * x;
-    const D Xl = vfma(x, x, -X);
+    const D a0 = vdouble(vbits(x) & 0x7FFFFFFFFFFFFFFFull);
+    const U large = ~vlt(a0, ownVmD(0x41D0000000000000ull)); // a >= 2^30
+    // Below 2^-54 the method gives x itself (as it does up to 2^-53); its
+    // powers would underflow further down, which costs time: they take
+    // 2^-54.
+    const U tiny = vlt(a0, ownVmD(0x3C90000000000000ull));
+    const D a = vmax(a0, ownVmD(0x3C90000000000000ull));
+    const D X = a * a;
+    const D Xl = vfma(a, a, -X);
     const D W = X + 1.0;
     const D Wl = ((1.0 - W) + X) + Xl;
     const D Wh = ownVmCut_64f(W, 0xFFFFFFFFFF000000ull);
@@ -380,16 +394,20 @@ inline D ownVmAsinhLane_64f(D x)
         G = ownVmLnStage_64f<A == VmAcc::Mid ? VmLn64::A50 : VmLn64::A26, true>(q, D(0.0), large, as);
     }
     // Infinities and NaNs: x itself, a NaN made quiet (x + x is both).
-    const U special = ~vle(a, ownVmD(0x7FEFFFFFFFFFFFFFull));
-    return vsel(special, x + x, vdouble(vbits(G) ^ sign));
+    const U special = ~vle(a0, ownVmD(0x7FEFFFFFFFFFFFFFull));
+    return vsel(special, x + x, vsel(tiny, x, vdouble(vbits(G) ^ sign)));
 }
 
 template <VmAcc A, class D>
-inline D ownVmAtanhLane_64f(D x)
+__attribute__((always_inline)) inline D ownVmAtanhLane_64f(D x)
 {
     using U = typename VmBitsOf<D>::type;
     const U sign = vbits(x) & 0x8000000000000000ull;
-    const D a = vdouble(vbits(x) & 0x7FFFFFFFFFFFFFFFull);
+    // Below 2^-500 the method gives x itself (as it does from 2^-970 on, below
+    // which x is taken); its squares would underflow there, which costs
+    // time: they take 2^-500.
+    const U tiny = vlt(vdouble(vbits(x) & 0x7FFFFFFFFFFFFFFFull), ownVmD(0x20B0000000000000ull));
+    const D a = vmax(vdouble(vbits(x) & 0x7FFFFFFFFFFFFFFFull), ownVmD(0x20B0000000000000ull));
     const D A2 = a + a;
     const D h = 1.0 - a;
     const D l = (1.0 - h) - a;
@@ -411,12 +429,12 @@ inline D ownVmAtanhLane_64f(D x)
         G = ownVmLnStage_64f<A == VmAcc::Mid ? VmLn64::A50 : VmLn64::A26, false>(q, D(0.0), U(0ull), D(0.0));
     }
     const D y = vdouble(0x3FE0000000000000ull | sign) * G;
-    return vsel(vlt(a, ownVmD(0x0350000000000000ull)), x, y); // below 2^-970: x itself
+    return vsel(tiny, x, y);
 }
 
 // Flagged: not |x| < 1.
 template <class D>
-inline auto ownVmAtanhSpecialLane_64f(D x)
+__attribute__((always_inline)) inline auto ownVmAtanhSpecialLane_64f(D x)
 {
     return ~vlt(vdouble(vbits(x) & 0x7FFFFFFFFFFFFFFFull), D(1.0));
 }

@@ -20,14 +20,17 @@ enum class VmErfAcc { Mid, High, Fast }; // A21 / A50, A24 / A53, A11 / A26
 // ---- erf, single precision ----------------------------------------------------------------
 
 template <VmErfAcc A, class F>
-inline F ownVmErfLane_32f(F x)
+__attribute__((always_inline)) inline F ownVmErfLane_32f(F x)
 {
     using U = typename VmBitsOf<F>::type;
     const U sign = vbits(x) & 0x80000000u;
     if constexpr (A == VmErfAcc::Fast) {
         // x p(x^2)^2 up to the saturation point, +-1 beyond (NaNs take the
         // polynomial, which carries them).
-        const F s = x * x;
+        // Below 2^-60 x^2 changes nothing but would underflow, which costs
+        // time: it is taken as 0 there.
+        const F xs = vsel(vlt(vfloat(vbits(x) & 0x7FFFFFFFu), ownVmF(0x21800000u)), F(0.0f), x);
+        const F s = xs * xs;
         F p = vfma(ownVmF(0xB78F18F8u), s, ownVmF(0x39F00702u));
         p = vfma(p, s, ownVmF(0xBBAF8D5Du));
         p = vfma(p, s, ownVmF(0x3D175FFFu));
@@ -50,7 +53,10 @@ inline F ownVmErfLane_32f(F x)
             // through.
             const F g = vsel(vnan(x), x, ownVmF(0xBEAAAADEu));
             const F p = vfma(d, g, -r);
-            const F q = vfma(d * d, p, d);
+            // Below 2^-60 (node 0) d^2 changes nothing but would underflow:
+            // it is taken as 0 there.
+            const F dc = vsel(vlt(m, ownVmF(0x21800000u)), F(0.0f), d);
+            const F q = vfma(dc * dc, p, d);
             const F y = vfma(vfloat(e.b), q, vfloat(e.a));
             return vfloat(vbits(y) | sign);
         } else {
@@ -82,7 +88,7 @@ inline F ownVmErfLane_32f(F x)
 // ---- erf, double precision -------------------------------------------------------------------
 
 template <VmErfAcc A, class D>
-inline D ownVmErfLane_64f(D x)
+__attribute__((always_inline)) inline D ownVmErfLane_64f(D x)
 {
     using U = typename VmBitsOf<D>::type;
     const U sign = vbits(x) & 0x8000000000000000ull;
@@ -157,7 +163,7 @@ inline D ownVmErfLane_64f(D x)
 // result Q(|x|) for a set sign bit, 1 - Q(|x|) for a clear one, unscaled in
 // the same step.
 template <VmErfAcc A, class F>
-inline F ownVmCdfNormLane_32f(F x)
+__attribute__((always_inline)) inline F ownVmCdfNormLane_32f(F x)
 {
     using U = typename VmBitsOf<F>::type;
     const U inv = ~vbits(x) & 0x80000000u; // the sign bit of x inverted
@@ -228,7 +234,7 @@ inline F ownVmCdfNormLane_32f(F x)
 
 // Flagged: not -14.170185089111328 < x (the far lower tail, -Inf, NaN).
 template <class F>
-inline auto ownVmCdfNormSpecialLane_32f(F x)
+__attribute__((always_inline)) inline auto ownVmCdfNormSpecialLane_32f(F x)
 {
     return ~vlt(ownVmF(0xC162B914u), x);
 }
@@ -237,7 +243,7 @@ inline auto ownVmCdfNormSpecialLane_32f(F x)
 
 // c[0] + u (c[1] + u (c[2] + ...)) by fused steps from the top.
 template <int N, class D>
-inline D ownVmHorner(D u, const uint64_t (&c)[N])
+__attribute__((always_inline)) inline D ownVmHorner(D u, const uint64_t (&c)[N])
 {
     static_assert(N >= 2, "at least a linear polynomial");
     D p = vfma(ownVmD(c[N - 1]), u, ownVmD(c[N - 2]));
@@ -270,7 +276,7 @@ inline constexpr uint64_t kVmS26[4] = {0xbfc554ee2f28f34dull, 0x3fbfff6f976a22c5
 
 // Q(a) = Q(k) - phi(k) integral_0^d e^(-k s - s^2/2) ds, d = a - k.
 template <VmErfAcc A, class D>
-inline D ownVmCdfNormLane_64f(D x)
+__attribute__((always_inline)) inline D ownVmCdfNormLane_64f(D x)
 {
     using U = typename VmBitsOf<D>::type;
     constexpr bool kFast = A == VmErfAcc::Fast;
@@ -322,7 +328,7 @@ inline D ownVmCdfNormLane_64f(D x)
 
 // Flagged: not x > -38.485408335567335 (the far lower tail, -Inf, NaN).
 template <class D>
-inline auto ownVmCdfNormSpecialLane_64f(D x)
+__attribute__((always_inline)) inline auto ownVmCdfNormSpecialLane_64f(D x)
 {
     return ~vlt(ownVmD(0xc0433e21dc3f3bd7ull), x);
 }
@@ -332,7 +338,7 @@ inline auto ownVmCdfNormSpecialLane_64f(D x)
 // erfc(r + d) = erfc r - (2/sqrt pi) e^(-r^2) d (1 + ...), reflected to 2 -
 // erfc |x| for a set sign bit.
 template <VmErfAcc A, class F>
-inline F ownVmErfcLane_32f(F x)
+__attribute__((always_inline)) inline F ownVmErfcLane_32f(F x)
 {
     using U = typename VmBitsOf<F>::type;
     constexpr bool kFast = A == VmErfAcc::Fast;
@@ -399,7 +405,7 @@ inline F ownVmErfcLane_32f(F x)
 
 // Flagged: not x < 10.0541945 (the far upper tail, +Inf, NaN).
 template <class F>
-inline auto ownVmErfcSpecialLane_32f(F x)
+__attribute__((always_inline)) inline auto ownVmErfcSpecialLane_32f(F x)
 {
     return ~vlt(x, ownVmF(0x4120DDFBu));
 }
