@@ -37,7 +37,7 @@ StatusCode ownVmAcosh_32f_A21(const float* src, float* dst, int32_t len)
 {
     static constexpr int32_t kWord = 0;
     return ownVmRealKernel<float, 4, VmPlan{.block = 32, .fill = 2.5}>(
-        src, dst, len, &kWord, [](auto x) { return ownVmAcoshLane_32f<VmAcc::Mid>(x); },
+        src, dst, len, &kWord, [](auto x) __attribute__((always_inline)) { return ownVmAcoshLane_32f<VmAcc::Mid>(x); },
         [](auto x, auto) { return ownVmAcoshSpecialLane_32f(x); }, ownVmValueForm(ownVmAcoshSpecial_32f));
 }
 
@@ -45,7 +45,7 @@ StatusCode ownVmAcosh_32f_A24(const float* src, float* dst, int32_t len)
 {
     static constexpr int32_t kWord = 0;
     return ownVmRealKernel<float, 4, VmPlan{.block = 32, .fill = 2.5}>(
-        src, dst, len, &kWord, [](auto x) { return ownVmAcoshLane_32f<VmAcc::High>(x); },
+        src, dst, len, &kWord, [](auto x) __attribute__((always_inline)) { return ownVmAcoshLane_32f<VmAcc::High>(x); },
         [](auto x, auto) { return ownVmAcoshSpecialLane_32f(x); }, ownVmValueForm(ownVmAcoshSpecial_32f));
 }
 
@@ -53,7 +53,7 @@ StatusCode ownVmAcosh_32f_A11(const float* src, float* dst, int32_t len)
 {
     static constexpr int32_t kWord = 0;
     return ownVmRealKernel<float, 4, VmPlan{.block = 32, .fill = 2.5}>(
-        src, dst, len, &kWord, [](auto x) { return ownVmAcoshLane_32f<VmAcc::Fast>(x); },
+        src, dst, len, &kWord, [](auto x) __attribute__((always_inline)) { return ownVmAcoshLane_32f<VmAcc::Fast>(x); },
         [](auto x, auto) { return ownVmAcoshSpecialLane_32f(x); }, ownVmValueForm(ownVmAcoshSpecial_32f));
 }
 

@@ -35,7 +35,7 @@ StatusCode ownVmAcosh_64f_A50(const double* src, double* dst, int32_t len)
 {
     static constexpr int32_t kWord = 0;
     return ownVmRealKernel<double, 4, VmPlan{.block = 32, .fill = 2.5}>(
-        src, dst, len, &kWord, [](auto x) { return ownVmAcoshLane_64f<VmAcc::Mid>(x); },
+        src, dst, len, &kWord, [](auto x) __attribute__((always_inline)) { return ownVmAcoshLane_64f<VmAcc::Mid>(x); },
         [](auto x, auto) { return ownVmAcoshSpecialLane_64f(x); }, ownVmAcoshSpecial_64f);
 }
 
@@ -43,7 +43,7 @@ StatusCode ownVmAcosh_64f_A53(const double* src, double* dst, int32_t len)
 {
     static constexpr int32_t kWord = 0;
     return ownVmRealKernel<double, 4, VmPlan{.block = 32, .fill = 2.5}>(
-        src, dst, len, &kWord, [](auto x) { return ownVmAcoshLane_64f<VmAcc::High>(x); },
+        src, dst, len, &kWord, [](auto x) __attribute__((always_inline)) { return ownVmAcoshLane_64f<VmAcc::High>(x); },
         [](auto x, auto) { return ownVmAcoshSpecialLane_64f(x); }, ownVmAcoshSpecial_64f);
 }
 
@@ -51,7 +51,7 @@ StatusCode ownVmAcosh_64f_A26(const double* src, double* dst, int32_t len)
 {
     static constexpr int32_t kWord = 0;
     return ownVmRealKernel<double, 4, VmPlan{.block = 32, .fill = 2.5}>(
-        src, dst, len, &kWord, [](auto x) { return ownVmAcoshLane_64f<VmAcc::Fast>(x); },
+        src, dst, len, &kWord, [](auto x) __attribute__((always_inline)) { return ownVmAcoshLane_64f<VmAcc::Fast>(x); },
         [](auto x, auto) { return ownVmAcoshSpecialLane_64f(x); }, ownVmAcoshSpecial_64f);
 }
 

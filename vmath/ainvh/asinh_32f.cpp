@@ -16,7 +16,7 @@ StatusCode ownVmAsinh_32f_A21(const float* src, float* dst, int32_t len)
 {
     static constexpr int32_t kWord = 0;
     return ownVmRealKernel<float, 4, VmPlan{.block = 32, .fill = 0.75}>(
-        src, dst, len, &kWord, [](auto x) { return ownVmAsinhLane_32f<VmAcc::Mid>(x); },
+        src, dst, len, &kWord, [](auto x) __attribute__((always_inline)) { return ownVmAsinhLane_32f<VmAcc::Mid>(x); },
         [](auto x, auto) { return ownVmAsinhSpecialLane_32f(x); }, ownVmResultOnly(ownVmAsinhSpecial_32f));
 }
 
@@ -24,7 +24,7 @@ StatusCode ownVmAsinh_32f_A24(const float* src, float* dst, int32_t len)
 {
     static constexpr int32_t kWord = 0;
     return ownVmRealKernel<float, 4, VmPlan{.block = 32, .fill = 0.75}>(
-        src, dst, len, &kWord, [](auto x) { return ownVmAsinhLane_32f<VmAcc::High>(x); },
+        src, dst, len, &kWord, [](auto x) __attribute__((always_inline)) { return ownVmAsinhLane_32f<VmAcc::High>(x); },
         [](auto x, auto) { return ownVmAsinhSpecialLane_32f(x); }, ownVmResultOnly(ownVmAsinhSpecial_32f));
 }
 
@@ -32,7 +32,7 @@ StatusCode ownVmAsinh_32f_A11(const float* src, float* dst, int32_t len)
 {
     static constexpr int32_t kWord = 0;
     return ownVmRealKernel<float, 4, VmPlan{.block = 32, .fill = 0.75}>(
-        src, dst, len, &kWord, [](auto x) { return ownVmAsinhLane_32f<VmAcc::Fast>(x); },
+        src, dst, len, &kWord, [](auto x) __attribute__((always_inline)) { return ownVmAsinhLane_32f<VmAcc::Fast>(x); },
         [](auto x, auto) { return ownVmAsinhSpecialLane_32f(x); }, ownVmResultOnly(ownVmAsinhSpecial_32f));
 }
 

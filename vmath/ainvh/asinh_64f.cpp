@@ -10,19 +10,19 @@
 StatusCode ownVmAsinh_64f_A50(const double* src, double* dst, int32_t len)
 {
     return ownVmRealKernel<double, 4, VmPlan{.block = 32, .fill = 0.75}>(
-        src, dst, len, nullptr, [](auto x) { return ownVmAsinhLane_64f<VmAcc::Mid>(x); });
+        src, dst, len, nullptr, [](auto x) __attribute__((always_inline)) { return ownVmAsinhLane_64f<VmAcc::Mid>(x); });
 }
 
 StatusCode ownVmAsinh_64f_A53(const double* src, double* dst, int32_t len)
 {
     return ownVmRealKernel<double, 4, VmPlan{.block = 32, .fill = 0.75}>(
-        src, dst, len, nullptr, [](auto x) { return ownVmAsinhLane_64f<VmAcc::High>(x); });
+        src, dst, len, nullptr, [](auto x) __attribute__((always_inline)) { return ownVmAsinhLane_64f<VmAcc::High>(x); });
 }
 
 StatusCode ownVmAsinh_64f_A26(const double* src, double* dst, int32_t len)
 {
     return ownVmRealKernel<double, 4, VmPlan{.block = 32, .fill = 0.75}>(
-        src, dst, len, nullptr, [](auto x) { return ownVmAsinhLane_64f<VmAcc::Fast>(x); });
+        src, dst, len, nullptr, [](auto x) __attribute__((always_inline)) { return ownVmAsinhLane_64f<VmAcc::Fast>(x); });
 }
 
 constexpr VmFunctionRecord<VmKernel1<double>> ownVmRecordAsinh_64f{

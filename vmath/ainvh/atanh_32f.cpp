@@ -27,7 +27,7 @@ StatusCode ownVmAtanh_32f_A21(const float* src, float* dst, int32_t len)
 {
     static constexpr int32_t kWord = 0;
     return ownVmRealKernel<float, 4, VmPlan{.block = 32, .fill = 0.75}>(
-        src, dst, len, &kWord, [](auto x) { return ownVmAtanhLane_32f<VmAcc::Mid>(x); },
+        src, dst, len, &kWord, [](auto x) __attribute__((always_inline)) { return ownVmAtanhLane_32f<VmAcc::Mid>(x); },
         [](auto x, auto) { return ownVmAtanhSpecialLane_32f(x); }, ownVmValueForm(ownVmAtanhSpecial_32f));
 }
 
@@ -35,7 +35,7 @@ StatusCode ownVmAtanh_32f_A24(const float* src, float* dst, int32_t len)
 {
     static constexpr int32_t kWord = 0;
     return ownVmRealKernel<float, 4, VmPlan{.block = 32, .fill = 0.75}>(
-        src, dst, len, &kWord, [](auto x) { return ownVmAtanhLane_32f<VmAcc::High>(x); },
+        src, dst, len, &kWord, [](auto x) __attribute__((always_inline)) { return ownVmAtanhLane_32f<VmAcc::High>(x); },
         [](auto x, auto) { return ownVmAtanhSpecialLane_32f(x); }, ownVmValueForm(ownVmAtanhSpecial_32f));
 }
 
@@ -43,7 +43,7 @@ StatusCode ownVmAtanh_32f_A11(const float* src, float* dst, int32_t len)
 {
     static constexpr int32_t kWord = 0;
     return ownVmRealKernel<float, 4, VmPlan{.block = 32, .fill = 0.75}>(
-        src, dst, len, &kWord, [](auto x) { return ownVmAtanhLane_32f<VmAcc::Fast>(x); },
+        src, dst, len, &kWord, [](auto x) __attribute__((always_inline)) { return ownVmAtanhLane_32f<VmAcc::Fast>(x); },
         [](auto x, auto) { return ownVmAtanhSpecialLane_32f(x); }, ownVmValueForm(ownVmAtanhSpecial_32f));
 }
 

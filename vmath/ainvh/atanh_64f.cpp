@@ -29,7 +29,7 @@ StatusCode ownVmAtanh_64f_A50(const double* src, double* dst, int32_t len)
 {
     static constexpr int32_t kWord = 0;
     return ownVmRealKernel<double, 4, VmPlan{.block = 32, .fill = 0.75}>(
-        src, dst, len, &kWord, [](auto x) { return ownVmAtanhLane_64f<VmAcc::Mid>(x); },
+        src, dst, len, &kWord, [](auto x) __attribute__((always_inline)) { return ownVmAtanhLane_64f<VmAcc::Mid>(x); },
         [](auto x, auto) { return ownVmAtanhSpecialLane_64f(x); }, ownVmAtanhSpecial_64f);
 }
 
@@ -37,7 +37,7 @@ StatusCode ownVmAtanh_64f_A53(const double* src, double* dst, int32_t len)
 {
     static constexpr int32_t kWord = 0;
     return ownVmRealKernel<double, 4, VmPlan{.block = 32, .fill = 0.75}>(
-        src, dst, len, &kWord, [](auto x) { return ownVmAtanhLane_64f<VmAcc::High>(x); },
+        src, dst, len, &kWord, [](auto x) __attribute__((always_inline)) { return ownVmAtanhLane_64f<VmAcc::High>(x); },
         [](auto x, auto) { return ownVmAtanhSpecialLane_64f(x); }, ownVmAtanhSpecial_64f);
 }
 
@@ -45,7 +45,7 @@ StatusCode ownVmAtanh_64f_A26(const double* src, double* dst, int32_t len)
 {
     static constexpr int32_t kWord = 0;
     return ownVmRealKernel<double, 4, VmPlan{.block = 32, .fill = 0.75}>(
-        src, dst, len, &kWord, [](auto x) { return ownVmAtanhLane_64f<VmAcc::Fast>(x); },
+        src, dst, len, &kWord, [](auto x) __attribute__((always_inline)) { return ownVmAtanhLane_64f<VmAcc::Fast>(x); },
         [](auto x, auto) { return ownVmAtanhSpecialLane_64f(x); }, ownVmAtanhSpecial_64f);
 }
 

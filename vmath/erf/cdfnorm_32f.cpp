@@ -35,7 +35,7 @@ StatusCode ownVmCdfNorm_32f_A21(const float* src, float* dst, int32_t len)
 {
     static constexpr int32_t kWord = 0;
     return ownVmRealKernel<float, 4, VmPlan{.block = 32, .fill = 0.75}>(
-        src, dst, len, &kWord, [](auto x) { return ownVmCdfNormLane_32f<VmErfAcc::Mid>(x); },
+        src, dst, len, &kWord, [](auto x) __attribute__((always_inline)) { return ownVmCdfNormLane_32f<VmErfAcc::Mid>(x); },
         [](auto x, auto) { return ownVmCdfNormSpecialLane_32f(x); }, ownVmCdfNormSpecial_32f);
 }
 
@@ -43,7 +43,7 @@ StatusCode ownVmCdfNorm_32f_A24(const float* src, float* dst, int32_t len)
 {
     static constexpr int32_t kWord = 0;
     return ownVmRealKernel<float, 4, VmPlan{.block = 32, .fill = 0.75}>(
-        src, dst, len, &kWord, [](auto x) { return ownVmCdfNormLane_32f<VmErfAcc::High>(x); },
+        src, dst, len, &kWord, [](auto x) __attribute__((always_inline)) { return ownVmCdfNormLane_32f<VmErfAcc::High>(x); },
         [](auto x, auto) { return ownVmCdfNormSpecialLane_32f(x); }, ownVmCdfNormSpecial_32f);
 }
 
@@ -51,7 +51,7 @@ StatusCode ownVmCdfNorm_32f_A11(const float* src, float* dst, int32_t len)
 {
     static constexpr int32_t kWord = 0;
     return ownVmRealKernel<float, 4, VmPlan{.block = 32, .fill = 0.75}>(
-        src, dst, len, &kWord, [](auto x) { return ownVmCdfNormLane_32f<VmErfAcc::Fast>(x); },
+        src, dst, len, &kWord, [](auto x) __attribute__((always_inline)) { return ownVmCdfNormLane_32f<VmErfAcc::Fast>(x); },
         [](auto x, auto) { return ownVmCdfNormSpecialLane_32f(x); }, ownVmCdfNormSpecial_32f);
 }
 

@@ -35,7 +35,7 @@ StatusCode ownVmCdfNorm_64f_A50(const double* src, double* dst, int32_t len)
 {
     static constexpr int32_t kWord = 0;
     return ownVmRealKernel<double, 2, VmPlan{.block = 8, .fill = 0.75}>(
-        src, dst, len, &kWord, [](auto x) { return ownVmCdfNormLane_64f<VmErfAcc::Mid>(x); },
+        src, dst, len, &kWord, [](auto x) __attribute__((always_inline)) { return ownVmCdfNormLane_64f<VmErfAcc::Mid>(x); },
         [](auto x, auto) { return ownVmCdfNormSpecialLane_64f(x); }, ownVmCdfNormSpecial_64f);
 }
 
@@ -43,7 +43,7 @@ StatusCode ownVmCdfNorm_64f_A53(const double* src, double* dst, int32_t len)
 {
     static constexpr int32_t kWord = 0;
     return ownVmRealKernel<double, 4, VmPlan{.block = 32, .fill = 0.75}>(
-        src, dst, len, &kWord, [](auto x) { return ownVmCdfNormLane_64f<VmErfAcc::High>(x); },
+        src, dst, len, &kWord, [](auto x) __attribute__((always_inline)) { return ownVmCdfNormLane_64f<VmErfAcc::High>(x); },
         [](auto x, auto) { return ownVmCdfNormSpecialLane_64f(x); }, ownVmCdfNormSpecial_64f);
 }
 
@@ -51,7 +51,7 @@ StatusCode ownVmCdfNorm_64f_A26(const double* src, double* dst, int32_t len)
 {
     static constexpr int32_t kWord = 0;
     return ownVmRealKernel<double, 4, VmPlan{.block = 16, .fill = 0.75}>(
-        src, dst, len, &kWord, [](auto x) { return ownVmCdfNormLane_64f<VmErfAcc::Fast>(x); },
+        src, dst, len, &kWord, [](auto x) __attribute__((always_inline)) { return ownVmCdfNormLane_64f<VmErfAcc::Fast>(x); },
         [](auto x, auto) { return ownVmCdfNormSpecialLane_64f(x); }, ownVmCdfNormSpecial_64f);
 }
 

@@ -11,19 +11,19 @@
 StatusCode ownVmErf_32f_A21(const float* src, float* dst, int32_t len)
 {
     return ownVmRealKernel<float, 4, VmPlan{.block = 32, .fill = 0.75}>(
-        src, dst, len, nullptr, [](auto x) { return ownVmErfLane_32f<VmErfAcc::Mid>(x); });
+        src, dst, len, nullptr, [](auto x) __attribute__((always_inline)) { return ownVmErfLane_32f<VmErfAcc::Mid>(x); });
 }
 
 StatusCode ownVmErf_32f_A24(const float* src, float* dst, int32_t len)
 {
     return ownVmRealKernel<float, 4, VmPlan{.block = 32, .fill = 0.75}>(
-        src, dst, len, nullptr, [](auto x) { return ownVmErfLane_32f<VmErfAcc::High>(x); });
+        src, dst, len, nullptr, [](auto x) __attribute__((always_inline)) { return ownVmErfLane_32f<VmErfAcc::High>(x); });
 }
 
 StatusCode ownVmErf_32f_A11(const float* src, float* dst, int32_t len)
 {
     return ownVmRealKernel<float, 4, VmPlan{.block = 32, .fill = 0.75}>(
-        src, dst, len, nullptr, [](auto x) { return ownVmErfLane_32f<VmErfAcc::Fast>(x); });
+        src, dst, len, nullptr, [](auto x) __attribute__((always_inline)) { return ownVmErfLane_32f<VmErfAcc::Fast>(x); });
 }
 
 constexpr VmFunctionRecord<VmKernel1<float>> ownVmRecordErf_32f{

@@ -9,19 +9,19 @@
 StatusCode ownVmErf_64f_A50(const double* src, double* dst, int32_t len)
 {
     return ownVmRealKernel<double, 4, VmPlan{.block = 16, .fill = 0.75}>(
-        src, dst, len, nullptr, [](auto x) { return ownVmErfLane_64f<VmErfAcc::Mid>(x); });
+        src, dst, len, nullptr, [](auto x) __attribute__((always_inline)) { return ownVmErfLane_64f<VmErfAcc::Mid>(x); });
 }
 
 StatusCode ownVmErf_64f_A53(const double* src, double* dst, int32_t len)
 {
     return ownVmRealKernel<double, 2, VmPlan{.block = 8, .fill = 0.75}>(
-        src, dst, len, nullptr, [](auto x) { return ownVmErfLane_64f<VmErfAcc::High>(x); });
+        src, dst, len, nullptr, [](auto x) __attribute__((always_inline)) { return ownVmErfLane_64f<VmErfAcc::High>(x); });
 }
 
 StatusCode ownVmErf_64f_A26(const double* src, double* dst, int32_t len)
 {
     return ownVmRealKernel<double, 4, VmPlan{.block = 16, .fill = 0.75}>(
-        src, dst, len, nullptr, [](auto x) { return ownVmErfLane_64f<VmErfAcc::Fast>(x); });
+        src, dst, len, nullptr, [](auto x) __attribute__((always_inline)) { return ownVmErfLane_64f<VmErfAcc::Fast>(x); });
 }
 
 constexpr VmFunctionRecord<VmKernel1<double>> ownVmRecordErf_64f{

@@ -34,7 +34,7 @@ StatusCode ownVmErfc_32f_A21(const float* src, float* dst, int32_t len)
 {
     static constexpr int32_t kWord = 0;
     return ownVmRealKernel<float, 4, VmPlan{.block = 32, .fill = 0.75}>(
-        src, dst, len, &kWord, [](auto x) { return ownVmErfcLane_32f<VmErfAcc::Mid>(x); },
+        src, dst, len, &kWord, [](auto x) __attribute__((always_inline)) { return ownVmErfcLane_32f<VmErfAcc::Mid>(x); },
         [](auto x, auto) { return ownVmErfcSpecialLane_32f(x); }, ownVmErfcSpecial_32f);
 }
 
@@ -42,7 +42,7 @@ StatusCode ownVmErfc_32f_A24(const float* src, float* dst, int32_t len)
 {
     static constexpr int32_t kWord = 0;
     return ownVmRealKernel<float, 4, VmPlan{.block = 32, .fill = 0.75}>(
-        src, dst, len, &kWord, [](auto x) { return ownVmErfcLane_32f<VmErfAcc::High>(x); },
+        src, dst, len, &kWord, [](auto x) __attribute__((always_inline)) { return ownVmErfcLane_32f<VmErfAcc::High>(x); },
         [](auto x, auto) { return ownVmErfcSpecialLane_32f(x); }, ownVmErfcSpecial_32f);
 }
 
@@ -50,7 +50,7 @@ StatusCode ownVmErfc_32f_A11(const float* src, float* dst, int32_t len)
 {
     static constexpr int32_t kWord = 0;
     return ownVmRealKernel<float, 4, VmPlan{.block = 32, .fill = 0.75}>(
-        src, dst, len, &kWord, [](auto x) { return ownVmErfcLane_32f<VmErfAcc::Fast>(x); },
+        src, dst, len, &kWord, [](auto x) __attribute__((always_inline)) { return ownVmErfcLane_32f<VmErfAcc::Fast>(x); },
         [](auto x, auto) { return ownVmErfcSpecialLane_32f(x); }, ownVmErfcSpecial_32f);
 }
 
