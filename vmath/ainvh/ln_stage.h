@@ -116,7 +116,7 @@ __attribute__((always_inline)) inline D ownVmLnStage_64f(D q, D ql, M large, D s
     }
     const U tb = vbits(T);
     const D s = vdouble((tb & 0x000FFFFFFFFFFFFFull) | 0x3F50000000000000ull);
-    const D R = vroundint(vrcpEst(s));
+    const D R = vroundint(vrcpSignificand(s * 1024.0) * 1024.0);
     const D C = R * vdouble(U(0x7F40000000000000ull) - (tb & 0x7FF0000000000000ull));
     const D d = vfma(C, T, D(-1.0));
     const D v = t * C;

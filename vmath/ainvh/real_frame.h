@@ -55,8 +55,19 @@ inline float vitof(uint32_t b) { return float(int32_t(b)); }
 // below 2^-22; doubles take them in single precision.
 inline float vrcpEst(float x) { return 1.0f / x; }
 inline float vrsqrtEst(float x) { return 1.0f / std::sqrt(x); }
-inline double vrcpEst(double x) { return double(1.0f / float(x)); }
+inline double vrcpEst(double x) { return 1.0 / x; }
 inline double vrsqrtEst(double x) { return double(1.0f / std::sqrt(float(x))); }
+
+// 1/m for m in [1, 2) without a division: a linear start, (24 - 8m)/17, and
+// two Newton steps, relative error below 2^-16 (as good an estimate as the
+// methods ask for, in fused steps that give the same bits everywhere).
+template <class D>
+inline D vrcpSignificand(D m)
+{
+    const D y0 = vfma(m, D(-0x1.e1e1e1e1e1e1ep-2), D(0x1.6969696969697p+0));
+    const D y1 = vfma(y0, vfma(-m, y0, D(1.0)), y0);
+    return vfma(y1, vfma(-m, y1, D(1.0)), y1);
+}
 
 // Table reads, as bit patterns whatever the table holds: entry j of a table
 // of two-word entries ({word 2j, word 2j + 1}, 32 or 64 bits a word), and
@@ -105,7 +116,7 @@ inline VmF8 vitof(VmI8 b) { return _mm256_cvtepi32_ps(b.v); }
 
 inline VmF8 vrcpEst(VmF8 x) { return _mm256_div_ps(_mm256_set1_ps(1.0f), x.v); }
 inline VmF8 vrsqrtEst(VmF8 x) { return _mm256_div_ps(_mm256_set1_ps(1.0f), _mm256_sqrt_ps(x.v)); }
-inline VmD4 vrcpEst(VmD4 x) { return _mm256_cvtps_pd(_mm_div_ps(_mm_set1_ps(1.0f), _mm256_cvtpd_ps(x.v))); }
+inline VmD4 vrcpEst(VmD4 x) { return _mm256_div_pd(_mm256_set1_pd(1.0), x.v); }
 inline VmD4 vrsqrtEst(VmD4 x)
 {
     return _mm256_cvtps_pd(_mm_div_ps(_mm_set1_ps(1.0f), _mm_sqrt_ps(_mm256_cvtpd_ps(x.v))));
