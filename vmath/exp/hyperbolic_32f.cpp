@@ -86,10 +86,9 @@ inline F ownVmCoshLane(F x)
         r = vfma(-k, kLn2Lo, r);
         U scale;
         const U i4 = vshl<2>(ownVmCubicEntry(m, &scale));
-        const F e0 = vgather(ownVmCoshTable_32f_A24, i4);
-        const F e1 = vgather(ownVmCoshTable_32f_A24 + 1, i4);
-        const F e2 = vgather(ownVmCoshTable_32f_A24 + 2, i4);
-        const F e3 = vgather(ownVmCoshTable_32f_A24 + 3, i4);
+        F e[4]; // the entry's row
+        vrows<4>(ownVmCoshTable_32f_A24, i4, e);
+        const F e0 = e[0], e1 = e[1], e2 = e[2], e3 = e[3];
         const F p = vfma(r, vfma(r, vfma(e3, r, e2), e1), e0);
         const F y = p + (e2 + e2);
         return vfloat(vbits(y) + scale);
@@ -124,10 +123,9 @@ inline F ownVmSinhLane(F x)
         U scale;
         const U j = ownVmCubicEntry(n, &scale);
         const U j4 = vshl<2>(j);
-        const F w0 = vgather(ownVmSinhTable_32f_A24, j4);
-        const F w1 = vgather(ownVmSinhTable_32f_A24 + 1, j4);
-        const F w2 = vgather(ownVmSinhTable_32f_A24 + 2, j4);
-        const F w3 = vgather(ownVmSinhTable_32f_A24 + 3, j4);
+        F w[4]; // the entry's row
+        vrows<4>(ownVmSinhTable_32f_A24, j4, w);
+        const F w0 = w[0], w1 = w[1], w2 = w[2], w3 = w[3];
         const F p = vfma(r, vfma(r, vfma(w3, r, w2), w1), w0);
         // below entry 32 the cubic holds sinh(a) - a
         const F base = vsel(vgts(U(32u), j), a, w2 + w2);

@@ -386,16 +386,52 @@ constexpr bool ownVmHasSpecial()
 
 // ---- the lanes of one block ------------------------------------------------------------------
 
+// The flags of n lanes whose results are in place, one per lane, by a loop
+// the compiler vectorises (restrict-qualified arrays of each shape).
+template <class F, class T, class U>
+inline void ownVmFlagLoop(F& f, const T* __restrict x, const U* __restrict y, int32_t* __restrict flag, int n)
+{
+    for (int j = 0; j < n; ++j) {
+        const T v = ownVmLoad(x, j);
+        if constexpr (VmIsFlagged<decltype(f.lane(v))>::value)
+            flag[j] = f.lane(v).flag != 0 ? -1 : 0;
+        else
+            flag[j] = ownVmTest(f.special, v, ownVmLoad(y, j)) ? -1 : 0;
+    }
+}
+template <class F, class T, class U>
+inline void ownVmFlagLoop(F& f, const T* __restrict a, const T* __restrict b, const U* __restrict y,
+                          int32_t* __restrict flag, int n)
+{
+    for (int j = 0; j < n; ++j) {
+        const T va = ownVmLoad(a, j), vb = ownVmLoad(b, j);
+        if constexpr (VmIsFlagged<decltype(f.lane(va, vb))>::value)
+            flag[j] = f.lane(va, vb).flag != 0 ? -1 : 0;
+        else
+            flag[j] = ownVmTest(f.special, va, vb, ownVmLoad(y, j)) ? -1 : 0;
+    }
+}
+template <class F, class T, class U>
+inline void ownVmFlagLoop2(F& f, const T* __restrict x, const U* __restrict y1, const U* __restrict y2,
+                           int32_t* __restrict flag, int n)
+{
+    for (int j = 0; j < n; ++j)
+        flag[j] = ownVmTest(f.special, ownVmLoad(x, j), ownVmLoad(y1, j), ownVmLoad(y2, j)) ? -1 : 0;
+}
+
 // The flags of lanes [i0, i1) of a block whose results are in place, as
-// mask bits: tested in a loop the compiler vectorises (a flag per lane in a
-// buffer), then gathered eight at a time.
+// mask bits: a flag per lane in a buffer, then gathered eight at a time.
 template <class F, class T, class U, int S, int D>
 inline uint64_t ownVmFlagBits(F& f, const VmPtrs<const T, S>& in, const VmPtrs<U, D>& out, int i0, int i1)
 {
     alignas(32) int32_t flag[64 + 8];
     const int n = i1 - i0;
-    for (int j = 0; j < n; ++j)
-        flag[j] = ownVmLaneFlag(f, in, out, i0 + j) ? -1 : 0;
+    if constexpr (S == 1 && D == 1)
+        ownVmFlagLoop(f, in.p[0] + i0, out.p[0] + i0, flag, n);
+    else if constexpr (S == 2)
+        ownVmFlagLoop(f, in.p[0] + i0, in.p[1] + i0, out.p[0] + i0, flag, n);
+    else
+        ownVmFlagLoop2(f, in.p[0] + i0, out.p[0] + i0, out.p[1] + i0, flag, n);
     for (int j = n; j < ((n + 7) & ~7); ++j)
         flag[j] = 0;
     uint64_t bits = 0;

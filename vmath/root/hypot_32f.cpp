@@ -13,6 +13,7 @@
 #include "vmath/frame/fpbits.h"
 #include "vmath/frame/driver.h"
 #include "vmath/root/estimate.h"
+#include "vmath/root/hypot_scaled.h"
 #include "vmath/root/root.h"
 #include "vmath/root/scalar.h"
 
@@ -120,7 +121,9 @@ void ownVmHypotSpecial_32f(const float* pa, const float* pb, float* r)
 
 namespace {
 
-// Nothing warns: the routine's result is the element's.
+// The lanes the vector method cannot serve take the scaled procedure of the
+// routine four at a time; the routine itself gets the infinities, NaNs and
+// pairs of zeros. Nothing warns: the routine's result is the element's.
 template <class Lane>
 inline StatusCode ownVmHypotRun_32f(const float* a, const float* b, float* dst, int32_t len, Lane lane)
 {
@@ -128,7 +131,8 @@ inline StatusCode ownVmHypotRun_32f(const float* a, const float* b, float* dst, 
                                              [](const float* x, const float* y, float* r) {
                                                  ownVmHypotSpecial_32f(x, y, r);
                                                  return StatusOk;
-                                             });
+                                             },
+                                             ownVmHypotScaledPath_32f());
 }
 
 } // namespace

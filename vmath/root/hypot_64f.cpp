@@ -12,6 +12,7 @@
 #include "vmath/frame/fpbits.h"
 #include "vmath/frame/driver.h"
 #include "vmath/root/estimate.h"
+#include "vmath/root/hypot_scaled.h"
 #include "vmath/root/root.h"
 #include "vmath/root/scalar.h"
 
@@ -117,7 +118,9 @@ void ownVmHypotSpecial_64f(const double* pa, const double* pb, double* r)
 
 namespace {
 
-// Nothing warns: the routine's result is the element's.
+// The lanes the vector method cannot serve take the scaled procedure of the
+// routine four at a time; the routine itself gets the infinities, NaNs and
+// pairs of zeros. Nothing warns: the routine's result is the element's.
 template <class Lane>
 inline StatusCode ownVmHypotRun_64f(const double* a, const double* b, double* dst, int32_t len, Lane lane)
 {
@@ -125,7 +128,8 @@ inline StatusCode ownVmHypotRun_64f(const double* a, const double* b, double* ds
                                              [](const double* x, const double* y, double* r) {
                                                  ownVmHypotSpecial_64f(x, y, r);
                                                  return StatusOk;
-                                             });
+                                             },
+                                             ownVmHypotScaledPath_64f());
 }
 
 } // namespace

@@ -42,25 +42,22 @@ inline auto ownVmLargeSinCos64Path()
 #endif
 }
 
-template <class Main, class IsLarge>
+template <class Lanes>
 StatusCode ownVmRunSinCos64(const double* src, double* dstSin, double* dstCos, int32_t len, const int32_t* context,
-                            Main main, IsLarge isLarge)
+                            Lanes lanes)
 {
     return ownVmDrive1x2<VmPlan{.block = 16}>(
-        src, dstSin, dstCos, len, context,
-        ownVmLanes(main, [isLarge](double x, double, double) { return isLarge(x); }),
+        src, dstSin, dstCos, len, context, lanes,
         [](const double* x, double* s, double* c) { return ownVmSinCosSpecial64(x, s, c); },
         ownVmLargeSinCos64Path());
 }
 
 // CIS: cos x the real part, sin x the imaginary part; nothing is reported.
-template <class Main, class IsLarge>
-StatusCode ownVmRunCis64(const double* src, Zyl64fc* dst, int32_t len, Main main, IsLarge isLarge)
+template <class Lanes>
+StatusCode ownVmRunCis64(const double* src, Zyl64fc* dst, int32_t len, Lanes lanes)
 {
     return ownVmDrivePairs<VmPlan{.block = 16}>(
-        src, dst, len, nullptr,
-        ownVmLanes([main](double x, double& c, double& s) { main(x, s, c); },
-                   [isLarge](double x, double, double) { return isLarge(x); }),
+        src, dst, len, nullptr, lanes,
         [](const double* x, double* c, double* s) {
             ownVmSinCosSpecial64(x, s, c);
             return StatusOk;
@@ -68,9 +65,37 @@ StatusCode ownVmRunCis64(const double* src, Zyl64fc* dst, int32_t len, Main main
         ownVmLargeSinCos64Path<true>());
 }
 
-inline void ownVmSinCosMain_64f_A53(double x, double& s, double& c)
+// The middle level: its lane method, which the compiler vectorises; the
+// results as (sine, cosine), or as (cosine, sine) for CIS.
+template <bool CosFirst = false>
+inline auto ownVmSinCosLanes_A50()
 {
-    ownVmPi16SinCos_64f(x, s, c);
+    return ownVmLanes(
+        [](double x, double& a, double& b) { ownVmSinCosMain_64f_A50(x, CosFirst ? b : a, CosFirst ? a : b); },
+        [](double x, double, double) { return !(std::fabs(x) <= 8388608.0); });
+}
+
+// The highest level: the path by sixteenths of pi, in its AVX2 form.
+template <bool CosFirst = false>
+inline auto ownVmSinCosLanes_A53()
+{
+    const auto lane = [](double x, double& a, double& b) {
+        ownVmPi16SinCos_64f(x, CosFirst ? b : a, CosFirst ? a : b);
+    };
+    const auto above = [](double x, double, double) { return !(std::fabs(x) <= 16777216.0); };
+#if defined(ZYL_TRIG_AVX2)
+    const auto vec = [](const double* x, double* a, double* b) {
+        const __m256d v = _mm256_loadu_pd(x);
+        __m256d s, c;
+        vmavx::pi16SinCos(v, s, c);
+        _mm256_storeu_pd(CosFirst ? b : a, s);
+        _mm256_storeu_pd(CosFirst ? a : b, c);
+        return _mm256_movemask_pd(_mm256_cmp_pd(vmavx::fabs4(v), _mm256_set1_pd(16777216.0), _CMP_NLE_UQ));
+    };
+    return ownVmVectorLanes<4>(vec, lane, above);
+#else
+    return ownVmLanes(lane, above);
+#endif
 }
 
 } // namespace
@@ -78,33 +103,23 @@ inline void ownVmSinCosMain_64f_A53(double x, double& s, double& c)
 StatusCode ownVmSinCos_64f_A50(const double* src, double* dstSin, double* dstCos, int32_t len)
 {
     static constexpr int32_t kContext = 0;
-    return ownVmRunSinCos64(
-        src, dstSin, dstCos, len, &kContext,
-        [](double x, double& s, double& c) { ownVmSinCosMain_64f_A50(x, s, c); },
-        [](double x) { return !(std::fabs(x) <= 8388608.0); });
+    return ownVmRunSinCos64(src, dstSin, dstCos, len, &kContext, ownVmSinCosLanes_A50());
 }
 
 StatusCode ownVmSinCos_64f_A53(const double* src, double* dstSin, double* dstCos, int32_t len)
 {
     static constexpr int32_t kContext = 0;
-    return ownVmRunSinCos64(
-        src, dstSin, dstCos, len, &kContext,
-        [](double x, double& s, double& c) { ownVmSinCosMain_64f_A53(x, s, c); },
-        [](double x) { return !(std::fabs(x) <= 16777216.0); });
+    return ownVmRunSinCos64(src, dstSin, dstCos, len, &kContext, ownVmSinCosLanes_A53());
 }
 
 StatusCode ownVmCIS_64fc_A50(const double* src, Zyl64fc* dst, int32_t len)
 {
-    return ownVmRunCis64(
-        src, dst, len, [](double x, double& s, double& c) { ownVmSinCosMain_64f_A50(x, s, c); },
-        [](double x) { return !(std::fabs(x) <= 8388608.0); });
+    return ownVmRunCis64(src, dst, len, ownVmSinCosLanes_A50<true>());
 }
 
 StatusCode ownVmCIS_64fc_A53(const double* src, Zyl64fc* dst, int32_t len)
 {
-    return ownVmRunCis64(
-        src, dst, len, [](double x, double& s, double& c) { ownVmSinCosMain_64f_A53(x, s, c); },
-        [](double x) { return !(std::fabs(x) <= 16777216.0); });
+    return ownVmRunCis64(src, dst, len, ownVmSinCosLanes_A53<true>());
 }
 
 constexpr VmFunctionRecord<VmKernel1x2<double>> ownVmRecordSinCos_64f{
