@@ -786,9 +786,381 @@ ZYLSIGNAL_API StatusCode zylsNormalize_16sc_ISfs(Zyl16sc* pSrcDst, int32_t len, 
 
 /* ---- Statistics: sums, means, deviations, dot products, extrema, norms -- */
 
+/* Algorithm hint of the single-precision sums, means and deviations: 1
+ * adds in single precision inside blocks of 8192 floats (only when the
+ * source lies on a 4-byte boundary), every other value adds every element
+ * in double precision. Never checked. */
+typedef int32_t AlgHintCode;
+enum { AlgHintNone = 0, AlgHintFast = 1, AlgHintAccurate = 2 };
+
+/* Sums and means. Integer sums are exact; the 16-bit forms scale in double
+ * precision and convert in the caller's rounding mode, the 32-bit forms
+ * round half to even in integer arithmetic. Float results follow a fixed
+ * grouping of the additions, which for the hinted single-precision sums and
+ * the double sums follows the source's alignment. */
+ZYLSIGNAL_API StatusCode zylsSum_16s_Sfs(const int16_t* pSrc, int32_t len, int16_t* pSum, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsSum_16s32s_Sfs(const int16_t* pSrc, int32_t len, int32_t* pSum, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsSum_16sc_Sfs(const Zyl16sc* pSrc, int32_t len, Zyl16sc* pSum, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsSum_16sc32sc_Sfs(const Zyl16sc* pSrc, int32_t len, Zyl32sc* pSum, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsSum_32s_Sfs(const int32_t* pSrc, int32_t len, int32_t* pSum, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsSum_32f(const float* pSrc, int32_t len, float* pSum, AlgHintCode hint);
+ZYLSIGNAL_API StatusCode zylsSum_32f_L(const float* pSrc, int64_t len, float* pSum, AlgHintCode hint);
+ZYLSIGNAL_API StatusCode zylsSum_32fc(const Zyl32fc* pSrc, int32_t len, Zyl32fc* pSum, AlgHintCode hint);
+ZYLSIGNAL_API StatusCode zylsSum_32fc_L(const Zyl32fc* pSrc, int64_t len, Zyl32fc* pSum, AlgHintCode hint);
+ZYLSIGNAL_API StatusCode zylsSum_64f(const double* pSrc, int32_t len, double* pSum);
+ZYLSIGNAL_API StatusCode zylsSum_64f_L(const double* pSrc, int64_t len, double* pSum);
+ZYLSIGNAL_API StatusCode zylsSum_64fc(const Zyl64fc* pSrc, int32_t len, Zyl64fc* pSum);
+ZYLSIGNAL_API StatusCode zylsSum_64fc_L(const Zyl64fc* pSrc, int64_t len, Zyl64fc* pSum);
+ZYLSIGNAL_API StatusCode zylsMean_16s_Sfs(const int16_t* pSrc, int32_t len, int16_t* pMean, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsMean_16sc_Sfs(const Zyl16sc* pSrc, int32_t len, Zyl16sc* pMean, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsMean_32s_Sfs(const int32_t* pSrc, int32_t len, int32_t* pMean, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsMean_32f(const float* pSrc, int32_t len, float* pMean, AlgHintCode hint);
+ZYLSIGNAL_API StatusCode zylsMean_32f_L(const float* pSrc, int64_t len, float* pMean, AlgHintCode hint);
+ZYLSIGNAL_API StatusCode zylsMean_32fc(const Zyl32fc* pSrc, int32_t len, Zyl32fc* pMean, AlgHintCode hint);
+ZYLSIGNAL_API StatusCode zylsMean_32fc_L(const Zyl32fc* pSrc, int64_t len, Zyl32fc* pMean, AlgHintCode hint);
+ZYLSIGNAL_API StatusCode zylsMean_64f(const double* pSrc, int32_t len, double* pMean);
+ZYLSIGNAL_API StatusCode zylsMean_64f_L(const double* pSrc, int64_t len, double* pMean);
+ZYLSIGNAL_API StatusCode zylsMean_64fc(const Zyl64fc* pSrc, int32_t len, Zyl64fc* pMean);
+ZYLSIGNAL_API StatusCode zylsMean_64fc_L(const Zyl64fc* pSrc, int64_t len, Zyl64fc* pMean);
+
+
+/* Dot products sum(src1[k] * src2[k]); complex operands are not conjugated.
+ * 16-bit products are summed exactly; the float and double forms follow a
+ * fixed grouping of their (fused) additions. The two scaled double-precision
+ * forms (16s32s32s, 32s) round to nearest whatever the caller's rounding
+ * mode. */
+ZYLSIGNAL_API StatusCode zylsDotProd_16s64s(const int16_t* pSrc1, const int16_t* pSrc2, int32_t len, int64_t* pDp);
+ZYLSIGNAL_API StatusCode zylsDotProd_16s32f(const int16_t* pSrc1, const int16_t* pSrc2, int32_t len, float* pDp);
+ZYLSIGNAL_API StatusCode zylsDotProd_16s32s_Sfs(const int16_t* pSrc1, const int16_t* pSrc2, int32_t len, int32_t* pDp, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsDotProd_16s32s32s_Sfs(const int16_t* pSrc1, const int32_t* pSrc2, int32_t len, int32_t* pDp, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsDotProd_32s_Sfs(const int32_t* pSrc1, const int32_t* pSrc2, int32_t len, int32_t* pDp, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsDotProd_16s16sc64sc(const int16_t* pSrc1, const Zyl16sc* pSrc2, int32_t len, Zyl64sc* pDp);
+ZYLSIGNAL_API StatusCode zylsDotProd_16sc64sc(const Zyl16sc* pSrc1, const Zyl16sc* pSrc2, int32_t len, Zyl64sc* pDp);
+ZYLSIGNAL_API StatusCode zylsDotProd_32f(const float* pSrc1, const float* pSrc2, int32_t len, float* pDp);
+ZYLSIGNAL_API StatusCode zylsDotProd_32f64f(const float* pSrc1, const float* pSrc2, int32_t len, double* pDp);
+ZYLSIGNAL_API StatusCode zylsDotProd_32f64f_L(const float* pSrc1, const float* pSrc2, int64_t len, double* pDp);
+ZYLSIGNAL_API StatusCode zylsDotProd_32f32fc(const float* pSrc1, const Zyl32fc* pSrc2, int32_t len, Zyl32fc* pDp);
+ZYLSIGNAL_API StatusCode zylsDotProd_32f32fc64fc(const float* pSrc1, const Zyl32fc* pSrc2, int32_t len, Zyl64fc* pDp);
+ZYLSIGNAL_API StatusCode zylsDotProd_32f32fc64fc_L(const float* pSrc1, const Zyl32fc* pSrc2, int64_t len, Zyl64fc* pDp);
+ZYLSIGNAL_API StatusCode zylsDotProd_32fc(const Zyl32fc* pSrc1, const Zyl32fc* pSrc2, int32_t len, Zyl32fc* pDp);
+ZYLSIGNAL_API StatusCode zylsDotProd_32fc64fc(const Zyl32fc* pSrc1, const Zyl32fc* pSrc2, int32_t len, Zyl64fc* pDp);
+ZYLSIGNAL_API StatusCode zylsDotProd_32fc64fc_L(const Zyl32fc* pSrc1, const Zyl32fc* pSrc2, int64_t len, Zyl64fc* pDp);
+ZYLSIGNAL_API StatusCode zylsDotProd_64f(const double* pSrc1, const double* pSrc2, int32_t len, double* pDp);
+ZYLSIGNAL_API StatusCode zylsDotProd_64f_L(const double* pSrc1, const double* pSrc2, int64_t len, double* pDp);
+ZYLSIGNAL_API StatusCode zylsDotProd_64f64fc(const double* pSrc1, const Zyl64fc* pSrc2, int32_t len, Zyl64fc* pDp);
+ZYLSIGNAL_API StatusCode zylsDotProd_64f64fc_L(const double* pSrc1, const Zyl64fc* pSrc2, int64_t len, Zyl64fc* pDp);
+ZYLSIGNAL_API StatusCode zylsDotProd_64fc(const Zyl64fc* pSrc1, const Zyl64fc* pSrc2, int32_t len, Zyl64fc* pDp);
+ZYLSIGNAL_API StatusCode zylsDotProd_64fc_L(const Zyl64fc* pSrc1, const Zyl64fc* pSrc2, int64_t len, Zyl64fc* pDp);
+
+/* Sample standard deviations (divisor n - 1), alone or with the mean; the
+ * length must be at least 2. Data holding NaN or infinities gives a NaN
+ * deviation. The 16-bit forms scale in double precision and convert in the
+ * caller's rounding mode. */
+ZYLSIGNAL_API StatusCode zylsStdDev_16s_Sfs(const int16_t* pSrc, int32_t len, int16_t* pStdDev, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsStdDev_16s32s_Sfs(const int16_t* pSrc, int32_t len, int32_t* pStdDev, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsStdDev_32f(const float* pSrc, int32_t len, float* pStdDev, AlgHintCode hint);
+ZYLSIGNAL_API StatusCode zylsStdDev_64f(const double* pSrc, int32_t len, double* pStdDev);
+ZYLSIGNAL_API StatusCode zylsMeanStdDev_16s_Sfs(const int16_t* pSrc, int32_t len, int16_t* pMean, int16_t* pStdDev, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsMeanStdDev_16s32s_Sfs(const int16_t* pSrc, int32_t len, int32_t* pMean, int32_t* pStdDev, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsMeanStdDev_32f(const float* pSrc, int32_t len, float* pMean, float* pStdDev);
+ZYLSIGNAL_API StatusCode zylsMeanStdDev_64f(const double* pSrc, int32_t len, double* pMean, double* pStdDev);
+
+/* Norms: Inf the largest magnitude, L1 the sum of magnitudes, L2 the root
+ * of the sum of squares (L2Sqr the sum itself); complex magnitudes are
+ * sqrt(re^2 + im^2). Integer results are the exact value times
+ * 2^-scaleFactor truncated toward zero and saturated. A NaN element gives a
+ * NaN norm, an infinite one +Inf. */
+ZYLSIGNAL_API StatusCode zylsNorm_Inf_16s32f(const int16_t* pSrc, int32_t len, float* pNorm);
+ZYLSIGNAL_API StatusCode zylsNorm_Inf_16s32s_Sfs(const int16_t* pSrc, int32_t len, int32_t* pNorm, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsNorm_Inf_32f(const float* pSrc, int32_t len, float* pNorm);
+ZYLSIGNAL_API StatusCode zylsNorm_Inf_64f(const double* pSrc, int32_t len, double* pNorm);
+ZYLSIGNAL_API StatusCode zylsNorm_Inf_32fc32f(const Zyl32fc* pSrc, int32_t len, float* pNorm);
+ZYLSIGNAL_API StatusCode zylsNorm_Inf_64fc64f(const Zyl64fc* pSrc, int32_t len, double* pNorm);
+ZYLSIGNAL_API StatusCode zylsNorm_L1_16s32f(const int16_t* pSrc, int32_t len, float* pNorm);
+ZYLSIGNAL_API StatusCode zylsNorm_L1_16s32s_Sfs(const int16_t* pSrc, int32_t len, int32_t* pNorm, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsNorm_L1_16s64s_Sfs(const int16_t* pSrc, int32_t len, int64_t* pNorm, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsNorm_L1_32f(const float* pSrc, int32_t len, float* pNorm);
+ZYLSIGNAL_API StatusCode zylsNorm_L1_64f(const double* pSrc, int32_t len, double* pNorm);
+ZYLSIGNAL_API StatusCode zylsNorm_L1_32fc64f(const Zyl32fc* pSrc, int32_t len, double* pNorm);
+ZYLSIGNAL_API StatusCode zylsNorm_L1_64fc64f(const Zyl64fc* pSrc, int32_t len, double* pNorm);
+ZYLSIGNAL_API StatusCode zylsNorm_L2_16s32f(const int16_t* pSrc, int32_t len, float* pNorm);
+ZYLSIGNAL_API StatusCode zylsNorm_L2_16s32s_Sfs(const int16_t* pSrc, int32_t len, int32_t* pNorm, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsNorm_L2Sqr_16s64s_Sfs(const int16_t* pSrc, int32_t len, int64_t* pNorm, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsNorm_L2_32f(const float* pSrc, int32_t len, float* pNorm);
+ZYLSIGNAL_API StatusCode zylsNorm_L2_32f_L(const float* pSrc, int64_t len, float* pNorm);
+ZYLSIGNAL_API StatusCode zylsNorm_L2_64f(const double* pSrc, int32_t len, double* pNorm);
+ZYLSIGNAL_API StatusCode zylsNorm_L2_64f_L(const double* pSrc, int64_t len, double* pNorm);
+ZYLSIGNAL_API StatusCode zylsNorm_L2_32fc64f(const Zyl32fc* pSrc, int32_t len, double* pNorm);
+ZYLSIGNAL_API StatusCode zylsNorm_L2_32fc64f_L(const Zyl32fc* pSrc, int64_t len, double* pNorm);
+ZYLSIGNAL_API StatusCode zylsNorm_L2_64fc64f(const Zyl64fc* pSrc, int32_t len, double* pNorm);
+ZYLSIGNAL_API StatusCode zylsNorm_L2_64fc64f_L(const Zyl64fc* pSrc, int64_t len, double* pNorm);
+
+/* Norms of the difference src1 - src2, with the rules of the norms. */
+ZYLSIGNAL_API StatusCode zylsNormDiff_Inf_16s32f(const int16_t* pSrc1, const int16_t* pSrc2, int32_t len, float* pNorm);
+ZYLSIGNAL_API StatusCode zylsNormDiff_Inf_16s32s_Sfs(const int16_t* pSrc1, const int16_t* pSrc2, int32_t len, int32_t* pNorm, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsNormDiff_Inf_32f(const float* pSrc1, const float* pSrc2, int32_t len, float* pNorm);
+ZYLSIGNAL_API StatusCode zylsNormDiff_Inf_64f(const double* pSrc1, const double* pSrc2, int32_t len, double* pNorm);
+ZYLSIGNAL_API StatusCode zylsNormDiff_Inf_32fc32f(const Zyl32fc* pSrc1, const Zyl32fc* pSrc2, int32_t len, float* pNorm);
+ZYLSIGNAL_API StatusCode zylsNormDiff_Inf_64fc64f(const Zyl64fc* pSrc1, const Zyl64fc* pSrc2, int32_t len, double* pNorm);
+ZYLSIGNAL_API StatusCode zylsNormDiff_L1_16s32f(const int16_t* pSrc1, const int16_t* pSrc2, int32_t len, float* pNorm);
+ZYLSIGNAL_API StatusCode zylsNormDiff_L1_16s32s_Sfs(const int16_t* pSrc1, const int16_t* pSrc2, int32_t len, int32_t* pNorm, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsNormDiff_L1_16s64s_Sfs(const int16_t* pSrc1, const int16_t* pSrc2, int32_t len, int64_t* pNorm, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsNormDiff_L1_32f(const float* pSrc1, const float* pSrc2, int32_t len, float* pNorm);
+ZYLSIGNAL_API StatusCode zylsNormDiff_L1_64f(const double* pSrc1, const double* pSrc2, int32_t len, double* pNorm);
+ZYLSIGNAL_API StatusCode zylsNormDiff_L1_32fc64f(const Zyl32fc* pSrc1, const Zyl32fc* pSrc2, int32_t len, double* pNorm);
+ZYLSIGNAL_API StatusCode zylsNormDiff_L1_64fc64f(const Zyl64fc* pSrc1, const Zyl64fc* pSrc2, int32_t len, double* pNorm);
+ZYLSIGNAL_API StatusCode zylsNormDiff_L2_16s32f(const int16_t* pSrc1, const int16_t* pSrc2, int32_t len, float* pNorm);
+ZYLSIGNAL_API StatusCode zylsNormDiff_L2_16s32s_Sfs(const int16_t* pSrc1, const int16_t* pSrc2, int32_t len, int32_t* pNorm, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsNormDiff_L2Sqr_16s64s_Sfs(const int16_t* pSrc1, const int16_t* pSrc2, int32_t len, int64_t* pNorm, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsNormDiff_L2_32f(const float* pSrc1, const float* pSrc2, int32_t len, float* pNorm);
+ZYLSIGNAL_API StatusCode zylsNormDiff_L2_64f(const double* pSrc1, const double* pSrc2, int32_t len, double* pNorm);
+ZYLSIGNAL_API StatusCode zylsNormDiff_L2_32fc64f(const Zyl32fc* pSrc1, const Zyl32fc* pSrc2, int32_t len, double* pNorm);
+ZYLSIGNAL_API StatusCode zylsNormDiff_L2_64fc64f(const Zyl64fc* pSrc1, const Zyl64fc* pSrc2, int32_t len, double* pNorm);
+
+/* Extreme values: Max, Min, the extreme magnitudes (16s and 32s: the
+ * absolute value clamped to the type's maximum, so the most negative value
+ * counts as the largest) and MinMax. Float forms give the exact extreme of
+ * data without NaN. */
+ZYLSIGNAL_API StatusCode zylsMax_16s(const int16_t* pSrc, int32_t len, int16_t* pMax);
+ZYLSIGNAL_API StatusCode zylsMax_32s(const int32_t* pSrc, int32_t len, int32_t* pMax);
+ZYLSIGNAL_API StatusCode zylsMax_32f(const float* pSrc, int32_t len, float* pMax);
+ZYLSIGNAL_API StatusCode zylsMax_32f_L(const float* pSrc, int64_t len, float* pMax);
+ZYLSIGNAL_API StatusCode zylsMax_64f(const double* pSrc, int32_t len, double* pMax);
+ZYLSIGNAL_API StatusCode zylsMax_64f_L(const double* pSrc, int64_t len, double* pMax);
+ZYLSIGNAL_API StatusCode zylsMin_16s(const int16_t* pSrc, int32_t len, int16_t* pMin);
+ZYLSIGNAL_API StatusCode zylsMin_32s(const int32_t* pSrc, int32_t len, int32_t* pMin);
+ZYLSIGNAL_API StatusCode zylsMin_32f(const float* pSrc, int32_t len, float* pMin);
+ZYLSIGNAL_API StatusCode zylsMin_32f_L(const float* pSrc, int64_t len, float* pMin);
+ZYLSIGNAL_API StatusCode zylsMin_64f(const double* pSrc, int32_t len, double* pMin);
+ZYLSIGNAL_API StatusCode zylsMin_64f_L(const double* pSrc, int64_t len, double* pMin);
+ZYLSIGNAL_API StatusCode zylsMaxAbs_16s(const int16_t* pSrc, int32_t len, int16_t* pMaxAbs);
+ZYLSIGNAL_API StatusCode zylsMaxAbs_32s(const int32_t* pSrc, int32_t len, int32_t* pMaxAbs);
+ZYLSIGNAL_API StatusCode zylsMaxAbs_32f(const float* pSrc, int32_t len, float* pMaxAbs);
+ZYLSIGNAL_API StatusCode zylsMaxAbs_32f_L(const float* pSrc, int64_t len, float* pMaxAbs);
+ZYLSIGNAL_API StatusCode zylsMaxAbs_64f(const double* pSrc, int32_t len, double* pMaxAbs);
+ZYLSIGNAL_API StatusCode zylsMaxAbs_64f_L(const double* pSrc, int64_t len, double* pMaxAbs);
+ZYLSIGNAL_API StatusCode zylsMinAbs_16s(const int16_t* pSrc, int32_t len, int16_t* pMinAbs);
+ZYLSIGNAL_API StatusCode zylsMinAbs_32s(const int32_t* pSrc, int32_t len, int32_t* pMinAbs);
+ZYLSIGNAL_API StatusCode zylsMinAbs_32f(const float* pSrc, int32_t len, float* pMinAbs);
+ZYLSIGNAL_API StatusCode zylsMinAbs_32f_L(const float* pSrc, int64_t len, float* pMinAbs);
+ZYLSIGNAL_API StatusCode zylsMinAbs_64f(const double* pSrc, int32_t len, double* pMinAbs);
+ZYLSIGNAL_API StatusCode zylsMinAbs_64f_L(const double* pSrc, int64_t len, double* pMinAbs);
+ZYLSIGNAL_API StatusCode zylsMinMax_8u(const uint8_t* pSrc, int32_t len, uint8_t* pMin, uint8_t* pMax);
+ZYLSIGNAL_API StatusCode zylsMinMax_16s(const int16_t* pSrc, int32_t len, int16_t* pMin, int16_t* pMax);
+ZYLSIGNAL_API StatusCode zylsMinMax_16u(const uint16_t* pSrc, int32_t len, uint16_t* pMin, uint16_t* pMax);
+ZYLSIGNAL_API StatusCode zylsMinMax_32s(const int32_t* pSrc, int32_t len, int32_t* pMin, int32_t* pMax);
+ZYLSIGNAL_API StatusCode zylsMinMax_32u(const uint32_t* pSrc, int32_t len, uint32_t* pMin, uint32_t* pMax);
+ZYLSIGNAL_API StatusCode zylsMinMax_32f(const float* pSrc, int32_t len, float* pMin, float* pMax);
+ZYLSIGNAL_API StatusCode zylsMinMax_32f_L(const float* pSrc, int64_t len, float* pMin, float* pMax);
+ZYLSIGNAL_API StatusCode zylsMinMax_64f(const double* pSrc, int32_t len, double* pMin, double* pMax);
+ZYLSIGNAL_API StatusCode zylsMinMax_64f_L(const double* pSrc, int64_t len, double* pMin, double* pMax);
+
+/* Extreme values with the zero-based position of their first occurrence; a
+ * null position pointer (not in MinMaxIndx) gives the value-only function.
+ * A NaN never replaces a value it is compared with. */
+ZYLSIGNAL_API StatusCode zylsMaxIndx_16s(const int16_t* pSrc, int32_t len, int16_t* pMax, int32_t* pIndx);
+ZYLSIGNAL_API StatusCode zylsMaxIndx_32s(const int32_t* pSrc, int32_t len, int32_t* pMax, int32_t* pIndx);
+ZYLSIGNAL_API StatusCode zylsMaxIndx_32f(const float* pSrc, int32_t len, float* pMax, int32_t* pIndx);
+ZYLSIGNAL_API StatusCode zylsMaxIndx_32f_L(const float* pSrc, int64_t len, float* pMax, int64_t* pIndx);
+ZYLSIGNAL_API StatusCode zylsMaxIndx_64f(const double* pSrc, int32_t len, double* pMax, int32_t* pIndx);
+ZYLSIGNAL_API StatusCode zylsMaxIndx_64f_L(const double* pSrc, int64_t len, double* pMax, int64_t* pIndx);
+ZYLSIGNAL_API StatusCode zylsMinIndx_16s(const int16_t* pSrc, int32_t len, int16_t* pMin, int32_t* pIndx);
+ZYLSIGNAL_API StatusCode zylsMinIndx_32s(const int32_t* pSrc, int32_t len, int32_t* pMin, int32_t* pIndx);
+ZYLSIGNAL_API StatusCode zylsMinIndx_32f(const float* pSrc, int32_t len, float* pMin, int32_t* pIndx);
+ZYLSIGNAL_API StatusCode zylsMinIndx_32f_L(const float* pSrc, int64_t len, float* pMin, int64_t* pIndx);
+ZYLSIGNAL_API StatusCode zylsMinIndx_64f(const double* pSrc, int32_t len, double* pMin, int32_t* pIndx);
+ZYLSIGNAL_API StatusCode zylsMinIndx_64f_L(const double* pSrc, int64_t len, double* pMin, int64_t* pIndx);
+ZYLSIGNAL_API StatusCode zylsMaxAbsIndx_16s(const int16_t* pSrc, int32_t len, int16_t* pMaxAbs, int32_t* pIndx);
+ZYLSIGNAL_API StatusCode zylsMaxAbsIndx_32s(const int32_t* pSrc, int32_t len, int32_t* pMaxAbs, int32_t* pIndx);
+ZYLSIGNAL_API StatusCode zylsMaxAbsIndx_32f(const float* pSrc, int32_t len, float* pMaxAbs, int32_t* pIndx);
+ZYLSIGNAL_API StatusCode zylsMaxAbsIndx_32f_L(const float* pSrc, int64_t len, float* pMaxAbs, int64_t* pIndx);
+ZYLSIGNAL_API StatusCode zylsMaxAbsIndx_64f(const double* pSrc, int32_t len, double* pMaxAbs, int32_t* pIndx);
+ZYLSIGNAL_API StatusCode zylsMaxAbsIndx_64f_L(const double* pSrc, int64_t len, double* pMaxAbs, int64_t* pIndx);
+ZYLSIGNAL_API StatusCode zylsMinAbsIndx_16s(const int16_t* pSrc, int32_t len, int16_t* pMinAbs, int32_t* pIndx);
+ZYLSIGNAL_API StatusCode zylsMinAbsIndx_32s(const int32_t* pSrc, int32_t len, int32_t* pMinAbs, int32_t* pIndx);
+ZYLSIGNAL_API StatusCode zylsMinAbsIndx_32f(const float* pSrc, int32_t len, float* pMinAbs, int32_t* pIndx);
+ZYLSIGNAL_API StatusCode zylsMinAbsIndx_32f_L(const float* pSrc, int64_t len, float* pMinAbs, int64_t* pIndx);
+ZYLSIGNAL_API StatusCode zylsMinAbsIndx_64f(const double* pSrc, int32_t len, double* pMinAbs, int32_t* pIndx);
+ZYLSIGNAL_API StatusCode zylsMinAbsIndx_64f_L(const double* pSrc, int64_t len, double* pMinAbs, int64_t* pIndx);
+ZYLSIGNAL_API StatusCode zylsMinMaxIndx_8u(const uint8_t* pSrc, int32_t len, uint8_t* pMin, int32_t* pMinIndx, uint8_t* pMax, int32_t* pMaxIndx);
+ZYLSIGNAL_API StatusCode zylsMinMaxIndx_16s(const int16_t* pSrc, int32_t len, int16_t* pMin, int32_t* pMinIndx, int16_t* pMax, int32_t* pMaxIndx);
+ZYLSIGNAL_API StatusCode zylsMinMaxIndx_16u(const uint16_t* pSrc, int32_t len, uint16_t* pMin, int32_t* pMinIndx, uint16_t* pMax, int32_t* pMaxIndx);
+ZYLSIGNAL_API StatusCode zylsMinMaxIndx_32s(const int32_t* pSrc, int32_t len, int32_t* pMin, int32_t* pMinIndx, int32_t* pMax, int32_t* pMaxIndx);
+ZYLSIGNAL_API StatusCode zylsMinMaxIndx_32u(const uint32_t* pSrc, int32_t len, uint32_t* pMin, int32_t* pMinIndx, uint32_t* pMax, int32_t* pMaxIndx);
+ZYLSIGNAL_API StatusCode zylsMinMaxIndx_32f(const float* pSrc, int32_t len, float* pMin, int32_t* pMinIndx, float* pMax, int32_t* pMaxIndx);
+ZYLSIGNAL_API StatusCode zylsMinMaxIndx_32f_L(const float* pSrc, int64_t len, float* pMin, int64_t* pMinIndx, float* pMax, int64_t* pMaxIndx);
+ZYLSIGNAL_API StatusCode zylsMinMaxIndx_64f(const double* pSrc, int32_t len, double* pMin, int32_t* pMinIndx, double* pMax, int32_t* pMaxIndx);
+ZYLSIGNAL_API StatusCode zylsMinMaxIndx_64f_L(const double* pSrc, int64_t len, double* pMin, int64_t* pMinIndx, double* pMax, int64_t* pMaxIndx);
+
+/* Sums of logarithms, one logarithm per block of 512 elements (subnormals
+ * read by their true value). A zero gives +Inf and StatusWarnLnZeroArg, a
+ * negative element (floats: a set sign bit, -0 too) NaN and
+ * StatusWarnLnNegArg, a NaN or +Inf NaN with StatusOk; the first block
+ * holding such an element decides. */
+ZYLSIGNAL_API StatusCode zylsSumLn_16s32f(const int16_t* pSrc, int32_t len, float* pSum);
+ZYLSIGNAL_API StatusCode zylsSumLn_32f(const float* pSrc, int32_t len, float* pSum);
+ZYLSIGNAL_API StatusCode zylsSumLn_32f64f(const float* pSrc, int32_t len, double* pSum);
+ZYLSIGNAL_API StatusCode zylsSumLn_64f(const double* pSrc, int32_t len, double* pSum);
+
+/* The order of the largest magnitude: bit length of the largest absolute
+ * value, or floor(log2 m) + 1 of the largest finite float magnitude; the
+ * length is checked before the pointers. Infinite and NaN elements are left
+ * out and reported by StatusWarnMaxOrderNaN; the caller's floating-point
+ * register is neither read nor changed. */
+ZYLSIGNAL_API StatusCode zylsMaxOrder_16s(const int16_t* pSrc, int32_t len, int32_t* pOrder);
+ZYLSIGNAL_API StatusCode zylsMaxOrder_32s(const int32_t* pSrc, int32_t len, int32_t* pOrder);
+ZYLSIGNAL_API StatusCode zylsMaxOrder_32f(const float* pSrc, int32_t len, int32_t* pOrder);
+ZYLSIGNAL_API StatusCode zylsMaxOrder_64f(const double* pSrc, int32_t len, int32_t* pOrder);
+
+/* Elements strictly between the bounds; the nearest entry (and its index)
+ * of a table sorted in non-decreasing order, a tie going to the lower
+ * index. */
+ZYLSIGNAL_API StatusCode zylsCountInRange_32s(const int32_t* pSrc, int32_t len, int32_t* pCounts, int32_t lowerBound, int32_t upperBound);
+ZYLSIGNAL_API StatusCode zylsFindNearestOne_16u(uint16_t inpVal, uint16_t* pOutVal, int32_t* pOutIndex, const uint16_t* pTable, int32_t tblLen);
+ZYLSIGNAL_API StatusCode zylsFindNearest_16u(const uint16_t* pVals, uint16_t* pOutVals, int32_t* pOutIndexes, int32_t len, const uint16_t* pTable, int32_t tblLen);
+
+/* Zero crossings over the neighbouring pairs: ZcProduct counts negative
+ * products, ZcSignBit differing sign bits, ZcSignDiff half the total of
+ * |s(x[i+1]) - s(x[i])| with s the sign (-1, 0, 1; the 16-bit form drops an
+ * odd half). A length of 0 or below is StatusBadSize, another kind
+ * StatusBadRange. */
+typedef int32_t ZeroCrossingKind;
+enum { ZcProduct = 0, ZcSignBit = 1, ZcSignDiff = 2 };
+ZYLSIGNAL_API StatusCode zylsZeroCrossing_16s32f(const int16_t* pSrc, int32_t len, float* pValZC, ZeroCrossingKind kind);
+ZYLSIGNAL_API StatusCode zylsZeroCrossing_32f(const float* pSrc, int32_t len, float* pValZC, ZeroCrossingKind kind);
+
 /* (end of: Statistics: sums, means, deviations, dot products, extrema, norms) */
 
 /* ---- Element-wise functions: absolute values, squares, roots, exp, ln ---- */
+
+/* Element-wise maxima and minima of two vectors (in-place forms: source,
+ * source-and-destination). Floats: the first operand is written only when
+ * it is strictly greater (smaller), so the second wins for equal values and
+ * NaN. A length below 1 is StatusBadSize for every form. */
+ZYLSIGNAL_API StatusCode zylsMaxEvery_8u(const uint8_t* pSrc1, const uint8_t* pSrc2, uint8_t* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsMaxEvery_16u(const uint16_t* pSrc1, const uint16_t* pSrc2, uint16_t* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsMaxEvery_32f(const float* pSrc1, const float* pSrc2, float* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsMaxEvery_64f(const double* pSrc1, const double* pSrc2, double* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsMaxEvery_8u_I(const uint8_t* pSrc, uint8_t* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsMaxEvery_16u_I(const uint16_t* pSrc, uint16_t* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsMaxEvery_16s_I(const int16_t* pSrc, int16_t* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsMaxEvery_32s_I(const int32_t* pSrc, int32_t* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsMaxEvery_32f_I(const float* pSrc, float* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsMaxEvery_64f_I(const double* pSrc, double* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsMinEvery_8u(const uint8_t* pSrc1, const uint8_t* pSrc2, uint8_t* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsMinEvery_16u(const uint16_t* pSrc1, const uint16_t* pSrc2, uint16_t* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsMinEvery_32f(const float* pSrc1, const float* pSrc2, float* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsMinEvery_64f(const double* pSrc1, const double* pSrc2, double* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsMinEvery_8u_I(const uint8_t* pSrc, uint8_t* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsMinEvery_16u_I(const uint16_t* pSrc, uint16_t* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsMinEvery_16s_I(const int16_t* pSrc, int16_t* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsMinEvery_32s_I(const int32_t* pSrc, int32_t* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsMinEvery_32f_I(const float* pSrc, float* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsMinEvery_64f_I(const double* pSrc, double* pSrcDst, int32_t len);
+
+/* Absolute values. Integers saturate (-32768 gives 32767); floats keep -0
+ * and NaN as they are. The _L forms check their 64-bit length first and run
+ * the 32-bit form on chunks. */
+ZYLSIGNAL_API StatusCode zylsAbs_16s(const int16_t* pSrc, int16_t* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsAbs_16s_I(int16_t* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsAbs_32s(const int32_t* pSrc, int32_t* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsAbs_32s_I(int32_t* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsAbs_32f(const float* pSrc, float* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsAbs_32f_I(float* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsAbs_64f(const double* pSrc, double* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsAbs_64f_I(double* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsAbs_32f_L(const float* pSrc, float* pDst, int64_t len);
+ZYLSIGNAL_API StatusCode zylsAbs_32f_I_L(float* pSrcDst, int64_t len);
+ZYLSIGNAL_API StatusCode zylsAbs_64f_L(const double* pSrc, double* pDst, int64_t len);
+ZYLSIGNAL_API StatusCode zylsAbs_64f_I_L(double* pSrcDst, int64_t len);
+
+/* Squares. Integer forms scale the exact square by 2^-scaleFactor, round
+ * half to even and saturate, for every scale factor; the complex real part
+ * is fused (re*re - round(im*im)) except in the last length mod 8 elements
+ * of a 32fc call, where both products are rounded. */
+ZYLSIGNAL_API StatusCode zylsSqr_8u_Sfs(const uint8_t* pSrc, uint8_t* pDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsSqr_8u_ISfs(uint8_t* pSrcDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsSqr_16u_Sfs(const uint16_t* pSrc, uint16_t* pDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsSqr_16u_ISfs(uint16_t* pSrcDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsSqr_16s_Sfs(const int16_t* pSrc, int16_t* pDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsSqr_16s_ISfs(int16_t* pSrcDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsSqr_16sc_Sfs(const Zyl16sc* pSrc, Zyl16sc* pDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsSqr_16sc_ISfs(Zyl16sc* pSrcDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsSqr_32f(const float* pSrc, float* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsSqr_32f_I(float* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsSqr_32f_L(const float* pSrc, float* pDst, int64_t len);
+ZYLSIGNAL_API StatusCode zylsSqr_32f_I_L(float* pSrcDst, int64_t len);
+ZYLSIGNAL_API StatusCode zylsSqr_64f(const double* pSrc, double* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsSqr_64f_I(double* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsSqr_64f_L(const double* pSrc, double* pDst, int64_t len);
+ZYLSIGNAL_API StatusCode zylsSqr_64f_I_L(double* pSrcDst, int64_t len);
+ZYLSIGNAL_API StatusCode zylsSqr_32fc(const Zyl32fc* pSrc, Zyl32fc* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsSqr_32fc_I(Zyl32fc* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsSqr_32fc_L(const Zyl32fc* pSrc, Zyl32fc* pDst, int64_t len);
+ZYLSIGNAL_API StatusCode zylsSqr_32fc_I_L(Zyl32fc* pSrcDst, int64_t len);
+ZYLSIGNAL_API StatusCode zylsSqr_64fc(const Zyl64fc* pSrc, Zyl64fc* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsSqr_64fc_I(Zyl64fc* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsSqr_64fc_L(const Zyl64fc* pSrc, Zyl64fc* pDst, int64_t len);
+ZYLSIGNAL_API StatusCode zylsSqr_64fc_I_L(Zyl64fc* pSrcDst, int64_t len);
+
+/* Square roots. Real float forms return StatusWarnSqrtNegArg when an
+ * element was below zero (it gives NaN); complex forms give the principal
+ * root, also for huge, tiny, infinite and NaN parts. Integer forms round
+ * sqrt(max(x, 0)) * 2^-scaleFactor to nearest with ties to even whatever the
+ * caller's rounding mode and saturate; 16s and 32s16s warn on negative
+ * elements (which give 0). */
+ZYLSIGNAL_API StatusCode zylsSqrt_32f(const float* pSrc, float* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsSqrt_32f_I(float* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsSqrt_64f(const double* pSrc, double* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsSqrt_64f_I(double* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsSqrt_32fc(const Zyl32fc* pSrc, Zyl32fc* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsSqrt_32fc_I(Zyl32fc* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsSqrt_64fc(const Zyl64fc* pSrc, Zyl64fc* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsSqrt_64fc_I(Zyl64fc* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsSqrt_8u_Sfs(const uint8_t* pSrc, uint8_t* pDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsSqrt_8u_ISfs(uint8_t* pSrcDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsSqrt_16u_Sfs(const uint16_t* pSrc, uint16_t* pDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsSqrt_16u_ISfs(uint16_t* pSrcDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsSqrt_16s_Sfs(const int16_t* pSrc, int16_t* pDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsSqrt_16s_ISfs(int16_t* pSrcDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsSqrt_16sc_Sfs(const Zyl16sc* pSrc, Zyl16sc* pDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsSqrt_16sc_ISfs(Zyl16sc* pSrcDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsSqrt_32s16s_Sfs(const int32_t* pSrc, int16_t* pDst, int32_t len, int32_t scaleFactor);
+
+/* e^x of integers times 2^-scaleFactor: min(MAX, floor(value + 1/2)), never
+ * negative; every scale factor is taken in full. */
+ZYLSIGNAL_API StatusCode zylsExp_16s_Sfs(const int16_t* pSrc, int16_t* pDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsExp_16s_ISfs(int16_t* pSrcDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsExp_32s_Sfs(const int32_t* pSrc, int32_t* pDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsExp_32s_ISfs(int32_t* pSrcDst, int32_t len, int32_t scaleFactor);
+
+/* ln x of integers times 2^-scaleFactor, rounded to nearest and saturated,
+ * the same rule for 16s and 32s. Elements of 0 or below give the type's
+ * most negative value; the first of them decides the warning
+ * (StatusWarnLnZeroArg for a zero, StatusWarnLnNegArg for a negative). A
+ * call whose source is its destination is the in-place call. */
+ZYLSIGNAL_API StatusCode zylsLn_16s_Sfs(const int16_t* pSrc, int16_t* pDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsLn_16s_ISfs(int16_t* pSrcDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsLn_32s_Sfs(const int32_t* pSrc, int32_t* pDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsLn_32s_ISfs(int32_t* pSrcDst, int32_t len, int32_t scaleFactor);
+
+/* e^x, ln x and cube roots of float vectors through the library's
+ * vector-math kernels (single precision at the A21 level, double at A50).
+ * The exponentials return the kernel's warnings (StatusWarnOverflow,
+ * StatusWarnUnderflow). The logarithms return StatusWarnLnZeroArg when the
+ * last non-positive element is a zero, else StatusWarnLnNegArg when any is
+ * negative. zylsCubrt_32s16s_Sfs rounds the cube root times
+ * 2^-scaleFactor to nearest (ties to even) and saturates. */
+ZYLSIGNAL_API StatusCode zylsExp_32f(const float* pSrc, float* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsExp_32f_I(float* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsExp_64f(const double* pSrc, double* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsExp_64f_I(double* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsLn_32f(const float* pSrc, float* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsLn_32f_I(float* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsLn_64f(const double* pSrc, double* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsLn_64f_I(double* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsCubrt_32f(const float* pSrc, float* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsCubrt_32s16s_Sfs(const int32_t* pSrc, int16_t* pDst, int32_t len, int32_t scaleFactor);
 
 /* (end of: Element-wise functions: absolute values, squares, roots, exp, ln) */
 

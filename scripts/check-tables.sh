@@ -27,4 +27,8 @@ check root_tables vmath/root/root_tables.inc
 check trig_tables vmath/trig/trig_tables.inc
 check erf_tables vmath/erf/erf_tables.cpp
 check randgauss_tables signal/gen/randgauss_tables.inc
+check signal_scalar_tables signal/scalar/scalar_tables.inc
+check signal_sfs_tables signal/elem/sfs_tables.inc
+check signal_twiddle_tables signal/vm/twiddle_tables.inc
+check pow_tables vmath/pow/pow_tables.inc
 exit $status

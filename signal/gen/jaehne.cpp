@@ -5,7 +5,7 @@
 // sine, and the integer forms round to nearest with saturation.
 #include "zylsignal.h"
 
-#include "signal/gen/genvm.h"
+#include "signal/vm/vmcalls.h"
 
 #include <cmath>
 #include <cstdint>
@@ -78,7 +78,7 @@ StatusCode ownsJaehneUnsigned(T* dst, int32_t len, T magn,
     }
     const float m = float(magn);
     ownsJaehneChunks<float>(len, [&](float* buf, int32_t first, int cnt) {
-        owngen::ownsVmCallSin_32f_A21(buf, buf, cnt);
+        ownsVmCallSin_32f_A21(buf, buf, cnt);
         for (int k = 0; k < cnt; ++k)
             buf[k] = std::fma(buf[k], m, m);
         convert(buf, dst + first, cnt, RoundNear, 0);
@@ -99,7 +99,7 @@ ZYLSIGNAL_API StatusCode zylsVectorJaehne_32f(float* pDst, int32_t len, float ma
         return StatusOk;
     }
     ownsJaehneChunks<float>(len, [&](float* buf, int32_t first, int cnt) {
-        owngen::ownsVmCallSin_32f_A24(buf, buf, cnt);
+        ownsVmCallSin_32f_A24(buf, buf, cnt);
         for (int k = 0; k < cnt; ++k)
             pDst[first + k] = magn * buf[k];
     });
@@ -115,7 +115,7 @@ ZYLSIGNAL_API StatusCode zylsVectorJaehne_64f(double* pDst, int32_t len, double 
         return StatusOk;
     }
     ownsJaehneChunks<double>(len, [&](double* buf, int32_t first, int cnt) {
-        owngen::ownsVmCallSin_64f_A53(buf, buf, cnt);
+        ownsVmCallSin_64f_A53(buf, buf, cnt);
         for (int k = 0; k < cnt; ++k)
             pDst[first + k] = magn * buf[k];
     });
@@ -131,7 +131,7 @@ ZYLSIGNAL_API StatusCode zylsVectorJaehne_16s(int16_t* pDst, int32_t len, int16_
         return StatusOk;
     }
     ownsJaehneChunks<float>(len, [&](float* buf, int32_t first, int cnt) {
-        owngen::ownsVmCallSin_32f_A21(buf, buf, cnt);
+        ownsVmCallSin_32f_A21(buf, buf, cnt);
         zylsMulC_32f_I(float(magn), buf, cnt);
         zylsConvert_32f16s_Sfs(buf, pDst + first, cnt, RoundNear, 0);
     });
@@ -147,7 +147,7 @@ ZYLSIGNAL_API StatusCode zylsVectorJaehne_32s(int32_t* pDst, int32_t len, int32_
         return StatusOk;
     }
     ownsJaehneChunks<double>(len, [&](double* buf, int32_t first, int cnt) {
-        owngen::ownsVmCallSin_64f_A50(buf, buf, cnt);
+        ownsVmCallSin_64f_A50(buf, buf, cnt);
         zylsMulC_64f_I(double(magn), buf, cnt);
         zylsConvert_64f32s_Sfs(buf, pDst + first, cnt, RoundNear, 0);
     });

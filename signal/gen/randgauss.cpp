@@ -9,6 +9,7 @@
 
 #include "signal/gen/lnscalar.h"
 #include "signal/gen/randgen.h"
+#include "signal/scalar/scalar.h"
 
 #include <immintrin.h>
 
@@ -28,7 +29,7 @@ inline double ownsBitsToDouble(uint64_t b)
 } // namespace
 
 // Natural logarithm of a double to about half a unit in the last place:
-// x = 2^e m, r the reciprocal estimate of m cut to 8 significant bits, so
+// x = 2^e m, r the reciprocal of m rounded to 8 significant bits, so
 // that ln x = e ln 2 - ln r + ln(m r) with m r - 1 small.
 double ownsLnScalar_64f(double x)
 {
@@ -62,7 +63,9 @@ double ownsLnScalar_64f(double x)
     }
     const double E = double(e - 1023 - shift);
     const double m = ownsBitsToDouble((b & 0x000FFFFFFFFFFFFFull) | 0x3FF0000000000000ull);
-    const float est = _mm_cvtss_f32(_mm_rcp_ss(_mm_set_ss(float(m))));
+    // The correctly rounded quotient, not the processor's estimate, whose
+    // bits (and so the row picked) differ between processors.
+    const float est = 1.0f / float(m);
     uint32_t rb;
     std::memcpy(&rb, &est, 4);
     rb = (rb + 0x8000u) & 0xFFFF0000u;
@@ -100,11 +103,6 @@ static_assert(sizeof(GaussState<uint8_t>) <= 64 && sizeof(GaussState<int16_t>) <
 double ownsLnStub_64f(double x)
 {
     return ownsLnScalar_64f(x);
-}
-
-double ownsSqrtStub_64f(double x)
-{
-    return std::sqrt(x);
 }
 
 // One pair step: u1, u2 uniform in [-1, 1) with 0 < d = u1^2 + u2^2 < 1,

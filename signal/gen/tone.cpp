@@ -13,7 +13,7 @@
 // and subtraction in the block kernels, as below.
 #include "zylsignal.h"
 
-#include "signal/gen/genvm.h"
+#include "signal/vm/vmcalls.h"
 
 #include "signal/gen/store.h"
 
@@ -69,18 +69,18 @@ inline void ownsToneCosines(const double in[4], double cs[4], double sn[4], bool
 {
     if (cplx) {
         if constexpr (S == Src::A26)
-            owngen::ownsVmCallSinCos_64f_A26(in, sn, cs, 4);
+            ownsVmCallSinCos_64f_A26(in, sn, cs, 4);
         else if constexpr (S == Src::A50)
-            owngen::ownsVmCallSinCos_64f_A50(in, sn, cs, 4);
+            ownsVmCallSinCos_64f_A50(in, sn, cs, 4);
         else
-            owngen::ownsVmCallSinCos_64f_A53(in, sn, cs, 4);
+            ownsVmCallSinCos_64f_A53(in, sn, cs, 4);
     } else {
         if constexpr (S == Src::A26)
-            owngen::ownsVmCallCos_64f_A26(in, cs, 4);
+            ownsVmCallCos_64f_A26(in, cs, 4);
         else if constexpr (S == Src::A50)
-            owngen::ownsVmCallCos_64f_A50(in, cs, 4);
+            ownsVmCallCos_64f_A50(in, cs, 4);
         else
-            owngen::ownsVmCallCos_64f_A53(in, cs, 4);
+            ownsVmCallCos_64f_A53(in, cs, 4);
     }
 }
 

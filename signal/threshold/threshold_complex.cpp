@@ -12,7 +12,6 @@
 
 #include "signal/threshold/map.h"
 
-#include <immintrin.h>
 
 #include <cfloat>
 #include <cmath>
@@ -106,18 +105,15 @@ StatusCode ownsThresholdVal16sc(const Zyl16sc* src, Zyl16sc* dst, int32_t len, i
 
 // ---- 32fc and 64fc ---------------------------------------------------------------------------------
 
-// level / |z| in single precision: one Newton-Raphson step on the
-// reciprocal-square-root estimate r of m, f = (r * h) * (3 - (m * r) * r)
-// with h = level / 2.
-inline float ownsCircleFactor32f(float m, float h, float level, Zyl32fc z)
+// level / |z| in single precision, level / sqrt(m) by a true root and
+// quotient (the processor's root estimate differs between processors).
+inline float ownsCircleFactor32f(float m, float level, Zyl32fc z)
 {
     if (m < FLT_MIN || m > FLT_MAX) {
         if (std::isfinite(z.re) && std::isfinite(z.im))
             return float(double(level) / std::hypot(double(z.re), double(z.im)));
     }
-    const float r = _mm_cvtss_f32(_mm_rsqrt_ss(_mm_set_ss(m)));
-    const float t = (m * r) * r;
-    return (r * h) * (3.0f - t);
+    return level / std::sqrt(m);
 }
 
 // level / |z| in double precision: sqrt(L / m).
@@ -151,7 +147,7 @@ StatusCode ownsThresholdCplx(const C* src, C* dst, int32_t len, R level, int32_t
     const R L = level * level;
     auto factor = [=](C z, R m) {
         if constexpr (sizeof(R) == 4)
-            return ownsCircleFactor32f(m, level / 2, level, z);
+            return ownsCircleFactor32f(m, level, z);
         else
             return ownsCircleFactor64f(m, L, level, z);
     };

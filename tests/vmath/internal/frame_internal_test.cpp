@@ -170,6 +170,9 @@ TEST(RecordTable, SlotContents)
         {"Atanh_32f", "012"}, {"Atanh_32fc", "000"}, {"Atanh_64f", "012"}, {"Atanh_64fc", "000"},
         {"CdfNorm_32f", "012"}, {"CdfNorm_64f", "012"}, {"Erf_32f", "012"}, {"Erf_64f", "012"},
         {"Erfc_32f", "012"},
+        {"Pow2o3_32f", "012"}, {"Pow2o3_64f", "012"}, {"Pow3o2_32f", "012"}, {"Pow3o2_64f", "012"},
+        {"Pow_32f", "012"}, {"Pow_32fc", "000"}, {"Pow_64f", "012"}, {"Pow_64fc", "000"},
+        {"Powx_32f", "001"}, {"Powx_32fc", "000"}, {"Powx_64f", "012"}, {"Powx_64fc", "000"},
     };
     std::map<std::string, const VmTableEntry*> byName;
     for (int i = 0; i < ownVmFunctionTableSize; ++i)
@@ -188,6 +191,8 @@ TEST(RecordTable, SlotContents)
     EXPECT_EQ(byName["Acosh_32f"]->cost[1], 3.143f);
     EXPECT_EQ(byName["Asinh_64fc"]->cost[2], 822.870f);
     EXPECT_EQ(byName["Erf_32f"]->cost[2], 0.409f);
+    EXPECT_EQ(byName["Pow_64fc"]->cost[1], 778.839f);
+    EXPECT_EQ(byName["Powx_32f"]->cost[2], 1.542f);
 }
 
 } // namespace
