@@ -64,8 +64,8 @@ __attribute__((always_inline)) inline F ownVmLnTable_32f(F T, F Tl, F tail, F kA
     const U eb = vshr<23>(tb);
     const F R = n * vfloat(0x7B000000u - (tb & 0x7F800000u));
     const U j = vshr<16>(vbits(n)) - 0x4300u; // n - 128
-    const auto e = vpair(&ownVmLog1pTable_32f_A24[0][0], j);
-    const F thi = vfloat(e.a), tlo = vfloat(e.b);
+    const auto e = vpair(ownVmLog1pTable_32f_A24, j);
+    const F thi = e.a, tlo = e.b;
     const F d = vfma(T, R, -1.0f);
     const F dl = Tl * R;
     const F D = d + dl;
@@ -128,7 +128,7 @@ __attribute__((always_inline)) inline D ownVmLnStage_64f(D q, D ql, M large, D s
     const D u2 = u * u;
     if constexpr (V == VmLn64::A26) {
         const D k = B - vsel(vle(R, D(724.0)), D(1022.0), D(1023.0));
-        const D tab = vdouble(vword(ownVmLog1pTable_64f, j));
+        const D tab = vgather(ownVmLog1pTable_64f, j);
         const D c = vfma(u, ownVmD(0x3FD55555555543C5ull), ownVmD(0xBFDFFFFFFFFFF81Full));
         return vfma(u2, c, (u + tab) + k * ownVmD(0x3FE62E42FEFA39EFull));
     } else {
@@ -136,18 +136,18 @@ __attribute__((always_inline)) inline D ownVmLnStage_64f(D q, D ql, M large, D s
                          vfma(u, ownVmD(0x3FD55555555543C5ull), ownVmD(0xBFDFFFFFFFFFF81Full)));
         if constexpr (V == VmLn64::A50) {
             const D k = B - vsel(vle(R, D(724.0)), D(1022.0), D(1023.0));
-            const D tab = vdouble(vword(ownVmLog1pTable_64f, j));
+            const D tab = vgather(ownVmLog1pTable_64f, j);
             const D p = vfma(u2, P, u);
             return (p + tab) + k * ownVmD(0x3FE62E42FEFA39EFull);
         } else {
             D ul = v - (u - d);
             ul = vfma(C, ql, ul);
-            const auto e = vpair(&ownVmLog1pTable_64f_A53[0][0], j);
+            const auto e = vpair(ownVmLog1pTable_64f_A53, j);
             const D pl = vfma(u2, P, ul);
-            const D K = vfma(B, ownVmD(0x3FE62E42FEFA0000ull), vdouble(e.a));
+            const D K = vfma(B, ownVmD(0x3FE62E42FEFA0000ull), e.a);
             const D S = K + u;
             const D Sl = u - (S - K);
-            const D Kl = vfma(ownVmD(0x3D7CF79ABC9E0000ull), B, vdouble(e.b)) + Sl;
+            const D Kl = vfma(ownVmD(0x3D7CF79ABC9E0000ull), B, e.b) + Sl;
             return (Kl + pl) + S;
         }
     }

@@ -299,17 +299,17 @@ __attribute__((always_inline)) inline D ownVmAcoshLane_64f(D x)
         const D R2 = R * R;
         const D q = vfma(R2, g1, g2);
         const D w = vfma(q, R2, Rl);
-        const auto te = vpair(&ownVmLog1pTable_64f_A53[0][0], j);
-        const D Ah = vfma(E, ownVmD(0x3FE62E42FEFA0000ull), vdouble(te.a));
+        const auto te = vpair(ownVmLog1pTable_64f_A53, j);
+        const D Ah = vfma(E, ownVmD(0x3FE62E42FEFA0000ull), te.a);
         const D S = Ah + R;
         const D err = R - (S - Ah);
-        D B = vfma(E, ownVmD(0x3D7CF79ABC9E0000ull), vdouble(te.b));
+        D B = vfma(E, ownVmD(0x3D7CF79ABC9E0000ull), te.b);
         B = B + err;
         B = B + w;
         return B + S;
     } else {
         const D k = E - vsel(vlt(D(724.0), N), D(1023.0), D(1022.0));
-        const D T = vdouble(vword(ownVmLog1pTable_64f, j));
+        const D T = vgather(ownVmLog1pTable_64f, j);
         const D ln2 = ownVmD(0x3FE62E42FEFA39EFull);
         if constexpr (A == VmAcc::Mid) {
             const D rh = vfma(u, c, D(-1.0));

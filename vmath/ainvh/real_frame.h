@@ -69,30 +69,19 @@ inline D vrcpSignificand(D m)
     return vfma(y1, vfma(-m, y1, D(1.0)), y1);
 }
 
-// Table reads, as bit patterns whatever the table holds: entry j of a table
-// of two-word entries ({word 2j, word 2j + 1}, 32 or 64 bits a word), and
-// word j of a table of 64-bit words.
-template <class U>
-struct VmWordPair {
-    U a, b;
+// Entry j of a table of two-word entries, {t[j][0], t[j][1]}, read as one
+// row (vrows), in the lane type of the table's words.
+template <class W, class U>
+struct VmPairOf {
+    using C = decltype(vgather(static_cast<const W*>(nullptr), std::declval<U>()));
+    C a, b;
 };
-inline VmWordPair<uint32_t> vpair(const void* t, uint32_t j)
+template <class W, class U>
+__attribute__((always_inline)) inline VmPairOf<W, U> vpair(const W (*t)[2], U j)
 {
-    uint32_t w[2];
-    std::memcpy(w, static_cast<const char*>(t) + 8 * size_t(j), sizeof w);
-    return {w[0], w[1]};
-}
-inline VmWordPair<uint64_t> vpair(const void* t, uint64_t j)
-{
-    uint64_t w[2];
-    std::memcpy(w, static_cast<const char*>(t) + 16 * size_t(j), sizeof w);
-    return {w[0], w[1]};
-}
-inline uint64_t vword(const void* t, uint64_t j)
-{
-    uint64_t w;
-    std::memcpy(&w, static_cast<const char*>(t) + 8 * size_t(j), sizeof w);
-    return w;
+    typename VmPairOf<W, U>::C col[2];
+    vrows<2>(&t[0][0], vshl<1>(j), col);
+    return {col[0], col[1]};
 }
 
 // A small integer (|k| < 2^51) held in a 64-bit lane, as a double.
@@ -122,43 +111,6 @@ inline VmD4 vrsqrtEst(VmD4 x)
     return _mm256_cvtps_pd(_mm_div_ps(_mm_set1_ps(1.0f), _mm_sqrt_ps(_mm256_cvtpd_ps(x.v))));
 }
 
-// Table reads by scalar loads: the gathers of these processors run at less
-// than half their speed. An entry of two 32-bit words is one 64-bit load.
-inline VmWordPair<VmI8> vpair(const void* t, VmI8 j)
-{
-    alignas(32) uint32_t k[8];
-    _mm256_store_si256(reinterpret_cast<__m256i*>(k), j.v);
-    const char* b = static_cast<const char*>(t);
-    const auto at = [b](uint32_t i) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(b + 8 * size_t(i))); };
-    const __m128i p01 = _mm_unpacklo_epi64(at(k[0]), at(k[1])); // a0 b0 a1 b1
-    const __m128i p23 = _mm_unpacklo_epi64(at(k[2]), at(k[3]));
-    const __m128i p45 = _mm_unpacklo_epi64(at(k[4]), at(k[5]));
-    const __m128i p67 = _mm_unpacklo_epi64(at(k[6]), at(k[7]));
-    const __m256 p = _mm256_castsi256_ps(_mm256_inserti128_si256(_mm256_castsi128_si256(p01), p45, 1));
-    const __m256 q = _mm256_castsi256_ps(_mm256_inserti128_si256(_mm256_castsi128_si256(p23), p67, 1));
-    return {_mm256_castps_si256(_mm256_shuffle_ps(p, q, 0x88)), _mm256_castps_si256(_mm256_shuffle_ps(p, q, 0xDD))};
-}
-inline VmWordPair<VmL4> vpair(const void* t, VmL4 j)
-{
-    alignas(32) uint64_t k[4];
-    _mm256_store_si256(reinterpret_cast<__m256i*>(k), j.v);
-    const char* b = static_cast<const char*>(t);
-    const auto at = [b](uint64_t i) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + 16 * i)); };
-    const __m256i p = _mm256_inserti128_si256(_mm256_castsi128_si256(at(k[0])), at(k[2]), 1); // a0 b0 | a2 b2
-    const __m256i q = _mm256_inserti128_si256(_mm256_castsi128_si256(at(k[1])), at(k[3]), 1); // a1 b1 | a3 b3
-    return {_mm256_unpacklo_epi64(p, q), _mm256_unpackhi_epi64(p, q)};
-}
-inline VmL4 vword(const void* t, VmL4 j)
-{
-    alignas(32) uint64_t k[4];
-    _mm256_store_si256(reinterpret_cast<__m256i*>(k), j.v);
-    const char* b = static_cast<const char*>(t);
-    const auto at = [b](uint64_t i) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(b + 8 * i)); };
-    const __m128i lo = _mm_unpacklo_epi64(at(k[0]), at(k[1]));
-    const __m128i hi = _mm_unpacklo_epi64(at(k[2]), at(k[3]));
-    return _mm256_inserti128_si256(_mm256_castsi128_si256(lo), hi, 1);
-}
-
 // ---- several vectors ----------------------------------------------------------------------
 
 template <class A, class B, class = std::enable_if_t<kVmAnyMulti<A, B>>>
@@ -173,21 +125,6 @@ template <class P, int N>
 inline auto vrcpEst(const VmMulti<P, N>& a) { return ownVmEach([](auto x) { return vrcpEst(x); }, a); }
 template <class P, int N>
 inline auto vrsqrtEst(const VmMulti<P, N>& a) { return ownVmEach([](auto x) { return vrsqrtEst(x); }, a); }
-template <class P, int N>
-inline VmWordPair<VmMulti<P, N>> vpair(const void* t, const VmMulti<P, N>& j)
-{
-    VmWordPair<VmMulti<P, N>> r;
-#pragma GCC unroll 16
-    for (int i = 0; i < N; ++i) {
-        const auto e = vpair(t, j.v[i]);
-        r.a.v[i] = e.a;
-        r.b.v[i] = e.b;
-    }
-    return r;
-}
-template <class P, int N>
-inline auto vword(const void* t, const VmMulti<P, N>& j) { return ownVmEach([t](auto x) { return vword(t, x); }, j); }
-
 #endif // __AVX2__
 
 // ---- the frame -------------------------------------------------------------------------------

@@ -309,7 +309,7 @@ __attribute__((always_inline)) inline D ownVmCdfNormLane_64f(D x)
         P = R - Z;
     } else {
         D W;
-        const auto e = vpair(kFast ? &CdfNormTable_64f_A26[0][0] : &CdfNormTable_64f_A50[0][0], m);
+        const auto e = vpair(kFast ? CdfNormTable_64f_A26 : CdfNormTable_64f_A50, m);
         if constexpr (A == VmErfAcc::Mid) {
             const D S50 = vfma(u, ownVmHorner(u, kVmPc50),
                                vfma(d2, ownVmHorner(u, kVmPa50), ownVmD(0xbfc5555555554addull)));
