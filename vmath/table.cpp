@@ -59,6 +59,7 @@ constexpr VmTableEntry ownVmFunctionTable[] = {
     ownVmTableEntry<ownVmRecordErf_32f>("Erf_32f"),
     ownVmTableEntry<ownVmRecordErf_64f>("Erf_64f"),
     ownVmTableEntry<ownVmRecordErfc_32f>("Erfc_32f"),
+    ownVmTableEntry<ownVmRecordErfc_64f>("Erfc_64f"),
     ownVmTableEntry<ownVmRecordExp_32f>("Exp_32f"),
     ownVmTableEntry<ownVmRecordExp_32fc>("Exp_32fc"),
     ownVmTableEntry<ownVmRecordExp_64f>("Exp_64f"),

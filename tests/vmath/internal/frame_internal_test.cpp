@@ -170,6 +170,7 @@ TEST(RecordTable, SlotContents)
         {"Atanh_32f", "012"}, {"Atanh_32fc", "000"}, {"Atanh_64f", "012"}, {"Atanh_64fc", "000"},
         {"CdfNorm_32f", "012"}, {"CdfNorm_64f", "012"}, {"Erf_32f", "012"}, {"Erf_64f", "012"},
         {"Erfc_32f", "012"},
+        {"Erfc_64f", "012"},
         {"Pow2o3_32f", "012"}, {"Pow2o3_64f", "012"}, {"Pow3o2_32f", "012"}, {"Pow3o2_64f", "012"},
         {"Pow_32f", "012"}, {"Pow_32fc", "000"}, {"Pow_64f", "012"}, {"Pow_64fc", "000"},
         {"Powx_32f", "001"}, {"Powx_32fc", "000"}, {"Powx_64f", "012"}, {"Powx_64fc", "000"},
