@@ -3,7 +3,8 @@
 // libmvec, on the same 4096 arguments in one run, for a narrow and a whole
 // range of arguments per function. Names: Function_type/range/who, who being
 // A24 A21 A11 (A53 A50 A26), sleef_u10 or mvec. Rates are elements per
-// second. For the ratios ours / peer:
+// second (Erfc_64f, against SLEEF's erfc at 1.5 ulp, joins with its kernels).
+// For the ratios ours / peer:
 //
 //   build/bench/bench/zylvmath_bench --benchmark_filter='^(Erf|Asinh|Atanh)_'
 //       --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
