@@ -1348,9 +1348,9 @@ void rationals()
 
     std::printf("\n// The middle range: erfinv(c) / c ~ p(d) / q(d), d = c^2 - 0.765625 in [-0.75, 0); pairs (hi, lo),\n"
                 "// q0 = 1, and the 2^27 + 1 splits of the top coefficients' heads.\n");
-    std::printf("alignas(64) const VmErfInvMiddleSet ErfInvMiddleCoeffs_64f = {\n");
+    std::printf("alignas(64) const VmErfInvMiddleSet ErfInvMiddleCoeffs_64f =\n");
     printRational("VmErfInvMiddleSet", "p0..p10, q0..q10", sm);
-    std::printf("};\n");
+    std::printf(";\n");
     std::printf("\n// The tail: erfcinv(m) ~ t g(t) / h(t), t = sqrt(-ln m); the near set for m >= 2^-53 (t up to\n"
                 "// 6.0611), the far set below (t up to 27.2844); pairs, h0 = 1, and the splits of g11 and h11.\n");
     std::printf("alignas(64) const VmErfInvTailSet ErfInvTailCoeffs_64f[2] = {\n");

@@ -168,6 +168,8 @@ TEST(RecordTable, SlotContents)
         {"Acosh_32f", "012"}, {"Acosh_32fc", "000"}, {"Acosh_64f", "012"}, {"Acosh_64fc", "000"},
         {"Asinh_32f", "012"}, {"Asinh_32fc", "000"}, {"Asinh_64f", "012"}, {"Asinh_64fc", "000"},
         {"Atanh_32f", "012"}, {"Atanh_32fc", "000"}, {"Atanh_64f", "012"}, {"Atanh_64fc", "000"},
+        {"CdfNormInv_32f", "012"}, {"CdfNormInv_64f", "012"}, {"ErfInv_32f", "012"}, {"ErfInv_64f", "012"},
+        {"ErfcInv_32f", "012"}, {"ErfcInv_64f", "012"},
         {"CdfNorm_32f", "012"}, {"CdfNorm_64f", "012"}, {"Erf_32f", "012"}, {"Erf_64f", "012"},
         {"Erfc_32f", "012"},
         {"Erfc_64f", "012"},
