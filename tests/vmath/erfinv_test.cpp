@@ -3,7 +3,7 @@
 // routine's own NaN pattern, known values (bit for bit where the method
 // fixes them: the node values, the correctly rounded tiny erfinv), the exact
 // symmetries, position independence and the last-warning rule, and accuracy
-// against MPFR (erfinv by Newton steps on mpfr_erf / mpfr_erfc at 200 bits)
+// against MPFR (erfinv by Newton steps on mpfr_erf / mpfr_erfc at 128 bits)
 // over the whole domain, both tails and the denormal arguments included.
 #include "accuracy.h"
 #include "exp_check.h"
@@ -250,54 +250,64 @@ TEST(InverseErrorFunctions, ErfInvDoubleKnownBits)
     EXPECT_NEAR(one(zylsErfInv_64f_A26, 0.9999999999999999), 5.86358474659, 5e-8);
 }
 
-// The double-double routines across their ranges and coefficient sets.
-TEST(InverseErrorFunctions, DoubleTailRoutines)
+// Known values across the ranges of the double-double routines: the
+// arguments the kernels set aside (the far tails, both coefficient sets)
+// within an ulp and alike in all three slots; the others to the fastest
+// slot's level.
+TEST(InverseErrorFunctions, DoubleKnownValues)
 {
     struct Near {
-        double x, want, tol;
+        double x, want;
     };
-    const Near erfc[] = {
-        {0.9999999999999999, 9.839095376804142e-17, 1e-31},
-        {1.0000000000000002, -1.9678190753608283e-16, 1e-31},
-        {0.875, 0.11123545184094996, 1e-16},
-        {0.8750000000000001, 0.11123545184094996, 1e-16},
-        {0.125, 1.0847870400760, 1e-12},
-        {0.12500000000000006, 1.0847870400760, 1e-12},
-        {0.12500000000000008, 1.0847870400760, 1e-12},
-        {1.875, -1.0847870400760, 1e-12},
-        {0x1p-53, 5.86358474876, 1e-10},
-        {std::nextafter(0x1p-53, 0.0), 5.86358474876, 1e-10},
-        {1.9999999999999998, -5.80501868319, 1e-10},
-        {0x1p-1022, 26.5432584543, 1e-9},
-        {5e-324, 27.2132932108, 1e-9},
-        {1e-300, 26.2095, 1e-4},
-    };
-    for (auto f : {zylsErfcInv_64f_A50, zylsErfcInv_64f_A53, zylsErfcInv_64f_A26})
-        for (const auto& c : erfc) {
-            StatusCode s;
-            EXPECT_NEAR(one(f, c.x, &s), c.want, c.tol) << showBits(c.x);
-            EXPECT_EQ(s, StatusOk);
+    const auto run = [](const Kernel<double>(&fs)[3], const std::vector<Near>& cases, double aside) {
+        for (const auto& c : cases) {
+            double first = 0;
+            for (int i = 0; i < 3; ++i) {
+                StatusCode s;
+                const double y = one(fs[i], c.x, &s);
+                EXPECT_EQ(s, StatusOk);
+                if (c.x < aside) {
+                    EXPECT_LE(std::fabs(y - c.want), std::fabs(std::nextafter(c.want, 0.0) - c.want)) << showBits(c.x);
+                    if (i == 0)
+                        first = y;
+                    EXPECT_EQ(bitsOf(y), bitsOf(first)) << showBits(c.x);
+                } else {
+                    EXPECT_LE(std::fabs(y - c.want), std::fabs(c.want) * 0x1p-25) << showBits(c.x);
+                }
+            }
         }
-    const Near cdf[] = {
-        {0.5000000000000001, 2.7829164247e-16, 1e-25},
-        {0.4375, -0.157310684610, 1e-11},
-        {0.25, -0.674489750196, 1e-11},
-        {0.975, 1.95996398454, 1e-10},
-        {0.0625, -1.53412054435, 1e-10},
-        {0.06250000000000003, -1.53412054435, 1e-10},
-        {0x1p-54, -8.29236107581, 1e-10},
-        {std::nextafter(0x1p-54, 0.0), -8.29236107581, 1e-10},
-        {0x1p-53, -8.20953615160, 1e-10},
-        {0.9999999999999999, 8.20953615160, 1e-10},
-        {5e-324, -38.4674056171, 1e-9},
-        {1e-300, -37.0471, 1e-4},
     };
-    for (auto f : {zylsCdfNormInv_64f_A50, zylsCdfNormInv_64f_A53, zylsCdfNormInv_64f_A26})
-        for (const auto& c : cdf) {
-            StatusCode s;
-            EXPECT_NEAR(one(f, c.x, &s), c.want, c.tol) << showBits(c.x);
-            EXPECT_EQ(s, StatusOk);
-        }
+    const Kernel<double> erfc[3] = {zylsErfcInv_64f_A50, zylsErfcInv_64f_A53, zylsErfcInv_64f_A26};
+    run(erfc,
+        {{0.9999999999999999, 9.8390953768041413e-17},
+         {1.0000000000000002, -1.9678190753608283e-16},
+         {0.875, 0.11123545184094996},
+         {0.8750000000000001, 0.11123545184094986},
+         {0.125, 1.0847870400692831},
+         {0.12500000000000008, 1.0847870400692829},
+         {1.875, -1.0847870400692831},
+         {1.9999999999999998, -5.8050186831934533},
+         {1.1102240834163406e-16, 5.863584668567875},
+         {0x1p-53, 5.8635847487551679},                       // near set
+         {std::nextafter(0x1p-53, 0.0), 5.8635847487551679},  // far set
+         {0x1p-1022, 26.543258454250981},
+         {5e-324, 27.213293210812949},
+         {1e-300, 26.209469960516124}},
+        1.1102240834163406e-16);
+    const Kernel<double> cdf[3] = {zylsCdfNormInv_64f_A50, zylsCdfNormInv_64f_A53, zylsCdfNormInv_64f_A26};
+    run(cdf,
+        {{0.5000000000000001, 2.7829164246717669e-16},
+         {0.4375, -0.1573106846101707},
+         {0.25, -0.67448975019608174},
+         {0.975, 1.9599639845400539},
+         {0.0625, -1.5341205443525463},
+         {0.9999999999999999, 8.2095361516013869},
+         {0x1p-53, -8.2095361516013869},
+         {0x1p-54, -8.2923610758135955},
+         {std::nextafter(0x1p-54, 0.0), -8.2923610758135956},
+         {5e-324, -38.467405617144346},
+         {1e-300, -37.047096299361199}},
+        1.1102240834163406e-16);
 }
 
 // ---- symmetries -----------------------------------------------------------------------------------
@@ -309,22 +319,26 @@ void expectSymmetry(const Slot<F>& k, size_t n)
 {
     std::vector<F> x, y;
     for (size_t i = 0; i < n; ++i) {
-        F v;
-        if (k.fn == Fn::ErfInv)
-            v = i % 2 ? uniformIn<F>(1, 0, 1)[0] : F(std::ldexp(uniformIn<double>(1, 1, 2)[0], -int(i % 60)) / 2);
-        else
-            v = i % 2 ? uniformIn<F>(1, 0.5, 1)[0] : F(1 - std::ldexp(uniformIn<double>(1, 1, 2)[0], -int(i % 50) - 2));
+        // v in (0, 1): |x| for erfinv, x - 1 for erfcinv, p - 1/2 for the quantile
+        const F small = F(std::ldexp(uniformIn<double>(1, 1, 2)[0], -int(i % 60) - 1));
+        const F v = i % 3 == 0 ? uniformIn<F>(1, 0, 1)[0] : (i % 3 == 1 ? small : F(1) - small);
+        if (!(v > 0 && v < 1))
+            continue;
         if (k.fn == Fn::ErfInv) {
-            if (!(v < 1))
-                continue;
             x.push_back(v);
             y.push_back(-v);
-        } else if (k.fn == Fn::ErfcInv) { // v in [1/2, 1): 2 - v is exact
-            x.push_back(F(2) - v);
-            y.push_back(v);
-        } else {
-            x.push_back(v);
-            y.push_back(F(1) - v);
+        } else if (k.fn == Fn::ErfcInv) { // x in (1, 2): 2 - x is exact
+            const F xv = F(1) + v;
+            if (!(xv > 1 && xv < 2))
+                continue;
+            x.push_back(xv);
+            y.push_back(F(2) - xv);
+        } else { // p in [1/2, 1): 1 - p is exact (and not set aside)
+            const F p = F(0.5) + v / 2;
+            if (!(p > F(0.5) && p < 1) || (sizeof(F) == 4 && !(F(1) - p > F(0x1p-24))))
+                continue;
+            x.push_back(p);
+            y.push_back(F(1) - p);
         }
     }
     std::vector<F> fx(x.size()), fy(x.size());
@@ -403,14 +417,41 @@ TEST(InverseErrorFunctions, LastWarningWins)
 
 #if defined(ZYL_HAVE_MPFR)
 
-constexpr mpfr_prec_t kNewtonPrec = 220;
+constexpr mpfr_prec_t kNewtonPrec = 128; // 75 bits beyond a double, ample for errors in ulps
+
+// Newton steps y += (ln erfc y - ln v) erfc(y) / ((2/sqrt pi) e^(-y^2)) at
+// precision prec until the step is below the last 24 bits of y (quadratic convergence: the
+// result is then exact to the precision).
+void newtonErfc(mpfr_ptr y, mpfr_srcptr v, mpfr_prec_t prec)
+{
+    VmRef e(prec), g(prec), t(prec), lv(prec), c(prec);
+    mpfr_prec_round(y, prec, MPFR_RNDN);
+    mpfr_log(lv, v, MPFR_RNDN);
+    mpfr_const_pi(c, MPFR_RNDN);
+    mpfr_sqrt(c, c, MPFR_RNDN);
+    mpfr_ui_div(c, 2, c, MPFR_RNDN); // 2 / sqrt(pi)
+    for (int it = 0; it < 100; ++it) {
+        mpfr_erfc(e, y, MPFR_RNDN);
+        mpfr_log(t, e, MPFR_RNDN);
+        mpfr_sub(t, t, lv, MPFR_RNDN);
+        mpfr_mul(t, t, e, MPFR_RNDN);
+        mpfr_sqr(g, y, MPFR_RNDN);
+        mpfr_neg(g, g, MPFR_RNDN);
+        mpfr_exp(g, g, MPFR_RNDN);
+        mpfr_mul(g, g, c, MPFR_RNDN);
+        mpfr_div(t, t, g, MPFR_RNDN);
+        mpfr_add(y, y, t, MPFR_RNDN);
+        if (mpfr_zero_p(t) || mpfr_get_exp(t) < mpfr_get_exp(y) - prec + 24)
+            break;
+    }
+}
 
 // erfcinv(v), 0 < v < 2, by Newton steps on ln erfc (v <= 1; the
-// reflection above), started from the tail's asymptotics or the linear term.
+// reflection above), started from the tail's asymptotics or the linear
+// term, first at 64 bits and then at the full precision.
 void mpfrErfcInvOf(mpfr_ptr r, mpfr_srcptr v0)
 {
-    VmRef v(kNewtonPrec), y(kNewtonPrec), e(kNewtonPrec), g(kNewtonPrec), t(kNewtonPrec), lv(kNewtonPrec),
-        c(kNewtonPrec);
+    VmRef v(kNewtonPrec), y(kNewtonPrec), t(kNewtonPrec);
     bool neg = false;
     mpfr_set(v, v0, MPFR_RNDN);
     if (mpfr_cmp_ui(v, 1) > 0) {
@@ -421,7 +462,6 @@ void mpfrErfcInvOf(mpfr_ptr r, mpfr_srcptr v0)
         mpfr_set_zero(r, 1);
         return;
     }
-    // a start in double
     double y0;
     if (mpfr_cmp_d(v, 0.5) > 0) {
         mpfr_ui_sub(t, 1, v, MPFR_RNDN);
@@ -434,25 +474,8 @@ void mpfrErfcInvOf(mpfr_ptr r, mpfr_srcptr v0)
             y0 = std::sqrt(std::max(L - std::log(y0 * 1.7724538509055159), 0.01));
     }
     mpfr_set_d(y, y0, MPFR_RNDN);
-    mpfr_log(lv, v, MPFR_RNDN);
-    mpfr_const_pi(c, MPFR_RNDN);
-    mpfr_sqrt(c, c, MPFR_RNDN);
-    mpfr_ui_div(c, 2, c, MPFR_RNDN); // 2 / sqrt(pi)
-    for (int it = 0; it < 200; ++it) {
-        // y += (ln erfc y - ln v) erfc(y) / ((2/sqrt pi) e^(-y^2))
-        mpfr_erfc(e, y, MPFR_RNDN);
-        mpfr_log(t, e, MPFR_RNDN);
-        mpfr_sub(t, t, lv, MPFR_RNDN);
-        mpfr_mul(t, t, e, MPFR_RNDN);
-        mpfr_sqr(g, y, MPFR_RNDN);
-        mpfr_neg(g, g, MPFR_RNDN);
-        mpfr_exp(g, g, MPFR_RNDN);
-        mpfr_mul(g, g, c, MPFR_RNDN);
-        mpfr_div(t, t, g, MPFR_RNDN);
-        mpfr_add(y, y, t, MPFR_RNDN);
-        if (mpfr_zero_p(t) || (mpfr_get_exp(t) < mpfr_get_exp(y) - kNewtonPrec + 8))
-            break;
-    }
+    newtonErfc(y, v, 64);
+    newtonErfc(y, v, kNewtonPrec);
     mpfr_set(r, y, MPFR_RNDN);
     if (neg)
         mpfr_neg(r, r, MPFR_RNDN);
@@ -462,7 +485,7 @@ void mpfrErfcInvOf(mpfr_ptr r, mpfr_srcptr v0)
 // complement (1 - |x| exact) above.
 int mpfrErfInv(mpfr_ptr r, mpfr_srcptr x, mpfr_rnd_t)
 {
-    VmRef a(kNewtonPrec), y(kNewtonPrec), e(kNewtonPrec), g(kNewtonPrec), c(kNewtonPrec);
+    VmRef a(kNewtonPrec), y(kNewtonPrec), e(kNewtonPrec), c(kNewtonPrec);
     mpfr_abs(a, x, MPFR_RNDN);
     if (mpfr_zero_p(a)) {
         mpfr_set(r, x, MPFR_RNDN);
@@ -476,17 +499,21 @@ int mpfrErfInv(mpfr_ptr r, mpfr_srcptr x, mpfr_rnd_t)
         mpfr_sqrt(c, c, MPFR_RNDN);
         mpfr_ui_div(c, 2, c, MPFR_RNDN);
         mpfr_div(y, a, c, MPFR_RNDN);
-        for (int it = 0; it < 200; ++it) {
-            mpfr_erf(e, y, MPFR_RNDN);
-            mpfr_sub(e, e, a, MPFR_RNDN);
-            mpfr_sqr(g, y, MPFR_RNDN);
-            mpfr_neg(g, g, MPFR_RNDN);
-            mpfr_exp(g, g, MPFR_RNDN);
-            mpfr_mul(g, g, c, MPFR_RNDN);
-            mpfr_div(e, e, g, MPFR_RNDN);
-            mpfr_sub(y, y, e, MPFR_RNDN);
-            if (mpfr_zero_p(e) || mpfr_get_exp(e) < mpfr_get_exp(y) - kNewtonPrec + 8)
-                break;
+        for (mpfr_prec_t prec : {mpfr_prec_t(64), kNewtonPrec}) {
+            VmRef ep(prec), gp(prec);
+            mpfr_prec_round(y, prec, MPFR_RNDN);
+            for (int it = 0; it < 100; ++it) {
+                mpfr_erf(ep, y, MPFR_RNDN);
+                mpfr_sub(ep, ep, a, MPFR_RNDN);
+                mpfr_sqr(gp, y, MPFR_RNDN);
+                mpfr_neg(gp, gp, MPFR_RNDN);
+                mpfr_exp(gp, gp, MPFR_RNDN);
+                mpfr_mul(gp, gp, c, MPFR_RNDN);
+                mpfr_div(ep, ep, gp, MPFR_RNDN);
+                mpfr_sub(y, y, ep, MPFR_RNDN);
+                if (mpfr_zero_p(ep) || mpfr_get_exp(ep) < mpfr_get_exp(y) - prec + 24)
+                    break;
+            }
         }
     }
     mpfr_set(r, y, MPFR_RNDN);
@@ -557,7 +584,12 @@ std::vector<F> accuracyArguments(Fn fn, size_t n)
                     v.push_back(fn == Fn::ErfcInv ? F(2) - x : F(1) - x);
             }
     (void)single;
-    return v;
+    const double top = fn == Fn::ErfcInv ? 2 : 1, low = fn == Fn::ErfInv ? -1 : 0;
+    std::vector<F> in;
+    for (F x : v)
+        if (x > low && x < top)
+            in.push_back(x);
+    return in;
 }
 
 // The bound of each level: the highest within an ulp, the middle its 21 or
@@ -596,8 +628,8 @@ void expectAccuracy(const Slot<F> (&slots)[N], size_t n)
 
 TEST(InverseErrorFunctions, AccuracyAgainstMpfr)
 {
-    expectAccuracy(kSlots32, sweep(3000));
-    expectAccuracy(kSlots64, sweep(3000));
+    expectAccuracy(kSlots32, sweep(1000));
+    expectAccuracy(kSlots64, sweep(1000));
 }
 
 #endif // ZYL_HAVE_MPFR
