@@ -371,7 +371,7 @@ __attribute__((always_inline)) inline D ownVmErfInvLane64(D x)
         const U Y = e.a;
         y0 = vdouble((Y & 0x03FFFFFFFFFFFFFFull) + 0x3DBC000000000000ull);
         const D u = vdouble(vbits(y0) & 0x7FF0000000000000ull) * D(0x1p-52);
-        y0l = vdouble(vshr<12>(Y & 0xFC00000000000000ull) | vbits(u)) - u;
+        y0l = vdouble(vshr<12>(U(Y & 0xFC00000000000000ull)) | vbits(u)) - u;
     } else {
         y0 = vdouble(e.a);
     }
