@@ -44,10 +44,6 @@ inline float vmin(float a, float b) { return a < b ? a : b; }
 inline float vmax(float a, float b) { return a > b ? a : b; }
 inline double vmin(double a, double b) { return a < b ? a : b; }
 inline double vmax(double a, double b) { return a > b ? a : b; }
-inline float vsqrt(float x) { return std::sqrt(x); }
-inline double vsqrt(double x) { return std::sqrt(x); }
-// The signed 32-bit integer in a lane, as a float.
-inline float vitof(uint32_t b) { return float(int32_t(b)); }
 
 // The estimates that seed the methods (the 14-bit reciprocal and reciprocal
 // square root of the 512-bit instruction set stand behind them): IEEE
@@ -99,9 +95,6 @@ inline VmF8 vmin(VmF8 a, VmF8 b) { return _mm256_min_ps(a.v, b.v); }
 inline VmF8 vmax(VmF8 a, VmF8 b) { return _mm256_max_ps(a.v, b.v); }
 inline VmD4 vmin(VmD4 a, VmD4 b) { return _mm256_min_pd(a.v, b.v); }
 inline VmD4 vmax(VmD4 a, VmD4 b) { return _mm256_max_pd(a.v, b.v); }
-inline VmF8 vsqrt(VmF8 x) { return _mm256_sqrt_ps(x.v); }
-inline VmD4 vsqrt(VmD4 x) { return _mm256_sqrt_pd(x.v); }
-inline VmF8 vitof(VmI8 b) { return _mm256_cvtepi32_ps(b.v); }
 
 inline VmF8 vrcpEst(VmF8 x) { return _mm256_div_ps(_mm256_set1_ps(1.0f), x.v); }
 inline VmF8 vrsqrtEst(VmF8 x) { return _mm256_div_ps(_mm256_set1_ps(1.0f), _mm256_sqrt_ps(x.v)); }
@@ -117,10 +110,6 @@ template <class A, class B, class = std::enable_if_t<kVmAnyMulti<A, B>>>
 inline auto vmin(const A& a, const B& b) { return ownVmEach([](auto x, auto y) { return vmin(x, y); }, a, b); }
 template <class A, class B, class = std::enable_if_t<kVmAnyMulti<A, B>>>
 inline auto vmax(const A& a, const B& b) { return ownVmEach([](auto x, auto y) { return vmax(x, y); }, a, b); }
-template <class P, int N>
-inline auto vsqrt(const VmMulti<P, N>& a) { return ownVmEach([](auto x) { return vsqrt(x); }, a); }
-template <class P, int N>
-inline auto vitof(const VmMulti<P, N>& a) { return ownVmEach([](auto x) { return vitof(x); }, a); }
 template <class P, int N>
 inline auto vrcpEst(const VmMulti<P, N>& a) { return ownVmEach([](auto x) { return vrcpEst(x); }, a); }
 template <class P, int N>
