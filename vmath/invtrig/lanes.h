@@ -97,8 +97,6 @@ template <class F, class M>
 
 // The reciprocal estimate of x, see above.
 [[gnu::always_inline]] inline float vrcp(float x) { return 1.0f / x; }
-[[gnu::always_inline]] inline float vsqrt(float x) { return std::sqrt(x); }
-[[gnu::always_inline]] inline double vsqrt(double x) { return std::sqrt(x); }
 
 [[gnu::always_inline]] inline double vrcp(double x) { return 1.0 / x; }
 
@@ -106,13 +104,6 @@ template <class F, class M>
 [[gnu::always_inline]] inline VmF8 vrcp(VmF8 x) { return _mm256_div_ps(_mm256_set1_ps(1.0f), x.v); }
 
 [[gnu::always_inline]] inline VmD4 vrcp(VmD4 x) { return _mm256_div_pd(_mm256_set1_pd(1.0), x.v); }
-[[gnu::always_inline]] inline VmF8 vsqrt(VmF8 x) { return _mm256_sqrt_ps(x.v); }
-[[gnu::always_inline]] inline VmD4 vsqrt(VmD4 x) { return _mm256_sqrt_pd(x.v); }
-template <class P, int N>
-[[gnu::always_inline]] inline auto vsqrt(const VmMulti<P, N>& x)
-{
-    return ownVmEach([](auto v) { return vsqrt(v); }, x);
-}
 
 template <class P, int N>
 [[gnu::always_inline]] inline auto vrcp(const VmMulti<P, N>& x)
