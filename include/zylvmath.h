@@ -505,6 +505,28 @@ ZYLVMATH_API StatusCode zylsErf_64f_A53(const double* pSrc, double* pDst, int32_
 ZYLVMATH_API StatusCode zylsErfc_32f_A11(const float* pSrc, float* pDst, int32_t len);
 ZYLVMATH_API StatusCode zylsErfc_32f_A21(const float* pSrc, float* pDst, int32_t len);
 ZYLVMATH_API StatusCode zylsErfc_32f_A24(const float* pSrc, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsErfc_64f_A26(const double* pSrc, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsErfc_64f_A50(const double* pSrc, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsErfc_64f_A53(const double* pSrc, double* pDst, int32_t len);
+
+ZYLVMATH_API StatusCode zylsCdfNormInv_32f_A11(const float* pSrc, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsCdfNormInv_32f_A21(const float* pSrc, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsCdfNormInv_32f_A24(const float* pSrc, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsCdfNormInv_64f_A26(const double* pSrc, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsCdfNormInv_64f_A50(const double* pSrc, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsCdfNormInv_64f_A53(const double* pSrc, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsErfInv_32f_A11(const float* pSrc, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsErfInv_32f_A21(const float* pSrc, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsErfInv_32f_A24(const float* pSrc, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsErfInv_64f_A26(const double* pSrc, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsErfInv_64f_A50(const double* pSrc, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsErfInv_64f_A53(const double* pSrc, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsErfcInv_32f_A11(const float* pSrc, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsErfcInv_32f_A21(const float* pSrc, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsErfcInv_32f_A24(const float* pSrc, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsErfcInv_64f_A26(const double* pSrc, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsErfcInv_64f_A50(const double* pSrc, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsErfcInv_64f_A53(const double* pSrc, double* pDst, int32_t len);
 
 /* (end of: Error functions and their inverses) */
 

@@ -6,6 +6,7 @@
 #include "vmath/ainvh/ainvh.h"
 #include "vmath/arith/arith.h"
 #include "vmath/erf/erf.h"
+#include "vmath/erfinv/erfinv.h"
 #include "vmath/exp/exp.h"
 #include "vmath/frame/record.h"
 #include "vmath/invtrig/invtrig.h"
@@ -55,6 +56,8 @@ constexpr VmTableEntry ownVmFunctionTable[] = {
     ownVmTableEntry<ownVmRecordCIS_64fc>("CIS_64fc"),
     ownVmTableEntry<ownVmRecordCbrt_32f>("Cbrt_32f"),
     ownVmTableEntry<ownVmRecordCbrt_64f>("Cbrt_64f"),
+    ownVmTableEntry<ownVmRecordCdfNormInv_32f>("CdfNormInv_32f"),
+    ownVmTableEntry<ownVmRecordCdfNormInv_64f>("CdfNormInv_64f"),
     ownVmTableEntry<ownVmRecordCdfNorm_32f>("CdfNorm_32f"),
     ownVmTableEntry<ownVmRecordCdfNorm_64f>("CdfNorm_64f"),
     ownVmTableEntry<ownVmRecordCeil_32f>("Ceil_32f"),
@@ -73,9 +76,14 @@ constexpr VmTableEntry ownVmFunctionTable[] = {
     ownVmTableEntry<ownVmRecordDiv_32fc>("Div_32fc"),
     ownVmTableEntry<ownVmRecordDiv_64f>("Div_64f"),
     ownVmTableEntry<ownVmRecordDiv_64fc>("Div_64fc"),
+    ownVmTableEntry<ownVmRecordErfInv_32f>("ErfInv_32f"),
+    ownVmTableEntry<ownVmRecordErfInv_64f>("ErfInv_64f"),
     ownVmTableEntry<ownVmRecordErf_32f>("Erf_32f"),
     ownVmTableEntry<ownVmRecordErf_64f>("Erf_64f"),
+    ownVmTableEntry<ownVmRecordErfcInv_32f>("ErfcInv_32f"),
+    ownVmTableEntry<ownVmRecordErfcInv_64f>("ErfcInv_64f"),
     ownVmTableEntry<ownVmRecordErfc_32f>("Erfc_32f"),
+    ownVmTableEntry<ownVmRecordErfc_64f>("Erfc_64f"),
     ownVmTableEntry<ownVmRecordExp_32f>("Exp_32f"),
     ownVmTableEntry<ownVmRecordExp_32fc>("Exp_32fc"),
     ownVmTableEntry<ownVmRecordExp_64f>("Exp_64f"),
