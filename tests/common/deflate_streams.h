@@ -50,6 +50,7 @@ public:
             }
         } else if (o_.dictLen) {
             out_.assign(o_.dict, o_.dict + o_.dictLen);
+            used_ = o_.dictLen;
             skip_ = o_.dictLen;
             o_.maxOut += o_.dictLen;
         }
@@ -60,6 +61,8 @@ public:
         Inflated r;
         r.result = stream();
         flushChunk();
+        if (!o_.ring)
+            out_.resize(used_);
         out_.erase(out_.begin(), out_.begin() + ptrdiff_t(skip_));
         r.out = std::move(out_);
         r.lastStatus = last_;
@@ -73,7 +76,8 @@ private:
     size_t pos_ = 0;
     uint32_t bb_ = 0, bc_ = 0;
     InflateState st_;
-    std::vector<uint8_t> out_;
+    std::vector<uint8_t> out_; // flat: a buffer of which used_ bytes are output
+    size_t used_ = 0;
     std::vector<uint8_t> ring_;
     uint32_t ringPos_ = 0;
     std::vector<uint8_t> chunk_;
@@ -95,12 +99,20 @@ private:
         return true;
     }
 
-    size_t produced() const { return out_.size() + chunkUsed_; }
+    size_t produced() const { return o_.ring ? out_.size() + chunkUsed_ : used_; }
+    // Flat output: room for n more bytes (the buffer grows geometrically).
+    uint8_t* flatRoom(size_t n)
+    {
+        if (out_.size() < used_ + n)
+            out_.resize(std::max(used_ + n, out_.size() * 2));
+        return out_.data() + used_;
+    }
 
     void emit(uint8_t b)
     {
         if (!o_.ring) {
-            out_.push_back(b);
+            *flatRoom(1) = b;
+            ++used_;
             return;
         }
         chunk_[chunkUsed_++] = b;
@@ -274,10 +286,9 @@ private:
                 dstOffset = uint32_t(chunkUsed_);
             } else {
                 // Room grows with the output (a call may use less).
-                roomWanted = std::min<size_t>({roomWanted, std::max<size_t>(out_.size(), 65536), INT32_MAX});
-                out_.resize(out_.size() + roomWanted);
-                dst = out_.data() + out_.size() - roomWanted;
-                dstOffset = uint32_t(std::min<size_t>(out_.size() - roomWanted, UINT32_MAX));
+                roomWanted = std::min<size_t>({roomWanted, std::max<size_t>(used_, 65536), INT32_MAX});
+                dst = flatRoom(roomWanted);
+                dstOffset = uint32_t(std::min<size_t>(used_, UINT32_MAX));
             }
             int32_t room = int32_t(roomWanted);
             uint8_t* const dst0 = dst;
@@ -290,7 +301,7 @@ private:
                 if (chunkUsed_ == chunk_.size())
                     flushChunk();
             } else {
-                out_.resize(out_.size() - roomWanted + wrote);
+                used_ += wrote;
             }
             if (last_ == StatusBadStreamData)
                 return InflateResult::BadData;
