@@ -142,7 +142,7 @@ struct Coder {
     const Codes* c;
     uint8_t* out;      // next byte
     int64_t room;      // bytes left before dstLen
-    uint64_t acc;      // pending bits, fewer than 8 between symbols
+    uint64_t acc;      // pending bits: fewer than 8 between symbols, at most 16 at the end
     uint32_t n;
     int32_t p;         // next position to code
 
@@ -177,12 +177,12 @@ struct Coder {
         acc = bytes < 8 ? acc >> (bytes * 8) : 0;
         n &= 7;
     }
-    // Careful phases: a symbol is emitted only when all of it can be written
-    // now, so nothing beyond the 16 pending bits is ever left over.
-    bool fits(uint32_t bits) const { return int64_t((n + bits) >> 3) <= room; }
+    // Careful phases: a symbol is emitted only when what the room cannot take
+    // of it fits the 16 pending bits the caller keeps, so no bit is lost.
+    bool fits(uint32_t bits) const { return int64_t(n + bits) <= 8 * room + 16; }
     void storeExact()
     {
-        while (n >= 8) {
+        while (n >= 8 && room > 0) {
             *out++ = uint8_t(acc);
             acc >>= 8;
             n -= 8;
@@ -252,6 +252,7 @@ void Coder::bulk()
 bool Coder::careful(int32_t bound, bool final)
 {
     while (p < bound) {
+        storeExact(); // whole bytes the previous call could not write
         if (room <= 0)
             return false;
         const uint32_t h = f.hash(p);
@@ -262,25 +263,25 @@ bool Coder::careful(int32_t bound, bool final)
             const int32_t maxLen = final ? std::min<int32_t>(258, f.E - p) : 258;
             const int32_t L = lengthFrom4(a, f.at(c0), maxLen);
             const int32_t D = p - c0;
-            if (!fits(matchBits(L, D))) {
-                f.head[h] = c0; // p stays uncoded
-                return false;
+            // A match that the room cannot take becomes a literal, which
+            // always fits: coding goes on as long as there is room.
+            if (fits(matchBits(L, D))) {
+                putMatch(L, D);
+                storeExact();
+                for (int32_t k = 1; k <= 3; ++k)
+                    if (!final || p + k + 3 < f.E)
+                        f.head[f.hash(p + k)] = p + k;
+                p += L;
+                continue;
             }
-            putMatch(L, D);
-            storeExact();
-            for (int32_t k = 1; k <= 3; ++k)
-                if (!final || p + k + 3 < f.E)
-                    f.head[f.hash(p + k)] = p + k;
-            p += L;
-        } else {
-            if (!fits(c->lit[*a].n)) {
-                f.head[h] = c0;
-                return false;
-            }
-            putLiteral(*a);
-            storeExact();
-            ++p;
         }
+        if (!fits(c->lit[*a].n)) {
+            f.head[h] = c0; // p stays uncoded
+            return false;
+        }
+        putLiteral(*a);
+        storeExact();
+        ++p;
     }
     return true;
 }
@@ -288,7 +289,10 @@ bool Coder::careful(int32_t bound, bool final)
 // The last bytes of a final call, literals without hashing.
 void Coder::finish()
 {
-    while (p < f.E && room > 0) {
+    while (p < f.E) {
+        storeExact();
+        if (room <= 0)
+            return;
         const uint8_t b = *f.cur(p);
         if (!fits(c->lit[b].n))
             return;

@@ -121,9 +121,7 @@ int attempt(const int32_t* counts, int32_t* lengths, int n, int64_t k)
         const int64_t sum = weight[r - 1] + weight[r];
         // The new node goes before the first later node of at least its
         // weight.
-        int t = r + 1;
-        while (t < n && weight[t] < sum)
-            ++t;
+        const int t = int(std::lower_bound(weight + r + 1, weight + n, sum) - weight);
         std::memmove(&weight[r], &weight[r + 1], size_t(t - 1 - r) * sizeof(weight[0]));
         std::memmove(&group[r], &group[r + 1], size_t(t - 1 - r) * sizeof(group[0]));
         weight[t - 1] = sum;
