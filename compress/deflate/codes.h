@@ -55,15 +55,24 @@ inline int distCode(uint32_t d)
     return d <= 256 ? kDistCodeOf[d - 1] : kDistCodeOf[256 + ((d - 1) >> 7)];
 }
 
-// A code of n bits (n <= 16) reversed, for least-significant-bit-first output.
+// Bytes with their bits in reverse order.
+inline constexpr std::array<uint8_t, 256> kReversedByte = [] {
+    std::array<uint8_t, 256> t{};
+    for (int i = 0; i < 256; ++i) {
+        int r = 0;
+        for (int b = 0; b < 8; ++b)
+            r |= ((i >> b) & 1) << (7 - b);
+        t[size_t(i)] = uint8_t(r);
+    }
+    return t;
+}();
+
+// A code of n bits (1 <= n <= 16) reversed, for least-significant-bit-first
+// output.
 constexpr uint32_t reverseBits(uint32_t code, int n)
 {
-    uint32_t r = 0;
-    for (int i = 0; i < n; ++i) {
-        r = (r << 1) | (code & 1);
-        code >>= 1;
-    }
-    return r;
+    const uint32_t r = (uint32_t(kReversedByte[code & 0xFF]) << 8) | kReversedByte[(code >> 8) & 0xFF];
+    return r >> (16 - n);
 }
 
 } // namespace zyl::deflate

@@ -22,7 +22,7 @@ namespace {
 // The fast loop runs while this much source and room remain: two refills of
 // at most 8 bytes, and the longest match plus the copy's overshoot.
 constexpr int64_t kFastSrcMargin = 16;
-constexpr int64_t kFastDstMargin = 258 + 32;
+constexpr int64_t kFastDstMargin = 258 + 48;
 
 inline uint64_t load64(const uint8_t* p)
 {
@@ -181,30 +181,44 @@ constexpr Patterns kPatterns = [] {
 }();
 
 // Copies a match of len bytes at distance d (1 <= d <= destination history)
-// with wide stores; may write up to 31 bytes past the match, which the fast
-// loop's room margin allows.
+// with wide stores; may write up to 40 bytes past the match, which the fast
+// loop's room margin allows. From distance 8 on every eight-byte word's
+// source is complete before it is read, and five words cover most matches
+// without a loop.
 inline uint8_t* copyMatchWide(uint8_t* dst, uint32_t d, uint32_t len)
 {
     uint8_t* const end = dst + len;
     const uint8_t* from = dst - d;
+    if (d >= 8) {
+        std::memcpy(dst, from, 8);
+        std::memcpy(dst + 8, from + 8, 8);
+        std::memcpy(dst + 16, from + 16, 8);
+        std::memcpy(dst + 24, from + 24, 8);
+        std::memcpy(dst + 32, from + 32, 8);
+        if (len <= 40)
+            return end;
+        dst += 40;
+        from += 40;
 #if defined(__AVX2__)
-    if (d >= 32) {
+        if (d >= 32) {
+            do {
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst),
+                    _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from)));
+                dst += 32;
+                from += 32;
+            } while (dst < end);
+            return end;
+        }
+#endif
         do {
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst),
-                _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from)));
-            dst += 32;
-            from += 32;
-        } while (dst < end);
-        return end;
-    }
-    if (d >= 16) {
-        do {
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), _mm_loadu_si128(reinterpret_cast<const __m128i*>(from)));
+            std::memcpy(dst, from, 8);
+            std::memcpy(dst + 8, from + 8, 8);
             dst += 16;
             from += 16;
         } while (dst < end);
         return end;
     }
+#if defined(__AVX2__)
     if (d == 1) {
         const __m256i v = _mm256_set1_epi8(char(*from));
         do {
@@ -213,6 +227,8 @@ inline uint8_t* copyMatchWide(uint8_t* dst, uint32_t d, uint32_t len)
         } while (dst < end);
         return end;
     }
+    // The pattern of a distance below 8 repeated over 16 bytes; each store
+    // advances by a multiple of the distance.
     const __m128i v = _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(from)),
         _mm_loadu_si128(reinterpret_cast<const __m128i*>(kPatterns.idx[d])));
     const uint32_t adv = kPatterns.advance[d];
@@ -222,14 +238,6 @@ inline uint8_t* copyMatchWide(uint8_t* dst, uint32_t d, uint32_t len)
     } while (dst < end);
     return end;
 #else
-    if (d >= 8) {
-        do {
-            std::memcpy(dst, from, 8);
-            dst += 8;
-            from += 8;
-        } while (dst < end);
-        return end;
-    }
     for (uint32_t i = 0; i < len; ++i)
         dst[i] = from[i];
     return end;
@@ -239,8 +247,11 @@ inline uint8_t* copyMatchWide(uint8_t* dst, uint32_t d, uint32_t len)
 enum FastResult { FastStopped = 0, FastEndOfBlock = 1, FastBadData = -1 };
 
 // Decodes while kFastSrcMargin source bytes and kFastDstMargin bytes of
-// room remain. Each step refills the buffer to 56 or more bits, so a literal
-// and its lookups need no checks; up to three literals share a refill.
+// room remain. Every step starts with 56 or more bits in the buffer and the
+// table entry of the next symbol already looked up: a refill only ORs in bits
+// above those held, so an entry stays valid across it, and right after a
+// refill all 64 buffer bits are stream bits, so up to three literals (45
+// bits) share one refill and the entry after them is still exact.
 template <class T>
 FastResult fastLoop(Ctx& c, const T& tab)
 {
@@ -257,57 +268,57 @@ FastResult fastLoop(Ctx& c, const T& tab)
         src += (63 - bits) >> 3;
         bits |= 56;
     };
+    const auto consume = [&](uint32_t n) {
+        buf >>= n;
+        bits -= n;
+    };
+    refill();
+    Entry e = tab.lit(buf);
     while (src <= srcLimit && dst <= dstLimit) {
-        refill();
-        Entry e = tab.lit(buf);
-        if ((e.info & 0xF0) == 0) {
-            buf >>= e.info & 15;
-            bits -= e.info & 15;
+        if (e.info < 16) { // a literal (its info is its bit count)
+            consume(e.info);
             *dst++ = uint8_t(e.val);
             e = tab.lit(buf);
-            if ((e.info & 0xF0) == 0) {
-                buf >>= e.info & 15;
-                bits -= e.info & 15;
+            if (e.info < 16) {
+                consume(e.info);
                 *dst++ = uint8_t(e.val);
                 e = tab.lit(buf);
-                if ((e.info & 0xF0) == 0) {
-                    buf >>= e.info & 15;
-                    bits -= e.info & 15;
+                if (e.info < 16) {
+                    consume(e.info);
                     *dst++ = uint8_t(e.val);
-                    continue;
+                    e = tab.lit(buf);
                 }
             }
+            refill();
+            continue;
         }
         if (!(e.info & 0x80)) [[unlikely]] {
             if ((e.info & 0xF0) == 0x60) {
-                buf >>= e.info & 15;
-                bits -= e.info & 15;
+                consume(e.info & 15);
                 result = FastEndOfBlock;
             } else {
                 result = FastBadData;
             }
             break;
         }
-        // Length: code (and folded extra bits), then any extra bits left.
-        buf >>= e.info & 15;
-        bits -= e.info & 15;
+        // Length: code (and folded extra bits), then any extra bits left;
+        // then the distance, all within the 56 bits held.
+        consume(e.info & 15);
         const uint32_t le = (e.info >> 4) & 7;
         const uint32_t len = e.val + 3 + (uint32_t(buf) & ((1u << le) - 1));
-        buf >>= le;
-        bits -= le;
-        if (bits < 28)
-            refill();
+        consume(le);
         const Entry de = tab.dist(buf);
         const uint32_t xe = de.info >> 4;
         if (xe >= 14) [[unlikely]] {
             result = FastBadData;
             break;
         }
-        buf >>= de.info & 15;
-        bits -= de.info & 15;
+        consume(de.info & 15);
         const uint32_t d = de.val + (uint32_t(buf) & ((1u << xe) - 1));
-        buf >>= xe;
-        bits -= xe;
+        consume(xe);
+        // The next symbol's entry is looked up before the copy.
+        refill();
+        e = tab.lit(buf);
         if (uint64_t(d) > uint64_t(dst - hist)) [[unlikely]] {
             c.dst = dst;
             if (!copyFromRing(c, len, uint64_t(d) - uint64_t(dst - hist))) {

@@ -5,6 +5,7 @@
 
 #include "compress/deflate/codes.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace zyl::inflate {
@@ -19,7 +20,7 @@ using deflate::reverseBits;
 struct Canonical {
     int count[16] = {};
     uint32_t first[16] = {}; // first code of each length
-    uint32_t code[288] = {};
+    uint32_t code[288]; // written for every symbol
     int longest = 0;
 };
 
@@ -37,11 +38,21 @@ constexpr void canonical(const uint16_t* lens, int n, Canonical& c)
             c.longest = l;
     }
     uint32_t next[16] = {};
-    for (int l = 0; l < 16; ++l)
+    for (int l = 1; l < 16; ++l)
         next[l] = c.first[l];
     for (int i = 0; i < n; ++i)
         if (lens[i])
             c.code[i] = next[lens[i]]++;
+}
+
+
+
+constexpr bool complete(const Canonical& c)
+{
+    uint32_t s = 0;
+    for (int l = 1; l < 16; ++l)
+        s += uint32_t(c.count[l]) << (15 - l);
+    return s == (1u << 15);
 }
 
 // Complete codes only, or a single code of length 1.
@@ -129,136 +140,147 @@ constexpr SubPlace subPlace(const Regions& r, uint32_t code, int l, int m)
     return {start, rest << (m - l), 1 << (m - l)};
 }
 
-constexpr void buildGeneral(const uint16_t* lens, int nLit, int nDist, GeneralTables& t)
-{
-    for (int i = 0; i < 1024; ++i) {
-        t.litInfo1[i] = kLitInvalid;
-        t.litVal1[i] = 0;
-        t.distInfo1[i] = kDistInvalid;
-        t.distBase1[i] = 0;
-    }
-    for (int i = 0; i < 512; ++i)
-        t.litInfo2[i] = kLitInvalid, t.litVal2[i] = 0;
-    for (int i = 0; i < 256; ++i)
-        t.distInfo2[i] = kDistInvalid, t.distBase2[i] = 0;
+// A first-level entry to place: its index among the first 2^len entries
+// (len: code length plus any extra bits folded in); it repeats every 2^len.
+struct Placed {
+    uint16_t index;
+    uint16_t val;
+    uint8_t info;
+    uint8_t len;
+};
 
-    uint8_t longest[1024] = {};
-    {
-        Canonical c;
-        canonical(lens, nLit, c);
-        const Regions r = regions(c, true);
-        groupLongest(lens, nLit, c, longest);
-        for (int s = 0; s < nLit; ++s) {
-            const int l = lens[s];
-            if (l == 0)
-                continue;
-            const LitMeaning m = litMeaning(s);
-            if (l <= 10) {
-                const uint32_t rev = reverseBits(c.code[s], l);
-                if ((m.type & 0x80) && m.extra && l + m.extra <= 10) {
-                    for (uint32_t x = 0; x < (1u << m.extra); ++x)
-                        for (uint32_t i = rev | (x << l); i < 1024; i += 1u << (l + m.extra)) {
-                            t.litInfo1[i] = uint8_t(0x80 | (l + m.extra));
-                            t.litVal1[i] = uint8_t(m.value + x);
-                        }
-                } else {
-                    for (uint32_t i = rev; i < 1024; i += 1u << l) {
-                        t.litInfo1[i] = uint8_t(m.type | l);
-                        t.litVal1[i] = m.value;
-                    }
-                }
-                continue;
+// Places entries into tables of 2^width entries (info and value arrays, or
+// one array of whole entries when info is null), each at its index and every
+// 2^len after it. A complete code covers every index; an incomplete one (a
+// single one-bit code, or no code at all) goes over a table of invalid
+// entries.
+template <class V>
+constexpr void place(uint8_t* info, V* val, const Placed* items, int n, int width, bool full, uint8_t invalid)
+{
+    const int size = 1 << width;
+    if (!full)
+        for (int i = 0; i < size; ++i) {
+            if (info) {
+                info[i] = invalid;
+                val[i] = 0;
+            } else {
+                val[i] = V(invalid);
             }
-            const uint32_t p = c.code[s] >> (l - 10);
-            const int mx = longest[p];
-            const SubPlace sp = subPlace(r, c.code[s], l, mx);
-            const uint32_t first = reverseBits(p, 10);
-            t.litInfo1[first] = uint8_t(mx);
-            t.litVal1[first] = uint8_t(sp.tableStart / 2);
-            for (int k = 0; k < sp.copies; ++k) {
-                t.litInfo2[sp.tableStart + sp.entry + k] = uint8_t(m.type | l);
-                t.litVal2[sp.tableStart + sp.entry + k] = m.value;
+        }
+    for (int k = 0; k < n; ++k) {
+        const Placed p = items[k];
+        const int step = 1 << p.len;
+        if (info) {
+            for (int i = p.index; i < size; i += step) {
+                info[i] = p.info;
+                val[i] = V(p.val);
+            }
+        } else {
+            const V e = V((p.val << 8) | p.info);
+            for (int i = p.index; i < size; i += step)
+                val[i] = e;
+        }
+    }
+}
+
+// First-level entries of the codes of at most 10 bits (extra bits folded in
+// where code and extra bits take at most 10), and the entries of the long
+// codes: a first-level entry per 10-bit prefix and its sub-table.
+template <bool Lit>
+constexpr void buildHalf(const uint16_t* lens, int n, const Canonical& c, uint8_t* info1, uint8_t* info2, auto* val1,
+    auto* val2)
+{
+    Placed items[1024];
+    int m = 0;
+    for (int s = 0; s < n; ++s) {
+        const int l = lens[s];
+        if (l == 0 || l > 10)
+            continue;
+        const uint32_t rev = reverseBits(c.code[s], l);
+        if constexpr (Lit) {
+            const LitMeaning lm = litMeaning(s);
+            if ((lm.type & 0x80) && lm.extra && l + lm.extra <= 10) {
+                for (uint32_t x = 0; x < (1u << lm.extra); ++x)
+                    items[m++] = {uint16_t(rev | (x << l)), uint16_t(lm.value + x), uint8_t(0x80 | (l + lm.extra)),
+                        uint8_t(l + lm.extra)};
+            } else {
+                items[m++] = {uint16_t(rev), lm.value, uint8_t(lm.type | l), uint8_t(l)};
+            }
+        } else {
+            const bool valid = s < 30;
+            const int e = valid ? kDistExtra[s] : 15;
+            const uint16_t base = valid ? kDistBase[s] : 0;
+            if (valid && e && l + e <= 10) {
+                for (uint32_t x = 0; x < (1u << e); ++x)
+                    items[m++] = {uint16_t(rev | (x << l)), uint16_t(base + x), uint8_t(l + e), uint8_t(l + e)};
+            } else {
+                items[m++] = {uint16_t(rev), base, uint8_t((e << 4) | l), uint8_t(l)};
             }
         }
     }
-    if (nDist == 0)
+    place(info1, val1, items, m, 10, complete(c), Lit ? kLitInvalid : kDistInvalid);
+    if (c.longest <= 10)
         return;
-    Canonical c;
-    canonical(lens + nLit, nDist, c);
-    if (c.longest == 0)
-        return;
-    const Regions r = regions(c, false);
-    groupLongest(lens + nLit, nDist, c, longest);
-    for (int s = 0; s < nDist; ++s) {
-        const int l = lens[nLit + s];
-        if (l == 0)
+    uint8_t longest[1024];
+    groupLongest(lens, n, c, longest);
+    const Regions r = regions(c, Lit);
+    for (int s = 0; s < n; ++s) {
+        const int l = lens[s];
+        if (l <= 10)
             continue;
-        const bool valid = s < 30;
-        const int e = valid ? kDistExtra[s] : 15;
-        const uint16_t base = valid ? kDistBase[s] : 0;
-        if (l <= 10) {
-            const uint32_t rev = reverseBits(c.code[s], l);
-            if (valid && e && l + e <= 10) {
-                for (uint32_t x = 0; x < (1u << e); ++x)
-                    for (uint32_t i = rev | (x << l); i < 1024; i += 1u << (l + e)) {
-                        t.distInfo1[i] = uint8_t(l + e);
-                        t.distBase1[i] = uint16_t(base + x);
-                    }
-            } else {
-                for (uint32_t i = rev; i < 1024; i += 1u << l) {
-                    t.distInfo1[i] = uint8_t((e << 4) | l);
-                    t.distBase1[i] = base;
-                }
-            }
-            continue;
+        uint8_t info;
+        uint16_t value;
+        if constexpr (Lit) {
+            const LitMeaning lm = litMeaning(s);
+            info = uint8_t(lm.type | l);
+            value = lm.value;
+        } else {
+            const bool valid = s < 30;
+            info = uint8_t(((valid ? kDistExtra[s] : 15) << 4) | l);
+            value = valid ? kDistBase[s] : 0;
         }
         const uint32_t p = c.code[s] >> (l - 10);
         const int mx = longest[p];
         const SubPlace sp = subPlace(r, c.code[s], l, mx);
         const uint32_t first = reverseBits(p, 10);
-        t.distInfo1[first] = uint8_t(mx);
-        t.distBase1[first] = uint16_t(sp.tableStart);
+        info1[first] = uint8_t(mx);
+        val1[first] = Lit ? uint8_t(sp.tableStart / 2) : uint16_t(sp.tableStart);
         for (int k = 0; k < sp.copies; ++k) {
-            t.distInfo2[sp.tableStart + sp.entry + k] = uint8_t((e << 4) | l);
-            t.distBase2[sp.tableStart + sp.entry + k] = base;
+            info2[sp.tableStart + sp.entry + k] = info;
+            val2[sp.tableStart + sp.entry + k] = value;
         }
     }
 }
 
-void buildShort(const uint16_t* lens, int nLit, int nDist, int litBits, int distBits, ShortTables& t)
+constexpr void buildGeneral(const uint16_t* lens, int nLit, int nDist, const Canonical& lc, const Canonical& dc,
+    GeneralTables& t)
 {
-    const uint32_t litSize = 1u << litBits, distSize = 1u << distBits;
-    for (uint32_t i = 0; i < litSize; ++i)
-        t.lit[i] = kLitInvalid;
-    for (uint32_t i = 0; i < distSize; ++i) {
-        t.distInfo[i] = kDistInvalid;
-        t.distBase[i] = 0;
-    }
-    Canonical c;
-    canonical(lens, nLit, c);
+    buildHalf<true>(lens, nLit, lc, t.litInfo1, t.litInfo2, t.litVal1, t.litVal2);
+    buildHalf<false>(lens + nLit, nDist, dc, t.distInfo1, t.distInfo2, t.distBase1, t.distBase2);
+}
+
+void buildShort(const uint16_t* lens, int nLit, int nDist, const Canonical& lc, const Canonical& dc,
+    ShortTables& t)
+{
+    Placed items[288];
+    int m = 0;
     for (int s = 0; s < nLit; ++s) {
         const int l = lens[s];
         if (l == 0)
             continue;
-        const LitMeaning m = litMeaning(s);
-        const uint8_t lo = s == 256 ? kShortEndOfBlock : m.type;
-        const uint16_t e = uint16_t((m.value << 8) | lo | l);
-        for (uint32_t i = reverseBits(c.code[s], l); i < litSize; i += 1u << l)
-            t.lit[i] = e;
+        const LitMeaning lm = litMeaning(s);
+        items[m++] = {uint16_t(reverseBits(lc.code[s], l)), lm.value,
+            uint8_t((s == 256 ? kShortEndOfBlock : lm.type) | l), uint8_t(l)};
     }
-    if (distBits == 0)
-        return;
-    Canonical d;
-    canonical(lens + nLit, nDist, d);
+    place<uint16_t>(nullptr, t.lit, items, m, lc.longest, complete(lc), kLitInvalid);
+    m = 0;
     for (int s = 0; s < nDist; ++s) {
         const int l = lens[nLit + s];
-        if (l == 0)
-            continue;
-        for (uint32_t i = reverseBits(d.code[s], l); i < distSize; i += 1u << l) {
-            t.distInfo[i] = uint8_t((kDistExtra[s] << 4) | l);
-            t.distBase[i] = kDistBase[s];
-        }
+        if (l)
+            items[m++] = {uint16_t(reverseBits(dc.code[s], l)), kDistBase[s], uint8_t((kDistExtra[s] << 4) | l),
+                uint8_t(l)};
     }
+    place(t.distInfo, t.distBase, items, m, dc.longest, complete(dc), kDistInvalid);
 }
 
 constexpr GeneralTables makeFixed()
@@ -269,7 +291,10 @@ constexpr GeneralTables makeFixed()
     for (int d = 0; d < 32; ++d)
         lens[288 + d] = 5;
     GeneralTables t{};
-    buildGeneral(lens, 288, 32, t);
+    Canonical lc, dc;
+    canonical(lens, 288, lc);
+    canonical(lens + 288, 32, dc);
+    buildGeneral(lens, 288, 32, lc, dc, t);
     return t;
 }
 
@@ -288,9 +313,11 @@ extern "C" ZYLCOMPRESS_API StatusCode zylsInflateBuildHuffTable(const uint16_t* 
     if (litLenCount > 288 || distCount > 30)
         return StatusBadSize;
     // Lengths above 15 have no place in a deflate code (and in the counts).
+    uint16_t top = 0;
     for (uint32_t i = 0; i < litLenCount + distCount; ++i)
-        if (pCodeLens[i] > 15)
-            return StatusBadStreamData;
+        top = std::max(top, pCodeLens[i]);
+    if (top > 15)
+        return StatusBadStreamData;
     Canonical lit;
     canonical(pCodeLens, int(litLenCount), lit);
     if (!validCode(lit))
@@ -305,11 +332,12 @@ extern "C" ZYLCOMPRESS_API StatusCode zylsInflateBuildHuffTable(const uint16_t* 
         pState->tableKind = InflateTablesShort;
         pState->maxLitLenBits = uint32_t(lit.longest);
         pState->maxDistBits = uint32_t(dist.longest);
-        buildShort(pCodeLens, int(litLenCount), int(distCount), lit.longest, dist.longest,
+        buildShort(pCodeLens, int(litLenCount), int(distCount), lit, dist,
             *reinterpret_cast<ShortTables*>(pState->tables));
         return StatusOk;
     }
     pState->tableKind = InflateTablesGeneral;
-    buildGeneral(pCodeLens, int(litLenCount), int(distCount), *reinterpret_cast<GeneralTables*>(pState->tables));
+    buildGeneral(pCodeLens, int(litLenCount), int(distCount), lit, dist,
+        *reinterpret_cast<GeneralTables*>(pState->tables));
     return StatusOk;
 }

@@ -24,6 +24,8 @@ struct InflateOptions {
     size_t maxOut = size_t(1) << 30;
     const uint8_t* dict = nullptr; // history before the stream
     size_t dictLen = 0;
+    uint8_t* outBuf = nullptr;     // flat output into this buffer (then Inflated::out stays empty)
+    size_t outCap = 0;
 };
 
 enum class InflateResult { Ok, BadData, Truncated, TooBig, ApiError };
@@ -31,6 +33,7 @@ enum class InflateResult { Ok, BadData, Truncated, TooBig, ApiError };
 struct Inflated {
     InflateResult result = InflateResult::Ok;
     std::vector<uint8_t> out;
+    size_t size = 0; // bytes of output
     StatusCode lastStatus = StatusOk;
 };
 
@@ -48,6 +51,8 @@ public:
                 ring_[ringPos_] = o_.dict[i];
                 ringPos_ = ringPos_ + 1 == o_.ringSize ? 0 : ringPos_ + 1;
             }
+        } else if (o_.outBuf) {
+            o_.maxOut = std::min(o_.maxOut, o_.outCap);
         } else if (o_.dictLen) {
             out_.assign(o_.dict, o_.dict + o_.dictLen);
             used_ = o_.dictLen;
@@ -62,8 +67,10 @@ public:
         r.result = stream();
         flushChunk();
         if (!o_.ring)
-            out_.resize(used_);
-        out_.erase(out_.begin(), out_.begin() + ptrdiff_t(skip_));
+            out_.resize(o_.outBuf ? 0 : used_);
+        if (!o_.outBuf)
+            out_.erase(out_.begin(), out_.begin() + ptrdiff_t(skip_));
+        r.size = o_.ring ? out_.size() : used_ - skip_;
         r.out = std::move(out_);
         r.lastStatus = last_;
         return r;
@@ -103,6 +110,8 @@ private:
     // Flat output: room for n more bytes (the buffer grows geometrically).
     uint8_t* flatRoom(size_t n)
     {
+        if (o_.outBuf)
+            return o_.outBuf + used_;
         if (out_.size() < used_ + n)
             out_.resize(std::max(used_ + n, out_.size() * 2));
         return out_.data() + used_;
@@ -213,23 +222,29 @@ private:
         for (int s = 0; s < 19; ++s)
             if (cl[s])
                 codes[s] = next[cl[s]]++;
+        // The code-length code looked up by the next 7 bits (reversed codes).
+        uint8_t symOf[128] = {}, lenOf[128] = {};
+        for (int s = 0; s < 19; ++s)
+            if (cl[s]) {
+                uint32_t r = 0, c = codes[s];
+                for (int b = 0; b < cl[s]; ++b, c >>= 1)
+                    r = (r << 1) | (c & 1);
+                for (uint32_t i = r; i < 128; i += 1u << cl[s])
+                    symOf[i] = uint8_t(s), lenOf[i] = cl[s];
+            }
         uint16_t lens[320] = {};
         const uint32_t total = hlit + hdist;
         for (uint32_t i = 0; i < total;) {
-            // Bit-serial decode of one code-length symbol.
-            uint32_t c = 0;
-            int sym = -1;
-            for (int l = 1; l < 8 && sym < 0; ++l) {
-                uint32_t b;
-                if (!bits(1, b))
-                    return InflateResult::Truncated;
-                c = (c << 1) | b;
-                for (int s = 0; s < 19; ++s)
-                    if (cl[s] == l && codes[s] == c)
-                        sym = s;
+            while (bc_ < 7 && pos_ < size_) {
+                bb_ |= uint32_t(data_[pos_++]) << bc_;
+                bc_ += 8;
             }
-            if (sym < 0)
-                return InflateResult::BadData;
+            const uint32_t peek = bb_ & 127;
+            const int sym = symOf[peek];
+            if (lenOf[peek] > bc_)
+                return InflateResult::Truncated;
+            uint32_t unused;
+            bits(lenOf[peek], unused);
             if (sym < 16) {
                 lens[i++] = uint16_t(sym);
                 continue;
@@ -416,15 +431,16 @@ inline bool encodeLz77(const uint8_t* data, size_t size, const Lz77Options& o, s
     // History and source in one buffer: the dictionary's kept tail, then the data.
     const size_t need = hashMode == 0 ? 3 : 4;
     const size_t kept = o.dict && o.dictLen >= need ? std::min<size_t>(o.dictLen, o.winSize) : 0;
-    std::vector<uint8_t> all(kept + size + 1);
+    std::vector<uint8_t> all(o.dict ? kept + size + 1 : 0);
     std::vector<int32_t> head(o.hashSize, -int32_t(o.winSize)), prev(o.winSize, -int32_t(o.winSize));
     if (o.dict && zylsDeflateDictionarySet_8u(o.dict, uint32_t(o.dictLen), head.data(), o.hashSize, prev.data(),
                       all.data(), o.winSize, hashMode) != StatusOk)
         return false;
-    if (size)
+    if (o.dict && size)
         std::memcpy(all.data() + kept, data, size);
     int32_t srcIndex = int32_t(kept);
-    const uint8_t* const base = all.data() + kept;
+    static const uint8_t none = 0;
+    const uint8_t* const base = o.dict ? all.data() + kept : data ? data : &none;
     size_t consumed = 0, offered = 0;
     std::vector<uint8_t> lit(size_t(o.symbolsPerBlock));
     std::vector<uint16_t> dist(size_t(o.symbolsPerBlock));
