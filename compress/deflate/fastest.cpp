@@ -166,17 +166,6 @@ struct Coder {
         const int e = distCode(uint32_t(D));
         return c->len[L - 3].n + c->dist[e].n + kDistExtra[e];
     }
-    // Bulk phase: eight bytes stored after every symbol (room for them is
-    // guaranteed by the caller of this), whole bytes kept.
-    void storeWide()
-    {
-        store64(out, acc);
-        const uint32_t bytes = n >> 3;
-        out += bytes;
-        room -= bytes;
-        acc = bytes < 8 ? acc >> (bytes * 8) : 0;
-        n &= 7;
-    }
     // Careful phases: a symbol is emitted only when what the room cannot take
     // of it fits the 16 pending bits the caller keeps, so no bit is lost.
     bool fits(uint32_t bits) const { return int64_t(n + bits) <= 8 * room + 16; }
@@ -200,50 +189,86 @@ struct Coder {
 // before it) matches four bytes becomes a match.
 void Coder::bulk()
 {
-    const int32_t end = f.E - 274;
+    // The coder's state in locals, so that the loop keeps it in registers.
+    const uint8_t* const src = f.src;
+    const uint8_t* const win = f.win;
+    const int32_t p0 = f.p0, W = f.W, end = f.E - 274;
+    const uint32_t hmask = f.hmask;
+    int32_t* const head = f.head;
+    const Field* const lit = c->lit;
+    const Field* const len = c->len;
+    const Field* const dist = c->dist;
+    uint8_t* o = out;
+    int64_t r = room;
+    uint64_t a = acc;
+    uint32_t k = n;
+    int32_t q0 = p;
+    const auto at = [&](int32_t q) { return (q >= p0 ? src : win) + (int64_t(q) - p0); };
+    const auto hash = [&](int32_t q) { return crc32cHash(src + (q - p0)) & hmask; };
+    const auto flush = [&] { // eight bytes stored, whole bytes kept
+        store64(o, a);
+        const uint32_t bytes = k >> 3;
+        o += bytes;
+        r -= bytes;
+        a >>= bytes * 8;
+        k &= 7;
+    };
+    const auto literal = [&](uint8_t b) {
+        a |= uint64_t(lit[b].bits) << k;
+        k += lit[b].n;
+    };
     // The first position is a literal; it enters the table like any other.
-    f.head[f.hash(p)] = p;
-    putLiteral(*f.cur(p));
-    storeWide();
-    ++p;
+    head[hash(q0)] = q0;
+    literal(src[q0 - p0]);
+    flush();
+    ++q0;
     // A step puts at most three symbols of 48 bits: 18 bytes, and the last
     // eight-byte store reaches at most 20 bytes ahead.
-    while (p < end && room >= 32) {
-        const uint32_t h0 = f.hash(p), h1 = f.hash(p + 1), h2 = f.hash(p + 2);
-        int32_t cand[3] = {f.head[h0], f.head[h1], f.head[h2]};
-        f.head[h0] = p;
-        f.head[h1] = p + 1;
-        f.head[h2] = p + 2;
+    while (q0 < end && r >= 32) {
+        const uint32_t h0 = hash(q0), h1 = hash(q0 + 1), h2 = hash(q0 + 2);
+        int32_t cand[3] = {head[h0], head[h1], head[h2]};
+        head[h0] = q0;
+        head[h1] = q0 + 1;
+        head[h2] = q0 + 2;
         int j = 0;
         for (; j < 3; ++j) {
-            const int32_t q = p + j;
-            int32_t cq = cand[j];
-            if (cq < q - f.W)
-                cq = q - 1;
-            cand[j] = cq;
-            if (load32(f.at(cq)) == load32(f.cur(q)))
+            const int32_t q = q0 + j;
+            if (cand[j] < q - W)
+                cand[j] = q - 1; // out of reach: the byte before instead
+            if (load32(at(cand[j])) == load32(src + (q - p0)))
                 break;
         }
-        for (int i = 0; i < j; ++i) {
-            putLiteral(*f.cur(p + i));
-            storeWide();
-        }
+        // Up to three literals (45 bits) go in before one flush.
+        for (int i = 0; i < j; ++i)
+            literal(src[q0 + i - p0]);
+        if (j)
+            flush();
         if (j == 3) {
-            p += 3;
+            q0 += 3;
             continue;
         }
-        const int32_t q = p + j;
-        const uint8_t* a = f.cur(q);
-        const uint8_t* b = f.at(cand[j]);
-        const uint64_t x = load64(a) ^ load64(b);
-        const int32_t L = x ? int32_t(__builtin_ctzll(x) >> 3) : matchLen258(a, b);
-        putMatch(L, q - cand[j]);
-        storeWide();
-        f.head[f.hash(q + 1)] = q + 1;
-        f.head[f.hash(q + 2)] = q + 2;
-        f.head[f.hash(q + 3)] = q + 3;
-        p = q + L;
+        const int32_t q = q0 + j;
+        const uint8_t* x = src + (q - p0);
+        const uint8_t* y = at(cand[j]);
+        const uint64_t diff = load64(x) ^ load64(y);
+        const int32_t L = diff ? int32_t(__builtin_ctzll(diff) >> 3) : matchLen258(x, y);
+        const int32_t D = q - cand[j];
+        const int e = distCode(uint32_t(D));
+        a |= uint64_t(len[L - 3].bits) << k;
+        k += len[L - 3].n;
+        a |= uint64_t(dist[e].bits | (uint32_t(D - kDistBase[e]) << dist[e].n)) << k;
+        k += dist[e].n + kDistExtra[e];
+        flush();
+        head[hash(q + 1)] = q + 1;
+        head[hash(q + 2)] = q + 2;
+        head[hash(q + 3)] = q + 3;
+        q0 = q + L;
     }
+    out = o;
+    room = r;
+    acc = a;
+    n = k;
+    p = q0;
 }
 
 // One position at a time below bound (careful phase; with final, the final

@@ -356,7 +356,7 @@ struct BitStream {
     void reserveMore(size_t n)
     {
         if (bytes.size() < size_t(index) + n)
-            bytes.resize(size_t(index) + n);
+            bytes.resize(std::max(size_t(index) + n, bytes.size() * 2));
     }
     void put(uint32_t v, int n)
     {
@@ -524,7 +524,7 @@ struct FastestOptions {
 inline bool encodeFastest(const uint8_t* data, size_t size, const FastestOptions& o, std::vector<uint8_t>& out)
 {
     std::vector<int32_t> head(size_t(o.hashSize), -o.winSize), statHead(size_t(o.hashSize), -o.winSize);
-    std::vector<uint8_t> dst(size * 2 + 1024);
+    std::vector<uint8_t> dst(o.fixed ? size + size / 8 + 1024 : 0); // fixed codes: at most 9 bits a byte
     uint16_t pending = 0;
     int32_t count = 0, index = 0;
     const uint8_t* src = data;
