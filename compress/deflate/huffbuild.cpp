@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 
 namespace zyl::deflate {
 
@@ -90,62 +89,139 @@ void sortIndexAscend(int32_t* v, int32_t* idx, int32_t n)
 
 namespace {
 
-// One attempt: Huffman merging of the weights counts + k (saturated, zeros
-// taken as 1) with the tie order of the index sort; returns the longest
-// length.
-int attempt(const int32_t* counts, int32_t* lengths, int n, int64_t k)
+// Huffman merging of n >= 2 leaves, given by their weights in sorted order
+// and their symbols (the tie order of the index sort).
+//
+// The merging works on the sorted array of nodes: the two first nodes merge,
+// and the new node goes before the first remaining node of at least its
+// weight. The array stays sorted, and at equal weights a merged node comes
+// before every leaf and every older merged node. So the leaves, in their
+// sorted order, and the merged nodes, kept sorted with the newest first at
+// equal weights, are two sequences whose ordered merge is the array; the
+// first two nodes are taken from their fronts.
+//
+// With lengths null only the longest length is found (each merged node
+// carries its height); otherwise every symbol's length is written (each
+// merged node carries its group of symbols, all of whose lengths grow by one
+// at every merge; the final merge into the root is not made, the initial
+// length 1 stands for it). Returns the longest length.
+int merge(const int64_t* w, const int32_t* sym, int n, int32_t* lengths)
 {
-    int32_t w[288], sym[288];
-    int64_t weight[288];
-    int32_t group[288];   // group (by a member symbol) of each node
-    int32_t next[288];    // members of a group as a list
+    int64_t iw[288];   // merged nodes: weights
+    int32_t ig[288] = {}; // and groups (by a member symbol), or heights
+    int32_t next[288]; // members of a group as a list
     int32_t first[288], last[288];
-    for (int i = 0; i < n; ++i) {
-        const int64_t x = std::min<int64_t>(int64_t(counts[i]) + k, INT32_MAX);
-        w[i] = x == 0 ? 1 : int32_t(x);
-        lengths[i] = 1;
-    }
-    sortIndexAscend(w, sym, n);
-    for (int i = 0; i < n; ++i) {
-        weight[i] = w[i];
-        group[i] = sym[i];
-        first[sym[i]] = last[sym[i]] = sym[i];
-        next[sym[i]] = -1;
-    }
+    if (lengths)
+        for (int i = 0; i < n; ++i) {
+            lengths[i] = 1;
+            first[sym[i]] = last[sym[i]] = sym[i];
+            next[sym[i]] = -1;
+        }
+    int li = 0, ih = 0, it = 0;
+    const auto take = [&](int64_t& weight) {
+        if (li < n && (ih == it || w[li] < iw[ih])) {
+            weight = w[li];
+            return lengths ? sym[li++] : (++li, 0);
+        }
+        weight = iw[ih];
+        return ig[ih++];
+    };
     for (int r = 1; r <= n - 2; ++r) {
-        const int32_t ga = group[r - 1], gb = group[r];
-        next[last[gb]] = first[ga];
-        last[gb] = last[ga];
-        for (int32_t s = first[gb]; s >= 0; s = next[s])
-            ++lengths[s];
-        const int64_t sum = weight[r - 1] + weight[r];
-        // The new node goes before the first later node of at least its
-        // weight.
-        const int t = int(std::lower_bound(weight + r + 1, weight + n, sum) - weight);
-        std::memmove(&weight[r], &weight[r + 1], size_t(t - 1 - r) * sizeof(weight[0]));
-        std::memmove(&group[r], &group[r + 1], size_t(t - 1 - r) * sizeof(group[0]));
-        weight[t - 1] = sum;
-        group[t - 1] = gb;
+        int64_t wa, wb;
+        const int32_t a = take(wa), b = take(wb);
+        int32_t g;
+        if (lengths) {
+            next[last[b]] = first[a];
+            last[b] = last[a];
+            for (int32_t s = first[b]; s >= 0; s = next[s])
+                ++lengths[s];
+            g = b;
+        } else {
+            g = 1 + std::max(a, b);
+        }
+        const int64_t sum = wa + wb;
+        int pos = it++;
+        for (; pos > ih && iw[pos - 1] >= sum; --pos) {
+            iw[pos] = iw[pos - 1];
+            ig[pos] = ig[pos - 1];
+        }
+        iw[pos] = sum;
+        ig[pos] = g;
     }
     int longest = 0;
-    for (int i = 0; i < n; ++i)
-        longest = std::max(longest, lengths[i]);
+    if (lengths) {
+        for (int i = 0; i < n; ++i)
+            longest = std::max(longest, lengths[i]);
+    } else {
+        int64_t x;
+        const int32_t a = take(x), b = take(x);
+        longest = 1 + std::max(a, b);
+    }
     return longest;
 }
+
+// The leaves of one attempt: weights counts + k (saturated, zeros taken as
+// 1) in the order of the index sort.
+struct Leaves {
+    int64_t w[288];
+    int32_t sym[288];
+    void sort(const int32_t* counts, int n, int64_t k)
+    {
+        int32_t v[288];
+        for (int i = 0; i < n; ++i) {
+            const int64_t x = std::min<int64_t>(int64_t(counts[i]) + k, INT32_MAX);
+            v[i] = x == 0 ? 1 : int32_t(x);
+        }
+        sortIndexAscend(v, sym, n);
+        for (int i = 0; i < n; ++i)
+            w[i] = v[i];
+    }
+};
 
 } // namespace
 
 int buildCodeLengths(const int32_t* counts, int32_t* lengths, int n, int maxLen)
 {
-    for (int64_t k = 0; k < 4096; ++k)
-        if (attempt(counts, lengths, n, k) <= maxLen)
+    // Adding the same k >= 1 to counts that are not negative keeps their
+    // order and their ties (as long as nothing saturates), and so the order
+    // the index sort gives: one sort serves every such attempt.
+    int32_t lowest = INT32_MAX, highest = INT32_MIN;
+    for (int i = 0; i < n; ++i) {
+        lowest = std::min(lowest, counts[i]);
+        highest = std::max(highest, counts[i]);
+    }
+    Leaves leaves, shared;
+    bool haveShared = false;
+    const auto leavesFor = [&](int64_t k) -> const Leaves& {
+        if (k >= 1 && lowest >= 0 && int64_t(highest) + k <= INT32_MAX) {
+            if (!haveShared) {
+                shared.sort(counts, n, 1);
+                haveShared = true;
+            }
+            for (int i = 0; i < n; ++i)
+                leaves.w[i] = int64_t(counts[shared.sym[i]]) + k;
+            std::copy(shared.sym, shared.sym + n, leaves.sym);
+        } else {
+            leaves.sort(counts, n, k);
+        }
+        return leaves;
+    };
+    for (int64_t k = 0; k < 4096; ++k) {
+        const Leaves& l = leavesFor(k);
+        if (merge(l.w, l.sym, n, nullptr) <= maxLen) {
+            merge(l.w, l.sym, n, lengths);
             return 0;
+        }
+    }
     // Larger raises flatten the weights further; at 2^32 every weight
     // saturates and the tree is balanced (at most 9 levels for 286 symbols).
-    for (int64_t k = 8192; k <= (int64_t(1) << 32); k *= 2)
-        if (attempt(counts, lengths, n, k) <= maxLen)
-            break;
-    return 1;
+    for (int64_t k = 8192;; k *= 2) {
+        const Leaves& l = leavesFor(k);
+        if (merge(l.w, l.sym, n, nullptr) <= maxLen || k >= (int64_t(1) << 32)) {
+            merge(l.w, l.sym, n, lengths);
+            return 1;
+        }
+    }
 }
 
 void canonicalCodes(const int32_t* lengths, DeflateHuffCode* codes, int n)
