@@ -41,6 +41,10 @@ struct Entry {
 struct General {
     const GeneralTables* t;
     static constexpr uint32_t kFirstBits = 10;
+    // A first-level entry up to this info value is a literal; from there
+    // below 16 it leads to a second-level entry.
+    static constexpr uint32_t kDirectLiteral = 10;
+    static constexpr bool kLongCodes = true;
 
     Entry lit(uint64_t buf) const
     {
@@ -78,10 +82,18 @@ struct General {
         const uint32_t i = uint32_t(buf) & 1023;
         return {t->distInfo1[i], t->distBase1[i]};
     }
+    Entry litSecond(uint64_t buf, Entry e) const
+    {
+        const uint32_t n = e.info & 15;
+        const uint32_t j = (2 * e.val + (kBitReverse5[(buf >> 10) & 31] >> (15 - n))) & 511;
+        return {t->litInfo2[j], t->litVal2[j]};
+    }
 };
 
 // Table access of the short kind, translated to the general encoding.
 struct Short {
+    static constexpr uint32_t kDirectLiteral = 15;
+    static constexpr bool kLongCodes = false;
     const ShortTables* t;
     uint32_t litMask;
     uint32_t distMask;
@@ -105,6 +117,7 @@ struct Short {
     uint32_t distFirst() const { return distBits; }
     Entry litFirstEntry(uint64_t buf) const { return lit(buf); }
     Entry distFirstEntry(uint64_t buf) const { return dist(buf); }
+    Entry litSecond(uint64_t, Entry e) const { return e; }
 };
 
 // Everything a call works on.
@@ -273,24 +286,37 @@ FastResult fastLoop(Ctx& c, const T& tab)
         bits -= n;
     };
     refill();
-    Entry e = tab.lit(buf);
+    // Literals of the first level take the shortest path: the entry looked
+    // up next is a first-level one, resolved only when it leads further.
+    constexpr uint32_t kDirect = T::kDirectLiteral;
+    Entry e = tab.litFirstEntry(buf);
     while (src <= srcLimit && dst <= dstLimit) {
-        if (e.info < 16) { // a literal (its info is its bit count)
+        if (e.info <= kDirect) {
             consume(e.info);
             *dst++ = uint8_t(e.val);
-            e = tab.lit(buf);
-            if (e.info < 16) {
+            e = tab.litFirstEntry(buf);
+            if (e.info <= kDirect) {
                 consume(e.info);
                 *dst++ = uint8_t(e.val);
-                e = tab.lit(buf);
-                if (e.info < 16) {
+                e = tab.litFirstEntry(buf);
+                if (e.info <= kDirect) {
                     consume(e.info);
                     *dst++ = uint8_t(e.val);
-                    e = tab.lit(buf);
+                    e = tab.litFirstEntry(buf);
                 }
             }
             refill();
             continue;
+        }
+        if (T::kLongCodes && e.info < 16) {
+            e = tab.litSecond(buf, e);
+            if (e.info < 16) { // a literal of more than 10 bits
+                consume(e.info);
+                *dst++ = uint8_t(e.val);
+                refill();
+                e = tab.litFirstEntry(buf);
+                continue;
+            }
         }
         if (!(e.info & 0x80)) [[unlikely]] {
             if ((e.info & 0xF0) == 0x60) {
@@ -318,8 +344,8 @@ FastResult fastLoop(Ctx& c, const T& tab)
         consume(xe);
         // The next symbol's entry is looked up before the copy.
         refill();
-        e = tab.lit(buf);
-        if (uint64_t(d) > uint64_t(dst - hist)) [[unlikely]] {
+        e = tab.litFirstEntry(buf);
+        if (dst - hist < int64_t(d)) [[unlikely]] {
             c.dst = dst;
             if (!copyFromRing(c, len, uint64_t(d) - uint64_t(dst - hist))) {
                 result = FastBadData;
