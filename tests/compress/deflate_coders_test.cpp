@@ -202,7 +202,7 @@ TEST(DeflateHuff, CodeLengthsAboveFifteenStayWithinSixBytesASymbol)
 
 // ---- code tables from counts -------------------------------------------
 
-TEST(DeflateGenHuffTable, LengthsOfTheDescribedCases)
+TEST(DeflateGenHuffTable, FlatOneHeavyAndFibonacciCounts)
 {
     DeflateHuffCode lc[286], dc[30];
     int32_t ls[286] = {}, ds[30] = {};
@@ -468,7 +468,7 @@ struct Stat {
 
 } // namespace
 
-TEST(DeflateGetStat, TheDescribedCases)
+TEST(DeflateGetStat, EmptyDistinctAndRunSources)
 {
     Stat e;
     e.ls[256] = 77;
