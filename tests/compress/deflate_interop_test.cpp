@@ -230,3 +230,59 @@ TEST(InflateInterop, PiecesRoomsAndRings)
                 << "stream " << k << " src " << c.src << " dst " << c.dst << " ring " << c.ring;
         }
 }
+
+TEST(InflateInterop, EveryCutOfTheSourceAndOfTheRoom)
+{
+    // A stream of a stored, a fixed and a dynamic block (zlib's, one after
+    // the other: stored data, Z_FIXED, then a default block), and the same
+    // with a bad distance at its end: cut after every byte (and every
+    // multiple of it), and with every room size up to 40, the bytes and
+    // the final result are those of one call.
+    const auto text = textLike(1200, 31);
+    std::vector<uint8_t> stream;
+    {
+        z_stream z{};
+        deflateInit2(&z, 0, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY);
+        std::vector<uint8_t> out(8192);
+        z.next_out = out.data();
+        z.avail_out = uInt(out.size());
+        const auto feed = [&](size_t from, size_t n, int flush) {
+            z.next_in = const_cast<Bytef*>(text.data() + from);
+            z.avail_in = uInt(n);
+            deflate(&z, flush);
+        };
+        feed(0, 100, Z_FULL_FLUSH);
+        deflateParams(&z, 6, Z_FIXED);
+        feed(100, 400, Z_FULL_FLUSH);
+        deflateParams(&z, 9, Z_DEFAULT_STRATEGY);
+        feed(500, 700, Z_FINISH);
+        out.resize(z.total_out);
+        deflateEnd(&z);
+        stream = out;
+    }
+    const Inflated whole = inflateRaw(stream);
+    ASSERT_TRUE(whole.result == InflateResult::Ok && whole.out == text);
+    std::vector<uint8_t> bad = stream;
+    bad.resize(bad.size() - 3);
+    bad.insert(bad.end(), {0xFF, 0xFF, 0xFF, 0xFF});
+    const Inflated badWhole = inflateRaw(bad);
+    ASSERT_NE(InflateResult::Ok, badWhole.result);
+    for (size_t k = 1; k <= stream.size(); ++k) {
+        InflateOptions o;
+        o.srcChunk = k;
+        const Inflated r = inflateRaw(stream, o);
+        ASSERT_TRUE(r.result == InflateResult::Ok && r.out == text) << "cut every " << k;
+        const Inflated b = inflateRaw(bad, o);
+        ASSERT_EQ(badWhole.result, b.result) << k;
+        ASSERT_EQ(badWhole.out, b.out) << k;
+    }
+    for (size_t room = 1; room <= 40; ++room) {
+        InflateOptions o;
+        o.dstChunk = room;
+        const Inflated r = inflateRaw(stream, o);
+        ASSERT_TRUE(r.result == InflateResult::Ok && r.out == text) << "room " << room;
+        const Inflated b = inflateRaw(bad, o);
+        ASSERT_EQ(badWhole.result, b.result) << room;
+        ASSERT_EQ(badWhole.out, b.out) << room;
+    }
+}
