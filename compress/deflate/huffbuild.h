@@ -4,6 +4,8 @@
 
 #include "zylcompress.h"
 
+#include "signal/sort/quicksort.h"
+
 #include <cstdint>
 
 namespace zyl::deflate {
@@ -19,9 +21,15 @@ int buildCodeLengths(const int32_t* counts, int32_t* lengths, int n, int maxLen)
 // Canonical codes (RFC 1951), bit-reversed, from code lengths (0 = unused).
 void canonicalCodes(const int32_t* lengths, DeflateHuffCode* codes, int n);
 
-// The signal library's ascending index sort of int32 values (quicksort with
-// the median of three, selection sort for parts of at most 9); its order among
-// equal values fixes the tie-breaks of the code lengths.
-void sortIndexAscend(int32_t* v, int32_t* idx, int32_t n);
+// The signal library's ascending index sort (zylsSortIndexAscend_32s_I,
+// compiled in); its order among equal values fixes the tie-breaks of the code
+// lengths.
+inline void sortIndexAscend(int32_t* v, int32_t* idx, int32_t n)
+{
+    for (int32_t i = 0; i < n; ++i)
+        idx[i] = i;
+    if (n > 1)
+        ownsort::sortAll<true>(ownsort::Arrays<int32_t, true>{v, idx}, n);
+}
 
 } // namespace zyl::deflate

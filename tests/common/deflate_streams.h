@@ -385,14 +385,37 @@ struct BitStream {
     }
 };
 
+// The n low bits of c in reverse order (codes go least significant bit first).
+inline uint32_t reverseCode(uint32_t c, int n)
+{
+    uint32_t r = 0;
+    for (int i = 0; i < n; ++i, c >>= 1)
+        r = (r << 1) | (c & 1);
+    return r;
+}
+
+// Canonical codes (bit-reversed) of arbitrary lengths 0..15, incomplete and
+// over-subscribed sets included.
+inline std::vector<DeflateHuffCode> canonicalCodesOf(const std::vector<uint16_t>& lens)
+{
+    int count[16] = {};
+    for (uint16_t l : lens)
+        ++count[l];
+    count[0] = 0;
+    uint32_t next[16] = {}, code = 0;
+    for (int l = 1; l < 16; ++l) {
+        code = (code + uint32_t(count[l - 1])) << 1;
+        next[l] = code;
+    }
+    std::vector<DeflateHuffCode> c(lens.size());
+    for (size_t i = 0; i < lens.size(); ++i)
+        c[i] = {uint16_t(lens[i] ? reverseCode(next[lens[i]]++, lens[i]) : 0), lens[i]};
+    return c;
+}
+
 inline void fixedCodes(DeflateHuffCode* lit, DeflateHuffCode* dist)
 {
-    const auto rev = [](uint32_t c, int n) {
-        uint32_t r = 0;
-        for (int i = 0; i < n; ++i, c >>= 1)
-            r = (r << 1) | (c & 1);
-        return r;
-    };
+    const auto rev = reverseCode;
     for (int s = 0; s < 286; ++s) {
         uint32_t code, len;
         if (s < 144)

@@ -20,31 +20,6 @@ using namespace zyltest;
 
 namespace {
 
-uint32_t rev(uint32_t c, int n)
-{
-    uint32_t r = 0;
-    for (int i = 0; i < n; ++i, c >>= 1)
-        r = (r << 1) | (c & 1);
-    return r;
-}
-
-std::vector<DeflateHuffCode> canonical(const std::vector<uint16_t>& lens)
-{
-    int count[16] = {};
-    for (uint16_t l : lens)
-        ++count[l];
-    count[0] = 0;
-    uint32_t next[16] = {}, code = 0;
-    for (int l = 1; l < 16; ++l) {
-        code = (code + uint32_t(count[l - 1])) << 1;
-        next[l] = code;
-    }
-    std::vector<DeflateHuffCode> c(lens.size());
-    for (size_t i = 0; i < lens.size(); ++i)
-        c[i] = {uint16_t(lens[i] ? rev(next[lens[i]]++, lens[i]) : 0), lens[i]};
-    return c;
-}
-
 // Huffman lengths (limited to maxLen by retrying with flatter weights) of
 // random weights for n symbols, some of them unused.
 std::vector<uint16_t> randomLengths(int n, int maxLen, std::mt19937_64& g, double skew)
@@ -115,8 +90,8 @@ struct Block {
 Block randomBlock(const std::vector<uint16_t>& litLens, const std::vector<uint16_t>& distLens, size_t symbols,
     std::mt19937_64& g, const std::vector<uint8_t>& history = {})
 {
-    const auto lc = canonical(litLens);
-    const auto dc = canonical(distLens);
+    const auto lc = canonicalCodesOf(litLens);
+    const auto dc = canonicalCodesOf(distLens);
     std::vector<int> lits, lengths, dists;
     for (int s = 0; s < 256; ++s)
         if (litLens[size_t(s)])
@@ -246,13 +221,13 @@ Decoded decodeBlock(InflateState& st, const std::vector<uint8_t>& src, size_t sr
 void fixedLit(BitStream& bs, int s)
 {
     if (s < 144)
-        bs.put(rev(0x30 + s, 8), 8);
+        bs.put(reverseCode(0x30 + s, 8), 8);
     else if (s < 256)
-        bs.put(rev(0x190 + s - 144, 9), 9);
+        bs.put(reverseCode(0x190 + s - 144, 9), 9);
     else if (s < 280)
-        bs.put(rev(s - 256, 7), 7);
+        bs.put(reverseCode(s - 256, 7), 7);
     else
-        bs.put(rev(0xC0 + s - 280, 8), 8);
+        bs.put(reverseCode(0xC0 + s - 280, 8), 8);
 }
 void fixedMatch(BitStream& bs, int len, int dist)
 {
@@ -271,7 +246,7 @@ void fixedMatch(BitStream& bs, int len, int dist)
     int e = 0;
     while (e < 29 && db[e + 1] <= dist)
         ++e;
-    bs.put(rev(uint32_t(e), 5), 5);
+    bs.put(reverseCode(uint32_t(e), 5), 5);
     bs.put(uint32_t(dist - db[e]), de[e]);
 }
 
@@ -534,7 +509,7 @@ TEST(Inflate, InvalidSymbolsOfTheFixedCode)
                 fixedLit(bs, 'x');
                 if (bad < 32) {
                     fixedLit(bs, 260);
-                    bs.put(rev(uint32_t(bad), 5), 5);
+                    bs.put(reverseCode(uint32_t(bad), 5), 5);
                 } else {
                     fixedLit(bs, bad);
                 }

@@ -50,32 +50,6 @@ void inflateSeed(const std::string& name, const std::vector<uint8_t>& stream)
     write("inflate", name + "-cut", withPrefix({0xC9}, stream));
 }
 
-uint32_t rev(uint32_t c, int n)
-{
-    uint32_t r = 0;
-    for (int i = 0; i < n; ++i, c >>= 1)
-        r = (r << 1) | (c & 1);
-    return r;
-}
-
-// Canonical codes of arbitrary lengths (also incomplete sets).
-std::vector<DeflateHuffCode> codesOf(const std::vector<uint16_t>& lens)
-{
-    int count[16] = {};
-    for (uint16_t l : lens)
-        ++count[l];
-    count[0] = 0;
-    uint32_t next[16] = {}, code = 0;
-    for (int l = 1; l < 16; ++l) {
-        code = (code + uint32_t(count[l - 1])) << 1;
-        next[l] = code;
-    }
-    std::vector<DeflateHuffCode> c(lens.size());
-    for (size_t i = 0; i < lens.size(); ++i)
-        c[i] = {uint16_t(lens[i] ? rev(next[lens[i]]++, lens[i]) : 0), lens[i]};
-    return c;
-}
-
 // A dynamic block with the given lengths (286 and 30), its header by our
 // header writer; symbols follow through `body`.
 struct Dynamic {
@@ -83,8 +57,8 @@ struct Dynamic {
     std::vector<DeflateHuffCode> lit, dist;
     Dynamic(const std::vector<uint16_t>& litLens, const std::vector<uint16_t>& distLens, bool final = true)
     {
-        lit = codesOf(litLens);
-        dist = codesOf(distLens);
+        lit = canonicalCodesOf(litLens);
+        dist = canonicalCodesOf(distLens);
         uint8_t hdr[600];
         int32_t bytes, bits;
         zylsDeflateLZ77FastestGenHeader_8u(lit.data(), dist.data(), hdr, &bytes, &bits);
@@ -168,18 +142,18 @@ void inflateSeeds()
     };
     const auto fixedLit = [](BitStream& bs, int s) {
         if (s < 144)
-            bs.put(rev(0x30 + s, 8), 8);
+            bs.put(reverseCode(0x30 + s, 8), 8);
         else if (s < 256)
-            bs.put(rev(0x190 + s - 144, 9), 9);
+            bs.put(reverseCode(0x190 + s - 144, 9), 9);
         else if (s < 280)
-            bs.put(rev(s - 256, 7), 7);
+            bs.put(reverseCode(s - 256, 7), 7);
         else
-            bs.put(rev(0xC0 + s - 280, 8), 8);
+            bs.put(reverseCode(0xC0 + s - 280, 8), 8);
     };
     inflateSeed("bad-distance-too-far", fixedBlock([&](BitStream& bs) {
         fixedLit(bs, 'a');
         fixedLit(bs, 257);
-        bs.put(rev(1, 5), 5); // distance 2: one byte of history
+        bs.put(reverseCode(1, 5), 5); // distance 2: one byte of history
         fixedLit(bs, 256);
     }));
     for (int code : {30, 31})
@@ -187,7 +161,7 @@ void inflateSeeds()
             for (int i = 0; i < 40; ++i)
                 fixedLit(bs, 'a' + i % 3);
             fixedLit(bs, 260);
-            bs.put(rev(uint32_t(code), 5), 5);
+            bs.put(reverseCode(uint32_t(code), 5), 5);
             fixedLit(bs, 256);
         }));
     for (int s : {286, 287})
@@ -324,7 +298,7 @@ void inflateSeeds()
             cl[size_t(s)] = 4;
         for (int i = 0; i < 19; ++i)
             bs.put(cl[order[i]], 3);
-        const auto clc = codesOf(cl);
+        const auto clc = canonicalCodesOf(cl);
         BitStream b2 = bs;
         bs.put(clc[16].code, clc[16].len);
         bs.put(0, 2);
