@@ -1,8 +1,9 @@
 // Every deflate encoder path on arbitrary data: the LZ77 stage at a level or
 // with arbitrary matcher parameters, dynamic or fixed blocks, table sizes,
 // block sizes and pieces of input chosen by the first bytes; the fastest
-// encoder with the fixed codes or two passes per block. zlib's raw inflate
-// and ours must give the data back.
+// encoder with the fixed codes or two passes per block; at a level, the
+// front of the data may serve as a preset dictionary for the rest. zlib's raw
+// inflate and ours must give the data back.
 //
 // Input: four option bytes, then the data.
 // fuzz-links: zylcompress
@@ -25,10 +26,13 @@ void check(bool ok)
         std::abort();
 }
 
-bool zlibRoundTrip(const std::vector<uint8_t>& z, const uint8_t* data, size_t size)
+bool zlibRoundTrip(const std::vector<uint8_t>& z, const uint8_t* data, size_t size, const uint8_t* dict,
+    size_t dictLen)
 {
     z_stream s{};
     inflateInit2(&s, -15);
+    if (dictLen)
+        inflateSetDictionary(&s, dict, uInt(dictLen));
     std::vector<uint8_t> out(size + 1);
     s.next_in = const_cast<Bytef*>(z.data());
     s.avail_in = uInt(z.size());
@@ -48,7 +52,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* in, size_t size)
     const uint8_t a = in[0], b = in[1], c = in[2], d = in[3];
     const uint8_t* data = in + 4;
     // Tiny blocks (one header each) get short data, to keep runs quick.
-    const size_t n = (in[3] & 0x40) && !(in[0] & 0x80) ? std::min<size_t>(size - 4, 3000) : size - 4;
+    size_t n = (in[3] & 0x40) && !(in[0] & 0x80) ? std::min<size_t>(size - 4, 3000) : size - 4;
+    const uint8_t* dict = nullptr;
+    size_t dictLen = 0;
     static const uint32_t sizes[] = {256, 512, 1024, 4096, 8192, 16384, 32768, 65536};
     static const size_t feeds[] = {SIZE_MAX, 1, 100, 261, 262, 300, 1000, 5000};
     std::vector<uint8_t> z;
@@ -69,6 +75,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* in, size_t size)
             o.lazy = (a & 0x20) != 0 && params.maxChain > 0;
         } else {
             o.level = (a & 0x1F) % 30;
+            if ((a & 0x20) && n * (b & 7) / 8 > 0) {
+                // The first eighths of the data are the dictionary.
+                dict = data;
+                dictLen = n * (b & 7) / 8;
+                data += dictLen;
+                n -= dictLen;
+                o.dict = dict;
+                o.dictLen = dictLen;
+            }
         }
         o.fixed = (c & 0x80) != 0;
         o.symbolsPerBlock = (d & 0x40) ? 1 + (d & 0x3F) : 1024 << (d >> 7);
@@ -77,8 +92,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* in, size_t size)
         o.hashSize = sizes[(c >> 3) & 7];
         check(zyltest::encodeLz77(data, n, o, z));
     }
-    check(zlibRoundTrip(z, data, n));
-    const zyltest::Inflated back = zyltest::inflateRaw(z);
+    check(zlibRoundTrip(z, data, n, dict, dictLen));
+    zyltest::InflateOptions io;
+    io.dict = dict;
+    io.dictLen = dictLen;
+    const zyltest::Inflated back = zyltest::inflateRaw(z, io);
     check(back.result == zyltest::InflateResult::Ok);
     check(back.out.size() == n && std::equal(data, data + n, back.out.begin()));
     return 0;

@@ -41,8 +41,8 @@ Run decode(InflateState st, const uint8_t* src, size_t n, size_t srcStep, size_t
         int32_t remain = int32_t(std::min(srcStep, n - pos));
         uint8_t* d = buf.data() + hist.size() + produced;
         int32_t room = int32_t(std::min(dstStep, maxOut - produced));
-        r.status = zylsInflate_8u(&s, &remain, &bb, &bc, ringPos, &d, &room, uint32_t(hist.size() + produced),
-            &progress, &st);
+        r.status = zylsInflate_8u(&s, &remain, &bb, &bc, ring ? ringPos : 0, &d, &room,
+            uint32_t(hist.size() + produced), &progress, &st);
         if (bc > 32 || (bc < 32 && (bb >> bc) != 0))
             std::abort();
         const size_t took = size_t(s - (src + pos)), wrote = size_t(d - (buf.data() + hist.size() + produced));

@@ -374,6 +374,26 @@ void blockSeeds()
     longLit[14] = 15;
     longLit[256] = 15;
     write("inflate_block", "long-codes", block(0x03, longLit, {1, 1}, randomBytes(200, 43)));
+    {
+        // Distance codes of 11 to 15 bits (the second table level), many of
+        // them, so that the fast loop meets them; history in front of the
+        // output covers the distances.
+        std::vector<uint16_t> longDist(16);
+        for (int i = 0; i < 14; ++i)
+            longDist[size_t(i)] = uint16_t(i + 1);
+        longDist[14] = longDist[15] = 15;
+        const auto lc = canonicalCodesOf(flatLit()), dc = canonicalCodesOf(longDist);
+        BitStream bs;
+        for (int i = 0; i < 400; ++i) {
+            bs.put(lc[size_t('a' + i % 26)].code, lc[size_t('a' + i % 26)].len);
+            bs.put(lc[257].code, lc[257].len); // length 3
+            const int d = 10 + i % 6;          // codes 10..15: distances 33..256
+            bs.put(dc[size_t(d)].code, dc[size_t(d)].len);
+            bs.put(uint32_t(i), d / 2 - 1);    // extra bits
+        }
+        bs.put(lc[256].code, lc[256].len);
+        write("inflate_block", "long-distance-codes", block(0x10, flatLit(), longDist, bs.finish()));
+    }
     std::vector<uint16_t> single(257, 0);
     single[256] = 1;
     write("inflate_block", "single-end-of-block", block(0x01, single, noDist, {0x02}));
@@ -409,6 +429,11 @@ void roundTripSeeds()
         }
         ++i;
     }
+    // Preset dictionaries (the first half, or one eighth, of the data) for
+    // both hash modes.
+    write("deflate_roundtrip", "dictionary-6", withPrefix({0x26, 0x04, 0x36, 0x00}, datas[0]));
+    write("deflate_roundtrip", "dictionary-10", withPrefix({0x2A, 0x01, 0x2E, 0x01}, datas[5]));
+    write("deflate_roundtrip", "dictionary-1-pieces", withPrefix({0x21, 0x14, 0x36, 0x00}, datas[1]));
     for (const uint8_t* m : {modes[0], modes[5]})
         write("deflate_roundtrip", "empty-" + std::to_string(m[0]), withPrefix({m[0], m[1], m[2], m[3]}, {}));
 }
