@@ -29,8 +29,15 @@ namespace {
 // length 1 stands for it). Returns the longest length.
 int merge(const int64_t* w, const int32_t* sym, int n, int32_t* lengths)
 {
-    int64_t iw[288];   // merged nodes: weights
+    // Each sum is at least every remaining merged weight, so a new node goes
+    // before the remaining nodes of the last run of equal weights (or starts
+    // a run): each run is a stack, taken from its top, and the runs are
+    // taken in order. This keeps the insertion order without shifting.
+    int64_t iw[288];      // merged nodes by run: weights
     int32_t ig[288] = {}; // and groups (by a member symbol), or heights
+    struct Run {
+        int32_t start, top;
+    } runs[288];
     int32_t next[288]; // members of a group as a list
     int32_t first[288], last[288];
     if (lengths)
@@ -39,14 +46,18 @@ int merge(const int64_t* w, const int32_t* sym, int n, int32_t* lengths)
             first[sym[i]] = last[sym[i]] = sym[i];
             next[sym[i]] = -1;
         }
-    int li = 0, ih = 0, it = 0;
+    int li = 0, rh = 0, rt = -1; // front and last run
     const auto take = [&](int64_t& weight) {
-        if (li < n && (ih == it || w[li] < iw[ih])) {
+        const bool merged = rh <= rt && runs[rh].top > runs[rh].start;
+        if (li < n && (!merged || w[li] < iw[runs[rh].top - 1])) {
             weight = w[li];
             return lengths ? sym[li++] : (++li, 0);
         }
-        weight = iw[ih];
-        return ig[ih++];
+        const int32_t at = --runs[rh].top;
+        if (runs[rh].top == runs[rh].start && rh < rt)
+            ++rh;
+        weight = iw[at];
+        return ig[at];
     };
     for (int r = 1; r <= n - 2; ++r) {
         int64_t wa, wb;
@@ -62,13 +73,17 @@ int merge(const int64_t* w, const int32_t* sym, int n, int32_t* lengths)
             g = 1 + std::max(a, b);
         }
         const int64_t sum = wa + wb;
-        int pos = it++;
-        for (; pos > ih && iw[pos - 1] >= sum; --pos) {
-            iw[pos] = iw[pos - 1];
-            ig[pos] = ig[pos - 1];
+        if (rt < 0 || runs[rt].top == runs[rt].start || iw[runs[rt].top - 1] != sum) {
+            const int32_t end = rt < 0 ? 0 : runs[rt].top;
+            if (rt >= 0 && runs[rt].top == runs[rt].start)
+                runs[rt] = {end, end}; // an empty last run starts afresh
+            else
+                runs[++rt] = {end, end};
+            if (runs[rh].top == runs[rh].start && rh < rt)
+                ++rh;
         }
-        iw[pos] = sum;
-        ig[pos] = g;
+        iw[runs[rt].top] = sum;
+        ig[runs[rt].top++] = g;
     }
     int longest = 0;
     if (lengths) {

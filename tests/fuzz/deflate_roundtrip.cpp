@@ -52,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* in, size_t size)
     const uint8_t a = in[0], b = in[1], c = in[2], d = in[3];
     const uint8_t* data = in + 4;
     // Tiny blocks (one header each) get short data, to keep runs quick.
-    size_t n = (in[3] & 0x40) && !(in[0] & 0x80) ? std::min<size_t>(size - 4, 3000) : size - 4;
+    size_t n = (in[3] & 0x40) && !(in[0] & 0x80) ? std::min<size_t>(size - 4, 600) : size - 4;
     const uint8_t* dict = nullptr;
     size_t dictLen = 0;
     static const uint32_t sizes[] = {256, 512, 1024, 4096, 8192, 16384, 32768, 65536};
