@@ -25,4 +25,5 @@ check exp_tables vmath/exp/tables.inc
 check log_tables vmath/log/tables.cpp
 check root_tables vmath/root/root_tables.inc
 check trig_tables vmath/trig/trig_tables.inc
+check fft_tables transform/kernel/sin_tables.inc
 exit $status

@@ -29,7 +29,7 @@ struct Codelet {
     static_assert(N1 % W == 0 && N2 % W == 0, "the vector width divides both factors");
 
     // x[q * C + c]: row q, lanes N2 columns c*W .. c*W + W-1.
-    static void compute(CV<V>* x, CV<V>* y)
+    ZYL_FFT_INLINE static void compute(CV<V>* x, CV<V>* y)
     {
         // Columns: N1-point transforms across the rows.
         for (int c = 0; c < C; ++c) {

@@ -26,7 +26,7 @@ struct Roots<double> {
 
 // z e^(Dir i pi/4): the sum or difference of the parts, times sqrt(1/2).
 template <int Dir, class V>
-inline CV<V> rot8(const CV<V>& z, const V& r2)
+ZYL_FFT_INLINE CV<V> rot8(const CV<V>& z, const V& r2)
 {
     if constexpr (Dir > 0)
         return {(z.re - z.im) * r2, (z.im + z.re) * r2};
@@ -36,7 +36,7 @@ inline CV<V> rot8(const CV<V>& z, const V& r2)
 
 // z (c + Dir i s) for a constant root of unity given by cosine and sine.
 template <int Dir, class V>
-inline CV<V> rootMul(const CV<V>& z, const V& c, const V& s)
+ZYL_FFT_INLINE CV<V> rootMul(const CV<V>& z, const V& c, const V& s)
 {
     if constexpr (Dir > 0)
         return cmul(z, c, s);
@@ -49,12 +49,12 @@ struct DftR;
 
 template <int Dir, class V>
 struct DftR<1, Dir, V> {
-    static void run(CV<V>*) {}
+    ZYL_FFT_INLINE static void run(CV<V>*) {}
 };
 
 template <int Dir, class V>
 struct DftR<2, Dir, V> {
-    static void run(CV<V>* x)
+    ZYL_FFT_INLINE static void run(CV<V>* x)
     {
         CV<V> a = x[0] + x[1], b = x[0] - x[1];
         x[0] = a;
@@ -64,7 +64,7 @@ struct DftR<2, Dir, V> {
 
 template <int Dir, class V>
 struct DftR<4, Dir, V> {
-    static void run(CV<V>* x)
+    ZYL_FFT_INLINE static void run(CV<V>* x)
     {
         CV<V> a = x[0] + x[2], c = x[0] - x[2];
         CV<V> b = x[1] + x[3], d = x[1] - x[3];
@@ -79,7 +79,7 @@ struct DftR<4, Dir, V> {
 // (even outputs) and of the rotated differences (odd outputs).
 template <int Dir, class V>
 struct DftR<8, Dir, V> {
-    static void run(CV<V>* x)
+    ZYL_FFT_INLINE static void run(CV<V>* x)
     {
         using T = typename V::Elem;
         const V r2 = V::set1(Roots<T>::r2);
@@ -104,7 +104,7 @@ struct DftR<8, Dir, V> {
 // and 4-point transforms over n.
 template <int Dir, class V>
 struct DftR<16, Dir, V> {
-    static void run(CV<V>* x)
+    ZYL_FFT_INLINE static void run(CV<V>* x)
     {
         using T = typename V::Elem;
         const V r2 = V::set1(Roots<T>::r2), c8 = V::set1(Roots<T>::c8), s8 = V::set1(Roots<T>::s8);
@@ -153,7 +153,7 @@ struct DftR<16, Dir, V> {
 };
 
 template <int R, int Dir, class V>
-inline void dft(CV<V>* x)
+ZYL_FFT_INLINE void dft(CV<V>* x)
 {
     DftR<R, Dir, V>::run(x);
 }

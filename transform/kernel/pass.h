@@ -47,8 +47,8 @@ template <class V>
 struct BlockIO {
     using T = typename V::Elem;
     T* w;
-    CV<V> load(int64_t p) const { return {V::load(w + 2 * p), V::load(w + 2 * p + V::W)}; }
-    void store(int64_t p, const CV<V>& z) const
+    ZYL_FFT_INLINE CV<V> load(int64_t p) const { return {V::load(w + 2 * p), V::load(w + 2 * p + V::W)}; }
+    ZYL_FFT_INLINE void store(int64_t p, const CV<V>& z) const
     {
         V::store(w + 2 * p, z.re);
         V::store(w + 2 * p + V::W, z.im);
@@ -60,13 +60,13 @@ template <class V>
 struct InterleavedIO {
     using T = typename V::Elem;
     T* p;
-    CV<V> load(int64_t i) const
+    ZYL_FFT_INLINE CV<V> load(int64_t i) const
     {
         CV<V> z;
         V::loadSplit(p + 2 * i, z.re, z.im);
         return z;
     }
-    void store(int64_t i, const CV<V>& z) const { V::storeSplit(p + 2 * i, z.re, z.im); }
+    ZYL_FFT_INLINE void store(int64_t i, const CV<V>& z) const { V::storeSplit(p + 2 * i, z.re, z.im); }
 };
 
 // Split arrays of real and imaginary parts.
@@ -75,8 +75,8 @@ struct SplitIO {
     using T = typename V::Elem;
     T* re;
     T* im;
-    CV<V> load(int64_t i) const { return {V::load(re + i), V::load(im + i)}; }
-    void store(int64_t i, const CV<V>& z) const
+    ZYL_FFT_INLINE CV<V> load(int64_t i) const { return {V::load(re + i), V::load(im + i)}; }
+    ZYL_FFT_INLINE void store(int64_t i, const CV<V>& z) const
     {
         V::store(re + i, z.re);
         V::store(im + i, z.im);
@@ -86,7 +86,7 @@ struct SplitIO {
 // ---- radix passes -------------------------------------------------------------------
 
 template <class T, int G>
-inline const T* twiddleAt(const T* tw, int64_t j, int r, int R)
+ZYL_FFT_INLINE const T* twiddleAt(const T* tw, int64_t j, int r, int R)
 {
     return tw + (j / G) * (R - 1) * 2 * G + (r - 1) * 2 * G + j % G;
 }
@@ -185,7 +185,7 @@ void compactPass4(const typename V::Elem* w, Out out, int64_t span, const typena
 // Stores the R1 vectors z[t] (lanes: W sub-transforms j) so that sub-transform
 // j lands at positions base + rev_W(j) * region + t.
 template <class V, int R1>
-inline void storeTransposed(typename V::Elem* w, CV<V>* z, int64_t base, int64_t region)
+ZYL_FFT_INLINE void storeTransposed(typename V::Elem* w, CV<V>* z, int64_t base, int64_t region)
 {
     constexpr int W = V::W;
     for (int tb = 0; tb < R1 / W; ++tb) {

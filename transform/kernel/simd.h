@@ -24,6 +24,10 @@
 #define ZYL_FFT_AVX2 1
 #endif
 
+// The small helpers of the kernels are forced inline: a butterfly's values
+// must stay in registers across them.
+#define ZYL_FFT_INLINE inline __attribute__((always_inline))
+
 namespace zylfft {
 
 // ---- portable lanes ------------------------------------------------------------
@@ -34,37 +38,37 @@ struct PVec {
     static constexpr int W = Width;
     T v[Width];
 
-    static PVec load(const T* p)
+    ZYL_FFT_INLINE static PVec load(const T* p)
     {
         PVec r;
         std::memcpy(r.v, p, sizeof r.v);
         return r;
     }
-    static void store(T* p, const PVec& a) { std::memcpy(p, a.v, sizeof a.v); }
-    static PVec set1(T x)
+    ZYL_FFT_INLINE static void store(T* p, const PVec& a) { std::memcpy(p, a.v, sizeof a.v); }
+    ZYL_FFT_INLINE static PVec set1(T x)
     {
         PVec r;
         for (int i = 0; i < W; ++i)
             r.v[i] = x;
         return r;
     }
-    static PVec zero() { return set1(T(0)); }
+    ZYL_FFT_INLINE static PVec zero() { return set1(T(0)); }
 
-    friend PVec operator+(const PVec& a, const PVec& b)
+    ZYL_FFT_INLINE friend PVec operator+(const PVec& a, const PVec& b)
     {
         PVec r;
         for (int i = 0; i < W; ++i)
             r.v[i] = a.v[i] + b.v[i];
         return r;
     }
-    friend PVec operator-(const PVec& a, const PVec& b)
+    ZYL_FFT_INLINE friend PVec operator-(const PVec& a, const PVec& b)
     {
         PVec r;
         for (int i = 0; i < W; ++i)
             r.v[i] = a.v[i] - b.v[i];
         return r;
     }
-    friend PVec operator*(const PVec& a, const PVec& b)
+    ZYL_FFT_INLINE friend PVec operator*(const PVec& a, const PVec& b)
     {
         PVec r;
         for (int i = 0; i < W; ++i)
@@ -72,14 +76,14 @@ struct PVec {
         return r;
     }
     // a*b + c and a*b - c, rounded once.
-    static PVec fmadd(const PVec& a, const PVec& b, const PVec& c)
+    ZYL_FFT_INLINE static PVec fmadd(const PVec& a, const PVec& b, const PVec& c)
     {
         PVec r;
         for (int i = 0; i < W; ++i)
             r.v[i] = std::fma(a.v[i], b.v[i], c.v[i]);
         return r;
     }
-    static PVec fmsub(const PVec& a, const PVec& b, const PVec& c)
+    ZYL_FFT_INLINE static PVec fmsub(const PVec& a, const PVec& b, const PVec& c)
     {
         PVec r;
         for (int i = 0; i < W; ++i)
@@ -89,14 +93,14 @@ struct PVec {
 
     // W interleaved complex values at p (2W elements) into real and
     // imaginary lanes, and back.
-    static void loadSplit(const T* p, PVec& re, PVec& im)
+    ZYL_FFT_INLINE static void loadSplit(const T* p, PVec& re, PVec& im)
     {
         for (int i = 0; i < W; ++i) {
             re.v[i] = p[2 * i];
             im.v[i] = p[2 * i + 1];
         }
     }
-    static void storeSplit(T* p, const PVec& re, const PVec& im)
+    ZYL_FFT_INLINE static void storeSplit(T* p, const PVec& re, const PVec& im)
     {
         for (int i = 0; i < W; ++i) {
             p[2 * i] = re.v[i];
@@ -104,7 +108,7 @@ struct PVec {
         }
     }
     // In-place transpose of W vectors (row r, lane c) -> (row c, lane r).
-    static void transpose(PVec* a)
+    ZYL_FFT_INLINE static void transpose(PVec* a)
     {
         for (int r = 0; r < W; ++r)
             for (int c = r + 1; c < W; ++c) {
@@ -128,17 +132,17 @@ struct AVec<float, 8> {
     static constexpr int W = 8;
     __m256 v;
 
-    static AVec load(const float* p) { return {_mm256_loadu_ps(p)}; }
-    static void store(float* p, AVec a) { _mm256_storeu_ps(p, a.v); }
-    static AVec set1(float x) { return {_mm256_set1_ps(x)}; }
-    static AVec zero() { return {_mm256_setzero_ps()}; }
-    friend AVec operator+(AVec a, AVec b) { return {_mm256_add_ps(a.v, b.v)}; }
-    friend AVec operator-(AVec a, AVec b) { return {_mm256_sub_ps(a.v, b.v)}; }
-    friend AVec operator*(AVec a, AVec b) { return {_mm256_mul_ps(a.v, b.v)}; }
-    static AVec fmadd(AVec a, AVec b, AVec c) { return {_mm256_fmadd_ps(a.v, b.v, c.v)}; }
-    static AVec fmsub(AVec a, AVec b, AVec c) { return {_mm256_fmsub_ps(a.v, b.v, c.v)}; }
+    ZYL_FFT_INLINE static AVec load(const float* p) { return {_mm256_loadu_ps(p)}; }
+    ZYL_FFT_INLINE static void store(float* p, AVec a) { _mm256_storeu_ps(p, a.v); }
+    ZYL_FFT_INLINE static AVec set1(float x) { return {_mm256_set1_ps(x)}; }
+    ZYL_FFT_INLINE static AVec zero() { return {_mm256_setzero_ps()}; }
+    ZYL_FFT_INLINE friend AVec operator+(AVec a, AVec b) { return {_mm256_add_ps(a.v, b.v)}; }
+    ZYL_FFT_INLINE friend AVec operator-(AVec a, AVec b) { return {_mm256_sub_ps(a.v, b.v)}; }
+    ZYL_FFT_INLINE friend AVec operator*(AVec a, AVec b) { return {_mm256_mul_ps(a.v, b.v)}; }
+    ZYL_FFT_INLINE static AVec fmadd(AVec a, AVec b, AVec c) { return {_mm256_fmadd_ps(a.v, b.v, c.v)}; }
+    ZYL_FFT_INLINE static AVec fmsub(AVec a, AVec b, AVec c) { return {_mm256_fmsub_ps(a.v, b.v, c.v)}; }
 
-    static void loadSplit(const float* p, AVec& re, AVec& im)
+    ZYL_FFT_INLINE static void loadSplit(const float* p, AVec& re, AVec& im)
     {
         __m256 a = _mm256_loadu_ps(p), b = _mm256_loadu_ps(p + 8);
         // values 0-3 in one register and 4-7 in the other, then one shuffle
@@ -147,13 +151,13 @@ struct AVec<float, 8> {
         re.v = _mm256_shuffle_ps(lo, hi, 0x88);
         im.v = _mm256_shuffle_ps(lo, hi, 0xDD);
     }
-    static void storeSplit(float* p, AVec re, AVec im)
+    ZYL_FFT_INLINE static void storeSplit(float* p, AVec re, AVec im)
     {
         __m256 lo = _mm256_unpacklo_ps(re.v, im.v), hi = _mm256_unpackhi_ps(re.v, im.v);
         _mm256_storeu_ps(p, _mm256_permute2f128_ps(lo, hi, 0x20));
         _mm256_storeu_ps(p + 8, _mm256_permute2f128_ps(lo, hi, 0x31));
     }
-    static void transpose(AVec* a)
+    ZYL_FFT_INLINE static void transpose(AVec* a)
     {
         __m256 t0 = _mm256_unpacklo_ps(a[0].v, a[1].v), t1 = _mm256_unpackhi_ps(a[0].v, a[1].v);
         __m256 t2 = _mm256_unpacklo_ps(a[2].v, a[3].v), t3 = _mm256_unpackhi_ps(a[2].v, a[3].v);
@@ -180,28 +184,28 @@ struct AVec<float, 4> {
     static constexpr int W = 4;
     __m128 v;
 
-    static AVec load(const float* p) { return {_mm_loadu_ps(p)}; }
-    static void store(float* p, AVec a) { _mm_storeu_ps(p, a.v); }
-    static AVec set1(float x) { return {_mm_set1_ps(x)}; }
-    static AVec zero() { return {_mm_setzero_ps()}; }
-    friend AVec operator+(AVec a, AVec b) { return {_mm_add_ps(a.v, b.v)}; }
-    friend AVec operator-(AVec a, AVec b) { return {_mm_sub_ps(a.v, b.v)}; }
-    friend AVec operator*(AVec a, AVec b) { return {_mm_mul_ps(a.v, b.v)}; }
-    static AVec fmadd(AVec a, AVec b, AVec c) { return {_mm_fmadd_ps(a.v, b.v, c.v)}; }
-    static AVec fmsub(AVec a, AVec b, AVec c) { return {_mm_fmsub_ps(a.v, b.v, c.v)}; }
+    ZYL_FFT_INLINE static AVec load(const float* p) { return {_mm_loadu_ps(p)}; }
+    ZYL_FFT_INLINE static void store(float* p, AVec a) { _mm_storeu_ps(p, a.v); }
+    ZYL_FFT_INLINE static AVec set1(float x) { return {_mm_set1_ps(x)}; }
+    ZYL_FFT_INLINE static AVec zero() { return {_mm_setzero_ps()}; }
+    ZYL_FFT_INLINE friend AVec operator+(AVec a, AVec b) { return {_mm_add_ps(a.v, b.v)}; }
+    ZYL_FFT_INLINE friend AVec operator-(AVec a, AVec b) { return {_mm_sub_ps(a.v, b.v)}; }
+    ZYL_FFT_INLINE friend AVec operator*(AVec a, AVec b) { return {_mm_mul_ps(a.v, b.v)}; }
+    ZYL_FFT_INLINE static AVec fmadd(AVec a, AVec b, AVec c) { return {_mm_fmadd_ps(a.v, b.v, c.v)}; }
+    ZYL_FFT_INLINE static AVec fmsub(AVec a, AVec b, AVec c) { return {_mm_fmsub_ps(a.v, b.v, c.v)}; }
 
-    static void loadSplit(const float* p, AVec& re, AVec& im)
+    ZYL_FFT_INLINE static void loadSplit(const float* p, AVec& re, AVec& im)
     {
         __m128 a = _mm_loadu_ps(p), b = _mm_loadu_ps(p + 4);
         re.v = _mm_shuffle_ps(a, b, 0x88);
         im.v = _mm_shuffle_ps(a, b, 0xDD);
     }
-    static void storeSplit(float* p, AVec re, AVec im)
+    ZYL_FFT_INLINE static void storeSplit(float* p, AVec re, AVec im)
     {
         _mm_storeu_ps(p, _mm_unpacklo_ps(re.v, im.v));
         _mm_storeu_ps(p + 4, _mm_unpackhi_ps(re.v, im.v));
     }
-    static void transpose(AVec* a) { _MM_TRANSPOSE4_PS(a[0].v, a[1].v, a[2].v, a[3].v); }
+    ZYL_FFT_INLINE static void transpose(AVec* a) { _MM_TRANSPOSE4_PS(a[0].v, a[1].v, a[2].v, a[3].v); }
 };
 
 template <>
@@ -210,17 +214,17 @@ struct AVec<double, 4> {
     static constexpr int W = 4;
     __m256d v;
 
-    static AVec load(const double* p) { return {_mm256_loadu_pd(p)}; }
-    static void store(double* p, AVec a) { _mm256_storeu_pd(p, a.v); }
-    static AVec set1(double x) { return {_mm256_set1_pd(x)}; }
-    static AVec zero() { return {_mm256_setzero_pd()}; }
-    friend AVec operator+(AVec a, AVec b) { return {_mm256_add_pd(a.v, b.v)}; }
-    friend AVec operator-(AVec a, AVec b) { return {_mm256_sub_pd(a.v, b.v)}; }
-    friend AVec operator*(AVec a, AVec b) { return {_mm256_mul_pd(a.v, b.v)}; }
-    static AVec fmadd(AVec a, AVec b, AVec c) { return {_mm256_fmadd_pd(a.v, b.v, c.v)}; }
-    static AVec fmsub(AVec a, AVec b, AVec c) { return {_mm256_fmsub_pd(a.v, b.v, c.v)}; }
+    ZYL_FFT_INLINE static AVec load(const double* p) { return {_mm256_loadu_pd(p)}; }
+    ZYL_FFT_INLINE static void store(double* p, AVec a) { _mm256_storeu_pd(p, a.v); }
+    ZYL_FFT_INLINE static AVec set1(double x) { return {_mm256_set1_pd(x)}; }
+    ZYL_FFT_INLINE static AVec zero() { return {_mm256_setzero_pd()}; }
+    ZYL_FFT_INLINE friend AVec operator+(AVec a, AVec b) { return {_mm256_add_pd(a.v, b.v)}; }
+    ZYL_FFT_INLINE friend AVec operator-(AVec a, AVec b) { return {_mm256_sub_pd(a.v, b.v)}; }
+    ZYL_FFT_INLINE friend AVec operator*(AVec a, AVec b) { return {_mm256_mul_pd(a.v, b.v)}; }
+    ZYL_FFT_INLINE static AVec fmadd(AVec a, AVec b, AVec c) { return {_mm256_fmadd_pd(a.v, b.v, c.v)}; }
+    ZYL_FFT_INLINE static AVec fmsub(AVec a, AVec b, AVec c) { return {_mm256_fmsub_pd(a.v, b.v, c.v)}; }
 
-    static void loadSplit(const double* p, AVec& re, AVec& im)
+    ZYL_FFT_INLINE static void loadSplit(const double* p, AVec& re, AVec& im)
     {
         __m256d a = _mm256_loadu_pd(p), b = _mm256_loadu_pd(p + 4);
         // values 0 and 2 in one register, 1 and 3 in the other
@@ -228,13 +232,13 @@ struct AVec<double, 4> {
         re.v = _mm256_unpacklo_pd(lo, hi);
         im.v = _mm256_unpackhi_pd(lo, hi);
     }
-    static void storeSplit(double* p, AVec re, AVec im)
+    ZYL_FFT_INLINE static void storeSplit(double* p, AVec re, AVec im)
     {
         __m256d lo = _mm256_unpacklo_pd(re.v, im.v), hi = _mm256_unpackhi_pd(re.v, im.v);
         _mm256_storeu_pd(p, _mm256_permute2f128_pd(lo, hi, 0x20));
         _mm256_storeu_pd(p + 4, _mm256_permute2f128_pd(lo, hi, 0x31));
     }
-    static void transpose(AVec* a)
+    ZYL_FFT_INLINE static void transpose(AVec* a)
     {
         __m256d t0 = _mm256_unpacklo_pd(a[0].v, a[1].v), t1 = _mm256_unpackhi_pd(a[0].v, a[1].v);
         __m256d t2 = _mm256_unpacklo_pd(a[2].v, a[3].v), t3 = _mm256_unpackhi_pd(a[2].v, a[3].v);
@@ -251,28 +255,28 @@ struct AVec<double, 2> {
     static constexpr int W = 2;
     __m128d v;
 
-    static AVec load(const double* p) { return {_mm_loadu_pd(p)}; }
-    static void store(double* p, AVec a) { _mm_storeu_pd(p, a.v); }
-    static AVec set1(double x) { return {_mm_set1_pd(x)}; }
-    static AVec zero() { return {_mm_setzero_pd()}; }
-    friend AVec operator+(AVec a, AVec b) { return {_mm_add_pd(a.v, b.v)}; }
-    friend AVec operator-(AVec a, AVec b) { return {_mm_sub_pd(a.v, b.v)}; }
-    friend AVec operator*(AVec a, AVec b) { return {_mm_mul_pd(a.v, b.v)}; }
-    static AVec fmadd(AVec a, AVec b, AVec c) { return {_mm_fmadd_pd(a.v, b.v, c.v)}; }
-    static AVec fmsub(AVec a, AVec b, AVec c) { return {_mm_fmsub_pd(a.v, b.v, c.v)}; }
+    ZYL_FFT_INLINE static AVec load(const double* p) { return {_mm_loadu_pd(p)}; }
+    ZYL_FFT_INLINE static void store(double* p, AVec a) { _mm_storeu_pd(p, a.v); }
+    ZYL_FFT_INLINE static AVec set1(double x) { return {_mm_set1_pd(x)}; }
+    ZYL_FFT_INLINE static AVec zero() { return {_mm_setzero_pd()}; }
+    ZYL_FFT_INLINE friend AVec operator+(AVec a, AVec b) { return {_mm_add_pd(a.v, b.v)}; }
+    ZYL_FFT_INLINE friend AVec operator-(AVec a, AVec b) { return {_mm_sub_pd(a.v, b.v)}; }
+    ZYL_FFT_INLINE friend AVec operator*(AVec a, AVec b) { return {_mm_mul_pd(a.v, b.v)}; }
+    ZYL_FFT_INLINE static AVec fmadd(AVec a, AVec b, AVec c) { return {_mm_fmadd_pd(a.v, b.v, c.v)}; }
+    ZYL_FFT_INLINE static AVec fmsub(AVec a, AVec b, AVec c) { return {_mm_fmsub_pd(a.v, b.v, c.v)}; }
 
-    static void loadSplit(const double* p, AVec& re, AVec& im)
+    ZYL_FFT_INLINE static void loadSplit(const double* p, AVec& re, AVec& im)
     {
         __m128d a = _mm_loadu_pd(p), b = _mm_loadu_pd(p + 2);
         re.v = _mm_unpacklo_pd(a, b);
         im.v = _mm_unpackhi_pd(a, b);
     }
-    static void storeSplit(double* p, AVec re, AVec im)
+    ZYL_FFT_INLINE static void storeSplit(double* p, AVec re, AVec im)
     {
         _mm_storeu_pd(p, _mm_unpacklo_pd(re.v, im.v));
         _mm_storeu_pd(p + 2, _mm_unpackhi_pd(re.v, im.v));
     }
-    static void transpose(AVec* a)
+    ZYL_FFT_INLINE static void transpose(AVec* a)
     {
         __m128d t = _mm_unpacklo_pd(a[0].v, a[1].v);
         a[1].v = _mm_unpackhi_pd(a[0].v, a[1].v);
@@ -295,14 +299,14 @@ struct CV {
 };
 
 template <class V>
-inline CV<V> operator+(const CV<V>& a, const CV<V>& b) { return {a.re + b.re, a.im + b.im}; }
+ZYL_FFT_INLINE CV<V> operator+(const CV<V>& a, const CV<V>& b) { return {a.re + b.re, a.im + b.im}; }
 template <class V>
-inline CV<V> operator-(const CV<V>& a, const CV<V>& b) { return {a.re - b.re, a.im - b.im}; }
+ZYL_FFT_INLINE CV<V> operator-(const CV<V>& a, const CV<V>& b) { return {a.re - b.re, a.im - b.im}; }
 
 // a + s*i*b and a - s*i*b, with s = +1 (Dir > 0) or -1: a rotation by a
 // quarter turn is an exchange of the parts merged into the sum.
 template <int Dir, class V>
-inline CV<V> addRot(const CV<V>& a, const CV<V>& b)
+ZYL_FFT_INLINE CV<V> addRot(const CV<V>& a, const CV<V>& b)
 {
     if constexpr (Dir > 0)
         return {a.re - b.im, a.im + b.re};
@@ -310,7 +314,7 @@ inline CV<V> addRot(const CV<V>& a, const CV<V>& b)
         return {a.re + b.im, a.im - b.re};
 }
 template <int Dir, class V>
-inline CV<V> subRot(const CV<V>& a, const CV<V>& b)
+ZYL_FFT_INLINE CV<V> subRot(const CV<V>& a, const CV<V>& b)
 {
     if constexpr (Dir > 0)
         return {a.re + b.im, a.im - b.re};
@@ -320,20 +324,20 @@ inline CV<V> subRot(const CV<V>& a, const CV<V>& b)
 
 // z times (c + i*s): each part one product and one fused multiply-add.
 template <class V>
-inline CV<V> cmul(const CV<V>& z, const V& c, const V& s)
+ZYL_FFT_INLINE CV<V> cmul(const CV<V>& z, const V& c, const V& s)
 {
     return {V::fmsub(z.re, c, z.im * s), V::fmadd(z.im, c, z.re * s)};
 }
 // z times (c - i*s), the conjugate of the stored factor.
 template <class V>
-inline CV<V> cmulConj(const CV<V>& z, const V& c, const V& s)
+ZYL_FFT_INLINE CV<V> cmulConj(const CV<V>& z, const V& c, const V& s)
 {
     return {V::fmadd(z.re, c, z.im * s), V::fmsub(z.im, c, z.re * s)};
 }
 // z times a stored forward twiddle (c, t) = (cos, -sin): unchanged in the
 // forward direction, conjugated in the inverse one.
 template <int Dir, class V>
-inline CV<V> twiddle(const CV<V>& z, const V& c, const V& t)
+ZYL_FFT_INLINE CV<V> twiddle(const CV<V>& z, const V& c, const V& t)
 {
     if constexpr (Dir < 0)
         return cmul(z, c, t);
@@ -342,7 +346,7 @@ inline CV<V> twiddle(const CV<V>& z, const V& c, const V& t)
 }
 
 template <class V>
-inline CV<V> scaled(const CV<V>& z, const V& s)
+ZYL_FFT_INLINE CV<V> scaled(const CV<V>& z, const V& s)
 {
     return {z.re * s, z.im * s};
 }
