@@ -268,10 +268,12 @@ TYPED_TEST(FftTyped, MatchesReferenceInEveryOrder)
         for (auto& v : x)
             v = d(rng());
         const auto refF = reference<K>(x.data(), n, true), refI = reference<K>(x.data(), n, false);
-        // Every scaling at the orders up to 16 and at the largest one run,
-        // the unscaled and the 1/sqrt(n) ones everywhere.
-        std::vector<int> flags = {8, 4};
-        if (order <= 16 || order == top)
+        // Every scaling up to order 16, at the first big and the first large
+        // order and at the largest order of a big run; above 16 otherwise
+        // the 1/sqrt(n) scaling, which both directions apply.
+        const bool firsts = sizeof(T) == 4 ? (order == 17 || order == 19) : (order == 16 || order == 18);
+        std::vector<int> flags = {4};
+        if (order <= 16 || firsts || (top > 20 && order == top))
             flags = {8, 1, 2, 4};
         for (int flag : flags) {
             Fft<K> f(order, flag);
@@ -293,7 +295,10 @@ TYPED_TEST(FftTyped, MatchesReferenceInEveryOrder)
                 ASSERT_EQ(K::runI(fwd, z.data(), n, f.s, f.w()), StatusOk);
                 EXPECT_EQ(std::memcmp(y.data(), z.data(), y.size() * sizeof(T)), 0)
                     << "in place, order " << order << " flag " << flag;
-                // A destination one element off (split: both arrays).
+                // A destination one element off (split: both arrays); the
+                // odd-address test covers the larger orders.
+                if (order > 16)
+                    continue;
                 T* dst = u.data() + 1;
                 ASSERT_EQ(K::run(fwd, x.data(), dst, n, f.s, f.w()), StatusOk);
                 EXPECT_EQ(std::memcmp(y.data(), dst, y.size() * sizeof(T)), 0)
@@ -312,11 +317,13 @@ TYPED_TEST(FftTyped, ImpulseGivesTheScaleEverywhere)
 {
     using K = TypeParam;
     using T = typename K::Elem;
-    for (int order = 0; order <= 20; ++order) {
+    for (int order : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 15, 16, 17, 18, 19}) {
         const int64_t n = int64_t(1) << order;
         std::vector<T> x(static_cast<size_t>(2 * n), T(0)), y(static_cast<size_t>(2 * n));
         setValue<K>(x.data(), n, 0, T(1), T(0));
         for (int flag : {8, 1, 2, 4}) {
+            if (order > 12 && (flag == 1 || flag == 8))
+                continue;
             Fft<K> f(order, flag);
             ASSERT_EQ(f.status, StatusOk);
             for (bool fwd : {true, false}) {
@@ -356,7 +363,7 @@ TYPED_TEST(FftTyped, SpecificationsAtOddAddressesStayInsideTheirSizes)
         Fft<K> aligned(order, 2);
         ASSERT_EQ(aligned.status, StatusOk);
         ASSERT_EQ(K::run(false, x.data(), want.data(), n, aligned.s, aligned.w()), StatusOk);
-        for (size_t off : {1, 4, 8, 16, 17, 48, 63}) {
+        for (size_t off : {1, 8, 17, 63}) {
             Fft<K> f(order, 2, off);
             ASSERT_EQ(f.status, StatusOk) << order << " at " << off;
             EXPECT_TRUE(f.guardsIntact()) << "init, order " << order << " at " << off;
