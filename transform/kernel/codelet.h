@@ -16,6 +16,7 @@
 #pragma once
 
 #include "transform/kernel/dft.h"
+#include "transform/kernel/pass.h"
 #include "transform/kernel/roots.h"
 
 namespace zylfft {
@@ -28,7 +29,8 @@ struct Codelet {
     static constexpr int B = N1 / W; // column blocks after the transpose
     static_assert(N1 % W == 0 && N2 % W == 0, "the vector width divides both factors");
 
-    // x[q * C + c]: row q, lanes N2 columns c*W .. c*W + W-1.
+    // x[q * C + c]: row q, lane l the column c*W + Lanes::lane(l).
+    template <class Lanes>
     ZYL_FFT_INLINE static void compute(CV<V>* x, CV<V>* y)
     {
         // Columns: N1-point transforms across the rows.
@@ -42,13 +44,14 @@ struct Codelet {
         }
         // Twiddles e^(Dir 2 pi i jk/N) on row k, lane j.
         if constexpr (N2 > 1) {
-            constexpr const CodeletRoots<T, N1, N2>& r = kCodeletRoots<T, N1, N2>;
+            constexpr const CodeletRoots<T, N1, N2>& r = kCodeletRoots<T, N1, N2, W, Lanes>;
             for (int k = 1; k < N1; ++k)
                 for (int c = 0; c < C; ++c)
                     x[k * C + c] = twiddle<Dir>(x[k * C + c], V::load(&r.c[k][c * W]), V::load(&r.t[k][c * W]));
         }
         // Transpose N1 x N2 into N2 x N1: y[j * B + b] holds row j, lanes
-        // k = b*W .. b*W + W-1.
+        // k = b*W .. b*W + W-1 (vector r of a transposed block is column
+        // cb*W + Lanes::lane(r)).
         for (int rb = 0; rb < B; ++rb)
             for (int cb = 0; cb < C; ++cb) {
                 V re[W], im[W];
@@ -61,7 +64,7 @@ struct Codelet {
                     V::transpose(im);
                 }
                 for (int r = 0; r < W; ++r)
-                    y[(cb * W + r) * B + rb] = {re[r], im[r]};
+                    y[(cb * W + Lanes::lane(r)) * B + rb] = {re[r], im[r]};
             }
         // Rows: N2-point transforms; y[k2 * B + b] then holds
         // y[N1 k2 + W b ..].
@@ -83,10 +86,10 @@ struct Codelet {
         for (int q = 0; q < N1; ++q)
             for (int c = 0; c < C; ++c) {
                 CV<V> z;
-                V::loadSplit(src + 2 * (q * N2 + c * W), z.re, z.im);
+                V::loadSplitAnyOrder(src + 2 * (q * N2 + c * W), z.re, z.im);
                 x[q * C + c] = Scaled ? scaled(z, s) : z;
             }
-        compute(x, y);
+        compute<V>(x, y);
         for (int k2 = 0; k2 < N2; ++k2)
             for (int b = 0; b < B; ++b)
                 V::storeSplit(dst + 2 * (k2 * N1 + b * W), y[k2 * B + b].re, y[k2 * B + b].im);
@@ -102,12 +105,67 @@ struct Codelet {
                 CV<V> z = {V::load(sre + q * N2 + c * W), V::load(sim + q * N2 + c * W)};
                 x[q * C + c] = Scaled ? scaled(z, s) : z;
             }
-        compute(x, y);
+        compute<NaturalLanes>(x, y);
         for (int k2 = 0; k2 < N2; ++k2)
             for (int b = 0; b < B; ++b) {
                 V::store(dre + k2 * N1 + b * W, y[k2 * B + b].re);
                 V::store(dim + k2 * N1 + b * W, y[k2 * B + b].im);
             }
+    }
+};
+
+// The twiddles of the last pass of a gathered codelet: radix N/16, span 16,
+// in the mid layout (per factor r, 16 cosines then 16 negated sines).
+template <class T, int N>
+struct GatheredRoots {
+    alignas(64) T v[(N / 16 - 1) * 32];
+};
+
+template <class T, int N>
+constexpr GatheredRoots<T, N> makeGatheredRoots()
+{
+    GatheredRoots<T, N> g{};
+    for (int r = 1; r < N / 16; ++r)
+        for (int j = 0; j < 16; ++j)
+            root1024<T>(int64_t(r) * j * (1024 / N), g.v[(r - 1) * 32 + j], g.v[(r - 1) * 32 + 16 + j]);
+    return g;
+}
+
+template <class T, int N>
+inline constexpr GatheredRoots<T, N> kGatheredRoots = makeGatheredRoots<T, N>();
+
+// N = 16 x (N/16) values (N/16 = W, one group of the first pass) as the
+// mid-order kernels do them: the radix-16 first pass into a working buffer
+// on the stack, then one last pass of radix N/16 into the destination.
+// Sixteen rows of W complex values do not fit the registers anyway; staged
+// through L1 they cost less than spilled.
+template <class V, int N, int Dir, bool Scaled>
+struct CodeletGathered {
+    using T = typename V::Elem;
+    static constexpr int W = V::W;
+    static_assert(N == 16 * W, "one first-pass group");
+
+    template <class In, class Out>
+    ZYL_FFT_INLINE static void run(In in, Out out, T scale)
+    {
+        alignas(64) T y[32 * W], w[2 * N];
+        const V s = V::set1(scale);
+        dft16Staged<V, Dir>(
+            [&](int q) {
+                CV<V> z = in.loadAnyOrder(int64_t(q) * W);
+                return Scaled ? scaled(z, s) : z;
+            },
+            y);
+        storeTransposed16<V, In>(w, y, 0, N / W);
+        radixPassRt<V, Dir, 16>(N / 16, w, out, 16, 1, kGatheredRoots<T, N>.v);
+    }
+    static void interleaved(const T* src, T* dst, T scale)
+    {
+        run(InterleavedIO<V>{const_cast<T*>(src)}, InterleavedIO<V>{dst}, scale);
+    }
+    static void split(const T* sre, const T* sim, T* dre, T* dim, T scale)
+    {
+        run(SplitIO<V>{const_cast<T*>(sre), const_cast<T*>(sim)}, SplitIO<V>{dre, dim}, scale);
     }
 };
 

@@ -43,10 +43,15 @@ constexpr int revBits(int v)
 // ---- where data come from and go to ------------------------------------------------
 
 // The working layout.
+// Each adaptor also reads W values with the lanes in any order it likes
+// (loadAnyOrder), lane l then holding value lane(l); the first passes use
+// it, since their lanes are independent until the transpose.
 template <class V>
 struct BlockIO {
     using T = typename V::Elem;
     T* w;
+    static constexpr int lane(int l) { return l; }
+    ZYL_FFT_INLINE CV<V> loadAnyOrder(int64_t p) const { return load(p); }
     ZYL_FFT_INLINE CV<V> load(int64_t p) const { return {V::load(w + 2 * p), V::load(w + 2 * p + V::W)}; }
     ZYL_FFT_INLINE void store(int64_t p, const CV<V>& z) const
     {
@@ -60,6 +65,13 @@ template <class V>
 struct InterleavedIO {
     using T = typename V::Elem;
     T* p;
+    static constexpr int lane(int l) { return V::lane(l); }
+    ZYL_FFT_INLINE CV<V> loadAnyOrder(int64_t i) const
+    {
+        CV<V> z;
+        V::loadSplitAnyOrder(p + 2 * i, z.re, z.im);
+        return z;
+    }
     ZYL_FFT_INLINE CV<V> load(int64_t i) const
     {
         CV<V> z;
@@ -75,6 +87,8 @@ struct SplitIO {
     using T = typename V::Elem;
     T* re;
     T* im;
+    static constexpr int lane(int l) { return l; }
+    ZYL_FFT_INLINE CV<V> loadAnyOrder(int64_t i) const { return load(i); }
     ZYL_FFT_INLINE CV<V> load(int64_t i) const { return {V::load(re + i), V::load(im + i)}; }
     ZYL_FFT_INLINE void store(int64_t i, const CV<V>& z) const
     {
@@ -121,11 +135,57 @@ void radixPass(const typename V::Elem* w, Out out, int64_t span, int64_t count, 
     }
 }
 
+// Radix 8 written out: sixteen vectors of data already fill the sixteen
+// registers of the 256-bit set, so the twiddles are read from the table as
+// they are needed, the pairs (n, n+4), which sit next to each other, are
+// combined as they are read, and the even outputs are written before the odd
+// ones are formed.
+template <class V, int Dir, int G, class Out>
+void radixPass8(const typename V::Elem* w, Out out, int64_t span, int64_t count, const typename V::Elem* tw)
+{
+    using T = typename V::Elem;
+    constexpr int W = V::W;
+    const V r2 = V::set1(Roots<T>::r2);
+    const int64_t st = 2 * span;
+    for (int64_t j = 0; j < span; j += W) {
+        const T* q = twiddleAt<T, G>(tw, j, 1, 8);
+        for (int64_t g = 0; g < count; ++g) {
+            const int64_t base = g * 8 * span + j;
+            const T* p = w + 2 * base;
+            auto leg = [&](int place, int r) {
+                CV<V> z{V::load(p + place * st), V::load(p + place * st + W)};
+                if (r)
+                    z = twiddle<Dir>(z, V::load(q + (r - 1) * 2 * G), V::load(q + (r - 1) * 2 * G + G));
+                return z;
+            };
+            CV<V> x0 = leg(0, 0), x4 = leg(1, 4);
+            CV<V> s0 = x0 + x4, u0 = x0 - x4;
+            CV<V> x2 = leg(2, 2), x6 = leg(3, 6);
+            CV<V> s2 = x2 + x6, u2 = x2 - x6;
+            CV<V> x1 = leg(4, 1), x5 = leg(5, 5);
+            CV<V> s1 = x1 + x5, u1 = x1 - x5;
+            CV<V> x3 = leg(6, 3), x7 = leg(7, 7);
+            CV<V> s3 = x3 + x7, u3 = x3 - x7;
+            CV<V> a = s0 + s2, c = s0 - s2, b = s1 + s3, d = s1 - s3;
+            out.store(base, a + b);
+            out.store(base + 4 * span, a - b);
+            out.store(base + 2 * span, addRot<Dir>(c, d));
+            out.store(base + 6 * span, subRot<Dir>(c, d));
+            CV<V> e = addRot<Dir>(u0, u2), f = rot8<Dir>(addRot<Dir>(u1, u3), r2);
+            out.store(base + span, e + f);
+            out.store(base + 5 * span, e - f);
+            CV<V> h = subRot<Dir>(u0, u2), k = rot8<Dir>(subRot<Dir>(u1, u3), r2);
+            out.store(base + 3 * span, addRot<Dir>(h, k));
+            out.store(base + 7 * span, subRot<Dir>(h, k));
+        }
+    }
+}
+
 template <class V, int Dir, int G, class Out>
 void radixPassRt(int radix, const typename V::Elem* w, Out out, int64_t span, int64_t count, const typename V::Elem* tw)
 {
     if (radix == 8)
-        radixPass<V, 8, Dir, G>(w, out, span, count, tw);
+        radixPass8<V, Dir, G>(w, out, span, count, tw);
     else if (radix == 4)
         radixPass<V, 4, Dir, G>(w, out, span, count, tw);
     else
@@ -182,9 +242,9 @@ void compactPass4(const typename V::Elem* w, Out out, int64_t span, const typena
 
 // ---- first passes ----------------------------------------------------------------------
 
-// Stores the R1 vectors z[t] (lanes: W sub-transforms j) so that sub-transform
-// j lands at positions base + rev_W(j) * region + t.
-template <class V, int R1>
+// Stores the R1 vectors z[t] (lane l: sub-transform j = lane(l)) so that
+// sub-transform j lands at positions base + rev_W(j) * region + t.
+template <class V, int R1, class Lanes>
 ZYL_FFT_INLINE void storeTransposed(typename V::Elem* w, CV<V>* z, int64_t base, int64_t region)
 {
     constexpr int W = V::W;
@@ -196,12 +256,93 @@ ZYL_FFT_INLINE void storeTransposed(typename V::Elem* w, CV<V>* z, int64_t base,
         }
         V::transpose(re);
         V::transpose(im);
-        for (int j = 0; j < W; ++j) {
-            auto* p = w + 2 * (base + revBits<W>(j) * region + tb * W);
-            V::store(p, re[j]);
-            V::store(p + W, im[j]);
+        for (int l = 0; l < W; ++l) {
+            auto* p = w + 2 * (base + revBits<W>(Lanes::lane(l)) * region + tb * W);
+            V::store(p, re[l]);
+            V::store(p + W, im[l]);
         }
     }
+}
+
+// The 16-point transform of the first passes, lane by lane, in two staged
+// rounds of 4-point transforms through a small buffer: sixteen complex
+// vectors are twice what the register file holds, and staging them in a
+// fixed order spills far less than leaving it to the compiler. row(q)
+// returns input row q; the output rows t land in y (real parts of row t at
+// y + t W, imaginary parts at y + (16 + t) W).
+template <class V, int Dir, class Row>
+ZYL_FFT_INLINE void dft16Staged(Row row, typename V::Elem* y)
+{
+    using T = typename V::Elem;
+    constexpr int W = V::W;
+    const V r2 = V::set1(Roots<T>::r2), c8 = V::set1(Roots<T>::c8), s8 = V::set1(Roots<T>::s8);
+    const V nc8 = V::set1(-Roots<T>::c8), ns8 = V::set1(-Roots<T>::s8);
+    alignas(64) T a[16 * 2 * W]; // a[k][n]
+    for (int n = 0; n < 4; ++n) {
+        CV<V> g[4] = {row(n), row(n + 4), row(n + 8), row(n + 12)};
+        dft<4, Dir>(g);
+        // The factors w^(nk), w = e^(Dir 2 pi i/16), as in DftR<16>; the
+        // quarter turns of n = 2 and of (n, k) = (3, 2) are folded below.
+        if (n == 1) {
+            g[1] = rootMul<Dir>(g[1], c8, s8);
+            g[2] = rot8<Dir>(g[2], r2);
+            g[3] = rootMul<Dir>(g[3], s8, c8);
+        } else if (n == 2) {
+            g[1] = rot8<Dir>(g[1], r2);
+            g[3] = rot8<Dir>(g[3], r2);
+        } else if (n == 3) {
+            g[1] = rootMul<Dir>(g[1], s8, c8);
+            g[2] = rot8<Dir>(g[2], r2);
+            g[3] = rootMul<Dir>(g[3], nc8, ns8);
+        }
+        for (int k = 0; k < 4; ++k) {
+            V::store(a + (4 * k + n) * 2 * W, g[k].re);
+            V::store(a + (4 * k + n) * 2 * W + W, g[k].im);
+        }
+    }
+    auto at = [&](int k, int n) {
+        return CV<V>{V::load(a + (4 * k + n) * 2 * W), V::load(a + (4 * k + n) * 2 * W + W)};
+    };
+    for (int k = 0; k < 4; ++k) {
+        const CV<V> b0 = at(k, 0), b1 = at(k, 1), b2 = at(k, 2), b3 = at(k, 3);
+        CV<V> s, d, t, e;
+        if (k >= 2) {
+            s = addRot<Dir>(b0, b2);
+            d = subRot<Dir>(b0, b2);
+        } else {
+            s = b0 + b2;
+            d = b0 - b2;
+        }
+        if (k == 2) {
+            t = addRot<Dir>(b1, b3);
+            e = subRot<Dir>(b1, b3);
+        } else {
+            t = b1 + b3;
+            e = b1 - b3;
+        }
+        const CV<V> out[4] = {s + t, addRot<Dir>(d, e), s - t, subRot<Dir>(d, e)};
+        for (int m = 0; m < 4; ++m) {
+            V::store(y + (k + 4 * m) * W, out[m].re);
+            V::store(y + (16 + k + 4 * m) * W, out[m].im);
+        }
+    }
+}
+
+// Stores the 16 rows of y (lane l: sub-transform j = lane(l)) transposed,
+// so that sub-transform j lands at positions base + rev_W(j) * region + t.
+template <class V, class Lanes>
+ZYL_FFT_INLINE void storeTransposed16(typename V::Elem* w, const typename V::Elem* y, int64_t base, int64_t region)
+{
+    constexpr int W = V::W;
+    for (int part = 0; part < 2; ++part)
+        for (int tb = 0; tb < 16 / W; ++tb) {
+            V v[W];
+            for (int r = 0; r < W; ++r)
+                v[r] = V::load(y + (16 * part + tb * W + r) * W);
+            V::transpose(v);
+            for (int l = 0; l < W; ++l)
+                V::store(w + 2 * (base + revBits<W>(Lanes::lane(l)) * region + tb * W) + part * W, v[l]);
+        }
 }
 
 // The first pass with the bit reversal, out of place: group i reads the R1
@@ -218,11 +359,17 @@ void firstPassGather(In in, typename V::Elem* w, const int32_t* bitrev, int64_t 
     const int64_t groups = n / (R1 * W), row = n / R1, region = n / W;
     for (int64_t i = 0; i < groups; ++i) {
         const int64_t b = int64_t(W / 2) * bitrev[i << sh];
-        CV<V> z[R1];
-        for (int q = 0; q < R1; ++q)
-            z[q] = in.load(b + q * row);
-        dft<R1, Dir>(z);
-        storeTransposed<V, R1>(w, z, R1 * i, region);
+        if constexpr (R1 == 16) {
+            alignas(64) typename V::Elem y[32 * W];
+            dft16Staged<V, Dir>([&](int q) { return in.loadAnyOrder(b + q * row); }, y);
+            storeTransposed16<V, In>(w, y, R1 * i, region);
+        } else {
+            CV<V> z[R1];
+            for (int q = 0; q < R1; ++q)
+                z[q] = in.loadAnyOrder(b + q * row);
+            dft<R1, Dir>(z);
+            storeTransposed<V, R1, In>(w, z, R1 * i, region);
+        }
     }
 }
 
@@ -255,12 +402,19 @@ void firstPassInPlace(typename V::Elem* data, const int32_t* bitrev, int64_t n)
     InterleavedIO<V> io{data};
     const int64_t groups = n / (R1 * W);
     for (int64_t i = 0; i < groups; ++i) {
-        CV<V> z[R1];
-        for (int e = 0; e < W; ++e)
-            for (int h = 0; h < H; ++h)
-                z[e * H + h] = io.load(e * region + W * (H * i + h));
-        dft<R1, Dir>(z);
-        storeTransposed<V, R1>(data, z, R1 * i, region);
+        // Row q = e H + h is unit H i + h of region e.
+        auto row = [&](int q) { return io.loadAnyOrder((q / H) * region + W * (H * i + q % H)); };
+        if constexpr (R1 == 16) {
+            alignas(64) T y[32 * W];
+            dft16Staged<V, Dir>(row, y);
+            storeTransposed16<V, InterleavedIO<V>>(data, y, R1 * i, region);
+        } else {
+            CV<V> z[R1];
+            for (int q = 0; q < R1; ++q)
+                z[q] = row(q);
+            dft<R1, Dir>(z);
+            storeTransposed<V, R1, InterleavedIO<V>>(data, z, R1 * i, region);
+        }
     }
 }
 
@@ -278,14 +432,14 @@ void firstPassRows(In in, typename V::Elem* w, int64_t len)
         for (int h = 0; h < R1 / W; ++h) {
             V re[W], im[W];
             for (int s = 0; s < W; ++s) {
-                CV<V> v = in.load(g0 + s * R1 + h * W);
+                CV<V> v = in.loadAnyOrder(g0 + s * R1 + h * W);
                 re[s] = v.re;
                 im[s] = v.im;
             }
             V::transpose(re);
             V::transpose(im);
             for (int r = 0; r < W; ++r)
-                z[revBits<R1>(h * W + r)] = {re[r], im[r]};
+                z[revBits<R1>(h * W + In::lane(r))] = {re[r], im[r]};
         }
         dft<R1, Dir>(z);
         for (int tb = 0; tb < R1 / W; ++tb) {

@@ -35,25 +35,34 @@ constexpr void root1024(int64_t m, T& c, T& t)
 }
 
 // The forward factors e^(-2 pi i jk/N) of a codelet of N = N1 x N2 values:
-// c[k][j] = cos, t[k][j] = -sin, k < N1 (rows), j < N2 (lanes).
+// c[k][i] = cos, t[k][i] = -sin, k < N1 (rows), i < N2 the lane positions,
+// which hold the columns j = W (i / W) + Lane(i % W) (Lane: the lane order
+// of the codelet's loads).
 template <class T, int N1, int N2>
 struct CodeletRoots {
     alignas(64) T c[N1][N2];
     alignas(64) T t[N1][N2];
 };
 
-template <class T, int N1, int N2>
+template <class T, int N1, int N2, int W, class Lanes>
 constexpr CodeletRoots<T, N1, N2> makeCodeletRoots()
 {
     CodeletRoots<T, N1, N2> r{};
     constexpr int n = N1 * N2;
     for (int k = 0; k < N1; ++k)
-        for (int j = 0; j < N2; ++j)
-            root1024<T>(int64_t(j) * k * (1024 / n), r.c[k][j], r.t[k][j]);
+        for (int i = 0; i < N2; ++i) {
+            const int j = W * (i / W) + Lanes::lane(i % W);
+            root1024<T>(int64_t(j) * k * (1024 / n), r.c[k][i], r.t[k][i]);
+        }
     return r;
 }
 
-template <class T, int N1, int N2>
-inline constexpr CodeletRoots<T, N1, N2> kCodeletRoots = makeCodeletRoots<T, N1, N2>();
+template <class T, int N1, int N2, int W, class Lanes>
+inline constexpr CodeletRoots<T, N1, N2> kCodeletRoots = makeCodeletRoots<T, N1, N2, W, Lanes>();
+
+// Lanes in natural order.
+struct NaturalLanes {
+    static constexpr int lane(int l) { return l; }
+};
 
 } // namespace zylfft

@@ -107,6 +107,10 @@ struct PVec {
             p[2 * i + 1] = im.v[i];
         }
     }
+    // The same with the lanes in the order lane(l) gives (lane l holds
+    // value lane(l)): where the order does not matter, a cheaper split.
+    static constexpr int lane(int l) { return l; }
+    ZYL_FFT_INLINE static void loadSplitAnyOrder(const T* p, PVec& re, PVec& im) { loadSplit(p, re, im); }
     // In-place transpose of W vectors (row r, lane c) -> (row c, lane r).
     ZYL_FFT_INLINE static void transpose(PVec* a)
     {
@@ -150,6 +154,14 @@ struct AVec<float, 8> {
         __m256 lo = _mm256_permute2f128_ps(a, b, 0x20), hi = _mm256_permute2f128_ps(a, b, 0x31);
         re.v = _mm256_shuffle_ps(lo, hi, 0x88);
         im.v = _mm256_shuffle_ps(lo, hi, 0xDD);
+    }
+    // Without the exchange of halves the lanes hold values 0 1 4 5 2 3 6 7.
+    static constexpr int lane(int l) { return (l & 1) | ((l & 2) << 1) | ((l & 4) >> 1); }
+    ZYL_FFT_INLINE static void loadSplitAnyOrder(const float* p, AVec& re, AVec& im)
+    {
+        __m256 a = _mm256_loadu_ps(p), b = _mm256_loadu_ps(p + 8);
+        re.v = _mm256_shuffle_ps(a, b, 0x88);
+        im.v = _mm256_shuffle_ps(a, b, 0xDD);
     }
     ZYL_FFT_INLINE static void storeSplit(float* p, AVec re, AVec im)
     {
@@ -200,6 +212,8 @@ struct AVec<float, 4> {
         re.v = _mm_shuffle_ps(a, b, 0x88);
         im.v = _mm_shuffle_ps(a, b, 0xDD);
     }
+    static constexpr int lane(int l) { return l; }
+    ZYL_FFT_INLINE static void loadSplitAnyOrder(const float* p, AVec& re, AVec& im) { loadSplit(p, re, im); }
     ZYL_FFT_INLINE static void storeSplit(float* p, AVec re, AVec im)
     {
         _mm_storeu_ps(p, _mm_unpacklo_ps(re.v, im.v));
@@ -231,6 +245,14 @@ struct AVec<double, 4> {
         __m256d lo = _mm256_permute2f128_pd(a, b, 0x20), hi = _mm256_permute2f128_pd(a, b, 0x31);
         re.v = _mm256_unpacklo_pd(lo, hi);
         im.v = _mm256_unpackhi_pd(lo, hi);
+    }
+    // Without the exchange of halves the lanes hold values 0 2 1 3.
+    static constexpr int lane(int l) { return ((l & 1) << 1) | ((l & 2) >> 1); }
+    ZYL_FFT_INLINE static void loadSplitAnyOrder(const double* p, AVec& re, AVec& im)
+    {
+        __m256d a = _mm256_loadu_pd(p), b = _mm256_loadu_pd(p + 4);
+        re.v = _mm256_unpacklo_pd(a, b);
+        im.v = _mm256_unpackhi_pd(a, b);
     }
     ZYL_FFT_INLINE static void storeSplit(double* p, AVec re, AVec im)
     {
@@ -271,6 +293,8 @@ struct AVec<double, 2> {
         re.v = _mm_unpacklo_pd(a, b);
         im.v = _mm_unpackhi_pd(a, b);
     }
+    static constexpr int lane(int l) { return l; }
+    ZYL_FFT_INLINE static void loadSplitAnyOrder(const double* p, AVec& re, AVec& im) { loadSplit(p, re, im); }
     ZYL_FFT_INLINE static void storeSplit(double* p, AVec re, AVec im)
     {
         _mm_storeu_pd(p, _mm_unpacklo_pd(re.v, im.v));

@@ -29,7 +29,7 @@ using C32 = Codelet<V4, 8, 4, D, S>;
 template <int D, bool S>
 using C64 = Codelet<V8, 8, 8, D, S>;
 template <int D, bool S>
-using C128 = Codelet<V8, 16, 8, D, S>;
+using C128 = CodeletGathered<V8, 128, D, S>;
 
 constexpr int64_t kBlock = 2048; // values a block of the in-block passes holds (16 KiB)
 
