@@ -352,12 +352,12 @@ ZYL_FFT_INLINE void storeTransposed16(typename V::Elem* w, const typename V::Ele
 // first log2(R1) stages of a decimation in time on bit-reversed input. The
 // bit-reversal table holds 2 rev_(order-2)(k) at entry k.
 template <class V, int R1, int Dir, class In>
-void firstPassGather(In in, typename V::Elem* w, const int32_t* bitrev, int64_t n)
+void firstPassGather(In in, typename V::Elem* w, const int32_t* bitrev, int64_t n, int64_t i0, int64_t i1)
 {
     constexpr int W = V::W;
     constexpr int sh = log2c<R1 * W>() - 2;
-    const int64_t groups = n / (R1 * W), row = n / R1, region = n / W;
-    for (int64_t i = 0; i < groups; ++i) {
+    const int64_t row = n / R1, region = n / W;
+    for (int64_t i = i0; i < i1; ++i) {
         const int64_t b = int64_t(W / 2) * bitrev[i << sh];
         if constexpr (R1 == 16) {
             alignas(64) typename V::Elem y[32 * W];
@@ -373,17 +373,21 @@ void firstPassGather(In in, typename V::Elem* w, const int32_t* bitrev, int64_t 
     }
 }
 
+template <class V, int R1, int Dir, class In>
+void firstPassGather(In in, typename V::Elem* w, const int32_t* bitrev, int64_t n)
+{
+    firstPassGather<V, R1, Dir>(in, w, bitrev, n, 0, n / (R1 * V::W));
+}
+
 // The same pass in place on interleaved data: first the units of W values of
 // every one of the W regions (n/W values each) are exchanged with their
 // partners rev(u) (the middle bits of the index reversed), after which group
 // i finds all its rows in the units it writes.
-template <class V, int R1, int Dir>
-void firstPassInPlace(typename V::Elem* data, const int32_t* bitrev, int64_t n)
+template <class V>
+void unitExchange(typename V::Elem* data, const int32_t* bitrev, int64_t n)
 {
     using T = typename V::Elem;
     constexpr int W = V::W;
-    constexpr int H = R1 / W; // rows per region
-    static_assert(H == 1 || H == 2, "the unit exchange serves one or two rows per region");
     const int64_t region = n / W, units = n / (W * W);
     constexpr int sh = 2 * log2c<W>() - 1;
     for (int64_t u = 1; u + 1 < units; ++u) {
@@ -399,9 +403,18 @@ void firstPassInPlace(typename V::Elem* data, const int32_t* bitrev, int64_t n)
                 }
             }
     }
+}
+
+template <class V, int R1, int Dir>
+void firstPassInPlace(typename V::Elem* data, int64_t n, int64_t i0, int64_t i1)
+{
+    using T = typename V::Elem;
+    constexpr int W = V::W;
+    constexpr int H = R1 / W; // rows per region
+    static_assert(H == 1 || H == 2, "the unit exchange serves one or two rows per region");
+    const int64_t region = n / W;
     InterleavedIO<V> io{data};
-    const int64_t groups = n / (R1 * W);
-    for (int64_t i = 0; i < groups; ++i) {
+    for (int64_t i = i0; i < i1; ++i) {
         // Row q = e H + h is unit H i + h of region e.
         auto row = [&](int q) { return io.loadAnyOrder((q / H) * region + W * (H * i + q % H)); };
         if constexpr (R1 == 16) {
@@ -416,6 +429,13 @@ void firstPassInPlace(typename V::Elem* data, const int32_t* bitrev, int64_t n)
             storeTransposed<V, R1, InterleavedIO<V>>(data, z, R1 * i, region);
         }
     }
+}
+
+template <class V, int R1, int Dir>
+void firstPassInPlace(typename V::Elem* data, const int32_t* bitrev, int64_t n)
+{
+    unitExchange<V>(data, bitrev, n);
+    firstPassInPlace<V, R1, Dir>(data, n, 0, n / (R1 * V::W));
 }
 
 // The first pass of a row whose values are already in bit-reversed order:

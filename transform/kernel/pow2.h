@@ -30,72 +30,76 @@ struct PassList {
     int64_t offset[16]; // of the pass's twiddles in the table, in elements
 };
 
-// Radices after a first pass that leaves span s0 of n: radix 8 while at
-// least 32 is left to do, then radix 4 if 16 is, then a last pass of the
-// rest (4 or 8). Passes of span s start at element 2 (s - first) of the
-// table (the mid layout reserves a slot per position).
-inline PassList passesMid(int64_t n, int64_t s0, int64_t first)
+// The radices after a first pass that leaves sub-transforms of span s0:
+// radix 4 throughout, with one radix-2 pass first when an odd number of
+// bits is left. (The layouts were laid out for radix-8 passes, which need
+// sixteen complex vectors at once: on a 256-bit register file of sixteen
+// registers radix 4 does more work per pass over memory; the layouts'
+// slots and sizes do not depend on the radices.)
+inline PassList passes42(int64_t n, int64_t s0, bool slotPerPosition, int64_t first, int64_t header)
 {
     PassList p;
-    int64_t s = s0, c = n / s0;
+    int bits = 0;
+    while ((s0 << bits) < n)
+        ++bits;
+    int64_t s = s0, off = header;
     auto add = [&](int r) {
         p.radix[p.count] = r;
         p.span[p.count] = s;
-        p.offset[p.count] = 2 * (s - first);
+        p.offset[p.count] = slotPerPosition ? 2 * (s - first) : off;
         ++p.count;
+        off += 2 * s * (r - 1);
         s *= r;
-        c /= r;
     };
-    while (c >= 32)
-        add(8);
-    if (c == 16)
+    if (bits & 1)
+        add(2);
+    for (int b = bits & 1; b < bits; b += 2)
         add(4);
-    add(int(c));
     return p;
+}
+
+// The mid layout: the pass of span s starts at element 2 (s - first) of the
+// table, the layout reserving a slot per position (first pass: span 16
+// single, 8 double).
+inline PassList passesMid(int64_t n, int64_t s0, int64_t first)
+{
+    return passes42(n, s0, true, first, 0);
 }
 
 // The big layout of single precision: after the first pass (radix 16 here,
 // the radix-4 first pass and the span-4 pass of the layout's header joined)
-// radix 8 at span 16 for odd orders, radix 4 otherwise; passes follow each
-// other in the table after its 24-element header.
+// the passes follow each other in the table after its 24-element header.
 inline PassList passesBig32(int order)
 {
-    PassList p;
-    int64_t s = 16, off = 24;
-    int bits = 4;
-    while (bits < order) {
-        int r = (bits == 4 && (order & 1)) ? 8 : 4;
-        p.radix[p.count] = r;
-        p.span[p.count] = s;
-        p.offset[p.count] = off;
-        ++p.count;
-        off += 2 * s * (r - 1);
-        s *= r;
-        bits += (r == 8) ? 3 : 2;
-    }
-    return p;
+    return passes42(int64_t(1) << order, 16, false, 0, 24);
 }
 
-// The big layout of double precision: after a radix-4 first pass, a stage
-// with b bits done is radix 4 when 2 or 4 bits are left, the order is even
-// or b is 8, else radix 8; the table starts with the span-4 stage.
+// The big layout of double precision: after a radix-4 first pass the table
+// starts with the span-4 pass.
 inline PassList passesBig64(int order)
 {
-    PassList p;
-    int64_t s = 4, off = 0;
-    int b = 2;
-    while (b < order) {
-        int left = order - b;
-        int r = (left == 2 || left == 4 || (order & 1) == 0 || b == 8) ? 4 : 8;
-        p.radix[p.count] = r;
-        p.span[p.count] = s;
-        p.offset[p.count] = off;
-        ++p.count;
-        off += 2 * s * (r - 1);
-        s *= r;
-        b += (r == 8) ? 3 : 2;
-    }
-    return p;
+    return passes42(int64_t(1) << order, 4, false, 0, 0);
+}
+
+// How many leading passes of a list (the last excluded) have groups that
+// fit a block of blockLen values.
+inline int passesInBlock(const PassList& pl, int64_t n, int64_t blockLen)
+{
+    int k = 0;
+    if (blockLen < n)
+        while (k < pl.count - 1 && pl.radix[k] * pl.span[k] <= blockLen)
+            ++k;
+    return k;
+}
+
+// Passes [from, to) of a list over len values at w.
+template <class V, int Dir, int G>
+void runPassRange(typename V::Elem* w, int64_t len, const PassList& pl, int from, int to,
+                  const typename V::Elem* tw)
+{
+    BlockIO<V> io{w};
+    for (int k = from; k < to; ++k)
+        radixPassRt<V, Dir, G>(pl.radix[k], w, io, pl.span[k], len / (pl.radix[k] * pl.span[k]), tw + pl.offset[k]);
 }
 
 // The passes of a list but the last, in place on the working array w of n
@@ -104,40 +108,54 @@ inline PassList passesBig64(int order)
 template <class V, int Dir, int G>
 void runPasses(typename V::Elem* w, int64_t n, const PassList& pl, const typename V::Elem* tw, int64_t blockLen)
 {
-    BlockIO<V> io{w};
-    int k = 0;
-    const int last = pl.count - 1;
-    if (blockLen < n) {
-        int inBlock = 0;
-        while (inBlock < last && pl.radix[inBlock] * pl.span[inBlock] <= blockLen)
-            ++inBlock;
-        if (inBlock > 0) {
-            for (int64_t b = 0; b < n; b += blockLen) {
-                BlockIO<V> bio{w + 2 * b};
-                for (int i = 0; i < inBlock; ++i)
-                    radixPassRt<V, Dir, G>(pl.radix[i], w + 2 * b, bio, pl.span[i],
-                                           blockLen / (pl.radix[i] * pl.span[i]), tw + pl.offset[i]);
-            }
-            k = inBlock;
-        }
-    }
-    for (; k < last; ++k)
-        radixPassRt<V, Dir, G>(pl.radix[k], w, io, pl.span[k], n / (pl.radix[k] * pl.span[k]), tw + pl.offset[k]);
+    const int inBlock = passesInBlock(pl, n, blockLen);
+    if (inBlock > 0)
+        for (int64_t b = 0; b < n; b += blockLen)
+            runPassRange<V, Dir, G>(w + 2 * b, blockLen, pl, 0, inBlock, tw);
+    runPassRange<V, Dir, G>(w, n, pl, inBlock, pl.count - 1, tw);
 }
 
 // A whole transform of n values from in to out through the working array
 // tmp. inPlace: the data are already in tmp as interleaved values (the
 // source was the 64-byte aligned destination), and the first pass runs in
-// place with the unit exchange.
+// place after the unit exchange. When every region of the first pass (n/W
+// values) holds whole blocks, the first pass runs in slices that fill one
+// block of every region, and the in-block passes follow each slice while its
+// blocks are still in cache.
 template <class V, int R1, int Dir, int G, class In, class Out>
 void fftGathered(In in, bool inPlace, typename V::Elem* tmp, Out out, int64_t n, const PassList& pl,
                  const typename V::Elem* tw, const int32_t* bitrev, int64_t blockLen)
 {
+    constexpr int W = V::W;
+    const int64_t groups = n / (R1 * W), region = n / W;
+    const int inBlock = passesInBlock(pl, n, blockLen);
+    auto first = [&](int64_t i0, int64_t i1) {
+        if (inPlace)
+            firstPassInPlace<V, R1, Dir>(tmp, n, i0, i1);
+        else
+            firstPassGather<V, R1, Dir>(in, tmp, bitrev, n, i0, i1);
+    };
     if (inPlace)
-        firstPassInPlace<V, R1, Dir>(tmp, bitrev, n);
-    else
-        firstPassGather<V, R1, Dir>(in, tmp, bitrev, n);
-    runPasses<V, Dir, G>(tmp, n, pl, tw, blockLen);
+        unitExchange<V>(tmp, bitrev, n);
+    if (inBlock > 0 && region >= blockLen) {
+        const int64_t step = blockLen / R1;
+        for (int64_t i0 = 0; i0 < groups; i0 += step) {
+            first(i0, i0 + step);
+            for (int e = 0; e < W; ++e)
+                runPassRange<V, Dir, G>(tmp + 2 * (e * region + R1 * i0), blockLen, pl, 0, inBlock, tw);
+        }
+        // Then the passes whose groups fit a block of the second-level cache
+        // (256 KiB), block by block.
+        const int64_t big = 16 * blockLen;
+        const int inBig = passesInBlock(pl, n, big);
+        if (inBig > inBlock)
+            for (int64_t b = 0; b < n; b += big)
+                runPassRange<V, Dir, G>(tmp + 2 * b, big, pl, inBlock, inBig, tw);
+        runPassRange<V, Dir, G>(tmp, n, pl, inBig > inBlock ? inBig : inBlock, pl.count - 1, tw);
+    } else {
+        first(0, groups);
+        runPasses<V, Dir, G>(tmp, n, pl, tw, blockLen);
+    }
     const int l = pl.count - 1;
     radixPassRt<V, Dir, G>(pl.radix[l], tmp, out, pl.span[l], 1, tw + pl.offset[l]);
 }

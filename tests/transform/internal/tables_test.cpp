@@ -127,31 +127,70 @@ TEST(FftTables, MidLayoutOfOrderEight)
     EXPECT_TRUE(std::signbit(tw[32 + 16]));
 }
 
-TEST(FftTables, BigLayoutOfOrderSeventeen)
+// Every entry of every pass of the mid and big layouts, walked by the pass
+// lists the kernels run: per group of G positions j and factor r, G
+// cosines then G negated sines of 2 pi rj/(R s). The big layouts end 32
+// bytes short of 8n bytes, the mid ones fill their 8n bytes.
+template <class T>
+void checkPasses(const T* tw, const zylfft::PassList& pl, int g, const char* what)
 {
-    const int order = 17;
-    std::vector<float> sin(static_cast<size_t>((1 << order) / 4 + 64));
-    ownsFftSinTable_32f(order, sin.data());
-    std::vector<float> tw(static_cast<size_t>(2 << order) + 32, 12345.0f);
-    ownsFftTwiddleInitBig_32fc(order, sin.data(), order, tw.data());
-    // The radix-8 pass of span 16 in bytes 96 to 991, groups of eight.
-    const float* p = tw.data() + 24;
-    for (int j0 = 0; j0 < 16; j0 += 8)
-        for (int r = 1; r < 8; ++r, p += 16)
-            for (int g = 0; g < 8; ++g)
-                expectRoot(p[g], p[g + 8], r * (j0 + g), 128, "span 16");
-    EXPECT_EQ((p - tw.data()) * 4, 992);
-    // Then the radix-4 pass of span 128.
-    expectRoot(p[1], p[9], 1, 512, "span 128");
-    // The last pass ends 32 bytes short of 8n bytes.
-    EXPECT_NE(tw[size_t((2 << order) - 9)], 12345.0f);
-    for (int k = 1; k <= 8; ++k)
-        EXPECT_EQ(tw[size_t((2 << order) - k)], 12345.0f) << k;
+    for (int p = 0; p < pl.count; ++p) {
+        const int r = pl.radix[p];
+        const int64_t s = pl.span[p];
+        const T* q = tw + pl.offset[p];
+        for (int64_t j0 = 0; j0 < s; j0 += g)
+            for (int f = 1; f < r; ++f, q += 2 * g)
+                for (int k = 0; k < g; ++k) {
+                    const long double a = twoPi() * f * (j0 + k) / (r * s);
+                    ASSERT_NEAR(q[k], std::cos(a), sizeof(T) == 4 ? 2e-7 : 4e-16) << what << " pass " << p;
+                    ASSERT_NEAR(q[k + g], -std::sin(a), sizeof(T) == 4 ? 2e-7 : 4e-16) << what << " pass " << p;
+                }
+    }
 }
 
-// The pass lists behind the layouts: double mid tables of N - 8 complex
-// values (120 at order 7, 32760 at order 15), big ones of N - 4.
-TEST(FftTables, DoubleLayoutCounts)
+TEST(FftTables, MidAndBigLayoutsEntryByEntry)
+{
+    for (int order : {8, 9, 12, 15, 16, 17, 18}) {
+        const int64_t n = int64_t(1) << order;
+        std::vector<float> sin(static_cast<size_t>(n / 4 + 64));
+        ownsFftSinTable_32f(order, sin.data());
+        std::vector<float> tw(static_cast<size_t>(2 * n + 32), 12345.0f);
+        if (order <= 16) {
+            ownsFftTwiddleInit_32fc(order, sin.data(), order, tw.data());
+            checkPasses(tw.data(), zylfft::passesMid(n, 16, 0), 16, "single mid");
+            EXPECT_NE(tw[static_cast<size_t>(2 * n - 1)], 12345.0f) << order;
+        }
+        if (order >= 15) {
+            std::fill(tw.begin(), tw.end(), 12345.0f);
+            ownsFftTwiddleInitBig_32fc(order, sin.data(), order, tw.data());
+            checkPasses(tw.data(), zylfft::passesBig32(order), 8, "single big");
+            EXPECT_NE(tw[static_cast<size_t>(2 * n - 9)], 12345.0f) << order;
+            for (int k = 1; k <= 8; ++k)
+                EXPECT_EQ(tw[static_cast<size_t>(2 * n - k)], 12345.0f) << order << " " << k;
+        }
+        if (order <= 17) {
+            const int o = order - 1; // double: one order lower
+            const int64_t m = n / 2;
+            std::vector<double> sd(static_cast<size_t>(m / 4 + 64));
+            ownsFftSinTable_64f(o, sd.data());
+            std::vector<double> td(static_cast<size_t>(2 * m + 16), 12345.0);
+            if (o <= 15) {
+                ownsFftTwiddleInit_64fc(o, sd.data(), o, td.data());
+                checkPasses(td.data(), zylfft::passesMid(m, 8, 8), 8, "double mid");
+            }
+            if (o >= 14) {
+                ownsFftTwiddleInitBig_64fc(o, sd.data(), o, td.data());
+                checkPasses(td.data(), zylfft::passesBig64(o), 4, "double big");
+            }
+        }
+    }
+}
+
+// The pass lists behind the layouts: radix 4, with one radix-2 pass first
+// when the number of bits left is odd; whatever the radices, the double mid
+// tables hold N - 8 complex values (120 at order 7, 32760 at order 15) and
+// the big ones N - 4.
+TEST(FftTables, PassLists)
 {
     auto count = [](const zylfft::PassList& pl) {
         int64_t c = 0;
@@ -163,19 +202,21 @@ TEST(FftTables, DoubleLayoutCounts)
     EXPECT_EQ(count(zylfft::passesMid(32768, 8, 8)), 32760);
     EXPECT_EQ(count(zylfft::passesBig64(16)), 65532);
     EXPECT_EQ(count(zylfft::passesBig64(17)), 131068);
-    const zylfft::PassList p17 = zylfft::passesBig64(17);
-    const int64_t lengths[] = {32, 256, 1024, 8192, 32768, 131072};
-    ASSERT_EQ(p17.count, 6);
-    for (int i = 0; i < 6; ++i)
-        EXPECT_EQ(p17.span[i] * p17.radix[i], lengths[i]);
-    // Single mid, the last pass included: order 8 runs radix 4, 4; order 16
-    // radix 8 four times.
-    const zylfft::PassList m8 = zylfft::passesMid(256, 16, 0), m16 = zylfft::passesMid(65536, 16, 0);
-    EXPECT_EQ(m8.count, 2);
-    EXPECT_EQ(m8.radix[0] * 10 + m8.radix[1], 44);
-    ASSERT_EQ(m16.count, 4);
-    for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(m16.radix[i], 8);
+    for (int order = 8; order <= 16; ++order) {
+        const zylfft::PassList pl = zylfft::passesMid(int64_t(1) << order, 16, 0);
+        int64_t s = 16;
+        for (int i = 0; i < pl.count; ++i) {
+            EXPECT_EQ(pl.span[i], s);
+            EXPECT_EQ(pl.radix[i], (i == 0 && (order & 1)) ? 2 : 4) << order << " " << i;
+            EXPECT_EQ(pl.offset[i], 2 * s);
+            s *= pl.radix[i];
+        }
+        EXPECT_EQ(s, int64_t(1) << order);
+    }
+    const zylfft::PassList b17 = zylfft::passesBig32(17);
+    EXPECT_EQ(b17.offset[0], 24);
+    EXPECT_EQ(b17.radix[0], 2);
+    EXPECT_EQ(b17.offset[1], 24 + 2 * 16);
 }
 
 // The large layout of order 19: the column table of level 0 starts with
