@@ -328,6 +328,70 @@ ZYL_FFT_INLINE void dft16Staged(Row row, typename V::Elem* y)
     }
 }
 
+// The 8-point transform of the first passes the same way: the pairs
+// (n, n+4) are combined as they are read, the rotated differences wait in a
+// buffer while the sums are transformed, and the outputs rows t land in y
+// (real parts of row t at y + t W, imaginary parts at y + (8 + t) W).
+template <class V, int Dir, class Row>
+ZYL_FFT_INLINE void dft8Staged(Row row, typename V::Elem* y)
+{
+    using T = typename V::Elem;
+    constexpr int W = V::W;
+    const V r2 = V::set1(Roots<T>::r2);
+    alignas(64) T u[8 * W];
+    CV<V> s[4];
+    for (int n = 0; n < 4; ++n) {
+        const CV<V> a = row(n), b = row(n + 4);
+        s[n] = a + b;
+        CV<V> d = a - b;
+        if (n == 1)
+            d = rot8<Dir>(d, r2);
+        else if (n == 3)
+            d = rot8<Dir>(d, r2); // with the quarter turn folded below
+        V::store(u + 2 * n * W, d.re);
+        V::store(u + (2 * n + 1) * W, d.im);
+    }
+    auto put = [&](int t, const CV<V>& z) {
+        V::store(y + t * W, z.re);
+        V::store(y + (8 + t) * W, z.im);
+    };
+    {
+        const CV<V> a = s[0] + s[2], c = s[0] - s[2], b = s[1] + s[3], d = s[1] - s[3];
+        put(0, a + b);
+        put(4, a - b);
+        put(2, addRot<Dir>(c, d));
+        put(6, subRot<Dir>(c, d));
+    }
+    auto ld = [&](int n) { return CV<V>{V::load(u + 2 * n * W), V::load(u + (2 * n + 1) * W)}; };
+    // The odd outputs: the 4-point transform of u_n w^n, w^2 = i and w^3 =
+    // i w (u_2, u_3 carry their quarter turns into the sums).
+    const CV<V> u0 = ld(0), u1 = ld(1), u2 = ld(2), u3 = ld(3);
+    const CV<V> a = addRot<Dir>(u0, u2), c = subRot<Dir>(u0, u2);
+    const CV<V> b = addRot<Dir>(u1, u3), d = subRot<Dir>(u1, u3);
+    put(1, a + b);
+    put(5, a - b);
+    put(3, addRot<Dir>(c, d));
+    put(7, subRot<Dir>(c, d));
+}
+
+// Stores the R1 rows of y (lane l: sub-transform j = lane(l)) transposed,
+// so that sub-transform j lands at positions base + rev_W(j) * region + t.
+template <class V, int R1, class Lanes>
+ZYL_FFT_INLINE void storeTransposedRows(typename V::Elem* w, const typename V::Elem* y, int64_t base,
+                                        int64_t region)
+{
+    constexpr int W = V::W;
+    for (int part = 0; part < 2; ++part)
+        for (int tb = 0; tb < R1 / W; ++tb) {
+            V v[W];
+            for (int r = 0; r < W; ++r)
+                v[r] = V::load(y + (R1 * part + tb * W + r) * W);
+            V::transpose(v);
+            for (int l = 0; l < W; ++l)
+                V::store(w + 2 * (base + revBits<W>(Lanes::lane(l)) * region + tb * W) + part * W, v[l]);
+        }
+}
+
 // Stores the 16 rows of y (lane l: sub-transform j = lane(l)) transposed,
 // so that sub-transform j lands at positions base + rev_W(j) * region + t.
 template <class V, class Lanes>
@@ -363,6 +427,10 @@ void firstPassGather(In in, typename V::Elem* w, const int32_t* bitrev, int64_t 
             alignas(64) typename V::Elem y[32 * W];
             dft16Staged<V, Dir>([&](int q) { return in.loadAnyOrder(b + q * row); }, y);
             storeTransposed16<V, In>(w, y, R1 * i, region);
+        } else if constexpr (R1 == 8) {
+            alignas(64) typename V::Elem y[16 * W];
+            dft8Staged<V, Dir>([&](int q) { return in.loadAnyOrder(b + q * row); }, y);
+            storeTransposedRows<V, 8, In>(w, y, R1 * i, region);
         } else {
             CV<V> z[R1];
             for (int q = 0; q < R1; ++q)
@@ -421,6 +489,10 @@ void firstPassInPlace(typename V::Elem* data, int64_t n, int64_t i0, int64_t i1)
             alignas(64) T y[32 * W];
             dft16Staged<V, Dir>(row, y);
             storeTransposed16<V, InterleavedIO<V>>(data, y, R1 * i, region);
+        } else if constexpr (R1 == 8) {
+            alignas(64) T y[16 * W];
+            dft8Staged<V, Dir>(row, y);
+            storeTransposedRows<V, 8, InterleavedIO<V>>(data, y, R1 * i, region);
         } else {
             CV<V> z[R1];
             for (int q = 0; q < R1; ++q)
