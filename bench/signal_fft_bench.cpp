@@ -2,7 +2,8 @@
 // thread): interleaved single and double precision and split single
 // precision (FFTW's guru split interface), orders 4 to 22, out of place and
 // in place, forward. Rates are complex values per second; the same data and
-// alignment (64 bytes) for both.
+// alignment (64 bytes) for both. Arguments: order, in place (0/1), and the
+// library (0 zyl, 1 FFTW), so that the two run one after the other.
 #include "zylsignal.h"
 
 #include <benchmark/benchmark.h>
@@ -37,10 +38,11 @@ void orders(benchmark::internal::Benchmark* b)
 {
     for (int o = 4; o <= 22; ++o)
         for (int inPlace : {0, 1})
-            b->Args({o, inPlace});
+            for (int lib = 0; lib < 2; ++lib)
+                b->Args({o, inPlace, lib});
 }
 
-void BM_Fft_32fc_zyl(benchmark::State& state)
+void zyl32fc(benchmark::State& state)
 {
     const int order = int(state.range(0));
     const bool inPlace = state.range(1) != 0;
@@ -65,9 +67,8 @@ void BM_Fft_32fc_zyl(benchmark::State& state)
     std::free(x);
     std::free(y);
 }
-BENCHMARK(BM_Fft_32fc_zyl)->Apply(orders);
 
-void BM_Fft_64fc_zyl(benchmark::State& state)
+void zyl64fc(benchmark::State& state)
 {
     const int order = int(state.range(0));
     const bool inPlace = state.range(1) != 0;
@@ -92,9 +93,8 @@ void BM_Fft_64fc_zyl(benchmark::State& state)
     std::free(x);
     std::free(y);
 }
-BENCHMARK(BM_Fft_64fc_zyl)->Apply(orders);
 
-void BM_Fft_32f_split_zyl(benchmark::State& state)
+void zyl32fSplit(benchmark::State& state)
 {
     const int order = int(state.range(0));
     const bool inPlace = state.range(1) != 0;
@@ -121,11 +121,10 @@ void BM_Fft_32f_split_zyl(benchmark::State& state)
     std::free(yr);
     std::free(yi);
 }
-BENCHMARK(BM_Fft_32f_split_zyl)->Apply(orders);
 
 #ifdef ZYL_HAVE_FFTW
 
-void BM_Fft_32fc_fftw(benchmark::State& state)
+void fftw32fc(benchmark::State& state)
 {
     const int order = int(state.range(0));
     const bool inPlace = state.range(1) != 0;
@@ -147,9 +146,8 @@ void BM_Fft_32fc_fftw(benchmark::State& state)
     if (!inPlace)
         std::free(y);
 }
-BENCHMARK(BM_Fft_32fc_fftw)->Apply(orders);
 
-void BM_Fft_64fc_fftw(benchmark::State& state)
+void fftw64fc(benchmark::State& state)
 {
     const int order = int(state.range(0));
     const bool inPlace = state.range(1) != 0;
@@ -171,9 +169,8 @@ void BM_Fft_64fc_fftw(benchmark::State& state)
     if (!inPlace)
         std::free(y);
 }
-BENCHMARK(BM_Fft_64fc_fftw)->Apply(orders);
 
-void BM_Fft_32f_split_fftw(benchmark::State& state)
+void fftw32fSplit(benchmark::State& state)
 {
     const int order = int(state.range(0));
     const bool inPlace = state.range(1) != 0;
@@ -200,8 +197,41 @@ void BM_Fft_32f_split_fftw(benchmark::State& state)
         std::free(yi);
     }
 }
-BENCHMARK(BM_Fft_32f_split_fftw)->Apply(orders);
 
 #endif
+
+// One benchmark per type: the third argument picks the library.
+#ifdef ZYL_HAVE_FFTW
+#define ZYL_FFT_PEER(call) call
+#else
+#define ZYL_FFT_PEER(call) state.SkipWithError("FFTW not installed")
+#endif
+
+void BM_Fft_32fc(benchmark::State& state)
+{
+    if (state.range(2) == 0)
+        zyl32fc(state);
+    else
+        ZYL_FFT_PEER(fftw32fc(state));
+}
+BENCHMARK(BM_Fft_32fc)->Apply(orders);
+
+void BM_Fft_64fc(benchmark::State& state)
+{
+    if (state.range(2) == 0)
+        zyl64fc(state);
+    else
+        ZYL_FFT_PEER(fftw64fc(state));
+}
+BENCHMARK(BM_Fft_64fc)->Apply(orders);
+
+void BM_Fft_32f_split(benchmark::State& state)
+{
+    if (state.range(2) == 0)
+        zyl32fSplit(state);
+    else
+        ZYL_FFT_PEER(fftw32fSplit(state));
+}
+BENCHMARK(BM_Fft_32f_split)->Apply(orders);
 
 } // namespace

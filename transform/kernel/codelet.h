@@ -16,7 +16,7 @@
 #pragma once
 
 #include "transform/kernel/dft.h"
-#include "transform/kernel/pass.h"
+#include "transform/kernel/pow2.h"
 #include "transform/kernel/roots.h"
 
 namespace zylfft {
@@ -114,20 +114,27 @@ struct Codelet {
     }
 };
 
-// The twiddles of the last pass of a gathered codelet: radix N/16, span 16,
-// in the mid layout (per factor r, 16 cosines then 16 negated sines).
+// The twiddles of the passes of a gathered codelet after its first pass
+// (span 16), laid out as the big tables are (groups of 16 positions).
 template <class T, int N>
 struct GatheredRoots {
-    alignas(64) T v[(N / 16 - 1) * 32];
+    alignas(64) T v[2 * (N - 16)];
 };
 
 template <class T, int N>
 constexpr GatheredRoots<T, N> makeGatheredRoots()
 {
     GatheredRoots<T, N> g{};
-    for (int r = 1; r < N / 16; ++r)
-        for (int j = 0; j < 16; ++j)
-            root1024<T>(int64_t(r) * j * (1024 / N), g.v[(r - 1) * 32 + j], g.v[(r - 1) * 32 + 16 + j]);
+    const PassList pl = passes42(N, 16, false, 0, 0);
+    for (int p = 0; p < pl.count; ++p) {
+        const int r = pl.radix[p];
+        const int64_t s = pl.span[p];
+        T* q = g.v + pl.offset[p];
+        for (int64_t j0 = 0; j0 < s; j0 += 16)
+            for (int f = 1; f < r; ++f, q += 32)
+                for (int k = 0; k < 16; ++k)
+                    root1024<T>(f * (j0 + k) * (1024 / (r * s)), q[k], q[k + 16]);
+    }
     return g;
 }
 
@@ -136,7 +143,8 @@ inline constexpr GatheredRoots<T, N> kGatheredRoots = makeGatheredRoots<T, N>();
 
 // N = 16 x (N/16) values (N/16 = W, one group of the first pass) as the
 // mid-order kernels do them: the radix-16 first pass into a working buffer
-// on the stack, then one last pass of radix N/16 into the destination.
+// on the stack, then the passes of radix 4 (or 2) after it, the last into
+// the destination.
 // Sixteen rows of W complex values do not fit the registers anyway; staged
 // through L1 they cost less than spilled.
 template <class V, int N, int Dir, bool Scaled>
@@ -157,7 +165,10 @@ struct CodeletGathered {
             },
             y);
         storeTransposed16<V, In>(w, y, 0, N / W);
-        radixPassRt<V, Dir, 16>(N / 16, w, out, 16, 1, kGatheredRoots<T, N>.v);
+        const PassList pl = passes42(N, 16, false, 0, 0);
+        const T* tw = kGatheredRoots<T, N>.v;
+        runPassRange<V, Dir, 16>(w, N, pl, 0, pl.count - 1, tw);
+        radixPassRt<V, Dir, 16>(pl.radix[pl.count - 1], w, out, pl.span[pl.count - 1], 1, tw + pl.offset[pl.count - 1]);
     }
     static void interleaved(const T* src, T* dst, T scale)
     {

@@ -23,6 +23,7 @@
 
 namespace zylfft {
 
+// Built on every call, so the arrays are left uninitialised beyond count.
 struct PassList {
     int count = 0;
     int radix[16];
@@ -36,7 +37,7 @@ struct PassList {
 // sixteen complex vectors at once: on a 256-bit register file of sixteen
 // registers radix 4 does more work per pass over memory; the layouts'
 // slots and sizes do not depend on the radices.)
-inline PassList passes42(int64_t n, int64_t s0, bool slotPerPosition, int64_t first, int64_t header)
+constexpr PassList passes42(int64_t n, int64_t s0, bool slotPerPosition, int64_t first, int64_t header)
 {
     PassList p;
     int bits = 0;

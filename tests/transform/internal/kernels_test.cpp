@@ -52,14 +52,14 @@ T* aligned(std::vector<T>& v)
     return ownsAlign64(v.data());
 }
 
-// Codelets of every order: the portable lanes against the table's entries.
-template <class T, int W, int N1, int N2, int Dir>
+// Codelets of every order: the portable lanes (P: the codelet the table
+// holds, over PVec) against the table's entries.
+template <class T, class P>
 void codeletsAgree(int order, const void* tableEntry, const void* splitEntry)
 {
-    const int n = N1 * N2;
+    const int n = 1 << order;
     auto x = randomData<T>(static_cast<size_t>(2 * n));
     std::vector<T> a(static_cast<size_t>(2 * n)), b(static_cast<size_t>(2 * n));
-    using P = Codelet<PVec<T, W>, N1, N2, Dir, true>;
     P::interleaved(x.data(), a.data(), T(0.375));
     using FI = void (*)(const T*, T*, T);
     reinterpret_cast<FI>(const_cast<void*>(tableEntry))(x.data(), b.data(), T(0.375));
@@ -72,19 +72,19 @@ void codeletsAgree(int order, const void* tableEntry, const void* splitEntry)
 
 TEST(FftKernels, PortableCodeletsMatch)
 {
-    codeletsAgree<float, 4, 4, 4, -1>(4, reinterpret_cast<const void*>(FftCodeletTable32fc[2][4]),
+    codeletsAgree<float, Codelet<PVec<float, 4>, 4, 4, -1, true>>(4, reinterpret_cast<const void*>(FftCodeletTable32fc[2][4]),
                                       reinterpret_cast<const void*>(FftCodeletTableC32f[2][4]));
-    codeletsAgree<float, 4, 8, 4, 1>(5, reinterpret_cast<const void*>(FftCodeletTable32fc[0][5]),
+    codeletsAgree<float, Codelet<PVec<float, 4>, 8, 4, 1, true>>(5, reinterpret_cast<const void*>(FftCodeletTable32fc[0][5]),
                                      reinterpret_cast<const void*>(FftCodeletTableC32f[0][5]));
-    codeletsAgree<float, 8, 8, 8, -1>(6, reinterpret_cast<const void*>(FftCodeletTable32fc[2][6]),
+    codeletsAgree<float, Codelet<PVec<float, 8>, 8, 8, -1, true>>(6, reinterpret_cast<const void*>(FftCodeletTable32fc[2][6]),
                                       reinterpret_cast<const void*>(FftCodeletTableC32f[2][6]));
-    codeletsAgree<float, 8, 16, 8, 1>(7, reinterpret_cast<const void*>(FftCodeletTable32fc[0][7]),
+    codeletsAgree<float, CodeletGathered<PVec<float, 8>, 128, 1, true>>(7, reinterpret_cast<const void*>(FftCodeletTable32fc[0][7]),
                                       reinterpret_cast<const void*>(FftCodeletTableC32f[0][7]));
-    codeletsAgree<double, 2, 2, 2, 1>(2, reinterpret_cast<const void*>(FftCodeletTable64fc[0][2]),
+    codeletsAgree<double, Codelet<PVec<double, 2>, 2, 2, 1, true>>(2, reinterpret_cast<const void*>(FftCodeletTable64fc[0][2]),
                                       reinterpret_cast<const void*>(FftCodeletTableC64f[0][2]));
-    codeletsAgree<double, 4, 8, 4, -1>(5, reinterpret_cast<const void*>(FftCodeletTable64fc[2][5]),
+    codeletsAgree<double, Codelet<PVec<double, 4>, 8, 4, -1, true>>(5, reinterpret_cast<const void*>(FftCodeletTable64fc[2][5]),
                                        reinterpret_cast<const void*>(FftCodeletTableC64f[2][5]));
-    codeletsAgree<double, 4, 8, 8, 1>(6, reinterpret_cast<const void*>(FftCodeletTable64fc[0][6]),
+    codeletsAgree<double, Codelet<PVec<double, 4>, 8, 8, 1, true>>(6, reinterpret_cast<const void*>(FftCodeletTable64fc[0][6]),
                                       reinterpret_cast<const void*>(FftCodeletTableC64f[0][6]));
 }
 
