@@ -6,7 +6,7 @@
 #include "transform/kernel/codelet.h"
 #include "transform/pow2/driver.h"
 #include "transform/pow2/kernels.h"
-#include "transform/pow2/large.h"
+#include "transform/pow2/family.h"
 
 using namespace zylfft;
 
@@ -32,11 +32,6 @@ template <int D, bool S>
 using C128 = CodeletGathered<V8, 128, D, S>;
 
 constexpr int64_t kBlock = 2048; // values a block of the in-block passes holds (16 KiB)
-
-constexpr int dirOf(bool fwd)
-{
-    return fwd ? -1 : 1;
-}
 
 } // namespace
 
@@ -68,58 +63,25 @@ const FftCodeletC32f FftCodeletTableC32f[4][8] = {
 
 namespace {
 
-int orderOf(int64_t n)
-{
-    int k = 0;
-    while ((int64_t(1) << k) < n)
-        ++k;
-    return k;
-}
-
-struct K32 {
+// Single precision: vectors of eight, a radix-16 first pass for the mid and
+// big kernels, twiddles in groups of 16 (mid) and 8 (big), blocks of 2048
+// values, kernel families from orders 8, 17 and 19.
+struct Single {
     using T = float;
+    using V = Vec<float, 8>;
     static constexpr int kindInterleaved = DftPlanKind32fc, kindSplit = DftPlanKindC32f;
     static constexpr int codeletMax = 7, bigFrom = 17, largeFrom = 19;
+    static constexpr int r1Mid = 16, r1Big = 16, gMid = 16, gBig = 8;
+    static constexpr int64_t block = kBlock;
     static constexpr const FftCodelet32fc (&codelets)[4][8] = FftCodeletTable32fc;
     static constexpr const FftCodeletC32f (&codeletsSplit)[4][8] = FftCodeletTableC32f;
-
+    static PassList midPasses(int64_t n) { return passesMid(n, 16, 0); }
+    static PassList bigPasses(int order) { return passesBig32(order); }
     static float scale(const DftPlanPow2* p) { return p->scale32; }
     static void mulC(float s, float* p, int64_t n) { zylsMulC_32f_I(s, p, int32_t(n)); }
-
-    template <bool Fwd>
-    static void mid(const float* src, float* dst, int64_t n, const float* tw, const int32_t* br, float* w)
-    {
-        fftInterleaved<V8, 16, dirOf(Fwd), 16>(src, dst, n, passesMid(n, 16, 0), tw, br, w, kBlock);
-    }
-    template <bool Fwd>
-    static void big(const float* src, float* dst, int64_t n, const float* tw, const int32_t* br, float* w)
-    {
-        fftInterleaved<V8, 16, dirOf(Fwd), 8>(src, dst, n, passesBig32(orderOf(n)), tw, br, w, kBlock);
-    }
-    template <bool Fwd>
-    static void large(const DftPlanPow2* plan, const float* src, float* dst, int order, float* w)
-    {
-        fftLargeInterleaved<V8, dirOf(Fwd)>(plan, src, dst, order, w);
-    }
-    template <bool Fwd>
-    static void midSplit(const float* sre, const float* sim, float* dre, float* dim, int64_t n, const float* tw,
-                         const int32_t* br, float* w)
-    {
-        fftSplit<V8, 16, dirOf(Fwd), 16>(sre, sim, dre, dim, n, passesMid(n, 16, 0), tw, br, w, kBlock);
-    }
-    template <bool Fwd>
-    static void bigSplit(const float* sre, const float* sim, float* dre, float* dim, int64_t n, const float* tw,
-                         const int32_t* br, float* w)
-    {
-        fftSplit<V8, 16, dirOf(Fwd), 8>(sre, sim, dre, dim, n, passesBig32(orderOf(n)), tw, br, w, kBlock);
-    }
-    template <bool Fwd>
-    static void largeSplit(const DftPlanPow2* plan, const float* sre, const float* sim, float* dre, float* dim,
-                           int order, float* w)
-    {
-        fftLargeSplit<V8, dirOf(Fwd)>(plan, sre, sim, dre, dim, order, w);
-    }
 };
+
+using K32 = Pow2Kernels<Single>;
 
 const float* fl(const Zyl32fc* p)
 {

@@ -7,7 +7,7 @@
 #include "transform/kernel/codelet.h"
 #include "transform/pow2/driver.h"
 #include "transform/pow2/kernels.h"
-#include "transform/pow2/large.h"
+#include "transform/pow2/family.h"
 
 using namespace zylfft;
 
@@ -30,11 +30,6 @@ template <int D, bool S>
 using C64 = Codelet<V4, 8, 8, D, S>;
 
 constexpr int64_t kBlock = 1024; // values a block of the in-block passes holds (16 KiB)
-
-constexpr int dirOf(bool fwd)
-{
-    return fwd ? -1 : 1;
-}
 
 } // namespace
 
@@ -66,58 +61,25 @@ const FftCodeletC64f FftCodeletTableC64f[4][8] = {
 
 namespace {
 
-int orderOf(int64_t n)
-{
-    int k = 0;
-    while ((int64_t(1) << k) < n)
-        ++k;
-    return k;
-}
-
-struct K64 {
+// Double precision: vectors of four, radix-8 (mid) and radix-4 (big) first
+// passes, twiddles in groups of 8 (mid) and 4 (big), blocks of 1024 values,
+// kernel families from orders 7, 16 and 18.
+struct Double {
     using T = double;
+    using V = Vec<double, 4>;
     static constexpr int kindInterleaved = DftPlanKind64fc, kindSplit = DftPlanKindC64f;
     static constexpr int codeletMax = 6, bigFrom = 16, largeFrom = 18;
+    static constexpr int r1Mid = 8, r1Big = 4, gMid = 8, gBig = 4;
+    static constexpr int64_t block = kBlock;
     static constexpr const FftCodelet64fc (&codelets)[4][8] = FftCodeletTable64fc;
     static constexpr const FftCodeletC64f (&codeletsSplit)[4][8] = FftCodeletTableC64f;
-
+    static PassList midPasses(int64_t n) { return passesMid(n, 8, 8); }
+    static PassList bigPasses(int order) { return passesBig64(order); }
     static double scale(const DftPlanPow2* p) { return p->scale64; }
     static void mulC(double s, double* p, int64_t n) { zylsMulC_64f_I(s, p, int32_t(n)); }
-
-    template <bool Fwd>
-    static void mid(const double* src, double* dst, int64_t n, const double* tw, const int32_t* br, double* w)
-    {
-        fftInterleaved<V4, 8, dirOf(Fwd), 8>(src, dst, n, passesMid(n, 8, 8), tw, br, w, kBlock);
-    }
-    template <bool Fwd>
-    static void big(const double* src, double* dst, int64_t n, const double* tw, const int32_t* br, double* w)
-    {
-        fftInterleaved<V4, 4, dirOf(Fwd), 4>(src, dst, n, passesBig64(orderOf(n)), tw, br, w, kBlock);
-    }
-    template <bool Fwd>
-    static void large(const DftPlanPow2* plan, const double* src, double* dst, int order, double* w)
-    {
-        fftLargeInterleaved<V4, dirOf(Fwd)>(plan, src, dst, order, w);
-    }
-    template <bool Fwd>
-    static void midSplit(const double* sre, const double* sim, double* dre, double* dim, int64_t n, const double* tw,
-                         const int32_t* br, double* w)
-    {
-        fftSplit<V4, 8, dirOf(Fwd), 8>(sre, sim, dre, dim, n, passesMid(n, 8, 8), tw, br, w, kBlock);
-    }
-    template <bool Fwd>
-    static void bigSplit(const double* sre, const double* sim, double* dre, double* dim, int64_t n, const double* tw,
-                         const int32_t* br, double* w)
-    {
-        fftSplit<V4, 4, dirOf(Fwd), 4>(sre, sim, dre, dim, n, passesBig64(orderOf(n)), tw, br, w, kBlock);
-    }
-    template <bool Fwd>
-    static void largeSplit(const DftPlanPow2* plan, const double* sre, const double* sim, double* dre, double* dim,
-                           int order, double* w)
-    {
-        fftLargeSplit<V4, dirOf(Fwd)>(plan, sre, sim, dre, dim, order, w);
-    }
 };
+
+using K64 = Pow2Kernels<Double>;
 
 const double* fl(const Zyl64fc* p)
 {
