@@ -199,39 +199,62 @@ struct Fft {
     bool guardsIntact() const { return spec.guardsIntact() && init.guardsIntact() && work.guardsIntact(); }
 };
 
-// Reference: the unscaled DFT of the data by FFTW in higher precision.
+// Reference: the unscaled DFT of the data by FFTW in higher precision,
+// kept in FFTW's own array (single precision: double; double precision:
+// long double), one direction at a time to keep the largest orders small.
 #ifdef ZYL_HAVE_FFTW
 template <class K>
-std::vector<std::complex<long double>> reference(const typename K::Elem* x, int64_t n, bool fwd)
-{
-    std::vector<std::complex<long double>> out(static_cast<size_t>(n));
-    if constexpr (sizeof(typename K::Elem) == 4) {
-        fftw_complex* a = fftw_alloc_complex(static_cast<size_t>(n));
-        fftw_plan p = fftw_plan_dft_1d(int(n), a, a, fwd ? FFTW_FORWARD : FFTW_BACKWARD, FFTW_ESTIMATE);
-        for (int64_t k = 0; k < n; ++k) {
-            a[k][0] = double(re(K{}, x, n, k));
-            a[k][1] = double(im(K{}, x, n, k));
+struct Reference {
+    static constexpr bool single = sizeof(typename K::Elem) == 4;
+    void* a = nullptr;
+    int64_t n;
+    Reference(const typename K::Elem* x, int64_t len, bool fwd) : n(len)
+    {
+        const int sign = fwd ? FFTW_FORWARD : FFTW_BACKWARD;
+        if constexpr (single) {
+            auto* c = fftw_alloc_complex(static_cast<size_t>(n));
+            fftw_plan p = fftw_plan_dft_1d(int(n), c, c, sign, FFTW_ESTIMATE);
+            for (int64_t k = 0; k < n; ++k) {
+                c[k][0] = double(re(K{}, x, n, k));
+                c[k][1] = double(im(K{}, x, n, k));
+            }
+            fftw_execute(p);
+            fftw_destroy_plan(p);
+            a = c;
+        } else {
+            auto* c = fftwl_alloc_complex(static_cast<size_t>(n));
+            fftwl_plan p = fftwl_plan_dft_1d(int(n), c, c, sign, FFTW_ESTIMATE);
+            for (int64_t k = 0; k < n; ++k) {
+                c[k][0] = re(K{}, x, n, k);
+                c[k][1] = im(K{}, x, n, k);
+            }
+            fftwl_execute(p);
+            fftwl_destroy_plan(p);
+            a = c;
         }
-        fftw_execute(p);
-        for (int64_t k = 0; k < n; ++k)
-            out[size_t(k)] = {a[k][0], a[k][1]};
-        fftw_destroy_plan(p);
-        fftw_free(a);
-    } else {
-        fftwl_complex* a = fftwl_alloc_complex(static_cast<size_t>(n));
-        fftwl_plan p = fftwl_plan_dft_1d(int(n), a, a, fwd ? FFTW_FORWARD : FFTW_BACKWARD, FFTW_ESTIMATE);
-        for (int64_t k = 0; k < n; ++k) {
-            a[k][0] = re(K{}, x, n, k);
-            a[k][1] = im(K{}, x, n, k);
-        }
-        fftwl_execute(p);
-        for (int64_t k = 0; k < n; ++k)
-            out[size_t(k)] = {a[k][0], a[k][1]};
-        fftwl_destroy_plan(p);
-        fftwl_free(a);
     }
-    return out;
-}
+    ~Reference()
+    {
+        if constexpr (single)
+            fftw_free(a);
+        else
+            fftwl_free(a);
+    }
+    long double r(int64_t k) const
+    {
+        if constexpr (single)
+            return static_cast<fftw_complex*>(a)[k][0];
+        else
+            return static_cast<fftwl_complex*>(a)[k][0];
+    }
+    long double i(int64_t k) const
+    {
+        if constexpr (single)
+            return static_cast<fftw_complex*>(a)[k][1];
+        else
+            return static_cast<fftwl_complex*>(a)[k][1];
+    }
+};
 #endif
 
 long double scaleOf(int flag, bool fwd, int64_t n)
@@ -263,11 +286,10 @@ TYPED_TEST(FftTyped, MatchesReferenceInEveryOrder)
     const long double eps = std::numeric_limits<T>::epsilon();
     for (int order = 0; order <= top; ++order) {
         const int64_t n = int64_t(1) << order;
-        std::vector<T> x(static_cast<size_t>(2 * n)), y(static_cast<size_t>(2 * n)), z(static_cast<size_t>(2 * n)), u(static_cast<size_t>(2 * n + 8));
+        std::vector<T> x(static_cast<size_t>(2 * n)), y(static_cast<size_t>(2 * n)), z(static_cast<size_t>(2 * n));
         std::uniform_real_distribution<T> d(T(-1), T(1));
         for (auto& v : x)
             v = d(rng());
-        const auto refF = reference<K>(x.data(), n, true), refI = reference<K>(x.data(), n, false);
         // Every scaling up to order 16, at the first big and the first large
         // order and at the largest order of a big run; above 16 otherwise
         // the 1/sqrt(n) scaling, which both directions apply.
@@ -275,19 +297,19 @@ TYPED_TEST(FftTyped, MatchesReferenceInEveryOrder)
         std::vector<int> flags = {4};
         if (order <= 16 || firsts || (top > 20 && order == top))
             flags = {8, 1, 2, 4};
-        for (int flag : flags) {
-            Fft<K> f(order, flag);
-            ASSERT_EQ(f.status, StatusOk) << order;
-            for (bool fwd : {true, false}) {
-                const auto& ref = fwd ? refF : refI;
+        for (bool fwd : {true, false}) {
+            const Reference<K> ref(x.data(), n, fwd);
+            for (int flag : flags) {
+                Fft<K> f(order, flag);
+                ASSERT_EQ(f.status, StatusOk) << order;
                 const long double sc = scaleOf(flag, fwd, n);
                 ASSERT_EQ(K::run(fwd, x.data(), y.data(), n, f.s, f.w()), StatusOk);
                 long double num = 0, den = 0;
                 for (int64_t k = 0; k < n; ++k) {
-                    const std::complex<long double> r = ref[size_t(k)] * sc;
-                    const long double er = re(K{}, y.data(), n, k) - r.real(), ei = im(K{}, y.data(), n, k) - r.imag();
+                    const long double rr = ref.r(k) * sc, ri = ref.i(k) * sc;
+                    const long double er = re(K{}, y.data(), n, k) - rr, ei = im(K{}, y.data(), n, k) - ri;
                     num += er * er + ei * ei;
-                    den += std::norm(r);
+                    den += rr * rr + ri * ri;
                 }
                 const long double rel = std::sqrt(num / den);
                 EXPECT_LE(rel, 2 * eps * (order + 1)) << "order " << order << " flag " << flag << " fwd " << fwd;
@@ -297,14 +319,15 @@ TYPED_TEST(FftTyped, MatchesReferenceInEveryOrder)
                     << "in place, order " << order << " flag " << flag;
                 // A destination one element off (split: both arrays); the
                 // odd-address test covers the larger orders.
-                if (order > 16)
-                    continue;
-                T* dst = u.data() + 1;
-                ASSERT_EQ(K::run(fwd, x.data(), dst, n, f.s, f.w()), StatusOk);
-                EXPECT_EQ(std::memcmp(y.data(), dst, y.size() * sizeof(T)), 0)
-                    << "odd destination, order " << order << " flag " << flag;
+                if (order <= 16) {
+                    std::vector<T> u(static_cast<size_t>(2 * n + 8));
+                    T* dst = u.data() + 1;
+                    ASSERT_EQ(K::run(fwd, x.data(), dst, n, f.s, f.w()), StatusOk);
+                    EXPECT_EQ(std::memcmp(y.data(), dst, y.size() * sizeof(T)), 0)
+                        << "odd destination, order " << order << " flag " << flag;
+                }
+                EXPECT_TRUE(f.guardsIntact()) << order;
             }
-            EXPECT_TRUE(f.guardsIntact()) << order;
         }
     }
 }

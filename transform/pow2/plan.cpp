@@ -194,6 +194,30 @@ StatusCode ownsFftPlanInit_64fc(DftPlanPow2** plan, int32_t order, int32_t flag,
     return planInit<double>(plan, order, flag, hint, mem, init);
 }
 
+namespace {
+
+StatusCode workSize(const DftPlanPow2* plan, int32_t kind, int32_t* workBytes)
+{
+    if (!plan || !workBytes)
+        return StatusNullPointer;
+    if (plan->kind != kind)
+        return StatusBadContext;
+    *workBytes = plan->workBytes > 0 ? plan->workBytes + 64 : 0;
+    return StatusOk;
+}
+
+} // namespace
+
+StatusCode ownsFftPlanWorkSize_32fc(const DftPlanPow2* plan, int32_t* workBytes)
+{
+    return workSize(plan, DftPlanKind32fc, workBytes);
+}
+
+StatusCode ownsFftPlanWorkSize_64fc(const DftPlanPow2* plan, int32_t* workBytes)
+{
+    return workSize(plan, DftPlanKind64fc, workBytes);
+}
+
 StatusCode ownsFftPlanInit_C_32f(DftPlanPow2** plan, int32_t order, int32_t flag, int32_t hint, uint8_t* mem,
                                  uint8_t* init)
 {

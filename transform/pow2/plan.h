@@ -62,6 +62,12 @@ StatusCode ownsFftPlanInit_C_32f(DftPlanPow2** plan, int32_t order, int32_t flag
 StatusCode ownsFftPlanInit_C_64f(DftPlanPow2** plan, int32_t order, int32_t flag, int32_t hint, uint8_t* mem,
                                  uint8_t* init);
 
+// The work buffer a built plan's computes need: its work bytes plus 64 for
+// the alignment, or 0; StatusNullPointer for a null argument,
+// StatusBadContext for a plan of another kind (kind 4, kind 7).
+StatusCode ownsFftPlanWorkSize_32fc(const DftPlanPow2* plan, int32_t* workBytes);
+StatusCode ownsFftPlanWorkSize_64fc(const DftPlanPow2* plan, int32_t* workBytes);
+
 // ---- compute drivers ---------------------------------------------------------------------------
 StatusCode ownsFftFwd_32fc(const Zyl32fc* src, Zyl32fc* dst, const DftPlanPow2* plan, uint8_t* work);
 StatusCode ownsFftInv_32fc(const Zyl32fc* src, Zyl32fc* dst, const DftPlanPow2* plan, uint8_t* work);

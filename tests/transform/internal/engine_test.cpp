@@ -218,6 +218,14 @@ TEST(Pow2Plan, BuildChecksAndScales)
     ASSERT_EQ(ownsFftPlanInit_32fc(&p, 9, 2, 0, mem, nullptr), StatusOk);
     EXPECT_EQ(p->workBytes, 4096);
     EXPECT_EQ(p->scale32, 1.0f / 512);
+    int32_t w = -1;
+    EXPECT_EQ(ownsFftPlanWorkSize_32fc(p, &w), StatusOk);
+    EXPECT_EQ(w, 4096 + 64);
+    EXPECT_EQ(ownsFftPlanWorkSize_64fc(p, &w), StatusBadContext);
+    EXPECT_EQ(ownsFftPlanWorkSize_32fc(nullptr, &w), StatusNullPointer);
+    ASSERT_EQ(ownsFftPlanInit_32fc(&p, 7, 8, 0, mem, nullptr), StatusOk);
+    EXPECT_EQ(ownsFftPlanWorkSize_32fc(p, &w), StatusOk);
+    EXPECT_EQ(w, 0);
 }
 
 // The drivers check the plan, its kind, its work size, the data and the work
