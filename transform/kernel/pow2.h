@@ -20,6 +20,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 namespace zylfft {
 
@@ -40,6 +41,9 @@ struct PassList {
 constexpr PassList passes42(int64_t n, int64_t s0, bool slotPerPosition, int64_t first, int64_t header)
 {
     PassList p;
+    if (std::is_constant_evaluated()) // a constant list must be whole
+        for (int i = 0; i < 16; ++i)
+            p.radix[i] = 0, p.span[i] = 0, p.offset[i] = 0;
     int bits = 0;
     while ((s0 << bits) < n)
         ++bits;
