@@ -1,16 +1,9 @@
 // What the transform engine takes from the rest of the library: the
-// highest-accuracy vector sine and cosine of the vector-math kernels (the
-// plans' sine tables) and the scalar square root (the 1/sqrt(N) scales).
+// highest-accuracy vector sine and cosine of the signal library's vector-math
+// entry points (the plans' sine tables) and the scalar square root (the
+// 1/sqrt(N) scales). The angles of a sine table are finite, so the statuses
+// of those entry points are always success and are not looked at.
 #pragma once
 
-#include "zylbase.h"
-
-#include <cstdint>
-
-void ownsVmCallSin_32f_A24(const float* src, float* dst, int32_t len);
-void ownsVmCallCos_32f_A24(const float* src, float* dst, int32_t len);
-void ownsVmCallSin_64f_A53(const double* src, double* dst, int32_t len);
-void ownsVmCallCos_64f_A53(const double* src, double* dst, int32_t len);
-
-// The correctly rounded square root (NaN for negative arguments, -0.0 for -0.0).
-double ownsSqrtScalar_64f(double x);
+#include "signal/scalar/scalar.h"
+#include "signal/vm/vmcalls.h"
