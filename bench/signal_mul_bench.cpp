@@ -48,7 +48,7 @@ struct MulBuffers {
 
 void mulSizes(benchmark::internal::Benchmark* b)
 {
-    for (int64_t n : {16, 256, 4096, 65536, 1 << 20})
+    for (int64_t n : {16, 64, 256, 4096, 65536, 1 << 20})
         b->Arg(n);
 }
 

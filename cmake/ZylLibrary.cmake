@@ -2,6 +2,23 @@
 
 set(ZYL_ROOT ${CMAKE_CURRENT_SOURCE_DIR})
 set(ZYL_EXPORTS_DIR ${CMAKE_BINARY_DIR}/exports)
+set(ZYL_GENERATED_DIR ${CMAKE_BINARY_DIR}/generated)
+include(GNUInstallDirs)
+
+# The build number the version records carry beside the project version.
+set(ZYL_BUILD_HEX a7ad6ebc)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/zyl_version.h.in ${ZYL_GENERATED_DIR}/zyl_version.h @ONLY)
+
+# Shared libraries are named by the project version (libzylsignal.so.MAJOR
+# and the full version) and find zylcore beside them once installed.
+function(zyl_shared_library_properties target export_name)
+    set_target_properties(${target} PROPERTIES
+        VERSION ${PROJECT_VERSION}
+        SOVERSION ${PROJECT_VERSION_MAJOR}
+        EXPORT_NAME ${export_name}
+        INSTALL_RPATH "$ORIGIN")
+    set_property(GLOBAL APPEND PROPERTY ZYL_INSTALLED_LIBRARIES ${target})
+endfunction()
 
 # Library-code flags and include paths: public headers from include/, internal
 # headers by their path from the repository root ("signal/memory/memory.h").
@@ -9,8 +26,8 @@ function(zyl_library_flags target)
     target_compile_options(${target} PRIVATE
         $<$<COMPILE_LANGUAGE:CXX>:${ZYL_LIB_CXX_FLAGS}>)
     target_include_directories(${target}
-        PUBLIC ${ZYL_ROOT}/include
-        PRIVATE ${ZYL_ROOT})
+        PUBLIC $<BUILD_INTERFACE:${ZYL_ROOT}/include> $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>
+        PRIVATE ${ZYL_ROOT} ${ZYL_GENERATED_DIR})
 endfunction()
 
 # A domain: every .cpp below its directory, as one static PIC library.
@@ -67,8 +84,14 @@ function(zyl_add_shared_library name)
         list(APPEND items "-Wl,--start-group" ${uses} "-Wl,--end-group")
     endif()
     target_link_libraries(${name} PRIVATE ${items})
+    # Programs that link a library's code statically (the fuzz targets) find
+    # its domains here.
+    set_property(TARGET ${name} PROPERTY ZYL_DOMAINS ${A_OWN} ${A_USES})
     if(A_CORE)
-        target_link_libraries(${name} PRIVATE zylcore)
+        # Public: the shared header declares zylcore's functions too.
+        target_link_libraries(${name} PUBLIC zylcore)
     endif()
+    string(REGEX REPLACE "^zyl" "" export_name ${name})
+    zyl_shared_library_properties(${name} ${export_name})
     zyl_export_map(${name} ${ZYL_ROOT}/include/${A_HEADER} ${A_MACRO})
 endfunction()

@@ -28,6 +28,17 @@ if(ZYL_SANITIZE)
     add_link_options(${ZYL_SAN_FLAGS})
 endif()
 
+# Fuzz build (the `fuzz` preset, clang only): every object gets coverage
+# instrumentation and the sanitizers; the fuzz targets link libFuzzer.
+if(ZYL_FUZZ)
+    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        message(FATAL_ERROR "ZYL_FUZZ needs clang (the fuzz preset uses clang++-14)")
+    endif()
+    set(ZYL_FUZZ_FLAGS -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+    add_compile_options(${ZYL_FUZZ_FLAGS}
+        "SHELL:-include ${CMAKE_CURRENT_SOURCE_DIR}/tests/fuzz/frame/clang_compat.h")
+endif()
+
 if(NOT CMAKE_BUILD_TYPE)
     set(CMAKE_BUILD_TYPE Release CACHE STRING "" FORCE)
 endif()

@@ -786,9 +786,381 @@ ZYLSIGNAL_API StatusCode zylsNormalize_16sc_ISfs(Zyl16sc* pSrcDst, int32_t len, 
 
 /* ---- Statistics: sums, means, deviations, dot products, extrema, norms -- */
 
+/* Algorithm hint of the single-precision sums, means and deviations: 1
+ * adds in single precision inside blocks of 8192 floats (only when the
+ * source lies on a 4-byte boundary), every other value adds every element
+ * in double precision. Never checked. */
+typedef int32_t AlgHintCode;
+enum { AlgHintNone = 0, AlgHintFast = 1, AlgHintAccurate = 2 };
+
+/* Sums and means. Integer sums are exact; the 16-bit forms scale in double
+ * precision and convert in the caller's rounding mode, the 32-bit forms
+ * round half to even in integer arithmetic. Float results follow a fixed
+ * grouping of the additions, which for the hinted single-precision sums and
+ * the double sums follows the source's alignment. */
+ZYLSIGNAL_API StatusCode zylsSum_16s_Sfs(const int16_t* pSrc, int32_t len, int16_t* pSum, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsSum_16s32s_Sfs(const int16_t* pSrc, int32_t len, int32_t* pSum, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsSum_16sc_Sfs(const Zyl16sc* pSrc, int32_t len, Zyl16sc* pSum, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsSum_16sc32sc_Sfs(const Zyl16sc* pSrc, int32_t len, Zyl32sc* pSum, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsSum_32s_Sfs(const int32_t* pSrc, int32_t len, int32_t* pSum, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsSum_32f(const float* pSrc, int32_t len, float* pSum, AlgHintCode hint);
+ZYLSIGNAL_API StatusCode zylsSum_32f_L(const float* pSrc, int64_t len, float* pSum, AlgHintCode hint);
+ZYLSIGNAL_API StatusCode zylsSum_32fc(const Zyl32fc* pSrc, int32_t len, Zyl32fc* pSum, AlgHintCode hint);
+ZYLSIGNAL_API StatusCode zylsSum_32fc_L(const Zyl32fc* pSrc, int64_t len, Zyl32fc* pSum, AlgHintCode hint);
+ZYLSIGNAL_API StatusCode zylsSum_64f(const double* pSrc, int32_t len, double* pSum);
+ZYLSIGNAL_API StatusCode zylsSum_64f_L(const double* pSrc, int64_t len, double* pSum);
+ZYLSIGNAL_API StatusCode zylsSum_64fc(const Zyl64fc* pSrc, int32_t len, Zyl64fc* pSum);
+ZYLSIGNAL_API StatusCode zylsSum_64fc_L(const Zyl64fc* pSrc, int64_t len, Zyl64fc* pSum);
+ZYLSIGNAL_API StatusCode zylsMean_16s_Sfs(const int16_t* pSrc, int32_t len, int16_t* pMean, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsMean_16sc_Sfs(const Zyl16sc* pSrc, int32_t len, Zyl16sc* pMean, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsMean_32s_Sfs(const int32_t* pSrc, int32_t len, int32_t* pMean, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsMean_32f(const float* pSrc, int32_t len, float* pMean, AlgHintCode hint);
+ZYLSIGNAL_API StatusCode zylsMean_32f_L(const float* pSrc, int64_t len, float* pMean, AlgHintCode hint);
+ZYLSIGNAL_API StatusCode zylsMean_32fc(const Zyl32fc* pSrc, int32_t len, Zyl32fc* pMean, AlgHintCode hint);
+ZYLSIGNAL_API StatusCode zylsMean_32fc_L(const Zyl32fc* pSrc, int64_t len, Zyl32fc* pMean, AlgHintCode hint);
+ZYLSIGNAL_API StatusCode zylsMean_64f(const double* pSrc, int32_t len, double* pMean);
+ZYLSIGNAL_API StatusCode zylsMean_64f_L(const double* pSrc, int64_t len, double* pMean);
+ZYLSIGNAL_API StatusCode zylsMean_64fc(const Zyl64fc* pSrc, int32_t len, Zyl64fc* pMean);
+ZYLSIGNAL_API StatusCode zylsMean_64fc_L(const Zyl64fc* pSrc, int64_t len, Zyl64fc* pMean);
+
+
+/* Dot products sum(src1[k] * src2[k]); complex operands are not conjugated.
+ * 16-bit products are summed exactly; the float and double forms follow a
+ * fixed grouping of their (fused) additions. The two scaled double-precision
+ * forms (16s32s32s, 32s) round to nearest whatever the caller's rounding
+ * mode. */
+ZYLSIGNAL_API StatusCode zylsDotProd_16s64s(const int16_t* pSrc1, const int16_t* pSrc2, int32_t len, int64_t* pDp);
+ZYLSIGNAL_API StatusCode zylsDotProd_16s32f(const int16_t* pSrc1, const int16_t* pSrc2, int32_t len, float* pDp);
+ZYLSIGNAL_API StatusCode zylsDotProd_16s32s_Sfs(const int16_t* pSrc1, const int16_t* pSrc2, int32_t len, int32_t* pDp, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsDotProd_16s32s32s_Sfs(const int16_t* pSrc1, const int32_t* pSrc2, int32_t len, int32_t* pDp, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsDotProd_32s_Sfs(const int32_t* pSrc1, const int32_t* pSrc2, int32_t len, int32_t* pDp, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsDotProd_16s16sc64sc(const int16_t* pSrc1, const Zyl16sc* pSrc2, int32_t len, Zyl64sc* pDp);
+ZYLSIGNAL_API StatusCode zylsDotProd_16sc64sc(const Zyl16sc* pSrc1, const Zyl16sc* pSrc2, int32_t len, Zyl64sc* pDp);
+ZYLSIGNAL_API StatusCode zylsDotProd_32f(const float* pSrc1, const float* pSrc2, int32_t len, float* pDp);
+ZYLSIGNAL_API StatusCode zylsDotProd_32f64f(const float* pSrc1, const float* pSrc2, int32_t len, double* pDp);
+ZYLSIGNAL_API StatusCode zylsDotProd_32f64f_L(const float* pSrc1, const float* pSrc2, int64_t len, double* pDp);
+ZYLSIGNAL_API StatusCode zylsDotProd_32f32fc(const float* pSrc1, const Zyl32fc* pSrc2, int32_t len, Zyl32fc* pDp);
+ZYLSIGNAL_API StatusCode zylsDotProd_32f32fc64fc(const float* pSrc1, const Zyl32fc* pSrc2, int32_t len, Zyl64fc* pDp);
+ZYLSIGNAL_API StatusCode zylsDotProd_32f32fc64fc_L(const float* pSrc1, const Zyl32fc* pSrc2, int64_t len, Zyl64fc* pDp);
+ZYLSIGNAL_API StatusCode zylsDotProd_32fc(const Zyl32fc* pSrc1, const Zyl32fc* pSrc2, int32_t len, Zyl32fc* pDp);
+ZYLSIGNAL_API StatusCode zylsDotProd_32fc64fc(const Zyl32fc* pSrc1, const Zyl32fc* pSrc2, int32_t len, Zyl64fc* pDp);
+ZYLSIGNAL_API StatusCode zylsDotProd_32fc64fc_L(const Zyl32fc* pSrc1, const Zyl32fc* pSrc2, int64_t len, Zyl64fc* pDp);
+ZYLSIGNAL_API StatusCode zylsDotProd_64f(const double* pSrc1, const double* pSrc2, int32_t len, double* pDp);
+ZYLSIGNAL_API StatusCode zylsDotProd_64f_L(const double* pSrc1, const double* pSrc2, int64_t len, double* pDp);
+ZYLSIGNAL_API StatusCode zylsDotProd_64f64fc(const double* pSrc1, const Zyl64fc* pSrc2, int32_t len, Zyl64fc* pDp);
+ZYLSIGNAL_API StatusCode zylsDotProd_64f64fc_L(const double* pSrc1, const Zyl64fc* pSrc2, int64_t len, Zyl64fc* pDp);
+ZYLSIGNAL_API StatusCode zylsDotProd_64fc(const Zyl64fc* pSrc1, const Zyl64fc* pSrc2, int32_t len, Zyl64fc* pDp);
+ZYLSIGNAL_API StatusCode zylsDotProd_64fc_L(const Zyl64fc* pSrc1, const Zyl64fc* pSrc2, int64_t len, Zyl64fc* pDp);
+
+/* Sample standard deviations (divisor n - 1), alone or with the mean; the
+ * length must be at least 2. Data holding NaN or infinities gives a NaN
+ * deviation. The 16-bit forms scale in double precision and convert in the
+ * caller's rounding mode. */
+ZYLSIGNAL_API StatusCode zylsStdDev_16s_Sfs(const int16_t* pSrc, int32_t len, int16_t* pStdDev, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsStdDev_16s32s_Sfs(const int16_t* pSrc, int32_t len, int32_t* pStdDev, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsStdDev_32f(const float* pSrc, int32_t len, float* pStdDev, AlgHintCode hint);
+ZYLSIGNAL_API StatusCode zylsStdDev_64f(const double* pSrc, int32_t len, double* pStdDev);
+ZYLSIGNAL_API StatusCode zylsMeanStdDev_16s_Sfs(const int16_t* pSrc, int32_t len, int16_t* pMean, int16_t* pStdDev, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsMeanStdDev_16s32s_Sfs(const int16_t* pSrc, int32_t len, int32_t* pMean, int32_t* pStdDev, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsMeanStdDev_32f(const float* pSrc, int32_t len, float* pMean, float* pStdDev);
+ZYLSIGNAL_API StatusCode zylsMeanStdDev_64f(const double* pSrc, int32_t len, double* pMean, double* pStdDev);
+
+/* Norms: Inf the largest magnitude, L1 the sum of magnitudes, L2 the root
+ * of the sum of squares (L2Sqr the sum itself); complex magnitudes are
+ * sqrt(re^2 + im^2). Integer results are the exact value times
+ * 2^-scaleFactor truncated toward zero and saturated. A NaN element gives a
+ * NaN norm, an infinite one +Inf. */
+ZYLSIGNAL_API StatusCode zylsNorm_Inf_16s32f(const int16_t* pSrc, int32_t len, float* pNorm);
+ZYLSIGNAL_API StatusCode zylsNorm_Inf_16s32s_Sfs(const int16_t* pSrc, int32_t len, int32_t* pNorm, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsNorm_Inf_32f(const float* pSrc, int32_t len, float* pNorm);
+ZYLSIGNAL_API StatusCode zylsNorm_Inf_64f(const double* pSrc, int32_t len, double* pNorm);
+ZYLSIGNAL_API StatusCode zylsNorm_Inf_32fc32f(const Zyl32fc* pSrc, int32_t len, float* pNorm);
+ZYLSIGNAL_API StatusCode zylsNorm_Inf_64fc64f(const Zyl64fc* pSrc, int32_t len, double* pNorm);
+ZYLSIGNAL_API StatusCode zylsNorm_L1_16s32f(const int16_t* pSrc, int32_t len, float* pNorm);
+ZYLSIGNAL_API StatusCode zylsNorm_L1_16s32s_Sfs(const int16_t* pSrc, int32_t len, int32_t* pNorm, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsNorm_L1_16s64s_Sfs(const int16_t* pSrc, int32_t len, int64_t* pNorm, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsNorm_L1_32f(const float* pSrc, int32_t len, float* pNorm);
+ZYLSIGNAL_API StatusCode zylsNorm_L1_64f(const double* pSrc, int32_t len, double* pNorm);
+ZYLSIGNAL_API StatusCode zylsNorm_L1_32fc64f(const Zyl32fc* pSrc, int32_t len, double* pNorm);
+ZYLSIGNAL_API StatusCode zylsNorm_L1_64fc64f(const Zyl64fc* pSrc, int32_t len, double* pNorm);
+ZYLSIGNAL_API StatusCode zylsNorm_L2_16s32f(const int16_t* pSrc, int32_t len, float* pNorm);
+ZYLSIGNAL_API StatusCode zylsNorm_L2_16s32s_Sfs(const int16_t* pSrc, int32_t len, int32_t* pNorm, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsNorm_L2Sqr_16s64s_Sfs(const int16_t* pSrc, int32_t len, int64_t* pNorm, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsNorm_L2_32f(const float* pSrc, int32_t len, float* pNorm);
+ZYLSIGNAL_API StatusCode zylsNorm_L2_32f_L(const float* pSrc, int64_t len, float* pNorm);
+ZYLSIGNAL_API StatusCode zylsNorm_L2_64f(const double* pSrc, int32_t len, double* pNorm);
+ZYLSIGNAL_API StatusCode zylsNorm_L2_64f_L(const double* pSrc, int64_t len, double* pNorm);
+ZYLSIGNAL_API StatusCode zylsNorm_L2_32fc64f(const Zyl32fc* pSrc, int32_t len, double* pNorm);
+ZYLSIGNAL_API StatusCode zylsNorm_L2_32fc64f_L(const Zyl32fc* pSrc, int64_t len, double* pNorm);
+ZYLSIGNAL_API StatusCode zylsNorm_L2_64fc64f(const Zyl64fc* pSrc, int32_t len, double* pNorm);
+ZYLSIGNAL_API StatusCode zylsNorm_L2_64fc64f_L(const Zyl64fc* pSrc, int64_t len, double* pNorm);
+
+/* Norms of the difference src1 - src2, with the rules of the norms. */
+ZYLSIGNAL_API StatusCode zylsNormDiff_Inf_16s32f(const int16_t* pSrc1, const int16_t* pSrc2, int32_t len, float* pNorm);
+ZYLSIGNAL_API StatusCode zylsNormDiff_Inf_16s32s_Sfs(const int16_t* pSrc1, const int16_t* pSrc2, int32_t len, int32_t* pNorm, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsNormDiff_Inf_32f(const float* pSrc1, const float* pSrc2, int32_t len, float* pNorm);
+ZYLSIGNAL_API StatusCode zylsNormDiff_Inf_64f(const double* pSrc1, const double* pSrc2, int32_t len, double* pNorm);
+ZYLSIGNAL_API StatusCode zylsNormDiff_Inf_32fc32f(const Zyl32fc* pSrc1, const Zyl32fc* pSrc2, int32_t len, float* pNorm);
+ZYLSIGNAL_API StatusCode zylsNormDiff_Inf_64fc64f(const Zyl64fc* pSrc1, const Zyl64fc* pSrc2, int32_t len, double* pNorm);
+ZYLSIGNAL_API StatusCode zylsNormDiff_L1_16s32f(const int16_t* pSrc1, const int16_t* pSrc2, int32_t len, float* pNorm);
+ZYLSIGNAL_API StatusCode zylsNormDiff_L1_16s32s_Sfs(const int16_t* pSrc1, const int16_t* pSrc2, int32_t len, int32_t* pNorm, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsNormDiff_L1_16s64s_Sfs(const int16_t* pSrc1, const int16_t* pSrc2, int32_t len, int64_t* pNorm, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsNormDiff_L1_32f(const float* pSrc1, const float* pSrc2, int32_t len, float* pNorm);
+ZYLSIGNAL_API StatusCode zylsNormDiff_L1_64f(const double* pSrc1, const double* pSrc2, int32_t len, double* pNorm);
+ZYLSIGNAL_API StatusCode zylsNormDiff_L1_32fc64f(const Zyl32fc* pSrc1, const Zyl32fc* pSrc2, int32_t len, double* pNorm);
+ZYLSIGNAL_API StatusCode zylsNormDiff_L1_64fc64f(const Zyl64fc* pSrc1, const Zyl64fc* pSrc2, int32_t len, double* pNorm);
+ZYLSIGNAL_API StatusCode zylsNormDiff_L2_16s32f(const int16_t* pSrc1, const int16_t* pSrc2, int32_t len, float* pNorm);
+ZYLSIGNAL_API StatusCode zylsNormDiff_L2_16s32s_Sfs(const int16_t* pSrc1, const int16_t* pSrc2, int32_t len, int32_t* pNorm, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsNormDiff_L2Sqr_16s64s_Sfs(const int16_t* pSrc1, const int16_t* pSrc2, int32_t len, int64_t* pNorm, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsNormDiff_L2_32f(const float* pSrc1, const float* pSrc2, int32_t len, float* pNorm);
+ZYLSIGNAL_API StatusCode zylsNormDiff_L2_64f(const double* pSrc1, const double* pSrc2, int32_t len, double* pNorm);
+ZYLSIGNAL_API StatusCode zylsNormDiff_L2_32fc64f(const Zyl32fc* pSrc1, const Zyl32fc* pSrc2, int32_t len, double* pNorm);
+ZYLSIGNAL_API StatusCode zylsNormDiff_L2_64fc64f(const Zyl64fc* pSrc1, const Zyl64fc* pSrc2, int32_t len, double* pNorm);
+
+/* Extreme values: Max, Min, the extreme magnitudes (16s and 32s: the
+ * absolute value clamped to the type's maximum, so the most negative value
+ * counts as the largest) and MinMax. Float forms give the exact extreme of
+ * data without NaN. */
+ZYLSIGNAL_API StatusCode zylsMax_16s(const int16_t* pSrc, int32_t len, int16_t* pMax);
+ZYLSIGNAL_API StatusCode zylsMax_32s(const int32_t* pSrc, int32_t len, int32_t* pMax);
+ZYLSIGNAL_API StatusCode zylsMax_32f(const float* pSrc, int32_t len, float* pMax);
+ZYLSIGNAL_API StatusCode zylsMax_32f_L(const float* pSrc, int64_t len, float* pMax);
+ZYLSIGNAL_API StatusCode zylsMax_64f(const double* pSrc, int32_t len, double* pMax);
+ZYLSIGNAL_API StatusCode zylsMax_64f_L(const double* pSrc, int64_t len, double* pMax);
+ZYLSIGNAL_API StatusCode zylsMin_16s(const int16_t* pSrc, int32_t len, int16_t* pMin);
+ZYLSIGNAL_API StatusCode zylsMin_32s(const int32_t* pSrc, int32_t len, int32_t* pMin);
+ZYLSIGNAL_API StatusCode zylsMin_32f(const float* pSrc, int32_t len, float* pMin);
+ZYLSIGNAL_API StatusCode zylsMin_32f_L(const float* pSrc, int64_t len, float* pMin);
+ZYLSIGNAL_API StatusCode zylsMin_64f(const double* pSrc, int32_t len, double* pMin);
+ZYLSIGNAL_API StatusCode zylsMin_64f_L(const double* pSrc, int64_t len, double* pMin);
+ZYLSIGNAL_API StatusCode zylsMaxAbs_16s(const int16_t* pSrc, int32_t len, int16_t* pMaxAbs);
+ZYLSIGNAL_API StatusCode zylsMaxAbs_32s(const int32_t* pSrc, int32_t len, int32_t* pMaxAbs);
+ZYLSIGNAL_API StatusCode zylsMaxAbs_32f(const float* pSrc, int32_t len, float* pMaxAbs);
+ZYLSIGNAL_API StatusCode zylsMaxAbs_32f_L(const float* pSrc, int64_t len, float* pMaxAbs);
+ZYLSIGNAL_API StatusCode zylsMaxAbs_64f(const double* pSrc, int32_t len, double* pMaxAbs);
+ZYLSIGNAL_API StatusCode zylsMaxAbs_64f_L(const double* pSrc, int64_t len, double* pMaxAbs);
+ZYLSIGNAL_API StatusCode zylsMinAbs_16s(const int16_t* pSrc, int32_t len, int16_t* pMinAbs);
+ZYLSIGNAL_API StatusCode zylsMinAbs_32s(const int32_t* pSrc, int32_t len, int32_t* pMinAbs);
+ZYLSIGNAL_API StatusCode zylsMinAbs_32f(const float* pSrc, int32_t len, float* pMinAbs);
+ZYLSIGNAL_API StatusCode zylsMinAbs_32f_L(const float* pSrc, int64_t len, float* pMinAbs);
+ZYLSIGNAL_API StatusCode zylsMinAbs_64f(const double* pSrc, int32_t len, double* pMinAbs);
+ZYLSIGNAL_API StatusCode zylsMinAbs_64f_L(const double* pSrc, int64_t len, double* pMinAbs);
+ZYLSIGNAL_API StatusCode zylsMinMax_8u(const uint8_t* pSrc, int32_t len, uint8_t* pMin, uint8_t* pMax);
+ZYLSIGNAL_API StatusCode zylsMinMax_16s(const int16_t* pSrc, int32_t len, int16_t* pMin, int16_t* pMax);
+ZYLSIGNAL_API StatusCode zylsMinMax_16u(const uint16_t* pSrc, int32_t len, uint16_t* pMin, uint16_t* pMax);
+ZYLSIGNAL_API StatusCode zylsMinMax_32s(const int32_t* pSrc, int32_t len, int32_t* pMin, int32_t* pMax);
+ZYLSIGNAL_API StatusCode zylsMinMax_32u(const uint32_t* pSrc, int32_t len, uint32_t* pMin, uint32_t* pMax);
+ZYLSIGNAL_API StatusCode zylsMinMax_32f(const float* pSrc, int32_t len, float* pMin, float* pMax);
+ZYLSIGNAL_API StatusCode zylsMinMax_32f_L(const float* pSrc, int64_t len, float* pMin, float* pMax);
+ZYLSIGNAL_API StatusCode zylsMinMax_64f(const double* pSrc, int32_t len, double* pMin, double* pMax);
+ZYLSIGNAL_API StatusCode zylsMinMax_64f_L(const double* pSrc, int64_t len, double* pMin, double* pMax);
+
+/* Extreme values with the zero-based position of their first occurrence; a
+ * null position pointer (not in MinMaxIndx) gives the value-only function.
+ * A NaN never replaces a value it is compared with. */
+ZYLSIGNAL_API StatusCode zylsMaxIndx_16s(const int16_t* pSrc, int32_t len, int16_t* pMax, int32_t* pIndx);
+ZYLSIGNAL_API StatusCode zylsMaxIndx_32s(const int32_t* pSrc, int32_t len, int32_t* pMax, int32_t* pIndx);
+ZYLSIGNAL_API StatusCode zylsMaxIndx_32f(const float* pSrc, int32_t len, float* pMax, int32_t* pIndx);
+ZYLSIGNAL_API StatusCode zylsMaxIndx_32f_L(const float* pSrc, int64_t len, float* pMax, int64_t* pIndx);
+ZYLSIGNAL_API StatusCode zylsMaxIndx_64f(const double* pSrc, int32_t len, double* pMax, int32_t* pIndx);
+ZYLSIGNAL_API StatusCode zylsMaxIndx_64f_L(const double* pSrc, int64_t len, double* pMax, int64_t* pIndx);
+ZYLSIGNAL_API StatusCode zylsMinIndx_16s(const int16_t* pSrc, int32_t len, int16_t* pMin, int32_t* pIndx);
+ZYLSIGNAL_API StatusCode zylsMinIndx_32s(const int32_t* pSrc, int32_t len, int32_t* pMin, int32_t* pIndx);
+ZYLSIGNAL_API StatusCode zylsMinIndx_32f(const float* pSrc, int32_t len, float* pMin, int32_t* pIndx);
+ZYLSIGNAL_API StatusCode zylsMinIndx_32f_L(const float* pSrc, int64_t len, float* pMin, int64_t* pIndx);
+ZYLSIGNAL_API StatusCode zylsMinIndx_64f(const double* pSrc, int32_t len, double* pMin, int32_t* pIndx);
+ZYLSIGNAL_API StatusCode zylsMinIndx_64f_L(const double* pSrc, int64_t len, double* pMin, int64_t* pIndx);
+ZYLSIGNAL_API StatusCode zylsMaxAbsIndx_16s(const int16_t* pSrc, int32_t len, int16_t* pMaxAbs, int32_t* pIndx);
+ZYLSIGNAL_API StatusCode zylsMaxAbsIndx_32s(const int32_t* pSrc, int32_t len, int32_t* pMaxAbs, int32_t* pIndx);
+ZYLSIGNAL_API StatusCode zylsMaxAbsIndx_32f(const float* pSrc, int32_t len, float* pMaxAbs, int32_t* pIndx);
+ZYLSIGNAL_API StatusCode zylsMaxAbsIndx_32f_L(const float* pSrc, int64_t len, float* pMaxAbs, int64_t* pIndx);
+ZYLSIGNAL_API StatusCode zylsMaxAbsIndx_64f(const double* pSrc, int32_t len, double* pMaxAbs, int32_t* pIndx);
+ZYLSIGNAL_API StatusCode zylsMaxAbsIndx_64f_L(const double* pSrc, int64_t len, double* pMaxAbs, int64_t* pIndx);
+ZYLSIGNAL_API StatusCode zylsMinAbsIndx_16s(const int16_t* pSrc, int32_t len, int16_t* pMinAbs, int32_t* pIndx);
+ZYLSIGNAL_API StatusCode zylsMinAbsIndx_32s(const int32_t* pSrc, int32_t len, int32_t* pMinAbs, int32_t* pIndx);
+ZYLSIGNAL_API StatusCode zylsMinAbsIndx_32f(const float* pSrc, int32_t len, float* pMinAbs, int32_t* pIndx);
+ZYLSIGNAL_API StatusCode zylsMinAbsIndx_32f_L(const float* pSrc, int64_t len, float* pMinAbs, int64_t* pIndx);
+ZYLSIGNAL_API StatusCode zylsMinAbsIndx_64f(const double* pSrc, int32_t len, double* pMinAbs, int32_t* pIndx);
+ZYLSIGNAL_API StatusCode zylsMinAbsIndx_64f_L(const double* pSrc, int64_t len, double* pMinAbs, int64_t* pIndx);
+ZYLSIGNAL_API StatusCode zylsMinMaxIndx_8u(const uint8_t* pSrc, int32_t len, uint8_t* pMin, int32_t* pMinIndx, uint8_t* pMax, int32_t* pMaxIndx);
+ZYLSIGNAL_API StatusCode zylsMinMaxIndx_16s(const int16_t* pSrc, int32_t len, int16_t* pMin, int32_t* pMinIndx, int16_t* pMax, int32_t* pMaxIndx);
+ZYLSIGNAL_API StatusCode zylsMinMaxIndx_16u(const uint16_t* pSrc, int32_t len, uint16_t* pMin, int32_t* pMinIndx, uint16_t* pMax, int32_t* pMaxIndx);
+ZYLSIGNAL_API StatusCode zylsMinMaxIndx_32s(const int32_t* pSrc, int32_t len, int32_t* pMin, int32_t* pMinIndx, int32_t* pMax, int32_t* pMaxIndx);
+ZYLSIGNAL_API StatusCode zylsMinMaxIndx_32u(const uint32_t* pSrc, int32_t len, uint32_t* pMin, int32_t* pMinIndx, uint32_t* pMax, int32_t* pMaxIndx);
+ZYLSIGNAL_API StatusCode zylsMinMaxIndx_32f(const float* pSrc, int32_t len, float* pMin, int32_t* pMinIndx, float* pMax, int32_t* pMaxIndx);
+ZYLSIGNAL_API StatusCode zylsMinMaxIndx_32f_L(const float* pSrc, int64_t len, float* pMin, int64_t* pMinIndx, float* pMax, int64_t* pMaxIndx);
+ZYLSIGNAL_API StatusCode zylsMinMaxIndx_64f(const double* pSrc, int32_t len, double* pMin, int32_t* pMinIndx, double* pMax, int32_t* pMaxIndx);
+ZYLSIGNAL_API StatusCode zylsMinMaxIndx_64f_L(const double* pSrc, int64_t len, double* pMin, int64_t* pMinIndx, double* pMax, int64_t* pMaxIndx);
+
+/* Sums of logarithms, one logarithm per block of 512 elements (subnormals
+ * read by their true value). A zero gives +Inf and StatusWarnLnZeroArg, a
+ * negative element (floats: a set sign bit, -0 too) NaN and
+ * StatusWarnLnNegArg, a NaN or +Inf NaN with StatusOk; the first block
+ * holding such an element decides. */
+ZYLSIGNAL_API StatusCode zylsSumLn_16s32f(const int16_t* pSrc, int32_t len, float* pSum);
+ZYLSIGNAL_API StatusCode zylsSumLn_32f(const float* pSrc, int32_t len, float* pSum);
+ZYLSIGNAL_API StatusCode zylsSumLn_32f64f(const float* pSrc, int32_t len, double* pSum);
+ZYLSIGNAL_API StatusCode zylsSumLn_64f(const double* pSrc, int32_t len, double* pSum);
+
+/* The order of the largest magnitude: bit length of the largest absolute
+ * value, or floor(log2 m) + 1 of the largest finite float magnitude; the
+ * length is checked before the pointers. Infinite and NaN elements are left
+ * out and reported by StatusWarnMaxOrderNaN; the caller's floating-point
+ * register is neither read nor changed. */
+ZYLSIGNAL_API StatusCode zylsMaxOrder_16s(const int16_t* pSrc, int32_t len, int32_t* pOrder);
+ZYLSIGNAL_API StatusCode zylsMaxOrder_32s(const int32_t* pSrc, int32_t len, int32_t* pOrder);
+ZYLSIGNAL_API StatusCode zylsMaxOrder_32f(const float* pSrc, int32_t len, int32_t* pOrder);
+ZYLSIGNAL_API StatusCode zylsMaxOrder_64f(const double* pSrc, int32_t len, int32_t* pOrder);
+
+/* Elements strictly between the bounds; the nearest entry (and its index)
+ * of a table sorted in non-decreasing order, a tie going to the lower
+ * index. */
+ZYLSIGNAL_API StatusCode zylsCountInRange_32s(const int32_t* pSrc, int32_t len, int32_t* pCounts, int32_t lowerBound, int32_t upperBound);
+ZYLSIGNAL_API StatusCode zylsFindNearestOne_16u(uint16_t inpVal, uint16_t* pOutVal, int32_t* pOutIndex, const uint16_t* pTable, int32_t tblLen);
+ZYLSIGNAL_API StatusCode zylsFindNearest_16u(const uint16_t* pVals, uint16_t* pOutVals, int32_t* pOutIndexes, int32_t len, const uint16_t* pTable, int32_t tblLen);
+
+/* Zero crossings over the neighbouring pairs: ZcProduct counts negative
+ * products, ZcSignBit differing sign bits, ZcSignDiff half the total of
+ * |s(x[i+1]) - s(x[i])| with s the sign (-1, 0, 1; the 16-bit form drops an
+ * odd half). A length of 0 or below is StatusBadSize, another kind
+ * StatusBadRange. */
+typedef int32_t ZeroCrossingKind;
+enum { ZcProduct = 0, ZcSignBit = 1, ZcSignDiff = 2 };
+ZYLSIGNAL_API StatusCode zylsZeroCrossing_16s32f(const int16_t* pSrc, int32_t len, float* pValZC, ZeroCrossingKind kind);
+ZYLSIGNAL_API StatusCode zylsZeroCrossing_32f(const float* pSrc, int32_t len, float* pValZC, ZeroCrossingKind kind);
+
 /* (end of: Statistics: sums, means, deviations, dot products, extrema, norms) */
 
 /* ---- Element-wise functions: absolute values, squares, roots, exp, ln ---- */
+
+/* Element-wise maxima and minima of two vectors (in-place forms: source,
+ * source-and-destination). Floats: the first operand is written only when
+ * it is strictly greater (smaller), so the second wins for equal values and
+ * NaN. A length below 1 is StatusBadSize for every form. */
+ZYLSIGNAL_API StatusCode zylsMaxEvery_8u(const uint8_t* pSrc1, const uint8_t* pSrc2, uint8_t* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsMaxEvery_16u(const uint16_t* pSrc1, const uint16_t* pSrc2, uint16_t* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsMaxEvery_32f(const float* pSrc1, const float* pSrc2, float* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsMaxEvery_64f(const double* pSrc1, const double* pSrc2, double* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsMaxEvery_8u_I(const uint8_t* pSrc, uint8_t* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsMaxEvery_16u_I(const uint16_t* pSrc, uint16_t* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsMaxEvery_16s_I(const int16_t* pSrc, int16_t* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsMaxEvery_32s_I(const int32_t* pSrc, int32_t* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsMaxEvery_32f_I(const float* pSrc, float* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsMaxEvery_64f_I(const double* pSrc, double* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsMinEvery_8u(const uint8_t* pSrc1, const uint8_t* pSrc2, uint8_t* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsMinEvery_16u(const uint16_t* pSrc1, const uint16_t* pSrc2, uint16_t* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsMinEvery_32f(const float* pSrc1, const float* pSrc2, float* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsMinEvery_64f(const double* pSrc1, const double* pSrc2, double* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsMinEvery_8u_I(const uint8_t* pSrc, uint8_t* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsMinEvery_16u_I(const uint16_t* pSrc, uint16_t* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsMinEvery_16s_I(const int16_t* pSrc, int16_t* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsMinEvery_32s_I(const int32_t* pSrc, int32_t* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsMinEvery_32f_I(const float* pSrc, float* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsMinEvery_64f_I(const double* pSrc, double* pSrcDst, int32_t len);
+
+/* Absolute values. Integers saturate (-32768 gives 32767); floats keep -0
+ * and NaN as they are. The _L forms check their 64-bit length first and run
+ * the 32-bit form on chunks. */
+ZYLSIGNAL_API StatusCode zylsAbs_16s(const int16_t* pSrc, int16_t* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsAbs_16s_I(int16_t* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsAbs_32s(const int32_t* pSrc, int32_t* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsAbs_32s_I(int32_t* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsAbs_32f(const float* pSrc, float* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsAbs_32f_I(float* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsAbs_64f(const double* pSrc, double* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsAbs_64f_I(double* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsAbs_32f_L(const float* pSrc, float* pDst, int64_t len);
+ZYLSIGNAL_API StatusCode zylsAbs_32f_I_L(float* pSrcDst, int64_t len);
+ZYLSIGNAL_API StatusCode zylsAbs_64f_L(const double* pSrc, double* pDst, int64_t len);
+ZYLSIGNAL_API StatusCode zylsAbs_64f_I_L(double* pSrcDst, int64_t len);
+
+/* Squares. Integer forms scale the exact square by 2^-scaleFactor, round
+ * half to even and saturate, for every scale factor; the complex real part
+ * is fused (re*re - round(im*im)) except in the last length mod 8 elements
+ * of a 32fc call, where both products are rounded. */
+ZYLSIGNAL_API StatusCode zylsSqr_8u_Sfs(const uint8_t* pSrc, uint8_t* pDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsSqr_8u_ISfs(uint8_t* pSrcDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsSqr_16u_Sfs(const uint16_t* pSrc, uint16_t* pDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsSqr_16u_ISfs(uint16_t* pSrcDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsSqr_16s_Sfs(const int16_t* pSrc, int16_t* pDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsSqr_16s_ISfs(int16_t* pSrcDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsSqr_16sc_Sfs(const Zyl16sc* pSrc, Zyl16sc* pDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsSqr_16sc_ISfs(Zyl16sc* pSrcDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsSqr_32f(const float* pSrc, float* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsSqr_32f_I(float* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsSqr_32f_L(const float* pSrc, float* pDst, int64_t len);
+ZYLSIGNAL_API StatusCode zylsSqr_32f_I_L(float* pSrcDst, int64_t len);
+ZYLSIGNAL_API StatusCode zylsSqr_64f(const double* pSrc, double* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsSqr_64f_I(double* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsSqr_64f_L(const double* pSrc, double* pDst, int64_t len);
+ZYLSIGNAL_API StatusCode zylsSqr_64f_I_L(double* pSrcDst, int64_t len);
+ZYLSIGNAL_API StatusCode zylsSqr_32fc(const Zyl32fc* pSrc, Zyl32fc* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsSqr_32fc_I(Zyl32fc* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsSqr_32fc_L(const Zyl32fc* pSrc, Zyl32fc* pDst, int64_t len);
+ZYLSIGNAL_API StatusCode zylsSqr_32fc_I_L(Zyl32fc* pSrcDst, int64_t len);
+ZYLSIGNAL_API StatusCode zylsSqr_64fc(const Zyl64fc* pSrc, Zyl64fc* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsSqr_64fc_I(Zyl64fc* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsSqr_64fc_L(const Zyl64fc* pSrc, Zyl64fc* pDst, int64_t len);
+ZYLSIGNAL_API StatusCode zylsSqr_64fc_I_L(Zyl64fc* pSrcDst, int64_t len);
+
+/* Square roots. Real float forms return StatusWarnSqrtNegArg when an
+ * element was below zero (it gives NaN); complex forms give the principal
+ * root, also for huge, tiny, infinite and NaN parts. Integer forms round
+ * sqrt(max(x, 0)) * 2^-scaleFactor to nearest with ties to even whatever the
+ * caller's rounding mode and saturate; 16s and 32s16s warn on negative
+ * elements (which give 0). */
+ZYLSIGNAL_API StatusCode zylsSqrt_32f(const float* pSrc, float* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsSqrt_32f_I(float* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsSqrt_64f(const double* pSrc, double* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsSqrt_64f_I(double* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsSqrt_32fc(const Zyl32fc* pSrc, Zyl32fc* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsSqrt_32fc_I(Zyl32fc* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsSqrt_64fc(const Zyl64fc* pSrc, Zyl64fc* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsSqrt_64fc_I(Zyl64fc* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsSqrt_8u_Sfs(const uint8_t* pSrc, uint8_t* pDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsSqrt_8u_ISfs(uint8_t* pSrcDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsSqrt_16u_Sfs(const uint16_t* pSrc, uint16_t* pDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsSqrt_16u_ISfs(uint16_t* pSrcDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsSqrt_16s_Sfs(const int16_t* pSrc, int16_t* pDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsSqrt_16s_ISfs(int16_t* pSrcDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsSqrt_16sc_Sfs(const Zyl16sc* pSrc, Zyl16sc* pDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsSqrt_16sc_ISfs(Zyl16sc* pSrcDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsSqrt_32s16s_Sfs(const int32_t* pSrc, int16_t* pDst, int32_t len, int32_t scaleFactor);
+
+/* e^x of integers times 2^-scaleFactor: min(MAX, floor(value + 1/2)), never
+ * negative; every scale factor is taken in full. */
+ZYLSIGNAL_API StatusCode zylsExp_16s_Sfs(const int16_t* pSrc, int16_t* pDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsExp_16s_ISfs(int16_t* pSrcDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsExp_32s_Sfs(const int32_t* pSrc, int32_t* pDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsExp_32s_ISfs(int32_t* pSrcDst, int32_t len, int32_t scaleFactor);
+
+/* ln x of integers times 2^-scaleFactor, rounded to nearest and saturated,
+ * the same rule for 16s and 32s. Elements of 0 or below give the type's
+ * most negative value; the first of them decides the warning
+ * (StatusWarnLnZeroArg for a zero, StatusWarnLnNegArg for a negative). A
+ * call whose source is its destination is the in-place call. */
+ZYLSIGNAL_API StatusCode zylsLn_16s_Sfs(const int16_t* pSrc, int16_t* pDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsLn_16s_ISfs(int16_t* pSrcDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsLn_32s_Sfs(const int32_t* pSrc, int32_t* pDst, int32_t len, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsLn_32s_ISfs(int32_t* pSrcDst, int32_t len, int32_t scaleFactor);
+
+/* e^x, ln x and cube roots of float vectors through the library's
+ * vector-math kernels (single precision at the A21 level, double at A50).
+ * The exponentials return the kernel's warnings (StatusWarnOverflow,
+ * StatusWarnUnderflow). The logarithms return StatusWarnLnZeroArg when the
+ * last non-positive element is a zero, else StatusWarnLnNegArg when any is
+ * negative. zylsCubrt_32s16s_Sfs rounds the cube root times
+ * 2^-scaleFactor to nearest (ties to even) and saturates. */
+ZYLSIGNAL_API StatusCode zylsExp_32f(const float* pSrc, float* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsExp_32f_I(float* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsExp_64f(const double* pSrc, double* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsExp_64f_I(double* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsLn_32f(const float* pSrc, float* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsLn_32f_I(float* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsLn_64f(const double* pSrc, double* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsLn_64f_I(double* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsCubrt_32f(const float* pSrc, float* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsCubrt_32s16s_Sfs(const int32_t* pSrc, int16_t* pDst, int32_t len, int32_t scaleFactor);
 
 /* (end of: Element-wise functions: absolute values, squares, roots, exp, ln) */
 
@@ -869,6 +1241,336 @@ ZYLSIGNAL_API StatusCode zylsFFTInv_CToC_64f_I(double* pSrcDstRe, double* pSrcDs
 /* (end of: Correlation, convolution, DCT, wavelets) */
 
 /* ---- Sorting, selection, median, thresholds, generators -------------- */
+
+/* Statuses of the generators (the other statuses of these families are the
+ * shared ones of zylbase.h). */
+enum {
+    StatusBadToneMagn = -46,
+    StatusBadToneFreq = -45,
+    StatusBadTonePhase = -44,
+    StatusBadTriangleMagn = -43,
+    StatusBadTriangleFreq = -42,
+    StatusBadTrianglePhase = -41,
+    StatusBadTriangleAsym = -40,
+    StatusBadJaehneArg = -38
+};
+
+/* Random generator states, built by their Init at the caller's address
+ * (GetSize says how many bytes). */
+typedef struct UniformRandState UniformRandState;
+typedef struct GaussRandState GaussRandState;
+
+/* Tones: magn*cos(2*pi*rFreq*n + phase) (complex: cos, sin); *pPhase is read
+ * and replaced by the phase that continues the signal. hint 1: blocks
+ * restarted from exact cosines with a single-precision recurrence between;
+ * any other hint: one double-precision recurrence. */
+ZYLSIGNAL_API StatusCode zylsTone_16s(int16_t* pDst, int32_t len, int16_t magn, float rFreq, float* pPhase, int32_t hint);
+ZYLSIGNAL_API StatusCode zylsTone_16sc(Zyl16sc* pDst, int32_t len, int16_t magn, float rFreq, float* pPhase, int32_t hint);
+ZYLSIGNAL_API StatusCode zylsTone_32f(float* pDst, int32_t len, float magn, float rFreq, float* pPhase, int32_t hint);
+ZYLSIGNAL_API StatusCode zylsTone_32fc(Zyl32fc* pDst, int32_t len, float magn, float rFreq, float* pPhase, int32_t hint);
+ZYLSIGNAL_API StatusCode zylsTone_64f(double* pDst, int32_t len, double magn, double rFreq, double* pPhase, int32_t hint);
+ZYLSIGNAL_API StatusCode zylsTone_64fc(Zyl64fc* pDst, int32_t len, double magn, double rFreq, double* pPhase, int32_t hint);
+
+/* Triangle waves: falling from +magn at phase 0 to -magn at pi + asym, rising
+ * back at 2*pi; *pPhase continues the wave. */
+ZYLSIGNAL_API StatusCode zylsTriangle_16s(int16_t* pDst, int32_t len, int16_t magn, float rFreq, float asym, float* pPhase);
+ZYLSIGNAL_API StatusCode zylsTriangle_16sc(Zyl16sc* pDst, int32_t len, int16_t magn, float rFreq, float asym, float* pPhase);
+ZYLSIGNAL_API StatusCode zylsTriangle_32f(float* pDst, int32_t len, float magn, float rFreq, float asym, float* pPhase);
+ZYLSIGNAL_API StatusCode zylsTriangle_32fc(Zyl32fc* pDst, int32_t len, float magn, float rFreq, float asym, float* pPhase);
+ZYLSIGNAL_API StatusCode zylsTriangle_64f(double* pDst, int32_t len, double magn, double rFreq, double asym, double* pPhase);
+ZYLSIGNAL_API StatusCode zylsTriangle_64fc(Zyl64fc* pDst, int32_t len, double magn, double rFreq, double asym, double* pPhase);
+
+/* Jaehne chirps magn*sin(pi*n*n/(2*len)) (unsigned forms: magn*(1 + sin)),
+ * and ramps offset + slope*i, saturated for the integer types. */
+ZYLSIGNAL_API StatusCode zylsVectorJaehne_8u(uint8_t* pDst, int32_t len, uint8_t magn);
+ZYLSIGNAL_API StatusCode zylsVectorJaehne_16s(int16_t* pDst, int32_t len, int16_t magn);
+ZYLSIGNAL_API StatusCode zylsVectorJaehne_16u(uint16_t* pDst, int32_t len, uint16_t magn);
+ZYLSIGNAL_API StatusCode zylsVectorJaehne_32s(int32_t* pDst, int32_t len, int32_t magn);
+ZYLSIGNAL_API StatusCode zylsVectorJaehne_32f(float* pDst, int32_t len, float magn);
+ZYLSIGNAL_API StatusCode zylsVectorJaehne_64f(double* pDst, int32_t len, double magn);
+ZYLSIGNAL_API StatusCode zylsVectorSlope_8u(uint8_t* pDst, int32_t len, float offset, float slope);
+ZYLSIGNAL_API StatusCode zylsVectorSlope_16s(int16_t* pDst, int32_t len, float offset, float slope);
+ZYLSIGNAL_API StatusCode zylsVectorSlope_16u(uint16_t* pDst, int32_t len, float offset, float slope);
+ZYLSIGNAL_API StatusCode zylsVectorSlope_32s(int32_t* pDst, int32_t len, double offset, double slope);
+ZYLSIGNAL_API StatusCode zylsVectorSlope_32u(uint32_t* pDst, int32_t len, double offset, double slope);
+ZYLSIGNAL_API StatusCode zylsVectorSlope_32f(float* pDst, int32_t len, float offset, float slope);
+ZYLSIGNAL_API StatusCode zylsVectorSlope_64f(double* pDst, int32_t len, double offset, double slope);
+
+/* Comparison sorts in place (not stable). Floats: NaNs end last ascending
+ * and first descending; the order among NaNs and of -0.0 beside +0.0 is
+ * that of the partitions. */
+ZYLSIGNAL_API StatusCode zylsSortAscend_8u_I(uint8_t* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsSortAscend_16s_I(int16_t* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsSortAscend_16u_I(uint16_t* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsSortAscend_32s_I(int32_t* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsSortAscend_32f_I(float* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsSortAscend_64f_I(double* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsSortAscend_32f_I_L(float* pSrcDst, int64_t len);
+ZYLSIGNAL_API StatusCode zylsSortAscend_64f_I_L(double* pSrcDst, int64_t len);
+ZYLSIGNAL_API StatusCode zylsSortDescend_8u_I(uint8_t* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsSortDescend_16s_I(int16_t* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsSortDescend_16u_I(uint16_t* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsSortDescend_32s_I(int32_t* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsSortDescend_32f_I(float* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsSortDescend_64f_I(double* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsSortDescend_32f_I_L(float* pSrcDst, int64_t len);
+ZYLSIGNAL_API StatusCode zylsSortDescend_64f_I_L(double* pSrcDst, int64_t len);
+
+/* Comparison sorts in place that report, for every position of the result,
+ * the position its element had (pDstIdx). */
+ZYLSIGNAL_API StatusCode zylsSortIndexAscend_8u_I(uint8_t* pSrcDst, int32_t* pDstIdx, int32_t len);
+ZYLSIGNAL_API StatusCode zylsSortIndexAscend_16s_I(int16_t* pSrcDst, int32_t* pDstIdx, int32_t len);
+ZYLSIGNAL_API StatusCode zylsSortIndexAscend_16u_I(uint16_t* pSrcDst, int32_t* pDstIdx, int32_t len);
+ZYLSIGNAL_API StatusCode zylsSortIndexAscend_32s_I(int32_t* pSrcDst, int32_t* pDstIdx, int32_t len);
+ZYLSIGNAL_API StatusCode zylsSortIndexAscend_32f_I(float* pSrcDst, int32_t* pDstIdx, int32_t len);
+ZYLSIGNAL_API StatusCode zylsSortIndexAscend_64f_I(double* pSrcDst, int32_t* pDstIdx, int32_t len);
+ZYLSIGNAL_API StatusCode zylsSortIndexDescend_8u_I(uint8_t* pSrcDst, int32_t* pDstIdx, int32_t len);
+ZYLSIGNAL_API StatusCode zylsSortIndexDescend_16s_I(int16_t* pSrcDst, int32_t* pDstIdx, int32_t len);
+ZYLSIGNAL_API StatusCode zylsSortIndexDescend_16u_I(uint16_t* pSrcDst, int32_t* pDstIdx, int32_t len);
+ZYLSIGNAL_API StatusCode zylsSortIndexDescend_32s_I(int32_t* pSrcDst, int32_t* pDstIdx, int32_t len);
+ZYLSIGNAL_API StatusCode zylsSortIndexDescend_32f_I(float* pSrcDst, int32_t* pDstIdx, int32_t len);
+ZYLSIGNAL_API StatusCode zylsSortIndexDescend_64f_I(double* pSrcDst, int32_t* pDstIdx, int32_t len);
+
+/* Top-k: the first min(dstLen, srcLen) entries of the two destination lists
+ * keep the largest values seen (descending, with their stream positions; -1
+ * an empty slot). method 0 or 1: staged selection; 2: radix sort. */
+ZYLSIGNAL_API StatusCode zylsTopKGetBufferSize(int64_t srcLen, int64_t dstLen, DataTypeCode dataType, int32_t method, int64_t* pBufSize);
+ZYLSIGNAL_API StatusCode zylsTopKInit_32f(float* pDstValue, int64_t* pDstIndex, int64_t dstLen);
+ZYLSIGNAL_API StatusCode zylsTopKInit_32s(int32_t* pDstValue, int64_t* pDstIndex, int64_t dstLen);
+ZYLSIGNAL_API StatusCode zylsTopK_32f(const float* pSrc, int64_t srcIndex, int64_t srcStride, int64_t srcLen, float* pDstValue, int64_t* pDstIndex, int64_t dstLen, int32_t method, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsTopK_32s(const int32_t* pSrc, int64_t srcIndex, int64_t srcStride, int64_t srcLen, int32_t* pDstValue, int64_t* pDstIndex, int64_t dstLen, int32_t method, uint8_t* pBuffer);
+
+/* Uniform random values between low and high. */
+ZYLSIGNAL_API StatusCode zylsRandUniformGetSize_8u(int32_t* pStateSize);
+ZYLSIGNAL_API StatusCode zylsRandUniformGetSize_16s(int32_t* pStateSize);
+ZYLSIGNAL_API StatusCode zylsRandUniformGetSize_32f(int32_t* pStateSize);
+ZYLSIGNAL_API StatusCode zylsRandUniformGetSize_64f(int32_t* pStateSize);
+ZYLSIGNAL_API StatusCode zylsRandUniformInit_8u(UniformRandState* pState, uint8_t low, uint8_t high, uint32_t seed);
+ZYLSIGNAL_API StatusCode zylsRandUniformInit_16s(UniformRandState* pState, int16_t low, int16_t high, uint32_t seed);
+ZYLSIGNAL_API StatusCode zylsRandUniformInit_32f(UniformRandState* pState, float low, float high, uint32_t seed);
+ZYLSIGNAL_API StatusCode zylsRandUniformInit_64f(UniformRandState* pState, double low, double high, uint32_t seed);
+ZYLSIGNAL_API StatusCode zylsRandUniform_8u(uint8_t* pDst, int32_t len, UniformRandState* pState);
+ZYLSIGNAL_API StatusCode zylsRandUniform_16s(int16_t* pDst, int32_t len, UniformRandState* pState);
+ZYLSIGNAL_API StatusCode zylsRandUniform_32f(float* pDst, int32_t len, UniformRandState* pState);
+ZYLSIGNAL_API StatusCode zylsRandUniform_64f(double* pDst, int32_t len, UniformRandState* pState);
+
+/* Normally distributed random values of a mean and standard deviation. */
+ZYLSIGNAL_API StatusCode zylsRandGaussGetSize_8u(int32_t* pStateSize);
+ZYLSIGNAL_API StatusCode zylsRandGaussGetSize_16s(int32_t* pStateSize);
+ZYLSIGNAL_API StatusCode zylsRandGaussGetSize_32f(int32_t* pStateSize);
+ZYLSIGNAL_API StatusCode zylsRandGaussGetSize_64f(int32_t* pStateSize);
+ZYLSIGNAL_API StatusCode zylsRandGaussInit_8u(GaussRandState* pState, uint8_t mean, uint8_t stdDev, uint32_t seed);
+ZYLSIGNAL_API StatusCode zylsRandGaussInit_16s(GaussRandState* pState, int16_t mean, int16_t stdDev, uint32_t seed);
+ZYLSIGNAL_API StatusCode zylsRandGaussInit_32f(GaussRandState* pState, float mean, float stdDev, uint32_t seed);
+ZYLSIGNAL_API StatusCode zylsRandGaussInit_64f(GaussRandState* pState, double mean, double stdDev, uint32_t seed);
+ZYLSIGNAL_API StatusCode zylsRandGauss_8u(uint8_t* pDst, int32_t len, GaussRandState* pState);
+ZYLSIGNAL_API StatusCode zylsRandGauss_16s(int16_t* pDst, int32_t len, GaussRandState* pState);
+ZYLSIGNAL_API StatusCode zylsRandGauss_32f(float* pDst, int32_t len, GaussRandState* pState);
+ZYLSIGNAL_API StatusCode zylsRandGauss_64f(double* pDst, int32_t len, GaussRandState* pState);
+
+/* Radix sorts in place with a caller work buffer (zylsSortRadixGetBufferSize
+ * says how large). Floats in the IEEE total order: negative NaNs first, then
+ * -Inf ... -0.0, +0.0 ... +Inf, positive NaNs last; descending the reverse. */
+ZYLSIGNAL_API StatusCode zylsSortRadixGetBufferSize(int32_t len, DataTypeCode dataType, int32_t* pBufSize);
+ZYLSIGNAL_API StatusCode zylsSortRadixGetBufferSize_L(int64_t len, DataTypeCode dataType, int64_t* pBufSize);
+ZYLSIGNAL_API StatusCode zylsSortRadixAscend_8u_I(uint8_t* pSrcDst, int32_t len, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsSortRadixAscend_16u_I(uint16_t* pSrcDst, int32_t len, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsSortRadixAscend_16s_I(int16_t* pSrcDst, int32_t len, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsSortRadixAscend_32u_I(uint32_t* pSrcDst, int32_t len, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsSortRadixAscend_32s_I(int32_t* pSrcDst, int32_t len, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsSortRadixAscend_32f_I(float* pSrcDst, int32_t len, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsSortRadixAscend_64u_I(uint64_t* pSrcDst, int32_t len, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsSortRadixAscend_64s_I(int64_t* pSrcDst, int32_t len, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsSortRadixAscend_64f_I(double* pSrcDst, int32_t len, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsSortRadixAscend_32s_I_L(int32_t* pSrcDst, int64_t len, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsSortRadixAscend_32f_I_L(float* pSrcDst, int64_t len, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsSortRadixAscend_64u_I_L(uint64_t* pSrcDst, int64_t len, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsSortRadixAscend_64s_I_L(int64_t* pSrcDst, int64_t len, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsSortRadixAscend_64f_I_L(double* pSrcDst, int64_t len, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsSortRadixDescend_8u_I(uint8_t* pSrcDst, int32_t len, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsSortRadixDescend_16u_I(uint16_t* pSrcDst, int32_t len, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsSortRadixDescend_16s_I(int16_t* pSrcDst, int32_t len, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsSortRadixDescend_32u_I(uint32_t* pSrcDst, int32_t len, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsSortRadixDescend_32s_I(int32_t* pSrcDst, int32_t len, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsSortRadixDescend_32f_I(float* pSrcDst, int32_t len, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsSortRadixDescend_64u_I(uint64_t* pSrcDst, int32_t len, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsSortRadixDescend_64s_I(int64_t* pSrcDst, int32_t len, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsSortRadixDescend_64f_I(double* pSrcDst, int32_t len, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsSortRadixDescend_32s_I_L(int32_t* pSrcDst, int64_t len, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsSortRadixDescend_32f_I_L(float* pSrcDst, int64_t len, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsSortRadixDescend_64u_I_L(uint64_t* pSrcDst, int64_t len, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsSortRadixDescend_64s_I_L(int64_t* pSrcDst, int64_t len, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsSortRadixDescend_64f_I_L(double* pSrcDst, int64_t len, uint8_t* pBuffer);
+
+/* Radix index sorts: the source (elements srcStrideBytes apart) is only
+ * read; pDstIndx receives the positions in stable sorted order. */
+ZYLSIGNAL_API StatusCode zylsSortRadixIndexGetBufferSize(int32_t len, DataTypeCode dataType, int32_t* pBufSize);
+ZYLSIGNAL_API StatusCode zylsSortRadixIndexGetBufferSize_L(int64_t len, DataTypeCode dataType, int64_t* pBufSize);
+ZYLSIGNAL_API StatusCode zylsSortRadixIndexAscend_8u(const uint8_t* pSrc, int32_t srcStrideBytes, int32_t* pDstIndx, int32_t len, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsSortRadixIndexAscend_16u(const uint16_t* pSrc, int32_t srcStrideBytes, int32_t* pDstIndx, int32_t len, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsSortRadixIndexAscend_16s(const int16_t* pSrc, int32_t srcStrideBytes, int32_t* pDstIndx, int32_t len, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsSortRadixIndexAscend_32u(const uint32_t* pSrc, int32_t srcStrideBytes, int32_t* pDstIndx, int32_t len, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsSortRadixIndexAscend_32s(const int32_t* pSrc, int32_t srcStrideBytes, int32_t* pDstIndx, int32_t len, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsSortRadixIndexAscend_32f(const float* pSrc, int32_t srcStrideBytes, int32_t* pDstIndx, int32_t len, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsSortRadixIndexAscend_64u(const uint64_t* pSrc, int32_t srcStrideBytes, int32_t* pDstIndx, int32_t len, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsSortRadixIndexAscend_64s(const int64_t* pSrc, int32_t srcStrideBytes, int32_t* pDstIndx, int32_t len, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsSortRadixIndexAscend_64f(const double* pSrc, int32_t srcStrideBytes, int32_t* pDstIndx, int32_t len, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsSortRadixIndexAscend_64u_L(const uint64_t* pSrc, int64_t srcStrideBytes, int64_t* pDstIndx, int64_t len, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsSortRadixIndexAscend_64s_L(const int64_t* pSrc, int64_t srcStrideBytes, int64_t* pDstIndx, int64_t len, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsSortRadixIndexDescend_8u(const uint8_t* pSrc, int32_t srcStrideBytes, int32_t* pDstIndx, int32_t len, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsSortRadixIndexDescend_16u(const uint16_t* pSrc, int32_t srcStrideBytes, int32_t* pDstIndx, int32_t len, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsSortRadixIndexDescend_16s(const int16_t* pSrc, int32_t srcStrideBytes, int32_t* pDstIndx, int32_t len, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsSortRadixIndexDescend_32u(const uint32_t* pSrc, int32_t srcStrideBytes, int32_t* pDstIndx, int32_t len, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsSortRadixIndexDescend_32s(const int32_t* pSrc, int32_t srcStrideBytes, int32_t* pDstIndx, int32_t len, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsSortRadixIndexDescend_32f(const float* pSrc, int32_t srcStrideBytes, int32_t* pDstIndx, int32_t len, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsSortRadixIndexDescend_64u(const uint64_t* pSrc, int32_t srcStrideBytes, int32_t* pDstIndx, int32_t len, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsSortRadixIndexDescend_64s(const int64_t* pSrc, int32_t srcStrideBytes, int32_t* pDstIndx, int32_t len, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsSortRadixIndexDescend_64f(const double* pSrc, int32_t srcStrideBytes, int32_t* pDstIndx, int32_t len, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsSortRadixIndexDescend_64u_L(const uint64_t* pSrc, int64_t srcStrideBytes, int64_t* pDstIndx, int64_t len, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsSortRadixIndexDescend_64s_L(const int64_t* pSrc, int64_t srcStrideBytes, int64_t* pDstIndx, int64_t len, uint8_t* pBuffer);
+
+/* Every NaN element (any sign, payload, quiet or signalling) becomes value. */
+ZYLSIGNAL_API StatusCode zylsReplaceNAN_32f_I(float* pSrcDst, int32_t len, float value);
+ZYLSIGNAL_API StatusCode zylsReplaceNAN_64f_I(double* pSrcDst, int32_t len, double value);
+
+/* pDst[i] = sum of pSrc[i .. i + maskSize - 1]; the source holds
+ * len + maskSize - 1 elements. */
+ZYLSIGNAL_API StatusCode zylsSumWindow_8u32f(const uint8_t* pSrc, float* pDst, int32_t len, int32_t maskSize);
+ZYLSIGNAL_API StatusCode zylsSumWindow_16s32f(const int16_t* pSrc, float* pDst, int32_t len, int32_t maskSize);
+
+/* Causal median of the last maskSize values (even sizes: one less, with
+ * StatusWarnEvenMaskSize); pDlySrc holds the maskSize - 1 values before
+ * pSrc[0] (null: pSrc[0] repeated), pDlyDst receives those that continue the
+ * signal (null: not written). */
+ZYLSIGNAL_API StatusCode zylsFilterMedianGetBufferSize(int32_t maskSize, DataTypeCode dataType, int32_t* pBufferSize);
+ZYLSIGNAL_API StatusCode zylsFilterMedian_8u(const uint8_t* pSrc, uint8_t* pDst, int32_t len, int32_t maskSize, const uint8_t* pDlySrc, uint8_t* pDlyDst, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsFilterMedian_16s(const int16_t* pSrc, int16_t* pDst, int32_t len, int32_t maskSize, const int16_t* pDlySrc, int16_t* pDlyDst, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsFilterMedian_32s(const int32_t* pSrc, int32_t* pDst, int32_t len, int32_t maskSize, const int32_t* pDlySrc, int32_t* pDlyDst, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsFilterMedian_32f(const float* pSrc, float* pDst, int32_t len, int32_t maskSize, const float* pDlySrc, float* pDlyDst, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsFilterMedian_64f(const double* pSrc, double* pDst, int32_t len, int32_t maskSize, const double* pDlySrc, double* pDlyDst, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsFilterMedian_8u_I(uint8_t* pSrcDst, int32_t len, int32_t maskSize, const uint8_t* pDlySrc, uint8_t* pDlyDst, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsFilterMedian_16s_I(int16_t* pSrcDst, int32_t len, int32_t maskSize, const int16_t* pDlySrc, int16_t* pDlyDst, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsFilterMedian_32s_I(int32_t* pSrcDst, int32_t len, int32_t maskSize, const int32_t* pDlySrc, int32_t* pDlyDst, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsFilterMedian_32f_I(float* pSrcDst, int32_t len, int32_t maskSize, const float* pDlySrc, float* pDlyDst, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsFilterMedian_64f_I(double* pSrcDst, int32_t len, int32_t maskSize, const double* pDlySrc, double* pDlyDst, uint8_t* pBuffer);
+
+/* Thresholds of real values. relOp: 0 (replace elements below level) or 4
+ * (above). */
+ZYLSIGNAL_API StatusCode zylsThreshold_16s(const int16_t* pSrc, int16_t* pDst, int32_t len, int16_t level, int32_t relOp);
+ZYLSIGNAL_API StatusCode zylsThreshold_16s_I(int16_t* pSrcDst, int32_t len, int16_t level, int32_t relOp);
+ZYLSIGNAL_API StatusCode zylsThreshold_32f(const float* pSrc, float* pDst, int32_t len, float level, int32_t relOp);
+ZYLSIGNAL_API StatusCode zylsThreshold_32f_I(float* pSrcDst, int32_t len, float level, int32_t relOp);
+ZYLSIGNAL_API StatusCode zylsThreshold_64f(const double* pSrc, double* pDst, int32_t len, double level, int32_t relOp);
+ZYLSIGNAL_API StatusCode zylsThreshold_64f_I(double* pSrcDst, int32_t len, double level, int32_t relOp);
+ZYLSIGNAL_API StatusCode zylsThreshold_GT_16s(const int16_t* pSrc, int16_t* pDst, int32_t len, int16_t level);
+ZYLSIGNAL_API StatusCode zylsThreshold_GT_16s_I(int16_t* pSrcDst, int32_t len, int16_t level);
+ZYLSIGNAL_API StatusCode zylsThreshold_GT_32s(const int32_t* pSrc, int32_t* pDst, int32_t len, int32_t level);
+ZYLSIGNAL_API StatusCode zylsThreshold_GT_32s_I(int32_t* pSrcDst, int32_t len, int32_t level);
+ZYLSIGNAL_API StatusCode zylsThreshold_GT_32f(const float* pSrc, float* pDst, int32_t len, float level);
+ZYLSIGNAL_API StatusCode zylsThreshold_GT_32f_I(float* pSrcDst, int32_t len, float level);
+ZYLSIGNAL_API StatusCode zylsThreshold_GT_64f(const double* pSrc, double* pDst, int32_t len, double level);
+ZYLSIGNAL_API StatusCode zylsThreshold_GT_64f_I(double* pSrcDst, int32_t len, double level);
+ZYLSIGNAL_API StatusCode zylsThreshold_LT_16s(const int16_t* pSrc, int16_t* pDst, int32_t len, int16_t level);
+ZYLSIGNAL_API StatusCode zylsThreshold_LT_16s_I(int16_t* pSrcDst, int32_t len, int16_t level);
+ZYLSIGNAL_API StatusCode zylsThreshold_LT_32s(const int32_t* pSrc, int32_t* pDst, int32_t len, int32_t level);
+ZYLSIGNAL_API StatusCode zylsThreshold_LT_32s_I(int32_t* pSrcDst, int32_t len, int32_t level);
+ZYLSIGNAL_API StatusCode zylsThreshold_LT_32f(const float* pSrc, float* pDst, int32_t len, float level);
+ZYLSIGNAL_API StatusCode zylsThreshold_LT_32f_I(float* pSrcDst, int32_t len, float level);
+ZYLSIGNAL_API StatusCode zylsThreshold_LT_64f(const double* pSrc, double* pDst, int32_t len, double level);
+ZYLSIGNAL_API StatusCode zylsThreshold_LT_64f_I(double* pSrcDst, int32_t len, double level);
+ZYLSIGNAL_API StatusCode zylsThreshold_GTVal_16s(const int16_t* pSrc, int16_t* pDst, int32_t len, int16_t level, int16_t value);
+ZYLSIGNAL_API StatusCode zylsThreshold_GTVal_16s_I(int16_t* pSrcDst, int32_t len, int16_t level, int16_t value);
+ZYLSIGNAL_API StatusCode zylsThreshold_GTVal_32f(const float* pSrc, float* pDst, int32_t len, float level, float value);
+ZYLSIGNAL_API StatusCode zylsThreshold_GTVal_32f_I(float* pSrcDst, int32_t len, float level, float value);
+ZYLSIGNAL_API StatusCode zylsThreshold_GTVal_64f(const double* pSrc, double* pDst, int32_t len, double level, double value);
+ZYLSIGNAL_API StatusCode zylsThreshold_GTVal_64f_I(double* pSrcDst, int32_t len, double level, double value);
+ZYLSIGNAL_API StatusCode zylsThreshold_LTVal_16s(const int16_t* pSrc, int16_t* pDst, int32_t len, int16_t level, int16_t value);
+ZYLSIGNAL_API StatusCode zylsThreshold_LTVal_16s_I(int16_t* pSrcDst, int32_t len, int16_t level, int16_t value);
+ZYLSIGNAL_API StatusCode zylsThreshold_LTVal_32f(const float* pSrc, float* pDst, int32_t len, float level, float value);
+ZYLSIGNAL_API StatusCode zylsThreshold_LTVal_32f_I(float* pSrcDst, int32_t len, float level, float value);
+ZYLSIGNAL_API StatusCode zylsThreshold_LTVal_64f(const double* pSrc, double* pDst, int32_t len, double level, double value);
+ZYLSIGNAL_API StatusCode zylsThreshold_LTVal_64f_I(double* pSrcDst, int32_t len, double level, double value);
+ZYLSIGNAL_API StatusCode zylsThreshold_LTValGTVal_16s(const int16_t* pSrc, int16_t* pDst, int32_t len, int16_t levelLT, int16_t valueLT, int16_t levelGT, int16_t valueGT);
+ZYLSIGNAL_API StatusCode zylsThreshold_LTValGTVal_16s_I(int16_t* pSrcDst, int32_t len, int16_t levelLT, int16_t valueLT, int16_t levelGT, int16_t valueGT);
+ZYLSIGNAL_API StatusCode zylsThreshold_LTValGTVal_32s(const int32_t* pSrc, int32_t* pDst, int32_t len, int32_t levelLT, int32_t valueLT, int32_t levelGT, int32_t valueGT);
+ZYLSIGNAL_API StatusCode zylsThreshold_LTValGTVal_32s_I(int32_t* pSrcDst, int32_t len, int32_t levelLT, int32_t valueLT, int32_t levelGT, int32_t valueGT);
+ZYLSIGNAL_API StatusCode zylsThreshold_LTValGTVal_32f(const float* pSrc, float* pDst, int32_t len, float levelLT, float valueLT, float levelGT, float valueGT);
+ZYLSIGNAL_API StatusCode zylsThreshold_LTValGTVal_32f_I(float* pSrcDst, int32_t len, float levelLT, float valueLT, float levelGT, float valueGT);
+ZYLSIGNAL_API StatusCode zylsThreshold_LTValGTVal_64f(const double* pSrc, double* pDst, int32_t len, double levelLT, double valueLT, double levelGT, double valueGT);
+ZYLSIGNAL_API StatusCode zylsThreshold_LTValGTVal_64f_I(double* pSrcDst, int32_t len, double levelLT, double valueLT, double levelGT, double valueGT);
+
+/* Thresholds of magnitudes of real values, keeping the sign. */
+ZYLSIGNAL_API StatusCode zylsThreshold_GTAbs_16s(const int16_t* pSrc, int16_t* pDst, int32_t len, int16_t level);
+ZYLSIGNAL_API StatusCode zylsThreshold_GTAbs_16s_I(int16_t* pSrcDst, int32_t len, int16_t level);
+ZYLSIGNAL_API StatusCode zylsThreshold_GTAbs_32s(const int32_t* pSrc, int32_t* pDst, int32_t len, int32_t level);
+ZYLSIGNAL_API StatusCode zylsThreshold_GTAbs_32s_I(int32_t* pSrcDst, int32_t len, int32_t level);
+ZYLSIGNAL_API StatusCode zylsThreshold_GTAbs_32f(const float* pSrc, float* pDst, int32_t len, float level);
+ZYLSIGNAL_API StatusCode zylsThreshold_GTAbs_32f_I(float* pSrcDst, int32_t len, float level);
+ZYLSIGNAL_API StatusCode zylsThreshold_GTAbs_64f(const double* pSrc, double* pDst, int32_t len, double level);
+ZYLSIGNAL_API StatusCode zylsThreshold_GTAbs_64f_I(double* pSrcDst, int32_t len, double level);
+ZYLSIGNAL_API StatusCode zylsThreshold_LTAbs_16s(const int16_t* pSrc, int16_t* pDst, int32_t len, int16_t level);
+ZYLSIGNAL_API StatusCode zylsThreshold_LTAbs_16s_I(int16_t* pSrcDst, int32_t len, int16_t level);
+ZYLSIGNAL_API StatusCode zylsThreshold_LTAbs_32s(const int32_t* pSrc, int32_t* pDst, int32_t len, int32_t level);
+ZYLSIGNAL_API StatusCode zylsThreshold_LTAbs_32s_I(int32_t* pSrcDst, int32_t len, int32_t level);
+ZYLSIGNAL_API StatusCode zylsThreshold_LTAbs_32f(const float* pSrc, float* pDst, int32_t len, float level);
+ZYLSIGNAL_API StatusCode zylsThreshold_LTAbs_32f_I(float* pSrcDst, int32_t len, float level);
+ZYLSIGNAL_API StatusCode zylsThreshold_LTAbs_64f(const double* pSrc, double* pDst, int32_t len, double level);
+ZYLSIGNAL_API StatusCode zylsThreshold_LTAbs_64f_I(double* pSrcDst, int32_t len, double level);
+ZYLSIGNAL_API StatusCode zylsThreshold_LTAbs_32f_L(const float* pSrc, float* pDst, int64_t len, float level);
+ZYLSIGNAL_API StatusCode zylsThreshold_LTAbs_32f_I_L(float* pSrcDst, int64_t len, float level);
+ZYLSIGNAL_API StatusCode zylsThreshold_LTAbs_64f_L(const double* pSrc, double* pDst, int64_t len, double level);
+ZYLSIGNAL_API StatusCode zylsThreshold_LTAbs_64f_I_L(double* pSrcDst, int64_t len, double level);
+ZYLSIGNAL_API StatusCode zylsThreshold_LTAbsVal_16s(const int16_t* pSrc, int16_t* pDst, int32_t len, int16_t level, int16_t value);
+ZYLSIGNAL_API StatusCode zylsThreshold_LTAbsVal_16s_I(int16_t* pSrcDst, int32_t len, int16_t level, int16_t value);
+ZYLSIGNAL_API StatusCode zylsThreshold_LTAbsVal_32s(const int32_t* pSrc, int32_t* pDst, int32_t len, int32_t level, int32_t value);
+ZYLSIGNAL_API StatusCode zylsThreshold_LTAbsVal_32s_I(int32_t* pSrcDst, int32_t len, int32_t level, int32_t value);
+ZYLSIGNAL_API StatusCode zylsThreshold_LTAbsVal_32f(const float* pSrc, float* pDst, int32_t len, float level, float value);
+ZYLSIGNAL_API StatusCode zylsThreshold_LTAbsVal_32f_I(float* pSrcDst, int32_t len, float level, float value);
+ZYLSIGNAL_API StatusCode zylsThreshold_LTAbsVal_64f(const double* pSrc, double* pDst, int32_t len, double level, double value);
+ZYLSIGNAL_API StatusCode zylsThreshold_LTAbsVal_64f_I(double* pSrcDst, int32_t len, double level, double value);
+
+/* Thresholds of complex values by magnitude, keeping the phase. */
+ZYLSIGNAL_API StatusCode zylsThreshold_16sc(const Zyl16sc* pSrc, Zyl16sc* pDst, int32_t len, int16_t level, int32_t relOp);
+ZYLSIGNAL_API StatusCode zylsThreshold_16sc_I(Zyl16sc* pSrcDst, int32_t len, int16_t level, int32_t relOp);
+ZYLSIGNAL_API StatusCode zylsThreshold_32fc(const Zyl32fc* pSrc, Zyl32fc* pDst, int32_t len, float level, int32_t relOp);
+ZYLSIGNAL_API StatusCode zylsThreshold_32fc_I(Zyl32fc* pSrcDst, int32_t len, float level, int32_t relOp);
+ZYLSIGNAL_API StatusCode zylsThreshold_64fc(const Zyl64fc* pSrc, Zyl64fc* pDst, int32_t len, double level, int32_t relOp);
+ZYLSIGNAL_API StatusCode zylsThreshold_64fc_I(Zyl64fc* pSrcDst, int32_t len, double level, int32_t relOp);
+ZYLSIGNAL_API StatusCode zylsThreshold_GT_16sc(const Zyl16sc* pSrc, Zyl16sc* pDst, int32_t len, int16_t level);
+ZYLSIGNAL_API StatusCode zylsThreshold_GT_16sc_I(Zyl16sc* pSrcDst, int32_t len, int16_t level);
+ZYLSIGNAL_API StatusCode zylsThreshold_GT_32fc(const Zyl32fc* pSrc, Zyl32fc* pDst, int32_t len, float level);
+ZYLSIGNAL_API StatusCode zylsThreshold_GT_32fc_I(Zyl32fc* pSrcDst, int32_t len, float level);
+ZYLSIGNAL_API StatusCode zylsThreshold_GT_64fc(const Zyl64fc* pSrc, Zyl64fc* pDst, int32_t len, double level);
+ZYLSIGNAL_API StatusCode zylsThreshold_GT_64fc_I(Zyl64fc* pSrcDst, int32_t len, double level);
+ZYLSIGNAL_API StatusCode zylsThreshold_LT_16sc(const Zyl16sc* pSrc, Zyl16sc* pDst, int32_t len, int16_t level);
+ZYLSIGNAL_API StatusCode zylsThreshold_LT_16sc_I(Zyl16sc* pSrcDst, int32_t len, int16_t level);
+ZYLSIGNAL_API StatusCode zylsThreshold_LT_32fc(const Zyl32fc* pSrc, Zyl32fc* pDst, int32_t len, float level);
+ZYLSIGNAL_API StatusCode zylsThreshold_LT_32fc_I(Zyl32fc* pSrcDst, int32_t len, float level);
+ZYLSIGNAL_API StatusCode zylsThreshold_LT_64fc(const Zyl64fc* pSrc, Zyl64fc* pDst, int32_t len, double level);
+ZYLSIGNAL_API StatusCode zylsThreshold_LT_64fc_I(Zyl64fc* pSrcDst, int32_t len, double level);
+ZYLSIGNAL_API StatusCode zylsThreshold_GTVal_16sc(const Zyl16sc* pSrc, Zyl16sc* pDst, int32_t len, int16_t level, Zyl16sc value);
+ZYLSIGNAL_API StatusCode zylsThreshold_GTVal_16sc_I(Zyl16sc* pSrcDst, int32_t len, int16_t level, Zyl16sc value);
+ZYLSIGNAL_API StatusCode zylsThreshold_GTVal_32fc(const Zyl32fc* pSrc, Zyl32fc* pDst, int32_t len, float level, Zyl32fc value);
+ZYLSIGNAL_API StatusCode zylsThreshold_GTVal_32fc_I(Zyl32fc* pSrcDst, int32_t len, float level, Zyl32fc value);
+ZYLSIGNAL_API StatusCode zylsThreshold_GTVal_64fc(const Zyl64fc* pSrc, Zyl64fc* pDst, int32_t len, double level, Zyl64fc value);
+ZYLSIGNAL_API StatusCode zylsThreshold_GTVal_64fc_I(Zyl64fc* pSrcDst, int32_t len, double level, Zyl64fc value);
+ZYLSIGNAL_API StatusCode zylsThreshold_LTVal_16sc(const Zyl16sc* pSrc, Zyl16sc* pDst, int32_t len, int16_t level, Zyl16sc value);
+ZYLSIGNAL_API StatusCode zylsThreshold_LTVal_16sc_I(Zyl16sc* pSrcDst, int32_t len, int16_t level, Zyl16sc value);
+ZYLSIGNAL_API StatusCode zylsThreshold_LTVal_32fc(const Zyl32fc* pSrc, Zyl32fc* pDst, int32_t len, float level, Zyl32fc value);
+ZYLSIGNAL_API StatusCode zylsThreshold_LTVal_32fc_I(Zyl32fc* pSrcDst, int32_t len, float level, Zyl32fc value);
+ZYLSIGNAL_API StatusCode zylsThreshold_LTVal_64fc(const Zyl64fc* pSrc, Zyl64fc* pDst, int32_t len, double level, Zyl64fc value);
+ZYLSIGNAL_API StatusCode zylsThreshold_LTVal_64fc_I(Zyl64fc* pSrcDst, int32_t len, double level, Zyl64fc value);
+
+/* Reciprocals after raising magnitudes below level to level; level 0: plain
+ * reciprocals, StatusWarnInvZero when an element is zero. */
+ZYLSIGNAL_API StatusCode zylsThreshold_LTInv_32f(const float* pSrc, float* pDst, int32_t len, float level);
+ZYLSIGNAL_API StatusCode zylsThreshold_LTInv_32f_I(float* pSrcDst, int32_t len, float level);
+ZYLSIGNAL_API StatusCode zylsThreshold_LTInv_64f(const double* pSrc, double* pDst, int32_t len, double level);
+ZYLSIGNAL_API StatusCode zylsThreshold_LTInv_64f_I(double* pSrcDst, int32_t len, double level);
+ZYLSIGNAL_API StatusCode zylsThreshold_LTInv_32fc(const Zyl32fc* pSrc, Zyl32fc* pDst, int32_t len, float level);
+ZYLSIGNAL_API StatusCode zylsThreshold_LTInv_32fc_I(Zyl32fc* pSrcDst, int32_t len, float level);
+ZYLSIGNAL_API StatusCode zylsThreshold_LTInv_64fc(const Zyl64fc* pSrc, Zyl64fc* pDst, int32_t len, double level);
+ZYLSIGNAL_API StatusCode zylsThreshold_LTInv_64fc_I(Zyl64fc* pSrcDst, int32_t len, double level);
 
 /* (end of: Sorting, selection, median, thresholds, generators) */
 

@@ -26,4 +26,8 @@ check log_tables vmath/log/tables.cpp
 check root_tables vmath/root/root_tables.inc
 check trig_tables vmath/trig/trig_tables.inc
 check fft_tables transform/kernel/sin_tables.inc
+check randgauss_tables signal/gen/randgauss_tables.inc
+check signal_scalar_tables signal/scalar/scalar_tables.inc
+check signal_sfs_tables signal/elem/sfs_tables.inc
+check signal_twiddle_tables signal/vm/twiddle_tables.inc
 exit $status

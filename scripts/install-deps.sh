@@ -5,6 +5,7 @@
 #
 #   scripts/install-deps.sh          build and test dependencies
 #   scripts/install-deps.sh --bench  also the benchmark peers
+#   scripts/install-deps.sh --fuzz   also clang and libFuzzer (scripts/fuzz.sh)
 set -euo pipefail
 
 pkgs=(
@@ -18,6 +19,9 @@ pkgs=(
 )
 if [[ "${1:-}" == "--bench" ]]; then
     pkgs+=(libvolk2-dev libsleef-dev pkg-config)
+fi
+if [[ "${1:-}" == "--fuzz" ]]; then
+    pkgs+=(clang-14 libclang-rt-14-dev)
 fi
 
 missing=()

@@ -8,3 +8,5 @@ jobs=$(nproc)
 for preset in release asan; do
     ctest --preset "$preset" -j "$jobs"
 done
+# Every fuzz target briefly (clang and libFuzzer are installed when missing).
+scripts/fuzz.sh all "${ZYL_FUZZ_SECONDS:-10}"

@@ -35,6 +35,18 @@ void ownsConvert_64f32f(const double* s, float* d, int64_t n)
 #if defined(__AVX__)
     // min and max return their second operand for a NaN: the element.
     const __m256d hi = _mm256_set1_pd(kMaxSingle), lo = _mm256_set1_pd(-kMaxSingle);
+    for (; i + 16 <= n; i += 16) {
+        const __m256d a = _mm256_loadu_pd(s + i), b = _mm256_loadu_pd(s + i + 4);
+        const __m256d c = _mm256_loadu_pd(s + i + 8), e = _mm256_loadu_pd(s + i + 12);
+        const __m128 fa = _mm256_cvtpd_ps(_mm256_max_pd(lo, _mm256_min_pd(hi, a)));
+        const __m128 fb = _mm256_cvtpd_ps(_mm256_max_pd(lo, _mm256_min_pd(hi, b)));
+        const __m128 fc = _mm256_cvtpd_ps(_mm256_max_pd(lo, _mm256_min_pd(hi, c)));
+        const __m128 fe = _mm256_cvtpd_ps(_mm256_max_pd(lo, _mm256_min_pd(hi, e)));
+        _mm_storeu_ps(d + i, fa);
+        _mm_storeu_ps(d + i + 4, fb);
+        _mm_storeu_ps(d + i + 8, fc);
+        _mm_storeu_ps(d + i + 12, fe);
+    }
     for (; i + 8 <= n; i += 8) {
         const __m256d a = _mm256_loadu_pd(s + i), b = _mm256_loadu_pd(s + i + 4);
         const __m128 fa = _mm256_cvtpd_ps(_mm256_max_pd(lo, _mm256_min_pd(hi, a)));

@@ -10,32 +10,52 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
 // The single-precision magnitudes mask every floating-point exception for
 // their work; on leaving, the caller's register comes back with the
 // overflow and precision flags the computation raised added to its own.
+// A kernel that knows its data could raise no other flag calls quiet():
+// when the caller had every exception masked, the register already holds
+// exactly that, and reading it back (slow on some processors) is skipped.
 class MagnitudeFpGuard {
 public:
-    MagnitudeFpGuard() : saved_(ownsGetMxcsr())
+    MagnitudeFpGuard() : saved_(ownsGetMxcsr()), masked_((saved_ & 0x1F80u) == 0x1F80u)
     {
-        if ((saved_ & 0x1F80u) != 0x1F80u)
+        if (!masked_)
             ownsSetMxcsr((saved_ & 0xFFC0u) | 0x1F80u);
     }
     ~MagnitudeFpGuard()
     {
+        if (quiet_)
+            return;
         const uint32_t now = ownsGetMxcsr();
         const uint32_t back = saved_ | (now & 0x28u);
         if (now != back)
             ownsSetMxcsr(back);
     }
+    void quiet() { quiet_ = masked_; }
     MagnitudeFpGuard(const MagnitudeFpGuard&) = delete;
     MagnitudeFpGuard& operator=(const MagnitudeFpGuard&) = delete;
 
 private:
     uint32_t saved_;
+    bool masked_;
+    bool quiet_ = false;
 };
+
+// A part whose square, sum and root can raise no flag but overflow and
+// precision: 0, or a magnitude from 2^-63 (its square is then normal) up to
+// infinity. Denormal, underflowing and NaN parts are not.
+inline bool ownsQuietPart(float x)
+{
+    uint32_t b;
+    std::memcpy(&b, &x, 4);
+    b &= 0x7FFFFFFFu;
+    return b == 0 || (b >= 0x20000000u && b <= 0x7F800000u);
+}
 
 // s = re*re + im*im with one fused multiply-add (im*im rounded first), then
 // the correctly rounded root: +Inf where a part is infinite or the squares
@@ -47,21 +67,73 @@ void ownsMagnitude_32f(const float* re, const float* im, float* dst, int64_t len
         dst[i] = std::sqrt(std::fma(re[i], re[i], im[i] * im[i]));
 }
 
-void ownsMagnitude_32fc(const Zyl32fc* src, float* dst, int64_t len)
-{
-    const MagnitudeFpGuard guard;
-    const float* p = &src[0].re;
-    int64_t i = 0;
 #if defined(__AVX2__)
-    for (; i + 8 <= len; i += 8) {
-        __m256 re, im;
-        ownsSplit8_32fc(p + 2 * i, re, im);
-        const __m256 s = _mm256_fmadd_ps(re, re, _mm256_mul_ps(im, im));
-        _mm256_storeu_ps(dst + i, ownsUnpermute8(_mm256_sqrt_ps(s)));
+// Magnitudes of the eight elements at q. With Check, the running unsigned
+// minimum and signed maximum of |x| - 1 over the parts are kept in lo and hi
+// (integer operations, which raise no flag): a zero part maps to all ones
+// and changes neither, a part below 2^-63 leaves lo below 0x1FFFFFFF, a NaN
+// leaves hi above 0x7F7FFFFF.
+template <bool Check>
+inline __m256 ownsMagnitude8_32fc(const float* q, __m256i& lo, __m256i& hi)
+{
+    const __m256 a = _mm256_loadu_ps(q), b = _mm256_loadu_ps(q + 8);
+    if constexpr (Check) {
+        const __m256i absMask = _mm256_set1_epi32(0x7FFFFFFF), one = _mm256_set1_epi32(1);
+        const __m256i ya = _mm256_sub_epi32(_mm256_and_si256(_mm256_castps_si256(a), absMask), one);
+        const __m256i yb = _mm256_sub_epi32(_mm256_and_si256(_mm256_castps_si256(b), absMask), one);
+        lo = _mm256_min_epu32(lo, _mm256_min_epu32(ya, yb));
+        hi = _mm256_max_epi32(hi, _mm256_max_epi32(ya, yb));
+    }
+    const __m256 re = _mm256_shuffle_ps(a, b, _MM_SHUFFLE(2, 0, 2, 0));
+    const __m256 im = _mm256_shuffle_ps(a, b, _MM_SHUFFLE(3, 1, 3, 1));
+    return ownsUnpermute8(_mm256_sqrt_ps(_mm256_fmadd_ps(re, re, _mm256_mul_ps(im, im))));
+}
+
+// Eight a step; the last eight are computed first and stored last, so the
+// group before them may share elements with them (written twice with the
+// same values). Returns, with Check, whether every part was quiet.
+template <bool Check>
+bool ownsMagnitudeGroups_32fc(const float* p, float* dst, int64_t len)
+{
+    __m256i lo = _mm256_set1_epi32(-1), hi = _mm256_set1_epi32(-1);
+    const int64_t last = len - 8;
+    const __m256 tail = ownsMagnitude8_32fc<Check>(p + 2 * last, lo, hi);
+    for (int64_t i = 0; i < last; i += 8)
+        _mm256_storeu_ps(dst + i, ownsMagnitude8_32fc<Check>(p + 2 * i, lo, hi));
+    _mm256_storeu_ps(dst + last, tail);
+    if constexpr (!Check)
+        return false;
+    const __m256i tiny = _mm256_cmpeq_epi32(_mm256_min_epu32(lo, _mm256_set1_epi32(0x1FFFFFFE)), lo);
+    const __m256i nan = _mm256_cmpgt_epi32(hi, _mm256_set1_epi32(0x7F7FFFFF));
+    const __m256i bad = _mm256_or_si256(tiny, nan);
+    return _mm256_testz_si256(bad, bad);
+}
+#endif
+
+// Short vectors check their parts on the way so that the guard can be told
+// the data was quiet: there the second look at the control register costs
+// more than the check. From 25 elements on the check costs more.
+// Inlined into its one export.
+inline __attribute__((always_inline)) void ownsMagnitude_32fc(const Zyl32fc* src, float* dst, int64_t len)
+{
+    MagnitudeFpGuard guard;
+    const float* p = &src[0].re;
+#if defined(__AVX2__)
+    if (len >= 8) {
+        if (len > 24)
+            ownsMagnitudeGroups_32fc<false>(p, dst, len);
+        else if (ownsMagnitudeGroups_32fc<true>(p, dst, len))
+            guard.quiet();
+        return;
     }
 #endif
-    for (; i < len; ++i)
+    bool quiet = true;
+    for (int64_t i = 0; i < len; ++i) {
+        quiet = quiet && ownsQuietPart(p[2 * i]) && ownsQuietPart(p[2 * i + 1]);
         dst[i] = std::sqrt(std::fma(p[2 * i], p[2 * i], p[2 * i + 1] * p[2 * i + 1]));
+    }
+    if (quiet)
+        guard.quiet();
 }
 
 void ownsMagnitude_64f(const double* re, const double* im, double* dst, int64_t len)
@@ -157,7 +229,9 @@ ZYLSIGNAL_API StatusCode zylsMagnitude_16s_Sfs(const int16_t* pSrcRe, const int1
     ownsMagnitude_16s_Sfs(pSrcRe, pSrcIm, pDst, len, scaleFactor);
     return StatusOk;
 }
-ZYLSIGNAL_API StatusCode zylsMagnitude_32fc(const Zyl32fc* pSrc, float* pDst, int32_t len)
+// The kernel runs inline and the export starts on a 64-byte boundary: at a
+// few elements the call is mostly its fixed costs.
+ZYLSIGNAL_API __attribute__((aligned(64))) StatusCode zylsMagnitude_32fc(const Zyl32fc* pSrc, float* pDst, int32_t len)
 {
     if (const StatusCode st = ownsCheckVector(pSrc, pDst, len))
         return st;

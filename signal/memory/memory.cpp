@@ -28,35 +28,6 @@ namespace {
 using u8 = uint8_t;
 using namespace ownsmem;
 
-void copyForward(const u8* s, u8* d, size_t n)
-{
-    if (n <= 256) {
-        ownsCopySmall(s, d, n);
-        return;
-    }
-    // Unaligned head, then aligned stores; the bytes between the head's end
-    // and the alignment point are written twice.
-    const size_t mis = reinterpret_cast<uintptr_t>(d) & 31;
-    if (mis) {
-        store32(d, load32(s));
-        const size_t adv = 32 - mis;
-        s += adv;
-        d += adv;
-        n -= adv;
-    }
-    while (n >= 128) {
-        const V32 a = load32(s), b = load32(s + 32), c = load32(s + 64), e = load32(s + 96);
-        storeAligned32(d, a);
-        storeAligned32(d + 32, b);
-        storeAligned32(d + 64, c);
-        storeAligned32(d + 96, e);
-        s += 128;
-        d += 128;
-        n -= 128;
-    }
-    ownsCopySmall(s, d, n);
-}
-
 inline void repMovsb(const u8* s, u8* d, size_t n)
 {
     __asm__ volatile("rep movsb" : "+S"(s), "+D"(d), "+c"(n) : : "memory");
@@ -88,47 +59,6 @@ V32 pattern(const void* v)
 inline void storePart(u8* d, V32 p, size_t n)
 {
     std::memcpy(d, &p, n);
-}
-
-// Fills `bytes` bytes (a multiple of w) with the pattern p of element width w
-// (a power of two up to 16). Every store starts a whole number of elements
-// from d, so the pattern stays in phase whatever d's alignment.
-void fillPattern(V32 p, u8* d, size_t bytes, size_t w)
-{
-    if (bytes <= 256) {
-        ownsFillUpTo256(p, d, bytes);
-        return;
-    }
-    const size_t mis = reinterpret_cast<uintptr_t>(d) & 31;
-    if (mis % w) {
-        // d not aligned to its elements: aligning the stores would move them
-        // off the element grid, so all of them stay unaligned.
-        size_t i = 0;
-        for (; i + 32 <= bytes; i += 32)
-            store32(d + i, p);
-        if (i < bytes)
-            store32(d + bytes - 32, p);
-        return;
-    }
-    if (mis) {
-        store32(d, p);
-        const size_t adv = 32 - mis; // a multiple of w
-        d += adv;
-        bytes -= adv;
-    }
-    while (bytes >= 128) {
-        storeAligned32(d, p);
-        storeAligned32(d + 32, p);
-        storeAligned32(d + 64, p);
-        storeAligned32(d + 96, p);
-        d += 128;
-        bytes -= 128;
-    }
-    size_t i = 0;
-    for (; i + 32 <= bytes; i += 32)
-        storeAligned32(d + i, p);
-    if (i < bytes)
-        store32(d + bytes - 32, p);
 }
 
 // Streaming fill of `bytes` bytes (at least 64); d aligned to w.
@@ -172,7 +102,12 @@ void streamPattern(V32 p, u8* d, size_t bytes, size_t w)
 
 void* ownsCopyKernel_8u(const void* s, void* d, int64_t n)
 {
-    copyForward(static_cast<const u8*>(s), static_cast<u8*>(d), static_cast<size_t>(n));
+    const u8* src = static_cast<const u8*>(s);
+    u8* dst = static_cast<u8*>(d);
+    if (n <= 256)
+        ownsCopySmall(src, dst, static_cast<size_t>(n));
+    else
+        ownsCopyOver256(src, dst, static_cast<size_t>(n));
     return d;
 }
 
@@ -309,7 +244,7 @@ void ownsMoveBytes(const void* s, void* d, int64_t n)
 void* ownsZeroKernel_8u(void* d, int64_t n)
 {
     const V32 z = {};
-    fillPattern(z, static_cast<u8*>(d), static_cast<size_t>(n), 1);
+    ownsFillPattern<1>(z, static_cast<u8*>(d), static_cast<size_t>(n));
     return d;
 }
 
@@ -345,19 +280,19 @@ StatusCode ownsZeroFill(void* d, int32_t n)
 
 void* ownsFillKernel_8u(uint8_t v, void* d, int64_t n)
 {
-    fillPattern(ownsBroadcast(v), static_cast<u8*>(d), static_cast<size_t>(n), 1);
+    ownsFillPattern<1>(ownsBroadcast(v), static_cast<u8*>(d), static_cast<size_t>(n));
     return d;
 }
 
 void* ownsFillKernel_16s(uint16_t v, void* d, int64_t n)
 {
-    fillPattern(ownsBroadcast(v), static_cast<u8*>(d), static_cast<size_t>(n) * 2, 2);
+    ownsFillPattern<2>(ownsBroadcast(v), static_cast<u8*>(d), static_cast<size_t>(n) * 2);
     return d;
 }
 
 void* ownsFillKernel_32s(uint32_t v, void* d, int64_t n)
 {
-    fillPattern(ownsBroadcast(v), static_cast<u8*>(d), static_cast<size_t>(n) * 4, 4);
+    ownsFillPattern<4>(ownsBroadcast(v), static_cast<u8*>(d), static_cast<size_t>(n) * 4);
     return d;
 }
 
@@ -378,7 +313,7 @@ void* ownsFillKernel_64sc(const void* pVal, void* d, int64_t n)
             return d;
         }
     }
-    fillPattern(p, dst, bytes, 16);
+    ownsFillPattern<16>(p, dst, bytes);
     return d;
 }
 
@@ -426,7 +361,7 @@ void ownsSetLarge_64s(uint64_t v, void* d, int64_t n)
         return;
     }
     if (n > 0)
-        fillPattern(p, static_cast<u8*>(d), static_cast<size_t>(n) * 8, 8);
+        ownsFillPattern<8>(p, static_cast<u8*>(d), static_cast<size_t>(n) * 8);
 }
 
 void* ownsSetLarge_64sc(const void* pVal, void* d, int64_t n)

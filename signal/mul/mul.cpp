@@ -42,6 +42,45 @@ StatusCode ownsMulReal(const F* a, const F* b, F* d, int32_t len)
     return StatusOk;
 }
 
+// d may be a or b. Four vectors a step, then single vectors; the last
+// vector ends at the last element and is computed before anything is
+// stored (so an in-place call still reads the original values), the
+// elements it shares with the vector before it written twice with the same
+// products. Every element is one rounded product whatever the path.
+inline void ownsMul_32f(const float* a, const float* b, float* d, int64_t n)
+{
+#if defined(__AVX2__) && defined(__FMA__)
+    if (__builtin_expect(n >= 8, 1)) {
+        const int64_t last = n - 8;
+        const __m256 tail = _mm256_mul_ps(_mm256_loadu_ps(a + last), _mm256_loadu_ps(b + last));
+        int64_t i = 0;
+        for (; i + 32 <= n; i += 32) {
+            const __m256 p0 = _mm256_mul_ps(_mm256_loadu_ps(a + i), _mm256_loadu_ps(b + i));
+            const __m256 p1 = _mm256_mul_ps(_mm256_loadu_ps(a + i + 8), _mm256_loadu_ps(b + i + 8));
+            const __m256 p2 = _mm256_mul_ps(_mm256_loadu_ps(a + i + 16), _mm256_loadu_ps(b + i + 16));
+            const __m256 p3 = _mm256_mul_ps(_mm256_loadu_ps(a + i + 24), _mm256_loadu_ps(b + i + 24));
+            _mm256_storeu_ps(d + i, p0);
+            _mm256_storeu_ps(d + i + 8, p1);
+            _mm256_storeu_ps(d + i + 16, p2);
+            _mm256_storeu_ps(d + i + 24, p3);
+        }
+        for (; i < last; i += 8)
+            _mm256_storeu_ps(d + i, _mm256_mul_ps(_mm256_loadu_ps(a + i), _mm256_loadu_ps(b + i)));
+        _mm256_storeu_ps(d + last, tail);
+        return;
+    }
+    if (n >= 4) {
+        const __m128 lo = _mm_mul_ps(_mm_loadu_ps(a), _mm_loadu_ps(b));
+        const __m128 hi = _mm_mul_ps(_mm_loadu_ps(a + n - 4), _mm_loadu_ps(b + n - 4));
+        _mm_storeu_ps(d, lo);
+        _mm_storeu_ps(d + n - 4, hi);
+        return;
+    }
+#endif
+    for (int64_t i = 0; i < n; ++i)
+        d[i] = a[i] * b[i];
+}
+
 // Real part fma(a.re, b.re, -rnd(a.im*b.im)), imaginary part
 // fma(a.re, b.im, rnd(a.im*b.re)); d may be a or b.
 void ownsMul_32fc(const Zyl32fc* a, const Zyl32fc* b, Zyl32fc* d, int64_t n)
@@ -81,7 +120,7 @@ void ownsMul_64fc(const Zyl64fc* a, const Zyl64fc* b, Zyl64fc* d, int64_t n)
 }
 
 template <class C, void (*Kernel)(const C*, const C*, C*, int64_t)>
-StatusCode ownsMulComplex(const C* a, const C* b, C* d, int32_t len)
+StatusCode ownsMulVector(const C* a, const C* b, C* d, int32_t len)
 {
     if (!a || !b || !d)
         return StatusNullPointer;
@@ -217,13 +256,20 @@ extern "C" {
 
 // ---- floating point -----------------------------------------------------------------
 
-ZYLSIGNAL_API StatusCode zylsMul_32f(const float* pSrc1, const float* pSrc2, float* pDst, int32_t len)
+// The product of two short vectors is a few instructions: the kernel runs
+// inline and the export starts on a 64-byte boundary.
+ZYLSIGNAL_API __attribute__((aligned(64))) StatusCode zylsMul_32f(const float* pSrc1, const float* pSrc2, float* pDst, int32_t len)
 {
-    return ownsMulReal(pSrc1, pSrc2, pDst, len);
+    if (!pSrc1 || !pSrc2 || !pDst)
+        return StatusNullPointer;
+    if (len < 1)
+        return StatusBadSize;
+    ownsMul_32f(pSrc1, pSrc2, pDst, len);
+    return StatusOk;
 }
 ZYLSIGNAL_API StatusCode zylsMul_32f_I(const float* pSrc, float* pSrcDst, int32_t len)
 {
-    return ownsMulReal(pSrc, pSrcDst, pSrcDst, len);
+    return zylsMul_32f(pSrc, pSrcDst, pSrcDst, len);
 }
 ZYLSIGNAL_API StatusCode zylsMul_64f(const double* pSrc1, const double* pSrc2, double* pDst, int32_t len)
 {
@@ -235,19 +281,19 @@ ZYLSIGNAL_API StatusCode zylsMul_64f_I(const double* pSrc, double* pSrcDst, int3
 }
 ZYLSIGNAL_API StatusCode zylsMul_32fc(const Zyl32fc* pSrc1, const Zyl32fc* pSrc2, Zyl32fc* pDst, int32_t len)
 {
-    return ownsMulComplex<Zyl32fc, ownsMul_32fc>(pSrc1, pSrc2, pDst, len);
+    return ownsMulVector<Zyl32fc, ownsMul_32fc>(pSrc1, pSrc2, pDst, len);
 }
 ZYLSIGNAL_API StatusCode zylsMul_32fc_I(const Zyl32fc* pSrc, Zyl32fc* pSrcDst, int32_t len)
 {
-    return ownsMulComplex<Zyl32fc, ownsMul_32fc>(pSrc, pSrcDst, pSrcDst, len);
+    return ownsMulVector<Zyl32fc, ownsMul_32fc>(pSrc, pSrcDst, pSrcDst, len);
 }
 ZYLSIGNAL_API StatusCode zylsMul_64fc(const Zyl64fc* pSrc1, const Zyl64fc* pSrc2, Zyl64fc* pDst, int32_t len)
 {
-    return ownsMulComplex<Zyl64fc, ownsMul_64fc>(pSrc1, pSrc2, pDst, len);
+    return ownsMulVector<Zyl64fc, ownsMul_64fc>(pSrc1, pSrc2, pDst, len);
 }
 ZYLSIGNAL_API StatusCode zylsMul_64fc_I(const Zyl64fc* pSrc, Zyl64fc* pSrcDst, int32_t len)
 {
-    return ownsMulComplex<Zyl64fc, ownsMul_64fc>(pSrc, pSrcDst, pSrcDst, len);
+    return ownsMulVector<Zyl64fc, ownsMul_64fc>(pSrc, pSrcDst, pSrcDst, len);
 }
 
 ZYLSIGNAL_API StatusCode zylsMul_32f_L(const float* pSrc1, const float* pSrc2, float* pDst, int64_t len)

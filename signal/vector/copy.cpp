@@ -14,14 +14,24 @@
 
 namespace {
 
+// The checks of the copy, set and zero exports share one branch on the
+// common path; a call that copies, sets or zeroes a few bytes is mostly its
+// branches.
+inline bool ownsBadCall(const void* a, const void* b, int32_t len)
+{
+    return __builtin_expect(!a || !b || len < 1, 0);
+}
+inline StatusCode ownsBadStatus(const void* a, const void* b)
+{
+    return !a || !b ? StatusNullPointer : StatusBadSize;
+}
+
 template <class T>
 StatusCode ownsCopyElems(const T* src, T* dst, int32_t len)
 {
-    if (__builtin_expect(!src || !dst, 0))
-        return StatusNullPointer;
-    if (__builtin_expect(len < 1, 0))
-        return StatusBadSize;
-    ownsCopyBody(src, dst, int64_t(len) * int64_t(sizeof(T)));
+    if (ownsBadCall(src, dst, len))
+        return ownsBadStatus(src, dst);
+    ownsCopyBody(src, dst, int64_t(uint32_t(len)) * int64_t(sizeof(T)));
     return StatusOk;
 }
 
@@ -39,34 +49,35 @@ StatusCode ownsMoveElems(const T* src, T* dst, int32_t len)
 template <class T>
 StatusCode ownsZeroElems(T* dst, int32_t len)
 {
-    if (!dst)
-        return StatusNullPointer;
-    if (len < 1)
-        return StatusBadSize;
+    if (ownsBadCall(dst, dst, len))
+        return ownsBadStatus(dst, dst);
     ownsZeroBody(dst, len);
     return StatusOk;
 }
 
-template <class T, class F>
-StatusCode ownsSetElems(T* dst, int32_t len, F fill)
+// Fills of up to 256 bytes run inline; E is the raw element (1 to 8 bytes)
+// and `large` fills longer vectors (the byte, 16- and 32-bit exports run the
+// fill kernel's loop inline below their streaming thresholds).
+template <class E, class Large>
+StatusCode ownsSetElems(E bits, void* dst, int32_t len, Large large)
 {
-    if (!dst)
-        return StatusNullPointer;
-    if (len < 1)
-        return StatusBadSize;
-    fill();
+    if (ownsBadCall(dst, dst, len))
+        return ownsBadStatus(dst, dst);
+    const uint64_t bytes = uint64_t(uint32_t(len)) * sizeof(E);
+    uint8_t* d = static_cast<uint8_t*>(dst);
+    if (__builtin_expect(bytes <= 64, 1)) {
+        if (__builtin_expect(bytes >= 32, 1))
+            ownsFill32To64(ownsBroadcast(bits), d, bytes);
+        else if (bytes >= 16)
+            ownsFill16To31(ownsBroadcast(bits), d, bytes);
+        else
+            ownsFillUpTo64(ownsBroadcast(bits), d, bytes);
+    } else if (__builtin_expect(bytes <= 256, 1)) {
+        ownsFillUpTo256(ownsBroadcast(bits), d, bytes);
+    } else {
+        large();
+    }
     return StatusOk;
-}
-
-// Fills of up to 256 bytes run inline; E is the raw element (1 to 8 bytes).
-template <class E>
-bool ownsSetSmall(E bits, void* dst, int32_t len)
-{
-    const int64_t bytes = int64_t(len) * int64_t(sizeof(E));
-    if (bytes > 256)
-        return false;
-    ownsFillUpTo256(ownsBroadcast(bits), static_cast<uint8_t*>(dst), static_cast<size_t>(bytes));
-    return true;
 }
 
 template <class T>
@@ -178,11 +189,16 @@ StatusCode ownsCopyBits(const uint8_t* pSrc, int32_t srcBitOffset, uint8_t* pDst
 
 } // namespace
 
+// A short copy, set or zero is a few instructions: the byte exports start on
+// a 64-byte boundary so that the path of a short call lies in one fetch
+// block wherever the linker puts them.
+#define ZYL_SHORT_CALL_ENTRY __attribute__((aligned(64)))
+
 extern "C" {
 
 // ---- copy --------------------------------------------------------------------
 
-ZYLSIGNAL_API StatusCode zylsCopy_8u(const uint8_t* pSrc, uint8_t* pDst, int32_t len) { return ownsCopyElems(pSrc, pDst, len); }
+ZYLSIGNAL_API ZYL_SHORT_CALL_ENTRY StatusCode zylsCopy_8u(const uint8_t* pSrc, uint8_t* pDst, int32_t len) { return ownsCopyElems(pSrc, pDst, len); }
 ZYLSIGNAL_API StatusCode zylsCopy_16s(const int16_t* pSrc, int16_t* pDst, int32_t len) { return ownsCopyElems(pSrc, pDst, len); }
 ZYLSIGNAL_API StatusCode zylsCopy_16sc(const Zyl16sc* pSrc, Zyl16sc* pDst, int32_t len) { return ownsCopyElems(pSrc, pDst, len); }
 ZYLSIGNAL_API StatusCode zylsCopy_32s(const int32_t* pSrc, int32_t* pDst, int32_t len) { return ownsCopyElems(pSrc, pDst, len); }
@@ -227,92 +243,77 @@ ZYLSIGNAL_API StatusCode zylsMove_64fc(const Zyl64fc* pSrc, Zyl64fc* pDst, int32
 
 // ---- set -----------------------------------------------------------------------
 
-ZYLSIGNAL_API StatusCode zylsSet_8u(uint8_t val, uint8_t* pDst, int32_t len)
+ZYLSIGNAL_API ZYL_SHORT_CALL_ENTRY StatusCode zylsSet_8u(uint8_t val, uint8_t* pDst, int32_t len)
 {
-    return ownsSetElems(pDst, len, [&] {
-        if (ownsSetSmall(val, pDst, len))
-            return;
-        if (len > 2097152)
+    return ownsSetElems(val, pDst, len, [&] {
+        if (__builtin_expect(len > 2097152, 0))
             ownsSetLarge_8u(val, pDst, len);
         else
-            ownsFillKernel_8u(val, pDst, len);
+            ownsFillPattern<1>(ownsBroadcast(val), pDst, size_t(len));
     });
 }
 
 ZYLSIGNAL_API StatusCode zylsSet_16s(int16_t val, int16_t* pDst, int32_t len)
 {
-    return ownsSetElems(pDst, len, [&] {
-        if (ownsSetSmall(static_cast<uint16_t>(val), pDst, len))
-            return;
-        if (len > 1048576)
-            ownsSetLarge_16s(static_cast<uint16_t>(val), pDst, len);
+    const uint16_t bits = static_cast<uint16_t>(val);
+    return ownsSetElems(bits, pDst, len, [&] {
+        if (__builtin_expect(len > 1048576, 0))
+            ownsSetLarge_16s(bits, pDst, len);
         else
-            ownsFillKernel_16s(static_cast<uint16_t>(val), pDst, len);
+            ownsFillPattern<2>(ownsBroadcast(bits), reinterpret_cast<uint8_t*>(pDst), size_t(len) * 2);
     });
 }
 
 ZYLSIGNAL_API StatusCode zylsSet_32s(int32_t val, int32_t* pDst, int32_t len)
 {
-    return ownsSetElems(pDst, len, [&] {
-        if (ownsSetSmall(static_cast<uint32_t>(val), pDst, len))
-            return;
-        if (len > 524288)
-            ownsSetLarge_32s(static_cast<uint32_t>(val), pDst, len);
+    const uint32_t bits = static_cast<uint32_t>(val);
+    return ownsSetElems(bits, pDst, len, [&] {
+        if (__builtin_expect(len > 524288, 0))
+            ownsSetLarge_32s(bits, pDst, len);
         else
-            ownsFillKernel_32s(static_cast<uint32_t>(val), pDst, len);
+            ownsFillPattern<4>(ownsBroadcast(bits), reinterpret_cast<uint8_t*>(pDst), size_t(len) * 4);
     });
 }
 
 ZYLSIGNAL_API StatusCode zylsSet_32f(float val, float* pDst, int32_t len)
 {
-    return ownsSetElems(pDst, len, [&] {
-        if (ownsSetSmall(ownsBits32(val), pDst, len))
-            return;
-        if (len > 524288)
-            ownsSetLarge_32s(ownsBits32(val), pDst, len);
+    const uint32_t bits = ownsBits32(val);
+    return ownsSetElems(bits, pDst, len, [&] {
+        if (__builtin_expect(len > 524288, 0))
+            ownsSetLarge_32s(bits, pDst, len);
         else
-            ownsFillKernel_32s(ownsBits32(val), pDst, len);
+            ownsFillPattern<4>(ownsBroadcast(bits), reinterpret_cast<uint8_t*>(pDst), size_t(len) * 4);
     });
 }
 
 ZYLSIGNAL_API StatusCode zylsSet_16sc(Zyl16sc val, Zyl16sc* pDst, int32_t len)
 {
-    return ownsSetElems(pDst, len, [&] {
-        if (!ownsSetSmall(ownsBits32(val), pDst, len))
-            ownsSetLarge_32s(ownsBits32(val), pDst, len);
-    });
+    const uint32_t bits = ownsBits32(val);
+    return ownsSetElems(bits, pDst, len, [&] { ownsSetLarge_32s(bits, pDst, len); });
 }
 
 ZYLSIGNAL_API StatusCode zylsSet_32sc(Zyl32sc val, Zyl32sc* pDst, int32_t len)
 {
-    return ownsSetElems(pDst, len, [&] {
-        if (!ownsSetSmall(ownsBits64(val), pDst, len))
-            ownsSetLarge_64s(ownsBits64(val), pDst, len);
-    });
+    const uint64_t bits = ownsBits64(val);
+    return ownsSetElems(bits, pDst, len, [&] { ownsSetLarge_64s(bits, pDst, len); });
 }
 
 ZYLSIGNAL_API StatusCode zylsSet_32fc(Zyl32fc val, Zyl32fc* pDst, int32_t len)
 {
-    return ownsSetElems(pDst, len, [&] {
-        if (!ownsSetSmall(ownsBits64(val), pDst, len))
-            ownsSetLarge_64s(ownsBits64(val), pDst, len);
-    });
+    const uint64_t bits = ownsBits64(val);
+    return ownsSetElems(bits, pDst, len, [&] { ownsSetLarge_64s(bits, pDst, len); });
 }
 
 ZYLSIGNAL_API StatusCode zylsSet_64s(int64_t val, int64_t* pDst, int32_t len)
 {
-    return ownsSetElems(pDst, len, [&] {
-        if (!ownsSetSmall(static_cast<uint64_t>(val), pDst, len))
-            ownsSetLarge_64s(static_cast<uint64_t>(val), pDst, len);
-    });
+    const uint64_t bits = static_cast<uint64_t>(val);
+    return ownsSetElems(bits, pDst, len, [&] { ownsSetLarge_64s(bits, pDst, len); });
 }
 
 ZYLSIGNAL_API StatusCode zylsSet_64f(double val, double* pDst, int32_t len)
 {
-    return ownsSetElems(pDst, len, [&] {
-        if (!ownsSetSmall(ownsBits64(val), pDst, len))
-            ownsSetLarge_64s(ownsBits64(val), pDst, len);
-    });
+    const uint64_t bits = ownsBits64(val);
+    return ownsSetElems(bits, pDst, len, [&] { ownsSetLarge_64s(bits, pDst, len); });
 }
 
 // The 16-byte value is read once before the fill starts, so it may lie inside
@@ -341,7 +342,7 @@ ZYLSIGNAL_API StatusCode zylsSet_64fc(const Zyl64fc* pVal, Zyl64fc* pDst, int32_
 
 // ---- zero ------------------------------------------------------------------------
 
-ZYLSIGNAL_API StatusCode zylsZero_8u(uint8_t* pDst, int32_t len) { return ownsZeroElems(pDst, len); }
+ZYLSIGNAL_API ZYL_SHORT_CALL_ENTRY StatusCode zylsZero_8u(uint8_t* pDst, int32_t len) { return ownsZeroElems(pDst, len); }
 ZYLSIGNAL_API StatusCode zylsZero_16s(int16_t* pDst, int32_t len) { return ownsZeroElems(pDst, len); }
 ZYLSIGNAL_API StatusCode zylsZero_16sc(Zyl16sc* pDst, int32_t len) { return ownsZeroElems(pDst, len); }
 ZYLSIGNAL_API StatusCode zylsZero_32s(int32_t* pDst, int32_t len) { return ownsZeroElems(pDst, len); }

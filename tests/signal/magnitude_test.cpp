@@ -155,6 +155,50 @@ TEST(Magnitude, ExceptionsMaskedAndFlagsKept)
     _mm_setcsr(saved);
 }
 
+TEST(Magnitude, InterleavedFloatKeepsOnlyOverflowAndPrecisionFlags)
+{
+    // With every exception masked, a part whose square underflows, a
+    // denormal part or a signalling NaN raises flags during the work; only
+    // overflow and precision may reach the caller, at every length and
+    // position (short vectors take a path of their own for quiet data).
+    const float snan = std::bit_cast<float>(0x7FA00000u);
+    struct Case {
+        float part;
+        uint32_t mustBeSet;
+    };
+    const Case cases[] = {{1e-30f, 0}, {1e-40f, 0}, {snan, 0}, {std::nanf(""), 0}, {0.0f, 0}, {-1e-20f, 0}, {3e30f, 0x08u}};
+    const uint32_t saved = _mm_getcsr();
+    for (const auto& c : cases) {
+        for (int len : {1, 3, 7, 8, 9, 16, 17, 24, 25, 40}) {
+            for (int pos : {0, len / 2, len - 1}) {
+                for (int which : {0, 1}) {
+                    std::vector<Zyl32fc> z(len, Zyl32fc{3, 4});
+                    (which ? z[pos].im : z[pos].re) = c.part;
+                    std::vector<float> d(len);
+                    _mm_setcsr((saved & ~0x003Fu) | 0x1F80u);
+                    ASSERT_EQ(zylsMagnitude_32fc(z.data(), d.data(), len), StatusOk);
+                    const uint32_t after = _mm_getcsr();
+                    _mm_setcsr(saved);
+                    EXPECT_EQ(after & 0x17u, 0u) << c.part << " len " << len << " at " << pos;
+                    EXPECT_EQ(after & c.mustBeSet, c.mustBeSet) << c.part << " len " << len;
+                    for (int i = 0; i < len; ++i) {
+                        const float want = std::sqrt(std::fma(z[i].re, z[i].re, z[i].im * z[i].im));
+                        ASSERT_TRUE(std::isnan(want) ? std::isnan(d[i]) : d[i] == want) << c.part << " len " << len;
+                    }
+                }
+            }
+        }
+    }
+    // Flags the caller had raised stay raised on the quiet path too.
+    std::vector<Zyl32fc> z(16, Zyl32fc{3, 4});
+    std::vector<float> d(16);
+    _mm_setcsr((saved & ~0x003Fu) | 0x1F80u | 0x11u);
+    ASSERT_EQ(zylsMagnitude_32fc(z.data(), d.data(), 16), StatusOk);
+    const uint32_t after = _mm_getcsr();
+    _mm_setcsr(saved);
+    EXPECT_EQ(after & 0x11u, 0x11u);
+}
+
 // ---- 16-bit data ----------------------------------------------------------------------
 
 TEST(Magnitude, SixteenBitToFloat)

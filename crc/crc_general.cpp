@@ -1,0 +1,79 @@
+// The CRC of any polynomial of degree 8, 16, 24 or 32 from a given register
+// value, and the records of folding constants that make it fast.
+//
+// Seven polynomials have their constants built in (0x18BB7 under its own
+// routine); any other folds with a record the caller made once, and without
+// one is computed bit by bit with a warning. The wide-vector query is asked
+// as the interface promises; this build folds with 128-bit carry-less
+// multiplication on either answer, which gives the same CRC.
+#include "zylembed.h"
+
+#include "crc/crc_model.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+static_assert(sizeof(CrcOptPoly) == sizeof(CrcFoldConsts));
+static_assert(offsetof(CrcOptPoly, mu) == offsetof(CrcFoldConsts, mu));
+static_assert(offsetof(CrcOptPoly, k) == offsetof(CrcFoldConsts, k));
+
+namespace {
+
+// The built-in table, in the order of its polynomials.
+constexpr CrcFoldConsts kCrcPolyConstSet[6] = {kCrc16Consts,  kCrc16CcittConsts, kCrc24aConsts,
+                                               kCrc24bConsts, kCrc24cConsts,     kCrc32Consts};
+
+bool ownsCRCDegreeServed(int d)
+{
+    return d == 8 || d == 16 || d == 24 || d == 32;
+}
+
+uint32_t ownsCRC16Dif_Fold128_8u(const uint8_t* p, int64_t n, uint32_t init)
+{
+    return ownsCRCFold128_8u(p, n, kCrc16DifConsts, init);
+}
+
+} // namespace
+
+extern "C" ZYLEMBED_API StatusCode zylsCRC_8u(const uint8_t* pSrc, int len, uint64_t poly, const CrcOptPoly* pOptPoly,
+                                             uint32_t init, uint32_t* pCRC)
+{
+    if (!pSrc || !pCRC)
+        return StatusNullPointer;
+    if (len < 1)
+        return StatusBadSize;
+    (void)ownGetFeature(FeatureWideClmul);
+    if (poly == kCrc16DifConsts.poly) {
+        *pCRC = ownsCRC16Dif_Fold128_8u(pSrc, len, init);
+        return StatusOk;
+    }
+    for (const CrcFoldConsts& c : kCrcPolyConstSet)
+        if (c.poly == poly) {
+            *pCRC = ownsCRCFold128_8u(pSrc, len, c, init);
+            return StatusOk;
+        }
+    if (!ownsCRCDegreeServed(ownsPolyDegree(poly)))
+        return StatusBadAlgType;
+    if (!pOptPoly) {
+        *pCRC = ownsCRCBitwise_8u(pSrc, len, poly, init);
+        return StatusWarnCrcGeneric;
+    }
+    CrcFoldConsts c;
+    std::memcpy(&c, pOptPoly, sizeof c);
+    if (c.poly != poly)
+        return StatusBadArgument;
+    *pCRC = ownsCRCFold128_8u(pSrc, len, c, init);
+    return StatusOk;
+}
+
+extern "C" ZYLEMBED_API StatusCode zylsGenCRCOptPoly_8u(uint64_t poly, CrcOptPoly* pOptPoly)
+{
+    if (!pOptPoly)
+        return StatusNullPointer;
+    if (!ownsCRCDegreeServed(ownsPolyDegree(poly)))
+        return StatusBadAlgType;
+    const CrcFoldConsts c = ownsMakeFoldConsts(poly);
+    std::memcpy(pOptPoly, &c, sizeof c);
+    return StatusOk;
+}

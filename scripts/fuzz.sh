@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang (the `fuzz` preset) and runs one.
+#
+#   scripts/fuzz.sh TARGET SECONDS [libFuzzer options...]
+#   scripts/fuzz.sh all SECONDS [libFuzzer options...]   every target in turn
+#
+# TARGET is the name of tests/fuzz/TARGET.cpp. New inputs found go to
+# build/fuzz/corpus/TARGET/ (the committed seeds in tests/fuzz/corpus/TARGET/
+# are read, never written); crashes and leaks go to build/fuzz/artifacts/TARGET/.
+# Set FUZZ_JOBS to run several fuzzing processes side by side.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+if (($# < 2)); then
+    echo "usage: $0 TARGET|all SECONDS [libFuzzer options...]" >&2
+    exit 2
+fi
+target=$1
+seconds=$2
+shift 2
+
+if ! command -v clang++-14 >/dev/null || ! ls /usr/lib/llvm-14/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a >/dev/null 2>&1; then
+    scripts/install-deps.sh --fuzz
+fi
+
+cmake --preset fuzz >/dev/null
+if [[ "$target" == all ]]; then
+    targets=()
+    shopt -s nullglob
+    for f in tests/fuzz/*.cpp; do
+        targets+=("$(basename "$f" .cpp)")
+    done
+    cmake --build --preset fuzz -j "${ZYL_JOBS:-6}"
+else
+    if [[ ! -f "tests/fuzz/$target.cpp" ]]; then
+        echo "no fuzz target tests/fuzz/$target.cpp" >&2
+        exit 2
+    fi
+    targets=("$target")
+    cmake --build build/fuzz --target "fuzz_$target" -j "${ZYL_JOBS:-6}"
+fi
+
+status=0
+for t in "${targets[@]}"; do
+    work=build/fuzz/corpus/$t
+    art=build/fuzz/artifacts/$t
+    mkdir -p "$work" "$art"
+    seeds=()
+    [[ -d tests/fuzz/corpus/$t ]] && seeds=("tests/fuzz/corpus/$t")
+    opts=(-max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="$art/")
+    [[ -f tests/fuzz/$t.dict ]] && opts+=(-dict="tests/fuzz/$t.dict")
+    if [[ -n "${FUZZ_JOBS:-}" ]]; then
+        opts+=(-jobs="$FUZZ_JOBS" -workers="$FUZZ_JOBS")
+    fi
+    echo "== fuzz_$t for ${seconds}s"
+    "build/fuzz/tests/fuzz/fuzz_$t" "${opts[@]}" "$@" "$work" "${seeds[@]}" || status=1
+done
+exit $status
