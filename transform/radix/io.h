@@ -1,0 +1,231 @@
+// Where the radix passes of the any-length transforms read and write: the
+// layout policies. Between passes the data live in the split working
+// layout, an array of n real parts and one of n imaginary parts in the work
+// buffer, so every middle pass loads and stores plain vectors; only a first
+// pass reads the caller's layout (interleaved or split source) and only a
+// last pass writes it. A policy reads W values at an index (all lanes, the
+// first n lanes with the others zero, or the lanes at W offsets of their
+// own) and writes W values or the first n of them.
+//
+// Partial and gathered forms move data only, so a lane computes the same
+// bits whichever form brought its value in.
+#pragma once
+
+#include "transform/kernel/simd.h"
+
+#include <cstdint>
+
+namespace zylfft {
+
+// ---- vector helpers beyond kernel/simd.h -----------------------------------------------------
+
+template <class V>
+struct VecMore;
+
+template <class T, int W>
+struct VecMore<PVec<T, W>> {
+    using V = PVec<T, W>;
+    ZYL_FFT_INLINE static V loadN(const T* p, int n)
+    {
+        V r = V::zero();
+        for (int i = 0; i < n; ++i)
+            r.v[i] = p[i];
+        return r;
+    }
+    ZYL_FFT_INLINE static void storeN(T* p, const V& a, int n)
+    {
+        for (int i = 0; i < n; ++i)
+            p[i] = a.v[i];
+    }
+    // Lane l from p[idx[l]].
+    ZYL_FFT_INLINE static V gather(const T* p, const int32_t* idx)
+    {
+        V r;
+        for (int i = 0; i < W; ++i)
+            r.v[i] = p[idx[i]];
+        return r;
+    }
+    // Interleaved complex values: lane l from value idx[l] (elements
+    // 2 idx[l] and 2 idx[l] + 1).
+    ZYL_FFT_INLINE static void gatherComplex(const T* p, const int32_t* idx, V& re, V& im)
+    {
+        for (int i = 0; i < W; ++i) {
+            re.v[i] = p[2 * int64_t(idx[i])];
+            im.v[i] = p[2 * int64_t(idx[i]) + 1];
+        }
+    }
+    // The first n interleaved values (2n elements), the rest zero.
+    ZYL_FFT_INLINE static void loadSplitN(const T* p, int n, V& re, V& im)
+    {
+        re = V::zero();
+        im = V::zero();
+        for (int i = 0; i < n; ++i) {
+            re.v[i] = p[2 * i];
+            im.v[i] = p[2 * i + 1];
+        }
+    }
+    ZYL_FFT_INLINE static void storeSplitN(T* p, const V& re, const V& im, int n)
+    {
+        for (int i = 0; i < n; ++i) {
+            p[2 * i] = re.v[i];
+            p[2 * i + 1] = im.v[i];
+        }
+    }
+};
+
+#if defined(ZYL_FFT_AVX2)
+
+ZYL_FFT_INLINE __m256i firstLanes32(int n)
+{
+    return _mm256_cmpgt_epi32(_mm256_set1_epi32(n), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+}
+ZYL_FFT_INLINE __m256i firstLanes64(int n)
+{
+    return _mm256_cmpgt_epi64(_mm256_set1_epi64x(n), _mm256_setr_epi64x(0, 1, 2, 3));
+}
+
+template <>
+struct VecMore<AVec<float, 8>> {
+    using V = AVec<float, 8>;
+    ZYL_FFT_INLINE static V loadN(const float* p, int n) { return {_mm256_maskload_ps(p, firstLanes32(n))}; }
+    ZYL_FFT_INLINE static void storeN(float* p, V a, int n) { _mm256_maskstore_ps(p, firstLanes32(n), a.v); }
+    ZYL_FFT_INLINE static V gather(const float* p, const int32_t* idx)
+    {
+        return {_mm256_i32gather_ps(p, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(idx)), 4)};
+    }
+    // Eight values of 8 bytes by two gathers of 4, then the split of
+    // loadSplit.
+    ZYL_FFT_INLINE static void gatherComplex(const float* p, const int32_t* idx, V& re, V& im)
+    {
+        const double* q = reinterpret_cast<const double*>(p);
+        __m256 a = _mm256_castpd_ps(_mm256_i32gather_pd(q, _mm_loadu_si128(reinterpret_cast<const __m128i*>(idx)), 8));
+        __m256 b =
+            _mm256_castpd_ps(_mm256_i32gather_pd(q, _mm_loadu_si128(reinterpret_cast<const __m128i*>(idx + 4)), 8));
+        __m256 lo = _mm256_permute2f128_ps(a, b, 0x20), hi = _mm256_permute2f128_ps(a, b, 0x31);
+        re.v = _mm256_shuffle_ps(lo, hi, 0x88);
+        im.v = _mm256_shuffle_ps(lo, hi, 0xDD);
+    }
+    ZYL_FFT_INLINE static void loadSplitN(const float* p, int n, V& re, V& im)
+    {
+        __m256 a = _mm256_maskload_ps(p, firstLanes32(2 * n));
+        __m256 b = _mm256_maskload_ps(p + 8, firstLanes32(2 * n - 8));
+        __m256 lo = _mm256_permute2f128_ps(a, b, 0x20), hi = _mm256_permute2f128_ps(a, b, 0x31);
+        re.v = _mm256_shuffle_ps(lo, hi, 0x88);
+        im.v = _mm256_shuffle_ps(lo, hi, 0xDD);
+    }
+    ZYL_FFT_INLINE static void storeSplitN(float* p, V re, V im, int n)
+    {
+        __m256 lo = _mm256_unpacklo_ps(re.v, im.v), hi = _mm256_unpackhi_ps(re.v, im.v);
+        _mm256_maskstore_ps(p, firstLanes32(2 * n), _mm256_permute2f128_ps(lo, hi, 0x20));
+        _mm256_maskstore_ps(p + 8, firstLanes32(2 * n - 8), _mm256_permute2f128_ps(lo, hi, 0x31));
+    }
+};
+
+template <>
+struct VecMore<AVec<double, 4>> {
+    using V = AVec<double, 4>;
+    ZYL_FFT_INLINE static V loadN(const double* p, int n) { return {_mm256_maskload_pd(p, firstLanes64(n))}; }
+    ZYL_FFT_INLINE static void storeN(double* p, V a, int n) { _mm256_maskstore_pd(p, firstLanes64(n), a.v); }
+    ZYL_FFT_INLINE static V gather(const double* p, const int32_t* idx)
+    {
+        return {_mm256_i32gather_pd(p, _mm_loadu_si128(reinterpret_cast<const __m128i*>(idx)), 8)};
+    }
+    // Values of 16 bytes: the real parts and the imaginary parts gathered
+    // apart, which leaves them split.
+    ZYL_FFT_INLINE static void gatherComplex(const double* p, const int32_t* idx, V& re, V& im)
+    {
+        __m128i i = _mm_slli_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(idx)), 1);
+        re.v = _mm256_i32gather_pd(p, i, 8);
+        im.v = _mm256_i32gather_pd(p + 1, i, 8);
+    }
+    ZYL_FFT_INLINE static void loadSplitN(const double* p, int n, V& re, V& im)
+    {
+        __m256d a = _mm256_maskload_pd(p, firstLanes64(2 * n));
+        __m256d b = _mm256_maskload_pd(p + 4, firstLanes64(2 * n - 4));
+        __m256d lo = _mm256_permute2f128_pd(a, b, 0x20), hi = _mm256_permute2f128_pd(a, b, 0x31);
+        re.v = _mm256_unpacklo_pd(lo, hi);
+        im.v = _mm256_unpackhi_pd(lo, hi);
+    }
+    ZYL_FFT_INLINE static void storeSplitN(double* p, V re, V im, int n)
+    {
+        __m256d lo = _mm256_unpacklo_pd(re.v, im.v), hi = _mm256_unpackhi_pd(re.v, im.v);
+        _mm256_maskstore_pd(p, firstLanes64(2 * n), _mm256_permute2f128_pd(lo, hi, 0x20));
+        _mm256_maskstore_pd(p + 4, firstLanes64(2 * n - 4), _mm256_permute2f128_pd(lo, hi, 0x31));
+    }
+};
+
+#endif
+
+// ---- layouts ----------------------------------------------------------------------------------
+
+// Split arrays (the working layout, and the split kinds' source and
+// destination). Indices count complex values.
+template <class V>
+struct SplitData {
+    using T = typename V::Elem;
+    using M = VecMore<V>;
+    T* re;
+    T* im;
+    ZYL_FFT_INLINE SplitData at(int64_t i) const { return {re + i, im + i}; }
+    ZYL_FFT_INLINE T reAt(int64_t i) const { return re[i]; }
+    ZYL_FFT_INLINE T imAt(int64_t i) const { return im[i]; }
+    ZYL_FFT_INLINE void put(int64_t i, T r, T m) const
+    {
+        re[i] = r;
+        im[i] = m;
+    }
+    ZYL_FFT_INLINE CV<V> load(int64_t i) const { return {V::load(re + i), V::load(im + i)}; }
+    ZYL_FFT_INLINE CV<V> loadN(int64_t i, int n) const { return {M::loadN(re + i, n), M::loadN(im + i, n)}; }
+    ZYL_FFT_INLINE CV<V> gather(int64_t i, const int32_t* idx) const
+    {
+        return {M::gather(re + i, idx), M::gather(im + i, idx)};
+    }
+    ZYL_FFT_INLINE void store(int64_t i, const CV<V>& z) const
+    {
+        V::store(re + i, z.re);
+        V::store(im + i, z.im);
+    }
+    ZYL_FFT_INLINE void storeN(int64_t i, const CV<V>& z, int n) const
+    {
+        M::storeN(re + i, z.re, n);
+        M::storeN(im + i, z.im, n);
+    }
+};
+
+// Interleaved complex values.
+template <class V>
+struct InterleavedData {
+    using T = typename V::Elem;
+    using M = VecMore<V>;
+    T* p;
+    ZYL_FFT_INLINE InterleavedData at(int64_t i) const { return {p + 2 * i}; }
+    ZYL_FFT_INLINE T reAt(int64_t i) const { return p[2 * i]; }
+    ZYL_FFT_INLINE T imAt(int64_t i) const { return p[2 * i + 1]; }
+    ZYL_FFT_INLINE void put(int64_t i, T r, T m) const
+    {
+        p[2 * i] = r;
+        p[2 * i + 1] = m;
+    }
+    ZYL_FFT_INLINE CV<V> load(int64_t i) const
+    {
+        CV<V> z;
+        V::loadSplit(p + 2 * i, z.re, z.im);
+        return z;
+    }
+    ZYL_FFT_INLINE CV<V> loadN(int64_t i, int n) const
+    {
+        CV<V> z;
+        M::loadSplitN(p + 2 * i, n, z.re, z.im);
+        return z;
+    }
+    ZYL_FFT_INLINE CV<V> gather(int64_t i, const int32_t* idx) const
+    {
+        CV<V> z;
+        M::gatherComplex(p + 2 * i, idx, z.re, z.im);
+        return z;
+    }
+    ZYL_FFT_INLINE void store(int64_t i, const CV<V>& z) const { V::storeSplit(p + 2 * i, z.re, z.im); }
+    ZYL_FFT_INLINE void storeN(int64_t i, const CV<V>& z, int n) const { M::storeSplitN(p + 2 * i, z.re, z.im, n); }
+};
+
+} // namespace zylfft
