@@ -200,8 +200,10 @@ void directDft(const Src& x, const Dst& y, int32_t n, const void* table)
 // ---- small lengths ------------------------------------------------------------------------------
 
 // One transform of N values held as scalars, through the butterfly of N.
+// (Scalar code throughout: packing the parts of these straight-line
+// transforms into vectors costs more in moves than it saves.)
 template <class T, int N, int Dir, bool Scaled>
-void smallInterleaved(const T* src, T* dst, T scale)
+__attribute__((optimize("no-tree-slp-vectorize"))) void smallInterleaved(const T* src, T* dst, T scale)
 {
     using V = PVec<T, 1>;
     CV<V> x[N];
@@ -217,7 +219,7 @@ void smallInterleaved(const T* src, T* dst, T scale)
 }
 
 template <class T, int N, int Dir, bool Scaled>
-void smallSplit(const T* sr, const T* si, T* dr, T* di, T scale)
+__attribute__((optimize("no-tree-slp-vectorize"))) void smallSplit(const T* sr, const T* si, T* dr, T* di, T scale)
 {
     using V = PVec<T, 1>;
     CV<V> x[N];
