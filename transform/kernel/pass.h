@@ -447,69 +447,6 @@ void firstPassGather(In in, typename V::Elem* w, const int32_t* bitrev, int64_t 
     firstPassGather<V, R1, Dir>(in, w, bitrev, n, 0, n / (R1 * V::W));
 }
 
-// The same pass in place on interleaved data: first the units of W values of
-// every one of the W regions (n/W values each) are exchanged with their
-// partners rev(u) (the middle bits of the index reversed), after which group
-// i finds all its rows in the units it writes.
-template <class V>
-void unitExchange(typename V::Elem* data, const int32_t* bitrev, int64_t n)
-{
-    using T = typename V::Elem;
-    constexpr int W = V::W;
-    const int64_t region = n / W, units = n / (W * W);
-    constexpr int sh = 2 * log2c<W>() - 1;
-    for (int64_t u = 1; u + 1 < units; ++u) {
-        const int64_t p = bitrev[u] >> sh;
-        if (u < p)
-            for (int e = 0; e < W; ++e) {
-                T* a = data + 2 * (e * region + u * W);
-                T* b = data + 2 * (e * region + p * W);
-                for (int k = 0; k < 2 * W; ++k) {
-                    T t = a[k];
-                    a[k] = b[k];
-                    b[k] = t;
-                }
-            }
-    }
-}
-
-template <class V, int R1, int Dir>
-void firstPassInPlace(typename V::Elem* data, int64_t n, int64_t i0, int64_t i1)
-{
-    using T = typename V::Elem;
-    constexpr int W = V::W;
-    constexpr int H = R1 / W; // rows per region
-    static_assert(H == 1 || H == 2, "the unit exchange serves one or two rows per region");
-    const int64_t region = n / W;
-    InterleavedIO<V> io{data};
-    for (int64_t i = i0; i < i1; ++i) {
-        // Row q = e H + h is unit H i + h of region e.
-        auto row = [&](int q) { return io.loadAnyOrder((q / H) * region + W * (H * i + q % H)); };
-        if constexpr (R1 == 16) {
-            alignas(64) T y[32 * W];
-            dft16Staged<V, Dir>(row, y);
-            storeTransposed16<V, InterleavedIO<V>>(data, y, R1 * i, region);
-        } else if constexpr (R1 == 8) {
-            alignas(64) T y[16 * W];
-            dft8Staged<V, Dir>(row, y);
-            storeTransposedRows<V, 8, InterleavedIO<V>>(data, y, R1 * i, region);
-        } else {
-            CV<V> z[R1];
-            for (int q = 0; q < R1; ++q)
-                z[q] = row(q);
-            dft<R1, Dir>(z);
-            storeTransposed<V, R1, InterleavedIO<V>>(data, z, R1 * i, region);
-        }
-    }
-}
-
-template <class V, int R1, int Dir>
-void firstPassInPlace(typename V::Elem* data, const int32_t* bitrev, int64_t n)
-{
-    unitExchange<V>(data, bitrev, n);
-    firstPassInPlace<V, R1, Dir>(data, n, 0, n / (R1 * V::W));
-}
-
 // The first pass of a row whose values are already in bit-reversed order:
 // every R1 consecutive values form one sub-transform (natural index q at
 // place rev(q)); W of them are transposed into the lanes, transformed, and

@@ -20,6 +20,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 namespace zylfft {
 
@@ -40,6 +41,9 @@ struct PassList {
 constexpr PassList passes42(int64_t n, int64_t s0, bool slotPerPosition, int64_t first, int64_t header)
 {
     PassList p;
+    if (std::is_constant_evaluated()) // a constant list must be whole
+        for (int i = 0; i < 16; ++i)
+            p.radix[i] = 0, p.span[i] = 0, p.offset[i] = 0;
     int bits = 0;
     while ((s0 << bits) < n)
         ++bits;
@@ -117,27 +121,18 @@ void runPasses(typename V::Elem* w, int64_t n, const PassList& pl, const typenam
 }
 
 // A whole transform of n values from in to out through the working array
-// tmp. inPlace: the data are already in tmp as interleaved values (the
-// source was the 64-byte aligned destination), and the first pass runs in
-// place after the unit exchange. When every region of the first pass (n/W
-// values) holds whole blocks, the first pass runs in slices that fill one
-// block of every region, and the in-block passes follow each slice while its
-// blocks are still in cache.
+// tmp, which is neither. When every region of the first pass (n/W values)
+// holds whole blocks, the first pass runs in slices that fill one block of
+// every region, and the in-block passes follow each slice while its blocks
+// are still in cache.
 template <class V, int R1, int Dir, int G, class In, class Out>
-void fftGathered(In in, bool inPlace, typename V::Elem* tmp, Out out, int64_t n, const PassList& pl,
-                 const typename V::Elem* tw, const int32_t* bitrev, int64_t blockLen)
+void fftGathered(In in, typename V::Elem* tmp, Out out, int64_t n, const PassList& pl, const typename V::Elem* tw,
+                 const int32_t* bitrev, int64_t blockLen)
 {
     constexpr int W = V::W;
     const int64_t groups = n / (R1 * W), region = n / W;
     const int inBlock = passesInBlock(pl, n, blockLen);
-    auto first = [&](int64_t i0, int64_t i1) {
-        if (inPlace)
-            firstPassInPlace<V, R1, Dir>(tmp, n, i0, i1);
-        else
-            firstPassGather<V, R1, Dir>(in, tmp, bitrev, n, i0, i1);
-    };
-    if (inPlace)
-        unitExchange<V>(tmp, bitrev, n);
+    auto first = [&](int64_t i0, int64_t i1) { firstPassGather<V, R1, Dir>(in, tmp, bitrev, n, i0, i1); };
     if (inBlock > 0 && region >= blockLen) {
         const int64_t step = blockLen / R1;
         for (int64_t i0 = 0; i0 < groups; i0 += step) {
@@ -167,15 +162,18 @@ inline bool aligned64(const void* p)
 }
 
 // Interleaved source and destination: the working array is the destination
-// when it is 64-byte aligned, the work buffer otherwise.
+// when it is 64-byte aligned and not the source, the work buffer otherwise.
+// (In place the first pass could run in the destination after exchanging
+// its units; the exchange is one more sweep over the data, and through the
+// work buffer the transform is faster, with the same results.)
 template <class V, int R1, int Dir, int G>
 void fftInterleaved(const typename V::Elem* src, typename V::Elem* dst, int64_t n, const PassList& pl,
                     const typename V::Elem* tw, const int32_t* bitrev, typename V::Elem* work, int64_t blockLen)
 {
     using T = typename V::Elem;
-    T* tmp = aligned64(dst) ? dst : work;
-    fftGathered<V, R1, Dir, G>(InterleavedIO<V>{const_cast<T*>(src)}, src == tmp, tmp, InterleavedIO<V>{dst}, n,
-                               pl, tw, bitrev, blockLen);
+    T* tmp = aligned64(dst) && src != dst ? dst : work;
+    fftGathered<V, R1, Dir, G>(InterleavedIO<V>{const_cast<T*>(src)}, tmp, InterleavedIO<V>{dst}, n, pl, tw, bitrev,
+                               blockLen);
 }
 
 // Split arrays: the working array is always the work buffer, so the first
@@ -186,8 +184,8 @@ void fftSplit(const typename V::Elem* sre, const typename V::Elem* sim, typename
               const int32_t* bitrev, typename V::Elem* work, int64_t blockLen)
 {
     using T = typename V::Elem;
-    fftGathered<V, R1, Dir, G>(SplitIO<V>{const_cast<T*>(sre), const_cast<T*>(sim)}, false, work,
-                               SplitIO<V>{dre, dim}, n, pl, tw, bitrev, blockLen);
+    fftGathered<V, R1, Dir, G>(SplitIO<V>{const_cast<T*>(sre), const_cast<T*>(sim)}, work, SplitIO<V>{dre, dim}, n,
+                               pl, tw, bitrev, blockLen);
 }
 
 // One row of len bit-reversed values: the rows' first pass from in into the
