@@ -339,6 +339,48 @@ ZYLVMATH_API StatusCode zylsHypot_64f_A26(const double* pSrc1, const double* pSr
 
 /* ---- Powers ------------------------------------------------------------- */
 
+/* pDst[i] = pSrc1[i] raised to pSrc2[i]. */
+ZYLVMATH_API StatusCode zylsPow_32f_A21(const float* pSrc1, const float* pSrc2, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsPow_32f_A24(const float* pSrc1, const float* pSrc2, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsPow_32f_A11(const float* pSrc1, const float* pSrc2, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsPow_64f_A50(const double* pSrc1, const double* pSrc2, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsPow_64f_A53(const double* pSrc1, const double* pSrc2, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsPow_64f_A26(const double* pSrc1, const double* pSrc2, double* pDst, int32_t len);
+/* Complex powers exp(pSrc2[i] log pSrc1[i]), principal logarithm. */
+ZYLVMATH_API StatusCode zylsPow_32fc_A21(const Zyl32fc* pSrc1, const Zyl32fc* pSrc2, Zyl32fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsPow_32fc_A24(const Zyl32fc* pSrc1, const Zyl32fc* pSrc2, Zyl32fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsPow_32fc_A11(const Zyl32fc* pSrc1, const Zyl32fc* pSrc2, Zyl32fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsPow_64fc_A50(const Zyl64fc* pSrc1, const Zyl64fc* pSrc2, Zyl64fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsPow_64fc_A53(const Zyl64fc* pSrc1, const Zyl64fc* pSrc2, Zyl64fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsPow_64fc_A26(const Zyl64fc* pSrc1, const Zyl64fc* pSrc2, Zyl64fc* pDst, int32_t len);
+/* pDst[i] = pSrc[i] raised to one exponent. */
+ZYLVMATH_API StatusCode zylsPowx_32f_A21(const float* pSrc, float exponent, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsPowx_32f_A24(const float* pSrc, float exponent, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsPowx_32f_A11(const float* pSrc, float exponent, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsPowx_64f_A50(const double* pSrc, double exponent, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsPowx_64f_A53(const double* pSrc, double exponent, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsPowx_64f_A26(const double* pSrc, double exponent, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsPowx_32fc_A21(const Zyl32fc* pSrc, Zyl32fc exponent, Zyl32fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsPowx_32fc_A24(const Zyl32fc* pSrc, Zyl32fc exponent, Zyl32fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsPowx_32fc_A11(const Zyl32fc* pSrc, Zyl32fc exponent, Zyl32fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsPowx_64fc_A50(const Zyl64fc* pSrc, Zyl64fc exponent, Zyl64fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsPowx_64fc_A53(const Zyl64fc* pSrc, Zyl64fc exponent, Zyl64fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsPowx_64fc_A26(const Zyl64fc* pSrc, Zyl64fc exponent, Zyl64fc* pDst, int32_t len);
+/* pDst[i] = |pSrc[i]|^(2/3), never negative. */
+ZYLVMATH_API StatusCode zylsPow2o3_32f_A21(const float* pSrc, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsPow2o3_32f_A24(const float* pSrc, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsPow2o3_32f_A11(const float* pSrc, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsPow2o3_64f_A50(const double* pSrc, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsPow2o3_64f_A53(const double* pSrc, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsPow2o3_64f_A26(const double* pSrc, double* pDst, int32_t len);
+/* pDst[i] = pSrc[i]^(3/2). */
+ZYLVMATH_API StatusCode zylsPow3o2_32f_A21(const float* pSrc, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsPow3o2_32f_A24(const float* pSrc, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsPow3o2_32f_A11(const float* pSrc, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsPow3o2_64f_A50(const double* pSrc, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsPow3o2_64f_A53(const double* pSrc, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsPow3o2_64f_A26(const double* pSrc, double* pDst, int32_t len);
+
 /* (end of: Powers) */
 
 /* ---- Inverse trigonometric functions ------------------------------------ */

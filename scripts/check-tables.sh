@@ -30,4 +30,5 @@ check randgauss_tables signal/gen/randgauss_tables.inc
 check signal_scalar_tables signal/scalar/scalar_tables.inc
 check signal_sfs_tables signal/elem/sfs_tables.inc
 check signal_twiddle_tables signal/vm/twiddle_tables.inc
+check pow_tables vmath/pow/pow_tables.inc
 exit $status

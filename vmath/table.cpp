@@ -7,6 +7,7 @@
 #include "vmath/exp/exp.h"
 #include "vmath/frame/record.h"
 #include "vmath/log/log.h"
+#include "vmath/pow/pow.h"
 #include "vmath/root/root.h"
 #include "vmath/trig/trig.h"
 
@@ -77,6 +78,18 @@ constexpr VmTableEntry ownVmFunctionTable[] = {
     ownVmTableEntry<ownVmRecordMul_64fc>("Mul_64fc"),
     ownVmTableEntry<ownVmRecordNearbyInt_32f>("NearbyInt_32f"),
     ownVmTableEntry<ownVmRecordNearbyInt_64f>("NearbyInt_64f"),
+    ownVmTableEntry<ownVmRecordPow2o3_32f>("Pow2o3_32f"),
+    ownVmTableEntry<ownVmRecordPow2o3_64f>("Pow2o3_64f"),
+    ownVmTableEntry<ownVmRecordPow3o2_32f>("Pow3o2_32f"),
+    ownVmTableEntry<ownVmRecordPow3o2_64f>("Pow3o2_64f"),
+    ownVmTableEntry<ownVmRecordPow_32f>("Pow_32f"),
+    ownVmTableEntry<ownVmRecordPow_32fc>("Pow_32fc"),
+    ownVmTableEntry<ownVmRecordPow_64f>("Pow_64f"),
+    ownVmTableEntry<ownVmRecordPow_64fc>("Pow_64fc"),
+    ownVmTableEntry<ownVmRecordPowx_32f>("Powx_32f"),
+    ownVmTableEntry<ownVmRecordPowx_32fc>("Powx_32fc"),
+    ownVmTableEntry<ownVmRecordPowx_64f>("Powx_64f"),
+    ownVmTableEntry<ownVmRecordPowx_64fc>("Powx_64fc"),
     ownVmTableEntry<ownVmRecordRint_32f>("Rint_32f"),
     ownVmTableEntry<ownVmRecordRint_64f>("Rint_64f"),
     ownVmTableEntry<ownVmRecordRound_32f>("Round_32f"),

@@ -3,7 +3,6 @@
 // every binade and at the edges of the tables (the header code is compiled
 // into this test as it is into the library).
 #include "vmath/trig/lanes_avx2.h"
-#include "vmath/trig/trig_frame.h"
 
 #include "common/test_data.h"
 #include "ulp.h"
@@ -311,10 +310,10 @@ constexpr int32_t kContext = 0;
 
 StatusCode recordingCos(const float* src, float* dst, int32_t len)
 {
-    return ownVmTrigRun1<32, &recordingCallout>(
+    return ownVmDrive1<VmPlan{.block = 32}, &recordingCallout>(
         src, dst, len, &kContext,
-        ownVmLanePass([](float x) { return ownVmCosMain_32f_A21(x); }, [](float x) { return !(std::fabs(x) <= 524288.0f); }),
-        ownVmLargeLanePass([](float x) { return ownVmLargeCos_32f(x); }),
+        ownVmLanes([](float x) { return ownVmCosMain_32f_A21(x); },
+                   [](float x, float) { return !(std::fabs(x) <= 524288.0f); }),
         [](const float* x, float* y) {
             // The kernels' rule: an infinity gives x*0 and a warning, a NaN x*x.
             if (!ownVmIsNonFinite(*x))
@@ -325,7 +324,8 @@ StatusCode recordingCos(const float* src, float* dst, int32_t len)
             }
             *y = *x * *x;
             return StatusOk;
-        });
+        },
+        ownVmLargePath<float>([](float x) { return ownVmLargeCos_32f(x); }));
 }
 
 // One callout per infinite element, in element order, with the element

@@ -11,7 +11,7 @@
 
 #include "vmath/arith/arith.h"
 #include "vmath/frame/fpbits.h"
-#include "vmath/frame/frame.h"
+#include "vmath/frame/driver.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "vmath/arith/arith.h"
 #include "vmath/arith/mulc.h"
-#include "vmath/frame/frame.h"
+#include "vmath/frame/driver.h"
 
 #include <cmath>
 

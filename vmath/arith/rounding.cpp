@@ -8,7 +8,7 @@
 
 #include "vmath/arith/arith.h"
 #include "vmath/frame/fpbits.h"
-#include "vmath/frame/frame.h"
+#include "vmath/frame/driver.h"
 
 #include <cmath>
 
@@ -36,18 +36,41 @@ inline F ownVmRoundLane(F x)
 template <int Mode, class F, class S>
 inline StatusCode ownVmRoundKernel(const F* src, F* dst, int32_t len, S scalar)
 {
-    if (const StatusCode s = ownVmCheck(len, src, dst))
-        return s;
-    VmEnvGuard<> env;
+    constexpr int W = int(32 / sizeof(F));
 #if defined(__AVX2__)
-    if constexpr (sizeof(F) == 4)
-        ownVmStream1(src, dst, len, [](__m256 v) { return _mm256_round_ps(v, Mode); }, scalar);
-    else
-        ownVmStream1(src, dst, len, [](__m256d v) { return _mm256_round_pd(v, Mode); }, scalar);
+    const auto one = [](const F* x, F* y) {
+        if constexpr (sizeof(F) == 4)
+            _mm256_storeu_ps(y, _mm256_round_ps(_mm256_loadu_ps(x), Mode));
+        else
+            _mm256_storeu_pd(y, _mm256_round_pd(_mm256_loadu_pd(x), Mode));
+    };
 #else
-    ownVmStream1(src, dst, len, 0, scalar);
+    const auto one = [](const F*, F*) {};
 #endif
-    return StatusOk;
+    // Four vectors a step: all loads before the stores.
+    const auto four = [](const F* x, F* y) {
+#if defined(__AVX2__)
+        if constexpr (sizeof(F) == 4) {
+            const __m256 a = _mm256_loadu_ps(x), b = _mm256_loadu_ps(x + 8);
+            const __m256 c = _mm256_loadu_ps(x + 16), d = _mm256_loadu_ps(x + 24);
+            _mm256_storeu_ps(y, _mm256_round_ps(a, Mode));
+            _mm256_storeu_ps(y + 8, _mm256_round_ps(b, Mode));
+            _mm256_storeu_ps(y + 16, _mm256_round_ps(c, Mode));
+            _mm256_storeu_ps(y + 24, _mm256_round_ps(d, Mode));
+        } else {
+            const __m256d a = _mm256_loadu_pd(x), b = _mm256_loadu_pd(x + 4);
+            const __m256d c = _mm256_loadu_pd(x + 8), d = _mm256_loadu_pd(x + 12);
+            _mm256_storeu_pd(y, _mm256_round_pd(a, Mode));
+            _mm256_storeu_pd(y + 4, _mm256_round_pd(b, Mode));
+            _mm256_storeu_pd(y + 8, _mm256_round_pd(c, Mode));
+            _mm256_storeu_pd(y + 12, _mm256_round_pd(d, Mode));
+        }
+#else
+        (void)x;
+        (void)y;
+#endif
+    };
+    return ownVmDrive1(src, dst, len, nullptr, ownVmVectorLanes<4 * W, W>(four, one, scalar));
 }
 
 constexpr int kCeil = _MM_FROUND_TO_POS_INF | _MM_FROUND_NO_EXC;

@@ -3,7 +3,7 @@
 #include "zylvmath.h"
 
 #include "vmath/arith/arith.h"
-#include "vmath/frame/frame.h"
+#include "vmath/frame/driver.h"
 
 StatusCode ownVmSqr_32f_A24(const float* src, float* dst, int32_t len)
 {

@@ -5,7 +5,7 @@
 
 #include "vmath/arith/arith.h"
 #include "vmath/frame/fpbits.h"
-#include "vmath/frame/frame.h"
+#include "vmath/frame/driver.h"
 
 namespace {
 
@@ -72,9 +72,11 @@ StatusCode ownVmSub_32fc_A11(const Zyl32fc* src1, const Zyl32fc* src2, Zyl32fc* 
     if (const StatusCode s = ownVmCheck(len, src1, src2, dst))
         return s;
     VmEnvGuard<> env;
-    return ownVmBlocks2<32>(reinterpret_cast<const float*>(src1), reinterpret_cast<const float*>(src2),
-                            reinterpret_cast<float*>(dst), int64_t(len) * 2, nullptr,
-                            [](float x, float y) { return x - y; }, VmNoSpecial{}, VmNoSpecial{});
+    // The parts of the complex elements, as twice as many real elements.
+    const VmIo2<float, float> parts{reinterpret_cast<const float*>(src1), reinterpret_cast<const float*>(src2),
+                                    reinterpret_cast<float*>(dst)};
+    return ownVmRun<VmPlan{}>(parts, int64_t(len) * 2, nullptr, ownVmLanes([](float x, float y) { return x - y; }),
+                              VmNoSpecial{});
 }
 
 StatusCode ownVmSub_64fc_A26(const Zyl64fc* src1, const Zyl64fc* src2, Zyl64fc* dst, int32_t len)
@@ -82,9 +84,10 @@ StatusCode ownVmSub_64fc_A26(const Zyl64fc* src1, const Zyl64fc* src2, Zyl64fc* 
     if (const StatusCode s = ownVmCheck(len, src1, src2, dst))
         return s;
     VmEnvGuard<> env;
-    return ownVmBlocks2<32>(reinterpret_cast<const double*>(src1), reinterpret_cast<const double*>(src2),
-                            reinterpret_cast<double*>(dst), int64_t(len) * 2, nullptr,
-                            [](double x, double y) { return x - y; }, VmNoSpecial{}, VmNoSpecial{});
+    const VmIo2<double, double> parts{reinterpret_cast<const double*>(src1), reinterpret_cast<const double*>(src2),
+                                      reinterpret_cast<double*>(dst)};
+    return ownVmRun<VmPlan{}>(parts, int64_t(len) * 2, nullptr, ownVmLanes([](double x, double y) { return x - y; }),
+                              VmNoSpecial{});
 }
 
 constexpr VmFunctionRecord<VmKernel2<float>> ownVmRecordSub_32f{

@@ -7,7 +7,7 @@
 
 #include "vmath/exp/exp.h"
 #include "vmath/exp/exp_internal.h"
-#include "vmath/exp/pack.h"
+#include "vmath/frame/lanes.h"
 
 #include <cmath>
 
@@ -192,23 +192,29 @@ StatusCode ownVmExpSpecialCase_32f_A24(const float* px, float* r)
 
 StatusCode ownVmExp_32f_A21(const float* src, float* dst, int32_t len)
 {
-    return ownVmExpMap1<32, 4>(
-        src, dst, len, &kWordA21, [](auto x) { return ownVmExpLane<Variant::A21>(x); },
-        [](auto x, auto) { return ownVmExpSpecialLane(x); }, ownVmExpSpecialCase_32f_A21);
+    return ownVmDrive1<VmPlan{.block = 32}>(
+        src, dst, len, &kWordA21,
+        ownVmPackedLanes<float, 4>([](auto x) { return ownVmExpLane<Variant::A21>(x); },
+                                   [](auto x, auto) { return ownVmExpSpecialLane(x); }),
+        ownVmExpSpecialCase_32f_A21);
 }
 
 StatusCode ownVmExp_32f_A24(const float* src, float* dst, int32_t len)
 {
-    return ownVmExpMap1<32, 4>(
-        src, dst, len, &kWordA24, [](auto x) { return ownVmExpLane<Variant::A24>(x); },
-        [](auto x, auto) { return ownVmExpSpecialLane(x); }, ownVmExpSpecialCase_32f_A24);
+    return ownVmDrive1<VmPlan{.block = 32}>(
+        src, dst, len, &kWordA24,
+        ownVmPackedLanes<float, 4>([](auto x) { return ownVmExpLane<Variant::A24>(x); },
+                                   [](auto x, auto) { return ownVmExpSpecialLane(x); }),
+        ownVmExpSpecialCase_32f_A24);
 }
 
 StatusCode ownVmExp_32f_A11(const float* src, float* dst, int32_t len)
 {
-    return ownVmExpMap1<32, 4>(
-        src, dst, len, &kWordA11, [](auto x) { return ownVmExpLane<Variant::A11>(x); },
-        [](auto x, auto) { return ownVmExpSpecialLane(x); }, ownVmExpSpecialCase_32f_A21);
+    return ownVmDrive1<VmPlan{.block = 32}>(
+        src, dst, len, &kWordA11,
+        ownVmPackedLanes<float, 4>([](auto x) { return ownVmExpLane<Variant::A11>(x); },
+                                   [](auto x, auto) { return ownVmExpSpecialLane(x); }),
+        ownVmExpSpecialCase_32f_A21);
 }
 
 constexpr VmFunctionRecord<VmKernel1<float>> ownVmRecordExp_32f{

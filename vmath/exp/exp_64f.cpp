@@ -7,7 +7,7 @@
 
 #include "vmath/exp/exp.h"
 #include "vmath/exp/exp_internal.h"
-#include "vmath/exp/pack.h"
+#include "vmath/frame/lanes.h"
 
 #include <cmath>
 
@@ -171,25 +171,28 @@ StatusCode ownVmExpSpecialCase_64f(double x, double* r)
 
 StatusCode ownVmExp_64f_A50(const double* src, double* dst, int32_t len)
 {
-    return ownVmExpMap1<32, 4>(
-        src, dst, len, &kWordA50, [](auto x) { return ownVmExpLane<Variant::A50>(x); },
-        [](auto x, auto) { return ownVmExpSpecialLane(x); },
+    return ownVmDrive1<VmPlan{.block = 32}>(
+        src, dst, len, &kWordA50,
+        ownVmPackedLanes<double, 4>([](auto x) { return ownVmExpLane<Variant::A50>(x); },
+                                    [](auto x, auto) { return ownVmExpSpecialLane(x); }),
         [](const double* x, double* r) { return ownVmExpSpecialCase_64f(*x, r); });
 }
 
 StatusCode ownVmExp_64f_A53(const double* src, double* dst, int32_t len)
 {
-    return ownVmExpMap1<32, 4>(
-        src, dst, len, &kWordA53, [](auto x) { return ownVmExpLane<Variant::A53>(x); },
-        [](auto x, auto) { return ownVmExpSpecialLane(x); },
+    return ownVmDrive1<VmPlan{.block = 32}>(
+        src, dst, len, &kWordA53,
+        ownVmPackedLanes<double, 4>([](auto x) { return ownVmExpLane<Variant::A53>(x); },
+                                    [](auto x, auto) { return ownVmExpSpecialLane(x); }),
         [](const double* x, double* r) { return ownVmExpSpecialCase_64f(*x, r); });
 }
 
 StatusCode ownVmExp_64f_A26(const double* src, double* dst, int32_t len)
 {
-    return ownVmExpMap1<32, 4>(
-        src, dst, len, &kWordA26, [](auto x) { return ownVmExpLane<Variant::A26>(x); },
-        [](auto x, auto) { return ownVmExpSpecialLane(x); },
+    return ownVmDrive1<VmPlan{.block = 32}>(
+        src, dst, len, &kWordA26,
+        ownVmPackedLanes<double, 4>([](auto x) { return ownVmExpLane<Variant::A26>(x); },
+                                    [](auto x, auto) { return ownVmExpSpecialLane(x); }),
         [](const double* x, double* r) { return ownVmExpSpecialCase_64f(*x, r); });
 }
 

@@ -20,7 +20,7 @@
 
 #include "vmath/exp/exp.h"
 #include "vmath/exp/exp_internal.h"
-#include "vmath/frame/frame.h"
+#include "vmath/frame/driver.h"
 
 #include <cmath>
 #include <limits>

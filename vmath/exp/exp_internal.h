@@ -3,6 +3,7 @@
 // families repeat (e^x in double precision for large arguments).
 #pragma once
 
+#include "vmath/frame/driver.h"
 #include "vmath/frame/fpbits.h"
 
 #include <bit>

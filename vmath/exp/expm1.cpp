@@ -8,7 +8,7 @@
 
 #include "vmath/exp/exp.h"
 #include "vmath/exp/exp_internal.h"
-#include "vmath/exp/pack.h"
+#include "vmath/frame/lanes.h"
 
 #include <cmath>
 
@@ -273,46 +273,55 @@ StatusCode ownVmExpm1SpecialCase_64f_A26(double x, double* r) { return ownVmExpm
 
 StatusCode ownVmExpm1_32f_A21(const float* src, float* dst, int32_t len)
 {
-    return ownVmExpMap1<32, 4>(
-        src, dst, len, &kWord32A21, [](auto x) { return ownVmExpm1Lane32<Variant::Middle>(x); },
-        [](auto x, auto) { return ownVmExpm1Special32(x); }, ownVmExpm1SpecialCase_32f_A21);
+    return ownVmDrive1<VmPlan{.block = 32}>(
+        src, dst, len, &kWord32A21,
+        ownVmPackedLanes<float, 4>([](auto x) { return ownVmExpm1Lane32<Variant::Middle>(x); },
+                                   [](auto x, auto) { return ownVmExpm1Special32(x); }),
+        ownVmExpm1SpecialCase_32f_A21);
 }
 
 StatusCode ownVmExpm1_32f_A24(const float* src, float* dst, int32_t len)
 {
-    return ownVmExpMap1<32, 4>(
-        src, dst, len, &kWord32A24, [](auto x) { return ownVmExpm1Lane32<Variant::Highest>(x); },
-        [](auto x, auto) { return ownVmExpm1Special32(x); }, ownVmExpm1SpecialCase_32f_A24);
+    return ownVmDrive1<VmPlan{.block = 32}>(
+        src, dst, len, &kWord32A24,
+        ownVmPackedLanes<float, 4>([](auto x) { return ownVmExpm1Lane32<Variant::Highest>(x); },
+                                   [](auto x, auto) { return ownVmExpm1Special32(x); }),
+        ownVmExpm1SpecialCase_32f_A24);
 }
 
 StatusCode ownVmExpm1_32f_A11(const float* src, float* dst, int32_t len)
 {
-    return ownVmExpMap1<32, 4>(
-        src, dst, len, &kWord32A11, [](auto x) { return ownVmExpm1Lane32<Variant::Fastest>(x); },
-        [](auto x, auto) { return ownVmExpm1Special32(x); }, ownVmExpm1SpecialCase_32f_A21);
+    return ownVmDrive1<VmPlan{.block = 32}>(
+        src, dst, len, &kWord32A11,
+        ownVmPackedLanes<float, 4>([](auto x) { return ownVmExpm1Lane32<Variant::Fastest>(x); },
+                                   [](auto x, auto) { return ownVmExpm1Special32(x); }),
+        ownVmExpm1SpecialCase_32f_A21);
 }
 
 StatusCode ownVmExpm1_64f_A50(const double* src, double* dst, int32_t len)
 {
-    return ownVmExpMap1<32, 4>(
-        src, dst, len, &kWord64A50, [](auto x) { return ownVmExpm1Lane64<Variant::Middle>(x); },
-        [](auto x, auto) { return ownVmExpm1Special64(x); },
+    return ownVmDrive1<VmPlan{.block = 32}>(
+        src, dst, len, &kWord64A50,
+        ownVmPackedLanes<double, 4>([](auto x) { return ownVmExpm1Lane64<Variant::Middle>(x); },
+                                    [](auto x, auto) { return ownVmExpm1Special64(x); }),
         [](const double* x, double* r) { return ownVmExpm1SpecialCase_64f_A50(*x, r); });
 }
 
 StatusCode ownVmExpm1_64f_A53(const double* src, double* dst, int32_t len)
 {
-    return ownVmExpMap1<32, 4>(
-        src, dst, len, &kWord64A53, [](auto x) { return ownVmExpm1Lane64<Variant::Highest>(x); },
-        [](auto x, auto) { return ownVmExpm1Special64(x); },
+    return ownVmDrive1<VmPlan{.block = 32}>(
+        src, dst, len, &kWord64A53,
+        ownVmPackedLanes<double, 4>([](auto x) { return ownVmExpm1Lane64<Variant::Highest>(x); },
+                                    [](auto x, auto) { return ownVmExpm1Special64(x); }),
         [](const double* x, double* r) { return ownVmExpm1SpecialCase_64f_A53(*x, r); });
 }
 
 StatusCode ownVmExpm1_64f_A26(const double* src, double* dst, int32_t len)
 {
-    return ownVmExpMap1<32, 4>(
-        src, dst, len, &kWord64A26, [](auto x) { return ownVmExpm1Lane64<Variant::Fastest>(x); },
-        [](auto x, auto) { return ownVmExpm1Special64(x); },
+    return ownVmDrive1<VmPlan{.block = 32}>(
+        src, dst, len, &kWord64A26,
+        ownVmPackedLanes<double, 4>([](auto x) { return ownVmExpm1Lane64<Variant::Fastest>(x); },
+                                    [](auto x, auto) { return ownVmExpm1Special64(x); }),
         [](const double* x, double* r) { return ownVmExpm1SpecialCase_64f_A26(*x, r); });
 }
 

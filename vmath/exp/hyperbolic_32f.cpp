@@ -12,7 +12,7 @@
 
 #include "vmath/exp/exp.h"
 #include "vmath/exp/exp_internal.h"
-#include "vmath/exp/pack.h"
+#include "vmath/frame/lanes.h"
 
 #include <cmath>
 
@@ -86,10 +86,9 @@ inline F ownVmCoshLane(F x)
         r = vfma(-k, kLn2Lo, r);
         U scale;
         const U i4 = vshl<2>(ownVmCubicEntry(m, &scale));
-        const F e0 = vgather(ownVmCoshTable_32f_A24, i4);
-        const F e1 = vgather(ownVmCoshTable_32f_A24 + 1, i4);
-        const F e2 = vgather(ownVmCoshTable_32f_A24 + 2, i4);
-        const F e3 = vgather(ownVmCoshTable_32f_A24 + 3, i4);
+        F e[4]; // the entry's row
+        vrows<4>(ownVmCoshTable_32f_A24, i4, e);
+        const F e0 = e[0], e1 = e[1], e2 = e[2], e3 = e[3];
         const F p = vfma(r, vfma(r, vfma(e3, r, e2), e1), e0);
         const F y = p + (e2 + e2);
         return vfloat(vbits(y) + scale);
@@ -124,10 +123,9 @@ inline F ownVmSinhLane(F x)
         U scale;
         const U j = ownVmCubicEntry(n, &scale);
         const U j4 = vshl<2>(j);
-        const F w0 = vgather(ownVmSinhTable_32f_A24, j4);
-        const F w1 = vgather(ownVmSinhTable_32f_A24 + 1, j4);
-        const F w2 = vgather(ownVmSinhTable_32f_A24 + 2, j4);
-        const F w3 = vgather(ownVmSinhTable_32f_A24 + 3, j4);
+        F w[4]; // the entry's row
+        vrows<4>(ownVmSinhTable_32f_A24, j4, w);
+        const F w0 = w[0], w1 = w[1], w2 = w[2], w3 = w[3];
         const F p = vfma(r, vfma(r, vfma(w3, r, w2), w1), w0);
         // below entry 32 the cubic holds sinh(a) - a
         const F base = vsel(vgts(U(32u), j), a, w2 + w2);
@@ -381,59 +379,74 @@ StatusCode ownVmSinhSpecialCase_32f_A11(const float* x, float* r) { return ownVm
 
 StatusCode ownVmCosh_32f_A21(const float* src, float* dst, int32_t len)
 {
-    return ownVmExpMap1<32>(
-        src, dst, len, &kCoshWordA21, [](auto x) { return ownVmCoshLane<Variant::A21>(x); },
-        [](auto x, auto) { return ownVmAbsAbove(x, kFlag21 - 1u); }, ownVmCoshSpecialCase_32f_A21);
+    return ownVmDrive1<VmPlan{.block = 32}>(
+        src, dst, len, &kCoshWordA21,
+        ownVmPackedLanes<float, 1>([](auto x) { return ownVmCoshLane<Variant::A21>(x); },
+                                   [](auto x, auto) { return ownVmAbsAbove(x, kFlag21 - 1u); }),
+        ownVmCoshSpecialCase_32f_A21);
 }
 
 StatusCode ownVmCosh_32f_A24(const float* src, float* dst, int32_t len)
 {
-    return ownVmExpMap1<32>(
-        src, dst, len, &kCoshWordA24, [](auto x) { return ownVmCoshLane<Variant::A24>(x); },
-        [](auto x, auto) { return ownVmAbsAbove(x, kFlag24); }, ownVmCoshSpecialCase_32f_A24);
+    return ownVmDrive1<VmPlan{.block = 32}>(
+        src, dst, len, &kCoshWordA24,
+        ownVmPackedLanes<float, 1>([](auto x) { return ownVmCoshLane<Variant::A24>(x); },
+                                   [](auto x, auto) { return ownVmAbsAbove(x, kFlag24); }),
+        ownVmCoshSpecialCase_32f_A24);
 }
 
 StatusCode ownVmCosh_32f_A11(const float* src, float* dst, int32_t len)
 {
-    return ownVmExpMap1<32>(
-        src, dst, len, &kCoshWordA11, [](auto x) { return ownVmCoshLane<Variant::A11>(x); },
-        [](auto x, auto) { return ownVmAbsAbove(x, kFlag21 - 1u); }, ownVmCoshSpecialCase_32f_A11);
+    return ownVmDrive1<VmPlan{.block = 32}>(
+        src, dst, len, &kCoshWordA11,
+        ownVmPackedLanes<float, 1>([](auto x) { return ownVmCoshLane<Variant::A11>(x); },
+                                   [](auto x, auto) { return ownVmAbsAbove(x, kFlag21 - 1u); }),
+        ownVmCoshSpecialCase_32f_A11);
 }
 
 StatusCode ownVmSinh_32f_A21(const float* src, float* dst, int32_t len)
 {
-    return ownVmExpMap1<32>(
-        src, dst, len, &kSinhWordA21, [](auto x) { return ownVmSinhLane<Variant::A21>(x); },
-        [](auto x, auto) { return ownVmAbsAbove(x, kFlag21); }, ownVmSinhSpecialCase_32f_A21);
+    return ownVmDrive1<VmPlan{.block = 32}>(
+        src, dst, len, &kSinhWordA21,
+        ownVmPackedLanes<float, 1>([](auto x) { return ownVmSinhLane<Variant::A21>(x); },
+                                   [](auto x, auto) { return ownVmAbsAbove(x, kFlag21); }),
+        ownVmSinhSpecialCase_32f_A21);
 }
 
 StatusCode ownVmSinh_32f_A24(const float* src, float* dst, int32_t len)
 {
-    return ownVmExpMap1<32>(
-        src, dst, len, &kSinhWordA24, [](auto x) { return ownVmSinhLane<Variant::A24>(x); },
-        [](auto x, auto) { return ownVmAbsAbove(x, kFlag24); }, ownVmSinhSpecialCase_32f_A24);
+    return ownVmDrive1<VmPlan{.block = 32}>(
+        src, dst, len, &kSinhWordA24,
+        ownVmPackedLanes<float, 1>([](auto x) { return ownVmSinhLane<Variant::A24>(x); },
+                                   [](auto x, auto) { return ownVmAbsAbove(x, kFlag24); }),
+        ownVmSinhSpecialCase_32f_A24);
 }
 
 StatusCode ownVmSinh_32f_A11(const float* src, float* dst, int32_t len)
 {
-    return ownVmExpMap1<32>(
-        src, dst, len, &kSinhWordA11, [](auto x) { return ownVmSinhLane<Variant::A11>(x); },
-        [](auto x, auto) { return ownVmAbsAbove(x, kFlag21); }, ownVmSinhSpecialCase_32f_A11);
+    return ownVmDrive1<VmPlan{.block = 32}>(
+        src, dst, len, &kSinhWordA11,
+        ownVmPackedLanes<float, 1>([](auto x) { return ownVmSinhLane<Variant::A11>(x); },
+                                   [](auto x, auto) { return ownVmAbsAbove(x, kFlag21); }),
+        ownVmSinhSpecialCase_32f_A11);
 }
 
 StatusCode ownVmTanh_32f_A21(const float* src, float* dst, int32_t len)
 {
-    return ownVmExpMap1Plain<32, 2>(src, dst, len, [](auto x) { return ownVmTanhLane<Variant::A21>(x); });
+    return ownVmDrive1<VmPlan{.block = 32}>(src, dst, len, nullptr,
+                                            ownVmPackedLanes<float, 2>([](auto x) { return ownVmTanhLane<Variant::A21>(x); }));
 }
 
 StatusCode ownVmTanh_32f_A24(const float* src, float* dst, int32_t len)
 {
-    return ownVmExpMap1Plain<32, 2>(src, dst, len, [](auto x) { return ownVmTanhLane<Variant::A24>(x); });
+    return ownVmDrive1<VmPlan{.block = 32}>(src, dst, len, nullptr,
+                                            ownVmPackedLanes<float, 2>([](auto x) { return ownVmTanhLane<Variant::A24>(x); }));
 }
 
 StatusCode ownVmTanh_32f_A11(const float* src, float* dst, int32_t len)
 {
-    return ownVmExpMap1Plain<32, 2>(src, dst, len, [](auto x) { return ownVmTanhFastLane(x); });
+    return ownVmDrive1<VmPlan{.block = 32}>(src, dst, len, nullptr,
+                                            ownVmPackedLanes<float, 2>([](auto x) { return ownVmTanhFastLane(x); }));
 }
 
 constexpr VmFunctionRecord<VmKernel1<float>> ownVmRecordCosh_32f{

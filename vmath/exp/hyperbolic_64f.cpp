@@ -11,7 +11,7 @@
 
 #include "vmath/exp/exp.h"
 #include "vmath/exp/exp_internal.h"
-#include "vmath/exp/pack.h"
+#include "vmath/frame/lanes.h"
 
 #include <cmath>
 
@@ -190,19 +190,20 @@ inline F ownVmTanhLane(F x)
     d = vsel(vgts(d, U(uint64_t(59) << 49)), U(uint64_t(59) << 49), d);
     const U i = vshr<49>(d);
     const U row = vshl<3>(i) + vshl<2>(i) + i; // 13 i
-    const double* T = ownVmTanhTable_64f;
+    F c[13]; // the row's 13 entries
+    vrows<13>(ownVmTanhTable_64f, row, c);
     const F a = vdouble(vbits(x) & 0x7FFFFFFFFFFFFFFFull);
-    const F y = a + vgather(T + 12, row);
-    F p = vgather(T + 11, row);
+    const F y = a + c[12];
+    F p = c[11];
     F mag;
     if constexpr (!Highest) {
         for (int k = 9; k >= 0; --k)
-            p = vfma(p, y, vgather(T + 1 + k, row));
+            p = vfma(p, y, c[1 + k]);
         mag = p;
     } else {
         for (int k = 9; k >= 2; --k)
-            p = vfma(p, y, vgather(T + 1 + k, row));
-        const F lo = vgather(T, row), c0 = vgather(T + 1, row), c1 = vgather(T + 2, row);
+            p = vfma(p, y, c[1 + k]);
+        const F lo = c[0], c0 = c[1], c1 = c[2];
         const F tail = vfma(p * y, y, lo);
         const F hp = c1 * y;
         const F e = vfma(c1, y, -hp);
@@ -283,47 +284,56 @@ void ownVmTanhSpecialCase_64f_A26(const double* x, double* r) { ownVmTanhSpecial
 
 StatusCode ownVmCosh_64f_A50(const double* src, double* dst, int32_t len)
 {
-    return ownVmExpMap1<32>(
-        src, dst, len, &kCoshWordA50, [](auto x) { return ownVmCoshLane<false>(x); },
-        [](auto x, auto) { return ownVmFlagAbove(x, kFlag); }, ownVmCoshSpecialCase_64f);
+    return ownVmDrive1<VmPlan{.block = 32}>(
+        src, dst, len, &kCoshWordA50,
+        ownVmPackedLanes<double, 1>([](auto x) { return ownVmCoshLane<false>(x); },
+                                    [](auto x, auto) { return ownVmFlagAbove(x, kFlag); }),
+        ownVmCoshSpecialCase_64f);
 }
 
 StatusCode ownVmCosh_64f_A26(const double* src, double* dst, int32_t len)
 {
-    return ownVmExpMap1<32>(
-        src, dst, len, &kCoshWordA26, [](auto x) { return ownVmCoshLane<false>(x); },
-        [](auto x, auto) { return ownVmFlagAbove(x, kFlag); }, ownVmCoshSpecialCase_64f);
+    return ownVmDrive1<VmPlan{.block = 32}>(
+        src, dst, len, &kCoshWordA26,
+        ownVmPackedLanes<double, 1>([](auto x) { return ownVmCoshLane<false>(x); },
+                                    [](auto x, auto) { return ownVmFlagAbove(x, kFlag); }),
+        ownVmCoshSpecialCase_64f);
 }
 
 StatusCode ownVmCosh_64f_A53(const double* src, double* dst, int32_t len)
 {
-    return ownVmExpMap1<32>(
-        src, dst, len, &kCoshWordA53, [](auto x) { return ownVmCoshLane<true>(x); },
-        [](auto x, auto) { return ownVmFlagAbove(x, kFlag); }, ownVmCoshSpecialCase_64f);
+    return ownVmDrive1<VmPlan{.block = 32}>(
+        src, dst, len, &kCoshWordA53,
+        ownVmPackedLanes<double, 1>([](auto x) { return ownVmCoshLane<true>(x); },
+                                    [](auto x, auto) { return ownVmFlagAbove(x, kFlag); }),
+        ownVmCoshSpecialCase_64f);
 }
 
 StatusCode ownVmSinh_64f_A50(const double* src, double* dst, int32_t len)
 {
-    return ownVmExpMap1<16>(
-        src, dst, len, &kSinhWordA50, [](auto x) { return ownVmSinhLane<false>(x); },
-        [](auto x, auto) { return ownVmFlagAbove(x, kFlag); },
+    return ownVmDrive1<VmPlan{.block = 16}>(
+        src, dst, len, &kSinhWordA50,
+        ownVmPackedLanes<double, 1>([](auto x) { return ownVmSinhLane<false>(x); },
+                                    [](auto x, auto) { return ownVmFlagAbove(x, kFlag); }),
         [](const double* x, double* r) { return ownVmSinhSpecialCase_64f(*x, r); });
 }
 
 StatusCode ownVmSinh_64f_A53(const double* src, double* dst, int32_t len)
 {
-    return ownVmExpMap1<32>(
-        src, dst, len, &kSinhWordA53, [](auto x) { return ownVmSinhLane<true>(x); },
-        [](auto x, auto) { return ownVmFlagAbove(x, kFlagSinh53); },
+    return ownVmDrive1<VmPlan{.block = 32}>(
+        src, dst, len, &kSinhWordA53,
+        ownVmPackedLanes<double, 1>([](auto x) { return ownVmSinhLane<true>(x); },
+                                    [](auto x, auto) { return ownVmFlagAbove(x, kFlagSinh53); }),
         [](const double* x, double* r) { return ownVmSinhSpecialCase_64f(*x, r); });
 }
 
 // tanh: the routines report nothing, so the kernels never warn.
 StatusCode ownVmTanh_64f_A50(const double* src, double* dst, int32_t len)
 {
-    return ownVmExpMap1<32>(
-        src, dst, len, nullptr, [](auto x) { return ownVmTanhLane<false>(x); },
-        [](auto x, auto) { return ownVmTanhSpecialLane(x); },
+    return ownVmDrive1<VmPlan{.block = 32}>(
+        src, dst, len, nullptr,
+        ownVmPackedLanes<double, 1>([](auto x) { return ownVmTanhLane<false>(x); },
+                                    [](auto x, auto) { return ownVmTanhSpecialLane(x); }),
         [](const double* x, double* r) {
             ownVmTanhSpecialCase_64f_A50(x, r);
             return StatusOk;
@@ -332,9 +342,10 @@ StatusCode ownVmTanh_64f_A50(const double* src, double* dst, int32_t len)
 
 StatusCode ownVmTanh_64f_A53(const double* src, double* dst, int32_t len)
 {
-    return ownVmExpMap1<32>(
-        src, dst, len, nullptr, [](auto x) { return ownVmTanhLane<true>(x); },
-        [](auto x, auto) { return ownVmTanhSpecialLane(x); },
+    return ownVmDrive1<VmPlan{.block = 32}>(
+        src, dst, len, nullptr,
+        ownVmPackedLanes<double, 1>([](auto x) { return ownVmTanhLane<true>(x); },
+                                    [](auto x, auto) { return ownVmTanhSpecialLane(x); }),
         [](const double* x, double* r) {
             ownVmTanhSpecialCase_64f_A53(x, r);
             return StatusOk;
@@ -343,9 +354,10 @@ StatusCode ownVmTanh_64f_A53(const double* src, double* dst, int32_t len)
 
 StatusCode ownVmTanh_64f_A26(const double* src, double* dst, int32_t len)
 {
-    return ownVmExpMap1<16>(
-        src, dst, len, nullptr, [](auto x) { return ownVmTanhLane<false>(x); },
-        [](auto x, auto) { return ownVmTanhSpecialLane(x); },
+    return ownVmDrive1<VmPlan{.block = 16}>(
+        src, dst, len, nullptr,
+        ownVmPackedLanes<double, 1>([](auto x) { return ownVmTanhLane<false>(x); },
+                                    [](auto x, auto) { return ownVmTanhSpecialLane(x); }),
         [](const double* x, double* r) {
             ownVmTanhSpecialCase_64f_A26(x, r);
             return StatusOk;

@@ -7,7 +7,7 @@
 
 #include "vmath/exp/exp.h"
 #include "vmath/frame/fpbits.h"
-#include "vmath/frame/frame.h"
+#include "vmath/frame/driver.h"
 
 extern "C" {
 __complex__ double ccosh(__complex__ double);
@@ -45,30 +45,20 @@ inline bool ownVmExempt(T part)
 template <Fn F, class C>
 StatusCode ownVmComplexHyperbolic(const C* src, C* dst, int32_t len, const int32_t* word)
 {
-    if (const StatusCode s = ownVmCheck(len, src, dst))
-        return s;
-    VmEnvGuard<> env;
-    VmX87Guard<VmX87Rule::ExtendedNearest> x87;
-    StatusCode status = StatusOk;
-    for (int64_t i = 0; i < len; ++i) {
-        const C x = src[i];
+    return ownVmEachElement(src, dst, len, word, [](const C x, C& r) {
         const bool exempt = ownVmExempt(x.re) || ownVmExempt(x.im);
         __complex__ double z;
         __real__ z = double(x.re);
         __imag__ z = double(x.im);
         const __complex__ double w = ownVmCall<F>(z);
-        C r;
         r.re = decltype(x.re)(__real__ w);
         r.im = decltype(x.im)(__imag__ w);
-        dst[i] = r;
         if constexpr (F != Fn::Tanh) {
-            if (!exempt && (ownVmIsInf(r.re) || ownVmIsInf(r.im))) {
-                status = StatusWarnOverflow;
-                ownVmErrorCallout(StatusWarnOverflow, int32_t(i), src, src, dst, dst, word);
-            }
+            if (!exempt && (ownVmIsInf(r.re) || ownVmIsInf(r.im)))
+                return StatusWarnOverflow;
         }
-    }
-    return status;
+        return StatusOk;
+    });
 }
 
 constexpr int32_t kWordCosh32 = 0;

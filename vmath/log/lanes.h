@@ -15,6 +15,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "vmath/frame/driver.h"
+
 #if defined(__AVX2__) && defined(__FMA__)
 #include <immintrin.h>
 #define ZYL_VMLOG_AVX2 1
@@ -291,5 +293,48 @@ inline VD4 vmax(VD4 a, VD4 b) { return _mm256_max_pd(a, b); }
 inline VD4 vmin(VD4 a, VD4 b) { return _mm256_min_pd(a, b); }
 
 #endif // ZYL_VMLOG_AVX2
+
+// ---- the lane form of the block driver ---------------------------------------------------
+
+// method(x, special) over these lanes as a lane form of the driver
+// (vmath/frame/driver.h): two vectors a call for whole blocks (their
+// dependency chains overlap), one for the last block, the scalar instance on
+// other targets.
+template <class T, class Method>
+inline auto ownVmLogLanes(Method method)
+{
+    const auto one = [method](T x) {
+        bool special;
+        const T y = method(x, special);
+        return VmFlagged<T>{y, special};
+    };
+#if defined(ZYL_VMLOG_AVX2)
+    using V = std::conditional_t<sizeof(T) == 4, VF8, VD4>;
+    constexpr int W = Lane<V>::width;
+    const auto vec = [method](auto count, const T* x, T* y) {
+        uint64_t mask = 0;
+#pragma GCC unroll 2
+        for (int v = 0; v < decltype(count)::value; ++v) {
+            MOf<V> special;
+            V xv;
+            std::memcpy(&xv, x + v * W, sizeof xv);
+            const V yv = method(xv, special);
+            std::memcpy(y + v * W, &yv, sizeof yv);
+            mask |= uint64_t(maskBits(special)) << (v * W);
+        }
+        return mask;
+    };
+    const auto two = [vec](const T* x, T* y) { return vec(std::integral_constant<int, 2>{}, x, y); };
+    const auto single = [vec](const T* x, T* y) { return vec(std::integral_constant<int, 1>{}, x, y); };
+    return VmVectorLanes<2 * W, decltype(two), decltype(one), VmNoSpecial, W, decltype(single)>{two, one, {}, single};
+#else
+    return ownVmLanes(one);
+#endif
+}
+
+// Positive denormals and NaNs: flagged by the methods that keep their vector
+// path to positive normal numbers, and computed by the full scalar instance.
+inline bool ownVmLogOwnLane(float x) { return x != x || (x > 0.0f && x < 0x1p-126f); }
+inline bool ownVmLogOwnLane(double x) { return x != x || (x > 0.0 && x < 0x1p-1022); }
 
 } // namespace vmlane

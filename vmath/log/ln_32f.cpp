@@ -5,7 +5,6 @@
 
 #include "vmath/log/ln_methods.h"
 #include "vmath/log/log.h"
-#include "vmath/log/run.h"
 
 using namespace vmlane;
 
@@ -54,8 +53,8 @@ StatusCode ownVmLnSettle_32f_A24(const float* x, float* y)
 StatusCode ownVmLn_32f_A21(const float* src, float* dst, int32_t len)
 {
     static constexpr VmKernelTagWord kTag = 0;
-    return ownVmLogRun<32>(
-        src, dst, len, &kTag, [](auto x, auto& s) { return ownVmLnMethod_32f_A21(x, s); },
+    return ownVmDrive1<VmPlan{.block = 32}>(
+        src, dst, len, &kTag, ownVmLogLanes<float>([](auto x, auto& s) { return ownVmLnMethod_32f_A21(x, s); }),
         [](const float* x, float* y) -> StatusCode {
             if (!ownVmLogOwnLane(*x))
                 return ownVmLn_32f_SpecialCase(x, y);
@@ -68,15 +67,16 @@ StatusCode ownVmLn_32f_A21(const float* src, float* dst, int32_t len)
 StatusCode ownVmLn_32f_A24(const float* src, float* dst, int32_t len)
 {
     static constexpr VmKernelTagWord kTag = 0;
-    return ownVmLogRun<32>(src, dst, len, &kTag,
-                           [](auto x, auto& s) { return ownVmLnMethod_32f_A24(x, s); }, ownVmLnSettle_32f_A24);
+    return ownVmDrive1<VmPlan{.block = 32}>(
+        src, dst, len, &kTag, ownVmLogLanes<float>([](auto x, auto& s) { return ownVmLnMethod_32f_A24(x, s); }),
+        ownVmLnSettle_32f_A24);
 }
 
 StatusCode ownVmLn_32f_A11(const float* src, float* dst, int32_t len)
 {
     static constexpr VmKernelTagWord kTag = 0;
-    return ownVmLogRun<32>(
-        src, dst, len, &kTag, [](auto x, auto& s) { return ownVmLnMethod_32f_A11(x, s); },
+    return ownVmDrive1<VmPlan{.block = 32}>(
+        src, dst, len, &kTag, ownVmLogLanes<float>([](auto x, auto& s) { return ownVmLnMethod_32f_A11(x, s); }),
         [](const float* x, float* y) -> StatusCode {
             if (!ownVmLogOwnLane(*x))
                 return ownVmLn_32f_SpecialCase(x, y);

@@ -6,7 +6,6 @@
 
 #include "vmath/log/ln_methods.h"
 #include "vmath/log/log.h"
-#include "vmath/log/run.h"
 
 using namespace vmlane;
 
@@ -39,8 +38,8 @@ StatusCode ownVmLn_64f_SpecialCase(const double* arg, double* result)
 StatusCode ownVmLn_64f_A50(const double* src, double* dst, int32_t len)
 {
     static constexpr VmKernelTagWord kTag = 0;
-    return ownVmLogRun<32>(
-        src, dst, len, &kTag, [](auto x, auto& s) { return ownVmLnMethod_64f_A50(x, s); },
+    return ownVmDrive1<VmPlan{.block = 32}>(
+        src, dst, len, &kTag, ownVmLogLanes<double>([](auto x, auto& s) { return ownVmLnMethod_64f_A50(x, s); }),
         [](const double* x, double* y) -> StatusCode {
             if (!ownVmLogOwnLane(*x))
                 return ownVmLn_64f_SpecialCase(x, y);
@@ -53,8 +52,8 @@ StatusCode ownVmLn_64f_A50(const double* src, double* dst, int32_t len)
 StatusCode ownVmLn_64f_A53(const double* src, double* dst, int32_t len)
 {
     static constexpr VmKernelTagWord kTag = 0;
-    return ownVmLogRun<16>(
-        src, dst, len, &kTag, [](auto x, auto& s) { return ownVmLnMethod_64f_A53(x, s); },
+    return ownVmDrive1<VmPlan{.block = 16}>(
+        src, dst, len, &kTag, ownVmLogLanes<double>([](auto x, auto& s) { return ownVmLnMethod_64f_A53(x, s); }),
         [](const double* x, double* y) -> StatusCode {
             if (!ownVmLogOwnLane(*x))
                 return ownVmLn_64f_SpecialCase(x, y);
@@ -67,8 +66,8 @@ StatusCode ownVmLn_64f_A53(const double* src, double* dst, int32_t len)
 StatusCode ownVmLn_64f_A26(const double* src, double* dst, int32_t len)
 {
     static constexpr VmKernelTagWord kTag = 0;
-    return ownVmLogRun<32>(
-        src, dst, len, &kTag, [](auto x, auto& s) { return ownVmLnMethod_64f_A26(x, s); },
+    return ownVmDrive1<VmPlan{.block = 32}>(
+        src, dst, len, &kTag, ownVmLogLanes<double>([](auto x, auto& s) { return ownVmLnMethod_64f_A26(x, s); }),
         [](const double* x, double* y) -> StatusCode {
             if (!ownVmLogOwnLane(*x))
                 return ownVmLn_64f_SpecialCase(x, y);

@@ -14,7 +14,7 @@
 #include <cstring>
 
 #include "vmath/frame/fpbits.h"
-#include "vmath/frame/frame.h"
+#include "vmath/frame/driver.h"
 #include "vmath/log/ddouble.h"
 #include "vmath/log/lanes.h"
 #include "vmath/log/ln_methods.h"

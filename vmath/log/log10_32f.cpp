@@ -6,7 +6,6 @@
 
 #include "vmath/log/log10_methods.h"
 #include "vmath/log/log.h"
-#include "vmath/log/run.h"
 
 using namespace vmlane;
 
@@ -72,22 +71,25 @@ StatusCode ownVmLog10_32f_SpecialCase(const float* src, float* dst)
 StatusCode ownVmLog10_32f_A21(const float* src, float* dst, int32_t len)
 {
     static constexpr VmKernelTagWord kTag = 0;
-    return ownVmLogRun<32>(src, dst, len, &kTag, [](auto x, auto& s) { return ownVmLog10Method_32f_A21(x, s); },
-                           ownVmLog10_32f_SpecialCase);
+    return ownVmDrive1<VmPlan{.block = 32}>(
+        src, dst, len, &kTag, ownVmLogLanes<float>([](auto x, auto& s) { return ownVmLog10Method_32f_A21(x, s); }),
+        ownVmLog10_32f_SpecialCase);
 }
 
 StatusCode ownVmLog10_32f_A24(const float* src, float* dst, int32_t len)
 {
     static constexpr VmKernelTagWord kTag = 0;
-    return ownVmLogRun<32>(src, dst, len, &kTag, [](auto x, auto& s) { return ownVmLog10Method_32f_A24(x, s); },
-                           ownVmLog10_32f_SpecialCase);
+    return ownVmDrive1<VmPlan{.block = 32}>(
+        src, dst, len, &kTag, ownVmLogLanes<float>([](auto x, auto& s) { return ownVmLog10Method_32f_A24(x, s); }),
+        ownVmLog10_32f_SpecialCase);
 }
 
 StatusCode ownVmLog10_32f_A11(const float* src, float* dst, int32_t len)
 {
     static constexpr VmKernelTagWord kTag = 0;
-    return ownVmLogRun<32>(src, dst, len, &kTag, [](auto x, auto& s) { return ownVmLog10Method_32f_A11(x, s); },
-                           ownVmLog10_32f_SpecialCase);
+    return ownVmDrive1<VmPlan{.block = 32}>(
+        src, dst, len, &kTag, ownVmLogLanes<float>([](auto x, auto& s) { return ownVmLog10Method_32f_A11(x, s); }),
+        ownVmLog10_32f_SpecialCase);
 }
 
 constexpr VmFunctionRecord<VmKernel1<float>> ownVmRecordLog10_32f{

@@ -6,7 +6,6 @@
 
 #include "vmath/log/log10_methods.h"
 #include "vmath/log/log.h"
-#include "vmath/log/run.h"
 
 using namespace vmlane;
 
@@ -64,22 +63,25 @@ StatusCode ownVmLog10_64f_SpecialCase(const double* x, double* y)
 StatusCode ownVmLog10_64f_A50(const double* src, double* dst, int32_t len)
 {
     static constexpr VmKernelTagWord kTag = 0;
-    return ownVmLogRun<32>(src, dst, len, &kTag, [](auto x, auto& s) { return ownVmLog10Method_64f_A50(x, s); },
-                           ownVmLog10_64f_SpecialCase);
+    return ownVmDrive1<VmPlan{.block = 32}>(
+        src, dst, len, &kTag, ownVmLogLanes<double>([](auto x, auto& s) { return ownVmLog10Method_64f_A50(x, s); }),
+        ownVmLog10_64f_SpecialCase);
 }
 
 StatusCode ownVmLog10_64f_A53(const double* src, double* dst, int32_t len)
 {
     static constexpr VmKernelTagWord kTag = 0;
-    return ownVmLogRun<32>(src, dst, len, &kTag, [](auto x, auto& s) { return ownVmLog10Method_64f_A53(x, s); },
-                           ownVmLog10_64f_SpecialCase);
+    return ownVmDrive1<VmPlan{.block = 32}>(
+        src, dst, len, &kTag, ownVmLogLanes<double>([](auto x, auto& s) { return ownVmLog10Method_64f_A53(x, s); }),
+        ownVmLog10_64f_SpecialCase);
 }
 
 StatusCode ownVmLog10_64f_A26(const double* src, double* dst, int32_t len)
 {
     static constexpr VmKernelTagWord kTag = 0;
-    return ownVmLogRun<32>(src, dst, len, &kTag, [](auto x, auto& s) { return ownVmLog10Method_64f_A26(x, s); },
-                           ownVmLog10_64f_SpecialCase);
+    return ownVmDrive1<VmPlan{.block = 32}>(
+        src, dst, len, &kTag, ownVmLogLanes<double>([](auto x, auto& s) { return ownVmLog10Method_64f_A26(x, s); }),
+        ownVmLog10_64f_SpecialCase);
 }
 
 constexpr VmFunctionRecord<VmKernel1<double>> ownVmRecordLog10_64f{

@@ -5,7 +5,7 @@
 #include "zylvmath.h"
 
 #include "vmath/frame/fpbits.h"
-#include "vmath/frame/frame.h"
+#include "vmath/frame/driver.h"
 #include "vmath/log/log.h"
 
 #include <cmath>
@@ -81,20 +81,11 @@ namespace {
 template <class C, class Narrow>
 StatusCode ownVmLog10ComplexRun(const C* src, C* dst, int32_t len, const VmKernelTagWord* tag, Narrow narrow)
 {
-    if (const StatusCode s = ownVmCheck(len, src, dst))
-        return s;
-    VmEnvGuard<> env;
-    VmX87Guard<VmX87Rule::ExtendedNearest> x87;
-    StatusCode status = StatusOk;
-    for (int64_t i = 0; i < len; ++i) {
-        const double re = src[i].re, im = src[i].im;
-        dst[i] = narrow(ownVmLog10Complex_64fc(re, im));
-        if (re == 0.0 && im == 0.0) {
-            ownVmErrorCallout(StatusWarnSingularity, int32_t(i), src, src, dst, dst, tag);
-            status = StatusWarnSingularity;
-        }
-    }
-    return status;
+    return ownVmEachElement(src, dst, len, tag, [narrow](const C x, C& y) {
+        const double re = x.re, im = x.im;
+        y = narrow(ownVmLog10Complex_64fc(re, im));
+        return re == 0.0 && im == 0.0 ? StatusWarnSingularity : StatusOk;
+    });
 }
 
 } // namespace

@@ -5,7 +5,6 @@
 
 #include "vmath/log/log1p_methods.h"
 #include "vmath/log/log.h"
-#include "vmath/log/run.h"
 
 using namespace vmlane;
 
@@ -78,20 +77,26 @@ StatusCode ownVmLog1pSettle_32f(const float* x, float* r)
 
 StatusCode ownVmLog1p_32f_A21(const float* src, float* dst, int32_t len)
 {
-    return ownVmLogRun<32>(src, dst, len, &ownVmLog1pTags_32f[0],
-                           [](auto x, auto& s) { return ownVmLog1pMethod_32f_A21(x, s); }, ownVmLog1pSettle_32f);
+    return ownVmDrive1<VmPlan{.block = 32}>(
+        src, dst, len, &ownVmLog1pTags_32f[0],
+        ownVmLogLanes<float>([](auto x, auto& s) { return ownVmLog1pMethod_32f_A21(x, s); }),
+        ownVmLog1pSettle_32f);
 }
 
 StatusCode ownVmLog1p_32f_A24(const float* src, float* dst, int32_t len)
 {
-    return ownVmLogRun<32>(src, dst, len, &ownVmLog1pTags_32f[1],
-                           [](auto x, auto& s) { return ownVmLog1pMethod_32f_A24(x, s); }, ownVmLog1pSettle_32f);
+    return ownVmDrive1<VmPlan{.block = 32}>(
+        src, dst, len, &ownVmLog1pTags_32f[1],
+        ownVmLogLanes<float>([](auto x, auto& s) { return ownVmLog1pMethod_32f_A24(x, s); }),
+        ownVmLog1pSettle_32f);
 }
 
 StatusCode ownVmLog1p_32f_A11(const float* src, float* dst, int32_t len)
 {
-    return ownVmLogRun<32>(src, dst, len, &ownVmLog1pTags_32f[2],
-                           [](auto x, auto& s) { return ownVmLog1pMethod_32f_A11(x, s); }, ownVmLog1pSettle_32f);
+    return ownVmDrive1<VmPlan{.block = 32}>(
+        src, dst, len, &ownVmLog1pTags_32f[2],
+        ownVmLogLanes<float>([](auto x, auto& s) { return ownVmLog1pMethod_32f_A11(x, s); }),
+        ownVmLog1pSettle_32f);
 }
 
 constexpr VmFunctionRecord<VmKernel1<float>> ownVmRecordLog1p_32f{

@@ -6,7 +6,6 @@
 
 #include "vmath/log/log1p_methods.h"
 #include "vmath/log/log.h"
-#include "vmath/log/run.h"
 
 using namespace vmlane;
 
@@ -69,22 +68,25 @@ StatusCode ownVmLog1pSettle_64f(const double* x, double* r)
 StatusCode ownVmLog1p_64f_A50(const double* src, double* dst, int32_t len)
 {
     static constexpr VmKernelTagWord kTag = 0;
-    return ownVmLogRun<32>(src, dst, len, &kTag, [](auto x, auto& s) { return ownVmLog1pMethod_64f_A50(x, s); },
-                           ownVmLog1pSettle_64f);
+    return ownVmDrive1<VmPlan{.block = 32}>(
+        src, dst, len, &kTag, ownVmLogLanes<double>([](auto x, auto& s) { return ownVmLog1pMethod_64f_A50(x, s); }),
+        ownVmLog1pSettle_64f);
 }
 
 StatusCode ownVmLog1p_64f_A53(const double* src, double* dst, int32_t len)
 {
     static constexpr VmKernelTagWord kTag = 0;
-    return ownVmLogRun<16>(src, dst, len, &kTag, [](auto x, auto& s) { return ownVmLog1pMethod_64f_A53(x, s); },
-                           ownVmLog1pSettle_64f);
+    return ownVmDrive1<VmPlan{.block = 16}>(
+        src, dst, len, &kTag, ownVmLogLanes<double>([](auto x, auto& s) { return ownVmLog1pMethod_64f_A53(x, s); }),
+        ownVmLog1pSettle_64f);
 }
 
 StatusCode ownVmLog1p_64f_A26(const double* src, double* dst, int32_t len)
 {
     static constexpr VmKernelTagWord kTag = 0;
-    return ownVmLogRun<32>(src, dst, len, &kTag, [](auto x, auto& s) { return ownVmLog1pMethod_64f_A26(x, s); },
-                           ownVmLog1pSettle_64f);
+    return ownVmDrive1<VmPlan{.block = 32}>(
+        src, dst, len, &kTag, ownVmLogLanes<double>([](auto x, auto& s) { return ownVmLog1pMethod_64f_A26(x, s); }),
+        ownVmLog1pSettle_64f);
 }
 
 constexpr VmFunctionRecord<VmKernel1<double>> ownVmRecordLog1p_64f{

@@ -80,7 +80,8 @@ inline F ownVmLog1pMethod_32f_A24(F x, MOf<F>& special)
     const F l = vmin(one, x);
     const F s = h + l;
     special = mOr(x < fb(0xBF7FFFFFu), mNot(x <= 0x1p118f));
-    const MOf<F> small = asF(asU(x) & 0x7FFFFFFFu) < 0x1p-12f;
+    const F ax = asF(asU(x) & 0x7FFFFFFFu);
+    const MOf<F> small = ax < 0x1p-12f;
     const UOf<F> sb = sel(small, asU(s), asU(s) & 0xFFFFFF00u);
     const F sh = asF(sb);
     const F lo = (h - sh) + l;
@@ -100,7 +101,11 @@ inline F ownVmLog1pMethod_32f_A24(F x, MOf<F>& special)
     const F hh = a + u;
     const F eh = u - (hh - a);
     const F p = vfma(u, K<F>(fb(0x3EAAAB39u)), K<F>(fb(0xBF000036u)));
-    const F qq = vfma(u * u, p, ue);
+    // Below 2^-63 (where u is x) the square would underflow, which costs the
+    // processor a hundred cycles and changes no result (it stays below the
+    // last place of u): it is taken as zero.
+    const F us = sel(ax < 0x1p-63f, K<F>(0.0f), u);
+    const F qq = vfma(us * us, p, ue);
     const F y = ((b + eh) + qq) + hh;
     return asF(asU(y) | (asU(x) & 0x80000000u));
 }

@@ -12,9 +12,8 @@
 #include "zylvmath.h"
 
 #include "vmath/frame/fpbits.h"
-#include "vmath/frame/frame.h"
+#include "vmath/frame/driver.h"
 #include "vmath/root/root.h"
-#include "vmath/root/root_frame.h"
 #include "vmath/root/lookup.h"
 #include "vmath/root/root_tables.h"
 
@@ -185,8 +184,8 @@ namespace {
 template <class VLane, class Lane>
 inline StatusCode ownVmCbrtRun_32f(const float* src, float* dst, int32_t len, VLane vlane, Lane lane)
 {
-    return ownVmRootMapV1<32>(
-        src, dst, len, nullptr, vlane, lane, [](float x, float) { return ownVmCbrtFlag_32f(x); },
+    return ownVmDrive1<VmPlan{.block = 32}>(
+        src, dst, len, nullptr, ownVmVectorLanes<8>(vlane, lane, [](float x, float) { return ownVmCbrtFlag_32f(x); }),
         [](const float* x, float* r) {
             ownVmCbrtSpecial_32f(*x, r);
             return StatusOk;

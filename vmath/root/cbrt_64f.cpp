@@ -10,9 +10,8 @@
 #include "zylvmath.h"
 
 #include "vmath/frame/fpbits.h"
-#include "vmath/frame/frame.h"
+#include "vmath/frame/driver.h"
 #include "vmath/root/root.h"
-#include "vmath/root/root_frame.h"
 #include "vmath/root/lookup.h"
 #include "vmath/root/root_tables.h"
 
@@ -297,8 +296,9 @@ namespace {
 template <class VLane, class Lane>
 inline StatusCode ownVmCbrtRun_64f(const double* src, double* dst, int32_t len, VLane vlane, Lane lane)
 {
-    return ownVmRootMapV1<32>(
-        src, dst, len, nullptr, vlane, lane, [](double x, double) { return ownVmCbrtFlag_64f(x); },
+    return ownVmDrive1<VmPlan{.block = 32}>(
+        src, dst, len, nullptr,
+        ownVmVectorLanes<4>(vlane, lane, [](double x, double) { return ownVmCbrtFlag_64f(x); }),
         [](const double* x, double* r) {
             ownVmCbrtSpecial_64f(*x, r);
             return StatusOk;

@@ -11,10 +11,10 @@
 #include "zylvmath.h"
 
 #include "vmath/frame/fpbits.h"
-#include "vmath/frame/frame.h"
+#include "vmath/frame/driver.h"
 #include "vmath/root/estimate.h"
+#include "vmath/root/hypot_scaled.h"
 #include "vmath/root/root.h"
-#include "vmath/root/root_frame.h"
 #include "vmath/root/scalar.h"
 
 #include <algorithm>
@@ -119,22 +119,37 @@ void ownVmHypotSpecial_32f(const float* pa, const float* pb, float* r)
     }
 }
 
+namespace {
+
+// The lanes the vector method cannot serve take the scaled procedure of the
+// routine four at a time; the routine itself gets the infinities, NaNs and
+// pairs of zeros. Nothing warns: the routine's result is the element's.
+template <class Lane>
+inline StatusCode ownVmHypotRun_32f(const float* a, const float* b, float* dst, int32_t len, Lane lane)
+{
+    return ownVmDrive2<VmPlan{.block = 64}>(a, b, dst, len, nullptr, ownVmLanes(lane),
+                                             [](const float* x, const float* y, float* r) {
+                                                 ownVmHypotSpecial_32f(x, y, r);
+                                                 return StatusOk;
+                                             },
+                                             ownVmHypotScaledPath_32f());
+}
+
+} // namespace
+
 StatusCode ownVmHypot_32f_A21(const float* a, const float* b, float* dst, int32_t len)
 {
-    return ownVmRootMap2<64>(
-        a, b, dst, len, [](float x, float y) { return ownVmHypotLane_32f_A21(x, y); }, ownVmHypotSpecial_32f);
+    return ownVmHypotRun_32f(a, b, dst, len, [](float x, float y) { return ownVmHypotLane_32f_A21(x, y); });
 }
 
 StatusCode ownVmHypot_32f_A24(const float* a, const float* b, float* dst, int32_t len)
 {
-    return ownVmRootMap2<64>(
-        a, b, dst, len, [](float x, float y) { return ownVmHypotLane_32f_A24(x, y); }, ownVmHypotSpecial_32f);
+    return ownVmHypotRun_32f(a, b, dst, len, [](float x, float y) { return ownVmHypotLane_32f_A24(x, y); });
 }
 
 StatusCode ownVmHypot_32f_A11(const float* a, const float* b, float* dst, int32_t len)
 {
-    return ownVmRootMap2<64>(
-        a, b, dst, len, [](float x, float y) { return ownVmHypotLane_32f_A11(x, y); }, ownVmHypotSpecial_32f);
+    return ownVmHypotRun_32f(a, b, dst, len, [](float x, float y) { return ownVmHypotLane_32f_A11(x, y); });
 }
 
 constexpr VmFunctionRecord<VmKernel2<float>> ownVmRecordHypot_32f{

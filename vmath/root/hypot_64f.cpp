@@ -10,10 +10,10 @@
 #include "zylvmath.h"
 
 #include "vmath/frame/fpbits.h"
-#include "vmath/frame/frame.h"
+#include "vmath/frame/driver.h"
 #include "vmath/root/estimate.h"
+#include "vmath/root/hypot_scaled.h"
 #include "vmath/root/root.h"
-#include "vmath/root/root_frame.h"
 #include "vmath/root/scalar.h"
 
 #include <algorithm>
@@ -28,13 +28,13 @@ inline bool ownVmHypotFlagSum_64f(double s)
     return ownVmBits(s) - 0x3BC0000000000000ull > 0x08500000FFFFFFFFull;
 }
 
-inline VmFlagged<double> ownVmHypotFinish_64f(double s, double y, double P, double e)
+inline VmFlagged<double, int64_t> ownVmHypotFinish_64f(double s, double y, double P, double e)
 {
     const double t = ((P * e) * y) * s;
     return {std::fma(y, s, t), ownVmHypotFlagSum_64f(s)};
 }
 
-inline VmFlagged<double> ownVmHypotLane_64f_A50(double a, double b)
+inline VmFlagged<double, int64_t> ownVmHypotLane_64f_A50(double a, double b)
 {
     const double s = std::fma(b, b, a * a);
     const double y = ownVmRsqrtEstimate_64f(s);
@@ -45,7 +45,7 @@ inline VmFlagged<double> ownVmHypotLane_64f_A50(double a, double b)
     return ownVmHypotFinish_64f(s, y, P, e);
 }
 
-inline VmFlagged<double> ownVmHypotLane_64f_A26(double a, double b)
+inline VmFlagged<double, int64_t> ownVmHypotLane_64f_A26(double a, double b)
 {
     const double s = std::fma(b, b, a * a);
     const double y = ownVmRsqrtEstimate_64f(s);
@@ -80,7 +80,7 @@ inline VmHypotSum64 ownVmHypotSum_64f(double a, double b)
     return {H, L};
 }
 
-inline VmFlagged<double> ownVmHypotLane_64f_A53(double a, double b)
+inline VmFlagged<double, int64_t> ownVmHypotLane_64f_A53(double a, double b)
 {
     const VmHypotSum64 q = ownVmHypotSum_64f(a, b);
     const double s = q.H + q.L;
@@ -116,22 +116,37 @@ void ownVmHypotSpecial_64f(const double* pa, const double* pb, double* r)
     }
 }
 
+namespace {
+
+// The lanes the vector method cannot serve take the scaled procedure of the
+// routine four at a time; the routine itself gets the infinities, NaNs and
+// pairs of zeros. Nothing warns: the routine's result is the element's.
+template <class Lane>
+inline StatusCode ownVmHypotRun_64f(const double* a, const double* b, double* dst, int32_t len, Lane lane)
+{
+    return ownVmDrive2<VmPlan{.block = 32}>(a, b, dst, len, nullptr, ownVmLanes<int64_t>(lane),
+                                             [](const double* x, const double* y, double* r) {
+                                                 ownVmHypotSpecial_64f(x, y, r);
+                                                 return StatusOk;
+                                             },
+                                             ownVmHypotScaledPath_64f());
+}
+
+} // namespace
+
 StatusCode ownVmHypot_64f_A50(const double* a, const double* b, double* dst, int32_t len)
 {
-    return ownVmRootMap2<32>(
-        a, b, dst, len, [](double x, double y) { return ownVmHypotLane_64f_A50(x, y); }, ownVmHypotSpecial_64f);
+    return ownVmHypotRun_64f(a, b, dst, len, [](double x, double y) { return ownVmHypotLane_64f_A50(x, y); });
 }
 
 StatusCode ownVmHypot_64f_A53(const double* a, const double* b, double* dst, int32_t len)
 {
-    return ownVmRootMap2<32>(
-        a, b, dst, len, [](double x, double y) { return ownVmHypotLane_64f_A53(x, y); }, ownVmHypotSpecial_64f);
+    return ownVmHypotRun_64f(a, b, dst, len, [](double x, double y) { return ownVmHypotLane_64f_A53(x, y); });
 }
 
 StatusCode ownVmHypot_64f_A26(const double* a, const double* b, double* dst, int32_t len)
 {
-    return ownVmRootMap2<32>(
-        a, b, dst, len, [](double x, double y) { return ownVmHypotLane_64f_A26(x, y); }, ownVmHypotSpecial_64f);
+    return ownVmHypotRun_64f(a, b, dst, len, [](double x, double y) { return ownVmHypotLane_64f_A26(x, y); });
 }
 
 constexpr VmFunctionRecord<VmKernel2<double>> ownVmRecordHypot_64f{

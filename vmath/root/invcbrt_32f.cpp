@@ -11,9 +11,8 @@
 #include "zylvmath.h"
 
 #include "vmath/frame/fpbits.h"
-#include "vmath/frame/frame.h"
+#include "vmath/frame/driver.h"
 #include "vmath/root/root.h"
-#include "vmath/root/root_frame.h"
 #include "vmath/root/lookup.h"
 #include "vmath/root/root_tables.h"
 #include "vmath/root/scalar.h"
@@ -178,8 +177,8 @@ template <class VLane, class Lane>
 inline StatusCode ownVmInvCbrtRun_32f(const float* src, float* dst, int32_t len, const int32_t* word, VLane vlane,
                                       Lane lane)
 {
-    return ownVmRootMapV1<32>(
-        src, dst, len, word, vlane, lane, [](float x, float) { return ownVmInvCbrtFlag_32f(x); },
+    return ownVmDrive1<VmPlan{.block = 32}>(
+        src, dst, len, word, ownVmVectorLanes<8>(vlane, lane, [](float x, float) { return ownVmInvCbrtFlag_32f(x); }),
         ownVmInvCbrtSpecial_32f);
 }
 

@@ -12,9 +12,8 @@
 #include "zylvmath.h"
 
 #include "vmath/frame/fpbits.h"
-#include "vmath/frame/frame.h"
+#include "vmath/frame/driver.h"
 #include "vmath/root/root.h"
-#include "vmath/root/root_frame.h"
 #include "vmath/root/lookup.h"
 #include "vmath/root/root_tables.h"
 #include "vmath/root/scalar.h"
@@ -215,8 +214,9 @@ template <class VLane, class Lane>
 inline StatusCode ownVmInvCbrtRun_64f(const double* src, double* dst, int32_t len, const int32_t* word, VLane vlane,
                                       Lane lane)
 {
-    return ownVmRootMapV1<32>(
-        src, dst, len, word, vlane, lane, [](double x, double) { return ownVmInvCbrtFlag_64f(x); },
+    return ownVmDrive1<VmPlan{.block = 32}>(
+        src, dst, len, word,
+        ownVmVectorLanes<4>(vlane, lane, [](double x, double) { return ownVmInvCbrtFlag_64f(x); }),
         ownVmInvCbrtSpecial_64f);
 }
 

@@ -10,10 +10,9 @@
 #include "zylvmath.h"
 
 #include "vmath/frame/fpbits.h"
-#include "vmath/frame/frame.h"
+#include "vmath/frame/driver.h"
 #include "vmath/root/estimate.h"
 #include "vmath/root/root.h"
-#include "vmath/root/root_frame.h"
 #include "vmath/root/scalar.h"
 
 #include <cmath>
@@ -55,9 +54,11 @@ inline float ownVmInvSqrtLane_32f_A24(float x)
 // The two instances behind slots 0 and 2.
 inline StatusCode ownVmInvSqrtRun_32f_A21(const float* src, float* dst, int32_t len, const int32_t* word)
 {
-    return ownVmRootMap1<32>(
-        src, dst, len, word, [](float x) { return ownVmInvSqrtLane_32f_A21(x); },
-        [](float x, float) { return ownVmInvSqrtFlag_32f(x); }, ownVmInvSqrtSpecial_32f);
+    return ownVmDrive1<VmPlan{.block = 32}>(
+        src, dst, len, word,
+        ownVmLanes([](float x) { return ownVmInvSqrtLane_32f_A21(x); },
+                   [](float x, float) { return ownVmInvSqrtFlag_32f(x); }),
+        ownVmInvSqrtSpecial_32f);
 }
 
 } // namespace
@@ -106,9 +107,11 @@ StatusCode ownVmInvSqrt_32f_A11(const float* src, float* dst, int32_t len)
 StatusCode ownVmInvSqrt_32f_A24(const float* src, float* dst, int32_t len)
 {
     static constexpr int32_t kWord = 0;
-    return ownVmRootMap1<32>(
-        src, dst, len, &kWord, [](float x) { return ownVmInvSqrtLane_32f_A24(x); },
-        [](float x, float) { return ownVmInvSqrtFlag_32f(x); }, ownVmInvSqrtSpecial_32f);
+    return ownVmDrive1<VmPlan{.block = 32}>(
+        src, dst, len, &kWord,
+        ownVmLanes([](float x) { return ownVmInvSqrtLane_32f_A24(x); },
+                   [](float x, float) { return ownVmInvSqrtFlag_32f(x); }),
+        ownVmInvSqrtSpecial_32f);
 }
 
 constexpr VmFunctionRecord<VmKernel1<float>> ownVmRecordInvSqrt_32f{

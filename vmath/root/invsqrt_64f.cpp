@@ -12,10 +12,9 @@
 #include "zylvmath.h"
 
 #include "vmath/frame/fpbits.h"
-#include "vmath/frame/frame.h"
+#include "vmath/frame/driver.h"
 #include "vmath/root/estimate.h"
 #include "vmath/root/root.h"
-#include "vmath/root/root_frame.h"
 #include "vmath/root/scalar.h"
 
 #include <cmath>
@@ -107,25 +106,31 @@ StatusCode ownVmInvSqrtSpecial_64f(const double* src, double* r)
 StatusCode ownVmInvSqrt_64f_A50(const double* src, double* dst, int32_t len)
 {
     static constexpr int32_t kWord = 0;
-    return ownVmRootMap1<16>(
-        src, dst, len, &kWord, [](double x) { return ownVmInvSqrtLane_64f_A50(x); },
-        [](double x, double) { return ownVmInvSqrtFlag_64f(x); }, ownVmInvSqrtSpecial_64f);
+    return ownVmDrive1<VmPlan{.block = 16}>(
+        src, dst, len, &kWord,
+        ownVmLanes<int64_t>([](double x) { return ownVmInvSqrtLane_64f_A50(x); },
+                            [](double x, double) { return ownVmInvSqrtFlag_64f(x); }),
+        ownVmInvSqrtSpecial_64f);
 }
 
 StatusCode ownVmInvSqrt_64f_A53(const double* src, double* dst, int32_t len)
 {
     static constexpr int32_t kWord = 0;
-    return ownVmRootMap1<32>(
-        src, dst, len, &kWord, [](double x) { return ownVmInvSqrtLane_64f_A53(x); },
-        [](double x, double) { return ownVmInvSqrtFlag_64f_A53(x); }, ownVmInvSqrtSpecial_64f);
+    return ownVmDrive1<VmPlan{.block = 32}>(
+        src, dst, len, &kWord,
+        ownVmLanes<int64_t>([](double x) { return ownVmInvSqrtLane_64f_A53(x); },
+                            [](double x, double) { return ownVmInvSqrtFlag_64f_A53(x); }),
+        ownVmInvSqrtSpecial_64f);
 }
 
 StatusCode ownVmInvSqrt_64f_A26(const double* src, double* dst, int32_t len)
 {
     static constexpr int32_t kWord = 0;
-    return ownVmRootMap1<16>(
-        src, dst, len, &kWord, [](double x) { return ownVmInvSqrtLane_64f_A26(x); },
-        [](double x, double) { return ownVmInvSqrtFlag_64f(x); }, ownVmInvSqrtSpecial_64f);
+    return ownVmDrive1<VmPlan{.block = 16}>(
+        src, dst, len, &kWord,
+        ownVmLanes<int64_t>([](double x) { return ownVmInvSqrtLane_64f_A26(x); },
+                            [](double x, double) { return ownVmInvSqrtFlag_64f(x); }),
+        ownVmInvSqrtSpecial_64f);
 }
 
 constexpr VmFunctionRecord<VmKernel1<double>> ownVmRecordInvSqrt_64f{

@@ -10,8 +10,7 @@
 #include "zylvmath.h"
 
 #include "vmath/frame/fpbits.h"
-#include "vmath/frame/frame.h"
-#include "vmath/root/root_frame.h"
+#include "vmath/frame/driver.h"
 #include "vmath/root/root.h"
 #include "vmath/root/scalar.h"
 
@@ -55,25 +54,28 @@ StatusCode ownVmSqrtSpecial_32f(const float* src, float* r)
 StatusCode ownVmSqrt_32f_A21(const float* src, float* dst, int32_t len)
 {
     static constexpr int32_t kWord = 0;
-    return ownVmRootMap1<64>(
-        src, dst, len, &kWord, [](float x) { return std::sqrt(x); },
-        [](float x, float) { return ownVmSqrtFlag_32f(x); }, ownVmSqrtSpecial_32f);
+    return ownVmDrive1<VmPlan{.block = 64}>(
+        src, dst, len, &kWord,
+        ownVmLanes([](float x) { return std::sqrt(x); }, [](float x, float) { return ownVmSqrtFlag_32f(x); }),
+        ownVmSqrtSpecial_32f);
 }
 
 StatusCode ownVmSqrt_32f_A24(const float* src, float* dst, int32_t len)
 {
     static constexpr int32_t kWord = 0;
-    return ownVmRootMap1<64>(
-        src, dst, len, &kWord, [](float x) { return std::sqrt(x); },
-        [](float x, float) { return ownVmSqrtFlag_32f(x); }, ownVmSqrtSpecial_32f);
+    return ownVmDrive1<VmPlan{.block = 64}>(
+        src, dst, len, &kWord,
+        ownVmLanes([](float x) { return std::sqrt(x); }, [](float x, float) { return ownVmSqrtFlag_32f(x); }),
+        ownVmSqrtSpecial_32f);
 }
 
 StatusCode ownVmSqrt_32f_A11(const float* src, float* dst, int32_t len)
 {
     static constexpr int32_t kWord = 0;
-    return ownVmRootMap1<64>(
-        src, dst, len, &kWord, [](float x) { return std::sqrt(x); },
-        [](float x, float) { return ownVmSqrtFlag_32f(x); }, ownVmSqrtSpecial_32f);
+    return ownVmDrive1<VmPlan{.block = 64}>(
+        src, dst, len, &kWord,
+        ownVmLanes([](float x) { return std::sqrt(x); }, [](float x, float) { return ownVmSqrtFlag_32f(x); }),
+        ownVmSqrtSpecial_32f);
 }
 
 constexpr VmFunctionRecord<VmKernel1<float>> ownVmRecordSqrt_32f{

@@ -21,11 +21,10 @@
 #include "zylvmath.h"
 
 #include "vmath/frame/fpbits.h"
-#include "vmath/frame/frame.h"
+#include "vmath/frame/driver.h"
 #include "vmath/root/csqrt.h"
 #include "vmath/root/estimate.h"
 #include "vmath/root/root.h"
-#include "vmath/root/root_frame.h"
 #include "vmath/root/scalar.h"
 
 #include <cmath>
@@ -121,8 +120,9 @@ namespace {
 template <class Lane, class Flag>
 inline StatusCode ownVmSqrtRun_32fc(const Zyl32fc* src, Zyl32fc* dst, int32_t len, Lane lane, Flag flag)
 {
-    return ownVmRootMap1<16>(
-        src, dst, len, nullptr, lane, [flag](Zyl32fc z, Zyl32fc) { return flag(z); },
+    return ownVmDrive1<VmPlan{.block = 16}>(
+        src, dst, len, nullptr,
+        ownVmLanes<int64_t>(lane, [flag](Zyl32fc z, Zyl32fc) { return flag(z); }),
         [](const Zyl32fc* z, Zyl32fc* w) {
             ownVmSqrtSpecial_32fc(z, w);
             return StatusOk;

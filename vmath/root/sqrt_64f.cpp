@@ -10,9 +10,8 @@
 #include "zylvmath.h"
 
 #include "vmath/frame/fpbits.h"
-#include "vmath/frame/frame.h"
+#include "vmath/frame/driver.h"
 #include "vmath/root/root.h"
-#include "vmath/root/root_frame.h"
 #include "vmath/root/scalar.h"
 
 #include <cmath>
@@ -55,25 +54,31 @@ StatusCode ownVmSqrtSpecial_64f(const double* src, double* r)
 StatusCode ownVmSqrt_64f_A50(const double* src, double* dst, int32_t len)
 {
     static constexpr int32_t kWord = 0;
-    return ownVmRootMap1<32>(
-        src, dst, len, &kWord, [](double x) { return std::sqrt(x); },
-        [](double x, double) { return ownVmSqrtFlag_64f(x); }, ownVmSqrtSpecial_64f);
+    return ownVmDrive1<VmPlan{.block = 32}>(
+        src, dst, len, &kWord,
+        ownVmLanes<int64_t>([](double x) { return std::sqrt(x); },
+                            [](double x, double) { return ownVmSqrtFlag_64f(x); }),
+        ownVmSqrtSpecial_64f);
 }
 
 StatusCode ownVmSqrt_64f_A53(const double* src, double* dst, int32_t len)
 {
     static constexpr int32_t kWord = 0;
-    return ownVmRootMap1<32>(
-        src, dst, len, &kWord, [](double x) { return std::sqrt(x); },
-        [](double x, double) { return ownVmSqrtFlag_64f(x); }, ownVmSqrtSpecial_64f);
+    return ownVmDrive1<VmPlan{.block = 32}>(
+        src, dst, len, &kWord,
+        ownVmLanes<int64_t>([](double x) { return std::sqrt(x); },
+                            [](double x, double) { return ownVmSqrtFlag_64f(x); }),
+        ownVmSqrtSpecial_64f);
 }
 
 StatusCode ownVmSqrt_64f_A26(const double* src, double* dst, int32_t len)
 {
     static constexpr int32_t kWord = 0;
-    return ownVmRootMap1<32>(
-        src, dst, len, &kWord, [](double x) { return std::sqrt(x); },
-        [](double x, double) { return ownVmSqrtFlag_64f(x); }, ownVmSqrtSpecial_64f);
+    return ownVmDrive1<VmPlan{.block = 32}>(
+        src, dst, len, &kWord,
+        ownVmLanes<int64_t>([](double x) { return std::sqrt(x); },
+                            [](double x, double) { return ownVmSqrtFlag_64f(x); }),
+        ownVmSqrtSpecial_64f);
 }
 
 constexpr VmFunctionRecord<VmKernel1<double>> ownVmRecordSqrt_64f{

@@ -19,11 +19,10 @@
 #include "zylvmath.h"
 
 #include "vmath/frame/fpbits.h"
-#include "vmath/frame/frame.h"
+#include "vmath/frame/driver.h"
 #include "vmath/root/csqrt.h"
 #include "vmath/root/estimate.h"
 #include "vmath/root/root.h"
-#include "vmath/root/root_frame.h"
 #include "vmath/root/scalar.h"
 
 #include <cmath>
@@ -123,9 +122,10 @@ StatusCode ownVmSqrt_64fc_A50(const Zyl64fc* src, Zyl64fc* dst, int32_t len)
     VmEnvGuard<> env;
     // The x87 state is set once, at the first element that needs it.
     std::optional<VmX87Guard<VmX87Rule::ExtendedNearest>> x87;
-    return ownVmRootBlocks1<16>(
-        src, dst, len, nullptr, [](Zyl64fc z) { return ownVmSqrtLane_64fc_A50(z); },
-        [](Zyl64fc z, Zyl64fc) { return ownVmSqrtFlag_64fc_A50(z); },
+    return ownVmRun<VmPlan{.block = 16}>(
+        VmIo1<Zyl64fc, Zyl64fc>{src, dst}, len, nullptr,
+        ownVmLanes<int64_t>([](Zyl64fc z) { return ownVmSqrtLane_64fc_A50(z); },
+                            [](Zyl64fc z, Zyl64fc) { return ownVmSqrtFlag_64fc_A50(z); }),
         [&x87](const Zyl64fc* z, Zyl64fc* w) {
             if (!x87)
                 x87.emplace();

@@ -8,7 +8,7 @@
 #include "zylvmath.h"
 
 #include "vmath/frame/fpbits.h"
-#include "vmath/frame/frame.h"
+#include "vmath/frame/driver.h"
 #include "vmath/trig/trig.h"
 
 #include <complex>
@@ -33,26 +33,17 @@ inline VmLongComplex ownVmComplexEval(VmLongComplex z)
 template <VmComplexFn F, class C>
 StatusCode ownVmComplexRun(const C* src, C* dst, int32_t len, const int32_t* context)
 {
-    if (const StatusCode s = ownVmCheck(len, src, dst))
-        return s;
-    VmEnvGuard<> env;
-    VmX87Guard<VmX87Rule::ExtendedNearest> x87;
     using T = decltype(src->re);
-    StatusCode status = StatusOk;
-    for (int64_t i = 0; i < len; ++i) {
-        const C x = src[i];
+    return ownVmEachElement(src, dst, len, context, [](const C x, C& y) {
         const VmLongComplex w = ownVmComplexEval<F>(VmLongComplex(x.re, x.im));
-        const C y{T(w.real()), T(w.imag())};
-        dst[i] = y;
+        y = C{T(w.real()), T(w.imag())};
         if constexpr (F != VmComplexFn::Tan) {
             const bool finite = !ownVmIsNonFinite(x.re) && !ownVmIsNonFinite(x.im);
-            if (finite && (ownVmIsInf(y.re) || ownVmIsInf(y.im))) {
-                status = StatusWarnOverflow;
-                ownVmErrorCallout(StatusWarnOverflow, int32_t(i), src, src, dst, dst, context);
-            }
+            if (finite && (ownVmIsInf(y.re) || ownVmIsInf(y.im)))
+                return StatusWarnOverflow;
         }
-    }
-    return status;
+        return StatusOk;
+    });
 }
 
 } // namespace

@@ -6,7 +6,6 @@
 
 #include "vmath/trig/lanes_avx2.h"
 #include "vmath/trig/trig.h"
-#include "vmath/trig/trig_frame.h"
 
 int32_t ownVmCosSpecial_32f(const float* x, float* y)
 {
@@ -29,44 +28,40 @@ int32_t ownVmSinSpecial_32f(float x, float* y)
 namespace {
 
 // The large path of both functions: the AVX2 form where there is one.
-inline auto ownVmLargeCosPass()
+inline auto ownVmLargeCosPath()
 {
 #if defined(ZYL_TRIG_AVX2)
-    return ownVmPass8([](__m256 x) { return vmavx::largeCos(x); }, [](float x) { return ownVmLargeCos_32f(x); });
+    return ownVmLargePath<float>([](__m256 x) { return vmavx::largeCos(x); }, [](float x) { return ownVmLargeCos_32f(x); });
 #else
-    return ownVmLargeLanePass([](float x) { return ownVmLargeCos_32f(x); });
+    return ownVmLargePath<float>([](float x) { return ownVmLargeCos_32f(x); });
 #endif
 }
 
-inline auto ownVmLargeSinPass()
+inline auto ownVmLargeSinPath()
 {
 #if defined(ZYL_TRIG_AVX2)
-    return ownVmPass8([](__m256 x) { return vmavx::largeSin(x); }, [](float x) { return ownVmLargeSin_32f(x); });
+    return ownVmLargePath<float>([](__m256 x) { return vmavx::largeSin(x); }, [](float x) { return ownVmLargeSin_32f(x); });
 #else
-    return ownVmLargeLanePass([](float x) { return ownVmLargeSin_32f(x); });
+    return ownVmLargePath<float>([](float x) { return ownVmLargeSin_32f(x); });
 #endif
 }
 
+// The main path below the kernel's limit; above it, and for NaNs, the large
+// path; infinities and NaNs then go to the special routine.
 template <class Main>
 StatusCode ownVmRunCos32(const float* src, float* dst, int32_t len, const int32_t* context, float limit, Main main)
 {
-    if (const StatusCode s = ownVmCheck(len, src, dst))
-        return s;
-    VmEnvGuard<> env;
-    return ownVmTrigRun1<32>(
-        src, dst, len, context, ownVmLanePass(main, [limit](float x) { return !(std::fabs(x) <= limit); }),
-        ownVmLargeCosPass(), [](const float* x, float* y) { return ownVmCosSpecial_32f(x, y); });
+    return ownVmDrive1<VmPlan{.block = 32}>(
+        src, dst, len, context, ownVmLanes(main, [limit](float x, float) { return !(std::fabs(x) <= limit); }),
+        [](const float* x, float* y) { return ownVmCosSpecial_32f(x, y); }, ownVmLargeCosPath());
 }
 
 template <class Main>
 StatusCode ownVmRunSin32(const float* src, float* dst, int32_t len, const int32_t* context, float limit, Main main)
 {
-    if (const StatusCode s = ownVmCheck(len, src, dst))
-        return s;
-    VmEnvGuard<> env;
-    return ownVmTrigRun1<32>(
-        src, dst, len, context, ownVmLanePass(main, [limit](float x) { return !(std::fabs(x) <= limit); }),
-        ownVmLargeSinPass(), [](const float* x, float* y) { return ownVmSinSpecial_32f(*x, y); });
+    return ownVmDrive1<VmPlan{.block = 32}>(
+        src, dst, len, context, ownVmLanes(main, [limit](float x, float) { return !(std::fabs(x) <= limit); }),
+        [](const float* x, float* y) { return ownVmSinSpecial_32f(*x, y); }, ownVmLargeSinPath());
 }
 
 } // namespace

@@ -7,7 +7,6 @@
 
 #include "vmath/trig/lanes_avx2.h"
 #include "vmath/trig/trig.h"
-#include "vmath/trig/trig_frame.h"
 
 namespace {
 
@@ -22,32 +21,33 @@ inline StatusCode ownVmTrigSpecial64(const double* x, double* y)
     return StatusOk;
 }
 
-template <class MainPass, class LargePass>
-StatusCode ownVmRun64(const double* src, double* dst, int32_t len, const int32_t* context, MainPass mainPass,
-                      LargePass large)
+// The main path up to its limit; above it, and for NaNs, the large path;
+// infinities and NaNs then go to the special routine.
+template <class Main, class Large>
+StatusCode ownVmRun64(const double* src, double* dst, int32_t len, const int32_t* context, Main main, Large large)
 {
-    if (const StatusCode s = ownVmCheck(len, src, dst))
-        return s;
-    VmEnvGuard<> env;
-    return ownVmTrigRun1<16>(src, dst, len, context, mainPass, large,
-                             [](const double* x, double* y) { return ownVmTrigSpecial64(x, y); });
+    return ownVmDrive1<VmPlan{.block = 16}>(src, dst, len, context, main,
+                                            [](const double* x, double* y) { return ownVmTrigSpecial64(x, y); },
+                                            large);
 }
 
-inline auto ownVmLargeCos64Pass()
+inline auto ownVmLargeCos64Path()
 {
 #if defined(ZYL_TRIG_AVX2)
-    return ownVmPass4([](__m256d x) { return vmavx::largeCos64(x); }, [](double x) { return ownVmLargeCos_64f(x); });
+    return ownVmLargePath<double>([](__m256d x) { return vmavx::largeCos64(x); },
+                                  [](double x) { return ownVmLargeCos_64f(x); });
 #else
-    return ownVmLargeLanePass([](double x) { return ownVmLargeCos_64f(x); });
+    return ownVmLargePath<double>([](double x) { return ownVmLargeCos_64f(x); });
 #endif
 }
 
-inline auto ownVmLargeSin64Pass()
+inline auto ownVmLargeSin64Path()
 {
 #if defined(ZYL_TRIG_AVX2)
-    return ownVmPass4([](__m256d x) { return vmavx::largeSin64(x); }, [](double x) { return ownVmLargeSin_64f(x); });
+    return ownVmLargePath<double>([](__m256d x) { return vmavx::largeSin64(x); },
+                                  [](double x) { return ownVmLargeSin_64f(x); });
 #else
-    return ownVmLargeLanePass([](double x) { return ownVmLargeSin_64f(x); });
+    return ownVmLargePath<double>([](double x) { return ownVmLargeSin_64f(x); });
 #endif
 }
 
@@ -58,50 +58,44 @@ inline bool ownVmAbove24(double x)
 
 // Main path of the highest level, the sine (Sin) or the cosine, with its range test.
 template <bool Sin>
-auto ownVmPi16Pass()
+auto ownVmPi16Lanes()
 {
-    return [](const double* __restrict x, double* __restrict y, int32_t* __restrict big, int n) {
-        int i = 0;
-#if defined(ZYL_TRIG_AVX2)
-        for (; i + 4 <= n; i += 4) {
-            const __m256d v = _mm256_loadu_pd(x + i);
-            __m256d s, c;
-            vmavx::pi16SinCos(v, s, c);
-            _mm256_storeu_pd(y + i, Sin ? s : c);
-            const __m256d b = _mm256_cmp_pd(vmavx::fabs4(v), _mm256_set1_pd(16777216.0), _CMP_NLE_UQ);
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(big + i),
-                             _mm256_castsi256_si128(_mm256_permutevar8x32_epi32(
-                                 _mm256_castpd_si256(b), _mm256_setr_epi32(0, 2, 4, 6, 0, 0, 0, 0))));
-        }
-#endif
-        for (; i < n; ++i) {
-            double s, c;
-            ownVmPi16SinCos_64f(x[i], s, c);
-            y[i] = Sin ? s : c;
-            big[i] = ownVmAbove24(x[i]) ? -1 : 0;
-        }
+    const auto lane = [](double x) {
+        double s, c;
+        ownVmPi16SinCos_64f(x, s, c);
+        return Sin ? s : c;
     };
+    const auto above = [](double x, double) { return ownVmAbove24(x); };
+#if defined(ZYL_TRIG_AVX2)
+    const auto vec = [](const double* x, double* y) {
+        const __m256d v = _mm256_loadu_pd(x);
+        __m256d s, c;
+        vmavx::pi16SinCos(v, s, c);
+        _mm256_storeu_pd(y, Sin ? s : c);
+        return _mm256_movemask_pd(_mm256_cmp_pd(vmavx::fabs4(v), _mm256_set1_pd(16777216.0), _CMP_NLE_UQ));
+    };
+    return ownVmVectorLanes<4>(vec, lane, above);
+#else
+    return ownVmLanes(lane, above);
+#endif
 }
 
-auto ownVmCosA50Pass()
+auto ownVmCosA50Lanes()
 {
-    return [](const double* __restrict x, double* __restrict y, int32_t* __restrict big, int n) {
-        int i = 0;
-#if defined(ZYL_TRIG_AVX2)
-        for (; i + 4 <= n; i += 4) {
-            __m256d b;
-            _mm256_storeu_pd(y + i, vmavx::cosMainA50(_mm256_loadu_pd(x + i), b));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(big + i),
-                             _mm256_castsi256_si128(_mm256_permutevar8x32_epi32(
-                                 _mm256_castpd_si256(b), _mm256_setr_epi32(0, 2, 4, 6, 0, 0, 0, 0))));
-        }
-#endif
-        for (; i < n; ++i) {
-            const VmCosA50 r = ownVmCosMain_64f_A50(x[i]);
-            y[i] = r.y;
-            big[i] = r.large ? -1 : 0;
-        }
+    const auto lane = [](double x) {
+        const VmCosA50 r = ownVmCosMain_64f_A50(x);
+        return VmFlagged<double>{r.y, r.large ? 1 : 0};
     };
+#if defined(ZYL_TRIG_AVX2)
+    const auto vec = [](const double* x, double* y) {
+        __m256d b;
+        _mm256_storeu_pd(y, vmavx::cosMainA50(_mm256_loadu_pd(x), b));
+        return _mm256_movemask_pd(b);
+    };
+    return ownVmVectorLanes<4>(vec, lane);
+#else
+    return ownVmLanes(lane);
+#endif
 }
 
 } // namespace
@@ -109,13 +103,13 @@ auto ownVmCosA50Pass()
 StatusCode ownVmCos_64f_A50(const double* src, double* dst, int32_t len)
 {
     static constexpr int32_t kContext = 0;
-    return ownVmRun64(src, dst, len, &kContext, ownVmCosA50Pass(), ownVmLargeCos64Pass());
+    return ownVmRun64(src, dst, len, &kContext, ownVmCosA50Lanes(), ownVmLargeCos64Path());
 }
 
 StatusCode ownVmCos_64f_A53(const double* src, double* dst, int32_t len)
 {
     static constexpr int32_t kContext = 0;
-    return ownVmRun64(src, dst, len, &kContext, ownVmPi16Pass<false>(), ownVmLargeCos64Pass());
+    return ownVmRun64(src, dst, len, &kContext, ownVmPi16Lanes<false>(), ownVmLargeCos64Path());
 }
 
 StatusCode ownVmSin_64f_A50(const double* src, double* dst, int32_t len)
@@ -123,14 +117,14 @@ StatusCode ownVmSin_64f_A50(const double* src, double* dst, int32_t len)
     static constexpr int32_t kContext = 0;
     return ownVmRun64(
         src, dst, len, &kContext,
-        ownVmLanePass([](double x) { return ownVmSinMain_64f_A50(x); }, [](double x) { return ownVmAbove24(x); }),
-        ownVmLargeSin64Pass());
+        ownVmLanes([](double x) { return ownVmSinMain_64f_A50(x); }, [](double x, double) { return ownVmAbove24(x); }),
+        ownVmLargeSin64Path());
 }
 
 StatusCode ownVmSin_64f_A53(const double* src, double* dst, int32_t len)
 {
     static constexpr int32_t kContext = 0;
-    return ownVmRun64(src, dst, len, &kContext, ownVmPi16Pass<true>(), ownVmLargeSin64Pass());
+    return ownVmRun64(src, dst, len, &kContext, ownVmPi16Lanes<true>(), ownVmLargeSin64Path());
 }
 
 constexpr VmFunctionRecord<VmKernel1<double>> ownVmRecordCos_64f{

@@ -6,7 +6,7 @@
 #include "zylvmath.h"
 
 #include "vmath/trig/lanes_64f.h"
-#include "vmath/frame/frame.h"
+#include "vmath/frame/driver.h"
 #include "vmath/trig/trig.h"
 
 #include <cstring>

@@ -123,7 +123,7 @@ inline float ownVmCosMain_32f_A21(float x)
                                       ownVmConstF(0x3C088764u)),
                              r2, ownVmConstF(0xBE2AAAA6u));
     const float y = std::fma(P, r2 * sr, sr);
-    return tiny ? 1.0f : y;
+    return ownVmSelect(tiny, 1.0f, y);
 }
 
 inline float ownVmCosMain_32f_A24(float x)
@@ -160,7 +160,7 @@ inline float ownVmCosMain_32f_A11(float x)
     const float sr = ownVmXorSign(r, sgn);
     const float y = std::fma(sr * r2, std::fma(ownVmConstF(0x3BF84524u), r2, ownVmConstF(0xBE29E73Fu)),
                              sr * ownVmConstF(0x3F7FF87Cu));
-    return tiny ? 1.0f : y;
+    return ownVmSelect(tiny, 1.0f, y);
 }
 
 // ---- sine main paths ----------------------------------------------------------------------

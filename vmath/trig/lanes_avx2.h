@@ -6,6 +6,8 @@
 // block; the tests compare the two through every length.
 #pragma once
 
+#include "vmath/frame/driver.h"
+#include "vmath/frame/fpbits.h"
 #include "vmath/trig/lanes_tan64.h"
 
 #if defined(__AVX2__) && defined(__FMA__)
@@ -333,6 +335,23 @@ struct Point4 {
 inline __m256i lo32(__m256i v) { return _mm256_and_si256(v, c64(0xFFFFFFFFull)); }
 inline __m256i hi32(__m256i v) { return _mm256_srli_epi64(v, 32); }
 
+// Four rows of three 64-bit words (row i at t + at[i]), transposed into one
+// vector per word: two 16-byte loads and one 8-byte load a row cost far less
+// than three gathers.
+inline void rows3(const long long* t, __m256i at, __m256i& w0, __m256i& w1, __m256i& w2)
+{
+    alignas(32) int64_t id[4];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(id), at);
+    const auto pair = [&](int a, int b) {
+        return _mm256_inserti128_si256(_mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(t + id[a]))),
+                                       _mm_loadu_si128(reinterpret_cast<const __m128i*>(t + id[b])), 1);
+    };
+    const __m256i r02 = pair(0, 2), r13 = pair(1, 3);
+    w0 = _mm256_unpacklo_epi64(r02, r13);
+    w1 = _mm256_unpackhi_epi64(r02, r13);
+    w2 = _mm256_setr_epi64x(t[id[0] + 2], t[id[1] + 2], t[id[2] + 2], t[id[3] + 2]);
+}
+
 inline Point4 largeArgReduce(__m256d x)
 {
     const __m256i X = _mm256_castpd_si256(x);
@@ -342,8 +361,8 @@ inline Point4 largeArgReduce(__m256d x)
     const __m256i ml = lo32(X);
     const __m256i E3 = _mm256_add_epi64(_mm256_add_epi64(E, E), E);
     const long long* t = reinterpret_cast<const long long*>(&VmInvPiWindowTable[0][0]);
-    const __m256i W0 = _mm256_i64gather_epi64(t, E3, 8), W1 = _mm256_i64gather_epi64(t + 1, E3, 8),
-                  W2 = _mm256_i64gather_epi64(t + 2, E3, 8);
+    __m256i W0, W1, W2;
+    rows3(t, E3, W0, W1, W2);
     const __m256i a5 = hi32(W0), a4 = lo32(W0), a3 = hi32(W1), a2 = lo32(W1), a1 = hi32(W2), a0 = lo32(W2);
     const auto mul = [](__m256i a, __m256i b) { return _mm256_mul_epu32(a, b); };
     const auto add = [](__m256i a, __m256i b) { return _mm256_add_epi64(a, b); };
@@ -462,8 +481,8 @@ inline TanNode4 tanReduceLarge(__m256d x)
     const __m256i m = _mm256_or_si256(_mm256_and_si256(b, c64(0xFFFFFFFFFFFFFull)), c64(0x10000000000000ull));
     const __m256i e3 = _mm256_add_epi64(_mm256_add_epi64(e, e), e);
     const long long* t = reinterpret_cast<const long long*>(&vmTanReductionBits_64f[0][0]);
-    const __m256i w0 = _mm256_i64gather_epi64(t, e3, 8), w1 = _mm256_i64gather_epi64(t + 1, e3, 8),
-                  w2 = _mm256_i64gather_epi64(t + 2, e3, 8);
+    __m256i w0, w1, w2;
+    rows3(t, e3, w0, w1, w2);
     const __m256i mh = _mm256_srli_epi64(m, 32), ml = lo32(m);
     const __m256i a0 = hi32(w0), a1 = lo32(w0), a2 = hi32(w1), a3 = lo32(w1), a4 = hi32(w2), a5 = lo32(w2);
     const auto mul = [](__m256i p, __m256i q) { return _mm256_mul_epu32(p, q); };
@@ -613,37 +632,34 @@ inline __m256d tanMain64A53(__m256d x)
 
 #endif // __AVX2__ && __FMA__
 
-// ---- block passes: the AVX2 form for whole vectors, the lane method for the rest ------------
+// ---- the large-argument path as the driver's second path --------------------------------------
 
-// z[i] = f(x[i]) for n lanes.
-template <class Vec, class Lane>
-auto ownVmPass8(Vec vec, Lane lane)
+// Blocks with flagged lanes compute every lane by the large path (the AVX2
+// form vec, on __m256 or __m256d, or the lane method lane); of the flagged
+// lanes, the infinities and NaNs go on to the kernel's routine.
+template <class T>
+inline bool ownVmTrigNonFinite(T x, T)
 {
-    return [vec, lane](const float* __restrict x, float* __restrict z, int n) {
-        int i = 0;
-#if defined(ZYL_TRIG_AVX2)
-        for (; i + 8 <= n; i += 8)
-            _mm256_storeu_ps(z + i, vec(_mm256_loadu_ps(x + i)));
-#else
-        (void)vec;
-#endif
-        for (; i < n; ++i)
-            z[i] = lane(x[i]);
-    };
+    return ownVmIsNonFinite(x);
 }
 
-template <class Vec, class Lane>
-auto ownVmPass4(Vec vec, Lane lane)
+template <class T, class Lane>
+inline auto ownVmLargePath(Lane lane)
 {
-    return [vec, lane](const double* __restrict x, double* __restrict z, int n) {
-        int i = 0;
-#if defined(ZYL_TRIG_AVX2)
-        for (; i + 4 <= n; i += 4)
-            _mm256_storeu_pd(z + i, vec(_mm256_loadu_pd(x + i)));
-#else
-        (void)vec;
-#endif
-        for (; i < n; ++i)
-            z[i] = lane(x[i]);
-    };
+    return ownVmSecondPath(ownVmLanes(lane, [](T x, T y) { return ownVmTrigNonFinite(x, y); }));
 }
+
+#if defined(ZYL_TRIG_AVX2)
+template <class T, class Vec, class Lane>
+inline auto ownVmLargePath(Vec vec, Lane lane)
+{
+    const auto v = [vec](const T* x, T* z) {
+        if constexpr (sizeof(T) == 4)
+            _mm256_storeu_ps(z, vec(_mm256_loadu_ps(x)));
+        else
+            _mm256_storeu_pd(z, vec(_mm256_loadu_pd(x)));
+    };
+    return ownVmSecondPath(
+        ownVmVectorLanes<int(32 / sizeof(T))>(v, lane, [](T x, T y) { return ownVmTrigNonFinite(x, y); }));
+}
+#endif

@@ -134,7 +134,9 @@ inline double ownVmTanMain_64f_A50(double x)
     const double D = std::fma(std::fma(std::fma(z, ownVmConstD(0xBF2B525B03BC92A6ull), ownVmConstD(0x3F97E7B68AC28A56ull)),
                                        z, ownVmConstD(0xBFDD8B213470BEEEull)),
                               z, 1.0);
-    const double q = odd ? D / N : N / D;
+    // One quotient of the selected operands (a select the vectoriser keeps,
+    // where two conditional quotients would stop it).
+    const double q = ownVmSelect(odd != 0, D, N) / ownVmSelect(odd != 0, N, D);
     return ownVmXorSign(q, (odd << 63) ^ sx);
 }
 
@@ -153,7 +155,9 @@ inline double ownVmTanMain_64f_A26(double x)
                      r;
     const double D = std::fma(std::fma(ownVmConstD(0x3F92E825CC67D220ull), z, ownVmConstD(0xBFE072E2E400EC37ull)), z,
                               ownVmConstD(0x3FF27E949510E8DEull));
-    const double q = odd ? D / N : N / D;
+    // One quotient of the selected operands (a select the vectoriser keeps,
+    // where two conditional quotients would stop it).
+    const double q = ownVmSelect(odd != 0, D, N) / ownVmSelect(odd != 0, N, D);
     return ownVmXorSign(q, (odd << 63) ^ sx);
 }
 

@@ -7,7 +7,6 @@
 
 #include "vmath/trig/lanes_avx2.h"
 #include "vmath/trig/trig.h"
-#include "vmath/trig/trig_frame.h"
 
 int32_t ownVmSinCosSpecial_32f(const float* x, float* sinOut, float* cosOut)
 {
@@ -41,88 +40,85 @@ inline bool ownVmSinCosLarge32(float x)
 
 // The large path of both levels: the quarter-turn reduction in double (four
 // lanes at a time with AVX2), then the level's polynomials; A21 rounds r to
-// single precision first.
+// single precision first. The infinities and NaNs among the flagged lanes
+// go on to the routine.
 template <bool Wide>
-auto ownVmSinCosLargePass32()
+inline void ownVmSinCosLargeFinish32(double r, uint32_t q, float x, float& s, float& c)
 {
-    return [](const float* __restrict x, float* __restrict s, float* __restrict c, int n) {
-        alignas(32) double r[32];
-        alignas(32) uint32_t q[32];
-        int i = 0;
+    const uint32_t sx = ownVmBits(x) & 0x80000000u;
+    if constexpr (Wide)
+        ownVmSinCosFinish_32f_A24(r, q, sx, s, c);
+    else
+        ownVmSinCosFinish_32f_A21(float(r), q, sx, s, c);
+}
+
+// The results come as (sine, cosine), or as (cosine, sine) for CIS.
+template <bool Wide, bool CosFirst = false>
+auto ownVmSinCosLargePath32()
+{
+    const auto lane = [](float x, float& a, float& b) {
+        float& s = CosFirst ? b : a;
+        float& c = CosFirst ? a : b;
+        const VmQuarter64 v = ownVmQuarterLarge_32f(std::fabs(x));
+        ownVmSinCosLargeFinish32<Wide>(v.r, v.n, x, s, c);
+    };
+    const auto nonFinite = [](float x, float, float) { return ownVmIsNonFinite(x); };
 #if defined(ZYL_TRIG_AVX2)
-        for (; i + 4 <= n; i += 4) {
+    // The reductions four lanes at a time, then the polynomials over all the
+    // lanes in one loop, which the compiler vectorises: a whole block a call,
+    // eight lanes a call for the last block.
+    const auto vec = [](auto count, const float* x, float* a, float* b) {
+        constexpr int N = decltype(count)::value;
+        float* s = CosFirst ? b : a;
+        float* c = CosFirst ? a : b;
+        alignas(32) double r[N];
+        alignas(32) uint32_t q[N];
+        for (int i = 0; i < N; i += 4) {
             __m256d rr;
             __m128i nn;
-            vmavx::quarterLarge(_mm_and_ps(_mm_loadu_ps(x + i), _mm_castsi128_ps(_mm_set1_epi32(0x7FFFFFFF))), rr, nn);
+            vmavx::quarterLarge(_mm_and_ps(_mm_loadu_ps(x + i), _mm_castsi128_ps(_mm_set1_epi32(0x7FFFFFFF))), rr,
+                                nn);
             _mm256_store_pd(r + i, rr);
             _mm_store_si128(reinterpret_cast<__m128i*>(q + i), nn);
         }
-#endif
-        for (; i < n; ++i) {
-            const VmQuarter64 v = ownVmQuarterLarge_32f(std::fabs(x[i]));
-            r[i] = v.r;
-            q[i] = v.n;
-        }
-        for (i = 0; i < n; ++i) {
-            const uint32_t sx = ownVmBits(x[i]) & 0x80000000u;
-            if constexpr (Wide)
-                ownVmSinCosFinish_32f_A24(r[i], q[i], sx, s[i], c[i]);
-            else
-                ownVmSinCosFinish_32f_A21(float(r[i]), q[i], sx, s[i], c[i]);
-        }
+        for (int i = 0; i < N; ++i)
+            ownVmSinCosLargeFinish32<Wide>(r[i], q[i], x[i], s[i], c[i]);
     };
+    const auto block = [vec](const float* x, float* a, float* b) { vec(std::integral_constant<int, 32>{}, x, a, b); };
+    const auto eight = [vec](const float* x, float* a, float* b) { vec(std::integral_constant<int, 8>{}, x, a, b); };
+    return ownVmSecondPath(ownVmVectorLanes<32, 8>(block, eight, lane, nonFinite));
+#else
+    return ownVmSecondPath(ownVmLanes(lane, nonFinite));
+#endif
 }
 
+// Sine and cosine below 2^19, the large path above it and for NaNs.
 template <class Main, class Large>
 StatusCode ownVmRunSinCos32(const float* src, float* dstSin, float* dstCos, int32_t len, const int32_t* context,
                             Main main, Large large)
 {
-    if (const StatusCode s = ownVmCheck(len, src, dstSin, dstCos))
-        return s;
-    VmEnvGuard<> env;
-    return ownVmTrigRun2<32, true>(
-        src, len, ownVmLanePass2(main, [](float x) { return ownVmSinCosLarge32(x); }), large,
-        [](const float* x, float* s, float* c) { return ownVmSinCosSpecial_32f(x, s, c); },
-        [&](int64_t base, int n, const float* s, const float* c) {
-            std::memcpy(dstSin + base, s, sizeof(float) * n);
-            std::memcpy(dstCos + base, c, sizeof(float) * n);
-        },
-        [&](int64_t i, float s, float c) {
-            dstSin[i] = s;
-            dstCos[i] = c;
-        },
-        [&](int64_t i, float& s, float& c) {
-            s = dstSin[i];
-            c = dstCos[i];
-        },
-        [&](StatusCode w, int32_t i) { ownVmErrorCallout(w, i, src, src, dstSin, dstCos, context); });
+    return ownVmDrive1x2<VmPlan{.block = 32}>(
+        src, dstSin, dstCos, len, context,
+        ownVmLanes(main, [](float x, float, float) { return ownVmSinCosLarge32(x); }),
+        [](const float* x, float* s, float* c) { return ownVmSinCosSpecial_32f(x, s, c); }, large);
 }
 
+// CIS: cos x the real part, sin x the imaginary part; nothing is reported.
 template <class Main, class Large>
 StatusCode ownVmRunCis32(const float* src, Zyl32fc* dst, int32_t len, Main main, Large large)
 {
-    if (const StatusCode s = ownVmCheck(len, src, dst))
-        return s;
-    VmEnvGuard<> env;
-    float* out = reinterpret_cast<float*>(dst);
-    ownVmTrigRun2<32, false>(
-        src, len, ownVmLanePass2(main, [](float x) { return ownVmSinCosLarge32(x); }), large,
-        [](const float* x, float* s, float* c) {
+    return ownVmDrivePairs<VmPlan{.block = 32}>(
+        src, dst, len, nullptr,
+        ownVmLanes([main](float x, float& c, float& s) { main(x, s, c); },
+                   [](float x, float, float) { return ownVmSinCosLarge32(x); }),
+        [](const float* x, float* c, float* s) {
             float pair[2] = {*c, *s};
             ownVmCISSpecial_32fc(x, pair);
             *c = pair[0];
             *s = pair[1];
             return StatusOk;
         },
-        [&](int64_t base, int n, const float* s, const float* c) {
-            float* o = out + 2 * base;
-            for (int i = 0; i < n; ++i) {
-                o[2 * i] = c[i];
-                o[2 * i + 1] = s[i];
-            }
-        },
-        [](int64_t, float, float) {}, [](int64_t, float&, float&) {}, [](StatusCode, int32_t) {});
-    return StatusOk;
+        large);
 }
 
 } // namespace
@@ -132,7 +128,7 @@ StatusCode ownVmSinCos_32f_A21(const float* src, float* dstSin, float* dstCos, i
     static constexpr int32_t kContext = 0;
     return ownVmRunSinCos32(
         src, dstSin, dstCos, len, &kContext, [](float x, float& s, float& c) { ownVmSinCosMain_32f_A21(x, s, c); },
-        ownVmSinCosLargePass32<false>());
+        ownVmSinCosLargePath32<false>());
 }
 
 StatusCode ownVmSinCos_32f_A24(const float* src, float* dstSin, float* dstCos, int32_t len)
@@ -140,7 +136,7 @@ StatusCode ownVmSinCos_32f_A24(const float* src, float* dstSin, float* dstCos, i
     static constexpr int32_t kContext = 0;
     return ownVmRunSinCos32(
         src, dstSin, dstCos, len, &kContext, [](float x, float& s, float& c) { ownVmSinCosMain_32f_A24(x, s, c); },
-        ownVmSinCosLargePass32<true>());
+        ownVmSinCosLargePath32<true>());
 }
 
 // The fastest slot runs a second instance of the A21 code.
@@ -149,28 +145,28 @@ StatusCode ownVmSinCos_32f_A11(const float* src, float* dstSin, float* dstCos, i
     static constexpr int32_t kContext = 0;
     return ownVmRunSinCos32(
         src, dstSin, dstCos, len, &kContext, [](float x, float& s, float& c) { ownVmSinCosMain_32f_A21(x, s, c); },
-        ownVmSinCosLargePass32<false>());
+        ownVmSinCosLargePath32<false>());
 }
 
 StatusCode ownVmCIS_32fc_A21(const float* src, Zyl32fc* dst, int32_t len)
 {
     return ownVmRunCis32(
         src, dst, len, [](float x, float& s, float& c) { ownVmSinCosMain_32f_A21(x, s, c); },
-        ownVmSinCosLargePass32<false>());
+        ownVmSinCosLargePath32<false, true>());
 }
 
 StatusCode ownVmCIS_32fc_A24(const float* src, Zyl32fc* dst, int32_t len)
 {
     return ownVmRunCis32(
         src, dst, len, [](float x, float& s, float& c) { ownVmSinCosMain_32f_A24(x, s, c); },
-        ownVmSinCosLargePass32<true>());
+        ownVmSinCosLargePath32<true, true>());
 }
 
 StatusCode ownVmCIS_32fc_A11(const float* src, Zyl32fc* dst, int32_t len)
 {
     return ownVmRunCis32(
         src, dst, len, [](float x, float& s, float& c) { ownVmSinCosMain_32f_A21(x, s, c); },
-        ownVmSinCosLargePass32<false>());
+        ownVmSinCosLargePath32<false, true>());
 }
 
 constexpr VmFunctionRecord<VmKernel1x2<float>> ownVmRecordSinCos_32f{

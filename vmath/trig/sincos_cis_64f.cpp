@@ -7,7 +7,6 @@
 
 #include "vmath/trig/lanes_avx2.h"
 #include "vmath/trig/trig.h"
-#include "vmath/trig/trig_frame.h"
 
 namespace {
 
@@ -20,75 +19,83 @@ inline StatusCode ownVmSinCosSpecial64(const double* x, double* s, double* c)
     return inf ? StatusWarnDomain : StatusOk;
 }
 
-// The large path of both outputs: the AVX2 form for whole vectors.
-inline auto ownVmLargeSinCos64Pass()
+// The large path of both outputs, as (sine, cosine) or for CIS as (cosine,
+// sine); the infinities and NaNs among the flagged lanes go on to the
+// routine.
+template <bool CosFirst = false>
+inline auto ownVmLargeSinCos64Path()
 {
-    return [](const double* __restrict x, double* __restrict s, double* __restrict c, int n) {
-        int i = 0;
-#if defined(ZYL_TRIG_AVX2)
-        for (; i + 4 <= n; i += 4) {
-            __m256d vs, vc;
-            vmavx::largeSinCos64(_mm256_loadu_pd(x + i), vs, vc);
-            _mm256_storeu_pd(s + i, vs);
-            _mm256_storeu_pd(c + i, vc);
-        }
-#endif
-        for (; i < n; ++i)
-            ownVmLargeSinCos_64f(x[i], s[i], c[i]);
+    const auto lane = [](double x, double& a, double& b) {
+        ownVmLargeSinCos_64f(x, CosFirst ? b : a, CosFirst ? a : b);
     };
+    const auto nonFinite = [](double x, double, double) { return ownVmIsNonFinite(x); };
+#if defined(ZYL_TRIG_AVX2)
+    const auto vec = [](const double* x, double* a, double* b) {
+        __m256d vs, vc;
+        vmavx::largeSinCos64(_mm256_loadu_pd(x), vs, vc);
+        _mm256_storeu_pd(CosFirst ? b : a, vs);
+        _mm256_storeu_pd(CosFirst ? a : b, vc);
+    };
+    return ownVmSecondPath(ownVmVectorLanes<4>(vec, lane, nonFinite));
+#else
+    return ownVmSecondPath(ownVmLanes(lane, nonFinite));
+#endif
 }
 
-template <class Main, class IsLarge>
+template <class Lanes>
 StatusCode ownVmRunSinCos64(const double* src, double* dstSin, double* dstCos, int32_t len, const int32_t* context,
-                            Main main, IsLarge isLarge)
+                            Lanes lanes)
 {
-    if (const StatusCode s = ownVmCheck(len, src, dstSin, dstCos))
-        return s;
-    VmEnvGuard<> env;
-    return ownVmTrigRun2<16, true>(
-        src, len, ownVmLanePass2(main, isLarge),
-        ownVmLargeSinCos64Pass(),
+    return ownVmDrive1x2<VmPlan{.block = 16}>(
+        src, dstSin, dstCos, len, context, lanes,
         [](const double* x, double* s, double* c) { return ownVmSinCosSpecial64(x, s, c); },
-        [&](int64_t base, int n, const double* s, const double* c) {
-            std::memcpy(dstSin + base, s, sizeof(double) * n);
-            std::memcpy(dstCos + base, c, sizeof(double) * n);
-        },
-        [&](int64_t i, double s, double c) {
-            dstSin[i] = s;
-            dstCos[i] = c;
-        },
-        [&](int64_t i, double& s, double& c) {
-            s = dstSin[i];
-            c = dstCos[i];
-        },
-        [&](StatusCode w, int32_t i) { ownVmErrorCallout(w, i, src, src, dstSin, dstCos, context); });
+        ownVmLargeSinCos64Path());
 }
 
-template <class Main, class IsLarge>
-StatusCode ownVmRunCis64(const double* src, Zyl64fc* dst, int32_t len, Main main, IsLarge isLarge)
+// CIS: cos x the real part, sin x the imaginary part; nothing is reported.
+template <class Lanes>
+StatusCode ownVmRunCis64(const double* src, Zyl64fc* dst, int32_t len, Lanes lanes)
 {
-    if (const StatusCode s = ownVmCheck(len, src, dst))
-        return s;
-    VmEnvGuard<> env;
-    double* out = reinterpret_cast<double*>(dst);
-    ownVmTrigRun2<16, false>(
-        src, len, ownVmLanePass2(main, isLarge),
-        ownVmLargeSinCos64Pass(),
-        [](const double* x, double* s, double* c) { return ownVmSinCosSpecial64(x, s, c); },
-        [&](int64_t base, int n, const double* s, const double* c) {
-            double* o = out + 2 * base;
-            for (int i = 0; i < n; ++i) {
-                o[2 * i] = c[i];
-                o[2 * i + 1] = s[i];
-            }
+    return ownVmDrivePairs<VmPlan{.block = 16}>(
+        src, dst, len, nullptr, lanes,
+        [](const double* x, double* c, double* s) {
+            ownVmSinCosSpecial64(x, s, c);
+            return StatusOk;
         },
-        [](int64_t, double, double) {}, [](int64_t, double&, double&) {}, [](StatusCode, int32_t) {});
-    return StatusOk;
+        ownVmLargeSinCos64Path<true>());
 }
 
-inline void ownVmSinCosMain_64f_A53(double x, double& s, double& c)
+// The middle level: its lane method, which the compiler vectorises; the
+// results as (sine, cosine), or as (cosine, sine) for CIS.
+template <bool CosFirst = false>
+inline auto ownVmSinCosLanes_A50()
 {
-    ownVmPi16SinCos_64f(x, s, c);
+    return ownVmLanes(
+        [](double x, double& a, double& b) { ownVmSinCosMain_64f_A50(x, CosFirst ? b : a, CosFirst ? a : b); },
+        [](double x, double, double) { return !(std::fabs(x) <= 8388608.0); });
+}
+
+// The highest level: the path by sixteenths of pi, in its AVX2 form.
+template <bool CosFirst = false>
+inline auto ownVmSinCosLanes_A53()
+{
+    const auto lane = [](double x, double& a, double& b) {
+        ownVmPi16SinCos_64f(x, CosFirst ? b : a, CosFirst ? a : b);
+    };
+    const auto above = [](double x, double, double) { return !(std::fabs(x) <= 16777216.0); };
+#if defined(ZYL_TRIG_AVX2)
+    const auto vec = [](const double* x, double* a, double* b) {
+        const __m256d v = _mm256_loadu_pd(x);
+        __m256d s, c;
+        vmavx::pi16SinCos(v, s, c);
+        _mm256_storeu_pd(CosFirst ? b : a, s);
+        _mm256_storeu_pd(CosFirst ? a : b, c);
+        return _mm256_movemask_pd(_mm256_cmp_pd(vmavx::fabs4(v), _mm256_set1_pd(16777216.0), _CMP_NLE_UQ));
+    };
+    return ownVmVectorLanes<4>(vec, lane, above);
+#else
+    return ownVmLanes(lane, above);
+#endif
 }
 
 } // namespace
@@ -96,33 +103,23 @@ inline void ownVmSinCosMain_64f_A53(double x, double& s, double& c)
 StatusCode ownVmSinCos_64f_A50(const double* src, double* dstSin, double* dstCos, int32_t len)
 {
     static constexpr int32_t kContext = 0;
-    return ownVmRunSinCos64(
-        src, dstSin, dstCos, len, &kContext,
-        [](double x, double& s, double& c) { ownVmSinCosMain_64f_A50(x, s, c); },
-        [](double x) { return !(std::fabs(x) <= 8388608.0); });
+    return ownVmRunSinCos64(src, dstSin, dstCos, len, &kContext, ownVmSinCosLanes_A50());
 }
 
 StatusCode ownVmSinCos_64f_A53(const double* src, double* dstSin, double* dstCos, int32_t len)
 {
     static constexpr int32_t kContext = 0;
-    return ownVmRunSinCos64(
-        src, dstSin, dstCos, len, &kContext,
-        [](double x, double& s, double& c) { ownVmSinCosMain_64f_A53(x, s, c); },
-        [](double x) { return !(std::fabs(x) <= 16777216.0); });
+    return ownVmRunSinCos64(src, dstSin, dstCos, len, &kContext, ownVmSinCosLanes_A53());
 }
 
 StatusCode ownVmCIS_64fc_A50(const double* src, Zyl64fc* dst, int32_t len)
 {
-    return ownVmRunCis64(
-        src, dst, len, [](double x, double& s, double& c) { ownVmSinCosMain_64f_A50(x, s, c); },
-        [](double x) { return !(std::fabs(x) <= 8388608.0); });
+    return ownVmRunCis64(src, dst, len, ownVmSinCosLanes_A50<true>());
 }
 
 StatusCode ownVmCIS_64fc_A53(const double* src, Zyl64fc* dst, int32_t len)
 {
-    return ownVmRunCis64(
-        src, dst, len, [](double x, double& s, double& c) { ownVmSinCosMain_64f_A53(x, s, c); },
-        [](double x) { return !(std::fabs(x) <= 16777216.0); });
+    return ownVmRunCis64(src, dst, len, ownVmSinCosLanes_A53<true>());
 }
 
 constexpr VmFunctionRecord<VmKernel1x2<double>> ownVmRecordSinCos_64f{

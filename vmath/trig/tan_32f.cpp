@@ -6,47 +6,46 @@
 
 #include "vmath/trig/lanes_avx2.h"
 #include "vmath/trig/trig.h"
-#include "vmath/trig/trig_frame.h"
 
 namespace {
 
-template <class Main, class LargePass>
+template <class Main, class Large>
 StatusCode ownVmRunTan32(const float* src, float* dst, int32_t len, const int32_t* context, float limit, Main main,
-                         LargePass large)
+                         Large large)
 {
-    if (const StatusCode s = ownVmCheck(len, src, dst))
-        return s;
-    VmEnvGuard<> env;
-    return ownVmTrigRun1<32>(
-        src, dst, len, context, ownVmLanePass(main, [limit](float x) { return !(std::fabs(x) <= limit); }), large,
-        [](const float* x, float* y) { return ownVmCosSpecial_32f(x, y); });
+    return ownVmDrive1<VmPlan{.block = 32}>(
+        src, dst, len, context, ownVmLanes(main, [limit](float x, float) { return !(std::fabs(x) <= limit); }),
+        [](const float* x, float* y) { return ownVmCosSpecial_32f(x, y); }, large);
 }
 
 // The large paths, in their AVX2 form where there is one.
-inline auto ownVmTanLargePass_A21()
+inline auto ownVmTanLargePath_A21()
 {
 #if defined(ZYL_TRIG_AVX2)
-    return ownVmPass8([](__m256 x) { return vmavx::tanLarge<false>(x); }, [](float x) { return ownVmTanLarge_32f_A21(x); });
+    return ownVmLargePath<float>([](__m256 x) { return vmavx::tanLarge<false>(x); },
+                                 [](float x) { return ownVmTanLarge_32f_A21(x); });
 #else
-    return ownVmLargeLanePass([](float x) { return ownVmTanLarge_32f_A21(x); });
+    return ownVmLargePath<float>([](float x) { return ownVmTanLarge_32f_A21(x); });
 #endif
 }
 
-inline auto ownVmTanLargePass_A24()
+inline auto ownVmTanLargePath_A24()
 {
 #if defined(ZYL_TRIG_AVX2)
-    return ownVmPass8([](__m256 x) { return vmavx::tanLarge<true>(x); }, [](float x) { return ownVmTanLarge_32f_A24(x); });
+    return ownVmLargePath<float>([](__m256 x) { return vmavx::tanLarge<true>(x); },
+                                 [](float x) { return ownVmTanLarge_32f_A24(x); });
 #else
-    return ownVmLargeLanePass([](float x) { return ownVmTanLarge_32f_A24(x); });
+    return ownVmLargePath<float>([](float x) { return ownVmTanLarge_32f_A24(x); });
 #endif
 }
 
-inline auto ownVmTanLargePass_A11()
+inline auto ownVmTanLargePath_A11()
 {
 #if defined(ZYL_TRIG_AVX2)
-    return ownVmPass8([](__m256 x) { return vmavx::tanLargeFast(x); }, [](float x) { return ownVmTanLarge_32f_A11(x); });
+    return ownVmLargePath<float>([](__m256 x) { return vmavx::tanLargeFast(x); },
+                                 [](float x) { return ownVmTanLarge_32f_A11(x); });
 #else
-    return ownVmLargeLanePass([](float x) { return ownVmTanLarge_32f_A11(x); });
+    return ownVmLargePath<float>([](float x) { return ownVmTanLarge_32f_A11(x); });
 #endif
 }
 
@@ -57,7 +56,7 @@ StatusCode ownVmTan_32f_A21(const float* src, float* dst, int32_t len)
     static constexpr int32_t kContext = 0;
     return ownVmRunTan32(
         src, dst, len, &kContext, 8256.0f, [](float x) { return ownVmTanMain_32f_A21(x); },
-        ownVmTanLargePass_A21());
+        ownVmTanLargePath_A21());
 }
 
 StatusCode ownVmTan_32f_A24(const float* src, float* dst, int32_t len)
@@ -65,7 +64,7 @@ StatusCode ownVmTan_32f_A24(const float* src, float* dst, int32_t len)
     static constexpr int32_t kContext = 0;
     return ownVmRunTan32(
         src, dst, len, &kContext, 10000.0f, [](float x) { return ownVmTanMain_32f_A24(x); },
-        ownVmTanLargePass_A24());
+        ownVmTanLargePath_A24());
 }
 
 StatusCode ownVmTan_32f_A11(const float* src, float* dst, int32_t len)
@@ -73,7 +72,7 @@ StatusCode ownVmTan_32f_A11(const float* src, float* dst, int32_t len)
     static constexpr int32_t kContext = 0;
     return ownVmRunTan32(
         src, dst, len, &kContext, 8256.0f, [](float x) { return ownVmTanMain_32f_A11(x); },
-        ownVmTanLargePass_A11());
+        ownVmTanLargePath_A11());
 }
 
 constexpr VmFunctionRecord<VmKernel1<float>> ownVmRecordTan_32f{

@@ -9,7 +9,6 @@
 
 #include "vmath/trig/lanes_avx2.h"
 #include "vmath/trig/trig.h"
-#include "vmath/trig/trig_frame.h"
 
 namespace {
 
@@ -23,58 +22,52 @@ inline StatusCode ownVmTanSpecial64(const double* x, double* y)
     return StatusOk;
 }
 
-inline auto ownVmTanLarge64Pass()
+inline auto ownVmTanLarge64Path()
 {
 #if defined(ZYL_TRIG_AVX2)
-    return ownVmPass4([](__m256d x) { return vmavx::tanLarge64(x); }, [](double x) { return ownVmTanLarge_64f(x); });
+    return ownVmLargePath<double>([](__m256d x) { return vmavx::tanLarge64(x); },
+                                  [](double x) { return ownVmTanLarge_64f(x); });
 #else
-    return ownVmLargeLanePass([](double x) { return ownVmTanLarge_64f(x); });
+    return ownVmLargePath<double>([](double x) { return ownVmTanLarge_64f(x); });
 #endif
 }
 
-inline auto ownVmTanLarge64Pass_A53()
+inline auto ownVmTanLarge64Path_A53()
 {
 #if defined(ZYL_TRIG_AVX2)
-    return ownVmPass4([](__m256d x) { return vmavx::tanLarge64A53(x); },
-                      [](double x) { return ownVmTanLarge_64f_A53(x); });
+    return ownVmLargePath<double>([](__m256d x) { return vmavx::tanLarge64A53(x); },
+                                  [](double x) { return ownVmTanLarge_64f_A53(x); });
 #else
-    return ownVmLargeLanePass([](double x) { return ownVmTanLarge_64f_A53(x); });
+    return ownVmLargePath<double>([](double x) { return ownVmTanLarge_64f_A53(x); });
 #endif
 }
 
 // The highest level's main path with its range test, in its AVX2 form.
-inline auto ownVmTanMainPass_A53()
+inline auto ownVmTanMainLanes_A53()
 {
-    return [](const double* __restrict x, double* __restrict y, int32_t* __restrict big, int n) {
-        const double limit = ownVmConstD(0x40F000000E4DB24Cull);
-        int i = 0;
+    constexpr double kLimit = ownVmConstD(0x40F000000E4DB24Cull);
+    const auto lane = [](double x) { return ownVmTanMain_64f_A53(x); };
+    const auto above = [](double x, double) { return !(std::fabs(x) <= kLimit); };
 #if defined(ZYL_TRIG_AVX2)
-        for (; i + 4 <= n; i += 4) {
-            const __m256d v = _mm256_loadu_pd(x + i);
-            _mm256_storeu_pd(y + i, vmavx::tanMain64A53(v));
-            const __m256d b = _mm256_cmp_pd(vmavx::fabs4(v), _mm256_set1_pd(limit), _CMP_NLE_UQ);
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(big + i),
-                             _mm256_castsi256_si128(_mm256_permutevar8x32_epi32(
-                                 _mm256_castpd_si256(b), _mm256_setr_epi32(0, 2, 4, 6, 0, 0, 0, 0))));
-        }
-#endif
-        for (; i < n; ++i) {
-            y[i] = ownVmTanMain_64f_A53(x[i]);
-            big[i] = !(std::fabs(x[i]) <= limit) ? -1 : 0;
-        }
+    const auto vec = [](const double* x, double* y) {
+        const __m256d v = _mm256_loadu_pd(x);
+        _mm256_storeu_pd(y, vmavx::tanMain64A53(v));
+        return _mm256_movemask_pd(_mm256_cmp_pd(vmavx::fabs4(v), _mm256_set1_pd(kLimit), _CMP_NLE_UQ));
     };
+    return ownVmVectorLanes<4>(vec, lane, above);
+#else
+    return ownVmLanes(lane, above);
+#endif
 }
 
-template <class Main, class LargePass>
-StatusCode ownVmRunTan64(const double* src, double* dst, int32_t len, const int32_t* context, Main main,
-                         LargePass large)
+// The main path up to its limit; above it, and for NaNs, the large path;
+// infinities and NaNs then go to the special routine.
+template <class Main, class Large>
+StatusCode ownVmRunTan64(const double* src, double* dst, int32_t len, const int32_t* context, Main main, Large large)
 {
-    if (const StatusCode s = ownVmCheck(len, src, dst))
-        return s;
-    VmEnvGuard<> env;
-    return ownVmTrigRun1<32>(
-        src, dst, len, context, main, large,
-        [](const double* x, double* y) { return ownVmTanSpecial64(x, y); });
+    return ownVmDrive1<VmPlan{.block = 32}>(src, dst, len, context, main,
+                                            [](const double* x, double* y) { return ownVmTanSpecial64(x, y); },
+                                            large);
 }
 
 } // namespace
@@ -84,14 +77,15 @@ StatusCode ownVmTan_64f_A50(const double* src, double* dst, int32_t len)
     static constexpr int32_t kContext = 0;
     return ownVmRunTan64(
         src, dst, len, &kContext,
-        ownVmLanePass([](double x) { return ownVmTanMain_64f_A50(x); }, [](double x) { return !(std::fabs(x) <= 128000.0); }),
-        ownVmTanLarge64Pass());
+        ownVmLanes([](double x) { return ownVmTanMain_64f_A50(x); },
+                   [](double x, double) { return !(std::fabs(x) <= 128000.0); }),
+        ownVmTanLarge64Path());
 }
 
 StatusCode ownVmTan_64f_A53(const double* src, double* dst, int32_t len)
 {
     static constexpr int32_t kContext = 0;
-    return ownVmRunTan64(src, dst, len, &kContext, ownVmTanMainPass_A53(), ownVmTanLarge64Pass_A53());
+    return ownVmRunTan64(src, dst, len, &kContext, ownVmTanMainLanes_A53(), ownVmTanLarge64Path_A53());
 }
 
 StatusCode ownVmTan_64f_A26(const double* src, double* dst, int32_t len)
@@ -99,8 +93,9 @@ StatusCode ownVmTan_64f_A26(const double* src, double* dst, int32_t len)
     static constexpr int32_t kContext = 0;
     return ownVmRunTan64(
         src, dst, len, &kContext,
-        ownVmLanePass([](double x) { return ownVmTanMain_64f_A26(x); }, [](double x) { return !(std::fabs(x) <= 128000.0); }),
-        ownVmTanLarge64Pass());
+        ownVmLanes([](double x) { return ownVmTanMain_64f_A26(x); },
+                   [](double x, double) { return !(std::fabs(x) <= 128000.0); }),
+        ownVmTanLarge64Path());
 }
 
 constexpr VmFunctionRecord<VmKernel1<double>> ownVmRecordTan_64f{

@@ -1,6 +1,6 @@
-// The kernel frame's own rules, on synthetic kernels, and the record table.
+// The frame's environment guards and the record table.
 #include "vmath/arith/arith.h"
-#include "vmath/frame/frame.h"
+#include "vmath/frame/driver.h"
 #include "vmath/frame/record.h"
 
 #include <gtest/gtest.h>
@@ -12,140 +12,6 @@
 #include <vector>
 
 namespace {
-
-// ---- the repair protocol ------------------------------------------------------------
-
-struct Call {
-    int32_t status;
-    int32_t index;
-    const void* src1;
-    const void* src2;
-    void* dst1;
-    void* dst2;
-    const int32_t* context;
-    float stored; // the destination element when the hook ran
-};
-
-std::vector<Call> gCalls;
-float gOverride = 0; // nonzero: the hook writes it into the element
-
-void recordingCallout(int32_t status, int32_t index, const void* s1, const void* s2, void* d1, void* d2,
-                      const int32_t* ctx)
-{
-    float* d = static_cast<float*>(d1);
-    gCalls.push_back({status, index, s1, s2, d1, d2, ctx, d[index]});
-    if (gOverride != 0)
-        d[index] = gOverride;
-}
-
-constexpr int32_t kWord = 0;
-
-// A two-source kernel whose lanes are special where src2 holds a code: code 1
-// repairs without a warning, 12 and 19 repair with that warning. The lane
-// result is a + b; the repair writes -1000 - index-like marker (a * 10).
-StatusCode syntheticKernel(const float* a, const float* b, float* d, int32_t len)
-{
-    if (const StatusCode s = ownVmCheck(len, a, b, d))
-        return s;
-    VmEnvGuard<> env;
-    return ownVmBlocks2<16, &recordingCallout>(
-        a, b, d, len, &kWord, [](float x, float y) { return x + y; },
-        [](float, float y, float) { return y == 1.0f || y == 12.0f || y == 19.0f; },
-        [](const float* x, const float* y, float* r) {
-            *r = *x * 10.0f;
-            return *y == 1.0f ? StatusOk : StatusCode(*y);
-        });
-}
-
-TEST(FrameProtocol, RepairsInOrderAndTheLastWarningWins)
-{
-    for (int len : {1, 5, 15, 16, 17, 40, 41, 100}) {
-        for (bool inPlace : {false, true}) {
-            SCOPED_TRACE(testing::Message() << "len " << len << (inPlace ? " in place" : ""));
-            std::vector<float> a(len), b(len, 0.5f), d(len, -7.0f);
-            for (int i = 0; i < len; ++i)
-                a[i] = float(i + 1);
-            std::map<int, float> codes = {{0, 1.0f}, {3, 19.0f}, {len - 1, 12.0f}, {len / 2, 1.0f}};
-            if (len > 40)
-                codes[39] = 12.0f;
-            for (auto [i, c] : codes)
-                if (i < len)
-                    b[i] = c;
-            gCalls.clear();
-            float* out = inPlace ? a.data() : d.data();
-            const std::vector<float> a0 = a;
-            const StatusCode s = syntheticKernel(a.data(), b.data(), out, len);
-            // Expected: warnings from the elements with codes 12 / 19, in order.
-            std::vector<int> warned;
-            StatusCode want = StatusOk;
-            for (auto [i, c] : codes)
-                if (i < len && c != 1.0f) {
-                    warned.push_back(i);
-                    want = StatusCode(c);
-                }
-            EXPECT_EQ(s, want);
-            ASSERT_EQ(gCalls.size(), warned.size());
-            for (size_t k = 0; k < warned.size(); ++k) {
-                const Call& c = gCalls[k];
-                EXPECT_EQ(c.index, warned[k]);
-                EXPECT_EQ(c.status, StatusCode(b[warned[k]]));
-                EXPECT_EQ(c.src1, a.data());
-                EXPECT_EQ(c.src2, b.data());
-                EXPECT_EQ(c.dst1, out);
-                EXPECT_EQ(c.dst2, out);
-                EXPECT_EQ(c.context, &kWord);
-                EXPECT_EQ(c.stored, a0[warned[k]] * 10.0f) << "stored before the hook";
-            }
-            for (int i = 0; i < len; ++i) {
-                const bool special = codes.count(i) != 0;
-                EXPECT_EQ(out[i], special ? a0[i] * 10.0f : a0[i] + b[i]) << i;
-            }
-        }
-    }
-}
-
-TEST(FrameProtocol, WhatTheHookLeavesIsTheResult)
-{
-    std::vector<float> a(20, 2.0f), b(20, 0.0f), d(20);
-    b[18] = 12.0f;
-    gCalls.clear();
-    gOverride = 123.0f;
-    EXPECT_EQ(syntheticKernel(a.data(), b.data(), d.data(), 20), StatusWarnOverflow);
-    gOverride = 0;
-    EXPECT_EQ(d[18], 123.0f);
-    EXPECT_EQ(d[17], 2.0f);
-}
-
-// The protocol helper of hand-written loops: store, hook, read back, status.
-TEST(FrameProtocol, WarnElementHelper)
-{
-    float src[4] = {1, 2, 3, 4}, dst[4] = {0, 0, 0, 0};
-    float slot = 42.0f;
-    StatusCode status = StatusOk;
-    gCalls.clear();
-    gOverride = 0;
-    ownVmWarnElement<&recordingCallout>(StatusWarnDomain, 2, &slot, src, src, dst, &kWord, status);
-    ASSERT_EQ(gCalls.size(), 1u);
-    EXPECT_EQ(gCalls[0].index, 2);
-    EXPECT_EQ(gCalls[0].stored, 42.0f);
-    EXPECT_EQ(gCalls[0].src2, src);
-    EXPECT_EQ(status, StatusWarnDomain);
-    EXPECT_EQ(dst[2], 42.0f);
-    gOverride = 7.0f;
-    ownVmWarnElement<&recordingCallout>(StatusWarnOverflow, 1, &slot, src, src, dst, &kWord, status);
-    gOverride = 0;
-    EXPECT_EQ(slot, 7.0f) << "the element is read back";
-    EXPECT_EQ(status, StatusWarnOverflow);
-}
-
-TEST(FrameProtocol, ChecksComeFirstAndTouchNothing)
-{
-    float a = 1, b = 12, d = 5;
-    EXPECT_EQ(syntheticKernel(nullptr, nullptr, nullptr, 0), StatusBadSize);
-    EXPECT_EQ(syntheticKernel(&a, &b, &d, -3), StatusBadSize);
-    EXPECT_EQ(syntheticKernel(&a, nullptr, &d, 1), StatusNullPointer);
-    EXPECT_EQ(d, 5.0f);
-}
 
 // ---- environment guards ---------------------------------------------------------------
 
@@ -189,6 +55,13 @@ uint16_t x87Sw()
     asm volatile("fnstsw %0" : "=m"(w));
     return w;
 }
+uint16_t x87Tags()
+{
+    uint16_t env[14];
+    asm volatile("fnstenv %0" : "=m"(env));
+    asm volatile("fldenv %0" : : "m"(env));
+    return env[4];
+}
 
 TEST(FrameEnvironment, X87GuardRestoresControlAndFlags)
 {
@@ -219,6 +92,9 @@ TEST(FrameEnvironment, X87GuardRestoresControlAndFlags)
     EXPECT_EQ(cwAfter, caller);
     EXPECT_EQ(swAfter & 0x3F, swBefore & 0x3F);
     EXPECT_NE(swBefore & 0x20, 0) << "the caller's inexact flag survives";
+    // The compiler keeps a constant on the register stack across the guard
+    // here; the guard must not bring back the stack top it saw on entry.
+    EXPECT_EQ(x87Tags(), 0xFFFF) << "no register is left in use";
 }
 
 // ---- the record table --------------------------------------------------------------------
@@ -289,6 +165,9 @@ TEST(RecordTable, SlotContents)
         {"Cbrt_32f", "012"}, {"Cbrt_64f", "012"}, {"Hypot_32f", "012"}, {"Hypot_64f", "012"},
         {"InvCbrt_32f", "012"}, {"InvCbrt_64f", "012"}, {"InvSqrt_32f", "012"}, {"InvSqrt_64f", "012"},
         {"Sqrt_32f", "012"}, {"Sqrt_32fc", "010"}, {"Sqrt_64f", "012"}, {"Sqrt_64fc", "010"},
+        {"Pow2o3_32f", "012"}, {"Pow2o3_64f", "012"}, {"Pow3o2_32f", "012"}, {"Pow3o2_64f", "012"},
+        {"Pow_32f", "012"}, {"Pow_32fc", "000"}, {"Pow_64f", "012"}, {"Pow_64fc", "000"},
+        {"Powx_32f", "001"}, {"Powx_32fc", "000"}, {"Powx_64f", "012"}, {"Powx_64fc", "000"},
     };
     std::map<std::string, const VmTableEntry*> byName;
     for (int i = 0; i < ownVmFunctionTableSize; ++i)
@@ -304,6 +183,8 @@ TEST(RecordTable, SlotContents)
     EXPECT_EQ(byName["Ln_32fc"]->cost[1], 11.331f);
     EXPECT_EQ(byName["Log10_64fc"]->cost[0], 390.483f);
     EXPECT_EQ(byName["Log1p_64f"]->cost[2], 2.084f);
+    EXPECT_EQ(byName["Pow_64fc"]->cost[1], 778.839f);
+    EXPECT_EQ(byName["Powx_32f"]->cost[2], 1.542f);
 }
 
 } // namespace

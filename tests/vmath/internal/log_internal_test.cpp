@@ -1,13 +1,12 @@
 // The logarithms' internals: the vector methods against their own scalar
 // instances (the portable path), the warning protocol of the block walk, the
 // reduction tables against their rules, and the scalar arctangents.
-#include "vmath/frame/frame.h"
+#include "vmath/frame/driver.h"
 #include "vmath/log/ln_methods.h"
 #include "vmath/log/log.h"
 #include "vmath/log/log10_methods.h"
 #include "vmath/log/log1p_methods.h"
 #include "vmath/log/log_tables.h"
-#include "vmath/log/run.h"
 
 #include <gtest/gtest.h>
 
@@ -220,8 +219,9 @@ constexpr VmKernelTagWord kWord = 0;
 
 StatusCode recordingLn(const float* src, float* dst, int32_t len)
 {
-    return ownVmLogRun<32, &recordingCallout>(
-        src, dst, len, &kWord, [](auto x, auto& s) { return ownVmLnMethod_32f_A21(x, s); }, ownVmLn_32f_SpecialCase);
+    return ownVmDrive1<VmPlan{.block = 32}, &recordingCallout>(
+        src, dst, len, &kWord, ownVmLogLanes<float>([](auto x, auto& s) { return ownVmLnMethod_32f_A21(x, s); }),
+        ownVmLn_32f_SpecialCase);
 }
 
 TEST(LogProtocol, EveryWarningIsStoredReportedAndReadBack)

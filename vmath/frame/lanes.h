@@ -1,22 +1,21 @@
 // Lane methods written once for one element and for a vector of them.
 //
-// The lane methods of the exponential kernels are templates over the element
-// type: float / uint32_t and double / uint64_t for one element, VmF8 / VmI8
-// (eight floats and their bit patterns) and VmD4 / VmL4 (four doubles) for
-// AVX2 vectors. The helpers below have the same meaning for both, so the
-// scalar instance is the portable path and the reference the vector path is
-// tested against, bit for bit.
+// A lane method is a template over the element type: float / uint32_t and
+// double / uint64_t for one element, VmF8 / VmI8 (eight floats and their bit
+// patterns) and VmD4 / VmL4 (four doubles) for AVX2 vectors, and VmMulti of
+// those for several vectors in flight. The helpers below have the same
+// meaning for all of them, so the scalar instance is the portable path and
+// the reference the vector path is tested against, bit for bit.
 //
-// ownVmExpMap1 runs a kernel of one source and one destination: on AVX2
-// builds by its own block loop over vectors (blocks of B elements, masked
-// chunks for the rest with inactive lanes loaded as 0.75, flagged lanes
-// repaired in element order with the frame's warning rule), elsewhere by the
-// frame's ownVmMap1 over the scalar instance.
+// ownVmPackedLanes<T, G>(lane, special) makes such a method a lane form of
+// the block driver (vmath/frame/driver.h): G vectors at a time on AVX2
+// builds, the scalar instance elsewhere. special(x, y) returns a mask (all
+// ones in a flagged lane) of the width of the element.
 #pragma once
 
 #include "zylbase.h"
 #include "vmath/frame/fpbits.h"
-#include "vmath/frame/frame.h"
+#include "vmath/frame/driver.h"
 
 #include <immintrin.h>
 
@@ -79,6 +78,22 @@ inline float vlookup16(const float* t, uint32_t j) { return t[j]; }
 inline double vlookup8(const double* t, uint64_t j) { return t[j]; }
 inline float vgather(const float* t, uint32_t j) { return t[j]; }
 inline double vgather(const double* t, uint64_t j) { return t[j]; }
+
+// The N entries t[j], t[j + 1], ... of the row that starts at j (col[k] is
+// entry k): for vectors the rows are read whole and transposed, which costs
+// far less than a gather per entry.
+template <int N>
+inline void vrows(const double* t, uint64_t j, double (&col)[N])
+{
+    for (int k = 0; k < N; ++k)
+        col[k] = t[j + k];
+}
+template <int N>
+inline void vrows(const float* t, uint32_t j, float (&col)[N])
+{
+    for (int k = 0; k < N; ++k)
+        col[k] = t[j + k];
+}
 inline uint32_t vgather(const uint32_t* t, uint32_t j) { return t[j]; }
 inline uint64_t vgather(const uint64_t* t, uint64_t j) { return t[j]; }
 
@@ -224,6 +239,49 @@ inline VmD4 vlookup8(const double* t, VmL4 j)
 }
 inline VmF8 vgather(const float* t, VmI8 j) { return _mm256_i32gather_ps(t, j.v, 4); }
 inline VmD4 vgather(const double* t, VmL4 j) { return _mm256_i64gather_pd(t, j.v, 8); }
+template <int N>
+inline void vrows(const double* t, VmL4 j, VmD4 (&col)[N])
+{
+    alignas(32) uint64_t at[4];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(at), j.v);
+    const double *r0 = t + at[0], *r1 = t + at[1], *r2 = t + at[2], *r3 = t + at[3];
+    int k = 0;
+    for (; k + 4 <= N; k += 4) {
+        const __m256d a = _mm256_loadu_pd(r0 + k), b = _mm256_loadu_pd(r1 + k);
+        const __m256d c = _mm256_loadu_pd(r2 + k), d = _mm256_loadu_pd(r3 + k);
+        const __m256d ab0 = _mm256_unpacklo_pd(a, b), ab1 = _mm256_unpackhi_pd(a, b);
+        const __m256d cd0 = _mm256_unpacklo_pd(c, d), cd1 = _mm256_unpackhi_pd(c, d);
+        col[k] = _mm256_permute2f128_pd(ab0, cd0, 0x20);
+        col[k + 1] = _mm256_permute2f128_pd(ab1, cd1, 0x20);
+        col[k + 2] = _mm256_permute2f128_pd(ab0, cd0, 0x31);
+        col[k + 3] = _mm256_permute2f128_pd(ab1, cd1, 0x31);
+    }
+    for (; k < N; ++k) // the last entries one by one: nothing past the row is read
+        col[k] = _mm256_setr_pd(r0[k], r1[k], r2[k], r3[k]);
+}
+template <int N>
+inline void vrows(const float* t, VmI8 j, VmF8 (&col)[N])
+{
+    alignas(32) uint32_t at[8];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(at), j.v);
+    int k = 0;
+    for (; k + 4 <= N; k += 4) {
+        // rows i and i + 4 in the two halves, then a 4 x 4 transpose in each
+        const auto row = [&](int a, int b) {
+            return _mm256_insertf128_ps(_mm256_castps128_ps256(_mm_loadu_ps(t + at[a] + k)), _mm_loadu_ps(t + at[b] + k), 1);
+        };
+        const __m256 r04 = row(0, 4), r15 = row(1, 5), r26 = row(2, 6), r37 = row(3, 7);
+        const __m256 t0 = _mm256_unpacklo_ps(r04, r15), t1 = _mm256_unpackhi_ps(r04, r15);
+        const __m256 t2 = _mm256_unpacklo_ps(r26, r37), t3 = _mm256_unpackhi_ps(r26, r37);
+        col[k] = _mm256_shuffle_ps(t0, t2, 0x44);
+        col[k + 1] = _mm256_shuffle_ps(t0, t2, 0xEE);
+        col[k + 2] = _mm256_shuffle_ps(t1, t3, 0x44);
+        col[k + 3] = _mm256_shuffle_ps(t1, t3, 0xEE);
+    }
+    for (; k < N; ++k)
+        col[k] = _mm256_setr_ps(t[at[0] + k], t[at[1] + k], t[at[2] + k], t[at[3] + k], t[at[4] + k], t[at[5] + k],
+                                t[at[6] + k], t[at[7] + k]);
+}
 inline VmI8 vgather(const uint32_t* t, VmI8 j)
 {
     return _mm256_i32gather_epi32(reinterpret_cast<const int*>(t), j.v, 4);
@@ -356,7 +414,18 @@ template <class T, class P, int N>
 inline auto vlookup8(const T* t, const VmMulti<P, N>& j) { return ownVmEach([t](auto x) { return vlookup8(t, x); }, j); }
 template <class T, class P, int N>
 inline auto vgather(const T* t, const VmMulti<P, N>& j) { return ownVmEach([t](auto x) { return vgather(t, x); }, j); }
-// ---- the block loop over vectors ------------------------------------------------------
+template <int K, class T, class P, int N, class F>
+inline void vrows(const T* t, const VmMulti<P, N>& j, F (&col)[K])
+{
+#pragma GCC unroll 16
+    for (int i = 0; i < N; ++i) {
+        std::remove_reference_t<decltype(col[0].v[0])> c[K];
+        vrows<K>(t, j.v[i], c);
+        for (int k = 0; k < K; ++k)
+            col[k].v[i] = c[k];
+    }
+}
+// ---- loads and stores of whole vectors --------------------------------------------------
 
 template <class T>
 struct VmVecOf;
@@ -366,14 +435,6 @@ struct VmVecOf<float> {
     static constexpr int width = 8;
     static VmF8 load(const float* p) { return _mm256_loadu_ps(p); }
     static void store(float* p, VmF8 v) { _mm256_storeu_ps(p, v.v); }
-    static __m256i activeMask(int n)
-    {
-        return _mm256_cmpgt_epi32(_mm256_set1_epi32(n), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
-    }
-    static VmF8 loadMasked(const float* p, __m256i m)
-    {
-        return _mm256_blendv_ps(_mm256_set1_ps(0.75f), _mm256_maskload_ps(p, m), _mm256_castsi256_ps(m));
-    }
     static unsigned laneMask(VmI8 m) { return unsigned(_mm256_movemask_ps(_mm256_castsi256_ps(m.v))); }
 };
 template <>
@@ -382,123 +443,64 @@ struct VmVecOf<double> {
     static constexpr int width = 4;
     static VmD4 load(const double* p) { return _mm256_loadu_pd(p); }
     static void store(double* p, VmD4 v) { _mm256_storeu_pd(p, v.v); }
-    static __m256i activeMask(int n)
-    {
-        return _mm256_cmpgt_epi64(_mm256_set1_epi64x(n), _mm256_setr_epi64x(0, 1, 2, 3));
-    }
-    static VmD4 loadMasked(const double* p, __m256i m)
-    {
-        return _mm256_blendv_pd(_mm256_set1_pd(0.75), _mm256_maskload_pd(p, m), _mm256_castsi256_pd(m));
-    }
     static unsigned laneMask(VmL4 m) { return unsigned(_mm256_movemask_pd(_mm256_castsi256_pd(m.v))); }
 };
 
-// Repairs the flagged lanes (the bits of `mask`, lowest first) of the
-// elements from dst + base on, whose sources are at xs and vector results at
-// ys: a warning stores the element, calls the hook, reads it back and
-// becomes the kernel's status.
-template <VmCalloutFn* Callout, class T, class Repair>
-inline void ownVmExpRepair(const T* src, T* dst, int64_t base, const T* xs, T* ys, uint64_t mask,
-                           const int32_t* word, Repair& repair, StatusCode& status)
-{
-    while (mask) {
-        const int j = __builtin_ctzll(mask);
-        mask &= mask - 1;
-        const StatusCode w = repair(xs + j, ys + j);
-        if (w != StatusOk) {
-            dst[base + j] = ys[j];
-            Callout(w, int32_t(base + j), src, src, dst, dst, word);
-            ys[j] = dst[base + j];
-            status = w;
-        }
-    }
-}
-
-// Blocks of B elements, computed G vectors at a time (the vectors of a group
-// interleaved); the rest in masked vectors.
-template <int B, int G = 1, VmCalloutFn* Callout = &ownVmErrorCallout, class T, class Lane, class Special,
-          class Repair>
-StatusCode ownVmExpBlocks1(const T* src, T* dst, int64_t len, const int32_t* word, Lane lane, Special special,
-                           Repair repair)
-{
-    using V = VmVecOf<T>;
-    using P = typename V::type;
-    constexpr int W = V::width;
-    constexpr int K = B / W;
-    static_assert(K * W == B && B <= 64 && K % G == 0, "a block is whole groups of vectors, at most 64 lanes");
-    StatusCode status = StatusOk;
-    // Results go straight to the destination; in place they go through a
-    // block buffer, so that the sources stay for the repairs.
-    const bool inPlace = static_cast<const void*>(src) == static_cast<const void*>(dst);
-    alignas(64) T res[B];
-    const int64_t full = len & ~int64_t(B - 1);
-    for (int64_t base = 0; base < full; base += B) {
-        T* out = inPlace ? res : dst + base;
-        uint64_t mask = 0;
-        for (int g = 0; g < K; g += G) {
-            VmMulti<P, G> x;
-#pragma GCC unroll 16
-            for (int i = 0; i < G; ++i)
-                x.v[i] = V::load(src + base + (g + i) * W);
-            const auto y = lane(x);
-            const auto f = special(x, y);
-#pragma GCC unroll 16
-            for (int i = 0; i < G; ++i) {
-                V::store(out + (g + i) * W, y.v[i]);
-                mask |= uint64_t(V::laneMask(f.v[i])) << ((g + i) * W);
-            }
-        }
-        if (mask != 0)
-            ownVmExpRepair<Callout>(src, dst, base, src + base, out, mask, word, repair, status);
-        if (inPlace)
-            std::memcpy(dst + base, res, sizeof(res));
-    }
-    for (int64_t base = full; base < len; base += W) {
-        const int n = int(len - base < W ? len - base : W);
-        const __m256i active = V::activeMask(n);
-        VmMulti<P, 1> x;
-        x.v[0] = V::loadMasked(src + base, active);
-        const auto y = lane(x);
-        const uint64_t mask = V::laneMask(special(x, y).v[0]) & ((1u << n) - 1u);
-        alignas(64) T ys[W];
-        V::store(ys, y.v[0]);
-        if (mask != 0)
-            ownVmExpRepair<Callout>(src, dst, base, src + base, ys, mask, word, repair, status);
-        std::memcpy(dst + base, ys, sizeof(T) * size_t(n));
-    }
-    return status;
-}
-
 #endif // __AVX2__
 
-// Special tests return a mask; the frame's loop wants a truth value.
-template <class M>
-inline bool ownVmExpAny(M m)
-{
-    return m != 0;
-}
+// ---- the lane form ---------------------------------------------------------------------------
 
-template <int B, int G = 1, class T, class Lane, class Special, class Repair>
-StatusCode ownVmExpMap1(const T* src, T* dst, int32_t len, const int32_t* word, Lane lane, Special special,
-                        Repair repair)
-{
-    if (const StatusCode s = ownVmCheck(len, src, dst))
-        return s;
-    VmEnvGuard<> env;
 #if defined(__AVX2__)
-    return ownVmExpBlocks1<B, G>(src, dst, len, word, lane, special, repair);
-#else
-    return ownVmBlocks1<B>(
-        src, dst, len, word, [&](T x) { return lane(x); },
-        [&](T x, T y) { return ownVmExpAny(special(x, y)); }, repair);
-#endif
-}
+// G vectors a step for whole blocks, one for the last block; the method is
+// called right in the driver's walk, where the compiler inlines it (inside
+// a small wrapper, the frame of VmMulti values keeps it out of line).
+template <class T, int G, class Lane, class Special>
+struct VmPackedLanes {
+    using V = VmVecOf<T>;
+    static constexpr bool kVector = true;
+    static constexpr int kWidth = G * V::width, kLastWidth = V::width;
+    Lane lane;       // the method: its scalar instance for one element
+    Special special; // the special test (mask), or VmNoSpecial
 
-// Kernels without special lanes.
-template <int B, int G = 1, class T, class Lane>
-StatusCode ownVmExpMap1Plain(const T* src, T* dst, int32_t len, Lane lane)
+    template <bool Last, class U, int S, int D, class N>
+    __attribute__((always_inline)) uint64_t block(const VmPtrs<const T, S>& in, const VmPtrs<U, D>& out, N n)
+    {
+        static_assert(S == 1 && D == 1, "one source, one destination");
+        constexpr int W = V::width, C = Last ? 1 : G;
+        uint64_t mask = 0;
+        for (int i = 0; i + C * W <= int(n); i += C * W) {
+            VmMulti<typename V::type, C> v;
+#pragma GCC unroll 16
+            for (int k = 0; k < C; ++k)
+                v.v[k] = V::load(in.p[0] + i + k * W);
+            const auto r = lane(v);
+            if constexpr (!kVmNone<Special>) {
+                const auto f = special(v, r);
+#pragma GCC unroll 16
+                for (int k = 0; k < C; ++k)
+                    mask |= uint64_t(V::laneMask(f.v[k])) << (i + k * W);
+            }
+#pragma GCC unroll 16
+            for (int k = 0; k < C; ++k)
+                V::store(out.p[0] + i + k * W, r.v[k]);
+        }
+        return mask;
+    }
+};
+#endif
+
+// The method as a lane form of the driver: G vectors in flight on AVX2
+// builds, its scalar instance elsewhere.
+template <class T, int G, class Lane, class Special = VmNoSpecial>
+inline auto ownVmPackedLanes(Lane lane, Special special = {})
 {
-    return ownVmExpMap1<B, G>(
-        src, dst, len, nullptr, lane, [](auto x, auto) { return decltype(vbits(x))(0u); },
-        [](const T*, T*) { return StatusOk; });
+#if defined(__AVX2__)
+    return VmPackedLanes<T, G, Lane, Special>{lane, special};
+#else
+    const auto one = [lane](T x) { return lane(x); };
+    if constexpr (kVmNone<Special>)
+        return ownVmLanes(one);
+    else
+        return ownVmLanes(one, [special](T x, T y) { return special(x, y) != 0; });
+#endif
 }

@@ -1,10 +1,6 @@
-// The vector helpers of the exponential kernels against their one-element
-// forms, and the kernels' block loop against the frame's rules (repairs in
-// element order, the hook called after the store, the element read back, the
-// last warning returned, nothing outside the vector touched).
-#include "vmath/exp/pack.h"
-
-#include "common/test_data.h"
+// The lane arithmetic of vmath/frame/lanes.h against its one-element forms,
+// bit for bit.
+#include "vmath/frame/lanes.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +29,7 @@ double anyDouble()
     return std::bit_cast<double>(uint64_t(gen()()));
 }
 
-TEST(ExpPack, FloatHelpersMatchTheirScalarForms)
+TEST(Lanes, FloatHelpersMatchTheirScalarForms)
 {
     for (int round = 0; round < 2000; ++round) {
         float x[8], y[8], z[8];
@@ -86,7 +82,7 @@ TEST(ExpPack, FloatHelpersMatchTheirScalarForms)
     }
 }
 
-TEST(ExpPack, DoubleHelpersMatchTheirScalarForms)
+TEST(Lanes, DoubleHelpersMatchTheirScalarForms)
 {
     for (int round = 0; round < 2000; ++round) {
         double x[4], y[4], z[4];
@@ -137,92 +133,6 @@ TEST(ExpPack, DoubleHelpersMatchTheirScalarForms)
 }
 
 // ---- the block loop -------------------------------------------------------------------
-
-struct Call {
-    int32_t status;
-    int32_t index;
-    const void* src;
-    void* dst;
-    const int32_t* word;
-    double stored;
-};
-std::vector<Call> gCalls;
-
-template <class T>
-void recording(int32_t status, int32_t index, const void* s1, const void* s2, void* d1, void* d2,
-               const int32_t* word)
-{
-    EXPECT_EQ(s1, s2);
-    EXPECT_EQ(d1, d2);
-    gCalls.push_back({status, index, s1, d1, word, double(static_cast<T*>(d1)[index])});
-}
-
-constexpr int32_t kWord = 0;
-
-// Lanes double their argument; arguments of 100 and more are special: 112
-// and 119 repair with warnings 12 and 19, others (101) without.
-template <class T, int G>
-StatusCode synthetic(const T* src, T* dst, int32_t len)
-{
-    if (const StatusCode s = ownVmCheck(len, src, dst))
-        return s;
-    return ownVmExpBlocks1<32, G, &recording<T>>(
-        src, dst, len, &kWord, [](auto x) { return x * T(2); },
-        [](auto x, auto) { return vge(x, T(100)); },
-        [](const T* x, T* r) {
-            *r = -*x;
-            return *x == T(112) ? StatusWarnOverflow : *x == T(119) ? StatusWarnDomain : StatusOk;
-        });
-}
-
-template <class T, int G>
-void runBlockLoop()
-{
-    for (int len = 1; len <= 100; ++len) {
-        for (bool inPlace : {false, true}) {
-            SCOPED_TRACE(testing::Message() << "len " << len << (inPlace ? " in place" : ""));
-            std::vector<T> x(len);
-            for (int i = 0; i < len; ++i)
-                x[i] = T(i % 50);
-            std::vector<int> warned;
-            StatusCode want = StatusOk;
-            for (int i = 3; i < len; i += 7) {
-                const T code = (i / 7) % 3 == 0 ? T(112) : (i / 7) % 3 == 1 ? T(119) : T(101);
-                x[i] = code;
-                if (code != T(101)) {
-                    warned.push_back(i);
-                    want = code == T(112) ? StatusWarnOverflow : StatusWarnDomain;
-                }
-            }
-            zyltest::Guarded<T> s(len, sizeof(T)), d(len, 3 * sizeof(T));
-            std::copy(x.begin(), x.end(), s.p);
-            T* out = inPlace ? s.p : d.p;
-            gCalls.clear();
-            EXPECT_EQ((synthetic<T, G>(s.p, out, len)), want);
-            EXPECT_TRUE(s.guardsIntact());
-            EXPECT_TRUE(d.guardsIntact());
-            ASSERT_EQ(gCalls.size(), warned.size());
-            for (size_t k = 0; k < warned.size(); ++k) {
-                EXPECT_EQ(gCalls[k].index, warned[k]);
-                EXPECT_EQ(gCalls[k].stored, -double(x[warned[k]])) << "stored before the hook";
-                EXPECT_EQ(gCalls[k].src, s.p);
-                EXPECT_EQ(gCalls[k].dst, out);
-                EXPECT_EQ(gCalls[k].word, &kWord);
-            }
-            for (int i = 0; i < len; ++i)
-                EXPECT_EQ(out[i], x[i] >= T(100) ? -x[i] : 2 * x[i]) << i;
-        }
-    }
-}
-
-TEST(ExpBlockLoop, RepairsInOrderAndTheLastWarningWins)
-{
-    // one vector at a time, and groups of vectors interleaved
-    runBlockLoop<float, 1>();
-    runBlockLoop<float, 4>();
-    runBlockLoop<double, 1>();
-    runBlockLoop<double, 4>();
-}
 
 } // namespace
 
