@@ -83,6 +83,12 @@ ZYL_FFT_INLINE __m256i firstLanes64(int n)
 {
     return _mm256_cmpgt_epi64(_mm256_set1_epi64x(n), _mm256_setr_epi64x(0, 1, 2, 3));
 }
+// Four doubles from p[idx[l]]: the masked form with every lane set and a
+// zero source, so no lane of the result is left undefined.
+ZYL_FFT_INLINE __m256d gather4(const double* p, __m128i idx)
+{
+    return _mm256_mask_i32gather_pd(_mm256_setzero_pd(), p, idx, _mm256_castsi256_pd(_mm256_set1_epi64x(-1)), 8);
+}
 
 template <>
 struct VecMore<AVec<float, 8>> {
@@ -98,9 +104,9 @@ struct VecMore<AVec<float, 8>> {
     ZYL_FFT_INLINE static void gatherComplex(const float* p, const int32_t* idx, V& re, V& im)
     {
         const double* q = reinterpret_cast<const double*>(p);
-        __m256 a = _mm256_castpd_ps(_mm256_i32gather_pd(q, _mm_loadu_si128(reinterpret_cast<const __m128i*>(idx)), 8));
+        __m256 a = _mm256_castpd_ps(gather4(q, _mm_loadu_si128(reinterpret_cast<const __m128i*>(idx))));
         __m256 b =
-            _mm256_castpd_ps(_mm256_i32gather_pd(q, _mm_loadu_si128(reinterpret_cast<const __m128i*>(idx + 4)), 8));
+            _mm256_castpd_ps(gather4(q, _mm_loadu_si128(reinterpret_cast<const __m128i*>(idx + 4))));
         __m256 lo = _mm256_permute2f128_ps(a, b, 0x20), hi = _mm256_permute2f128_ps(a, b, 0x31);
         re.v = _mm256_shuffle_ps(lo, hi, 0x88);
         im.v = _mm256_shuffle_ps(lo, hi, 0xDD);
@@ -128,15 +134,15 @@ struct VecMore<AVec<double, 4>> {
     ZYL_FFT_INLINE static void storeN(double* p, V a, int n) { _mm256_maskstore_pd(p, firstLanes64(n), a.v); }
     ZYL_FFT_INLINE static V gather(const double* p, const int32_t* idx)
     {
-        return {_mm256_i32gather_pd(p, _mm_loadu_si128(reinterpret_cast<const __m128i*>(idx)), 8)};
+        return {gather4(p, _mm_loadu_si128(reinterpret_cast<const __m128i*>(idx)))};
     }
     // Values of 16 bytes: the real parts and the imaginary parts gathered
     // apart, which leaves them split.
     ZYL_FFT_INLINE static void gatherComplex(const double* p, const int32_t* idx, V& re, V& im)
     {
         __m128i i = _mm_slli_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(idx)), 1);
-        re.v = _mm256_i32gather_pd(p, i, 8);
-        im.v = _mm256_i32gather_pd(p + 1, i, 8);
+        re.v = gather4(p, i);
+        im.v = gather4(p + 1, i);
     }
     ZYL_FFT_INLINE static void loadSplitN(const double* p, int n, V& re, V& im)
     {
