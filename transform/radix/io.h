@@ -83,6 +83,46 @@ ZYL_FFT_INLINE __m256i firstLanes64(int n)
 {
     return _mm256_cmpgt_epi64(_mm256_set1_epi64x(n), _mm256_setr_epi64x(0, 1, 2, 3));
 }
+// The first n lanes of a (n <= W) by plain stores of 4, 2 and 1 values:
+// masked stores of 256 bits are slow on some processors, and these partial
+// stores sit in the inner loops of every length that is not a multiple of
+// the width.
+ZYL_FFT_INLINE void storeFirst32(float* p, __m256 a, int n)
+{
+    if (n >= 8) {
+        _mm256_storeu_ps(p, a);
+        return;
+    }
+    __m128 x = _mm256_castps256_ps128(a);
+    if (n & 4) {
+        _mm_storeu_ps(p, x);
+        x = _mm256_extractf128_ps(a, 1);
+        p += 4;
+    }
+    if (n & 2) {
+        _mm_storel_pi(reinterpret_cast<__m64*>(p), x);
+        x = _mm_movehl_ps(x, x);
+        p += 2;
+    }
+    if (n & 1)
+        _mm_store_ss(p, x);
+}
+ZYL_FFT_INLINE void storeFirst64(double* p, __m256d a, int n)
+{
+    if (n >= 4) {
+        _mm256_storeu_pd(p, a);
+        return;
+    }
+    __m128d x = _mm256_castpd256_pd128(a);
+    if (n & 2) {
+        _mm_storeu_pd(p, x);
+        x = _mm256_extractf128_pd(a, 1);
+        p += 2;
+    }
+    if (n & 1)
+        _mm_store_sd(p, x);
+}
+
 // Four doubles from p[idx[l]]: the masked form with every lane set and a
 // zero source, so no lane of the result is left undefined.
 ZYL_FFT_INLINE __m256d gather4(const double* p, __m128i idx)
@@ -94,7 +134,7 @@ template <>
 struct VecMore<AVec<float, 8>> {
     using V = AVec<float, 8>;
     ZYL_FFT_INLINE static V loadN(const float* p, int n) { return {_mm256_maskload_ps(p, firstLanes32(n))}; }
-    ZYL_FFT_INLINE static void storeN(float* p, V a, int n) { _mm256_maskstore_ps(p, firstLanes32(n), a.v); }
+    ZYL_FFT_INLINE static void storeN(float* p, V a, int n) { storeFirst32(p, a.v, n); }
     ZYL_FFT_INLINE static V gather(const float* p, const int32_t* idx)
     {
         return {_mm256_i32gather_ps(p, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(idx)), 4)};
@@ -122,8 +162,13 @@ struct VecMore<AVec<float, 8>> {
     ZYL_FFT_INLINE static void storeSplitN(float* p, V re, V im, int n)
     {
         __m256 lo = _mm256_unpacklo_ps(re.v, im.v), hi = _mm256_unpackhi_ps(re.v, im.v);
-        _mm256_maskstore_ps(p, firstLanes32(2 * n), _mm256_permute2f128_ps(lo, hi, 0x20));
-        _mm256_maskstore_ps(p + 8, firstLanes32(2 * n - 8), _mm256_permute2f128_ps(lo, hi, 0x31));
+        const __m256 a = _mm256_permute2f128_ps(lo, hi, 0x20), b = _mm256_permute2f128_ps(lo, hi, 0x31);
+        if (2 * n >= 8) {
+            _mm256_storeu_ps(p, a);
+            storeFirst32(p + 8, b, 2 * n - 8);
+        } else {
+            storeFirst32(p, a, 2 * n);
+        }
     }
 };
 
@@ -131,7 +176,7 @@ template <>
 struct VecMore<AVec<double, 4>> {
     using V = AVec<double, 4>;
     ZYL_FFT_INLINE static V loadN(const double* p, int n) { return {_mm256_maskload_pd(p, firstLanes64(n))}; }
-    ZYL_FFT_INLINE static void storeN(double* p, V a, int n) { _mm256_maskstore_pd(p, firstLanes64(n), a.v); }
+    ZYL_FFT_INLINE static void storeN(double* p, V a, int n) { storeFirst64(p, a.v, n); }
     ZYL_FFT_INLINE static V gather(const double* p, const int32_t* idx)
     {
         return {gather4(p, _mm_loadu_si128(reinterpret_cast<const __m128i*>(idx)))};
@@ -155,8 +200,13 @@ struct VecMore<AVec<double, 4>> {
     ZYL_FFT_INLINE static void storeSplitN(double* p, V re, V im, int n)
     {
         __m256d lo = _mm256_unpacklo_pd(re.v, im.v), hi = _mm256_unpackhi_pd(re.v, im.v);
-        _mm256_maskstore_pd(p, firstLanes64(2 * n), _mm256_permute2f128_pd(lo, hi, 0x20));
-        _mm256_maskstore_pd(p + 4, firstLanes64(2 * n - 4), _mm256_permute2f128_pd(lo, hi, 0x31));
+        const __m256d a = _mm256_permute2f128_pd(lo, hi, 0x20), b = _mm256_permute2f128_pd(lo, hi, 0x31);
+        if (2 * n >= 4) {
+            _mm256_storeu_pd(p, a);
+            storeFirst64(p + 4, b, 2 * n - 4);
+        } else {
+            storeFirst64(p, a, 2 * n);
+        }
     }
 };
 
