@@ -139,14 +139,17 @@ struct VecMore<AVec<float, 8>> {
     {
         return {_mm256_i32gather_ps(p, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(idx)), 4)};
     }
-    // Eight values of 8 bytes by two gathers of 4, then the split of
-    // loadSplit.
+    // Eight values of 8 bytes, then the split of loadSplit.
     ZYL_FFT_INLINE static void gatherComplex(const float* p, const int32_t* idx, V& re, V& im)
     {
-        const double* q = reinterpret_cast<const double*>(p);
-        __m256 a = _mm256_castpd_ps(gather4(q, _mm_loadu_si128(reinterpret_cast<const __m128i*>(idx))));
-        __m256 b =
-            _mm256_castpd_ps(gather4(q, _mm_loadu_si128(reinterpret_cast<const __m128i*>(idx + 4))));
+        // (Loads of 8 bytes paired into 128-bit halves: cheaper than the
+        // gather instructions where those are microcoded.)
+        auto pair = [p, idx](int l) {
+            const __m128 lo = _mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(p + 2 * int64_t(idx[l]))));
+            return _mm_loadh_pi(lo, reinterpret_cast<const __m64*>(p + 2 * int64_t(idx[l + 1])));
+        };
+        __m256 a = _mm256_insertf128_ps(_mm256_castps128_ps256(pair(0)), pair(2), 1);
+        __m256 b = _mm256_insertf128_ps(_mm256_castps128_ps256(pair(4)), pair(6), 1);
         __m256 lo = _mm256_permute2f128_ps(a, b, 0x20), hi = _mm256_permute2f128_ps(a, b, 0x31);
         re.v = _mm256_shuffle_ps(lo, hi, 0x88);
         im.v = _mm256_shuffle_ps(lo, hi, 0xDD);
@@ -181,13 +184,14 @@ struct VecMore<AVec<double, 4>> {
     {
         return {gather4(p, _mm_loadu_si128(reinterpret_cast<const __m128i*>(idx)))};
     }
-    // Values of 16 bytes: the real parts and the imaginary parts gathered
-    // apart, which leaves them split.
+    // Values of 16 bytes, loaded whole and split.
     ZYL_FFT_INLINE static void gatherComplex(const double* p, const int32_t* idx, V& re, V& im)
     {
-        __m128i i = _mm_slli_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(idx)), 1);
-        re.v = gather4(p, i);
-        im.v = gather4(p + 1, i);
+        auto at = [p, idx](int l) { return _mm_loadu_pd(p + 2 * int64_t(idx[l])); };
+        const __m256d a = _mm256_insertf128_pd(_mm256_castpd128_pd256(at(0)), at(2), 1);
+        const __m256d b = _mm256_insertf128_pd(_mm256_castpd128_pd256(at(1)), at(3), 1);
+        re.v = _mm256_unpacklo_pd(a, b);
+        im.v = _mm256_unpackhi_pd(a, b);
     }
     ZYL_FFT_INLINE static void loadSplitN(const double* p, int n, V& re, V& im)
     {

@@ -133,7 +133,7 @@ void firstPass(const Src& src, const SplitData<V>& dst, int64_t s, int32_t m, in
     }
     // Gather: butterflies b = i m + k, b0 .. b0 + W-1.
     const int64_t total = int64_t(count) * m;
-    alignas(32) int32_t idx[W];
+    alignas(32) int32_t idx[W] = {};
     for (int64_t b0 = 0; b0 < total; b0 += W) {
         const int lanes = total - b0 < W ? int(total - b0) : W;
         int64_t i = b0 / m, k = b0 % m;
