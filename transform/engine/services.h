@@ -1,7 +1,8 @@
 // What the transform engine takes from the rest of the library: the
-// highest-accuracy vector sine and cosine of the vector-math kernels (the
-// plans' sine tables) and the scalar square root (the 1/sqrt(N) scales),
-// through the signal library's own entry points.
+// highest-accuracy vector sine and cosine of the signal library's vector-math
+// entry points (the plans' sine tables) and the scalar square root (the
+// 1/sqrt(N) scales). The angles of a sine table are finite, so the statuses
+// of those entry points are always success and are not looked at.
 #pragma once
 
 #include "signal/scalar/scalar.h"
