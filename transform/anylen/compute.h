@@ -199,13 +199,22 @@ void directDft(const Src& x, const Dst& y, int32_t n, const void* table)
 
 // ---- small lengths ------------------------------------------------------------------------------
 
-// One transform of N values held as scalars, through the butterfly of N.
-// (Scalar code throughout: packing the parts of these straight-line
-// transforms into vectors costs more in moves than it saves.)
+// One transform of N values, one value per 128-bit vector (the value in
+// every lane, lane 0 kept): the butterflies' copies and temporaries then
+// stay in vector registers, where scalar-typed parts bounce through memory
+// and general registers. Lane 0 computes what a scalar would.
+template <class V>
+ZYL_FFT_INLINE typename V::Elem firstLane(const V& a)
+{
+    alignas(16) typename V::Elem t[V::W];
+    V::store(t, a);
+    return t[0];
+}
+
 template <class T, int N, int Dir, bool Scaled>
 __attribute__((optimize("no-tree-slp-vectorize"))) void smallInterleaved(const T* src, T* dst, T scale)
 {
-    using V = PVec<T, 1>;
+    using V = Vec<T, int(16 / sizeof(T))>;
     CV<V> x[N];
     for (int i = 0; i < N; ++i)
         x[i] = {V::set1(src[2 * i]), V::set1(src[2 * i + 1])};
@@ -213,15 +222,15 @@ __attribute__((optimize("no-tree-slp-vectorize"))) void smallInterleaved(const T
     for (int i = 0; i < N; ++i) {
         if constexpr (Scaled)
             x[i] = scaled(x[i], V::set1(scale));
-        dst[2 * i] = x[i].re.v[0];
-        dst[2 * i + 1] = x[i].im.v[0];
+        dst[2 * i] = firstLane(x[i].re);
+        dst[2 * i + 1] = firstLane(x[i].im);
     }
 }
 
 template <class T, int N, int Dir, bool Scaled>
 __attribute__((optimize("no-tree-slp-vectorize"))) void smallSplit(const T* sr, const T* si, T* dr, T* di, T scale)
 {
-    using V = PVec<T, 1>;
+    using V = Vec<T, int(16 / sizeof(T))>;
     CV<V> x[N];
     for (int i = 0; i < N; ++i)
         x[i] = {V::set1(sr[i]), V::set1(si[i])};
@@ -229,8 +238,8 @@ __attribute__((optimize("no-tree-slp-vectorize"))) void smallSplit(const T* sr, 
     for (int i = 0; i < N; ++i) {
         if constexpr (Scaled)
             x[i] = scaled(x[i], V::set1(scale));
-        dr[i] = x[i].re.v[0];
-        di[i] = x[i].im.v[0];
+        dr[i] = firstLane(x[i].re);
+        di[i] = firstLane(x[i].im);
     }
 }
 

@@ -150,7 +150,15 @@ static_assert(sizeof kPresets / sizeof kPresets[0] == 72, "the preset table has 
 struct FactorList {
     int32_t f[kDftMaxFactors + 2];
     int count = 0;
-    void push(int32_t r) { f[count++] = r; }
+    // (At most 18 factors of at least 2, 4 and 3 reach 2^27; the bound keeps
+    // the array safe whatever the rule.)
+    void push(int32_t r)
+    {
+        if (count >= 0 && count < kDftMaxFactors + 2)
+            f[count++] = r;
+        else
+            count = kDftMaxFactors + 2;
+    }
 };
 
 // Whether every pass the drivers would run for the list exists: radices up
