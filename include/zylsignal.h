@@ -755,6 +755,22 @@ ZYLSIGNAL_API StatusCode zylsPowerSpectr_32fc_L(const Zyl32fc* pSrc, float* pDst
 ZYLSIGNAL_API StatusCode zylsPowerSpectr_64f_L(const double* pSrcRe, const double* pSrcIm, double* pDst, int64_t len);
 ZYLSIGNAL_API StatusCode zylsPowerSpectr_64fc_L(const Zyl64fc* pSrc, double* pDst, int64_t len);
 
+/* Phases and polar forms of floating-point data: the vector-math
+ * two-argument arctangent at its middle accuracy (atan2(im, re) in [-pi, pi]
+ * with the sign of the imaginary part). The planar phases test the length
+ * before the pointers and return the arctangent's status; the interleaved
+ * ones test the pointers first. The Cartesian-to-polar forms write the
+ * magnitudes, then the phases, and return the magnitude's status when it is
+ * not StatusOk, else the phase's. */
+ZYLSIGNAL_API StatusCode zylsPhase_32f(const float* pSrcRe, const float* pSrcIm, float* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsPhase_64f(const double* pSrcRe, const double* pSrcIm, double* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsPhase_32fc(const Zyl32fc* pSrc, float* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsPhase_64fc(const Zyl64fc* pSrc, double* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsCartToPolar_32f(const float* pSrcRe, const float* pSrcIm, float* pDstMagn, float* pDstPhase, int32_t len);
+ZYLSIGNAL_API StatusCode zylsCartToPolar_64f(const double* pSrcRe, const double* pSrcIm, double* pDstMagn, double* pDstPhase, int32_t len);
+ZYLSIGNAL_API StatusCode zylsCartToPolar_32fc(const Zyl32fc* pSrc, float* pDstMagn, float* pDstPhase, int32_t len);
+ZYLSIGNAL_API StatusCode zylsCartToPolar_64fc(const Zyl64fc* pSrc, double* pDstMagn, double* pDstPhase, int32_t len);
+
 ZYLSIGNAL_API StatusCode zylsPhase_16s32f(const int16_t* pSrcRe, const int16_t* pSrcIm, float* pDst, int32_t len);
 ZYLSIGNAL_API StatusCode zylsPhase_16s_Sfs(const int16_t* pSrcRe, const int16_t* pSrcIm, int16_t* pDst, int32_t len, int32_t scaleFactor);
 ZYLSIGNAL_API StatusCode zylsPhase_16sc32f(const Zyl16sc* pSrc, float* pDst, int32_t len);
@@ -1144,7 +1160,7 @@ ZYLSIGNAL_API StatusCode zylsLn_16s_ISfs(int16_t* pSrcDst, int32_t len, int32_t 
 ZYLSIGNAL_API StatusCode zylsLn_32s_Sfs(const int32_t* pSrc, int32_t* pDst, int32_t len, int32_t scaleFactor);
 ZYLSIGNAL_API StatusCode zylsLn_32s_ISfs(int32_t* pSrcDst, int32_t len, int32_t scaleFactor);
 
-/* e^x, ln x and cube roots of float vectors through the library's
+/* e^x, ln x, arctangents and cube roots of float vectors through the library's
  * vector-math kernels (single precision at the A21 level, double at A50).
  * The exponentials return the kernel's warnings (StatusWarnOverflow,
  * StatusWarnUnderflow). The logarithms return StatusWarnLnZeroArg when the
@@ -1155,6 +1171,10 @@ ZYLSIGNAL_API StatusCode zylsExp_32f(const float* pSrc, float* pDst, int32_t len
 ZYLSIGNAL_API StatusCode zylsExp_32f_I(float* pSrcDst, int32_t len);
 ZYLSIGNAL_API StatusCode zylsExp_64f(const double* pSrc, double* pDst, int32_t len);
 ZYLSIGNAL_API StatusCode zylsExp_64f_I(double* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsArctan_32f(const float* pSrc, float* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsArctan_32f_I(float* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsArctan_64f(const double* pSrc, double* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsArctan_64f_I(double* pSrcDst, int32_t len);
 ZYLSIGNAL_API StatusCode zylsLn_32f(const float* pSrc, float* pDst, int32_t len);
 ZYLSIGNAL_API StatusCode zylsLn_32f_I(float* pSrcDst, int32_t len);
 ZYLSIGNAL_API StatusCode zylsLn_64f(const double* pSrc, double* pDst, int32_t len);

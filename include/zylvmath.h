@@ -385,6 +385,66 @@ ZYLVMATH_API StatusCode zylsPow3o2_64f_A26(const double* pSrc, double* pDst, int
 
 /* ---- Inverse trigonometric functions ------------------------------------ */
 
+/* Arccosine, arcsine and arctangent of real and complex vectors, the
+ * two-argument arctangent atan2(pSrc1[i], pSrc2[i]) (the first source holds
+ * the ordinates, the second the abscissae) and the argument of complex
+ * numbers, in radians: arccosine in [0, pi], arcsine and arctangent in
+ * [-pi/2, pi/2], the two-argument arctangent and the argument in [-pi, pi]
+ * with the sign of the ordinate (imaginary part) for every pair without a
+ * NaN. Elements outside the domain of the real arcsine and arccosine
+ * (infinite, or finite with |x| > 1) give the default NaN and
+ * StatusWarnDomain; nothing else warns. The complex functions take their
+ * principal values (C99 Annex G special values). */
+
+ZYLVMATH_API StatusCode zylsAcos_32f_A21(const float* pSrc, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsAcos_32f_A24(const float* pSrc, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsAcos_32f_A11(const float* pSrc, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsAcos_64f_A50(const double* pSrc, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsAcos_64f_A53(const double* pSrc, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsAcos_64f_A26(const double* pSrc, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsAsin_32f_A21(const float* pSrc, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsAsin_32f_A24(const float* pSrc, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsAsin_32f_A11(const float* pSrc, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsAsin_64f_A50(const double* pSrc, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsAsin_64f_A53(const double* pSrc, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsAsin_64f_A26(const double* pSrc, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsAtan_32f_A21(const float* pSrc, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsAtan_32f_A24(const float* pSrc, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsAtan_32f_A11(const float* pSrc, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsAtan_64f_A50(const double* pSrc, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsAtan_64f_A53(const double* pSrc, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsAtan_64f_A26(const double* pSrc, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsAtan2_32f_A21(const float* pSrc1, const float* pSrc2, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsAtan2_32f_A24(const float* pSrc1, const float* pSrc2, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsAtan2_32f_A11(const float* pSrc1, const float* pSrc2, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsAtan2_64f_A50(const double* pSrc1, const double* pSrc2, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsAtan2_64f_A53(const double* pSrc1, const double* pSrc2, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsAtan2_64f_A26(const double* pSrc1, const double* pSrc2, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsArg_32fc_A21(const Zyl32fc* pSrc, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsArg_32fc_A24(const Zyl32fc* pSrc, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsArg_32fc_A11(const Zyl32fc* pSrc, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsArg_64fc_A50(const Zyl64fc* pSrc, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsArg_64fc_A53(const Zyl64fc* pSrc, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsArg_64fc_A26(const Zyl64fc* pSrc, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsAcos_32fc_A21(const Zyl32fc* pSrc, Zyl32fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsAcos_32fc_A24(const Zyl32fc* pSrc, Zyl32fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsAcos_32fc_A11(const Zyl32fc* pSrc, Zyl32fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsAcos_64fc_A50(const Zyl64fc* pSrc, Zyl64fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsAcos_64fc_A53(const Zyl64fc* pSrc, Zyl64fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsAcos_64fc_A26(const Zyl64fc* pSrc, Zyl64fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsAsin_32fc_A21(const Zyl32fc* pSrc, Zyl32fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsAsin_32fc_A24(const Zyl32fc* pSrc, Zyl32fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsAsin_32fc_A11(const Zyl32fc* pSrc, Zyl32fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsAsin_64fc_A50(const Zyl64fc* pSrc, Zyl64fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsAsin_64fc_A53(const Zyl64fc* pSrc, Zyl64fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsAsin_64fc_A26(const Zyl64fc* pSrc, Zyl64fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsAtan_32fc_A21(const Zyl32fc* pSrc, Zyl32fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsAtan_32fc_A24(const Zyl32fc* pSrc, Zyl32fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsAtan_32fc_A11(const Zyl32fc* pSrc, Zyl32fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsAtan_64fc_A50(const Zyl64fc* pSrc, Zyl64fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsAtan_64fc_A53(const Zyl64fc* pSrc, Zyl64fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsAtan_64fc_A26(const Zyl64fc* pSrc, Zyl64fc* pDst, int32_t len);
+
 /* (end of: Inverse trigonometric functions) */
 
 /* ---- Inverse hyperbolic functions --------------------------------------- */

@@ -26,6 +26,7 @@ check log_tables vmath/log/tables.cpp
 check root_tables vmath/root/root_tables.inc
 check trig_tables vmath/trig/trig_tables.inc
 check fft_tables transform/kernel/sin_tables.inc
+check invtrig_tables vmath/invtrig/invtrig_tables.inc
 check randgauss_tables signal/gen/randgauss_tables.inc
 check signal_scalar_tables signal/scalar/scalar_tables.inc
 check signal_sfs_tables signal/elem/sfs_tables.inc

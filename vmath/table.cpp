@@ -6,6 +6,7 @@
 #include "vmath/arith/arith.h"
 #include "vmath/exp/exp.h"
 #include "vmath/frame/record.h"
+#include "vmath/invtrig/invtrig.h"
 #include "vmath/log/log.h"
 #include "vmath/pow/pow.h"
 #include "vmath/root/root.h"
@@ -16,10 +17,26 @@ constexpr VmTableEntry ownVmFunctionTable[] = {
     ownVmTableEntry<ownVmRecordAbs_32fc>("Abs_32fc"),
     ownVmTableEntry<ownVmRecordAbs_64f>("Abs_64f"),
     ownVmTableEntry<ownVmRecordAbs_64fc>("Abs_64fc"),
+    ownVmTableEntry<ownVmRecordAcos_32f>("Acos_32f"),
+    ownVmTableEntry<ownVmRecordAcos_32fc>("Acos_32fc"),
+    ownVmTableEntry<ownVmRecordAcos_64f>("Acos_64f"),
+    ownVmTableEntry<ownVmRecordAcos_64fc>("Acos_64fc"),
     ownVmTableEntry<ownVmRecordAdd_32f>("Add_32f"),
     ownVmTableEntry<ownVmRecordAdd_32fc>("Add_32fc"),
     ownVmTableEntry<ownVmRecordAdd_64f>("Add_64f"),
     ownVmTableEntry<ownVmRecordAdd_64fc>("Add_64fc"),
+    ownVmTableEntry<ownVmRecordArg_32fc>("Arg_32fc"),
+    ownVmTableEntry<ownVmRecordArg_64fc>("Arg_64fc"),
+    ownVmTableEntry<ownVmRecordAsin_32f>("Asin_32f"),
+    ownVmTableEntry<ownVmRecordAsin_32fc>("Asin_32fc"),
+    ownVmTableEntry<ownVmRecordAsin_64f>("Asin_64f"),
+    ownVmTableEntry<ownVmRecordAsin_64fc>("Asin_64fc"),
+    ownVmTableEntry<ownVmRecordAtan2_32f>("Atan2_32f"),
+    ownVmTableEntry<ownVmRecordAtan2_64f>("Atan2_64f"),
+    ownVmTableEntry<ownVmRecordAtan_32f>("Atan_32f"),
+    ownVmTableEntry<ownVmRecordAtan_32fc>("Atan_32fc"),
+    ownVmTableEntry<ownVmRecordAtan_64f>("Atan_64f"),
+    ownVmTableEntry<ownVmRecordAtan_64fc>("Atan_64fc"),
     ownVmTableEntry<ownVmRecordCIS_32fc>("CIS_32fc"),
     ownVmTableEntry<ownVmRecordCIS_64fc>("CIS_64fc"),
     ownVmTableEntry<ownVmRecordCbrt_32f>("Cbrt_32f"),

@@ -1,11 +1,15 @@
-// Phase atan2(im, re) of complex 16-bit data, in radians as floats or
-// scaled by 2^-sf and rounded to 16 bits, and the Cartesian-to-polar
-// conversion of complex 16-bit data.
+// Phase atan2(im, re) of complex data in radians (floating-point data by the
+// vector-math two-argument arctangent at its middle accuracy; 16-bit data as
+// floats or scaled by 2^-sf and rounded to 16 bits), and the Cartesian-to-
+// polar conversions.
 #include "zylsignal.h"
 
 #include "signal/div/cplx16.h"
 #include "signal/div/divint.h"
 #include "signal/div/magnitude.h"
+#include "signal/vm/vmcalls.h"
+
+#include <algorithm>
 
 #include <cmath>
 #include <cstdint>
@@ -149,9 +153,79 @@ void ownsPhaseScaled_16sc_Sfs(const Zyl16sc* src, int16_t* dst, int64_t len, int
     ownsPhaseScaled16_Sfs(Interleaved16sc{src}, dst, len, sf);
 }
 
+// Interleaved phases in blocks on the stack: the parts of a block apart,
+// then the arctangent of the imaginary over the real parts. The block's
+// status cannot fail after the checks and is not this function's.
+template <int Block, class C, class F>
+StatusCode ownsPhaseInterleaved(const C* src, F* dst, int32_t len)
+{
+    if (!src || !dst)
+        return StatusNullPointer;
+    if (len < 1)
+        return StatusBadSize;
+    alignas(16) F re[Block], im[Block];
+    for (int64_t base = 0; base < len; base += Block) {
+        const int32_t n = int32_t(std::min<int64_t>(Block, len - base));
+        if constexpr (sizeof(F) == 4) {
+            zylsCplxToReal_32fc(src + base, re, im, n);
+            ownsVmCallAtan2_32f_A21(im, re, dst + base, n);
+        } else {
+            zylsCplxToReal_64fc(src + base, re, im, n);
+            ownsVmCallAtan2_64f_A50(im, re, dst + base, n);
+        }
+    }
+    return StatusOk;
+}
+
 } // namespace
 
 extern "C" {
+
+// The two-argument arctangent alone: its checks (the length first) and its
+// status.
+ZYLSIGNAL_API StatusCode zylsPhase_32f(const float* pSrcRe, const float* pSrcIm, float* pDst, int32_t len)
+{
+    return ownsVmCallAtan2_32f_A21(pSrcIm, pSrcRe, pDst, len);
+}
+ZYLSIGNAL_API StatusCode zylsPhase_64f(const double* pSrcRe, const double* pSrcIm, double* pDst, int32_t len)
+{
+    return ownsVmCallAtan2_64f_A50(pSrcIm, pSrcRe, pDst, len);
+}
+ZYLSIGNAL_API StatusCode zylsPhase_32fc(const Zyl32fc* pSrc, float* pDst, int32_t len)
+{
+    return ownsPhaseInterleaved<128>(pSrc, pDst, len);
+}
+ZYLSIGNAL_API StatusCode zylsPhase_64fc(const Zyl64fc* pSrc, double* pDst, int32_t len)
+{
+    return ownsPhaseInterleaved<64>(pSrc, pDst, len);
+}
+
+// The magnitude, then the phase, both always: the magnitude's status when it
+// is not StatusOk, else the phase's.
+ZYLSIGNAL_API StatusCode zylsCartToPolar_32f(const float* pSrcRe, const float* pSrcIm, float* pDstMagn, float* pDstPhase, int32_t len)
+{
+    const StatusCode m = zylsMagnitude_32f(pSrcRe, pSrcIm, pDstMagn, len);
+    const StatusCode p = zylsPhase_32f(pSrcRe, pSrcIm, pDstPhase, len);
+    return m != StatusOk ? m : p;
+}
+ZYLSIGNAL_API StatusCode zylsCartToPolar_64f(const double* pSrcRe, const double* pSrcIm, double* pDstMagn, double* pDstPhase, int32_t len)
+{
+    const StatusCode m = zylsMagnitude_64f(pSrcRe, pSrcIm, pDstMagn, len);
+    const StatusCode p = zylsPhase_64f(pSrcRe, pSrcIm, pDstPhase, len);
+    return m != StatusOk ? m : p;
+}
+ZYLSIGNAL_API StatusCode zylsCartToPolar_32fc(const Zyl32fc* pSrc, float* pDstMagn, float* pDstPhase, int32_t len)
+{
+    const StatusCode m = zylsMagnitude_32fc(pSrc, pDstMagn, len);
+    const StatusCode p = zylsPhase_32fc(pSrc, pDstPhase, len);
+    return m != StatusOk ? m : p;
+}
+ZYLSIGNAL_API StatusCode zylsCartToPolar_64fc(const Zyl64fc* pSrc, double* pDstMagn, double* pDstPhase, int32_t len)
+{
+    const StatusCode m = zylsMagnitude_64fc(pSrc, pDstMagn, len);
+    const StatusCode p = zylsPhase_64fc(pSrc, pDstPhase, len);
+    return m != StatusOk ? m : p;
+}
 
 ZYLSIGNAL_API StatusCode zylsPhase_16s32f(const int16_t* pSrcRe, const int16_t* pSrcIm, float* pDst, int32_t len)
 {

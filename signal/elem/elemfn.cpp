@@ -68,6 +68,34 @@ ZYLSIGNAL_API StatusCode zylsExp_64f_I(double* pSrcDst, int32_t len)
     return ownsVmCallExp_64f_A50(pSrcDst, pSrcDst, len);
 }
 
+ZYLSIGNAL_API StatusCode zylsArctan_32f(const float* pSrc, float* pDst, int32_t len)
+{
+    if (const StatusCode st = ownsCheckStat(len, pSrc, pDst))
+        return st;
+    return ownsVmCallAtan_32f_A21(pSrc, pDst, len);
+}
+
+ZYLSIGNAL_API StatusCode zylsArctan_32f_I(float* pSrcDst, int32_t len)
+{
+    if (const StatusCode st = ownsCheckStat(len, pSrcDst))
+        return st;
+    return ownsVmCallAtan_32f_A21(pSrcDst, pSrcDst, len);
+}
+
+ZYLSIGNAL_API StatusCode zylsArctan_64f(const double* pSrc, double* pDst, int32_t len)
+{
+    if (const StatusCode st = ownsCheckStat(len, pSrc, pDst))
+        return st;
+    return ownsVmCallAtan_64f_A50(pSrc, pDst, len);
+}
+
+ZYLSIGNAL_API StatusCode zylsArctan_64f_I(double* pSrcDst, int32_t len)
+{
+    if (const StatusCode st = ownsCheckStat(len, pSrcDst))
+        return st;
+    return ownsVmCallAtan_64f_A50(pSrcDst, pSrcDst, len);
+}
+
 ZYLSIGNAL_API StatusCode zylsLn_32f(const float* pSrc, float* pDst, int32_t len)
 {
     if (const StatusCode st = ownsCheckStat(len, pSrc, pDst))

@@ -3,18 +3,18 @@
 // kernel of the vector-math export of the same function, type and accuracy
 // (slot 0 the middle accuracy, 1 the highest, 2 the fastest), then the cost
 // figures. The entry points of vmcalls.h jump through these records.
-//
-// Waiting for their vector-math kernels (not in this table yet): the
-// arctangents of 32f and 64f, the power with a constant exponent of 64f and
-// the two-argument arctangents of 32f and 64f.
 #pragma once
 
 #include "vmath/frame/record.h"
+#include "vmath/pow/pow.h"
 
+extern const VmFunctionRecord<VmKernel1<float>> ownsVmRecordAtan_32f;
+extern const VmFunctionRecord<VmKernel1<double>> ownsVmRecordAtan_64f;
 extern const VmFunctionRecord<VmKernel1<float>> ownsVmRecordCbrt_32f;
 extern const VmFunctionRecord<VmKernel1x2<float>> ownsVmRecordSinCos_32f;
 extern const VmFunctionRecord<VmKernel1<float>> ownsVmRecordExp_32f;
 extern const VmFunctionRecord<VmKernel1<double>> ownsVmRecordExp_64f;
+extern const VmFunctionRecord<VmKernelPowx<double>> ownsVmRecordPowx_64f;
 extern const VmFunctionRecord<VmKernel1<double>> ownsVmRecordSqrt_64f;
 extern const VmFunctionRecord<VmKernel1<double>> ownsVmRecordLn_64f;
 extern const VmFunctionRecord<VmKernel1x2<double>> ownsVmRecordSinCos_64f;
@@ -22,6 +22,8 @@ extern const VmFunctionRecord<VmKernel1<double>> ownsVmRecordSinh_64f;
 extern const VmFunctionRecord<VmKernel1<double>> ownsVmRecordCosh_64f;
 extern const VmFunctionRecord<VmKernel1<float>> ownsVmRecordLn_32f;
 extern const VmFunctionRecord<VmKernel1<Zyl64fc, double>> ownsVmRecordAbs_64fc;
+extern const VmFunctionRecord<VmKernel2<float>> ownsVmRecordAtan2_32f;
+extern const VmFunctionRecord<VmKernel2<double>> ownsVmRecordAtan2_64f;
 extern const VmFunctionRecord<VmKernel1<double>> ownsVmRecordCos_64f;
 extern const VmFunctionRecord<VmKernel1<float>> ownsVmRecordSin_32f;
 extern const VmFunctionRecord<VmKernel1<double>> ownsVmRecordSin_64f;

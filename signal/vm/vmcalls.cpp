@@ -2,6 +2,16 @@
 
 #include "signal/vm/records.h"
 
+StatusCode ownsVmCallAtan_32f_A21(const float* src, float* dst, int32_t len)
+{
+    return ownsVmRecordAtan_32f.kernel[VmSlotMiddle](src, dst, len);
+}
+
+StatusCode ownsVmCallAtan_64f_A50(const double* src, double* dst, int32_t len)
+{
+    return ownsVmRecordAtan_64f.kernel[VmSlotMiddle](src, dst, len);
+}
+
 StatusCode ownsVmCallCbrt_32f_A21(const float* src, float* dst, int32_t len)
 {
     return ownsVmRecordCbrt_32f.kernel[VmSlotMiddle](src, dst, len);
@@ -20,6 +30,11 @@ StatusCode ownsVmCallExp_32f_A21(const float* src, float* dst, int32_t len)
 StatusCode ownsVmCallExp_64f_A50(const double* src, double* dst, int32_t len)
 {
     return ownsVmRecordExp_64f.kernel[VmSlotMiddle](src, dst, len);
+}
+
+StatusCode ownsVmCallPowx_64f_A53(const double* src, double exponent, double* dst, int32_t len)
+{
+    return ownsVmRecordPowx_64f.kernel[VmSlotHighest](src, exponent, dst, len);
 }
 
 StatusCode ownsVmCallSqrt_64f_A53(const double* src, double* dst, int32_t len)
@@ -70,6 +85,16 @@ StatusCode ownsVmCallSinCos_32f_A21(const float* src, float* dstSin, float* dstC
 StatusCode ownsVmCallSinCos_64f_A50(const double* src, double* dstSin, double* dstCos, int32_t len)
 {
     return ownsVmRecordSinCos_64f.kernel[VmSlotMiddle](src, dstSin, dstCos, len);
+}
+
+StatusCode ownsVmCallAtan2_32f_A21(const float* y, const float* x, float* dst, int32_t len)
+{
+    return ownsVmRecordAtan2_32f.kernel[VmSlotMiddle](y, x, dst, len);
+}
+
+StatusCode ownsVmCallAtan2_64f_A50(const double* y, const double* x, double* dst, int32_t len)
+{
+    return ownsVmRecordAtan2_64f.kernel[VmSlotMiddle](y, x, dst, len);
 }
 
 StatusCode ownsVmCallCos_64f_A26(const double* src, double* dst, int32_t len)

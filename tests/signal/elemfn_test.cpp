@@ -1,4 +1,4 @@
-// The float exponentials, logarithms and cube roots of the signal library.
+// The float exponentials, logarithms, arctangents and cube roots of the signal library.
 #include "zylsignal.h"
 
 #include "common/test_data.h"
@@ -38,6 +38,16 @@ TEST(ElemFn, ArgumentChecks)
     EXPECT_EQ(zylsLn_32f_I(nullptr, 0), StatusNullPointer);
     EXPECT_EQ(zylsLn_64f(nullptr, d, 1), StatusNullPointer);
     EXPECT_EQ(zylsLn_64f_I(d, 0), StatusBadSize);
+    EXPECT_EQ(zylsArctan_32f(nullptr, f, 0), StatusNullPointer);
+    EXPECT_EQ(zylsArctan_32f(f, f, -3), StatusBadSize);
+    EXPECT_EQ(zylsArctan_32f_I(nullptr, 1), StatusNullPointer);
+    EXPECT_EQ(zylsArctan_32f_I(f, 0), StatusBadSize);
+    EXPECT_EQ(zylsArctan_64f(d, nullptr, 0), StatusNullPointer);
+    EXPECT_EQ(zylsArctan_64f(d, d, 0), StatusBadSize);
+    EXPECT_EQ(zylsArctan_64f_I(nullptr, 0), StatusNullPointer);
+    EXPECT_EQ(zylsArctan_64f_I(d, -1), StatusBadSize);
+    EXPECT_EQ(f[0], 1.0f);
+    EXPECT_EQ(d[0], 1.0);
     EXPECT_EQ(zylsCubrt_32f(f, nullptr, 0), StatusNullPointer);
     EXPECT_EQ(zylsCubrt_32f(f, f, 0), StatusBadSize);
     EXPECT_EQ(zylsCubrt_32s16s_Sfs(s, nullptr, 1, 0), StatusNullPointer);
@@ -76,6 +86,20 @@ TEST(ElemFn, Accuracy)
             }
             ASSERT_LE(relErr(ld[i], std::log((long double)axd[i])), 0x1p-48) << axd[i];
         }
+        std::vector<float> a(static_cast<size_t>(len));
+        std::vector<double> ad(static_cast<size_t>(len));
+        ASSERT_EQ(zylsArctan_32f(x.data(), a.data(), len), StatusOk);
+        ASSERT_EQ(zylsArctan_64f(xd.data(), ad.data(), len), StatusOk);
+        for (int i = 0; i < len; ++i) {
+            ASSERT_LE(relErr(a[i], std::atan((long double)x[i])), 0x1p-21) << x[i];
+            ASSERT_LE(relErr(ad[i], std::atan((long double)xd[i])), 0x1p-50) << xd[i];
+        }
+        auto ioa = x;
+        ASSERT_EQ(zylsArctan_32f_I(ioa.data(), len), StatusOk);
+        EXPECT_EQ(ioa, a);
+        auto ioad = xd;
+        ASSERT_EQ(zylsArctan_64f_I(ioad.data(), len), StatusOk);
+        EXPECT_EQ(ioad, ad);
         auto io = x;
         zylsExp_32f_I(io.data(), len);
         EXPECT_EQ(io, e);
@@ -87,6 +111,14 @@ TEST(ElemFn, Accuracy)
     float r;
     EXPECT_EQ(zylsExp_32f(&big, &r, 1), StatusWarnOverflow);
     EXPECT_EQ(r, std::numeric_limits<float>::infinity());
+    // Arctangents keep signed zeros and reach ±pi/2 at the infinities.
+    const double inf = std::numeric_limits<double>::infinity();
+    double v[4] = {-0.0, inf, -inf, 1.0};
+    ASSERT_EQ(zylsArctan_64f_I(v, 4), StatusOk);
+    EXPECT_TRUE(v[0] == 0 && std::signbit(v[0]));
+    EXPECT_EQ(v[1], 0x1.921fb54442d18p0);
+    EXPECT_EQ(v[2], -0x1.921fb54442d18p0);
+    EXPECT_EQ(v[3], 0x1.921fb54442d18p-1);
 }
 
 // The float logarithms report the last non-positive element (a zero gives

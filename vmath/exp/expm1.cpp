@@ -50,8 +50,10 @@ inline F ownVmExpm1Lane32(F x)
         const U j2 = vshr<2>(vb & 0x1F8u); // 2 j: word offset of the entry
         const U Eb = vshl<14>(vb & 0x1FE00u);
         const F E = vfloat(Eb);
-        const F Shi = vfloat(Eb | vgather(ownVmExpm1Table64_32f, j2));
-        const F w1 = vfloat(vgather(ownVmExpm1Table64_32f, j2 + 1u));
+        U w[2]; // the pair's two words
+        vrows<2>(ownVmExpm1Table64_32f, j2, w);
+        const F Shi = vfloat(Eb | w[0]);
+        const F w1 = vfloat(w[1]);
         F y;
         if constexpr (V == Variant::Middle) {
             const F r = vfma(k, -kLLo, vfma(k, -kLHi, x));
@@ -127,8 +129,10 @@ inline F ownVmExpm1Lane64(F x)
         const U j2 = vshr<3>(sb & 0x7F0u); // 2 j: word offset of the entry
         const U Eb = vshl<41>(sb & 0x3FF800u);
         const F E = vdouble(Eb);
-        const F Hh = vdouble(Eb | vgather(ownVmExpm1Table128_64f, j2));
-        const F low = vdouble(vgather(ownVmExpm1Table128_64f, j2 + 1u));
+        U w[2]; // the pair's two words
+        vrows<2>(ownVmExpm1Table128_64f, j2, w);
+        const F Hh = vdouble(Eb | w[0]);
+        const F low = vdouble(w[1]);
         F y;
         if constexpr (V == Variant::Middle) {
             F r = vfma(-k, kP1, x);

@@ -379,7 +379,7 @@ StatusCode ownVmSinhSpecialCase_32f_A11(const float* x, float* r) { return ownVm
 
 StatusCode ownVmCosh_32f_A21(const float* src, float* dst, int32_t len)
 {
-    return ownVmDrive1<VmPlan{.block = 32}>(
+    return ownVmDrive1<VmPlan{.block = 64}>(
         src, dst, len, &kCoshWordA21,
         ownVmPackedLanes<float, 1>([](auto x) { return ownVmCoshLane<Variant::A21>(x); },
                                    [](auto x, auto) { return ownVmAbsAbove(x, kFlag21 - 1u); }),
@@ -397,7 +397,7 @@ StatusCode ownVmCosh_32f_A24(const float* src, float* dst, int32_t len)
 
 StatusCode ownVmCosh_32f_A11(const float* src, float* dst, int32_t len)
 {
-    return ownVmDrive1<VmPlan{.block = 32}>(
+    return ownVmDrive1<VmPlan{.block = 64}>(
         src, dst, len, &kCoshWordA11,
         ownVmPackedLanes<float, 1>([](auto x) { return ownVmCoshLane<Variant::A11>(x); },
                                    [](auto x, auto) { return ownVmAbsAbove(x, kFlag21 - 1u); }),
@@ -424,7 +424,7 @@ StatusCode ownVmSinh_32f_A24(const float* src, float* dst, int32_t len)
 
 StatusCode ownVmSinh_32f_A11(const float* src, float* dst, int32_t len)
 {
-    return ownVmDrive1<VmPlan{.block = 32}>(
+    return ownVmDrive1<VmPlan{.block = 64}>(
         src, dst, len, &kSinhWordA11,
         ownVmPackedLanes<float, 1>([](auto x) { return ownVmSinhLane<Variant::A11>(x); },
                                    [](auto x, auto) { return ownVmAbsAbove(x, kFlag21); }),

@@ -57,9 +57,11 @@ inline F ownVmCoshLane(F x)
         const U E = vshl<45>(tb) & kExpField;
         const U j = tb & 127u;
         const U j3 = vshl<1>(j) + j;
-        const F Ep = vdouble(vbits(vgather(ownVmCoshTable_64f_A53, j3)) + E);
-        const F El = vdouble(vbits(vgather(ownVmCoshTable_64f_A53 + 1, j3)) + E);
-        const F En = vdouble(vbits(vgather(ownVmCoshTable_64f_A53 + 2, j3)) - E);
+        F w[3]; // the row's three entries
+        vrows<3>(ownVmCoshTable_64f_A53, j3, w);
+        const F Ep = vdouble(vbits(w[0]) + E);
+        const F El = vdouble(vbits(w[1]) + E);
+        const F En = vdouble(vbits(w[2]) - E);
         const F S = Ep + En, D = Ep - En;
         const F r2 = r * r;
         const F ch = vfma(r2, ownVmConstD(0x3FA55555ACCA171Dull), ownVmConstD(0x3FDFFFFFFFFFFF58ull)) * r2;
@@ -110,6 +112,19 @@ inline double ownVmHalfExp64(double a)
 
 // ---- sinh ---------------------------------------------------------------------------
 
+// The highest sinh's table (four columns of 16) as 16 rows of four.
+struct VmSinhRows53 {
+    alignas(32) double v[16][4];
+    constexpr const double* operator[](int i) const { return v[i]; }
+};
+inline constexpr VmSinhRows53 kSinhRows53 = [] {
+    VmSinhRows53 r{};
+    for (int j = 0; j < 16; ++j)
+        for (int c = 0; c < 4; ++c)
+            r.v[j][c] = ownVmSinhTable_64f_A53[16 * c + j];
+    return r;
+}();
+
 template <bool Highest, class F>
 inline F ownVmSinhLane(F x)
 {
@@ -127,8 +142,10 @@ inline F ownVmSinhLane(F x)
         r = vfma(F(-L2), kn, r);
         const U E = vshl<45>(tb & ~U(127u));
         const U j2 = vshl<1>(tb & 127u);
-        const U P = vbits(vgather(ownVmSinhTable_64f_A50, j2)) + E;
-        const U G = vbits(vgather(ownVmSinhTable_64f_A50 + 1, j2));
+        F pg[2]; // the pair's two entries
+        vrows<2>(ownVmSinhTable_64f_A50, j2, pg);
+        const U P = vbits(pg[0]) + E;
+        const U G = vbits(pg[1]);
         const F Q = vdouble(G + E), R = vdouble(G - E);
         const F Uu = Q + R, V = Q - R;
         const F Dm = vdouble(P) + V, Sm = vdouble(P) + Uu;
@@ -150,10 +167,12 @@ inline F ownVmSinhLane(F x)
         r = vfma(F(-L2), kn, r);
         const U E = vshl<48>(tb & ~U(15u));
         const U j = tb & 15u;
-        const F Ep = vdouble(vbits(vgather(ownVmSinhTable_64f_A53, j)) + E);
-        const F El = vdouble(vbits(vgather(ownVmSinhTable_64f_A53 + 16, j)) + E);
-        const F En = vdouble(vbits(vgather(ownVmSinhTable_64f_A53 + 32, j)) - E);
-        const F T3 = vgather(ownVmSinhTable_64f_A53 + 48, j);
+        F w[4]; // entry j of the four columns, read as one row of the transposed table
+        vrows<4>(&kSinhRows53[0][0], vshl<2>(j), w);
+        const F Ep = vdouble(vbits(w[0]) + E);
+        const F El = vdouble(vbits(w[1]) + E);
+        const F En = vdouble(vbits(w[2]) - E);
+        const F T3 = w[3];
         // a low part whose exponent would pass below the normal range is dropped
         const F T3abs = vdouble(vbits(T3) & 0x7FFFFFFFFFFFFFFFull);
         const F Enl = vsel(vle(vdouble(E), T3abs), vdouble(vbits(T3) - E), F(0.0));

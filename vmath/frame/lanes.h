@@ -94,6 +94,18 @@ inline void vrows(const float* t, uint32_t j, float (&col)[N])
     for (int k = 0; k < N; ++k)
         col[k] = t[j + k];
 }
+template <int N>
+inline void vrows(const uint64_t* t, uint64_t j, uint64_t (&col)[N])
+{
+    for (int k = 0; k < N; ++k)
+        col[k] = t[j + k];
+}
+template <int N>
+inline void vrows(const uint32_t* t, uint32_t j, uint32_t (&col)[N])
+{
+    for (int k = 0; k < N; ++k)
+        col[k] = t[j + k];
+}
 inline uint32_t vgather(const uint32_t* t, uint32_t j) { return t[j]; }
 inline uint64_t vgather(const uint64_t* t, uint64_t j) { return t[j]; }
 
@@ -237,8 +249,27 @@ inline VmD4 vlookup8(const double* t, VmL4 j)
     const __m256d b2 = _mm256_castsi256_pd(_mm256_slli_epi64(j.v, 61));
     return _mm256_blendv_pd(_mm256_blendv_pd(p01, p23, b1), _mm256_blendv_pd(p45, p67, b1), b2);
 }
-inline VmF8 vgather(const float* t, VmI8 j) { return _mm256_i32gather_ps(t, j.v, 4); }
-inline VmD4 vgather(const double* t, VmL4 j) { return _mm256_i64gather_pd(t, j.v, 8); }
+inline VmF8 vgather(const float* t, VmI8 j)
+{
+    alignas(32) uint32_t at[8];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(at), j.v);
+    const auto four = [&](int i) {
+        __m128 v = _mm_load_ss(t + at[i]);
+        v = _mm_insert_ps(v, _mm_load_ss(t + at[i + 1]), 0x10);
+        v = _mm_insert_ps(v, _mm_load_ss(t + at[i + 2]), 0x20);
+        return _mm_insert_ps(v, _mm_load_ss(t + at[i + 3]), 0x30);
+    };
+    return _mm256_insertf128_ps(_mm256_castps128_ps256(four(0)), four(4), 1);
+}
+// Four entries by four scalar loads: on the processors measured a gather of
+// four doubles costs more than the index extraction and the loads.
+inline VmD4 vgather(const double* t, VmL4 j)
+{
+    const __m128i lo = _mm256_castsi256_si128(j.v), hi = _mm256_extracti128_si256(j.v, 1);
+    const __m128d a = _mm_loadh_pd(_mm_load_sd(t + _mm_cvtsi128_si64(lo)), t + _mm_extract_epi64(lo, 1));
+    const __m128d b = _mm_loadh_pd(_mm_load_sd(t + _mm_cvtsi128_si64(hi)), t + _mm_extract_epi64(hi, 1));
+    return _mm256_insertf128_pd(_mm256_castpd128_pd256(a), b, 1);
+}
 template <int N>
 inline void vrows(const double* t, VmL4 j, VmD4 (&col)[N])
 {
@@ -256,8 +287,15 @@ inline void vrows(const double* t, VmL4 j, VmD4 (&col)[N])
         col[k + 2] = _mm256_permute2f128_pd(ab0, cd0, 0x31);
         col[k + 3] = _mm256_permute2f128_pd(ab1, cd1, 0x31);
     }
-    for (; k < N; ++k) // the last entries one by one: nothing past the row is read
-        col[k] = _mm256_setr_pd(r0[k], r1[k], r2[k], r3[k]);
+    for (; k + 2 <= N; k += 2) { // two entries of every row by 16-byte loads
+        const __m256d a = _mm256_insertf128_pd(_mm256_castpd128_pd256(_mm_loadu_pd(r0 + k)), _mm_loadu_pd(r2 + k), 1);
+        const __m256d b = _mm256_insertf128_pd(_mm256_castpd128_pd256(_mm_loadu_pd(r1 + k)), _mm_loadu_pd(r3 + k), 1);
+        col[k] = _mm256_unpacklo_pd(a, b);
+        col[k + 1] = _mm256_unpackhi_pd(a, b);
+    }
+    if (k < N) // the last entry one by one: nothing past the row is read
+        col[k] = _mm256_insertf128_pd(_mm256_castpd128_pd256(_mm_loadh_pd(_mm_load_sd(r0 + k), r1 + k)),
+                                      _mm_loadh_pd(_mm_load_sd(r2 + k), r3 + k), 1);
 }
 template <int N>
 inline void vrows(const float* t, VmI8 j, VmF8 (&col)[N])
@@ -278,17 +316,45 @@ inline void vrows(const float* t, VmI8 j, VmF8 (&col)[N])
         col[k + 2] = _mm256_shuffle_ps(t1, t3, 0x44);
         col[k + 3] = _mm256_shuffle_ps(t1, t3, 0xEE);
     }
-    for (; k < N; ++k)
-        col[k] = _mm256_setr_ps(t[at[0] + k], t[at[1] + k], t[at[2] + k], t[at[3] + k], t[at[4] + k], t[at[5] + k],
-                                t[at[6] + k], t[at[7] + k]);
+    for (; k + 2 <= N; k += 2) {
+        // two entries of every row by 8-byte loads (rows i and i + 4 in the two halves)
+        const auto row = [&](int a, int b) {
+            const auto two = [&](int r) { // 8 bytes at float alignment
+                return _mm_castsi128_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(t + at[r] + k)));
+            };
+            return _mm256_insertf128_pd(_mm256_castpd128_pd256(two(a)), two(b), 1);
+        };
+        const __m256 r01 = _mm256_castpd_ps(_mm256_unpacklo_pd(row(0, 4), row(1, 5)));
+        const __m256 r23 = _mm256_castpd_ps(_mm256_unpacklo_pd(row(2, 6), row(3, 7)));
+        col[k] = _mm256_shuffle_ps(r01, r23, 0x88);
+        col[k + 1] = _mm256_shuffle_ps(r01, r23, 0xDD);
+    }
+    if (k < N)
+        col[k] = vgather(t + k, j);
+}
+template <int N>
+inline void vrows(const uint64_t* t, VmL4 j, VmL4 (&col)[N])
+{
+    VmD4 c[N];
+    vrows<N>(reinterpret_cast<const double*>(t), j, c);
+    for (int k = 0; k < N; ++k)
+        col[k] = _mm256_castpd_si256(c[k].v);
+}
+template <int N>
+inline void vrows(const uint32_t* t, VmI8 j, VmI8 (&col)[N])
+{
+    VmF8 c[N];
+    vrows<N>(reinterpret_cast<const float*>(t), j, c);
+    for (int k = 0; k < N; ++k)
+        col[k] = _mm256_castps_si256(c[k].v);
 }
 inline VmI8 vgather(const uint32_t* t, VmI8 j)
 {
-    return _mm256_i32gather_epi32(reinterpret_cast<const int*>(t), j.v, 4);
+    return _mm256_castps_si256(vgather(reinterpret_cast<const float*>(t), j).v);
 }
 inline VmL4 vgather(const uint64_t* t, VmL4 j)
 {
-    return _mm256_i64gather_epi64(reinterpret_cast<const long long*>(t), j.v, 8);
+    return _mm256_castpd_si256(vgather(reinterpret_cast<const double*>(t), j).v);
 }
 
 // ---- several vectors at once ---------------------------------------------------------

@@ -216,16 +216,18 @@ inline uint32_t maskBits(VL4 m) { return uint32_t(_mm256_movemask_pd((VD4)m)); }
 // gather instructions at less than half that speed.
 inline VD4 lut(const double* t, VQ4 i)
 {
-    alignas(32) uint64_t k[4];
-    std::memcpy(k, &i, sizeof k);
+    const __m128i lo = _mm256_castsi256_si128((__m256i)i), hi = _mm256_extracti128_si256((__m256i)i, 1);
+    const uint64_t k[4] = {uint64_t(_mm_cvtsi128_si64(lo)), uint64_t(_mm_extract_epi64(lo, 1)),
+                           uint64_t(_mm_cvtsi128_si64(hi)), uint64_t(_mm_extract_epi64(hi, 1))};
     const __m128d a = _mm_loadh_pd(_mm_load_sd(t + k[0]), t + k[1]);
     const __m128d b = _mm_loadh_pd(_mm_load_sd(t + k[2]), t + k[3]);
     return _mm256_insertf128_pd(_mm256_castpd128_pd256(a), b, 1);
 }
 inline void lut2(const double* t, VQ4 i, VD4& a, VD4& b)
 {
-    alignas(32) uint64_t k[4];
-    std::memcpy(k, &i, sizeof k);
+    const __m128i lo = _mm256_castsi256_si128((__m256i)i), hi = _mm256_extracti128_si256((__m256i)i, 1);
+    const uint64_t k[4] = {uint64_t(_mm_cvtsi128_si64(lo)), uint64_t(_mm_extract_epi64(lo, 1)),
+                           uint64_t(_mm_cvtsi128_si64(hi)), uint64_t(_mm_extract_epi64(hi, 1))};
     const __m256d p = _mm256_insertf128_pd(_mm256_castpd128_pd256(_mm_loadu_pd(t + k[0])), _mm_loadu_pd(t + k[2]), 1);
     const __m256d q = _mm256_insertf128_pd(_mm256_castpd128_pd256(_mm_loadu_pd(t + k[1])), _mm_loadu_pd(t + k[3]), 1);
     a = _mm256_unpacklo_pd(p, q);

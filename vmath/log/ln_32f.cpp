@@ -53,7 +53,7 @@ StatusCode ownVmLnSettle_32f_A24(const float* x, float* y)
 StatusCode ownVmLn_32f_A21(const float* src, float* dst, int32_t len)
 {
     static constexpr VmKernelTagWord kTag = 0;
-    return ownVmDrive1<VmPlan{.block = 32}>(
+    return ownVmDrive1<VmPlan{.block = 64}>(
         src, dst, len, &kTag, ownVmLogLanes<float>([](auto x, auto& s) { return ownVmLnMethod_32f_A21(x, s); }),
         [](const float* x, float* y) -> StatusCode {
             if (!ownVmLogOwnLane(*x))
@@ -67,7 +67,7 @@ StatusCode ownVmLn_32f_A21(const float* src, float* dst, int32_t len)
 StatusCode ownVmLn_32f_A24(const float* src, float* dst, int32_t len)
 {
     static constexpr VmKernelTagWord kTag = 0;
-    return ownVmDrive1<VmPlan{.block = 32}>(
+    return ownVmDrive1<VmPlan{.block = 64}>(
         src, dst, len, &kTag, ownVmLogLanes<float>([](auto x, auto& s) { return ownVmLnMethod_32f_A24(x, s); }),
         ownVmLnSettle_32f_A24);
 }
@@ -75,7 +75,7 @@ StatusCode ownVmLn_32f_A24(const float* src, float* dst, int32_t len)
 StatusCode ownVmLn_32f_A11(const float* src, float* dst, int32_t len)
 {
     static constexpr VmKernelTagWord kTag = 0;
-    return ownVmDrive1<VmPlan{.block = 32}>(
+    return ownVmDrive1<VmPlan{.block = 64}>(
         src, dst, len, &kTag, ownVmLogLanes<float>([](auto x, auto& s) { return ownVmLnMethod_32f_A11(x, s); }),
         [](const float* x, float* y) -> StatusCode {
             if (!ownVmLogOwnLane(*x))

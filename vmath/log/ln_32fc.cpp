@@ -11,6 +11,7 @@
 
 #include "vmath/frame/fpbits.h"
 #include "vmath/frame/driver.h"
+#include "vmath/invtrig/invtrig.h"
 #include "vmath/log/ddouble.h"
 #include "vmath/log/lanes.h"
 #include "vmath/log/ln_methods.h"
@@ -21,29 +22,6 @@ using namespace vmlane;
 // ---- the scalar routine and its arctangent ----------------------------------------------
 
 namespace {
-
-constexpr double kPiHi = 3.141592653589793;
-constexpr double kPiLo = 1.2246467991473532e-16;
-constexpr double kPi2Hi = 1.5707963267948966;
-constexpr double kPi2Lo = 6.123233995736766e-17;
-
-// atan t ~ t + t v P(v), v = t^2.
-inline double ownVmAtanPoly(double v)
-{
-    double p = db(0xBFB029BD34239994ull);
-    p = std::fma(p, v, db(0x3FB3AB7C1048AFD1ull));
-    p = std::fma(p, v, db(0xBFB745BE69CCA475ull));
-    p = std::fma(p, v, db(0x3FBC71C6F9B157D3ull));
-    p = std::fma(p, v, db(0xBFC2492492382A27ull));
-    p = std::fma(p, v, db(0x3FC99999999991BBull));
-    p = std::fma(p, v, db(0xBFD5555555555555ull));
-    return p;
-}
-
-inline float ownVmSignOf(double r, double y)
-{
-    return float(std::copysign(r, y));
-}
 
 // Near one: ln(1 + t) by a polynomial in t, in double precision.
 inline double ownVmLnNearOne_32fc(double t)
@@ -83,71 +61,13 @@ inline double ownVmLnTable_32fcRoutine(double s)
 
 } // namespace
 
-float ownVmLn_32fc_Atan2(float yf, float xf)
+// The angle: the scalar two-argument arctangent of the inverse
+// trigonometric functions.
+float ownVmLn_32fc_Atan2(float y, float x)
 {
-    const double y = yf, x = xf;
-    const bool xNeg = std::signbit(x);
-    if (std::isnan(y) || std::isnan(x))
-        return float(y + x);
-    if (std::isinf(y)) {
-        if (std::isinf(x))
-            return ownVmSignOf(xNeg ? 2.356194490192345 : 0.7853981633974483, y);
-        return ownVmSignOf(kPi2Hi, y);
-    }
-    if (std::isinf(x))
-        return ownVmSignOf(xNeg ? kPiHi : 0.0, y);
-    if (y == 0.0)
-        return ownVmSignOf(xNeg ? kPiHi : 0.0, y);
-    if (x == 0.0)
-        return ownVmSignOf(kPi2Hi, y);
-    const int ey = int(asU(y) >> 52) & 0x7FF;
-    const int ex = int(asU(x) >> 52) & 0x7FF;
-    const int d = ey - ex;
-    const double ay = std::fabs(y), ax = std::fabs(x);
-    if (d < -53)
-        return ownVmSignOf(xNeg ? kPiHi : ay / ax, y);
-    if (d > 73)
-        return ownVmSignOf(kPi2Hi, y);
-    if (d > 53)
-        return ownVmSignOf((kPi2Lo - x / ay) + kPi2Hi, y);
-
-    const double q = ay / ax;
-    const double scale = asD(uint64_t(2046 - ey) << 52); // 2^(1023 - ey)
-    const double yy = ay * scale, xx = ax * scale;
-    double ah, al;
-    if (q < 0.125) {
-        const DD t = ownVmDivDD(yy, 0.0, xx, 0.0);
-        const double v = q * q;
-        const double w = v * ownVmAtanPoly(v);
-        const DD a = ownVmMulOnePlus(t.hi, t.lo, w);
-        ah = a.hi;
-        al = a.lo;
-    } else {
-        int k = int((ownVmHi(q) - 0x3FC00000u) >> 19);
-        if (k > 113)
-            k = 113;
-        const double c = std::ldexp((k & 1) ? 1.75 : 1.25, k / 2 - 3);
-        const DD xs = ownVmSplit(xx), ys = ownVmSplit(yy);
-        const DD mn = ownVmFast2Sum(-c * xs.hi, -c * xs.lo);
-        const DD n = ownVmTwoSum2(yy, mn.hi);
-        const DD md = ownVmFast2Sum(c * ys.hi, c * ys.lo);
-        const DD dd = ownVmTwoSum2(xx, md.hi);
-        const DD t = ownVmDivDD(n.hi, mn.lo + n.lo, dd.hi, md.lo + dd.lo);
-        const double v = t.hi * t.hi;
-        const double w = v * ownVmAtanPoly(v);
-        const DD s = ownVmMulOnePlus(t.hi, t.lo, w);
-        const DD a = ownVmTwoSum2(s.hi, ownVmAtan2Table_64f[k][0]);
-        ah = a.hi;
-        al = (s.lo + a.lo) + ownVmAtan2Table_64f[k][1];
-    }
-    double r;
-    if (!xNeg) {
-        r = ah + al;
-    } else {
-        const DD s3 = ownVmTwoSum2(kPiHi, -ah);
-        r = s3.hi + (kPiLo + (-al + s3.lo));
-    }
-    return ownVmSignOf(r, y);
+    float r;
+    ownVmAtan2Special_32f(y, x, &r);
+    return r;
 }
 
 void ownVmLn_32fc_SpecialCase(const Zyl32fc* src, Zyl32fc* dst)

@@ -38,7 +38,7 @@ StatusCode ownVmLn_64f_SpecialCase(const double* arg, double* result)
 StatusCode ownVmLn_64f_A50(const double* src, double* dst, int32_t len)
 {
     static constexpr VmKernelTagWord kTag = 0;
-    return ownVmDrive1<VmPlan{.block = 32}>(
+    return ownVmDrive1<VmPlan{.block = 64}>(
         src, dst, len, &kTag, ownVmLogLanes<double>([](auto x, auto& s) { return ownVmLnMethod_64f_A50(x, s); }),
         [](const double* x, double* y) -> StatusCode {
             if (!ownVmLogOwnLane(*x))
@@ -66,7 +66,7 @@ StatusCode ownVmLn_64f_A53(const double* src, double* dst, int32_t len)
 StatusCode ownVmLn_64f_A26(const double* src, double* dst, int32_t len)
 {
     static constexpr VmKernelTagWord kTag = 0;
-    return ownVmDrive1<VmPlan{.block = 32}>(
+    return ownVmDrive1<VmPlan{.block = 64}>(
         src, dst, len, &kTag, ownVmLogLanes<double>([](auto x, auto& s) { return ownVmLnMethod_64f_A26(x, s); }),
         [](const double* x, double* y) -> StatusCode {
             if (!ownVmLogOwnLane(*x))

@@ -15,6 +15,7 @@
 
 #include "vmath/frame/fpbits.h"
 #include "vmath/frame/driver.h"
+#include "vmath/invtrig/invtrig.h"
 #include "vmath/log/ddouble.h"
 #include "vmath/log/lanes.h"
 #include "vmath/log/ln_methods.h"
@@ -25,9 +26,7 @@ using namespace vmlane;
 namespace {
 
 constexpr double kPiHi = 3.141592653589793;
-constexpr double kPiLo = 1.2246467991473532e-16;
 constexpr double kPi2Hi = 1.5707963267948966;
-constexpr double kPi2Lo = 6.123233995736766e-17;
 
 // c[0] + c[1] u + ... + c[n-1] u^(n-1), from the highest coefficient down.
 template <int N>
@@ -48,79 +47,17 @@ inline long double ownVmHornerX(long double u, const long double (&c)[N])
     return p;
 }
 
-// atan t ~ t + t v P(v), v = t^2 (the double-double arctangent's series).
-constexpr double kAtanSeries[7] = {db(0xBFD5555555555555ull), db(0x3FC99999999991BBull), db(0xBFC2492492382A27ull),
-                                   db(0x3FBC71C6F9B157D3ull), db(0xBFB745BE69CCA475ull), db(0x3FB3AB7C1048AFD1ull),
-                                   db(0xBFB029BD34239994ull)};
-
 } // namespace
 
 // ---- the scalar routine --------------------------------------------------------------------
 
+// The angle: the scalar two-argument arctangent of the inverse
+// trigonometric functions.
 double ownVmLn_64fc_Atan2(double y, double x)
 {
-    const bool xNeg = std::signbit(x);
-    if (std::isnan(y) || std::isnan(x))
-        return y + x;
-    if (std::isinf(y)) {
-        if (std::isinf(x))
-            return std::copysign(xNeg ? 2.356194490192345 : 0.7853981633974483, y);
-        return std::copysign(kPi2Hi, y);
-    }
-    if (std::isinf(x))
-        return std::copysign(xNeg ? kPiHi : 0.0, y);
-    if (y == 0.0)
-        return std::copysign(xNeg ? kPiHi : 0.0, y);
-    if (x == 0.0)
-        return std::copysign(kPi2Hi, y);
-    const int fy = ownVmExpField(y), fx = ownVmExpField(x);
-    const int delta = fy - fx;
-    const double ay = std::fabs(y), ax = std::fabs(x);
-    if (delta < -53)
-        return std::copysign(xNeg ? kPiHi : ay / ax, y);
-    if (delta > 73)
-        return std::copysign(kPi2Hi, y);
-    if (delta > 53)
-        return std::copysign((kPi2Lo - x / ay) + kPi2Hi, y);
-
-    const double h = ay / ax;
-    const double s = fy == 0 ? 0x1p1022 : fy > 2045 ? 0x1p-1022 : ownVmPow2(1023 - fy);
-    const double yy = ay * s, xx = ax * s;
-    DD t;
-    double w;
-    int row = -1;
-    if (h < 0.125) {
-        t = ownVmDivDD(yy, 0.0, xx, 0.0);
-        const double v = h * h;
-        w = v * ownVmHorner(v, kAtanSeries);
-    } else {
-        // A denormal x can leave h far above 2^54 with the exponent fields
-        // within 53; the last breakpoint serves there (atan c + atan t stays
-        // exact for any c).
-        row = 2 * (ownVmExpField(h) - 1023) + 6 + int((ownVmBits(h) >> 51) & 1);
-        if (row > 113)
-            row = 113;
-        const double c = std::ldexp((row & 1) ? 1.75 : 1.25, row / 2 - 3);
-        const DD xs = ownVmSplit(xx), ys = ownVmSplit(yy);
-        const DD mn = ownVmFast2Sum(-c * xs.hi, -c * xs.lo);
-        const DD n = ownVmTwoSum2(yy, mn.hi);
-        const DD md = ownVmFast2Sum(c * ys.hi, c * ys.lo);
-        const DD d = ownVmTwoSum2(xx, md.hi);
-        t = ownVmDivDD(n.hi, mn.lo + n.lo, d.hi, md.lo + d.lo);
-        const double v = t.hi * t.hi;
-        w = v * ownVmHorner(v, kAtanSeries);
-    }
-    const DD p = ownVmMulOnePlus(t.hi, t.lo, w);
-    double sh = p.hi, l = p.lo;
-    if (row >= 0) {
-        const DD st = ownVmTwoSum2(sh, ownVmAtan2Table_64f[row][0]);
-        sh = st.hi;
-        l = (l + st.lo) + ownVmAtan2Table_64f[row][1];
-    }
-    const double s2 = std::copysign(sh, x);
-    const double l2 = xNeg ? -l : l;
-    const DD f = ownVmTwoSum2(xNeg ? kPiHi : 0.0, s2);
-    return std::copysign(f.hi + ((xNeg ? kPiLo : 0.0) + (l2 + f.lo)), y);
+    double r;
+    ownVmAtan2Special_64f(y, x, &r);
+    return r;
 }
 
 namespace {

@@ -71,7 +71,7 @@ StatusCode ownVmLog10_32f_SpecialCase(const float* src, float* dst)
 StatusCode ownVmLog10_32f_A21(const float* src, float* dst, int32_t len)
 {
     static constexpr VmKernelTagWord kTag = 0;
-    return ownVmDrive1<VmPlan{.block = 32}>(
+    return ownVmDrive1<VmPlan{.block = 64}>(
         src, dst, len, &kTag, ownVmLogLanes<float>([](auto x, auto& s) { return ownVmLog10Method_32f_A21(x, s); }),
         ownVmLog10_32f_SpecialCase);
 }
@@ -79,7 +79,7 @@ StatusCode ownVmLog10_32f_A21(const float* src, float* dst, int32_t len)
 StatusCode ownVmLog10_32f_A24(const float* src, float* dst, int32_t len)
 {
     static constexpr VmKernelTagWord kTag = 0;
-    return ownVmDrive1<VmPlan{.block = 32}>(
+    return ownVmDrive1<VmPlan{.block = 64}>(
         src, dst, len, &kTag, ownVmLogLanes<float>([](auto x, auto& s) { return ownVmLog10Method_32f_A24(x, s); }),
         ownVmLog10_32f_SpecialCase);
 }
@@ -87,7 +87,7 @@ StatusCode ownVmLog10_32f_A24(const float* src, float* dst, int32_t len)
 StatusCode ownVmLog10_32f_A11(const float* src, float* dst, int32_t len)
 {
     static constexpr VmKernelTagWord kTag = 0;
-    return ownVmDrive1<VmPlan{.block = 32}>(
+    return ownVmDrive1<VmPlan{.block = 64}>(
         src, dst, len, &kTag, ownVmLogLanes<float>([](auto x, auto& s) { return ownVmLog10Method_32f_A11(x, s); }),
         ownVmLog10_32f_SpecialCase);
 }

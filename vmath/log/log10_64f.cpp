@@ -63,7 +63,7 @@ StatusCode ownVmLog10_64f_SpecialCase(const double* x, double* y)
 StatusCode ownVmLog10_64f_A50(const double* src, double* dst, int32_t len)
 {
     static constexpr VmKernelTagWord kTag = 0;
-    return ownVmDrive1<VmPlan{.block = 32}>(
+    return ownVmDrive1<VmPlan{.block = 64}>(
         src, dst, len, &kTag, ownVmLogLanes<double>([](auto x, auto& s) { return ownVmLog10Method_64f_A50(x, s); }),
         ownVmLog10_64f_SpecialCase);
 }
@@ -71,7 +71,7 @@ StatusCode ownVmLog10_64f_A50(const double* src, double* dst, int32_t len)
 StatusCode ownVmLog10_64f_A53(const double* src, double* dst, int32_t len)
 {
     static constexpr VmKernelTagWord kTag = 0;
-    return ownVmDrive1<VmPlan{.block = 32}>(
+    return ownVmDrive1<VmPlan{.block = 64}>(
         src, dst, len, &kTag, ownVmLogLanes<double>([](auto x, auto& s) { return ownVmLog10Method_64f_A53(x, s); }),
         ownVmLog10_64f_SpecialCase);
 }
@@ -79,7 +79,7 @@ StatusCode ownVmLog10_64f_A53(const double* src, double* dst, int32_t len)
 StatusCode ownVmLog10_64f_A26(const double* src, double* dst, int32_t len)
 {
     static constexpr VmKernelTagWord kTag = 0;
-    return ownVmDrive1<VmPlan{.block = 32}>(
+    return ownVmDrive1<VmPlan{.block = 64}>(
         src, dst, len, &kTag, ownVmLogLanes<double>([](auto x, auto& s) { return ownVmLog10Method_64f_A26(x, s); }),
         ownVmLog10_64f_SpecialCase);
 }

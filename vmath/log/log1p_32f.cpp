@@ -77,7 +77,7 @@ StatusCode ownVmLog1pSettle_32f(const float* x, float* r)
 
 StatusCode ownVmLog1p_32f_A21(const float* src, float* dst, int32_t len)
 {
-    return ownVmDrive1<VmPlan{.block = 32}>(
+    return ownVmDrive1<VmPlan{.block = 64}>(
         src, dst, len, &ownVmLog1pTags_32f[0],
         ownVmLogLanes<float>([](auto x, auto& s) { return ownVmLog1pMethod_32f_A21(x, s); }),
         ownVmLog1pSettle_32f);
@@ -85,7 +85,7 @@ StatusCode ownVmLog1p_32f_A21(const float* src, float* dst, int32_t len)
 
 StatusCode ownVmLog1p_32f_A24(const float* src, float* dst, int32_t len)
 {
-    return ownVmDrive1<VmPlan{.block = 32}>(
+    return ownVmDrive1<VmPlan{.block = 64}>(
         src, dst, len, &ownVmLog1pTags_32f[1],
         ownVmLogLanes<float>([](auto x, auto& s) { return ownVmLog1pMethod_32f_A24(x, s); }),
         ownVmLog1pSettle_32f);
@@ -93,7 +93,7 @@ StatusCode ownVmLog1p_32f_A24(const float* src, float* dst, int32_t len)
 
 StatusCode ownVmLog1p_32f_A11(const float* src, float* dst, int32_t len)
 {
-    return ownVmDrive1<VmPlan{.block = 32}>(
+    return ownVmDrive1<VmPlan{.block = 64}>(
         src, dst, len, &ownVmLog1pTags_32f[2],
         ownVmLogLanes<float>([](auto x, auto& s) { return ownVmLog1pMethod_32f_A11(x, s); }),
         ownVmLog1pSettle_32f);

@@ -68,7 +68,7 @@ StatusCode ownVmLog1pSettle_64f(const double* x, double* r)
 StatusCode ownVmLog1p_64f_A50(const double* src, double* dst, int32_t len)
 {
     static constexpr VmKernelTagWord kTag = 0;
-    return ownVmDrive1<VmPlan{.block = 32}>(
+    return ownVmDrive1<VmPlan{.block = 64}>(
         src, dst, len, &kTag, ownVmLogLanes<double>([](auto x, auto& s) { return ownVmLog1pMethod_64f_A50(x, s); }),
         ownVmLog1pSettle_64f);
 }
@@ -84,7 +84,7 @@ StatusCode ownVmLog1p_64f_A53(const double* src, double* dst, int32_t len)
 StatusCode ownVmLog1p_64f_A26(const double* src, double* dst, int32_t len)
 {
     static constexpr VmKernelTagWord kTag = 0;
-    return ownVmDrive1<VmPlan{.block = 32}>(
+    return ownVmDrive1<VmPlan{.block = 64}>(
         src, dst, len, &kTag, ownVmLogLanes<double>([](auto x, auto& s) { return ownVmLog1pMethod_64f_A26(x, s); }),
         ownVmLog1pSettle_64f);
 }

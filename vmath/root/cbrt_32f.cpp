@@ -184,7 +184,7 @@ namespace {
 template <class VLane, class Lane>
 inline StatusCode ownVmCbrtRun_32f(const float* src, float* dst, int32_t len, VLane vlane, Lane lane)
 {
-    return ownVmDrive1<VmPlan{.block = 32}>(
+    return ownVmDrive1<VmPlan{.block = 64}>(
         src, dst, len, nullptr, ownVmVectorLanes<8>(vlane, lane, [](float x, float) { return ownVmCbrtFlag_32f(x); }),
         [](const float* x, float* r) {
             ownVmCbrtSpecial_32f(*x, r);

@@ -296,7 +296,7 @@ namespace {
 template <class VLane, class Lane>
 inline StatusCode ownVmCbrtRun_64f(const double* src, double* dst, int32_t len, VLane vlane, Lane lane)
 {
-    return ownVmDrive1<VmPlan{.block = 32}>(
+    return ownVmDrive1<VmPlan{.block = 64}>(
         src, dst, len, nullptr,
         ownVmVectorLanes<4>(vlane, lane, [](double x, double) { return ownVmCbrtFlag_64f(x); }),
         [](const double* x, double* r) {

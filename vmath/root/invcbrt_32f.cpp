@@ -177,7 +177,7 @@ template <class VLane, class Lane>
 inline StatusCode ownVmInvCbrtRun_32f(const float* src, float* dst, int32_t len, const int32_t* word, VLane vlane,
                                       Lane lane)
 {
-    return ownVmDrive1<VmPlan{.block = 32}>(
+    return ownVmDrive1<VmPlan{.block = 64}>(
         src, dst, len, word, ownVmVectorLanes<8>(vlane, lane, [](float x, float) { return ownVmInvCbrtFlag_32f(x); }),
         ownVmInvCbrtSpecial_32f);
 }

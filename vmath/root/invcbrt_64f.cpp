@@ -214,7 +214,7 @@ template <class VLane, class Lane>
 inline StatusCode ownVmInvCbrtRun_64f(const double* src, double* dst, int32_t len, const int32_t* word, VLane vlane,
                                       Lane lane)
 {
-    return ownVmDrive1<VmPlan{.block = 32}>(
+    return ownVmDrive1<VmPlan{.block = 64}>(
         src, dst, len, word,
         ownVmVectorLanes<4>(vlane, lane, [](double x, double) { return ownVmInvCbrtFlag_64f(x); }),
         ownVmInvCbrtSpecial_64f);

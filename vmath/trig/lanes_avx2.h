@@ -8,7 +8,10 @@
 
 #include "vmath/frame/driver.h"
 #include "vmath/frame/fpbits.h"
+#include "vmath/frame/lanes.h"
 #include "vmath/trig/lanes_tan64.h"
+
+#include <bit>
 
 #if defined(__AVX2__) && defined(__FMA__)
 #define ZYL_TRIG_AVX2 1
@@ -235,8 +238,8 @@ inline void quarterLarge(__m128 a, __m256d& r, __m128i& n)
     const __m256d m = _mm256_max_pd(d, cd(8388608.0)); // a NaN gives 2^23
     __m256i j = _mm256_srli_epi64(_mm256_sub_epi64(_mm256_srli_epi64(_mm256_castpd_si256(m), 52), c64(1046)), 3);
     j = _mm256_blendv_epi8(j, c64(15), _mm256_cmpgt_epi64(j, c64(15)));
-    const __m256d hi = _mm256_i64gather_pd(VmTwoOverPiRows, j, 8);
-    const __m256d lo = _mm256_i64gather_pd(VmTwoOverPiRows + 16, j, 8);
+    const __m256d hi = vgather(VmTwoOverPiRows, VmL4(j)).v;
+    const __m256d lo = vgather(VmTwoOverPiRows + 16, VmL4(j)).v;
     const __m256d p = _mm256_mul_pd(d, hi);
     __m256d e = _mm256_fmsub_pd(d, hi, p);
     e = fma(d, lo, e);
@@ -250,6 +253,37 @@ inline void quarterLarge(__m128 a, __m256d& r, __m128i& n)
 }
 
 // ---- double precision: the path by sixteenths of pi -----------------------------------------
+
+// The three tables of sixteenths side by side, one 32-byte row per entry
+// (sine, cosine, low parts, padding), so that four lanes read their entries by
+// four row loads and a transpose instead of three gathers.
+struct Pi16Rows {
+    alignas(32) double v[16][4];
+};
+inline constexpr Pi16Rows kPi16Rows = [] {
+    Pi16Rows r{};
+    for (int i = 0; i < 16; ++i) {
+        r.v[i][0] = VmSinPi16Table[i];
+        r.v[i][1] = VmCosPi16Table[i];
+        r.v[i][2] = std::bit_cast<double>(VmPi16LowTable[i]);
+    }
+    return r;
+}();
+
+inline void pi16Entries(__m256i i, __m256d& Si, __m256d& Ci, __m256i& low)
+{
+    const __m128i lo = _mm256_castsi256_si128(i), hi = _mm256_extracti128_si256(i, 1);
+    const double* r0 = kPi16Rows.v[_mm_cvtsi128_si64(lo)];
+    const double* r1 = kPi16Rows.v[_mm_extract_epi64(lo, 1)];
+    const double* r2 = kPi16Rows.v[_mm_cvtsi128_si64(hi)];
+    const double* r3 = kPi16Rows.v[_mm_extract_epi64(hi, 1)];
+    const __m256d a = _mm256_load_pd(r0), b = _mm256_load_pd(r1), c = _mm256_load_pd(r2), d = _mm256_load_pd(r3);
+    const __m256d ab0 = _mm256_unpacklo_pd(a, b), ab1 = _mm256_unpackhi_pd(a, b);
+    const __m256d cd0 = _mm256_unpacklo_pd(c, d), cd1 = _mm256_unpackhi_pd(c, d);
+    Si = _mm256_permute2f128_pd(ab0, cd0, 0x20);
+    Ci = _mm256_permute2f128_pd(ab1, cd1, 0x20);
+    low = _mm256_castpd_si256(_mm256_permute2f128_pd(ab0, cd0, 0x31));
+}
 
 inline void pi16SinCos(__m256d x, __m256d& Ys, __m256d& Yc)
 {
@@ -265,9 +299,9 @@ inline void pi16SinCos(__m256d x, __m256d& Ys, __m256d& Yc)
     const __m256d y2 = fma(nk, Q2, y1);
     const __m256d r = fma(nk, Q3, y2);
     const __m256d rl = _mm256_sub_pd(fma(nk, Q2, _mm256_sub_pd(y1, y2)), fma(k, Q3, _mm256_sub_pd(r, y2)));
-    const __m256d Si = _mm256_i64gather_pd(VmSinPi16Table, i, 8);
-    const __m256d Ci = _mm256_i64gather_pd(VmCosPi16Table, i, 8);
-    const __m256i low = _mm256_i64gather_epi64(reinterpret_cast<const long long*>(VmPi16LowTable), i, 8);
+    __m256d Si, Ci;
+    __m256i low;
+    pi16Entries(i, Si, Ci, low);
     const __m256d Cl = _mm256_castsi256_pd(low);
     const __m256d Sl = _mm256_castsi256_pd(_mm256_slli_epi64(low, 32));
     const __m256d z = _mm256_mul_pd(r, r);
@@ -521,7 +555,7 @@ struct TanNodeRow4 {
 };
 
 // Four node rows (13 doubles each), transposed: three whole-row quarter
-// loads and one gather for the last column.
+// loads, and the last column entry by entry.
 inline TanNodeRow4 tanNodeRows(__m256i j)
 {
     alignas(32) int64_t id[4];
@@ -540,7 +574,7 @@ inline TanNodeRow4 tanNodeRows(__m256i j)
         f[4 * q + 3] = _mm256_permute2f128_pd(t1, tt3, 0x31);
     }
     const __m256i off = _mm256_add_epi64(_mm256_slli_epi64(jj, 3), _mm256_add_epi64(_mm256_slli_epi64(jj, 2), jj));
-    const __m256d c7 = _mm256_i64gather_pd(t + 12, off, 8);
+    const __m256d c7 = vgather(t + 12, VmL4(off)).v;
     return {f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8], f[9], f[10], f[11], c7};
 }
 

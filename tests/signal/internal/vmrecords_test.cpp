@@ -7,7 +7,9 @@
 
 #include "vmath/arith/arith.h"
 #include "vmath/exp/exp.h"
+#include "vmath/invtrig/invtrig.h"
 #include "vmath/log/log.h"
+#include "vmath/pow/pow.h"
 #include "vmath/root/root.h"
 #include "vmath/trig/trig.h"
 #include "vmath/ulp.h"
@@ -55,6 +57,11 @@ TEST(VmRecords, SlotsAndFigures)
     expectSameKernels(ownsVmRecordSin_32f, ownVmRecordSin_32f, "Sin_32f");
     expectSameKernels(ownsVmRecordSin_64f, ownVmRecordSin_64f, "Sin_64f");
     expectSameKernels(ownsVmRecordCos_32f, ownVmRecordCos_32f, "Cos_32f");
+    expectSameKernels(ownsVmRecordAtan_32f, ownVmRecordAtan_32f, "Atan_32f");
+    expectSameKernels(ownsVmRecordAtan_64f, ownVmRecordAtan_64f, "Atan_64f");
+    expectSameKernels(ownsVmRecordPowx_64f, ownVmRecordPowx_64f, "Powx_64f");
+    expectSameKernels(ownsVmRecordAtan2_32f, ownVmRecordAtan2_32f, "Atan2_32f");
+    expectSameKernels(ownsVmRecordAtan2_64f, ownVmRecordAtan2_64f, "Atan2_64f");
     // Slot 2 of the hyperbolic sine and of the double cosine holds slot 0.
     EXPECT_EQ(ownsVmRecordSinh_64f.kernel[2], ownsVmRecordSinh_64f.kernel[0]);
     EXPECT_EQ(ownsVmRecordSinh_64f.kernel[1], ownVmSinh_64f_A53);
@@ -65,6 +72,15 @@ TEST(VmRecords, SlotsAndFigures)
     EXPECT_EQ(ownsVmRecordTwiddleCos_32f.kernel[2], ownsTwiddleCos_32f_A11);
     EXPECT_EQ(ownsVmRecordExp_32f.cost[0], 0.611f);
     EXPECT_EQ(ownsVmRecordTwiddleCos_32f.cost[1], 1.563f);
+    EXPECT_EQ(ownsVmRecordPowx_64f.cost[2], 4.217f);
+    EXPECT_EQ(ownsVmRecordAtan2_64f.cost[0], 4.653f);
+    ASSERT_EQ(ownsVmFunctionTableSize, 22);
+    const char* const order[22] = {"Atan_32f",  "Atan_64f", "Cbrt_32f",  "SinCos_32f", "Exp_32f",        "Exp_64f",
+                                   "Powx_64f",  "Sqrt_64f", "Ln_64f",    "SinCos_64f", "Sinh_64f",       "Cosh_64f",
+                                   "Ln_32f",    "Abs_64fc", "Atan2_32f", "Atan2_64f",  "Cos_64f",        "Sin_32f",
+                                   "Sin_64f",   "Cos_32f",  "TwiddleSin_32f", "TwiddleCos_32f"};
+    for (int i = 0; i < 22; ++i)
+        EXPECT_STREQ(ownsVmFunctionTable[i].name, order[i]) << "record " << i;
     for (int i = 0; i < ownsVmFunctionTableSize; ++i) {
         const auto& e = ownsVmFunctionTable[i];
         EXPECT_TRUE(e.filled()) << e.name;
@@ -96,6 +112,26 @@ TEST(VmRecords, EntriesReachTheirKernels)
     ASSERT_EQ(ownsVmCallLn_64f_A53(d, e, 2), StatusOk);
     ASSERT_EQ(ownVmLn_64f_A53(d, f, 2), StatusOk);
     EXPECT_EQ(std::memcmp(e, f, sizeof e), 0);
+    ASSERT_EQ(ownsVmCallAtan_32f_A21(x, a, 3), StatusOk);
+    ASSERT_EQ(ownVmAtan_32f_A21(x, b, 3), StatusOk);
+    EXPECT_EQ(std::memcmp(a, b, sizeof a), 0);
+    // The ordinates first: atan2(0.5, 1) is not atan2(1, 0.5).
+    ASSERT_EQ(ownsVmCallAtan2_32f_A21(x, x + 1, a, 2), StatusOk);
+    ASSERT_EQ(ownVmAtan2_32f_A21(x, x + 1, b, 2), StatusOk);
+    EXPECT_EQ(std::memcmp(a, b, 2 * sizeof(float)), 0);
+    EXPECT_LT(a[0], 0.5f);
+    EXPECT_EQ(ownsVmCallAtan2_32f_A21(x, nullptr, a, 2), StatusNullPointer);
+    ASSERT_EQ(ownsVmCallAtan_64f_A50(d, e, 2), StatusOk);
+    ASSERT_EQ(ownVmAtan_64f_A50(d, f, 2), StatusOk);
+    EXPECT_EQ(std::memcmp(e, f, sizeof e), 0);
+    ASSERT_EQ(ownsVmCallAtan2_64f_A50(d, d + 1, e, 1), StatusOk);
+    ASSERT_EQ(ownVmAtan2_64f_A50(d, d + 1, f, 1), StatusOk);
+    EXPECT_EQ(e[0], f[0]);
+    ASSERT_EQ(ownsVmCallPowx_64f_A53(d, 1.5, e, 2), StatusOk);
+    ASSERT_EQ(ownVmPowx_64f_A53(d, 1.5, f, 2), StatusOk);
+    EXPECT_EQ(std::memcmp(e, f, sizeof e), 0);
+    EXPECT_EQ(e[0], 0.125);
+    EXPECT_EQ(ownsVmCallPowx_64f_A53(d, 1.5, e, 0), StatusBadSize);
     EXPECT_EQ(ownsVmCallTwiddleSin_32f_A24(x, a, -1), StatusBadSize);
     ASSERT_EQ(ownsVmCallTwiddleCos_32f_A24(x, a, 3), StatusOk);
     ASSERT_EQ(ownsTwiddleCos_32f_A24(x, b, 3), StatusOk);

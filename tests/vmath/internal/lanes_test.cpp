@@ -8,6 +8,8 @@
 #include <cmath>
 #include <cstring>
 #include <random>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #if defined(__AVX2__)
@@ -130,6 +132,61 @@ TEST(Lanes, DoubleHelpersMatchTheirScalarForms)
         checkF(vgather(table300, k), [&](int i) { return table300[u[i] % 300]; });
         checkU(vgather(words300, k), [&](int i) { return words300[u[i] % 300]; });
     }
+}
+
+// Table rows read whole against the entries one by one, for every row length
+// the vector forms split differently (whole quarters, pairs, a last entry),
+// with rows ending at the end of the table so that a read past the row would
+// leave the allocation.
+template <int N, class T, class Lane, class Idx>
+void checkRows(const std::vector<T>& table, const uint64_t (&rows)[8], int lanes)
+{
+    const int count = int(table.size()) / N;
+    alignas(32) Idx at[8];
+    for (int i = 0; i < lanes; ++i)
+        at[i] = Idx((rows[i] % uint64_t(count)) * N);
+    at[0] = Idx((count - 1) * N); // the last row
+    const Lane j = _mm256_load_si256(reinterpret_cast<const __m256i*>(at));
+    std::remove_reference_t<decltype(vgather(table.data(), j))> col[N];
+    vrows<N>(table.data(), j, col);
+    for (int k = 0; k < N; ++k) {
+        alignas(32) T got[8];
+        std::memcpy(got, &col[k].v, sizeof(col[k].v));
+        for (int i = 0; i < lanes; ++i) {
+            T one[N];
+            vrows<N>(table.data(), at[i], one);
+            EXPECT_EQ(std::memcmp(&got[i], &one[k], sizeof(T)), 0) << N << " " << k << " " << i;
+            EXPECT_EQ(std::memcmp(&got[i], &table[size_t(at[i]) + size_t(k)], sizeof(T)), 0) << N << " " << k << " " << i;
+        }
+    }
+}
+
+template <class T, class Lane, class Idx, int... N>
+void checkAllRows(std::integer_sequence<int, N...>)
+{
+    for (int round = 0; round < 200; ++round) {
+        uint64_t rows[8];
+        for (auto& r : rows)
+            r = gen()();
+        const auto run = [&](auto n) {
+            constexpr int K = decltype(n)::value;
+            std::vector<T> table(size_t(K) * 37);
+            for (auto& v : table) {
+                const uint64_t b = gen()();
+                std::memcpy(&v, &b, sizeof(T));
+            }
+            checkRows<K, T, Lane, Idx>(table, rows, int(32 / sizeof(T)));
+        };
+        (run(std::integral_constant<int, N + 1>{}), ...);
+    }
+}
+
+TEST(Lanes, TableRowsMatchTheirEntries)
+{
+    checkAllRows<double, VmL4, uint64_t>(std::make_integer_sequence<int, 13>{});
+    checkAllRows<uint64_t, VmL4, uint64_t>(std::make_integer_sequence<int, 5>{});
+    checkAllRows<float, VmI8, uint32_t>(std::make_integer_sequence<int, 9>{});
+    checkAllRows<uint32_t, VmI8, uint32_t>(std::make_integer_sequence<int, 5>{});
 }
 
 // ---- the block loop -------------------------------------------------------------------
