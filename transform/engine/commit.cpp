@@ -1,21 +1,22 @@
 #include "transform/engine/commit.h"
 
+#include "transform/anylen/driver.h"
 #include "transform/pow2/plan.h"
 #include "transform/pow2/tables.h"
 
 namespace {
 
-template <auto F, class E>
+template <auto F, class E, class P = DftPlanPow2>
 StatusCode interleavedRef(const void* s, void* d, const void* p, uint8_t* w)
 {
-    return F(static_cast<const E*>(s), static_cast<E*>(d), static_cast<const DftPlanPow2*>(p), w);
+    return F(static_cast<const E*>(s), static_cast<E*>(d), static_cast<const P*>(p), w);
 }
 
-template <auto F, class E>
+template <auto F, class E, class P = DftPlanPow2>
 StatusCode splitRef(const void* sr, const void* si, void* dr, void* di, const void* p, uint8_t* w)
 {
     return F(static_cast<const E*>(sr), static_cast<const E*>(si), static_cast<E*>(dr), static_cast<E*>(di),
-             static_cast<const DftPlanPow2*>(p), w);
+             static_cast<const P*>(p), w);
 }
 
 DftComputeRef ref(DftComputeInterleaved f)
@@ -121,22 +122,32 @@ DftEngineStatus resetKind(const DftConfiguration* cfg, DftDescriptor* d)
 const DftKindOps opsC32f = {
     DftLayoutC32f, 64, 2, &ownsFftPlanGetSize_C_32f, &ownsFftPlanInit_C_32f,
     {ref(&splitRef<ownsFftFwd_C_32f, float>), ref(&splitRef<ownsFftInv_C_32f, float>)},
-    nullptr, nullptr, {}, &ownsDftEntryFwd_Split, &ownsDftEntryInv_Split};
+    &ownsDftPlanAnyGetSize_C_32f, &ownsDftPlanAnyInit_C_32f,
+    {ref(&splitRef<ownsDftFwd_C_32f, float, DftPlanAny>), ref(&splitRef<ownsDftInv_C_32f, float, DftPlanAny>)},
+    &ownsDftEntryFwd_Split, &ownsDftEntryInv_Split};
 
 const DftKindOps ops32fc = {
     DftLayout32fc, 64, 2, &ownsFftPlanGetSize_32fc, &ownsFftPlanInit_32fc,
     {ref(&interleavedRef<ownsFftFwd_32fc, Zyl32fc>), ref(&interleavedRef<ownsFftInv_32fc, Zyl32fc>)},
-    nullptr, nullptr, {}, &ownsDftEntryFwd_Interleaved, &ownsDftEntryInv_Interleaved};
+    &ownsDftPlanAnyGetSize_32fc, &ownsDftPlanAnyInit_32fc,
+    {ref(&interleavedRef<ownsDftFwd_32fc, Zyl32fc, DftPlanAny>),
+     ref(&interleavedRef<ownsDftInv_32fc, Zyl32fc, DftPlanAny>)},
+    &ownsDftEntryFwd_Interleaved, &ownsDftEntryInv_Interleaved};
 
 const DftKindOps opsC64f = {
     DftLayoutC64f, 64, 2, &ownsFftPlanGetSize_C_64f, &ownsFftPlanInit_C_64f,
     {ref(&splitRef<ownsFftFwd_C_64f, double>), ref(&splitRef<ownsFftInv_C_64f, double>)},
-    nullptr, nullptr, {}, &ownsDftEntryFwd_Split, &ownsDftEntryInv_Split};
+    &ownsDftPlanAnyGetSize_C_64f, &ownsDftPlanAnyInit_C_64f,
+    {ref(&splitRef<ownsDftFwd_C_64f, double, DftPlanAny>), ref(&splitRef<ownsDftInv_C_64f, double, DftPlanAny>)},
+    &ownsDftEntryFwd_Split, &ownsDftEntryInv_Split};
 
 const DftKindOps ops64fc = {
     DftLayout64fc, 64, 2, &ownsFftPlanGetSize_64fc, &ownsFftPlanInit_64fc,
     {ref(&interleavedRef<ownsFftFwd_64fc, Zyl64fc>), ref(&interleavedRef<ownsFftInv_64fc, Zyl64fc>)},
-    nullptr, nullptr, {}, &ownsDftEntryFwd_Interleaved, &ownsDftEntryInv_Interleaved};
+    &ownsDftPlanAnyGetSize_64fc, &ownsDftPlanAnyInit_64fc,
+    {ref(&interleavedRef<ownsDftFwd_64fc, Zyl64fc, DftPlanAny>),
+     ref(&interleavedRef<ownsDftInv_64fc, Zyl64fc, DftPlanAny>)},
+    &ownsDftEntryFwd_Interleaved, &ownsDftEntryInv_Interleaved};
 
 } // namespace
 

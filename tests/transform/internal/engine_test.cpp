@@ -156,16 +156,23 @@ TEST(EngineCommit, ScalesThatNoFlagExpresses)
     EXPECT_EQ(d->inv, nullptr);
 }
 
-// Lengths that are not powers of two have no plan of these kinds yet.
-TEST(EngineCommit, NoAnyLengthPlanYet)
+// A length that is not a power of two gets an any-length plan behind the
+// record, with the DFT computes set and the FFT ones clear.
+TEST(EngineCommit, AnyLengthPlan)
 {
     alignas(64) static uint8_t mem[8192];
     DftPoolSlot s{reinterpret_cast<intptr_t>(mem), mem}, i{0, nullptr}, w{0, nullptr};
     DftMemoryPool pool{&s, &i, &w, DftPoolPlacing};
     DftDescriptor* d = nullptr;
     ASSERT_EQ(ownsDftDescriptor_C_32fc(&d, 12, &pool), DftEngineOk);
-    EXPECT_EQ(ownsDftCommitOp(d), DftEngineFailed);
-    EXPECT_EQ(d->state, DftNotCommitted);
+    ASSERT_EQ(ownsDftCommitOp(d), DftEngineOk);
+    EXPECT_EQ(d->state, DftCommitted);
+    EXPECT_EQ(d->direct->pow2, nullptr);
+    ASSERT_NE(d->direct->any, nullptr);
+    EXPECT_EQ(reinterpret_cast<uintptr_t>(d->direct->any) % 64, 0u);
+    EXPECT_EQ(d->direct->compute[0].any, nullptr);
+    EXPECT_NE(d->direct->compute[2].any, nullptr);
+    EXPECT_NE(d->direct->compute[3].any, nullptr);
 }
 
 // ---- power-of-two plans and drivers ----------------------------------------------------------
