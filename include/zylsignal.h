@@ -1193,11 +1193,11 @@ ZYLSIGNAL_API StatusCode zylsCubrt_32s16s_Sfs(const int32_t* pSrc, int16_t* pDst
  * inverse: e^(+2 pi i jk/n); flag (FftNormFlag) scales the forward (1) or
  * inverse (2) transform by 1/n, both by 1/sqrt(n) (4), or neither (8).
  *
- * GetSize reports the bytes of the specification, of the initialisation
+ * GetSize reports the bytes of the transform spec, of the initialisation
  * buffer (needed only while Init runs) and of the work buffer; Init builds
- * the specification in caller memory at the first 64-byte boundary of pSpec
+ * the transform spec in caller memory at the first 64-byte boundary of pSpec
  * and returns its address in *ppSpec. Orders 28 (single) and 27 (double) are
- * accepted by the checks and fail with StatusFailed. A specification whose
+ * accepted by the checks and fail with StatusFailed. A transform spec whose
  * Init failed is refused by every transform (StatusBadContext). The work
  * buffer may be null when its size is 0; source and destination may be the
  * same arrays (the _I forms).
@@ -1249,12 +1249,12 @@ ZYLSIGNAL_API StatusCode zylsFFTInv_CToC_64f_I(double* pSrcDstRe, double* pSrcDs
  * or 2^26 (double precision), else StatusBadSize; lengths the engine cannot
  * serve (a power of two beyond the FFT's orders, a length with no factor
  * plan beyond the chirp-z limits 67,108,863 and 33,554,431) fail with
- * StatusFailed. GetSize reports the bytes of the specification, of the
+ * StatusFailed. GetSize reports the bytes of the transform spec, of the
  * initialisation buffer (needed only while Init runs; null allowed when 0)
  * and of the work buffer (null allowed when 0), whatever the outcome (zeros
- * and 64 spec bytes after a failure). Init builds the specification at the
+ * and 64 spec bytes after a failure). Init builds the transform spec at the
  * first 64-byte boundary of pSpec; the computes take the same pointer. A
- * specification whose Init failed is refused by every transform
+ * transform spec whose Init failed is refused by every transform
  * (StatusBadContext). Source and destination may be the same arrays.
  */
 typedef struct DFTSpec_C_32fc DFTSpec_C_32fc;

@@ -1,4 +1,4 @@
-// Complex DFTs of any length: sizes, argument checks, the specification's
+// Complex DFTs of any length: sizes, argument checks, the transform spec's
 // life cycle, and results against FFTW (single precision against FFTW's
 // double, double precision against its long double) over the lengths that
 // exercise every path and both sides of every boundary, both directions,
@@ -158,7 +158,7 @@ void setValue(typename K::Elem* x, int64_t n, int64_t k, typename K::Elem r, typ
     }
 }
 
-// A specification built in its own guarded memory (at an offset from a
+// A transform spec built in its own guarded memory (at an offset from a
 // 64-byte boundary: the computes take the same unaligned pointer).
 template <class K>
 struct Dft {
@@ -433,8 +433,8 @@ TYPED_TEST(DftTyped, RoundTrips)
     }
 }
 
-// Specifications at odd addresses and the two buffers stay inside their
-// reported sizes, and compute what an aligned specification computes.
+// Transform specs at odd addresses and the two buffers stay inside their
+// reported sizes, and compute what an aligned transform spec computes.
 TYPED_TEST(DftTyped, SpecificationsAtOddAddressesStayInsideTheirSizes)
 {
     using K = TypeParam;
@@ -483,7 +483,7 @@ TYPED_TEST(DftTyped, SizesOfSmallAndDirectPlans)
 }
 
 // Argument checks in their order, and a failed Init leaving a
-// specification that every compute refuses.
+// transform spec that every compute refuses.
 TYPED_TEST(DftTyped, ArgumentChecks)
 {
     using K = TypeParam;
@@ -532,7 +532,7 @@ TYPED_TEST(DftTyped, ArgumentChecks)
     EXPECT_EQ(K::run(true, x.data(), y.data(), 15, mem.data(), nullptr), StatusOk);
 }
 
-// A specification of one kind passed to another kind's compute.
+// A transform spec of one kind passed to another kind's compute.
 TEST(DftKinds, OtherKindsSpecificationIsRefused)
 {
     int32_t s, i, w;

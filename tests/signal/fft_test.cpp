@@ -1,7 +1,7 @@
-// Complex power-of-two FFTs: sizes, argument checks, the specification's
+// Complex power-of-two FFTs: sizes, argument checks, the transform spec's
 // life cycle, and results against FFTW (single precision against FFTW's
 // double, double precision against its long double) for every order,
-// direction and scaling, in place and out of place, with specifications,
+// direction and scaling, in place and out of place, with transform specs,
 // buffers and data at odd addresses.
 #include "zylsignal.h"
 
@@ -176,7 +176,7 @@ void setValue(typename K::Elem* x, int64_t n, int64_t k, typename K::Elem r, typ
     }
 }
 
-// A specification built in its own guarded memory.
+// A transform spec built in its own guarded memory.
 template <class K>
 struct Fft {
     int order;
@@ -365,9 +365,9 @@ TYPED_TEST(FftTyped, ImpulseGivesTheScaleEverywhere)
     }
 }
 
-// Specifications, initialisation and work buffers at every offset from a
+// Transform specs, initialisation and work buffers at every offset from a
 // 64-byte boundary that matters stay inside their reported sizes, and
-// compute exactly what an aligned specification computes.
+// compute exactly what an aligned transform spec computes.
 TYPED_TEST(FftTyped, SpecificationsAtOddAddressesStayInsideTheirSizes)
 {
     using K = TypeParam;
@@ -533,7 +533,7 @@ TEST(FftInit, FailedInitLeavesASpecificationEveryTransformRefuses)
     EXPECT_EQ(zylsFFTInit_C_32fc(&s, 28, 8, 0, mem.data(), init.data()), StatusFailed);
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(zylsFFTFwd_CToC_32fc(data, data, s, init.data()), StatusBadContext);
-    // A good specification in the same memory, then a failed one over it.
+    // A good transform spec in the same memory, then a failed one over it.
     ASSERT_EQ(zylsFFTInit_C_32fc(&s, 2, 8, 0, mem.data(), nullptr), StatusOk);
     EXPECT_EQ(zylsFFTFwd_CToC_32fc_I(data, s, nullptr), StatusOk);
     EXPECT_EQ(zylsFFTInit_C_32fc(&s, 11, 8, 0, mem.data(), nullptr), StatusNullPointer);

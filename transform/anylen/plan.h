@@ -1,4 +1,4 @@
-// The any-length plan: the record the engine builds in the specification
+// The any-length plan: the record the engine builds in the transform spec
 // memory for every complex DFT whose length is not a power of two (and for
 // the chirp-z path's convolution length, which may be one), its size and
 // build functions, the factor search, the factor plans of both storage

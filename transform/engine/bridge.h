@@ -1,6 +1,6 @@
 // The size and init bridges the FFT and DFT front ends share, one pair per
 // transform type. The size bridge runs creation and commit over a counting
-// pool; the init bridge creates the descriptor in the specification memory
+// pool; the init bridge creates the descriptor in the transform spec memory
 // over a placing pool and leaves a copy of the pool there, through which the
 // front end's commit then builds the plan.
 #pragma once
@@ -33,5 +33,5 @@ DftEngineStatus ownsDftPlanInit_C_64fc(int32_t rank, const int64_t* length, int3
 DftEngineStatus ownsDftPlanInit_C_64f(int32_t rank, const int64_t* length, int32_t hint, uint8_t* mem,
                                       uint8_t* init);
 
-// Bytes of the pool copy in the specification memory.
+// Bytes of the pool copy in the transform spec memory.
 constexpr int64_t kDftPoolCopyBytes = 192;

@@ -1,6 +1,6 @@
 // The transform descriptor and the memory pool it is created from.
 //
-// Every FFT and DFT specification holds one DftDescriptor in its own memory.
+// Every FFT and DFT transform spec holds one DftDescriptor in its own memory.
 // The pool either counts bytes (size queries) or places them in the
 // caller's memory (initialisation), so one body of creation and commit code
 // serves both; every reservation is a multiple of 64 bytes.
@@ -119,7 +119,7 @@ struct DftDescriptor {
     int32_t requestedWorkers;
 };
 
-// The descriptor's reservation. The DFT specification sizes count it at
+// The descriptor's reservation. The DFT transform spec sizes count it at
 // 832 bytes, so it is padded to that.
 constexpr int64_t kDftDescriptorBytes = 832;
 static_assert(sizeof(DftDescriptor) <= kDftDescriptorBytes, "the descriptor fits its reservation");

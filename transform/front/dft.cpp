@@ -7,7 +7,7 @@
 // plan, any other length an any-length plan (transform/anylen). Every
 // compute checks the tag and calls the plan's compute through the
 // descriptor's direct record. The tag is written only once the commit has
-// succeeded, so a specification whose initialisation failed never passes the
+// succeeded, so a transform spec whose initialisation failed never passes the
 // check.
 #include "zylsignal.h"
 
@@ -111,7 +111,7 @@ StatusCode dftInit(const DftType& t, int32_t n, int32_t flag, int32_t hint, uint
     return ownsDftEngineToStatus(st);
 }
 
-// The aligned specification behind the caller's pointer.
+// The aligned transform spec behind the caller's pointer.
 const DftSpecHeader* header(const void* spec)
 {
     return reinterpret_cast<const DftSpecHeader*>(ownsAlign64(static_cast<const uint8_t*>(spec)));

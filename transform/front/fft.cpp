@@ -5,7 +5,7 @@
 // An FFTSpec is a kind tag and a reference to the DftDescriptor that
 // follows it, committed at initialisation; every compute checks the tag and
 // calls the plan's driver through the descriptor's direct record. The tag is
-// written only once the commit has succeeded, so a specification whose
+// written only once the commit has succeeded, so a transform spec whose
 // initialisation failed never passes the check.
 #include "zylsignal.h"
 

@@ -1,4 +1,4 @@
-// The power-of-two plan: the record the engine builds in the specification
+// The power-of-two plan: the record the engine builds in the transform spec
 // memory for every transform whose length is 2^order, the size and build
 // functions, and the compute drivers that pick a kernel by order.
 #pragma once
