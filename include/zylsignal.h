@@ -1290,6 +1290,13 @@ ZYLSIGNAL_API StatusCode zylsWinKaiser_64fc(const Zyl64fc* pSrc, Zyl64fc* pDst, 
 ZYLSIGNAL_API StatusCode zylsWinKaiser_64fc_I(Zyl64fc* pSrcDst, int32_t len, double alpha);
 
 
+/* FIR design by the window method; winType 0 Bartlett, 1 Blackman (optimal
+ * alpha), 2 Hamming, 3 Hann, any other value no window. */
+ZYLSIGNAL_API StatusCode zylsFIRGenGetBufferSize(int32_t tapsLen, int32_t* pBufferSize);
+ZYLSIGNAL_API StatusCode zylsFIRGenLowpass_64f(double rFreq, double* pTaps, int32_t tapsLen, int32_t winType, int32_t doNormal, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsFIRGenHighpass_64f(double rFreq, double* pTaps, int32_t tapsLen, int32_t winType, int32_t doNormal, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsFIRGenBandpass_64f(double rLowFreq, double rHighFreq, double* pTaps, int32_t tapsLen, int32_t winType, int32_t doNormal, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsFIRGenBandstop_64f(double rLowFreq, double rHighFreq, double* pTaps, int32_t tapsLen, int32_t winType, int32_t doNormal, uint8_t* pBuffer);
 
 /* (end of: FIR filters, windows, resampling, adaptive filters) */
 
