@@ -215,8 +215,7 @@ template <class E> void hannHamming32(const E* src, E* dst, int32_t n, double A,
         const double x = 1.0 / double(n - 1);
         double c[2] = {kTwoPi * x, kFourPi * x};
         ownsVmCallCos_64f_A50(c, c, 2);
-        PairRecurrence r = hannPairs(B, c[0], c[1]);
-        walkFromEnds(src, dst, n, [&] { return float(A - r.next()); });
+        pairWalk<E, float>(src, dst, n, A, hannPairs(B, c[0], c[1]));
     } else {
         double c = kTwoPi / double(n - 1);
         ownsVmCallCos_64f_A50(&c, &c, 1);
@@ -225,11 +224,42 @@ template <class E> void hannHamming32(const E* src, E* dst, int32_t n, double A,
     }
 }
 
+// Two weights a step with the recurrence held in registers: the latency of
+// one product and one difference per step is all the loop waits for.
+template <class E, class W>
+void pairWalk(const E* src, E* dst, int32_t n, double A, PairRecurrence r)
+{
+    const int32_t h = n / 2;
+    double y0 = r.y[0], y1 = r.y[1], y2 = r.y[2], y3 = r.y[3];
+    const double t2 = r.t2;
+    int32_t k = 0;
+    for (; k + 2 <= h; k += 2) {
+        const W w0 = W(A - y0), w1 = W(A - y1);
+        const E a0 = src[k], a1 = src[k + 1], b0 = src[n - 1 - k], b1 = src[n - 2 - k];
+        dst[k] = scale(a0, w0);
+        dst[k + 1] = scale(a1, w1);
+        dst[n - 1 - k] = scale(b0, w0);
+        dst[n - 2 - k] = scale(b1, w1);
+        const double n0 = t2 * y2 - y0, n1 = t2 * y3 - y1;
+        y0 = y2;
+        y1 = y3;
+        y2 = n0;
+        y3 = n1;
+    }
+    if (k < h) {
+        const W w0 = W(A - y0);
+        const E a0 = src[k], b0 = src[n - 1 - k];
+        dst[k] = scale(a0, w0);
+        dst[n - 1 - k] = scale(b0, w0);
+    }
+    if (n & 1)
+        dst[h] = src[h];
+}
+
 void hannHamming_64f(const double* src, double* dst, int32_t n, double A, double B)
 {
     const double x = 1.0 / double(n - 1);
-    PairRecurrence r = hannPairs(B, ownsCosAnyArg_64f(x * kTwoPi), ownsCosAnyArg_64f(x * kFourPi));
-    walkFromEnds(src, dst, n, [&] { return A - r.next(); });
+    pairWalk<double, double>(src, dst, n, A, hannPairs(B, ownsCosAnyArg_64f(x * kTwoPi), ownsCosAnyArg_64f(x * kFourPi)));
 }
 
 void hannHamming_64fc(const Zyl64fc* src, Zyl64fc* dst, int32_t n, double A, double B)
