@@ -40,9 +40,210 @@ ZYLCOMPRESS_API StatusCode zylsCRC32C_8u(const uint8_t* pSrc, int srcLen, uint32
 
 /* ---- Deflate and inflate --------------------------------------------- */
 
+/* Raw deflate (RFC 1951) in caller-driven stages; every piece of state is
+ * the caller's. Positions are int32 numbers of source bytes; the hash tables
+ * hold positions (minus winSize marks an empty entry). */
+
+/* Parameters of the LZ77 matchers (the level table picks them by level). */
+typedef struct DeflateLevelParams {
+    int32_t maxChain;   /* candidates per position; 0: single probe (greedy) */
+    int32_t goodLength;
+    int32_t niceLength;
+    int32_t maxLazy;
+} DeflateLevelParams;
+
+/* One 4-byte entry per symbol (286 literal/length, 30 distance), in two
+ * roles: a symbol count filled by the LZ77 stage, or a Huffman code (bit-
+ * reversed, sent least significant bit first) of `len` bits. */
+typedef struct DeflateFreqEntry {
+    uint16_t freq;
+    uint16_t len;
+} DeflateFreqEntry;
+typedef struct DeflateHuffCode {
+    uint16_t code;
+    uint16_t len;
+} DeflateHuffCode;
+
+/* `flush` (DeflateFlushMode): below 2 more input follows; 2 or more codes
+ * the source to its end. */
+
+ZYLCOMPRESS_API StatusCode zylsDeflateLZ77_8u(const uint8_t** ppSrc, uint32_t* pSrcLen, int32_t* pSrcIndex,
+    const uint8_t* pWindow, uint32_t winSize, int32_t* pHashHead, int32_t* pHashPrev, uint32_t hashSize,
+    DeflateFreqEntry* pLitLenFreq, DeflateFreqEntry* pDistFreq, uint8_t* pLitLenBuf, uint16_t* pDistBuf,
+    int32_t* pBufLen, int level, int flush);
+ZYLCOMPRESS_API StatusCode zylsDeflateLZ77Fast_8u(const uint8_t** ppSrc, uint32_t* pSrcLen, int32_t* pSrcIndex,
+    const uint8_t* pWindow, uint32_t winSize, int32_t* pHashHead, int32_t* pHashPrev, uint32_t hashSize,
+    DeflateFreqEntry* pLitLenFreq, DeflateFreqEntry* pDistFreq, uint8_t* pLitLenBuf, uint16_t* pDistBuf,
+    int32_t* pBufLen, const DeflateLevelParams* pParams, int flush);
+ZYLCOMPRESS_API StatusCode zylsDeflateLZ77Slow_8u(const uint8_t** ppSrc, uint32_t* pSrcLen, int32_t* pSrcIndex,
+    const uint8_t* pWindow, uint32_t winSize, int32_t* pHashHead, int32_t* pHashPrev, uint32_t hashSize,
+    DeflateFreqEntry* pLitLenFreq, DeflateFreqEntry* pDistFreq, uint8_t* pLitLenBuf, uint16_t* pDistBuf,
+    int32_t* pBufLen, const DeflateLevelParams* pParams, int flush);
+
+ZYLCOMPRESS_API StatusCode zylsDeflateHuff_8u(const uint8_t* pLitLenBuf, const uint16_t* pDistBuf, uint32_t count,
+    uint16_t* pPendingBits, int32_t* pPendingCount, const DeflateHuffCode* pLitLenCodes,
+    const DeflateHuffCode* pDistCodes, uint8_t* pDst, int32_t* pDstIndex);
+
+ZYLCOMPRESS_API StatusCode zylsDeflateDictionarySet_8u(const uint8_t* pDict, uint32_t dictLen, int32_t* pHashHead,
+    uint32_t hashSize, int32_t* pHashPrev, uint8_t* pWindowBuf, uint32_t winSize, int hashMode);
+ZYLCOMPRESS_API StatusCode zylsDeflateUpdateHash_8u(const uint8_t* pSrc, int32_t startPos, uint32_t srcLen,
+    int32_t* pHashHead, uint32_t hashSize, int32_t* pHashPrev, uint32_t winSize, int hashMode);
+
+ZYLCOMPRESS_API StatusCode zylsDeflateLZ77Fastest_8u(const uint8_t** ppSrc, int32_t* pSrcLen, int32_t* pSrcIndex,
+    const uint8_t* pWindow, int32_t winSize, int32_t* pHashHead, int32_t hashSize, uint16_t* pPendingBits,
+    int32_t* pPendingCount, uint8_t* pDst, int32_t dstLen, int32_t* pDstIndex,
+    const DeflateHuffCode* pLitLenCodes, const DeflateHuffCode* pDistCodes, int flush);
+ZYLCOMPRESS_API StatusCode zylsDeflateLZ77FastestPrecompHeader_8u(const uint8_t** ppSrc, int32_t* pSrcLen,
+    int32_t* pSrcIndex, const uint8_t* pWindow, int32_t winSize, int32_t* pHashHead, int32_t hashSize,
+    uint16_t* pPendingBits, int32_t* pPendingCount, uint8_t* pDst, int32_t dstLen, int32_t* pDstIndex,
+    const DeflateHuffCode* pLitLenCodes, const DeflateHuffCode* pDistCodes, const uint8_t* pHeader,
+    int32_t headerBits, int flush);
+ZYLCOMPRESS_API StatusCode zylsDeflateLZ77FastestGetStat_8u(const uint8_t** ppSrc, int32_t* pSrcLen,
+    int32_t* pSrcIndex, const uint8_t* pWindow, int32_t winSize, int32_t* pHashHead, int32_t hashSize,
+    int32_t* pLitLenStat, int32_t* pDistStat, int flush);
+ZYLCOMPRESS_API StatusCode zylsDeflateLZ77FastestGenHuffTable_8u(const int32_t* pLitLenStat,
+    const int32_t* pDistStat, DeflateHuffCode* pLitLenCodes, DeflateHuffCode* pDistCodes);
+ZYLCOMPRESS_API StatusCode zylsDeflateLZ77FastestGenHeader_8u(const DeflateHuffCode* pLitLenCodes,
+    const DeflateHuffCode* pDistCodes, uint8_t* pHeader, int32_t* pHeaderBytes, int32_t* pHeaderBits);
+
+/* Inflate: the caller reads block headers, copies stored blocks, builds the
+ * tables of a dynamic block (or sets InflateTablesFixed) and calls
+ * zylsInflate_8u until the progress value is InflateBlockDone. */
+typedef enum InflateTableKind {
+    InflateTablesFixed = 0,   /* the fixed code; `tables` unused */
+    InflateTablesGeneral = 1, /* two-level tables */
+    InflateTablesShort = 2    /* one level: codes of at most 11 and 10 bits */
+} InflateTableKind;
+
+typedef enum InflateProgress {
+    InflateBlockDone = 0,  /* the end-of-block code was consumed */
+    InflateNeedInput = 1,  /* the next code is incomplete and the source is empty */
+    InflateSuspended = 2   /* stopped inside a symbol; `stage` says where */
+} InflateProgress;
+
+typedef enum InflateStage {
+    StageSymbol = 1,
+    StageLengthExtra = 2,
+    StageDistCode = 3,
+    StageDistExtra = 4,
+    StageCopy = 5,
+    StageLiteral = 6
+} InflateStage;
+
+typedef struct InflateState {
+    uint8_t* window;           /* ring of earlier output, or null */
+    uint32_t windowSize;       /* bytes in the ring */
+    uint32_t tableKind;        /* InflateTableKind */
+    uint32_t stage;            /* InflateStage while suspended */
+    uint32_t pendingValue;
+    uint32_t pendingExtraBits;
+    uint32_t pendingDistance;
+    uint32_t maxLitLenBits;
+    uint32_t maxDistBits;
+    uint8_t tables[7168];
+} InflateState;
+
+ZYLCOMPRESS_API StatusCode zylsInflate_8u(const uint8_t** ppSrc, int32_t* pSrcRemain, uint32_t* pBitBuffer,
+    uint32_t* pBitCount, uint32_t windowPos, uint8_t** ppDst, int32_t* pDstRemain, uint32_t dstOffset,
+    int32_t* pProgress, InflateState* pState);
+ZYLCOMPRESS_API StatusCode zylsInflateBuildHuffTable(const uint16_t* pCodeLens, uint32_t litLenCount,
+    uint32_t distCount, InflateState* pState);
+
 /* (end of: Deflate and inflate) */
 
 /* ---- LZ4, LZO and LZSS ----------------------------------------------- */
+
+/* LZ4 raw blocks (token, 255-continued lengths, 2-byte little-endian
+ * offsets, literal-only last sequence; no frame). Fast encoders hash with
+ * one CRC-32C step into a 16384-byte caller table.
+ *   EncodeLZ4, EncodeLZ4Fast: *pDstLen is output only; the destination must
+ *     hold srcLen + 1 + (srcLen - 15) / 255 + 1 bytes. Fast: acceleration
+ *     >= 1 (1 is EncodeLZ4).
+ *   EncodeLZ4Safe: *pSrcLen in: source length, out: bytes the block holds;
+ *     *pDstLen in: capacity, out: block length; StatusWarnDstFull when the
+ *     block holds only a prefix of the source (the block is always valid).
+ *   Dict encoders: the table holds stream positions from call to call
+ *     (DictHashTableInit, LoadDict); srcIdx is the stream position of
+ *     pSrc[0]; the bytes before the block are read in place when pDict is
+ *     null or pDict + dictSize == pSrc with srcIdx == dictSize, else from
+ *     the dictionary. srcIdx + length must stay below 2^31
+ *     (StatusBadArgument). */
+ZYLCOMPRESS_API StatusCode zylsEncodeLZ4HashTableGetSize_8u(int* pSize);
+ZYLCOMPRESS_API StatusCode zylsEncodeLZ4HashTableInit_8u(uint8_t* pHashTable, int srcLen);
+ZYLCOMPRESS_API StatusCode zylsEncodeLZ4_8u(const uint8_t* pSrc, int srcLen, uint8_t* pDst, int* pDstLen,
+                                            uint8_t* pHashTable);
+ZYLCOMPRESS_API StatusCode zylsEncodeLZ4Safe_8u(const uint8_t* pSrc, int* pSrcLen, uint8_t* pDst, int* pDstLen,
+                                                uint8_t* pHashTable);
+ZYLCOMPRESS_API StatusCode zylsEncodeLZ4Fast_8u(const uint8_t* pSrc, int srcLen, uint8_t* pDst, int* pDstLen,
+                                                uint8_t* pHashTable, int acceleration);
+ZYLCOMPRESS_API StatusCode zylsEncodeLZ4DictHashTableInit_8u(uint8_t* pHashTable, int srcLen);
+ZYLCOMPRESS_API StatusCode zylsEncodeLZ4LoadDict_8u(uint8_t* pHashTable, const uint8_t* pDict, int dictSize);
+ZYLCOMPRESS_API StatusCode zylsEncodeLZ4Dict_8u(const uint8_t* pSrc, int srcIdx, int srcLen, uint8_t* pDst,
+                                                int* pDstLen, uint8_t* pHashTable, const uint8_t* pDict,
+                                                int dictSize);
+ZYLCOMPRESS_API StatusCode zylsEncodeLZ4DictSafe_8u(const uint8_t* pSrc, int srcIdx, int* pSrcLen, uint8_t* pDst,
+                                                    int* pDstLen, uint8_t* pHashTable, const uint8_t* pDict,
+                                                    int dictSize);
+
+/* High-compression LZ4: hash chains in two caller tables (head 131072
+ * bytes, chain 262144 bytes; ppHashTables points to both), kept from call
+ * to call; level 1 .. 9 (0 is 9) sets up to 1 << (level - 1) candidates.
+ * *pSrcLen / *pDstLen in: source length / capacity, out: bytes encoded /
+ * block length. A block that does not fit the capacity gives StatusBadSize
+ * (nothing stored; the destination may have been written). DictLimit:
+ * dictLimit 0 reads the dictionary as the dictSize bytes before position
+ * srcIdx; otherwise pDict holds stream positions 0 .. dictSize - 1, the
+ * lowest usable one is dictLimit, and 0 < dictLimit <= dictSize = srcIdx
+ * is required (StatusBadArgument). */
+ZYLCOMPRESS_API StatusCode zylsEncodeLZ4HCHashTableGetSize_8u(int* pHashSize, int* pChainSize);
+ZYLCOMPRESS_API StatusCode zylsEncodeLZ4HCHashTableInit_8u(uint8_t** ppHashTables);
+ZYLCOMPRESS_API StatusCode zylsEncodeLZ4HC_8u(const uint8_t* pSrc, int srcIdx, int* pSrcLen, uint8_t* pDst,
+                                              int* pDstLen, uint8_t** ppHashTables, const uint8_t* pDict,
+                                              int dictSize, int level);
+ZYLCOMPRESS_API StatusCode zylsEncodeLZ4HCDictLimit_8u(const uint8_t* pSrc, int srcIdx, int* pSrcLen, uint8_t* pDst,
+                                                       int* pDstLen, uint8_t** ppHashTables, const uint8_t* pDict,
+                                                       int dictSize, int level, int dictLimit);
+
+/* LZ4 decoders. *pDstLen in: capacity, out: bytes decoded. Dict: *pSrcLen
+ * in: block length, out: bytes consumed; output at pDst + dstIdx (dstIdx >=
+ * 0); matches reach pDict[j] for j < dictSize and pDst[j] above (or the
+ * prefix in front of the output when pDict + dictSize == pDst + dstIdx).
+ * StatusWarnDstFull / StatusWarnSrcExhausted: the consumed count is the
+ * start of the first sequence not decoded whole (in dictionary mode the
+ * decoded count ends there too); StatusFailed: a match before the history. */
+ZYLCOMPRESS_API StatusCode zylsDecodeLZ4_8u(const uint8_t* pSrc, int srcLen, uint8_t* pDst, int* pDstLen);
+ZYLCOMPRESS_API StatusCode zylsDecodeLZ4Dict_8u(const uint8_t* pSrc, int* pSrcLen, uint8_t* pDst, int dstIdx,
+                                                int* pDstLen, const uint8_t* pDict, int dictSize);
+
+/* LZO1X streams, closed by 0x11 0x00 0x00. DecodeLZOSafe checks everything
+ * (StatusLzoOverrun, *pDstLen unchanged); DecodeLZO is for trusted input
+ * (never reads or writes outside the buffers, reports no bad data). Both
+ * also read the segmented form (0x55, N, N ^ 0x55, total, N - 1 sizes).
+ * Encoder: method 0 or 1 (hash compressor) or 2 (windowed compressor);
+ * state of zylsEncodeLZOGetSize bytes; StatusWarnDstFull when the stream
+ * does not fit the capacity. */
+ZYLCOMPRESS_API StatusCode zylsDecodeLZOSafe_8u(const uint8_t* pSrc, uint32_t srcLen, uint8_t* pDst,
+                                                uint32_t* pDstLen);
+ZYLCOMPRESS_API StatusCode zylsDecodeLZO_8u(const uint8_t* pSrc, uint32_t srcLen, uint8_t* pDst, uint32_t* pDstLen);
+ZYLCOMPRESS_API StatusCode zylsEncodeLZOGetSize(uint32_t method, uint32_t maxSrcLen, uint32_t* pSize);
+ZYLCOMPRESS_API StatusCode zylsEncodeLZOInit_8u(uint32_t method, uint32_t maxSrcLen, uint8_t* pState);
+ZYLCOMPRESS_API StatusCode zylsEncodeLZO_8u(const uint8_t* pSrc, uint32_t srcLen, uint8_t* pDst, uint32_t* pDstLen,
+                                            uint8_t* pState);
+
+/* LZSS with a bit format of its own (most significant bit first: 1 + 8
+ * bits a literal, 0 + 15-bit distance + 8-bit length - 3 a match); streaming
+ * through the pointer and count pairs; encoder and decoder states of
+ * zylsLZSSGetSize_8u bytes. A stream ends at 2^31 - 1 bytes (the encoder
+ * gives StatusBadSize past it). End a stream with Flush, repeated while it
+ * returns StatusWarnDstFull. */
+ZYLCOMPRESS_API StatusCode zylsLZSSGetSize_8u(int* pSize);
+ZYLCOMPRESS_API StatusCode zylsEncodeLZSSInit_8u(uint8_t* pState);
+ZYLCOMPRESS_API StatusCode zylsEncodeLZSS_8u(uint8_t** ppSrc, int* pSrcRemain, uint8_t** ppDst, int* pDstRemain,
+                                             uint8_t* pState);
+ZYLCOMPRESS_API StatusCode zylsEncodeLZSSFlush_8u(uint8_t** ppDst, int* pDstRemain, uint8_t* pState);
+ZYLCOMPRESS_API StatusCode zylsDecodeLZSSInit_8u(uint8_t* pState);
+ZYLCOMPRESS_API StatusCode zylsDecodeLZSS_8u(uint8_t** ppSrc, int* pSrcRemain, uint8_t** ppDst, int* pDstRemain,
+                                             uint8_t* pState);
 
 /* (end of: LZ4, LZO and LZSS) */
 

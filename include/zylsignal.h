@@ -1186,9 +1186,100 @@ ZYLSIGNAL_API StatusCode zylsCubrt_32s16s_Sfs(const int32_t* pSrc, int16_t* pDst
 
 /* ---- Fourier transforms: power-of-two FFTs --------------------------- */
 
+/*
+ * Complex FFTs of 2^order values, order 0 to 27 (single precision) or 26
+ * (double precision), interleaved (32fc, 64fc) or split into arrays of real
+ * and imaginary parts (32f, 64f). Forward: X[k] = sum x[j] e^(-2 pi i jk/n);
+ * inverse: e^(+2 pi i jk/n); flag (FftNormFlag) scales the forward (1) or
+ * inverse (2) transform by 1/n, both by 1/sqrt(n) (4), or neither (8).
+ *
+ * GetSize reports the bytes of the specification, of the initialisation
+ * buffer (needed only while Init runs) and of the work buffer; Init builds
+ * the specification in caller memory at the first 64-byte boundary of pSpec
+ * and returns its address in *ppSpec. Orders 28 (single) and 27 (double) are
+ * accepted by the checks and fail with StatusFailed. A specification whose
+ * Init failed is refused by every transform (StatusBadContext). The work
+ * buffer may be null when its size is 0; source and destination may be the
+ * same arrays (the _I forms).
+ */
+typedef struct FFTSpec_C_32fc FFTSpec_C_32fc;
+typedef struct FFTSpec_C_32f FFTSpec_C_32f;
+typedef struct FFTSpec_C_64fc FFTSpec_C_64fc;
+typedef struct FFTSpec_C_64f FFTSpec_C_64f;
+
+ZYLSIGNAL_API StatusCode zylsFFTGetSize_C_32fc(int32_t order, int32_t flag, int32_t hint, int32_t* pSpecSize, int32_t* pInitSize, int32_t* pWorkSize);
+ZYLSIGNAL_API StatusCode zylsFFTGetSize_C_32f(int32_t order, int32_t flag, int32_t hint, int32_t* pSpecSize, int32_t* pInitSize, int32_t* pWorkSize);
+ZYLSIGNAL_API StatusCode zylsFFTGetSize_C_64fc(int32_t order, int32_t flag, int32_t hint, int32_t* pSpecSize, int32_t* pInitSize, int32_t* pWorkSize);
+ZYLSIGNAL_API StatusCode zylsFFTGetSize_C_64f(int32_t order, int32_t flag, int32_t hint, int32_t* pSpecSize, int32_t* pInitSize, int32_t* pWorkSize);
+
+ZYLSIGNAL_API StatusCode zylsFFTInit_C_32fc(FFTSpec_C_32fc** ppSpec, int32_t order, int32_t flag, int32_t hint, uint8_t* pSpec, uint8_t* pInit);
+ZYLSIGNAL_API StatusCode zylsFFTInit_C_32f(FFTSpec_C_32f** ppSpec, int32_t order, int32_t flag, int32_t hint, uint8_t* pSpec, uint8_t* pInit);
+ZYLSIGNAL_API StatusCode zylsFFTInit_C_64fc(FFTSpec_C_64fc** ppSpec, int32_t order, int32_t flag, int32_t hint, uint8_t* pSpec, uint8_t* pInit);
+ZYLSIGNAL_API StatusCode zylsFFTInit_C_64f(FFTSpec_C_64f** ppSpec, int32_t order, int32_t flag, int32_t hint, uint8_t* pSpec, uint8_t* pInit);
+
+ZYLSIGNAL_API StatusCode zylsFFTFwd_CToC_32fc(const Zyl32fc* pSrc, Zyl32fc* pDst, const FFTSpec_C_32fc* pSpec, uint8_t* pWork);
+ZYLSIGNAL_API StatusCode zylsFFTInv_CToC_32fc(const Zyl32fc* pSrc, Zyl32fc* pDst, const FFTSpec_C_32fc* pSpec, uint8_t* pWork);
+ZYLSIGNAL_API StatusCode zylsFFTFwd_CToC_32fc_I(Zyl32fc* pSrcDst, const FFTSpec_C_32fc* pSpec, uint8_t* pWork);
+ZYLSIGNAL_API StatusCode zylsFFTInv_CToC_32fc_I(Zyl32fc* pSrcDst, const FFTSpec_C_32fc* pSpec, uint8_t* pWork);
+ZYLSIGNAL_API StatusCode zylsFFTFwd_CToC_32f(const float* pSrcRe, const float* pSrcIm, float* pDstRe, float* pDstIm, const FFTSpec_C_32f* pSpec, uint8_t* pWork);
+ZYLSIGNAL_API StatusCode zylsFFTInv_CToC_32f(const float* pSrcRe, const float* pSrcIm, float* pDstRe, float* pDstIm, const FFTSpec_C_32f* pSpec, uint8_t* pWork);
+ZYLSIGNAL_API StatusCode zylsFFTFwd_CToC_32f_I(float* pSrcDstRe, float* pSrcDstIm, const FFTSpec_C_32f* pSpec, uint8_t* pWork);
+ZYLSIGNAL_API StatusCode zylsFFTInv_CToC_32f_I(float* pSrcDstRe, float* pSrcDstIm, const FFTSpec_C_32f* pSpec, uint8_t* pWork);
+ZYLSIGNAL_API StatusCode zylsFFTFwd_CToC_64fc(const Zyl64fc* pSrc, Zyl64fc* pDst, const FFTSpec_C_64fc* pSpec, uint8_t* pWork);
+ZYLSIGNAL_API StatusCode zylsFFTInv_CToC_64fc(const Zyl64fc* pSrc, Zyl64fc* pDst, const FFTSpec_C_64fc* pSpec, uint8_t* pWork);
+ZYLSIGNAL_API StatusCode zylsFFTFwd_CToC_64fc_I(Zyl64fc* pSrcDst, const FFTSpec_C_64fc* pSpec, uint8_t* pWork);
+ZYLSIGNAL_API StatusCode zylsFFTInv_CToC_64fc_I(Zyl64fc* pSrcDst, const FFTSpec_C_64fc* pSpec, uint8_t* pWork);
+ZYLSIGNAL_API StatusCode zylsFFTFwd_CToC_64f(const double* pSrcRe, const double* pSrcIm, double* pDstRe, double* pDstIm, const FFTSpec_C_64f* pSpec, uint8_t* pWork);
+ZYLSIGNAL_API StatusCode zylsFFTInv_CToC_64f(const double* pSrcRe, const double* pSrcIm, double* pDstRe, double* pDstIm, const FFTSpec_C_64f* pSpec, uint8_t* pWork);
+ZYLSIGNAL_API StatusCode zylsFFTFwd_CToC_64f_I(double* pSrcDstRe, double* pSrcDstIm, const FFTSpec_C_64f* pSpec, uint8_t* pWork);
+ZYLSIGNAL_API StatusCode zylsFFTInv_CToC_64f_I(double* pSrcDstRe, double* pSrcDstIm, const FFTSpec_C_64f* pSpec, uint8_t* pWork);
+
 /* (end of: Fourier transforms: power-of-two FFTs) */
 
 /* ---- Fourier transforms: any-length DFTs ----------------------------- */
+
+/*
+ * Complex DFTs of any length n >= 1: interleaved (32fc, 64fc) or split into
+ * arrays of real and imaginary parts (32f, 64f). Forward:
+ * X[k] = sum x[j] e^(-2 pi i jk/n); inverse: e^(+2 pi i jk/n); flag
+ * (FftNormFlag) scales the forward (1) or inverse (2) transform by 1/n, both
+ * by 1/sqrt(n) (4), or neither (8).
+ *
+ * Lengths that are not powers of two must stay below 2^27 (single precision)
+ * or 2^26 (double precision), else StatusBadSize; lengths the engine cannot
+ * serve (a power of two beyond the FFT's orders, a length with no factor
+ * plan beyond the chirp-z limits 67,108,863 and 33,554,431) fail with
+ * StatusFailed. GetSize reports the bytes of the specification, of the
+ * initialisation buffer (needed only while Init runs; null allowed when 0)
+ * and of the work buffer (null allowed when 0), whatever the outcome (zeros
+ * and 64 spec bytes after a failure). Init builds the specification at the
+ * first 64-byte boundary of pSpec; the computes take the same pointer. A
+ * specification whose Init failed is refused by every transform
+ * (StatusBadContext). Source and destination may be the same arrays.
+ */
+typedef struct DFTSpec_C_32fc DFTSpec_C_32fc;
+typedef struct DFTSpec_C_32f DFTSpec_C_32f;
+typedef struct DFTSpec_C_64fc DFTSpec_C_64fc;
+typedef struct DFTSpec_C_64f DFTSpec_C_64f;
+
+ZYLSIGNAL_API StatusCode zylsDFTGetSize_C_32fc(int32_t length, int32_t flag, int32_t hint, int32_t* pSpecSize, int32_t* pInitSize, int32_t* pWorkSize);
+ZYLSIGNAL_API StatusCode zylsDFTGetSize_C_32f(int32_t length, int32_t flag, int32_t hint, int32_t* pSpecSize, int32_t* pInitSize, int32_t* pWorkSize);
+ZYLSIGNAL_API StatusCode zylsDFTGetSize_C_64fc(int32_t length, int32_t flag, int32_t hint, int32_t* pSpecSize, int32_t* pInitSize, int32_t* pWorkSize);
+ZYLSIGNAL_API StatusCode zylsDFTGetSize_C_64f(int32_t length, int32_t flag, int32_t hint, int32_t* pSpecSize, int32_t* pInitSize, int32_t* pWorkSize);
+
+ZYLSIGNAL_API StatusCode zylsDFTInit_C_32fc(int32_t length, int32_t flag, int32_t hint, DFTSpec_C_32fc* pSpec, uint8_t* pInit);
+ZYLSIGNAL_API StatusCode zylsDFTInit_C_32f(int32_t length, int32_t flag, int32_t hint, DFTSpec_C_32f* pSpec, uint8_t* pInit);
+ZYLSIGNAL_API StatusCode zylsDFTInit_C_64fc(int32_t length, int32_t flag, int32_t hint, DFTSpec_C_64fc* pSpec, uint8_t* pInit);
+ZYLSIGNAL_API StatusCode zylsDFTInit_C_64f(int32_t length, int32_t flag, int32_t hint, DFTSpec_C_64f* pSpec, uint8_t* pInit);
+
+ZYLSIGNAL_API StatusCode zylsDFTFwd_CToC_32fc(const Zyl32fc* pSrc, Zyl32fc* pDst, const DFTSpec_C_32fc* pSpec, uint8_t* pWork);
+ZYLSIGNAL_API StatusCode zylsDFTInv_CToC_32fc(const Zyl32fc* pSrc, Zyl32fc* pDst, const DFTSpec_C_32fc* pSpec, uint8_t* pWork);
+ZYLSIGNAL_API StatusCode zylsDFTFwd_CToC_32f(const float* pSrcRe, const float* pSrcIm, float* pDstRe, float* pDstIm, const DFTSpec_C_32f* pSpec, uint8_t* pWork);
+ZYLSIGNAL_API StatusCode zylsDFTInv_CToC_32f(const float* pSrcRe, const float* pSrcIm, float* pDstRe, float* pDstIm, const DFTSpec_C_32f* pSpec, uint8_t* pWork);
+ZYLSIGNAL_API StatusCode zylsDFTFwd_CToC_64fc(const Zyl64fc* pSrc, Zyl64fc* pDst, const DFTSpec_C_64fc* pSpec, uint8_t* pWork);
+ZYLSIGNAL_API StatusCode zylsDFTInv_CToC_64fc(const Zyl64fc* pSrc, Zyl64fc* pDst, const DFTSpec_C_64fc* pSpec, uint8_t* pWork);
+ZYLSIGNAL_API StatusCode zylsDFTFwd_CToC_64f(const double* pSrcRe, const double* pSrcIm, double* pDstRe, double* pDstIm, const DFTSpec_C_64f* pSpec, uint8_t* pWork);
+ZYLSIGNAL_API StatusCode zylsDFTInv_CToC_64f(const double* pSrcRe, const double* pSrcIm, double* pDstRe, double* pDstIm, const DFTSpec_C_64f* pSpec, uint8_t* pWork);
 
 /* (end of: Fourier transforms: any-length DFTs) */
 

@@ -449,9 +449,84 @@ ZYLVMATH_API StatusCode zylsAtan_64fc_A26(const Zyl64fc* pSrc, Zyl64fc* pDst, in
 
 /* ---- Inverse hyperbolic functions --------------------------------------- */
 
+ZYLVMATH_API StatusCode zylsAcosh_32f_A11(const float* pSrc, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsAcosh_32f_A21(const float* pSrc, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsAcosh_32f_A24(const float* pSrc, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsAcosh_32fc_A11(const Zyl32fc* pSrc, Zyl32fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsAcosh_32fc_A21(const Zyl32fc* pSrc, Zyl32fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsAcosh_32fc_A24(const Zyl32fc* pSrc, Zyl32fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsAcosh_64f_A26(const double* pSrc, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsAcosh_64f_A50(const double* pSrc, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsAcosh_64f_A53(const double* pSrc, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsAcosh_64fc_A26(const Zyl64fc* pSrc, Zyl64fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsAcosh_64fc_A50(const Zyl64fc* pSrc, Zyl64fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsAcosh_64fc_A53(const Zyl64fc* pSrc, Zyl64fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsAsinh_32f_A11(const float* pSrc, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsAsinh_32f_A21(const float* pSrc, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsAsinh_32f_A24(const float* pSrc, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsAsinh_32fc_A11(const Zyl32fc* pSrc, Zyl32fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsAsinh_32fc_A21(const Zyl32fc* pSrc, Zyl32fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsAsinh_32fc_A24(const Zyl32fc* pSrc, Zyl32fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsAsinh_64f_A26(const double* pSrc, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsAsinh_64f_A50(const double* pSrc, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsAsinh_64f_A53(const double* pSrc, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsAsinh_64fc_A26(const Zyl64fc* pSrc, Zyl64fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsAsinh_64fc_A50(const Zyl64fc* pSrc, Zyl64fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsAsinh_64fc_A53(const Zyl64fc* pSrc, Zyl64fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsAtanh_32f_A11(const float* pSrc, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsAtanh_32f_A21(const float* pSrc, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsAtanh_32f_A24(const float* pSrc, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsAtanh_32fc_A11(const Zyl32fc* pSrc, Zyl32fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsAtanh_32fc_A21(const Zyl32fc* pSrc, Zyl32fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsAtanh_32fc_A24(const Zyl32fc* pSrc, Zyl32fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsAtanh_64f_A26(const double* pSrc, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsAtanh_64f_A50(const double* pSrc, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsAtanh_64f_A53(const double* pSrc, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsAtanh_64fc_A26(const Zyl64fc* pSrc, Zyl64fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsAtanh_64fc_A50(const Zyl64fc* pSrc, Zyl64fc* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsAtanh_64fc_A53(const Zyl64fc* pSrc, Zyl64fc* pDst, int32_t len);
+
 /* (end of: Inverse hyperbolic functions) */
 
 /* ---- Error functions and their inverses --------------------------------- */
+
+ZYLVMATH_API StatusCode zylsCdfNorm_32f_A11(const float* pSrc, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsCdfNorm_32f_A21(const float* pSrc, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsCdfNorm_32f_A24(const float* pSrc, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsCdfNorm_64f_A26(const double* pSrc, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsCdfNorm_64f_A50(const double* pSrc, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsCdfNorm_64f_A53(const double* pSrc, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsErf_32f_A11(const float* pSrc, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsErf_32f_A21(const float* pSrc, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsErf_32f_A24(const float* pSrc, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsErf_64f_A26(const double* pSrc, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsErf_64f_A50(const double* pSrc, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsErf_64f_A53(const double* pSrc, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsErfc_32f_A11(const float* pSrc, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsErfc_32f_A21(const float* pSrc, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsErfc_32f_A24(const float* pSrc, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsErfc_64f_A26(const double* pSrc, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsErfc_64f_A50(const double* pSrc, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsErfc_64f_A53(const double* pSrc, double* pDst, int32_t len);
+
+ZYLVMATH_API StatusCode zylsCdfNormInv_32f_A11(const float* pSrc, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsCdfNormInv_32f_A21(const float* pSrc, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsCdfNormInv_32f_A24(const float* pSrc, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsCdfNormInv_64f_A26(const double* pSrc, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsCdfNormInv_64f_A50(const double* pSrc, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsCdfNormInv_64f_A53(const double* pSrc, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsErfInv_32f_A11(const float* pSrc, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsErfInv_32f_A21(const float* pSrc, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsErfInv_32f_A24(const float* pSrc, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsErfInv_64f_A26(const double* pSrc, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsErfInv_64f_A50(const double* pSrc, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsErfInv_64f_A53(const double* pSrc, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsErfcInv_32f_A11(const float* pSrc, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsErfcInv_32f_A21(const float* pSrc, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsErfcInv_32f_A24(const float* pSrc, float* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsErfcInv_64f_A26(const double* pSrc, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsErfcInv_64f_A50(const double* pSrc, double* pDst, int32_t len);
+ZYLVMATH_API StatusCode zylsErfcInv_64f_A53(const double* pSrc, double* pDst, int32_t len);
 
 /* (end of: Error functions and their inverses) */
 

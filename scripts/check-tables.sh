@@ -25,6 +25,10 @@ check exp_tables vmath/exp/tables.inc
 check log_tables vmath/log/tables.cpp
 check root_tables vmath/root/root_tables.inc
 check trig_tables vmath/trig/trig_tables.inc
+check erf_tables vmath/erf/erf_tables.cpp
+check erfc64_tables vmath/erf/erfc_64f_tables.inc
+check erfinv_tables vmath/erfinv/erfinv_tables.cpp
+check fft_tables transform/kernel/sin_tables.inc
 check invtrig_tables vmath/invtrig/invtrig_tables.inc
 check randgauss_tables signal/gen/randgauss_tables.inc
 check signal_scalar_tables signal/scalar/scalar_tables.inc

@@ -7,6 +7,7 @@
 # TARGET is the name of tests/fuzz/TARGET.cpp. New inputs found go to
 # build/fuzz/corpus/TARGET/ (the committed seeds in tests/fuzz/corpus/TARGET/
 # are read, never written); crashes and leaks go to build/fuzz/artifacts/TARGET/.
+# tests/fuzz/TARGET.options, when present, holds libFuzzer flags (one a line).
 # Set FUZZ_JOBS to run several fuzzing processes side by side.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -49,6 +50,11 @@ for t in "${targets[@]}"; do
     [[ -d tests/fuzz/corpus/$t ]] && seeds=("tests/fuzz/corpus/$t")
     opts=(-max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="$art/")
     [[ -f tests/fuzz/$t.dict ]] && opts+=(-dict="tests/fuzz/$t.dict")
+    if [[ -f tests/fuzz/$t.options ]]; then
+        while read -r line; do
+            [[ -n "$line" && "$line" != \#* ]] && opts+=("$line")
+        done < "tests/fuzz/$t.options"
+    fi
     if [[ -n "${FUZZ_JOBS:-}" ]]; then
         opts+=(-jobs="$FUZZ_JOBS" -workers="$FUZZ_JOBS")
     fi

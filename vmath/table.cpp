@@ -3,7 +3,10 @@
 // this table; it lists every record in one place so that a test can check
 // the rules records follow. A new function adds one line per record here, in
 // its place, beside its kernels' file.
+#include "vmath/ainvh/ainvh.h"
 #include "vmath/arith/arith.h"
+#include "vmath/erf/erf.h"
+#include "vmath/erfinv/erfinv.h"
 #include "vmath/exp/exp.h"
 #include "vmath/frame/record.h"
 #include "vmath/invtrig/invtrig.h"
@@ -21,6 +24,10 @@ constexpr VmTableEntry ownVmFunctionTable[] = {
     ownVmTableEntry<ownVmRecordAcos_32fc>("Acos_32fc"),
     ownVmTableEntry<ownVmRecordAcos_64f>("Acos_64f"),
     ownVmTableEntry<ownVmRecordAcos_64fc>("Acos_64fc"),
+    ownVmTableEntry<ownVmRecordAcosh_32f>("Acosh_32f"),
+    ownVmTableEntry<ownVmRecordAcosh_32fc>("Acosh_32fc"),
+    ownVmTableEntry<ownVmRecordAcosh_64f>("Acosh_64f"),
+    ownVmTableEntry<ownVmRecordAcosh_64fc>("Acosh_64fc"),
     ownVmTableEntry<ownVmRecordAdd_32f>("Add_32f"),
     ownVmTableEntry<ownVmRecordAdd_32fc>("Add_32fc"),
     ownVmTableEntry<ownVmRecordAdd_64f>("Add_64f"),
@@ -31,16 +38,28 @@ constexpr VmTableEntry ownVmFunctionTable[] = {
     ownVmTableEntry<ownVmRecordAsin_32fc>("Asin_32fc"),
     ownVmTableEntry<ownVmRecordAsin_64f>("Asin_64f"),
     ownVmTableEntry<ownVmRecordAsin_64fc>("Asin_64fc"),
+    ownVmTableEntry<ownVmRecordAsinh_32f>("Asinh_32f"),
+    ownVmTableEntry<ownVmRecordAsinh_32fc>("Asinh_32fc"),
+    ownVmTableEntry<ownVmRecordAsinh_64f>("Asinh_64f"),
+    ownVmTableEntry<ownVmRecordAsinh_64fc>("Asinh_64fc"),
     ownVmTableEntry<ownVmRecordAtan2_32f>("Atan2_32f"),
     ownVmTableEntry<ownVmRecordAtan2_64f>("Atan2_64f"),
     ownVmTableEntry<ownVmRecordAtan_32f>("Atan_32f"),
     ownVmTableEntry<ownVmRecordAtan_32fc>("Atan_32fc"),
     ownVmTableEntry<ownVmRecordAtan_64f>("Atan_64f"),
     ownVmTableEntry<ownVmRecordAtan_64fc>("Atan_64fc"),
+    ownVmTableEntry<ownVmRecordAtanh_32f>("Atanh_32f"),
+    ownVmTableEntry<ownVmRecordAtanh_32fc>("Atanh_32fc"),
+    ownVmTableEntry<ownVmRecordAtanh_64f>("Atanh_64f"),
+    ownVmTableEntry<ownVmRecordAtanh_64fc>("Atanh_64fc"),
     ownVmTableEntry<ownVmRecordCIS_32fc>("CIS_32fc"),
     ownVmTableEntry<ownVmRecordCIS_64fc>("CIS_64fc"),
     ownVmTableEntry<ownVmRecordCbrt_32f>("Cbrt_32f"),
     ownVmTableEntry<ownVmRecordCbrt_64f>("Cbrt_64f"),
+    ownVmTableEntry<ownVmRecordCdfNormInv_32f>("CdfNormInv_32f"),
+    ownVmTableEntry<ownVmRecordCdfNormInv_64f>("CdfNormInv_64f"),
+    ownVmTableEntry<ownVmRecordCdfNorm_32f>("CdfNorm_32f"),
+    ownVmTableEntry<ownVmRecordCdfNorm_64f>("CdfNorm_64f"),
     ownVmTableEntry<ownVmRecordCeil_32f>("Ceil_32f"),
     ownVmTableEntry<ownVmRecordCeil_64f>("Ceil_64f"),
     ownVmTableEntry<ownVmRecordConj_32fc>("Conj_32fc"),
@@ -57,6 +76,14 @@ constexpr VmTableEntry ownVmFunctionTable[] = {
     ownVmTableEntry<ownVmRecordDiv_32fc>("Div_32fc"),
     ownVmTableEntry<ownVmRecordDiv_64f>("Div_64f"),
     ownVmTableEntry<ownVmRecordDiv_64fc>("Div_64fc"),
+    ownVmTableEntry<ownVmRecordErfInv_32f>("ErfInv_32f"),
+    ownVmTableEntry<ownVmRecordErfInv_64f>("ErfInv_64f"),
+    ownVmTableEntry<ownVmRecordErf_32f>("Erf_32f"),
+    ownVmTableEntry<ownVmRecordErf_64f>("Erf_64f"),
+    ownVmTableEntry<ownVmRecordErfcInv_32f>("ErfcInv_32f"),
+    ownVmTableEntry<ownVmRecordErfcInv_64f>("ErfcInv_64f"),
+    ownVmTableEntry<ownVmRecordErfc_32f>("Erfc_32f"),
+    ownVmTableEntry<ownVmRecordErfc_64f>("Erfc_64f"),
     ownVmTableEntry<ownVmRecordExp_32f>("Exp_32f"),
     ownVmTableEntry<ownVmRecordExp_32fc>("Exp_32fc"),
     ownVmTableEntry<ownVmRecordExp_64f>("Exp_64f"),

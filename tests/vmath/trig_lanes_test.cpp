@@ -230,7 +230,7 @@ TEST(TrigReduce, DoubleReductionsAreExact)
     for (double x : xs) {
         const VmPoint64 p = ownVmLargeArgReduce_64f(x);
         ASSERT_LT(p.j, 512u);
-        ASSERT_LE(std::fabs(p.rHi), 0.0061359 + 1e-9) << showBits(x);
+        ASSERT_LE(std::fabs(p.rHi), 0.0061359232) << showBits(x);
         const double e = reductionError(x, long(p.j), 256, p.rHi, p.rLo, 2, 1);
         worst = std::max(worst, e);
         ASSERT_LE(e, 2e-34) << showBits(x);

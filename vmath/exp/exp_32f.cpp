@@ -201,7 +201,7 @@ StatusCode ownVmExp_32f_A21(const float* src, float* dst, int32_t len)
 
 StatusCode ownVmExp_32f_A24(const float* src, float* dst, int32_t len)
 {
-    return ownVmDrive1<VmPlan{.block = 32}>(
+    return ownVmDrive1<VmPlan{.block = 64}>(
         src, dst, len, &kWordA24,
         ownVmPackedLanes<float, 4>([](auto x) { return ownVmExpLane<Variant::A24>(x); },
                                    [](auto x, auto) { return ownVmExpSpecialLane(x); }),

@@ -171,7 +171,7 @@ StatusCode ownVmExpSpecialCase_64f(double x, double* r)
 
 StatusCode ownVmExp_64f_A50(const double* src, double* dst, int32_t len)
 {
-    return ownVmDrive1<VmPlan{.block = 32}>(
+    return ownVmDrive1<VmPlan{.block = 64}>(
         src, dst, len, &kWordA50,
         ownVmPackedLanes<double, 4>([](auto x) { return ownVmExpLane<Variant::A50>(x); },
                                     [](auto x, auto) { return ownVmExpSpecialLane(x); }),
@@ -180,7 +180,7 @@ StatusCode ownVmExp_64f_A50(const double* src, double* dst, int32_t len)
 
 StatusCode ownVmExp_64f_A53(const double* src, double* dst, int32_t len)
 {
-    return ownVmDrive1<VmPlan{.block = 32}>(
+    return ownVmDrive1<VmPlan{.block = 64}>(
         src, dst, len, &kWordA53,
         ownVmPackedLanes<double, 4>([](auto x) { return ownVmExpLane<Variant::A53>(x); },
                                     [](auto x, auto) { return ownVmExpSpecialLane(x); }),
@@ -189,7 +189,7 @@ StatusCode ownVmExp_64f_A53(const double* src, double* dst, int32_t len)
 
 StatusCode ownVmExp_64f_A26(const double* src, double* dst, int32_t len)
 {
-    return ownVmDrive1<VmPlan{.block = 32}>(
+    return ownVmDrive1<VmPlan{.block = 64}>(
         src, dst, len, &kWordA26,
         ownVmPackedLanes<double, 4>([](auto x) { return ownVmExpLane<Variant::A26>(x); },
                                     [](auto x, auto) { return ownVmExpSpecialLane(x); }),

@@ -42,8 +42,9 @@
 //       test picks the lanes; lane/special are the same method for one
 //       element with the same bits, for the rest of a short block and for
 //       targets without AVX2;
-//   ownVmPackedLanes<G>(lane, special)     (vmath/frame/lanes.h) lane methods
-//       written once as templates over the lane type, G vectors in flight.
+//   ownVmPackedLanes<T, G, S>(lane, special) (vmath/frame/lanes.h) lane
+//       methods written once as templates over the lane type, G vectors in
+//       flight, S sources; a method may return ownVmFlagged(value, mask).
 // Shapes: ownVmDrive1 (one source, one destination), ownVmDrive2 (two
 // sources), ownVmDrive1x2 (one source, two destinations), ownVmDrivePairs
 // (one source, two results stored as the parts of one complex destination:
@@ -147,6 +148,61 @@ inline VmSecondPath<Lanes> ownVmSecondPath(Lanes lanes)
     return {lanes};
 }
 
+// The first n of m elements from src into pad, the rest the fill value f
+// (m a multiple of 32 bytes of elements); and the first n results back. By
+// masked vector moves for float and double, element by element otherwise.
+template <class T>
+inline void ownVmPadCopy(T* __restrict pad, const T* __restrict src, int n, int m, T f)
+{
+#if defined(__AVX2__)
+    if constexpr (std::is_same_v<T, float> || std::is_same_v<T, double>) {
+        constexpr int V = int(32 / sizeof(T));
+        if (m % V == 0) {
+            for (int j = 0; j < m; j += V) {
+                const int k = n - j; // elements of this vector still from src
+                if constexpr (sizeof(T) == 4) {
+                    const __m256i on = _mm256_cmpgt_epi32(_mm256_set1_epi32(k), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+                    _mm256_store_ps(pad + j, _mm256_blendv_ps(_mm256_set1_ps(f), _mm256_maskload_ps(src + j, on),
+                                                              _mm256_castsi256_ps(on)));
+                } else {
+                    const __m256i on = _mm256_cmpgt_epi64(_mm256_set1_epi64x(k), _mm256_setr_epi64x(0, 1, 2, 3));
+                    _mm256_store_pd(pad + j, _mm256_blendv_pd(_mm256_set1_pd(f), _mm256_maskload_pd(src + j, on),
+                                                              _mm256_castsi256_pd(on)));
+                }
+            }
+            return;
+        }
+    }
+#endif
+    for (int j = 0; j < m; ++j)
+        pad[j] = j < n ? src[j] : f;
+}
+template <class T>
+inline void ownVmPartCopy(T* __restrict dst, const T* __restrict res, int n)
+{
+#if defined(__AVX2__)
+    if constexpr (std::is_same_v<T, float> || std::is_same_v<T, double>) {
+        constexpr int V = int(32 / sizeof(T));
+        for (int j = 0; j < n; j += V) {
+            const int k = n - j;
+            if (k >= V) {
+                if constexpr (sizeof(T) == 4)
+                    _mm256_storeu_ps(dst + j, _mm256_load_ps(res + j));
+                else
+                    _mm256_storeu_pd(dst + j, _mm256_load_pd(res + j));
+            } else if constexpr (sizeof(T) == 4)
+                _mm256_maskstore_ps(dst + j, _mm256_cmpgt_epi32(_mm256_set1_epi32(k), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7)),
+                                    _mm256_load_ps(res + j));
+            else
+                _mm256_maskstore_pd(dst + j, _mm256_cmpgt_epi64(_mm256_set1_epi64x(k), _mm256_setr_epi64x(0, 1, 2, 3)),
+                                    _mm256_load_pd(res + j));
+        }
+        return;
+    }
+#endif
+    std::memcpy(static_cast<void*>(dst), res, sizeof(T) * size_t(n));
+}
+
 // ---- shapes ----------------------------------------------------------------------------
 
 // The block's arrays: the sources at the block, and where its results go.
@@ -162,10 +218,7 @@ struct VmOneDst {
     VmPtrs<U, 1> out(int64_t b) const { return {{dst + b}}; }
     void put(int64_t i, const VmPtrs<U, 1>& r, int j) const { dst[i] = r.p[0][j]; }
     void get(int64_t i, const VmPtrs<U, 1>& r, int j) const { r.p[0][j] = dst[i]; }
-    void store(int64_t b, const VmPtrs<U, 1>& r, int n) const
-    {
-        std::memcpy(static_cast<void*>(dst + b), r.p[0], sizeof(U) * size_t(n));
-    }
+    void store(int64_t b, const VmPtrs<U, 1>& r, int n) const { ownVmPartCopy(dst + b, r.p[0], n); }
 };
 
 template <class T, class U>
@@ -230,8 +283,8 @@ struct VmIo1x2 {
     }
     void store(int64_t b, const VmPtrs<U, 2>& r, int n) const
     {
-        std::memcpy(static_cast<void*>(dst1 + b), r.p[0], sizeof(U) * size_t(n));
-        std::memcpy(static_cast<void*>(dst2 + b), r.p[1], sizeof(U) * size_t(n));
+        ownVmPartCopy(dst1 + b, r.p[0], n);
+        ownVmPartCopy(dst2 + b, r.p[1], n);
     }
     void call(VmCalloutFn* hook, StatusCode w, int64_t i, const int32_t* word) const
     {
@@ -686,13 +739,11 @@ StatusCode ownVmRun(const Io io, int64_t len, const int32_t* word, Lanes lanes, 
             alignas(64) U res[W1];
             VmPtrs<const T, S> in = io.in(i);
             for (int k = 0; k < S; ++k) {
-                for (int j = 0; j < W1; ++j)
-                    pad[k][j] = j < n ? in.p[k][j] : T(P.fill);
+                ownVmPadCopy(pad[k], in.p[k], n, W1, T(P.fill));
                 in.p[k] = pad[k];
             }
             ownVmBlockLanes<true>(lanes, in, VmPtrs<U, 1>{{res}}, std::integral_constant<int, W1>{});
-            for (int j = 0; j < n; ++j)
-                io.dst[i + j] = res[j];
+            ownVmPartCopy(io.dst + i, res, n);
         }
         return StatusOk;
     }
@@ -779,9 +830,7 @@ StatusCode ownVmRun(const Io io, int64_t len, const int32_t* word, Lanes lanes, 
             alignas(64) T pad[S][B];
             VmPtrs<const T, S> in = io.in(full);
             for (int k = 0; k < S; ++k) {
-                for (int j = n; j < m; ++j)
-                    pad[k][j] = T(P.fill);
-                std::memcpy(static_cast<void*>(pad[k]), in.p[k], sizeof(T) * size_t(n));
+                ownVmPadCopy(pad[k], in.p[k], n, m, T(P.fill));
                 in.p[k] = pad[k];
             }
             const uint64_t mask = ownVmBlockLanes<true>(lanes, in, buf, m) & ((uint64_t(1) << n) - 1);

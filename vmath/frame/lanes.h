@@ -74,6 +74,17 @@ inline uint64_t vsra(uint64_t x) { return uint64_t(int64_t(x) >> N); }
 inline float vroundint(float x) { return std::nearbyint(x); }
 inline double vroundint(double x) { return std::nearbyint(x); }
 
+inline float vsqrt(float x) { return std::sqrt(x); }
+inline double vsqrt(double x) { return std::sqrt(x); }
+// A signed integer pattern as a float.
+inline float vitof(uint32_t i) { return float(int32_t(i)); }
+// Single-precision lanes computed in double precision: widen, narrow (to
+// nearest in the frame), and a mask of the double lanes narrowed to the
+// lanes of the same elements.
+inline double vwiden(float x) { return double(x); }
+inline float vnarrow(double x) { return float(x); }
+inline uint32_t vnarrowMask(uint64_t m) { return uint32_t(m); }
+
 inline float vlookup16(const float* t, uint32_t j) { return t[j]; }
 inline double vlookup8(const double* t, uint64_t j) { return t[j]; }
 inline float vgather(const float* t, uint32_t j) { return t[j]; }
@@ -82,26 +93,8 @@ inline double vgather(const double* t, uint64_t j) { return t[j]; }
 // The N entries t[j], t[j + 1], ... of the row that starts at j (col[k] is
 // entry k): for vectors the rows are read whole and transposed, which costs
 // far less than a gather per entry.
-template <int N>
-inline void vrows(const double* t, uint64_t j, double (&col)[N])
-{
-    for (int k = 0; k < N; ++k)
-        col[k] = t[j + k];
-}
-template <int N>
-inline void vrows(const float* t, uint32_t j, float (&col)[N])
-{
-    for (int k = 0; k < N; ++k)
-        col[k] = t[j + k];
-}
-template <int N>
-inline void vrows(const uint64_t* t, uint64_t j, uint64_t (&col)[N])
-{
-    for (int k = 0; k < N; ++k)
-        col[k] = t[j + k];
-}
-template <int N>
-inline void vrows(const uint32_t* t, uint32_t j, uint32_t (&col)[N])
+template <int N, class T, class J, class = std::enable_if_t<std::is_integral_v<J>>>
+inline void vrows(const T* t, J j, T (&col)[N])
 {
     for (int k = 0; k < N; ++k)
         col[k] = t[j + k];
@@ -185,6 +178,9 @@ inline VmF8 vfma(VmF8 a, VmF8 b, VmF8 c) { return _mm256_fmadd_ps(a.v, b.v, c.v)
 inline VmD4 vfma(VmD4 a, VmD4 b, VmD4 c) { return _mm256_fmadd_pd(a.v, b.v, c.v); }
 inline VmF8 vroundint(VmF8 x) { return _mm256_round_ps(x.v, _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC); }
 inline VmD4 vroundint(VmD4 x) { return _mm256_round_pd(x.v, _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC); }
+inline VmF8 vsqrt(VmF8 x) { return _mm256_sqrt_ps(x.v); }
+inline VmD4 vsqrt(VmD4 x) { return _mm256_sqrt_pd(x.v); }
+inline VmF8 vitof(VmI8 i) { return _mm256_cvtepi32_ps(i.v); }
 inline VmI8 vbits(VmF8 x) { return _mm256_castps_si256(x.v); }
 inline VmL4 vbits(VmD4 x) { return _mm256_castpd_si256(x.v); }
 inline VmF8 vfloat(VmI8 b) { return _mm256_castsi256_ps(b.v); }
@@ -454,6 +450,8 @@ VM_MULTI_UNARY(vfloat)
 VM_MULTI_UNARY(vdouble)
 VM_MULTI_UNARY(vnan)
 VM_MULTI_UNARY(vroundint)
+VM_MULTI_UNARY(vsqrt)
+VM_MULTI_UNARY(vitof)
 #undef VM_MULTI_UNARY
 #define VM_MULTI_COMPARE(name)                                                                               \
     template <class A, class B, class = std::enable_if_t<kVmAnyMulti<A, B>>>                                \
@@ -491,6 +489,43 @@ inline void vrows(const T* t, const VmMulti<P, N>& j, F (&col)[K])
             col[k].v[i] = c[k];
     }
 }
+// Single-precision lanes computed in double precision: VmMulti<VmF8, N>
+// widens to VmMulti<VmD4, 2N> (each vector of eight to two of four, in lane
+// order) and narrows back; masks of the double lanes narrow to the 32-bit
+// lanes of the same elements.
+template <int N>
+[[gnu::always_inline]] inline VmMulti<VmD4, 2 * N> vwiden(const VmMulti<VmF8, N>& x)
+{
+    VmMulti<VmD4, 2 * N> r;
+    for (int i = 0; i < N; ++i) {
+        r.v[2 * i] = _mm256_cvtps_pd(_mm256_castps256_ps128(x.v[i].v));
+        r.v[2 * i + 1] = _mm256_cvtps_pd(_mm256_extractf128_ps(x.v[i].v, 1));
+    }
+    return r;
+}
+template <int N>
+[[gnu::always_inline]] inline VmMulti<VmF8, N / 2> vnarrow(const VmMulti<VmD4, N>& x)
+{
+    static_assert(N % 2 == 0, "pairs of double vectors");
+    VmMulti<VmF8, N / 2> r;
+    for (int i = 0; i < N / 2; ++i)
+        r.v[i] = _mm256_set_m128(_mm256_cvtpd_ps(x.v[2 * i + 1].v), _mm256_cvtpd_ps(x.v[2 * i].v));
+    return r;
+}
+template <int N>
+[[gnu::always_inline]] inline VmMulti<VmI8, N / 2> vnarrowMask(const VmMulti<VmL4, N>& m)
+{
+    static_assert(N % 2 == 0, "pairs of double vectors");
+    const __m256i pick = _mm256_setr_epi32(0, 2, 4, 6, 1, 3, 5, 7);
+    VmMulti<VmI8, N / 2> r;
+    for (int i = 0; i < N / 2; ++i) {
+        const __m256i a = _mm256_permutevar8x32_epi32(m.v[2 * i].v, pick); // low half: the four masks
+        const __m256i b = _mm256_permutevar8x32_epi32(m.v[2 * i + 1].v, pick);
+        r.v[i] = _mm256_permute2x128_si256(a, b, 0x20);
+    }
+    return r;
+}
+
 // ---- loads and stores of whole vectors --------------------------------------------------
 
 template <class T>
@@ -516,11 +551,21 @@ struct VmVecOf<double> {
 
 // ---- the lane form ---------------------------------------------------------------------------
 
+// A method that has its special test at hand (an intermediate of the
+// method, such as y ln x of a power) returns its result with its mask, all
+// ones in a flagged lane, and needs no separate test.
+template <class F, class M>
+inline VmFlagged<F, M> ownVmFlagged(F value, M flag)
+{
+    return {value, flag};
+}
+
 #if defined(__AVX2__)
 // G vectors a step for whole blocks, one for the last block; the method is
 // called right in the driver's walk, where the compiler inlines it (inside
-// a small wrapper, the frame of VmMulti values keeps it out of line).
-template <class T, int G, class Lane, class Special>
+// a small wrapper, the frame of VmMulti values keeps it out of line). S
+// sources: lane(x) or lane(a, b).
+template <class T, int G, int S, class Lane, class Special>
 struct VmPackedLanes {
     using V = VmVecOf<T>;
     static constexpr bool kVector = true;
@@ -528,45 +573,101 @@ struct VmPackedLanes {
     Lane lane;       // the method: its scalar instance for one element
     Special special; // the special test (mask), or VmNoSpecial
 
-    template <bool Last, class U, int S, int D, class N>
-    __attribute__((always_inline)) uint64_t block(const VmPtrs<const T, S>& in, const VmPtrs<U, D>& out, N n)
+    // C vectors from element i: their results stored, their mask bits.
+    template <int C, class U, int D>
+    __attribute__((always_inline)) uint64_t step(const VmPtrs<const T, S>& in, const VmPtrs<U, D>& out, int i)
     {
-        static_assert(S == 1 && D == 1, "one source, one destination");
-        constexpr int W = V::width, C = Last ? 1 : G;
+        constexpr int W = V::width;
+        VmMulti<typename V::type, C> v[S];
+#pragma GCC unroll 16
+        for (int s = 0; s < S; ++s)
+#pragma GCC unroll 16
+            for (int k = 0; k < C; ++k)
+                v[s].v[k] = V::load(in.p[s] + i + k * W);
+        const auto r = [&]() __attribute__((always_inline)) {
+            if constexpr (S == 1)
+                return lane(v[0]);
+            else
+                return lane(v[0], v[1]);
+        }();
         uint64_t mask = 0;
-        for (int i = 0; i + C * W <= int(n); i += C * W) {
-            VmMulti<typename V::type, C> v;
+        const auto& value = [&]() -> const auto& {
+            if constexpr (VmIsFlagged<std::remove_cv_t<decltype(r)>>::value)
+                return r.value;
+            else
+                return r;
+        }();
+        if constexpr (VmIsFlagged<std::remove_cv_t<decltype(r)>>::value) {
 #pragma GCC unroll 16
             for (int k = 0; k < C; ++k)
-                v.v[k] = V::load(in.p[0] + i + k * W);
-            const auto r = lane(v);
-            if constexpr (!kVmNone<Special>) {
-                const auto f = special(v, r);
-#pragma GCC unroll 16
-                for (int k = 0; k < C; ++k)
-                    mask |= uint64_t(V::laneMask(f.v[k])) << (i + k * W);
-            }
+                mask |= uint64_t(V::laneMask(r.flag.v[k])) << (i + k * W);
+        } else if constexpr (!kVmNone<Special>) {
+            const auto f = [&]() __attribute__((always_inline)) {
+                if constexpr (S == 1)
+                    return special(v[0], r);
+                else
+                    return special(v[0], v[1], r);
+            }();
 #pragma GCC unroll 16
             for (int k = 0; k < C; ++k)
-                V::store(out.p[0] + i + k * W, r.v[k]);
+                mask |= uint64_t(V::laneMask(f.v[k])) << (i + k * W);
         }
+#pragma GCC unroll 16
+        for (int k = 0; k < C; ++k)
+            V::store(out.p[0] + i + k * W, value.v[k]);
+        return mask;
+    }
+
+    // n elements, a multiple of the vector width: G vectors a step while
+    // they fit (not in the last block), then one at a time (the padded last
+    // block, and a second path's share of it).
+    template <bool Last, class U, int S2, int D, class N>
+    __attribute__((always_inline)) uint64_t block(const VmPtrs<const T, S2>& in, const VmPtrs<U, D>& out, N n)
+    {
+        static_assert(S2 == S && D == 1, "the form's sources, one destination");
+        constexpr int W = V::width;
+        uint64_t mask = 0;
+        int i = 0;
+        if constexpr (!Last && G > 1)
+            for (; i + G * W <= int(n); i += G * W)
+                mask |= step<G>(in, out, i);
+        for (; i + W <= int(n); i += W)
+            mask |= step<1>(in, out, i);
         return mask;
     }
 };
 #endif
 
 // The method as a lane form of the driver: G vectors in flight on AVX2
-// builds, its scalar instance elsewhere.
-template <class T, int G, class Lane, class Special = VmNoSpecial>
+// builds, its scalar instance elsewhere. S sources (1 or 2); special(x..., y)
+// returns a mask, or the method returns ownVmFlagged(value, mask) and there
+// is no special test.
+template <class T, int G, int S = 1, class Lane, class Special = VmNoSpecial>
 inline auto ownVmPackedLanes(Lane lane, Special special = {})
 {
+    static_assert(S == 1 || S == 2, "one or two sources");
 #if defined(__AVX2__)
-    return VmPackedLanes<T, G, Lane, Special>{lane, special};
+    return VmPackedLanes<T, G, S, Lane, Special>{lane, special};
 #else
-    const auto one = [lane](T x) { return lane(x); };
-    if constexpr (kVmNone<Special>)
-        return ownVmLanes(one);
-    else
-        return ownVmLanes(one, [special](T x, T y) { return special(x, y) != 0; });
+    // one element: a flagged method's mask becomes the driver's flag word
+    const auto flagged = [](auto r) {
+        if constexpr (VmIsFlagged<decltype(r)>::value)
+            return VmFlagged<T>{r.value, VmFlagWord(r.flag != 0)};
+        else
+            return r;
+    };
+    if constexpr (S == 1) {
+        const auto one = [lane, flagged](T x) { return flagged(lane(x)); };
+        if constexpr (kVmNone<Special>)
+            return ownVmLanes(one);
+        else
+            return ownVmLanes(one, [special](T x, T y) { return special(x, y) != 0; });
+    } else {
+        const auto one = [lane, flagged](T a, T b) { return flagged(lane(a, b)); };
+        if constexpr (kVmNone<Special>)
+            return ownVmLanes(one);
+        else
+            return ownVmLanes(one, [special](T a, T b, T y) { return special(a, b, y) != 0; });
+    }
 #endif
 }

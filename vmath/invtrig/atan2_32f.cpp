@@ -25,7 +25,7 @@ StatusCode ownVmAtan2Repair_32f(const float* y, const float* x, float* r)
 inline auto ownVmAtan2ZeroLanes_32f()
 {
     return ownVmSecondPath(
-        ownVmPackedLanes2<float, 4>([](auto y, auto x) __attribute__((always_inline)) { return ownVmAtan2ZeroRule(y, x, kPi2_32f, kPi_32f); },
+        ownVmPackedLanes<float, 4, 2>([](auto y, auto x) __attribute__((always_inline)) { return ownVmAtan2ZeroRule(y, x, kPi2_32f, kPi_32f); },
                                     [](auto y, auto x, auto) __attribute__((always_inline)) { return ownVmAtan2NotZeroRule(y, x); }));
 }
 
@@ -35,7 +35,7 @@ StatusCode ownVmAtan2_32f_A21(const float* src1, const float* src2, float* dst, 
 {
     return ownVmDrive2<VmPlan{.block = 32}>(
         src1, src2, dst, len, nullptr,
-        ownVmPackedLanes2<float, 2>([](auto y, auto x) __attribute__((always_inline)) { return ownVmAtan2Lane_32f_A21(y, x); },
+        ownVmPackedLanes<float, 2, 2>([](auto y, auto x) __attribute__((always_inline)) { return ownVmAtan2Lane_32f_A21(y, x); },
                                     [](auto y, auto x, auto) __attribute__((always_inline)) { return ownVmAtan2Flag_32f<0x01000000u>(y, x); }),
         ownVmAtan2Repair_32f, ownVmAtan2ZeroLanes_32f());
 }
@@ -44,7 +44,7 @@ StatusCode ownVmAtan2_32f_A24(const float* src1, const float* src2, float* dst, 
 {
     return ownVmDrive2<VmPlan{.block = 32}>(
         src1, src2, dst, len, nullptr,
-        ownVmPackedLanes2<float, 2>([](auto y, auto x) __attribute__((always_inline)) { return ownVmAtan2Lane_32f_A24(y, x); },
+        ownVmPackedLanes<float, 2, 2>([](auto y, auto x) __attribute__((always_inline)) { return ownVmAtan2Lane_32f_A24(y, x); },
                                     [](auto y, auto x, auto) __attribute__((always_inline)) { return ownVmAtan2Flag_32f<0x01800000u>(y, x); }),
         ownVmAtan2Repair_32f, ownVmAtan2ZeroLanes_32f());
 }
@@ -53,7 +53,7 @@ StatusCode ownVmAtan2_32f_A11(const float* src1, const float* src2, float* dst, 
 {
     return ownVmDrive2<VmPlan{.block = 32}>(
         src1, src2, dst, len, nullptr,
-        ownVmPackedLanes2<float, 2>([](auto y, auto x) __attribute__((always_inline)) { return ownVmAtan2Lane_32f_A11(y, x); },
+        ownVmPackedLanes<float, 2, 2>([](auto y, auto x) __attribute__((always_inline)) { return ownVmAtan2Lane_32f_A11(y, x); },
                                     [](auto y, auto x, auto) __attribute__((always_inline)) { return ownVmAtan2Flag_32f<0x01000000u>(y, x); }),
         ownVmAtan2Repair_32f, ownVmAtan2ZeroLanes_32f());
 }

@@ -26,7 +26,7 @@ StatusCode ownVmAtan2Repair_64f(const double* y, const double* x, double* r)
 inline auto ownVmAtan2ZeroLanes_64f()
 {
     return ownVmSecondPath(
-        ownVmPackedLanes2<double, 4>([](auto y, auto x) __attribute__((always_inline)) { return ownVmAtan2ZeroRule(y, x, kPi2_64f, kPi_64f); },
+        ownVmPackedLanes<double, 4, 2>([](auto y, auto x) __attribute__((always_inline)) { return ownVmAtan2ZeroRule(y, x, kPi2_64f, kPi_64f); },
                                     [](auto y, auto x, auto) __attribute__((always_inline)) { return ownVmAtan2NotZeroRule(y, x); }));
 }
 
@@ -36,7 +36,7 @@ StatusCode ownVmAtan2_64f_A50(const double* src1, const double* src2, double* ds
 {
     return ownVmDrive2<VmPlan{.block = 16}>(
         src1, src2, dst, len, nullptr,
-        ownVmPackedLanes2<double, 4>([](auto y, auto x) __attribute__((always_inline)) { return ownVmAtan2Lane_64f_A50(y, x); },
+        ownVmPackedLanes<double, 4, 2>([](auto y, auto x) __attribute__((always_inline)) { return ownVmAtan2Lane_64f_A50(y, x); },
                                     [](auto y, auto x, auto) __attribute__((always_inline)) { return ownVmAtan2Flag_64f(y, x); }),
         ownVmAtan2Repair_64f, ownVmAtan2ZeroLanes_64f());
 }
@@ -45,7 +45,7 @@ StatusCode ownVmAtan2_64f_A53(const double* src1, const double* src2, double* ds
 {
     return ownVmDrive2<VmPlan{.block = 32}>(
         src1, src2, dst, len, nullptr,
-        ownVmPackedLanes2<double, 2>([](auto y, auto x) __attribute__((always_inline)) { return ownVmAtan2Lane_64f_A53(y, x); },
+        ownVmPackedLanes<double, 2, 2>([](auto y, auto x) __attribute__((always_inline)) { return ownVmAtan2Lane_64f_A53(y, x); },
                                     [](auto y, auto x, auto) __attribute__((always_inline)) { return ownVmAtan2Flag_64f(y, x); }),
         ownVmAtan2Repair_64f, ownVmAtan2ZeroLanes_64f());
 }
@@ -54,7 +54,7 @@ StatusCode ownVmAtan2_64f_A26(const double* src1, const double* src2, double* ds
 {
     return ownVmDrive2<VmPlan{.block = 16}>(
         src1, src2, dst, len, nullptr,
-        ownVmPackedLanes2<double, 4>([](auto y, auto x) __attribute__((always_inline)) { return ownVmAtan2Lane_64f_A26(y, x); },
+        ownVmPackedLanes<double, 4, 2>([](auto y, auto x) __attribute__((always_inline)) { return ownVmAtan2Lane_64f_A26(y, x); },
                                     [](auto y, auto x, auto) __attribute__((always_inline)) { return ownVmAtan2Flag_64f(y, x); }),
         ownVmAtan2Repair_64f, ownVmAtan2ZeroLanes_64f());
 }

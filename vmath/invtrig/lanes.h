@@ -95,10 +95,8 @@ template <class F, class M>
     return vfrom<F>(m & vbits(v));
 }
 
-// The reciprocal estimate of x, see above.
+// The reciprocal estimate of x, see above (the square root: vsqrt of the frame).
 [[gnu::always_inline]] inline float vrcp(float x) { return 1.0f / x; }
-[[gnu::always_inline]] inline float vsqrt(float x) { return std::sqrt(x); }
-[[gnu::always_inline]] inline double vsqrt(double x) { return std::sqrt(x); }
 
 [[gnu::always_inline]] inline double vrcp(double x) { return 1.0 / x; }
 
@@ -106,14 +104,6 @@ template <class F, class M>
 [[gnu::always_inline]] inline VmF8 vrcp(VmF8 x) { return _mm256_div_ps(_mm256_set1_ps(1.0f), x.v); }
 
 [[gnu::always_inline]] inline VmD4 vrcp(VmD4 x) { return _mm256_div_pd(_mm256_set1_pd(1.0), x.v); }
-[[gnu::always_inline]] inline VmF8 vsqrt(VmF8 x) { return _mm256_sqrt_ps(x.v); }
-[[gnu::always_inline]] inline VmD4 vsqrt(VmD4 x) { return _mm256_sqrt_pd(x.v); }
-template <class P, int N>
-[[gnu::always_inline]] inline auto vsqrt(const VmMulti<P, N>& x)
-{
-    return ownVmEach([](auto v) { return vsqrt(v); }, x);
-}
-
 template <class P, int N>
 [[gnu::always_inline]] inline auto vrcp(const VmMulti<P, N>& x)
 {
@@ -159,53 +149,4 @@ template <class F>
 [[gnu::always_inline]] inline F vmin(F a, F b)
 {
     return vsel(vlt(a, b), a, b);
-}
-
-// ---- two sources -------------------------------------------------------------------------
-
-// The lane form of methods of two sources written once over the lane type
-// (what ownVmPackedLanes is for one source): lane(a, b) -> r, special(a, b, r)
-// -> a lane mask; G vectors in flight for whole blocks, one for the last.
-template <class T, int G, class Lane, class Special = VmNoSpecial>
-[[gnu::always_inline]] inline auto ownVmPackedLanes2(Lane lane, Special special = {})
-{
-    constexpr bool kSpecial = !std::is_same_v<Special, VmNoSpecial>;
-    const auto one = [lane](T a, T b) { return lane(a, b); };
-    const auto test = [special] {
-        if constexpr (kSpecial)
-            return [special](T a, T b, T y) { return special(a, b, y) != 0; };
-        else
-            return VmNoSpecial{};
-    }();
-#if defined(__AVX2__)
-    using V = VmVecOf<T>;
-    constexpr int W = V::width;
-    const auto vec = [lane, special](auto g, const T* a, const T* b, T* y) {
-        constexpr int N = decltype(g)::value;
-        VmMulti<typename V::type, N> va, vb;
-#pragma GCC unroll 16
-        for (int i = 0; i < N; ++i) {
-            va.v[i] = V::load(a + i * W);
-            vb.v[i] = V::load(b + i * W);
-        }
-        const auto r = lane(va, vb);
-        uint64_t mask = 0;
-        if constexpr (kSpecial) {
-            const auto f = special(va, vb, r);
-#pragma GCC unroll 16
-            for (int i = 0; i < N; ++i)
-                mask |= uint64_t(V::laneMask(f.v[i])) << (i * W);
-        }
-#pragma GCC unroll 16
-        for (int i = 0; i < N; ++i)
-            V::store(y + i * W, r.v[i]);
-        return mask;
-    };
-    const auto many = [vec](const T* a, const T* b, T* y) { return vec(std::integral_constant<int, G>{}, a, b, y); };
-    const auto single = [vec](const T* a, const T* b, T* y) { return vec(std::integral_constant<int, 1>{}, a, b, y); };
-    using Test = std::remove_cv_t<decltype(test)>;
-    return VmVectorLanes<G * W, decltype(many), decltype(one), Test, W, decltype(single)>{many, one, test, single};
-#else
-    return ownVmLanes(one, test);
-#endif
 }

@@ -157,13 +157,23 @@ inline F ownVmLog1pExp_64f(F eb, F rr)
 }
 
 template <class F>
+inline F ownVmLog1pTinyToZero_64f(F u)
+{
+    return sel(asD(asU(u) & 0x7FFFFFFFFFFFFFFFull) < 0x1p-63, K<F>(0.0), u);
+}
+
+template <class F>
 inline F ownVmLog1pMethod_64f_A50(F x, MOf<F>& special)
 {
     F uh, c, sr, rr, eb;
     ownVmLog1pReduce_64f<true>(x, uh, c, sr, rr, eb, special);
     const F u = vfma(c, sr, uh);
-    const F u2 = u * u;
-    const F p = vfma(u2, ownVmLog1pQ_64f(u), u);
+    // Below 2^-63 the square of u is taken as zero: u^2 Q stays below the
+    // last place of u, so no result changes, and where the square would
+    // underflow (|u| < 2^-511) it costs the processor an assist per vector.
+    const F us = ownVmLog1pTinyToZero_64f(u);
+    const F u2 = us * us;
+    const F p = vfma(u2, ownVmLog1pQ_64f(us), u);
     const F t = lut(ownVmLog1pTable_64f, asU(dToSmall(rr) - 512));
     const F y = (p + t) + ownVmLog1pExp_64f(eb, rr) * db(0x3FE62E42FEFA39EFull);
     return ownVmLog1pSign_64f(x, y);
@@ -178,7 +188,8 @@ inline F ownVmLog1pMethod_64f_A26(F x, MOf<F>& special)
     const F q = vfma(u, K<F>(db(0x3FD55555555543C5ull)), K<F>(db(0xBFDFFFFFFFFFF81Full)));
     const F t = lut(ownVmLog1pTable_64f, asU(dToSmall(rr) - 512));
     const F r0 = (u + t) + ownVmLog1pExp_64f(eb, rr) * db(0x3FE62E42FEFA39EFull);
-    return ownVmLog1pSign_64f(x, vfma(q, u * u, r0));
+    const F us = ownVmLog1pTinyToZero_64f(u); // as in A50
+    return ownVmLog1pSign_64f(x, vfma(q, us * us, r0));
 }
 
 template <class F>

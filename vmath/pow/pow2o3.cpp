@@ -100,11 +100,12 @@ template <class F>
     const F m = vfloat((bx & 0x007FFFFFu) | 0x3F800000u);
     const U j = vshr<18>(bx & 0x007C0000u);
     const F c = vfloat((bx & 0x007C0000u) | 0x3F820000u);
-    const F t = (c - m) * vtab(vmPowRcpNeg_32f, j); // (m - c_j) / c_j
+    const F t = (c - m) * vgather(vmPowRcpNeg_32f, j); // (m - c_j) / c_j
     const U k = vshl<1>(vshl<5>(r) + j);
     const F S = vfloat(vshl<24>(q) + 0x15800000u);
-    F hi, lo;
-    vtabPair(&vmPow2o3Table_32f[0].hi, k, hi, lo);
+    F row[2];
+    vrows<2>(&vmPow2o3Table_32f[0].hi, k, row);
+    const F hi = row[0], lo = row[1];
     const F H = hi * S;
     const F L = lo * S;
     const F p = vfma(vfma(F(vmPowF(0x3D4A4F63u)), t, F(vmPowF(0xBDE39149u))), t, F(vmPowF(0x3F2AAAABu)));
@@ -134,11 +135,12 @@ template <Variant V, class D>
     const D m = vdouble((bx & 0x000FFFFFFFFFFFFFul) | 0x3FF0000000000000ul);
     const L j = vshr<47>(bx & 0x000F800000000000ul);
     const D c = vdouble((bx & 0x000F800000000000ul) | 0x3FF0400000000000ul);
-    const D t = (c - m) * vtab(vmPowRcpNeg_64f, j);
+    const D t = (c - m) * vgather(vmPowRcpNeg_64f, j);
     const L k = vshl<1>(vshl<5>(r) + j);
     const D S = vdouble(vshl<53>(q) + 0x1550000000000000ul);
-    D hi, lo;
-    vtabPair(&vmPow2o3Table_64f[0].hi, k, hi, lo);
+    D row[2];
+    vrows<2>(&vmPow2o3Table_64f[0].hi, k, row);
+    const D hi = row[0], lo = row[1];
     const D H = hi * S;
     if constexpr (V == Variant::A50) {
         D p = vfma(D(vmPowD(0xBF8C6A85E62359ABul)), t, D(vmPowD(0x3F93AB53150873BCul)));

@@ -29,7 +29,7 @@ StatusCode ownVmPow_32f_A21(const float* src1, const float* src2, float* dst, in
 {
     static constexpr int32_t kWord = 0;
     return ownVmDrive2<kPlan>(src1, src2, dst, len, &kWord,
-                              ownVmFlaggedLanes2<float, 4>([](auto x, auto y) __attribute__((always_inline)) { return ownVmPowMethod_32f_A21(x, y); }),
+                              ownVmPackedLanes<float, 4, 2>([](auto x, auto y) __attribute__((always_inline)) { return ownVmPowMethod_32f_A21(x, y); }),
                               ownVmPowRepair_32f);
 }
 
@@ -37,7 +37,7 @@ StatusCode ownVmPow_32f_A24(const float* src1, const float* src2, float* dst, in
 {
     static constexpr int32_t kWord = 0;
     return ownVmDrive2<kPlan>(src1, src2, dst, len, &kWord,
-                              ownVmFlaggedLanes2<float, 2>([](auto x, auto y) __attribute__((always_inline)) { return ownVmPowMethod_32f_A24(x, y); }),
+                              ownVmPackedLanes<float, 2, 2>([](auto x, auto y) __attribute__((always_inline)) { return ownVmPowMethod_32f_A24(x, y); }),
                               ownVmPowRepair_32f);
 }
 
@@ -45,7 +45,7 @@ StatusCode ownVmPow_32f_A11(const float* src1, const float* src2, float* dst, in
 {
     static constexpr int32_t kWord = 0;
     return ownVmDrive2<kPlan>(src1, src2, dst, len, &kWord,
-                              ownVmFlaggedLanes2<float, 4>([](auto x, auto y) __attribute__((always_inline)) { return ownVmPowMethod_32f_A11(x, y); }),
+                              ownVmPackedLanes<float, 4, 2>([](auto x, auto y) __attribute__((always_inline)) { return ownVmPowMethod_32f_A11(x, y); }),
                               ownVmPowRepair_32f);
 }
 

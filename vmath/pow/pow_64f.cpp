@@ -33,7 +33,7 @@ StatusCode ownVmPow_64f_A50(const double* src1, const double* src2, double* dst,
     static constexpr int32_t kWord = 0;
     return ownVmDrive2<kPlan>(
         src1, src2, dst, len, &kWord,
-        ownVmFlaggedLanes2<double, 4>([](auto x, auto y) __attribute__((always_inline)) { return ownVmPowMethod_64f_A50<false, kRangeA50>(x, y); }),
+        ownVmPackedLanes<double, 4, 2>([](auto x, auto y) __attribute__((always_inline)) { return ownVmPowMethod_64f_A50<false, kRangeA50>(x, y); }),
         ownVmPowRepair_64f);
 }
 
@@ -42,7 +42,7 @@ StatusCode ownVmPow_64f_A53(const double* src1, const double* src2, double* dst,
     static constexpr int32_t kWord = 0;
     return ownVmDrive2<kPlan>(
         src1, src2, dst, len, &kWord,
-        ownVmFlaggedLanes2<double, 4>([](auto x, auto y) __attribute__((always_inline)) { return ownVmPowMethod_64f_A50<true, kRangeA50>(x, y); }),
+        ownVmPackedLanes<double, 4, 2>([](auto x, auto y) __attribute__((always_inline)) { return ownVmPowMethod_64f_A50<true, kRangeA50>(x, y); }),
         ownVmPowRepair_64f);
 }
 
@@ -51,7 +51,7 @@ StatusCode ownVmPow_64f_A26(const double* src1, const double* src2, double* dst,
     static constexpr int32_t kWord = 0;
     return ownVmDrive2<kPlan>(
         src1, src2, dst, len, &kWord,
-        ownVmFlaggedLanes2<double, 4>([](auto x, auto y) __attribute__((always_inline)) { return ownVmPowMethod_64f_A26<kRangeA26>(x, y); }),
+        ownVmPackedLanes<double, 4, 2>([](auto x, auto y) __attribute__((always_inline)) { return ownVmPowMethod_64f_A26<kRangeA26>(x, y); }),
         ownVmPowRepair_64f);
 }
 

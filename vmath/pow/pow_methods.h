@@ -61,9 +61,10 @@ template <class F>
     const U i = vshr<17>((bx & 0x007F0000u) + 0x00010000u);
     const U i3 = vshl<1>(i) + i;
     const float* t = &vmPowLnTable_32f[0][0];
-    F lnHi, lnLo;
-    vtabPair(t, i3, lnHi, lnLo);
-    const F rcp = vtab(t + 2, i3);
+    F ln[2];
+    vrows<2>(t, i3, ln);
+    const F lnHi = ln[0], lnLo = ln[1];
+    const F rcp = vgather(t + 2, i3);
     const F m = vfloat((bx & 0x007FFFFFu) | 0x3F800000u);
     const F E = vitof(vshr<23>(bx) - 127u);
     const F mHi = vfloat(vbits(m) & 0x7FFFFF00u);
@@ -104,7 +105,7 @@ template <class F>
     const F result = vfloat(vbits(q) + vshl<23>(vbits(N)));
     const U flag = ownVmPowBaseTest_32f(bx) | ownVmPowExponentTest_32f(vbits(y)) |
                    vgts(vbits(w) & 0x7FFFFFFFu, U(0x42819F00u));
-    return ownVmPowLane(result, flag);
+    return ownVmFlagged(result, flag);
 }
 
 // ---- single precision without tables (A11 of the two-vector power) ----------------------
@@ -140,7 +141,7 @@ template <class F>
     const F result = vfloat(vbits(e) + vshl<23>(vbits(s)));
     const U flag = ownVmPowBaseTest_32f(bx) | ownVmPowExponentTest_32f(vbits(y)) |
                    vgts(vbits(w) & 0x7FFFFFFFu, U(0x42AE9A00u));
-    return ownVmPowLane(result, flag);
+    return ownVmFlagged(result, flag);
 }
 
 // The A11 method of the power by a constant: a degree-7 logarithm and the
@@ -173,7 +174,7 @@ template <class F>
     const F result = vfloat(vbits(g) + scale);
     const U flag = ownVmPowBaseTest_32f(bx) | ownVmPowExponentTest_32f(vbits(y)) |
                    vgts(vbits(w) & 0x7FFFFFFFu, U(0x42AE9A00u));
-    return ownVmPowLane(result, flag);
+    return ownVmFlagged(result, flag);
 }
 
 // ---- plain double precision: 513-entry logarithm, 2048-entry exponential -------------------
@@ -191,7 +192,7 @@ template <bool Quartic, const double* Exp, class D>
     const L bX = vbits(X);
     const D mp = vdouble((bX & 0x000FFFFFFFFFFFFFul) | 0x3F50000000000000ul);
     const L k = vshr<43>(vbits(R) - 0x4080000000000000ul); // R - 512
-    const D T = vtab(vmPowLnTable_64f, k);
+    const D T = vgather(vmPowLnTable_64f, k);
     const D e = vdouble(vshr<52>(bX) | 0x4330000000000000ul) - D(4503599627370496.0);
     const D bias = vsel(vle(R, D(724.0)), D(1022.0), D(1023.0));
     const D n = (e - bias) * D(vmPowD(0x3FE62E42FEFA39EFul));
@@ -209,7 +210,7 @@ template <bool Quartic, const double* Exp, class D>
     const D S = (t - D(0.5)) + D(6755399441055744.0);
     const D f = t - (S - D(6755399441055744.0));
     const L bS = vbits(S);
-    const D g = vtab(Exp, bS & 0x7FFul);
+    const D g = vgather(Exp, bS & 0x7FFul);
     const D v = vfma(f * D(vmPowD(0x3F362F3904051FA1ul)), g, g);
     return vdouble(vbits(v) + (vshl<41>(bS) & 0xFFF0000000000000ul));
 }
@@ -230,7 +231,7 @@ template <class F>
     const auto r = ownVmPowLnExp2048<false, vmPowExpTableF_64f>(vwiden(x), vwiden(y), R, W);
     const U flag = ownVmPowBaseTest_32f(bx) | ownVmPowExponentTest_32f(vbits(y)) |
                    vnarrowMask(ownVmPowRangeTest_64f<0x4059FE37u>(vbits(W)));
-    return ownVmPowLane(vnarrow(r), flag);
+    return ownVmFlagged(vnarrow(r), flag);
 }
 
 // ---- double precision, the fast kernel (A26) -------------------------------------------------
@@ -243,7 +244,7 @@ template <uint32_t RangeWord, class D>
         x, y, vrcpInt(vdouble((vbits(x) & 0x000FFFFFFFFFFFFFul) | 0x3F50000000000000ul)), W);
     const auto flag = ownVmPowBaseTest_64f(vbits(x)) | ownVmPowExponentTest_64f(vbits(y)) |
                       ownVmPowRangeTest_64f<RangeWord>(vbits(W));
-    return ownVmPowLane(r, flag);
+    return ownVmFlagged(r, flag);
 }
 
 // ---- double precision in double-double (A50, A53) ---------------------------------------------
@@ -269,9 +270,10 @@ template <bool Low, uint32_t RangeWord, class D>
     const D m = vdouble((bX & 0x000FFFFFFFFFFFFFul) | 0x3FF0000000000000ul);
     const D mh = vdouble(vbits(m) & kMask27);
     const D ml = m - mh;
-    const D RC = vtab(vmPowLog2Rcp_64f, i);
-    D LH, LL;
-    vtabPair(&vmPowLog2Table_64f[0].hi, vshl<1>(i), LH, LL);
+    const D RC = vgather(vmPowLog2Rcp_64f, i);
+    D L2[2];
+    vrows<2>(&vmPowLog2Table_64f[0].hi, vshl<1>(i), L2);
+    const D LH = L2[0], LL = L2[1];
     const D p = m * RC;
     const D a = p - D(kL);
     const D e = vfma(RC, ml, vfma(RC, mh, -p));
@@ -304,7 +306,7 @@ template <bool Low, uint32_t RangeWord, class D>
     const double* et = &vmPowExp2Table_64f[0].hi;
     D result;
     if constexpr (!Low) {
-        const D EH = vtab(et, j2);
+        const D EH = vgather(et, j2);
         const D T = S * EH;
         D q = vfma(D(vmPowD(0x3F55D87FE78A6731ul)), r, D(vmPowD(0x3F83B2AB6FBA4E77ul)));
         q = vfma(q, r, D(vmPowD(0x3FAC6B08D704A0BFul)));
@@ -312,8 +314,9 @@ template <bool Low, uint32_t RangeWord, class D>
         q = vfma(q, r, D(vmPowD(0x3FE62E42FEFA39EFul)));
         result = vfma(T * r, q, T);
     } else {
-        D EH, EL;
-        vtabPair(et, j2, EH, EL);
+        D E2[2];
+        vrows<2>(et, j2, E2);
+        const D EH = E2[0], EL = E2[1];
         const D r2 = r * r;
         const D r4 = r2 * r2;
         D u = ((vfma(r, D(vmPowD(0x3F55D87FE78A6731ul)), D(vmPowD(0x3F83B2AB6FBA4E77ul))) * r4) * EH) + EL;
@@ -324,5 +327,5 @@ template <bool Low, uint32_t RangeWord, class D>
     }
     const L flag = ownVmPowBaseTest_64f(bX) | ownVmPowExponentTest_64f(vbits(y)) |
                    ownVmPowRangeTest_64f<RangeWord>(vbits(Ph));
-    return ownVmPowLane(result, flag);
+    return ownVmFlagged(result, flag);
 }

@@ -88,7 +88,7 @@ inline StatusCode ownVmPowxByMethod(const F* src, F y, F* dst, int32_t len, cons
 {
     return ownVmDrive1<VmPlan{.block = 32, .fill = 0.75}>(
         src, dst, len, word,
-        ownVmFlaggedLanes1<F, G>([y, method](auto x) __attribute__((always_inline)) {
+        ownVmPackedLanes<F, G>([y, method](auto x) __attribute__((always_inline)) {
             return method(x, decltype(x)(y));
         }),
         [y, routine](const F* x, F* r) { return routine(*x, y, r); });

@@ -181,10 +181,10 @@ void ownVmCbrtSpecial_32f(float x, float* r)
 
 namespace {
 
-template <class VLane, class Lane>
+template <int B, class VLane, class Lane>
 inline StatusCode ownVmCbrtRun_32f(const float* src, float* dst, int32_t len, VLane vlane, Lane lane)
 {
-    return ownVmDrive1<VmPlan{.block = 64}>(
+    return ownVmDrive1<VmPlan{.block = B}>(
         src, dst, len, nullptr, ownVmVectorLanes<8>(vlane, lane, [](float x, float) { return ownVmCbrtFlag_32f(x); }),
         [](const float* x, float* r) {
             ownVmCbrtSpecial_32f(*x, r);
@@ -196,20 +196,20 @@ inline StatusCode ownVmCbrtRun_32f(const float* src, float* dst, int32_t len, VL
 
 StatusCode ownVmCbrt_32f_A21(const float* src, float* dst, int32_t len)
 {
-    return ownVmCbrtRun_32f(src, dst, len, [](const float* x, float* r) { return ownVmCbrtVec_32f_A21(x, r); },
+    return ownVmCbrtRun_32f<32>(src, dst, len, [](const float* x, float* r) { return ownVmCbrtVec_32f_A21(x, r); },
                             [](float x) { return ownVmCbrtLane_32f_A21(x); });
 }
 
 StatusCode ownVmCbrt_32f_A24(const float* src, float* dst, int32_t len)
 {
-    return ownVmCbrtRun_32f(src, dst, len, [](const float* x, float* r) { return ownVmCbrtVec_32f_A24(x, r); },
+    return ownVmCbrtRun_32f<64>(src, dst, len, [](const float* x, float* r) { return ownVmCbrtVec_32f_A24(x, r); },
                             [](float x) { return ownVmCbrtLane_32f_A24(x); });
 }
 
 // The fastest slot has the same method as A21.
 StatusCode ownVmCbrt_32f_A11(const float* src, float* dst, int32_t len)
 {
-    return ownVmCbrtRun_32f(src, dst, len, [](const float* x, float* r) { return ownVmCbrtVec_32f_A21(x, r); },
+    return ownVmCbrtRun_32f<32>(src, dst, len, [](const float* x, float* r) { return ownVmCbrtVec_32f_A21(x, r); },
                             [](float x) { return ownVmCbrtLane_32f_A21(x); });
 }
 

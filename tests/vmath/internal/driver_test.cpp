@@ -106,6 +106,12 @@ std::vector<std::pair<std::string, Kernel1<T>>> kernels1()
                                                 [](auto v, auto) { return vlt(v, T(0)); }),
                          repair1<T>);
                  }});
+    k.push_back({"packed2/32, method flags", [](const T* x, T* d, int32_t n) {
+                     return ownVmDrive1<k32, &recording<T>>(
+                         x, d, n, &kWord,
+                         ownVmPackedLanes<T, 2>([](auto v) { return ownVmFlagged(v + T(1), vlt(v, T(0))); }),
+                         repair1<T>);
+                 }});
     k.push_back({"packed4/32, flagged fill", [](const T* x, T* d, int32_t n) {
                      return ownVmDrive1<kSpecialFill, &recording<T>>(
                          x, d, n, &kWord,
@@ -261,6 +267,18 @@ TEST(Driver, TwoSources)
     std::vector<std::pair<std::string, std::function<StatusCode(const F*, const F*, F*, int32_t)>>> kernels = {
         {"lanes", [=](const F* a, const F* b, F* d, int32_t n) {
              return ownVmDrive2<k16, &recording<F>>(a, b, d, n, &kWord, ownVmLanes(lane, special), repair);
+         }},
+        {"packed", [=](const F* a, const F* b, F* d, int32_t n) {
+             return ownVmDrive2<k32, &recording<F>>(
+                 a, b, d, n, &kWord,
+                 ownVmPackedLanes<F, 2, 2>([](auto x, auto y) { return x + y; },
+                                           [](auto, auto y, auto) { return vlt(y, F(0)); }),
+                 repair);
+         }},
+        {"packed, method flags", [=](const F* a, const F* b, F* d, int32_t n) {
+             return ownVmDrive2<k16, &recording<F>>(
+                 a, b, d, n, &kWord,
+                 ownVmPackedLanes<F, 2, 2>([](auto x, auto y) { return ownVmFlagged(x + y, vlt(y, F(0))); }), repair);
          }}};
 #if defined(__AVX2__)
     kernels.push_back({"vector", [=](const F* a, const F* b, F* d, int32_t n) {

@@ -165,6 +165,14 @@ TEST(RecordTable, SlotContents)
         {"Cbrt_32f", "012"}, {"Cbrt_64f", "012"}, {"Hypot_32f", "012"}, {"Hypot_64f", "012"},
         {"InvCbrt_32f", "012"}, {"InvCbrt_64f", "012"}, {"InvSqrt_32f", "012"}, {"InvSqrt_64f", "012"},
         {"Sqrt_32f", "012"}, {"Sqrt_32fc", "010"}, {"Sqrt_64f", "012"}, {"Sqrt_64fc", "010"},
+        {"Acosh_32f", "012"}, {"Acosh_32fc", "000"}, {"Acosh_64f", "012"}, {"Acosh_64fc", "000"},
+        {"Asinh_32f", "012"}, {"Asinh_32fc", "000"}, {"Asinh_64f", "012"}, {"Asinh_64fc", "000"},
+        {"Atanh_32f", "012"}, {"Atanh_32fc", "000"}, {"Atanh_64f", "012"}, {"Atanh_64fc", "000"},
+        {"CdfNormInv_32f", "012"}, {"CdfNormInv_64f", "012"}, {"ErfInv_32f", "012"}, {"ErfInv_64f", "012"},
+        {"ErfcInv_32f", "012"}, {"ErfcInv_64f", "012"},
+        {"CdfNorm_32f", "012"}, {"CdfNorm_64f", "012"}, {"Erf_32f", "012"}, {"Erf_64f", "012"},
+        {"Erfc_32f", "012"},
+        {"Erfc_64f", "012"},
         {"Acos_32f", "012"}, {"Acos_32fc", "000"}, {"Acos_64f", "012"}, {"Acos_64fc", "000"},
         {"Asin_32f", "012"}, {"Asin_32fc", "000"}, {"Asin_64f", "012"}, {"Asin_64fc", "000"},
         {"Atan_32f", "012"}, {"Atan_32fc", "000"}, {"Atan_64f", "012"}, {"Atan_64fc", "000"},
@@ -187,6 +195,9 @@ TEST(RecordTable, SlotContents)
     EXPECT_EQ(byName["Ln_32fc"]->cost[1], 11.331f);
     EXPECT_EQ(byName["Log10_64fc"]->cost[0], 390.483f);
     EXPECT_EQ(byName["Log1p_64f"]->cost[2], 2.084f);
+    EXPECT_EQ(byName["Acosh_32f"]->cost[1], 3.143f);
+    EXPECT_EQ(byName["Asinh_64fc"]->cost[2], 822.870f);
+    EXPECT_EQ(byName["Erf_32f"]->cost[2], 0.409f);
     EXPECT_EQ(byName["Pow_64fc"]->cost[1], 778.839f);
     EXPECT_EQ(byName["Powx_32f"]->cost[2], 1.542f);
 }

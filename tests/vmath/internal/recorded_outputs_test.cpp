@@ -1,7 +1,8 @@
 // Every kernel of every record against checksums of what it gave before the
-// block drivers were merged: results, statuses and the hook's calls on mixed
-// random and special data, over every length up to 70 at an odd offset, one
-// long vector and in place. A change to a kernel's arithmetic changes its row
+// block drivers were merged (the powers and the inverse trigonometric
+// functions: before their lane forms joined the frame's): results, statuses and the hook's calls on mixed random and
+// special data, over every length up to 70 at an odd offset, one long vector
+// and in place (the constant-exponent powers for a list of exponents). A change to a kernel's arithmetic changes its row
 // on purpose; regenerate the table with
 //   ZYL_RECORD_OUTPUTS=tests/vmath/internal/recorded_outputs.inc
 //       build/release/tests/zylvmath_internal_tests --gtest_filter='RecordedOutputs.*'
@@ -11,7 +12,9 @@
 #include "vmath/exp/exp.h"
 #include "vmath/frame/frame.h"
 #include "vmath/frame/record.h"
+#include "vmath/invtrig/invtrig.h"
 #include "vmath/log/log.h"
+#include "vmath/pow/pow.h"
 #include "vmath/root/root.h"
 #include "vmath/trig/trig.h"
 
@@ -197,6 +200,41 @@ Runner<T, T> runner(VmKernel1x2<T>* k)
     return {1, 2, [k](const T* a, const T*, T* y, T* z, int32_t n) { return k(a, y, z, n); }};
 }
 
+// The constant exponents of Powx: every kind of hand-over and inline path
+// (zero, one, halves, thirds, small integers of both signs) and the general
+// method, the special values among them.
+constexpr double kPowxExponents[] = {2.375, 0.0, -0.0, 1.0, -1.0, 0.5, -0.5, 2.0, 3.0, -2.0, -3.0, -4.0,
+                                     1.0 / 3, 2.0 / 3, 1.5, 7.0, -5.0, 1e-3, 300.0, -2.5,
+                                     __builtin_inf(), -__builtin_inf(), __builtin_nan("")};
+
+// A constant-exponent kernel as one runner that calls it once per exponent,
+// each call's status and results going to the checksum (in place, the first
+// exponent only: the call overwrites its source).
+template <class T, class K>
+Runner<T, T> powxRunner(K* k)
+{
+    return {1, 1, [k](const T* a, const T*, T* y, T*, int32_t n) {
+                for (double e : kPowxExponents) {
+                    StatusCode s;
+                    if constexpr (std::is_same_v<T, float> || std::is_same_v<T, double>) {
+                        s = k(a, T(e), y, n);
+                    } else {
+                        using F = decltype(T{}.re);
+                        const T c{F(e), F(e == 2.375 ? 0.5 : 0.0)};
+                        if constexpr (std::is_same_v<K, VmKernelPowx_64fc>)
+                            s = k(a, &c, y, n);
+                        else
+                            s = k(a, c, y, n);
+                    }
+                    gSpy.hash->add(uint64_t(uint32_t(s)));
+                    hashValues(*gSpy.hash, y, n);
+                    if (static_cast<const void*>(a) == y)
+                        break;
+                }
+                return StatusOk;
+            }};
+}
+
 template <class T, class U>
 uint64_t checksum(const Runner<T, U>& r)
 {
@@ -241,13 +279,14 @@ const Row kRecorded[] = {
 #include "recorded_outputs.inc"
 };
 
-template <class K>
-void checkRecord(const char* name, const VmFunctionRecord<K>& rec, std::map<std::string, const Row*>& want,
-                 std::FILE* record)
+// make(kernel) gives the kernel's runner.
+template <class K, class Make>
+void checkRecordBy(const char* name, const VmFunctionRecord<K>& rec, std::map<std::string, const Row*>& want,
+                   std::FILE* record, Make make)
 {
     uint64_t got[3];
     for (int s = 0; s < 3; ++s)
-        got[s] = checksum(runner(rec.kernel[s]));
+        got[s] = checksum(make(rec.kernel[s]));
     if (record) {
         std::fprintf(record, "    {\"%s\", {0x%016llXull, 0x%016llXull, 0x%016llXull}},\n", name,
                      (unsigned long long)got[0], (unsigned long long)got[1], (unsigned long long)got[2]);
@@ -258,6 +297,13 @@ void checkRecord(const char* name, const VmFunctionRecord<K>& rec, std::map<std:
     for (int s = 0; s < 3; ++s)
         EXPECT_EQ(got[s], it->second->sum[s]) << name << " slot " << s;
     want.erase(it);
+}
+
+template <class K>
+void checkRecord(const char* name, const VmFunctionRecord<K>& rec, std::map<std::string, const Row*>& want,
+                 std::FILE* record)
+{
+    checkRecordBy(name, rec, want, record, [](K* k) { return runner(k); });
 }
 
 TEST(RecordedOutputs, EveryKernelGivesWhatItGaveBefore)
@@ -296,6 +342,16 @@ TEST(RecordedOutputs, EveryKernelGivesWhatItGaveBefore)
     ZYL_ROW(Tan_32f), ZYL_ROW(Tan_32fc), ZYL_ROW(Tan_64f), ZYL_ROW(Tan_64fc);
     ZYL_ROW(Tanh_32f), ZYL_ROW(Tanh_32fc), ZYL_ROW(Tanh_64f), ZYL_ROW(Tanh_64fc);
     ZYL_ROW(Trunc_32f), ZYL_ROW(Trunc_64f);
+    ZYL_ROW(Acos_32f), ZYL_ROW(Acos_32fc), ZYL_ROW(Acos_64f), ZYL_ROW(Acos_64fc);
+    ZYL_ROW(Arg_32fc), ZYL_ROW(Arg_64fc), ZYL_ROW(Asin_32f), ZYL_ROW(Asin_32fc);
+    ZYL_ROW(Asin_64f), ZYL_ROW(Asin_64fc), ZYL_ROW(Atan2_32f), ZYL_ROW(Atan2_64f);
+    ZYL_ROW(Atan_32f), ZYL_ROW(Atan_32fc), ZYL_ROW(Atan_64f), ZYL_ROW(Atan_64fc);
+    ZYL_ROW(Pow2o3_32f), ZYL_ROW(Pow2o3_64f), ZYL_ROW(Pow3o2_32f), ZYL_ROW(Pow3o2_64f);
+    ZYL_ROW(Pow_32f), ZYL_ROW(Pow_32fc), ZYL_ROW(Pow_64f), ZYL_ROW(Pow_64fc);
+#define ZYL_POWX_ROW(n, T) checkRecordBy(#n, ownVmRecord##n, want, record, [](auto* k) { return powxRunner<T>(k); })
+    ZYL_POWX_ROW(Powx_32f, float), ZYL_POWX_ROW(Powx_32fc, Zyl32fc), ZYL_POWX_ROW(Powx_64f, double);
+    ZYL_POWX_ROW(Powx_64fc, Zyl64fc);
+#undef ZYL_POWX_ROW
 #undef ZYL_ROW
     if (record) {
         std::fclose(record);

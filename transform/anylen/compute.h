@@ -1,0 +1,382 @@
+// The any-length computes, one body for both precisions and both storage
+// kinds: the factor-plan drivers over the passes of transform/radix, the
+// direct DFT, the chirp-z compute, the small-length kernels and the compute
+// drivers. P names the precision's types, kinds, limits and inner
+// transforms (transform/anylen/dft_32f.cpp, dft_64f.cpp).
+#pragma once
+
+#include "transform/anylen/driver.h"
+#include "transform/pow2/tables.h"
+#include "transform/radix/passes.h"
+
+#include <cstdint>
+
+namespace zylfft {
+
+// ---- factor plans ---------------------------------------------------------------------------
+
+template <class V, int Dir, class Src>
+using FirstPassFn = void (*)(const Src&, const SplitData<V>&, int64_t, int32_t, int32_t, const int32_t*,
+                             const OddRoots<typename V::Elem>&);
+template <class V, int Dir, class Out>
+using TwiddlePassFn = void (*)(const SplitData<V>&, const Out&, int64_t, int64_t, const typename V::Elem*,
+                               const OddRoots<typename V::Elem>&);
+
+// The passes by radix: entry r for r = 2 .. 16, entry 0 the run-time odd
+// radix (every radix above 16).
+template <class V, int Dir, class Src, int... R>
+constexpr FirstPassFn<V, Dir, Src> kFirstPasses[] = {&firstPass<V, R, Dir, Src>...};
+template <class V, int Dir, class Out, int... R>
+constexpr TwiddlePassFn<V, Dir, Out> kTwiddlePasses[] = {&twiddlePass<V, R, Dir, Out>...};
+
+template <class V, int Dir, class Src>
+ZYL_FFT_INLINE FirstPassFn<V, Dir, Src> firstPassOf(int r)
+{
+    return kFirstPasses<V, Dir, Src, 0, 0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16>[r <= 16 ? r : 0];
+}
+template <class V, int Dir, class Out>
+ZYL_FFT_INLINE TwiddlePassFn<V, Dir, Out> twiddlePassOf(int r)
+{
+    return kTwiddlePasses<V, Dir, Out, 0, 0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16>[r <= 16 ? r : 0];
+}
+
+template <class T>
+ZYL_FFT_INLINE OddRoots<T> oddRootsOf(int32_t r, const void* table)
+{
+    if (r <= 16 || !table)
+        return {r, nullptr, nullptr};
+    const DftFactorTableView<T> v = ownsDftFactorTableView<T>(table, r);
+    return {r, v.cs, v.sn};
+}
+
+// The decimation in time of a factor plan: the first pass of the last
+// factor into the working layout, the twiddle passes of the stages from the
+// innermost out, the last of them (stage 0) into the destination; above
+// `block` values depth first, every piece of at most `block` values
+// breadth first.
+template <class V, int Dir, class Src, class Dst>
+struct FactorRun {
+    using T = typename V::Elem;
+    using W = SplitData<V>;
+    const DftPlanAny* plan;
+    int64_t block;
+
+    const DftFactorStage& st(int i) const { return plan->factors[i]; }
+    const T* tw(int i) const { return static_cast<const T*>(st(i).stageTable); }
+    OddRoots<T> roots(int i) const { return oddRootsOf<T>(st(i).radix, st(i).factorTable); }
+
+    void first(const Src& src, const W& out, int32_t count) const
+    {
+        const int e = plan->lastStage;
+        const int32_t p = st(e + 1).radix;
+        firstPassOf<V, Dir, Src>(p)(src, out, st(e).stride, st(e).radix, count, plan->permutation,
+                                    oddRootsOf<T>(p, st(e + 1).factorTable));
+    }
+    void middle(const W& out, int h, int64_t count) const
+    {
+        twiddlePassOf<V, Dir, W>(st(h).radix)(out, out, st(h).remaining, count, tw(h), roots(h));
+    }
+    void last(const W& in, const Dst& dst) const
+    {
+        twiddlePassOf<V, Dir, Dst>(st(0).radix)(in, dst, st(0).remaining, 1, tw(0), roots(0));
+    }
+    // The stages e .. low breadth first, with the plan's counts.
+    void loop(const Src& src, const W& out, int low) const
+    {
+        const int e = plan->lastStage;
+        first(src, out, st(e).blockFactor);
+        for (int h = e; h >= low; --h)
+            middle(out, h, st(h).blockFactor);
+    }
+    void blocked(const Src& src, const W& out, int h) const
+    {
+        const int e = plan->lastStage;
+        const int64_t L = int64_t(st(h).radix) * st(h).remaining;
+        if (L > block && h < e) {
+            for (int32_t k = 0; k < st(h).radix; ++k)
+                blocked(src.at(int64_t(k) * st(h).stride), out.at(int64_t(k) * st(h).remaining), h + 1);
+            middle(out, h, 1);
+        } else if (h == e) {
+            first(src, out, 1);
+            middle(out, e, 1);
+        } else {
+            loop(src, out, h);
+        }
+    }
+    void run(const Src& src, const Dst& dst, T* work) const
+    {
+        const int64_t n = plan->length;
+        const W w{work, work + n};
+        const int e = plan->lastStage;
+        if (e == 0) {
+            first(src, w, 1);
+        } else if (n <= block) {
+            loop(src, w, 1);
+        } else {
+            for (int32_t k = 0; k < st(0).radix; ++k)
+                blocked(src.at(k), w.at(int64_t(k) * st(0).remaining), 1);
+        }
+        last(w, dst);
+    }
+};
+
+// ---- direct DFT -------------------------------------------------------------------------------
+
+// Pair sums s_j and differences d_j of x_j and x_(n-j), then, vectorised
+// over k, A_k = x_0 + sum s_j cos(2 pi jk/n) (+ (-1)^k x_(n/2)) and
+// B_k = -sum d_j sin(2 pi jk/n) from the rows of the table's matrix;
+// X_k = A_k -+ i B_k and X_(n-k) = A_k +- i B_k. Lengths up to the direct
+// limits of the plans (the pair arrays are sized for 75).
+template <class V, int Dir, class Src, class Dst>
+void directDft(const Src& x, const Dst& y, int32_t n, const void* table)
+{
+    using T = typename V::Elem;
+    using M = VecMore<V>;
+    constexpr int W = V::W;
+    constexpr int kPairs = 38;
+    const DftFactorTableView<T> t = ownsDftFactorTableView<T>(table, n);
+    const bool even = n % 2 == 0;
+    const int H = (n + 1) / 2 - 1;
+    T sr[kPairs], si[kPairs], dr[kPairs], di[kPairs];
+    const T x0r = x.reAt(0), x0i = x.imAt(0);
+    const T xhr = even ? x.reAt(n / 2) : T(0), xhi = even ? x.imAt(n / 2) : T(0);
+    T y0r = x0r, y0i = x0i, yhr = x0r, yhi = x0i;
+    for (int j = 1; j <= H; ++j) {
+        const T ar = x.reAt(j), ai = x.imAt(j), br = x.reAt(n - j), bi = x.imAt(n - j);
+        sr[j] = ar + br;
+        si[j] = ai + bi;
+        dr[j] = ar - br;
+        di[j] = ai - bi;
+        y0r += sr[j];
+        y0i += si[j];
+        if (j % 2) {
+            yhr -= sr[j];
+            yhi -= si[j];
+        } else {
+            yhr += sr[j];
+            yhi += si[j];
+        }
+    }
+    if (even) {
+        y0r += xhr;
+        y0i += xhi;
+        if ((n / 2) % 2) {
+            yhr -= xhr;
+            yhi -= xhi;
+        } else {
+            yhr += xhr;
+            yhi += xhi;
+        }
+    }
+    alignas(64) T hr[W], hi[W];
+    for (int k0 = 1; k0 <= H; k0 += W) {
+        const int lanes = H - k0 + 1 < W ? H - k0 + 1 : W;
+        CV<V> a{V::set1(x0r), V::set1(x0i)};
+        if (even) {
+            alignas(64) T sg[W];
+            for (int l = 0; l < W; ++l)
+                sg[l] = (k0 + l) % 2 ? T(-1) : T(1);
+            const V g = V::load(sg);
+            a = {V::fmadd(g, V::set1(xhr), a.re), V::fmadd(g, V::set1(xhi), a.im)};
+        }
+        CV<V> b{V::zero(), V::zero()};
+        for (int j = 1; j <= H; ++j) {
+            const T* row = t.matrix + 2 * int64_t(j) * n + k0;
+            const V c = M::loadN(row, lanes), s = M::loadN(row + n, lanes);
+            a = fmaReal(CV<V>{V::set1(sr[j]), V::set1(si[j])}, c, a);
+            b = fmaReal(CV<V>{V::set1(dr[j]), V::set1(di[j])}, s, b);
+        }
+        const CV<V> lo = subRot<Dir>(a, b), hiv = addRot<Dir>(a, b);
+        SplitData<V>{hr, hi}.store(0, hiv);
+        y.storeN(k0, lo, lanes);
+        for (int l = 0; l < lanes; ++l)
+            y.put(n - k0 - l, hr[l], hi[l]);
+    }
+    y.put(0, y0r, y0i);
+    if (even)
+        y.put(n / 2, yhr, yhi);
+}
+
+// ---- small lengths ------------------------------------------------------------------------------
+
+// One transform of N values, one value per 128-bit vector (the value in
+// every lane, lane 0 kept): the butterflies' copies and temporaries then
+// stay in vector registers, where scalar-typed parts bounce through memory
+// and general registers. Lane 0 computes what a scalar would.
+template <class V>
+ZYL_FFT_INLINE typename V::Elem firstLane(const V& a)
+{
+    alignas(16) typename V::Elem t[V::W];
+    V::store(t, a);
+    return t[0];
+}
+
+template <class T, int N, int Dir, bool Scaled>
+__attribute__((optimize("no-tree-slp-vectorize"))) void smallInterleaved(const T* src, T* dst, T scale)
+{
+    using V = Vec<T, int(16 / sizeof(T))>;
+    CV<V> x[N];
+    for (int i = 0; i < N; ++i)
+        x[i] = {V::set1(src[2 * i]), V::set1(src[2 * i + 1])};
+    dft<N, Dir>(x);
+    for (int i = 0; i < N; ++i) {
+        if constexpr (Scaled)
+            x[i] = scaled(x[i], V::set1(scale));
+        dst[2 * i] = firstLane(x[i].re);
+        dst[2 * i + 1] = firstLane(x[i].im);
+    }
+}
+
+template <class T, int N, int Dir, bool Scaled>
+__attribute__((optimize("no-tree-slp-vectorize"))) void smallSplit(const T* sr, const T* si, T* dr, T* di, T scale)
+{
+    using V = Vec<T, int(16 / sizeof(T))>;
+    CV<V> x[N];
+    for (int i = 0; i < N; ++i)
+        x[i] = {V::set1(sr[i]), V::set1(si[i])};
+    dft<N, Dir>(x);
+    for (int i = 0; i < N; ++i) {
+        if constexpr (Scaled)
+            x[i] = scaled(x[i], V::set1(scale));
+        dr[i] = firstLane(x[i].re);
+        di[i] = firstLane(x[i].im);
+    }
+}
+
+// ---- the computes -------------------------------------------------------------------------------
+
+template <class P>
+struct AnyComputes {
+    using T = typename P::T;
+    using C = typename P::C;
+    using V = typename P::V;
+
+    static bool directPath(const DftPlanAny* p) { return !p->factored && !p->pow2 && p->length <= P::directMax; }
+
+    // Steps 1 to 3 of both kinds: plan, kind, work size, pointers.
+    static StatusCode checkPlan(const DftPlanAny* plan, int32_t kind)
+    {
+        if (!plan)
+            return StatusNullPointer;
+        if (plan->kind != kind)
+            return StatusBadContext;
+        if (plan->length >= 17 && !plan->pow2 && (plan->factored || plan->length <= P::directMax) &&
+            plan->workBytes <= 0)
+            return StatusNoMemory;
+        return StatusOk;
+    }
+
+    template <int Dir, class Src, class Dst>
+    static StatusCode chirp(const DftPlanAny* plan, const Src& src, const Dst& dst, uint8_t* work)
+    {
+        const int32_t n = plan->length, m = plan->convLength;
+        C* w = reinterpret_cast<C*>(work);
+        const C* c = static_cast<const C*>(plan->chirp);
+        uint8_t* innerWork = reinterpret_cast<uint8_t*>(w + m);
+        for (int32_t k = 0; k < n; ++k) {
+            const T xr = src.reAt(k), xi = src.imAt(k);
+            w[k].re = std::fma(c[k].re, xr, -(c[k].im * xi));
+            w[k].im = std::fma(c[k].re, xi, c[k].im * xr);
+        }
+        P::zero(w + n, m - n);
+        StatusCode st = P::fwd(w, w, plan->chirpPlan, innerWork);
+        if (st != StatusOk)
+            return st;
+        P::mulI(static_cast<const C*>(plan->chirpFilter), w, m);
+        st = P::inv(w, w, plan->chirpPlan, innerWork);
+        if (st != StatusOk)
+            return st;
+        for (int32_t k = 0; k < n; ++k) {
+            const T wr = w[k].re, wi = w[k].im;
+            const int32_t to = Dir > 0 && k > 0 ? n - k : k;
+            dst.put(to, std::fma(c[k].re, wr, -(c[k].im * wi)), std::fma(c[k].re, wi, c[k].im * wr));
+        }
+        return StatusOk;
+    }
+
+    template <int Dir, class Src, class Dst>
+    static StatusCode compute(const DftPlanAny* plan, const Src& src, const Dst& dst, uint8_t* work, T* scaleOut,
+                              bool* scaled)
+    {
+        const bool sc = Dir < 0 ? plan->forwardScaled : plan->inverseScaled;
+        *scaled = sc;
+        *scaleOut = P::scaleOf(plan);
+        uint8_t* w = plan->workBytes > 0 ? ownsAlign64(work) : nullptr;
+        if (plan->factored) {
+            FactorRun<V, Dir, Src, Dst>{plan, P::block(plan->kind)}.run(src, dst, reinterpret_cast<T*>(w));
+        } else if (plan->length <= P::directMax) {
+            directDft<V, Dir>(src, dst, plan->length, plan->directTable);
+        } else {
+            StatusCode st = chirp<Dir>(plan, src, dst, w);
+            if (st != StatusOk) {
+                *scaled = false;
+                return st;
+            }
+        }
+        return StatusOk;
+    }
+
+    template <bool Fwd>
+    static StatusCode interleaved(const C* src, C* dst, const DftPlanAny* plan, uint8_t* work)
+    {
+        constexpr int Dir = Fwd ? -1 : 1;
+        StatusCode st = checkPlan(plan, P::kindInterleaved);
+        if (st != StatusOk)
+            return st;
+        if (!src || !dst)
+            return StatusNullPointer;
+        if (!work && plan->workBytes > 0)
+            return StatusNullPointer;
+        const int32_t n = plan->length;
+        const bool sc = Fwd ? plan->forwardScaled : plan->inverseScaled;
+        if (n <= 16) {
+            P::smallInterleaved[Fwd ? (sc ? 2 : 3) : (sc ? 0 : 1)][n - 1](
+                reinterpret_cast<const T*>(src), reinterpret_cast<T*>(dst), P::scaleOf(plan));
+            return StatusOk;
+        }
+        if (plan->pow2)
+            return Fwd ? P::fftFwd(src, dst, plan->pow2Plan, work) : P::fftInv(src, dst, plan->pow2Plan, work);
+        using IO = InterleavedData<V>;
+        T scale;
+        bool scaled;
+        st = compute<Dir>(plan, IO{const_cast<T*>(reinterpret_cast<const T*>(src))}, IO{reinterpret_cast<T*>(dst)},
+                          work, &scale, &scaled);
+        if (st != StatusOk)
+            return st;
+        if (scaled)
+            P::mulC(scale, reinterpret_cast<T*>(dst), 2 * int64_t(n));
+        return StatusOk;
+    }
+
+    template <bool Fwd>
+    static StatusCode split(const T* sr, const T* si, T* dr, T* di, const DftPlanAny* plan, uint8_t* work)
+    {
+        constexpr int Dir = Fwd ? -1 : 1;
+        StatusCode st = checkPlan(plan, P::kindSplit);
+        if (st != StatusOk)
+            return st;
+        if (!sr || !si || !dr || !di)
+            return StatusNullPointer;
+        if (!work && plan->workBytes > 0)
+            return StatusNullPointer;
+        const int32_t n = plan->length;
+        const bool sc = Fwd ? plan->forwardScaled : plan->inverseScaled;
+        if (n <= 16) {
+            P::smallSplit[Fwd ? (sc ? 2 : 3) : (sc ? 0 : 1)][n - 1](sr, si, dr, di, P::scaleOf(plan));
+            return StatusOk;
+        }
+        using IO = SplitData<V>;
+        T scale;
+        bool scaled;
+        st = compute<Dir>(plan, IO{const_cast<T*>(sr), const_cast<T*>(si)}, IO{dr, di}, work, &scale, &scaled);
+        if (st != StatusOk)
+            return st;
+        if (scaled) {
+            P::mulC(scale, dr, n);
+            P::mulC(scale, di, n);
+        }
+        return StatusOk;
+    }
+};
+
+} // namespace zylfft

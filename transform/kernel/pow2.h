@@ -1,0 +1,204 @@
+// The power-of-two kernels above the codelets, written once over the vector
+// type, the direction and the data layout:
+//
+// - fftGathered: a first pass with the bit reversal, then the radix passes of
+//   a pass list in the working layout, then a last pass into the
+//   destination. The mid-order kernels (pass lists of the mid twiddle
+//   layout) and the big-order kernels (big layout) are this one routine;
+//   passes whose groups fit a cache block run block by block first.
+// - fftRow: the same on a row whose values are already bit-reversed, the
+//   block transforms of the large orders.
+// - fftLarge: the large orders, a tiled bit reversal, the row transforms and
+//   the column passes over bands of columns gathered into the work buffer.
+//
+// The pass lists are data: passesMid and passesBig derive them from the
+// order by the rules of the twiddle layouts the plan builds
+// (transform/pow2/tables.cpp), so kernel and table always agree.
+#pragma once
+
+#include "transform/kernel/pass.h"
+
+#include <cstdint>
+#include <cstring>
+#include <type_traits>
+
+namespace zylfft {
+
+// Built on every call, so the arrays are left uninitialised beyond count.
+struct PassList {
+    int count = 0;
+    int radix[16];
+    int64_t span[16];
+    int64_t offset[16]; // of the pass's twiddles in the table, in elements
+};
+
+// The radices after a first pass that leaves sub-transforms of span s0:
+// radix 4 throughout, with one radix-2 pass first when an odd number of
+// bits is left. (The layouts were laid out for radix-8 passes, which need
+// sixteen complex vectors at once: on a 256-bit register file of sixteen
+// registers radix 4 does more work per pass over memory; the layouts'
+// slots and sizes do not depend on the radices.)
+constexpr PassList passes42(int64_t n, int64_t s0, bool slotPerPosition, int64_t first, int64_t header)
+{
+    PassList p;
+    if (std::is_constant_evaluated()) // a constant list must be whole
+        for (int i = 0; i < 16; ++i)
+            p.radix[i] = 0, p.span[i] = 0, p.offset[i] = 0;
+    int bits = 0;
+    while ((s0 << bits) < n)
+        ++bits;
+    int64_t s = s0, off = header;
+    auto add = [&](int r) {
+        p.radix[p.count] = r;
+        p.span[p.count] = s;
+        p.offset[p.count] = slotPerPosition ? 2 * (s - first) : off;
+        ++p.count;
+        off += 2 * s * (r - 1);
+        s *= r;
+    };
+    if (bits & 1)
+        add(2);
+    for (int b = bits & 1; b < bits; b += 2)
+        add(4);
+    return p;
+}
+
+// The mid layout: the pass of span s starts at element 2 (s - first) of the
+// table, the layout reserving a slot per position (first pass: span 16
+// single, 8 double).
+inline PassList passesMid(int64_t n, int64_t s0, int64_t first)
+{
+    return passes42(n, s0, true, first, 0);
+}
+
+// The big layout of single precision: after the first pass (radix 16 here,
+// the radix-4 first pass and the span-4 pass of the layout's header joined)
+// the passes follow each other in the table after its 24-element header.
+inline PassList passesBig32(int order)
+{
+    return passes42(int64_t(1) << order, 16, false, 0, 24);
+}
+
+// The big layout of double precision: after a radix-4 first pass the table
+// starts with the span-4 pass.
+inline PassList passesBig64(int order)
+{
+    return passes42(int64_t(1) << order, 4, false, 0, 0);
+}
+
+// How many leading passes of a list (the last excluded) have groups that
+// fit a block of blockLen values.
+inline int passesInBlock(const PassList& pl, int64_t n, int64_t blockLen)
+{
+    int k = 0;
+    if (blockLen < n)
+        while (k < pl.count - 1 && pl.radix[k] * pl.span[k] <= blockLen)
+            ++k;
+    return k;
+}
+
+// Passes [from, to) of a list over len values at w.
+template <class V, int Dir, int G>
+void runPassRange(typename V::Elem* w, int64_t len, const PassList& pl, int from, int to,
+                  const typename V::Elem* tw)
+{
+    BlockIO<V> io{w};
+    for (int k = from; k < to; ++k)
+        radixPassRt<V, Dir, G>(pl.radix[k], w, io, pl.span[k], len / (pl.radix[k] * pl.span[k]), tw + pl.offset[k]);
+}
+
+// The passes of a list but the last, in place on the working array w of n
+// values; those whose groups fit in a block of blockLen values run block by
+// block (each block through all of them) before the others sweep the array.
+template <class V, int Dir, int G>
+void runPasses(typename V::Elem* w, int64_t n, const PassList& pl, const typename V::Elem* tw, int64_t blockLen)
+{
+    const int inBlock = passesInBlock(pl, n, blockLen);
+    if (inBlock > 0)
+        for (int64_t b = 0; b < n; b += blockLen)
+            runPassRange<V, Dir, G>(w + 2 * b, blockLen, pl, 0, inBlock, tw);
+    runPassRange<V, Dir, G>(w, n, pl, inBlock, pl.count - 1, tw);
+}
+
+// A whole transform of n values from in to out through the working array
+// tmp, which is neither. When every region of the first pass (n/W values)
+// holds whole blocks, the first pass runs in slices that fill one block of
+// every region, and the in-block passes follow each slice while its blocks
+// are still in cache.
+template <class V, int R1, int Dir, int G, class In, class Out>
+void fftGathered(In in, typename V::Elem* tmp, Out out, int64_t n, const PassList& pl, const typename V::Elem* tw,
+                 const int32_t* bitrev, int64_t blockLen)
+{
+    constexpr int W = V::W;
+    const int64_t groups = n / (R1 * W), region = n / W;
+    const int inBlock = passesInBlock(pl, n, blockLen);
+    auto first = [&](int64_t i0, int64_t i1) { firstPassGather<V, R1, Dir>(in, tmp, bitrev, n, i0, i1); };
+    if (inBlock > 0 && region >= blockLen) {
+        const int64_t step = blockLen / R1;
+        for (int64_t i0 = 0; i0 < groups; i0 += step) {
+            first(i0, i0 + step);
+            for (int e = 0; e < W; ++e)
+                runPassRange<V, Dir, G>(tmp + 2 * (e * region + R1 * i0), blockLen, pl, 0, inBlock, tw);
+        }
+        // Then the passes whose groups fit a block of the second-level cache
+        // (256 KiB), block by block.
+        const int64_t big = 16 * blockLen;
+        const int inBig = passesInBlock(pl, n, big);
+        if (inBig > inBlock)
+            for (int64_t b = 0; b < n; b += big)
+                runPassRange<V, Dir, G>(tmp + 2 * b, big, pl, inBlock, inBig, tw);
+        runPassRange<V, Dir, G>(tmp, n, pl, inBig > inBlock ? inBig : inBlock, pl.count - 1, tw);
+    } else {
+        first(0, groups);
+        runPasses<V, Dir, G>(tmp, n, pl, tw, blockLen);
+    }
+    const int l = pl.count - 1;
+    radixPassRt<V, Dir, G>(pl.radix[l], tmp, out, pl.span[l], 1, tw + pl.offset[l]);
+}
+
+inline bool aligned64(const void* p)
+{
+    return (reinterpret_cast<uintptr_t>(p) & 63) == 0;
+}
+
+// Interleaved source and destination: the working array is the destination
+// when it is 64-byte aligned and not the source, the work buffer otherwise.
+// (In place the first pass could run in the destination after exchanging
+// its units; the exchange is one more sweep over the data, and through the
+// work buffer the transform is faster, with the same results.)
+template <class V, int R1, int Dir, int G>
+void fftInterleaved(const typename V::Elem* src, typename V::Elem* dst, int64_t n, const PassList& pl,
+                    const typename V::Elem* tw, const int32_t* bitrev, typename V::Elem* work, int64_t blockLen)
+{
+    using T = typename V::Elem;
+    T* tmp = aligned64(dst) && src != dst ? dst : work;
+    fftGathered<V, R1, Dir, G>(InterleavedIO<V>{const_cast<T*>(src)}, tmp, InterleavedIO<V>{dst}, n, pl, tw, bitrev,
+                               blockLen);
+}
+
+// Split arrays: the working array is always the work buffer, so the first
+// pass has read the whole source before the last pass writes.
+template <class V, int R1, int Dir, int G>
+void fftSplit(const typename V::Elem* sre, const typename V::Elem* sim, typename V::Elem* dre,
+              typename V::Elem* dim, int64_t n, const PassList& pl, const typename V::Elem* tw,
+              const int32_t* bitrev, typename V::Elem* work, int64_t blockLen)
+{
+    using T = typename V::Elem;
+    fftGathered<V, R1, Dir, G>(SplitIO<V>{const_cast<T*>(sre), const_cast<T*>(sim)}, work, SplitIO<V>{dre, dim}, n,
+                               pl, tw, bitrev, blockLen);
+}
+
+// One row of len bit-reversed values: the rows' first pass from in into the
+// working array w, the passes of the big layout, the last pass into out.
+template <class V, int R1, int Dir, class In, class Out>
+void fftRow(In in, typename V::Elem* w, Out out, int64_t len, const PassList& pl, const typename V::Elem* tw,
+            int64_t blockLen)
+{
+    constexpr int G = 8 / (sizeof(typename V::Elem) / 4); // 8 single, 4 double
+    firstPassRows<V, R1, Dir>(in, w, len);
+    runPasses<V, Dir, G>(w, len, pl, tw, blockLen);
+    const int l = pl.count - 1;
+    radixPassRt<V, Dir, G>(pl.radix[l], w, out, pl.span[l], 1, tw + pl.offset[l]);
+}
+
+} // namespace zylfft
