@@ -68,6 +68,7 @@ enum {
     StatusBadAlphaType = -50,
     StatusBadValueRange = -49,
     StatusUnsupportedParam = -47,
+    StatusBadKaiserAlpha = -39,
     StatusStepTooSmall = -37,
     StatusNegativeEpsilon = -36,
     StatusBadAnchor = -34,

@@ -1293,6 +1293,102 @@ ZYLSIGNAL_API StatusCode zylsDFTInv_CToC_64f(const double* pSrcRe, const double*
 
 /* ---- FIR filters, windows, resampling, adaptive filters -------------- */
 
+/* Windows: Bartlett, Hann, Hamming, Blackman (free alpha, alpha = -0.16,
+ * alpha from the length) and Kaiser; two-pointer and in-place forms. */
+ZYLSIGNAL_API StatusCode zylsWinBartlett_16s(const int16_t* pSrc, int16_t* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsWinBartlett_16s_I(int16_t* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsWinBartlett_16sc(const Zyl16sc* pSrc, Zyl16sc* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsWinBartlett_16sc_I(Zyl16sc* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsWinBartlett_32f(const float* pSrc, float* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsWinBartlett_32f_I(float* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsWinBartlett_32fc(const Zyl32fc* pSrc, Zyl32fc* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsWinBartlett_32fc_I(Zyl32fc* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsWinBartlett_64f(const double* pSrc, double* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsWinBartlett_64f_I(double* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsWinBartlett_64fc(const Zyl64fc* pSrc, Zyl64fc* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsWinBartlett_64fc_I(Zyl64fc* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsWinHann_16s(const int16_t* pSrc, int16_t* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsWinHann_16s_I(int16_t* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsWinHann_16sc(const Zyl16sc* pSrc, Zyl16sc* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsWinHann_16sc_I(Zyl16sc* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsWinHann_32f(const float* pSrc, float* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsWinHann_32f_I(float* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsWinHann_32fc(const Zyl32fc* pSrc, Zyl32fc* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsWinHann_32fc_I(Zyl32fc* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsWinHann_64f(const double* pSrc, double* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsWinHann_64f_I(double* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsWinHann_64fc(const Zyl64fc* pSrc, Zyl64fc* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsWinHann_64fc_I(Zyl64fc* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsWinHamming_16s(const int16_t* pSrc, int16_t* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsWinHamming_16s_I(int16_t* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsWinHamming_16sc(const Zyl16sc* pSrc, Zyl16sc* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsWinHamming_16sc_I(Zyl16sc* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsWinHamming_32f(const float* pSrc, float* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsWinHamming_32f_I(float* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsWinHamming_32fc(const Zyl32fc* pSrc, Zyl32fc* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsWinHamming_32fc_I(Zyl32fc* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsWinHamming_64f(const double* pSrc, double* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsWinHamming_64f_I(double* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsWinHamming_64fc(const Zyl64fc* pSrc, Zyl64fc* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsWinHamming_64fc_I(Zyl64fc* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsWinBlackman_16s(const int16_t* pSrc, int16_t* pDst, int32_t len, float alpha);
+ZYLSIGNAL_API StatusCode zylsWinBlackman_16s_I(int16_t* pSrcDst, int32_t len, float alpha);
+ZYLSIGNAL_API StatusCode zylsWinBlackman_16sc(const Zyl16sc* pSrc, Zyl16sc* pDst, int32_t len, float alpha);
+ZYLSIGNAL_API StatusCode zylsWinBlackman_16sc_I(Zyl16sc* pSrcDst, int32_t len, float alpha);
+ZYLSIGNAL_API StatusCode zylsWinBlackman_32f(const float* pSrc, float* pDst, int32_t len, float alpha);
+ZYLSIGNAL_API StatusCode zylsWinBlackman_32f_I(float* pSrcDst, int32_t len, float alpha);
+ZYLSIGNAL_API StatusCode zylsWinBlackman_32fc(const Zyl32fc* pSrc, Zyl32fc* pDst, int32_t len, float alpha);
+ZYLSIGNAL_API StatusCode zylsWinBlackman_32fc_I(Zyl32fc* pSrcDst, int32_t len, float alpha);
+ZYLSIGNAL_API StatusCode zylsWinBlackman_64f(const double* pSrc, double* pDst, int32_t len, double alpha);
+ZYLSIGNAL_API StatusCode zylsWinBlackman_64f_I(double* pSrcDst, int32_t len, double alpha);
+ZYLSIGNAL_API StatusCode zylsWinBlackman_64fc(const Zyl64fc* pSrc, Zyl64fc* pDst, int32_t len, double alpha);
+ZYLSIGNAL_API StatusCode zylsWinBlackman_64fc_I(Zyl64fc* pSrcDst, int32_t len, double alpha);
+ZYLSIGNAL_API StatusCode zylsWinBlackmanStd_16s(const int16_t* pSrc, int16_t* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsWinBlackmanStd_16s_I(int16_t* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsWinBlackmanStd_16sc(const Zyl16sc* pSrc, Zyl16sc* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsWinBlackmanStd_16sc_I(Zyl16sc* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsWinBlackmanStd_32f(const float* pSrc, float* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsWinBlackmanStd_32f_I(float* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsWinBlackmanStd_32fc(const Zyl32fc* pSrc, Zyl32fc* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsWinBlackmanStd_32fc_I(Zyl32fc* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsWinBlackmanStd_64f(const double* pSrc, double* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsWinBlackmanStd_64f_I(double* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsWinBlackmanStd_64fc(const Zyl64fc* pSrc, Zyl64fc* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsWinBlackmanStd_64fc_I(Zyl64fc* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsWinBlackmanOpt_16s(const int16_t* pSrc, int16_t* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsWinBlackmanOpt_16s_I(int16_t* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsWinBlackmanOpt_16sc(const Zyl16sc* pSrc, Zyl16sc* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsWinBlackmanOpt_16sc_I(Zyl16sc* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsWinBlackmanOpt_32f(const float* pSrc, float* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsWinBlackmanOpt_32f_I(float* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsWinBlackmanOpt_32fc(const Zyl32fc* pSrc, Zyl32fc* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsWinBlackmanOpt_32fc_I(Zyl32fc* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsWinBlackmanOpt_64f(const double* pSrc, double* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsWinBlackmanOpt_64f_I(double* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsWinBlackmanOpt_64fc(const Zyl64fc* pSrc, Zyl64fc* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsWinBlackmanOpt_64fc_I(Zyl64fc* pSrcDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsWinKaiser_16s(const int16_t* pSrc, int16_t* pDst, int32_t len, float alpha);
+ZYLSIGNAL_API StatusCode zylsWinKaiser_16s_I(int16_t* pSrcDst, int32_t len, float alpha);
+ZYLSIGNAL_API StatusCode zylsWinKaiser_16sc(const Zyl16sc* pSrc, Zyl16sc* pDst, int32_t len, float alpha);
+ZYLSIGNAL_API StatusCode zylsWinKaiser_16sc_I(Zyl16sc* pSrcDst, int32_t len, float alpha);
+ZYLSIGNAL_API StatusCode zylsWinKaiser_32f(const float* pSrc, float* pDst, int32_t len, float alpha);
+ZYLSIGNAL_API StatusCode zylsWinKaiser_32f_I(float* pSrcDst, int32_t len, float alpha);
+ZYLSIGNAL_API StatusCode zylsWinKaiser_32fc(const Zyl32fc* pSrc, Zyl32fc* pDst, int32_t len, float alpha);
+ZYLSIGNAL_API StatusCode zylsWinKaiser_32fc_I(Zyl32fc* pSrcDst, int32_t len, float alpha);
+ZYLSIGNAL_API StatusCode zylsWinKaiser_64f(const double* pSrc, double* pDst, int32_t len, double alpha);
+ZYLSIGNAL_API StatusCode zylsWinKaiser_64f_I(double* pSrcDst, int32_t len, double alpha);
+ZYLSIGNAL_API StatusCode zylsWinKaiser_64fc(const Zyl64fc* pSrc, Zyl64fc* pDst, int32_t len, double alpha);
+ZYLSIGNAL_API StatusCode zylsWinKaiser_64fc_I(Zyl64fc* pSrcDst, int32_t len, double alpha);
+
+
+/* FIR design by the window method; winType 0 Bartlett, 1 Blackman (optimal
+ * alpha), 2 Hamming, 3 Hann, any other value no window. */
+ZYLSIGNAL_API StatusCode zylsFIRGenGetBufferSize(int32_t tapsLen, int32_t* pBufferSize);
+ZYLSIGNAL_API StatusCode zylsFIRGenLowpass_64f(double rFreq, double* pTaps, int32_t tapsLen, int32_t winType, int32_t doNormal, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsFIRGenHighpass_64f(double rFreq, double* pTaps, int32_t tapsLen, int32_t winType, int32_t doNormal, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsFIRGenBandpass_64f(double rLowFreq, double rHighFreq, double* pTaps, int32_t tapsLen, int32_t winType, int32_t doNormal, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsFIRGenBandstop_64f(double rLowFreq, double rHighFreq, double* pTaps, int32_t tapsLen, int32_t winType, int32_t doNormal, uint8_t* pBuffer);
+
 /* (end of: FIR filters, windows, resampling, adaptive filters) */
 
 /* ---- IIR filters, design, Goertzel ----------------------------------- */
