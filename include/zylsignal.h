@@ -1291,7 +1291,7 @@ ZYLSIGNAL_API StatusCode zylsDFTInv_CToC_64f(const double* pSrcRe, const double*
 
 /* (end of: Fourier transforms: half precision) */
 
-/* ---- FIR filters, windows, resampling, adaptive filters -------------- */
+/* ---- FIR filters, windows, FIR design ------------------------------- */
 
 /* Windows: Bartlett, Hann, Hamming, Blackman (free alpha, alpha = -0.16,
  * alpha from the length) and Kaiser; two-pointer and in-place forms. */
@@ -1389,7 +1389,11 @@ ZYLSIGNAL_API StatusCode zylsFIRGenHighpass_64f(double rFreq, double* pTaps, int
 ZYLSIGNAL_API StatusCode zylsFIRGenBandpass_64f(double rLowFreq, double rHighFreq, double* pTaps, int32_t tapsLen, int32_t winType, int32_t doNormal, uint8_t* pBuffer);
 ZYLSIGNAL_API StatusCode zylsFIRGenBandstop_64f(double rLowFreq, double rHighFreq, double* pTaps, int32_t tapsLen, int32_t winType, int32_t doNormal, uint8_t* pBuffer);
 
-/* (end of: FIR filters, windows, resampling, adaptive filters) */
+/* (end of: FIR filters, windows, FIR design) */
+
+/* ---- Resamplers, sample up and down, LMS and sparse FIR filters ----- */
+
+/* (end of: Resamplers, sample up and down, LMS and sparse FIR filters) */
 
 /* ---- IIR filters, design, Goertzel ----------------------------------- */
 
