@@ -1288,9 +1288,10 @@ ZYLSIGNAL_API StatusCode zylsDFTInv_CToC_64f(const double* pSrcRe, const double*
 /*
  * Real transforms: n real samples to the half spectrum X[0] .. X[n/2] and
  * back (forward X[k] = sum x[j] e^(-2 pi i jk/n), inverse e^(+2 pi i jk/n),
- * scaled by the flag as the complex transforms). FFTs take lengths 2^order
- * (order 0 to 27 single, 26 double precision; 28 and 27 pass the checks and
- * fail with StatusFailed), DFTs any length (limits of the complex DFTs).
+ * scaled by the flag as the complex transforms). FFTs take lengths 2^order,
+ * order 0 to 27 (single) or 26 (double precision); GetSize accepts two
+ * orders more and Init one, which fail with StatusFailed. DFTs take any
+ * length (the limits of the complex DFTs); GetSize and Init work as theirs.
  * Spectrum layouts, Re/Im the parts of X[k]:
  *   CCS  (n+2 even, n+1 odd elements): X[0], 0, Re X[1], Im X[1], ...,
  *        X[n/2], 0 (even n); the zeros are written by the forward transform

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 using namespace realcheck;
@@ -83,6 +84,7 @@ void checkLength(int n)
     const double tol = 4 * bound<T>(4 * n);
     for (int layout : {Ccs, Pack, Perm}) {
         const size_t len = layoutLength(layout, n);
+        std::vector<T> outOfPlace[2]; // forward, inverse: in place must give the same bits
         for (bool inPlace : {false, true}) {
             SCOPED_TRACE(::testing::Message() << "length " << n << " " << layoutName(layout)
                                               << (inPlace ? " in place" : ""));
@@ -99,6 +101,11 @@ void checkLength(int n)
             for (size_t i = len; i < dst.size(); ++i)
                 if (!(inPlace && i < size_t(n)))
                     ASSERT_EQ(dst[i], T(1234.5)) << "element " << i;
+            dst.resize(len);
+            if (inPlace)
+                EXPECT_TRUE(std::memcmp(dst.data(), outOfPlace[0].data(), len * sizeof(T)) == 0);
+            else
+                outOfPlace[0] = dst;
 
             std::vector<T> spec = toLayout<T>(X, layout, n); // NaN where nothing may be read
             spec.resize(std::max(spec.size(), size_t(n)) + 4, T(1234.5));
@@ -109,6 +116,11 @@ void checkLength(int n)
             if (!inPlace)
                 for (size_t i = size_t(n); i < out.size(); ++i)
                     ASSERT_EQ(out[i], T(1234.5)) << "element " << i;
+            std::vector<T> got(o, o + n);
+            if (inPlace)
+                EXPECT_TRUE(got == outOfPlace[1]);
+            else
+                outOfPlace[1] = got;
         }
     }
 }

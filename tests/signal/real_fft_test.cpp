@@ -60,8 +60,7 @@ struct RealFft<double> {
 template <class T>
 struct Built {
     using K = RealFft<T>;
-    Guarded<uint8_t> specMem, initMem;
-    std::vector<uint8_t> work;
+    Guarded<uint8_t> specMem, initMem, work;
     typename K::Spec* spec = nullptr;
     StatusCode status;
     static int32_t size(int order, int flag, int which)
@@ -72,11 +71,11 @@ struct Built {
     }
     Built(int order, int flag)
         : specMem(size_t(size(order, flag, 0)), 8), initMem(size_t(size(order, flag, 1)) + 1, 24),
-          work(size_t(size(order, flag, 2)) + 1)
+          work(size_t(size(order, flag, 2)), 40)
     {
         status = K::init(&spec, order, flag, 0, specMem.p, size(order, flag, 1) > 0 ? initMem.p : nullptr);
     }
-    uint8_t* w() { return work.size() > 1 ? work.data() + 1 : nullptr; }
+    uint8_t* w() { return work.n > 0 ? work.p : nullptr; }
 };
 
 template <class T>
@@ -99,6 +98,7 @@ void checkOrder(int order)
     const double tol = bound<T>(n);
     for (int layout : {Ccs, Pack, Perm}) {
         const size_t len = layoutLength(layout, n);
+        std::vector<T> outOfPlace[2]; // forward, inverse: in place must give the same bits
         for (bool inPlace : {false, true}) {
             SCOPED_TRACE(::testing::Message() << "order " << order << " " << layoutName(layout)
                                               << (inPlace ? " in place" : ""));
@@ -119,6 +119,11 @@ void checkOrder(int order)
             for (size_t i = len; i < dst.size(); ++i)
                 if (!(inPlace && i < size_t(n)))
                     ASSERT_EQ(dst[i], T(1234.5)) << "element " << i;
+            dst.resize(len);
+            if (inPlace)
+                EXPECT_TRUE(std::memcmp(dst.data(), outOfPlace[0].data(), len * sizeof(T)) == 0);
+            else
+                outOfPlace[0] = dst;
             // Inverse.
             std::vector<T> spec = toLayout<T>(X, layout, n);
             std::vector<T> out(size_t(n) + 4, T(1234.5));
@@ -132,10 +137,16 @@ void checkOrder(int order)
                     ASSERT_EQ(out[i], T(1234.5)) << "element " << i;
             }
             EXPECT_LT(relErrorReal(out.data(), x, n), tol);
+            out.resize(size_t(n));
+            if (inPlace)
+                EXPECT_TRUE(std::memcmp(out.data(), outOfPlace[1].data(), size_t(n) * sizeof(T)) == 0);
+            else
+                outOfPlace[1] = out;
         }
     }
     EXPECT_TRUE(b.specMem.guardsIntact());
     EXPECT_TRUE(b.initMem.guardsIntact());
+    EXPECT_TRUE(b.work.guardsIntact());
 }
 
 TYPED_TEST(RealFftTest, EveryOrderAgainstReference)
@@ -220,6 +231,7 @@ TYPED_TEST(RealFftTest, SizesAndArgumentChecks)
     EXPECT_EQ(K::init(&spec, K::maxOrder + 2, 8, 0, mem.data(), nullptr), StatusBadFftOrder);
     EXPECT_EQ(K::init(&spec, 4, 8, 0, nullptr, nullptr), StatusNullPointer);
     EXPECT_EQ(K::init(&spec, 4, 3, 0, mem.data(), nullptr), StatusBadFftFlag);
+    EXPECT_EQ(K::init(&spec, K::maxOrder + 1, 8, 0, mem.data(), mem.data()), StatusFailed);
     {
         ASSERT_EQ(K::getSize(11, 8, 0, &s, &i, &w), StatusOk);
         std::vector<uint8_t> big(static_cast<size_t>(s));
