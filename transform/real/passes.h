@@ -29,9 +29,11 @@ template <class T>
 inline void postPair(T* d, int64_t k, int64_t j, const T* t, T s)
 {
     const T zr = d[2 * k], zi = d[2 * k + 1], cr = d[2 * j], ci = -d[2 * j + 1];
-    const T a = t[0], b = t[1];
+    // Sums of products only (the negated factor is exact): a product pair
+    // that ends in one sum and one difference is what the compiler fuses.
+    const T a = t[0], b = t[1], na = -a;
     const T dr = zr - cr, di = zi - ci;
-    const T tr = b * dr + a * di, ti = b * di - a * dr;
+    const T tr = b * dr + a * di, ti = b * di + na * dr;
     d[2 * k] = (cr + tr) * s;
     d[2 * k + 1] = (ci + ti) * s;
     d[2 * j] = (zr - tr) * s;
@@ -42,9 +44,9 @@ template <class T>
 inline void prePair(const T* x, int64_t o, T* d, int64_t k, int64_t j, const T* t, T s)
 {
     const T xr = x[2 * k + o], xi = x[2 * k + 1 + o], cr = x[2 * j + o], ci = -x[2 * j + 1 + o];
-    const T br = t[0], bi = t[1];
+    const T br = t[0], bi = t[1], nbr = -br;
     const T hr = xr + cr, hi = xi + ci, gr = xr - cr, gi = xi - ci;
-    const T jr = bi * gr - br * gi, ji = bi * gi + br * gr;
+    const T jr = bi * gr + nbr * gi, ji = bi * gi + br * gr;
     d[2 * k] = (hr + jr) * s;
     d[2 * k + 1] = (hi + ji) * s;
     d[2 * j] = (hr - jr) * s;
@@ -128,6 +130,8 @@ inline int64_t preVector<float>(const float* x, int64_t o, float* d, int64_t M, 
 {
     const __m256 odd = _mm256_castsi256_ps(_mm256_set_epi32(int(0x80000000), 0, int(0x80000000), 0,
                                                             int(0x80000000), 0, int(0x80000000), 0));
+    const __m256 even = _mm256_castsi256_ps(_mm256_set_epi32(0, int(0x80000000), 0, int(0x80000000), 0,
+                                                             int(0x80000000), 0, int(0x80000000)));
     const __m256 vs = _mm256_set1_ps(s);
     for (; k + 3 < M - k - 3; k += 4) {
         const __m256 f = _mm256_loadu_ps(x + (2 * k + o));
@@ -136,7 +140,9 @@ inline int64_t preVector<float>(const float* x, int64_t o, float* d, int64_t M, 
         const __m256 br = _mm256_moveldup_ps(t), bi = _mm256_movehdup_ps(t);
         const __m256 h = _mm256_add_ps(f, c), g = _mm256_sub_ps(f, c);
         const __m256 gs = _mm256_permute_ps(g, 0xB1);
-        const __m256 jj = _mm256_addsub_ps(_mm256_mul_ps(bi, g), _mm256_mul_ps(br, gs));
+        // A sign flip and a sum rather than the alternating sum, which the
+        // compiler would fuse with the product.
+        const __m256 jj = _mm256_add_ps(_mm256_mul_ps(bi, g), _mm256_xor_ps(_mm256_mul_ps(br, gs), even));
         const __m256 zf = _mm256_mul_ps(_mm256_add_ps(h, jj), vs);
         const __m256 zb = _mm256_mul_ps(_mm256_xor_ps(_mm256_sub_ps(h, jj), odd), vs);
         _mm256_storeu_ps(d + 2 * k, zf);
@@ -151,6 +157,8 @@ inline int64_t preVector<double>(const double* x, int64_t o, double* d, int64_t 
 {
     const __m256d odd = _mm256_castsi256_pd(_mm256_set_epi64x(int64_t(0x8000000000000000ull), 0,
                                                               int64_t(0x8000000000000000ull), 0));
+    const __m256d even = _mm256_castsi256_pd(_mm256_set_epi64x(0, int64_t(0x8000000000000000ull), 0,
+                                                               int64_t(0x8000000000000000ull)));
     const __m256d vs = _mm256_set1_pd(s);
     for (; k + 1 < M - k - 1; k += 2) {
         const __m256d f = _mm256_loadu_pd(x + (2 * k + o));
@@ -159,7 +167,7 @@ inline int64_t preVector<double>(const double* x, int64_t o, double* d, int64_t 
         const __m256d br = _mm256_movedup_pd(t), bi = _mm256_permute_pd(t, 0xF);
         const __m256d h = _mm256_add_pd(f, c), g = _mm256_sub_pd(f, c);
         const __m256d gs = _mm256_permute_pd(g, 0x5);
-        const __m256d jj = _mm256_addsub_pd(_mm256_mul_pd(bi, g), _mm256_mul_pd(br, gs));
+        const __m256d jj = _mm256_add_pd(_mm256_mul_pd(bi, g), _mm256_xor_pd(_mm256_mul_pd(br, gs), even));
         const __m256d zf = _mm256_mul_pd(_mm256_add_pd(h, jj), vs);
         const __m256d zb = _mm256_mul_pd(_mm256_xor_pd(_mm256_sub_pd(h, jj), odd), vs);
         _mm256_storeu_pd(d + 2 * k, zf);
