@@ -18,7 +18,8 @@ namespace {
 constexpr int32_t kTag32 = 0x434D4146; // "FAMC"
 constexpr int32_t kTag64 = 0x434D4145; // "EAMC"
 
-struct HilbertHeader {
+// Packed: it lies at the caller's pointer, whatever its alignment.
+struct __attribute__((packed)) HilbertHeader {
     int32_t tag;
     int32_t length;
     int32_t bufferBytes;
