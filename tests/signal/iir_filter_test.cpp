@@ -139,7 +139,7 @@ TYPED_TEST(IirPlain, ArbitraryOrderMatchesReference)
 {
     using T = TypeParam;
     // Order 20 is ill-conditioned in single precision (taps of 1e4 cancel).
-    const int high = sizeof(T) == 4 || sizeof(T) == 8 && Plain<T>::cplx ? 13 : 20;
+    const int high = (sizeof(T) == 4 || (sizeof(T) == 8 && Plain<T>::cplx)) ? 13 : 20;
     for (int n : {1, 2, 3, 4, 5, 7, 8, 9, 12, high}) {
         std::vector<LC> b, a;
         const std::vector<T> taps = arbTaps<T>(n, b, a);
