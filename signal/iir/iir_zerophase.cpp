@@ -74,7 +74,10 @@ StatusCode zpInit(const Kind& k, IIRState** ppState, const T* pTaps, int32_t ord
     const Layout L = iirLayout(k, order);
     if (L.size + zpExtra(k, order) > kMaxStateBytes)
         return StatusSizeOverflow;
-    uint8_t* extra = pBuf + L.size;
+    // The extra area follows the plain state inside the size the plain query
+    // reports (its slack covers the rounding), aligned for its elements.
+    uint8_t* st0 = static_cast<uint8_t*>(zylAlignPtr(pBuf, 32));
+    uint8_t* extra = static_cast<uint8_t*>(zylAlignPtr(st0 + L.end, 16));
     T* z = reinterpret_cast<T*>(extra);
     D* buf1 = reinterpret_cast<D*>(extra + sizeof(T) * int64_t(order));
     D* buf2 = buf1 + 6 * int64_t(order) + 1024;

@@ -147,7 +147,7 @@ TYPED_TEST(IirZeroPhase, MatchesForwardBackwardReference)
             const std::vector<LD> ref = filtfilt(b, a, std::vector<LD>(x.begin(), x.end()));
             int32_t size;
             ASSERT_EQ(Z::size(order, &size), StatusOk);
-            std::vector<uint8_t> buf(size + 3);
+            std::vector<uint8_t> buf(size + 3 + 64, 0xA5);
             IIRState* st;
             ASSERT_EQ(Z::init(&st, taps.data(), order, nullptr, buf.data() + 3), StatusOk);
             std::vector<D> y(len), y2 = x, y3(len);
@@ -163,6 +163,8 @@ TYPED_TEST(IirZeroPhase, MatchesForwardBackwardReference)
             // In place matches, and a second call repeats the first.
             EXPECT_EQ(y2, y) << "order " << order << " len " << len;
             EXPECT_EQ(y3, y) << "order " << order << " len " << len;
+            for (size_t i = 3 + size; i < buf.size(); ++i)
+                ASSERT_EQ(buf[i], 0xA5) << "order " << order << " len " << len;
         }
     }
 }
