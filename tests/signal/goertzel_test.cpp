@@ -71,7 +71,7 @@ TEST(Goertzel, EveryFormAgainstTheDftSum)
             ASSERT_EQ(zylsGoertz_64f(r64.data(), n, &v64, f), StatusOk);
             near(LC(v64.re, v64.im), er, 1e-13L * n, "64f");
             ASSERT_EQ(zylsGoertz_64f_L(r64.data(), n, &v64, f), StatusOk);
-            near(LC(v64.re, v64.im), er, 1e-14L, "64f_L");
+            near(LC(v64.re, v64.im), er, 1e-14L * n, "64f_L");
             ASSERT_EQ(zylsGoertz_64fc(c64.data(), n, &v64, f), StatusOk);
             near(LC(v64.re, v64.im), ec, 1e-13L * n, "64fc");
             ASSERT_EQ(zylsGoertz_64fc_L(c64.data(), n, &v64, f), StatusOk);

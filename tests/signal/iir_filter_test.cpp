@@ -238,6 +238,34 @@ TYPED_TEST(IirPlain, SplitsOfOrdersUpTo8AreBitIdentical)
     }
 }
 
+// Setting the delay line mid-stream restarts the filter: what follows is
+// exactly what a fresh state with that line gives, however either is split.
+TYPED_TEST(IirPlain, SetDelayLineRestartsExactly)
+{
+    using T = TypeParam;
+    for (int n : {1, 3, 4, 8}) {
+        std::vector<LC> b, a;
+        const std::vector<T> taps = arbTaps<T>(n, b, a);
+        const std::vector<T> xs = fromLv<T>(randomSignal<T>(2000, Plain<T>::cplx));
+        const std::vector<T> line = fromLv<T>(randomSignal<T>(n, Plain<T>::cplx));
+        for (int cut : {1, 5, 1030}) {
+            Filter<T> f(taps, n, false);
+            std::vector<T> y(xs.size());
+            ASSERT_EQ(Plain<T>::filt(xs.data(), y.data(), cut, f.st), StatusOk);
+            ASSERT_EQ(Plain<T>::set(f.st, line.data()), StatusOk);
+            int at = cut;
+            for (int p : randomSplit(int(xs.size()) - cut)) {
+                ASSERT_EQ(Plain<T>::filt(xs.data() + at, y.data() + at, p, f.st), StatusOk);
+                at += p;
+            }
+            Filter<T> g(taps, n, false, line.data());
+            std::vector<T> y2(xs.size() - cut);
+            ASSERT_EQ(Plain<T>::filt(xs.data() + cut, y2.data(), int32_t(y2.size()), g.st), StatusOk);
+            EXPECT_EQ(std::memcmp(y.data() + cut, y2.data(), sizeof(T) * y2.size()), 0) << "order " << n;
+        }
+    }
+}
+
 // Other forms agree across splits to rounding, and the delay line read
 // after a call continues the signal in a fresh state.
 TYPED_TEST(IirPlain, DelayLineCarriesTheSignalAcrossCallsAndStates)
