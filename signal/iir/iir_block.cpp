@@ -1,4 +1,10 @@
 // Block kernels of orders 1 to 8 and the builder of their matrices.
+// GCC 12 turns the rounded products of a complex multiplication followed by
+// its alternating subtraction and addition into one vfmaddsub even with
+// contraction off; the complex arithmetic here must round every product, so
+// the vectorizer stays out of this file (the hot kernels are intrinsics).
+#pragma GCC optimize("no-tree-vectorize", "no-tree-slp-vectorize")
+
 #include "signal/iir/iir_block.h"
 
 #include <type_traits>

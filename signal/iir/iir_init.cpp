@@ -1,4 +1,10 @@
 // IIR state sizes, Inits and delay-line accessors for the 26 kinds.
+// GCC 12 turns the rounded products of a complex multiplication followed by
+// its alternating subtraction and addition into one vfmaddsub even with
+// contraction off; the complex arithmetic here must round every product, so
+// the vectorizer stays out of this file (the hot kernels are intrinsics).
+#pragma GCC optimize("no-tree-vectorize", "no-tree-slp-vectorize")
+
 #include "signal/iir/iir_init_impl.h"
 
 #include <cmath>
