@@ -1478,6 +1478,169 @@ ZYLSIGNAL_API StatusCode zylsFIRGenBandstop_64f(double rLowFreq, double rHighFre
 
 /* ---- IIR filters, design, Goertzel ----------------------------------- */
 
+/* Status of the Goertzel functions (the others are those of zylbase.h). */
+enum { StatusBadRelFreq = -27 };
+
+typedef struct IIRState IIRState;
+typedef struct SparseIirState SparseIirState;
+
+/* State sizes (order, or the number of biquad sections). */
+ZYLSIGNAL_API StatusCode zylsIIRGetStateSize_32f(int32_t order, int32_t* pSize);
+ZYLSIGNAL_API StatusCode zylsIIRGetStateSize32f_16s(int32_t order, int32_t* pSize);
+ZYLSIGNAL_API StatusCode zylsIIRGetStateSize_BiQuad_32f(int32_t order, int32_t* pSize);
+ZYLSIGNAL_API StatusCode zylsIIRGetStateSize32f_BiQuad_16s(int32_t order, int32_t* pSize);
+ZYLSIGNAL_API StatusCode zylsIIRGetStateSize_BiQuad_DF1_32f(int32_t order, int32_t* pSize);
+ZYLSIGNAL_API StatusCode zylsIIRGetStateSize_32fc(int32_t order, int32_t* pSize);
+ZYLSIGNAL_API StatusCode zylsIIRGetStateSize32fc_16sc(int32_t order, int32_t* pSize);
+ZYLSIGNAL_API StatusCode zylsIIRGetStateSize_BiQuad_32fc(int32_t order, int32_t* pSize);
+ZYLSIGNAL_API StatusCode zylsIIRGetStateSize32fc_BiQuad_16sc(int32_t order, int32_t* pSize);
+ZYLSIGNAL_API StatusCode zylsIIRGetStateSize_64f(int32_t order, int32_t* pSize);
+ZYLSIGNAL_API StatusCode zylsIIRGetStateSize64f_32f(int32_t order, int32_t* pSize);
+ZYLSIGNAL_API StatusCode zylsIIRGetStateSize64f_32s(int32_t order, int32_t* pSize);
+ZYLSIGNAL_API StatusCode zylsIIRGetStateSize64f_16s(int32_t order, int32_t* pSize);
+ZYLSIGNAL_API StatusCode zylsIIRGetStateSize_BiQuad_64f(int32_t order, int32_t* pSize);
+ZYLSIGNAL_API StatusCode zylsIIRGetStateSize64f_BiQuad_32f(int32_t order, int32_t* pSize);
+ZYLSIGNAL_API StatusCode zylsIIRGetStateSize64f_BiQuad_32s(int32_t order, int32_t* pSize);
+ZYLSIGNAL_API StatusCode zylsIIRGetStateSize64f_BiQuad_16s(int32_t order, int32_t* pSize);
+ZYLSIGNAL_API StatusCode zylsIIRGetStateSize64f_BiQuad_DF1_32s(int32_t order, int32_t* pSize);
+ZYLSIGNAL_API StatusCode zylsIIRGetStateSize_64fc(int32_t order, int32_t* pSize);
+ZYLSIGNAL_API StatusCode zylsIIRGetStateSize64fc_32fc(int32_t order, int32_t* pSize);
+ZYLSIGNAL_API StatusCode zylsIIRGetStateSize64fc_32sc(int32_t order, int32_t* pSize);
+ZYLSIGNAL_API StatusCode zylsIIRGetStateSize64fc_16sc(int32_t order, int32_t* pSize);
+ZYLSIGNAL_API StatusCode zylsIIRGetStateSize_BiQuad_64fc(int32_t order, int32_t* pSize);
+ZYLSIGNAL_API StatusCode zylsIIRGetStateSize64fc_BiQuad_32fc(int32_t order, int32_t* pSize);
+ZYLSIGNAL_API StatusCode zylsIIRGetStateSize64fc_BiQuad_32sc(int32_t order, int32_t* pSize);
+ZYLSIGNAL_API StatusCode zylsIIRGetStateSize64fc_BiQuad_16sc(int32_t order, int32_t* pSize);
+
+/* Taps b0..bN, a0..aN (biquads: b0, b1, b2, a0, a1, a2 per section); a null
+ * delay line starts from zeros. */
+ZYLSIGNAL_API StatusCode zylsIIRInit_32f(IIRState** ppState, const float* pTaps, int32_t order, const float* pDlyLine, uint8_t* pBuf);
+ZYLSIGNAL_API StatusCode zylsIIRInit32f_16s(IIRState** ppState, const float* pTaps, int32_t order, const float* pDlyLine, uint8_t* pBuf);
+ZYLSIGNAL_API StatusCode zylsIIRInit_BiQuad_32f(IIRState** ppState, const float* pTaps, int32_t order, const float* pDlyLine, uint8_t* pBuf);
+ZYLSIGNAL_API StatusCode zylsIIRInit32f_BiQuad_16s(IIRState** ppState, const float* pTaps, int32_t order, const float* pDlyLine, uint8_t* pBuf);
+ZYLSIGNAL_API StatusCode zylsIIRInit_BiQuad_DF1_32f(IIRState** ppState, const float* pTaps, int32_t order, const float* pDlyLine, uint8_t* pBuf);
+ZYLSIGNAL_API StatusCode zylsIIRInit_32fc(IIRState** ppState, const Zyl32fc* pTaps, int32_t order, const Zyl32fc* pDlyLine, uint8_t* pBuf);
+ZYLSIGNAL_API StatusCode zylsIIRInit32fc_16sc(IIRState** ppState, const Zyl32fc* pTaps, int32_t order, const Zyl32fc* pDlyLine, uint8_t* pBuf);
+ZYLSIGNAL_API StatusCode zylsIIRInit_BiQuad_32fc(IIRState** ppState, const Zyl32fc* pTaps, int32_t order, const Zyl32fc* pDlyLine, uint8_t* pBuf);
+ZYLSIGNAL_API StatusCode zylsIIRInit32fc_BiQuad_16sc(IIRState** ppState, const Zyl32fc* pTaps, int32_t order, const Zyl32fc* pDlyLine, uint8_t* pBuf);
+ZYLSIGNAL_API StatusCode zylsIIRInit_64f(IIRState** ppState, const double* pTaps, int32_t order, const double* pDlyLine, uint8_t* pBuf);
+ZYLSIGNAL_API StatusCode zylsIIRInit64f_32f(IIRState** ppState, const double* pTaps, int32_t order, const double* pDlyLine, uint8_t* pBuf);
+ZYLSIGNAL_API StatusCode zylsIIRInit64f_32s(IIRState** ppState, const double* pTaps, int32_t order, const double* pDlyLine, uint8_t* pBuf);
+ZYLSIGNAL_API StatusCode zylsIIRInit64f_16s(IIRState** ppState, const double* pTaps, int32_t order, const double* pDlyLine, uint8_t* pBuf);
+ZYLSIGNAL_API StatusCode zylsIIRInit_BiQuad_64f(IIRState** ppState, const double* pTaps, int32_t order, const double* pDlyLine, uint8_t* pBuf);
+ZYLSIGNAL_API StatusCode zylsIIRInit64f_BiQuad_32f(IIRState** ppState, const double* pTaps, int32_t order, const double* pDlyLine, uint8_t* pBuf);
+ZYLSIGNAL_API StatusCode zylsIIRInit64f_BiQuad_32s(IIRState** ppState, const double* pTaps, int32_t order, const double* pDlyLine, uint8_t* pBuf);
+ZYLSIGNAL_API StatusCode zylsIIRInit64f_BiQuad_16s(IIRState** ppState, const double* pTaps, int32_t order, const double* pDlyLine, uint8_t* pBuf);
+ZYLSIGNAL_API StatusCode zylsIIRInit64f_BiQuad_DF1_32s(IIRState** ppState, const double* pTaps, int32_t order, const int32_t* pDlyLine, uint8_t* pBuf);
+ZYLSIGNAL_API StatusCode zylsIIRInit_64fc(IIRState** ppState, const Zyl64fc* pTaps, int32_t order, const Zyl64fc* pDlyLine, uint8_t* pBuf);
+ZYLSIGNAL_API StatusCode zylsIIRInit64fc_32fc(IIRState** ppState, const Zyl64fc* pTaps, int32_t order, const Zyl64fc* pDlyLine, uint8_t* pBuf);
+ZYLSIGNAL_API StatusCode zylsIIRInit64fc_32sc(IIRState** ppState, const Zyl64fc* pTaps, int32_t order, const Zyl64fc* pDlyLine, uint8_t* pBuf);
+ZYLSIGNAL_API StatusCode zylsIIRInit64fc_16sc(IIRState** ppState, const Zyl64fc* pTaps, int32_t order, const Zyl64fc* pDlyLine, uint8_t* pBuf);
+ZYLSIGNAL_API StatusCode zylsIIRInit_BiQuad_64fc(IIRState** ppState, const Zyl64fc* pTaps, int32_t order, const Zyl64fc* pDlyLine, uint8_t* pBuf);
+ZYLSIGNAL_API StatusCode zylsIIRInit64fc_BiQuad_32fc(IIRState** ppState, const Zyl64fc* pTaps, int32_t order, const Zyl64fc* pDlyLine, uint8_t* pBuf);
+ZYLSIGNAL_API StatusCode zylsIIRInit64fc_BiQuad_32sc(IIRState** ppState, const Zyl64fc* pTaps, int32_t order, const Zyl64fc* pDlyLine, uint8_t* pBuf);
+ZYLSIGNAL_API StatusCode zylsIIRInit64fc_BiQuad_16sc(IIRState** ppState, const Zyl64fc* pTaps, int32_t order, const Zyl64fc* pDlyLine, uint8_t* pBuf);
+
+ZYLSIGNAL_API StatusCode zylsIIRGetDlyLine_32f(const IIRState* pState, float* pDlyLine);
+ZYLSIGNAL_API StatusCode zylsIIRGetDlyLine_32fc(const IIRState* pState, Zyl32fc* pDlyLine);
+ZYLSIGNAL_API StatusCode zylsIIRGetDlyLine_64f(const IIRState* pState, double* pDlyLine);
+ZYLSIGNAL_API StatusCode zylsIIRGetDlyLine_64fc(const IIRState* pState, Zyl64fc* pDlyLine);
+ZYLSIGNAL_API StatusCode zylsIIRGetDlyLine32f_16s(const IIRState* pState, float* pDlyLine);
+ZYLSIGNAL_API StatusCode zylsIIRGetDlyLine32fc_16sc(const IIRState* pState, Zyl32fc* pDlyLine);
+ZYLSIGNAL_API StatusCode zylsIIRGetDlyLine64f_16s(const IIRState* pState, double* pDlyLine);
+ZYLSIGNAL_API StatusCode zylsIIRGetDlyLine64f_32f(const IIRState* pState, double* pDlyLine);
+ZYLSIGNAL_API StatusCode zylsIIRGetDlyLine64f_32s(const IIRState* pState, double* pDlyLine);
+ZYLSIGNAL_API StatusCode zylsIIRGetDlyLine64fc_16sc(const IIRState* pState, Zyl64fc* pDlyLine);
+ZYLSIGNAL_API StatusCode zylsIIRGetDlyLine64fc_32fc(const IIRState* pState, Zyl64fc* pDlyLine);
+ZYLSIGNAL_API StatusCode zylsIIRGetDlyLine64fc_32sc(const IIRState* pState, Zyl64fc* pDlyLine);
+ZYLSIGNAL_API StatusCode zylsIIRGetDlyLine64f_DF1_32s(const IIRState* pState, int32_t* pDlyLine);
+ZYLSIGNAL_API StatusCode zylsIIRSetDlyLine_32f(IIRState* pState, const float* pDlyLine);
+ZYLSIGNAL_API StatusCode zylsIIRSetDlyLine_32fc(IIRState* pState, const Zyl32fc* pDlyLine);
+ZYLSIGNAL_API StatusCode zylsIIRSetDlyLine_64f(IIRState* pState, const double* pDlyLine);
+ZYLSIGNAL_API StatusCode zylsIIRSetDlyLine_64fc(IIRState* pState, const Zyl64fc* pDlyLine);
+ZYLSIGNAL_API StatusCode zylsIIRSetDlyLine32f_16s(IIRState* pState, const float* pDlyLine);
+ZYLSIGNAL_API StatusCode zylsIIRSetDlyLine32fc_16sc(IIRState* pState, const Zyl32fc* pDlyLine);
+ZYLSIGNAL_API StatusCode zylsIIRSetDlyLine64f_16s(IIRState* pState, const double* pDlyLine);
+ZYLSIGNAL_API StatusCode zylsIIRSetDlyLine64f_32f(IIRState* pState, const double* pDlyLine);
+ZYLSIGNAL_API StatusCode zylsIIRSetDlyLine64f_32s(IIRState* pState, const double* pDlyLine);
+ZYLSIGNAL_API StatusCode zylsIIRSetDlyLine64fc_16sc(IIRState* pState, const Zyl64fc* pDlyLine);
+ZYLSIGNAL_API StatusCode zylsIIRSetDlyLine64fc_32fc(IIRState* pState, const Zyl64fc* pDlyLine);
+ZYLSIGNAL_API StatusCode zylsIIRSetDlyLine64fc_32sc(IIRState* pState, const Zyl64fc* pDlyLine);
+ZYLSIGNAL_API StatusCode zylsIIRSetDlyLine64f_DF1_32s(IIRState* pState, const int32_t* pDlyLine);
+
+ZYLSIGNAL_API StatusCode zylsIIR_32f(const float* pSrc, float* pDst, int32_t len, IIRState* pState);
+ZYLSIGNAL_API StatusCode zylsIIR_32f_I(float* pSrcDst, int32_t len, IIRState* pState);
+ZYLSIGNAL_API StatusCode zylsIIR_32f_P(const float* const* ppSrc, float** ppDst, int32_t len, int32_t nChannels, IIRState** ppState);
+ZYLSIGNAL_API StatusCode zylsIIR_32f_IP(float** ppSrcDst, int32_t len, int32_t nChannels, IIRState** ppState);
+ZYLSIGNAL_API StatusCode zylsIIR_64f(const double* pSrc, double* pDst, int32_t len, IIRState* pState);
+ZYLSIGNAL_API StatusCode zylsIIR_64f_I(double* pSrcDst, int32_t len, IIRState* pState);
+ZYLSIGNAL_API StatusCode zylsIIR_32fc(const Zyl32fc* pSrc, Zyl32fc* pDst, int32_t len, IIRState* pState);
+ZYLSIGNAL_API StatusCode zylsIIR_32fc_I(Zyl32fc* pSrcDst, int32_t len, IIRState* pState);
+ZYLSIGNAL_API StatusCode zylsIIR_64fc(const Zyl64fc* pSrc, Zyl64fc* pDst, int32_t len, IIRState* pState);
+ZYLSIGNAL_API StatusCode zylsIIR_64fc_I(Zyl64fc* pSrcDst, int32_t len, IIRState* pState);
+ZYLSIGNAL_API StatusCode zylsIIR32f_16s_Sfs(const int16_t* pSrc, int16_t* pDst, int32_t len, IIRState* pState, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsIIR32f_16s_ISfs(int16_t* pSrcDst, int32_t len, IIRState* pState, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsIIR64f_16s_Sfs(const int16_t* pSrc, int16_t* pDst, int32_t len, IIRState* pState, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsIIR64f_16s_ISfs(int16_t* pSrcDst, int32_t len, IIRState* pState, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsIIR64f_32s_Sfs(const int32_t* pSrc, int32_t* pDst, int32_t len, IIRState* pState, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsIIR64f_32s_ISfs(int32_t* pSrcDst, int32_t len, IIRState* pState, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsIIR64f_32s_PSfs(const int32_t* const* ppSrc, int32_t** ppDst, int32_t len, int32_t nChannels, IIRState** ppState, const int32_t* pScaleFactor);
+ZYLSIGNAL_API StatusCode zylsIIR64f_32s_IPSfs(int32_t** ppSrcDst, int32_t len, int32_t nChannels, IIRState** ppState, const int32_t* pScaleFactor);
+ZYLSIGNAL_API StatusCode zylsIIR64f_32f(const float* pSrc, float* pDst, int32_t len, IIRState* pState);
+ZYLSIGNAL_API StatusCode zylsIIR64f_32f_I(float* pSrcDst, int32_t len, IIRState* pState);
+ZYLSIGNAL_API StatusCode zylsIIR32fc_16sc_Sfs(const Zyl16sc* pSrc, Zyl16sc* pDst, int32_t len, IIRState* pState, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsIIR32fc_16sc_ISfs(Zyl16sc* pSrcDst, int32_t len, IIRState* pState, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsIIR64fc_16sc_Sfs(const Zyl16sc* pSrc, Zyl16sc* pDst, int32_t len, IIRState* pState, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsIIR64fc_16sc_ISfs(Zyl16sc* pSrcDst, int32_t len, IIRState* pState, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsIIR64fc_32sc_Sfs(const Zyl32sc* pSrc, Zyl32sc* pDst, int32_t len, IIRState* pState, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsIIR64fc_32sc_ISfs(Zyl32sc* pSrcDst, int32_t len, IIRState* pState, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsIIR64fc_32fc(const Zyl32fc* pSrc, Zyl32fc* pDst, int32_t len, IIRState* pState);
+ZYLSIGNAL_API StatusCode zylsIIR64fc_32fc_I(Zyl32fc* pSrcDst, int32_t len, IIRState* pState);
+
+/* Zero-phase (forward-backward) filtering of a whole vector. */
+ZYLSIGNAL_API StatusCode zylsIIRIIRGetStateSize_32f(int32_t order, int32_t* pSize);
+ZYLSIGNAL_API StatusCode zylsIIRIIRGetStateSize_64f(int32_t order, int32_t* pSize);
+ZYLSIGNAL_API StatusCode zylsIIRIIRGetStateSize64f_32f(int32_t order, int32_t* pSize);
+ZYLSIGNAL_API StatusCode zylsIIRIIRInit_32f(IIRState** ppState, const float* pTaps, int32_t order, const float* pDlyLine, uint8_t* pBuf);
+ZYLSIGNAL_API StatusCode zylsIIRIIRInit_64f(IIRState** ppState, const double* pTaps, int32_t order, const double* pDlyLine, uint8_t* pBuf);
+ZYLSIGNAL_API StatusCode zylsIIRIIRInit64f_32f(IIRState** ppState, const double* pTaps, int32_t order, const double* pDlyLine, uint8_t* pBuf);
+ZYLSIGNAL_API StatusCode zylsIIRIIR_32f(const float* pSrc, float* pDst, int32_t len, IIRState* pState);
+ZYLSIGNAL_API StatusCode zylsIIRIIR_32f_I(float* pSrcDst, int32_t len, IIRState* pState);
+ZYLSIGNAL_API StatusCode zylsIIRIIR_64f(const double* pSrc, double* pDst, int32_t len, IIRState* pState);
+ZYLSIGNAL_API StatusCode zylsIIRIIR_64f_I(double* pSrcDst, int32_t len, IIRState* pState);
+ZYLSIGNAL_API StatusCode zylsIIRIIR64f_32f(const float* pSrc, float* pDst, int32_t len, IIRState* pState);
+ZYLSIGNAL_API StatusCode zylsIIRIIR64f_32f_I(float* pSrcDst, int32_t len, IIRState* pState);
+ZYLSIGNAL_API StatusCode zylsIIRIIRGetDlyLine_32f(const IIRState* pState, float* pDlyLine);
+ZYLSIGNAL_API StatusCode zylsIIRIIRGetDlyLine_64f(const IIRState* pState, double* pDlyLine);
+ZYLSIGNAL_API StatusCode zylsIIRIIRGetDlyLine64f_32f(const IIRState* pState, double* pDlyLine);
+ZYLSIGNAL_API StatusCode zylsIIRIIRSetDlyLine_32f(IIRState* pState, const float* pDlyLine);
+ZYLSIGNAL_API StatusCode zylsIIRIIRSetDlyLine_64f(IIRState* pState, const double* pDlyLine);
+ZYLSIGNAL_API StatusCode zylsIIRIIRSetDlyLine64f_32f(IIRState* pState, const double* pDlyLine);
+
+/* Butterworth (kind 0) and Chebyshev type I (kind 1) design of order 1..12:
+ * writes b0..bN, a0..aN with a0 = 1. */
+ZYLSIGNAL_API StatusCode zylsIIRGenGetBufferSize(int32_t order, int32_t* pBufferSize);
+ZYLSIGNAL_API StatusCode zylsIIRGenLowpass_64f(double rFreq, double ripple, int32_t order, double* pTaps, int32_t kind, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsIIRGenHighpass_64f(double rFreq, double ripple, int32_t order, double* pTaps, int32_t kind, uint8_t* pBuffer);
+
+/* Sparse IIR: y[n] = sum b_i x[n - p_i] + sum a_j y[n - q_j]. */
+ZYLSIGNAL_API StatusCode zylsIIRSparseGetStateSize_32f(int32_t nzTapsLen1, int32_t nzTapsLen2, int32_t order1, int32_t order2, int32_t* pStateSize);
+ZYLSIGNAL_API StatusCode zylsIIRSparseInit_32f(SparseIirState** ppState, const float* pNzTaps, const int32_t* pNzTapPos, int32_t nzTapsLen1, int32_t nzTapsLen2, const float* pDlyLine, uint8_t* pBuf);
+ZYLSIGNAL_API StatusCode zylsIIRSparse_32f(const float* pSrc, float* pDst, int32_t len, SparseIirState* pState);
+
+/* Goertzel: one DFT bin at the relative frequency 0 <= rFreq < 1. */
+ZYLSIGNAL_API StatusCode zylsGoertz_16s_Sfs(const int16_t* pSrc, int32_t len, Zyl16sc* pVal, float rFreq, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsGoertz_16sc_Sfs(const Zyl16sc* pSrc, int32_t len, Zyl16sc* pVal, float rFreq, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsGoertz_32f(const float* pSrc, int32_t len, Zyl32fc* pVal, float rFreq);
+ZYLSIGNAL_API StatusCode zylsGoertz_32f_L(const float* pSrc, int64_t len, Zyl32fc* pVal, float rFreq);
+ZYLSIGNAL_API StatusCode zylsGoertz_32fc(const Zyl32fc* pSrc, int32_t len, Zyl32fc* pVal, float rFreq);
+ZYLSIGNAL_API StatusCode zylsGoertz_32fc_L(const Zyl32fc* pSrc, int64_t len, Zyl32fc* pVal, float rFreq);
+ZYLSIGNAL_API StatusCode zylsGoertz_64f(const double* pSrc, int32_t len, Zyl64fc* pVal, double rFreq);
+ZYLSIGNAL_API StatusCode zylsGoertz_64f_L(const double* pSrc, int64_t len, Zyl64fc* pVal, double rFreq);
+ZYLSIGNAL_API StatusCode zylsGoertz_64fc(const Zyl64fc* pSrc, int32_t len, Zyl64fc* pVal, double rFreq);
+ZYLSIGNAL_API StatusCode zylsGoertz_64fc_L(const Zyl64fc* pSrc, int64_t len, Zyl64fc* pVal, double rFreq);
+
+
 /* (end of: IIR filters, design, Goertzel) */
 
 /* ---- Correlation, convolution, DCT, wavelets ------------------------- */

@@ -1,0 +1,158 @@
+// IIR design: Butterworth and Chebyshev type I magnitudes at the band edges
+// and at the centre of each band, the closed forms of orders 1 and 2,
+// stability, and the argument checks (NaN cutoffs and ripples refused).
+#include "zylsignal.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <complex>
+#include <limits>
+#include <vector>
+
+namespace {
+
+using LD = long double;
+constexpr LD kPi = 3.141592653589793238462643383279502884L;
+
+LD magnitude(const std::vector<double>& t, int n, LD f)
+{
+    const std::complex<LD> z = std::polar<LD>(1, -2 * kPi * f);
+    std::complex<LD> num = 0, den = 0, p = 1;
+    for (int k = 0; k <= n; ++k) {
+        num += LD(t[k]) * p;
+        den += LD(t[n + 1 + k]) * p;
+        p *= z;
+    }
+    return std::abs(num / den);
+}
+
+// Largest pole magnitude, by the roots of the denominator (Durand-Kerner).
+LD poleRadius(const std::vector<double>& t, int n)
+{
+    std::vector<std::complex<LD>> r(n);
+    for (int i = 0; i < n; ++i)
+        r[i] = std::polar<LD>(0.9L, 0.4L + 2 * kPi * i / n);
+    for (int it = 0; it < 500; ++it)
+        for (int i = 0; i < n; ++i) {
+            std::complex<LD> v = 1, d = 1;
+            for (int k = 1; k <= n; ++k)
+                v = v * r[i] + LD(t[n + 1 + k]);
+            for (int j = 0; j < n; ++j)
+                if (j != i)
+                    d *= r[i] - r[j];
+            r[i] -= v / d;
+        }
+    LD m = 0;
+    for (auto& v : r)
+        m = std::max(m, std::abs(v));
+    return m;
+}
+
+TEST(IirDesign, ResponseAtTheBandEdges)
+{
+    std::vector<uint8_t> buf(16800);
+    for (int kind : {0, 1})
+        for (bool high : {false, true})
+            for (int n = 1; n <= 12; ++n)
+                for (double fc : {0.01, 0.13, 0.25, 0.4, 0.49})
+                    for (double ripple : {0.1, 3.0, 29.0}) {
+                        if (kind == 0 && ripple != 3.0)
+                            continue;
+                        // Near 0 or 0.5 the poles of high orders crowd so close
+                        // to the unit circle that the expanded polynomial
+                        // itself loses them: only low orders there.
+                        if ((fc < 0.05 || fc > 0.45) && n > 4)
+                            continue;
+                        std::vector<double> t(2 * n + 2);
+                        const StatusCode st = high ? zylsIIRGenHighpass_64f(fc, ripple, n, t.data(), kind, buf.data())
+                                                   : zylsIIRGenLowpass_64f(fc, ripple, n, t.data(), kind, buf.data());
+                        ASSERT_EQ(st, StatusOk);
+                        EXPECT_EQ(t[n + 1], 1.0);
+                        const LD edge = kind == 0 ? 1 / std::sqrt(2.0L) : std::pow(10.0L, -LD(ripple) / 20);
+                        const LD passGain = (kind == 1 && n % 2 == 0) ? edge : 1;
+                        const LD tol = 1e-8L * (kind == 1 ? 100 : 1);
+                        EXPECT_NEAR(magnitude(t, n, fc), edge, tol * edge)
+                            << (kind ? "cheby " : "butter ") << (high ? "high " : "low ") << n << " " << fc;
+                        EXPECT_NEAR(magnitude(t, n, high ? 0.5 : 0.0), passGain, tol * passGain)
+                            << (kind ? "cheby " : "butter ") << (high ? "high " : "low ") << n << " " << fc;
+                        // The stop band: the other end of the axis is a zero of order n.
+                        EXPECT_LT(magnitude(t, n, high ? 0.0 : 0.5), 1e-6L);
+                        EXPECT_LT(poleRadius(t, n), 1.0L);
+                    }
+}
+
+TEST(IirDesign, ClosedFormsOfOrdersOneAndTwo)
+{
+    std::vector<uint8_t> buf(16800);
+    for (double fc : {0.05, 0.2, 0.25, 0.45}) {
+        const LD K = std::tan(kPi * fc);
+        std::vector<double> t(4);
+        ASSERT_EQ(zylsIIRGenLowpass_64f(fc, 0, 1, t.data(), 0, buf.data()), StatusOk);
+        EXPECT_NEAR(t[0], K / (1 + K), 1e-14);
+        EXPECT_NEAR(t[1], K / (1 + K), 1e-14);
+        EXPECT_NEAR(t[3], (K - 1) / (K + 1), 1e-14);
+        std::vector<double> u(6);
+        ASSERT_EQ(zylsIIRGenLowpass_64f(fc, 0, 2, u.data(), 0, buf.data()), StatusOk);
+        const LD r2 = std::sqrt(2.0L), d = 1 + r2 * K + K * K;
+        EXPECT_NEAR(u[0], K * K / d, 1e-14);
+        EXPECT_NEAR(u[1], 2 * K * K / d, 1e-14);
+        EXPECT_NEAR(u[4], 2 * (K * K - 1) / d, 1e-14);
+        EXPECT_NEAR(u[5], (1 - r2 * K + K * K) / d, 1e-14);
+        ASSERT_EQ(zylsIIRGenHighpass_64f(fc, 0, 2, u.data(), 0, buf.data()), StatusOk);
+        EXPECT_NEAR(u[0], 1 / d, 1e-14);
+        EXPECT_NEAR(u[1], -2 / d, 1e-14);
+        EXPECT_NEAR(u[4], 2 * (K * K - 1) / d, 1e-14);
+    }
+    // The published fourth-order Butterworth at a tenth of the sampling rate
+    // (eight decimals).
+    std::vector<double> t(10);
+    ASSERT_EQ(zylsIIRGenLowpass_64f(0.1, 0, 4, t.data(), 0, buf.data()), StatusOk);
+    const double want[10] = {0.00482434, 0.01929737, 0.02894606, 0.01929737, 0.00482434,
+                             1.0,        -2.36951301, 2.31398841, -1.05466541, 0.18737949};
+    for (int i = 0; i < 10; ++i)
+        EXPECT_NEAR(t[i], want[i], 6e-9) << i;
+}
+
+TEST(IirDesign, ArgumentChecks)
+{
+    std::vector<uint8_t> buf(16800);
+    std::vector<double> t(26, 7.0);
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    int32_t s = -1;
+    EXPECT_EQ(zylsIIRGenGetBufferSize(0, &s), StatusBadIirGenOrder);
+    EXPECT_EQ(zylsIIRGenGetBufferSize(13, &s), StatusBadIirGenOrder);
+    EXPECT_EQ(s, -1);
+    EXPECT_EQ(zylsIIRGenGetBufferSize(5, nullptr), StatusNullPointer);
+    EXPECT_EQ(zylsIIRGenGetBufferSize(12, &s), StatusOk);
+    EXPECT_EQ(s, 16800);
+    struct Case {
+        double fc, ripple;
+        int order;
+        int kind;
+        bool nullTaps;
+        StatusCode want;
+    };
+    const Case cases[] = {
+        {0.6, 1, 4, 1, true, StatusNullPointer}, {0.5, 1, 4, 1, false, StatusBadCutoffFreq},
+        {0.0, 1, 4, 1, false, StatusBadCutoffFreq}, {nan, 1, 4, 0, false, StatusBadCutoffFreq},
+        {0.2, 1, 13, 1, false, StatusBadIirGenOrder}, {0.2, 0, 4, 1, false, StatusBadRipple},
+        {0.2, 29.5, 4, 1, false, StatusBadRipple}, {0.2, nan, 4, 1, false, StatusBadRipple},
+        {0.2, nan, 4, 0, false, StatusOk}, {0.2, -3, 4, 0, false, StatusOk},
+        {0.2, 29, 4, 1, false, StatusOk}, {0.4999999, 1, 12, 1, false, StatusOk},
+    };
+    for (const Case& c : cases)
+        for (bool high : {false, true}) {
+            double* p = c.nullTaps ? nullptr : t.data();
+            const StatusCode st = high ? zylsIIRGenHighpass_64f(c.fc, c.ripple, c.order, p, c.kind, buf.data())
+                                       : zylsIIRGenLowpass_64f(c.fc, c.ripple, c.order, p, c.kind, buf.data());
+            EXPECT_EQ(st, c.want) << c.fc << " " << c.ripple << " " << c.order;
+        }
+    EXPECT_EQ(zylsIIRGenLowpass_64f(0.2, 1, 4, t.data(), 0, nullptr), StatusNullPointer);
+    // An unknown kind returns success and writes nothing.
+    std::vector<double> u(10, 7.0);
+    EXPECT_EQ(zylsIIRGenLowpass_64f(0.2, 1, 4, u.data(), 2, buf.data()), StatusOk);
+    EXPECT_EQ(u, std::vector<double>(10, 7.0));
+}
+
+} // namespace
