@@ -2,8 +2,8 @@
 // the taps that meet input samples there are h[phi + t·U] with
 // phi = (m - Pu) mod U, against x[k0 - t], k0 = floor((m - Pu) / U). Init
 // stores, for each of the U outputs of an iteration, that row of taps
-// reversed (zero-padded to whole vectors) and where its window of H input
-// samples starts; the filter is then one dot product per output, reading
+// reversed (H of them, zeros where a row runs past the last tap) and where
+// its window of H input samples starts; the filter is then one dot product per output, reading
 // exactly the window (masked loads for the last partial vector, so that an
 // infinite sample outside a window never meets a zero tap).
 #include "signal/fir/firsr.h"
@@ -146,21 +146,19 @@ struct MRState {
     int32_t tapsLen, upFactor, downFactor, upPhase, downPhase;
     int32_t delayLen, headInLen, rowLen; // rowLen: reals per stored row
     int64_t bufBytes;
-    int64_t* start; // window start of output j of iteration 0, j < U
+    int32_t* start; // window start of output j of iteration 0, j < U
     void* rows;
 };
 
 template <Kind K> constexpr int64_t rowReals(int64_t H)
 {
     using T = MR<K>;
-    constexpr int64_t lanes = sizeof(typename T::R) == 4 ? 8 : 4;
-    const int64_t r = H * T::vals;
-    return (r + lanes - 1) / lanes * lanes * (T::cplxTaps ? 2 : 1);
+    return H * T::vals * (T::cplxTaps ? 2 : 1);
 }
 
 template <Kind K> int64_t layoutBytes(const Geometry& g)
 {
-    return a64(sizeof(MRState)) + a64(8 * g.U) + g.U * rowReals<K>(g.H) * int64_t(sizeof(typename MR<K>::R)) + 64;
+    return a64(sizeof(MRState)) + a64(4 * g.U) + g.U * rowReals<K>(g.H) * int64_t(sizeof(typename MR<K>::R)) + 64;
 }
 
 template <Kind K> StatusCode getSize(int32_t L, int32_t U, int32_t D, int32_t* pSpec, int32_t* pBuf)
@@ -196,8 +194,8 @@ template <Kind K> StatusCode buildState(MultiRateFirSpec* s, const typename MR<K
     using R = typename T::R;
     uint8_t* mem = reinterpret_cast<uint8_t*>(s) + 128 + a64(int64_t(T::t) * g.L);
     MRState* st = reinterpret_cast<MRState*>(mem);
-    int64_t* start = reinterpret_cast<int64_t*>(mem + a64(sizeof(MRState)));
-    R* rows = align64(reinterpret_cast<R*>(reinterpret_cast<uint8_t*>(start) + a64(8 * g.U)));
+    int32_t* start = reinterpret_cast<int32_t*>(mem + a64(sizeof(MRState)));
+    R* rows = align64(reinterpret_cast<R*>(reinterpret_cast<uint8_t*>(start) + a64(4 * g.U)));
     const int64_t rl = rowReals<K>(g.H);
     st->tag = T::tag;
     st->tapsLen = int32_t(g.L);
@@ -216,7 +214,7 @@ template <Kind K> StatusCode buildState(MultiRateFirSpec* s, const typename MR<K
         const int64_t q = j * g.D + Pd - Pu;
         const int64_t k0 = floorDiv(q, g.U);
         const int64_t phi = q - k0 * g.U;
-        start[j] = k0 + 1; // stream index of x[k0 - H + 1]
+        start[j] = int32_t(k0 + 1); // stream index of x[k0 - H + 1]
         R* row = rows + j * rl;
         for (int64_t sIdx = 0; sIdx < g.H; ++sIdx) {
             const int64_t i = phi + (g.H - 1 - sIdx) * g.U;
@@ -322,23 +320,22 @@ inline void hsum2(__m256d v, double& e, double& o)
     o = _mm_cvtsd_f64(_mm_unpackhi_pd(s, s));
 }
 
-// sum over i < m of t[i]·x[i] in lanes; t holds whole vectors (zeros past m),
-// x is read only below m.
+// sum over i < m of t[i]·x[i] in lanes; neither array is read at or past m.
 inline __m256 laneDot(const float* t, const float* x, int64_t m)
 {
     __m256 a0 = _mm256_setzero_ps(), a1 = _mm256_setzero_ps();
     int64_t i = 0;
     for (; i + 16 <= m; i += 16) {
-        a0 = _mm256_fmadd_ps(_mm256_load_ps(t + i), _mm256_loadu_ps(x + i), a0);
-        a1 = _mm256_fmadd_ps(_mm256_load_ps(t + i + 8), _mm256_loadu_ps(x + i + 8), a1);
+        a0 = _mm256_fmadd_ps(_mm256_loadu_ps(t + i), _mm256_loadu_ps(x + i), a0);
+        a1 = _mm256_fmadd_ps(_mm256_loadu_ps(t + i + 8), _mm256_loadu_ps(x + i + 8), a1);
     }
     if (i + 8 <= m) {
-        a0 = _mm256_fmadd_ps(_mm256_load_ps(t + i), _mm256_loadu_ps(x + i), a0);
+        a0 = _mm256_fmadd_ps(_mm256_loadu_ps(t + i), _mm256_loadu_ps(x + i), a0);
         i += 8;
     }
     if (i < m) {
         const __m256i k = _mm256_cmpgt_epi32(_mm256_set1_epi32(int(m - i)), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
-        a1 = _mm256_fmadd_ps(_mm256_load_ps(t + i), _mm256_maskload_ps(x + i, k), a1);
+        a1 = _mm256_fmadd_ps(_mm256_maskload_ps(t + i, k), _mm256_maskload_ps(x + i, k), a1);
     }
     return _mm256_add_ps(a0, a1);
 }
@@ -347,16 +344,16 @@ inline __m256d laneDot(const double* t, const double* x, int64_t m)
     __m256d a0 = _mm256_setzero_pd(), a1 = _mm256_setzero_pd();
     int64_t i = 0;
     for (; i + 8 <= m; i += 8) {
-        a0 = _mm256_fmadd_pd(_mm256_load_pd(t + i), _mm256_loadu_pd(x + i), a0);
-        a1 = _mm256_fmadd_pd(_mm256_load_pd(t + i + 4), _mm256_loadu_pd(x + i + 4), a1);
+        a0 = _mm256_fmadd_pd(_mm256_loadu_pd(t + i), _mm256_loadu_pd(x + i), a0);
+        a1 = _mm256_fmadd_pd(_mm256_loadu_pd(t + i + 4), _mm256_loadu_pd(x + i + 4), a1);
     }
     if (i + 4 <= m) {
-        a0 = _mm256_fmadd_pd(_mm256_load_pd(t + i), _mm256_loadu_pd(x + i), a0);
+        a0 = _mm256_fmadd_pd(_mm256_loadu_pd(t + i), _mm256_loadu_pd(x + i), a0);
         i += 4;
     }
     if (i < m) {
         const __m256i k = _mm256_cmpgt_epi64(_mm256_set1_epi64x(m - i), _mm256_setr_epi64x(0, 1, 2, 3));
-        a1 = _mm256_fmadd_pd(_mm256_load_pd(t + i), _mm256_maskload_pd(x + i, k), a1);
+        a1 = _mm256_fmadd_pd(_mm256_maskload_pd(t + i, k), _mm256_maskload_pd(x + i, k), a1);
     }
     return _mm256_add_pd(a0, a1);
 }
@@ -414,7 +411,7 @@ void outputs(const MRState* st, const typename MR<K>::E* stage, const typename M
     using R = typename MR<K>::R;
     const int64_t U = st->upFactor, D = st->downFactor, H = st->delayLen, rl = st->rowLen;
     const R* rows = static_cast<const R*>(st->rows);
-    const int64_t* start = st->start;
+    const int32_t* start = st->start;
     auto one = [&](int64_t n, int64_t j, int64_t c) {
         const int64_t p = start[j] + c * D;
         const typename MR<K>::E* x = p < H ? stage + p : src + (p - H);
