@@ -210,6 +210,30 @@ TEST(FirMrIsolation, InfiniteSampleStaysInItsWindows)
     }
 }
 
+// Factors beyond a 4096-output chunk, in place and out of place.
+TEST(FirMrLargeFactors, InPlaceEqualsOutOfPlace)
+{
+    std::mt19937_64 g(6);
+    const Case cases[] = {{30, 4100, 4200, 17, 7}, {9000, 5000, 3, 4999, 2}, {20, 2, 9000, 1, 8999}};
+    for (const Case& c : cases) {
+        const int32_t N = 3, H = (c.L + c.U - 1) / c.U;
+        const auto h = randomData<double>(size_t(c.L), g);
+        const auto x = randomData<double>(size_t(c.D) * N, g);
+        const auto hist = randomData<double>(size_t(H), g);
+        Filter<MR64f> f(h, c);
+        std::vector<double> y(size_t(c.U) * N), io(size_t(std::max(c.U, c.D)) * N);
+        ASSERT_EQ(f(x.data(), y.data(), N, hist.data(), nullptr), StatusOk);
+        std::copy(x.begin(), x.end(), io.begin());
+        ASSERT_EQ(f(io.data(), io.data(), N, hist.data(), nullptr), StatusOk);
+        std::vector<double> mag;
+        const auto want = upfirdn(h, c, hist, x.data(), N, mag);
+        for (size_t i = 0; i < y.size(); ++i) {
+            ASSERT_EQ(io[i], y[i]) << "U=" << c.U << " D=" << c.D << " i=" << i;
+            ASSERT_LE(std::abs(y[i] - want[i].real()), 1e-15 * mag[i] + 1e-300);
+        }
+    }
+}
+
 // One-to-one: the single-rate filter on delay elements 1..L-1; element 0 of
 // the returned line is the sample before them.
 TEST(FirMrOneToOne, UsesTheSingleRateFilter)
