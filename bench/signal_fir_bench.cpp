@@ -231,10 +231,10 @@ template <class T> void BM_FIRSR(benchmark::State& st)
     if (impl <= 1) {
         int32_t ss = 0, bs = 0;
         Ops<T>::size(n, &ss, &bs);
-        std::vector<uint8_t> spec(size_t(ss)), buf(size_t(bs));
+        std::vector<uint8_t> spec(static_cast<size_t>(ss)), buf(static_cast<size_t>(bs));
         auto* s = reinterpret_cast<FIRSRSpec*>(spec.data());
         Ops<T>::init(h.data(), n, impl == 0 ? 0 : 1, s);
-        std::vector<T> dly(size_t(n));
+        std::vector<T> dly(static_cast<size_t>(n));
         for (auto _ : st) {
             Ops<T>::run(xh.data() + n - 1, y.data(), kLen, s, xh.data(), dly.data(), buf.data());
             benchmark::DoNotOptimize(y.data());
@@ -302,10 +302,10 @@ void BM_FIRMR_32f(benchmark::State& st)
     if (impl == 0) {
         int32_t ss = 0, bs = 0;
         zylsFIRMRGetSize(L, U, D, DataType32f, &ss, &bs);
-        std::vector<uint8_t> spec(size_t(ss)), buf(size_t(bs));
+        std::vector<uint8_t> spec(static_cast<size_t>(ss)), buf(static_cast<size_t>(bs));
         auto* s = reinterpret_cast<MultiRateFirSpec*>(spec.data());
         zylsFIRMRInit_32f(h.data(), L, U, 0, D, 0, s);
-        std::vector<float> dly(size_t(H));
+        std::vector<float> dly(static_cast<size_t>(H));
         for (auto _ : st) {
             zylsFIRMR_32f(xh.data() + H, y.data(), iters, s, xh.data(), dly.data(), buf.data());
             benchmark::DoNotOptimize(y.data());

@@ -9,6 +9,7 @@
 #include "signal/fir/firsr.h"
 
 #include <climits>
+#include <cmath>
 #include <type_traits>
 
 #if defined(__AVX2__)
@@ -401,6 +402,72 @@ template <Kind K> inline typename MR<K>::E dot(const typename MR<K>::R* row, int
 
 // ---- filtering -----------------------------------------------------------
 
+// Short real filters that up-sample (D = 1) with few phases: lanes run over
+// iterations instead of taps. Output j of iterations c..c+W-1 reads x at
+// start[j] + c + s + q (lane q), one plain load per tap; every output is the
+// chain of fused multiply-adds over s in order, the same in the lanes as in
+// the single outputs, so results never depend on how a call is cut. (With
+// D > 1 the lanes would need gathers, which measure slower than the dot
+// product per output.)
+constexpr int64_t kLaneMaxU = 64, kLaneMaxH = 64;
+
+template <Kind K> constexpr bool laneKind() { return MR<K>::vals == 1; }
+
+template <class R> inline R chain(const R* row, const R* x, int64_t H)
+{
+    R a = 0;
+    for (int64_t s = 0; s < H; ++s)
+        a = std::fma(row[s], x[s], a);
+    return a;
+}
+
+#if defined(__AVX2__)
+struct LaneF {
+    using R = float;
+    using V = __m256;
+    static constexpr int W = 8;
+    static V zero() { return _mm256_setzero_ps(); }
+    static V fma(R t, V x, V a) { return _mm256_fmadd_ps(_mm256_set1_ps(t), x, a); }
+    static V at(const R* p) { return _mm256_loadu_ps(p); }
+    static void store(R* p, V v) { _mm256_storeu_ps(p, v); }
+};
+struct LaneD {
+    using R = double;
+    using V = __m256d;
+    static constexpr int W = 4;
+    static V zero() { return _mm256_setzero_pd(); }
+    static V fma(R t, V x, V a) { return _mm256_fmadd_pd(_mm256_set1_pd(t), x, a); }
+    static V at(const R* p) { return _mm256_loadu_pd(p); }
+    static void store(R* p, V v) { _mm256_storeu_pd(p, v); }
+};
+
+// Iterations c .. c+B·W-1 (B blocks of W lanes, D = 1), all U outputs of
+// each, computed before any is stored.
+template <class S, int B>
+void laneIterations(const MRState* st, const typename S::R* src, typename S::R* dst, int64_t n0, int64_t c)
+{
+    using R = typename S::R;
+    const int64_t U = st->upFactor, H = st->delayLen, rl = st->rowLen;
+    const R* rows = static_cast<const R*>(st->rows);
+    alignas(32) R tmp[kLaneMaxU * B * S::W];
+    for (int64_t j = 0; j < U; ++j) {
+        const R* row = rows + j * rl;
+        const R* x = src + (st->start[j] + c - H);
+        typename S::V a[B];
+        for (int b = 0; b < B; ++b)
+            a[b] = S::zero();
+        for (int64_t s = 0; s < H; ++s)
+            for (int b = 0; b < B; ++b)
+                a[b] = S::fma(row[s], S::at(x + s + b * S::W), a[b]);
+        for (int b = 0; b < B; ++b)
+            S::store(tmp + (j * B + b) * S::W, a[b]);
+    }
+    for (int64_t q = 0; q < B * S::W; ++q)
+        for (int64_t j = 0; j < U; ++j)
+            dst[(c + q) * U + j - n0] = tmp[(j * B + q / S::W) * S::W + q % S::W];
+}
+#endif
+
 // Outputs n0..n1-1 of a run whose stream is the H-sample delay line followed
 // by src: `stage` holds the stream's first 2H samples (zeros past the
 // source). Descending order when the destination is the source itself and
@@ -408,34 +475,75 @@ template <Kind K> inline typename MR<K>::E dot(const typename MR<K>::R* row, int
 template <Kind K>
 void outputs(const MRState* st, const typename MR<K>::E* stage, const typename MR<K>::E* src, typename MR<K>::E* dst, int64_t n0, int64_t n1, bool descending)
 {
+    using E = typename MR<K>::E;
     using R = typename MR<K>::R;
     const int64_t U = st->upFactor, D = st->downFactor, H = st->delayLen, rl = st->rowLen;
     const R* rows = static_cast<const R*>(st->rows);
     const int32_t* start = st->start;
-    auto one = [&](int64_t n, int64_t j, int64_t c) {
+    const bool lanes = laneKind<K>() && U <= kLaneMaxU && H <= kLaneMaxH && D == 1;
+    auto one = [&](int64_t n) {
+        const int64_t j = n % U, c = n / U;
         const int64_t p = start[j] + c * D;
-        const typename MR<K>::E* x = p < H ? stage + p : src + (p - H);
-        dst[n - n0] = dot<K>(rows + j * rl, rl, x, H);
-    };
-    if (!descending) {
-        int64_t j = n0 % U, c = n0 / U;
-        for (int64_t n = n0; n < n1; ++n) {
-            one(n, j, c);
-            if (++j == U) {
-                j = 0;
-                ++c;
+        const E* x = p < H ? stage + p : src + (p - H);
+        if constexpr (laneKind<K>()) {
+            if (lanes) {
+                dst[n - n0] = chain(rows + j * rl, reinterpret_cast<const R*>(x), H);
+                return;
             }
         }
-    } else {
-        int64_t j = (n1 - 1) % U, c = (n1 - 1) / U;
-        for (int64_t n = n1 - 1; n >= n0; --n) {
-            one(n, j, c);
-            if (j-- == 0) {
-                j = U - 1;
-                --c;
+        dst[n - n0] = dot<K>(rows + j * rl, rl, x, H);
+    };
+    auto singles = [&](int64_t a, int64_t b) {
+        if (!descending)
+            for (int64_t n = a; n < b; ++n)
+                one(n);
+        else
+            for (int64_t n = b - 1; n >= a; --n)
+                one(n);
+    };
+#if defined(__AVX2__)
+    if constexpr (laneKind<K>()) {
+        using S = std::conditional_t<std::is_same_v<R, float>, LaneF, LaneD>;
+        constexpr int64_t W = S::W;
+        if (lanes) {
+            // Whole iterations whose windows all lie in the source.
+            int64_t minStart = start[0];
+            for (int64_t j = 1; j < U; ++j)
+                minStart = start[j] < minStart ? start[j] : minStart;
+            int64_t ca = (n0 + U - 1) / U;
+            const int64_t ch = minStart >= H ? 0 : (H - minStart + D - 1) / D;
+            ca = ca > ch ? ca : ch;
+            const int64_t cb = n1 / U;
+            if (cb - ca >= W) {
+                const int64_t big = (cb - ca) / (4 * W), small = ((cb - ca) % (4 * W)) / W;
+                const int64_t cEnd = ca + big * 4 * W + small * W;
+                if (!descending) {
+                    singles(n0, ca * U);
+                    int64_t c = ca;
+                    for (int64_t i = 0; i < big; ++i, c += 4 * W)
+                        laneIterations<S, 4>(st, reinterpret_cast<const R*>(src), reinterpret_cast<R*>(dst), n0, c);
+                    for (int64_t i = 0; i < small; ++i, c += W)
+                        laneIterations<S, 1>(st, reinterpret_cast<const R*>(src), reinterpret_cast<R*>(dst), n0, c);
+                    singles(cEnd * U, n1);
+                } else {
+                    singles(cEnd * U, n1);
+                    int64_t c = cEnd;
+                    for (int64_t i = 0; i < small; ++i) {
+                        c -= W;
+                        laneIterations<S, 1>(st, reinterpret_cast<const R*>(src), reinterpret_cast<R*>(dst), n0, c);
+                    }
+                    for (int64_t i = 0; i < big; ++i) {
+                        c -= 4 * W;
+                        laneIterations<S, 4>(st, reinterpret_cast<const R*>(src), reinterpret_cast<R*>(dst), n0, c);
+                    }
+                    singles(n0, ca * U);
+                }
+                return;
             }
         }
     }
+#endif
+    singles(n0, n1);
 }
 
 // stage[H .. 2H) = the first samples of src (avail of them), zeros after.
