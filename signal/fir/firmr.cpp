@@ -481,8 +481,7 @@ void outputs(const MRState* st, const typename MR<K>::E* stage, const typename M
     const R* rows = static_cast<const R*>(st->rows);
     const int32_t* start = st->start;
     const bool lanes = laneKind<K>() && U <= kLaneMaxU && H <= kLaneMaxH && D == 1;
-    auto one = [&](int64_t n) {
-        const int64_t j = n % U, c = n / U;
+    auto one = [&](int64_t n, int64_t j, int64_t c) {
         const int64_t p = start[j] + c * D;
         const E* x = p < H ? stage + p : src + (p - H);
         if constexpr (laneKind<K>()) {
@@ -494,12 +493,27 @@ void outputs(const MRState* st, const typename MR<K>::E* stage, const typename M
         dst[n - n0] = dot<K>(rows + j * rl, rl, x, H);
     };
     auto singles = [&](int64_t a, int64_t b) {
-        if (!descending)
-            for (int64_t n = a; n < b; ++n)
-                one(n);
-        else
-            for (int64_t n = b - 1; n >= a; --n)
-                one(n);
+        if (a >= b)
+            return;
+        if (!descending) {
+            int64_t j = a % U, c = a / U;
+            for (int64_t n = a; n < b; ++n) {
+                one(n, j, c);
+                if (++j == U) {
+                    j = 0;
+                    ++c;
+                }
+            }
+        } else {
+            int64_t j = (b - 1) % U, c = (b - 1) / U;
+            for (int64_t n = b - 1; n >= a; --n) {
+                one(n, j, c);
+                if (j-- == 0) {
+                    j = U - 1;
+                    --c;
+                }
+            }
+        }
     };
 #if defined(__AVX2__)
     if constexpr (laneKind<K>()) {
