@@ -1470,6 +1470,54 @@ ZYLSIGNAL_API StatusCode zylsFIRGenHighpass_64f(double rFreq, double* pTaps, int
 ZYLSIGNAL_API StatusCode zylsFIRGenBandpass_64f(double rLowFreq, double rHighFreq, double* pTaps, int32_t tapsLen, int32_t winType, int32_t doNormal, uint8_t* pBuffer);
 ZYLSIGNAL_API StatusCode zylsFIRGenBandstop_64f(double rLowFreq, double rHighFreq, double* pTaps, int32_t tapsLen, int32_t winType, int32_t doNormal, uint8_t* pBuffer);
 
+/* Single-rate FIR filters. The object (FIRSRSpec) and the work buffer live
+ * in caller memory of the sizes GetSize reports (dataType 13 32f, 14 32fc,
+ * 19 64f, 20 64fc); algType 0 picks direct or transform filtering by taps
+ * and length, 1 forces direct, 2 the transform. Delay lines hold the
+ * tapsLen-1 samples before pSrc[0], oldest first; a null source delay line
+ * is zeros, a null destination one is not returned. pDst may equal pSrc or
+ * pDlySrc, and pDlySrc may equal pDlyDst. The 16-bit forms use the 32f
+ * (16s) and 32fc (16sc) objects, filter directly in single precision and
+ * round to nearest, saturating. */
+typedef struct FIRSRSpec FIRSRSpec;
+ZYLSIGNAL_API StatusCode zylsFIRSRGetSize(int32_t tapsLen, DataTypeCode dataType, int32_t* pSpecSize, int32_t* pBufSize);
+ZYLSIGNAL_API StatusCode zylsFIRSRGetSize32f_32fc(int32_t tapsLen, int32_t* pSpecSize, int32_t* pBufSize);
+ZYLSIGNAL_API StatusCode zylsFIRSRInit_32f(const float* pTaps, int32_t tapsLen, AlgTypeCode algType, FIRSRSpec* pSpec);
+ZYLSIGNAL_API StatusCode zylsFIRSRInit_32fc(const Zyl32fc* pTaps, int32_t tapsLen, AlgTypeCode algType, FIRSRSpec* pSpec);
+ZYLSIGNAL_API StatusCode zylsFIRSRInit_64f(const double* pTaps, int32_t tapsLen, AlgTypeCode algType, FIRSRSpec* pSpec);
+ZYLSIGNAL_API StatusCode zylsFIRSRInit_64fc(const Zyl64fc* pTaps, int32_t tapsLen, AlgTypeCode algType, FIRSRSpec* pSpec);
+ZYLSIGNAL_API StatusCode zylsFIRSRInit32f_32fc(const float* pTaps, int32_t tapsLen, AlgTypeCode algType, FIRSRSpec* pSpec);
+ZYLSIGNAL_API StatusCode zylsFIRSR_32f(const float* pSrc, float* pDst, int32_t numIters, const FIRSRSpec* pSpec, const float* pDlySrc, float* pDlyDst, uint8_t* pBuf);
+ZYLSIGNAL_API StatusCode zylsFIRSR_32fc(const Zyl32fc* pSrc, Zyl32fc* pDst, int32_t numIters, const FIRSRSpec* pSpec, const Zyl32fc* pDlySrc, Zyl32fc* pDlyDst, uint8_t* pBuf);
+ZYLSIGNAL_API StatusCode zylsFIRSR_64f(const double* pSrc, double* pDst, int32_t numIters, const FIRSRSpec* pSpec, const double* pDlySrc, double* pDlyDst, uint8_t* pBuf);
+ZYLSIGNAL_API StatusCode zylsFIRSR_64fc(const Zyl64fc* pSrc, Zyl64fc* pDst, int32_t numIters, const FIRSRSpec* pSpec, const Zyl64fc* pDlySrc, Zyl64fc* pDlyDst, uint8_t* pBuf);
+ZYLSIGNAL_API StatusCode zylsFIRSR32f_32fc(const Zyl32fc* pSrc, Zyl32fc* pDst, int32_t numIters, const FIRSRSpec* pSpec, const Zyl32fc* pDlySrc, Zyl32fc* pDlyDst, uint8_t* pBuf);
+ZYLSIGNAL_API StatusCode zylsFIRSR_16s(const int16_t* pSrc, int16_t* pDst, int32_t numIters, const FIRSRSpec* pSpec, const int16_t* pDlySrc, int16_t* pDlyDst, uint8_t* pBuf);
+ZYLSIGNAL_API StatusCode zylsFIRSR_16sc(const Zyl16sc* pSrc, Zyl16sc* pDst, int32_t numIters, const FIRSRSpec* pSpec, const Zyl16sc* pDlySrc, Zyl16sc* pDlyDst, uint8_t* pBuf);
+
+/* Multi-rate FIR filters: the taps filter the input up-sampled by upFactor
+ * (sample k at k*upFactor + upPhase, zeros between) and every downFactor-th
+ * filtered sample from downPhase is kept; an iteration takes downFactor
+ * samples and gives upFactor. Delay lines hold ceil(tapsLen/upFactor)
+ * input samples. upFactor = downFactor = 1 builds and uses the single-rate
+ * object. pDst may equal pSrc (the array then holds max(up, down)*numIters
+ * elements); pDlySrc may equal pDlyDst. */
+typedef struct MultiRateFirSpec MultiRateFirSpec;
+ZYLSIGNAL_API StatusCode zylsFIRMRGetSize(int32_t tapsLen, int32_t upFactor, int32_t downFactor, DataTypeCode dataType, int32_t* pSpecSize, int32_t* pBufSize);
+ZYLSIGNAL_API StatusCode zylsFIRMRGetSize32f_32fc(int32_t tapsLen, int32_t upFactor, int32_t downFactor, int32_t* pSpecSize, int32_t* pBufSize);
+ZYLSIGNAL_API StatusCode zylsFIRMRInit_32f(const float* pTaps, int32_t tapsLen, int32_t upFactor, int32_t upPhase, int32_t downFactor, int32_t downPhase, MultiRateFirSpec* pSpec);
+ZYLSIGNAL_API StatusCode zylsFIRMRInit_32fc(const Zyl32fc* pTaps, int32_t tapsLen, int32_t upFactor, int32_t upPhase, int32_t downFactor, int32_t downPhase, MultiRateFirSpec* pSpec);
+ZYLSIGNAL_API StatusCode zylsFIRMRInit_64f(const double* pTaps, int32_t tapsLen, int32_t upFactor, int32_t upPhase, int32_t downFactor, int32_t downPhase, MultiRateFirSpec* pSpec);
+ZYLSIGNAL_API StatusCode zylsFIRMRInit_64fc(const Zyl64fc* pTaps, int32_t tapsLen, int32_t upFactor, int32_t upPhase, int32_t downFactor, int32_t downPhase, MultiRateFirSpec* pSpec);
+ZYLSIGNAL_API StatusCode zylsFIRMRInit32f_32fc(const float* pTaps, int32_t tapsLen, int32_t upFactor, int32_t upPhase, int32_t downFactor, int32_t downPhase, MultiRateFirSpec* pSpec);
+ZYLSIGNAL_API StatusCode zylsFIRMR_32f(const float* pSrc, float* pDst, int32_t numIters, const MultiRateFirSpec* pSpec, const float* pDlySrc, float* pDlyDst, uint8_t* pBuf);
+ZYLSIGNAL_API StatusCode zylsFIRMR_32fc(const Zyl32fc* pSrc, Zyl32fc* pDst, int32_t numIters, const MultiRateFirSpec* pSpec, const Zyl32fc* pDlySrc, Zyl32fc* pDlyDst, uint8_t* pBuf);
+ZYLSIGNAL_API StatusCode zylsFIRMR_64f(const double* pSrc, double* pDst, int32_t numIters, const MultiRateFirSpec* pSpec, const double* pDlySrc, double* pDlyDst, uint8_t* pBuf);
+ZYLSIGNAL_API StatusCode zylsFIRMR_64fc(const Zyl64fc* pSrc, Zyl64fc* pDst, int32_t numIters, const MultiRateFirSpec* pSpec, const Zyl64fc* pDlySrc, Zyl64fc* pDlyDst, uint8_t* pBuf);
+ZYLSIGNAL_API StatusCode zylsFIRMR32f_32fc(const Zyl32fc* pSrc, Zyl32fc* pDst, int32_t numIters, const MultiRateFirSpec* pSpec, const Zyl32fc* pDlySrc, Zyl32fc* pDlyDst, uint8_t* pBuf);
+ZYLSIGNAL_API StatusCode zylsFIRMR_16s(const int16_t* pSrc, int16_t* pDst, int32_t numIters, const MultiRateFirSpec* pSpec, const int16_t* pDlySrc, int16_t* pDlyDst, uint8_t* pBuf);
+ZYLSIGNAL_API StatusCode zylsFIRMR_16sc(const Zyl16sc* pSrc, Zyl16sc* pDst, int32_t numIters, const MultiRateFirSpec* pSpec, const Zyl16sc* pDlySrc, Zyl16sc* pDlyDst, uint8_t* pBuf);
+
 /* (end of: FIR filters, windows, FIR design) */
 
 /* ---- Resamplers, sample up and down, LMS and sparse FIR filters ----- */

@@ -35,4 +35,5 @@ check signal_scalar_tables signal/scalar/scalar_tables.inc
 check signal_sfs_tables signal/elem/sfs_tables.inc
 check signal_twiddle_tables signal/vm/twiddle_tables.inc
 check pow_tables vmath/pow/pow_tables.inc
+check signal_fir_exp_tables signal/fir/exp_tables.h
 exit $status

@@ -16,11 +16,13 @@
 #include "signal/vm/vmcalls.h"
 
 #include "signal/gen/store.h"
+#include "signal/fir/tonetail.h"
 
 #include <immintrin.h>
 
 #include <cmath>
 #include <cstdint>
+#include <type_traits>
 
 namespace {
 
@@ -35,6 +37,8 @@ void ownsToneRecur8_32f(float* at, int64_t count, const float* c)
         at[i] = k * at[i - 8] - at[i - 16];
 }
 
+} // namespace
+
 // at[i] = c * at[i - 4] - at[i - 8] in double precision, in place.
 void ownsToneRecur4_64f(double* at, int64_t count, const double* c)
 {
@@ -42,6 +46,8 @@ void ownsToneRecur4_64f(double* at, int64_t count, const double* c)
     for (int64_t i = 0; i < count; ++i)
         at[i] = k * at[i - 4] - at[i - 8];
 }
+
+namespace {
 
 // The single-precision recurrence of distance 8 from 16 seed values, each
 // new value stored as int16 rounded in the current mode (saturated).
@@ -229,8 +235,12 @@ struct Tone {
             int32_t s = 0;
             for (; s <= len - B; s += B)
                 block(dst + int64_t(s) * E, B, s, M, phi, w);
-            if (s < len)
-                block(dst + int64_t(s) * E, len - s, s, M, phi, w);
+            if (s < len) {
+                if constexpr (std::is_same_v<Out, double> && !Cplx)
+                    ownsToneTail_64f(M, double(rFreq), phi, dst + s, len - s, s);
+                else
+                    block(dst + int64_t(s) * E, len - s, s, M, phi, w);
+            }
         }
         return StatusOk;
     }
