@@ -5,6 +5,7 @@
 // E = (Z[k] + conj Z[M-k]) / 2, O = -i (Z[k] - conj Z[M-k]) / 2 and
 // w = exp(-2 pi i / N). The inverse runs the same pass backwards.
 #include "signal/corr/rfft.h"
+#include "signal/scalar/scalar.h"
 
 #include <cmath>
 #include <cstring>
@@ -76,8 +77,8 @@ StatusCode ownsInit(RealFft<T>** pp, int32_t order, int32_t flag, uint8_t* mem, 
     r->cspec = nullptr;
     const double step = 6.283185307179586476925286766559 / double(n);
     for (int64_t k = 0; k <= n / 4; ++k) {
-        tw[2 * k] = T(std::cos(step * double(k)));
-        tw[2 * k + 1] = T(-std::sin(step * double(k)));
+        tw[2 * k] = T(ownsCosAnyArg_64f(step * double(k)));
+        tw[2 * k + 1] = T(-ownsSinAnyArg_64f(step * double(k)));
     }
     if (order >= 2) {
         CSpec<T>* cs = nullptr;
