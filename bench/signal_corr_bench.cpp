@@ -32,10 +32,10 @@ void dctZyl(benchmark::State& state)
     const int n = int(state.range(0));
     int32_t s, i, w;
     zylsDCTFwdGetSize_32f(n, 0, &s, &i, &w);
-    std::vector<uint8_t> spec(size_t(s)), init(size_t(i) + 1), work(size_t(w) + 1);
+    std::vector<uint8_t> spec(static_cast<size_t>(s)), init(size_t(i) + 1), work(size_t(w) + 1);
     DCTSpec* p = nullptr;
     zylsDCTFwdInit_32f(&p, n, 0, spec.data(), init.data());
-    std::vector<float> x = data(size_t(n), 1), y(size_t(n));
+    std::vector<float> x = data(size_t(n), 1), y(static_cast<size_t>(n));
     for (auto _ : state) {
         zylsDCTFwd_32f(x.data(), y.data(), p, work.data());
         benchmark::DoNotOptimize(y.data());
@@ -77,7 +77,7 @@ void convZyl(benchmark::State& state)
     std::vector<float> x = data(size_t(m), 2), h = data(size_t(k), 3), y(size_t(m + k - 1));
     int32_t bs = 0;
     zylsConvolveGetBufferSize(m, k, 13, 0, &bs);
-    std::vector<uint8_t> buf(size_t(bs));
+    std::vector<uint8_t> buf(static_cast<size_t>(bs));
     for (auto _ : state) {
         zylsConvolve_32f(x.data(), m, h.data(), k, y.data(), 0, buf.data());
         benchmark::DoNotOptimize(y.data());

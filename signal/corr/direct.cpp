@@ -113,9 +113,61 @@ void ownsConvDirect(const T* __restrict x, int32_t m32, const T* __restrict h, i
 // Lags per local chunk of the correlation sums.
 constexpr int64_t kLagChunk = 512;
 
+// Lags per register block of the correlation sums: 32 floats or 16 doubles,
+// four vectors of accumulators that stay in registers over all taps.
+template <class T>
+constexpr int64_t kLagBlock = 128 / int64_t(sizeof(T));
+
+// Lags i0 .. i0 + B - 1 whose sums take every tap of a (all b indices
+// exist): y[i] = sum_k a[k] b[k + L0 + i], taps in ascending order.
+template <class T>
+inline void ownsCrossCorrBlock(const T* __restrict a, int64_t la, const T* __restrict b, T* __restrict y)
+{
+    constexpr int64_t B = kLagBlock<T>;
+    T acc[B];
+    for (int64_t l = 0; l < B; ++l)
+        acc[l] = T(0);
+    for (int64_t k = 0; k < la; ++k) {
+        const T ak = a[k];
+        const T* bs = b + k;
+        for (int64_t l = 0; l < B; ++l)
+            acc[l] = std::fma(ak, bs[l], acc[l]);
+    }
+    for (int64_t l = 0; l < B; ++l)
+        y[l] = acc[l];
+}
+
+template <class T>
+void ownsCrossCorrEdge(const T* __restrict a, int32_t la, const T* __restrict b, int32_t lb, T* __restrict y, int64_t n,
+                       int64_t L0);
+
 template <class T>
 void ownsCrossCorrReal(const T* __restrict a, int32_t la, const T* __restrict b, int32_t lb, T* __restrict y, int32_t n,
                        int32_t L0)
+{
+    // Lags with every tap: L0 + i >= 0 and L0 + i <= lb - la.
+    constexpr int64_t B = kLagBlock<T>;
+    int64_t iFull0 = -int64_t(L0), iFull1 = int64_t(lb) - la - L0 + 1;
+    if (iFull0 < 0)
+        iFull0 = 0;
+    if (iFull1 > n)
+        iFull1 = n;
+    if (iFull1 - iFull0 < B) {
+        ownsCrossCorrEdge(a, la, b, lb, y, n, L0);
+        return;
+    }
+    if (iFull0 > 0)
+        ownsCrossCorrEdge(a, la, b, lb, y, iFull0, L0);
+    int64_t i = iFull0;
+    for (; i + B <= iFull1; i += B)
+        ownsCrossCorrBlock(a, la, b + (L0 + i), y + i);
+    if (i < n)
+        ownsCrossCorrEdge(a, la, b, lb, y + i, n - i, L0 + i);
+}
+
+template <class T>
+void ownsCrossCorrEdge(const T* __restrict a, int32_t la, const T* __restrict b, int32_t lb, T* __restrict y, int64_t n,
+                       int64_t L0)
 {
     alignas(64) T acc[kLagChunk];
     for (int64_t i0 = 0; i0 < n; i0 += kLagChunk) {
