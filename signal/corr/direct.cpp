@@ -12,6 +12,10 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__AVX2__)
+#include <immintrin.h>
+#endif
+
 namespace zyl::corr {
 
 namespace {
@@ -33,6 +37,45 @@ inline T ownsWin(const T* x, int64_t m, int64_t i)
 template <class T, int W>
 inline void ownsChain(const T* x, int64_t m, const T* h, int64_t t0, int64_t t1, int64_t step, int64_t n0, T* acc)
 {
+    if (t0 < t1 && n0 - (t1 - 1) >= 0 && n0 - t0 + W <= m) {
+        // Every window inside x: the chain runs on accumulators in registers.
+#if defined(__AVX2__)
+        if constexpr (sizeof(T) == 4) {
+            __m256 v0 = _mm256_loadu_ps(acc), v1 = _mm256_loadu_ps(acc + 8);
+            for (int64_t t = t0; t < t1; t += step) {
+                const __m256 ht = _mm256_broadcast_ss(h + t);
+                const T* xs = x + (n0 - t);
+                v0 = _mm256_fmadd_ps(_mm256_loadu_ps(xs), ht, v0);
+                v1 = _mm256_fmadd_ps(_mm256_loadu_ps(xs + 8), ht, v1);
+            }
+            _mm256_storeu_ps(acc, v0);
+            _mm256_storeu_ps(acc + 8, v1);
+        } else {
+            __m256d v0 = _mm256_loadu_pd(acc), v1 = _mm256_loadu_pd(acc + 4);
+            for (int64_t t = t0; t < t1; t += step) {
+                const __m256d ht = _mm256_broadcast_sd(h + t);
+                const T* xs = x + (n0 - t);
+                v0 = _mm256_fmadd_pd(_mm256_loadu_pd(xs), ht, v0);
+                v1 = _mm256_fmadd_pd(_mm256_loadu_pd(xs + 4), ht, v1);
+            }
+            _mm256_storeu_pd(acc, v0);
+            _mm256_storeu_pd(acc + 4, v1);
+        }
+        return;
+#endif
+        T v[W];
+        for (int l = 0; l < W; ++l)
+            v[l] = acc[l];
+        for (int64_t t = t0; t < t1; t += step) {
+            const T ht = h[t];
+            const T* xs = x + (n0 - t);
+            for (int l = 0; l < W; ++l)
+                v[l] = std::fma(xs[l], ht, v[l]);
+        }
+        for (int l = 0; l < W; ++l)
+            acc[l] = v[l];
+        return;
+    }
     for (int64_t t = t0; t < t1; t += step) {
         const T ht = h[t];
         const int64_t base = n0 - t;
