@@ -241,11 +241,95 @@ void ownsCrossCorrEdge(const T* __restrict a, int32_t la, const T* __restrict b,
     }
 }
 
-// Complex sums kept as split real and imaginary accumulators, so the lane
-// loops are plain vector FMAs: conj(a) b = (ar br + ai bi) + i (ar bi - ai br).
+// Complex lags per register block: 16 (single) or 8 (double) values.
+template <class R>
+constexpr int64_t kCplxBlock = 64 / int64_t(sizeof(R));
+
+#if defined(__AVX2__)
+// Lags with every tap, interleaved accumulators: P += ar b and
+// Q += ai swap(b), then conj(a) b = (P.re + Q.re, P.im - Q.im).
+inline void ownsCrossCorrBlockCplx(const Zyl32fc* a, int64_t la, const Zyl32fc* b, Zyl32fc* y)
+{
+    __m256 p0 = _mm256_setzero_ps(), p1 = p0, p2 = p0, p3 = p0, q0 = p0, q1 = p0, q2 = p0, q3 = p0;
+    for (int64_t k = 0; k < la; ++k) {
+        const __m256 ar = _mm256_broadcast_ss(&a[k].re), ai = _mm256_broadcast_ss(&a[k].im);
+        const float* bs = reinterpret_cast<const float*>(b + k);
+        const __m256 b0 = _mm256_loadu_ps(bs), b1 = _mm256_loadu_ps(bs + 8), b2 = _mm256_loadu_ps(bs + 16), b3 = _mm256_loadu_ps(bs + 24);
+        p0 = _mm256_fmadd_ps(ar, b0, p0);
+        p1 = _mm256_fmadd_ps(ar, b1, p1);
+        p2 = _mm256_fmadd_ps(ar, b2, p2);
+        p3 = _mm256_fmadd_ps(ar, b3, p3);
+        q0 = _mm256_fmadd_ps(ai, _mm256_permute_ps(b0, 0xB1), q0);
+        q1 = _mm256_fmadd_ps(ai, _mm256_permute_ps(b1, 0xB1), q1);
+        q2 = _mm256_fmadd_ps(ai, _mm256_permute_ps(b2, 0xB1), q2);
+        q3 = _mm256_fmadd_ps(ai, _mm256_permute_ps(b3, 0xB1), q3);
+    }
+    const __m256 sgn = _mm256_setr_ps(0.0f, -0.0f, 0.0f, -0.0f, 0.0f, -0.0f, 0.0f, -0.0f);
+    float* yf = reinterpret_cast<float*>(y);
+    _mm256_storeu_ps(yf, _mm256_add_ps(p0, _mm256_xor_ps(q0, sgn)));
+    _mm256_storeu_ps(yf + 8, _mm256_add_ps(p1, _mm256_xor_ps(q1, sgn)));
+    _mm256_storeu_ps(yf + 16, _mm256_add_ps(p2, _mm256_xor_ps(q2, sgn)));
+    _mm256_storeu_ps(yf + 24, _mm256_add_ps(p3, _mm256_xor_ps(q3, sgn)));
+}
+inline void ownsCrossCorrBlockCplx(const Zyl64fc* a, int64_t la, const Zyl64fc* b, Zyl64fc* y)
+{
+    __m256d p0 = _mm256_setzero_pd(), p1 = p0, p2 = p0, p3 = p0, q0 = p0, q1 = p0, q2 = p0, q3 = p0;
+    for (int64_t k = 0; k < la; ++k) {
+        const __m256d ar = _mm256_broadcast_sd(&a[k].re), ai = _mm256_broadcast_sd(&a[k].im);
+        const double* bs = reinterpret_cast<const double*>(b + k);
+        const __m256d b0 = _mm256_loadu_pd(bs), b1 = _mm256_loadu_pd(bs + 4), b2 = _mm256_loadu_pd(bs + 8), b3 = _mm256_loadu_pd(bs + 12);
+        p0 = _mm256_fmadd_pd(ar, b0, p0);
+        p1 = _mm256_fmadd_pd(ar, b1, p1);
+        p2 = _mm256_fmadd_pd(ar, b2, p2);
+        p3 = _mm256_fmadd_pd(ar, b3, p3);
+        q0 = _mm256_fmadd_pd(ai, _mm256_permute_pd(b0, 0x5), q0);
+        q1 = _mm256_fmadd_pd(ai, _mm256_permute_pd(b1, 0x5), q1);
+        q2 = _mm256_fmadd_pd(ai, _mm256_permute_pd(b2, 0x5), q2);
+        q3 = _mm256_fmadd_pd(ai, _mm256_permute_pd(b3, 0x5), q3);
+    }
+    const __m256d sgn = _mm256_setr_pd(0.0, -0.0, 0.0, -0.0);
+    double* yf = reinterpret_cast<double*>(y);
+    _mm256_storeu_pd(yf, _mm256_add_pd(p0, _mm256_xor_pd(q0, sgn)));
+    _mm256_storeu_pd(yf + 4, _mm256_add_pd(p1, _mm256_xor_pd(q1, sgn)));
+    _mm256_storeu_pd(yf + 8, _mm256_add_pd(p2, _mm256_xor_pd(q2, sgn)));
+    _mm256_storeu_pd(yf + 12, _mm256_add_pd(p3, _mm256_xor_pd(q3, sgn)));
+}
+#endif
+
+template <class R, class C>
+void ownsCrossCorrCplxEdge(const C* __restrict a, int32_t la, const C* __restrict b, int32_t lb, C* __restrict y, int64_t n,
+                           int64_t L0);
+
 template <class R, class C>
 void ownsCrossCorrCplx(const C* __restrict a, int32_t la, const C* __restrict b, int32_t lb, C* __restrict y, int32_t n,
                        int32_t L0)
+{
+#if defined(__AVX2__)
+    constexpr int64_t B = kCplxBlock<R>;
+    int64_t iFull0 = -int64_t(L0), iFull1 = int64_t(lb) - la - L0 + 1;
+    if (iFull0 < 0)
+        iFull0 = 0;
+    if (iFull1 > n)
+        iFull1 = n;
+    if (iFull1 - iFull0 >= B) {
+        if (iFull0 > 0)
+            ownsCrossCorrCplxEdge<R>(a, la, b, lb, y, iFull0, L0);
+        int64_t i = iFull0;
+        for (; i + B <= iFull1; i += B)
+            ownsCrossCorrBlockCplx(a, la, b + (L0 + i), y + i);
+        if (i < n)
+            ownsCrossCorrCplxEdge<R>(a, la, b, lb, y + i, n - i, L0 + i);
+        return;
+    }
+#endif
+    ownsCrossCorrCplxEdge<R>(a, la, b, lb, y, n, L0);
+}
+
+// Complex sums kept as split real and imaginary accumulators, so the lane
+// loops are plain vector FMAs: conj(a) b = (ar br + ai bi) + i (ar bi - ai br).
+template <class R, class C>
+void ownsCrossCorrCplxEdge(const C* __restrict a, int32_t la, const C* __restrict b, int32_t lb, C* __restrict y, int64_t n,
+                           int64_t L0)
 {
     constexpr int64_t chunk = kLagChunk / 2;
     alignas(64) R accRe[chunk], accIm[chunk];
