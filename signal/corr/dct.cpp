@@ -313,10 +313,12 @@ StatusCode ownsDctInit(DCTSpec** ppSpec, int32_t n, int32_t hint, uint8_t* pSpec
         return StatusBadSize;
     if (!ppSpec || !pSpec)
         return StatusNullPointer;
-    if (!ownsTiny(n)) {
-        if (ownsIsPow2(n) ? n > kPow2Limit<T> : (n >= kDirectBelow<T> && n > kChirpLimit<T>))
-            return StatusBadSize;
-    }
+    // Init builds exactly the specs its size query can size (the same length
+    // limits, sizes that fit the int32 answers).
+    int32_t qs = 0, qi = 0, qw = 0;
+    const StatusCode sized = ownsDctGetSize<T>(n, &qs, &qi, &qw);
+    if (sized != StatusOk)
+        return sized;
     uint8_t* base = reinterpret_cast<uint8_t*>((reinterpret_cast<uintptr_t>(pSpec) + 63) & ~uintptr_t(63));
     auto* h = reinterpret_cast<DctHeader<T>*>(base);
     std::memset(static_cast<void*>(h), 0, sizeof(DctHeader<T>));
