@@ -5,7 +5,7 @@
 // E = (Z[k] + conj Z[M-k]) / 2, O = -i (Z[k] - conj Z[M-k]) / 2 and
 // w = exp(-2 pi i / N). The inverse runs the same pass backwards.
 #include "signal/corr/rfft.h"
-#include "signal/scalar/scalar.h"
+#include "signal/vm/vmcalls.h"
 
 #include <cmath>
 #include <cstring>
@@ -75,10 +75,20 @@ StatusCode ownsInit(RealFft<T>** pp, int32_t order, int32_t flag, uint8_t* mem, 
     r->invScale = flag == FftDivInvByN ? T(1.0 / double(n)) : T(1);
     r->tw = tw;
     r->cspec = nullptr;
+    // The twiddles through the most accurate vector sine and cosine, a
+    // block of angles at a time (Init runs on every correlation call).
     const double step = 6.283185307179586476925286766559 / double(n);
-    for (int64_t k = 0; k <= n / 4; ++k) {
-        tw[2 * k] = T(ownsCosAnyArg_64f(step * double(k)));
-        tw[2 * k + 1] = T(-ownsSinAnyArg_64f(step * double(k)));
+    constexpr int64_t blk = 64;
+    double ang[blk], sv[blk], cv[blk];
+    for (int64_t k0 = 0; k0 <= n / 4; k0 += blk) {
+        const int64_t cnt = n / 4 + 1 - k0 < blk ? n / 4 + 1 - k0 : blk;
+        for (int64_t j = 0; j < cnt; ++j)
+            ang[j] = step * double(k0 + j);
+        ownsVmCallSinCos_64f_A53(ang, sv, cv, int32_t(cnt));
+        for (int64_t j = 0; j < cnt; ++j) {
+            tw[2 * (k0 + j)] = T(cv[j]);
+            tw[2 * (k0 + j) + 1] = T(-sv[j]);
+        }
     }
     if (order >= 2) {
         CSpec<T>* cs = nullptr;
