@@ -11,6 +11,10 @@
 #include <cstring>
 #include <type_traits>
 
+#if defined(__AVX2__)
+#include <immintrin.h>
+#endif
+
 namespace zyl::corr {
 
 template <class T>
@@ -75,19 +79,29 @@ StatusCode ownsInit(RealFft<T>** pp, int32_t order, int32_t flag, uint8_t* mem, 
     r->invScale = flag == FftDivInvByN ? T(1.0 / double(n)) : T(1);
     r->tw = tw;
     r->cspec = nullptr;
-    // The twiddles through the most accurate vector sine and cosine, a
-    // block of angles at a time (Init runs on every correlation call).
+    // Twiddles w^k, k = 64q + r, as products of two short tables from the
+    // most accurate vector sine and cosine, in double (Init runs on every
+    // correlation and convolution call, so it evaluates few sines).
     const double step = 6.283185307179586476925286766559 / double(n);
     constexpr int64_t blk = 64;
-    double ang[blk], sv[blk], cv[blk];
-    for (int64_t k0 = 0; k0 <= n / 4; k0 += blk) {
-        const int64_t cnt = n / 4 + 1 - k0 < blk ? n / 4 + 1 - k0 : blk;
-        for (int64_t j = 0; j < cnt; ++j)
-            ang[j] = step * double(k0 + j);
-        ownsVmCallSinCos_64f_A53(ang, sv, cv, int32_t(cnt));
-        for (int64_t j = 0; j < cnt; ++j) {
-            tw[2 * (k0 + j)] = T(cv[j]);
-            tw[2 * (k0 + j) + 1] = T(-sv[j]);
+    const int64_t last = n / 4;
+    double ang[blk], s1[blk], c1[blk], s2[blk], c2[blk];
+    for (int64_t r = 0; r < blk; ++r)
+        ang[r] = step * double(r);
+    ownsVmCallSinCos_64f_A53(ang, s1, c1, int32_t(blk));
+    for (int64_t q0 = 0; q0 * blk <= last; q0 += blk) {
+        const int64_t qn = (last / blk + 1 - q0) < blk ? (last / blk + 1 - q0) : blk;
+        for (int64_t j = 0; j < qn; ++j)
+            ang[j] = step * double((q0 + j) * blk);
+        ownsVmCallSinCos_64f_A53(ang, s2, c2, int32_t(qn));
+        for (int64_t j = 0; j < qn; ++j) {
+            const int64_t base = (q0 + j) * blk;
+            for (int64_t r = 0; r < blk && base + r <= last; ++r) {
+                const double c = c2[j] * c1[r] - s2[j] * s1[r];
+                const double sn = s2[j] * c1[r] + c2[j] * s1[r];
+                tw[2 * (base + r)] = T(c);
+                tw[2 * (base + r) + 1] = T(-sn);
+            }
         }
     }
     if (order >= 2) {
@@ -102,15 +116,113 @@ StatusCode ownsInit(RealFft<T>** pp, int32_t order, int32_t flag, uint8_t* mem, 
     return StatusOk;
 }
 
+#if defined(__AVX2__)
+// Four (single) or two (double) complex values per vector, interleaved; the
+// mirrored group is reversed so its lanes line up with the ascending one.
+// Operation for operation the scalar formulas below, so both paths round
+// alike.
+struct SimdF {
+    using V = __m256;
+    static constexpr int64_t W = 4;
+    static V load(const float* p) { return _mm256_loadu_ps(p); }
+    static void store(float* p, V v) { _mm256_storeu_ps(p, v); }
+    static V rev(V v) { return _mm256_castpd_ps(_mm256_permute4x64_pd(_mm256_castps_pd(v), 0x1B)); }
+    static V swap(V v) { return _mm256_permute_ps(v, 0xB1); }
+    static V set1(float x) { return _mm256_set1_ps(x); }
+    static V conjMask() { return _mm256_setr_ps(0.f, -0.f, 0.f, -0.f, 0.f, -0.f, 0.f, -0.f); }
+    static V reMask() { return _mm256_setr_ps(-0.f, 0.f, -0.f, 0.f, -0.f, 0.f, -0.f, 0.f); }
+    static V negMask() { return _mm256_set1_ps(-0.f); }
+    static V re(V v) { return _mm256_moveldup_ps(v); }
+    static V im(V v) { return _mm256_movehdup_ps(v); }
+    static V add(V a, V b) { return _mm256_add_ps(a, b); }
+    static V sub(V a, V b) { return _mm256_sub_ps(a, b); }
+    static V mul(V a, V b) { return _mm256_mul_ps(a, b); }
+    static V addsub(V a, V b) { return _mm256_addsub_ps(a, b); }
+    static V xr(V a, V m) { return _mm256_xor_ps(a, m); }
+};
+struct SimdD {
+    using V = __m256d;
+    static constexpr int64_t W = 2;
+    static V load(const double* p) { return _mm256_loadu_pd(p); }
+    static void store(double* p, V v) { _mm256_storeu_pd(p, v); }
+    static V rev(V v) { return _mm256_permute2f128_pd(v, v, 1); }
+    static V swap(V v) { return _mm256_permute_pd(v, 0x5); }
+    static V set1(double x) { return _mm256_set1_pd(x); }
+    static V conjMask() { return _mm256_setr_pd(0., -0., 0., -0.); }
+    static V reMask() { return _mm256_setr_pd(-0., 0., -0., 0.); }
+    static V negMask() { return _mm256_set1_pd(-0.); }
+    static V re(V v) { return _mm256_movedup_pd(v); }
+    static V im(V v) { return _mm256_permute_pd(v, 0xF); }
+    static V add(V a, V b) { return _mm256_add_pd(a, b); }
+    static V sub(V a, V b) { return _mm256_sub_pd(a, b); }
+    static V mul(V a, V b) { return _mm256_mul_pd(a, b); }
+    static V addsub(V a, V b) { return _mm256_addsub_pd(a, b); }
+    static V xr(V a, V m) { return _mm256_xor_pd(a, m); }
+};
+template <class T>
+using Simd = std::conditional_t<std::is_same_v<T, float>, SimdF, SimdD>;
+
+// Pairs k = 1 .. kEnd - 1 (and their mirrors) of the split pass; returns
+// the first k left to the scalar loop.
+template <class T>
+int64_t ownsSplitSimd(T* p, const T* tw, int64_t m)
+{
+    using S = Simd<T>;
+    using V = typename S::V;
+    const V half = S::set1(T(0.5)), cm = S::conjMask();
+    int64_t k = 1;
+    for (; 2 * k + 2 * S::W <= m; k += S::W) {
+        const int64_t j = m - k - (S::W - 1);
+        const V a = S::load(p + 2 * k), b = S::rev(S::load(p + 2 * j));
+        const V cb = S::xr(b, cm);
+        const V e = S::mul(half, S::add(a, cb));
+        const V d = S::sub(a, cb);
+        // O = 0.5 (D.im, -D.re)
+        const V o = S::mul(half, S::xr(S::swap(d), cm));
+        const V w = S::load(tw + 2 * k);
+        const V t = S::addsub(S::mul(S::re(w), o), S::mul(S::im(w), S::swap(o)));
+        S::store(p + 2 * k, S::add(e, t));
+        S::store(p + 2 * j, S::rev(S::xr(S::sub(e, t), cm)));
+    }
+    return k;
+}
+
+template <class T>
+int64_t ownsJoinSimd(const T* src, T* p, const T* tw, int64_t m, T sc)
+{
+    using S = Simd<T>;
+    using V = typename S::V;
+    const V cm = S::conjMask(), rm = S::reMask(), s = S::set1(sc);
+    int64_t k = 1;
+    for (; 2 * k + 2 * S::W <= m; k += S::W) {
+        const int64_t j = m - k - (S::W - 1);
+        const V a = S::load(src + 2 * k), b = S::rev(S::load(src + 2 * j));
+        const V cb = S::xr(b, cm);
+        const V f = S::add(a, cb), g = S::sub(a, cb);
+        const V w = S::load(tw + 2 * k);
+        // H = conj(w) G; i H = (-H.im, H.re)
+        const V h = S::addsub(S::mul(S::re(w), g), S::xr(S::mul(S::im(w), S::swap(g)), S::negMask()));
+        const V ih = S::xr(S::swap(h), rm);
+        S::store(p + 2 * k, S::mul(s, S::add(f, ih)));
+        S::store(p + 2 * j, S::rev(S::mul(s, S::xr(S::sub(f, ih), cm))));
+    }
+    return k;
+}
+#endif
+
 // Split pass: Z (M complex values in p, in the Perm slots) into X.
 template <class T>
-void ownsSplit(T* __restrict p, const T* __restrict tw, int64_t n)
+void ownsSplit(T* p, const T* tw, int64_t n)
 {
     const int64_t m = n / 2;
     const T z0r = p[0], z0i = p[1];
     p[0] = z0r + z0i;
     p[1] = z0r - z0i;
-    for (int64_t k = 1; k <= m / 2; ++k) {
+    int64_t k0 = 1;
+#if defined(__AVX2__)
+    k0 = ownsSplitSimd(p, tw, m);
+#endif
+    for (int64_t k = k0; k <= m / 2; ++k) {
         const int64_t j = m - k;
         const T ar = p[2 * k], ai = p[2 * k + 1], br = p[2 * j], bi = p[2 * j + 1];
         const T er = T(0.5) * (ar + br), ei = T(0.5) * (ai - bi);
@@ -132,7 +244,11 @@ void ownsJoin(const T* src, T* p, const T* tw, int64_t n, T s)
 {
     const int64_t m = n / 2;
     const T x0 = src[0], xm = src[1];
-    for (int64_t k = 1; k <= m / 2; ++k) {
+    int64_t k0 = 1;
+#if defined(__AVX2__)
+    k0 = ownsJoinSimd(src, p, tw, m, s);
+#endif
+    for (int64_t k = k0; k <= m / 2; ++k) {
         const int64_t j = m - k;
         const T ar = src[2 * k], ai = src[2 * k + 1], br = src[2 * j], bi = src[2 * j + 1];
         const T fr = ar + br, fi = ai - bi, gr = ar - br, gi = ai + bi;
