@@ -191,6 +191,19 @@ TEST(Dct, ContextAndWorkBuffer)
     EXPECT_EQ(zylsDCTFwd_32f(x, y, f.p, nullptr), StatusNullPointer);
     EXPECT_EQ(zylsDCTFwd_32f(x, y, tiny.p, nullptr), StatusOk);
     EXPECT_EQ(zylsDCTFwd_32f(nullptr, y, tiny.p, nullptr), StatusNullPointer);
+    // An Init that fails inside the transform engine (no init buffer where
+    // one is needed) leaves a spec every transform refuses.
+    for (int n : {1000, 4096}) {
+        int s = 0, i = 0, w = 0;
+        ASSERT_EQ(zylsDCTFwdGetSize_32f(n, 0, &s, &i, &w), StatusOk);
+        std::vector<uint8_t> mem(static_cast<size_t>(s), 0xFF), wk(static_cast<size_t>(w));
+        DCTSpec* p = nullptr;
+        EXPECT_NE(zylsDCTFwdInit_32f(&p, n, 0, mem.data(), nullptr), StatusOk) << n;
+        EXPECT_EQ(p, nullptr);
+        const auto* at = reinterpret_cast<const DCTSpec*>((reinterpret_cast<uintptr_t>(mem.data()) + 63) & ~uintptr_t(63));
+        std::vector<float> v(size_t(n), 1.0f);
+        EXPECT_EQ(zylsDCTFwd_32f(v.data(), v.data(), at, wk.data()), StatusBadContext) << n;
+    }
     // n = 2 in both directions: (x0 + x1)/sqrt2, (x0 - x1)/sqrt2.
     Dct<double> two(2, false);
     double a[2] = {3, 1}, b[2];
