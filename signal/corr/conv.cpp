@@ -105,6 +105,34 @@ StatusCode ownsConvolve(const T* pSrc1, int32_t len1, const T* pSrc2, int32_t le
     return ownsConvolveFft(g, hi, s, lo, pDst, plan, pBuffer);
 }
 
+// Outputs j0 .. j1 - 1 of the biased convolution with the validity test
+// folded into each tap's range: taps are added to a local chunk of outputs.
+void ownsConvBiasedRange(const float* x, int32_t len1, const float* P, int32_t len2, float* dst, int64_t jBeg, int64_t jEnd, int64_t b)
+{
+    constexpr int64_t chunk = 512;
+    alignas(64) float acc[chunk];
+    for (int64_t j0 = jBeg; j0 < jEnd; j0 += chunk) {
+        const int64_t cnt = jEnd - j0 < chunk ? jEnd - j0 : chunk;
+        for (int64_t j = 0; j < cnt; ++j)
+            acc[j] = 0.0f;
+        for (int64_t k = 0; k < len1; ++k) {
+            // valid j: k - b <= j < len2 + k - b
+            int64_t lo = k - b - j0, hi = int64_t(len2) + k - b - j0;
+            if (lo < 0)
+                lo = 0;
+            if (hi > cnt)
+                hi = cnt;
+            if (lo >= hi)
+                continue;
+            const float xk = x[k];
+            const float* p = P + (j0 - k);
+            for (int64_t j = lo; j < hi; ++j)
+                acc[j] = std::fma(xk, p[j], acc[j]);
+        }
+        std::memcpy(dst + j0, acc, size_t(cnt) * sizeof(float));
+    }
+}
+
 } // namespace
 } // namespace zyl::corr
 
@@ -148,9 +176,7 @@ ZYLSIGNAL_API StatusCode zylsConvolve_64f(const double* pSrc1, int32_t src1Len, 
 }
 
 // dst[j] = sum_k x[k] P[j - k] over the terms whose element of the second
-// vector exists (0 <= bias + j - k < len2). Taps are added one at a time to
-// a local chunk of outputs, over the outputs each tap reaches, so the window
-// needs no per-term test.
+// vector exists (0 <= bias + j - k < len2).
 ZYLSIGNAL_API StatusCode zylsConvBiased_32f(const float* pSrc1, int32_t src1Len, const float* pSrc2, int32_t src2Len, float* pDst,
                                             int32_t dstLen, int32_t bias)
 {
@@ -158,29 +184,35 @@ ZYLSIGNAL_API StatusCode zylsConvBiased_32f(const float* pSrc1, int32_t src1Len,
         return StatusNullPointer;
     if (src1Len < 1 || src2Len < 1 || dstLen < 1)
         return StatusBadSize;
-    constexpr int64_t chunk = 512;
-    alignas(64) float acc[chunk];
     const int64_t b = bias;
-    for (int64_t j0 = 0; j0 < dstLen; j0 += chunk) {
-        const int64_t cnt = dstLen - j0 < chunk ? dstLen - j0 : chunk;
-        for (int64_t j = 0; j < cnt; ++j)
-            acc[j] = 0.0f;
-        for (int64_t k = 0; k < src1Len; ++k) {
-            // valid j: k - b <= j < len2 + k - b
-            int64_t jLo = k - b - j0, jHi = int64_t(src2Len) + k - b - j0;
-            if (jLo < 0)
-                jLo = 0;
-            if (jHi > cnt)
-                jHi = cnt;
-            if (jLo >= jHi)
-                continue;
-            const float xk = pSrc1[k];
-            const float* p = pSrc2 + (j0 - k);
-            for (int64_t j = jLo; j < jHi; ++j)
-                acc[j] = std::fma(xk, p[j], acc[j]);
+    // Outputs that take every tap (bias + j - (len1 - 1) >= 0 and
+    // bias + j < len2) run in register blocks, the others in chunks.
+    constexpr int64_t blk = 32;
+    int64_t f0 = int64_t(src1Len) - 1 - b, f1 = int64_t(src2Len) - b;
+    if (f0 < 0)
+        f0 = 0;
+    if (f1 > dstLen)
+        f1 = dstLen;
+    int64_t lo = 0, hi = 0;
+    if (f1 - f0 >= blk) {
+        int64_t j = f0;
+        for (; j + blk <= f1; j += blk) {
+            float v[blk];
+            for (int64_t l = 0; l < blk; ++l)
+                v[l] = 0.0f;
+            for (int64_t k = 0; k < src1Len; ++k) {
+                const float xk = pSrc1[k];
+                const float* p = pSrc2 + (j - k);
+                for (int64_t l = 0; l < blk; ++l)
+                    v[l] = std::fma(xk, p[l], v[l]);
+            }
+            std::memcpy(pDst + j, v, sizeof(v));
         }
-        std::memcpy(pDst + j0, acc, size_t(cnt) * sizeof(float));
+        lo = f0;
+        hi = j;
     }
+    ownsConvBiasedRange(pSrc1, src1Len, pSrc2, src2Len, pDst, 0, lo, b);
+    ownsConvBiasedRange(pSrc1, src1Len, pSrc2, src2Len, pDst, hi, dstLen, b);
     return StatusOk;
 }
 
