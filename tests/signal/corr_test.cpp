@@ -79,6 +79,8 @@ std::vector<T> randomData(int n)
     return v;
 }
 
+inline double l1norm(const C& z) { return std::fabs(z.real()) + std::fabs(z.imag()); }
+
 // The normalised correlation r[lag] over the requested lags, and the sum of
 // the magnitudes of its terms.
 template <class T>
@@ -96,7 +98,7 @@ void refCross(const std::vector<T>& x, const std::vector<T>& y, int lowLag, int 
             const long k = i + tau;
             if (k >= 0 && k < l2) {
                 s += std::conj(toC(x[size_t(i)])) * toC(y[size_t(k)]);
-                m += std::abs(toC(x[size_t(i)])) * std::abs(toC(y[size_t(k)]));
+                m += l1norm(toC(x[size_t(i)])) * l1norm(toC(y[size_t(k)]));
                 ++cnt;
             }
         }
@@ -127,6 +129,9 @@ TYPED_TEST(CorrTest, CrossMatchesDirectSum)
                           {2500, 700, -2400, 900}};
     for (const Case& c : cases) {
         const std::vector<T> x = randomData<T>(c.l1), y = randomData<T>(c.l2);
+        std::vector<C> refs[3];
+        double tops[3] = {};
+        bool have[3] = {};
         for (int alg : {0x000, 0x001, 0x002, 0x101, 0x102, 0x201, 0x202, 0x10002}) {
             int32_t size = -1;
             ASSERT_EQ(zylsCrossCorrNormGetBufferSize(c.l1, c.l2, c.n, c.lowLag, Ops<T>::type, alg, &size), StatusOk);
@@ -135,9 +140,13 @@ TYPED_TEST(CorrTest, CrossMatchesDirectSum)
             std::memset(static_cast<void*>(d.data()), 0x7F, d.size() * sizeof(T));
             ASSERT_EQ(Ops<T>::cc(x.data(), c.l1, y.data(), c.l2, d.data(), c.n, c.lowLag, alg, size ? buf.data() : nullptr), StatusOk)
                 << c.l1 << " " << c.l2 << " alg " << alg;
-            std::vector<C> r;
-            double top = 0;
-            refCross(x, y, c.lowLag, c.n, (alg >> 8) & 0xFF, &r, &top);
+            const int norm = (alg >> 8) & 0xFF;
+            if (!have[norm]) {
+                refCross(x, y, c.lowLag, c.n, norm, &refs[norm], &tops[norm]);
+                have[norm] = true;
+            }
+            const std::vector<C>& r = refs[norm];
+            const double top = tops[norm];
             const double tol = 16 * Ops<T>::eps * std::log2(double(c.l1 + c.l2 + 2)) * top;
             for (int j = 0; j < c.n; ++j)
                 ASSERT_LE(std::abs(toC(d[size_t(j)]) - r[size_t(j)]), tol) << c.l1 << "x" << c.l2 << " lag0 " << c.lowLag << " alg " << alg << " j " << j;
@@ -153,6 +162,9 @@ TYPED_TEST(CorrTest, AutoMatchesDirectSum)
     using T = TypeParam;
     for (int n : {1, 2, 31, 32, 33, 127, 128, 500, 1300}) {
         const std::vector<T> x = randomData<T>(n);
+        std::vector<C> r;
+        double top = 0;
+        refCross(x, x, 0, n, 0, &r, &top);
         for (int dl : {1, n / 2 + 1, n, n + 5}) {
             for (int alg : {0x000, 0x001, 0x002, 0x101, 0x202, 0x102}) {
                 int32_t size = -1;
@@ -161,9 +173,6 @@ TYPED_TEST(CorrTest, AutoMatchesDirectSum)
                 std::vector<T> d(static_cast<size_t>(dl));
                 ASSERT_EQ(Ops<T>::ac(x.data(), n, d.data(), dl, alg, buf.data()), StatusOk);
                 const int norm = (alg >> 8) & 0xFF;
-                std::vector<C> r;
-                double top = 0;
-                refCross(x, x, 0, dl, 0, &r, &top);
                 for (int k = 0; k < dl; ++k) {
                     C want = k < n ? r[size_t(k)] : C(0);
                     if (k < n && norm == 1)
