@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 using zyltest::rng;
@@ -186,6 +187,23 @@ TEST(Wavelet, ForwardFixtures)
     ASSERT_EQ(zylsWTFwd_16s32f(s16, lo, hi, 2, c.fwd()), StatusOk);
     EXPECT_EQ(lo[0], -32768.0f);
     EXPECT_EQ(lo[1], -32768.0f);
+}
+
+// A sample outside every output's window (the last odd one) never reaches
+// an output, even when it is infinite: odd-length filters add no zero-tap
+// products.
+TEST(Wavelet, SamplesOutsideTheWindowsStayOut)
+{
+    for (int L : {3, 5, 7}) {
+        Obj o = makeFwd(randomTaps(L), 0, randomTaps(L), 0);
+        std::vector<float> x(64, 1.0f), lo(32), hi(32);
+        x[63] = std::numeric_limits<float>::infinity();
+        ASSERT_EQ(zylsWTFwd_32f(x.data(), lo.data(), hi.data(), 32, o.fwd()), StatusOk);
+        for (int k = 0; k < 32; ++k) {
+            ASSERT_TRUE(std::isfinite(lo[size_t(k)])) << L << " " << k;
+            ASSERT_TRUE(std::isfinite(hi[size_t(k)])) << L << " " << k;
+        }
+    }
 }
 
 // Random taps and offsets, random even splits of one stream, every form: the
