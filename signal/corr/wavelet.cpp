@@ -16,6 +16,10 @@
 #include <cstring>
 #include <type_traits>
 
+#if defined(__AVX2__)
+#include <immintrin.h>
+#endif
+
 namespace zyl::corr {
 namespace {
 
@@ -365,7 +369,40 @@ void ownsWtFwdDecimate(const WaveletFwdBlock* b, const float* s, float* out, int
             out[k] = h0 * s[2 * k];
         return;
     }
-    for (int32_t k = 0; k < K; ++k) {
+    int32_t k = 0;
+#if defined(__AVX2__)
+    // Eight outputs a step: the pair groups {h[j], h[j-1]} times eight
+    // consecutive samples give two outputs per 128-bit half, summed by a
+    // horizontal add. For odd L the lone tap h[0] multiplies the even samples
+    // only (odd lanes cleared first), and the last outputs are left to the
+    // plain sums so no sample after s[2K-2] is read.
+    const int32_t pairs = L / 2;
+    const bool odd = L & 1;
+    const float* groups = b->taps->pairs;
+    const int32_t kEnd = odd ? K - 1 : K;
+    for (; k + 8 <= kEnd; k += 8) {
+        const float* w = s + 2 * int64_t(k) - (L - 1);
+        __m256 a0 = _mm256_setzero_ps(), a1 = a0, a2 = a0, a3 = a0;
+        for (int32_t m = 0; m < pairs; ++m) {
+            const __m256 g = _mm256_broadcast_ps(reinterpret_cast<const __m128*>(groups + 4 * m));
+            a0 = _mm256_add_ps(a0, _mm256_mul_ps(g, _mm256_loadu_ps(w + 2 * m)));
+            a1 = _mm256_add_ps(a1, _mm256_mul_ps(g, _mm256_loadu_ps(w + 2 * m + 8)));
+        }
+        if (odd) {
+            const __m256 g = _mm256_broadcast_ps(reinterpret_cast<const __m128*>(groups + 4 * pairs));
+            const __m256 z = _mm256_setzero_ps();
+            a2 = _mm256_mul_ps(g, _mm256_blend_ps(_mm256_loadu_ps(w + 2 * pairs), z, 0xAA));
+            a3 = _mm256_mul_ps(g, _mm256_blend_ps(_mm256_loadu_ps(w + 2 * pairs + 8), z, 0xAA));
+            a0 = _mm256_add_ps(a0, a2);
+            a1 = _mm256_add_ps(a1, a3);
+        }
+        const __m256 h = _mm256_hadd_ps(a0, a1);
+        // h = [y0 y1 y4 y5 | y2 y3 y6 y7]
+        const __m256 r = _mm256_castpd_ps(_mm256_permute4x64_pd(_mm256_castps_pd(h), 0xD8));
+        _mm256_storeu_ps(out + k, r);
+    }
+#endif
+    for (; k < K; ++k) {
         const float* w = s + 2 * int64_t(k) - (L - 1);
         float acc = 0.0f;
         for (int32_t c = 0; c < L; ++c)
@@ -471,7 +508,31 @@ void ownsWtInvUpsampleT(const WaveletInvBlock* b, const float* s, float* out, in
         }
         return;
     }
-    for (int32_t m = 0; m < n; ++m) {
+    int32_t m = 0;
+#if defined(__AVX2__)
+    // Sixteen outputs a step: the even and the odd sums of eight consecutive
+    // coefficients each (broadcast taps times shifted coefficient vectors),
+    // interleaved on the store.
+    for (; m + 16 <= n; m += 16) {
+        const int64_t k = m / 2;
+        __m256 e = _mm256_setzero_ps(), o = e;
+        const float* we = s + k - (ce - 1);
+        for (int32_t c = 0; c < ce; ++c)
+            e = _mm256_add_ps(e, _mm256_mul_ps(_mm256_loadu_ps(we + c), _mm256_broadcast_ss(ev + c)));
+        const float* wo = s + k - (fl - 1);
+        for (int32_t c = 0; c < fl; ++c)
+            o = _mm256_add_ps(o, _mm256_mul_ps(_mm256_loadu_ps(wo + c), _mm256_broadcast_ss(od + c)));
+        const __m256 lo = _mm256_unpacklo_ps(e, o), hi = _mm256_unpackhi_ps(e, o);
+        __m256 r0 = _mm256_permute2f128_ps(lo, hi, 0x20), r1 = _mm256_permute2f128_ps(lo, hi, 0x31);
+        if (Add) {
+            r0 = _mm256_add_ps(_mm256_loadu_ps(out + m), r0);
+            r1 = _mm256_add_ps(_mm256_loadu_ps(out + m + 8), r1);
+        }
+        _mm256_storeu_ps(out + m, r0);
+        _mm256_storeu_ps(out + m + 8, r1);
+    }
+#endif
+    for (; m < n; ++m) {
         const int64_t k = m / 2;
         float acc = 0.0f;
         if ((m & 1) == 0) {
