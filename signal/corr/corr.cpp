@@ -1,6 +1,7 @@
 // Normalised auto- and cross-correlation: direct sums or FFTs, then no,
 // biased or unbiased normalisation. Real data go through the real FFT in the
-// Pack layout, complex data through the complex FFT. A cross-correlation of
+// Perm layout (the spectra never leave the buffer, so the layout that needs
+// no shifting is used), complex data through the complex FFT. A cross-correlation of
 // sources that differ at least threefold in length streams the longer one
 // through overlap-save blocks, so its buffer depends on the shorter length.
 #include "signal/corr/direct.h"
@@ -49,11 +50,12 @@ inline void ownsCrossDirect(const double* a, int32_t la, const double* b, int32_
 inline void ownsCrossDirect(const Zyl32fc* a, int32_t la, const Zyl32fc* b, int32_t lb, Zyl32fc* y, int32_t n, int32_t f) { ownsCrossCorrDirect_32fc(a, la, b, lb, y, n, f); }
 inline void ownsCrossDirect(const Zyl64fc* a, int32_t la, const Zyl64fc* b, int32_t lb, Zyl64fc* y, int32_t n, int32_t f) { ownsCrossCorrDirect_64fc(a, la, b, lb, y, n, f); }
 
-inline StatusCode ownsMulPackConjI(const float* s, float* sd, int32_t n) { return zylsMulPackConj_32f_I(s, sd, n); }
-inline StatusCode ownsMulPackConjI(const double* s, double* sd, int32_t n) { return zylsMulPackConj_64f_I(s, sd, n); }
-// B = B * conj(A), Pack layout.
-inline void ownsMulPackConj3(float* b, const float* a, int32_t n) { ownsMulPackConj_32f(b, a, b, n); }
-inline void ownsMulPackConj3(double* b, const double* a, int32_t n) { ownsMulPackConj_64f(b, a, b, n); }
+// sd = s * conj(sd), Perm layout.
+inline void ownsMulConjI(const float* s, float* sd, int32_t n) { ownsMulPermConj_32f(s, sd, sd, n); }
+inline void ownsMulConjI(const double* s, double* sd, int32_t n) { ownsMulPermConj_64f(s, sd, sd, n); }
+// B = B * conj(A), Perm layout.
+inline void ownsMulConj3(float* b, const float* a, int32_t n) { ownsMulPermConj_32f(b, a, b, n); }
+inline void ownsMulConj3(double* b, const double* a, int32_t n) { ownsMulPermConj_64f(b, a, b, n); }
 inline void ownsConjI(Zyl32fc* p, int32_t n) { zylsConj_32fc_I(p, n); }
 inline void ownsConjI(Zyl64fc* p, int32_t n) { zylsConj_64fc_I(p, n); }
 inline void ownsMulI(const Zyl32fc* s, Zyl32fc* sd, int32_t n) { zylsMul_32fc_I(s, sd, n); }
@@ -79,7 +81,7 @@ StatusCode ownsFwd(T* p, const typename CorrFft<T>::Spec* s, uint8_t* w)
     if constexpr (kCplx<T>)
         return CorrFft<T>::fwd(p, p, s, w);
     else
-        return ownsRealFftFwdPack(p, p, s, w);
+        return ownsRealFftFwdPerm(p, p, s, w);
 }
 template <class T>
 StatusCode ownsInv(const T* a, T* b, const typename CorrFft<T>::Spec* s, uint8_t* w)
@@ -87,7 +89,7 @@ StatusCode ownsInv(const T* a, T* b, const typename CorrFft<T>::Spec* s, uint8_t
     if constexpr (kCplx<T>)
         return CorrFft<T>::inv(a, b, s, w);
     else
-        return ownsRealFftInvPack(a, b, s, w);
+        return ownsRealFftInvPerm(a, b, s, w);
 }
 
 // Element scaling in the element precision (complex: both parts).
@@ -136,7 +138,7 @@ StatusCode ownsAutoCorrFft(const T* src, int32_t srcLen, T* dst, int32_t m, uint
         ownsConjI(B, int32_t(L));
         ownsMulI(B, A, int32_t(L));
     } else {
-        ownsMulPackConjI(A, A, int32_t(L));
+        ownsMulConjI(A, A, int32_t(L));
     }
     if ((st = ownsInv(A, A, r.spec, r.work)) < 0)
         return st;
@@ -292,7 +294,7 @@ StatusCode ownsCrossCorrFft(const T* x, int32_t len1, const T* y, int32_t len2, 
             ownsConjI(A, int32_t(L));
             ownsMulI(B, A, int32_t(L));
         } else {
-            ownsMulPackConjI(B, A, int32_t(L));
+            ownsMulConjI(B, A, int32_t(L));
         }
         if ((st = ownsInv(A, B, r.spec, r.work)) < 0)
             return st;
@@ -332,7 +334,7 @@ StatusCode ownsCrossCorrFft(const T* x, int32_t len1, const T* y, int32_t len2, 
         if constexpr (kCplx<T>) {
             ownsMulI(A, B, int32_t(L));
         } else {
-            ownsMulPackConj3(B, A, int32_t(L));
+            ownsMulConj3(B, A, int32_t(L));
         }
         if ((st = ownsInv(B, B, r.spec, r.work)) < 0)
             return st;
