@@ -302,7 +302,7 @@ StatusCode ownsCrossCorrFft(const T* x, int32_t len1, const T* y, int32_t len2, 
         return st;
     }
     // Overlap-save: the shorter source sh (length t) against the longer lg.
-    const bool firstShort = len1 < len2 || (len1 == len2);
+    const bool firstShort = len1 <= len2;
     const T* sh = firstShort ? x : y;
     const T* lg = firstShort ? y : x;
     const int64_t t = firstShort ? len1 : len2, glen = firstShort ? len2 : len1;
