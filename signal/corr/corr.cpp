@@ -1,7 +1,6 @@
 // Normalised auto- and cross-correlation: direct sums or FFTs, then no,
 // biased or unbiased normalisation. Real data go through the real FFT in the
-// Perm layout (the spectra never leave the buffer, so the layout that needs
-// no shifting is used), complex data through the complex FFT. A cross-correlation of
+// Pack layout, complex data through the complex FFT. A cross-correlation of
 // sources that differ at least threefold in length streams the longer one
 // through overlap-save blocks, so its buffer depends on the shorter length.
 #include "signal/corr/direct.h"
@@ -50,12 +49,12 @@ inline void ownsCrossDirect(const double* a, int32_t la, const double* b, int32_
 inline void ownsCrossDirect(const Zyl32fc* a, int32_t la, const Zyl32fc* b, int32_t lb, Zyl32fc* y, int32_t n, int32_t f) { ownsCrossCorrDirect_32fc(a, la, b, lb, y, n, f); }
 inline void ownsCrossDirect(const Zyl64fc* a, int32_t la, const Zyl64fc* b, int32_t lb, Zyl64fc* y, int32_t n, int32_t f) { ownsCrossCorrDirect_64fc(a, la, b, lb, y, n, f); }
 
-// sd = s * conj(sd), Perm layout.
-inline void ownsMulConjI(const float* s, float* sd, int32_t n) { ownsMulPermConj_32f(s, sd, sd, n); }
-inline void ownsMulConjI(const double* s, double* sd, int32_t n) { ownsMulPermConj_64f(s, sd, sd, n); }
-// B = B * conj(A), Perm layout.
-inline void ownsMulConj3(float* b, const float* a, int32_t n) { ownsMulPermConj_32f(b, a, b, n); }
-inline void ownsMulConj3(double* b, const double* a, int32_t n) { ownsMulPermConj_64f(b, a, b, n); }
+// sd = s * conj(sd), Pack layout.
+inline void ownsMulConjI(const float* s, float* sd, int32_t n) { zylsMulPackConj_32f_I(s, sd, n); }
+inline void ownsMulConjI(const double* s, double* sd, int32_t n) { zylsMulPackConj_64f_I(s, sd, n); }
+// B = B * conj(A), Pack layout.
+inline void ownsMulConj3(float* b, const float* a, int32_t n) { ownsMulPackConj_32f(b, a, b, n); }
+inline void ownsMulConj3(double* b, const double* a, int32_t n) { ownsMulPackConj_64f(b, a, b, n); }
 inline void ownsConjI(Zyl32fc* p, int32_t n) { zylsConj_32fc_I(p, n); }
 inline void ownsConjI(Zyl64fc* p, int32_t n) { zylsConj_64fc_I(p, n); }
 inline void ownsMulI(const Zyl32fc* s, Zyl32fc* sd, int32_t n) { zylsMul_32fc_I(s, sd, n); }
@@ -81,7 +80,7 @@ StatusCode ownsFwd(T* p, const typename CorrFft<T>::Spec* s, uint8_t* w)
     if constexpr (kCplx<T>)
         return CorrFft<T>::fwd(p, p, s, w);
     else
-        return ownsRealFftFwdPerm(p, p, s, w);
+        return ownsRealFftFwdPack(p, p, s, w);
 }
 template <class T>
 StatusCode ownsInv(const T* a, T* b, const typename CorrFft<T>::Spec* s, uint8_t* w)
@@ -89,7 +88,7 @@ StatusCode ownsInv(const T* a, T* b, const typename CorrFft<T>::Spec* s, uint8_t
     if constexpr (kCplx<T>)
         return CorrFft<T>::inv(a, b, s, w);
     else
-        return ownsRealFftInvPerm(a, b, s, w);
+        return ownsRealFftInvPack(a, b, s, w);
 }
 
 // Element scaling in the element precision (complex: both parts).

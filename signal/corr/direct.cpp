@@ -385,22 +385,6 @@ StatusCode ownsMulPackConj(const T* a, const T* b, T* y, int32_t N)
 }
 
 template <class T>
-void ownsMulPermConj(const T* a, const T* b, T* y, int32_t N)
-{
-    y[0] = a[0] * b[0];
-    if (N < 2)
-        return;
-    y[1] = a[1] * b[1];
-    for (int32_t p = 1; p < N / 2; ++p) {
-        const T ar = a[2 * p], ai = a[2 * p + 1], br = b[2 * p], bi = b[2 * p + 1];
-        const T re = std::fma(ai, bi, ar * br);
-        const T im = std::fma(ai, br, -(ar * bi));
-        y[2 * p] = re;
-        y[2 * p + 1] = im;
-    }
-}
-
-template <class T>
 void ownsMulComplexPairs(const T* a, const T* b, T* y, uint32_t n)
 {
     for (uint32_t j = 0; j < n; ++j) {
@@ -456,8 +440,6 @@ void ownsAutoCorrDirect_64fc(const Zyl64fc* x, int32_t srcLen, Zyl64fc* r, int32
 
 StatusCode ownsMulPackConj_32f(const float* a, const float* b, float* y, int32_t N) { return ownsMulPackConj(a, b, y, N); }
 StatusCode ownsMulPackConj_64f(const double* a, const double* b, double* y, int32_t N) { return ownsMulPackConj(a, b, y, N); }
-void ownsMulPermConj_32f(const float* a, const float* b, float* y, int32_t N) { ownsMulPermConj(a, b, y, N); }
-void ownsMulPermConj_64f(const double* a, const double* b, double* y, int32_t N) { ownsMulPermConj(a, b, y, N); }
 void ownsMulComplexPairs_32fc(const float* a, const float* b, float* y, uint32_t n) { ownsMulComplexPairs(a, b, y, n); }
 void ownsMulComplexPairs_64fc(const double* a, const double* b, double* y, uint32_t n) { ownsMulComplexPairs(a, b, y, n); }
 

@@ -31,9 +31,6 @@ void ownsAutoCorrDirect_64fc(const Zyl64fc* x, int32_t srcLen, Zyl64fc* r, int32
 // (four separately rounded products). y may be either source.
 StatusCode ownsMulPackConj_32f(const float* a, const float* b, float* y, int32_t N);
 StatusCode ownsMulPackConj_64f(const double* a, const double* b, double* y, int32_t N);
-// The same conjugate product in the Perm layout (y[0] and y[1] real).
-void ownsMulPermConj_32f(const float* a, const float* b, float* y, int32_t N);
-void ownsMulPermConj_64f(const double* a, const double* b, double* y, int32_t N);
 void ownsMulComplexPairs_32fc(const float* a, const float* b, float* y, uint32_t n);
 void ownsMulComplexPairs_64fc(const double* a, const double* b, double* y, uint32_t n);
 

@@ -1,10 +1,7 @@
 // Real FFTs of 2^order points in the Perm and Pack layouts, as the
-// correlation, convolution and cosine-transform paths need them.
-//
-// Built on the complex FFT of half the length (the even samples as real
-// parts, the odd ones as imaginary parts, then one split pass), so the
-// families above can switch to a dedicated real transform by changing this
-// layer only. Norm flags: 2 (inverse scaled by 1/N) and 8 (no scaling).
+// correlation, convolution and cosine-transform paths need them: the
+// library's real transforms behind one small interface (norm flags 2 and 8,
+// hint 0), so those paths name no transform kind of their own.
 #pragma once
 
 #include "zylsignal.h"
@@ -13,6 +10,7 @@
 
 namespace zyl::corr {
 
+// Opaque: the real FFT spec of the element type.
 template <class T>
 struct RealFft;
 

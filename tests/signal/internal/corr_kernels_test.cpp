@@ -111,14 +111,6 @@ TEST(PackedProducts, FusedConjugateAndPlainPairs)
     ownsMulComplexPairs_32fc(a + 1, b + 1, p, 1);
     EXPECT_EQ(p[0], -1.0f);
     EXPECT_EQ(p[1], 0.0f);
-    // The Perm form: the two real terms first, then the pairs.
-    const float pa[4] = {2, 5, 0, 1}, pb[4] = {3, 7, 0, 1};
-    float py[4];
-    ownsMulPermConj_32f(pa, pb, py, 4);
-    EXPECT_EQ(py[0], 6.0f);
-    EXPECT_EQ(py[1], 35.0f);
-    EXPECT_EQ(py[2], 1.0f);
-    EXPECT_EQ(py[3], 0.0f);
     // Even length: the last real term is a plain product; the imaginary part
     // of a * conj(a) is the rounding error of ar * ai.
     const double u[4] = {1, 0.1, 0.7, 5};
