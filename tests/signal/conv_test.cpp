@@ -83,8 +83,16 @@ TEST(Convolve, MethodChoiceAndSizes)
     EXPECT_EQ(s, 64);
     EXPECT_EQ(zylsConvolveGetBufferSize(1000, 63, 19, 0, &s), StatusOk);
     EXPECT_EQ(s, 64);
-    EXPECT_EQ(zylsConvolveGetBufferSize(300, 213, 13, 0, &s), StatusOk);
-    EXPECT_GT(s, 512 * 8);
+    // FFT method: the real FFT's regions and two arrays of L, each rounded
+    // to 64, plus 64 (single transform L = 512; sectioned 64 x 1000: 256).
+    auto a64 = [](int v) { return (v + 63) / 64 * 64; };
+    const int cases[][4] = {{300, 213, 9, 13}, {64, 1000, 8, 13}, {200, 313, 9, 19}};
+    for (const auto& c : cases) {
+        int S = 0, I = 0, B = 0;
+        ASSERT_EQ(c[3] == 13 ? zylsFFTGetSize_R_32f(c[2], FftDivInvByN, 0, &S, &I, &B) : zylsFFTGetSize_R_64f(c[2], FftDivInvByN, 0, &S, &I, &B), StatusOk);
+        EXPECT_EQ(zylsConvolveGetBufferSize(c[0], c[1], c[3], 0, &s), StatusOk);
+        EXPECT_EQ(s, a64((c[3] == 13 ? 8 : 16) << c[2]) + a64(S) + a64(I) + a64(B) + 64) << c[0] << " " << c[1];
+    }
     EXPECT_EQ(zylsConvolveGetBufferSize(300, 212, 13, 0x10002, &s), StatusOk);
     EXPECT_GT(s, 64);
     // Checks in order.

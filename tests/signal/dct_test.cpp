@@ -163,6 +163,19 @@ TEST(Dct, SizesAndChecks)
     EXPECT_EQ(w, 64 + 4 * 35);
     EXPECT_EQ(zylsDCTFwdGetSize_64f(45, 0, &s, &i, &w), StatusOk);
     EXPECT_EQ(s, 192 + 32 * 45);
+    // Power-of-two and chirp classes over the engine's sizes (flag 8).
+    int S = 0, I = 0, B = 0;
+    ASSERT_EQ(zylsFFTGetSize_R_32f(6, FftNoDivByAny, 0, &S, &I, &B), StatusOk);
+    EXPECT_EQ(zylsDCTFwdGetSize_32f(64, 0, &s, &i, &w), StatusOk);
+    EXPECT_EQ(s, 192 + S + 4 * 64);
+    EXPECT_EQ(i, I > 0 ? I + 64 : 0);
+    EXPECT_EQ(w, 64 + B + 4 * 64);
+    // 64f n = 46: c = 23, m = 64.
+    ASSERT_EQ(zylsFFTGetSize_C_64fc(6, FftNoDivByAny, 0, &S, &I, &B), StatusOk);
+    EXPECT_EQ(zylsDCTInvGetSize_64f(46, 0, &s, &i, &w), StatusOk);
+    EXPECT_EQ(s, 192 + S + 48 * 23 + 16 * 64);
+    EXPECT_EQ(i, std::max(I, B) > 0 ? std::max(I, B) + 64 : 0);
+    EXPECT_EQ(w, 64 + B + 16 * 64);
     // Limits: the largest powers and the chirp limit, the same for Init.
     EXPECT_EQ(zylsDCTFwdGetSize_32f(268435456, 0, &s, &i, &w), StatusBadSize);
     EXPECT_EQ(zylsDCTFwdGetSize_64f(134217728, 0, &s, &i, &w), StatusBadSize);
