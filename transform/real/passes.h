@@ -38,13 +38,23 @@ inline void postPair(T* d, int64_t k, int64_t j, const T* t, T s)
     d[2 * j + 1] = (ti - zi) * s;
 }
 
+// The vectorizer can pair products with an alternating sum into fused
+// multiply-adds even without contraction; an empty asm keeps each product a
+// rounded value of its own.
+template <class T>
+inline T rounded(T x)
+{
+    asm("" : "+x"(x));
+    return x;
+}
+
 template <class T>
 inline void prePair(const T* x, int64_t o, T* d, int64_t k, int64_t j, const T* t, T s)
 {
     const T xr = x[2 * k + o], xi = x[2 * k + 1 + o], cr = x[2 * j + o], ci = -x[2 * j + 1 + o];
     const T br = t[0], bi = t[1];
     const T hr = xr + cr, hi = xi + ci, gr = xr - cr, gi = xi - ci;
-    const T jr = bi * gr - br * gi, ji = bi * gi + br * gr;
+    const T jr = rounded(bi * gr) - rounded(br * gi), ji = rounded(bi * gi) + rounded(br * gr);
     d[2 * k] = (hr + jr) * s;
     d[2 * k + 1] = (hi + ji) * s;
     d[2 * j] = (hr - jr) * s;
