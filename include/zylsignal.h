@@ -1693,6 +1693,111 @@ ZYLSIGNAL_API StatusCode zylsGoertz_64fc_L(const Zyl64fc* pSrc, int64_t len, Zyl
 
 /* ---- Correlation, convolution, DCT, wavelets ------------------------- */
 
+/* Status of the wavelet size queries and Inits for an offset below -1. */
+enum {
+    StatusBadWtFilter = -35
+};
+
+/* Algorithm words of correlation and convolution: the low byte picks the
+ * method (0 by the lengths, 1 direct sums, 2 through the FFT); correlation
+ * reads the second byte as the normalisation (0 none, 1 biased, 2
+ * unbiased). Buffer sizes include 64 bytes of alignment slack. */
+ZYLSIGNAL_API StatusCode zylsAutoCorrNormGetBufferSize(int32_t srcLen, int32_t dstLen, DataTypeCode dataType, int32_t algType, int32_t* pBufferSize);
+ZYLSIGNAL_API StatusCode zylsAutoCorrNorm_32f(const float* pSrc, int32_t srcLen, float* pDst, int32_t dstLen, int32_t algType, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsAutoCorrNorm_32fc(const Zyl32fc* pSrc, int32_t srcLen, Zyl32fc* pDst, int32_t dstLen, int32_t algType, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsAutoCorrNorm_64f(const double* pSrc, int32_t srcLen, double* pDst, int32_t dstLen, int32_t algType, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsAutoCorrNorm_64fc(const Zyl64fc* pSrc, int32_t srcLen, Zyl64fc* pDst, int32_t dstLen, int32_t algType, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsCrossCorrNormGetBufferSize(int32_t src1Len, int32_t src2Len, int32_t dstLen, int32_t lowLag, DataTypeCode dataType, int32_t algType, int32_t* pBufferSize);
+ZYLSIGNAL_API StatusCode zylsCrossCorrNorm_32f(const float* pSrc1, int32_t src1Len, const float* pSrc2, int32_t src2Len, float* pDst, int32_t dstLen, int32_t lowLag, int32_t algType, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsCrossCorrNorm_32fc(const Zyl32fc* pSrc1, int32_t src1Len, const Zyl32fc* pSrc2, int32_t src2Len, Zyl32fc* pDst, int32_t dstLen, int32_t lowLag, int32_t algType, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsCrossCorrNorm_64f(const double* pSrc1, int32_t src1Len, const double* pSrc2, int32_t src2Len, double* pDst, int32_t dstLen, int32_t lowLag, int32_t algType, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsCrossCorrNorm_64fc(const Zyl64fc* pSrc1, int32_t src1Len, const Zyl64fc* pSrc2, int32_t src2Len, Zyl64fc* pDst, int32_t dstLen, int32_t lowLag, int32_t algType, uint8_t* pBuffer);
+
+/* Full linear convolution (src1Len + src2Len - 1 outputs). */
+ZYLSIGNAL_API StatusCode zylsConvolveGetBufferSize(int32_t src1Len, int32_t src2Len, DataTypeCode dataType, int32_t algType, int32_t* pBufferSize);
+ZYLSIGNAL_API StatusCode zylsConvolve_32f(const float* pSrc1, int32_t src1Len, const float* pSrc2, int32_t src2Len, float* pDst, int32_t algType, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsConvolve_64f(const double* pSrc1, int32_t src1Len, const double* pSrc2, int32_t src2Len, double* pDst, int32_t algType, uint8_t* pBuffer);
+
+/* dstLen outputs of the full convolution from position bias on; element
+ * bias of the second vector lies at pSrc2. */
+ZYLSIGNAL_API StatusCode zylsConvBiased_32f(const float* pSrc1, int32_t src1Len, const float* pSrc2, int32_t src2Len, float* pDst, int32_t dstLen, int32_t bias);
+
+/* Differing bits of every pattern against every source vector:
+ * pDst[p*srcLen + s], saturated at 65535. */
+ZYLSIGNAL_API StatusCode zylsPatternMatchGetBufferSize(int32_t srcLen, int32_t patternLen, int32_t patternSize, int32_t method, int32_t* pBufferSize);
+ZYLSIGNAL_API StatusCode zylsPatternMatch_8u16u(const uint8_t* pSrc, int32_t srcStep, int32_t srcLen, const uint8_t* pPattern, int32_t patternStep, int32_t patternLen, int32_t patternSize, uint16_t* pDst, int32_t method, uint8_t* pBuffer);
+
+/* Orthonormal DCT-II (forward) and DCT-III (inverse) of any length. The spec
+ * is built in caller memory and must not be moved; the size queries serve
+ * both directions. */
+typedef struct DCTSpec DCTSpec;
+ZYLSIGNAL_API StatusCode zylsDCTFwdGetSize_32f(int32_t len, int32_t hint, int32_t* pSpecSize, int32_t* pInitSize, int32_t* pWorkSize);
+ZYLSIGNAL_API StatusCode zylsDCTInvGetSize_32f(int32_t len, int32_t hint, int32_t* pSpecSize, int32_t* pInitSize, int32_t* pWorkSize);
+ZYLSIGNAL_API StatusCode zylsDCTFwdGetSize_64f(int32_t len, int32_t hint, int32_t* pSpecSize, int32_t* pInitSize, int32_t* pWorkSize);
+ZYLSIGNAL_API StatusCode zylsDCTInvGetSize_64f(int32_t len, int32_t hint, int32_t* pSpecSize, int32_t* pInitSize, int32_t* pWorkSize);
+ZYLSIGNAL_API StatusCode zylsDCTFwdInit_32f(DCTSpec** ppSpec, int32_t len, int32_t hint, uint8_t* pSpec, uint8_t* pInit);
+ZYLSIGNAL_API StatusCode zylsDCTInvInit_32f(DCTSpec** ppSpec, int32_t len, int32_t hint, uint8_t* pSpec, uint8_t* pInit);
+ZYLSIGNAL_API StatusCode zylsDCTFwdInit_64f(DCTSpec** ppSpec, int32_t len, int32_t hint, uint8_t* pSpec, uint8_t* pInit);
+ZYLSIGNAL_API StatusCode zylsDCTInvInit_64f(DCTSpec** ppSpec, int32_t len, int32_t hint, uint8_t* pSpec, uint8_t* pInit);
+ZYLSIGNAL_API StatusCode zylsDCTFwd_32f(const float* pSrc, float* pDst, const DCTSpec* pSpec, uint8_t* pWork);
+ZYLSIGNAL_API StatusCode zylsDCTInv_32f(const float* pSrc, float* pDst, const DCTSpec* pSpec, uint8_t* pWork);
+ZYLSIGNAL_API StatusCode zylsDCTFwd_64f(const double* pSrc, double* pDst, const DCTSpec* pSpec, uint8_t* pWork);
+ZYLSIGNAL_API StatusCode zylsDCTInv_64f(const double* pSrc, double* pDst, const DCTSpec* pSpec, uint8_t* pWork);
+ZYLSIGNAL_API StatusCode zylsDCTFwd_32f_I(float* pSrcDst, const DCTSpec* pSpec, uint8_t* pWork);
+ZYLSIGNAL_API StatusCode zylsDCTInv_32f_I(float* pSrcDst, const DCTSpec* pSpec, uint8_t* pWork);
+ZYLSIGNAL_API StatusCode zylsDCTFwd_64f_I(double* pSrcDst, const DCTSpec* pSpec, uint8_t* pWork);
+ZYLSIGNAL_API StatusCode zylsDCTInv_64f_I(double* pSrcDst, const DCTSpec* pSpec, uint8_t* pWork);
+
+/* Streaming two-channel wavelet filter banks. The objects live in caller
+ * memory (any alignment) and must not be moved; each call continues the
+ * signal of the previous one. Delay lines are floats, oldest first. */
+typedef struct WaveletFwdState WaveletFwdState;
+typedef struct WaveletInvState WaveletInvState;
+ZYLSIGNAL_API StatusCode zylsWTFwdGetSize(DataTypeCode srcType, int32_t lenLow, int32_t offsLow, int32_t lenHigh, int32_t offsHigh, int32_t* pStateSize);
+ZYLSIGNAL_API StatusCode zylsWTInvGetSize(DataTypeCode dstType, int32_t lenLow, int32_t offsLow, int32_t lenHigh, int32_t offsHigh, int32_t* pStateSize);
+ZYLSIGNAL_API StatusCode zylsWTFwdInit_32f(WaveletFwdState* pState, const float* pTapsLow, int32_t lenLow, int32_t offsLow, const float* pTapsHigh, int32_t lenHigh, int32_t offsHigh);
+ZYLSIGNAL_API StatusCode zylsWTFwdInit_8u32f(WaveletFwdState* pState, const float* pTapsLow, int32_t lenLow, int32_t offsLow, const float* pTapsHigh, int32_t lenHigh, int32_t offsHigh);
+ZYLSIGNAL_API StatusCode zylsWTFwdInit_16u32f(WaveletFwdState* pState, const float* pTapsLow, int32_t lenLow, int32_t offsLow, const float* pTapsHigh, int32_t lenHigh, int32_t offsHigh);
+ZYLSIGNAL_API StatusCode zylsWTFwdInit_16s32f(WaveletFwdState* pState, const float* pTapsLow, int32_t lenLow, int32_t offsLow, const float* pTapsHigh, int32_t lenHigh, int32_t offsHigh);
+ZYLSIGNAL_API StatusCode zylsWTInvInit_32f(WaveletInvState* pState, const float* pTapsLow, int32_t lenLow, int32_t offsLow, const float* pTapsHigh, int32_t lenHigh, int32_t offsHigh);
+ZYLSIGNAL_API StatusCode zylsWTInvInit_32f8u(WaveletInvState* pState, const float* pTapsLow, int32_t lenLow, int32_t offsLow, const float* pTapsHigh, int32_t lenHigh, int32_t offsHigh);
+ZYLSIGNAL_API StatusCode zylsWTInvInit_32f16u(WaveletInvState* pState, const float* pTapsLow, int32_t lenLow, int32_t offsLow, const float* pTapsHigh, int32_t lenHigh, int32_t offsHigh);
+ZYLSIGNAL_API StatusCode zylsWTInvInit_32f16s(WaveletInvState* pState, const float* pTapsLow, int32_t lenLow, int32_t offsLow, const float* pTapsHigh, int32_t lenHigh, int32_t offsHigh);
+ZYLSIGNAL_API StatusCode zylsWTFwdGetDlyLine_32f(const WaveletFwdState* pState, float* pDlyLow, float* pDlyHigh);
+ZYLSIGNAL_API StatusCode zylsWTFwdGetDlyLine_8u32f(const WaveletFwdState* pState, float* pDlyLow, float* pDlyHigh);
+ZYLSIGNAL_API StatusCode zylsWTFwdGetDlyLine_16u32f(const WaveletFwdState* pState, float* pDlyLow, float* pDlyHigh);
+ZYLSIGNAL_API StatusCode zylsWTFwdGetDlyLine_16s32f(const WaveletFwdState* pState, float* pDlyLow, float* pDlyHigh);
+ZYLSIGNAL_API StatusCode zylsWTFwdSetDlyLine_32f(WaveletFwdState* pState, const float* pDlyLow, const float* pDlyHigh);
+ZYLSIGNAL_API StatusCode zylsWTFwdSetDlyLine_8u32f(WaveletFwdState* pState, const float* pDlyLow, const float* pDlyHigh);
+ZYLSIGNAL_API StatusCode zylsWTFwdSetDlyLine_16u32f(WaveletFwdState* pState, const float* pDlyLow, const float* pDlyHigh);
+ZYLSIGNAL_API StatusCode zylsWTFwdSetDlyLine_16s32f(WaveletFwdState* pState, const float* pDlyLow, const float* pDlyHigh);
+ZYLSIGNAL_API StatusCode zylsWTInvGetDlyLine_32f(const WaveletInvState* pState, float* pDlyLow, float* pDlyHigh);
+ZYLSIGNAL_API StatusCode zylsWTInvGetDlyLine_32f8u(const WaveletInvState* pState, float* pDlyLow, float* pDlyHigh);
+ZYLSIGNAL_API StatusCode zylsWTInvGetDlyLine_32f16u(const WaveletInvState* pState, float* pDlyLow, float* pDlyHigh);
+ZYLSIGNAL_API StatusCode zylsWTInvGetDlyLine_32f16s(const WaveletInvState* pState, float* pDlyLow, float* pDlyHigh);
+ZYLSIGNAL_API StatusCode zylsWTInvSetDlyLine_32f(WaveletInvState* pState, const float* pDlyLow, const float* pDlyHigh);
+ZYLSIGNAL_API StatusCode zylsWTInvSetDlyLine_32f8u(WaveletInvState* pState, const float* pDlyLow, const float* pDlyHigh);
+ZYLSIGNAL_API StatusCode zylsWTInvSetDlyLine_32f16u(WaveletInvState* pState, const float* pDlyLow, const float* pDlyHigh);
+ZYLSIGNAL_API StatusCode zylsWTInvSetDlyLine_32f16s(WaveletInvState* pState, const float* pDlyLow, const float* pDlyHigh);
+ZYLSIGNAL_API StatusCode zylsWTFwd_32f(const float* pSrc, float* pDstLow, float* pDstHigh, int32_t dstLen, WaveletFwdState* pState);
+ZYLSIGNAL_API StatusCode zylsWTFwd_8u32f(const uint8_t* pSrc, float* pDstLow, float* pDstHigh, int32_t dstLen, WaveletFwdState* pState);
+ZYLSIGNAL_API StatusCode zylsWTFwd_16u32f(const uint16_t* pSrc, float* pDstLow, float* pDstHigh, int32_t dstLen, WaveletFwdState* pState);
+ZYLSIGNAL_API StatusCode zylsWTFwd_16s32f(const int16_t* pSrc, float* pDstLow, float* pDstHigh, int32_t dstLen, WaveletFwdState* pState);
+ZYLSIGNAL_API StatusCode zylsWTInv_32f(const float* pSrcLow, const float* pSrcHigh, int32_t srcLen, float* pDst, WaveletInvState* pState);
+ZYLSIGNAL_API StatusCode zylsWTInv_32f8u(const float* pSrcLow, const float* pSrcHigh, int32_t srcLen, uint8_t* pDst, WaveletInvState* pState);
+ZYLSIGNAL_API StatusCode zylsWTInv_32f16u(const float* pSrcLow, const float* pSrcHigh, int32_t srcLen, uint16_t* pDst, WaveletInvState* pState);
+ZYLSIGNAL_API StatusCode zylsWTInv_32f16s(const float* pSrcLow, const float* pSrcHigh, int32_t srcLen, int16_t* pDst, WaveletInvState* pState);
+
+/* One Haar level: low = pair averages, high = half differences (odd
+ * lengths: the last sample goes to low alone). The 16s forms scale by
+ * 2^-scaleFactor, round to nearest even and saturate. */
+ZYLSIGNAL_API StatusCode zylsWTHaarFwd_32f(const float* pSrc, int32_t len, float* pDstLow, float* pDstHigh);
+ZYLSIGNAL_API StatusCode zylsWTHaarFwd_64f(const double* pSrc, int32_t len, double* pDstLow, double* pDstHigh);
+ZYLSIGNAL_API StatusCode zylsWTHaarFwd_16s_Sfs(const int16_t* pSrc, int32_t len, int16_t* pDstLow, int16_t* pDstHigh, int32_t scaleFactor);
+ZYLSIGNAL_API StatusCode zylsWTHaarInv_32f(const float* pSrcLow, const float* pSrcHigh, float* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsWTHaarInv_64f(const double* pSrcLow, const double* pSrcHigh, double* pDst, int32_t len);
+ZYLSIGNAL_API StatusCode zylsWTHaarInv_16s_Sfs(const int16_t* pSrcLow, const int16_t* pSrcHigh, int16_t* pDst, int32_t len, int32_t scaleFactor);
+
 /* (end of: Correlation, convolution, DCT, wavelets) */
 
 /* ---- Sorting, selection, median, thresholds, generators -------------- */
