@@ -39,7 +39,7 @@ template <class T> int64_t ownsSparseStateSize(int64_t n, int64_t q)
 {
     using L = SparseLayout<T>;
     return 16 + L::kHeader + roundUp(int64_t(sizeof(T)) * n, L::kPad) + roundUp(4 * n, L::kPad) +
-           roundUp(int64_t(sizeof(T)) * q, L::kPad) + int64_t(sizeof(T)) * L::kRep * n;
+           roundUp(2 * int64_t(sizeof(T)) * q, L::kPad) + int64_t(sizeof(T)) * L::kRep * n;
 }
 
 // y[i] = sum over j of ts[j] * w[i + dist[j]], one fused multiply-add a tap.
@@ -197,7 +197,7 @@ StatusCode ownsSparseInit(SparseFirState** stateOut, const T* taps, const int32_
     int32_t* dist = reinterpret_cast<int32_t*>(q);
     q += roundUp(4 * int64_t(n), L::kPad);
     T* d = reinterpret_cast<T*>(q);
-    q += roundUp(int64_t(sizeof(T)) * p, L::kPad);
+    q += roundUp(2 * int64_t(sizeof(T)) * p, L::kPad);
     T* rep = reinterpret_cast<T*>(q);
     *stateOut = s;
     s->taps = ts;
