@@ -9,7 +9,6 @@
 #include "signal/resample/prototype.h"
 #include "signal/scalar/scalar.h"
 
-#include <immintrin.h>
 
 #include <cmath>
 #include <cstdint>
@@ -147,50 +146,47 @@ inline double tapAt(const float* t, int64_t i) { return double(t[i]); }
 inline double tapAt(const int16_t* t, int64_t i) { return double(t[i]); }
 
 // One wing of the interpolating filter: taps j, j+T, ... below N, each
-// interpolated between its neighbours, times samples x[0], x[-dir], ...
+// interpolated between its neighbours, times samples x[0], x[dir], ...
+// Four running sums keep the additions from waiting on one another.
 template <class Tap, class S>
 double ownsWingInterp(const Tap* taps, int64_t n, int64_t tps, int64_t j, double d, const S* x, int64_t dir)
 {
-    double acc = 0.0;
     const double e = 1.0 - d;
+    double a0 = 0.0, a1 = 0.0, a2 = 0.0, a3 = 0.0;
     int64_t k = 0;
-#if defined(__AVX2__)
-    if constexpr (sizeof(Tap) == 4 && sizeof(S) == 4) {
-        // Four taps a step, gathered at stride T.
-        __m256d a = _mm256_setzero_pd();
-        const __m256d ev = _mm256_set1_pd(e), dv = _mm256_set1_pd(d);
-        const __m128i idx = _mm_mullo_epi32(_mm_setr_epi32(0, 1, 2, 3), _mm_set1_epi32(int32_t(tps)));
-        const __m128i sidx = _mm_mullo_epi32(_mm_setr_epi32(0, 1, 2, 3), _mm_set1_epi32(int32_t(dir)));
-        for (; j + 3 * tps < n; j += 4 * tps, k += 4) {
-            const float* tp = reinterpret_cast<const float*>(taps) + j;
-            const __m256d t0 = _mm256_cvtps_pd(_mm_i32gather_ps(tp, idx, 4));
-            const __m256d t1 = _mm256_cvtps_pd(_mm_i32gather_ps(tp + 1, idx, 4));
-            const __m256d xs = _mm256_cvtps_pd(_mm_i32gather_ps(reinterpret_cast<const float*>(x) + k * dir, sidx, 4));
-            const __m256d h = _mm256_add_pd(_mm256_mul_pd(ev, t0), _mm256_mul_pd(dv, t1));
-            a = _mm256_add_pd(a, _mm256_mul_pd(h, xs));
-        }
-        alignas(32) double l[4];
-        _mm256_store_pd(l, a);
-        acc = (l[0] + l[2]) + (l[1] + l[3]);
+    for (; j + 3 * tps < n; j += 4 * tps, k += 4) {
+        a0 += (e * tapAt(taps, j) + d * tapAt(taps, j + 1)) * double(x[k * dir]);
+        a1 += (e * tapAt(taps, j + tps) + d * tapAt(taps, j + tps + 1)) * double(x[(k + 1) * dir]);
+        a2 += (e * tapAt(taps, j + 2 * tps) + d * tapAt(taps, j + 2 * tps + 1)) * double(x[(k + 2) * dir]);
+        a3 += (e * tapAt(taps, j + 3 * tps) + d * tapAt(taps, j + 3 * tps + 1)) * double(x[(k + 3) * dir]);
     }
-#endif
     for (; j < n; j += tps, ++k)
-        acc += (e * tapAt(taps, j) + d * tapAt(taps, j + 1)) * double(x[k * dir]);
-    return acc;
+        a0 += (e * tapAt(taps, j) + d * tapAt(taps, j + 1)) * double(x[k * dir]);
+    return (a0 + a2) + (a1 + a3);
 }
 
 // One wing of the decimating filter: fine positions p, p+s, ... below N,
 // the tap interpolated at each.
 template <class Tap, class S> double ownsWingDecim(const Tap* taps, double lim, double p, double s, const S* x, int64_t dir)
 {
-    double acc = 0.0;
-    for (int64_t k = 0; p < lim; p += s, ++k) {
-        const int64_t q = int64_t(p);
+    double a0 = 0.0, a1 = 0.0;
+    int64_t k = 0;
+    auto term = [&](double pos, int64_t kk) {
+        const int64_t q = int64_t(pos);
         const double t0 = tapAt(taps, q);
-        const double h = t0 + (p - double(q)) * (tapAt(taps, q + 1) - t0);
-        acc += h * double(x[k * dir]);
+        return (t0 + (pos - double(q)) * (tapAt(taps, q + 1) - t0)) * double(x[kk * dir]);
+    };
+    for (;; k += 2) {
+        if (!(p < lim))
+            break;
+        a0 += term(p, k);
+        p += s;
+        if (!(p < lim))
+            break;
+        a1 += term(p, k + 1);
+        p += s;
     }
-    return acc;
+    return a0 + a1;
 }
 
 inline void ownsStore(float* d, double y) { *d = float(y); }
