@@ -179,10 +179,53 @@ float ownsLmsDot_32f(const float* w, const float* x, int32_t t)
 }
 #endif
 
+#if defined(__AVX2__) && defined(__FMA__)
+// Up to 104 taps: all G groups stay in registers for the whole call, and so
+// does the window of the sample between its dot product and its update.
+template <int G>
+void ownsLmsRegisters_32f(float* w, int32_t t, const float* win, const float* ref, float* dst, int64_t m, float g)
+{
+    const __m256i tail = ownsLaneMask(t - 8 * (G - 1));
+    __m256 h[G];
+    for (int k = 0; k < G - 1; ++k)
+        h[k] = _mm256_loadu_ps(w + 8 * k);
+    h[G - 1] = _mm256_maskload_ps(w + 8 * (G - 1), tail);
+    for (int64_t n = 0; n < m; ++n) {
+        const float* x = win + n;
+        __m256 xv[G];
+        for (int k = 0; k < G - 1; ++k)
+            xv[k] = _mm256_loadu_ps(x + 8 * k);
+        xv[G - 1] = _mm256_maskload_ps(x + 8 * (G - 1), tail);
+        __m256 acc = _mm256_setzero_ps();
+        for (int k = 0; k < G; ++k)
+            acc = _mm256_fmadd_ps(h[k], xv[k], acc);
+        const float y = ownsReduce8(acc);
+        dst[n] = y;
+        const __m256 c = _mm256_set1_ps(g * (ref[n] - y));
+        for (int k = 0; k < G; ++k)
+            h[k] = _mm256_fmadd_ps(c, xv[k], h[k]);
+    }
+    for (int k = 0; k < G - 1; ++k)
+        _mm256_storeu_ps(w + 8 * k, h[k]);
+    _mm256_maskstore_ps(w + 8 * (G - 1), tail, h[G - 1]);
+}
+
+using LmsRegisterKernel = void (*)(float*, int32_t, const float*, const float*, float*, int64_t, float);
+constexpr LmsRegisterKernel kLmsRegisterKernels[13] = {
+    ownsLmsRegisters_32f<1>, ownsLmsRegisters_32f<2>,  ownsLmsRegisters_32f<3>,  ownsLmsRegisters_32f<4>,
+    ownsLmsRegisters_32f<5>, ownsLmsRegisters_32f<6>,  ownsLmsRegisters_32f<7>,  ownsLmsRegisters_32f<8>,
+    ownsLmsRegisters_32f<9>, ownsLmsRegisters_32f<10>, ownsLmsRegisters_32f<11>, ownsLmsRegisters_32f<12>,
+    ownsLmsRegisters_32f<13>};
+#endif
+
 // m samples of the LMS step; the window of sample n starts at win + n.
 void ownsFIRLMSKernel_32f(float* w, int32_t t, const float* win, const float* ref, float* dst, int64_t m, float g)
 {
 #if defined(__AVX2__) && defined(__FMA__)
+    if (t <= 104) {
+        kLmsRegisterKernels[(t + 7) / 8 - 1](w, t, win, ref, dst, m, g);
+        return;
+    }
     const __m256i tailMask = ownsLaneMask(t % 8);
 #endif
     for (int64_t n = 0; n < m; ++n) {
