@@ -268,10 +268,15 @@ StatusCode ownsFixedCompute(const S* src, int32_t len, S* dst, float norm, doubl
     const S* d = src + (t + 1 - l) - (u == 0 ? 1 : 0);
     const int64_t limit = (int64_t(len) + t) * out;
     int64_t p = t * out + u, n = 0;
+    // The phase p mod outRate, followed without a division per output.
+    int64_t q = p % out;
+    const int64_t inStep = in % out;
     for (; p < limit; p += in, ++n) {
-        const int64_t q = p % out;
         ownsFixedStore(dst + n, ownsFixedDot(d, spec->rows[q], 2 * l + (q == 0 ? 1 : 0), spec->mode) * g);
         d += spec->phaseAdvance[q];
+        q += inStep;
+        if (q >= out)
+            q -= out;
     }
     *pOutLen = int32_t(n);
     *pTime = double(p - u) / double(out) + f;
