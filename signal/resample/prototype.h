@@ -1,4 +1,4 @@
-// Pieces the two polyphase resamplers share: the Bessel sum of their Kaiser
+// What the two polyphase resamplers share: the Bessel sum of their Kaiser
 // windows, the rounding of their 16-bit outputs and the limits that keep
 // their set-up finite.
 #pragma once

@@ -1,5 +1,5 @@
 // LMS adaptive FIR filter: against the LMS step written out in the order
-// the sums are specified in (bit for bit, single precision and 16-bit), over
+// the sums are defined in (bit for bit, single precision and 16-bit), over
 // tap counts on both sides of every accumulation scheme and calls of many
 // sizes; against a plain double-precision LMS loosely; the history index,
 // the 16-bit output rule, the sizes and the checks.
