@@ -193,8 +193,8 @@ int64_t ownsDotProd_16s64s(const int16_t* x, const int16_t* h, int64_t n)
     _mm256_store_si256(reinterpret_cast<__m256i*>(l), a);
     acc = (l[0] + l[1]) + (l[2] + l[3]);
 #endif
-    for (; i + 2 <= n; i += 2)
-        acc += int64_t(int32_t(x[i]) * h[i] + int32_t(x[i + 1]) * h[i + 1]);
+    for (; i + 2 <= n; i += 2) // the pair sum wraps in 32 bits as the vector one does
+        acc += int64_t(int32_t(uint32_t(int32_t(x[i]) * h[i]) + uint32_t(int32_t(x[i + 1]) * h[i + 1])));
     if (i < n)
         acc += int64_t(int32_t(x[i]) * h[i]);
     return acc;
