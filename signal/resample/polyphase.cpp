@@ -10,6 +10,8 @@
 #include "signal/scalar/scalar.h"
 
 
+#include <immintrin.h>
+
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -154,6 +156,35 @@ double ownsWingInterp(const Tap* taps, int64_t n, int64_t tps, int64_t j, double
     const double e = 1.0 - d;
     double a0 = 0.0, a1 = 0.0, a2 = 0.0, a3 = 0.0;
     int64_t k = 0;
+#if defined(__AVX2__)
+    if constexpr (sizeof(Tap) == 4 && sizeof(S) == 4) {
+        // Four terms a step: the tap pairs (taps[j'], taps[j'+1]) loaded as
+        // 8-byte pairs and split into the two neighbours.
+        const float* tf = reinterpret_cast<const float*>(taps);
+        const float* xf = reinterpret_cast<const float*>(x);
+        const __m256d ev = _mm256_set1_pd(e), dv = _mm256_set1_pd(d);
+        __m256d acc = _mm256_setzero_pd();
+        for (; j + 3 * tps < n; j += 4 * tps, k += 4) {
+            const __m128 p01 = _mm_loadh_pi(_mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(tf + j))),
+                                            reinterpret_cast<const __m64*>(tf + j + tps));
+            const __m128 p23 = _mm_loadh_pi(_mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(tf + j + 2 * tps))),
+                                            reinterpret_cast<const __m64*>(tf + j + 3 * tps));
+            const __m256d t0 = _mm256_cvtps_pd(_mm_shuffle_ps(p01, p23, _MM_SHUFFLE(2, 0, 2, 0)));
+            const __m256d t1 = _mm256_cvtps_pd(_mm_shuffle_ps(p01, p23, _MM_SHUFFLE(3, 1, 3, 1)));
+            __m128 xs = dir > 0 ? _mm_loadu_ps(xf + k) : _mm_loadu_ps(xf - k - 3);
+            if (dir < 0)
+                xs = _mm_shuffle_ps(xs, xs, _MM_SHUFFLE(0, 1, 2, 3));
+            const __m256d h = _mm256_add_pd(_mm256_mul_pd(ev, t0), _mm256_mul_pd(dv, t1));
+            acc = _mm256_add_pd(acc, _mm256_mul_pd(h, _mm256_cvtps_pd(xs)));
+        }
+        alignas(32) double l[4];
+        _mm256_store_pd(l, acc);
+        a0 = l[0];
+        a1 = l[1];
+        a2 = l[2];
+        a3 = l[3];
+    }
+#endif
     for (; j + 3 * tps < n; j += 4 * tps, k += 4) {
         a0 += (e * tapAt(taps, j) + d * tapAt(taps, j + 1)) * double(x[k * dir]);
         a1 += (e * tapAt(taps, j + tps) + d * tapAt(taps, j + tps + 1)) * double(x[(k + 1) * dir]);
