@@ -165,9 +165,9 @@ double ownsWingInterp(const Tap* taps, int64_t n, int64_t tps, int64_t j, double
         const __m256d ev = _mm256_set1_pd(e), dv = _mm256_set1_pd(d);
         __m256d acc = _mm256_setzero_pd();
         for (; j + 3 * tps < n; j += 4 * tps, k += 4) {
-            const __m128 p01 = _mm_loadh_pi(_mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(tf + j))),
+            const __m128 p01 = _mm_loadh_pi(_mm_loadl_pi(_mm_setzero_ps(), reinterpret_cast<const __m64*>(tf + j)),
                                             reinterpret_cast<const __m64*>(tf + j + tps));
-            const __m128 p23 = _mm_loadh_pi(_mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(tf + j + 2 * tps))),
+            const __m128 p23 = _mm_loadh_pi(_mm_loadl_pi(_mm_setzero_ps(), reinterpret_cast<const __m64*>(tf + j + 2 * tps)),
                                             reinterpret_cast<const __m64*>(tf + j + 3 * tps));
             const __m256d t0 = _mm256_cvtps_pd(_mm_shuffle_ps(p01, p23, _MM_SHUFFLE(2, 0, 2, 0)));
             const __m256d t1 = _mm256_cvtps_pd(_mm_shuffle_ps(p01, p23, _MM_SHUFFLE(3, 1, 3, 1)));
