@@ -1522,6 +1522,98 @@ ZYLSIGNAL_API StatusCode zylsFIRMR_16sc(const Zyl16sc* pSrc, Zyl16sc* pDst, int3
 
 /* ---- Resamplers, sample up and down, LMS and sparse FIR filters ----- */
 
+/* Polyphase resampler by any positive factor: one windowed-sinc half filter
+ * on a grid of tapsPerSample points per input sample, interpolated linearly.
+ * The object is built at the address given (no alignment step). The caller
+ * keeps history and look-ahead readable around pSrc; *pTime is the input
+ * position of the next output and is advanced by the call. Departures: a
+ * NaN window, rolloff or alpha and an alpha above 700 (where the Bessel sum
+ * overflows) give StatusBadArgument, so do windows whose object size does
+ * not fit an int32; the 16s form takes the floor of negative times as the
+ * 32f form does; a decimating factor whose history would exceed 2^31 input
+ * samples, or a factor whose output count cannot be held in an int32, gives
+ * StatusBadSize. */
+typedef struct ResamplePolyphaseState ResamplePolyphaseState;
+ZYLSIGNAL_API StatusCode zylsResamplePolyphaseGetSize_32f(float window, int32_t tapsPerSample, int32_t* pSize);
+ZYLSIGNAL_API StatusCode zylsResamplePolyphaseGetSize_16s(float window, int32_t tapsPerSample, int32_t* pSize, int32_t hint);
+ZYLSIGNAL_API StatusCode zylsResamplePolyphaseInit_32f(float window, int32_t tapsPerSample, float rolloff, float alpha, ResamplePolyphaseState* pState, int32_t hint);
+ZYLSIGNAL_API StatusCode zylsResamplePolyphaseInit_16s(float window, int32_t tapsPerSample, float rolloff, float alpha, ResamplePolyphaseState* pState, int32_t hint);
+ZYLSIGNAL_API StatusCode zylsResamplePolyphase_32f(const float* pSrc, int32_t len, float* pDst, double factor, float norm, double* pTime, int32_t* pOutLen, const ResamplePolyphaseState* pState);
+ZYLSIGNAL_API StatusCode zylsResamplePolyphase_16s(const int16_t* pSrc, int32_t len, int16_t* pDst, double factor, float norm, double* pTime, int32_t* pOutLen, const ResamplePolyphaseState* pState);
+
+/* Fixed-ratio polyphase resampler: inRate input samples become outRate
+ * outputs through one filter-bank row per phase; Get/Set copy the bank (row 0
+ * to pFilter[0..], row j to pFilter[j*step + 1 ..]). Departures: NaN rolloff
+ * or alpha, alpha above 700 and ratios whose window advance does not fit 16
+ * bits give StatusBadArgument; a negative or NaN time, or one whose fine
+ * position does not fit 62 bits, gives StatusBadArgument; Get/Set refuse a
+ * height above the number of rows with StatusBadSize and copy no more of a
+ * row than it holds. */
+typedef struct ResamplePolyphaseFixedSpec ResamplePolyphaseFixedSpec;
+ZYLSIGNAL_API StatusCode zylsResamplePolyphaseFixedGetSize_32f(int32_t inRate, int32_t outRate, int32_t len, int32_t* pSize, int32_t* pLen, int32_t* pHeight);
+ZYLSIGNAL_API StatusCode zylsResamplePolyphaseFixedGetSize_16s(int32_t inRate, int32_t outRate, int32_t len, int32_t* pSize, int32_t* pLen, int32_t* pHeight, int32_t hint);
+ZYLSIGNAL_API StatusCode zylsResamplePolyphaseFixedInit_32f(int32_t inRate, int32_t outRate, int32_t len, float rolloff, float alpha, ResamplePolyphaseFixedSpec* pSpec, int32_t hint);
+ZYLSIGNAL_API StatusCode zylsResamplePolyphaseFixedInit_16s(int32_t inRate, int32_t outRate, int32_t len, float rolloff, float alpha, ResamplePolyphaseFixedSpec* pSpec, int32_t hint);
+ZYLSIGNAL_API StatusCode zylsResamplePolyphaseFixed_32f(const float* pSrc, int32_t len, float* pDst, float norm, double* pTime, int32_t* pOutLen, const ResamplePolyphaseFixedSpec* pSpec);
+ZYLSIGNAL_API StatusCode zylsResamplePolyphaseFixed_16s(const int16_t* pSrc, int32_t len, int16_t* pDst, float norm, double* pTime, int32_t* pOutLen, const ResamplePolyphaseFixedSpec* pSpec);
+ZYLSIGNAL_API StatusCode zylsResamplePolyphaseGetFixedFilter_32f(float* pFilter, int32_t step, int32_t height, const ResamplePolyphaseFixedSpec* pSpec);
+ZYLSIGNAL_API StatusCode zylsResamplePolyphaseGetFixedFilter_16s(int16_t* pFilter, int32_t step, int32_t height, const ResamplePolyphaseFixedSpec* pSpec);
+ZYLSIGNAL_API StatusCode zylsResamplePolyphaseSetFixedFilter_32f(const float* pFilter, int32_t step, int32_t height, ResamplePolyphaseFixedSpec* pSpec);
+ZYLSIGNAL_API StatusCode zylsResamplePolyphaseSetFixedFilter_16s(const int16_t* pFilter, int32_t step, int32_t height, ResamplePolyphaseFixedSpec* pSpec);
+
+/* Sampling up (zeros between the samples, each at the phase of its group)
+ * and down (every factor-th sample from the phase, the phase of the next
+ * block written back) by an integer factor. Up-sampling refuses a product
+ * factor*srcLen above the int32 range with StatusBadSize. */
+ZYLSIGNAL_API StatusCode zylsSampleDown_16s(const int16_t* pSrc, int32_t srcLen, int16_t* pDst, int32_t* pDstLen, int32_t factor, int32_t* pPhase);
+ZYLSIGNAL_API StatusCode zylsSampleDown_16sc(const Zyl16sc* pSrc, int32_t srcLen, Zyl16sc* pDst, int32_t* pDstLen, int32_t factor, int32_t* pPhase);
+ZYLSIGNAL_API StatusCode zylsSampleDown_32f(const float* pSrc, int32_t srcLen, float* pDst, int32_t* pDstLen, int32_t factor, int32_t* pPhase);
+ZYLSIGNAL_API StatusCode zylsSampleDown_32fc(const Zyl32fc* pSrc, int32_t srcLen, Zyl32fc* pDst, int32_t* pDstLen, int32_t factor, int32_t* pPhase);
+ZYLSIGNAL_API StatusCode zylsSampleDown_64f(const double* pSrc, int32_t srcLen, double* pDst, int32_t* pDstLen, int32_t factor, int32_t* pPhase);
+ZYLSIGNAL_API StatusCode zylsSampleDown_64fc(const Zyl64fc* pSrc, int32_t srcLen, Zyl64fc* pDst, int32_t* pDstLen, int32_t factor, int32_t* pPhase);
+ZYLSIGNAL_API StatusCode zylsSampleUp_16s(const int16_t* pSrc, int32_t srcLen, int16_t* pDst, int32_t* pDstLen, int32_t factor, int32_t* pPhase);
+ZYLSIGNAL_API StatusCode zylsSampleUp_16sc(const Zyl16sc* pSrc, int32_t srcLen, Zyl16sc* pDst, int32_t* pDstLen, int32_t factor, int32_t* pPhase);
+ZYLSIGNAL_API StatusCode zylsSampleUp_32f(const float* pSrc, int32_t srcLen, float* pDst, int32_t* pDstLen, int32_t factor, int32_t* pPhase);
+ZYLSIGNAL_API StatusCode zylsSampleUp_32fc(const Zyl32fc* pSrc, int32_t srcLen, Zyl32fc* pDst, int32_t* pDstLen, int32_t factor, int32_t* pPhase);
+ZYLSIGNAL_API StatusCode zylsSampleUp_64f(const double* pSrc, int32_t srcLen, double* pDst, int32_t* pDstLen, int32_t factor, int32_t* pPhase);
+ZYLSIGNAL_API StatusCode zylsSampleUp_64fc(const Zyl64fc* pSrc, int32_t srcLen, Zyl64fc* pDst, int32_t* pDstLen, int32_t factor, int32_t* pPhase);
+
+/* LMS adaptive FIR filter, single precision and on 16-bit data (float taps
+ * and history). The state lives at the first 64-byte boundary of pBuffer.
+ * Tap counts whose state size does not fit an int32 give
+ * StatusBadTapsLength; a history index outside 0..tapsLen-1 is taken
+ * modulo tapsLen by the filter. */
+typedef struct FIRLMSState FIRLMSState;
+ZYLSIGNAL_API StatusCode zylsFIRLMSGetStateSize_32f(int32_t tapsLen, int32_t dlyIndex, int32_t* pStateSize);
+ZYLSIGNAL_API StatusCode zylsFIRLMSGetStateSize32f_16s(int32_t tapsLen, int32_t dlyIndex, int32_t* pStateSize);
+ZYLSIGNAL_API StatusCode zylsFIRLMSInit_32f(FIRLMSState** ppState, const float* pTaps, int32_t tapsLen, const float* pDlyLine, int32_t dlyIndex, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsFIRLMSInit32f_16s(FIRLMSState** ppState, const float* pTaps, int32_t tapsLen, const int16_t* pDlyLine, int32_t dlyIndex, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsFIRLMS_32f(const float* pSrc, const float* pRef, float* pDst, int32_t len, float mu, FIRLMSState* pState);
+ZYLSIGNAL_API StatusCode zylsFIRLMS32f_16s(const int16_t* pSrc, const int16_t* pRef, int16_t* pDst, int32_t len, float mu, FIRLMSState* pState);
+ZYLSIGNAL_API StatusCode zylsFIRLMSGetTaps_32f(const FIRLMSState* pState, float* pOutTaps);
+ZYLSIGNAL_API StatusCode zylsFIRLMSGetTaps32f_16s(const FIRLMSState* pState, float* pOutTaps);
+ZYLSIGNAL_API StatusCode zylsFIRLMSGetDlyLine_32f(const FIRLMSState* pState, float* pOutDlyLine, int32_t* pOutIndex);
+ZYLSIGNAL_API StatusCode zylsFIRLMSGetDlyLine32f_16s(const FIRLMSState* pState, int16_t* pOutDlyLine, int32_t* pOutIndex);
+ZYLSIGNAL_API StatusCode zylsFIRLMSSetDlyLine_32f(FIRLMSState* pState, const float* pDlyLine, int32_t dlyIndex);
+ZYLSIGNAL_API StatusCode zylsFIRLMSSetDlyLine32f_16s(FIRLMSState* pState, const int16_t* pDlyLine, int32_t dlyIndex);
+
+/* Sparse FIR filter: the nonzero taps and their strictly increasing
+ * positions; cost per output proportional to the number of taps. The state
+ * lives at the first 16-byte boundary of pBuffer. An order or tap count
+ * whose state size does not fit an int32 gives StatusBadTapsLength (size
+ * query) or StatusBadSparsePosition (Init). */
+typedef struct SparseFirState SparseFirState;
+ZYLSIGNAL_API StatusCode zylsFIRSparseGetStateSize_32f(int32_t nzTapsLen, int32_t order, int32_t* pStateSize);
+ZYLSIGNAL_API StatusCode zylsFIRSparseGetStateSize_32fc(int32_t nzTapsLen, int32_t order, int32_t* pStateSize);
+ZYLSIGNAL_API StatusCode zylsFIRSparseInit_32f(SparseFirState** ppState, const float* pNZTaps, const int32_t* pNZTapPos, int32_t nzTapsLen, const float* pDlyLine, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsFIRSparseInit_32fc(SparseFirState** ppState, const Zyl32fc* pNZTaps, const int32_t* pNZTapPos, int32_t nzTapsLen, const Zyl32fc* pDlyLine, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsFIRSparse_32f(const float* pSrc, float* pDst, int32_t len, SparseFirState* pState);
+ZYLSIGNAL_API StatusCode zylsFIRSparse_32fc(const Zyl32fc* pSrc, Zyl32fc* pDst, int32_t len, SparseFirState* pState);
+ZYLSIGNAL_API StatusCode zylsFIRSparseGetDlyLine_32f(const SparseFirState* pState, float* pDlyLine);
+ZYLSIGNAL_API StatusCode zylsFIRSparseGetDlyLine_32fc(const SparseFirState* pState, Zyl32fc* pDlyLine);
+ZYLSIGNAL_API StatusCode zylsFIRSparseSetDlyLine_32f(SparseFirState* pState, const float* pDlyLine);
+ZYLSIGNAL_API StatusCode zylsFIRSparseSetDlyLine_32fc(SparseFirState* pState, const Zyl32fc* pDlyLine);
+
 /* (end of: Resamplers, sample up and down, LMS and sparse FIR filters) */
 
 /* ---- IIR filters, design, Goertzel ----------------------------------- */
