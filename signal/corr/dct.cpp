@@ -6,6 +6,11 @@
 // algorithm on a power-of-two complex FFT (every other length), with even
 // lengths packed into n/2 complex values. All tables are built at Init in
 // double precision; a transform only reorders, multiplies and transforms.
+// GCC 12's vectorizer fuses the complex products of the twiddle and chirp
+// loops into vfmaddsub even with contraction off; every product here must
+// be rounded on its own, so the vectorizer stays out of this file.
+#pragma GCC optimize("no-tree-vectorize", "no-tree-slp-vectorize")
+
 #include "signal/corr/rfft.h"
 #include "signal/scalar/scalar.h"
 

@@ -7,6 +7,7 @@
 // independent, so the lane loops below vectorise without changing any
 // rounding. Correlation sums run lags in chunks held in a local accumulator
 // and add one tap at a time (an axpy over the chunk's valid lags).
+#include "signal/frame/rounded.h"
 #include "signal/corr/direct.h"
 
 #include <cmath>
@@ -389,7 +390,7 @@ void ownsMulComplexPairs(const T* a, const T* b, T* y, uint32_t n)
 {
     for (uint32_t j = 0; j < n; ++j) {
         const T ar = a[2 * j], ai = a[2 * j + 1], br = b[2 * j], bi = b[2 * j + 1];
-        const T p0 = ar * br, p1 = ai * bi, p2 = ai * br, p3 = ar * bi;
+        const T p0 = ownsRounded(ar * br), p1 = ownsRounded(ai * bi), p2 = ownsRounded(ai * br), p3 = ownsRounded(ar * bi);
         y[2 * j] = p0 - p1;
         y[2 * j + 1] = p2 + p3;
     }

@@ -9,6 +9,7 @@
 //         the Pack layout for odd N.
 //   Ccs:  N/2 + 1 complex values, the stored imaginary parts of X[0] and
 //         X[N/2] kept as they are.
+#include "signal/frame/rounded.h"
 #include "zylsignal.h"
 
 #include "signal/memory/memory.h"
@@ -284,16 +285,6 @@ StatusCode ownsConjPermIBody(C* v, int32_t n)
 // ---- unfused complex products -------------------------------------------------------------
 
 namespace {
-
-// GCC 12 turns "p - q, r + s" over products into fused multiply-adds in its
-// vectorizer even without contraction; an empty asm keeps each product a
-// rounded value of its own.
-template <class F>
-inline F ownsRounded(F x)
-{
-    asm("" : "+x"(x));
-    return x;
-}
 
 template <class F>
 inline void ownsMulCplxOne(F ar, F ai, F br, F bi, F& re, F& im)
