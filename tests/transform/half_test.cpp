@@ -46,7 +46,7 @@ uint16_t narrow(float x)
 std::vector<Zyl16fc> randomHalf(int32_t n, float amp = 1.0f)
 {
     std::uniform_real_distribution<float> d(-amp, amp);
-    std::vector<Zyl16fc> v(size_t(n));
+    std::vector<Zyl16fc> v(static_cast<size_t>(n));
     for (auto& z : v)
         z = {narrow(d(rng())), narrow(d(rng()))};
     return v;
@@ -62,13 +62,13 @@ bool sameBits(const Zyl16fc* a, const Zyl16fc* b, int32_t n)
 std::vector<Zyl16fc> singleRounded(const std::vector<Zyl16fc>& x, bool fft, int32_t len, int32_t flag, bool inv)
 {
     const int32_t n = int32_t(x.size());
-    std::vector<Zyl32fc> a(size_t(n)), b(size_t(n));
+    std::vector<Zyl32fc> a(static_cast<size_t>(n)), b(static_cast<size_t>(n));
     for (int32_t i = 0; i < n; ++i)
         a[size_t(i)] = {widen(x[size_t(i)].re), widen(x[size_t(i)].im)};
     int32_t s, i0, w;
     if (fft) {
         EXPECT_EQ(zylsFFTGetSize_C_32fc(len, flag, 0, &s, &i0, &w), StatusOk);
-        std::vector<uint8_t> spec(size_t(s)), init(size_t(i0) + 1), work(size_t(w) + 1);
+        std::vector<uint8_t> spec(static_cast<size_t>(s)), init(size_t(i0) + 1), work(size_t(w) + 1);
         FFTSpec_C_32fc* fs;
         EXPECT_EQ(zylsFFTInit_C_32fc(&fs, len, flag, 0, spec.data(), init.data()), StatusOk);
         b = a;
@@ -76,14 +76,14 @@ std::vector<Zyl16fc> singleRounded(const std::vector<Zyl16fc>& x, bool fft, int3
                   StatusOk);
     } else {
         EXPECT_EQ(zylsDFTGetSize_C_32fc(len, flag, 0, &s, &i0, &w), StatusOk);
-        std::vector<uint8_t> spec(size_t(s)), init(size_t(i0) + 1), work(size_t(w) + 1);
+        std::vector<uint8_t> spec(static_cast<size_t>(s)), init(size_t(i0) + 1), work(size_t(w) + 1);
         auto* ds = reinterpret_cast<DFTSpec_C_32fc*>(spec.data());
         EXPECT_EQ(zylsDFTInit_C_32fc(len, flag, 0, ds, init.data()), StatusOk);
         EXPECT_EQ(inv ? zylsDFTInv_CToC_32fc(a.data(), b.data(), ds, work.data())
                       : zylsDFTFwd_CToC_32fc(a.data(), b.data(), ds, work.data()),
                   StatusOk);
     }
-    std::vector<Zyl16fc> y(size_t(n));
+    std::vector<Zyl16fc> y(static_cast<size_t>(n));
     for (int32_t k = 0; k < n; ++k)
         y[size_t(k)] = {narrow(b[size_t(k)].re), narrow(b[size_t(k)].im)};
     return y;
@@ -132,7 +132,7 @@ struct HalfTransform {
                       StatusOk);
             spec = specMem;
         }
-        workF = std::make_unique<zyltest::Fenced>(size_t(workSize));
+        workF = std::make_unique<zyltest::Fenced>(static_cast<size_t>(workSize));
     }
     StatusCode run(const Zyl16fc* x, Zyl16fc* y, bool inv)
     {
@@ -158,7 +158,7 @@ struct Out {
 double relRms(const std::vector<Zyl16fc>& x, const Zyl16fc* y, bool inv, double scale = 1.0)
 {
     const int n = int(x.size());
-    std::vector<std::complex<double>> a(size_t(n)), b(size_t(n));
+    std::vector<std::complex<double>> a(static_cast<size_t>(n)), b(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i)
         a[size_t(i)] = {widen(x[size_t(i)].re), widen(x[size_t(i)].im)};
     fftw_plan p = fftw_plan_dft_1d(n, reinterpret_cast<fftw_complex*>(a.data()), reinterpret_cast<fftw_complex*>(b.data()),
@@ -247,14 +247,23 @@ TEST(HalfTransform, ConvertingSizesAddTheWidenedData)
         EXPECT_EQ(i, i32);
         EXPECT_EQ(w, w32 + 16 * n);
     }
-    // Work sizes past an int32 are refused, not wrapped.
-    int32_t s = -1, i = -1, w = -1;
-    EXPECT_EQ(zylsFFTGetSize_C_16fc(27, 8, 0, &s, &i, &w), StatusBadFftOrder);
+    // 8N at the largest orders is computed in 64 bits: order 27 fits, and
+    // orders the single-precision FFT refuses report its status with no
+    // wrapped sizes; a DFT whose 16n would pass an int32 is refused.
+    int32_t s, i, w, s32, i32, w32;
+    ASSERT_EQ(zylsFFTGetSize_C_16fc(27, 8, 0, &s, &i, &w), StatusOk);
+    ASSERT_EQ(zylsFFTGetSize_C_32fc(27, 8, 0, &s32, &i32, &w32), StatusOk);
+    EXPECT_EQ(int64_t(w), int64_t(w32) + (int64_t(8) << 27));
+    for (int32_t order : {28, 30}) {
+        s = i = w = -1;
+        EXPECT_EQ(zylsFFTGetSize_C_16fc(order, 8, 0, &s, &i, &w), zylsFFTGetSize_C_32fc(order, 8, 0, &s32, &i32, &w32));
+        EXPECT_NE(zylsFFTGetSize_C_16fc(order, 8, 0, &s, &i, &w), StatusOk);
+        EXPECT_EQ(w, -1);
+    }
+    s = w = -1;
     EXPECT_EQ(zylsDFTGetSize_C_16fc(1 << 27, 8, 0, &s, &i, &w), StatusBadSize);
     EXPECT_EQ(s, -1);
     EXPECT_EQ(w, -1);
-    ASSERT_EQ(zylsFFTGetSize_C_16fc(26, 8, 0, &s, &i, &w), StatusOk);
-    EXPECT_GT(w, 8 << 26);
 }
 
 // ---- the converting path --------------------------------------------------------------------
@@ -331,7 +340,7 @@ TEST(HalfTransform, DirectAgainstFftw)
     for (int32_t n : {4, 12, 64, 300, 1024, 3240}) {
         for (bool inv : {false, true}) {
             const auto x = randomHalf(n);
-            std::vector<Zyl16fc> y(size_t(n));
+            std::vector<Zyl16fc> y(static_cast<size_t>(n));
             ASSERT_EQ(inv ? zylsDFTInv_Direct_CToC_16fc(x.data(), y.data(), n)
                           : zylsDFTFwd_Direct_CToC_16fc(x.data(), y.data(), n),
                       StatusOk);
