@@ -319,6 +319,29 @@ TEST(HalfTransform, ConvertingSpecFitsAnyAlignment)
     }
 }
 
+// Without the conversion instructions the integer conversions give the same
+// bits (denormal, infinite and NaN halves included).
+TEST(HalfTransform, ConvertingWithoutConversionInstructions)
+{
+    for (const ConvCase c : {ConvCase{true, 6}, ConvCase{false, 100}}) {
+        const int32_t n = c.fft ? 1 << c.len : c.len;
+        auto x = randomHalf(n, 1e-3f);
+        x[1] = {0x0001, 0x83FF};
+        x[2] = {0x7C00, 0x7E00};
+        HalfTransform t(c.fft, c.len, 8, 0);
+        std::vector<Zyl16fc> a(static_cast<size_t>(n)), b(static_cast<size_t>(n));
+        ASSERT_EQ(t.run(x.data(), a.data(), false), StatusOk);
+        {
+            zyltest::HideFeatures off(FeatureF16c);
+            ASSERT_EQ(t.run(x.data(), b.data(), false), StatusOk);
+        }
+        EXPECT_TRUE(sameBits(a.data(), b.data(), n));
+        x[2] = {0x7BFF, 0x0200};
+        ASSERT_EQ(t.run(x.data(), a.data(), true), StatusOk);
+        EXPECT_TRUE(sameBits(a.data(), singleRounded(x, c.fft, c.len, 8, true).data(), n));
+    }
+}
+
 TEST(HalfTransform, FftInitLeavesTheCallersModes)
 {
     const unsigned saved = _mm_getcsr();

@@ -122,6 +122,64 @@ uint16_t align64Offset(uintptr_t p)
     return uint16_t((64 - (p & 63)) & 63);
 }
 
+// ---- conversions of the converting path ----------------------------------------------------
+
+// The conversion instructions run under the caller's MXCSR here: widening is
+// exact, narrowing rounds by the instruction's own mode, and the flags it
+// may raise are those the single-precision transform raises anyway.
+void widen(const Zyl16fc* src, float* d, int64_t values, bool f16c)
+{
+    const auto* s = reinterpret_cast<const uint16_t*>(src);
+#if defined(__F16C__) && defined(__AVX2__)
+    if (f16c) {
+        int64_t i = 0;
+        for (; i + 32 <= values; i += 32) {
+            const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
+            const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i + 16));
+            _mm256_storeu_ps(d + i, _mm256_cvtph_ps(_mm256_castsi256_si128(a)));
+            _mm256_storeu_ps(d + i + 8, _mm256_cvtph_ps(_mm256_extracti128_si256(a, 1)));
+            _mm256_storeu_ps(d + i + 16, _mm256_cvtph_ps(_mm256_castsi256_si128(b)));
+            _mm256_storeu_ps(d + i + 24, _mm256_cvtph_ps(_mm256_extracti128_si256(b, 1)));
+        }
+        for (; i + 8 <= values; i += 8)
+            _mm256_storeu_ps(d + i, _mm256_cvtph_ps(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i))));
+        for (; i < values; ++i)
+            d[i] = _cvtsh_ss(s[i]);
+        return;
+    }
+#else
+    (void)f16c;
+#endif
+    ownsWidenHalf_Emulated(s, d, values);
+}
+
+void narrow(const float* s, Zyl16fc* dst, int64_t values, bool f16c)
+{
+    auto* d = reinterpret_cast<uint16_t*>(dst);
+#if defined(__F16C__) && defined(__AVX2__)
+    if (f16c) {
+        constexpr int kNearest = _MM_FROUND_TO_NEAREST_INT;
+        int64_t i = 0;
+        for (; i + 32 <= values; i += 32) {
+            const __m128i a = _mm256_cvtps_ph(_mm256_loadu_ps(s + i), kNearest);
+            const __m128i b = _mm256_cvtps_ph(_mm256_loadu_ps(s + i + 8), kNearest);
+            const __m128i c = _mm256_cvtps_ph(_mm256_loadu_ps(s + i + 16), kNearest);
+            const __m128i e = _mm256_cvtps_ph(_mm256_loadu_ps(s + i + 24), kNearest);
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), _mm256_setr_m128i(a, b));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i + 16), _mm256_setr_m128i(c, e));
+        }
+        for (; i + 8 <= values; i += 8)
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm256_cvtps_ph(_mm256_loadu_ps(s + i), kNearest));
+        for (; i < values; ++i)
+            d[i] = _cvtss_sh(s[i], kNearest);
+        return;
+    }
+#else
+    (void)f16c;
+#endif
+    ownsNarrowHalf_Emulated(s, d, values, true);
+}
+
 // ---- converting computes ------------------------------------------------------------------
 
 template <bool Inverse>
@@ -131,12 +189,13 @@ StatusCode fftConverting(const Zyl16fc* src, Zyl16fc* dst, const FftConvHeader& 
         return StatusNullPointer;
     const int64_t values = int64_t(2) << h.order;
     auto* data = reinterpret_cast<float*>(work + h.workOffset);
-    ownsWidenHalf(reinterpret_cast<const uint16_t*>(src), data, values);
+    const bool f16c = ownsHalfUseF16c();
+    widen(src, data, values, f16c);
     auto* z = reinterpret_cast<Zyl32fc*>(data);
     const StatusCode st =
         Inverse ? zylsFFTInv_CToC_32fc_I(z, h.inner, work) : zylsFFTFwd_CToC_32fc_I(z, h.inner, work);
     if (st == StatusOk)
-        ownsNarrowHalf(data, reinterpret_cast<uint16_t*>(dst), values, true);
+        narrow(data, dst, values, f16c);
     return st;
 }
 
@@ -148,13 +207,14 @@ StatusCode dftConverting(const Zyl16fc* src, Zyl16fc* dst, const DftHeader& h, u
     const int64_t values = int64_t(2) * h.length;
     auto* x = reinterpret_cast<float*>(work + h.srcOffset);
     auto* y = reinterpret_cast<float*>(work + h.resOffset);
-    ownsWidenHalf(reinterpret_cast<const uint16_t*>(src), x, values);
+    const bool f16c = ownsHalfUseF16c();
+    widen(src, x, values, f16c);
     const auto* zx = reinterpret_cast<const Zyl32fc*>(x);
     auto* zy = reinterpret_cast<Zyl32fc*>(y);
     const StatusCode st =
         Inverse ? zylsDFTInv_CToC_32fc(zx, zy, h.inner, work) : zylsDFTFwd_CToC_32fc(zx, zy, h.inner, work);
     if (st == StatusOk)
-        ownsNarrowHalf(y, reinterpret_cast<uint16_t*>(dst), values, true);
+        narrow(y, dst, values, f16c);
     return st;
 }
 
