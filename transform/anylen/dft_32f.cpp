@@ -1,10 +1,10 @@
-// Single precision: the small-length kernel tables and the named computes,
-// factor drivers, direct DFTs and chirp-z computes of the interleaved
-// (32fc) and split (C_32f) any-length transforms, instantiations of
-// transform/anylen/compute.h.
+// Single precision: the small-length kernel tables, the direct DFTs and
+// the chirp-z computes of the interleaved (32fc) and split (C_32f) any-length
+// transforms. The computes and factor drivers are in dft_32fc_fwd.cpp,
+// dft_32fc_inv.cpp, dft_32f_split_fwd.cpp and dft_32f_split_inv.cpp.
 #include "zylsignal.h"
 
-#include "transform/anylen/compute.h"
+#include "transform/anylen/dft_32f.h"
 
 using namespace zylfft;
 
@@ -37,78 +37,7 @@ const FftCodeletC32f DftCodeletTableC32f[4][16] = {ZYL_DFT_ROW(smallS, 1, true),
                                                    ZYL_DFT_ROW(smallS, -1, true), ZYL_DFT_ROW(smallS, -1, false)};
 #undef ZYL_DFT_ROW
 
-namespace {
-
-struct Single {
-    using T = float;
-    using C = Zyl32fc;
-    using V = Vec<float, 8>;
-    static constexpr int32_t kindInterleaved = DftPlanKindAny32fc, kindSplit = DftPlanKindAnyC32f;
-    static constexpr int32_t directMax = kDftDirectMax32;
-    static constexpr const FftCodelet32fc (&smallInterleaved)[4][16] = DftCodeletTable32fc;
-    static constexpr const FftCodeletC32f (&smallSplit)[4][16] = DftCodeletTableC32f;
-    static int64_t block(int32_t) { return 2000; }
-    static float scaleOf(const DftPlanAny* p) { return p->scale32; }
-    static void mulC(float s, float* p, int64_t n) { zylsMulC_32f_I(s, p, int32_t(n)); }
-    static void mulI(const C* a, C* b, int32_t n) { zylsMul_32fc_I(a, b, n); }
-    static void zero(C* p, int32_t n) { zylsZero_32fc(p, n); }
-    static StatusCode fwd(const C* s, C* d, const DftPlanAny* p, uint8_t* w) { return ownsDftFwd_32fc(s, d, p, w); }
-    static StatusCode inv(const C* s, C* d, const DftPlanAny* p, uint8_t* w) { return ownsDftInv_32fc(s, d, p, w); }
-    static StatusCode fftFwd(const C* s, C* d, const DftPlanPow2* p, uint8_t* w) { return ownsFftFwd_32fc(s, d, p, w); }
-    static StatusCode fftInv(const C* s, C* d, const DftPlanPow2* p, uint8_t* w) { return ownsFftInv_32fc(s, d, p, w); }
-};
-
-using K = AnyComputes<Single>;
-using V = Single::V;
-using IO = InterleavedData<V>;
-using SIO = SplitData<V>;
-
-float* f(const void* p)
-{
-    return const_cast<float*>(static_cast<const float*>(p));
-}
-
-} // namespace
-
-StatusCode ownsDftFwd_32fc(const Zyl32fc* src, Zyl32fc* dst, const DftPlanAny* plan, uint8_t* work)
-{
-    return K::interleaved<true>(src, dst, plan, work);
-}
-StatusCode ownsDftInv_32fc(const Zyl32fc* src, Zyl32fc* dst, const DftPlanAny* plan, uint8_t* work)
-{
-    return K::interleaved<false>(src, dst, plan, work);
-}
-StatusCode ownsDftFwd_C_32f(const float* srcRe, const float* srcIm, float* dstRe, float* dstIm,
-                            const DftPlanAny* plan, uint8_t* work)
-{
-    return K::split<true>(srcRe, srcIm, dstRe, dstIm, plan, work);
-}
-StatusCode ownsDftInv_C_32f(const float* srcRe, const float* srcIm, float* dstRe, float* dstIm,
-                            const DftPlanAny* plan, uint8_t* work)
-{
-    return K::split<false>(srcRe, srcIm, dstRe, dstIm, plan, work);
-}
-
-void ownsDftFactorFwd_32fc(const DftPlanAny* plan, const Zyl32fc* src, Zyl32fc* dst, uint8_t* work)
-{
-    FactorRun<V, -1, IO, IO>{plan, 2000}.run(IO{f(src)}, IO{f(dst)}, reinterpret_cast<float*>(work));
-}
-void ownsDftFactorInv_32fc(const DftPlanAny* plan, const Zyl32fc* src, Zyl32fc* dst, uint8_t* work)
-{
-    FactorRun<V, 1, IO, IO>{plan, 2000}.run(IO{f(src)}, IO{f(dst)}, reinterpret_cast<float*>(work));
-}
-void ownsDftFactorFwd_C_32f(const DftPlanAny* plan, const float* srcRe, const float* srcIm, float* dstRe,
-                            float* dstIm, uint8_t* work)
-{
-    FactorRun<V, -1, SIO, SIO>{plan, 2000}.run(SIO{f(srcRe), f(srcIm)}, SIO{dstRe, dstIm},
-                                               reinterpret_cast<float*>(work));
-}
-void ownsDftFactorInv_C_32f(const DftPlanAny* plan, const float* srcRe, const float* srcIm, float* dstRe,
-                            float* dstIm, uint8_t* work)
-{
-    FactorRun<V, 1, SIO, SIO>{plan, 2000}.run(SIO{f(srcRe), f(srcIm)}, SIO{dstRe, dstIm},
-                                              reinterpret_cast<float*>(work));
-}
+using namespace zylfft::anylen32f;
 
 void ownsDftDirect_32fc(const Zyl32fc* src, Zyl32fc* dst, int64_t n, int64_t direction, const void* table,
                         uint8_t*)
@@ -118,6 +47,7 @@ void ownsDftDirect_32fc(const Zyl32fc* src, Zyl32fc* dst, int64_t n, int64_t dir
     else
         directDft<V, 1>(IO{f(src)}, IO{f(dst)}, int32_t(n), table);
 }
+
 void ownsDftDirect_C_32f(const float* srcRe, const float* srcIm, float* dstRe, float* dstIm, int32_t n,
                          int32_t direction, const void* table, uint8_t*)
 {
@@ -133,6 +63,7 @@ StatusCode ownsDftChirp_32fc(const DftPlanAny* plan, const Zyl32fc* src, Zyl32fc
     return direction > 0 ? K::chirp<-1>(plan, IO{f(src)}, IO{f(dst)}, work)
                          : K::chirp<1>(plan, IO{f(src)}, IO{f(dst)}, work);
 }
+
 StatusCode ownsDftChirp_C_32f(const DftPlanAny* plan, const float* srcRe, const float* srcIm, float* dstRe,
                               float* dstIm, int32_t direction, uint8_t* work)
 {

@@ -1,10 +1,10 @@
-// Double precision: the small-length kernel tables and the named computes,
-// factor drivers, direct DFTs and chirp-z computes of the interleaved
-// (64fc) and split (C_64f) any-length transforms, instantiations of
-// transform/anylen/compute.h.
+// Double precision: the small-length kernel tables, the direct DFTs and
+// the chirp-z computes of the interleaved (64fc) and split (C_64f) any-length
+// transforms. The computes and factor drivers are in dft_64fc_fwd.cpp,
+// dft_64fc_inv.cpp, dft_64f_split_fwd.cpp and dft_64f_split_inv.cpp.
 #include "zylsignal.h"
 
-#include "transform/anylen/compute.h"
+#include "transform/anylen/dft_64f.h"
 
 using namespace zylfft;
 
@@ -37,78 +37,7 @@ const FftCodeletC64f DftCodeletTableC64f[4][16] = {ZYL_DFT_ROW(smallS, 1, true),
                                                    ZYL_DFT_ROW(smallS, -1, true), ZYL_DFT_ROW(smallS, -1, false)};
 #undef ZYL_DFT_ROW
 
-namespace {
-
-struct Double {
-    using T = double;
-    using C = Zyl64fc;
-    using V = Vec<double, 4>;
-    static constexpr int32_t kindInterleaved = DftPlanKindAny64fc, kindSplit = DftPlanKindAnyC64f;
-    static constexpr int32_t directMax = kDftDirectMax64;
-    static constexpr const FftCodelet64fc (&smallInterleaved)[4][16] = DftCodeletTable64fc;
-    static constexpr const FftCodeletC64f (&smallSplit)[4][16] = DftCodeletTableC64f;
-    static int64_t block(int32_t kind) { return kind == DftPlanKindAnyC64f ? 500 : 2000; }
-    static double scaleOf(const DftPlanAny* p) { return p->scale64; }
-    static void mulC(double s, double* p, int64_t n) { zylsMulC_64f_I(s, p, int32_t(n)); }
-    static void mulI(const C* a, C* b, int32_t n) { zylsMul_64fc_I(a, b, n); }
-    static void zero(C* p, int32_t n) { zylsZero_64fc(p, n); }
-    static StatusCode fwd(const C* s, C* d, const DftPlanAny* p, uint8_t* w) { return ownsDftFwd_64fc(s, d, p, w); }
-    static StatusCode inv(const C* s, C* d, const DftPlanAny* p, uint8_t* w) { return ownsDftInv_64fc(s, d, p, w); }
-    static StatusCode fftFwd(const C* s, C* d, const DftPlanPow2* p, uint8_t* w) { return ownsFftFwd_64fc(s, d, p, w); }
-    static StatusCode fftInv(const C* s, C* d, const DftPlanPow2* p, uint8_t* w) { return ownsFftInv_64fc(s, d, p, w); }
-};
-
-using K = AnyComputes<Double>;
-using V = Double::V;
-using IO = InterleavedData<V>;
-using SIO = SplitData<V>;
-
-double* f(const void* p)
-{
-    return const_cast<double*>(static_cast<const double*>(p));
-}
-
-} // namespace
-
-StatusCode ownsDftFwd_64fc(const Zyl64fc* src, Zyl64fc* dst, const DftPlanAny* plan, uint8_t* work)
-{
-    return K::interleaved<true>(src, dst, plan, work);
-}
-StatusCode ownsDftInv_64fc(const Zyl64fc* src, Zyl64fc* dst, const DftPlanAny* plan, uint8_t* work)
-{
-    return K::interleaved<false>(src, dst, plan, work);
-}
-StatusCode ownsDftFwd_C_64f(const double* srcRe, const double* srcIm, double* dstRe, double* dstIm,
-                            const DftPlanAny* plan, uint8_t* work)
-{
-    return K::split<true>(srcRe, srcIm, dstRe, dstIm, plan, work);
-}
-StatusCode ownsDftInv_C_64f(const double* srcRe, const double* srcIm, double* dstRe, double* dstIm,
-                            const DftPlanAny* plan, uint8_t* work)
-{
-    return K::split<false>(srcRe, srcIm, dstRe, dstIm, plan, work);
-}
-
-void ownsDftFactorFwd_64fc(const DftPlanAny* plan, const Zyl64fc* src, Zyl64fc* dst, uint8_t* work)
-{
-    FactorRun<V, -1, IO, IO>{plan, 2000}.run(IO{f(src)}, IO{f(dst)}, reinterpret_cast<double*>(work));
-}
-void ownsDftFactorInv_64fc(const DftPlanAny* plan, const Zyl64fc* src, Zyl64fc* dst, uint8_t* work)
-{
-    FactorRun<V, 1, IO, IO>{plan, 2000}.run(IO{f(src)}, IO{f(dst)}, reinterpret_cast<double*>(work));
-}
-void ownsDftFactorFwd_C_64f(const DftPlanAny* plan, const double* srcRe, const double* srcIm, double* dstRe,
-                            double* dstIm, uint8_t* work)
-{
-    FactorRun<V, -1, SIO, SIO>{plan, 500}.run(SIO{f(srcRe), f(srcIm)}, SIO{dstRe, dstIm},
-                                               reinterpret_cast<double*>(work));
-}
-void ownsDftFactorInv_C_64f(const DftPlanAny* plan, const double* srcRe, const double* srcIm, double* dstRe,
-                            double* dstIm, uint8_t* work)
-{
-    FactorRun<V, 1, SIO, SIO>{plan, 500}.run(SIO{f(srcRe), f(srcIm)}, SIO{dstRe, dstIm},
-                                              reinterpret_cast<double*>(work));
-}
+using namespace zylfft::anylen64f;
 
 void ownsDftDirect_64fc(const Zyl64fc* src, Zyl64fc* dst, int64_t n, int64_t direction, const void* table,
                         uint8_t*)
@@ -118,6 +47,7 @@ void ownsDftDirect_64fc(const Zyl64fc* src, Zyl64fc* dst, int64_t n, int64_t dir
     else
         directDft<V, 1>(IO{f(src)}, IO{f(dst)}, int32_t(n), table);
 }
+
 void ownsDftDirect_C_64f(const double* srcRe, const double* srcIm, double* dstRe, double* dstIm, int32_t n,
                          int32_t direction, const void* table, uint8_t*)
 {
@@ -133,6 +63,7 @@ StatusCode ownsDftChirp_64fc(const DftPlanAny* plan, const Zyl64fc* src, Zyl64fc
     return direction > 0 ? K::chirp<-1>(plan, IO{f(src)}, IO{f(dst)}, work)
                          : K::chirp<1>(plan, IO{f(src)}, IO{f(dst)}, work);
 }
+
 StatusCode ownsDftChirp_C_64f(const DftPlanAny* plan, const double* srcRe, const double* srcIm, double* dstRe,
                               double* dstIm, int32_t direction, uint8_t* work)
 {

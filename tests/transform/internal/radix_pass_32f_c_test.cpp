@@ -1,0 +1,16 @@
+// The any-length passes of radices 12 to 14 in single precision
+// See radix_check.h.
+#include "radix_check.h"
+
+namespace zylfft::radixcheck {
+namespace {
+
+TEST(DftPasses, SingleRadices12To14MatchTheReferenceAndOneLane)
+{
+    checkBoth<float, 12>(12);
+    checkBoth<float, 13>(13);
+    checkBoth<float, 14>(14);
+}
+
+} // namespace
+} // namespace zylfft::radixcheck
