@@ -109,8 +109,7 @@ uint16_t halfOf(float x)
     return ownsFloatToHalfBits<true>(ownsFloatBits(x));
 }
 
-// The scale of the dedicated forms for a flag (1.0 for flag 8), and which
-// directions it applies to.
+// The directions a flag scales in the dedicated forms.
 void scaleFlags(int32_t flag, int32_t& fwd, int32_t& inv)
 {
     fwd = (flag == 1 || flag == 4) ? 1 : 0;
