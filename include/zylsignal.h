@@ -1285,6 +1285,86 @@ ZYLSIGNAL_API StatusCode zylsDFTInv_CToC_64f(const double* pSrcRe, const double*
 
 /* ---- Fourier transforms: real data, Hilbert transform ---------------- */
 
+/*
+ * Real transforms: n real samples to the half spectrum X[0] .. X[n/2] and
+ * back (forward X[k] = sum x[j] e^(-2 pi i jk/n), inverse e^(+2 pi i jk/n),
+ * scaled by the flag as the complex transforms). FFTs take lengths 2^order
+ * (order 0 to 27 single, 26 double precision; 28 and 27 pass the checks and
+ * fail with StatusFailed), DFTs any length (limits of the complex DFTs).
+ * Spectrum layouts, Re/Im the parts of X[k]:
+ *   CCS  (n+2 even, n+1 odd elements): X[0], 0, Re X[1], Im X[1], ...,
+ *        X[n/2], 0 (even n); the zeros are written by the forward transform
+ *        and never read by the inverse one.
+ *   Pack (n elements): X[0], Re X[1], Im X[1], ..., X[n/2] (even n last).
+ *   Perm (n elements): X[0], X[n/2] (even n), then Re X[k], Im X[k] pairs;
+ *        for odd n Perm equals Pack.
+ * Source and destination may be the same array (the _I forms).
+ *
+ * Hilbert transform: the analytic signal x + i H(x) of n real samples. The
+ * buffer is the initialisation buffer of Init and the work buffer of the
+ * transform; GetSize reports both sizes.
+ */
+typedef struct FFTSpec_R_32f FFTSpec_R_32f;
+typedef struct FFTSpec_R_64f FFTSpec_R_64f;
+typedef struct DFTSpec_R_32f DFTSpec_R_32f;
+typedef struct DFTSpec_R_64f DFTSpec_R_64f;
+typedef struct HilbertSpec HilbertSpec;
+
+ZYLSIGNAL_API StatusCode zylsFFTGetSize_R_32f(int32_t order, int32_t flag, int32_t hint, int32_t* pSpecSize, int32_t* pInitSize, int32_t* pWorkSize);
+ZYLSIGNAL_API StatusCode zylsFFTGetSize_R_64f(int32_t order, int32_t flag, int32_t hint, int32_t* pSpecSize, int32_t* pInitSize, int32_t* pWorkSize);
+ZYLSIGNAL_API StatusCode zylsFFTInit_R_32f(FFTSpec_R_32f** ppSpec, int32_t order, int32_t flag, int32_t hint, uint8_t* pSpec, uint8_t* pInit);
+ZYLSIGNAL_API StatusCode zylsFFTInit_R_64f(FFTSpec_R_64f** ppSpec, int32_t order, int32_t flag, int32_t hint, uint8_t* pSpec, uint8_t* pInit);
+
+ZYLSIGNAL_API StatusCode zylsFFTFwd_RToCCS_32f(const float* pSrc, float* pDst, const FFTSpec_R_32f* pSpec, uint8_t* pWork);
+ZYLSIGNAL_API StatusCode zylsFFTFwd_RToPack_32f(const float* pSrc, float* pDst, const FFTSpec_R_32f* pSpec, uint8_t* pWork);
+ZYLSIGNAL_API StatusCode zylsFFTFwd_RToPerm_32f(const float* pSrc, float* pDst, const FFTSpec_R_32f* pSpec, uint8_t* pWork);
+ZYLSIGNAL_API StatusCode zylsFFTInv_CCSToR_32f(const float* pSrc, float* pDst, const FFTSpec_R_32f* pSpec, uint8_t* pWork);
+ZYLSIGNAL_API StatusCode zylsFFTInv_PackToR_32f(const float* pSrc, float* pDst, const FFTSpec_R_32f* pSpec, uint8_t* pWork);
+ZYLSIGNAL_API StatusCode zylsFFTInv_PermToR_32f(const float* pSrc, float* pDst, const FFTSpec_R_32f* pSpec, uint8_t* pWork);
+ZYLSIGNAL_API StatusCode zylsFFTFwd_RToCCS_32f_I(float* pSrcDst, const FFTSpec_R_32f* pSpec, uint8_t* pWork);
+ZYLSIGNAL_API StatusCode zylsFFTFwd_RToPack_32f_I(float* pSrcDst, const FFTSpec_R_32f* pSpec, uint8_t* pWork);
+ZYLSIGNAL_API StatusCode zylsFFTFwd_RToPerm_32f_I(float* pSrcDst, const FFTSpec_R_32f* pSpec, uint8_t* pWork);
+ZYLSIGNAL_API StatusCode zylsFFTInv_CCSToR_32f_I(float* pSrcDst, const FFTSpec_R_32f* pSpec, uint8_t* pWork);
+ZYLSIGNAL_API StatusCode zylsFFTInv_PackToR_32f_I(float* pSrcDst, const FFTSpec_R_32f* pSpec, uint8_t* pWork);
+ZYLSIGNAL_API StatusCode zylsFFTInv_PermToR_32f_I(float* pSrcDst, const FFTSpec_R_32f* pSpec, uint8_t* pWork);
+ZYLSIGNAL_API StatusCode zylsFFTFwd_RToCCS_64f(const double* pSrc, double* pDst, const FFTSpec_R_64f* pSpec, uint8_t* pWork);
+ZYLSIGNAL_API StatusCode zylsFFTFwd_RToPack_64f(const double* pSrc, double* pDst, const FFTSpec_R_64f* pSpec, uint8_t* pWork);
+ZYLSIGNAL_API StatusCode zylsFFTFwd_RToPerm_64f(const double* pSrc, double* pDst, const FFTSpec_R_64f* pSpec, uint8_t* pWork);
+ZYLSIGNAL_API StatusCode zylsFFTInv_CCSToR_64f(const double* pSrc, double* pDst, const FFTSpec_R_64f* pSpec, uint8_t* pWork);
+ZYLSIGNAL_API StatusCode zylsFFTInv_PackToR_64f(const double* pSrc, double* pDst, const FFTSpec_R_64f* pSpec, uint8_t* pWork);
+ZYLSIGNAL_API StatusCode zylsFFTInv_PermToR_64f(const double* pSrc, double* pDst, const FFTSpec_R_64f* pSpec, uint8_t* pWork);
+ZYLSIGNAL_API StatusCode zylsFFTFwd_RToCCS_64f_I(double* pSrcDst, const FFTSpec_R_64f* pSpec, uint8_t* pWork);
+ZYLSIGNAL_API StatusCode zylsFFTFwd_RToPack_64f_I(double* pSrcDst, const FFTSpec_R_64f* pSpec, uint8_t* pWork);
+ZYLSIGNAL_API StatusCode zylsFFTFwd_RToPerm_64f_I(double* pSrcDst, const FFTSpec_R_64f* pSpec, uint8_t* pWork);
+ZYLSIGNAL_API StatusCode zylsFFTInv_CCSToR_64f_I(double* pSrcDst, const FFTSpec_R_64f* pSpec, uint8_t* pWork);
+ZYLSIGNAL_API StatusCode zylsFFTInv_PackToR_64f_I(double* pSrcDst, const FFTSpec_R_64f* pSpec, uint8_t* pWork);
+ZYLSIGNAL_API StatusCode zylsFFTInv_PermToR_64f_I(double* pSrcDst, const FFTSpec_R_64f* pSpec, uint8_t* pWork);
+
+ZYLSIGNAL_API StatusCode zylsDFTGetSize_R_32f(int32_t length, int32_t flag, int32_t hint, int32_t* pSpecSize, int32_t* pInitSize, int32_t* pWorkSize);
+ZYLSIGNAL_API StatusCode zylsDFTGetSize_R_64f(int32_t length, int32_t flag, int32_t hint, int32_t* pSpecSize, int32_t* pInitSize, int32_t* pWorkSize);
+ZYLSIGNAL_API StatusCode zylsDFTInit_R_32f(int32_t length, int32_t flag, int32_t hint, DFTSpec_R_32f* pSpec, uint8_t* pInit);
+ZYLSIGNAL_API StatusCode zylsDFTInit_R_64f(int32_t length, int32_t flag, int32_t hint, DFTSpec_R_64f* pSpec, uint8_t* pInit);
+
+ZYLSIGNAL_API StatusCode zylsDFTFwd_RToCCS_32f(const float* pSrc, float* pDst, const DFTSpec_R_32f* pSpec, uint8_t* pWork);
+ZYLSIGNAL_API StatusCode zylsDFTFwd_RToPack_32f(const float* pSrc, float* pDst, const DFTSpec_R_32f* pSpec, uint8_t* pWork);
+ZYLSIGNAL_API StatusCode zylsDFTFwd_RToPerm_32f(const float* pSrc, float* pDst, const DFTSpec_R_32f* pSpec, uint8_t* pWork);
+ZYLSIGNAL_API StatusCode zylsDFTInv_CCSToR_32f(const float* pSrc, float* pDst, const DFTSpec_R_32f* pSpec, uint8_t* pWork);
+ZYLSIGNAL_API StatusCode zylsDFTInv_PackToR_32f(const float* pSrc, float* pDst, const DFTSpec_R_32f* pSpec, uint8_t* pWork);
+ZYLSIGNAL_API StatusCode zylsDFTInv_PermToR_32f(const float* pSrc, float* pDst, const DFTSpec_R_32f* pSpec, uint8_t* pWork);
+ZYLSIGNAL_API StatusCode zylsDFTFwd_RToCCS_64f(const double* pSrc, double* pDst, const DFTSpec_R_64f* pSpec, uint8_t* pWork);
+ZYLSIGNAL_API StatusCode zylsDFTFwd_RToPack_64f(const double* pSrc, double* pDst, const DFTSpec_R_64f* pSpec, uint8_t* pWork);
+ZYLSIGNAL_API StatusCode zylsDFTFwd_RToPerm_64f(const double* pSrc, double* pDst, const DFTSpec_R_64f* pSpec, uint8_t* pWork);
+ZYLSIGNAL_API StatusCode zylsDFTInv_CCSToR_64f(const double* pSrc, double* pDst, const DFTSpec_R_64f* pSpec, uint8_t* pWork);
+ZYLSIGNAL_API StatusCode zylsDFTInv_PackToR_64f(const double* pSrc, double* pDst, const DFTSpec_R_64f* pSpec, uint8_t* pWork);
+ZYLSIGNAL_API StatusCode zylsDFTInv_PermToR_64f(const double* pSrc, double* pDst, const DFTSpec_R_64f* pSpec, uint8_t* pWork);
+
+ZYLSIGNAL_API StatusCode zylsHilbertGetSize_32f32fc(int32_t length, int32_t hint, int32_t* pSpecSize, int32_t* pBufferSize);
+ZYLSIGNAL_API StatusCode zylsHilbertGetSize_64f64fc(int32_t length, int32_t hint, int32_t* pSpecSize, int32_t* pBufferSize);
+ZYLSIGNAL_API StatusCode zylsHilbertInit_32f32fc(int32_t length, int32_t hint, HilbertSpec* pSpec, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsHilbertInit_64f64fc(int32_t length, int32_t hint, HilbertSpec* pSpec, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsHilbert_32f32fc(const float* pSrc, Zyl32fc* pDst, HilbertSpec* pSpec, uint8_t* pBuffer);
+ZYLSIGNAL_API StatusCode zylsHilbert_64f64fc(const double* pSrc, Zyl64fc* pDst, HilbertSpec* pSpec, uint8_t* pBuffer);
+
 /* (end of: Fourier transforms: real data, Hilbert transform) */
 
 /* ---- Fourier transforms: half precision ------------------------------ */

@@ -120,3 +120,25 @@ DftEngineStatus ownsDftPlanInit_C_64f(int32_t, const int64_t* length, int32_t hi
 {
     return initBridge(&ownsDftDescriptor_C_64f, length, hint, mem, init);
 }
+
+DftEngineStatus ownsDftPlanGetSize_R_32f(int32_t, const int64_t* length, int32_t hint, double fwdScale,
+                                         double bwdScale, int32_t* spec, int32_t* init, int32_t* work)
+{
+    return sizeBridge(&ownsDftDescriptor_R_32f, false, length, hint, fwdScale, bwdScale, spec, init, work);
+}
+
+DftEngineStatus ownsDftPlanGetSize_R_64f(int32_t, const int64_t* length, int32_t hint, double fwdScale,
+                                         double bwdScale, int32_t* spec, int32_t* init, int32_t* work)
+{
+    return sizeBridge(&ownsDftDescriptor_R_64f, false, length, hint, fwdScale, bwdScale, spec, init, work);
+}
+
+DftEngineStatus ownsDftPlanInit_R_32f(int32_t, const int64_t* length, int32_t hint, uint8_t* mem, uint8_t* init)
+{
+    return initBridge(&ownsDftDescriptor_R_32f, length, hint, mem, init);
+}
+
+DftEngineStatus ownsDftPlanInit_R_64f(int32_t, const int64_t* length, int32_t hint, uint8_t* mem, uint8_t* init)
+{
+    return initBridge(&ownsDftDescriptor_R_64f, length, hint, mem, init);
+}

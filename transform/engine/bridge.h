@@ -21,6 +21,10 @@ DftEngineStatus ownsDftPlanGetSize_C_64fc(int32_t rank, const int64_t* length, i
                                           double bwdScale, int32_t* spec, int32_t* init, int32_t* work);
 DftEngineStatus ownsDftPlanGetSize_C_64f(int32_t rank, const int64_t* length, int32_t hint, double fwdScale,
                                          double bwdScale, int32_t* spec, int32_t* init, int32_t* work);
+DftEngineStatus ownsDftPlanGetSize_R_32f(int32_t rank, const int64_t* length, int32_t hint, double fwdScale,
+                                         double bwdScale, int32_t* spec, int32_t* init, int32_t* work);
+DftEngineStatus ownsDftPlanGetSize_R_64f(int32_t rank, const int64_t* length, int32_t hint, double fwdScale,
+                                         double bwdScale, int32_t* spec, int32_t* init, int32_t* work);
 
 // (rank, length, hint, descriptor memory, init buffer): the descriptor lands
 // at the descriptor memory.
@@ -31,6 +35,10 @@ DftEngineStatus ownsDftPlanInit_C_32f(int32_t rank, const int64_t* length, int32
 DftEngineStatus ownsDftPlanInit_C_64fc(int32_t rank, const int64_t* length, int32_t hint, uint8_t* mem,
                                        uint8_t* init);
 DftEngineStatus ownsDftPlanInit_C_64f(int32_t rank, const int64_t* length, int32_t hint, uint8_t* mem,
+                                      uint8_t* init);
+DftEngineStatus ownsDftPlanInit_R_32f(int32_t rank, const int64_t* length, int32_t hint, uint8_t* mem,
+                                      uint8_t* init);
+DftEngineStatus ownsDftPlanInit_R_64f(int32_t rank, const int64_t* length, int32_t hint, uint8_t* mem,
                                       uint8_t* init);
 
 // Bytes of the pool copy in the transform spec memory.

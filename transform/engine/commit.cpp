@@ -3,6 +3,7 @@
 #include "transform/anylen/driver.h"
 #include "transform/pow2/plan.h"
 #include "transform/pow2/tables.h"
+#include "transform/real/real.h"
 
 namespace {
 
@@ -149,11 +150,44 @@ const DftKindOps ops64fc = {
      ref(&interleavedRef<ownsDftInv_64fc, Zyl64fc, DftPlanAny>)},
     &ownsDftEntryFwd_Interleaved, &ownsDftEntryInv_Interleaved};
 
+// Real kinds: six computes a family, in the order CCS forward, CCS inverse,
+// Pack forward, Pack inverse, Perm forward, Perm inverse.
+DftEngineStatus entryRealFwd(DftDescriptor* d, void* src, void* dst, void* format, void*, uint8_t* work);
+DftEngineStatus entryRealInv(DftDescriptor* d, void* src, void* dst, void* format, void*, uint8_t* work);
+
+const DftKindOps opsR32f = {
+    DftLayoutR32f, 128, 6, &ownsFftRealGetSize_32f, &ownsFftRealInit_32f,
+    {ref(&interleavedRef<ownsFftFwd_RToCCS_32f, float>), ref(&interleavedRef<ownsFftInv_CCSToR_32f, float>),
+     ref(&interleavedRef<ownsFftFwd_RToPack_32f, float>), ref(&interleavedRef<ownsFftInv_PackToR_32f, float>),
+     ref(&interleavedRef<ownsFftFwd_RToPerm_32f, float>), ref(&interleavedRef<ownsFftInv_PermToR_32f, float>)},
+    &ownsDftRealGetSize_32f, &ownsDftRealInit_32f,
+    {ref(&interleavedRef<ownsDftFwd_RToCCS_32f, float, DftPlanAnyReal>),
+     ref(&interleavedRef<ownsDftInv_CCSToR_32f, float, DftPlanAnyReal>),
+     ref(&interleavedRef<ownsDftFwd_RToPack_32f, float, DftPlanAnyReal>),
+     ref(&interleavedRef<ownsDftInv_PackToR_32f, float, DftPlanAnyReal>),
+     ref(&interleavedRef<ownsDftFwd_RToPerm_32f, float, DftPlanAnyReal>),
+     ref(&interleavedRef<ownsDftInv_PermToR_32f, float, DftPlanAnyReal>)},
+    &entryRealFwd, &entryRealInv};
+
+const DftKindOps opsR64f = {
+    DftLayoutR64f, 128, 6, &ownsFftRealGetSize_64f, &ownsFftRealInit_64f,
+    {ref(&interleavedRef<ownsFftFwd_RToCCS_64f, double>), ref(&interleavedRef<ownsFftInv_CCSToR_64f, double>),
+     ref(&interleavedRef<ownsFftFwd_RToPack_64f, double>), ref(&interleavedRef<ownsFftInv_PackToR_64f, double>),
+     ref(&interleavedRef<ownsFftFwd_RToPerm_64f, double>), ref(&interleavedRef<ownsFftInv_PermToR_64f, double>)},
+    &ownsDftRealGetSize_64f, &ownsDftRealInit_64f,
+    {ref(&interleavedRef<ownsDftFwd_RToCCS_64f, double, DftPlanAnyReal>),
+     ref(&interleavedRef<ownsDftInv_CCSToR_64f, double, DftPlanAnyReal>),
+     ref(&interleavedRef<ownsDftFwd_RToPack_64f, double, DftPlanAnyReal>),
+     ref(&interleavedRef<ownsDftInv_PackToR_64f, double, DftPlanAnyReal>),
+     ref(&interleavedRef<ownsDftFwd_RToPerm_64f, double, DftPlanAnyReal>),
+     ref(&interleavedRef<ownsDftInv_PermToR_64f, double, DftPlanAnyReal>)},
+    &entryRealFwd, &entryRealInv};
+
 } // namespace
 
 const DftConfiguration ownsDftConfigurations[6] = {
     {&commitKind, &resetKind, &opsC32f}, {&commitKind, &resetKind, &ops32fc}, {&commitKind, &resetKind, &opsC64f},
-    {&commitKind, &resetKind, &ops64fc}, {&commitKind, &resetKind, nullptr},  {&commitKind, &resetKind, nullptr},
+    {&commitKind, &resetKind, &ops64fc}, {&commitKind, &resetKind, &opsR32f}, {&commitKind, &resetKind, &opsR64f},
 };
 
 namespace {
@@ -162,11 +196,13 @@ const DftConfiguration* const listC32f[] = {&ownsDftConfigurations[0], nullptr};
 const DftConfiguration* const list32fc[] = {&ownsDftConfigurations[1], nullptr};
 const DftConfiguration* const listC64f[] = {&ownsDftConfigurations[2], nullptr};
 const DftConfiguration* const list64fc[] = {&ownsDftConfigurations[3], nullptr};
+const DftConfiguration* const listR32f[] = {&ownsDftConfigurations[4], nullptr};
+const DftConfiguration* const listR64f[] = {&ownsDftConfigurations[5], nullptr};
 
 DftEngineStatus wrap(DftDescriptor** h, int32_t precision, int64_t length, DftMemoryPool* pool,
-                     const DftConfiguration* const* list)
+                     const DftConfiguration* const* list, int32_t domain = DftDomainComplex)
 {
-    DftEngineStatus st = ownsDftCreateDescriptor(h, precision, DftDomainComplex, 1, &length, pool);
+    DftEngineStatus st = ownsDftCreateDescriptor(h, precision, domain, 1, &length, pool);
     if (st == DftEngineOk)
         (*h)->configs = list;
     return st;
@@ -192,6 +228,16 @@ DftEngineStatus ownsDftDescriptor_C_64f(DftDescriptor** handle, int64_t length, 
 DftEngineStatus ownsDftDescriptor_C_64fc(DftDescriptor** handle, int64_t length, DftMemoryPool* pool)
 {
     return wrap(handle, DftPrecisionDouble, length, pool, list64fc);
+}
+
+DftEngineStatus ownsDftDescriptor_R_32f(DftDescriptor** handle, int64_t length, DftMemoryPool* pool)
+{
+    return wrap(handle, DftPrecisionSingle, length, pool, listR32f, DftDomainReal);
+}
+
+DftEngineStatus ownsDftDescriptor_R_64f(DftDescriptor** handle, int64_t length, DftMemoryPool* pool)
+{
+    return wrap(handle, DftPrecisionDouble, length, pool, listR64f, DftDomainReal);
 }
 
 DftEngineStatus ownsDftCommitOp(DftDescriptor* d)
@@ -291,3 +337,30 @@ DftEngineStatus ownsDftEntryInv_Split(DftDescriptor* d, void* srcRe, void* srcIm
 {
     return entrySplit(d, srcRe, srcIm, dstRe, dstIm, work, 1);
 }
+
+namespace {
+
+// The format code names the slot pair: 54 CCS, 55 Pack, 56 Perm.
+DftEngineStatus entryReal(DftDescriptor* d, void* src, void* dst, void* format, uint8_t* work, int dir)
+{
+    const DftDirectRecord* r = d->direct;
+    const int64_t code = format ? *static_cast<const int64_t*>(format) : 0;
+    if (code < DftFormatCcs || code > DftFormatPerm)
+        return DftEngineBadFormat;
+    const int slot = int(code - DftFormatCcs) * 2 + dir;
+    StatusCode st = r->compute[slot].interleaved ? r->compute[slot].interleaved(src, dst, r->pow2, work)
+                                                 : r->compute[6 + slot].interleaved(src, dst, r->any, work);
+    return st == StatusOk ? DftEngineOk : ownsDftStatusToEngine(st);
+}
+
+DftEngineStatus entryRealFwd(DftDescriptor* d, void* src, void* dst, void* format, void*, uint8_t* work)
+{
+    return entryReal(d, src, dst, format, work, 0);
+}
+
+DftEngineStatus entryRealInv(DftDescriptor* d, void* src, void* dst, void* format, void*, uint8_t* work)
+{
+    return entryReal(d, src, dst, format, work, 1);
+}
+
+} // namespace

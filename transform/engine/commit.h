@@ -77,8 +77,7 @@ struct DftConfiguration {
 };
 
 // The configurations, in the order split single, interleaved single, split
-// double, interleaved double, real single, real double; the real entries
-// have no kind operations until the real transforms plug theirs in.
+// double, interleaved double, real single, real double.
 extern const DftConfiguration ownsDftConfigurations[6];
 
 DftEngineStatus ownsDftCommitOp(DftDescriptor* d);
@@ -89,6 +88,8 @@ DftEngineStatus ownsDftDescriptor_C_32f(DftDescriptor** handle, int64_t length, 
 DftEngineStatus ownsDftDescriptor_C_32fc(DftDescriptor** handle, int64_t length, DftMemoryPool* pool);
 DftEngineStatus ownsDftDescriptor_C_64f(DftDescriptor** handle, int64_t length, DftMemoryPool* pool);
 DftEngineStatus ownsDftDescriptor_C_64fc(DftDescriptor** handle, int64_t length, DftMemoryPool* pool);
+DftEngineStatus ownsDftDescriptor_R_32f(DftDescriptor** handle, int64_t length, DftMemoryPool* pool);
+DftEngineStatus ownsDftDescriptor_R_64f(DftDescriptor** handle, int64_t length, DftMemoryPool* pool);
 
 // 1 and the FftNormFlag (8, 2, 1 or 4) when the scales express one, else 0.
 int32_t ownsDftScaleFlag(const DftDescriptor* d, int32_t* flag);
