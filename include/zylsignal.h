@@ -1370,6 +1370,51 @@ ZYLSIGNAL_API StatusCode zylsHilbert_64f64fc(const double* pSrc, Zyl64fc* pDst, 
 
 /* ---- Fourier transforms: half precision ------------------------------ */
 
+/*
+ * Complex FFTs (2^order values, order 0 to 27) and DFTs (any length n >= 1
+ * below 2^27, or a power of two up to 2^27) of half-precision values
+ * (Zyl16fc), with the directions and FftNormFlag scales of the
+ * single-precision forms. Where the processor has half-precision arithmetic
+ * (FeatureHalfArith), FFT orders 2 to 12 and the DFT lengths 12, 24, 36, 48,
+ * 60, 72, 96, 108, 120, 144, 180, 192, 216, 240, 288, 300, 324, 360, 384,
+ * 432, 480, 540, 576, 600, 648, 720, 768, 864, 900, 960, 972, 1080, 1152,
+ * 1200, 1296, 1440, 1500, 1536, 1620, 1728, 1800, 1920, 1944, 2160, 2304,
+ * 2400, 2592, 2700, 2880, 2916, 3000, 3072, 3240 run in half precision
+ * (one rounding per operation, spec only, no work buffer); everything else
+ * widens to single precision, runs the single-precision transform and
+ * rounds the result to nearest even, which then equals the single-precision
+ * transform of the widened input rounded to half precision.
+ *
+ * GetSize reports the bytes of the transform spec (any alignment of pSpec
+ * will do), of the initialisation buffer and of the work buffer; sizes that
+ * would not fit an int32 are refused (StatusBadFftOrder, StatusBadSize). The
+ * FFT's Init returns the spec to use in *ppSpec; the DFT's computes take the
+ * pointer given to Init. A spec whose Init failed is refused by the
+ * computes (StatusBadContext). Source and destination may be the same
+ * array.
+ *
+ * The Direct forms need no spec: the DFT of n values, n one of the lengths
+ * above or 4, 8, ..., 4096 (else StatusBadSize), unscaled; without
+ * half-precision arithmetic each output is a single-precision sum of
+ * x[j] e^(-+2 pi i jk/n), with the sines and cosines of the low-accuracy
+ * single-precision sine-cosine, rounded to nearest even.
+ */
+typedef struct FFTSpec_C_16fc FFTSpec_C_16fc;
+typedef struct DFTSpec_C_16fc DFTSpec_C_16fc;
+
+ZYLSIGNAL_API StatusCode zylsFFTGetSize_C_16fc(int32_t order, int32_t flag, int32_t hint, int32_t* pSpecSize, int32_t* pInitSize, int32_t* pWorkSize);
+ZYLSIGNAL_API StatusCode zylsFFTInit_C_16fc(FFTSpec_C_16fc** ppSpec, int32_t order, int32_t flag, int32_t hint, uint8_t* pSpec, uint8_t* pInit);
+ZYLSIGNAL_API StatusCode zylsFFTFwd_CToC_16fc(const Zyl16fc* pSrc, Zyl16fc* pDst, const FFTSpec_C_16fc* pSpec, uint8_t* pWork);
+ZYLSIGNAL_API StatusCode zylsFFTInv_CToC_16fc(const Zyl16fc* pSrc, Zyl16fc* pDst, const FFTSpec_C_16fc* pSpec, uint8_t* pWork);
+
+ZYLSIGNAL_API StatusCode zylsDFTGetSize_C_16fc(int32_t length, int32_t flag, int32_t hint, int32_t* pSpecSize, int32_t* pInitSize, int32_t* pWorkSize);
+ZYLSIGNAL_API StatusCode zylsDFTInit_C_16fc(int32_t length, int32_t flag, int32_t hint, DFTSpec_C_16fc* pSpec, uint8_t* pInit);
+ZYLSIGNAL_API StatusCode zylsDFTFwd_CToC_16fc(const Zyl16fc* pSrc, Zyl16fc* pDst, const DFTSpec_C_16fc* pSpec, uint8_t* pWork);
+ZYLSIGNAL_API StatusCode zylsDFTInv_CToC_16fc(const Zyl16fc* pSrc, Zyl16fc* pDst, const DFTSpec_C_16fc* pSpec, uint8_t* pWork);
+
+ZYLSIGNAL_API StatusCode zylsDFTFwd_Direct_CToC_16fc(const Zyl16fc* pSrc, Zyl16fc* pDst, int32_t length);
+ZYLSIGNAL_API StatusCode zylsDFTInv_Direct_CToC_16fc(const Zyl16fc* pSrc, Zyl16fc* pDst, int32_t length);
+
 /* (end of: Fourier transforms: half precision) */
 
 /* ---- FIR filters, windows, FIR design ------------------------------- */

@@ -16,6 +16,7 @@ std::atomic<int> gAllocCalls{0};
 std::atomic<int64_t> gAllocBytes{0};
 
 std::atomic<uint64_t> gHidden{0};
+std::atomic<uint64_t> gShown{0};
 
 template <class F>
 F next(const char* name)
@@ -47,6 +48,7 @@ int allocationCalls() { return gAllocCalls; }
 int64_t lastAllocationBytes() { return gAllocBytes; }
 
 void hideFeatures(uint64_t hidden) { gHidden = hidden; }
+void showFeatures(uint64_t shown) { gShown = shown; }
 
 } // namespace zyltest
 
@@ -90,8 +92,11 @@ int32_t ownGetFeature(uint64_t featureMask)
 {
     if (featureMask & gHidden)
         return 0;
+    const uint64_t rest = featureMask & ~gShown.load();
+    if (rest == 0 && featureMask != 0)
+        return 1;
     static const auto real = next<int32_t (*)(uint64_t)>("ownGetFeature");
-    return real(featureMask);
+    return real(rest);
 }
 
 } // extern "C"

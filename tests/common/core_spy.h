@@ -23,8 +23,10 @@ void recordAllocations(bool on);
 int allocationCalls();
 int64_t lastAllocationBytes(); // as the allocator received it
 
-// Features: bits in `hidden` are reported absent.
+// Features: bits in `hidden` are reported absent, bits in `shown` present
+// (so that paths for features this machine lacks can run).
 void hideFeatures(uint64_t hidden);
+void showFeatures(uint64_t shown);
 
 // Scoped forms of the above.
 struct CacheAnswer {
@@ -38,6 +40,10 @@ struct RecordAllocations {
 struct HideFeatures {
     explicit HideFeatures(uint64_t hidden) { hideFeatures(hidden); }
     ~HideFeatures() { hideFeatures(0); }
+};
+struct ShowFeatures {
+    explicit ShowFeatures(uint64_t shown) { showFeatures(shown); }
+    ~ShowFeatures() { showFeatures(0); }
 };
 
 } // namespace zyltest
