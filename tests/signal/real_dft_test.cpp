@@ -95,12 +95,14 @@ void checkLength(int n)
             EXPECT_LT(relError(fromLayout(dst.data(), layout, n), X), tol);
             if (layout == Ccs) {
                 EXPECT_EQ(dst[1], T(0));
-                if (n % 2 == 0)
+                if (n % 2 == 0) {
                     EXPECT_EQ(dst[size_t(n + 1)], T(0));
+                }
             }
             for (size_t i = len; i < dst.size(); ++i)
-                if (!(inPlace && i < size_t(n)))
+                if (!(inPlace && i < size_t(n))) {
                     ASSERT_EQ(dst[i], T(1234.5)) << "element " << i;
+                }
             dst.resize(len);
             if (inPlace)
                 EXPECT_TRUE(std::memcmp(dst.data(), outOfPlace[0].data(), len * sizeof(T)) == 0);
@@ -113,9 +115,10 @@ void checkLength(int n)
             T* o = inPlace ? spec.data() : out.data();
             ASSERT_EQ(K::inv[layout](spec.data(), o, b.spec, b.wk()), StatusOk);
             EXPECT_LT(relErrorReal(o, x, n), tol);
-            if (!inPlace)
+            if (!inPlace) {
                 for (size_t i = size_t(n); i < out.size(); ++i)
                     ASSERT_EQ(out[i], T(1234.5)) << "element " << i;
+            }
             std::vector<T> got(o, o + n);
             if (inPlace)
                 EXPECT_TRUE(got == outOfPlace[1]);

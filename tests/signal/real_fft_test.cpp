@@ -113,12 +113,14 @@ void checkOrder(int order)
             EXPECT_LT(relError(fromLayout(dst.data(), layout, n), X), tol);
             if (layout == Ccs) {
                 EXPECT_EQ(dst[1], T(0));
-                if (n >= 2)
+                if (n >= 2) {
                     EXPECT_EQ(dst[size_t(n + 1)], T(0));
+                }
             }
             for (size_t i = len; i < dst.size(); ++i)
-                if (!(inPlace && i < size_t(n)))
+                if (!(inPlace && i < size_t(n))) {
                     ASSERT_EQ(dst[i], T(1234.5)) << "element " << i;
+                }
             dst.resize(len);
             if (inPlace)
                 EXPECT_TRUE(std::memcmp(dst.data(), outOfPlace[0].data(), len * sizeof(T)) == 0);
@@ -178,8 +180,9 @@ TYPED_TEST(RealFftTest, ScalingRoundTrip)
             for (int layout : {Ccs, Pack, Perm}) {
                 std::vector<T> s(size_t(n) + 2), y(static_cast<size_t>(n));
                 ASSERT_EQ(K::fwd[layout](x.data(), s.data(), b.spec, b.w()), StatusOk);
-                if (layout == Perm)
+                if (layout == Perm) {
                     EXPECT_LT(relErrorReal(s.data(), ref, f), bound<T>(n));
+                }
                 ASSERT_EQ(K::inv[layout](s.data(), y.data(), b.spec, b.w()), StatusOk);
                 EXPECT_LT(relErrorReal(y.data(), x, f * r * n), bound<T>(n));
             }
