@@ -6,6 +6,7 @@
 #include "signal/div/divint.h"
 #include "signal/div/divwide.h"
 #include "signal/frame/length64.h"
+#include "signal/frame/rounded.h"
 #include "signal/vector/copy.h"
 
 #include <bit>
@@ -129,15 +130,6 @@ int ownsDiv_32f(const float* div, const float* dvd, float* dst, int64_t len)
 int ownsDiv_64f(const double* div, const double* dvd, double* dst, int64_t len)
 {
     return ownsDivReal(div, dvd, dst, len);
-}
-
-// GCC 12 turns a pair of products added to and subtracted from their
-// neighbours into fused multiply-add-subtract instructions even under
-// -ffp-contract=off; the empty asm keeps a product rounded on its own.
-inline double ownsRounded(double v)
-{
-    asm("" : "+x"(v));
-    return v;
 }
 
 // Complex single precision, computed in double: the products of two floats

@@ -433,7 +433,7 @@ void roundTripSeeds()
     // both hash modes.
     write("deflate_roundtrip", "dictionary-6", withPrefix({0x26, 0x04, 0x36, 0x00}, datas[0]));
     write("deflate_roundtrip", "dictionary-10", withPrefix({0x2A, 0x01, 0x2E, 0x01}, datas[5]));
-    write("deflate_roundtrip", "dictionary-1-pieces", withPrefix({0x21, 0x14, 0x36, 0x00}, datas[1]));
+    write("deflate_roundtrip", "dictionary-1-chunks", withPrefix({0x21, 0x14, 0x36, 0x00}, datas[1]));
     for (const uint8_t* m : {modes[0], modes[5]})
         write("deflate_roundtrip", "empty-" + std::to_string(m[0]), withPrefix({m[0], m[1], m[2], m[3]}, {}));
 }
