@@ -43,7 +43,9 @@ int orderOf(uint32_t n)
 }
 
 // The commit of every configuration: only the kind's operations differ.
-DftEngineStatus commitKind(const DftConfiguration* cfg, DftDescriptor* d)
+} // namespace
+
+DftEngineStatus ownsDftCommitKind(const DftConfiguration* cfg, DftDescriptor* d)
 {
     const DftKindOps* k = cfg->ops;
     if (!k)
@@ -110,7 +112,7 @@ DftEngineStatus commitKind(const DftConfiguration* cfg, DftDescriptor* d)
     return DftEngineOk;
 }
 
-DftEngineStatus resetKind(const DftConfiguration* cfg, DftDescriptor* d)
+DftEngineStatus ownsDftResetKind(const DftConfiguration* cfg, DftDescriptor* d)
 {
     if (d->committed != cfg)
         return DftEngineFailed;
@@ -119,6 +121,8 @@ DftEngineStatus resetKind(const DftConfiguration* cfg, DftDescriptor* d)
     d->state = DftNotCommitted;
     return DftEngineOk;
 }
+
+namespace {
 
 const DftKindOps opsC32f = {
     DftLayoutC32f, 64, 2, &ownsFftPlanGetSize_C_32f, &ownsFftPlanInit_C_32f,
@@ -186,8 +190,8 @@ const DftKindOps opsR64f = {
 } // namespace
 
 const DftConfiguration ownsDftConfigurations[6] = {
-    {&commitKind, &resetKind, &opsC32f}, {&commitKind, &resetKind, &ops32fc}, {&commitKind, &resetKind, &opsC64f},
-    {&commitKind, &resetKind, &ops64fc}, {&commitKind, &resetKind, &opsR32f}, {&commitKind, &resetKind, &opsR64f},
+    {&ownsDftCommitKind, &ownsDftResetKind, &opsC32f}, {&ownsDftCommitKind, &ownsDftResetKind, &ops32fc}, {&ownsDftCommitKind, &ownsDftResetKind, &opsC64f},
+    {&ownsDftCommitKind, &ownsDftResetKind, &ops64fc}, {&ownsDftCommitKind, &ownsDftResetKind, &opsR32f}, {&ownsDftCommitKind, &ownsDftResetKind, &opsR64f},
 };
 
 namespace {

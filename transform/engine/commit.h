@@ -76,6 +76,11 @@ struct DftConfiguration {
     const DftKindOps* ops;
 };
 
+// The commit and reset of every configuration: what a configuration adds is
+// its DftKindOps.
+DftEngineStatus ownsDftCommitKind(const DftConfiguration* cfg, DftDescriptor* d);
+DftEngineStatus ownsDftResetKind(const DftConfiguration* cfg, DftDescriptor* d);
+
 // The configurations, in the order split single, interleaved single, split
 // double, interleaved double, real single, real double.
 extern const DftConfiguration ownsDftConfigurations[6];
