@@ -1,0 +1,558 @@
+// The radix passes of the odd-length real DFT. Every stage keeps its data as
+// half-complex blocks (an odd length L stored as L reals: X0, then Re Xk,
+// Im Xk for k = 1 .. (L-1)/2), so no pass ever handles the mirrored half.
+//
+// Forward (decimation in time): a first pass takes the real DFT of every
+// group of p inputs (p the plan's last factor) gathered through the
+// permutation; each twiddle pass of radix r then merges r neighbouring
+// spectra of length m, the parts times e^(-2 pi i kq/(rm)), into one of
+// length rm. Inverse (decimation in frequency): each twiddle pass splits a
+// block of length rm into r blocks of length m (an r-point inverse
+// butterfly, then the conjugated twiddles), and a last pass turns the
+// blocks of the last factor into samples scattered through the permutation.
+//
+// The complex part of a twiddle pass (bins 1 .. (m-1)/2) is the complex
+// butterfly of the radix (transform/radix/butterfly.h), over vectors of
+// bins for radices 3 and 5 (whose twiddle tables are grouped by the vector
+// width) and one bin at a time for 7, 11 and 13; bin 0 and the first and
+// last passes are real butterflies. Radices without a dedicated pass take
+// the generic passes, one block a call, with the plan's root table
+// (r pairs (cos, -sin) of 2 pi j/r) and a caller's scratch.
+//
+// Twiddle tables (pairs (re, im) of e^(-2 pi i kq/(rm)), bins q = 0 .. m-1):
+// radices 3 and 5 in groups of G bins (8 single, 4 double), a group holding
+// the rows k = 1 .. r-1 of G entries, the last group padded with zeros;
+// 7, 11 and 13 bin-major with the r-1 entries k = 1 .. r-1 per bin; other
+// radices bin-major with the r entries k = 0 .. r-1 per bin.
+#pragma once
+
+#include "transform/radix/butterfly.h"
+
+#include <cstdint>
+
+namespace zylreal {
+
+using zylfft::CV;
+
+// Bins per group of the grouped twiddle tables: one vector of complex values.
+template <class T>
+constexpr int kRealGroup = sizeof(T) == 4 ? 8 : 4;
+
+// cos and sin of 2 pi q/R (q taken modulo R) from the constants of a dedicated radix.
+template <class T, int R>
+struct FixedRoots {
+    static constexpr int r = R;
+    static constexpr int h = (R - 1) / 2;
+    using P = zylfft::PrimeRoots<T, R>;
+    static T cs(int q) { return q <= h ? P::c[q] : P::c[R - q]; }
+    static T sn(int q) { return q <= h ? P::s[q] : -P::s[R - q]; }
+};
+
+// The same from a root table of r pairs (cos, -sin).
+template <class T>
+struct TableRoots {
+    int r;
+    const T* t;
+    T cs(int q) const { return t[2 * q]; }
+    T sn(int q) const { return -t[2 * q + 1]; }
+};
+
+// The real DFT of r reals x[0], x[xs], ... into the half-complex out[0 .. r-1];
+// u, v: (r-1)/2 + 1 reals of room each.
+template <class T, class Ro>
+inline void realFwd(const Ro& ro, int r, const T* x, int64_t xs, T* out, T* u, T* v)
+{
+    const int h = (r - 1) / 2;
+    const T x0 = x[0];
+    T y0 = x0;
+    for (int j = 1; j <= h; ++j) {
+        const T a = x[j * xs], b = x[(r - j) * xs];
+        u[j] = a + b;
+        v[j] = a - b;
+        y0 += u[j];
+    }
+    out[0] = y0;
+    for (int q = 1; q <= h; ++q) {
+        T re = x0, im = 0;
+        int i = q;
+        for (int j = 1; j <= h; ++j) {
+            re = std::fma(ro.cs(i), u[j], re);
+            im = std::fma(-ro.sn(i), v[j], im);
+            i += q;
+            if (i >= r)
+                i -= r;
+        }
+        out[2 * q - 1] = re;
+        out[2 * q] = im;
+    }
+}
+
+// The r samples of a half-complex block x[0 .. r-1]: out[j * os],
+// x_j = X0 + 2 sum_q (Re Xq cos(2 pi jq/r) - Im Xq sin(2 pi jq/r)).
+template <class T, class Ro>
+inline void realInv(const Ro& ro, int r, const T* x, T* out, int64_t os)
+{
+    const int h = (r - 1) / 2;
+    const T x0 = x[0];
+    T y0 = x0;
+    for (int q = 1; q <= h; ++q)
+        y0 += T(2) * x[2 * q - 1];
+    out[0] = y0;
+    for (int j = 1; j <= h; ++j) {
+        T p = x0, qv = 0;
+        int i = j;
+        for (int q = 1; q <= h; ++q) {
+            p = std::fma(T(2) * ro.cs(i), x[2 * q - 1], p);
+            qv = std::fma(T(-2) * ro.sn(i), x[2 * q], qv);
+            i += j;
+            if (i >= r)
+                i -= r;
+        }
+        out[j * os] = p + qv;
+        out[(r - j) * os] = p - qv;
+    }
+}
+
+// ---- forward first passes --------------------------------------------------------------------
+
+// Block i, group k: the p inputs src[perm[i] + stride k + stride g j] to
+// dst[i g p + k p .. + p-1] (p: the pass's own radix, the last factor; g:
+// the radix of the twiddle pass that follows).
+template <class T, int P>
+inline void firstFwd(const T* src, int32_t stride, T* dst, int32_t g, int32_t blocks, const int32_t* perm)
+{
+    FixedRoots<T, P> ro;
+    T u[P / 2 + 1], v[P / 2 + 1];
+    const int64_t f = stride, gs = int64_t(stride) * g;
+    for (int64_t i = 0; i < blocks; ++i) {
+        const T* s = src + perm[i];
+        T* d = dst + i * g * P;
+        for (int64_t k = 0; k < g; ++k)
+            realFwd(ro, P, s + k * f, gs, d + k * P, u, v);
+    }
+}
+
+// One block of any odd radix p: src and dst already at the block.
+// scratch: p - 1 reals.
+template <class T>
+inline void firstFwdAny(const T* src, int32_t stride, T* dst, int32_t p, int32_t g, const T* roots, T* scratch)
+{
+    TableRoots<T> ro{p, roots};
+    const int64_t f = stride, gs = int64_t(stride) * g;
+    // u[1 .. h] and v[1 .. h] in the scratch's p - 1 reals
+    T* u = scratch - 1;
+    T* v = scratch + (p - 1) / 2 - 1;
+    for (int64_t k = 0; k < g; ++k)
+        realFwd(ro, p, src + k * f, gs, dst + k * p, u, v);
+}
+
+// ---- last passes (inverse) ----------------------------------------------------------------------
+
+// Block h of src (r sub-blocks of the last factor p): sample j of sub-block
+// l to dst[perm[h] + l f + j r f].
+template <class T, int P>
+inline void lastInv(const T* src, int32_t stride, T* dst, int32_t r, int32_t blocks, const int32_t* perm)
+{
+    FixedRoots<T, P> ro;
+    const int64_t f = stride, rf = int64_t(r) * stride;
+    for (int64_t h = 0; h < blocks; ++h) {
+        const T* s = src + h * r * P;
+        T* d = dst + perm[h];
+        for (int64_t l = 0; l < r; ++l)
+            realInv(ro, P, s + l * P, d + l * f, rf);
+    }
+}
+
+template <class T>
+inline void lastInvAny(const T* src, int32_t stride, T* dst, int32_t p, int32_t r, const T* roots, T*)
+{
+    TableRoots<T> ro{p, roots};
+    const int64_t f = stride, rf = int64_t(r) * stride;
+    for (int64_t l = 0; l < r; ++l)
+        realInv(ro, p, src + l * p, dst + l * f, rf);
+}
+
+// ---- twiddle passes ------------------------------------------------------------------------------
+
+// Bin 0 of a forward block: the real butterfly of the parts' X0.
+template <class T, class Ro>
+inline void binZeroFwd(const Ro& ro, int r, const T* s, T* d, int64_t m, T* u, T* v, T* z)
+{
+    realFwd(ro, r, s, m, z, u, v);
+    d[0] = z[0];
+    for (int64_t q = 1; 2 * q < r; ++q) {
+        d[2 * q * m - 1] = z[2 * q - 1];
+        d[2 * q * m] = z[2 * q];
+    }
+}
+
+// Bin 0 of an inverse block: X0, X(m), .. X(hm) of the block to dst[s m].
+template <class T, class Ro>
+inline void binZeroInv(const Ro& ro, int r, const T* s, T* d, int64_t m, T* z)
+{
+    z[0] = s[0];
+    for (int64_t q = 1; 2 * q < r; ++q) {
+        z[2 * q - 1] = s[2 * q * m - 1];
+        z[2 * q] = s[2 * q * m];
+    }
+    realInv(ro, r, z, d, m);
+}
+
+// Where the complex values of bin q of a forward block go (after the
+// butterfly y[0 .. R-1] of the twiddled parts).
+template <class T>
+inline void storeBinFwd(T* d, int64_t m, int r, int64_t q, const T* yre, const T* yim, int ys)
+{
+    d[2 * q - 1] = yre[0];
+    d[2 * q] = yim[0];
+    for (int s = 1; 2 * s < r; ++s) {
+        const int64_t a = q + s * m, b = s * m - q;
+        d[2 * a - 1] = yre[s * ys];
+        d[2 * a] = yim[s * ys];
+        d[2 * b - 1] = yre[(r - s) * ys];
+        d[2 * b] = -yim[(r - s) * ys];
+    }
+}
+
+// Dedicated forward twiddle pass of radix R over `blocks` blocks of R m.
+template <class T, int R>
+inline void twiddleFwd(const T* src, T* dst, int32_t m, int32_t blocks, const T* tw)
+{
+    FixedRoots<T, R> ro;
+    constexpr bool grouped = R == 3 || R == 5;
+    constexpr int G = kRealGroup<T>;
+    const int64_t M = m, L = int64_t(R) * m, hm = (M - 1) / 2;
+    T u[R / 2 + 1], v[R / 2 + 1], z[R];
+    for (int64_t b = 0; b < blocks; ++b) {
+        const T* s = src + b * L;
+        T* d = dst + b * L;
+        binZeroFwd(ro, R, s, d, M, u, v, z);
+        if constexpr (grouped) {
+            using V = zylfft::Vec<T, G>;
+            for (int64_t q0 = 0; q0 <= hm; q0 += G) {
+                const T* w = tw + 2 * (q0 * (R - 1));
+                const bool full = q0 >= 1 && q0 + G - 1 <= hm;
+                CV<V> x[R];
+                alignas(64) T tmp[2 * G];
+                for (int k = 0; k < R; ++k) {
+                    const T* p = s + k * M + 2 * q0 - 1;
+                    if (full) {
+                        V::loadSplit(p, x[k].re, x[k].im);
+                    } else {
+                        for (int l = 0; l < G; ++l) {
+                            const int64_t q = q0 + l;
+                            const bool in = q >= 1 && q <= hm;
+                            tmp[2 * l] = in ? p[2 * l] : T(0);
+                            tmp[2 * l + 1] = in ? p[2 * l + 1] : T(0);
+                        }
+                        V::loadSplit(tmp, x[k].re, x[k].im);
+                    }
+                    if (k > 0) {
+                        V c, t;
+                        V::loadSplit(w + 2 * (k - 1) * G, c, t);
+                        x[k] = zylfft::cmul(x[k], c, t);
+                    }
+                }
+                zylfft::DftR<R, -1, V>::run(x);
+                alignas(64) T yre[R][G], yim[R][G];
+                for (int k = 0; k < R; ++k) {
+                    V::store(yre[k], x[k].re);
+                    V::store(yim[k], x[k].im);
+                }
+                if (full) {
+                    V::storeSplit(d + 2 * q0 - 1, x[0].re, x[0].im);
+                    for (int sI = 1; 2 * sI < R; ++sI) {
+                        V::storeSplit(d + 2 * (q0 + sI * M) - 1, x[sI].re, x[sI].im);
+                        for (int l = 0; l < G; ++l) {
+                            const int64_t bI = sI * M - q0 - l;
+                            d[2 * bI - 1] = yre[R - sI][l];
+                            d[2 * bI] = -yim[R - sI][l];
+                        }
+                    }
+                } else {
+                    for (int l = 0; l < G; ++l) {
+                        const int64_t q = q0 + l;
+                        if (q >= 1 && q <= hm)
+                            storeBinFwd(d, M, R, q, &yre[0][l], &yim[0][l], G);
+                    }
+                }
+            }
+        } else {
+            using V = zylfft::PVec<T, 1>;
+            for (int64_t q = 1; q <= hm; ++q) {
+                const T* w = tw + 2 * (q * (R - 1));
+                CV<V> x[R];
+                x[0].re.v[0] = s[2 * q - 1];
+                x[0].im.v[0] = s[2 * q];
+                for (int k = 1; k < R; ++k) {
+                    const T zr = s[k * M + 2 * q - 1], zi = s[k * M + 2 * q];
+                    const T wr = w[2 * (k - 1)], wi = w[2 * (k - 1) + 1];
+                    x[k].re.v[0] = std::fma(zr, wr, -zi * wi);
+                    x[k].im.v[0] = std::fma(zi, wr, zr * wi);
+                }
+                zylfft::DftR<R, -1, V>::run(x);
+                T yre[R], yim[R];
+                for (int k = 0; k < R; ++k) {
+                    yre[k] = x[k].re.v[0];
+                    yim[k] = x[k].im.v[0];
+                }
+                storeBinFwd(d, M, R, q, yre, yim, 1);
+            }
+        }
+    }
+}
+
+// Generic forward twiddle pass, one block of r m. tw: r entries per bin
+// (k = 0 .. r-1); scratch: 2 (r-1) reals.
+template <class T>
+inline void twiddleFwdAny(const T* s, T* d, int32_t r, int32_t m, const T* roots, const T* tw, T* scratch)
+{
+    TableRoots<T> ro{r, roots};
+    const int h = (r - 1) / 2;
+    const int64_t M = m, hm = (M - 1) / 2;
+    {
+        // bin 0: the pair sums and differences in the scratch
+        T* u = scratch - 1;
+        T* v = scratch + h - 1;
+        T y0 = s[0];
+        for (int j = 1; j <= h; ++j) {
+            const T a = s[j * M], b = s[(r - j) * M];
+            u[j] = a + b;
+            v[j] = a - b;
+            y0 += u[j];
+        }
+        d[0] = y0;
+        for (int q = 1; q <= h; ++q) {
+            T re = s[0], im = 0;
+            int i = q;
+            for (int j = 1; j <= h; ++j) {
+                re = std::fma(ro.cs(i), u[j], re);
+                im = std::fma(-ro.sn(i), v[j], im);
+                i += q;
+                if (i >= r)
+                    i -= r;
+            }
+            d[2 * q * M - 1] = re;
+            d[2 * q * M] = im;
+        }
+    }
+    for (int64_t q = 1; q <= hm; ++q) {
+        const T* w = tw + 2 * (q * r);
+        const T t0r = s[2 * q - 1], t0i = s[2 * q];
+        T y0r = t0r, y0i = t0i;
+        for (int j = 1; j <= h; ++j) {
+            const T* a = s + j * M + 2 * q - 1;
+            const T* b = s + (r - j) * M + 2 * q - 1;
+            const T* wa = w + 2 * j;
+            const T* wb = w + 2 * (r - j);
+            const T ar = std::fma(a[0], wa[0], -a[1] * wa[1]), ai = std::fma(a[1], wa[0], a[0] * wa[1]);
+            const T br = std::fma(b[0], wb[0], -b[1] * wb[1]), bi = std::fma(b[1], wb[0], b[0] * wb[1]);
+            T* c = scratch + 4 * (j - 1);
+            c[0] = ar + br;
+            c[1] = ai + bi;
+            c[2] = ar - br;
+            c[3] = ai - bi;
+            y0r += c[0];
+            y0i += c[1];
+        }
+        d[2 * q - 1] = y0r;
+        d[2 * q] = y0i;
+        for (int sI = 1; sI <= h; ++sI) {
+            // A = T0 + sum cs (sum), B' = -B = sum Im R (difference)
+            T are = t0r, aim = t0i, bre = 0, bim = 0;
+            int i = sI;
+            for (int j = 1; j <= h; ++j) {
+                const T* c = scratch + 4 * (j - 1);
+                const T cr = ro.cs(i), ci = roots[2 * i + 1]; // cos, -sin
+                are = std::fma(cr, c[0], are);
+                aim = std::fma(cr, c[1], aim);
+                bre = std::fma(ci, c[2], bre);
+                bim = std::fma(ci, c[3], bim);
+                i += sI;
+                if (i >= r)
+                    i -= r;
+            }
+            // Y(q + s m) = A - i B = A + i B', Y(q + (r-s) m) = A - i B'
+            const int64_t a = q + sI * M, b = sI * M - q;
+            d[2 * a - 1] = are - bim;
+            d[2 * a] = aim + bre;
+            d[2 * b - 1] = are + bim;
+            d[2 * b] = -(aim - bre);
+        }
+    }
+}
+
+// Dedicated inverse twiddle pass of radix R over `blocks` blocks of R m.
+template <class T, int R>
+inline void twiddleInv(const T* src, T* dst, int32_t m, int32_t blocks, const T* tw)
+{
+    FixedRoots<T, R> ro;
+    constexpr bool grouped = R == 3 || R == 5;
+    constexpr int G = kRealGroup<T>;
+    constexpr int H = (R - 1) / 2;
+    const int64_t M = m, L = int64_t(R) * m, hm = (M - 1) / 2;
+    T z[R];
+    for (int64_t b = 0; b < blocks; ++b) {
+        const T* s = src + b * L;
+        T* d = dst + b * L;
+        binZeroInv(ro, R, s, d, M, z);
+        if constexpr (grouped) {
+            using V = zylfft::Vec<T, G>;
+            for (int64_t q0 = 0; q0 <= hm; q0 += G) {
+                const T* w = tw + 2 * (q0 * (R - 1));
+                const bool full = q0 >= 1 && q0 + G - 1 <= hm;
+                CV<V> x[R];
+                alignas(64) T tmp[2 * G];
+                for (int q = 0; q < R; ++q) {
+                    if (q <= H) {
+                        const T* p = s + 2 * (q0 + q * M) - 1;
+                        if (full) {
+                            V::loadSplit(p, x[q].re, x[q].im);
+                            continue;
+                        }
+                        for (int l = 0; l < G; ++l) {
+                            const bool in = q0 + l >= 1 && q0 + l <= hm;
+                            tmp[2 * l] = in ? p[2 * l] : T(0);
+                            tmp[2 * l + 1] = in ? p[2 * l + 1] : T(0);
+                        }
+                    } else {
+                        // conj(X((R-q) m - k)), walking backwards
+                        for (int l = 0; l < G; ++l) {
+                            const int64_t k = q0 + l;
+                            const bool in = k >= 1 && k <= hm;
+                            const int64_t i = (R - q) * M - k;
+                            tmp[2 * l] = in ? s[2 * i - 1] : T(0);
+                            tmp[2 * l + 1] = in ? -s[2 * i] : T(0);
+                        }
+                    }
+                    V::loadSplit(tmp, x[q].re, x[q].im);
+                }
+                zylfft::DftR<R, 1, V>::run(x);
+                for (int sI = 1; sI < R; ++sI) {
+                    V c, t;
+                    V::loadSplit(w + 2 * (sI - 1) * G, c, t);
+                    x[sI] = zylfft::cmulConj(x[sI], c, t);
+                }
+                if (full) {
+                    for (int sI = 0; sI < R; ++sI)
+                        V::storeSplit(d + sI * M + 2 * q0 - 1, x[sI].re, x[sI].im);
+                } else {
+                    alignas(64) T yre[G], yim[G];
+                    for (int sI = 0; sI < R; ++sI) {
+                        V::store(yre, x[sI].re);
+                        V::store(yim, x[sI].im);
+                        for (int l = 0; l < G; ++l) {
+                            const int64_t k = q0 + l;
+                            if (k >= 1 && k <= hm) {
+                                d[sI * M + 2 * k - 1] = yre[l];
+                                d[sI * M + 2 * k] = yim[l];
+                            }
+                        }
+                    }
+                }
+            }
+        } else {
+            using V = zylfft::PVec<T, 1>;
+            for (int64_t k = 1; k <= hm; ++k) {
+                const T* w = tw + 2 * (k * (R - 1));
+                CV<V> x[R];
+                for (int q = 0; q <= H; ++q) {
+                    x[q].re.v[0] = s[2 * (k + q * M) - 1];
+                    x[q].im.v[0] = s[2 * (k + q * M)];
+                }
+                for (int q = H + 1; q < R; ++q) {
+                    const int64_t i = (R - q) * M - k;
+                    x[q].re.v[0] = s[2 * i - 1];
+                    x[q].im.v[0] = -s[2 * i];
+                }
+                zylfft::DftR<R, 1, V>::run(x);
+                d[2 * k - 1] = x[0].re.v[0];
+                d[2 * k] = x[0].im.v[0];
+                for (int sI = 1; sI < R; ++sI) {
+                    const T yr = x[sI].re.v[0], yi = x[sI].im.v[0];
+                    const T wr = w[2 * (sI - 1)], wi = w[2 * (sI - 1) + 1];
+                    d[sI * M + 2 * k - 1] = std::fma(yr, wr, yi * wi);
+                    d[sI * M + 2 * k] = std::fma(yi, wr, -yr * wi);
+                }
+            }
+        }
+    }
+}
+
+// Generic inverse twiddle pass, one block of r m; scratch 4 (r-1)/2 reals.
+template <class T>
+inline void twiddleInvAny(const T* s, T* d, int32_t r, int32_t m, const T* roots, const T* tw, T* scratch)
+{
+    TableRoots<T> ro{r, roots};
+    const int h = (r - 1) / 2;
+    const int64_t M = m, hm = (M - 1) / 2;
+    {
+        // bin 0
+        const T x0 = s[0];
+        T y0 = x0;
+        for (int q = 1; q <= h; ++q) {
+            scratch[2 * (q - 1)] = T(2) * s[2 * q * M - 1];
+            scratch[2 * (q - 1) + 1] = T(2) * s[2 * q * M];
+            y0 += scratch[2 * (q - 1)];
+        }
+        d[0] = y0;
+        for (int sI = 1; sI <= h; ++sI) {
+            T er = 0, ei = 0;
+            int i = sI;
+            for (int q = 1; q <= h; ++q) {
+                er = std::fma(scratch[2 * (q - 1)], ro.cs(i), er);
+                ei = std::fma(scratch[2 * (q - 1) + 1], roots[2 * i + 1], ei);
+                i += sI;
+                if (i >= r)
+                    i -= r;
+            }
+            d[sI * M] = x0 + er + ei;
+            d[(r - sI) * M] = x0 + er - ei;
+        }
+    }
+    for (int64_t k = 1; k <= hm; ++k) {
+        const T* w = tw + 2 * (k * r);
+        const T xr = s[2 * k - 1], xi = s[2 * k];
+        T y0r = xr, y0i = xi;
+        for (int q = 1; q <= h; ++q) {
+            const T* a = s + 2 * (q * M + k) - 1; // X(qm + k)
+            const T* b = s + 2 * (q * M - k) - 1; // X(qm - k), conjugated
+            T* c = scratch + 4 * (q - 1);
+            c[0] = a[0] + b[0];
+            c[1] = a[1] - b[1];
+            c[2] = a[0] - b[0];
+            c[3] = a[1] + b[1];
+            y0r += c[0];
+            y0i += c[1];
+        }
+        d[2 * k - 1] = y0r;
+        d[2 * k] = y0i;
+        for (int sI = 1; sI <= h; ++sI) {
+            T s0 = 0, s1 = 0, s2 = 0, s3 = 0;
+            int i = sI;
+            for (int q = 1; q <= h; ++q) {
+                const T* c = scratch + 4 * (q - 1);
+                const T cr = ro.cs(i), ci = roots[2 * i + 1];
+                s0 = std::fma(c[0], cr, s0);
+                s1 = std::fma(c[1], cr, s1);
+                s2 = std::fma(c[2], ci, s2);
+                s3 = std::fma(c[3], ci, s3);
+                i += sI;
+                if (i >= r)
+                    i -= r;
+            }
+            const T ar = xr + s0 + s3, ai = xi + s1 - s2; // Y(s)
+            const T br = xr + s0 - s3, bi = xi + s1 + s2; // Y(r-s)
+            const T* wa = w + 2 * sI;
+            const T* wb = w + 2 * (r - sI);
+            T* da = d + sI * M + 2 * k - 1;
+            T* db = d + (r - sI) * M + 2 * k - 1;
+            da[0] = std::fma(ar, wa[0], ai * wa[1]);
+            da[1] = std::fma(ai, wa[0], -ar * wa[1]);
+            db[0] = std::fma(br, wb[0], bi * wb[1]);
+            db[1] = std::fma(bi, wb[0], -br * wb[1]);
+        }
+    }
+}
+
+} // namespace zylreal
