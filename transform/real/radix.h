@@ -113,14 +113,122 @@ inline void realInv(const Ro& ro, int r, const T* x, T* out, int64_t os)
     }
 }
 
+// The same two butterflies over vectors, lane by lane, with the operations
+// of the scalar forms in the same order (the two roads agree bit for bit).
+template <class V, int R>
+ZYL_FFT_INLINE void realFwdVec(const V* x, V* out)
+{
+    using T = typename V::Elem;
+    using Ro = FixedRoots<T, R>;
+    constexpr int h = (R - 1) / 2;
+    V u[h + 1], v[h + 1];
+    V y0 = x[0];
+    for (int j = 1; j <= h; ++j) {
+        u[j] = x[j] + x[R - j];
+        v[j] = x[j] - x[R - j];
+        y0 = y0 + u[j];
+    }
+    out[0] = y0;
+    for (int q = 1; q <= h; ++q) {
+        V re = x[0], im = V::zero();
+        int i = q;
+        for (int j = 1; j <= h; ++j) {
+            re = V::fmadd(V::set1(Ro::cs(i)), u[j], re);
+            im = V::fmadd(V::set1(-Ro::sn(i)), v[j], im);
+            i += q;
+            if (i >= R)
+                i -= R;
+        }
+        out[2 * q - 1] = re;
+        out[2 * q] = im;
+    }
+}
+
+template <class V, int R>
+ZYL_FFT_INLINE void realInvVec(const V* x, V* out)
+{
+    using T = typename V::Elem;
+    using Ro = FixedRoots<T, R>;
+    constexpr int h = (R - 1) / 2;
+    const V two = V::set1(T(2));
+    V y0 = x[0];
+    for (int q = 1; q <= h; ++q)
+        y0 = y0 + two * x[2 * q - 1];
+    out[0] = y0;
+    for (int j = 1; j <= h; ++j) {
+        V p = x[0], qv = V::zero();
+        int i = j;
+        for (int q = 1; q <= h; ++q) {
+            p = V::fmadd(V::set1(T(2) * Ro::cs(i)), x[2 * q - 1], p);
+            qv = V::fmadd(V::set1(T(-2) * Ro::sn(i)), x[2 * q], qv);
+            i += j;
+            if (i >= R)
+                i -= R;
+        }
+        out[j] = p + qv;
+        out[R - j] = p - qv;
+    }
+}
+
+// Lanes of the vector roads of the first and last passes of radices 3 and
+// 5, and the longest block count their stack tables take (the roads run
+// where blocks = stride, which the plans give only for n up to 2000 or a
+// single block).
+template <class T>
+constexpr int kRealLanes = sizeof(T) == 4 ? 8 : 4;
+constexpr int32_t kRealRoadTable = 512;
+
 // ---- forward first passes --------------------------------------------------------------------
 
 // Block i, group k: the p inputs src[perm[i] + stride k + stride g j] to
 // dst[i g p + k p .. + p-1] (p: the pass's own radix, the last factor; g:
 // the radix of the twiddle pass that follows).
+// Vector road: one block a lane (the inputs of neighbouring block starts
+// are neighbours), the outputs placed through the table of block offsets.
+template <class T, int P>
+inline void firstFwdLanes(const T* src, int32_t stride, T* dst, int32_t g, int32_t blocks, const int32_t* perm)
+{
+    constexpr int W = kRealLanes<T>;
+    using V = zylfft::Vec<T, W>;
+    alignas(64) int32_t off[kRealRoadTable];
+    for (int32_t i = 0; i < blocks; ++i)
+        off[perm[i]] = int32_t(int64_t(i) * g * P);
+    const int64_t gs = int64_t(stride) * g;
+    for (int64_t k = 0; k < g; ++k)
+        for (int32_t c = 0; c < blocks; c += W) {
+            const int lanes = blocks - c < W ? blocks - c : W;
+            V x[P], y[P];
+            for (int j = 0; j < P; ++j) {
+                const T* at = src + k * stride + c + j * gs;
+                if (lanes == W) {
+                    x[j] = V::load(at);
+                } else {
+                    alignas(64) T t[W] = {};
+                    for (int l = 0; l < lanes; ++l)
+                        t[l] = at[l];
+                    x[j] = V::load(t);
+                }
+            }
+            realFwdVec<V, P>(x, y);
+            alignas(64) T out[P][W];
+            for (int q = 0; q < P; ++q)
+                V::store(out[q], y[q]);
+            for (int l = 0; l < lanes; ++l) {
+                T* d = dst + off[c + l] + k * P;
+                for (int q = 0; q < P; ++q)
+                    d[q] = out[q][l];
+            }
+        }
+}
+
 template <class T, int P>
 inline void firstFwd(const T* src, int32_t stride, T* dst, int32_t g, int32_t blocks, const int32_t* perm)
 {
+    if constexpr (P == 3 || P == 5)
+        if (blocks >= stride && blocks <= kRealRoadTable) {
+            firstFwdLanes<T, P>(src, stride, dst, g, blocks, perm);
+            return;
+        }
     FixedRoots<T, P> ro;
     T u[P / 2 + 1], v[P / 2 + 1];
     const int64_t f = stride, gs = int64_t(stride) * g;
@@ -150,9 +258,52 @@ inline void firstFwdAny(const T* src, int32_t stride, T* dst, int32_t p, int32_t
 
 // Block h of src (r sub-blocks of the last factor p): sample j of sub-block
 // l to dst[perm[h] + l f + j r f].
+// Vector road: the output offsets in order, one a lane, each gathering its
+// block through the inverse of the permutation; whole-vector stores.
+template <class T, int P>
+inline void lastInvLanes(const T* src, int32_t stride, T* dst, int32_t r, int32_t blocks, const int32_t* perm)
+{
+    constexpr int W = kRealLanes<T>;
+    using V = zylfft::Vec<T, W>;
+    alignas(64) int32_t inv[kRealRoadTable];
+    for (int32_t h = 0; h < blocks; ++h)
+        inv[perm[h]] = int32_t(int64_t(h) * r * P);
+    const int64_t f = stride, rf = int64_t(r) * stride;
+    for (int64_t l = 0; l < r; ++l)
+        for (int32_t q0 = 0; q0 < blocks; q0 += W) {
+            const int lanes = blocks - q0 < W ? blocks - q0 : W;
+            alignas(64) T in[P][W] = {};
+            for (int ln = 0; ln < lanes; ++ln) {
+                const T* s = src + inv[q0 + ln] + l * P;
+                for (int j = 0; j < P; ++j)
+                    in[j][ln] = s[j];
+            }
+            V x[P], y[P];
+            for (int j = 0; j < P; ++j)
+                x[j] = V::load(in[j]);
+            realInvVec<V, P>(x, y);
+            for (int j = 0; j < P; ++j) {
+                T* d = dst + q0 + l * f + j * rf;
+                if (lanes == W) {
+                    V::store(d, y[j]);
+                } else {
+                    alignas(64) T t[W];
+                    V::store(t, y[j]);
+                    for (int ln = 0; ln < lanes; ++ln)
+                        d[ln] = t[ln];
+                }
+            }
+        }
+}
+
 template <class T, int P>
 inline void lastInv(const T* src, int32_t stride, T* dst, int32_t r, int32_t blocks, const int32_t* perm)
 {
+    if constexpr (P == 3 || P == 5)
+        if (blocks >= stride && blocks <= kRealRoadTable) {
+            lastInvLanes<T, P>(src, stride, dst, r, blocks, perm);
+            return;
+        }
     FixedRoots<T, P> ro;
     const int64_t f = stride, rf = int64_t(r) * stride;
     for (int64_t h = 0; h < blocks; ++h) {

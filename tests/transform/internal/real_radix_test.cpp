@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <complex>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -306,6 +307,40 @@ TYPED_TEST(RealRadixTest, FirstAndLastPasses)
                 ASSERT_EQ(y[size_t(i)], T(kPoison)) << "element " << i;
             }
     }
+}
+
+// Radices 3 and 5 run one block a lane when the pass covers every block
+// start (blocks = stride); one block per call takes the scalar road. The
+// two agree bit for bit, masked last vectors included.
+TYPED_TEST(RealRadixTest, VectorAndScalarRoadsAgree)
+{
+    using T = TypeParam;
+    for (int p : {3, 5})
+        for (int stride : {1, 3, 7, 9, 15, 21, 35}) {
+            SCOPED_TRACE(::testing::Message() << "factor " << p << " stride " << stride);
+            const int g = 3;
+            const int64_t n = int64_t(p) * g * stride;
+            std::vector<int32_t> perm(static_cast<size_t>(stride));
+            for (int h = 0; h < stride; ++h)
+                perm[size_t(h)] = int32_t((h * 2) % stride); // a permutation of 0 .. stride-1 (stride odd)
+            const std::vector<T> x = randomData<T>(size_t(n));
+            std::vector<T> a(static_cast<size_t>(n)), b(static_cast<size_t>(n));
+            firstFwd<T>(p, x.data(), stride, a.data(), g, stride, perm.data(), nullptr, nullptr);
+            for (int h = 0; h < stride; ++h)
+                firstFwd<T>(p, x.data(), stride, b.data() + int64_t(h) * g * p, g, 1, &perm[size_t(h)], nullptr,
+                            nullptr);
+            if (stride > 1) {
+                EXPECT_EQ(0, std::memcmp(a.data(), b.data(), a.size() * sizeof(T)));
+            }
+            std::vector<T> ya(static_cast<size_t>(n)), yb(static_cast<size_t>(n));
+            lastInv<T>(p, x.data(), stride, ya.data(), g, stride, perm.data(), nullptr, nullptr);
+            for (int h = 0; h < stride; ++h)
+                lastInv<T>(p, x.data() + int64_t(h) * g * p, stride, yb.data(), g, 1, &perm[size_t(h)], nullptr,
+                           nullptr);
+            if (stride > 1) {
+                EXPECT_EQ(0, std::memcmp(ya.data(), yb.data(), ya.size() * sizeof(T)));
+            }
+        }
 }
 
 // A cosine spectrum (every Im X = 0) gives an even sequence x_j = x_(t-j).
