@@ -29,6 +29,7 @@
 #include "transform/radix/butterfly.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace zylreal {
 
@@ -170,10 +171,9 @@ ZYL_FFT_INLINE void realInvVec(const V* x, V* out)
     }
 }
 
-// Lanes of the vector roads of the first and last passes of radices 3 and
-// 5, and the longest block count their stack tables take (the roads run
-// where blocks = stride, which the plans give only for n up to 2000 or a
-// single block).
+// Lanes of the vector roads of the dedicated first and last passes, and the
+// longest block count their stack tables take (the roads run where blocks =
+// stride, which the plans give only for n up to 2000 or a single block).
 template <class T>
 constexpr int kRealLanes = sizeof(T) == 4 ? 8 : 4;
 constexpr int32_t kRealRoadTable = 512;
@@ -221,14 +221,50 @@ inline void firstFwdLanes(const T* src, int32_t stride, T* dst, int32_t g, int32
         }
 }
 
+// Fewer blocks than block starts (the depth-first stages): still one block
+// a lane, its inputs gathered from its own start.
+template <class T, int P>
+inline void firstFwdGather(const T* src, int32_t stride, T* dst, int32_t g, int32_t blocks, const int32_t* perm)
+{
+    constexpr int W = kRealLanes<T>;
+    using V = zylfft::Vec<T, W>;
+    const int64_t gs = int64_t(stride) * g;
+    for (int32_t i = 0; i < blocks; i += W) {
+        const int lanes = blocks - i < W ? blocks - i : W;
+        for (int64_t k = 0; k < g; ++k) {
+            alignas(64) T in[P][W] = {};
+            for (int l = 0; l < lanes; ++l) {
+                const T* at = src + perm[i + l] + k * stride;
+                for (int j = 0; j < P; ++j)
+                    in[j][l] = at[j * gs];
+            }
+            V x[P], y[P];
+            for (int j = 0; j < P; ++j)
+                x[j] = V::load(in[j]);
+            realFwdVec<V, P>(x, y);
+            alignas(64) T out[P][W];
+            for (int q = 0; q < P; ++q)
+                V::store(out[q], y[q]);
+            for (int l = 0; l < lanes; ++l) {
+                T* d = dst + (int64_t(i) + l) * g * P + k * P;
+                for (int q = 0; q < P; ++q)
+                    d[q] = out[q][l];
+            }
+        }
+    }
+}
+
 template <class T, int P>
 inline void firstFwd(const T* src, int32_t stride, T* dst, int32_t g, int32_t blocks, const int32_t* perm)
 {
-    if constexpr (P == 3 || P == 5)
-        if (blocks >= stride && blocks <= kRealRoadTable) {
-            firstFwdLanes<T, P>(src, stride, dst, g, blocks, perm);
-            return;
-        }
+    if (blocks >= stride && blocks >= 4 && blocks <= kRealRoadTable) {
+        firstFwdLanes<T, P>(src, stride, dst, g, blocks, perm);
+        return;
+    }
+    if (blocks >= 4) {
+        firstFwdGather<T, P>(src, stride, dst, g, blocks, perm);
+        return;
+    }
     FixedRoots<T, P> ro;
     T u[P / 2 + 1], v[P / 2 + 1];
     const int64_t f = stride, gs = int64_t(stride) * g;
@@ -296,14 +332,49 @@ inline void lastInvLanes(const T* src, int32_t stride, T* dst, int32_t r, int32_
         }
 }
 
+// Fewer blocks than output starts: one block a lane, scattered from its start.
+template <class T, int P>
+inline void lastInvGather(const T* src, int32_t stride, T* dst, int32_t r, int32_t blocks, const int32_t* perm)
+{
+    constexpr int W = kRealLanes<T>;
+    using V = zylfft::Vec<T, W>;
+    const int64_t f = stride, rf = int64_t(r) * stride;
+    for (int32_t h = 0; h < blocks; h += W) {
+        const int lanes = blocks - h < W ? blocks - h : W;
+        for (int64_t l = 0; l < r; ++l) {
+            alignas(64) T in[P][W] = {};
+            for (int ln = 0; ln < lanes; ++ln) {
+                const T* s = src + (int64_t(h) + ln) * r * P + l * P;
+                for (int j = 0; j < P; ++j)
+                    in[j][ln] = s[j];
+            }
+            V x[P], y[P];
+            for (int j = 0; j < P; ++j)
+                x[j] = V::load(in[j]);
+            realInvVec<V, P>(x, y);
+            alignas(64) T out[P][W];
+            for (int j = 0; j < P; ++j)
+                V::store(out[j], y[j]);
+            for (int ln = 0; ln < lanes; ++ln) {
+                T* d = dst + perm[h + ln] + l * f;
+                for (int j = 0; j < P; ++j)
+                    d[j * rf] = out[j][ln];
+            }
+        }
+    }
+}
+
 template <class T, int P>
 inline void lastInv(const T* src, int32_t stride, T* dst, int32_t r, int32_t blocks, const int32_t* perm)
 {
-    if constexpr (P == 3 || P == 5)
-        if (blocks >= stride && blocks <= kRealRoadTable) {
-            lastInvLanes<T, P>(src, stride, dst, r, blocks, perm);
-            return;
-        }
+    if (blocks >= stride && blocks >= 4 && blocks <= kRealRoadTable) {
+        lastInvLanes<T, P>(src, stride, dst, r, blocks, perm);
+        return;
+    }
+    if (blocks >= 4) {
+        lastInvGather<T, P>(src, stride, dst, r, blocks, perm);
+        return;
+    }
     FixedRoots<T, P> ro;
     const int64_t f = stride, rf = int64_t(r) * stride;
     for (int64_t h = 0; h < blocks; ++h) {
@@ -365,12 +436,34 @@ inline void storeBinFwd(T* d, int64_t m, int r, int64_t q, const T* yre, const T
     }
 }
 
+// The twiddles of part k (1 .. R-1) for the bins q0 .. q0+G-1 as one
+// complex vector: a row of the group (radices 3 and 5), else gathered from
+// the bin-major rows (bins past the last one read as zero).
+template <class V, int R>
+ZYL_FFT_INLINE void loadTwiddles(const typename V::Elem* tw, int64_t q0, int k, int64_t hm, V& c, V& t)
+{
+    using T = typename V::Elem;
+    constexpr int G = V::W;
+    if constexpr (R == 3 || R == 5) {
+        V::loadSplit(tw + 2 * (q0 * (R - 1) + (k - 1) * G), c, t);
+    } else {
+        alignas(64) T tmp[2 * G];
+        for (int l = 0; l < G; ++l) {
+            const int64_t q = q0 + l;
+            const T* w = tw + 2 * (q * (R - 1) + (k - 1));
+            tmp[2 * l] = q <= hm ? w[0] : T(0);
+            tmp[2 * l + 1] = q <= hm ? w[1] : T(0);
+        }
+        V::loadSplit(tmp, c, t);
+    }
+}
+
 // Dedicated forward twiddle pass of radix R over `blocks` blocks of R m.
 template <class T, int R>
 inline void twiddleFwd(const T* src, T* dst, int32_t m, int32_t blocks, const T* tw)
 {
     FixedRoots<T, R> ro;
-    constexpr bool grouped = R == 3 || R == 5;
+    constexpr bool grouped = true; // every dedicated radix: a vector of bins
     constexpr int G = kRealGroup<T>;
     const int64_t M = m, L = int64_t(R) * m, hm = (M - 1) / 2;
     T u[R / 2 + 1], v[R / 2 + 1], z[R];
@@ -381,50 +474,50 @@ inline void twiddleFwd(const T* src, T* dst, int32_t m, int32_t blocks, const T*
         if constexpr (grouped) {
             using V = zylfft::Vec<T, G>;
             for (int64_t q0 = 0; q0 <= hm; q0 += G) {
-                const T* w = tw + 2 * (q0 * (R - 1));
                 const bool full = q0 >= 1 && q0 + G - 1 <= hm;
+                // the lanes of bins 1 .. hm: la .. lb
+                const int la = q0 == 0 ? 1 : 0;
+                const int lb = hm - q0 < G - 1 ? int(hm - q0) : G - 1;
+                const size_t span = size_t(2 * (lb - la + 1)) * sizeof(T);
                 CV<V> x[R];
-                alignas(64) T tmp[2 * G];
                 for (int k = 0; k < R; ++k) {
                     const T* p = s + k * M + 2 * q0 - 1;
                     if (full) {
                         V::loadSplit(p, x[k].re, x[k].im);
                     } else {
-                        for (int l = 0; l < G; ++l) {
-                            const int64_t q = q0 + l;
-                            const bool in = q >= 1 && q <= hm;
-                            tmp[2 * l] = in ? p[2 * l] : T(0);
-                            tmp[2 * l + 1] = in ? p[2 * l + 1] : T(0);
-                        }
+                        alignas(64) T tmp[2 * G] = {};
+                        std::memcpy(tmp + 2 * la, p + 2 * la, span);
                         V::loadSplit(tmp, x[k].re, x[k].im);
                     }
                     if (k > 0) {
                         V c, t;
-                        V::loadSplit(w + 2 * (k - 1) * G, c, t);
+                        loadTwiddles<V, R>(tw, q0, k, hm, c, t);
                         x[k] = zylfft::cmul(x[k], c, t);
                     }
                 }
                 zylfft::DftR<R, -1, V>::run(x);
                 alignas(64) T yre[R][G], yim[R][G];
-                for (int k = 0; k < R; ++k) {
+                for (int k = (R + 1) / 2; k < R; ++k) {
                     V::store(yre[k], x[k].re);
                     V::store(yim[k], x[k].im);
                 }
-                if (full) {
-                    V::storeSplit(d + 2 * q0 - 1, x[0].re, x[0].im);
-                    for (int sI = 1; 2 * sI < R; ++sI) {
-                        V::storeSplit(d + 2 * (q0 + sI * M) - 1, x[sI].re, x[sI].im);
-                        for (int l = 0; l < G; ++l) {
-                            const int64_t bI = sI * M - q0 - l;
-                            d[2 * bI - 1] = yre[R - sI][l];
-                            d[2 * bI] = -yim[R - sI][l];
-                        }
+                // Y(q) and Y(q + s m) at increasing indices, the mirrors
+                // Y(s m - q) conjugated in reversed bin order
+                for (int sI = 0; 2 * sI < R; ++sI) {
+                    T* at = d + 2 * (q0 + sI * M) - 1;
+                    if (full) {
+                        V::storeSplit(at, x[sI].re, x[sI].im);
+                    } else {
+                        alignas(64) T tmp[2 * G];
+                        V::storeSplit(tmp, x[sI].re, x[sI].im);
+                        std::memcpy(at + 2 * la, tmp + 2 * la, span);
                     }
-                } else {
-                    for (int l = 0; l < G; ++l) {
-                        const int64_t q = q0 + l;
-                        if (q >= 1 && q <= hm)
-                            storeBinFwd(d, M, R, q, &yre[0][l], &yim[0][l], G);
+                    if (sI == 0)
+                        continue;
+                    for (int l = la; l <= lb; ++l) {
+                        const int64_t bI = sI * M - q0 - l;
+                        d[2 * bI - 1] = yre[R - sI][l];
+                        d[2 * bI] = -yim[R - sI][l];
                     }
                 }
             }
@@ -538,7 +631,7 @@ template <class T, int R>
 inline void twiddleInv(const T* src, T* dst, int32_t m, int32_t blocks, const T* tw)
 {
     FixedRoots<T, R> ro;
-    constexpr bool grouped = R == 3 || R == 5;
+    constexpr bool grouped = true; // every dedicated radix: a vector of bins
     constexpr int G = kRealGroup<T>;
     constexpr int H = (R - 1) / 2;
     const int64_t M = m, L = int64_t(R) * m, hm = (M - 1) / 2;
@@ -550,30 +643,26 @@ inline void twiddleInv(const T* src, T* dst, int32_t m, int32_t blocks, const T*
         if constexpr (grouped) {
             using V = zylfft::Vec<T, G>;
             for (int64_t q0 = 0; q0 <= hm; q0 += G) {
-                const T* w = tw + 2 * (q0 * (R - 1));
                 const bool full = q0 >= 1 && q0 + G - 1 <= hm;
+                const int la = q0 == 0 ? 1 : 0;
+                const int lb = hm - q0 < G - 1 ? int(hm - q0) : G - 1;
+                const size_t span = size_t(2 * (lb - la + 1)) * sizeof(T);
                 CV<V> x[R];
-                alignas(64) T tmp[2 * G];
                 for (int q = 0; q < R; ++q) {
+                    alignas(64) T tmp[2 * G] = {};
                     if (q <= H) {
                         const T* p = s + 2 * (q0 + q * M) - 1;
                         if (full) {
                             V::loadSplit(p, x[q].re, x[q].im);
                             continue;
                         }
-                        for (int l = 0; l < G; ++l) {
-                            const bool in = q0 + l >= 1 && q0 + l <= hm;
-                            tmp[2 * l] = in ? p[2 * l] : T(0);
-                            tmp[2 * l + 1] = in ? p[2 * l + 1] : T(0);
-                        }
+                        std::memcpy(tmp + 2 * la, p + 2 * la, span);
                     } else {
                         // conj(X((R-q) m - k)), walking backwards
-                        for (int l = 0; l < G; ++l) {
-                            const int64_t k = q0 + l;
-                            const bool in = k >= 1 && k <= hm;
-                            const int64_t i = (R - q) * M - k;
-                            tmp[2 * l] = in ? s[2 * i - 1] : T(0);
-                            tmp[2 * l + 1] = in ? -s[2 * i] : T(0);
+                        for (int l = la; l <= lb; ++l) {
+                            const int64_t i = (R - q) * M - q0 - l;
+                            tmp[2 * l] = s[2 * i - 1];
+                            tmp[2 * l + 1] = -s[2 * i];
                         }
                     }
                     V::loadSplit(tmp, x[q].re, x[q].im);
@@ -581,24 +670,17 @@ inline void twiddleInv(const T* src, T* dst, int32_t m, int32_t blocks, const T*
                 zylfft::DftR<R, 1, V>::run(x);
                 for (int sI = 1; sI < R; ++sI) {
                     V c, t;
-                    V::loadSplit(w + 2 * (sI - 1) * G, c, t);
+                    loadTwiddles<V, R>(tw, q0, sI, hm, c, t);
                     x[sI] = zylfft::cmulConj(x[sI], c, t);
                 }
-                if (full) {
-                    for (int sI = 0; sI < R; ++sI)
-                        V::storeSplit(d + sI * M + 2 * q0 - 1, x[sI].re, x[sI].im);
-                } else {
-                    alignas(64) T yre[G], yim[G];
-                    for (int sI = 0; sI < R; ++sI) {
-                        V::store(yre, x[sI].re);
-                        V::store(yim, x[sI].im);
-                        for (int l = 0; l < G; ++l) {
-                            const int64_t k = q0 + l;
-                            if (k >= 1 && k <= hm) {
-                                d[sI * M + 2 * k - 1] = yre[l];
-                                d[sI * M + 2 * k] = yim[l];
-                            }
-                        }
+                for (int sI = 0; sI < R; ++sI) {
+                    T* at = d + sI * M + 2 * q0 - 1;
+                    if (full) {
+                        V::storeSplit(at, x[sI].re, x[sI].im);
+                    } else {
+                        alignas(64) T tmp[2 * G];
+                        V::storeSplit(tmp, x[sI].re, x[sI].im);
+                        std::memcpy(at + 2 * la, tmp + 2 * la, span);
                     }
                 }
             }

@@ -309,13 +309,14 @@ TYPED_TEST(RealRadixTest, FirstAndLastPasses)
     }
 }
 
-// Radices 3 and 5 run one block a lane when the pass covers every block
-// start (blocks = stride); one block per call takes the scalar road. The
+// The dedicated first and last passes run one block a lane when the pass
+// covers every block start (blocks = stride); one block per call takes the
+// scalar road. The
 // two agree bit for bit, masked last vectors included.
 TYPED_TEST(RealRadixTest, VectorAndScalarRoadsAgree)
 {
     using T = TypeParam;
-    for (int p : {3, 5})
+    for (int p : {3, 5, 7, 11, 13})
         for (int stride : {1, 3, 7, 9, 15, 21, 35}) {
             SCOPED_TRACE(::testing::Message() << "factor " << p << " stride " << stride);
             const int g = 3;
