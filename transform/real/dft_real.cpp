@@ -267,14 +267,23 @@ StatusCode anyFwd(const T* src, T* dst, const DftPlanAnyReal* p, uint8_t* work)
     const T s = p->fwdScaled ? R::scale(p) : T(1);
     const int64_t n = p->length;
     if (oddRoad(n)) {
-        st = R::oddFwd(&p->odd, int32_t(n), src, dst, work);
+        // Pack and Perm coincide; CCS holds the pairs one element up, which
+        // apart from the source is the Perm layout one element on, X0 then
+        // moved down.
+        const uintptr_t a = reinterpret_cast<uintptr_t>(src), b = reinterpret_cast<uintptr_t>(dst);
+        const uintptr_t bytes = uintptr_t(n) * sizeof(T);
+        const bool shifted = L == Ccs && (a + bytes <= b || b + bytes + sizeof(T) <= a);
+        T* out = shifted ? dst + 1 : dst;
+        st = R::oddFwd(&p->odd, int32_t(n), src, out, work);
         if (st != StatusOk)
             return st;
         if (p->fwdScaled)
-            scaleAll(dst, n, s);
-        // Pack and Perm coincide; CCS: pairs one up, Im X0 = 0.
+            scaleAll(out, n, s);
         if (L == Ccs) {
-            std::memmove(dst + 2, dst + 1, size_t(n - 1) * sizeof(T));
+            if (shifted)
+                dst[0] = dst[1];
+            else
+                std::memmove(dst + 2, dst + 1, size_t(n - 1) * sizeof(T));
             dst[1] = 0;
         }
         return StatusOk;

@@ -29,7 +29,6 @@
 #include "transform/radix/butterfly.h"
 
 #include <cstdint>
-#include <cstring>
 
 namespace zylreal {
 
@@ -436,6 +435,15 @@ inline void storeBinFwd(T* d, int64_t m, int r, int64_t q, const T* yre, const T
     }
 }
 
+// The complex values of lanes la .. lb (a partial vector), short enough
+// for a plain loop.
+template <class T>
+ZYL_FFT_INLINE void copySpan(T* to, const T* from, int la, int lb)
+{
+    for (int e = 2 * la; e < 2 * lb + 2; ++e)
+        to[e] = from[e];
+}
+
 // The twiddles of part k (1 .. R-1) for the bins q0 .. q0+G-1 as one
 // complex vector: a row of the group (radices 3 and 5), else gathered from
 // the bin-major rows (bins past the last one read as zero).
@@ -478,7 +486,6 @@ inline void twiddleFwd(const T* src, T* dst, int32_t m, int32_t blocks, const T*
                 // the lanes of bins 1 .. hm: la .. lb
                 const int la = q0 == 0 ? 1 : 0;
                 const int lb = hm - q0 < G - 1 ? int(hm - q0) : G - 1;
-                const size_t span = size_t(2 * (lb - la + 1)) * sizeof(T);
                 CV<V> x[R];
                 for (int k = 0; k < R; ++k) {
                     const T* p = s + k * M + 2 * q0 - 1;
@@ -486,7 +493,7 @@ inline void twiddleFwd(const T* src, T* dst, int32_t m, int32_t blocks, const T*
                         V::loadSplit(p, x[k].re, x[k].im);
                     } else {
                         alignas(64) T tmp[2 * G] = {};
-                        std::memcpy(tmp + 2 * la, p + 2 * la, span);
+                        copySpan(tmp, p, la, lb);
                         V::loadSplit(tmp, x[k].re, x[k].im);
                     }
                     if (k > 0) {
@@ -510,7 +517,7 @@ inline void twiddleFwd(const T* src, T* dst, int32_t m, int32_t blocks, const T*
                     } else {
                         alignas(64) T tmp[2 * G];
                         V::storeSplit(tmp, x[sI].re, x[sI].im);
-                        std::memcpy(at + 2 * la, tmp + 2 * la, span);
+                        copySpan(at, tmp, la, lb);
                     }
                     if (sI == 0)
                         continue;
@@ -646,7 +653,6 @@ inline void twiddleInv(const T* src, T* dst, int32_t m, int32_t blocks, const T*
                 const bool full = q0 >= 1 && q0 + G - 1 <= hm;
                 const int la = q0 == 0 ? 1 : 0;
                 const int lb = hm - q0 < G - 1 ? int(hm - q0) : G - 1;
-                const size_t span = size_t(2 * (lb - la + 1)) * sizeof(T);
                 CV<V> x[R];
                 for (int q = 0; q < R; ++q) {
                     alignas(64) T tmp[2 * G] = {};
@@ -656,7 +662,7 @@ inline void twiddleInv(const T* src, T* dst, int32_t m, int32_t blocks, const T*
                             V::loadSplit(p, x[q].re, x[q].im);
                             continue;
                         }
-                        std::memcpy(tmp + 2 * la, p + 2 * la, span);
+                        copySpan(tmp, p, la, lb);
                     } else {
                         // conj(X((R-q) m - k)), walking backwards
                         for (int l = la; l <= lb; ++l) {
@@ -680,7 +686,7 @@ inline void twiddleInv(const T* src, T* dst, int32_t m, int32_t blocks, const T*
                     } else {
                         alignas(64) T tmp[2 * G];
                         V::storeSplit(tmp, x[sI].re, x[sI].im);
-                        std::memcpy(at + 2 * la, tmp + 2 * la, span);
+                        copySpan(at, tmp, la, lb);
                     }
                 }
             }
