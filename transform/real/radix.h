@@ -12,11 +12,12 @@
 // blocks of the last factor into samples scattered through the permutation.
 //
 // The complex part of a twiddle pass (bins 1 .. (m-1)/2) is the complex
-// butterfly of the radix (transform/radix/butterfly.h), over vectors of
-// bins for radices 3 and 5 (whose twiddle tables are grouped by the vector
-// width) and one bin at a time for 7, 11 and 13; bin 0 and the first and
-// last passes are real butterflies. Radices without a dedicated pass take
-// the generic passes, one block a call, with the plan's root table
+// butterfly of the radix (transform/radix/butterfly.h) over vectors of bins
+// (twiddles grouped by the vector width for radices 3 and 5, gathered from
+// bin-major rows for 7, 11 and 13); bin 0 and the first and last passes are
+// real butterflies, one block a vector lane where there are enough blocks.
+// Radices without a dedicated pass take the generic passes, one block a
+// call, with the plan's root table
 // (r pairs (cos, -sin) of 2 pi j/r) and a caller's scratch.
 //
 // Twiddle tables (pairs (re, im) of e^(-2 pi i kq/(rm)), bins q = 0 .. m-1):
@@ -419,22 +420,6 @@ inline void binZeroInv(const Ro& ro, int r, const T* s, T* d, int64_t m, T* z)
     realInv(ro, r, z, d, m);
 }
 
-// Where the complex values of bin q of a forward block go (after the
-// butterfly y[0 .. R-1] of the twiddled parts).
-template <class T>
-inline void storeBinFwd(T* d, int64_t m, int r, int64_t q, const T* yre, const T* yim, int ys)
-{
-    d[2 * q - 1] = yre[0];
-    d[2 * q] = yim[0];
-    for (int s = 1; 2 * s < r; ++s) {
-        const int64_t a = q + s * m, b = s * m - q;
-        d[2 * a - 1] = yre[s * ys];
-        d[2 * a] = yim[s * ys];
-        d[2 * b - 1] = yre[(r - s) * ys];
-        d[2 * b] = -yim[(r - s) * ys];
-    }
-}
-
 // The complex values of lanes la .. lb (a partial vector), short enough
 // for a plain loop.
 template <class T>
@@ -471,7 +456,6 @@ template <class T, int R>
 inline void twiddleFwd(const T* src, T* dst, int32_t m, int32_t blocks, const T* tw)
 {
     FixedRoots<T, R> ro;
-    constexpr bool grouped = true; // every dedicated radix: a vector of bins
     constexpr int G = kRealGroup<T>;
     const int64_t M = m, L = int64_t(R) * m, hm = (M - 1) / 2;
     T u[R / 2 + 1], v[R / 2 + 1], z[R];
@@ -479,7 +463,7 @@ inline void twiddleFwd(const T* src, T* dst, int32_t m, int32_t blocks, const T*
         const T* s = src + b * L;
         T* d = dst + b * L;
         binZeroFwd(ro, R, s, d, M, u, v, z);
-        if constexpr (grouped) {
+        {
             using V = zylfft::Vec<T, G>;
             for (int64_t q0 = 0; q0 <= hm; q0 += G) {
                 const bool full = q0 >= 1 && q0 + G - 1 <= hm;
@@ -527,27 +511,6 @@ inline void twiddleFwd(const T* src, T* dst, int32_t m, int32_t blocks, const T*
                         d[2 * bI] = -yim[R - sI][l];
                     }
                 }
-            }
-        } else {
-            using V = zylfft::PVec<T, 1>;
-            for (int64_t q = 1; q <= hm; ++q) {
-                const T* w = tw + 2 * (q * (R - 1));
-                CV<V> x[R];
-                x[0].re.v[0] = s[2 * q - 1];
-                x[0].im.v[0] = s[2 * q];
-                for (int k = 1; k < R; ++k) {
-                    const T zr = s[k * M + 2 * q - 1], zi = s[k * M + 2 * q];
-                    const T wr = w[2 * (k - 1)], wi = w[2 * (k - 1) + 1];
-                    x[k].re.v[0] = std::fma(zr, wr, -zi * wi);
-                    x[k].im.v[0] = std::fma(zi, wr, zr * wi);
-                }
-                zylfft::DftR<R, -1, V>::run(x);
-                T yre[R], yim[R];
-                for (int k = 0; k < R; ++k) {
-                    yre[k] = x[k].re.v[0];
-                    yim[k] = x[k].im.v[0];
-                }
-                storeBinFwd(d, M, R, q, yre, yim, 1);
             }
         }
     }
@@ -638,7 +601,6 @@ template <class T, int R>
 inline void twiddleInv(const T* src, T* dst, int32_t m, int32_t blocks, const T* tw)
 {
     FixedRoots<T, R> ro;
-    constexpr bool grouped = true; // every dedicated radix: a vector of bins
     constexpr int G = kRealGroup<T>;
     constexpr int H = (R - 1) / 2;
     const int64_t M = m, L = int64_t(R) * m, hm = (M - 1) / 2;
@@ -647,7 +609,7 @@ inline void twiddleInv(const T* src, T* dst, int32_t m, int32_t blocks, const T*
         const T* s = src + b * L;
         T* d = dst + b * L;
         binZeroInv(ro, R, s, d, M, z);
-        if constexpr (grouped) {
+        {
             using V = zylfft::Vec<T, G>;
             for (int64_t q0 = 0; q0 <= hm; q0 += G) {
                 const bool full = q0 >= 1 && q0 + G - 1 <= hm;
@@ -688,30 +650,6 @@ inline void twiddleInv(const T* src, T* dst, int32_t m, int32_t blocks, const T*
                         V::storeSplit(tmp, x[sI].re, x[sI].im);
                         copySpan(at, tmp, la, lb);
                     }
-                }
-            }
-        } else {
-            using V = zylfft::PVec<T, 1>;
-            for (int64_t k = 1; k <= hm; ++k) {
-                const T* w = tw + 2 * (k * (R - 1));
-                CV<V> x[R];
-                for (int q = 0; q <= H; ++q) {
-                    x[q].re.v[0] = s[2 * (k + q * M) - 1];
-                    x[q].im.v[0] = s[2 * (k + q * M)];
-                }
-                for (int q = H + 1; q < R; ++q) {
-                    const int64_t i = (R - q) * M - k;
-                    x[q].re.v[0] = s[2 * i - 1];
-                    x[q].im.v[0] = -s[2 * i];
-                }
-                zylfft::DftR<R, 1, V>::run(x);
-                d[2 * k - 1] = x[0].re.v[0];
-                d[2 * k] = x[0].im.v[0];
-                for (int sI = 1; sI < R; ++sI) {
-                    const T yr = x[sI].re.v[0], yi = x[sI].im.v[0];
-                    const T wr = w[2 * (sI - 1)], wi = w[2 * (sI - 1) + 1];
-                    d[sI * M + 2 * k - 1] = std::fma(yr, wr, yi * wi);
-                    d[sI * M + 2 * k] = std::fma(yi, wr, -yr * wi);
                 }
             }
         }
