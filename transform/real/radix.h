@@ -451,6 +451,149 @@ ZYL_FFT_INLINE void loadTwiddles(const typename V::Elem* tw, int64_t q0, int k, 
     }
 }
 
+// Short blocks (all bins in less than a vector) with many of them: one
+// block a lane instead, bin by bin, the twiddles of a bin broadcast. The
+// arithmetic of every value is that of the bin-vector road.
+template <class T, int R>
+ZYL_FFT_INLINE const T* twiddleAt(const T* tw, int64_t q, int k)
+{
+    constexpr int G = kRealGroup<T>;
+    if constexpr (R == 3 || R == 5)
+        return tw + 2 * ((q / G) * G * (R - 1) + (k - 1) * G + q % G);
+    else
+        return tw + 2 * (q * (R - 1) + (k - 1));
+}
+
+template <class T, int R>
+inline void twiddleFwdAcross(const T* src, T* dst, int64_t M, int64_t b0, int lanes, const T* tw)
+{
+    constexpr int W = kRealLanes<T>;
+    constexpr int H = (R - 1) / 2;
+    using V = zylfft::Vec<T, W>;
+    const int64_t L = R * M, hm = (M - 1) / 2;
+    const T* s = src + b0 * L;
+    T* d = dst + b0 * L;
+    {
+        alignas(64) T in[R][W] = {};
+        for (int l = 0; l < lanes; ++l)
+            for (int k = 0; k < R; ++k)
+                in[k][l] = s[l * L + k * M];
+        V x[R], y[R];
+        for (int k = 0; k < R; ++k)
+            x[k] = V::load(in[k]);
+        realFwdVec<V, R>(x, y);
+        alignas(64) T out[R][W];
+        for (int k = 0; k < R; ++k)
+            V::store(out[k], y[k]);
+        for (int l = 0; l < lanes; ++l) {
+            T* o = d + l * L;
+            o[0] = out[0][l];
+            for (int q = 1; q <= H; ++q) {
+                o[2 * q * M - 1] = out[2 * q - 1][l];
+                o[2 * q * M] = out[2 * q][l];
+            }
+        }
+    }
+    for (int64_t q = 1; q <= hm; ++q) {
+        alignas(64) T re[R][W] = {}, im[R][W] = {};
+        for (int l = 0; l < lanes; ++l)
+            for (int k = 0; k < R; ++k) {
+                re[k][l] = s[l * L + k * M + 2 * q - 1];
+                im[k][l] = s[l * L + k * M + 2 * q];
+            }
+        CV<V> x[R];
+        for (int k = 0; k < R; ++k) {
+            x[k] = {V::load(re[k]), V::load(im[k])};
+            if (k > 0) {
+                const T* w = twiddleAt<T, R>(tw, q, k);
+                x[k] = zylfft::cmul(x[k], V::set1(w[0]), V::set1(w[1]));
+            }
+        }
+        zylfft::DftR<R, -1, V>::run(x);
+        for (int k = 0; k < R; ++k) {
+            V::store(re[k], x[k].re);
+            V::store(im[k], x[k].im);
+        }
+        for (int l = 0; l < lanes; ++l) {
+            T* o = d + l * L;
+            o[2 * q - 1] = re[0][l];
+            o[2 * q] = im[0][l];
+            for (int sI = 1; sI <= H; ++sI) {
+                const int64_t a = q + sI * M, bI = sI * M - q;
+                o[2 * a - 1] = re[sI][l];
+                o[2 * a] = im[sI][l];
+                o[2 * bI - 1] = re[R - sI][l];
+                o[2 * bI] = -im[R - sI][l];
+            }
+        }
+    }
+}
+
+template <class T, int R>
+inline void twiddleInvAcross(const T* src, T* dst, int64_t M, int64_t b0, int lanes, const T* tw)
+{
+    constexpr int W = kRealLanes<T>;
+    constexpr int H = (R - 1) / 2;
+    using V = zylfft::Vec<T, W>;
+    const int64_t L = R * M, hm = (M - 1) / 2;
+    const T* s = src + b0 * L;
+    T* d = dst + b0 * L;
+    {
+        alignas(64) T in[R][W] = {};
+        for (int l = 0; l < lanes; ++l) {
+            const T* a = s + l * L;
+            in[0][l] = a[0];
+            for (int q = 1; q <= H; ++q) {
+                in[2 * q - 1][l] = a[2 * q * M - 1];
+                in[2 * q][l] = a[2 * q * M];
+            }
+        }
+        V x[R], y[R];
+        for (int k = 0; k < R; ++k)
+            x[k] = V::load(in[k]);
+        realInvVec<V, R>(x, y);
+        alignas(64) T out[R][W];
+        for (int k = 0; k < R; ++k)
+            V::store(out[k], y[k]);
+        for (int l = 0; l < lanes; ++l)
+            for (int sI = 0; sI < R; ++sI)
+                d[l * L + sI * M] = out[sI][l];
+    }
+    for (int64_t k = 1; k <= hm; ++k) {
+        alignas(64) T re[R][W] = {}, im[R][W] = {};
+        for (int l = 0; l < lanes; ++l) {
+            const T* a = s + l * L;
+            for (int q = 0; q <= H; ++q) {
+                re[q][l] = a[2 * (k + q * M) - 1];
+                im[q][l] = a[2 * (k + q * M)];
+            }
+            for (int q = H + 1; q < R; ++q) {
+                const int64_t i = (R - q) * M - k;
+                re[q][l] = a[2 * i - 1];
+                im[q][l] = -a[2 * i];
+            }
+        }
+        CV<V> x[R];
+        for (int q = 0; q < R; ++q)
+            x[q] = {V::load(re[q]), V::load(im[q])};
+        zylfft::DftR<R, 1, V>::run(x);
+        for (int sI = 1; sI < R; ++sI) {
+            const T* w = twiddleAt<T, R>(tw, k, sI);
+            x[sI] = zylfft::cmulConj(x[sI], V::set1(w[0]), V::set1(w[1]));
+        }
+        for (int q = 0; q < R; ++q) {
+            V::store(re[q], x[q].re);
+            V::store(im[q], x[q].im);
+        }
+        for (int l = 0; l < lanes; ++l)
+            for (int sI = 0; sI < R; ++sI) {
+                T* o = d + l * L + sI * M;
+                o[2 * k - 1] = re[sI][l];
+                o[2 * k] = im[sI][l];
+            }
+    }
+}
+
 // Dedicated forward twiddle pass of radix R over `blocks` blocks of R m.
 template <class T, int R>
 inline void twiddleFwd(const T* src, T* dst, int32_t m, int32_t blocks, const T* tw)
@@ -459,7 +602,11 @@ inline void twiddleFwd(const T* src, T* dst, int32_t m, int32_t blocks, const T*
     constexpr int G = kRealGroup<T>;
     const int64_t M = m, L = int64_t(R) * m, hm = (M - 1) / 2;
     T u[R / 2 + 1], v[R / 2 + 1], z[R];
-    for (int64_t b = 0; b < blocks; ++b) {
+    int64_t b = 0;
+    if (hm < 4)
+        for (; b + kRealLanes<T> <= blocks; b += kRealLanes<T>)
+            twiddleFwdAcross<T, R>(src, dst, M, b, kRealLanes<T>, tw);
+    for (; b < blocks; ++b) {
         const T* s = src + b * L;
         T* d = dst + b * L;
         binZeroFwd(ro, R, s, d, M, u, v, z);
@@ -605,7 +752,11 @@ inline void twiddleInv(const T* src, T* dst, int32_t m, int32_t blocks, const T*
     constexpr int H = (R - 1) / 2;
     const int64_t M = m, L = int64_t(R) * m, hm = (M - 1) / 2;
     T z[R];
-    for (int64_t b = 0; b < blocks; ++b) {
+    int64_t b = 0;
+    if (hm < 4)
+        for (; b + kRealLanes<T> <= blocks; b += kRealLanes<T>)
+            twiddleInvAcross<T, R>(src, dst, M, b, kRealLanes<T>, tw);
+    for (; b < blocks; ++b) {
         const T* s = src + b * L;
         T* d = dst + b * L;
         binZeroInv(ro, R, s, d, M, z);

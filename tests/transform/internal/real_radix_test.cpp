@@ -179,9 +179,10 @@ constexpr int kSubLengths[] = {1, 3, 5, 7, 9, 15, 17, 19, 33, 35, 45};
 TYPED_TEST(RealRadixTest, TwiddlePassesForward)
 {
     using T = TypeParam;
-    constexpr int blocks = 3;
     for (int r : kRadices)
         for (int m : kSubLengths) {
+            // short blocks run a block a lane: enough of them for whole vectors and a rest
+            const int blocks = m <= 7 ? 11 : 3;
             SCOPED_TRACE(::testing::Message() << "radix " << r << " m " << m);
             const int64_t L = int64_t(r) * m;
             const std::vector<T> tw = twiddles<T>(r, m), rt = roots<T>(r);
@@ -210,9 +211,10 @@ TYPED_TEST(RealRadixTest, TwiddlePassesForward)
 TYPED_TEST(RealRadixTest, TwiddlePassesInverse)
 {
     using T = TypeParam;
-    constexpr int blocks = 3;
     for (int r : kRadices)
         for (int m : kSubLengths) {
+            // short blocks run a block a lane: enough of them for whole vectors and a rest
+            const int blocks = m <= 7 ? 11 : 3;
             SCOPED_TRACE(::testing::Message() << "radix " << r << " m " << m);
             const int64_t L = int64_t(r) * m;
             const std::vector<T> tw = twiddles<T>(r, m), rt = roots<T>(r);
