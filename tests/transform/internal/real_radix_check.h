@@ -1,8 +1,12 @@
-// The radix passes of the odd-length real DFT, each against a long-double
-// evaluation of what it computes, with tables built here in the layouts the
-// passes read: twiddle passes over several blocks (every element of each
-// output block written, nothing after the last), first and last passes with
-// a stride and a permutation, dedicated radices and the generic ones.
+// Checks of the radix passes of the odd-length real DFT, shared by the test
+// files of the two precisions (one file for both takes long to compile):
+// each pass against a long-double evaluation of what it computes, with
+// tables built here in the layouts the passes read: twiddle passes over
+// several blocks (every element of each output block written, nothing after
+// the last), first and last passes with a stride and a permutation,
+// dedicated radices and the generic ones.
+#pragma once
+
 #include "transform/real/radix.h"
 
 #include "common/test_data.h"
@@ -15,7 +19,7 @@
 #include <limits>
 #include <vector>
 
-namespace {
+namespace realradixcheck {
 
 using LD = long double;
 using LC = std::complex<LD>;
@@ -32,7 +36,7 @@ std::vector<T> randomData(size_t n)
     return v;
 }
 
-LC root(LD num, LD den) // e^(-2 pi i num/den)
+inline LC root(LD num, LD den) // e^(-2 pi i num/den)
 {
     return std::polar(LD(1), -kTwoPi * num / den);
 }
@@ -164,11 +168,6 @@ void lastInv(int p, const T* src, int stride, T* dst, int r, int blocks, const i
     }
 }
 
-template <class T>
-class RealRadixTest : public ::testing::Test {};
-using Types = ::testing::Types<float, double>;
-TYPED_TEST_SUITE(RealRadixTest, Types);
-
 constexpr int kRadices[] = {3, 5, 7, 11, 13, 17, 19, 47};
 // m = 1 (bin 0 alone), 3, fewer bins than a vector, one vector and a
 // masked one, whole groups between.
@@ -176,9 +175,9 @@ constexpr int kSubLengths[] = {1, 3, 5, 7, 9, 15, 17, 19, 33, 35, 45};
 
 // Part k of a block is the spectrum of the k-th decimated sequence: the
 // merged bin q' is sum_k W^(kq') Z_k(q').
-TYPED_TEST(RealRadixTest, TwiddlePassesForward)
+template <class T>
+void twiddlePassesForward()
 {
-    using T = TypeParam;
     for (int r : kRadices)
         for (int m : kSubLengths) {
             // short blocks run a block a lane: enough of them for whole vectors and a rest
@@ -208,9 +207,9 @@ TYPED_TEST(RealRadixTest, TwiddlePassesForward)
 }
 
 // Output block s holds the spectrum e^(2 pi i s k/L) sum_q X(k + qm) e^(2 pi i sq/r).
-TYPED_TEST(RealRadixTest, TwiddlePassesInverse)
+template <class T>
+void twiddlePassesInverse()
 {
-    using T = TypeParam;
     for (int r : kRadices)
         for (int m : kSubLengths) {
             // short blocks run a block a lane: enough of them for whole vectors and a rest
@@ -244,9 +243,9 @@ TYPED_TEST(RealRadixTest, TwiddlePassesInverse)
 
 // First passes gather p inputs stride * g apart from perm[h] + stride k;
 // last passes scatter sample j of sub-block l to perm[h] + l f + j r f.
-TYPED_TEST(RealRadixTest, FirstAndLastPasses)
+template <class T>
+void firstAndLastPasses()
 {
-    using T = TypeParam;
     struct Case {
         int p, g, stride, blocks;
     };
@@ -315,9 +314,9 @@ TYPED_TEST(RealRadixTest, FirstAndLastPasses)
 // covers every block start (blocks = stride); one block per call takes the
 // scalar road. The
 // two agree bit for bit, masked last vectors included.
-TYPED_TEST(RealRadixTest, VectorAndScalarRoadsAgree)
+template <class T>
+void vectorAndScalarRoadsAgree()
 {
-    using T = TypeParam;
     for (int p : {3, 5, 7, 11, 13})
         for (int stride : {1, 3, 7, 9, 15, 21, 35}) {
             SCOPED_TRACE(::testing::Message() << "factor " << p << " stride " << stride);
@@ -347,9 +346,9 @@ TYPED_TEST(RealRadixTest, VectorAndScalarRoadsAgree)
 }
 
 // A cosine spectrum (every Im X = 0) gives an even sequence x_j = x_(t-j).
-TYPED_TEST(RealRadixTest, CosineSpectrumGivesEvenSamples)
+template <class T>
+void cosineSpectrumGivesEvenSamples()
 {
-    using T = TypeParam;
     for (int p : {5, 13, 17}) {
         std::vector<T> X = randomData<T>(size_t(p));
         for (int q = 1; 2 * q < p; ++q)
@@ -363,4 +362,4 @@ TYPED_TEST(RealRadixTest, CosineSpectrumGivesEvenSamples)
     }
 }
 
-} // namespace
+} // namespace realradixcheck

@@ -1,5 +1,9 @@
 // The odd-length real plan: factor search, tables, the factor drivers and
-// their depth-first twins, the direct real DFT and the real chirp-z path.
+// their depth-first twins, the direct real DFT and the real chirp-z path,
+// for both precisions; instantiated by precision in odd_32f.cpp and
+// odd_64f.cpp (the radix passes are heavy templates).
+#pragma once
+
 #include "transform/real/odd.h"
 
 #include "zylsignal.h"
@@ -11,7 +15,7 @@
 #include <cstdint>
 #include <cstring>
 
-namespace {
+namespace zylreal {
 
 template <class T>
 struct OddRules;
@@ -60,7 +64,7 @@ struct Cursor {
     }
 };
 
-bool dedicated(int32_t r) { return r == 3 || r == 5 || r == 7 || r == 11 || r == 13; }
+inline bool dedicated(int32_t r) { return r == 3 || r == 5 || r == 7 || r == 11 || r == 13; }
 
 // The prime factors of odd n, ascending; 0 when n has no factor plan
 // (prime, or a factor above the precision's limit).
@@ -590,37 +594,4 @@ StatusCode oddInit(DftRealOdd* odd, int32_t n, uint8_t* mem, uint8_t* initBuf, i
     return st;
 }
 
-} // namespace
-
-StatusCode ownsDftRealOddSize_32f(int32_t n, int64_t* spec, int64_t* init, int64_t* work, int32_t* road)
-{
-    return oddSize<float>(n, spec, init, work, road);
-}
-StatusCode ownsDftRealOddSize_64f(int32_t n, int64_t* spec, int64_t* init, int64_t* work, int32_t* road)
-{
-    return oddSize<double>(n, spec, init, work, road);
-}
-StatusCode ownsDftRealOddInit_32f(DftRealOdd* odd, int32_t n, uint8_t* mem, uint8_t* init, int32_t* work)
-{
-    return oddInit<float>(odd, n, mem, init, work);
-}
-StatusCode ownsDftRealOddInit_64f(DftRealOdd* odd, int32_t n, uint8_t* mem, uint8_t* init, int32_t* work)
-{
-    return oddInit<double>(odd, n, mem, init, work);
-}
-StatusCode ownsDftRealOddFwd_32f(const DftRealOdd* odd, int32_t n, const float* src, float* dst, uint8_t* work)
-{
-    return oddFwd<float>(odd, n, src, dst, work);
-}
-StatusCode ownsDftRealOddInv_32f(const DftRealOdd* odd, int32_t n, const float* src, float* dst, uint8_t* work)
-{
-    return oddInv<float>(odd, n, src, dst, work);
-}
-StatusCode ownsDftRealOddFwd_64f(const DftRealOdd* odd, int32_t n, const double* src, double* dst, uint8_t* work)
-{
-    return oddFwd<double>(odd, n, src, dst, work);
-}
-StatusCode ownsDftRealOddInv_64f(const DftRealOdd* odd, int32_t n, const double* src, double* dst, uint8_t* work)
-{
-    return oddInv<double>(odd, n, src, dst, work);
-}
+} // namespace zylreal
