@@ -53,7 +53,7 @@ void altFwd(benchmark::State& state)
     for (size_t k = 0; k < n; ++k)
         x[k] = {float(double((k * 7919) % 1000) / 500.0 - 1.0), float(double((k * 104729) % 1000) / 500.0 - 1.0)};
     if (alt) {
-        AltDescriptor a(int64_t(n));
+        AltDescriptor a{int64_t(n)};
         std::vector<uint8_t> work(size_t(a.work) + 64);
         for (auto _ : state) {
             a.d->fwd(a.d, x, y, nullptr, nullptr, work.data());
