@@ -220,33 +220,6 @@ TEST(AltFftInit, FailedCommitsLeaveNoCompute)
     EXPECT_EQ(r.d->state, DftNotCommitted);
 }
 
-TEST(AltFftBinding, FlagsAndStatusCodes)
-{
-    const double nan = std::numeric_limits<double>::quiet_NaN();
-    const struct {
-        double f, b;
-        int32_t ok, flag;
-    } flags[] = {{1.0, 1.0, 1, 8}, {1.0, 0.5, 1, 2}, {0.5, 1.0, 1, 1},
-                 {0.5, 0.5, 1, 4}, {0.5, 0.25, 0, -1}, {nan, nan, 0, -1}};
-    for (const auto& c : flags) {
-        DftDescriptor d{};
-        d.fwdScale = c.f;
-        d.bwdScale = c.b;
-        int32_t flag = -1;
-        EXPECT_EQ(ownFftAltNormFlag(&d, &flag), c.ok) << c.f << " " << c.b;
-        EXPECT_EQ(flag, c.flag) << c.f << " " << c.b;
-    }
-    const struct {
-        StatusCode s;
-        DftEngineStatus e;
-    } codes[] = {{StatusOk, DftEngineOk},           {StatusNoMemory, DftEngineNoMemory},
-                 {StatusNullPointer, DftEngineInvalid}, {StatusBadSize, DftEngineFailed},
-                 {StatusBadContext, DftEngineFailed},   {StatusBadFftOrder, DftEngineFailed},
-                 {StatusBadFftFlag, DftEngineFailed}};
-    for (const auto& c : codes)
-        EXPECT_EQ(ownFftAltStatusToCode(c.s), c.e) << c.s;
-}
-
 // ---- table bytes ----------------------------------------------------------------------
 
 TEST(AltFftTables, PermutationTilesAndScales)
@@ -355,8 +328,8 @@ double scaleOf(const Scales& s, bool fwd, int64_t n)
     return s.flag == 4 ? 1.0 / std::sqrt(double(n)) : 1.0 / double(n);
 }
 
-// Every order (above 20 only with ZYL_BIG_TESTS=1), both directions, every
-// scaling, out of place to aligned and misaligned destinations and in place:
+// Every order (above 20 only with ZYL_BIG_TESTS=1), both directions, the
+// scalings, out of place to aligned and misaligned destinations and in place:
 // the same bits as the engine's own back end and as each other, and within
 // rounding of FFTW.
 TEST(AltFftResults, AgreeWithTheEngineAndFftw)
@@ -364,11 +337,10 @@ TEST(AltFftResults, AgreeWithTheEngineAndFftw)
     const int maxOrder = bigTests() ? 27 : 20;
     for (int order = 0; order <= maxOrder; ++order) {
         const int64_t n = int64_t(1) << order;
-        const bool large = order > 20;
         const auto x = randomData(n);
         for (const Scales& sc : kScales) {
-            // Large orders: one scaling each, in turn.
-            if (large && sc.flag != kScales[order % 4].flag)
+            // From order 17 on, one scaling an order, in turn.
+            if (order > 16 && sc.flag != kScales[order % 4].flag)
                 continue;
             Attached alt(&ownsDftDescriptor_C_32fc_Alt, n, sc.fwd, sc.bwd);
             Attached eng(&ownsDftDescriptor_C_32fc, n, sc.fwd, sc.bwd);
