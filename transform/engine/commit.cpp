@@ -252,8 +252,11 @@ DftEngineStatus ownsDftCommitOp(DftDescriptor* d)
     int32_t last = DftEngineOk;
     for (const DftConfiguration* const* c = d->configs; *c; ++c) {
         last = (*c)->commit(*c, d);
-        if (last == DftEngineOk)
+        if (last == DftEngineOk) {
+            // The release resets through the configuration that committed.
+            d->committed = *c;
             return DftEngineOk;
+        }
     }
     return DftEngineStatus(last == 100 ? DftEngineInvalid : last);
 }
