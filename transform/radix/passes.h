@@ -62,9 +62,11 @@ ZYL_FFT_INLINE void storeRows(const SplitData<V>& dst, const CV<V>* z, int p, co
 {
     constexpr int W = V::W;
     using M = VecMore<V>;
+    #pragma GCC unroll 16
     for (int c0 = 0; c0 < p; c0 += W) {
         const int cols = p - c0 < W ? p - c0 : W;
         V re[W], im[W];
+        #pragma GCC unroll 16
         for (int c = 0; c < W; ++c) {
             re[c] = c < cols ? z[c0 + c].re : V::zero();
             im[c] = c < cols ? z[c0 + c].im : V::zero();
@@ -72,11 +74,13 @@ ZYL_FFT_INLINE void storeRows(const SplitData<V>& dst, const CV<V>* z, int p, co
         V::transpose(re);
         V::transpose(im);
         if (cols == W) {
+            #pragma GCC unroll 16
             for (int l = 0; l < lanes; ++l) {
                 V::store(dst.re + row[l] + c0, re[l]);
                 V::store(dst.im + row[l] + c0, im[l]);
             }
         } else {
+            #pragma GCC unroll 16
             for (int l = 0; l < lanes; ++l) {
                 M::storeN(dst.re + row[l] + c0, re[l], cols);
                 M::storeN(dst.im + row[l] + c0, im[l], cols);
@@ -104,9 +108,11 @@ void firstPass(const Src& src, const SplitData<V>& dst, int64_t s, int32_t m, in
     if (count == 1 && s == 1) {
         for (int32_t k = 0; k < m; k += W) {
             const int lanes = m - k < W ? m - k : W;
+            #pragma GCC unroll 16
             for (int j = 0; j < p; ++j)
                 z[j] = lanes == W ? src.load(k + int64_t(m) * j) : src.loadN(k + int64_t(m) * j, lanes);
             butterfly<V, R, Dir>(z, g);
+            #pragma GCC unroll 16
             for (int l = 0; l < W; ++l)
                 row[l] = int64_t(k + l) * p;
             storeRows(dst, z, p, row, lanes);
@@ -120,11 +126,13 @@ void firstPass(const Src& src, const SplitData<V>& dst, int64_t s, int32_t m, in
         for (int32_t k = 0; k < m; ++k)
             for (int32_t t = 0; t < count; t += W) {
                 const int lanes = count - t < W ? count - t : W;
+                #pragma GCC unroll 16
                 for (int j = 0; j < p; ++j) {
                     const int64_t at = t + s * k + s * m * j;
                     z[j] = lanes == W ? src.load(at) : src.loadN(at, lanes);
                 }
                 butterfly<V, R, Dir>(z, g);
+                #pragma GCC unroll 16
                 for (int l = 0; l < lanes; ++l)
                     row[l] = inv[t + l] + int64_t(p) * k;
                 storeRows(dst, z, p, row, lanes);
@@ -137,6 +145,7 @@ void firstPass(const Src& src, const SplitData<V>& dst, int64_t s, int32_t m, in
     for (int64_t b0 = 0; b0 < total; b0 += W) {
         const int lanes = total - b0 < W ? int(total - b0) : W;
         int64_t i = b0 / m, k = b0 % m;
+        #pragma GCC unroll 16
         for (int l = 0; l < W; ++l) {
             if (l < lanes) {
                 idx[l] = int32_t(perm[i] + s * k);
@@ -149,6 +158,7 @@ void firstPass(const Src& src, const SplitData<V>& dst, int64_t s, int32_t m, in
                 idx[l] = idx[0];
             }
         }
+        #pragma GCC unroll 16
         for (int j = 0; j < p; ++j)
             z[j] = src.gather(s * m * j, idx);
         butterfly<V, R, Dir>(z, g);
@@ -173,20 +183,24 @@ void twiddlePass(const SplitData<V>& in, const Out& out, int64_t s, int64_t coun
             const int64_t base = b * L + j;
             if (lanes == W) {
                 z[0] = in.load(base);
+                #pragma GCC unroll 16
                 for (int k = 1; k < r; ++k) {
                     const T* t = tw + (k - 1) * 2 * s + j;
                     z[k] = twiddle<Dir>(in.load(base + k * s), V::load(t), V::load(t + s));
                 }
                 butterfly<V, R, Dir>(z, g);
+                #pragma GCC unroll 16
                 for (int q = 0; q < r; ++q)
                     out.store(base + q * s, z[q]);
             } else {
                 z[0] = in.loadN(base, lanes);
+                #pragma GCC unroll 16
                 for (int k = 1; k < r; ++k) {
                     const T* t = tw + (k - 1) * 2 * s + j;
                     z[k] = twiddle<Dir>(in.loadN(base + k * s, lanes), M::loadN(t, lanes), M::loadN(t + s, lanes));
                 }
                 butterfly<V, R, Dir>(z, g);
+                #pragma GCC unroll 16
                 for (int q = 0; q < r; ++q)
                     out.storeN(base + q * s, z[q], lanes);
             }
