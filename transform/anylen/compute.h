@@ -35,10 +35,11 @@ template <class V, int Dir, class Src, int... R>
 constexpr FirstPassFn<V, Dir, Src> kFirstPasses[] = {&firstPass<V, R, Dir, Src>...};
 template <class V, int Dir, class Src, int... R>
 constexpr FirstRowsFn<V, Dir, Src> kFirstRowPasses[] = {&firstPassRows<V, R, Dir, Src>...};
+// (Entries 0 and 1: none.)
 template <class V, int Dir, class Src, int... R>
-constexpr FirstFusedFn<V, Dir, Src> kFirstFusedPasses[] = {&firstPassFused<V, R, Dir, Src>...};
+constexpr FirstFusedFn<V, Dir, Src> kFirstFusedPasses[] = {nullptr, nullptr, &firstPassFused<V, R, Dir, Src>...};
 template <class V, int Dir, int... R>
-constexpr TwiddleRowsFn<V, Dir> kTwiddleRows[] = {&twiddleRows<V, R, Dir>...};
+constexpr TwiddleRowsFn<V, Dir> kTwiddleRows[] = {nullptr, nullptr, &twiddleRows<V, R, Dir>...};
 template <class V, int Dir, class Out, int... R>
 constexpr TwiddlePassFn<V, Dir, Out> kTwiddlePasses[] = {&twiddlePass<V, R, Dir, Out>...};
 
@@ -52,15 +53,18 @@ ZYL_FFT_INLINE FirstRowsFn<V, Dir, Src> firstRowsOf(int r)
 {
     return kFirstRowPasses<V, Dir, Src, 0, 0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16>[r <= 16 ? r : 0];
 }
+// The fused first pass and the twiddle stage over rows of radix r (2 ..
+// kDftFusedRadixMax each); null for any other radix.
 template <class V, int Dir, class Src>
 ZYL_FFT_INLINE FirstFusedFn<V, Dir, Src> firstFusedOf(int r)
 {
-    return kFirstFusedPasses<V, Dir, Src, 0, 0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16>[r <= 16 ? r : 0];
+    static_assert(kDftFusedRadixMax == 8, "the table below lists the fused radices");
+    return kFirstFusedPasses<V, Dir, Src, 2, 3, 4, 5, 6, 7, 8>[r <= kDftFusedRadixMax ? r : 0];
 }
 template <class V, int Dir>
 ZYL_FFT_INLINE TwiddleRowsFn<V, Dir> twiddleRowsOf(int r)
 {
-    return kTwiddleRows<V, Dir, 0, 0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16>[r <= 16 ? r : 0];
+    return kTwiddleRows<V, Dir, 2, 3, 4, 5, 6, 7, 8>[r <= kDftFusedRadixMax ? r : 0];
 }
 template <class V, int Dir, class Out>
 ZYL_FFT_INLINE TwiddlePassFn<V, Dir, Out> twiddlePassOf(int r)
@@ -133,15 +137,15 @@ struct FactorRun {
     }
     // The first pass with each lane's rows given (lanes over every offset
     // below the first pass's stride s), fused with the twiddle stage of the
-    // last record where its m p values fit: then 1 is returned (that stage
-    // done), else 0.
+    // last record where its m p values fit and it pays: then 1 is returned
+    // (that stage done), else 0.
     int firstWithRows(const Src& src, const W& out, const int64_t* rows) const
     {
         const int e = plan->lastStage;
         const int64_t s = st(e).stride;
         const int32_t m = st(e).radix, p = st(e + 1).radix;
         const OddRoots<T> g = oddRootsOf<T>(p, st(e + 1).factorTable);
-        if (int64_t(m) * p <= kDftFusedMax) {
+        if (p >= 2 && p <= kDftFusedRadixMax && m >= 2 && m <= kDftFusedRadixMax && m * p <= kDftFusedMax) {
             firstFusedOf<V, Dir, Src>(p)(src, out, s, m, rows, g, twiddleRowsOf<V, Dir>(m), tw(e), roots(e));
             return 1;
         }

@@ -97,7 +97,7 @@ constexpr int kDftFirstTableMax = 1024;
 // The factor drivers also call it directly with the rows of several pieces
 // of a blocked plan at once, which would otherwise each gather.
 template <class V, int R, int Dir, class Src>
-void firstPassRows(const Src& src, const SplitData<V>& dst, int64_t s, int32_t m, const int64_t* rows,
+__attribute__((noinline)) void firstPassRows(const Src& src, const SplitData<V>& dst, int64_t s, int32_t m, const int64_t* rows,
                    const OddRoots<typename V::Elem>& g)
 {
     constexpr int W = V::W;
@@ -181,14 +181,18 @@ void firstPass(const Src& src, const SplitData<V>& dst, int64_t s, int32_t m, in
 
 // ---- the first pass and the first twiddle stage in one -------------------------------------
 
-// The largest m p of the fused pass: its rows live on the stack.
-constexpr int kDftFusedMax = 128;
+// The largest radices and m p of the fused pass (its rows live on the
+// stack): above them the rows cost more than the pass they save (and the
+// instantiations more compile time than they are worth).
+constexpr int kDftFusedRadixMax = 8;
+constexpr int kDftFusedMax = 64;
 
 // The twiddle stage of radix M (0: the run-time odd radix) over the rows of
 // W sub-transforms held in buf: leg k of position j (j < p) at buf[k p + j],
 // one sub-transform a lane, the twiddles of position j broadcast from the
 // stage table of span p; the outputs back in place. Each lane computes what
-// twiddlePass computes for that block and position.
+// twiddlePass computes for that block and position. M = 2 ..
+// kDftFusedRadixMax.
 template <class V, int M, int Dir>
 void twiddleRows(CV<V>* buf, int p, const typename V::Elem* tw, const OddRoots<typename V::Elem>& g)
 {
@@ -218,7 +222,8 @@ using TwiddleRowsFn = void (*)(CV<V>*, int, const typename V::Elem*, const OddRo
 // and span p over each lane's m p outputs (`second`, its table tw and roots
 // g2), before they leave the registers and stack: lane t's m p results go to
 // rows[t] .. rows[t] + m p - 1, as the two passes one after the other would
-// leave them, with the same bits. m p <= kDftFusedMax.
+// leave them, with the same bits. R = 2 .. kDftFusedRadixMax, m p <=
+// kDftFusedMax.
 template <class V, int R, int Dir, class Src>
 void firstPassFused(const Src& src, const SplitData<V>& dst, int64_t s, int32_t m, const int64_t* rows,
                     const OddRoots<typename V::Elem>& g, TwiddleRowsFn<V, Dir> second,

@@ -237,37 +237,35 @@ void checkRadix(int r)
     }
 
     // The fused pass (the table path's loads, then the twiddle stage of
-    // radix m2 and span r over each sub-transform's outputs) against the
+    // radix r and span r over each sub-transform's outputs) against the
     // first pass and the twiddle pass run one after the other one lane at a
-    // time; m2 is r itself where r r fits the fused pass, else 2 (the
-    // largest run-time radices do not fit at all).
-    constexpr int M2 = R >= 2 && R <= 11 ? R : 2;
-    const int32_t m2 = M2 == R ? r : 2;
-    const std::vector<T> tw2 = stageTable<T>(m2, r);
-    for (int32_t count : {6, 13}) {
-        if (m2 * r > kDftFusedMax)
-            break;
-        const int64_t s = count, outN = int64_t(count) * m2 * r;
-        std::vector<int32_t> perm(static_cast<size_t>(count));
-        std::vector<int64_t> rows(static_cast<size_t>(count));
-        for (int32_t i = 0; i < count; ++i) {
-            perm[size_t(i)] = (i * 5 + 1) % count;
-            rows[size_t(perm[size_t(i)])] = int64_t(i) * m2 * r;
-        }
-        for (bool splitSrc : {true, false}) {
-            Arr<T> src(outN, splitSrc);
-            const std::vector<T> x = randomData<T>(size_t(2 * outN));
-            std::memcpy(src.base(), x.data(), x.size() * sizeof(T));
-            Arr<T> a(outN, true), lane(outN, true);
-            if (splitSrc)
-                firstPassFused<V, R, Dir>(src.template splitData<V>(), a.template splitData<V>(), s, m2, rows.data(),
-                                          g, &twiddleRows<V, M2, Dir>, tw2.data(), g);
-            else
-                firstPassFused<V, R, Dir>(src.template interleavedData<V>(), a.template splitData<V>(), s, m2,
-                                          rows.data(), g, &twiddleRows<V, M2, Dir>, tw2.data(), g);
-            Passes<S, R, Dir>::first(splitSrc, src, lane, s, m2, count, perm.data(), g);
-            Passes<S, M2, Dir>::twiddle(true, lane, lane, r, count, tw2.data(), g);
-            expectSameBits(a, lane, "fused first pass", r, Dir);
+    // time.
+    if constexpr (R >= 2 && R <= kDftFusedRadixMax) {
+        static_assert(R * R <= kDftFusedMax, "the fused pass takes r r values");
+        const std::vector<T> tw2 = stageTable<T>(r, r);
+        for (int32_t count : {6, 13}) {
+            const int64_t s = count, outN = int64_t(count) * r * r;
+            std::vector<int32_t> perm(static_cast<size_t>(count));
+            std::vector<int64_t> rows(static_cast<size_t>(count));
+            for (int32_t i = 0; i < count; ++i) {
+                perm[size_t(i)] = (i * 5 + 1) % count;
+                rows[size_t(perm[size_t(i)])] = int64_t(i) * r * r;
+            }
+            for (bool splitSrc : {true, false}) {
+                Arr<T> src(outN, splitSrc);
+                const std::vector<T> x = randomData<T>(size_t(2 * outN));
+                std::memcpy(src.base(), x.data(), x.size() * sizeof(T));
+                Arr<T> a(outN, true), lane(outN, true);
+                if (splitSrc)
+                    firstPassFused<V, R, Dir>(src.template splitData<V>(), a.template splitData<V>(), s, r,
+                                              rows.data(), g, &twiddleRows<V, R, Dir>, tw2.data(), g);
+                else
+                    firstPassFused<V, R, Dir>(src.template interleavedData<V>(), a.template splitData<V>(), s, r,
+                                              rows.data(), g, &twiddleRows<V, R, Dir>, tw2.data(), g);
+                Passes<S, R, Dir>::first(splitSrc, src, lane, s, r, count, perm.data(), g);
+                Passes<S, R, Dir>::twiddle(true, lane, lane, r, count, tw2.data(), g);
+                expectSameBits(a, lane, "fused first pass", r, Dir);
+            }
         }
     }
 }
