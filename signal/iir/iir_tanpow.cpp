@@ -93,7 +93,8 @@ double ownsTanScalar_64f(double x)
         const double tail = s.lo + std::fma(rh, err, L[1]) + std::fma(q, g, P[0] * gc);
         res = -(s.hi + tail);
     }
-    return std::copysign(res, x);
+    // tan(-x) = -tan(x): the sign of x flips the sign of the result.
+    return fromBits(bitsOf(res) ^ (bitsOf(x) & 0x8000000000000000ull));
 }
 
 double ownsTanAnyArg_64f(double x)
