@@ -6,6 +6,9 @@
 #pragma GCC optimize("no-tree-vectorize", "no-tree-slp-vectorize")
 
 #include "signal/iir/iir_block.h"
+#include "transform/real/real.h"
+
+#include <cstring>
 
 #include <type_traits>
 #include <utility>
@@ -259,11 +262,23 @@ void buildBlockMatrix(const W* b, const W* a, int n, T* m)
     }
 }
 
+void blockMatrix32f(int n, const float* taps, void* table)
+{
+    (void)ownsIirLookAheadMatrix_32f(n, taps, table);
+}
+
+void sectionMatrix32f(const float* taps, float* m)
+{
+    constexpr int kEntries = (4 + 8) * 8;
+    alignas(64) double staging[kEntries];
+    (void)ownsIirLookAheadMatrix_32f(2, taps, staging);
+    std::memcpy(m, staging, sizeof(float) * kEntries);
+}
+
 template BlockFn<float> blockKernel<float>(int);
 template BlockFn<double> blockKernel<double>(int);
 template BlockFn<Cx<float>> blockKernel<Cx<float>>(int);
 template BlockFn<Cx<double>> blockKernel<Cx<double>>(int);
-template void buildBlockMatrix<float, double>(const double*, const double*, int, float*);
 template void buildBlockMatrix<double, double>(const double*, const double*, int, double*);
 template void buildBlockMatrix<Cx<float>, Cx<double>>(const Cx<double>*, const Cx<double>*, int, Cx<float>*);
 template void buildBlockMatrix<Cx<double>, Cx<double>>(const Cx<double>*, const Cx<double>*, int, Cx<double>*);

@@ -47,4 +47,13 @@ BlockFn<T> blockKernel(int n);
 template <class T, class W>
 void buildBlockMatrix(const W* b, const W* a, int n, T* m);
 
+// Single precision: the transform library's look-ahead builder, whose
+// matrix has this layout (G = 8). The first builds the matrix of order n
+// (1..8) from the normalised taps b0..bN, a1..aN at table rounded up to 64
+// bytes, staging it in double there (table holds 32n+144 floats); the
+// second builds an order-2 section's matrix (taps b0, b1, b2, a1, a2) into
+// m, (4+8)*8 floats, with no alignment asked of m.
+void blockMatrix32f(int n, const float* taps, void* table);
+void sectionMatrix32f(const float* taps, float* m);
+
 } // namespace zyl::iir

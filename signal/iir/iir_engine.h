@@ -187,10 +187,14 @@ struct Engine {
 
     static void sectionMatrix(const T* t, T* m)
     {
-        using W = typename Wide<T>::type;
-        const W b[3] = {toWide(t[0]), toWide(t[1]), toWide(t[2])};
-        const W a[2] = {toWide(t[3]), toWide(t[4])};
-        buildBlockMatrix<T, W>(b, a, 2, m);
+        if constexpr (std::is_same_v<T, float>) {
+            sectionMatrix32f(t, m);
+        } else {
+            using W = typename Wide<T>::type;
+            const W b[3] = {toWide(t[0]), toWide(t[1]), toWide(t[2])};
+            const W a[2] = {toWide(t[3]), toWide(t[4])};
+            buildBlockMatrix<T, W>(b, a, 2, m);
+        }
     }
 
     // One section over a block of len > 4 samples, in place when in == o.
