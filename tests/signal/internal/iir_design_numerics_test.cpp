@@ -308,6 +308,14 @@ TEST(IirDesignNumerics, TangentAgainstMpfr)
     }
     for (double x : {12288.0, 12799.5})
         table.take(tanUlp(x), x);
+    // The table kernel itself holds to its limit of 2^17.
+    for (int i = 0; i < 3000; ++i) {
+        const double x = std::uniform_real_distribution<double>(12800.0, 0x1p17)(g);
+        vmtest::VmRef ax(200), ex(200);
+        mpfr_set_d(ax, x, MPFR_RNDN);
+        mpfr_tan(ex, ax, MPFR_RNDN);
+        table.take(vmtest::ulpError(ownsTanScalar_64f(x), ex), x);
+    }
     // From 12800 on, the extended-precision routine: its reduction by a
     // 64-bit pi/4 leaves about |x| 2^-64 of absolute error in the argument.
     for (double x : {12800.0, 1e5, 3e8, 1e22})
