@@ -56,4 +56,11 @@ void buildBlockMatrix(const W* b, const W* a, int n, T* m);
 void blockMatrix32f(int n, const float* taps, void* table);
 void sectionMatrix32f(const float* taps, float* m);
 
+// Two single-precision order-2 sections A then B over count outputs: what
+// the order-2 kernel gives run for A from inA into out and then for B in
+// place in out, bit for bit. aLast receives A's last two outputs (count >=
+// 2), which B overwrites.
+void blockPair8f(const float* xpA, const float* ypA, const float* mA, const float* inA, const float* xpB,
+                 const float* ypB, const float* mB, float* out, int64_t count, float* aLast);
+
 } // namespace zyl::iir
