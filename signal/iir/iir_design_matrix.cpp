@@ -30,6 +30,19 @@ inline double& atStrided(double* m, int32_t rs, int32_t cs, int32_t i, int32_t j
     return *reinterpret_cast<double*>(reinterpret_cast<uint8_t*>(m) + int64_t(i) * rs + int64_t(j) * cs);
 }
 
+// Row c of the k x k matrix w divided by its pivot, then taken from the rows
+// below it times their column-c entries (columns c..k-1).
+inline void eliminateColumn(double* w, int32_t k, int32_t c, double piv)
+{
+    for (int32_t j = c; j < k; ++j)
+        at(w, k, c, j) /= piv;
+    for (int32_t i = c + 1; i < k; ++i) {
+        const double f = at(w, k, i, c);
+        for (int32_t j = c; j < k; ++j)
+            at(w, k, i, j) -= f * at(w, k, c, j);
+    }
+}
+
 // Determinant of the k x k matrix w (destroyed) by elimination without row
 // exchanges; a pivot too small (or NaN) makes the product 0 and its column
 // is skipped.
@@ -43,13 +56,7 @@ double minorDeterminant(double* w, int32_t k)
             continue;
         }
         det *= piv;
-        for (int32_t j = c; j < k; ++j)
-            at(w, k, c, j) /= piv;
-        for (int32_t i = c + 1; i < k; ++i) {
-            const double f = at(w, k, i, c);
-            for (int32_t j = c; j < k; ++j)
-                at(w, k, i, j) -= f * at(w, k, c, j);
-        }
+        eliminateColumn(w, k, c, piv);
     }
     return det;
 }
@@ -173,13 +180,7 @@ StatusCode ownsInvertMatrix_64f(const double* src, int32_t srs, int32_t scs, dou
         }
         const double piv = at(work, n, k, k);
         det *= piv;
-        for (int32_t j = k; j < n; ++j)
-            at(work, n, k, j) /= piv;
-        for (int32_t i = k + 1; i < n; ++i) {
-            const double f = at(work, n, i, k);
-            for (int32_t j = k; j < n; ++j)
-                at(work, n, i, j) -= f * at(work, n, k, j);
-        }
+        eliminateColumn(work, n, k, piv);
     }
     if (std::fabs(det) <= kEps)
         return StatusSingularMatrix;
