@@ -21,7 +21,7 @@ namespace {
 constexpr double kPi = 3.141592653589793;
 constexpr int32_t kGenBufferBytes = 16800;
 
-// Hands out pieces of the work buffer, each 16-byte aligned.
+// Hands out slices of the work buffer, each 16-byte aligned.
 class Scratch {
 public:
     explicit Scratch(uint8_t* buf)
