@@ -299,20 +299,22 @@ void blockPair8f(const float* xpA, const float* ypA, const float* mA, const floa
                  const float* ypB, const float* mB, float* out, int64_t count, float* aLast)
 {
 #if defined(__AVX2__)
-    // The second section runs one group behind the first, so that the two
-    // recursions, each bound by its own latency, overlap.
+    // The second section runs kLag groups behind the first, so that the two
+    // recursions, each bound by its own latency, overlap (and the second
+    // reads what the first stored a while before).
+    constexpr int64_t kLag = 16;
     State8f<2> A(xpA, ypA, mA), B(xpB, ypB, mB);
     int64_t t = 0;
     for (; t + 8 <= count; t += 8) {
         A.group(inA + t, out + t);
-        if (t >= 8)
-            B.group(out + t - 8, out + t - 8);
+        if (t >= kLag)
+            B.group(out + t - kLag, out + t - kLag);
     }
     A.tail(inA, out, t, count, mA);
     aLast[0] = out[count - 2];
     aLast[1] = out[count - 1];
-    if (t >= 8)
-        B.group(out + t - 8, out + t - 8);
+    for (int64_t u = t - kLag < 0 ? 0 : t - kLag; u + 8 <= t; u += 8)
+        B.group(out + u, out + u);
     B.tail(out, out, t, count, mB);
 #else
     const BlockFn<float> k2 = blockKernel<float>(2);
