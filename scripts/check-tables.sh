@@ -36,4 +36,5 @@ check signal_sfs_tables signal/elem/sfs_tables.inc
 check signal_twiddle_tables signal/vm/twiddle_tables.inc
 check pow_tables vmath/pow/pow_tables.inc
 check signal_fir_exp_tables signal/fir/exp_tables.h
+check signal_iir_tanpow_tables signal/iir/iir_tanpow_tables.inc
 exit $status

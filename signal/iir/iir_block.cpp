@@ -6,6 +6,9 @@
 #pragma GCC optimize("no-tree-vectorize", "no-tree-slp-vectorize")
 
 #include "signal/iir/iir_block.h"
+#include "transform/real/real.h"
+
+#include <cstring>
 
 #include <type_traits>
 #include <utility>
@@ -71,50 +74,60 @@ void blockPortable(const T* xprev, const T* x, const T* yprev, T* y, int64_t cou
 
 #if defined(__AVX2__)
 
-// Eight single-precision outputs a group; the same row order and partial
-// sums as the portable loop.
+// One group of eight single-precision outputs: the same row order and
+// partial sums as the portable loop. bx and by (the N inputs and outputs
+// before the group, broadcast) move on to the group's last ones; the inputs
+// are read before the outputs are stored, so ys may be xs.
 template <int N>
-void block8f(const float* xprev, const float* x, const float* yprev, float* y, int64_t count, const float* m)
+inline void group8f(const __m256* row, __m256* bx, __m256* by, const float* xs, float* ys)
 {
-    __m256 row[2 * N + 8];
-    for (int r = 0; r < 2 * N + 8; ++r)
-        row[r] = _mm256_loadu_ps(m + 8 * r);
-    __m256 bx[N], by[N];
+    __m256 a0 = _mm256_setzero_ps(), a1 = _mm256_setzero_ps();
     for (int i = 0; i < N; ++i) {
-        bx[i] = _mm256_set1_ps(xprev[i]);
-        by[i] = _mm256_set1_ps(yprev[i]);
+        if ((i & 1) == 0)
+            a0 = _mm256_fmadd_ps(bx[i], row[i], a0);
+        else
+            a1 = _mm256_fmadd_ps(bx[i], row[i], a1);
     }
-    int64_t t = 0;
-    for (; t + 8 <= count; t += 8) {
-        __m256 a0 = _mm256_setzero_ps(), a1 = _mm256_setzero_ps();
-        for (int i = 0; i < N; ++i) {
-            if ((i & 1) == 0)
-                a0 = _mm256_fmadd_ps(bx[i], row[i], a0);
-            else
-                a1 = _mm256_fmadd_ps(bx[i], row[i], a1);
-        }
-        const float* xs = x + t;
-        for (int j = 0; j < 8; ++j) {
-            const __m256 v = _mm256_broadcast_ss(xs + j);
-            if (((N + j) & 1) == 0)
-                a0 = _mm256_fmadd_ps(v, row[N + j], a0);
-            else
-                a1 = _mm256_fmadd_ps(v, row[N + j], a1);
-        }
-        for (int i = 0; i < N; ++i)
-            bx[i] = _mm256_broadcast_ss(xs + 8 - N + i);
-        for (int i = 0; i < N; ++i) {
-            if (((N + 8 + i) & 1) == 0)
-                a0 = _mm256_fmadd_ps(by[i], row[N + 8 + i], a0);
-            else
-                a1 = _mm256_fmadd_ps(by[i], row[N + 8 + i], a1);
-        }
-        const __m256 s = _mm256_add_ps(a0, a1);
-        _mm256_storeu_ps(y + t, s);
-        for (int i = 0; i < N; ++i)
-            by[i] = _mm256_permutevar8x32_ps(s, _mm256_set1_epi32(8 - N + i));
+    for (int j = 0; j < 8; ++j) {
+        const __m256 v = _mm256_broadcast_ss(xs + j);
+        if (((N + j) & 1) == 0)
+            a0 = _mm256_fmadd_ps(v, row[N + j], a0);
+        else
+            a1 = _mm256_fmadd_ps(v, row[N + j], a1);
     }
-    if (t < count) {
+    for (int i = 0; i < N; ++i)
+        bx[i] = _mm256_broadcast_ss(xs + 8 - N + i);
+    for (int i = 0; i < N; ++i) {
+        if (((N + 8 + i) & 1) == 0)
+            a0 = _mm256_fmadd_ps(by[i], row[N + 8 + i], a0);
+        else
+            a1 = _mm256_fmadd_ps(by[i], row[N + 8 + i], a1);
+    }
+    const __m256 s = _mm256_add_ps(a0, a1);
+    _mm256_storeu_ps(ys, s);
+    for (int i = 0; i < N; ++i)
+        by[i] = _mm256_permutevar8x32_ps(s, _mm256_set1_epi32(8 - N + i));
+}
+
+template <int N>
+struct State8f {
+    __m256 row[2 * N + 8];
+    __m256 bx[N], by[N];
+    State8f(const float* xprev, const float* yprev, const float* m)
+    {
+        for (int r = 0; r < 2 * N + 8; ++r)
+            row[r] = _mm256_loadu_ps(m + 8 * r);
+        for (int i = 0; i < N; ++i) {
+            bx[i] = _mm256_set1_ps(xprev[i]);
+            by[i] = _mm256_set1_ps(yprev[i]);
+        }
+    }
+    void group(const float* xs, float* ys) { group8f<N>(row, bx, by, xs, ys); }
+    // The outputs from t to count through the portable loop.
+    void tail(const float* x, float* y, int64_t t, int64_t count, const float* m) const
+    {
+        if (t >= count)
+            return;
         float px[N], py[N];
         for (int i = 0; i < N; ++i) {
             px[i] = _mm256_cvtss_f32(bx[i]);
@@ -122,6 +135,16 @@ void block8f(const float* xprev, const float* x, const float* yprev, float* y, i
         }
         blockPortable<float, N>(px, x + t, py, y + t, count - t, m);
     }
+};
+
+template <int N>
+void block8f(const float* xprev, const float* x, const float* yprev, float* y, int64_t count, const float* m)
+{
+    State8f<N> st(xprev, yprev, m);
+    int64_t t = 0;
+    for (; t + 8 <= count; t += 8)
+        st.group(x + t, y + t);
+    st.tail(x, y, t, count, m);
 }
 
 template <int N>
@@ -259,11 +282,53 @@ void buildBlockMatrix(const W* b, const W* a, int n, T* m)
     }
 }
 
+void blockMatrix32f(int n, const float* taps, void* table)
+{
+    (void)ownsIirLookAheadMatrix_32f(n, taps, table);
+}
+
+void sectionMatrix32f(const float* taps, float* m)
+{
+    constexpr int kEntries = (4 + 8) * 8;
+    alignas(64) double staging[kEntries];
+    (void)ownsIirLookAheadMatrix_32f(2, taps, staging);
+    std::memcpy(m, staging, sizeof(float) * kEntries);
+}
+
+void blockPair8f(const float* xpA, const float* ypA, const float* mA, const float* inA, const float* xpB,
+                 const float* ypB, const float* mB, float* out, int64_t count, float* aLast)
+{
+#if defined(__AVX2__)
+    // The second section runs kLag groups behind the first, so that the two
+    // recursions, each bound by its own latency, overlap (and the second
+    // reads what the first stored a while before).
+    constexpr int64_t kLag = 16;
+    State8f<2> A(xpA, ypA, mA), B(xpB, ypB, mB);
+    int64_t t = 0;
+    for (; t + 8 <= count; t += 8) {
+        A.group(inA + t, out + t);
+        if (t >= kLag)
+            B.group(out + t - kLag, out + t - kLag);
+    }
+    A.tail(inA, out, t, count, mA);
+    aLast[0] = out[count - 2];
+    aLast[1] = out[count - 1];
+    for (int64_t u = t - kLag < 0 ? 0 : t - kLag; u + 8 <= t; u += 8)
+        B.group(out + u, out + u);
+    B.tail(out, out, t, count, mB);
+#else
+    const BlockFn<float> k2 = blockKernel<float>(2);
+    k2(xpA, inA, ypA, out, count, mA);
+    aLast[0] = out[count - 2];
+    aLast[1] = out[count - 1];
+    k2(xpB, out, ypB, out, count, mB);
+#endif
+}
+
 template BlockFn<float> blockKernel<float>(int);
 template BlockFn<double> blockKernel<double>(int);
 template BlockFn<Cx<float>> blockKernel<Cx<float>>(int);
 template BlockFn<Cx<double>> blockKernel<Cx<double>>(int);
-template void buildBlockMatrix<float, double>(const double*, const double*, int, float*);
 template void buildBlockMatrix<double, double>(const double*, const double*, int, double*);
 template void buildBlockMatrix<Cx<float>, Cx<double>>(const Cx<double>*, const Cx<double>*, int, Cx<float>*);
 template void buildBlockMatrix<Cx<double>, Cx<double>>(const Cx<double>*, const Cx<double>*, int, Cx<double>*);

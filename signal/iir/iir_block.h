@@ -47,4 +47,20 @@ BlockFn<T> blockKernel(int n);
 template <class T, class W>
 void buildBlockMatrix(const W* b, const W* a, int n, T* m);
 
+// Single precision: the transform library's look-ahead builder, whose
+// matrix has this layout (G = 8). The first builds the matrix of order n
+// (1..8) from the normalised taps b0..bN, a1..aN at table rounded up to 64
+// bytes, staging it in double there (table holds 32n+144 floats); the
+// second builds an order-2 section's matrix (taps b0, b1, b2, a1, a2) into
+// m, (4+8)*8 floats, with no alignment asked of m.
+void blockMatrix32f(int n, const float* taps, void* table);
+void sectionMatrix32f(const float* taps, float* m);
+
+// Two single-precision order-2 sections A then B over count outputs: what
+// the order-2 kernel gives run for A from inA into out and then for B in
+// place in out, bit for bit. aLast receives A's last two outputs (count >=
+// 2), which B overwrites.
+void blockPair8f(const float* xpA, const float* ypA, const float* mA, const float* inA, const float* xpB,
+                 const float* ypB, const float* mB, float* out, int64_t count, float* aLast);
+
 } // namespace zyl::iir

@@ -1,62 +1,84 @@
-// Butterworth and Chebyshev type I low-pass and high-pass design: analog
-// prototype poles, frequency transformation, the bilinear map at a sample
-// rate of 2 (s -> (4 + s)/(4 - s)), and expansion of the digital poles and
-// of the zeros at z = -1 or z = 1 into the transfer function.
+// Butterworth and Chebyshev type I low-pass and high-pass design. The
+// analog prototype poles go into a real matrix whose eigenvalues they are;
+// the matrix is scaled to the pre-warped cutoff (low-pass) or replaced by
+// its scaled inverse (high-pass), mapped by the bilinear transform at a
+// sample rate of 2 (s -> (4 + s)/(4 - s)), and its eigenvalues, the digital
+// poles, are expanded into the denominator. The numerator has its zeros at
+// z = -1 (low-pass) or z = 1 (high-pass). All intermediate arrays live in
+// the caller's work buffer.
 #include "zylsignal.h"
 
+#include "signal/iir/iir_design.h"
+#include "signal/scalar/scalar.h"
+#include "signal/vm/vmcalls.h"
+
 #include <cmath>
-#include <complex>
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
 constexpr double kPi = 3.141592653589793;
 constexpr int32_t kGenBufferBytes = 16800;
 
-// Scalar tangent and power of the design (arguments in (0, pi/2) and
-// exponents in [-1.45, 0)); the standard library's are within one ulp.
-double ownsTanAnyArg_64f(double x)
-{
-    return std::isfinite(x) ? std::tan(x) : x - x;
-}
-double ownsPowStub_64f(double x, double y)
-{
-    return std::pow(x, y);
-}
-
-using C = std::complex<double>;
-
-int prototypePoles(int32_t kind, int n, double ripple, C* p)
-{
-    if (kind == 0) {
-        int m = 0;
-        for (int k = 0; k < n / 2; ++k) {
-            const double t = std::fma((2 * k + 1) * kPi, 1.0 / (2 * n), kPi / 2);
-            p[m++] = C(std::cos(t), std::sin(t));
-            p[m++] = C(std::cos(t), -std::sin(t));
-        }
-        if (n & 1)
-            p[m++] = C(-1.0, 0.0);
-        return m;
+// Hands out slices of the work buffer, each 16-byte aligned.
+class Scratch {
+public:
+    explicit Scratch(uint8_t* buf)
+        : p_(reinterpret_cast<uint8_t*>((reinterpret_cast<uintptr_t>(buf) + 15) & ~uintptr_t(15)))
+    {
     }
-    const double eps = std::sqrt(ownsPowStub_64f(10.0, ripple * 0.1) - 1.0);
-    const double u = 1.0 / eps;
-    const double nu = std::log(u + std::sqrt(std::fma(u, u, 1.0))) / n;
-    const double sh = std::sinh(nu), ch = std::cosh(nu);
-    // Conjugate pairs side by side, the real pole of an odd order last.
-    int m = 0;
-    for (int i = 0; i < n / 2; ++i) {
-        const double t = kPi / 2 + (2 * i + 1) * kPi / (2 * n);
-        const double re = sh * std::cos(t), im = ch * std::sin(t);
-        p[m++] = C(re, im);
-        p[m++] = C(re, -im);
+    template <class T>
+    T* take(int32_t count)
+    {
+        T* r = reinterpret_cast<T*>(p_);
+        p_ += (sizeof(T) * size_t(count) + 15) & ~size_t(15);
+        return r;
+    }
+
+private:
+    uint8_t* p_;
+};
+
+void butterworthPoles(int32_t n, Zyl64fc* p)
+{
+    int32_t m = 0;
+    for (int32_t k = 0; k < n / 2; ++k) {
+        const double t = std::fma((2 * k + 1) * kPi, 1.0 / (2 * n), kPi / 2);
+        const double c = ownsCosAnyArg_64f(t), s = ownsSinAnyArg_64f(t);
+        p[m++] = {c, s};
+        p[m++] = {c, -s};
     }
     if (n & 1)
-        p[m++] = C(-sh, 0.0);
-    return m;
+        p[m] = {-1.0, 0.0};
 }
 
-StatusCode design(bool high, double fc, double ripple, int32_t n, double* taps, int32_t kind, const uint8_t* buf)
+void chebyshevPoles(int32_t n, double ripple, Zyl64fc* p, Scratch& sc)
+{
+    double e = 10.0;
+    ownsVmCallPowx_64f_A53(&e, ripple * 0.1, &e, 1);
+    e = e - 1.0;
+    ownsVmCallSqrt_64f_A53(&e, &e, 1);
+    const double u = 1.0 / e;
+    double v = std::fma(u, u, 1.0);
+    ownsVmCallSqrt_64f_A53(&v, &v, 1);
+    v = u + v;
+    ownsVmCallLn_64f_A53(&v, &v, 1);
+    const double nu = v / n;
+    double* t = sc.take<double>(n);
+    double* sn = sc.take<double>(n);
+    double* cs = sc.take<double>(n);
+    for (int32_t i = 0; i < n; ++i)
+        t[i] = kPi / 2 + (2 * i + 1) * kPi / (2 * n);
+    ownsVmCallSinCos_64f_A53(t, sn, cs, n);
+    double sh, ch;
+    ownsVmCallSinh_64f_A53(&nu, &sh, 1);
+    ownsVmCallCosh_64f_A53(&nu, &ch, 1);
+    for (int32_t i = 0; i < n; ++i)
+        p[i] = {sh * cs[i], ch * sn[i]};
+}
+
+StatusCode design(bool high, double fc, double ripple, int32_t n, double* taps, int32_t kind, uint8_t* buf)
 {
     if (!taps || !buf)
         return StatusNullPointer;
@@ -70,55 +92,91 @@ StatusCode design(bool high, double fc, double ripple, int32_t n, double* taps, 
     if (kind != 0 && kind != 1)
         return StatusOk;
 
-    C p[12];
-    prototypePoles(kind, n, ripple, p);
+    Scratch sc(buf);
+    const int32_t nn = n * n;
+    Zyl64fc* p = sc.take<Zyl64fc>(n);
+    int32_t* index = sc.take<int32_t>(n);
+    Zyl64fc* cpx = sc.take<Zyl64fc>(n);
+    Zyl64fc* re = sc.take<Zyl64fc>(n);
+    double* a = sc.take<double>(nn);
+    double* ainv = sc.take<double>(nn);
+    double* work = sc.take<double>(4 * nn);
+    double* wr = sc.take<double>(n);
+    double* wi = sc.take<double>(n);
+    Zyl64fc* D = sc.take<Zyl64fc>(n + 1);
+    Zyl64fc* T = sc.take<Zyl64fc>(n + 1);
+    double* num = sc.take<double>(n + 1);
+    double* tn = sc.take<double>(n + 1);
+    double* copy = sc.take<double>(n + 1);
+    double* zeros = sc.take<double>(n);
+    double* weight = sc.take<double>(n + 1);
+
+    if (kind == 0)
+        butterworthPoles(n, p);
+    else
+        chebyshevPoles(n, ripple, p, sc);
+    ownsIirGenPoleMatrix_64f(p, n, a, index, cpx, re);
+
     const double wo = 4.0 * ownsTanAnyArg_64f(kPi * fc);
-    C r[12];
-    for (int i = 0; i < n; ++i) {
-        const C s = high ? wo / p[i] : wo * p[i];
-        r[i] = (4.0 + s) / (4.0 - s);
+    if (!high) {
+        for (int32_t i = 0; i < nn; ++i)
+            a[i] *= wo;
+    } else {
+        // The pole matrix has the non-zero prototype poles as eigenvalues:
+        // never singular. A failure would leave the cleared matrix.
+        std::memset(ainv, 0, sizeof(double) * size_t(nn));
+        (void)ownsInvertMatrix_64f(a, 8 * n, 8, work, ainv, 8 * n, 8, n);
+        for (int32_t i = 0; i < nn; ++i)
+            a[i] = wo * ainv[i];
     }
-    // Denominator: product of (1 - r z^-1), complex, real parts kept.
-    double dre[13] = {1.0}, dim[13] = {0.0};
-    for (int j = 0; j < n; ++j) {
-        double tre[13], tim[13];
-        for (int i = 0; i <= j; ++i) {
-            tre[i] = std::fma(dre[i], r[j].real(), -(dim[i] * r[j].imag()));
-            tim[i] = std::fma(r[j].imag(), dre[i], r[j].real() * dim[i]);
-        }
-        for (int i = 0; i <= j; ++i) {
-            dre[i + 1] -= tre[i];
-            dim[i + 1] -= tim[i];
+    ownsIirGenBilinear_64f(a, n, work);
+    ownsEigenvalues_64f(a, n, wr, wi);
+
+    // Denominator: product of (1 - r_j z^-1) over the roots taken in
+    // reverse order, complex, real parts kept.
+    for (int32_t i = 0; i <= n; ++i)
+        D[i] = {i == 0 ? 1.0 : 0.0, 0.0};
+    for (int32_t j = 0; j < n; ++j) {
+        const double rre = wr[n - 1 - j], rim = wi[n - 1 - j];
+        for (int32_t i = 0; i <= j; ++i)
+            T[i] = {std::fma(D[i].re, rre, -(D[i].im * rim)), std::fma(rim, D[i].re, rre * D[i].im)};
+        for (int32_t i = 0; i <= j; ++i) {
+            D[i + 1].re -= T[i].re;
+            D[i + 1].im -= T[i].im;
         }
     }
     // Numerator: zeros at -1 (low-pass) or +1 (high-pass).
-    const double z0 = high ? 1.0 : -1.0;
-    double num[13] = {1.0};
-    for (int j = 0; j < n; ++j) {
-        double t[13];
-        for (int i = 0; i <= j; ++i)
-            t[i] = z0 * num[i];
-        for (int i = 0; i <= j; ++i)
-            num[i + 1] -= t[i];
+    for (int32_t i = 0; i < n; ++i)
+        zeros[i] = high ? 1.0 : -1.0;
+    for (int32_t i = 0; i <= n; ++i)
+        num[i] = i == 0 ? 1.0 : 0.0;
+    for (int32_t j = 0; j < n; ++j) {
+        for (int32_t i = 0; i <= j; ++i)
+            tn[i] = zeros[j] * num[i];
+        for (int32_t i = 0; i <= j; ++i)
+            num[i + 1] -= tn[i];
     }
+    // Gain 1 (or 10^(-ripple/20), Chebyshev of even order) at z = 1
+    // (low-pass) or z = -1 (high-pass).
+    for (int32_t k = 0; k <= n; ++k)
+        weight[k] = high ? ownsCosAnyArg_64f(double(k) * kPi) : 1.0;
     const double g = (kind == 1 && (n % 2) == 0) ? ownsPowStub_64f(10.0, ripple * -0.05) : 1.0;
     double sden = 0.0;
-    for (int k = 0; k <= n; ++k)
-        sden += ((high && (k & 1)) ? -1.0 : 1.0) * dre[k];
-    double copy[13];
-    for (int k = 0; k <= n; ++k)
+    for (int32_t k = 0; k <= n; ++k)
+        sden += weight[k] * D[k].re;
+    for (int32_t k = 0; k <= n; ++k)
         copy[k] = num[k];
-    for (int k = 0; k <= n; ++k)
+    for (int32_t k = 0; k <= n; ++k)
         num[k] *= sden * g;
     double snum = 0.0;
-    for (int k = 0; k <= n; ++k)
-        snum += ((high && (k & 1)) ? -1.0 : 1.0) * copy[k];
+    for (int32_t k = 0; k <= n; ++k)
+        snum += weight[k] * copy[k];
     const double inv = 1.0 / snum;
-    for (int k = 0; k <= n; ++k)
+    for (int32_t k = 0; k <= n; ++k)
         taps[k] = num[k] * inv;
     taps[n + 1] = 1.0;
-    for (int k = 1; k <= n; ++k)
-        taps[n + 1 + k] = dre[k];
+    for (int32_t k = 1; k <= n; ++k)
+        taps[n + 1 + k] = D[k].re;
     return StatusOk;
 }
 

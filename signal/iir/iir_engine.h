@@ -187,26 +187,28 @@ struct Engine {
 
     static void sectionMatrix(const T* t, T* m)
     {
-        using W = typename Wide<T>::type;
-        const W b[3] = {toWide(t[0]), toWide(t[1]), toWide(t[2])};
-        const W a[2] = {toWide(t[3]), toWide(t[4])};
-        buildBlockMatrix<T, W>(b, a, 2, m);
+        if constexpr (std::is_same_v<T, float>) {
+            sectionMatrix32f(t, m);
+        } else {
+            using W = typename Wide<T>::type;
+            const W b[3] = {toWide(t[0]), toWide(t[1]), toWide(t[2])};
+            const W a[2] = {toWide(t[3]), toWide(t[4])};
+            buildBlockMatrix<T, W>(b, a, 2, m);
+        }
     }
 
-    // One section over a block of len > 4 samples, in place when in == o.
-    static void sectionPass(const T* in, T* o, int64_t len, const T* t, T* z, const T* m, BlockFn<T> k2,
-                            T* df1)
+    // The first two outputs of a section, per sample.
+    static void warmUp(const T* t, const T* z, T x0, T x1, T* y)
     {
-        const T x0 = in[0], x1 = in[1], xa = in[len - 2], xb = in[len - 1];
+        y[0] = add(mul(t[0], x0), z[0]);
+        y[1] = add(add(sub(z[1], mul(y[0], t[3])), mul(x0, t[1])), mul(t[0], x1));
+    }
+
+    // The delay line (and the direct-form-I history) from the last two
+    // inputs and outputs.
+    static void finish(const T* t, T* z, T xa, T xb, T ya, T yb, T* df1)
+    {
         const T c1 = neg(t[3]), c2 = neg(t[4]);
-        const T y0 = add(mul(t[0], x0), z[0]);
-        const T y1 = add(add(sub(z[1], mul(y0, t[3])), mul(x0, t[1])), mul(t[0], x1));
-        const T xp[2] = {x0, x1};
-        const T yp[2] = {y0, y1};
-        k2(xp, in + 2, yp, o + 2, len - 2, m);
-        o[0] = y0;
-        o[1] = y1;
-        const T ya = o[len - 2], yb = o[len - 1];
         T z1 = add(mul(t[2], xa), mul(t[1], xb));
         T z2 = mul(t[2], xb);
         z[0] = add(add(mul(c2, ya), mul(c1, yb)), z1);
@@ -217,6 +219,36 @@ struct Engine {
             df1[2] = ya;
             df1[3] = yb;
         }
+    }
+
+    // One section over a block of len > 4 samples, in place when in == o.
+    static void sectionPass(const T* in, T* o, int64_t len, const T* t, T* z, const T* m, BlockFn<T> k2,
+                            T* df1)
+    {
+        const T x0 = in[0], x1 = in[1], xa = in[len - 2], xb = in[len - 1];
+        T yp[2];
+        warmUp(t, z, x0, x1, yp);
+        const T xp[2] = {x0, x1};
+        k2(xp, in + 2, yp, o + 2, len - 2, m);
+        o[0] = yp[0];
+        o[1] = yp[1];
+        finish(t, z, xa, xb, o[len - 2], o[len - 1], df1);
+    }
+
+    // Two sections (single precision) in one pass: the same results as two
+    // section passes.
+    static void sectionPassPair(const T* in, T* o, int64_t len, const T* t, T* z, const T* m, T* df1)
+    {
+        const T x0 = in[0], x1 = in[1], xa = in[len - 2], xb = in[len - 1];
+        T ypA[2], ypB[2], aLast[2];
+        warmUp(t, z, x0, x1, ypA);
+        warmUp(t + 5, z + 2, ypA[0], ypA[1], ypB);
+        const T xpA[2] = {x0, x1};
+        blockPair8f(xpA, ypA, m, in + 2, ypA, ypB, m + kRows2 * G, o + 2, len - 2, aLast);
+        o[0] = ypB[0];
+        o[1] = ypB[1];
+        finish(t, z, xa, xb, aLast[0], aLast[1], df1);
+        finish(t + 5, z + 2, aLast[0], aLast[1], o[len - 2], o[len - 1], df1 ? df1 + 4 : nullptr);
     }
 
     // work holds 1024 elements (used for the mixed kinds); df1 (4 per
@@ -274,11 +306,24 @@ struct Engine {
                 in = work;
                 buf = work;
             }
-            for (int q = 0; q < sections; ++q) {
+            for (int q = 0; q < sections;) {
                 const T* m = cache + (cached ? q * msz : 0);
+                T* h = df1 ? df1 + 4 * q : nullptr;
+                if constexpr (std::is_same_v<T, float>) {
+                    if (q + 1 < sections) {
+                        if (!cached) {
+                            sectionMatrix(taps + 5 * q, cache);
+                            sectionMatrix(taps + 5 * (q + 1), cache + msz);
+                        }
+                        sectionPassPair(q == 0 ? in : buf, buf, L, taps + 5 * q, z + 2 * q, m, h);
+                        q += 2;
+                        continue;
+                    }
+                }
                 if (!cached)
                     sectionMatrix(taps + 5 * q, cache);
-                sectionPass(q == 0 ? in : buf, buf, L, taps + 5 * q, z + 2 * q, m, k2, df1 ? df1 + 4 * q : nullptr);
+                sectionPass(q == 0 ? in : buf, buf, L, taps + 5 * q, z + 2 * q, m, k2, h);
+                ++q;
             }
             if constexpr (!kSame)
                 for (int64_t k = 0; k < L; ++k)

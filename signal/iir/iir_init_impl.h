@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 namespace zyl::iir {
 
@@ -110,22 +111,26 @@ StatusCode initState(const Kind& k, IIRState** ppState, const C* pTaps, int32_t 
     if (L.step)
         setFieldPtr(st, kOffStep, st + L.step);
     if (usesBlockMatrix(k, order)) {
-        using W = typename std::conditional<IsCx<T>::value, Cx<double>, double>::type;
-        W b[9], a[8];
-        for (int i = 0; i <= order; ++i) {
-            if constexpr (IsCx<T>::value)
-                b[i] = W{double(ntaps[i].re), double(ntaps[i].im)};
-            else
-                b[i] = W(ntaps[i]);
+        if constexpr (std::is_same_v<T, float>) {
+            blockMatrix32f(int(order), ntaps, st + L.block);
+        } else {
+            using W = typename std::conditional<IsCx<T>::value, Cx<double>, double>::type;
+            W b[9], a[8];
+            for (int i = 0; i <= order; ++i) {
+                if constexpr (IsCx<T>::value)
+                    b[i] = W{double(ntaps[i].re), double(ntaps[i].im)};
+                else
+                    b[i] = W(ntaps[i]);
+            }
+            for (int i = 0; i < order; ++i) {
+                if constexpr (IsCx<T>::value)
+                    a[i] = W{double(ntaps[order + 1 + i].re), double(ntaps[order + 1 + i].im)};
+                else
+                    a[i] = W(ntaps[order + 1 + i]);
+            }
+            T* m = static_cast<T*>(zylAlignPtr(st + L.block, 64));
+            buildBlockMatrix<T, W>(b, a, order, m);
         }
-        for (int i = 0; i < order; ++i) {
-            if constexpr (IsCx<T>::value)
-                a[i] = W{double(ntaps[order + 1 + i].re), double(ntaps[order + 1 + i].im)};
-            else
-                a[i] = W(ntaps[order + 1 + i]);
-        }
-        T* m = static_cast<T*>(zylAlignPtr(st + L.block, 64));
-        buildBlockMatrix<T, W>(b, a, order, m);
     }
     return StatusOk;
 }

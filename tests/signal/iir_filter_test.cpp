@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
+#include <random>
 #include <vector>
 
 using namespace iirtest;
@@ -416,6 +418,48 @@ TEST(IirFilter, ArgumentChecks)
     EXPECT_EQ(zylsIIR_32fc_I(xc, -1, sc), StatusBadSize);
     EXPECT_EQ(zylsIIR32fc_16sc_Sfs(reinterpret_cast<Zyl16sc*>(x), reinterpret_cast<Zyl16sc*>(y), 2, sc, 0),
               StatusBadContext);
+}
+
+
+// Cascades long and odd enough to use every way the kernel pairs sections
+// (matrices kept or rebuilt, a last section alone): against the reference
+// in one call and in calls of random lengths (short calls go sample by
+// sample, so the bits may differ). Own generator, so that the data of the
+// other tests stays as it is.
+TEST(IirFilter, LongBiquadCascades)
+{
+    std::mt19937_64 g(0xB1C0);
+    std::uniform_real_distribution<double> u(-1, 1);
+    for (int S : {5, 17, 20}) {
+        std::vector<LC> sec;
+        for (int s = 0; s < S; ++s) {
+            const double r = 0.5 + 0.45 * std::fabs(u(g)), w = 3.0 * std::fabs(u(g));
+            for (double v : {u(g), u(g), u(g), 1.0 + 0.25 * u(g)})
+                sec.push_back(LC(v));
+            sec.push_back(-2 * r * std::cos(w) * std::real(sec.back()));
+            sec.push_back(r * r * std::real(sec[sec.size() - 2]));
+        }
+        const std::vector<float> taps = fromLv<float>(sec);
+        sec = toLv(taps);
+        std::vector<float> x(3000);
+        for (auto& v : x)
+            v = float(u(g));
+        int32_t size = 0;
+        ASSERT_EQ(zylsIIRGetStateSize_BiQuad_32f(S, &size), StatusOk);
+        std::vector<uint8_t> b1(static_cast<size_t>(size)), b2(static_cast<size_t>(size));
+        IIRState *s1, *s2;
+        ASSERT_EQ(zylsIIRInit_BiQuad_32f(&s1, taps.data(), S, nullptr, b1.data()), StatusOk);
+        ASSERT_EQ(zylsIIRInit_BiQuad_32f(&s2, taps.data(), S, nullptr, b2.data()), StatusOk);
+        std::vector<float> y1(x.size()), y2(x.size());
+        ASSERT_EQ(zylsIIR_32f(x.data(), y1.data(), int32_t(x.size()), s1), StatusOk);
+        EXPECT_LT(relErr(toLv(y1), refCascade(sec, toLv(x))), 3e-4L) << S;
+        for (int p = 0; p < int(x.size());) {
+            const int c = std::min(int(x.size()) - p, 1 + int(g() % 1500));
+            ASSERT_EQ(zylsIIR_32f(x.data() + p, y2.data() + p, c, s2), StatusOk);
+            p += c;
+        }
+        EXPECT_LT(relErr(toLv(y2), refCascade(sec, toLv(x))), 3e-4L) << S;
+    }
 }
 
 } // namespace
