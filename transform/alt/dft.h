@@ -1,0 +1,89 @@
+// The second interface's any-length back end: the size, build and compute
+// entries of its any-length specs, the chirp-z path with its complex
+// multiplies, and the radix-6 inverse twiddle pass of its grouped twiddle
+// layout.
+//
+// The spec is the first engine's any-length plan record, header for header
+// (same kind 13, same field list, same 832-byte reservation): one layout, so
+// a spec of either interface is what the other expects and the two cannot
+// mistake one another's specs. The plan rules (preset table, factor rules,
+// tables), the factor-plan drivers, the direct DFT and the small-length
+// kernels are the first engine's; what is this interface's own is the
+// classification and checks of its entries, the chirp-z path and its
+// multiplies.
+#pragma once
+
+#include "transform/anylen/plan.h"
+#include "transform/engine/commit.h"
+#include "transform/pow2/kernels.h"
+
+#include "zylbase.h"
+
+#include <cstdint>
+
+using AltDftSpec_32fc = DftPlanAny;
+
+// ---- entries --------------------------------------------------------------------------------
+// (length, FftNormFlag, hint, spec bytes, init bytes, work bytes): the spec
+// size includes 64 bytes of slack, init and work 64 whenever they are not 0;
+// after a failure past the arguments 896, 0, 0 (or 896, the root table's
+// init bytes, 0) beside the status. Sizes are summed in 64 bits; one above
+// 2^31 - 1 gives StatusBadSize with all three 0.
+StatusCode ownFftAltDftGetSize_32fc(int32_t length, int32_t flag, int32_t hint, int32_t* specBytes,
+                                    int32_t* initBytes, int32_t* workBytes);
+// Builds the spec at a 64-byte aligned address of the reported size, with
+// an init buffer of the reported size (any alignment). The kind is written
+// last: a spec whose Init failed is refused by every compute.
+StatusCode ownFftAltDftInit_32fc(int32_t length, int32_t flag, int32_t hint, AltDftSpec_32fc* spec,
+                                 uint8_t* initBuffer);
+// (source, destination, spec, work buffer of the reported size, any
+// alignment); in place allowed.
+StatusCode ownFftAltDftFwd_32fc(const Zyl32fc* src, Zyl32fc* dst, const AltDftSpec_32fc* spec, uint8_t* work);
+StatusCode ownFftAltDftInv_32fc(const Zyl32fc* src, Zyl32fc* dst, const AltDftSpec_32fc* spec, uint8_t* work);
+
+// The configuration row's any-length family, with the engine's types:
+// ownFftAltDftGetSize_32fc is its size function as it stands.
+StatusCode ownFftAltDftInitRow_32fc(int32_t length, int32_t flag, int32_t hint, uint8_t* plan, uint8_t* init);
+StatusCode ownFftAltDftFwdRow_32fc(const void* src, void* dst, const void* plan, uint8_t* work);
+StatusCode ownFftAltDftInvRow_32fc(const void* src, void* dst, const void* plan, uint8_t* work);
+
+// Small lengths: rows inverse scaled, inverse, forward scaled, forward; entry
+// n - 1 for length n (the first engine's table).
+extern const FftCodelet32fc (&AltDftCodeletTable)[4][16];
+
+// ---- mixed-radix drivers ---------------------------------------------------------------------
+// Unscaled; work 64-byte aligned, the spec's work bytes.
+void ownFftAltMixedFwd_32fc(const AltDftSpec_32fc* spec, const Zyl32fc* src, Zyl32fc* dst, uint8_t* work);
+void ownFftAltMixedInv_32fc(const AltDftSpec_32fc* spec, const Zyl32fc* src, Zyl32fc* dst, uint8_t* work);
+
+// ---- chirp-z path ---------------------------------------------------------------------------
+// Sizes of the path's part of a spec of length n (its tables, the inner
+// spec of the convolution length), in 64 bits.
+StatusCode ownFftAltChirpGetSize(int32_t n, int64_t* specPart, int64_t* initPart, int64_t* workPart);
+// The chirp table, the filter and the inner spec from specMemory (64-byte
+// aligned), temporaries from initCursor; records the convolution length,
+// the pointers and the work bytes in spec.
+StatusCode ownFftAltChirpInit(AltDftSpec_32fc* spec, int32_t n, uint8_t* specMemory, uint8_t* initCursor);
+// The forward transform (direction +1) or the inverse one (-1: the forward
+// result with entries 1 .. n-1 reversed), unscaled; work 64-byte aligned.
+StatusCode ownFftAltChirp_32fc(const AltDftSpec_32fc* spec, const Zyl32fc* src, Zyl32fc* dst, int32_t n,
+                               int32_t direction, Zyl32fc* work);
+// dst[k] = conj(src[k]); n zero elements. StatusNullPointer, then
+// StatusBadSize for n < 1.
+StatusCode ownFftAltConj_32fc(const Zyl32fc* src, Zyl32fc* dst, int32_t n);
+StatusCode ownFftAltZero_32fc(Zyl32fc* dst, int32_t n);
+// dst[k] = src1[k] * src2[k]; srcDst[k] = src[k] * srcDst[k]. Product
+// re = fma(ar, br, -(ai bi)), im = fma(ar, bi, ai br). StatusNullPointer
+// (pointers in argument order), then StatusBadSize for len < 1; dst may be
+// either source.
+StatusCode ownFftAltChirpMulA_32fc(const Zyl32fc* src1, const Zyl32fc* src2, Zyl32fc* dst, int32_t len);
+StatusCode ownFftAltChirpMulB_32fc(const Zyl32fc* src, Zyl32fc* srcDst, int32_t len);
+
+// ---- radix kernels --------------------------------------------------------------------------
+// The inverse radix-6 twiddle pass over blocks of 6 count values: input k of
+// butterfly q at k count + q, multiplied by conj(T(q, k)) of the grouped
+// table (per group of 8 butterflies five lines of 8 factors, T(q, k) at
+// 40 (q / 8) + 8 (k - 1) + q mod 8), then the length-6 inverse butterfly in
+// place of its inputs; src may equal dst.
+void ownFftAltRadix6TwiddleInv_32fc(const Zyl32fc* src, Zyl32fc* dst, int32_t count, int32_t blocks,
+                                    const Zyl32fc* twiddles);
