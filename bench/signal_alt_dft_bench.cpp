@@ -39,6 +39,12 @@ struct Engine {
     Engine(int64_t n, bool alt)
     {
         DftPoolSlot s{0, nullptr}, i{0, nullptr}, w{0, nullptr};
+        // The size pass runs over the caller's own descriptor and records.
+        DftDescriptor counted{};
+        DftRecord3 dim{}, batch{};
+        counted.dims = &dim;
+        counted.batch = &batch;
+        d = &counted;
         DftMemoryPool count{&s, &i, &w, DftPoolCounting};
         if (!create(n, alt, &count) || ownsDftCommitOp(d) != DftEngineOk)
             return;

@@ -89,6 +89,12 @@ struct Attached {
     Attached(int64_t n, double fwdScale, double bwdScale)
     {
         DftPoolSlot s{0, nullptr}, i{0, nullptr}, wk{0, nullptr};
+        // The size pass runs over the caller's own descriptor and records.
+        DftDescriptor counted{};
+        DftRecord3 dim{}, batch{};
+        counted.dims = &dim;
+        counted.batch = &batch;
+        d = &counted;
         DftMemoryPool count{&s, &i, &wk, DftPoolCounting};
         if (!create(n, fwdScale, bwdScale, &count) || (st = ownsDftCommitOp(d)) != DftEngineOk)
             return;
@@ -277,7 +283,7 @@ TEST(AltDftPlan, PathsAndFactorLists)
         {47, 3, {}, 0},           {18, 2, {6, 3}, 0},       {54, 2, {9, 6}, 0},
         {72, 2, {9, 8}, 0},       {66, 2, {11, 6}, 0},      {162, 2, {9, 3, 6}, 0},
         {212, 2, {4, 53}, 0},     {1000, 2, {5, 5, 5, 8}, 0}, {2016, 2, {7, 4, 9, 8}, 0},
-        {50, 2, {10, 5}, 0},      {51, 4, {}, 128},         {53, 4, {}, 128},
+        {50, 2, {10, 5}, 0},      {51, 2, {3, 17}, 0},      {59, 4, {}, 128},        {53, 4, {}, 128},
         {73, 4, {}, 160},         {106, 4, {}, 256},        {4093, 4, {}, 8192},
         {4097, 4, {}, 16384},     {4099, 4, {}, 16384},
     };
@@ -452,7 +458,7 @@ TEST(AltDftResults, ScaleFlags)
 // bit for bit; the inverse of an impulse at 1 is e^(2 pi i k/n).
 TEST(AltDftChirp, InverseIsTheReversedForward)
 {
-    for (int32_t n : {51, 53, 73, 4093, 4099}) {
+    for (int32_t n : {59, 53, 73, 4093, 4099}) {
         Spec s(n, 8);
         ASSERT_EQ(s.st, StatusOk);
         const std::vector<C> x = randomData(n, 11);
