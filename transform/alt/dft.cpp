@@ -217,7 +217,7 @@ StatusCode compute(const Zyl32fc* src, Zyl32fc* dst, const AltDftSpec_32fc* spec
         return StatusNullPointer;
     const bool scaled = Fwd ? spec->forwardScaled : spec->inverseScaled;
     if (n <= 16) {
-        AltDftCodeletTable[Fwd ? (scaled ? 2 : 3) : (scaled ? 0 : 1)][n - 1](
+        DftCodeletTable32fc[Fwd ? (scaled ? 2 : 3) : (scaled ? 0 : 1)][n - 1](
             reinterpret_cast<const float*>(src), reinterpret_cast<float*>(dst), spec->scale32);
         return StatusOk;
     }
@@ -293,14 +293,14 @@ StatusCode ownFftAltDftInitRow_32fc(int32_t length, int32_t flag, int32_t hint, 
 
 StatusCode ownFftAltDftFwdRow_32fc(const void* src, void* dst, const void* plan, uint8_t* work)
 {
-    return ownFftAltDftFwd_32fc(static_cast<const Zyl32fc*>(src), static_cast<Zyl32fc*>(dst),
-                                static_cast<const AltDftSpec_32fc*>(plan), work);
+    return compute<true>(static_cast<const Zyl32fc*>(src), static_cast<Zyl32fc*>(dst),
+                         static_cast<const AltDftSpec_32fc*>(plan), work);
 }
 
 StatusCode ownFftAltDftInvRow_32fc(const void* src, void* dst, const void* plan, uint8_t* work)
 {
-    return ownFftAltDftInv_32fc(static_cast<const Zyl32fc*>(src), static_cast<Zyl32fc*>(dst),
-                                static_cast<const AltDftSpec_32fc*>(plan), work);
+    return compute<false>(static_cast<const Zyl32fc*>(src), static_cast<Zyl32fc*>(dst),
+                          static_cast<const AltDftSpec_32fc*>(plan), work);
 }
 
 void ownFftAltMixedFwd_32fc(const AltDftSpec_32fc* spec, const Zyl32fc* src, Zyl32fc* dst, uint8_t* work)

@@ -312,6 +312,29 @@ TEST(AltDftPlan, PathsAndFactorLists)
     EXPECT_EQ(b.s()->factors[1].blockFactor, 1);
 }
 
+// One layout for both interfaces' any-length specs: either one's entries
+// compute the other's specs, with the same bits on the shared paths.
+TEST(AltDftSpecLayout, SpecsOfTheFirstEngineCompute)
+{
+    for (int32_t n : {12, 17, 1000, 4093}) {
+        FirstEngine first(n, 8);
+        Spec alt(n, 8);
+        const std::vector<C> x = randomData(n, 5);
+        std::vector<C> a(static_cast<size_t>(n)), b(static_cast<size_t>(n));
+        ASSERT_EQ(ownFftAltDftFwd_32fc(x.data(), a.data(), reinterpret_cast<const AltDftSpec_32fc*>(first.spec.p),
+                                       first.work.p),
+                  StatusOk);
+        ASSERT_EQ(ownFftAltDftFwd_32fc(x.data(), b.data(), alt.s(), alt.work.p), StatusOk);
+        EXPECT_TRUE(sameBits(a, b)) << n;
+        ASSERT_EQ(ownsDftInv_32fc(x.data(), a.data(), alt.s(), alt.work.p), StatusOk);
+        ASSERT_EQ(ownFftAltDftInv_32fc(x.data(), b.data(), alt.s(), alt.work.p), StatusOk);
+        if (n != 4093)
+            EXPECT_TRUE(sameBits(a, b)) << n;
+        else
+            EXPECT_LE(relL2(a, reference(x, false), 1.0), 40 * 6e-8 * 12) << n;
+    }
+}
+
 // ---- checks, failures ------------------------------------------------------------------------
 
 TEST(AltDftCompute, ArgumentChecks)
