@@ -169,8 +169,8 @@ StatusCode build(int32_t n, int32_t flag, int32_t hint, AltDftSpec_32fc* spec, u
         if (st != StatusOk)
             return st;
         int32_t w = 0;
-        innerPow2::work(spec->pow2Plan, &w);
-        spec->workBytes = w > 0 ? w : 0;
+        ownFftAltPow2WorkSize(spec->pow2Plan, &w);
+        spec->workBytes = w;
         return StatusOk;
     }
     case Path::TooLong: return StatusBadSize;
@@ -301,6 +301,11 @@ StatusCode ownFftAltDftInvRow_32fc(const void* src, void* dst, const void* plan,
 {
     return compute<false>(static_cast<const Zyl32fc*>(src), static_cast<Zyl32fc*>(dst),
                           static_cast<const AltDftSpec_32fc*>(plan), work);
+}
+
+StatusCode ownFftAltPow2WorkSize(const DftPlanPow2* inner, int32_t* out)
+{
+    return innerPow2::work(inner, out);
 }
 
 void ownFftAltMixedFwd_32fc(const AltDftSpec_32fc* spec, const Zyl32fc* src, Zyl32fc* dst, uint8_t* work)

@@ -87,3 +87,29 @@ StatusCode ownFftAltChirpMulB_32fc(const Zyl32fc* src, Zyl32fc* srcDst, int32_t 
 // place of its inputs; src may equal dst.
 void ownFftAltRadix6TwiddleInv_32fc(const Zyl32fc* src, Zyl32fc* dst, int32_t count, int32_t blocks,
                                     const Zyl32fc* twiddles);
+
+// ---- tables ---------------------------------------------------------------------------------
+// cos x and sin x of the tables (the library's scalar routines of every
+// double).
+double ownFftAltCos_64f(double x);
+double ownFftAltSin_64f(double x);
+// N entries e^(-2 pi i k/N) at buf rounded up to 64 (entries 0 .. N/8, N/4
+// or N/2 computed, by N mod 4, the rest exact signed copies); returns that
+// address plus 8 N. The first engine's base table, entry for entry.
+Zyl32fc* ownFftAltRootTable_32fc(int32_t N, uint8_t* buf);
+// The radix table of r at dst rounded up to 64: the r roots root[k N/r],
+// the 2r float offsets 0, 2, .., 2r - 2 twice, the r x r matrix
+// e^(-2 pi i jk/r) by rows (angle (2 pi (jk)) (1/r) in double); returns the
+// address after its 8 r (r + 2) bytes.
+uint8_t* ownFftAltRadixTable_32fc(int32_t r, const Zyl32fc* root, int32_t N, uint8_t* dst);
+// (8 r (r + 2) + 63) rounded down to a multiple of 64.
+int32_t ownFftAltRadixTableSize(int32_t r);
+// The twiddle table of a stage of radix r, count c, span s at dst (64-byte
+// aligned): entry (j, k) = root[j k s] of a root table of r c s entries.
+// r <= 16: the grouped layout, r ceil(c/8) lines of 64 bytes, (j, k) at
+// byte 64 ((j / 8)(r - 1) + k - 1) + 8 (j mod 8), the other slots zero;
+// r > 16: c rows of r entries. Returns the bytes it takes.
+int64_t ownFftAltStageTable_32fc(int32_t r, int32_t c, int64_t s, const Zyl32fc* root, uint8_t* dst);
+// The work buffer an inner power-of-two spec needs: its work bytes plus 64,
+// or 0; StatusNullPointer, StatusBadContext for a spec of another kind.
+StatusCode ownFftAltPow2WorkSize(const DftPlanPow2* inner, int32_t* out);
