@@ -122,14 +122,10 @@ StatusCode sizes(int32_t n, int32_t flag, int32_t hint, int64_t* spec, int64_t* 
         // The first engine's plan of the length: the same tables and sizes.
         int32_t s = 0, i = 0, w = 0;
         StatusCode st = ownsDftPlanAnyGetSize_32fc(n, flag, hint, &s, &i, &w);
-        if (st != StatusOk) {
-            *init = st == StatusBadSize ? r64(8 * int64_t(n)) + 64 : 0;
-            return st;
-        }
         *spec = s;
         *init = i;
         *work = w;
-        return StatusOk;
+        return st;
     }
     case Path::Chirp: {
         int64_t s = 0, i = 0, w = 0;
