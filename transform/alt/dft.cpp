@@ -157,7 +157,8 @@ StatusCode build(int32_t n, int32_t flag, int32_t hint, AltDftSpec_32fc* spec, u
     if (!setScale(spec, n, flag))
         return StatusBadFftFlag;
     uint8_t* mem = reinterpret_cast<uint8_t*>(spec);
-    switch (classify(n)) {
+    const Path path = classify(n);
+    switch (path) {
     case Path::Codelet: return StatusOk;
     case Path::Pow2: {
         spec->pow2 = 1;
@@ -169,12 +170,15 @@ StatusCode build(int32_t n, int32_t flag, int32_t hint, AltDftSpec_32fc* spec, u
         spec->workBytes = w;
         return StatusOk;
     }
-    case Path::TooLong: return StatusBadSize;
     default: break;
     }
+    if (n > kMaxLength)
+        return StatusBadSize;
     if (!initBuf)
         return StatusNullPointer;
-    if (classify(n) != Path::Chirp) {
+    if (path == Path::TooLong)
+        return StatusBadSize;
+    if (path != Path::Chirp) {
         StatusCode st = ownsDftPlanAnyInit_32fc(n, flag, hint, mem, initBuf);
         spec->kind = 0;
         return st;

@@ -375,6 +375,13 @@ TEST(AltDftInit, FailureLeavesNothingThatComputes)
     EXPECT_EQ(ownFftAltDftInit_32fc(0, 8, 0, reinterpret_cast<AltDftSpec_32fc*>(mem.p), nullptr), StatusBadSize);
     EXPECT_EQ(ownFftAltDftInit_32fc(134217729, 8, 0, reinterpret_cast<AltDftSpec_32fc*>(mem.p), mem.p),
               StatusBadSize);
+    // Without a plan beyond the chirp-z limit: the init buffer is checked
+    // first.
+    EXPECT_EQ(ownFftAltDftInit_32fc(134217727, 8, 0, reinterpret_cast<AltDftSpec_32fc*>(mem.p), nullptr),
+              StatusNullPointer);
+    EXPECT_EQ(ownFftAltDftInit_32fc(134217727, 8, 0, reinterpret_cast<AltDftSpec_32fc*>(mem.p), mem.p),
+              StatusBadSize);
+    EXPECT_EQ(reinterpret_cast<AltDftSpec_32fc*>(mem.p)->kind, 0);
 }
 
 // ---- results -----------------------------------------------------------------------------------
