@@ -29,7 +29,7 @@ inline Zyl32fc mul(Zyl32fc a, Zyl32fc b)
     return {std::fma(a.re, b.re, -(a.im * b.im)), std::fma(a.re, b.im, a.im * b.re)};
 }
 
-void mulArrays(const Zyl32fc* a, const Zyl32fc* b, Zyl32fc* d, int32_t len)
+void chirpProducts(const Zyl32fc* a, const Zyl32fc* b, Zyl32fc* d, int32_t len)
 {
     int32_t k = 0;
 #if defined(__AVX2__)
@@ -68,7 +68,7 @@ StatusCode ownFftAltChirpMulA_32fc(const Zyl32fc* src1, const Zyl32fc* src2, Zyl
         return StatusNullPointer;
     if (len < 1)
         return StatusBadSize;
-    mulArrays(src1, src2, dst, len);
+    chirpProducts(src1, src2, dst, len);
     return StatusOk;
 }
 
@@ -78,7 +78,7 @@ StatusCode ownFftAltChirpMulB_32fc(const Zyl32fc* src, Zyl32fc* srcDst, int32_t 
         return StatusNullPointer;
     if (len < 1)
         return StatusBadSize;
-    mulArrays(src, srcDst, srcDst, len);
+    chirpProducts(src, srcDst, srcDst, len);
     return StatusOk;
 }
 
