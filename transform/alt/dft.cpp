@@ -307,13 +307,3 @@ StatusCode ownFftAltPow2WorkSize(const DftPlanPow2* inner, int32_t* out)
 {
     return innerPow2::work(inner, out);
 }
-
-void ownFftAltMixedFwd_32fc(const AltDftSpec_32fc* spec, const Zyl32fc* src, Zyl32fc* dst, uint8_t* work)
-{
-    ownsDftFactorFwd_32fc(spec, src, dst, work);
-}
-
-void ownFftAltMixedInv_32fc(const AltDftSpec_32fc* spec, const Zyl32fc* src, Zyl32fc* dst, uint8_t* work)
-{
-    ownsDftFactorInv_32fc(spec, src, dst, work);
-}

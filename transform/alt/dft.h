@@ -88,6 +88,137 @@ StatusCode ownFftAltChirpMulB_32fc(const Zyl32fc* src, Zyl32fc* srcDst, int32_t 
 void ownFftAltRadix6TwiddleInv_32fc(const Zyl32fc* src, Zyl32fc* dst, int32_t count, int32_t blocks,
                                     const Zyl32fc* twiddles);
 
+// ---- radix passes --------------------------------------------------------------------------
+// Interleaved in, interleaved out; no status, no checks. First pass of
+// radix r: dst[j r count + p r + k] = sum_m src[perm[j] + p stride +
+// m count stride] e^(-+2 pi i mk/r) for blocks j, positions p < count
+// (perm a permutation of 0 .. blocks-1 when blocks >= stride; not read for
+// one block of stride 1). Twiddle pass of radix r, in place at
+// b r count + q count + k, the inputs j >= 1 times the grouped table's
+// factor w(k, j) (forward) or its conjugate (inverse); src may equal dst.
+// The generic passes: one block; the first pass without permutation, the
+// roots from the radix table; the twiddle pass from the row layout (w(k, j)
+// at k r + j); radices 2 .. 16 or odd up to 151, others write nothing.
+void ownFftAltRadix3FirstFwd_32fc(const Zyl32fc* src, int32_t stride, Zyl32fc* dst, int32_t count, int32_t blocks,
+                                 const int32_t* perm);
+void ownFftAltRadix5FirstFwd_32fc(const Zyl32fc* src, int32_t stride, Zyl32fc* dst, int32_t count, int32_t blocks,
+                                 const int32_t* perm);
+void ownFftAltRadix6FirstFwd_32fc(const Zyl32fc* src, int32_t stride, Zyl32fc* dst, int32_t count, int32_t blocks,
+                                 const int32_t* perm);
+void ownFftAltRadix7FirstFwd_32fc(const Zyl32fc* src, int32_t stride, Zyl32fc* dst, int32_t count, int32_t blocks,
+                                 const int32_t* perm);
+void ownFftAltRadix8FirstFwd_32fc(const Zyl32fc* src, int32_t stride, Zyl32fc* dst, int32_t count, int32_t blocks,
+                                 const int32_t* perm);
+void ownFftAltRadix9FirstFwd_32fc(const Zyl32fc* src, int32_t stride, Zyl32fc* dst, int32_t count, int32_t blocks,
+                                 const int32_t* perm);
+void ownFftAltRadix11FirstFwd_32fc(const Zyl32fc* src, int32_t stride, Zyl32fc* dst, int32_t count, int32_t blocks,
+                                 const int32_t* perm);
+void ownFftAltRadix12FirstFwd_32fc(const Zyl32fc* src, int32_t stride, Zyl32fc* dst, int32_t count, int32_t blocks,
+                                 const int32_t* perm);
+void ownFftAltRadix13FirstFwd_32fc(const Zyl32fc* src, int32_t stride, Zyl32fc* dst, int32_t count, int32_t blocks,
+                                 const int32_t* perm);
+void ownFftAltRadix14FirstFwd_32fc(const Zyl32fc* src, int32_t stride, Zyl32fc* dst, int32_t count, int32_t blocks,
+                                 const int32_t* perm);
+void ownFftAltRadix16FirstFwd_32fc(const Zyl32fc* src, int32_t stride, Zyl32fc* dst, int32_t count, int32_t blocks,
+                                 const int32_t* perm);
+void ownFftAltRadix2TwiddleFwd_32fc(const Zyl32fc* src, Zyl32fc* dst, int32_t count, int32_t blocks,
+                                   const Zyl32fc* twiddles);
+void ownFftAltRadix3TwiddleFwd_32fc(const Zyl32fc* src, Zyl32fc* dst, int32_t count, int32_t blocks,
+                                   const Zyl32fc* twiddles);
+void ownFftAltRadix4TwiddleFwd_32fc(const Zyl32fc* src, Zyl32fc* dst, int32_t count, int32_t blocks,
+                                   const Zyl32fc* twiddles);
+void ownFftAltRadix5TwiddleFwd_32fc(const Zyl32fc* src, Zyl32fc* dst, int32_t count, int32_t blocks,
+                                   const Zyl32fc* twiddles);
+void ownFftAltRadix6TwiddleFwd_32fc(const Zyl32fc* src, Zyl32fc* dst, int32_t count, int32_t blocks,
+                                   const Zyl32fc* twiddles);
+void ownFftAltRadix7TwiddleFwd_32fc(const Zyl32fc* src, Zyl32fc* dst, int32_t count, int32_t blocks,
+                                   const Zyl32fc* twiddles);
+void ownFftAltRadix8TwiddleFwd_32fc(const Zyl32fc* src, Zyl32fc* dst, int32_t count, int32_t blocks,
+                                   const Zyl32fc* twiddles);
+void ownFftAltRadix9TwiddleFwd_32fc(const Zyl32fc* src, Zyl32fc* dst, int32_t count, int32_t blocks,
+                                   const Zyl32fc* twiddles);
+void ownFftAltRadix10TwiddleFwd_32fc(const Zyl32fc* src, Zyl32fc* dst, int32_t count, int32_t blocks,
+                                   const Zyl32fc* twiddles);
+void ownFftAltRadix11TwiddleFwd_32fc(const Zyl32fc* src, Zyl32fc* dst, int32_t count, int32_t blocks,
+                                   const Zyl32fc* twiddles);
+void ownFftAltRadix12TwiddleFwd_32fc(const Zyl32fc* src, Zyl32fc* dst, int32_t count, int32_t blocks,
+                                   const Zyl32fc* twiddles);
+void ownFftAltRadix13TwiddleFwd_32fc(const Zyl32fc* src, Zyl32fc* dst, int32_t count, int32_t blocks,
+                                   const Zyl32fc* twiddles);
+void ownFftAltRadix14TwiddleFwd_32fc(const Zyl32fc* src, Zyl32fc* dst, int32_t count, int32_t blocks,
+                                   const Zyl32fc* twiddles);
+void ownFftAltRadix15TwiddleFwd_32fc(const Zyl32fc* src, Zyl32fc* dst, int32_t count, int32_t blocks,
+                                   const Zyl32fc* twiddles);
+void ownFftAltRadix16TwiddleFwd_32fc(const Zyl32fc* src, Zyl32fc* dst, int32_t count, int32_t blocks,
+                                   const Zyl32fc* twiddles);
+void ownFftAltRadixAnyFirstFwd_32fc(const Zyl32fc* src, int32_t stride, Zyl32fc* dst, int32_t radix, int32_t count,
+                                  const void* table);
+void ownFftAltRadixAnyTwiddleFwd_32fc(const Zyl32fc* src, Zyl32fc* dst, int32_t radix, int32_t count,
+                                    const void* table, const Zyl32fc* twiddles, float* work);
+void ownFftAltRadix3FirstInv_32fc(const Zyl32fc* src, int32_t stride, Zyl32fc* dst, int32_t count, int32_t blocks,
+                                 const int32_t* perm);
+void ownFftAltRadix5FirstInv_32fc(const Zyl32fc* src, int32_t stride, Zyl32fc* dst, int32_t count, int32_t blocks,
+                                 const int32_t* perm);
+void ownFftAltRadix6FirstInv_32fc(const Zyl32fc* src, int32_t stride, Zyl32fc* dst, int32_t count, int32_t blocks,
+                                 const int32_t* perm);
+void ownFftAltRadix7FirstInv_32fc(const Zyl32fc* src, int32_t stride, Zyl32fc* dst, int32_t count, int32_t blocks,
+                                 const int32_t* perm);
+void ownFftAltRadix8FirstInv_32fc(const Zyl32fc* src, int32_t stride, Zyl32fc* dst, int32_t count, int32_t blocks,
+                                 const int32_t* perm);
+void ownFftAltRadix9FirstInv_32fc(const Zyl32fc* src, int32_t stride, Zyl32fc* dst, int32_t count, int32_t blocks,
+                                 const int32_t* perm);
+void ownFftAltRadix11FirstInv_32fc(const Zyl32fc* src, int32_t stride, Zyl32fc* dst, int32_t count, int32_t blocks,
+                                 const int32_t* perm);
+void ownFftAltRadix12FirstInv_32fc(const Zyl32fc* src, int32_t stride, Zyl32fc* dst, int32_t count, int32_t blocks,
+                                 const int32_t* perm);
+void ownFftAltRadix13FirstInv_32fc(const Zyl32fc* src, int32_t stride, Zyl32fc* dst, int32_t count, int32_t blocks,
+                                 const int32_t* perm);
+void ownFftAltRadix14FirstInv_32fc(const Zyl32fc* src, int32_t stride, Zyl32fc* dst, int32_t count, int32_t blocks,
+                                 const int32_t* perm);
+void ownFftAltRadix16FirstInv_32fc(const Zyl32fc* src, int32_t stride, Zyl32fc* dst, int32_t count, int32_t blocks,
+                                 const int32_t* perm);
+void ownFftAltRadix2TwiddleInv_32fc(const Zyl32fc* src, Zyl32fc* dst, int32_t count, int32_t blocks,
+                                   const Zyl32fc* twiddles);
+void ownFftAltRadix3TwiddleInv_32fc(const Zyl32fc* src, Zyl32fc* dst, int32_t count, int32_t blocks,
+                                   const Zyl32fc* twiddles);
+void ownFftAltRadix4TwiddleInv_32fc(const Zyl32fc* src, Zyl32fc* dst, int32_t count, int32_t blocks,
+                                   const Zyl32fc* twiddles);
+void ownFftAltRadix5TwiddleInv_32fc(const Zyl32fc* src, Zyl32fc* dst, int32_t count, int32_t blocks,
+                                   const Zyl32fc* twiddles);
+void ownFftAltRadix7TwiddleInv_32fc(const Zyl32fc* src, Zyl32fc* dst, int32_t count, int32_t blocks,
+                                   const Zyl32fc* twiddles);
+void ownFftAltRadix8TwiddleInv_32fc(const Zyl32fc* src, Zyl32fc* dst, int32_t count, int32_t blocks,
+                                   const Zyl32fc* twiddles);
+void ownFftAltRadix9TwiddleInv_32fc(const Zyl32fc* src, Zyl32fc* dst, int32_t count, int32_t blocks,
+                                   const Zyl32fc* twiddles);
+void ownFftAltRadix10TwiddleInv_32fc(const Zyl32fc* src, Zyl32fc* dst, int32_t count, int32_t blocks,
+                                   const Zyl32fc* twiddles);
+void ownFftAltRadix11TwiddleInv_32fc(const Zyl32fc* src, Zyl32fc* dst, int32_t count, int32_t blocks,
+                                   const Zyl32fc* twiddles);
+void ownFftAltRadix12TwiddleInv_32fc(const Zyl32fc* src, Zyl32fc* dst, int32_t count, int32_t blocks,
+                                   const Zyl32fc* twiddles);
+void ownFftAltRadix13TwiddleInv_32fc(const Zyl32fc* src, Zyl32fc* dst, int32_t count, int32_t blocks,
+                                   const Zyl32fc* twiddles);
+void ownFftAltRadix14TwiddleInv_32fc(const Zyl32fc* src, Zyl32fc* dst, int32_t count, int32_t blocks,
+                                   const Zyl32fc* twiddles);
+void ownFftAltRadix15TwiddleInv_32fc(const Zyl32fc* src, Zyl32fc* dst, int32_t count, int32_t blocks,
+                                   const Zyl32fc* twiddles);
+void ownFftAltRadix16TwiddleInv_32fc(const Zyl32fc* src, Zyl32fc* dst, int32_t count, int32_t blocks,
+                                   const Zyl32fc* twiddles);
+void ownFftAltRadixAnyFirstInv_32fc(const Zyl32fc* src, int32_t stride, Zyl32fc* dst, int32_t radix, int32_t count,
+                                  const void* table);
+void ownFftAltRadixAnyTwiddleInv_32fc(const Zyl32fc* src, Zyl32fc* dst, int32_t radix, int32_t count,
+                                    const void* table, const Zyl32fc* twiddles, float* work);
+// Blocked twins of the drivers: the sub-transform of stage depth of
+// src[t s_depth] into dst[0 .. r_depth c_depth - 1]; scratch unused.
+void ownFftAltMixedBlockFwd_32fc(const AltDftSpec_32fc* spec, const Zyl32fc* src, Zyl32fc* dst, int32_t depth,
+                                 uint8_t* scratch);
+void ownFftAltMixedBlockInv_32fc(const AltDftSpec_32fc* spec, const Zyl32fc* src, Zyl32fc* dst, int32_t depth,
+                                 uint8_t* scratch);
+// Whether the drivers run the passes above for a factor spec (every radix
+// of its plan served); otherwise they run the first engine's factor driver.
+bool ownFftAltMixedServed(const AltDftSpec_32fc* spec);
+
 // ---- tables ---------------------------------------------------------------------------------
 // cos x and sin x of the tables (the library's scalar routines of every
 // double).
