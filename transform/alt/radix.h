@@ -30,6 +30,46 @@
 
 namespace zylfft::alt {
 
+// Whole vectors of a twiddle pass in the cheapest lane order of the vector
+// type (the 256-bit one: values 0 1 4 5 2 3 6 7, a shuffle a part each way
+// instead of exchanging halves); data and factors take the same order, and
+// a lane's arithmetic does not depend on its place.
+template <class V>
+struct AnyOrder {
+    ZYL_FFT_INLINE static CV<V> load(const float* p)
+    {
+        CV<V> z;
+        V::loadSplit(p, z.re, z.im);
+        return z;
+    }
+    ZYL_FFT_INLINE static void store(float* p, const CV<V>& z) { V::storeSplit(p, z.re, z.im); }
+    // A vector of natural order into the load order; the value in lane l.
+    ZYL_FFT_INLINE static V order(const V& a) { return a; }
+    static constexpr int lane(int l) { return l; }
+};
+#if defined(__AVX2__)
+template <>
+struct AnyOrder<AVec<float, 8>> {
+    using V = AVec<float, 8>;
+    ZYL_FFT_INLINE static CV<V> load(const float* p)
+    {
+        CV<V> z;
+        V::loadSplitAnyOrder(p, z.re, z.im);
+        return z;
+    }
+    ZYL_FFT_INLINE static void store(float* p, const CV<V>& z)
+    {
+        _mm256_storeu_ps(p, _mm256_unpacklo_ps(z.re.v, z.im.v));
+        _mm256_storeu_ps(p + 8, _mm256_unpackhi_ps(z.re.v, z.im.v));
+    }
+    ZYL_FFT_INLINE static V order(const V& a)
+    {
+        return {_mm256_permutevar8x32_ps(a.v, _mm256_setr_epi32(0, 1, 4, 5, 2, 3, 6, 7))};
+    }
+    static constexpr int lane(int l) { return V::lane(l); }
+};
+#endif
+
 // The factor layouts of a twiddle pass; at(k0, j, lanes) gives the factors
 // w(k0 .. k0 + W-1, j), lanes past `lanes` zero or not used.
 //
@@ -47,6 +87,7 @@ struct GroupedFactors {
         V::loadSplit(t + 2 * ((r - 1) * k0 + 8 * (j - 1)), z.re, z.im);
         return z;
     }
+    ZYL_FFT_INLINE CV<V> whole(int64_t k0, int j) const { return AnyOrder<V>::load(t + 2 * ((r - 1) * k0 + 8 * (j - 1))); }
 };
 // Rows: r entries per butterfly, w(k, j) at k r + j.
 template <class V>
@@ -62,6 +103,11 @@ struct RowFactors {
         }
         return {V::load(re), V::load(im)};
     }
+    ZYL_FFT_INLINE CV<V> whole(int64_t k0, int j) const
+    {
+        const CV<V> z = at(k0, j, V::W);
+        return {AnyOrder<V>::order(z.re), AnyOrder<V>::order(z.im)};
+    }
 };
 // The first engine's split rows: row j - 1 holds the count cosines, then the
 // count negated sines.
@@ -76,6 +122,11 @@ struct SplitRowFactors {
         if (lanes == V::W)
             return {V::load(c), V::load(c + count)};
         return {M::loadN(c, lanes), M::loadN(c + count, lanes)};
+    }
+    ZYL_FFT_INLINE CV<V> whole(int64_t k0, int j) const
+    {
+        const float* c = t + (j - 1) * 2 * count + k0;
+        return {AnyOrder<V>::order(V::load(c)), AnyOrder<V>::order(V::load(c + count))};
     }
 };
 
@@ -119,16 +170,18 @@ void firstPass(const Zyl32fc* src, int64_t stride, Zyl32fc* dst, int32_t count, 
     const InterleavedData<V> in{const_cast<float*>(reinterpret_cast<const float*>(src))};
     const InterleavedData<V> out{reinterpret_cast<float*>(dst)};
     const int64_t c = count, leg = c * stride, run = c * p;
+    using A = AnyOrder<V>;
+    const float* x = reinterpret_cast<const float*>(src);
     CV<V> z[Zn];
     int64_t row[W];
     if (blocks == 1 && stride == 1) {
         for (int64_t k = 0; k < c; k += W) {
             const int lanes = c - k < W ? int(c - k) : W;
             for (int m = 0; m < p; ++m)
-                z[m] = lanes == W ? in.load(k + leg * m) : in.loadN(k + leg * m, lanes);
+                z[m] = lanes == W ? A::load(x + 2 * (k + leg * m)) : in.loadN(k + leg * m, lanes);
             butterfly<V, R, Dir>(z, g);
             for (int l = 0; l < W; ++l)
-                row[l] = (k + l) * p;
+                row[l] = (k + (lanes == W ? A::lane(l) : l)) * p;
             storeRuns(out, z, p, row, lanes);
         }
         return;
@@ -142,11 +195,11 @@ void firstPass(const Zyl32fc* src, int64_t stride, Zyl32fc* dst, int32_t count, 
                 const int lanes = blocks - q < W ? blocks - q : W;
                 for (int m = 0; m < p; ++m) {
                     const int64_t at = q + pos * stride + leg * m;
-                    z[m] = lanes == W ? in.load(at) : in.loadN(at, lanes);
+                    z[m] = lanes == W ? A::load(x + 2 * at) : in.loadN(at, lanes);
                 }
                 butterfly<V, R, Dir>(z, g);
                 for (int l = 0; l < lanes; ++l)
-                    row[l] = slotBase[q + l] + pos * p;
+                    row[l] = slotBase[q + (lanes == W ? A::lane(l) : l)] + pos * p;
                 storeRuns(out, z, p, row, lanes);
             }
         return;
@@ -183,17 +236,20 @@ void twiddlePass(const Zyl32fc* src, Zyl32fc* dst, int32_t count, int64_t blocks
     CV<V> z[Zn], w[Zn];
     for (int64_t k = 0; k < c; k += W) {
         const int lanes = c - k < W ? int(c - k) : W;
+        using A = AnyOrder<V>;
         for (int j = 1; j < r; ++j)
-            w[j] = factors.at(k, j, lanes);
+            w[j] = lanes == W ? factors.whole(k, j) : factors.at(k, j, lanes);
         for (int64_t b = 0; b < blocks; ++b) {
             const int64_t base = b * L + k;
             if (lanes == W) {
-                z[0] = in.load(base);
+                const float* x = reinterpret_cast<const float*>(src) + 2 * base;
+                float* y = reinterpret_cast<float*>(dst) + 2 * base;
+                z[0] = A::load(x);
                 for (int j = 1; j < r; ++j)
-                    z[j] = twiddle<Dir>(in.load(base + j * c), w[j].re, w[j].im);
+                    z[j] = twiddle<Dir>(A::load(x + 2 * j * c), w[j].re, w[j].im);
                 butterfly<V, R, Dir>(z, g);
                 for (int q = 0; q < r; ++q)
-                    out.store(base + q * c, z[q]);
+                    A::store(y + 2 * q * c, z[q]);
             } else {
                 z[0] = in.loadN(base, lanes);
                 for (int j = 1; j < r; ++j)
