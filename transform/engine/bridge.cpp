@@ -7,8 +7,6 @@
 
 namespace {
 
-using KindWrapper = DftEngineStatus (*)(DftDescriptor**, int64_t, DftMemoryPool*);
-
 // The pool copy: three 64-byte blocks, the pool header, its spec slot and
 // its init slot.
 struct PoolCopy {
@@ -21,8 +19,10 @@ struct PoolCopy {
 };
 static_assert(sizeof(PoolCopy) == kDftPoolCopyBytes, "the pool copy takes three 64-byte blocks");
 
-DftEngineStatus sizeBridge(KindWrapper wrap, bool split, const int64_t* length, int32_t hint, double fwd,
-                           double bwd, int32_t* spec, int32_t* init, int32_t* work)
+} // namespace
+
+DftEngineStatus ownsDftBridgeGetSize(DftKindWrapper wrap, bool split, const int64_t* length, int32_t hint,
+                                     double fwd, double bwd, int32_t* spec, int32_t* init, int32_t* work)
 {
     DftPoolSlot s{0, nullptr}, i{0, nullptr}, w{0, nullptr};
     DftMemoryPool pool{&s, &i, &w, DftPoolCounting};
@@ -53,7 +53,7 @@ DftEngineStatus sizeBridge(KindWrapper wrap, bool split, const int64_t* length, 
     return DftEngineOk;
 }
 
-DftEngineStatus initBridge(KindWrapper wrap, const int64_t* length, int32_t hint, uint8_t* mem, uint8_t* init)
+DftEngineStatus ownsDftBridgeInit(DftKindWrapper wrap, const int64_t* length, int32_t hint, uint8_t* mem, uint8_t* init)
 {
     const intptr_t m = reinterpret_cast<intptr_t>(mem), b = reinterpret_cast<intptr_t>(init);
     DftPoolSlot s{m, mem}, i{b, init}, w{0, nullptr};
@@ -75,70 +75,68 @@ DftEngineStatus initBridge(KindWrapper wrap, const int64_t* length, int32_t hint
     return DftEngineOk;
 }
 
-} // namespace
-
 DftEngineStatus ownsDftPlanGetSize_C_32fc(int32_t, const int64_t* length, int32_t hint, double fwdScale,
                                           double bwdScale, int32_t* spec, int32_t* init, int32_t* work)
 {
-    return sizeBridge(&ownsDftDescriptor_C_32fc, false, length, hint, fwdScale, bwdScale, spec, init, work);
+    return ownsDftBridgeGetSize(&ownsDftDescriptor_C_32fc, false, length, hint, fwdScale, bwdScale, spec, init, work);
 }
 
 DftEngineStatus ownsDftPlanGetSize_C_32f(int32_t, const int64_t* length, int32_t hint, double fwdScale,
                                          double bwdScale, int32_t* spec, int32_t* init, int32_t* work)
 {
-    return sizeBridge(&ownsDftDescriptor_C_32f, true, length, hint, fwdScale, bwdScale, spec, init, work);
+    return ownsDftBridgeGetSize(&ownsDftDescriptor_C_32f, true, length, hint, fwdScale, bwdScale, spec, init, work);
 }
 
 DftEngineStatus ownsDftPlanGetSize_C_64fc(int32_t, const int64_t* length, int32_t hint, double fwdScale,
                                           double bwdScale, int32_t* spec, int32_t* init, int32_t* work)
 {
-    return sizeBridge(&ownsDftDescriptor_C_64fc, false, length, hint, fwdScale, bwdScale, spec, init, work);
+    return ownsDftBridgeGetSize(&ownsDftDescriptor_C_64fc, false, length, hint, fwdScale, bwdScale, spec, init, work);
 }
 
 DftEngineStatus ownsDftPlanGetSize_C_64f(int32_t, const int64_t* length, int32_t hint, double fwdScale,
                                          double bwdScale, int32_t* spec, int32_t* init, int32_t* work)
 {
-    return sizeBridge(&ownsDftDescriptor_C_64f, true, length, hint, fwdScale, bwdScale, spec, init, work);
+    return ownsDftBridgeGetSize(&ownsDftDescriptor_C_64f, true, length, hint, fwdScale, bwdScale, spec, init, work);
 }
 
 DftEngineStatus ownsDftPlanInit_C_32fc(int32_t, const int64_t* length, int32_t hint, uint8_t* mem, uint8_t* init)
 {
-    return initBridge(&ownsDftDescriptor_C_32fc, length, hint, mem, init);
+    return ownsDftBridgeInit(&ownsDftDescriptor_C_32fc, length, hint, mem, init);
 }
 
 DftEngineStatus ownsDftPlanInit_C_32f(int32_t, const int64_t* length, int32_t hint, uint8_t* mem, uint8_t* init)
 {
-    return initBridge(&ownsDftDescriptor_C_32f, length, hint, mem, init);
+    return ownsDftBridgeInit(&ownsDftDescriptor_C_32f, length, hint, mem, init);
 }
 
 DftEngineStatus ownsDftPlanInit_C_64fc(int32_t, const int64_t* length, int32_t hint, uint8_t* mem, uint8_t* init)
 {
-    return initBridge(&ownsDftDescriptor_C_64fc, length, hint, mem, init);
+    return ownsDftBridgeInit(&ownsDftDescriptor_C_64fc, length, hint, mem, init);
 }
 
 DftEngineStatus ownsDftPlanInit_C_64f(int32_t, const int64_t* length, int32_t hint, uint8_t* mem, uint8_t* init)
 {
-    return initBridge(&ownsDftDescriptor_C_64f, length, hint, mem, init);
+    return ownsDftBridgeInit(&ownsDftDescriptor_C_64f, length, hint, mem, init);
 }
 
 DftEngineStatus ownsDftPlanGetSize_R_32f(int32_t, const int64_t* length, int32_t hint, double fwdScale,
                                          double bwdScale, int32_t* spec, int32_t* init, int32_t* work)
 {
-    return sizeBridge(&ownsDftDescriptor_R_32f, false, length, hint, fwdScale, bwdScale, spec, init, work);
+    return ownsDftBridgeGetSize(&ownsDftDescriptor_R_32f, false, length, hint, fwdScale, bwdScale, spec, init, work);
 }
 
 DftEngineStatus ownsDftPlanGetSize_R_64f(int32_t, const int64_t* length, int32_t hint, double fwdScale,
                                          double bwdScale, int32_t* spec, int32_t* init, int32_t* work)
 {
-    return sizeBridge(&ownsDftDescriptor_R_64f, false, length, hint, fwdScale, bwdScale, spec, init, work);
+    return ownsDftBridgeGetSize(&ownsDftDescriptor_R_64f, false, length, hint, fwdScale, bwdScale, spec, init, work);
 }
 
 DftEngineStatus ownsDftPlanInit_R_32f(int32_t, const int64_t* length, int32_t hint, uint8_t* mem, uint8_t* init)
 {
-    return initBridge(&ownsDftDescriptor_R_32f, length, hint, mem, init);
+    return ownsDftBridgeInit(&ownsDftDescriptor_R_32f, length, hint, mem, init);
 }
 
 DftEngineStatus ownsDftPlanInit_R_64f(int32_t, const int64_t* length, int32_t hint, uint8_t* mem, uint8_t* init)
 {
-    return initBridge(&ownsDftDescriptor_R_64f, length, hint, mem, init);
+    return ownsDftBridgeInit(&ownsDftDescriptor_R_64f, length, hint, mem, init);
 }

@@ -41,5 +41,13 @@ DftEngineStatus ownsDftPlanInit_R_32f(int32_t rank, const int64_t* length, int32
 DftEngineStatus ownsDftPlanInit_R_64f(int32_t rank, const int64_t* length, int32_t hint, uint8_t* mem,
                                       uint8_t* init);
 
+// The two bridges over any kind wrapper (a rank-1 descriptor of the length
+// with its configuration list): what the functions above run with theirs.
+using DftKindWrapper = DftEngineStatus (*)(DftDescriptor**, int64_t, DftMemoryPool*);
+DftEngineStatus ownsDftBridgeGetSize(DftKindWrapper wrap, bool split, const int64_t* length, int32_t hint,
+                                     double fwdScale, double bwdScale, int32_t* spec, int32_t* init, int32_t* work);
+DftEngineStatus ownsDftBridgeInit(DftKindWrapper wrap, const int64_t* length, int32_t hint, uint8_t* mem,
+                                  uint8_t* init);
+
 // Bytes of the pool copy in the transform spec memory.
 constexpr int64_t kDftPoolCopyBytes = 192;

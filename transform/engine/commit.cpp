@@ -61,7 +61,7 @@ DftEngineStatus ownsDftCommitKind(const DftConfiguration* cfg, DftDescriptor* d)
         ownsDftPoolReserve(pool, pool->spec, k->recordBytes);
         int32_t s = 0, i = 0, w = 0;
         StatusCode st;
-        if (pow2)
+        if (pow2 && k->pow2Size)
             st = k->pow2Size(order, flag, 0, &s, &i, &w);
         else if (k->anySize)
             st = k->anySize(int32_t(n), flag, 0, &s, &i, &w);
@@ -85,7 +85,7 @@ DftEngineStatus ownsDftCommitKind(const DftConfiguration* cfg, DftDescriptor* d)
     rec->pow2 = nullptr;
     rec->any = nullptr;
     StatusCode st;
-    if (pow2) {
+    if (pow2 && k->pow2Init) {
         st = k->pow2Init(&rec->pow2, order, flag, 0, area, init);
         for (int i = 0; i < k->computes; ++i) {
             rec->compute[i] = k->pow2[i];
@@ -252,8 +252,11 @@ DftEngineStatus ownsDftCommitOp(DftDescriptor* d)
     int32_t last = DftEngineOk;
     for (const DftConfiguration* const* c = d->configs; *c; ++c) {
         last = (*c)->commit(*c, d);
-        if (last == DftEngineOk)
+        if (last == DftEngineOk) {
+            // The release resets through the configuration that committed.
+            d->committed = *c;
             return DftEngineOk;
+        }
     }
     return DftEngineStatus(last == 100 ? DftEngineInvalid : last);
 }

@@ -151,9 +151,15 @@ TEST(EngineCommit, ScalesThatNoFlagExpresses)
     ASSERT_EQ(ownsDftDescriptor_C_32fc(&d, 1, &pool), DftEngineOk);
     ASSERT_EQ(ownsDftCommitOp(d), DftEngineOk);
     EXPECT_EQ(d->direct->pow2->order, 0);
+    // The commit remembers its configuration, so the release resets through it.
+    EXPECT_EQ(d->committed, d->configs[0]);
+    EXPECT_EQ(ownsDftResetKind(d->committed, d), DftEngineOk);
+    EXPECT_EQ(d->fwd, nullptr);
+    ASSERT_EQ(ownsDftCommitOp(d), DftEngineOk);
     d->release(d);
     EXPECT_EQ(d->state, DftNotCommitted);
     EXPECT_EQ(d->inv, nullptr);
+    EXPECT_EQ(d->committed, nullptr);
 }
 
 // A length that is not a power of two gets an any-length plan behind the
