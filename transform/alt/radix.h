@@ -19,9 +19,10 @@
 // q in place of input q. Butterflies go 8 to a vector; groups outside,
 // blocks inside, so a group's factors are read once for all blocks.
 //
-// A lane computes the same operations whichever path, mask or vector type
-// brings it in, so every path gives the same bits, and the portable vector
-// the same bits as the 256-bit one.
+// A lane computes the same operations whichever path, mask, lane order or
+// vector type brings it in, so every path gives the same bits, and the
+// portable vector the same bits as the 256-bit one. The butterflies are the
+// first engine's, so are the operations: a pass gives that engine's bits.
 #pragma once
 
 #include "transform/radix/passes.h"
