@@ -155,6 +155,44 @@ ZYL_FFT_INLINE void storeRuns(const InterleavedData<V>& dst, const CV<V>* z, int
     }
 }
 
+#if defined(__AVX2__)
+// The 256-bit form: each output's parts paired into complex values (lanes
+// 0 1 4 5 and 2 3 6 7), then 4 x 4 transposes of complex values, so a lane's
+// run comes out interleaved without splitting it again.
+ZYL_FFT_INLINE void storeRuns(const InterleavedData<AVec<float, 8>>& dst, const CV<AVec<float, 8>>* z, int p,
+                              const int64_t* row, int lanes)
+{
+    for (int c0 = 0; c0 < p; c0 += 4) {
+        const int cols = p - c0 < 4 ? p - c0 : 4;
+        __m256d lo[4], hi[4];
+        for (int c = 0; c < 4; ++c) {
+            const __m256 re = c < cols ? z[c0 + c].re.v : _mm256_setzero_ps();
+            const __m256 im = c < cols ? z[c0 + c].im.v : _mm256_setzero_ps();
+            lo[c] = _mm256_castps_pd(_mm256_unpacklo_ps(re, im)); // lanes 0 1 | 4 5
+            hi[c] = _mm256_castps_pd(_mm256_unpackhi_ps(re, im)); // lanes 2 3 | 6 7
+        }
+        __m256d run[8];
+        for (int h = 0; h < 2; ++h) {
+            const __m256d* a = h ? hi : lo;
+            const __m256d t0 = _mm256_unpacklo_pd(a[0], a[1]), t1 = _mm256_unpackhi_pd(a[0], a[1]);
+            const __m256d t2 = _mm256_unpacklo_pd(a[2], a[3]), t3 = _mm256_unpackhi_pd(a[2], a[3]);
+            // lanes 2h, 2h + 1, 2h + 4, 2h + 5
+            run[2 * h] = _mm256_permute2f128_pd(t0, t2, 0x20);
+            run[2 * h + 1] = _mm256_permute2f128_pd(t1, t3, 0x20);
+            run[2 * h + 4] = _mm256_permute2f128_pd(t0, t2, 0x31);
+            run[2 * h + 5] = _mm256_permute2f128_pd(t1, t3, 0x31);
+        }
+        for (int l = 0; l < lanes; ++l) {
+            float* o = dst.p + 2 * (row[l] + c0);
+            if (cols == 4)
+                _mm256_storeu_pd(reinterpret_cast<double*>(o), run[l]);
+            else
+                storeFirst32(o, _mm256_castpd_ps(run[l]), 2 * cols);
+        }
+    }
+}
+#endif
+
 // The largest block count of the slot path (its slotBase lives on the
 // stack); more blocks, which no plan makes, are gathered, with the same bits.
 constexpr int32_t kSlotMax = 1024;
