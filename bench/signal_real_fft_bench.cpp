@@ -1,7 +1,7 @@
 // Real FFTs and DFTs against FFTW's r2c and c2r (planned with FFTW_MEASURE,
 // one thread): the forward transform into Perm and the inverse from Perm,
 // single and double precision, orders 4 to 22, out of place; the forward
-// DFT into CCS at smooth and prime lengths. Rates are real samples per
+// DFT into CCS at smooth (even and odd) and prime lengths, both precisions. Rates are real samples per
 // second; the same data and alignment (64 bytes) for both. Arguments: order
 // (or length) and the library (0 zyl, 1 FFTW), so that the two run one
 // after the other.
@@ -44,7 +44,7 @@ void orders(benchmark::internal::Benchmark* b)
 
 void lengths(benchmark::internal::Benchmark* b)
 {
-    for (int n : {60, 96, 360, 1000, 1536, 10000, 46080, 97, 1009, 10007})
+    for (int n : {60, 96, 360, 1000, 1536, 10000, 46080, 45, 105, 945, 3375, 4095, 15015, 59049, 97, 1009, 10007})
         for (int lib = 0; lib < 2; ++lib)
             b->Args({n, lib});
 }
@@ -157,31 +157,59 @@ void BM_RealFft_Inv_64f(benchmark::State& state)
     realFft<double, false>(state);
 }
 
-void BM_RealDft_FwdCCS_32f(benchmark::State& state)
+template <class T>
+struct ZylDft;
+template <>
+struct ZylDft<float> {
+    using Spec = DFTSpec_R_32f;
+    static constexpr auto getSize = zylsDFTGetSize_R_32f;
+    static constexpr auto init = zylsDFTInit_R_32f;
+    static constexpr auto fwd = zylsDFTFwd_RToCCS_32f;
+};
+template <>
+struct ZylDft<double> {
+    using Spec = DFTSpec_R_64f;
+    static constexpr auto getSize = zylsDFTGetSize_R_64f;
+    static constexpr auto init = zylsDFTInit_R_64f;
+    static constexpr auto fwd = zylsDFTFwd_RToCCS_64f;
+};
+
+template <class T>
+void realDftCcs(benchmark::State& state)
 {
+    using Z = ZylDft<T>;
     const int n = int(state.range(0));
     if (state.range(1) == 0) {
         int32_t s, i, w;
-        zylsDFTGetSize_R_32f(n, FftNoDivByAny, 0, &s, &i, &w);
+        Z::getSize(n, FftNoDivByAny, 0, &s, &i, &w);
         Bytes spec(s), init(i), work(w);
-        auto* ds = reinterpret_cast<DFTSpec_R_32f*>(spec.p());
-        zylsDFTInit_R_32f(n, FftNoDivByAny, 0, ds, init.p());
-        float* x = alignedReal<float>(size_t(n) + 2);
-        float* y = alignedReal<float>(size_t(n) + 2);
+        auto* ds = reinterpret_cast<typename Z::Spec*>(spec.p());
+        Z::init(n, FftNoDivByAny, 0, ds, init.p());
+        T* x = alignedReal<T>(size_t(n) + 2);
+        T* y = alignedReal<T>(size_t(n) + 2);
         for (auto _ : state) {
-            zylsDFTFwd_RToCCS_32f(x, y, ds, work.p());
+            Z::fwd(x, y, ds, work.p());
             benchmark::ClobberMemory();
         }
         std::free(x);
         std::free(y);
     } else {
 #ifdef ZYL_HAVE_FFTW
-        fftwReal<float, true>(state, n);
+        fftwReal<T, true>(state, n);
 #else
         state.SkipWithError("FFTW not installed");
 #endif
     }
     state.SetItemsProcessed(int64_t(state.iterations()) * n);
+}
+
+void BM_RealDft_FwdCCS_32f(benchmark::State& state)
+{
+    realDftCcs<float>(state);
+}
+void BM_RealDft_FwdCCS_64f(benchmark::State& state)
+{
+    realDftCcs<double>(state);
 }
 
 } // namespace
@@ -191,3 +219,4 @@ BENCHMARK(BM_RealFft_Inv_32f)->Apply(orders);
 BENCHMARK(BM_RealFft_Fwd_64f)->Apply(orders);
 BENCHMARK(BM_RealFft_Inv_64f)->Apply(orders);
 BENCHMARK(BM_RealDft_FwdCCS_32f)->Apply(lengths);
+BENCHMARK(BM_RealDft_FwdCCS_64f)->Apply(lengths);

@@ -50,7 +50,8 @@ template <class T>
 struct Built {
     using K = RealDft<T>;
     int32_t s = 0, i = 0, w = 0;
-    std::vector<uint8_t> specMem, initMem, work;
+    std::vector<uint8_t> specMem, initMem;
+    Guarded<uint8_t> work{0};
     typename K::Spec* spec;
     StatusCode status;
     Built(int n, int flag)
@@ -58,13 +59,14 @@ struct Built {
         status = K::getSize(n, flag, 0, &s, &i, &w);
         specMem.assign(size_t(s) + 8, 0);
         initMem.assign(size_t(i) + 8, 0);
-        work.assign(size_t(w) + 8, 0);
+        // exactly the reported work bytes, guarded on both sides
+        work = Guarded<uint8_t>(size_t(w), 8);
         // Odd addresses: every alignment is the transform's own.
         spec = reinterpret_cast<typename K::Spec*>(specMem.data() + 8);
         if (status == StatusOk)
             status = K::init(n, flag, 0, spec, i > 0 ? initMem.data() + 8 : nullptr);
     }
-    uint8_t* wk() { return w > 0 ? work.data() + 8 : nullptr; }
+    uint8_t* wk() { return w > 0 ? work.p : nullptr; }
 };
 
 template <class T>
@@ -126,6 +128,7 @@ void checkLength(int n)
                 outOfPlace[1] = got;
         }
     }
+    EXPECT_TRUE(b.work.guardsIntact()) << "length " << n;
 }
 
 TYPED_TEST(RealDftTest, LengthsAgainstReference)
@@ -133,8 +136,8 @@ TYPED_TEST(RealDftTest, LengthsAgainstReference)
     std::vector<int> lengths;
     for (int n = 1; n <= 40; ++n)
         lengths.push_back(n);
-    for (int n : {47, 49, 50, 51, 53, 75, 76, 90, 91, 97, 100, 101, 102, 106, 151, 152, 177, 969, 1000, 2209, 4095,
-                  4100, 6627, 10007})
+    for (int n : {45, 47, 49, 50, 51, 53, 63, 75, 76, 90, 91, 97, 100, 101, 102, 105, 106, 151, 152, 177, 219, 225,
+                  375, 945, 969, 1000, 1155, 2001, 2209, 3003, 4095, 4100, 6627, 10007, 19683, 15015})
         lengths.push_back(n);
     if (bigTests())
         for (int n : {100000, 999999, 1 << 20 | 2, 3 * 5 * 7 * 11 * 13 * 17})
@@ -182,6 +185,43 @@ TYPED_TEST(RealDftTest, InPlaceCcsInverseIgnoresElementOne)
         ASSERT_EQ(K::inv[Ccs](s.data(), s.data(), b.spec, b.wk()), StatusOk);
         for (int i = 0; i < n; ++i)
             EXPECT_EQ(s[size_t(i)], ref[size_t(i)]) << "length " << n << " element " << i;
+    }
+}
+
+// Odd lengths from 17 on take the real factor plan when every prime factor
+// is at most 47 (double 73) and there are two or more, the direct real DFT
+// up to 50 (double 90), the chirp-z path above; the work sizes tell which:
+// 2n + 2g elements and 128 bytes (g the largest radix without a dedicated
+// pass), n elements, or at least the convolution of 2n - 1 complex values.
+TYPED_TEST(RealDftTest, OddLengthRoadsAndWorkSizes)
+{
+    using K = RealDft<TypeParam>;
+    using T = TypeParam;
+    const bool single = sizeof(T) == 4;
+    enum Road { Factor, Direct, Chirp };
+    struct Case {
+        int n;
+        Road single, dbl;
+        int g;
+    };
+    const Case cases[] = {
+        {17, Direct, Direct, 0},  {25, Factor, Factor, 0},  {47, Direct, Direct, 0},   {49, Factor, Factor, 0},
+        {50 + 1, Factor, Factor, 17}, {53, Chirp, Direct, 0}, {89, Chirp, Direct, 0}, {97, Chirp, Chirp, 0},
+        {177, Chirp, Factor, 59}, {219, Chirp, Factor, 73}, {237, Chirp, Chirp, 0},   {969, Factor, Factor, 19},
+        {2209, Factor, Factor, 47}, {4095, Factor, Factor, 0}, {6627, Factor, Factor, 47}};
+    const int64_t e = sizeof(T);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "length " << c.n);
+        int32_t s = 0, i = 0, w = 0;
+        ASSERT_EQ(K::getSize(c.n, 8, 0, &s, &i, &w), StatusOk);
+        const Road road = single ? c.single : c.dbl;
+        auto r64 = [](int64_t x) { return (x + 63) / 64 * 64; };
+        if (road == Factor)
+            EXPECT_EQ(w, r64((2 * c.n + 2 * c.g) * e + 128) + 64);
+        else if (road == Direct)
+            EXPECT_EQ(w, r64(c.n * e) + 64);
+        else
+            EXPECT_GE(w, (2 * c.n - 1) * 2 * e);
     }
 }
 

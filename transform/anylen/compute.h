@@ -18,6 +18,13 @@ namespace zylfft {
 template <class V, int Dir, class Src>
 using FirstPassFn = void (*)(const Src&, const SplitData<V>&, int64_t, int32_t, int32_t, const int32_t*,
                              const OddRoots<typename V::Elem>&);
+template <class V, int Dir, class Src>
+using FirstRowsFn = void (*)(const Src&, const SplitData<V>&, int64_t, int32_t, const int64_t*,
+                             const OddRoots<typename V::Elem>&);
+template <class V, int Dir, class Src>
+using FirstFusedFn = void (*)(const Src&, const SplitData<V>&, int64_t, int32_t, const int64_t*,
+                              const OddRoots<typename V::Elem>&, TwiddleRowsFn<V, Dir>, const typename V::Elem*,
+                              const OddRoots<typename V::Elem>&);
 template <class V, int Dir, class Out>
 using TwiddlePassFn = void (*)(const SplitData<V>&, const Out&, int64_t, int64_t, const typename V::Elem*,
                                const OddRoots<typename V::Elem>&);
@@ -26,6 +33,13 @@ using TwiddlePassFn = void (*)(const SplitData<V>&, const Out&, int64_t, int64_t
 // radix (every radix above 16).
 template <class V, int Dir, class Src, int... R>
 constexpr FirstPassFn<V, Dir, Src> kFirstPasses[] = {&firstPass<V, R, Dir, Src>...};
+template <class V, int Dir, class Src, int... R>
+constexpr FirstRowsFn<V, Dir, Src> kFirstRowPasses[] = {&firstPassRows<V, R, Dir, Src>...};
+// (Entries 0 and 1: none.)
+template <class V, int Dir, class Src, int... R>
+constexpr FirstFusedFn<V, Dir, Src> kFirstFusedPasses[] = {nullptr, nullptr, &firstPassFused<V, R, Dir, Src>...};
+template <class V, int Dir, int... R>
+constexpr TwiddleRowsFn<V, Dir> kTwiddleRows[] = {nullptr, nullptr, &twiddleRows<V, R, Dir>...};
 template <class V, int Dir, class Out, int... R>
 constexpr TwiddlePassFn<V, Dir, Out> kTwiddlePasses[] = {&twiddlePass<V, R, Dir, Out>...};
 
@@ -33,6 +47,24 @@ template <class V, int Dir, class Src>
 ZYL_FFT_INLINE FirstPassFn<V, Dir, Src> firstPassOf(int r)
 {
     return kFirstPasses<V, Dir, Src, 0, 0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16>[r <= 16 ? r : 0];
+}
+template <class V, int Dir, class Src>
+ZYL_FFT_INLINE FirstRowsFn<V, Dir, Src> firstRowsOf(int r)
+{
+    return kFirstRowPasses<V, Dir, Src, 0, 0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16>[r <= 16 ? r : 0];
+}
+// The fused first pass and the twiddle stage over rows of radix r (2 ..
+// kDftFusedRadixMax each); null for any other radix.
+template <class V, int Dir, class Src>
+ZYL_FFT_INLINE FirstFusedFn<V, Dir, Src> firstFusedOf(int r)
+{
+    static_assert(kDftFusedRadixMax == 8, "the table below lists the fused radices");
+    return kFirstFusedPasses<V, Dir, Src, 2, 3, 4, 5, 6, 7, 8>[r <= kDftFusedRadixMax ? r : 0];
+}
+template <class V, int Dir>
+ZYL_FFT_INLINE TwiddleRowsFn<V, Dir> twiddleRowsOf(int r)
+{
+    return kTwiddleRows<V, Dir, 2, 3, 4, 5, 6, 7, 8>[r <= kDftFusedRadixMax ? r : 0];
 }
 template <class V, int Dir, class Out>
 ZYL_FFT_INLINE TwiddlePassFn<V, Dir, Out> twiddlePassOf(int r)
@@ -103,6 +135,75 @@ struct FactorRun {
             loop(src, out, h);
         }
     }
+    // The first pass with each lane's rows given (lanes over every offset
+    // below the first pass's stride s), fused with the twiddle stage of the
+    // last record where its m p values fit and it pays: then 1 is returned
+    // (that stage done), else 0.
+    int firstWithRows(const Src& src, const W& out, const int64_t* rows) const
+    {
+        const int e = plan->lastStage;
+        const int64_t s = st(e).stride;
+        const int32_t m = st(e).radix, p = st(e + 1).radix;
+        const OddRoots<T> g = oddRootsOf<T>(p, st(e + 1).factorTable);
+        if (p >= 2 && p <= kDftFusedRadixMax && m >= 2 && m <= kDftFusedRadixMax && m * p <= kDftFusedMax) {
+            firstFusedOf<V, Dir, Src>(p)(src, out, s, m, rows, g, twiddleRowsOf<V, Dir>(m), tw(e), roots(e));
+            return 1;
+        }
+        firstRowsOf<V, Dir, Src>(p)(src, out, s, m, rows, g);
+        return 0;
+    }
+    // An unblocked plan whose first pass takes the table path: that pass
+    // (fused where it can be) and the stages after it; false (nothing run)
+    // otherwise.
+    bool whole(const Src& src, const W& out) const
+    {
+        const int e = plan->lastStage;
+        const int32_t count = st(e).blockFactor;
+        const int64_t s = st(e).stride;
+        if (count != s || s > kDftFirstTableMax)
+            return false;
+        const int32_t m = st(e).radix, p = st(e + 1).radix;
+        alignas(64) int64_t rows[kDftFirstTableMax];
+        for (int32_t i = 0; i < count; ++i)
+            rows[plan->permutation[i]] = int64_t(i) * m * p;
+        for (int h = e - firstWithRows(src, out, rows); h >= 1; --h)
+            middle(out, h, st(h).blockFactor);
+        return true;
+    }
+    // A plan blocked once (the pieces of stage 0 each run breadth first from
+    // stage 1) whose first passes together read every offset below their
+    // stride once: their butterflies as one contiguous pass with each
+    // lane's rows, instead of one gathering pass per piece, then the stages
+    // of each piece. Every butterfly and its operations stay the same; only
+    // which share a vector changes. False (nothing run) for any other plan.
+    bool pieces(const Src& src, const W& out) const
+    {
+        const int e = plan->lastStage;
+        if (e < 1 || (e > 1 && int64_t(st(1).radix) * st(1).remaining > block))
+            return false;
+        const int32_t count = e == 1 ? 1 : st(e).blockFactor, r0 = st(0).radix;
+        const int64_t s = st(e).stride, piece = st(0).remaining;
+        const int32_t m = st(e).radix, p = st(e + 1).radix;
+        if (int64_t(count) * r0 != s || s > kDftFirstTableMax || st(0).stride != 1)
+            return false;
+        alignas(64) int64_t rows[kDftFirstTableMax];
+        for (int64_t t = 0; t < s; ++t)
+            rows[t] = -1;
+        for (int32_t k = 0; k < r0; ++k)
+            for (int32_t i = 0; i < count; ++i) {
+                const int64_t t = k + int64_t(plan->permutation[i]);
+                if (t < 0 || t >= s || rows[t] >= 0)
+                    return false;
+                rows[t] = k * piece + int64_t(i) * m * p;
+            }
+        const int top = e - firstWithRows(src, out, rows);
+        for (int32_t k = 0; k < r0; ++k) {
+            const W at = out.at(int64_t(k) * piece);
+            for (int h = top; h >= 1; --h)
+                middle(at, h, e == 1 ? 1 : st(h).blockFactor);
+        }
+        return true;
+    }
     void run(const Src& src, const Dst& dst, T* work) const
     {
         const int64_t n = plan->length;
@@ -111,8 +212,9 @@ struct FactorRun {
         if (e == 0) {
             first(src, w, 1);
         } else if (n <= block) {
-            loop(src, w, 1);
-        } else {
+            if (!whole(src, w))
+                loop(src, w, 1);
+        } else if (!pieces(src, w)) {
             for (int32_t k = 0; k < st(0).radix; ++k)
                 blocked(src.at(k), w.at(int64_t(k) * st(0).remaining), 1);
         }

@@ -14,41 +14,28 @@
 #include "transform/engine/bridge.h"
 #include "transform/engine/commit.h"
 #include "transform/engine/services.h"
+#include "transform/front/spec.h"
 #include "transform/pow2/tables.h"
 
 #include <cstdint>
 
 namespace {
 
-struct DftSpecHeader {
-    int32_t tag;
-    int32_t reserved;
-    DftDescriptor* descriptor;
-};
-constexpr int64_t kDftSpecHeaderBytes = 16;
-
-using SizeBridge = DftEngineStatus (*)(int32_t, const int64_t*, int32_t, double, double, int32_t*, int32_t*,
-                                       int32_t*);
-using InitBridge = DftEngineStatus (*)(int32_t, const int64_t*, int32_t, uint8_t*, uint8_t*);
+using DftSpecHeader = FrontSpecHeader;
 
 struct DftType {
     int32_t tag;
     int32_t layout;
     int32_t limit; // lengths that are not powers of two stay below it
     bool split;
-    SizeBridge size;
-    InitBridge init;
+    FrontSizeBridge size;
+    FrontInitBridge init;
 };
 
 constexpr DftType kC32fc = {15, DftLayout32fc, 1 << 27, false, &ownsDftPlanGetSize_C_32fc, &ownsDftPlanInit_C_32fc};
 constexpr DftType kC32f = {16, DftLayoutC32f, 1 << 27, true, &ownsDftPlanGetSize_C_32f, &ownsDftPlanInit_C_32f};
 constexpr DftType kC64fc = {18, DftLayout64fc, 1 << 26, false, &ownsDftPlanGetSize_C_64fc, &ownsDftPlanInit_C_64fc};
 constexpr DftType kC64f = {19, DftLayoutC64f, 1 << 26, true, &ownsDftPlanGetSize_C_64f, &ownsDftPlanInit_C_64f};
-
-bool validFlag(int32_t flag)
-{
-    return flag == 1 || flag == 2 || flag == 4 || flag == 8;
-}
 
 // Length < 1, or not a power of two and at or above the type's limit.
 bool badLength(const DftType& t, int32_t n)
@@ -63,17 +50,9 @@ StatusCode dftGetSize(const DftType& t, int32_t n, int32_t flag, int32_t hint, i
         return StatusNullPointer;
     if (badLength(t, n))
         return StatusBadSize;
-    if (!validFlag(flag))
+    if (!ownsFrontValidFlag(flag))
         return StatusBadFftFlag;
-    // Marker scales: a direction whose scale is not 1 is scaled.
-    const double fwd = (flag == 1 || flag == 4) ? 0.5 : 1.0, bwd = (flag == 2 || flag == 4) ? 0.5 : 1.0;
-    const int64_t len = n;
-    int32_t s = 0, i = 0, w = 0;
-    DftEngineStatus st = t.size(1, &len, hint, fwd, bwd, &s, &i, &w);
-    *spec = s + 64;
-    *init = i;
-    *work = w;
-    return ownsDftEngineToStatus(st);
+    return ownsFrontGetSize(t.size, n, flag, hint, spec, init, work, 0);
 }
 
 StatusCode dftInit(const DftType& t, int32_t n, int32_t flag, int32_t hint, uint8_t* mem, uint8_t* initBuf)
@@ -82,33 +61,7 @@ StatusCode dftInit(const DftType& t, int32_t n, int32_t flag, int32_t hint, uint
         return StatusNullPointer;
     if (badLength(t, n))
         return StatusBadSize;
-    auto* spec = reinterpret_cast<DftSpecHeader*>(ownsAlign64(mem));
-    spec->tag = 0;
-    const int64_t len = n;
-    uint8_t* descMem = reinterpret_cast<uint8_t*>(spec) + kDftSpecHeaderBytes;
-    int32_t st = t.init(1, &len, hint, descMem, initBuf);
-    if (st >= 100 && st <= 102)
-        return StatusOk;
-    if (st != DftEngineOk)
-        return ownsDftEngineToStatus(st);
-    if (!validFlag(flag))
-        return StatusBadFftFlag;
-    auto* d = reinterpret_cast<DftDescriptor*>(descMem);
-    const double nn = double(n);
-    switch (flag) {
-    case 1: d->fwdScale = 1.0 / nn; break;
-    case 2: d->bwdScale = 1.0 / nn; break;
-    case 4: d->fwdScale = d->bwdScale = 1.0 / ownsSqrtScalar_64f(nn); break;
-    default: break;
-    }
-    if (t.split)
-        d->storage = DftStorageSplit;
-    d->setting43 = DftSetting43;
-    st = d->ops->op[0](d);
-    spec->descriptor = d;
-    if (st == DftEngineOk)
-        spec->tag = t.tag;
-    return ownsDftEngineToStatus(st);
+    return ownsFrontInit(t.init, n, flag, hint, mem, initBuf, t.split, t.tag, nullptr);
 }
 
 // The aligned transform spec behind the caller's pointer.

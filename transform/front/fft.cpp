@@ -12,23 +12,14 @@
 #include "transform/engine/bridge.h"
 #include "transform/engine/commit.h"
 #include "transform/engine/services.h"
+#include "transform/front/spec.h"
 #include "transform/pow2/tables.h"
 
 #include <cstdint>
 
 namespace {
 
-struct FftSpecHeader {
-    int32_t tag;
-    int32_t reserved;
-    DftDescriptor* descriptor;
-};
-// The descriptor follows the tag and its reference.
-constexpr int64_t kFftSpecHeaderBytes = 16;
-
-using SizeBridge = DftEngineStatus (*)(int32_t, const int64_t*, int32_t, double, double, int32_t*, int32_t*,
-                                       int32_t*);
-using InitBridge = DftEngineStatus (*)(int32_t, const int64_t*, int32_t, uint8_t*, uint8_t*);
+using FftSpecHeader = FrontSpecHeader;
 
 struct FftType {
     int32_t tag;
@@ -36,8 +27,8 @@ struct FftType {
     int32_t maxOrder; // GetSize and Init alike for the complex types
     int32_t s, w, t;  // fixed sizes of orders up to 10: (s << order) + 2048, (w << order) + 128 from order t
     bool split;
-    SizeBridge size;
-    InitBridge init;
+    FrontSizeBridge size;
+    FrontInitBridge init;
 };
 
 constexpr FftType kC32fc = {5, DftLayout32fc, 28, 16, 8, 7, false, &ownsDftPlanGetSize_C_32fc, &ownsDftPlanInit_C_32fc};
@@ -45,11 +36,6 @@ constexpr FftType kC32f = {6, DftLayoutC32f, 28, 16, 8, 7, true, &ownsDftPlanGet
 constexpr FftType kC64fc = {8, DftLayout64fc, 27, 18, 16, 7, false, &ownsDftPlanGetSize_C_64fc,
                             &ownsDftPlanInit_C_64fc};
 constexpr FftType kC64f = {9, DftLayoutC64f, 27, 18, 16, 7, true, &ownsDftPlanGetSize_C_64f, &ownsDftPlanInit_C_64f};
-
-bool validFlag(int32_t flag)
-{
-    return flag == 1 || flag == 2 || flag == 4 || flag == 8;
-}
 
 StatusCode fftGetSize(const FftType& t, int32_t order, int32_t flag, int32_t hint, int32_t* spec, int32_t* init,
                       int32_t* work)
@@ -60,7 +46,7 @@ StatusCode fftGetSize(const FftType& t, int32_t order, int32_t flag, int32_t hin
         return StatusNullPointer;
     if (order > t.maxOrder)
         return StatusBadFftOrder;
-    if (!validFlag(flag))
+    if (!ownsFrontValidFlag(flag))
         return StatusBadFftFlag;
     if (order <= 10) {
         *spec = (t.s << order) + 2048;
@@ -68,15 +54,7 @@ StatusCode fftGetSize(const FftType& t, int32_t order, int32_t flag, int32_t hin
         *work = order >= t.t ? (t.w << order) + 128 : 0;
         return StatusOk;
     }
-    // Marker scales: a direction whose scale is not 1 is scaled.
-    const double fwd = (flag == 1 || flag == 4) ? 0.5 : 1.0, bwd = (flag == 2 || flag == 4) ? 0.5 : 1.0;
-    const int64_t len = int64_t(1) << order;
-    int32_t s = 0, i = 0, w = 0;
-    DftEngineStatus st = t.size(1, &len, hint, fwd, bwd, &s, &i, &w);
-    *spec = s + 64;
-    *init = i;
-    *work = w + 64;
-    return ownsDftEngineToStatus(st);
+    return ownsFrontGetSize(t.size, int64_t(1) << order, flag, hint, spec, init, work, 64);
 }
 
 StatusCode fftInit(const FftType& t, void** out, int32_t order, int32_t flag, int32_t hint, uint8_t* mem,
@@ -88,33 +66,7 @@ StatusCode fftInit(const FftType& t, void** out, int32_t order, int32_t flag, in
         return StatusBadFftOrder;
     if (!mem)
         return StatusNullPointer;
-    auto* spec = reinterpret_cast<FftSpecHeader*>(ownsAlign64(mem));
-    spec->tag = 0;
-    const int64_t len = int64_t(1) << order;
-    uint8_t* descMem = reinterpret_cast<uint8_t*>(spec) + kFftSpecHeaderBytes;
-    int32_t st = t.init(1, &len, hint, descMem, initBuf);
-    if (st >= 100 && st <= 102)
-        return StatusOk;
-    if (st != DftEngineOk)
-        return ownsDftEngineToStatus(st);
-    auto* d = reinterpret_cast<DftDescriptor*>(descMem);
-    const double n = double(len);
-    switch (flag) {
-    case 1: d->fwdScale = 1.0 / n; break;
-    case 2: d->bwdScale = 1.0 / n; break;
-    case 4: d->fwdScale = d->bwdScale = 1.0 / ownsSqrtScalar_64f(n); break;
-    case 8: break;
-    default: return StatusBadFftFlag;
-    }
-    if (t.split)
-        d->storage = DftStorageSplit;
-    d->setting43 = DftSetting43;
-    st = d->ops->op[0](d);
-    spec->descriptor = d;
-    *out = spec;
-    if (st == DftEngineOk)
-        spec->tag = t.tag;
-    return ownsDftEngineToStatus(st);
+    return ownsFrontInit(t.init, int64_t(1) << order, flag, hint, mem, initBuf, t.split, t.tag, out);
 }
 
 const FftSpecHeader* header(const void* spec)

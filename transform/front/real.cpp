@@ -13,22 +13,13 @@
 #include "transform/engine/bridge.h"
 #include "transform/engine/commit.h"
 #include "transform/engine/services.h"
+#include "transform/front/spec.h"
 #include "transform/pow2/tables.h"
 
 #include <cstdint>
 
 namespace {
 
-struct SpecHeader {
-    int32_t tag;
-    int32_t reserved;
-    DftDescriptor* descriptor;
-};
-constexpr int64_t kSpecHeaderBytes = 16;
-
-using SizeBridge = DftEngineStatus (*)(int32_t, const int64_t*, int32_t, double, double, int32_t*, int32_t*,
-                                       int32_t*);
-using InitBridge = DftEngineStatus (*)(int32_t, const int64_t*, int32_t, uint8_t*, uint8_t*);
 
 struct RealType {
     int32_t fftTag, dftTag;
@@ -36,8 +27,8 @@ struct RealType {
     int32_t sizeMaxOrder, initMaxOrder;
     int32_t s, w, t; // fixed FFT sizes up to order 10: (s << order) + 2048, (w << order) + 128 from order t
     int32_t limit;   // DFT lengths that are not powers of two stay below it
-    SizeBridge size;
-    InitBridge init;
+    FrontSizeBridge size;
+    FrontInitBridge init;
 };
 
 constexpr RealType kR32f = {7, 17, DftLayoutR32f, 29, 28, 9, 4, 6, 1 << 27, &ownsDftPlanGetSize_R_32f,
@@ -47,27 +38,8 @@ constexpr RealType kR64f = {10, 20, DftLayoutR64f, 28, 27, 18, 8, 6, 1 << 26, &o
 
 enum : int { Ccs = 0, Pack = 1, Perm = 2 };
 
-bool validFlag(int32_t flag)
-{
-    return flag == 1 || flag == 2 || flag == 4 || flag == 8;
-}
 
-// Marker scales: a direction whose scale is not 1 is scaled.
-void markers(int32_t flag, double* fwd, double* bwd)
-{
-    *fwd = (flag == 1 || flag == 4) ? 0.5 : 1.0;
-    *bwd = (flag == 2 || flag == 4) ? 0.5 : 1.0;
-}
 
-void setScales(DftDescriptor* d, int32_t flag, double n)
-{
-    switch (flag) {
-    case 1: d->fwdScale = 1.0 / n; break;
-    case 2: d->bwdScale = 1.0 / n; break;
-    case 4: d->fwdScale = d->bwdScale = 1.0 / ownsSqrtScalar_64f(n); break;
-    default: break;
-    }
-}
 
 StatusCode fftGetSize(const RealType& t, int32_t order, int32_t flag, int32_t hint, int32_t* spec, int32_t* init,
                       int32_t* work)
@@ -78,7 +50,7 @@ StatusCode fftGetSize(const RealType& t, int32_t order, int32_t flag, int32_t hi
         return StatusNullPointer;
     if (order > t.sizeMaxOrder)
         return StatusBadFftOrder;
-    if (!validFlag(flag))
+    if (!ownsFrontValidFlag(flag))
         return StatusBadFftFlag;
     if (order <= 10) {
         *spec = (t.s << order) + 2048;
@@ -86,15 +58,7 @@ StatusCode fftGetSize(const RealType& t, int32_t order, int32_t flag, int32_t hi
         *work = order >= t.t ? (t.w << order) + 128 : 0;
         return StatusOk;
     }
-    double fwd, bwd;
-    markers(flag, &fwd, &bwd);
-    const int64_t len = int64_t(1) << order;
-    int32_t s = 0, i = 0, w = 0;
-    DftEngineStatus st = t.size(1, &len, hint, fwd, bwd, &s, &i, &w);
-    *spec = s + 64;
-    *init = i;
-    *work = w + 64;
-    return ownsDftEngineToStatus(st);
+    return ownsFrontGetSize(t.size, int64_t(1) << order, flag, hint, spec, init, work, 64);
 }
 
 StatusCode fftInit(const RealType& t, void** out, int32_t order, int32_t flag, int32_t hint, uint8_t* mem,
@@ -106,26 +70,7 @@ StatusCode fftInit(const RealType& t, void** out, int32_t order, int32_t flag, i
         return StatusBadFftOrder;
     if (!mem)
         return StatusNullPointer;
-    auto* spec = reinterpret_cast<SpecHeader*>(ownsAlign64(mem));
-    spec->tag = 0;
-    const int64_t len = int64_t(1) << order;
-    uint8_t* descMem = reinterpret_cast<uint8_t*>(spec) + kSpecHeaderBytes;
-    int32_t st = t.init(1, &len, hint, descMem, initBuf);
-    if (st >= 100 && st <= 102)
-        return StatusOk;
-    if (st != DftEngineOk)
-        return ownsDftEngineToStatus(st);
-    if (!validFlag(flag))
-        return StatusBadFftFlag;
-    auto* d = reinterpret_cast<DftDescriptor*>(descMem);
-    setScales(d, flag, double(len));
-    d->setting43 = DftSetting43;
-    st = d->ops->op[0](d);
-    spec->descriptor = d;
-    *out = spec;
-    if (st == DftEngineOk)
-        spec->tag = t.fftTag;
-    return ownsDftEngineToStatus(st);
+    return ownsFrontInit(t.init, int64_t(1) << order, flag, hint, mem, initBuf, false, t.fftTag, out);
 }
 
 bool badLength(const RealType& t, int32_t n)
@@ -140,17 +85,9 @@ StatusCode dftGetSize(const RealType& t, int32_t n, int32_t flag, int32_t hint, 
         return StatusNullPointer;
     if (badLength(t, n))
         return StatusBadSize;
-    if (!validFlag(flag))
+    if (!ownsFrontValidFlag(flag))
         return StatusBadFftFlag;
-    double fwd, bwd;
-    markers(flag, &fwd, &bwd);
-    const int64_t len = n;
-    int32_t s = 0, i = 0, w = 0;
-    DftEngineStatus st = t.size(1, &len, hint, fwd, bwd, &s, &i, &w);
-    *spec = s + 64;
-    *init = i;
-    *work = w;
-    return ownsDftEngineToStatus(st);
+    return ownsFrontGetSize(t.size, n, flag, hint, spec, init, work, 0);
 }
 
 StatusCode dftInit(const RealType& t, int32_t n, int32_t flag, int32_t hint, uint8_t* mem, uint8_t* initBuf)
@@ -159,31 +96,13 @@ StatusCode dftInit(const RealType& t, int32_t n, int32_t flag, int32_t hint, uin
         return StatusNullPointer;
     if (badLength(t, n))
         return StatusBadSize;
-    auto* spec = reinterpret_cast<SpecHeader*>(ownsAlign64(mem));
-    spec->tag = 0;
-    const int64_t len = n;
-    uint8_t* descMem = reinterpret_cast<uint8_t*>(spec) + kSpecHeaderBytes;
-    int32_t st = t.init(1, &len, hint, descMem, initBuf);
-    if (st >= 100 && st <= 102)
-        return StatusOk;
-    if (st != DftEngineOk)
-        return ownsDftEngineToStatus(st);
-    if (!validFlag(flag))
-        return StatusBadFftFlag;
-    auto* d = reinterpret_cast<DftDescriptor*>(descMem);
-    setScales(d, flag, double(n));
-    d->setting43 = DftSetting43;
-    st = d->ops->op[0](d);
-    spec->descriptor = d;
-    if (st == DftEngineOk)
-        spec->tag = t.dftTag;
-    return ownsDftEngineToStatus(st);
+    return ownsFrontInit(t.init, n, flag, hint, mem, initBuf, false, t.dftTag, nullptr);
 }
 
 // The record's slot of the layout and direction (the DFT slot first, set
 // for an any-length plan), else the descriptor's compute entry with the
 // format code.
-StatusCode run(const RealType& t, const SpecHeader* h, const void* src, void* dst, uint8_t* work, int layout,
+StatusCode run(const RealType& t, const FrontSpecHeader* h, const void* src, void* dst, uint8_t* work, int layout,
                int dir)
 {
     DftDescriptor* d = h->descriptor;
@@ -204,7 +123,7 @@ StatusCode fftOut(const RealType& t, const void* src, void* dst, const void* spe
 {
     if (!spec)
         return StatusNullPointer;
-    const auto* h = static_cast<const SpecHeader*>(spec);
+    const auto* h = static_cast<const FrontSpecHeader*>(spec);
     if (h->tag != t.fftTag)
         return StatusBadContext;
     if (!src || !dst)
@@ -216,7 +135,7 @@ StatusCode fftIn(const RealType& t, void* data, const void* spec, uint8_t* work,
 {
     if (!spec || !data)
         return StatusNullPointer;
-    const auto* h = static_cast<const SpecHeader*>(spec);
+    const auto* h = static_cast<const FrontSpecHeader*>(spec);
     if (h->tag != t.fftTag)
         return StatusBadContext;
     return run(t, h, data, data, work, layout, dir);
@@ -226,7 +145,7 @@ StatusCode dft(const RealType& t, const void* src, void* dst, const void* spec, 
 {
     if (!spec)
         return StatusNullPointer;
-    const auto* h = reinterpret_cast<const SpecHeader*>(ownsAlign64(static_cast<const uint8_t*>(spec)));
+    const auto* h = reinterpret_cast<const FrontSpecHeader*>(ownsAlign64(static_cast<const uint8_t*>(spec)));
     if (h->tag != t.dftTag)
         return StatusBadContext;
     if (!src || !dst)

@@ -124,17 +124,21 @@ struct DftPrime {
     ZYL_FFT_INLINE static void run(CV<V>* x)
     {
         CV<V> s[H + 1], d[H + 1];
+        #pragma GCC unroll 16
         for (int j = 1; j <= H; ++j) {
             s[j] = x[j] + x[P - j];
             d[j] = x[j] - x[P - j];
         }
         CV<V> y0 = x[0];
+        #pragma GCC unroll 16
         for (int j = 1; j <= H; ++j)
             y0 = y0 + s[j];
         CV<V> out[P];
         out[0] = y0;
+        #pragma GCC unroll 16
         for (int k = 1; k <= H; ++k) {
             CV<V> a = x[0], b;
+            #pragma GCC unroll 16
             for (int j = 1; j <= H; ++j) {
                 const int q = (j * k) % P;
                 a = fmaReal(s[j], V::set1(R::c[cosIndex(q)]), a);
@@ -147,6 +151,7 @@ struct DftPrime {
             out[k] = addRot<Dir>(a, b);
             out[P - k] = subRot<Dir>(a, b);
         }
+        #pragma GCC unroll 16
         for (int k = 0; k < P; ++k)
             x[k] = out[k];
     }
@@ -170,6 +175,7 @@ struct DftPfa {
     // The output index of (k1, k2): k mod N1 = k1, k mod N2 = k2.
     static constexpr int crt(int k1, int k2)
     {
+        #pragma GCC unroll 16
         for (int k = 0; k < N; ++k)
             if (k % N1 == k1 && k % N2 == k2)
                 return k;
@@ -178,16 +184,21 @@ struct DftPfa {
     ZYL_FFT_INLINE static void run(CV<V>* x)
     {
         CV<V> g[N2][N1];
+        #pragma GCC unroll 16
         for (int q = 0; q < N2; ++q) {
+            #pragma GCC unroll 16
             for (int p = 0; p < N1; ++p)
                 g[q][p] = x[(N2 * p + N1 * q) % N];
             dft<N1, Dir>(g[q]);
         }
+        #pragma GCC unroll 16
         for (int k1 = 0; k1 < N1; ++k1) {
             CV<V> t[N2];
+            #pragma GCC unroll 16
             for (int q = 0; q < N2; ++q)
                 t[q] = g[q][k1];
             dft<N2, Dir>(t);
+            #pragma GCC unroll 16
             for (int k2 = 0; k2 < N2; ++k2)
                 x[crt(k1, k2)] = t[k2];
         }
@@ -214,6 +225,7 @@ struct DftR<9, Dir, V> {
         using T = typename V::Elem;
         using R = NineRoots<T>;
         CV<V> c[3][3];
+        #pragma GCC unroll 16
         for (int r = 0; r < 3; ++r) {
             c[r][0] = x[r];
             c[r][1] = x[r + 3];
@@ -227,6 +239,7 @@ struct DftR<9, Dir, V> {
         c[1][2] = rootMul<Dir>(c[1][2], c2, s2);
         c[2][1] = rootMul<Dir>(c[2][1], c2, s2);
         c[2][2] = rootMul<Dir>(c[2][2], c4, s4);
+        #pragma GCC unroll 16
         for (int k2 = 0; k2 < 3; ++k2) {
             CV<V> t[3] = {c[0][k2], c[1][k2], c[2][k2]};
             dft<3, Dir>(t);

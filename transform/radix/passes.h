@@ -62,9 +62,11 @@ ZYL_FFT_INLINE void storeRows(const SplitData<V>& dst, const CV<V>* z, int p, co
 {
     constexpr int W = V::W;
     using M = VecMore<V>;
+    #pragma GCC unroll 16
     for (int c0 = 0; c0 < p; c0 += W) {
         const int cols = p - c0 < W ? p - c0 : W;
         V re[W], im[W];
+        #pragma GCC unroll 16
         for (int c = 0; c < W; ++c) {
             re[c] = c < cols ? z[c0 + c].re : V::zero();
             im[c] = c < cols ? z[c0 + c].im : V::zero();
@@ -90,6 +92,34 @@ ZYL_FFT_INLINE void storeRows(const SplitData<V>& dst, const CV<V>* z, int p, co
 // count (which no plan makes) takes the gather path instead.
 constexpr int kDftFirstTableMax = 1024;
 
+// The table path with each lane's rows given: lanes t .. t+W-1 (t < s) read
+// src[t + s k + s m j], j < p, and lane t's outputs go to rows[t] + p k + q.
+// The factor drivers also call it directly with the rows of several pieces
+// of a blocked plan at once, which would otherwise each gather.
+template <class V, int R, int Dir, class Src>
+__attribute__((noinline)) void firstPassRows(const Src& src, const SplitData<V>& dst, int64_t s, int32_t m, const int64_t* rows,
+                   const OddRoots<typename V::Elem>& g)
+{
+    constexpr int W = V::W;
+    const int p = R > 0 ? R : g.r;
+    constexpr int Zn = R > 0 ? R : kDftMaxRadix;
+    CV<V> z[Zn];
+    int64_t row[W] = {};
+    for (int32_t k = 0; k < m; ++k)
+        for (int64_t t = 0; t < s; t += W) {
+            const int lanes = s - t < W ? int(s - t) : W;
+            #pragma GCC unroll 16
+            for (int j = 0; j < p; ++j) {
+                const int64_t at = t + s * k + s * m * j;
+                z[j] = lanes == W ? src.load(at) : src.loadN(at, lanes);
+            }
+            butterfly<V, R, Dir>(z, g);
+            for (int l = 0; l < lanes; ++l)
+                row[l] = rows[t + l] + int64_t(p) * k;
+            storeRows(dst, z, p, row, lanes);
+        }
+}
+
 template <class V, int R, int Dir, class Src>
 void firstPass(const Src& src, const SplitData<V>& dst, int64_t s, int32_t m, int32_t count, const int32_t* perm,
                const OddRoots<typename V::Elem>& g)
@@ -98,15 +128,17 @@ void firstPass(const Src& src, const SplitData<V>& dst, int64_t s, int32_t m, in
     const int p = R > 0 ? R : g.r;
     constexpr int Zn = R > 0 ? R : kDftMaxRadix;
     CV<V> z[Zn];
-    int64_t row[W];
+    int64_t row[W] = {};
     if (count <= 0 || m <= 0)
         return;
     if (count == 1 && s == 1) {
         for (int32_t k = 0; k < m; k += W) {
             const int lanes = m - k < W ? m - k : W;
+            #pragma GCC unroll 16
             for (int j = 0; j < p; ++j)
                 z[j] = lanes == W ? src.load(k + int64_t(m) * j) : src.loadN(k + int64_t(m) * j, lanes);
             butterfly<V, R, Dir>(z, g);
+            #pragma GCC unroll 16
             for (int l = 0; l < W; ++l)
                 row[l] = int64_t(k + l) * p;
             storeRows(dst, z, p, row, lanes);
@@ -117,18 +149,7 @@ void firstPass(const Src& src, const SplitData<V>& dst, int64_t s, int32_t m, in
         alignas(64) int64_t inv[kDftFirstTableMax];
         for (int32_t i = 0; i < count; ++i)
             inv[perm[i]] = int64_t(i) * m * p;
-        for (int32_t k = 0; k < m; ++k)
-            for (int32_t t = 0; t < count; t += W) {
-                const int lanes = count - t < W ? count - t : W;
-                for (int j = 0; j < p; ++j) {
-                    const int64_t at = t + s * k + s * m * j;
-                    z[j] = lanes == W ? src.load(at) : src.loadN(at, lanes);
-                }
-                butterfly<V, R, Dir>(z, g);
-                for (int l = 0; l < lanes; ++l)
-                    row[l] = inv[t + l] + int64_t(p) * k;
-                storeRows(dst, z, p, row, lanes);
-            }
+        firstPassRows<V, R, Dir>(src, dst, s, m, inv, g);
         return;
     }
     // Gather: butterflies b = i m + k, b0 .. b0 + W-1.
@@ -137,6 +158,7 @@ void firstPass(const Src& src, const SplitData<V>& dst, int64_t s, int32_t m, in
     for (int64_t b0 = 0; b0 < total; b0 += W) {
         const int lanes = total - b0 < W ? int(total - b0) : W;
         int64_t i = b0 / m, k = b0 % m;
+        #pragma GCC unroll 16
         for (int l = 0; l < W; ++l) {
             if (l < lanes) {
                 idx[l] = int32_t(perm[i] + s * k);
@@ -149,10 +171,87 @@ void firstPass(const Src& src, const SplitData<V>& dst, int64_t s, int32_t m, in
                 idx[l] = idx[0];
             }
         }
+        #pragma GCC unroll 16
         for (int j = 0; j < p; ++j)
             z[j] = src.gather(s * m * j, idx);
         butterfly<V, R, Dir>(z, g);
         storeRows(dst, z, p, row, lanes);
+    }
+}
+
+// ---- the first pass and the first twiddle stage in one -------------------------------------
+
+// The largest radices and m p of the fused pass (its rows live on the
+// stack): above them the rows cost more than the pass they save (and the
+// instantiations more compile time than they are worth).
+constexpr int kDftFusedRadixMax = 8;
+constexpr int kDftFusedMax = 64;
+
+// The twiddle stage of radix M (0: the run-time odd radix) over the rows of
+// W sub-transforms held in buf: leg k of position j (j < p) at buf[k p + j],
+// one sub-transform a lane, the twiddles of position j broadcast from the
+// stage table of span p; the outputs back in place. Each lane computes what
+// twiddlePass computes for that block and position. M = 2 ..
+// kDftFusedRadixMax.
+template <class V, int M, int Dir>
+void twiddleRows(CV<V>* buf, int p, const typename V::Elem* tw, const OddRoots<typename V::Elem>& g)
+{
+    using T = typename V::Elem;
+    const int r = M > 0 ? M : g.r;
+    constexpr int Zn = M > 0 ? M : kDftMaxRadix;
+    CV<V> z[Zn];
+    for (int j = 0; j < p; ++j) {
+        z[0] = buf[j];
+        #pragma GCC unroll 16
+        for (int k = 1; k < r; ++k) {
+            const T* t = tw + (k - 1) * 2 * p + j;
+            z[k] = twiddle<Dir>(buf[k * p + j], V::set1(t[0]), V::set1(t[p]));
+        }
+        butterfly<V, M, Dir>(z, g);
+        #pragma GCC unroll 16
+        for (int q = 0; q < r; ++q)
+            buf[q * p + j] = z[q];
+    }
+}
+
+template <class V, int Dir>
+using TwiddleRowsFn = void (*)(CV<V>*, int, const typename V::Elem*, const OddRoots<typename V::Elem>&);
+
+// The first pass of radix R with the table path's loads (lanes t .. t+W-1,
+// t < s, read src[t + s k + s m j]) followed by the twiddle stage of radix m
+// and span p over each lane's m p outputs (`second`, its table tw and roots
+// g2), before they leave the registers and stack: lane t's m p results go to
+// rows[t] .. rows[t] + m p - 1, as the two passes one after the other would
+// leave them, with the same bits. R = 2 .. kDftFusedRadixMax, m p <=
+// kDftFusedMax.
+template <class V, int R, int Dir, class Src>
+void firstPassFused(const Src& src, const SplitData<V>& dst, int64_t s, int32_t m, const int64_t* rows,
+                    const OddRoots<typename V::Elem>& g, TwiddleRowsFn<V, Dir> second,
+                    const typename V::Elem* tw, const OddRoots<typename V::Elem>& g2)
+{
+    constexpr int W = V::W;
+    const int p = R > 0 ? R : g.r;
+    constexpr int Zn = R > 0 ? R : kDftMaxRadix;
+    CV<V> z[Zn];
+    CV<V> buf[kDftFusedMax];
+    int64_t row[W] = {};
+    for (int64_t t = 0; t < s; t += W) {
+        const int lanes = s - t < W ? int(s - t) : W;
+        for (int32_t k = 0; k < m; ++k) {
+            #pragma GCC unroll 16
+            for (int j = 0; j < p; ++j) {
+                const int64_t at = t + s * k + s * m * j;
+                z[j] = lanes == W ? src.load(at) : src.loadN(at, lanes);
+            }
+            butterfly<V, R, Dir>(z, g);
+            #pragma GCC unroll 16
+            for (int q = 0; q < p; ++q)
+                buf[k * p + q] = z[q];
+        }
+        second(buf, p, tw, g2);
+        for (int l = 0; l < lanes; ++l)
+            row[l] = rows[t + l];
+        storeRows(dst, buf, m * p, row, lanes);
     }
 }
 
@@ -173,20 +272,24 @@ void twiddlePass(const SplitData<V>& in, const Out& out, int64_t s, int64_t coun
             const int64_t base = b * L + j;
             if (lanes == W) {
                 z[0] = in.load(base);
+                #pragma GCC unroll 16
                 for (int k = 1; k < r; ++k) {
                     const T* t = tw + (k - 1) * 2 * s + j;
                     z[k] = twiddle<Dir>(in.load(base + k * s), V::load(t), V::load(t + s));
                 }
                 butterfly<V, R, Dir>(z, g);
+                #pragma GCC unroll 16
                 for (int q = 0; q < r; ++q)
                     out.store(base + q * s, z[q]);
             } else {
                 z[0] = in.loadN(base, lanes);
+                #pragma GCC unroll 16
                 for (int k = 1; k < r; ++k) {
                     const T* t = tw + (k - 1) * 2 * s + j;
                     z[k] = twiddle<Dir>(in.loadN(base + k * s, lanes), M::loadN(t, lanes), M::loadN(t + s, lanes));
                 }
                 butterfly<V, R, Dir>(z, g);
+                #pragma GCC unroll 16
                 for (int q = 0; q < r; ++q)
                     out.storeN(base + q * s, z[q], lanes);
             }

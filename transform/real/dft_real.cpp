@@ -2,10 +2,11 @@
 //
 // Even n: the complex any-length plan of m = n/2 (small kernel, factor
 // plan, direct DFT or chirp-z, as that plan chooses) and the split passes
-// with tables of the length n. Odd n: the complex plan of n over a staged
-// copy (the real samples widened to complex values, or the Hermitian
-// spectrum unfolded) at the start of the work buffer; up to 16 values the
-// copy lives on the stack.
+// with tables of the length n. Odd n up to 16: the complex plan of n over a
+// copy on the stack (the real samples widened to complex values, or the
+// Hermitian spectrum unfolded). Odd n from 17 on: the real factor plan, the
+// direct real DFT or the real chirp-z path (transform/real/odd.h), in the
+// Perm layout, scaled afterwards.
 #include "transform/real/real.h"
 
 #include "zylsignal.h"
@@ -40,6 +41,22 @@ struct AnyRules<float> {
     static StatusCode fwd(const C* s, C* d, const DftPlanAny* p, uint8_t* w) { return ownsDftFwd_32fc(s, d, p, w); }
     static StatusCode inv(const C* s, C* d, const DftPlanAny* p, uint8_t* w) { return ownsDftInv_32fc(s, d, p, w); }
     static float scale(const DftPlanAnyReal* p) { return p->scale32; }
+    static StatusCode oddSize(int32_t n, int64_t* s, int64_t* i, int64_t* w, int32_t* road)
+    {
+        return ownsDftRealOddSize_32f(n, s, i, w, road);
+    }
+    static StatusCode oddInit(DftRealOdd* o, int32_t n, uint8_t* m, uint8_t* b, int32_t* w)
+    {
+        return ownsDftRealOddInit_32f(o, n, m, b, w);
+    }
+    static StatusCode oddFwd(const DftRealOdd* o, int32_t n, const T* s, T* d, uint8_t* w)
+    {
+        return ownsDftRealOddFwd_32f(o, n, s, d, w);
+    }
+    static StatusCode oddInv(const DftRealOdd* o, int32_t n, const T* s, T* d, uint8_t* w)
+    {
+        return ownsDftRealOddInv_32f(o, n, s, d, w);
+    }
 };
 
 template <>
@@ -59,6 +76,22 @@ struct AnyRules<double> {
     static StatusCode fwd(const C* s, C* d, const DftPlanAny* p, uint8_t* w) { return ownsDftFwd_64fc(s, d, p, w); }
     static StatusCode inv(const C* s, C* d, const DftPlanAny* p, uint8_t* w) { return ownsDftInv_64fc(s, d, p, w); }
     static double scale(const DftPlanAnyReal* p) { return p->scale64; }
+    static StatusCode oddSize(int32_t n, int64_t* s, int64_t* i, int64_t* w, int32_t* road)
+    {
+        return ownsDftRealOddSize_64f(n, s, i, w, road);
+    }
+    static StatusCode oddInit(DftRealOdd* o, int32_t n, uint8_t* m, uint8_t* b, int32_t* w)
+    {
+        return ownsDftRealOddInit_64f(o, n, m, b, w);
+    }
+    static StatusCode oddFwd(const DftRealOdd* o, int32_t n, const T* s, T* d, uint8_t* w)
+    {
+        return ownsDftRealOddFwd_64f(o, n, s, d, w);
+    }
+    static StatusCode oddInv(const DftRealOdd* o, int32_t n, const T* s, T* d, uint8_t* w)
+    {
+        return ownsDftRealOddInv_64f(o, n, s, d, w);
+    }
 };
 
 constexpr int32_t kStackMax = 16; // odd lengths staged on the stack
@@ -70,10 +103,11 @@ int64_t splitBytes(int32_t n)
     return ownsRound64(int64_t((n + 3) / 4) * 2 * int64_t(sizeof(T)));
 }
 
-template <class T>
-int64_t stageBytes(int32_t n)
+// Odd lengths with a road of their own (the real factor plan, the direct
+// real DFT, the real chirp-z path).
+bool oddRoad(int64_t n)
 {
-    return (n % 2 == 1 && n > kStackMax) ? ownsRound64(int64_t(n) * 2 * int64_t(sizeof(T))) : 0;
+    return n % 2 == 1 && n > kStackMax;
 }
 
 template <class T>
@@ -89,6 +123,20 @@ StatusCode anyGetSize(int32_t n, int32_t flag, int32_t, int32_t* spec, int32_t* 
     if (n >= R::limit)
         return StatusBadSize;
     const bool even = n % 2 == 0;
+    if (oddRoad(n)) {
+        int64_t os = 0, oi = 0, ow = 0;
+        int32_t road = 0;
+        StatusCode st = R::oddSize(n, &os, &oi, &ow, &road);
+        if (st != StatusOk)
+            return st;
+        const int64_t s = 64 + kDftPlanAnyRealHeaderBytes + os, i = oi + 64, w = ownsRound64(ow) + 64;
+        if (s > INT32_MAX || i > INT32_MAX || w > INT32_MAX)
+            return StatusBadSize;
+        *spec = int32_t(s);
+        *init = int32_t(i);
+        *work = int32_t(w);
+        return StatusOk;
+    }
     int32_t is = 0, ii = 0, iw = 0;
     StatusCode st = R::innerSize(even ? n / 2 : n, &is, &ii, &iw);
     if (st != StatusOk)
@@ -103,9 +151,6 @@ StatusCode anyGetSize(int32_t n, int32_t flag, int32_t, int32_t* spec, int32_t* 
                 i = b;
         }
     }
-    const int64_t stage = stageBytes<T>(n);
-    if (stage > 0)
-        w = stage + iw + 64;
     if (s > INT32_MAX || i > INT32_MAX || w > INT32_MAX)
         return StatusBadSize;
     *spec = int32_t(s);
@@ -150,6 +195,8 @@ StatusCode anyInit(int32_t n, int32_t flag, int32_t hint, uint8_t* mem, uint8_t*
         return StatusNullPointer;
     const bool even = n % 2 == 0;
     uint8_t* inner = mem + kDftPlanAnyRealHeaderBytes;
+    if (oddRoad(n))
+        return R::oddInit(&plan->odd, n, inner, initBuf, &plan->workBytes);
     if (even) {
         // Tables A' and B' from the base twiddles e^(-2 pi i k/n).
         alignas(64) uint8_t small[kStackMax * 2 * sizeof(T) + 64];
@@ -174,9 +221,7 @@ StatusCode anyInit(int32_t n, int32_t flag, int32_t hint, uint8_t* mem, uint8_t*
         return st;
     const auto* ip = reinterpret_cast<const DftPlanAny*>(inner);
     plan->inner = ip;
-    const int64_t stage = stageBytes<T>(n);
-    plan->stageBytes = int32_t(stage);
-    plan->workBytes = stage > 0 ? int32_t(stage + ownsRound64(ip->workBytes) + 64) : ip->workBytes;
+    plan->workBytes = ip->workBytes;
     return StatusOk;
 }
 
@@ -196,24 +241,20 @@ StatusCode checkPlan(const T* src, const T* dst, const DftPlanAnyReal* plan, con
     return StatusOk;
 }
 
-// The staged copy and the inner plan's work behind it.
+// The staged copy of a short odd length.
 template <class T>
 struct Stage {
-    alignas(64) typename AnyRules<T>::C small[kStackMax];
-    typename AnyRules<T>::C* v;
+    alignas(64) typename AnyRules<T>::C v[kStackMax];
     uint8_t* innerWork;
-    Stage(const DftPlanAnyReal* p, uint8_t* work)
-    {
-        if (p->stageBytes > 0) {
-            uint8_t* w = ownsAlign64(work);
-            v = reinterpret_cast<typename AnyRules<T>::C*>(w);
-            innerWork = w + p->stageBytes;
-        } else {
-            v = small;
-            innerWork = work;
-        }
-    }
+    Stage(const DftPlanAnyReal*, uint8_t* work) : innerWork(work) {}
 };
+
+template <class T>
+void scaleAll(T* d, int64_t n, T s)
+{
+    for (int64_t j = 0; j < n; ++j)
+        d[j] *= s;
+}
 
 template <class T, Layout L>
 StatusCode anyFwd(const T* src, T* dst, const DftPlanAnyReal* p, uint8_t* work)
@@ -225,6 +266,28 @@ StatusCode anyFwd(const T* src, T* dst, const DftPlanAnyReal* p, uint8_t* work)
         return st;
     const T s = p->fwdScaled ? R::scale(p) : T(1);
     const int64_t n = p->length;
+    if (oddRoad(n)) {
+        // Pack and Perm coincide; CCS holds the pairs one element up, which
+        // apart from the source is the Perm layout one element on, X0 then
+        // moved down.
+        const uintptr_t a = reinterpret_cast<uintptr_t>(src), b = reinterpret_cast<uintptr_t>(dst);
+        const uintptr_t bytes = uintptr_t(n) * sizeof(T);
+        const bool shifted = L == Ccs && (a + bytes <= b || b + bytes + sizeof(T) <= a);
+        T* out = shifted ? dst + 1 : dst;
+        st = R::oddFwd(&p->odd, int32_t(n), src, out, work);
+        if (st != StatusOk)
+            return st;
+        if (p->fwdScaled)
+            scaleAll(out, n, s);
+        if (L == Ccs) {
+            if (shifted)
+                dst[0] = dst[1];
+            else
+                std::memmove(dst + 2, dst + 1, size_t(n - 1) * sizeof(T));
+            dst[1] = 0;
+        }
+        return StatusOk;
+    }
     if (n % 2 == 1) {
         Stage<T> g(p, work);
         for (int64_t j = 0; j < n; ++j)
@@ -269,6 +332,21 @@ StatusCode anyInv(const T* src, T* dst, const DftPlanAnyReal* p, uint8_t* work)
         return st;
     const T s = p->invScaled ? R::scale(p) : T(1);
     const int64_t n = p->length;
+    if (oddRoad(n)) {
+        if (L == Ccs) {
+            // X0, then the pairs one down: element 1 (Im X0) is never read
+            dst[0] = src[0];
+            std::memmove(dst + 1, src + 2, size_t(n - 1) * sizeof(T));
+            st = R::oddInv(&p->odd, int32_t(n), dst, dst, work);
+        } else {
+            st = R::oddInv(&p->odd, int32_t(n), src, dst, work);
+        }
+        if (st != StatusOk)
+            return st;
+        if (p->invScaled)
+            scaleAll(dst, n, s);
+        return StatusOk;
+    }
     if (n % 2 == 1) {
         Stage<T> g(p, work);
         const int64_t o = L == Ccs ? 0 : -1;

@@ -14,6 +14,7 @@
 #pragma once
 
 #include "transform/anylen/plan.h"
+#include "transform/real/odd.h"
 #include "transform/pow2/plan.h"
 
 #include "zylbase.h"
@@ -69,10 +70,10 @@ struct DftPlanAnyReal {
     int32_t hint;
     double scale64;
     int32_t workBytes;  // work buffer the computes need before its alignment; 0 for none
-    int32_t stageBytes; // odd lengths: the staged complex copy at the start of the work buffer
     const void* splitFwd; // even lengths: floor((n+3)/4) entries from k = 0, theta = 2 pi k/n
     const void* splitInv;
-    const DftPlanAny* inner; // the unscaled complex plan of n/2 (even) or n (odd)
+    const DftPlanAny* inner; // the unscaled complex plan of n/2 (even) or n (odd up to 16)
+    DftRealOdd odd;          // odd n from 17 on: the factor plan, direct table or chirp-z data
 };
 
 constexpr int64_t kDftPlanAnyRealHeaderBytes = 832;

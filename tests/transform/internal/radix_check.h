@@ -139,8 +139,8 @@ long double distance(Arr<T>& a, const std::vector<long double>& re, const std::v
 }
 
 // One radix: the twiddle pass (spans with full and partial vectors, both
-// output layouts, in place) and the first pass by its three paths (single,
-// table, gather; both source layouts).
+// output layouts, in place), the first pass by its three paths (single,
+// table, gather; both source layouts) and the fused first pass.
 template <class T, int R, int Dir>
 void checkRadix(int r)
 {
@@ -233,6 +233,39 @@ void checkRadix(int r)
                         yi[size_t((int64_t(i) * sh.m + k) * r + q)] = ai;
                     }
             EXPECT_LE(distance(a, yr, yi), tol) << sh.path << " first pass, radix " << r << " dir " << Dir;
+        }
+    }
+
+    // The fused pass (the table path's loads, then the twiddle stage of
+    // radix r and span r over each sub-transform's outputs) against the
+    // first pass and the twiddle pass run one after the other one lane at a
+    // time.
+    if constexpr (R >= 2 && R <= kDftFusedRadixMax) {
+        static_assert(R * R <= kDftFusedMax, "the fused pass takes r r values");
+        const std::vector<T> tw2 = stageTable<T>(r, r);
+        for (int32_t count : {6, 13}) {
+            const int64_t s = count, outN = int64_t(count) * r * r;
+            std::vector<int32_t> perm(static_cast<size_t>(count));
+            std::vector<int64_t> rows(static_cast<size_t>(count));
+            for (int32_t i = 0; i < count; ++i) {
+                perm[size_t(i)] = (i * 5 + 1) % count;
+                rows[size_t(perm[size_t(i)])] = int64_t(i) * r * r;
+            }
+            for (bool splitSrc : {true, false}) {
+                Arr<T> src(outN, splitSrc);
+                const std::vector<T> x = randomData<T>(size_t(2 * outN));
+                std::memcpy(src.base(), x.data(), x.size() * sizeof(T));
+                Arr<T> a(outN, true), lane(outN, true);
+                if (splitSrc)
+                    firstPassFused<V, R, Dir>(src.template splitData<V>(), a.template splitData<V>(), s, r,
+                                              rows.data(), g, &twiddleRows<V, R, Dir>, tw2.data(), g);
+                else
+                    firstPassFused<V, R, Dir>(src.template interleavedData<V>(), a.template splitData<V>(), s, r,
+                                              rows.data(), g, &twiddleRows<V, R, Dir>, tw2.data(), g);
+                Passes<S, R, Dir>::first(splitSrc, src, lane, s, r, count, perm.data(), g);
+                Passes<S, R, Dir>::twiddle(true, lane, lane, r, count, tw2.data(), g);
+                expectSameBits(a, lane, "fused first pass", r, Dir);
+            }
         }
     }
 }
