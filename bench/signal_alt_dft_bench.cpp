@@ -4,6 +4,7 @@
 // place. Arguments: length and the engine (0 the second interface, 1 the
 // first), so the two run one after the other. Rates are complex values per
 // second.
+#include "transform/alt/config.h"
 #include "transform/alt/dft.h"
 #include "transform/engine/commit.h"
 
@@ -14,18 +15,9 @@
 
 namespace {
 
-DftComputeRef iref(DftComputeInterleaved f)
-{
-    DftComputeRef r;
-    r.interleaved = f;
-    return r;
-}
-const DftKindOps kAltOps = {DftLayout32fc, 64, 2, nullptr, nullptr, {}, &ownFftAltDftGetSize_32fc,
-                            &ownFftAltDftInitRow_32fc,
-                            {iref(&ownFftAltDftFwdRow_32fc), iref(&ownFftAltDftInvRow_32fc)},
-                            &ownsDftEntryFwd_Interleaved, &ownsDftEntryInv_Interleaved};
-const DftConfiguration kAltConfig = {&ownsDftCommitKind, &ownsDftResetKind, &kAltOps};
-const DftConfiguration* const kAltList[] = {&kAltConfig, nullptr};
+// The second interface's own configuration, attached through the engine's
+// configuration list.
+const DftConfiguration* const kAltList[] = {&ownsDftAltConfiguration, nullptr};
 
 uint8_t* align(uint8_t* p)
 {

@@ -1,5 +1,6 @@
 #include "transform/alt/config.h"
 
+#include "transform/alt/dft.h"
 #include "transform/alt/fft.h"
 
 namespace {
@@ -25,8 +26,7 @@ DftComputeRef ref(DftComputeInterleaved f)
 
 const DftKindOps opsAlt = {
     DftLayout32fc, 64, 2, &ownFftAltGetSize_32fc, &ownFftAltInit_32fc, {ref(&fwd), ref(&inv)},
-    // The any-length family: not attached yet, so other lengths fail to commit.
-    nullptr, nullptr, {},
+    &ownFftAltDftGetSize_32fc, &ownFftAltDftInitRow_32fc, {ref(&ownFftAltDftFwdRow_32fc), ref(&ownFftAltDftInvRow_32fc)},
     &ownsDftEntryFwd_Interleaved, &ownsDftEntryInv_Interleaved};
 
 const DftConfiguration* const listAlt[] = {&ownsDftAltConfiguration, nullptr};

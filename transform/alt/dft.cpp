@@ -3,6 +3,7 @@
 // the small-length kernels are the first engine's (same rules, same
 // record); the chirp-z path is in chirp.cpp.
 #include "transform/alt/dft.h"
+#include "transform/alt/fft.h"
 
 #include "zylsignal.h"
 
@@ -16,17 +17,17 @@
 namespace {
 
 // ---- inner power-of-two transforms -----------------------------------------------------------
-// The first engine's power-of-two plan, whose sizes the second interface's
-// power-of-two functions share: the one place to point at those functions
-// once they are in.
+// The second interface's power-of-two functions, for the powers of two and
+// the chirp-z path's convolution length. Their plan is the first engine's
+// record, so its work size is read the same way.
 namespace innerPow2 {
 StatusCode size(int32_t order, int32_t flag, int32_t hint, int32_t* s, int32_t* i, int32_t* w)
 {
-    return ownsFftPlanGetSize_32fc(order, flag, hint, s, i, w);
+    return ownFftAltGetSize_32fc(order, flag, hint, s, i, w);
 }
 StatusCode init(DftPlanPow2** plan, int32_t order, int32_t flag, int32_t hint, uint8_t* mem, uint8_t* initBuf)
 {
-    return ownsFftPlanInit_32fc(plan, order, flag, hint, mem, initBuf);
+    return ownFftAltInit_32fc(plan, order, flag, hint, mem, initBuf);
 }
 StatusCode work(const DftPlanPow2* plan, int32_t* w)
 {
@@ -34,11 +35,11 @@ StatusCode work(const DftPlanPow2* plan, int32_t* w)
 }
 StatusCode fwd(const Zyl32fc* s, Zyl32fc* d, const DftPlanPow2* p, uint8_t* w)
 {
-    return ownsFftFwd_32fc(s, d, p, w);
+    return ownFftAltFwd_32fc(s, d, p, w);
 }
 StatusCode inv(const Zyl32fc* s, Zyl32fc* d, const DftPlanPow2* p, uint8_t* w)
 {
-    return ownsFftInv_32fc(s, d, p, w);
+    return ownFftAltInv_32fc(s, d, p, w);
 }
 } // namespace innerPow2
 

@@ -3,6 +3,7 @@
 // descriptor against FFTW (double, widened input) and the first engine.
 // Every length 1 .. 4100 runs with ZYL_BIG_TESTS=1; by default a sample with
 // every method boundary.
+#include "transform/alt/config.h"
 #include "transform/alt/dft.h"
 #include "transform/anylen/compute.h"
 #include "transform/engine/commit.h"
@@ -64,21 +65,9 @@ struct Spec {
     AltDftSpec_32fc* s() { return reinterpret_cast<AltDftSpec_32fc*>(spec.p); }
 };
 
-// The back end attached to a descriptor through the engine's configuration
-// mechanism: the power-of-two family empty, the any-length family this
-// interface's.
-DftComputeRef iref(DftComputeInterleaved f)
-{
-    DftComputeRef r;
-    r.interleaved = f;
-    return r;
-}
-const DftKindOps kAltOps = {DftLayout32fc, 64, 2, nullptr, nullptr, {}, &ownFftAltDftGetSize_32fc,
-                            &ownFftAltDftInitRow_32fc,
-                            {iref(&ownFftAltDftFwdRow_32fc), iref(&ownFftAltDftInvRow_32fc)},
-                            &ownsDftEntryFwd_Interleaved, &ownsDftEntryInv_Interleaved};
-const DftConfiguration kAltConfig = {&ownsDftCommitKind, &ownsDftResetKind, &kAltOps};
-const DftConfiguration* const kAltList[] = {&kAltConfig, nullptr};
+// The second interface's own configuration, attached through the engine's
+// configuration list.
+const DftConfiguration* const kAltList[] = {&ownsDftAltConfiguration, nullptr};
 
 struct Attached {
     std::vector<uint8_t> spec, init, work;

@@ -173,8 +173,8 @@ TEST(AltFftInit, ChecksAndFailedBuilds)
 }
 
 // A commit that fails leaves a descriptor that does not compute: scales no
-// flag expresses, lengths that are not powers of two (the any-length half is
-// not attached), and order 11 without an init buffer.
+// flag expresses, and order 11 without an init buffer. Lengths that are not
+// powers of two commit through the configuration's any-length half.
 TEST(AltFftInit, FailedCommitsLeaveNoCompute)
 {
     const struct {
@@ -183,8 +183,6 @@ TEST(AltFftInit, FailedCommitsLeaveNoCompute)
         bool withInit;
         DftEngineStatus want;
     } cases[] = {{64, 0.25, 0.5, true, DftEngineFailed},
-                 {12, 1.0, 1.0, true, DftEngineFailed},
-                 {1000, 1.0, 1.0, true, DftEngineFailed},
                  {2048, 1.0, 1.0, false, DftEngineInvalid}};
     std::vector<uint8_t> mem(65536), initMem(8192);
     for (const auto& c : cases) {
@@ -205,6 +203,13 @@ TEST(AltFftInit, FailedCommitsLeaveNoCompute)
         EXPECT_EQ(d->state, DftNotCommitted) << c.n;
         EXPECT_EQ(d->fwd, nullptr) << c.n;
         EXPECT_EQ(d->inv, nullptr) << c.n;
+    }
+    for (int64_t n : {12, 53, 1000}) {
+        Attached a(&ownsDftDescriptor_C_32fc_Alt, n, 1.0, 1.0);
+        EXPECT_EQ(a.commitStatus, DftEngineOk) << n;
+        ASSERT_NE(a.d, nullptr);
+        EXPECT_EQ(a.d->direct->pow2, nullptr) << n;
+        EXPECT_NE(a.d->direct->any, nullptr) << n;
     }
     // Reset clears a descriptor committed through this configuration and
     // answers 7 for any other.
