@@ -124,20 +124,12 @@ StatusCode ownFftAltChirpInit(AltDftSpec_32fc* spec, int32_t n, uint8_t* specMem
     spec->chirpFilter = filter;
     spec->chirpPlan = inner;
 
-    // chirp[k] = e^(-pi i k^2/n) from the roots of 2n, the index k^2 mod 2n
-    // carried from k to k + 1 by adding 2k + 1, in 64 bits.
+    // chirp[k] = e^(-pi i k^2/n) from the roots of 2n.
     uint8_t* root = ownsAlign64(initCursor);
     ownsDftTwiddleTable_32fc(2 * n, root);
     const Zyl32fc* t2 = reinterpret_cast<const Zyl32fc*>(root);
     uint8_t* cursor = root + r64(16 * int64_t(n));
-    const int64_t twoN = 2 * int64_t(n);
-    int64_t g = 0;
-    for (int64_t k = 0; k < n; ++k) {
-        chirp[k] = t2[g];
-        g += 2 * k + 1;
-        if (g >= twoN)
-            g -= twoN;
-    }
+    ownsDftChirpFromRoots(t2, int64_t(n), chirp);
 
     ownFftAltConj_32fc(chirp, filter, n);
     if (M > n)

@@ -613,16 +613,7 @@ StatusCode chirpPlan(DftPlanAny* plan, int32_t n, const typename AnyRules<T>::C*
         twiddleTable<T, C>(2 * n, at);
         t2 = reinterpret_cast<const C*>(at);
     }
-    // c[k] = t2[k^2 mod 2n], the index carried from k to k + 1 by adding
-    // 2k + 1, in 64 bits.
-    const int64_t twoN = 2 * int64_t(n);
-    int64_t idx = 0;
-    for (int64_t k = 0; k < n; ++k) {
-        chirp[k] = t2[idx];
-        idx += 2 * k + 1;
-        if (idx >= twoN)
-            idx -= twoN;
-    }
+    ownsDftChirpFromRoots(t2, int64_t(n), chirp);
     R::conj(chirp, filter, n);
     R::zero(filter + n, M - n);
     for (int64_t k = 1; k < n; ++k)

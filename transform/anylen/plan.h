@@ -142,3 +142,19 @@ inline DftFactorTableView<T> ownsDftFactorTableView(const void* table, int32_t r
 
 // The convolution length of the chirp-z path for n.
 int32_t ownsDftChirpLength(int32_t n);
+
+// The chirp c[k] = t2[k^2 mod 2n], k < n, from the table t2 of the 2n roots
+// e^(-pi i k/n). The index is carried from k to k + 1 by adding 2k + 1, in
+// 64 bits, so no k^2 is ever formed.
+template <class C>
+inline void ownsDftChirpFromRoots(const C* t2, int64_t n, C* chirp)
+{
+    const int64_t twoN = 2 * n;
+    int64_t idx = 0;
+    for (int64_t k = 0; k < n; ++k) {
+        chirp[k] = t2[idx];
+        idx += 2 * k + 1;
+        if (idx >= twoN)
+            idx -= twoN;
+    }
+}

@@ -417,15 +417,7 @@ StatusCode oddPlan(DftRealOdd* odd, int32_t n, uint8_t* mem, uint8_t* initBuf, i
             odd->chirpKernel = kern;
             odd->convPlan = reinterpret_cast<const DftPlanAny*>(conv);
             R::base(2 * n, reinterpret_cast<uint8_t*>(t2));
-            // c_k = t2[k^2 mod 2n], the index carried by adding 2k + 1
-            const int64_t twoN = 2 * int64_t(n);
-            int64_t idx = 0;
-            for (int64_t j = 0; j < n; ++j) {
-                chirp[j] = t2[idx];
-                idx += 2 * j + 1;
-                while (idx >= twoN)
-                    idx -= twoN;
-            }
+            ownsDftChirpFromRoots(t2, int64_t(n), chirp);
             R::zero(kern, L);
             kern[0] = C{chirp[0].re, -chirp[0].im};
             for (int64_t j = 1; j < n; ++j)
