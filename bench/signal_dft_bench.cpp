@@ -40,6 +40,15 @@ void lengths(benchmark::internal::Benchmark* b)
             b->Args({n, lib});
 }
 
+// The short lengths that are not powers of two: the small kernels (up to
+// 16) and the plans of two or three factors up to 64.
+void shortLengths(benchmark::internal::Benchmark* b)
+{
+    for (int n : {6, 10, 15, 20, 24, 30, 36, 40, 48, 56, 63})
+        for (int lib = 0; lib < 2; ++lib)
+            b->Args({n, lib});
+}
+
 template <class T, class C, class Spec, class GetSize, class Init, class Fwd>
 void zylRun(benchmark::State& state, GetSize getSize, Init init, Fwd fwd)
 {
@@ -124,3 +133,5 @@ void dft64fc(benchmark::State& state)
 
 BENCHMARK(dft32fc)->Apply(lengths);
 BENCHMARK(dft64fc)->Apply(lengths);
+BENCHMARK(dft32fc)->Apply(shortLengths);
+BENCHMARK(dft64fc)->Apply(shortLengths);

@@ -6,6 +6,8 @@
 #pragma once
 
 #include "transform/anylen/driver.h"
+#include "transform/anylen/short.h"
+#include "transform/kernel/packed.h"
 #include "transform/pow2/tables.h"
 #include "transform/radix/passes.h"
 
@@ -301,47 +303,40 @@ void directDft(const Src& x, const Dst& y, int32_t n, const void* table)
 
 // ---- small lengths ------------------------------------------------------------------------------
 
-// One transform of N values, one value per 128-bit vector (the value in
-// every lane, lane 0 kept): the butterflies' copies and temporaries then
-// stay in vector registers, where scalar-typed parts bounce through memory
-// and general registers. Lane 0 computes what a scalar would.
-template <class V>
-ZYL_FFT_INLINE typename V::Elem firstLane(const V& a)
-{
-    alignas(16) typename V::Elem t[V::W];
-    V::store(t, a);
-    return t[0];
-}
-
+// One transform of N values, one value per 128-bit register (real part in
+// lane 0, imaginary part in lane 1: kernel/packed.h): the butterflies then
+// run on whole values and stay in registers, and each part gets the
+// operation the split form would give it, so the bits are those of the
+// same butterfly over split vectors.
 template <class T, int N, int Dir, bool Scaled>
 __attribute__((optimize("no-tree-slp-vectorize"))) void smallInterleaved(const T* src, T* dst, T scale)
 {
-    using V = Vec<T, int(16 / sizeof(T))>;
-    CV<V> x[N];
+    CPV<T> x[N];
+    #pragma GCC unroll 16
     for (int i = 0; i < N; ++i)
-        x[i] = {V::set1(src[2 * i]), V::set1(src[2 * i + 1])};
+        x[i] = CPV<T>::load(src + 2 * i);
     dft<N, Dir>(x);
+    #pragma GCC unroll 16
     for (int i = 0; i < N; ++i) {
         if constexpr (Scaled)
-            x[i] = scaled(x[i], V::set1(scale));
-        dst[2 * i] = firstLane(x[i].re);
-        dst[2 * i + 1] = firstLane(x[i].im);
+            x[i] = scaled(x[i], CP<T>::set1(scale));
+        x[i].store(dst + 2 * i);
     }
 }
 
 template <class T, int N, int Dir, bool Scaled>
 __attribute__((optimize("no-tree-slp-vectorize"))) void smallSplit(const T* sr, const T* si, T* dr, T* di, T scale)
 {
-    using V = Vec<T, int(16 / sizeof(T))>;
-    CV<V> x[N];
+    CPV<T> x[N];
+    #pragma GCC unroll 16
     for (int i = 0; i < N; ++i)
-        x[i] = {V::set1(sr[i]), V::set1(si[i])};
+        x[i] = CPV<T>::loadSplit(sr + i, si + i);
     dft<N, Dir>(x);
+    #pragma GCC unroll 16
     for (int i = 0; i < N; ++i) {
         if constexpr (Scaled)
-            x[i] = scaled(x[i], V::set1(scale));
-        dr[i] = firstLane(x[i].re);
-        di[i] = firstLane(x[i].im);
+            x[i] = scaled(x[i], CP<T>::set1(scale));
+        x[i].storeSplit(dr + i, di + i);
     }
 }
 
@@ -405,7 +400,8 @@ struct AnyComputes {
         *scaleOut = P::scaleOf(plan);
         uint8_t* w = plan->workBytes > 0 ? ownsAlign64(work) : nullptr;
         if (plan->factored) {
-            FactorRun<V, Dir, Src, Dst>{plan, P::block(plan->kind)}.run(src, dst, reinterpret_cast<T*>(w));
+            if (!shortFactor<Dir>(plan, src, dst))
+                FactorRun<V, Dir, Src, Dst>{plan, P::block(plan->kind)}.run(src, dst, reinterpret_cast<T*>(w));
         } else if (plan->length <= P::directMax) {
             directDft<V, Dir>(src, dst, plan->length, plan->directTable);
         } else {

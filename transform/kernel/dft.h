@@ -110,9 +110,13 @@ struct DftR<16, Dir, V> {
         const V r2 = V::set1(Roots<T>::r2), c8 = V::set1(Roots<T>::c8), s8 = V::set1(Roots<T>::s8);
         const V nc8 = V::set1(-Roots<T>::c8), ns8 = V::set1(-Roots<T>::s8);
         CV<V> a[4][4]; // a[k][n]
+        // (Unrolled: the branches on k below then fold, and a[][] stays in
+        // registers instead of the stack.)
+        #pragma GCC unroll 4
         for (int n = 0; n < 4; ++n) {
             CV<V> g[4] = {x[n], x[n + 4], x[n + 8], x[n + 12]};
             DftR<4, Dir, V>::run(g);
+            #pragma GCC unroll 4
             for (int k = 0; k < 4; ++k)
                 a[k][n] = g[k];
         }
@@ -127,6 +131,7 @@ struct DftR<16, Dir, V> {
         a[3][1] = rootMul<Dir>(a[3][1], s8, c8);
         a[3][2] = rot8<Dir>(a[3][2], r2);
         a[3][3] = rootMul<Dir>(a[3][3], nc8, ns8);
+        #pragma GCC unroll 4
         for (int k = 0; k < 4; ++k) {
             const CV<V>&b0 = a[k][0], &b1 = a[k][1], &b2 = a[k][2], &b3 = a[k][3];
             CV<V> s, d, t, e;

@@ -1,0 +1,244 @@
+// The in-register DFTs and the small-length kernels of the any-length
+// transforms: the radix-2/4/8/16 butterflies the power-of-two kernels share
+// keep their bits (digests of fixed inputs), and every small-length kernel
+// (one value per register) gives the bits of the same butterfly over split
+// one-lane vectors, both layouts, both directions, scaled or not, in place.
+#include "transform/anylen/compute.h"
+#include "transform/kernel/packed.h"
+
+#include "common/test_data.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <random>
+#include <vector>
+
+namespace zylfft {
+namespace {
+
+using zyltest::rng;
+
+template <class T>
+std::vector<T> randomData(size_t n)
+{
+    std::vector<T> v(n);
+    std::uniform_real_distribution<T> d(T(-1), T(1));
+    for (auto& x : v)
+        x = d(rng());
+    return v;
+}
+
+// FNV-1a over the bytes of the values.
+uint64_t digest(const void* p, size_t bytes, uint64_t h = 14695981039346656037ull)
+{
+    const auto* b = static_cast<const unsigned char*>(p);
+    for (size_t i = 0; i < bytes; ++i)
+        h = (h ^ b[i]) * 1099511628211ull;
+    return h;
+}
+
+// R vectors of W lanes from a fixed pattern (no random state: the digests
+// below are of these inputs), through dft<R, Dir>.
+template <class V, int R, int Dir>
+uint64_t butterflyDigest()
+{
+    using T = typename V::Elem;
+    constexpr int W = V::W;
+    alignas(64) T re[R * W], im[R * W];
+    for (int i = 0; i < R * W; ++i) {
+        re[i] = T(double((i * 7919 + 13) % 1000) / 500.0 - 1.0) * T(1.25);
+        im[i] = T(double((i * 104729 + 7) % 997) / 498.5 - 1.0) / T(3);
+    }
+    CV<V> x[R];
+    for (int j = 0; j < R; ++j)
+        x[j] = {V::load(re + j * W), V::load(im + j * W)};
+    dft<R, Dir>(x);
+    for (int j = 0; j < R; ++j) {
+        V::store(re + j * W, x[j].re);
+        V::store(im + j * W, x[j].im);
+    }
+    return digest(im, sizeof im, digest(re, sizeof re));
+}
+
+template <class V>
+std::vector<uint64_t> engineButterflies()
+{
+    return {butterflyDigest<V, 2, -1>(),  butterflyDigest<V, 2, 1>(),  butterflyDigest<V, 4, -1>(),
+            butterflyDigest<V, 4, 1>(),   butterflyDigest<V, 8, -1>(),  butterflyDigest<V, 8, 1>(),
+            butterflyDigest<V, 16, -1>(), butterflyDigest<V, 16, 1>()};
+}
+
+// Radices 2, 4, 8, 16, forward then inverse each: the digests of the
+// butterflies as the power-of-two kernels were built and tested with them;
+// the portable and the vector lanes give the same bits.
+TEST(SmallKernels, EngineButterfliesKeepTheirBits)
+{
+    const std::vector<uint64_t> f = {0x3d7f6afbfe7c052full, 0x3d7f6afbfe7c052full, 0xdcb3affbd1c13d49ull,
+                                     0xbd9c4b61845c89e1ull, 0xf5bac4c25a0d233eull, 0xfea5529c7fa3c552ull,
+                                     0xe4ff3d0e23145c0full, 0x301def71662dcd15ull};
+    const std::vector<uint64_t> d = {0xf1d120b86410c944ull, 0xf1d120b86410c944ull, 0x6d2dfc4a7c200bedull,
+                                     0xa01ca131d831a245ull, 0x498aa1a1a68a21d5ull, 0x021541cb9259bd69ull,
+                                     0x0049d273916cf1fdull, 0x77b042953de91faeull};
+    EXPECT_EQ((engineButterflies<PVec<float, 8>>()), f);
+    EXPECT_EQ((engineButterflies<Vec<float, 8>>()), f);
+    EXPECT_EQ((engineButterflies<PVec<double, 4>>()), d);
+    EXPECT_EQ((engineButterflies<Vec<double, 4>>()), d);
+}
+
+// The butterfly of length N over split one-lane portable vectors: the
+// operations the small kernels computed with before they took one value per
+// register.
+template <class T, int N, int Dir>
+void reference(const T* sr, const T* si, T* dr, T* di, T scale, bool scaled)
+{
+    using V = PVec<T, 1>;
+    CV<V> x[N];
+    for (int i = 0; i < N; ++i)
+        x[i] = {V::set1(sr[i]), V::set1(si[i])};
+    dft<N, Dir>(x);
+    for (int i = 0; i < N; ++i) {
+        if (scaled)
+            x[i] = zylfft::scaled(x[i], V::set1(scale));
+        dr[i] = x[i].re.v[0];
+        di[i] = x[i].im.v[0];
+    }
+}
+
+template <class T, class I, class S, int N>
+void checkLength(const I (&tableI)[4][16], const S (&tableS)[4][16])
+{
+    const T scale = T(0.3125);
+    for (int row = 0; row < 4; ++row) {
+        const bool scaled = row % 2 == 0, fwd = row >= 2;
+        const std::vector<T> x = randomData<T>(2 * N);
+        std::vector<T> want(2 * N), got(2 * N), inter(2 * N), inPlace(2 * N);
+        if (fwd)
+            reference<T, N, -1>(x.data(), x.data() + N, want.data(), want.data() + N, scale, scaled);
+        else
+            reference<T, N, 1>(x.data(), x.data() + N, want.data(), want.data() + N, scale, scaled);
+        tableS[row][N - 1](x.data(), x.data() + N, got.data(), got.data() + N, scale);
+        EXPECT_EQ(std::memcmp(want.data(), got.data(), want.size() * sizeof(T)), 0)
+            << "split, n " << N << " row " << row;
+        inPlace = x;
+        tableS[row][N - 1](inPlace.data(), inPlace.data() + N, inPlace.data(), inPlace.data() + N, scale);
+        EXPECT_EQ(std::memcmp(want.data(), inPlace.data(), want.size() * sizeof(T)), 0)
+            << "split in place, n " << N << " row " << row;
+        std::vector<T> xi(2 * N);
+        for (int i = 0; i < N; ++i) {
+            xi[size_t(2 * i)] = x[size_t(i)];
+            xi[size_t(2 * i + 1)] = x[size_t(N + i)];
+        }
+        tableI[row][N - 1](xi.data(), inter.data(), scale);
+        tableI[row][N - 1](xi.data(), xi.data(), scale);
+        EXPECT_EQ(std::memcmp(inter.data(), xi.data(), xi.size() * sizeof(T)), 0)
+            << "interleaved in place, n " << N << " row " << row;
+        int bad = 0;
+        for (int i = 0; i < N; ++i)
+            bad += std::memcmp(&inter[size_t(2 * i)], &want[size_t(i)], sizeof(T)) != 0 ||
+                   std::memcmp(&inter[size_t(2 * i + 1)], &want[size_t(N + i)], sizeof(T)) != 0;
+        EXPECT_EQ(bad, 0) << "interleaved, n " << N << " row " << row;
+    }
+}
+
+template <class T, class I, class S, int... N>
+void checkLengths(const I (&tableI)[4][16], const S (&tableS)[4][16], std::integer_sequence<int, N...>)
+{
+    (checkLength<T, I, S, N + 1>(tableI, tableS), ...);
+}
+
+TEST(SmallKernels, EveryLengthGivesTheBitsOfTheSplitButterfly)
+{
+    checkLengths<float>(DftCodeletTable32fc, DftCodeletTableC32f, std::make_integer_sequence<int, 16>{});
+    checkLengths<double>(DftCodeletTable64fc, DftCodeletTableC64f, std::make_integer_sequence<int, 16>{});
+}
+
+// Factor plans of two factors up to 64 values: the compute (which takes the
+// in-register path for the pairs it lists) against the factor driver (the
+// passes), bit for bit, every length, both layouts and directions, in place.
+template <class T>
+struct AnyPlan {
+    std::vector<uint8_t> spec, init, work;
+    DftPlanAny* p = nullptr;
+    AnyPlan(int32_t n, bool split)
+    {
+        int32_t s = 0, i = 0, w = 0;
+        const bool dbl = sizeof(T) == 8;
+        auto size = dbl ? (split ? &ownsDftPlanAnyGetSize_C_64f : &ownsDftPlanAnyGetSize_64fc)
+                        : (split ? &ownsDftPlanAnyGetSize_C_32f : &ownsDftPlanAnyGetSize_32fc);
+        auto build = dbl ? (split ? &ownsDftPlanAnyInit_C_64f : &ownsDftPlanAnyInit_64fc)
+                         : (split ? &ownsDftPlanAnyInit_C_32f : &ownsDftPlanAnyInit_32fc);
+        EXPECT_EQ(size(n, 8, 0, &s, &i, &w), StatusOk);
+        spec.resize(size_t(s) + 64);
+        init.resize(size_t(i) + 64);
+        work.resize(size_t(w) + 64);
+        EXPECT_EQ(build(n, 8, 0, ownsAlign64(spec.data()), init.data()), StatusOk);
+        p = reinterpret_cast<DftPlanAny*>(ownsAlign64(spec.data()));
+    }
+    uint8_t* w() { return ownsAlign64(work.data()); }
+};
+
+template <class T, int Dir>
+bool shortTakes(const DftPlanAny* p, bool split, const T* x, T* y)
+{
+    const int64_t n = p->length;
+    return split ? shortFactorRun<T, Dir, ShortSplit<T>>(p, x, x + n, y, y + n)
+                 : shortFactorRun<T, Dir, ShortInterleaved<T>>(p, x, nullptr, y, nullptr);
+}
+
+template <class T>
+void checkShortPlans()
+{
+    using C = std::conditional_t<sizeof(T) == 4, Zyl32fc, Zyl64fc>;
+    int taken = 0;
+    for (int32_t n = 17; n <= kDftShortMax; ++n)
+        for (bool split : {false, true}) {
+            AnyPlan<T> plan(n, split);
+            if (!plan.p->factored)
+                continue;
+            const std::vector<T> x = randomData<T>(size_t(2 * n));
+            for (bool fwd : {true, false}) {
+                std::vector<T> want(size_t(2 * n)), got(size_t(2 * n)), inPlace = x;
+                const T* a = x.data();
+                T* b = want.data();
+                auto c = [](const T* q) { return reinterpret_cast<const C*>(q); };
+                auto m = [](T* q) { return reinterpret_cast<C*>(q); };
+                // The passes, then the compute.
+                if constexpr (sizeof(T) == 4) {
+                    if (split)
+                        (fwd ? ownsDftFactorFwd_C_32f : ownsDftFactorInv_C_32f)(plan.p, a, a + n, b, b + n, plan.w());
+                    else
+                        (fwd ? ownsDftFactorFwd_32fc : ownsDftFactorInv_32fc)(plan.p, c(a), m(b), plan.w());
+                } else {
+                    if (split)
+                        (fwd ? ownsDftFactorFwd_C_64f : ownsDftFactorInv_C_64f)(plan.p, a, a + n, b, b + n, plan.w());
+                    else
+                        (fwd ? ownsDftFactorFwd_64fc : ownsDftFactorInv_64fc)(plan.p, c(a), m(b), plan.w());
+                }
+                const bool takes = fwd ? shortTakes<T, -1>(plan.p, split, a, got.data())
+                                       : shortTakes<T, 1>(plan.p, split, a, got.data());
+                taken += takes;
+                if (!takes)
+                    continue;
+                EXPECT_EQ(std::memcmp(want.data(), got.data(), want.size() * sizeof(T)), 0)
+                    << "n " << n << " split " << split << " fwd " << fwd;
+                T* d = inPlace.data();
+                if (fwd)
+                    shortTakes<T, -1>(plan.p, split, d, d);
+                else
+                    shortTakes<T, 1>(plan.p, split, d, d);
+                EXPECT_EQ(std::memcmp(want.data(), d, want.size() * sizeof(T)), 0) << "in place, n " << n;
+            }
+        }
+    EXPECT_GT(taken, 0);
+}
+
+TEST(SmallKernels, ShortFactorPlansGiveTheBitsOfThePasses)
+{
+    checkShortPlans<float>();
+    checkShortPlans<double>();
+}
+
+} // namespace
+} // namespace zylfft

@@ -1,0 +1,231 @@
+// Factor plans of two factors up to 64 values, in registers: n = M P, the
+// P-point butterflies of the first pass, then the stage twiddles and the
+// M-point butterflies of stage 0, complex values packed in registers
+// (kernel/packed.h: several a 256-bit register with AVX2, one a register in
+// the portable build) and every butterfly inlined. For these lengths the passes of
+// radix/passes.h spend more on partial vectors, transposes and calls than
+// on the butterflies. Same butterflies, twiddles and operations as the two
+// passes (the first pass's single path and the twiddle pass of stage 0), so
+// the same bits; the plan records are read as they are.
+#pragma once
+
+#include "transform/anylen/plan.h"
+#include "transform/kernel/packed.h"
+#include "transform/radix/butterfly.h"
+#include "transform/radix/io.h"
+
+#include <cstdint>
+#include <type_traits>
+#include <utility>
+
+namespace zylfft {
+
+// The largest length of the path.
+constexpr int32_t kDftShortMax = 64;
+
+// Where a value of the caller's layout lies: interleaved (re and im unused
+// beyond the first pointer) or split.
+template <class T>
+struct ShortInterleaved {
+    ZYL_FFT_INLINE static CPV<T> load(const T* p, const T*, int64_t i) { return CPV<T>::load(p + 2 * i); }
+    ZYL_FFT_INLINE static void store(T* p, T*, int64_t i, const CPV<T>& z) { z.store(p + 2 * i); }
+    template <int K>
+    ZYL_FFT_INLINE static CPV<T, K> loadN(const T* p, const T*, int64_t i, int lanes)
+    {
+        return CPV<T, K>::loadN(p + 2 * i, lanes);
+    }
+    template <int K>
+    ZYL_FFT_INLINE static void storeN(T* p, T*, int64_t i, const CPV<T, K>& z, int lanes)
+    {
+        z.storeN(p + 2 * i, lanes);
+    }
+};
+template <class T>
+struct ShortSplit {
+    ZYL_FFT_INLINE static CPV<T> load(const T* re, const T* im, int64_t i) { return CPV<T>::loadSplit(re + i, im + i); }
+    ZYL_FFT_INLINE static void store(T* re, T* im, int64_t i, const CPV<T>& z) { z.storeSplit(re + i, im + i); }
+    template <int K>
+    ZYL_FFT_INLINE static CPV<T, K> loadN(const T* re, const T* im, int64_t i, int lanes)
+    {
+        return CPV<T, K>::loadSplitN(re + i, im + i, lanes);
+    }
+    template <int K>
+    ZYL_FFT_INLINE static void storeN(T* re, T* im, int64_t i, const CPV<T, K>& z, int lanes)
+    {
+        z.storeSplitN(re + i, im + i, lanes);
+    }
+};
+
+template <class T>
+using ShortFn = void (*)(const T*, const T*, T*, T*, const T*);
+
+// First pass: butterfly k (k < M) of src[k + M j], j < P, to buf[k P + q];
+// stage 0 (span P): position j, leg k from buf[k P + j] times the stage
+// twiddle (row k - 1: P cosines, then P negated sines), output q to
+// dst[q P + j]. Every source value is read before the first store.
+template <class T, int M, int P, int Dir, class L>
+__attribute__((optimize("no-tree-slp-vectorize"))) void shortPair(const T* s0, const T* s1, T* d0, T* d1,
+                                                                   const T* tw)
+{
+    CPV<T> buf[M * P];
+    #pragma GCC unroll 16
+    for (int k = 0; k < M; ++k) {
+        CPV<T> z[P];
+        #pragma GCC unroll 16
+        for (int j = 0; j < P; ++j)
+            z[j] = L::load(s0, s1, k + M * j);
+        dft<P, Dir>(z);
+        #pragma GCC unroll 16
+        for (int q = 0; q < P; ++q)
+            buf[k * P + q] = z[q];
+    }
+    #pragma GCC unroll 16
+    for (int j = 0; j < P; ++j) {
+        CPV<T> z[M];
+        z[0] = buf[j];
+        #pragma GCC unroll 16
+        for (int k = 1; k < M; ++k) {
+            const T* t = tw + (k - 1) * 2 * P + j;
+            z[k] = twiddle<Dir>(buf[k * P + j], CP<T>::set1(t[0]), CP<T>::set1(t[P]));
+        }
+        dft<M, Dir>(z);
+        #pragma GCC unroll 16
+        for (int q = 0; q < M; ++q)
+            L::store(d0, d1, q * P + j, z[q]);
+    }
+}
+
+#if defined(ZYL_FFT_AVX2)
+// The same with K values a register (four single, two double precision):
+// the first pass over K consecutive butterflies k, its outputs stored value
+// by value to the rows of buf; stage 0 over K consecutive positions j, each
+// leg put together from its K values (loads of the sizes the stores had),
+// the twiddles of the K positions paired up. Partial registers at the ends
+// of both loops (M or P not a multiple of K) read and write their first
+// values only.
+template <class T, int M, int P, int Dir, class L>
+void shortPairWide(const T* s0, const T* s1, T* d0, T* d1, const T* tw)
+{
+    constexpr int K = 32 / int(2 * sizeof(T));
+    using Z = CPV<T, K>;
+    using C = CP<T, K>;
+    alignas(32) T buf[2 * M * P];
+    #pragma GCC unroll 16
+    for (int kb = 0; kb < M; kb += K) {
+        const int lanes = M - kb < K ? M - kb : K;
+        Z z[P];
+        #pragma GCC unroll 16
+        for (int j = 0; j < P; ++j)
+            z[j] = L::template loadN<K>(s0, s1, kb + M * j, lanes);
+        dft<P, Dir>(z);
+        #pragma GCC unroll 16
+        for (int q = 0; q < P; ++q) {
+            #pragma GCC unroll 4
+            for (int l = 0; l < K; ++l)
+                if (l < lanes)
+                    z[q].storeLane(l, buf + 2 * ((kb + l) * P + q));
+        }
+    }
+    #pragma GCC unroll 16
+    for (int jb = 0; jb < P; jb += K) {
+        const int lanes = P - jb < K ? P - jb : K;
+        Z z[M];
+        #pragma GCC unroll 16
+        for (int k = 0; k < M; ++k) {
+            const T* at[K];
+            #pragma GCC unroll 4
+            for (int l = 0; l < K; ++l)
+                at[l] = buf + 2 * (k * P + jb + (l < lanes ? l : 0));
+            const Z x = Z::fromLanes(at);
+            if (k == 0) {
+                z[0] = x;
+            } else {
+                const T* t = tw + (k - 1) * 2 * P + jb;
+                z[k] = twiddle<Dir>(x, C::pairs(t, lanes), C::pairs(t + P, lanes));
+            }
+        }
+        dft<M, Dir>(z);
+        #pragma GCC unroll 16
+        for (int q = 0; q < M; ++q)
+            L::template storeN<K>(d0, d1, q * P + jb, z[q], lanes);
+    }
+}
+#endif
+
+// The (M, P) pairs of the factor plans up to 64 values, both radices at
+// most 16: the interleaved kinds' lists (presets and the general rule) and
+// the split kinds' lists. A plan of another pair runs the passes.
+struct ShortPairs {
+    int m, p;
+};
+inline constexpr ShortPairs kShortInterleaved[] = {
+    {6, 3}, {4, 5}, {3, 7}, {2, 11}, {3, 8}, {5, 5}, {2, 13}, {9, 3}, {4, 7},  {5, 6},  {3, 11}, {5, 7}, {6, 6}, {3, 13},
+    {5, 8}, {7, 6}, {4, 11}, {9, 5}, {6, 8}, {7, 7}, {10, 5}, {4, 13}, {9, 6}, {5, 11}, {7, 8}, {10, 6}, {7, 9}};
+inline constexpr ShortPairs kShortSplit[] = {{3, 6},  {5, 4}, {3, 7}, {11, 2}, {3, 8},  {5, 5},  {13, 2},
+                                             {7, 4},  {5, 6}, {3, 11}, {5, 7}, {3, 13}, {5, 8},  {7, 6},
+                                             {11, 4}, {3, 16}, {7, 7}, {13, 4}, {5, 11}, {7, 8}};
+
+template <bool Split>
+struct ShortList {
+    static constexpr const ShortPairs* list = Split ? kShortSplit : kShortInterleaved;
+    static constexpr int count = Split ? int(sizeof kShortSplit / sizeof kShortSplit[0])
+                                       : int(sizeof kShortInterleaved / sizeof kShortInterleaved[0]);
+};
+
+template <class T, int Dir, class L, const ShortPairs* List, int... I>
+struct ShortTable {
+#if defined(ZYL_FFT_AVX2)
+    static constexpr ShortFn<T> fns[] = {&shortPairWide<T, List[I].m, List[I].p, Dir, L>...};
+#else
+    static constexpr ShortFn<T> fns[] = {&shortPair<T, List[I].m, List[I].p, Dir, L>...};
+#endif
+    static ShortFn<T> find(int m, int p)
+    {
+        constexpr int count = sizeof...(I);
+        for (int i = 0; i < count; ++i)
+            if (List[i].m == m && List[i].p == p)
+                return fns[i];
+        return nullptr;
+    }
+};
+
+template <class T, int Dir, class L, const ShortPairs* List, int... I>
+ShortFn<T> shortFind(int m, int p, std::integer_sequence<int, I...>)
+{
+    return ShortTable<T, Dir, L, List, I...>::find(m, p);
+}
+
+// The in-register path for a plan of two factors up to 64 values whose
+// pair the layout's list holds: run it and return true; false (nothing
+// written) for any other plan.
+template <class T, int Dir, class L>
+bool shortFactorRun(const DftPlanAny* plan, const T* s0, const T* s1, T* d0, T* d1)
+{
+    if (plan->lastStage != 0 || plan->length > kDftShortMax || !plan->permutation || plan->permutation[0] != 0)
+        return false;
+    const int m = plan->factors[0].radix, p = plan->factors[1].radix;
+    if (plan->factors[0].remaining != p || plan->factors[0].stride != 1 || !plan->factors[0].stageTable)
+        return false;
+    using S = ShortList<std::is_same_v<L, ShortSplit<T>>>;
+    const ShortFn<T> fn = shortFind<T, Dir, L, S::list>(m, p, std::make_integer_sequence<int, S::count>{});
+    if (!fn)
+        return false;
+    fn(s0, s1, d0, d1, static_cast<const T*>(plan->factors[0].stageTable));
+    return true;
+}
+
+// The same over the computes' layout policies.
+template <int Dir, class V>
+ZYL_FFT_INLINE bool shortFactor(const DftPlanAny* plan, const InterleavedData<V>& src, const InterleavedData<V>& dst)
+{
+    using T = typename V::Elem;
+    return shortFactorRun<T, Dir, ShortInterleaved<T>>(plan, src.p, nullptr, dst.p, nullptr);
+}
+template <int Dir, class V>
+ZYL_FFT_INLINE bool shortFactor(const DftPlanAny* plan, const SplitData<V>& src, const SplitData<V>& dst)
+{
+    using T = typename V::Elem;
+    return shortFactorRun<T, Dir, ShortSplit<T>>(plan, src.re, src.im, dst.re, dst.im);
+}
+
+} // namespace zylfft
