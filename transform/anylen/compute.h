@@ -311,6 +311,12 @@ void directDft(const Src& x, const Dst& y, int32_t n, const void* table)
 template <class T, int N, int Dir, bool Scaled>
 __attribute__((optimize("no-tree-slp-vectorize"))) void smallInterleaved(const T* src, T* dst, T scale)
 {
+#if defined(ZYL_FFT_AVX2)
+    if constexpr (sizeof(T) == 8 && SmallPfa<N>::n1 > 0) {
+        smallPfaWide<N, Dir, Scaled, ShortInterleaved<T>>(src, nullptr, dst, nullptr, scale);
+        return;
+    }
+#endif
     CPV<T> x[N];
     #pragma GCC unroll 16
     for (int i = 0; i < N; ++i)
@@ -327,6 +333,12 @@ __attribute__((optimize("no-tree-slp-vectorize"))) void smallInterleaved(const T
 template <class T, int N, int Dir, bool Scaled>
 __attribute__((optimize("no-tree-slp-vectorize"))) void smallSplit(const T* sr, const T* si, T* dr, T* di, T scale)
 {
+#if defined(ZYL_FFT_AVX2)
+    if constexpr (sizeof(T) == 8 && SmallPfa<N>::n1 > 0) {
+        smallPfaWide<N, Dir, Scaled, ShortSplit<T>>(sr, si, dr, di, scale);
+        return;
+    }
+#endif
     CPV<T> x[N];
     #pragma GCC unroll 16
     for (int i = 0; i < N; ++i)

@@ -152,6 +152,87 @@ void shortPairWide(const T* s0, const T* s1, T* d0, T* d1, const T* tw)
 }
 #endif
 
+// ---- small lengths of two coprime factors ------------------------------------------------------
+
+#if defined(ZYL_FFT_AVX2)
+// The prime-factor butterflies of 6, 10, 12, 14 and 15 (radix/butterfly.h,
+// DftPfa) in double precision for one transform, two values a 256-bit
+// register: the N1-point transforms of groups q and q + 1 side by side,
+// then, after a 2 x 2 exchange of halves, the N2-point transforms of k1 and
+// k1 + 1 side by side. Lane by lane the operations of DftPfa, so its bits.
+// (An odd count of groups or of k1 repeats the last one in the idle lane.)
+template <int N>
+struct SmallPfa {
+    static constexpr int n1 = 0, n2 = 0;
+};
+template <>
+struct SmallPfa<6> {
+    static constexpr int n1 = 3, n2 = 2;
+};
+template <>
+struct SmallPfa<10> {
+    static constexpr int n1 = 5, n2 = 2;
+};
+template <>
+struct SmallPfa<12> {
+    static constexpr int n1 = 3, n2 = 4;
+};
+template <>
+struct SmallPfa<14> {
+    static constexpr int n1 = 7, n2 = 2;
+};
+template <>
+struct SmallPfa<15> {
+    static constexpr int n1 = 5, n2 = 3;
+};
+
+ZYL_FFT_INLINE CPV<double, 2> joined(const CPV<double>& a, const CPV<double>& b)
+{
+    return {_mm256_insertf128_pd(_mm256_castpd128_pd256(a.v), b.v, 1)};
+}
+ZYL_FFT_INLINE CPV<double> half(const CPV<double, 2>& a, int h)
+{
+    return {h == 0 ? _mm256_castpd256_pd128(a.v) : _mm256_extractf128_pd(a.v, 1)};
+}
+
+template <int N, int Dir, bool Scaled, class L>
+__attribute__((optimize("no-tree-slp-vectorize"))) void smallPfaWide(const double* s0, const double* s1,
+                                                                     double* d0, double* d1, double scale)
+{
+    constexpr int N1 = SmallPfa<N>::n1, N2 = SmallPfa<N>::n2;
+    using Z = CPV<double, 2>;
+    using F = DftPfa<N1, N2, Dir, CP<double, 2>>;
+    constexpr int G = (N2 + 1) / 2, H = (N1 + 1) / 2;
+    Z g[G][N1];
+    #pragma GCC unroll 16
+    for (int qp = 0; qp < G; ++qp) {
+        const int qa = 2 * qp, qb = 2 * qp + 1 < N2 ? 2 * qp + 1 : 2 * qp;
+        #pragma GCC unroll 16
+        for (int p = 0; p < N1; ++p)
+            g[qp][p] = joined(L::load(s0, s1, (N2 * p + N1 * qa) % N), L::load(s0, s1, (N2 * p + N1 * qb) % N));
+        dft<N1, Dir>(g[qp]);
+    }
+    #pragma GCC unroll 16
+    for (int kp = 0; kp < H; ++kp) {
+        const int ka = 2 * kp, kb = 2 * kp + 1 < N1 ? 2 * kp + 1 : 2 * kp;
+        Z t[N2];
+        #pragma GCC unroll 16
+        for (int q = 0; q < N2; ++q)
+            t[q] = {_mm256_permute2f128_pd(g[q / 2][ka].v, g[q / 2][kb].v, q % 2 ? 0x31 : 0x20)};
+        dft<N2, Dir>(t);
+        #pragma GCC unroll 16
+        for (int k2 = 0; k2 < N2; ++k2) {
+            Z y = t[k2];
+            if constexpr (Scaled)
+                y = scaled(y, CP<double, 2>::set1(scale));
+            L::store(d0, d1, F::crt(ka, k2), half(y, 0));
+            if (kb != ka)
+                L::store(d0, d1, F::crt(kb, k2), half(y, 1));
+        }
+    }
+}
+#endif
+
 // The (M, P) pairs of the factor plans up to 64 values, both radices at
 // most 16: the interleaved kinds' lists (presets and the general rule) and
 // the split kinds' lists. A plan of another pair runs the passes.
