@@ -19,8 +19,13 @@
 // block b reads leg k at b r s + k s + j, multiplies legs 1 .. r-1 by the
 // stage twiddle (conjugated when inverse), transforms and stores output q at
 // b r s + q s + j. Vectors run over W consecutive positions; the last
-// partial vector of a block is loaded and stored under a mask. The last pass
-// of a plan is the twiddle pass of stage 0 writing the caller's layout.
+// partial vector of a block is loaded and stored under a mask (out of
+// place, with s >= W, it is the full vector ending at s instead). The last
+// pass of a plan is the twiddle pass of stage 0 writing the caller's layout.
+//
+// Full vectors of an interleaved source are loaded in the cheaper lane
+// order of the layout (Src::order); the rows each lane's outputs go to
+// follow that order.
 //
 // Stage twiddle tables: row k - 1 (k = 1 .. r-1) holds the s cosines of
 // 2 pi jk/(r s), then the s negated sines, j = 0 .. s-1.
@@ -53,6 +58,16 @@ ZYL_FFT_INLINE void butterfly(CV<V>* z, const OddRoots<typename V::Elem>& g)
         dft<R, Dir>(z);
     else
         dftOdd<Dir>(z, g.r, g.cs, g.sn);
+}
+
+// Where the vector of W lanes starting at i < n starts: i, or n - W for
+// a partial last vector when n >= W. The full vector then ending at n
+// computes a few lanes a second time, with the same bits, in place of the
+// masked loads and stores; only passes whose output does not overlap
+// their input may do so (so that those lanes read what they read before).
+ZYL_FFT_INLINE int64_t tailStart(int64_t i, int64_t n, int W)
+{
+    return i + W > n && n >= W ? n - W : i;
 }
 
 // Lane l of the p vectors z (its p outputs) to dst at row[l] .. row[l] + p - 1,
@@ -106,16 +121,24 @@ __attribute__((noinline)) void firstPassRows(const Src& src, const SplitData<V>&
     CV<V> z[Zn];
     int64_t row[W] = {};
     for (int32_t k = 0; k < m; ++k)
-        for (int64_t t = 0; t < s; t += W) {
+        for (int64_t t0 = 0; t0 < s; t0 += W) {
+            const int64_t t = tailStart(t0, s, W);
             const int lanes = s - t < W ? int(s - t) : W;
-            #pragma GCC unroll 16
-            for (int j = 0; j < p; ++j) {
-                const int64_t at = t + s * k + s * m * j;
-                z[j] = lanes == W ? src.load(at) : src.loadN(at, lanes);
+            if (lanes == W) {
+                #pragma GCC unroll 16
+                for (int j = 0; j < p; ++j)
+                    z[j] = src.loadAnyOrder(t + s * k + s * m * j);
+                #pragma GCC unroll 16
+                for (int l = 0; l < W; ++l)
+                    row[l] = rows[t + Src::order(l)] + int64_t(p) * k;
+            } else {
+                #pragma GCC unroll 16
+                for (int j = 0; j < p; ++j)
+                    z[j] = src.loadN(t + s * k + s * m * j, lanes);
+                for (int l = 0; l < lanes; ++l)
+                    row[l] = rows[t + l] + int64_t(p) * k;
             }
             butterfly<V, R, Dir>(z, g);
-            for (int l = 0; l < lanes; ++l)
-                row[l] = rows[t + l] + int64_t(p) * k;
             storeRows(dst, z, p, row, lanes);
         }
 }
@@ -132,15 +155,22 @@ void firstPass(const Src& src, const SplitData<V>& dst, int64_t s, int32_t m, in
     if (count <= 0 || m <= 0)
         return;
     if (count == 1 && s == 1) {
-        for (int32_t k = 0; k < m; k += W) {
+        for (int32_t k0 = 0; k0 < m; k0 += W) {
+            const int32_t k = int32_t(tailStart(k0, m, W));
             const int lanes = m - k < W ? m - k : W;
-            #pragma GCC unroll 16
-            for (int j = 0; j < p; ++j)
-                z[j] = lanes == W ? src.load(k + int64_t(m) * j) : src.loadN(k + int64_t(m) * j, lanes);
+            if (lanes == W) {
+                #pragma GCC unroll 16
+                for (int j = 0; j < p; ++j)
+                    z[j] = src.loadAnyOrder(k + int64_t(m) * j);
+            } else {
+                #pragma GCC unroll 16
+                for (int j = 0; j < p; ++j)
+                    z[j] = src.loadN(k + int64_t(m) * j, lanes);
+            }
             butterfly<V, R, Dir>(z, g);
             #pragma GCC unroll 16
             for (int l = 0; l < W; ++l)
-                row[l] = int64_t(k + l) * p;
+                row[l] = int64_t(k + (lanes == W ? Src::order(l) : l)) * p;
             storeRows(dst, z, p, row, lanes);
         }
         return;
@@ -235,13 +265,14 @@ void firstPassFused(const Src& src, const SplitData<V>& dst, int64_t s, int32_t 
     CV<V> z[Zn];
     CV<V> buf[kDftFusedMax];
     int64_t row[W] = {};
-    for (int64_t t = 0; t < s; t += W) {
+    for (int64_t t0 = 0; t0 < s; t0 += W) {
+        const int64_t t = tailStart(t0, s, W);
         const int lanes = s - t < W ? int(s - t) : W;
         for (int32_t k = 0; k < m; ++k) {
             #pragma GCC unroll 16
             for (int j = 0; j < p; ++j) {
                 const int64_t at = t + s * k + s * m * j;
-                z[j] = lanes == W ? src.load(at) : src.loadN(at, lanes);
+                z[j] = lanes == W ? src.loadAnyOrder(at) : src.loadN(at, lanes);
             }
             butterfly<V, R, Dir>(z, g);
             #pragma GCC unroll 16
@@ -250,7 +281,7 @@ void firstPassFused(const Src& src, const SplitData<V>& dst, int64_t s, int32_t 
         }
         second(buf, p, tw, g2);
         for (int l = 0; l < lanes; ++l)
-            row[l] = rows[t + l];
+            row[l] = rows[t + (lanes == W ? Src::order(l) : l)];
         storeRows(dst, buf, m * p, row, lanes);
     }
 }
@@ -266,7 +297,10 @@ void twiddlePass(const SplitData<V>& in, const Out& out, int64_t s, int64_t coun
     constexpr int Zn = R > 0 ? R : kDftMaxRadix;
     const int64_t L = r * s;
     CV<V> z[Zn];
-    for (int64_t j = 0; j < s; j += W) {
+    // Out of place, a partial last vector becomes the full one ending at s.
+    const int64_t top = in.base() == out.base() ? 0 : s;
+    for (int64_t j0 = 0; j0 < s; j0 += W) {
+        const int64_t j = tailStart(j0, top, W);
         const int lanes = s - j < W ? int(s - j) : W;
         for (int64_t b = 0; b < count; ++b) {
             const int64_t base = b * L + j;
