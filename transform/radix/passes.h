@@ -107,10 +107,14 @@ ZYL_FFT_INLINE void storeRows(const SplitData<V>& dst, const CV<V>* z, int p, co
 // count (which no plan makes) takes the gather path instead.
 constexpr int kDftFirstTableMax = 1024;
 
-// The table path with each lane's rows given: lanes t .. t+W-1 (t < s) read
-// src[t + s k + s m j], j < p, and lane t's outputs go to rows[t] + p k + q.
-// The factor drivers also call it directly with the rows of several pieces
-// of a blocked plan at once, which would otherwise each gather.
+// The table path with each lane's rows given: butterfly (t, k), t < s,
+// k < m, reads src[t + s k + s m j], j < p, and its outputs go to rows[t] +
+// p k + q. The butterflies are taken in the order of f = t + s k, W
+// consecutive f a vector: their inputs for each j are then contiguous
+// whatever s is, so a small or odd s fills whole vectors (the last vector is
+// the full one ending at s m, or partial when s m < W). The factor drivers
+// also call it directly with the rows of several pieces of a blocked plan at
+// once, which would otherwise each gather.
 template <class V, int R, int Dir, class Src>
 __attribute__((noinline)) void firstPassRows(const Src& src, const SplitData<V>& dst, int64_t s, int32_t m, const int64_t* rows,
                    const OddRoots<typename V::Elem>& g)
@@ -120,27 +124,28 @@ __attribute__((noinline)) void firstPassRows(const Src& src, const SplitData<V>&
     constexpr int Zn = R > 0 ? R : kDftMaxRadix;
     CV<V> z[Zn];
     int64_t row[W] = {};
-    for (int32_t k = 0; k < m; ++k)
-        for (int64_t t0 = 0; t0 < s; t0 += W) {
-            const int64_t t = tailStart(t0, s, W);
-            const int lanes = s - t < W ? int(s - t) : W;
-            if (lanes == W) {
-                #pragma GCC unroll 16
-                for (int j = 0; j < p; ++j)
-                    z[j] = src.loadAnyOrder(t + s * k + s * m * j);
-                #pragma GCC unroll 16
-                for (int l = 0; l < W; ++l)
-                    row[l] = rows[t + Src::order(l)] + int64_t(p) * k;
-            } else {
-                #pragma GCC unroll 16
-                for (int j = 0; j < p; ++j)
-                    z[j] = src.loadN(t + s * k + s * m * j, lanes);
-                for (int l = 0; l < lanes; ++l)
-                    row[l] = rows[t + l] + int64_t(p) * k;
-            }
-            butterfly<V, R, Dir>(z, g);
-            storeRows(dst, z, p, row, lanes);
+    const int64_t total = s * m, span = s * m;
+    for (int64_t f0 = 0; f0 < total; f0 += W) {
+        const int64_t f = tailStart(f0, total, W);
+        const int lanes = total - f < W ? int(total - f) : W;
+        if (lanes == W) {
+            #pragma GCC unroll 16
+            for (int j = 0; j < p; ++j)
+                z[j] = src.loadAnyOrder(f + span * j);
+        } else {
+            #pragma GCC unroll 16
+            for (int j = 0; j < p; ++j)
+                z[j] = src.loadN(f + span * j, lanes);
         }
+        #pragma GCC unroll 16
+        for (int l = 0; l < W; ++l) {
+            const int64_t at = f + (lanes == W ? Src::order(l) : l);
+            const int64_t k = at / s;
+            row[l] = l < lanes ? rows[at - k * s] + int64_t(p) * k : 0;
+        }
+        butterfly<V, R, Dir>(z, g);
+        storeRows(dst, z, p, row, lanes);
+    }
 }
 
 template <class V, int R, int Dir, class Src>

@@ -18,7 +18,7 @@
 
 namespace zylfft::runcheck {
 
-constexpr int32_t kLengths[] = {72, 90, 100, 150, 240, 270, 300, 360, 480, 500, 540, 750, 864, 900, 972};
+constexpr int32_t kLengths[] = {72, 90, 100, 130, 150, 165, 240, 270, 300, 360, 480, 500, 540, 750, 864, 900, 972};
 
 template <class T>
 std::vector<T> randomData(size_t n)
