@@ -7,10 +7,11 @@
 // working layout at (i m + k) p + q. A vector holds W butterflies, by one of
 // three paths that differ only in which butterflies share a vector:
 //   single  (count 1, s 1): consecutive k, contiguous loads;
-//   table   (count = s > 1, perm a permutation of 0 .. count-1): the same k
-//           of the sub-transforms whose inputs start at consecutive offsets
-//           t, contiguous loads, each lane's outputs routed by the inverse
-//           table inv[perm[i]] = i m p;
+//   table   (count = s > 1, perm a permutation of 0 .. count-1): the
+//           butterflies (t, k) of the sub-transforms whose inputs start at
+//           offsets t, W consecutive t + s k a vector, contiguous loads,
+//           each lane's outputs routed by the inverse table
+//           inv[perm[i]] = i m p;
 //   gather  (otherwise): consecutive butterflies i m + k, inputs gathered.
 // The p output vectors are transposed in W x W blocks so that each lane's
 // outputs are stored as one run.
