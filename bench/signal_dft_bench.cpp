@@ -135,3 +135,16 @@ BENCHMARK(dft32fc)->Apply(lengths);
 BENCHMARK(dft64fc)->Apply(lengths);
 BENCHMARK(dft32fc)->Apply(shortLengths);
 BENCHMARK(dft64fc)->Apply(shortLengths);
+
+// More smooth lengths between 65 and 999 (factor plans of one to three
+// twiddle stages), registered under the same names.
+namespace {
+void midLengths(benchmark::internal::Benchmark* b)
+{
+    for (int n : {72, 90, 150, 180, 300, 480, 600, 750, 864, 960})
+        for (int lib = 0; lib < 2; ++lib)
+            b->Args({n, lib});
+}
+} // namespace
+BENCHMARK(dft32fc)->Apply(midLengths);
+BENCHMARK(dft64fc)->Apply(midLengths);

@@ -227,6 +227,13 @@ struct SplitData {
     T* re;
     T* im;
     ZYL_FFT_INLINE SplitData at(int64_t i) const { return {re + i, im + i}; }
+    // Where the data start (the passes compare it to tell in place from
+    // out of place).
+    ZYL_FFT_INLINE const void* base() const { return re; }
+    // loadAnyOrder(i): W values with lane l holding value i + order(l),
+    // where the lanes' order does not matter and another is cheaper.
+    static constexpr int order(int l) { return l; }
+    ZYL_FFT_INLINE CV<V> loadAnyOrder(int64_t i) const { return load(i); }
     ZYL_FFT_INLINE T reAt(int64_t i) const { return re[i]; }
     ZYL_FFT_INLINE T imAt(int64_t i) const { return im[i]; }
     ZYL_FFT_INLINE void put(int64_t i, T r, T m) const
@@ -259,6 +266,14 @@ struct InterleavedData {
     using M = VecMore<V>;
     T* p;
     ZYL_FFT_INLINE InterleavedData at(int64_t i) const { return {p + 2 * i}; }
+    ZYL_FFT_INLINE const void* base() const { return p; }
+    static constexpr int order(int l) { return V::lane(l); }
+    ZYL_FFT_INLINE CV<V> loadAnyOrder(int64_t i) const
+    {
+        CV<V> z;
+        V::loadSplitAnyOrder(p + 2 * i, z.re, z.im);
+        return z;
+    }
     ZYL_FFT_INLINE T reAt(int64_t i) const { return p[2 * i]; }
     ZYL_FFT_INLINE T imAt(int64_t i) const { return p[2 * i + 1]; }
     ZYL_FFT_INLINE void put(int64_t i, T r, T m) const

@@ -7,10 +7,11 @@
 // working layout at (i m + k) p + q. A vector holds W butterflies, by one of
 // three paths that differ only in which butterflies share a vector:
 //   single  (count 1, s 1): consecutive k, contiguous loads;
-//   table   (count = s > 1, perm a permutation of 0 .. count-1): the same k
-//           of the sub-transforms whose inputs start at consecutive offsets
-//           t, contiguous loads, each lane's outputs routed by the inverse
-//           table inv[perm[i]] = i m p;
+//   table   (count = s > 1, perm a permutation of 0 .. count-1): the
+//           butterflies (t, k) of the sub-transforms whose inputs start at
+//           offsets t, W consecutive t + s k a vector, contiguous loads,
+//           each lane's outputs routed by the inverse table
+//           inv[perm[i]] = i m p;
 //   gather  (otherwise): consecutive butterflies i m + k, inputs gathered.
 // The p output vectors are transposed in W x W blocks so that each lane's
 // outputs are stored as one run.
@@ -19,8 +20,13 @@
 // block b reads leg k at b r s + k s + j, multiplies legs 1 .. r-1 by the
 // stage twiddle (conjugated when inverse), transforms and stores output q at
 // b r s + q s + j. Vectors run over W consecutive positions; the last
-// partial vector of a block is loaded and stored under a mask. The last pass
-// of a plan is the twiddle pass of stage 0 writing the caller's layout.
+// partial vector of a block is loaded and stored under a mask (out of
+// place, with s >= W, it is the full vector ending at s instead). The last
+// pass of a plan is the twiddle pass of stage 0 writing the caller's layout.
+//
+// Full vectors of an interleaved source are loaded in the cheaper lane
+// order of the layout (Src::order); the rows each lane's outputs go to
+// follow that order.
 //
 // Stage twiddle tables: row k - 1 (k = 1 .. r-1) holds the s cosines of
 // 2 pi jk/(r s), then the s negated sines, j = 0 .. s-1.
@@ -53,6 +59,16 @@ ZYL_FFT_INLINE void butterfly(CV<V>* z, const OddRoots<typename V::Elem>& g)
         dft<R, Dir>(z);
     else
         dftOdd<Dir>(z, g.r, g.cs, g.sn);
+}
+
+// Where the vector of W lanes starting at i < n starts: i, or n - W for
+// a partial last vector when n >= W. The full vector then ending at n
+// computes a few lanes a second time, with the same bits, in place of the
+// masked loads and stores; only passes whose output does not overlap
+// their input may do so (so that those lanes read what they read before).
+ZYL_FFT_INLINE int64_t tailStart(int64_t i, int64_t n, int W)
+{
+    return i + W > n && n >= W ? n - W : i;
 }
 
 // Lane l of the p vectors z (its p outputs) to dst at row[l] .. row[l] + p - 1,
@@ -92,10 +108,14 @@ ZYL_FFT_INLINE void storeRows(const SplitData<V>& dst, const CV<V>* z, int p, co
 // count (which no plan makes) takes the gather path instead.
 constexpr int kDftFirstTableMax = 1024;
 
-// The table path with each lane's rows given: lanes t .. t+W-1 (t < s) read
-// src[t + s k + s m j], j < p, and lane t's outputs go to rows[t] + p k + q.
-// The factor drivers also call it directly with the rows of several pieces
-// of a blocked plan at once, which would otherwise each gather.
+// The table path with each lane's rows given: butterfly (t, k), t < s,
+// k < m, reads src[t + s k + s m j], j < p, and its outputs go to rows[t] +
+// p k + q. The butterflies are taken in the order of f = t + s k, W
+// consecutive f a vector: their inputs for each j are then contiguous
+// whatever s is, so a small or odd s fills whole vectors (the last vector is
+// the full one ending at s m, or partial when s m < W). The factor drivers
+// also call it directly with the rows of several pieces of a blocked plan at
+// once, which would otherwise each gather.
 template <class V, int R, int Dir, class Src>
 __attribute__((noinline)) void firstPassRows(const Src& src, const SplitData<V>& dst, int64_t s, int32_t m, const int64_t* rows,
                    const OddRoots<typename V::Elem>& g)
@@ -105,19 +125,28 @@ __attribute__((noinline)) void firstPassRows(const Src& src, const SplitData<V>&
     constexpr int Zn = R > 0 ? R : kDftMaxRadix;
     CV<V> z[Zn];
     int64_t row[W] = {};
-    for (int32_t k = 0; k < m; ++k)
-        for (int64_t t = 0; t < s; t += W) {
-            const int lanes = s - t < W ? int(s - t) : W;
+    const int64_t total = s * m, span = s * m;
+    for (int64_t f0 = 0; f0 < total; f0 += W) {
+        const int64_t f = tailStart(f0, total, W);
+        const int lanes = total - f < W ? int(total - f) : W;
+        if (lanes == W) {
             #pragma GCC unroll 16
-            for (int j = 0; j < p; ++j) {
-                const int64_t at = t + s * k + s * m * j;
-                z[j] = lanes == W ? src.load(at) : src.loadN(at, lanes);
-            }
-            butterfly<V, R, Dir>(z, g);
-            for (int l = 0; l < lanes; ++l)
-                row[l] = rows[t + l] + int64_t(p) * k;
-            storeRows(dst, z, p, row, lanes);
+            for (int j = 0; j < p; ++j)
+                z[j] = src.loadAnyOrder(f + span * j);
+        } else {
+            #pragma GCC unroll 16
+            for (int j = 0; j < p; ++j)
+                z[j] = src.loadN(f + span * j, lanes);
         }
+        #pragma GCC unroll 16
+        for (int l = 0; l < W; ++l) {
+            const int64_t at = f + (lanes == W ? Src::order(l) : l);
+            const int64_t k = at / s;
+            row[l] = l < lanes ? rows[at - k * s] + int64_t(p) * k : 0;
+        }
+        butterfly<V, R, Dir>(z, g);
+        storeRows(dst, z, p, row, lanes);
+    }
 }
 
 template <class V, int R, int Dir, class Src>
@@ -132,15 +161,22 @@ void firstPass(const Src& src, const SplitData<V>& dst, int64_t s, int32_t m, in
     if (count <= 0 || m <= 0)
         return;
     if (count == 1 && s == 1) {
-        for (int32_t k = 0; k < m; k += W) {
+        for (int32_t k0 = 0; k0 < m; k0 += W) {
+            const int32_t k = int32_t(tailStart(k0, m, W));
             const int lanes = m - k < W ? m - k : W;
-            #pragma GCC unroll 16
-            for (int j = 0; j < p; ++j)
-                z[j] = lanes == W ? src.load(k + int64_t(m) * j) : src.loadN(k + int64_t(m) * j, lanes);
+            if (lanes == W) {
+                #pragma GCC unroll 16
+                for (int j = 0; j < p; ++j)
+                    z[j] = src.loadAnyOrder(k + int64_t(m) * j);
+            } else {
+                #pragma GCC unroll 16
+                for (int j = 0; j < p; ++j)
+                    z[j] = src.loadN(k + int64_t(m) * j, lanes);
+            }
             butterfly<V, R, Dir>(z, g);
             #pragma GCC unroll 16
             for (int l = 0; l < W; ++l)
-                row[l] = int64_t(k + l) * p;
+                row[l] = int64_t(k + (lanes == W ? Src::order(l) : l)) * p;
             storeRows(dst, z, p, row, lanes);
         }
         return;
@@ -235,13 +271,14 @@ void firstPassFused(const Src& src, const SplitData<V>& dst, int64_t s, int32_t 
     CV<V> z[Zn];
     CV<V> buf[kDftFusedMax];
     int64_t row[W] = {};
-    for (int64_t t = 0; t < s; t += W) {
+    for (int64_t t0 = 0; t0 < s; t0 += W) {
+        const int64_t t = tailStart(t0, s, W);
         const int lanes = s - t < W ? int(s - t) : W;
         for (int32_t k = 0; k < m; ++k) {
             #pragma GCC unroll 16
             for (int j = 0; j < p; ++j) {
                 const int64_t at = t + s * k + s * m * j;
-                z[j] = lanes == W ? src.load(at) : src.loadN(at, lanes);
+                z[j] = lanes == W ? src.loadAnyOrder(at) : src.loadN(at, lanes);
             }
             butterfly<V, R, Dir>(z, g);
             #pragma GCC unroll 16
@@ -250,7 +287,7 @@ void firstPassFused(const Src& src, const SplitData<V>& dst, int64_t s, int32_t 
         }
         second(buf, p, tw, g2);
         for (int l = 0; l < lanes; ++l)
-            row[l] = rows[t + l];
+            row[l] = rows[t + (lanes == W ? Src::order(l) : l)];
         storeRows(dst, buf, m * p, row, lanes);
     }
 }
@@ -266,7 +303,10 @@ void twiddlePass(const SplitData<V>& in, const Out& out, int64_t s, int64_t coun
     constexpr int Zn = R > 0 ? R : kDftMaxRadix;
     const int64_t L = r * s;
     CV<V> z[Zn];
-    for (int64_t j = 0; j < s; j += W) {
+    // Out of place, a partial last vector becomes the full one ending at s.
+    const int64_t top = in.base() == out.base() ? 0 : s;
+    for (int64_t j0 = 0; j0 < s; j0 += W) {
+        const int64_t j = tailStart(j0, top, W);
         const int lanes = s - j < W ? int(s - j) : W;
         for (int64_t b = 0; b < count; ++b) {
             const int64_t base = b * L + j;
