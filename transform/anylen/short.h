@@ -218,7 +218,8 @@ __attribute__((optimize("no-tree-slp-vectorize"))) void smallPfaWide(const doubl
         Z t[N2];
         #pragma GCC unroll 16
         for (int q = 0; q < N2; ++q)
-            t[q] = {_mm256_permute2f128_pd(g[q / 2][ka].v, g[q / 2][kb].v, q % 2 ? 0x31 : 0x20)};
+            t[q] = {q % 2 ? _mm256_permute2f128_pd(g[q / 2][ka].v, g[q / 2][kb].v, 0x31)
+                          : _mm256_permute2f128_pd(g[q / 2][ka].v, g[q / 2][kb].v, 0x20)};
         dft<N2, Dir>(t);
         #pragma GCC unroll 16
         for (int k2 = 0; k2 < N2; ++k2) {
