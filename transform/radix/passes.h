@@ -105,19 +105,31 @@ __attribute__((noinline)) void firstPassRows(const Src& src, const SplitData<V>&
     constexpr int Zn = R > 0 ? R : kDftMaxRadix;
     CV<V> z[Zn];
     int64_t row[W] = {};
-    for (int32_t k = 0; k < m; ++k)
-        for (int64_t t = 0; t < s; t += W) {
-            const int lanes = s - t < W ? int(s - t) : W;
+    // Whole vectors, then the partial one (as in twiddlePass).
+    const int64_t full = s - s % W;
+    for (int32_t k = 0; k < m; ++k) {
+        for (int64_t t = 0; t < full; t += W) {
             #pragma GCC unroll 16
-            for (int j = 0; j < p; ++j) {
-                const int64_t at = t + s * k + s * m * j;
-                z[j] = lanes == W ? src.load(at) : src.loadN(at, lanes);
-            }
+            for (int j = 0; j < p; ++j)
+                z[j] = src.load(t + s * k + s * m * j);
+            butterfly<V, R, Dir>(z, g);
+            #pragma GCC unroll 16
+            for (int l = 0; l < W; ++l)
+                row[l] = rows[t + l] + int64_t(p) * k;
+            storeRows(dst, z, p, row, W);
+        }
+        if (full < s) {
+            const int64_t t = full;
+            const int lanes = int(s - full);
+            #pragma GCC unroll 16
+            for (int j = 0; j < p; ++j)
+                z[j] = src.loadN(t + s * k + s * m * j, lanes);
             butterfly<V, R, Dir>(z, g);
             for (int l = 0; l < lanes; ++l)
                 row[l] = rows[t + l] + int64_t(p) * k;
             storeRows(dst, z, p, row, lanes);
         }
+    }
 }
 
 template <class V, int R, int Dir, class Src>
@@ -256,7 +268,7 @@ void firstPassFused(const Src& src, const SplitData<V>& dst, int64_t s, int32_t 
 }
 
 template <class V, int R, int Dir, class Out>
-void twiddlePass(const SplitData<V>& in, const Out& out, int64_t s, int64_t count, const typename V::Elem* tw,
+void twiddlePass(const SplitData<V>& inRef, const Out& outRef, int64_t s, int64_t count, const typename V::Elem* tw,
                  const OddRoots<typename V::Elem>& g)
 {
     using T = typename V::Elem;
@@ -265,34 +277,45 @@ void twiddlePass(const SplitData<V>& in, const Out& out, int64_t s, int64_t coun
     const int r = R > 0 ? R : g.r;
     constexpr int Zn = R > 0 ? R : kDftMaxRadix;
     const int64_t L = r * s;
+    // (Local copies: the vector stores may alias any memory, so pointers
+    // read through the references would be reloaded after every store.)
+    const SplitData<V> in = inRef;
+    const Out out = outRef;
     CV<V> z[Zn];
-    for (int64_t j = 0; j < s; j += W) {
-        const int lanes = s - j < W ? int(s - j) : W;
+    // Whole vectors, then the partial one of each block: one loop with
+    // both bodies keeps the mask and both paths' values live and spills.
+    const int64_t full = s - s % W;
+    for (int64_t j = 0; j < full; j += W) {
+        const T* tj = tw + j;
         for (int64_t b = 0; b < count; ++b) {
             const int64_t base = b * L + j;
-            if (lanes == W) {
-                z[0] = in.load(base);
-                #pragma GCC unroll 16
-                for (int k = 1; k < r; ++k) {
-                    const T* t = tw + (k - 1) * 2 * s + j;
-                    z[k] = twiddle<Dir>(in.load(base + k * s), V::load(t), V::load(t + s));
-                }
-                butterfly<V, R, Dir>(z, g);
-                #pragma GCC unroll 16
-                for (int q = 0; q < r; ++q)
-                    out.store(base + q * s, z[q]);
-            } else {
-                z[0] = in.loadN(base, lanes);
-                #pragma GCC unroll 16
-                for (int k = 1; k < r; ++k) {
-                    const T* t = tw + (k - 1) * 2 * s + j;
-                    z[k] = twiddle<Dir>(in.loadN(base + k * s, lanes), M::loadN(t, lanes), M::loadN(t + s, lanes));
-                }
-                butterfly<V, R, Dir>(z, g);
-                #pragma GCC unroll 16
-                for (int q = 0; q < r; ++q)
-                    out.storeN(base + q * s, z[q], lanes);
+            z[0] = in.load(base);
+            #pragma GCC unroll 16
+            for (int k = 1; k < r; ++k) {
+                const T* t = tj + (k - 1) * 2 * s;
+                z[k] = twiddle<Dir>(in.load(base + k * s), V::load(t), V::load(t + s));
             }
+            butterfly<V, R, Dir>(z, g);
+            #pragma GCC unroll 16
+            for (int q = 0; q < r; ++q)
+                out.store(base + q * s, z[q]);
+        }
+    }
+    if (full < s) {
+        const int64_t j = full;
+        const int lanes = int(s - full);
+        for (int64_t b = 0; b < count; ++b) {
+            const int64_t base = b * L + j;
+            z[0] = in.loadN(base, lanes);
+            #pragma GCC unroll 16
+            for (int k = 1; k < r; ++k) {
+                const T* t = tw + (k - 1) * 2 * s + j;
+                z[k] = twiddle<Dir>(in.loadN(base + k * s, lanes), M::loadN(t, lanes), M::loadN(t + s, lanes));
+            }
+            butterfly<V, R, Dir>(z, g);
+            #pragma GCC unroll 16
+            for (int q = 0; q < r; ++q)
+                out.storeN(base + q * s, z[q], lanes);
         }
     }
 }
