@@ -289,16 +289,22 @@ void twiddlePass(const SplitData<V>& inRef, const Out& outRef, int64_t s, int64_
         const T* tj = tw + j;
         for (int64_t b = 0; b < count; ++b) {
             const int64_t base = b * L + j;
+            int64_t sp = s;
+            // (Radix 4 and 8 up: the span hidden from the optimiser at each
+            // butterfly, so the legs are addressed from one base and
+            // multiples of the span, where a pointer per leg would spill.)
+            if constexpr (R == 4 || R >= 8)
+                asm("" : "+r"(sp));
             z[0] = in.load(base);
             #pragma GCC unroll 16
             for (int k = 1; k < r; ++k) {
-                const T* t = tj + (k - 1) * 2 * s;
-                z[k] = twiddle<Dir>(in.load(base + k * s), V::load(t), V::load(t + s));
+                const T* t = tj + (k - 1) * 2 * sp;
+                z[k] = twiddle<Dir>(in.load(base + k * sp), V::load(t), V::load(t + sp));
             }
             butterfly<V, R, Dir>(z, g);
             #pragma GCC unroll 16
             for (int q = 0; q < r; ++q)
-                out.store(base + q * s, z[q]);
+                out.store(base + q * sp, z[q]);
         }
     }
     if (full < s) {
