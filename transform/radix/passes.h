@@ -125,28 +125,36 @@ __attribute__((noinline)) void firstPassRows(const Src& src, const SplitData<V>&
     constexpr int Zn = R > 0 ? R : kDftMaxRadix;
     CV<V> z[Zn];
     int64_t row[W] = {};
+    // (Whole vectors and the masked one in separate code: one loop with
+    // both bodies keeps the mask and both paths' values live and spills.)
     const int64_t total = s * m, span = s * m;
-    for (int64_t f0 = 0; f0 < total; f0 += W) {
-        const int64_t f = tailStart(f0, total, W);
-        const int lanes = total - f < W ? int(total - f) : W;
-        if (lanes == W) {
+    if (total >= W) {
+        for (int64_t f0 = 0; f0 < total; f0 += W) {
+            const int64_t f = tailStart(f0, total, W);
             #pragma GCC unroll 16
             for (int j = 0; j < p; ++j)
                 z[j] = src.loadAnyOrder(f + span * j);
-        } else {
             #pragma GCC unroll 16
-            for (int j = 0; j < p; ++j)
-                z[j] = src.loadN(f + span * j, lanes);
+            for (int l = 0; l < W; ++l) {
+                const int64_t at = f + Src::order(l);
+                const int64_t k = at / s;
+                row[l] = rows[at - k * s] + int64_t(p) * k;
+            }
+            butterfly<V, R, Dir>(z, g);
+            storeRows(dst, z, p, row, W);
         }
-        #pragma GCC unroll 16
-        for (int l = 0; l < W; ++l) {
-            const int64_t at = f + (lanes == W ? Src::order(l) : l);
-            const int64_t k = at / s;
-            row[l] = l < lanes ? rows[at - k * s] + int64_t(p) * k : 0;
-        }
-        butterfly<V, R, Dir>(z, g);
-        storeRows(dst, z, p, row, lanes);
+        return;
     }
+    const int lanes = int(total);
+    #pragma GCC unroll 16
+    for (int j = 0; j < p; ++j)
+        z[j] = src.loadN(span * j, lanes);
+    for (int l = 0; l < lanes; ++l) {
+        const int64_t k = l / s;
+        row[l] = rows[l - k * s] + int64_t(p) * k;
+    }
+    butterfly<V, R, Dir>(z, g);
+    storeRows(dst, z, p, row, lanes);
 }
 
 template <class V, int R, int Dir, class Src>
@@ -293,7 +301,7 @@ void firstPassFused(const Src& src, const SplitData<V>& dst, int64_t s, int32_t 
 }
 
 template <class V, int R, int Dir, class Out>
-void twiddlePass(const SplitData<V>& in, const Out& out, int64_t s, int64_t count, const typename V::Elem* tw,
+void twiddlePass(const SplitData<V>& inRef, const Out& outRef, int64_t s, int64_t count, const typename V::Elem* tw,
                  const OddRoots<typename V::Elem>& g)
 {
     using T = typename V::Elem;
@@ -302,37 +310,53 @@ void twiddlePass(const SplitData<V>& in, const Out& out, int64_t s, int64_t coun
     const int r = R > 0 ? R : g.r;
     constexpr int Zn = R > 0 ? R : kDftMaxRadix;
     const int64_t L = r * s;
+    // (Local copies: the vector stores may alias any memory, so pointers
+    // read through the references would be reloaded after every store.)
+    const SplitData<V> in = inRef;
+    const Out out = outRef;
     CV<V> z[Zn];
+    // Whole vectors, then the partial one of each block: one loop with
+    // both bodies keeps the mask and both paths' values live and spills.
     // Out of place, a partial last vector becomes the full one ending at s.
-    const int64_t top = in.base() == out.base() ? 0 : s;
-    for (int64_t j0 = 0; j0 < s; j0 += W) {
-        const int64_t j = tailStart(j0, top, W);
-        const int lanes = s - j < W ? int(s - j) : W;
+    const int64_t full = in.base() != out.base() && s >= W ? s : s - s % W;
+    for (int64_t j0 = 0; j0 < full; j0 += W) {
+        const int64_t j = tailStart(j0, s, W);
+        const T* tj = tw + j;
         for (int64_t b = 0; b < count; ++b) {
             const int64_t base = b * L + j;
-            if (lanes == W) {
-                z[0] = in.load(base);
-                #pragma GCC unroll 16
-                for (int k = 1; k < r; ++k) {
-                    const T* t = tw + (k - 1) * 2 * s + j;
-                    z[k] = twiddle<Dir>(in.load(base + k * s), V::load(t), V::load(t + s));
-                }
-                butterfly<V, R, Dir>(z, g);
-                #pragma GCC unroll 16
-                for (int q = 0; q < r; ++q)
-                    out.store(base + q * s, z[q]);
-            } else {
-                z[0] = in.loadN(base, lanes);
-                #pragma GCC unroll 16
-                for (int k = 1; k < r; ++k) {
-                    const T* t = tw + (k - 1) * 2 * s + j;
-                    z[k] = twiddle<Dir>(in.loadN(base + k * s, lanes), M::loadN(t, lanes), M::loadN(t + s, lanes));
-                }
-                butterfly<V, R, Dir>(z, g);
-                #pragma GCC unroll 16
-                for (int q = 0; q < r; ++q)
-                    out.storeN(base + q * s, z[q], lanes);
+            int64_t sp = s;
+            // (Radix 4 and 8 up: the span hidden from the optimiser at each
+            // butterfly, so the legs are addressed from one base and
+            // multiples of the span, where a pointer per leg would spill.)
+            if constexpr (R == 4 || R >= 8)
+                asm("" : "+r"(sp));
+            z[0] = in.load(base);
+            #pragma GCC unroll 16
+            for (int k = 1; k < r; ++k) {
+                const T* t = tj + (k - 1) * 2 * sp;
+                z[k] = twiddle<Dir>(in.load(base + k * sp), V::load(t), V::load(t + sp));
             }
+            butterfly<V, R, Dir>(z, g);
+            #pragma GCC unroll 16
+            for (int q = 0; q < r; ++q)
+                out.store(base + q * sp, z[q]);
+        }
+    }
+    if (full < s) {
+        const int64_t j = full;
+        const int lanes = int(s - full);
+        for (int64_t b = 0; b < count; ++b) {
+            const int64_t base = b * L + j;
+            z[0] = in.loadN(base, lanes);
+            #pragma GCC unroll 16
+            for (int k = 1; k < r; ++k) {
+                const T* t = tw + (k - 1) * 2 * s + j;
+                z[k] = twiddle<Dir>(in.loadN(base + k * s, lanes), M::loadN(t, lanes), M::loadN(t + s, lanes));
+            }
+            butterfly<V, R, Dir>(z, g);
+            #pragma GCC unroll 16
+            for (int q = 0; q < r; ++q)
+                out.storeN(base + q * s, z[q], lanes);
         }
     }
 }
