@@ -161,29 +161,14 @@ void shortPairWide(const T* s0, const T* s1, T* d0, T* d1, const T* tw)
 // then, after a 2 x 2 exchange of halves, the N2-point transforms of k1 and
 // k1 + 1 side by side. Lane by lane the operations of DftPfa, so its bits.
 // (An odd count of groups or of k1 repeats the last one in the idle lane.)
-template <int N>
+// The factors of N's prime-factor butterfly, or 0 and 0 where N has none.
+template <int N, class = void>
 struct SmallPfa {
     static constexpr int n1 = 0, n2 = 0;
 };
-template <>
-struct SmallPfa<6> {
-    static constexpr int n1 = 3, n2 = 2;
-};
-template <>
-struct SmallPfa<10> {
-    static constexpr int n1 = 5, n2 = 2;
-};
-template <>
-struct SmallPfa<12> {
-    static constexpr int n1 = 3, n2 = 4;
-};
-template <>
-struct SmallPfa<14> {
-    static constexpr int n1 = 7, n2 = 2;
-};
-template <>
-struct SmallPfa<15> {
-    static constexpr int n1 = 5, n2 = 3;
+template <int N>
+struct SmallPfa<N, std::void_t<decltype(DftR<N, -1, CP<double>>::n1)>> {
+    static constexpr int n1 = DftR<N, -1, CP<double>>::n1, n2 = DftR<N, -1, CP<double>>::n2;
 };
 
 ZYL_FFT_INLINE CPV<double, 2> joined(const CPV<double>& a, const CPV<double>& b)

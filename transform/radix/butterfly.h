@@ -171,7 +171,7 @@ struct DftR<13, Dir, V> : DftPrime<13, Dir, V> {};
 // Prime-factor split N = N1 N2 (coprime), no twiddles.
 template <int N1, int N2, int Dir, class V>
 struct DftPfa {
-    static constexpr int N = N1 * N2;
+    static constexpr int N = N1 * N2, n1 = N1, n2 = N2;
     // The output index of (k1, k2): k mod N1 = k1, k mod N2 = k2.
     static constexpr int crt(int k1, int k2)
     {

@@ -4,6 +4,7 @@
 #include "transform/anylen/plan.h"
 
 #include "common/test_data.h"
+#include "any_plan_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -62,22 +63,8 @@ TEST(DftFactors, SearchGivesTheWorkedLists)
 }
 
 // A built plan of the kind, for its records.
-struct BuiltPlan {
-    std::vector<uint8_t> spec, init;
-    DftPlanAny* p = nullptr;
-    BuiltPlan(bool dbl, bool split, int32_t n)
-    {
-        int32_t s = 0, i = 0, w = 0;
-        auto size = dbl ? (split ? &ownsDftPlanAnyGetSize_C_64f : &ownsDftPlanAnyGetSize_64fc)
-                        : (split ? &ownsDftPlanAnyGetSize_C_32f : &ownsDftPlanAnyGetSize_32fc);
-        auto build = dbl ? (split ? &ownsDftPlanAnyInit_C_64f : &ownsDftPlanAnyInit_64fc)
-                         : (split ? &ownsDftPlanAnyInit_C_32f : &ownsDftPlanAnyInit_32fc);
-        EXPECT_EQ(size(n, 8, 0, &s, &i, &w), StatusOk);
-        spec.resize(size_t(s) + 64);
-        init.resize(size_t(i) + 64);
-        p = reinterpret_cast<DftPlanAny*>(ownsAlign64(spec.data()));
-        EXPECT_EQ(build(n, 8, 0, reinterpret_cast<uint8_t*>(p), init.data()), StatusOk);
-    }
+struct BuiltPlan : BuiltAnyPlan {
+    using BuiltAnyPlan::BuiltAnyPlan;
     // Stage radices r_0 .. r_L, then the first-pass radix.
     std::vector<int> radices() const
     {

@@ -7,6 +7,7 @@
 #include "transform/kernel/packed.h"
 
 #include "common/test_data.h"
+#include "any_plan_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -17,18 +18,6 @@
 
 namespace zylfft {
 namespace {
-
-using zyltest::rng;
-
-template <class T>
-std::vector<T> randomData(size_t n)
-{
-    std::vector<T> v(n);
-    std::uniform_real_distribution<T> d(T(-1), T(1));
-    for (auto& x : v)
-        x = d(rng());
-    return v;
-}
 
 // FNV-1a over the bytes of the values.
 uint64_t digest(const void* p, size_t bytes, uint64_t h = 14695981039346656037ull)
@@ -112,7 +101,7 @@ void checkLength(const I (&tableI)[4][16], const S (&tableS)[4][16])
     const T scale = T(0.3125);
     for (int row = 0; row < 4; ++row) {
         const bool scaled = row % 2 == 0, fwd = row >= 2;
-        const std::vector<T> x = randomData<T>(2 * N);
+        const std::vector<T> x = zyltest::randomVector<T>(2 * N, 1.0);
         std::vector<T> want(2 * N), got(2 * N), inter(2 * N), inPlace(2 * N);
         if (fwd)
             reference<T, N, -1>(x.data(), x.data() + N, want.data(), want.data() + N, scale, scaled);
@@ -157,28 +146,6 @@ TEST(SmallKernels, EveryLengthGivesTheBitsOfTheSplitButterfly)
 // Factor plans of two factors up to 64 values: the compute (which takes the
 // in-register path for the pairs it lists) against the factor driver (the
 // passes), bit for bit, every length, both layouts and directions, in place.
-template <class T>
-struct AnyPlan {
-    std::vector<uint8_t> spec, init, work;
-    DftPlanAny* p = nullptr;
-    AnyPlan(int32_t n, bool split)
-    {
-        int32_t s = 0, i = 0, w = 0;
-        const bool dbl = sizeof(T) == 8;
-        auto size = dbl ? (split ? &ownsDftPlanAnyGetSize_C_64f : &ownsDftPlanAnyGetSize_64fc)
-                        : (split ? &ownsDftPlanAnyGetSize_C_32f : &ownsDftPlanAnyGetSize_32fc);
-        auto build = dbl ? (split ? &ownsDftPlanAnyInit_C_64f : &ownsDftPlanAnyInit_64fc)
-                         : (split ? &ownsDftPlanAnyInit_C_32f : &ownsDftPlanAnyInit_32fc);
-        EXPECT_EQ(size(n, 8, 0, &s, &i, &w), StatusOk);
-        spec.resize(size_t(s) + 64);
-        init.resize(size_t(i) + 64);
-        work.resize(size_t(w) + 64);
-        EXPECT_EQ(build(n, 8, 0, ownsAlign64(spec.data()), init.data()), StatusOk);
-        p = reinterpret_cast<DftPlanAny*>(ownsAlign64(spec.data()));
-    }
-    uint8_t* w() { return ownsAlign64(work.data()); }
-};
-
 template <class T, int Dir>
 bool shortTakes(const DftPlanAny* p, bool split, const T* x, T* y)
 {
@@ -194,10 +161,10 @@ void checkShortPlans()
     int taken = 0;
     for (int32_t n = 17; n <= kDftShortMax; ++n)
         for (bool split : {false, true}) {
-            AnyPlan<T> plan(n, split);
+            BuiltAnyPlan plan(sizeof(T) == 8, split, n);
             if (!plan.p->factored)
                 continue;
-            const std::vector<T> x = randomData<T>(size_t(2 * n));
+            const std::vector<T> x = zyltest::randomVector<T>(size_t(2 * n), 1.0);
             for (bool fwd : {true, false}) {
                 std::vector<T> want(size_t(2 * n)), got(size_t(2 * n)), inPlace = x;
                 const T* a = x.data();
