@@ -72,34 +72,208 @@ ZYL_FFT_INLINE int64_t tailStart(int64_t i, int64_t n, int W)
 }
 
 // Lane l of the p vectors z (its p outputs) to dst at row[l] .. row[l] + p - 1,
-// for the first `lanes` lanes.
-template <class V>
+// for the first `lanes` lanes. P: p when it is a constant, else 0.
+template <int P, class V>
 ZYL_FFT_INLINE void storeRows(const SplitData<V>& dst, const CV<V>* z, int p, const int64_t* row, int lanes)
 {
     constexpr int W = V::W;
     using M = VecMore<V>;
-    #pragma GCC unroll 16
-    for (int c0 = 0; c0 < p; c0 += W) {
-        const int cols = p - c0 < W ? p - c0 : W;
-        V re[W], im[W];
+    V re[W], im[W];
+    auto whole = [&](int c0) {
         #pragma GCC unroll 16
         for (int c = 0; c < W; ++c) {
-            re[c] = c < cols ? z[c0 + c].re : V::zero();
-            im[c] = c < cols ? z[c0 + c].im : V::zero();
+            re[c] = z[c0 + c].re;
+            im[c] = z[c0 + c].im;
         }
         V::transpose(re);
         V::transpose(im);
-        if (cols == W) {
-            for (int l = 0; l < lanes; ++l) {
-                V::store(dst.re + row[l] + c0, re[l]);
-                V::store(dst.im + row[l] + c0, im[l]);
-            }
-        } else {
-            for (int l = 0; l < lanes; ++l) {
-                M::storeN(dst.re + row[l] + c0, re[l], cols);
-                M::storeN(dst.im + row[l] + c0, im[l], cols);
+        #pragma GCC unroll 16
+        for (int l = 0; l < lanes; ++l) {
+            V::store(dst.re + row[l] + c0, re[l]);
+            V::store(dst.im + row[l] + c0, im[l]);
+        }
+    };
+    // (Whole blocks of W outputs in a loop of their own, unrolled only for
+    // a constant p.)
+    int c0 = 0;
+    if constexpr (P > 0) {
+        #pragma GCC unroll 16
+        for (; c0 + W <= P; c0 += W)
+            whole(c0);
+    } else {
+        #pragma GCC unroll 1
+        for (; c0 + W <= p; c0 += W)
+            whole(c0);
+    }
+    if (c0 == p)
+        return;
+    const int cols = p - c0;
+    #pragma GCC unroll 16
+    for (int c = 0; c < W; ++c) {
+        re[c] = c < cols ? z[c0 + c].re : V::zero();
+        im[c] = c < cols ? z[c0 + c].im : V::zero();
+    }
+    V::transpose(re);
+    V::transpose(im);
+    for (int l = 0; l < lanes; ++l) {
+        M::storeN(dst.re + row[l] + c0, re[l], cols);
+        M::storeN(dst.im + row[l] + c0, im[l], cols);
+    }
+}
+
+// Groups of four lanes for the 16-point rows below: quadTranspose turns
+// the four vectors a[k] (lane l) into four whose quarter h of vector c
+// holds a[0 .. 3] of lane 4h + c (a 4 x 4 transpose within each group of
+// four lanes); storeQuad stores quarter h; neg flips the sign bits.
+template <class V>
+struct RowQuads {
+    static constexpr bool ok = false;
+};
+
+template <class T, int W>
+struct RowQuads<PVec<T, W>> {
+    using V = PVec<T, W>;
+    static constexpr bool ok = W == 4 || W == 8;
+    ZYL_FFT_INLINE static void transpose(V* a)
+    {
+        for (int h = 0; h < W; h += 4)
+            for (int r = 0; r < 4; ++r)
+                for (int c = r + 1; c < 4; ++c) {
+                    const T t = a[r].v[h + c];
+                    a[r].v[h + c] = a[c].v[h + r];
+                    a[c].v[h + r] = t;
+                }
+    }
+    ZYL_FFT_INLINE static void store(T* p, const V& a, int h) { std::memcpy(p, a.v + 4 * h, 4 * sizeof(T)); }
+    ZYL_FFT_INLINE static V neg(const V& a)
+    {
+        V r;
+        for (int i = 0; i < W; ++i)
+            r.v[i] = -a.v[i];
+        return r;
+    }
+};
+
+#if defined(ZYL_FFT_AVX2)
+template <>
+struct RowQuads<AVec<float, 8>> {
+    using V = AVec<float, 8>;
+    static constexpr bool ok = true;
+    ZYL_FFT_INLINE static void transpose(V* a)
+    {
+        const __m256 t0 = _mm256_unpacklo_ps(a[0].v, a[1].v), t1 = _mm256_unpackhi_ps(a[0].v, a[1].v);
+        const __m256 t2 = _mm256_unpacklo_ps(a[2].v, a[3].v), t3 = _mm256_unpackhi_ps(a[2].v, a[3].v);
+        a[0].v = _mm256_shuffle_ps(t0, t2, 0x44);
+        a[1].v = _mm256_shuffle_ps(t0, t2, 0xEE);
+        a[2].v = _mm256_shuffle_ps(t1, t3, 0x44);
+        a[3].v = _mm256_shuffle_ps(t1, t3, 0xEE);
+    }
+    ZYL_FFT_INLINE static void store(float* p, V a, int h)
+    {
+        _mm_storeu_ps(p, h ? _mm256_extractf128_ps(a.v, 1) : _mm256_castps256_ps128(a.v));
+    }
+    ZYL_FFT_INLINE static V neg(V a) { return {_mm256_xor_ps(a.v, _mm256_set1_ps(-0.0f))}; }
+};
+
+template <>
+struct RowQuads<AVec<double, 4>> {
+    using V = AVec<double, 4>;
+    static constexpr bool ok = true;
+    ZYL_FFT_INLINE static void transpose(V* a) { V::transpose(a); }
+    ZYL_FFT_INLINE static void store(double* p, V a, int) { _mm256_storeu_pd(p, a.v); }
+    ZYL_FFT_INLINE static V neg(V a) { return {_mm256_xor_pd(a.v, _mm256_set1_pd(-0.0))}; }
+};
+#endif
+
+// The 16-point butterfly of W lanes, input j from load(j), with lane l's
+// outputs stored to dst at row[l] .. row[l] + 15 for the first `lanes`
+// lanes. The operations of dft<16> (kernel/dft.h), ordered so that the
+// outputs need no transpose: the 4-point transforms of the columns and
+// their factors run over the lanes as there; each column is then
+// transposed in groups of four lanes, so that the 4-point transforms of
+// the rows run over the four rows k of a lane, and their outputs k + 4j
+// are four contiguous values. The quarter turns the rows fold into their
+// sums (which would differ from lane to lane here) are applied to the
+// columns instead, as an exchange of the parts and a sign flip: x - y is
+// x + (-y) exactly, so every sum keeps its bits.
+template <class V, int Dir, class Load>
+ZYL_FFT_INLINE void dft16Rows(const Load& load, const SplitData<V>& dst, const int64_t* row, int lanes)
+{
+    using T = typename V::Elem;
+    using Q = RowQuads<V>;
+    constexpr int W = V::W;
+    const V r2 = V::set1(Roots<T>::r2), c8 = V::set1(Roots<T>::c8), s8 = V::set1(Roots<T>::s8);
+    const V nc8 = V::set1(-Roots<T>::c8), ns8 = V::set1(-Roots<T>::s8);
+    // b + q with q = quarter(b) is addRot<Dir>(a, b), a - q is subRot<Dir>(a, b).
+    auto quarter = [](const CV<V>& b) -> CV<V> {
+        if constexpr (Dir > 0)
+            return {Q::neg(b.im), b.re};
+        else
+            return {b.im, Q::neg(b.re)};
+    };
+    V re[4][4], im[4][4]; // column n, vector c
+    #pragma GCC unroll 4
+    for (int n = 0; n < 4; ++n) {
+        CV<V> a[4] = {load(n), load(n + 4), load(n + 8), load(n + 12)};
+        DftR<4, Dir, V>::run(a);
+        // a[k] is entry (k, n) of dft<16>, whose factor is w^(nk).
+        if (n == 1) {
+            a[1] = rootMul<Dir>(a[1], c8, s8);
+            a[2] = rot8<Dir>(a[2], r2);
+            a[3] = rootMul<Dir>(a[3], s8, c8);
+        } else if (n == 2) {
+            a[1] = rot8<Dir>(a[1], r2);
+            a[2] = quarter(a[2]);
+            a[3] = quarter(rot8<Dir>(a[3], r2));
+        } else if (n == 3) {
+            a[1] = rootMul<Dir>(a[1], s8, c8);
+            a[2] = quarter(rot8<Dir>(a[2], r2));
+            a[3] = rootMul<Dir>(a[3], nc8, ns8);
+        }
+        #pragma GCC unroll 4
+        for (int k = 0; k < 4; ++k) {
+            re[n][k] = a[k].re;
+            im[n][k] = a[k].im;
+        }
+        Q::transpose(re[n]);
+        Q::transpose(im[n]);
+    }
+    #pragma GCC unroll 4
+    for (int c = 0; c < 4; ++c) {
+        const CV<V> b0{re[0][c], im[0][c]}, b1{re[1][c], im[1][c]}, b2{re[2][c], im[2][c]}, b3{re[3][c], im[3][c]};
+        const CV<V> s = b0 + b2, d = b0 - b2, t = b1 + b3, e = b1 - b3;
+        const CV<V> y[4] = {s + t, addRot<Dir>(d, e), s - t, subRot<Dir>(d, e)};
+        #pragma GCC unroll 2
+        for (int h = 0; h < W / 4; ++h) {
+            const int l = 4 * h + c;
+            if (l >= lanes)
+                break;
+            #pragma GCC unroll 4
+            for (int j = 0; j < 4; ++j) {
+                Q::store(dst.re + row[l] + 4 * j, y[j].re, h);
+                Q::store(dst.im + row[l] + 4 * j, y[j].im, h);
             }
         }
+    }
+}
+
+// One vector of W butterflies: input j from load(j), lane l's p outputs to
+// dst at row[l] .. row[l] + p - 1, for the first `lanes` lanes.
+template <class V, int R, int Dir, class Load>
+ZYL_FFT_INLINE void butterflyRows(const Load& load, const SplitData<V>& dst, const int64_t* row, int lanes,
+                                  const OddRoots<typename V::Elem>& g)
+{
+    if constexpr (R == 16 && RowQuads<V>::ok) {
+        dft16Rows<V, Dir>(load, dst, row, lanes);
+    } else {
+        const int p = R > 0 ? R : g.r;
+        constexpr int Zn = R > 0 ? R : kDftMaxRadix;
+        CV<V> z[Zn];
+        #pragma GCC unroll 16
+        for (int j = 0; j < p; ++j)
+            z[j] = load(j);
+        butterfly<V, R, Dir>(z, g);
+        storeRows<R>(dst, z, p, row, lanes);
     }
 }
 
@@ -117,75 +291,79 @@ constexpr int kDftFirstTableMax = 1024;
 // also call it directly with the rows of several pieces of a blocked plan at
 // once, which would otherwise each gather.
 template <class V, int R, int Dir, class Src>
-__attribute__((noinline)) void firstPassRows(const Src& src, const SplitData<V>& dst, int64_t s, int32_t m, const int64_t* rows,
-                   const OddRoots<typename V::Elem>& g)
+__attribute__((noinline)) void firstPassRows(const Src& srcRef, const SplitData<V>& dstRef, int64_t s, int32_t m,
+                                             const int64_t* rows, const OddRoots<typename V::Elem>& g)
 {
     constexpr int W = V::W;
     const int p = R > 0 ? R : g.r;
-    constexpr int Zn = R > 0 ? R : kDftMaxRadix;
-    CV<V> z[Zn];
-    int64_t row[W] = {};
+    // (Local copies: the vector stores may alias any memory, so pointers
+    // read through the references would be reloaded after every store.)
+    const Src src = srcRef;
+    const SplitData<V> dst = dstRef;
+    alignas(64) int64_t row[W] = {};
     // (Whole vectors and the masked one in separate code: one loop with
     // both bodies keeps the mask and both paths' values live and spills.)
     const int64_t total = s * m, span = s * m;
     if (total >= W) {
+        // f = q s + u, carried from one vector to the next (the tail vector
+        // divides afresh).
+        int64_t q = 0, u = 0;
         for (int64_t f0 = 0; f0 < total; f0 += W) {
             const int64_t f = tailStart(f0, total, W);
-            #pragma GCC unroll 16
-            for (int j = 0; j < p; ++j)
-                z[j] = src.loadAnyOrder(f + span * j);
+            if (f != f0) {
+                q = f / s;
+                u = f - q * s;
+            }
             #pragma GCC unroll 16
             for (int l = 0; l < W; ++l) {
-                const int64_t at = f + Src::order(l);
-                const int64_t k = at / s;
-                row[l] = rows[at - k * s] + int64_t(p) * k;
+                int64_t t = u + Src::order(l), k = q;
+                while (t >= s) {
+                    t -= s;
+                    ++k;
+                }
+                row[l] = rows[t] + int64_t(p) * k;
             }
-            butterfly<V, R, Dir>(z, g);
-            storeRows(dst, z, p, row, W);
+            butterflyRows<V, R, Dir>([&](int j) { return src.loadAnyOrder(f + span * j); }, dst, row, W, g);
+            u += W;
+            while (u >= s) {
+                u -= s;
+                ++q;
+            }
         }
         return;
     }
     const int lanes = int(total);
-    #pragma GCC unroll 16
-    for (int j = 0; j < p; ++j)
-        z[j] = src.loadN(span * j, lanes);
     for (int l = 0; l < lanes; ++l) {
         const int64_t k = l / s;
         row[l] = rows[l - k * s] + int64_t(p) * k;
     }
-    butterfly<V, R, Dir>(z, g);
-    storeRows(dst, z, p, row, lanes);
+    butterflyRows<V, R, Dir>([&](int j) { return src.loadN(span * j, lanes); }, dst, row, lanes, g);
 }
 
 template <class V, int R, int Dir, class Src>
-void firstPass(const Src& src, const SplitData<V>& dst, int64_t s, int32_t m, int32_t count, const int32_t* perm,
-               const OddRoots<typename V::Elem>& g)
+void firstPass(const Src& srcRef, const SplitData<V>& dstRef, int64_t s, int32_t m, int32_t count,
+               const int32_t* perm, const OddRoots<typename V::Elem>& g)
 {
     constexpr int W = V::W;
     const int p = R > 0 ? R : g.r;
-    constexpr int Zn = R > 0 ? R : kDftMaxRadix;
-    CV<V> z[Zn];
-    int64_t row[W] = {};
+    const Src src = srcRef;
+    const SplitData<V> dst = dstRef;
+    alignas(64) int64_t row[W] = {};
     if (count <= 0 || m <= 0)
         return;
     if (count == 1 && s == 1) {
+        if (m < W) {
+            for (int l = 0; l < m; ++l)
+                row[l] = int64_t(l) * p;
+            butterflyRows<V, R, Dir>([&](int j) { return src.loadN(int64_t(m) * j, m); }, dst, row, m, g);
+            return;
+        }
         for (int32_t k0 = 0; k0 < m; k0 += W) {
-            const int32_t k = int32_t(tailStart(k0, m, W));
-            const int lanes = m - k < W ? m - k : W;
-            if (lanes == W) {
-                #pragma GCC unroll 16
-                for (int j = 0; j < p; ++j)
-                    z[j] = src.loadAnyOrder(k + int64_t(m) * j);
-            } else {
-                #pragma GCC unroll 16
-                for (int j = 0; j < p; ++j)
-                    z[j] = src.loadN(k + int64_t(m) * j, lanes);
-            }
-            butterfly<V, R, Dir>(z, g);
+            const int64_t k = tailStart(k0, m, W);
             #pragma GCC unroll 16
             for (int l = 0; l < W; ++l)
-                row[l] = int64_t(k + (lanes == W ? Src::order(l) : l)) * p;
-            storeRows(dst, z, p, row, lanes);
+                row[l] = (k + Src::order(l)) * p;
+            butterflyRows<V, R, Dir>([&](int j) { return src.loadAnyOrder(k + int64_t(m) * j); }, dst, row, W, g);
         }
         return;
     }
@@ -215,11 +393,7 @@ void firstPass(const Src& src, const SplitData<V>& dst, int64_t s, int32_t m, in
                 idx[l] = idx[0];
             }
         }
-        #pragma GCC unroll 16
-        for (int j = 0; j < p; ++j)
-            z[j] = src.gather(s * m * j, idx);
-        butterfly<V, R, Dir>(z, g);
-        storeRows(dst, z, p, row, lanes);
+        butterflyRows<V, R, Dir>([&](int j) { return src.gather(s * m * j, idx); }, dst, row, lanes, g);
     }
 }
 
@@ -269,35 +443,49 @@ using TwiddleRowsFn = void (*)(CV<V>*, int, const typename V::Elem*, const OddRo
 // leave them, with the same bits. R = 2 .. kDftFusedRadixMax, m p <=
 // kDftFusedMax.
 template <class V, int R, int Dir, class Src>
-void firstPassFused(const Src& src, const SplitData<V>& dst, int64_t s, int32_t m, const int64_t* rows,
+void firstPassFused(const Src& srcRef, const SplitData<V>& dstRef, int64_t s, int32_t m, const int64_t* rows,
                     const OddRoots<typename V::Elem>& g, TwiddleRowsFn<V, Dir> second,
                     const typename V::Elem* tw, const OddRoots<typename V::Elem>& g2)
 {
     constexpr int W = V::W;
     const int p = R > 0 ? R : g.r;
     constexpr int Zn = R > 0 ? R : kDftMaxRadix;
+    const Src src = srcRef;
+    const SplitData<V> dst = dstRef;
     CV<V> z[Zn];
     CV<V> buf[kDftFusedMax];
-    int64_t row[W] = {};
-    for (int64_t t0 = 0; t0 < s; t0 += W) {
-        const int64_t t = tailStart(t0, s, W);
-        const int lanes = s - t < W ? int(s - t) : W;
+    alignas(64) int64_t row[W] = {};
+    // The m butterflies of each lane into buf, then the stage.
+    auto rowsOf = [&](auto load) {
         for (int32_t k = 0; k < m; ++k) {
             #pragma GCC unroll 16
-            for (int j = 0; j < p; ++j) {
-                const int64_t at = t + s * k + s * m * j;
-                z[j] = lanes == W ? src.loadAnyOrder(at) : src.loadN(at, lanes);
-            }
+            for (int j = 0; j < p; ++j)
+                z[j] = load(s * k + s * m * j);
             butterfly<V, R, Dir>(z, g);
             #pragma GCC unroll 16
             for (int q = 0; q < p; ++q)
                 buf[k * p + q] = z[q];
         }
         second(buf, p, tw, g2);
-        for (int l = 0; l < lanes; ++l)
-            row[l] = rows[t + (lanes == W ? Src::order(l) : l)];
-        storeRows(dst, buf, m * p, row, lanes);
+    };
+    // (Whole vectors and the masked one in separate code, as in
+    // firstPassRows.)
+    if (s >= W) {
+        for (int64_t t0 = 0; t0 < s; t0 += W) {
+            const int64_t t = tailStart(t0, s, W);
+            rowsOf([&](int64_t at) { return src.loadAnyOrder(t + at); });
+            #pragma GCC unroll 16
+            for (int l = 0; l < W; ++l)
+                row[l] = rows[t + Src::order(l)];
+            storeRows<0>(dst, buf, m * p, row, W);
+        }
+        return;
     }
+    const int lanes = int(s);
+    rowsOf([&](int64_t at) { return src.loadN(at, lanes); });
+    for (int l = 0; l < lanes; ++l)
+        row[l] = rows[l];
+    storeRows<0>(dst, buf, m * p, row, lanes);
 }
 
 template <class V, int R, int Dir, class Out>

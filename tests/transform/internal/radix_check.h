@@ -200,8 +200,9 @@ void checkRadix(int r)
         int64_t s;
         int32_t m, count;
         const char* path;
-    } shapes[] = {{1, 11, 1, "single"}, {1, 16, 1, "single"}, {6, 5, 6, "table"},
-                  {12, 3, 12, "table"}, {7, 9, 3, "gather"}, {1, 4, 2, "gather"}};
+    } shapes[] = {{1, 11, 1, "single"}, {1, 16, 1, "single"}, {1, 3, 1, "single, one partial vector"},
+                  {6, 5, 6, "table"},   {12, 3, 12, "table"}, {2, 1, 2, "table, one partial vector"},
+                  {7, 9, 3, "gather"},  {1, 4, 2, "gather"}};
     for (const Shape& sh : shapes) {
         // perm: a permutation of 0 .. count-1 for the table path, spread
         // offsets for the gather path, so lanes cross sub-transforms.
@@ -218,6 +219,13 @@ void checkRadix(int r)
             Passes<V, R, Dir>::first(splitSrc, src, a, sh.s, sh.m, sh.count, perm.data(), g);
             Passes<S, R, Dir>::first(splitSrc, src, lane, sh.s, sh.m, sh.count, perm.data(), g);
             expectSameBits(a, lane, sh.path, r, Dir);
+            // The portable vectors of the same width (radix 16 orders its
+            // butterfly by groups of four lanes for them as well).
+            if constexpr (R == 16) {
+                Arr<T> wide(outN, true);
+                Passes<PVec<T, V::W>, R, Dir>::first(splitSrc, src, wide, sh.s, sh.m, sh.count, perm.data(), g);
+                expectSameBits(wide, lane, sh.path, r, Dir);
+            }
             std::vector<long double> yr(static_cast<size_t>(outN)), yi(static_cast<size_t>(outN));
             for (int32_t i = 0; i < sh.count; ++i)
                 for (int32_t k = 0; k < sh.m; ++k)
