@@ -8,10 +8,12 @@
 #include "transform/anylen/driver.h"
 #include "transform/anylen/short.h"
 #include "transform/kernel/packed.h"
+#include "transform/pow2/mid.h"
 #include "transform/pow2/tables.h"
 #include "transform/radix/passes.h"
 
 #include <cstdint>
+#include <type_traits>
 
 namespace zylfft {
 
@@ -352,6 +354,135 @@ __attribute__((optimize("no-tree-slp-vectorize"))) void smallSplit(const T* sr, 
     }
 }
 
+// ---- chirp-z --------------------------------------------------------------------------------
+
+// c x with one rounding per part as the chirp-z products take it:
+// fma(c.re, x.re, -(c.im x.im)) and fma(c.re, x.im, c.im x.re).
+template <class V>
+ZYL_FFT_INLINE CV<V> chirpProduct(const CV<V>& c, const CV<V>& x)
+{
+    return {V::fmsub(c.re, x.re, c.im * x.im), V::fmadd(c.re, x.im, c.im * x.re)};
+}
+
+// The adaptors through which a mid kernel runs the chirp-z path's inner
+// transforms (transform/pow2/mid.h), so that no product takes a pass of
+// its own over memory; each product is the one the separate loops form.
+
+// The forward transform's source: x times the chirp below n, zero from n
+// up to the convolution length, read in the lane order of the source.
+template <class V, class Src>
+struct ChirpSource {
+    using T = typename V::Elem;
+    static constexpr int W = V::W;
+    static constexpr bool interleaved = std::is_same_v<Src, InterleavedData<V>>;
+    Src x;
+    const T* chirp; // interleaved
+    int64_t n;
+
+    static constexpr int lane(int l) { return Src::order(l); }
+    // W interleaved values at p in the lane order of the source.
+    ZYL_FFT_INLINE static CV<V> pairs(const T* p)
+    {
+        CV<V> z;
+        if constexpr (interleaved)
+            V::loadSplitAnyOrder(p, z.re, z.im);
+        else
+            V::loadSplit(p, z.re, z.im);
+        return z;
+    }
+    ZYL_FFT_INLINE CV<V> loadAnyOrder(int64_t i) const
+    {
+        if (i + W <= n)
+            return chirpProduct(pairs(chirp + 2 * i), x.loadAnyOrder(i));
+        if (i >= n)
+            return {V::zero(), V::zero()};
+        return straddling(i);
+    }
+    // The vector across n, through copies padded with zeros.
+    __attribute__((noinline)) CV<V> straddling(int64_t i) const
+    {
+        alignas(64) T xs[2 * W], cs[2 * W];
+        for (int l = 0; l < W; ++l) {
+            const bool in = i + l < n;
+            xs[2 * l] = in ? x.reAt(i + l) : T(0);
+            xs[2 * l + 1] = in ? x.imAt(i + l) : T(0);
+            cs[2 * l] = in ? chirp[2 * (i + l)] : T(0);
+            cs[2 * l + 1] = in ? chirp[2 * (i + l) + 1] : T(0);
+        }
+        return chirpProduct(pairs(cs), pairs(xs));
+    }
+};
+
+// The forward transform's last pass: times the filter, stored in place in
+// the working layout, which the inverse transform's first pass reads.
+template <class V>
+struct FilterStore {
+    using T = typename V::Elem;
+    T* w;
+    const T* filter; // interleaved
+    ZYL_FFT_INLINE void store(int64_t p, const CV<V>& z) const
+    {
+        CV<V> f;
+        V::loadSplit(filter + 2 * p, f.re, f.im);
+        const CV<V> y = chirpProduct(f, z);
+        V::store(w + 2 * p, y.re);
+        V::store(w + 2 * p + V::W, y.im);
+    }
+};
+
+// The inverse transform's last pass: values below n times the chirp into
+// the destination, at k (Dir < 0) or at n - k (Dir > 0, k > 0); the rest
+// dropped.
+template <class V, int Dir, class Dst>
+struct ChirpStore {
+    using T = typename V::Elem;
+    static constexpr int W = V::W;
+    Dst y;
+    const T* chirp; // interleaved
+    int64_t n;
+    ZYL_FFT_INLINE void store(int64_t p, const CV<V>& z) const
+    {
+        if (p >= n)
+            return;
+        const int count = n - p < W ? int(n - p) : W;
+        CV<V> c;
+        if (count == W)
+            V::loadSplit(chirp + 2 * p, c.re, c.im);
+        else
+            VecMore<V>::loadSplitN(chirp + 2 * p, count, c.re, c.im);
+        const CV<V> v = chirpProduct(c, z);
+        if constexpr (Dir < 0) {
+            if (count == W)
+                y.store(p, v);
+            else
+                y.storeN(p, v, count);
+        } else if (count == W && p > 0) {
+            y.store(n - p - (W - 1), CV<V>{reversed(v.re), reversed(v.im)});
+        } else {
+            alignas(64) T r[W], m[W];
+            V::store(r, v.re);
+            V::store(m, v.im);
+            for (int l = 0; l < count; ++l)
+                y.put(p + l > 0 ? n - p - l : 0, r[l], m[l]);
+        }
+    }
+    // The lanes in reverse order.
+    ZYL_FFT_INLINE static V reversed(const V& a)
+    {
+#if defined(ZYL_FFT_AVX2)
+        if constexpr (std::is_same_v<V, AVec<double, 4>>)
+            return {_mm256_permute4x64_pd(a.v, 0x1B)};
+        else if constexpr (std::is_same_v<V, AVec<float, 8>>)
+            return {_mm256_permutevar8x32_ps(a.v, _mm256_setr_epi32(7, 6, 5, 4, 3, 2, 1, 0))};
+#endif
+        alignas(64) T t[W], u[W];
+        V::store(t, a);
+        for (int l = 0; l < W; ++l)
+            u[l] = t[W - 1 - l];
+        return V::load(u);
+    }
+};
+
 // ---- the computes -------------------------------------------------------------------------------
 
 template <class P>
@@ -375,6 +506,10 @@ struct AnyComputes {
         return StatusOk;
     }
 
+    // The chirp-z path: the source times the chirp, zero-padded to the
+    // convolution length m, transformed, times the filter, transformed back,
+    // times the chirp. Where the inner plan runs a mid kernel the products
+    // are formed inside its first and last passes, with the same bits.
     template <int Dir, class Src, class Dst>
     static StatusCode chirp(const DftPlanAny* plan, const Src& src, const Dst& dst, uint8_t* work)
     {
@@ -382,6 +517,18 @@ struct AnyComputes {
         C* w = reinterpret_cast<C*>(work);
         const C* c = static_cast<const C*>(plan->chirp);
         uint8_t* innerWork = reinterpret_cast<uint8_t*>(w + m);
+        const DftPlanAny* inner = plan->chirpPlan;
+        if constexpr (std::is_same_v<V, typename MidShape<T>::V>) {
+            if (inner->pow2 && inner->pow2Plan && midOrder<T>(inner->pow2Plan->order)) {
+                T* a = reinterpret_cast<T*>(w);
+                const T* ct = reinterpret_cast<const T*>(c);
+                fftMidWith<T, -1>(ChirpSource<V, Src>{src, ct, n}, a,
+                                  FilterStore<V>{a, static_cast<const T*>(plan->chirpFilter)}, inner->pow2Plan);
+                fftMidWith<T, 1>(BlockIO<V>{a}, ownsAlign64(reinterpret_cast<T*>(innerWork)),
+                                 ChirpStore<V, Dir, Dst>{dst, ct, n}, inner->pow2Plan);
+                return StatusOk;
+            }
+        }
         for (int32_t k = 0; k < n; ++k) {
             const T xr = src.reAt(k), xi = src.imAt(k);
             w[k].re = std::fma(c[k].re, xr, -(c[k].im * xi));
@@ -417,7 +564,9 @@ struct AnyComputes {
         } else if (plan->length <= P::directMax) {
             directDft<V, Dir>(src, dst, plan->length, plan->directTable);
         } else {
-            StatusCode st = chirp<Dir>(plan, src, dst, w);
+            // (Through the precision's named chirp-z computes, which alone
+            // instantiate the path.)
+            StatusCode st = P::chirp(plan, src, dst, w, Dir);
             if (st != StatusOk) {
                 *scaled = false;
                 return st;

@@ -24,6 +24,16 @@ struct Double {
     static void zero(C* p, int32_t n) { zylsZero_64fc(p, n); }
     static StatusCode fwd(const C* s, C* d, const DftPlanAny* p, uint8_t* w) { return ownsDftFwd_64fc(s, d, p, w); }
     static StatusCode inv(const C* s, C* d, const DftPlanAny* p, uint8_t* w) { return ownsDftInv_64fc(s, d, p, w); }
+    static StatusCode chirp(const DftPlanAny* p, const InterleavedData<V>& s, const InterleavedData<V>& d, uint8_t* w,
+                            int dir)
+    {
+        return ownsDftChirp_64fc(p, reinterpret_cast<const C*>(s.p), reinterpret_cast<C*>(d.p), p->length,
+                                 dir < 0 ? 1 : -1, w);
+    }
+    static StatusCode chirp(const DftPlanAny* p, const SplitData<V>& s, const SplitData<V>& d, uint8_t* w, int dir)
+    {
+        return ownsDftChirp_C_64f(p, s.re, s.im, d.re, d.im, dir < 0 ? 1 : -1, w);
+    }
     static StatusCode fftFwd(const C* s, C* d, const DftPlanPow2* p, uint8_t* w) { return ownsFftFwd_64fc(s, d, p, w); }
     static StatusCode fftInv(const C* s, C* d, const DftPlanPow2* p, uint8_t* w) { return ownsFftInv_64fc(s, d, p, w); }
 };

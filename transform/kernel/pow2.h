@@ -97,14 +97,29 @@ inline int passesInBlock(const PassList& pl, int64_t n, int64_t blockLen)
     return k;
 }
 
-// Passes [from, to) of a list over len values at w.
+// Legs at least this many bytes apart: the pass runs group by group.
+constexpr int64_t kGroupByGroupBytes = 2048;
+
+// Passes [from, to) of a list over len values at w. A pass visits its
+// groups position by position; where the legs lie kGroupByGroupBytes or
+// more apart, the legs of all groups at one position fall into a few
+// first-level cache sets and none of them streams, so such a pass (of more
+// than one group) runs one group at a time instead, each a sweep along its
+// R legs. The butterflies, and so the results, are the same.
 template <class V, int Dir, int G>
 void runPassRange(typename V::Elem* w, int64_t len, const PassList& pl, int from, int to,
                   const typename V::Elem* tw)
 {
-    BlockIO<V> io{w};
-    for (int k = from; k < to; ++k)
-        radixPassRt<V, Dir, G>(pl.radix[k], w, io, pl.span[k], len / (pl.radix[k] * pl.span[k]), tw + pl.offset[k]);
+    using T = typename V::Elem;
+    for (int k = from; k < to; ++k) {
+        const int r = pl.radix[k];
+        const int64_t span = pl.span[k], count = len / (r * span), group = 2 * r * span;
+        if (count > 1 && span * 2 * int64_t(sizeof(T)) >= kGroupByGroupBytes)
+            for (int64_t g = 0; g < count; ++g)
+                radixPassRt<V, Dir, G>(r, w + g * group, BlockIO<V>{w + g * group}, span, 1, tw + pl.offset[k]);
+        else
+            radixPassRt<V, Dir, G>(r, w, BlockIO<V>{w}, span, count, tw + pl.offset[k]);
+    }
 }
 
 // The passes of a list but the last, in place on the working array w of n

@@ -7,6 +7,7 @@
 #include "transform/pow2/driver.h"
 #include "transform/pow2/kernels.h"
 #include "transform/pow2/family.h"
+#include "transform/pow2/mid.h"
 
 using namespace zylfft;
 
@@ -30,8 +31,6 @@ template <int D, bool S>
 using C64 = Codelet<V8, 8, 8, D, S>;
 template <int D, bool S>
 using C128 = CodeletGathered<V8, 128, D, S>;
-
-constexpr int64_t kBlock = 2048; // values a block of the in-block passes holds (16 KiB)
 
 } // namespace
 
@@ -70,12 +69,12 @@ struct Single {
     using T = float;
     using V = Vec<float, 8>;
     static constexpr int kindInterleaved = DftPlanKind32fc, kindSplit = DftPlanKindC32f;
-    static constexpr int codeletMax = 7, bigFrom = 17, largeFrom = 19;
-    static constexpr int r1Mid = 16, r1Big = 16, gMid = 16, gBig = 8;
-    static constexpr int64_t block = kBlock;
+    static constexpr int codeletMax = MidShape<float>::codeletMax, bigFrom = MidShape<float>::bigFrom, largeFrom = 19;
+    static constexpr int r1Mid = MidShape<float>::r1, r1Big = 16, gMid = MidShape<float>::g, gBig = 8;
+    static constexpr int64_t block = MidShape<float>::block;
     static constexpr const FftCodelet32fc (&codelets)[4][8] = FftCodeletTable32fc;
     static constexpr const FftCodeletC32f (&codeletsSplit)[4][8] = FftCodeletTableC32f;
-    static PassList midPasses(int64_t n) { return passesMid(n, 16, 0); }
+    static PassList midPasses(int64_t n) { return MidShape<float>::passes(n); }
     static PassList bigPasses(int order) { return passesBig32(order); }
     static float scale(const DftPlanPow2* p) { return p->scale32; }
     static void mulC(float s, float* p, int64_t n) { zylsMulC_32f_I(s, p, int32_t(n)); }

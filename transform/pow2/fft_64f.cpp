@@ -8,6 +8,7 @@
 #include "transform/pow2/driver.h"
 #include "transform/pow2/kernels.h"
 #include "transform/pow2/family.h"
+#include "transform/pow2/mid.h"
 
 using namespace zylfft;
 
@@ -28,8 +29,6 @@ template <int D, bool S>
 using C32 = Codelet<V4, 8, 4, D, S>;
 template <int D, bool S>
 using C64 = Codelet<V4, 8, 8, D, S>;
-
-constexpr int64_t kBlock = 1024; // values a block of the in-block passes holds (16 KiB)
 
 } // namespace
 
@@ -68,12 +67,12 @@ struct Double {
     using T = double;
     using V = Vec<double, 4>;
     static constexpr int kindInterleaved = DftPlanKind64fc, kindSplit = DftPlanKindC64f;
-    static constexpr int codeletMax = 6, bigFrom = 16, largeFrom = 18;
-    static constexpr int r1Mid = 8, r1Big = 4, gMid = 8, gBig = 4;
-    static constexpr int64_t block = kBlock;
+    static constexpr int codeletMax = MidShape<double>::codeletMax, bigFrom = MidShape<double>::bigFrom, largeFrom = 18;
+    static constexpr int r1Mid = MidShape<double>::r1, r1Big = 4, gMid = MidShape<double>::g, gBig = 4;
+    static constexpr int64_t block = MidShape<double>::block;
     static constexpr const FftCodelet64fc (&codelets)[4][8] = FftCodeletTable64fc;
     static constexpr const FftCodeletC64f (&codeletsSplit)[4][8] = FftCodeletTableC64f;
-    static PassList midPasses(int64_t n) { return passesMid(n, 8, 8); }
+    static PassList midPasses(int64_t n) { return MidShape<double>::passes(n); }
     static PassList bigPasses(int order) { return passesBig64(order); }
     static double scale(const DftPlanPow2* p) { return p->scale64; }
     static void mulC(double s, double* p, int64_t n) { zylsMulC_64f_I(s, p, int32_t(n)); }
