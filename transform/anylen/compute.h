@@ -529,7 +529,19 @@ struct AnyComputes {
                 return StatusOk;
             }
         }
-        for (int32_t k = 0; k < n; ++k) {
+        // Any other inner plan: the steps one after the other, the products
+        // W values at a time.
+        constexpr int W = V::W;
+        T* a = reinterpret_cast<T*>(w);
+        const T* ct = reinterpret_cast<const T*>(c);
+        const int32_t whole = n - n % W;
+        for (int32_t k = 0; k < whole; k += W) {
+            CV<V> cv;
+            V::loadSplit(ct + 2 * k, cv.re, cv.im);
+            const CV<V> y = chirpProduct(cv, src.load(k));
+            V::storeSplit(a + 2 * k, y.re, y.im);
+        }
+        for (int32_t k = whole; k < n; ++k) {
             const T xr = src.reAt(k), xi = src.imAt(k);
             w[k].re = std::fma(c[k].re, xr, -(c[k].im * xi));
             w[k].im = std::fma(c[k].re, xi, c[k].im * xr);
@@ -542,10 +554,12 @@ struct AnyComputes {
         st = P::inv(w, w, plan->chirpPlan, innerWork);
         if (st != StatusOk)
             return st;
-        for (int32_t k = 0; k < n; ++k) {
-            const T wr = w[k].re, wi = w[k].im;
-            const int32_t to = Dir > 0 && k > 0 ? n - k : k;
-            dst.put(to, std::fma(c[k].re, wr, -(c[k].im * wi)), std::fma(c[k].re, wi, c[k].im * wr));
+        // (m > n + W: every vector read below lies inside the m values.)
+        const ChirpStore<V, Dir, Dst> out{dst, ct, n};
+        for (int32_t k = 0; k < n; k += W) {
+            CV<V> z;
+            V::loadSplit(a + 2 * k, z.re, z.im);
+            out.store(k, z);
         }
         return StatusOk;
     }

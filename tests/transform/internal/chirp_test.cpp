@@ -114,13 +114,14 @@ void expectSameBits(int32_t n)
 }
 
 // Convolution lengths 256 to the largest mid orders (single 2^16, double
-// 2^15), with the chirp's last vector whole or straddling n; 97 (length
-// 200) runs the separate steps themselves.
+// 2^15), with the chirp's last vector whole or straddling n; beside them
+// the vectorised separate steps, over inner factor plans (97 and 1201:
+// lengths 200 and 2560) and the next power of two.
 TEST(ChirpFused, SameBitsAsTheSeparateSteps)
 {
-    for (int32_t n : {97, 101, 131, 1009, 4093, 4099, 16381})
+    for (int32_t n : {97, 101, 131, 1009, 1201, 4093, 4099, 16381, 32771})
         expectSameBits<double>(n);
-    for (int32_t n : {97, 101, 131, 1009, 4093, 4099, 32749})
+    for (int32_t n : {97, 101, 131, 1009, 1201, 4093, 4099, 32749, 65537})
         expectSameBits<float>(n);
 }
 
