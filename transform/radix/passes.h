@@ -71,6 +71,100 @@ ZYL_FFT_INLINE int64_t tailStart(int64_t i, int64_t n, int W)
     return i + W > n && n >= W ? n - W : i;
 }
 
+// Groups of four lanes, for the row stores: transpose turns the four
+// vectors a[k] (lane l) into four whose lanes 4h .. 4h + 3 of vector c
+// hold a[0 .. 3] of lane 4h + c (a 4 x 4 transpose within each group of
+// four lanes); store stores group h of a vector (storeN its first n < 4
+// values, storePair group h of a and then of b); neg flips the sign bits.
+template <class V>
+struct RowQuads {
+    static constexpr bool ok = false;
+};
+
+template <class T, int W>
+struct RowQuads<PVec<T, W>> {
+    using V = PVec<T, W>;
+    static constexpr bool ok = W == 4 || W == 8;
+    ZYL_FFT_INLINE static void transpose(V* a)
+    {
+        for (int h = 0; h < W; h += 4)
+            for (int r = 0; r < 4; ++r)
+                for (int c = r + 1; c < 4; ++c) {
+                    const T t = a[r].v[h + c];
+                    a[r].v[h + c] = a[c].v[h + r];
+                    a[c].v[h + r] = t;
+                }
+    }
+    ZYL_FFT_INLINE static void store(T* p, const V& a, int h) { std::memcpy(p, a.v + 4 * h, 4 * sizeof(T)); }
+    ZYL_FFT_INLINE static V neg(const V& a)
+    {
+        V r;
+        for (int i = 0; i < W; ++i)
+            r.v[i] = -a.v[i];
+        return r;
+    }
+    ZYL_FFT_INLINE static void storeN(T* p, const V& a, int h, int n) { std::memcpy(p, a.v + 4 * h, n * sizeof(T)); }
+    ZYL_FFT_INLINE static void storePair(T* p, const V& a, const V& b, int h)
+    {
+        store(p, a, h);
+        store(p + 4, b, h);
+    }
+};
+
+#if defined(ZYL_FFT_AVX2)
+template <>
+struct RowQuads<AVec<float, 8>> {
+    using V = AVec<float, 8>;
+    static constexpr bool ok = true;
+    ZYL_FFT_INLINE static void transpose(V* a)
+    {
+        const __m256 t0 = _mm256_unpacklo_ps(a[0].v, a[1].v), t1 = _mm256_unpackhi_ps(a[0].v, a[1].v);
+        const __m256 t2 = _mm256_unpacklo_ps(a[2].v, a[3].v), t3 = _mm256_unpackhi_ps(a[2].v, a[3].v);
+        a[0].v = _mm256_shuffle_ps(t0, t2, 0x44);
+        a[1].v = _mm256_shuffle_ps(t0, t2, 0xEE);
+        a[2].v = _mm256_shuffle_ps(t1, t3, 0x44);
+        a[3].v = _mm256_shuffle_ps(t1, t3, 0xEE);
+    }
+    ZYL_FFT_INLINE static void store(float* p, V a, int h)
+    {
+        _mm_storeu_ps(p, h ? _mm256_extractf128_ps(a.v, 1) : _mm256_castps256_ps128(a.v));
+    }
+    ZYL_FFT_INLINE static V neg(V a) { return {_mm256_xor_ps(a.v, _mm256_set1_ps(-0.0f))}; }
+    ZYL_FFT_INLINE static void storeN(float* p, V a, int h, int n)
+    {
+        __m128 x = h ? _mm256_extractf128_ps(a.v, 1) : _mm256_castps256_ps128(a.v);
+        if (n & 2) {
+            _mm_storel_pi(reinterpret_cast<__m64*>(p), x);
+            x = _mm_movehl_ps(x, x);
+            p += 2;
+        }
+        if (n & 1)
+            _mm_store_ss(p, x);
+    }
+    // (One exchange of halves and a whole store: cheaper than two stores
+    // of half vectors.)
+    ZYL_FFT_INLINE static void storePair(float* p, V a, V b, int h)
+    {
+        _mm256_storeu_ps(p, h ? _mm256_permute2f128_ps(a.v, b.v, 0x31) : _mm256_permute2f128_ps(a.v, b.v, 0x20));
+    }
+};
+
+template <>
+struct RowQuads<AVec<double, 4>> {
+    using V = AVec<double, 4>;
+    static constexpr bool ok = true;
+    ZYL_FFT_INLINE static void transpose(V* a) { V::transpose(a); }
+    ZYL_FFT_INLINE static void store(double* p, V a, int) { _mm256_storeu_pd(p, a.v); }
+    ZYL_FFT_INLINE static V neg(V a) { return {_mm256_xor_pd(a.v, _mm256_set1_pd(-0.0))}; }
+    ZYL_FFT_INLINE static void storeN(double* p, V a, int, int n) { storeFirst64(p, a.v, n); }
+    ZYL_FFT_INLINE static void storePair(double* p, V a, V b, int)
+    {
+        _mm256_storeu_pd(p, a.v);
+        _mm256_storeu_pd(p + 4, b.v);
+    }
+};
+#endif
+
 // Lane l of the p vectors z (its p outputs) to dst at row[l] .. row[l] + p - 1,
 // for the first `lanes` lanes. P: p when it is a constant, else 0.
 template <int P, class V>
@@ -107,6 +201,38 @@ ZYL_FFT_INLINE void storeRows(const SplitData<V>& dst, const CV<V>* z, int p, co
     }
     if (c0 == p)
         return;
+    if constexpr (RowQuads<V>::ok) {
+        // Blocks of four outputs by groups of four lanes (with eight lanes
+        // a third of the shuffles of a zero-filled block of eight), the
+        // last one partial.
+        using Q = RowQuads<V>;
+        auto quad = [&](int cols) {
+            #pragma GCC unroll 4
+            for (int c = 0; c < 4; ++c) {
+                re[c] = c < cols ? z[c0 + c].re : V::zero();
+                im[c] = c < cols ? z[c0 + c].im : V::zero();
+            }
+            Q::transpose(re);
+            Q::transpose(im);
+            #pragma GCC unroll 8
+            for (int l = 0; l < lanes; ++l) {
+                if (cols == 4) {
+                    Q::store(dst.re + row[l] + c0, re[l % 4], l / 4);
+                    Q::store(dst.im + row[l] + c0, im[l % 4], l / 4);
+                } else {
+                    Q::storeN(dst.re + row[l] + c0, re[l % 4], l / 4, cols);
+                    Q::storeN(dst.im + row[l] + c0, im[l % 4], l / 4, cols);
+                }
+            }
+        };
+        if (p - c0 >= 4) {
+            quad(4);
+            c0 += 4;
+        }
+        if (c0 < p)
+            quad(p - c0);
+        return;
+    }
     const int cols = p - c0;
     #pragma GCC unroll 16
     for (int c = 0; c < W; ++c) {
@@ -120,70 +246,6 @@ ZYL_FFT_INLINE void storeRows(const SplitData<V>& dst, const CV<V>* z, int p, co
         M::storeN(dst.im + row[l] + c0, im[l], cols);
     }
 }
-
-// Groups of four lanes for the 16-point rows below: quadTranspose turns
-// the four vectors a[k] (lane l) into four whose quarter h of vector c
-// holds a[0 .. 3] of lane 4h + c (a 4 x 4 transpose within each group of
-// four lanes); storeQuad stores quarter h; neg flips the sign bits.
-template <class V>
-struct RowQuads {
-    static constexpr bool ok = false;
-};
-
-template <class T, int W>
-struct RowQuads<PVec<T, W>> {
-    using V = PVec<T, W>;
-    static constexpr bool ok = W == 4 || W == 8;
-    ZYL_FFT_INLINE static void transpose(V* a)
-    {
-        for (int h = 0; h < W; h += 4)
-            for (int r = 0; r < 4; ++r)
-                for (int c = r + 1; c < 4; ++c) {
-                    const T t = a[r].v[h + c];
-                    a[r].v[h + c] = a[c].v[h + r];
-                    a[c].v[h + r] = t;
-                }
-    }
-    ZYL_FFT_INLINE static void store(T* p, const V& a, int h) { std::memcpy(p, a.v + 4 * h, 4 * sizeof(T)); }
-    ZYL_FFT_INLINE static V neg(const V& a)
-    {
-        V r;
-        for (int i = 0; i < W; ++i)
-            r.v[i] = -a.v[i];
-        return r;
-    }
-};
-
-#if defined(ZYL_FFT_AVX2)
-template <>
-struct RowQuads<AVec<float, 8>> {
-    using V = AVec<float, 8>;
-    static constexpr bool ok = true;
-    ZYL_FFT_INLINE static void transpose(V* a)
-    {
-        const __m256 t0 = _mm256_unpacklo_ps(a[0].v, a[1].v), t1 = _mm256_unpackhi_ps(a[0].v, a[1].v);
-        const __m256 t2 = _mm256_unpacklo_ps(a[2].v, a[3].v), t3 = _mm256_unpackhi_ps(a[2].v, a[3].v);
-        a[0].v = _mm256_shuffle_ps(t0, t2, 0x44);
-        a[1].v = _mm256_shuffle_ps(t0, t2, 0xEE);
-        a[2].v = _mm256_shuffle_ps(t1, t3, 0x44);
-        a[3].v = _mm256_shuffle_ps(t1, t3, 0xEE);
-    }
-    ZYL_FFT_INLINE static void store(float* p, V a, int h)
-    {
-        _mm_storeu_ps(p, h ? _mm256_extractf128_ps(a.v, 1) : _mm256_castps256_ps128(a.v));
-    }
-    ZYL_FFT_INLINE static V neg(V a) { return {_mm256_xor_ps(a.v, _mm256_set1_ps(-0.0f))}; }
-};
-
-template <>
-struct RowQuads<AVec<double, 4>> {
-    using V = AVec<double, 4>;
-    static constexpr bool ok = true;
-    ZYL_FFT_INLINE static void transpose(V* a) { V::transpose(a); }
-    ZYL_FFT_INLINE static void store(double* p, V a, int) { _mm256_storeu_pd(p, a.v); }
-    ZYL_FFT_INLINE static V neg(V a) { return {_mm256_xor_pd(a.v, _mm256_set1_pd(-0.0))}; }
-};
-#endif
 
 // The 16-point butterfly of W lanes, input j from load(j), with lane l's
 // outputs stored to dst at row[l] .. row[l] + 15 for the first `lanes`
@@ -248,10 +310,10 @@ ZYL_FFT_INLINE void dft16Rows(const Load& load, const SplitData<V>& dst, const i
             const int l = 4 * h + c;
             if (l >= lanes)
                 break;
-            #pragma GCC unroll 4
-            for (int j = 0; j < 4; ++j) {
-                Q::store(dst.re + row[l] + 4 * j, y[j].re, h);
-                Q::store(dst.im + row[l] + 4 * j, y[j].im, h);
+            #pragma GCC unroll 2
+            for (int j = 0; j < 4; j += 2) {
+                Q::storePair(dst.re + row[l] + 4 * j, y[j].re, y[j + 1].re, h);
+                Q::storePair(dst.im + row[l] + 4 * j, y[j].im, y[j + 1].im, h);
             }
         }
     }
