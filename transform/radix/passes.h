@@ -130,16 +130,10 @@ struct RowQuads<AVec<float, 8>> {
         _mm_storeu_ps(p, h ? _mm256_extractf128_ps(a.v, 1) : _mm256_castps256_ps128(a.v));
     }
     ZYL_FFT_INLINE static V neg(V a) { return {_mm256_xor_ps(a.v, _mm256_set1_ps(-0.0f))}; }
+    // (n < 4: only the low half of what storeFirst32 gets is stored.)
     ZYL_FFT_INLINE static void storeN(float* p, V a, int h, int n)
     {
-        __m128 x = h ? _mm256_extractf128_ps(a.v, 1) : _mm256_castps256_ps128(a.v);
-        if (n & 2) {
-            _mm_storel_pi(reinterpret_cast<__m64*>(p), x);
-            x = _mm_movehl_ps(x, x);
-            p += 2;
-        }
-        if (n & 1)
-            _mm_store_ss(p, x);
+        storeFirst32(p, _mm256_castps128_ps256(h ? _mm256_extractf128_ps(a.v, 1) : _mm256_castps256_ps128(a.v)), n);
     }
     // (One exchange of halves and a whole store: cheaper than two stores
     // of half vectors.)
