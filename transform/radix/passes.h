@@ -164,10 +164,16 @@ struct RowQuads<AVec<double, 4>> {
 template <int P, class V>
 ZYL_FFT_INLINE void storeRows(const SplitData<V>& dst, const CV<V>* z, int p, const int64_t* row, int lanes)
 {
+    using T = typename V::Elem;
     constexpr int W = V::W;
     using M = VecMore<V>;
-    V re[W], im[W];
+    // (Each block's offset goes in the bases and each lane's row is read
+    // once, so that a lane's two stores share one index register: the
+    // stores may alias any memory, and row[l] + c0 would be formed afresh
+    // for each. The blocks' vectors are arrays of their own, so that they
+    // can stay in registers.)
     auto whole = [&](int c0) {
+        V re[W], im[W];
         #pragma GCC unroll 16
         for (int c = 0; c < W; ++c) {
             re[c] = z[c0 + c].re;
@@ -175,10 +181,13 @@ ZYL_FFT_INLINE void storeRows(const SplitData<V>& dst, const CV<V>* z, int p, co
         }
         V::transpose(re);
         V::transpose(im);
+        T* const br = dst.re + c0;
+        T* const bi = dst.im + c0;
         #pragma GCC unroll 16
         for (int l = 0; l < lanes; ++l) {
-            V::store(dst.re + row[l] + c0, re[l]);
-            V::store(dst.im + row[l] + c0, im[l]);
+            const int64_t at = row[l];
+            V::store(br + at, re[l]);
+            V::store(bi + at, im[l]);
         }
     };
     // (Whole blocks of W outputs in a loop of their own, unrolled only for
@@ -201,6 +210,7 @@ ZYL_FFT_INLINE void storeRows(const SplitData<V>& dst, const CV<V>* z, int p, co
         // last one partial.
         using Q = RowQuads<V>;
         auto quad = [&](int cols) {
+            V re[4], im[4];
             #pragma GCC unroll 4
             for (int c = 0; c < 4; ++c) {
                 re[c] = c < cols ? z[c0 + c].re : V::zero();
@@ -208,14 +218,17 @@ ZYL_FFT_INLINE void storeRows(const SplitData<V>& dst, const CV<V>* z, int p, co
             }
             Q::transpose(re);
             Q::transpose(im);
+            T* const br = dst.re + c0;
+            T* const bi = dst.im + c0;
             #pragma GCC unroll 8
             for (int l = 0; l < lanes; ++l) {
+                const int64_t at = row[l];
                 if (cols == 4) {
-                    Q::store(dst.re + row[l] + c0, re[l % 4], l / 4);
-                    Q::store(dst.im + row[l] + c0, im[l % 4], l / 4);
+                    Q::store(br + at, re[l % 4], l / 4);
+                    Q::store(bi + at, im[l % 4], l / 4);
                 } else {
-                    Q::storeN(dst.re + row[l] + c0, re[l % 4], l / 4, cols);
-                    Q::storeN(dst.im + row[l] + c0, im[l % 4], l / 4, cols);
+                    Q::storeN(br + at, re[l % 4], l / 4, cols);
+                    Q::storeN(bi + at, im[l % 4], l / 4, cols);
                 }
             }
         };
@@ -228,6 +241,7 @@ ZYL_FFT_INLINE void storeRows(const SplitData<V>& dst, const CV<V>* z, int p, co
         return;
     }
     const int cols = p - c0;
+    V re[W], im[W];
     #pragma GCC unroll 16
     for (int c = 0; c < W; ++c) {
         re[c] = c < cols ? z[c0 + c].re : V::zero();
@@ -268,6 +282,9 @@ ZYL_FFT_INLINE void dft16Rows(const Load& load, const SplitData<V>& dst, const i
             return {b.im, Q::neg(b.re)};
     };
     V re[4][4], im[4][4]; // column n, vector c
+    // (The bases read once: the stores may alias any memory.)
+    T* const br = dst.re;
+    T* const bi = dst.im;
     #pragma GCC unroll 4
     for (int n = 0; n < 4; ++n) {
         CV<V> a[4] = {load(n), load(n + 4), load(n + 8), load(n + 12)};
@@ -304,10 +321,11 @@ ZYL_FFT_INLINE void dft16Rows(const Load& load, const SplitData<V>& dst, const i
             const int l = 4 * h + c;
             if (l >= lanes)
                 break;
+            const int64_t at = row[l];
             #pragma GCC unroll 2
             for (int j = 0; j < 4; j += 2) {
-                Q::storePair(dst.re + row[l] + 4 * j, y[j].re, y[j + 1].re, h);
-                Q::storePair(dst.im + row[l] + 4 * j, y[j].im, y[j + 1].im, h);
+                Q::storePair(br + at + 4 * j, y[j].re, y[j + 1].re, h);
+                Q::storePair(bi + at + 4 * j, y[j].im, y[j + 1].im, h);
             }
         }
     }
