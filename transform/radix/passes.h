@@ -397,7 +397,10 @@ __attribute__((noinline)) void firstPassRows(const Src& srcRef, const SplitData<
                 }
                 row[l] = rows[t] + int64_t(p) * k;
             }
-            butterflyRows<V, R, Dir>([&](int j) { return src.loadAnyOrder(f + span * j); }, dst, row, W, g);
+            // (The legs from the vector's own base: their offsets are then
+            // multiples of the span alone.)
+            const Src at = src.at(f);
+            butterflyRows<V, R, Dir>([&](int j) { return at.loadAnyOrder(span * j); }, dst, row, W, g);
             u += W;
             while (u >= s) {
                 u -= s;
@@ -437,7 +440,8 @@ void firstPass(const Src& srcRef, const SplitData<V>& dstRef, int64_t s, int32_t
             #pragma GCC unroll 16
             for (int l = 0; l < W; ++l)
                 row[l] = (k + Src::order(l)) * p;
-            butterflyRows<V, R, Dir>([&](int j) { return src.loadAnyOrder(k + int64_t(m) * j); }, dst, row, W, g);
+            const Src at = src.at(k);
+            butterflyRows<V, R, Dir>([&](int j) { return at.loadAnyOrder(int64_t(m) * j); }, dst, row, W, g);
         }
         return;
     }
@@ -547,7 +551,8 @@ void firstPassFused(const Src& srcRef, const SplitData<V>& dstRef, int64_t s, in
     if (s >= W) {
         for (int64_t t0 = 0; t0 < s; t0 += W) {
             const int64_t t = tailStart(t0, s, W);
-            rowsOf([&](int64_t at) { return src.loadAnyOrder(t + at); });
+            const Src from = src.at(t);
+            rowsOf([&](int64_t at) { return from.loadAnyOrder(at); });
             #pragma GCC unroll 16
             for (int l = 0; l < W; ++l)
                 row[l] = rows[t + Src::order(l)];
