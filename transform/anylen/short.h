@@ -10,6 +10,7 @@
 #pragma once
 
 #include "transform/anylen/plan.h"
+#include "transform/anylen/short_triple.h"
 #include "transform/kernel/packed.h"
 #include "transform/radix/butterfly.h"
 #include "transform/radix/io.h"
@@ -239,6 +240,32 @@ struct ShortList {
                                        : int(sizeof kShortInterleaved / sizeof kShortInterleaved[0]);
 };
 
+// The pair's index in a list of Count pairs (radices 2 .. 16), or -1,
+// by one table look-up instead of a search.
+template <const ShortPairs* List, int Count>
+struct ShortIndex {
+    static constexpr int kSide = 17;
+    struct Table {
+        int8_t at[kSide * kSide];
+    };
+    static constexpr Table make()
+    {
+        Table t{};
+        for (int i = 0; i < kSide * kSide; ++i)
+            t.at[i] = -1;
+        for (int i = 0; i < Count; ++i)
+            t.at[List[i].m * kSide + List[i].p] = int8_t(i);
+        return t;
+    }
+    static constexpr Table table = make();
+    static int of(int m, int p)
+    {
+        if (m < 0 || m >= kSide || p < 0 || p >= kSide)
+            return -1;
+        return table.at[m * kSide + p];
+    }
+};
+
 template <class T, int Dir, class L, const ShortPairs* List, int... I>
 struct ShortTable {
 #if defined(ZYL_FFT_AVX2)
@@ -248,11 +275,8 @@ struct ShortTable {
 #endif
     static ShortFn<T> find(int m, int p)
     {
-        constexpr int count = sizeof...(I);
-        for (int i = 0; i < count; ++i)
-            if (List[i].m == m && List[i].p == p)
-                return fns[i];
-        return nullptr;
+        const int i = ShortIndex<List, int(sizeof...(I))>::of(m, p);
+        return i < 0 ? nullptr : fns[i];
     }
 };
 
@@ -262,12 +286,44 @@ ShortFn<T> shortFind(int m, int p, std::integer_sequence<int, I...>)
     return ShortTable<T, Dir, L, List, I...>::find(m, p);
 }
 
-// The in-register path for a plan of two factors up to 64 values whose
-// pair the layout's list holds: run it and return true; false (nothing
-// written) for any other plan.
+// The largest length of the three-factor path.
+constexpr int32_t kDftShortTripleMax = 128;
+
+// The three-factor path (short_triple.h) for the interleaved plans of the
+// presets that have three factors up to 128 values and whose stage-0 radix
+// fills whole registers of both precisions: 100 = 4 x 5 x 5. (The split
+// kinds and 125 = 5 x 5 x 5 run the passes.) True when it ran.
+template <class T, int Dir, class L>
+bool shortTripleRun(const DftPlanAny* plan, const T* s0, const T* s1, T* d0, T* d1)
+{
+#if defined(ZYL_FFT_AVX2)
+    if constexpr (std::is_same_v<L, ShortInterleaved<T>>) {
+        const DftFactorStage* f = plan->factors;
+        if (plan->length > kDftShortTripleMax || f[0].radix != 4 || f[1].radix != 5 || f[2].radix != 5)
+            return false;
+        if (f[0].remaining != 25 || f[0].stride != 1 || f[1].remaining != 5 || f[1].stride != 4 ||
+            f[1].blockFactor != 4 || !f[0].stageTable || !f[1].stageTable || !plan->permutation)
+            return false;
+        for (int i = 0; i < 4; ++i)
+            if (plan->permutation[i] != i)
+                return false;
+        shortTripleWide<T, 4, 5, 5, Dir, L>(s0, s1, d0, d1, static_cast<const T*>(f[1].stageTable),
+                                            static_cast<const T*>(f[0].stageTable));
+        return true;
+    }
+#endif
+    (void)plan, (void)s0, (void)s1, (void)d0, (void)d1;
+    return false;
+}
+
+// The in-register paths for a plan of two factors up to 64 values whose
+// pair the layout's list holds, or of three factors the triple path takes:
+// run it and return true; false (nothing written) for any other plan.
 template <class T, int Dir, class L>
 bool shortFactorRun(const DftPlanAny* plan, const T* s0, const T* s1, T* d0, T* d1)
 {
+    if (plan->lastStage == 1)
+        return shortTripleRun<T, Dir, L>(plan, s0, s1, d0, d1);
     if (plan->lastStage != 0 || plan->length > kDftShortMax || !plan->permutation || plan->permutation[0] != 0)
         return false;
     const int m = plan->factors[0].radix, p = plan->factors[1].radix;

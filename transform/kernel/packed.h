@@ -130,6 +130,7 @@ template <>
 struct CV<CP<float, 4>> {
     __m256 v;
     ZYL_FFT_INLINE static __m256i first(int n) { return CP<float, 4>::firstLanes32Packed(n); }
+    ZYL_FFT_INLINE static CV zero() { return {_mm256_setzero_ps()}; }
     ZYL_FFT_INLINE static CV loadN(const float* p, int lanes)
     {
         return {lanes >= 4 ? _mm256_loadu_ps(p) : _mm256_maskload_ps(p, first(2 * lanes))};
@@ -207,6 +208,7 @@ struct CV<CP<float, 4>> {
 template <>
 struct CV<CP<double, 2>> {
     __m256d v;
+    ZYL_FFT_INLINE static CV zero() { return {_mm256_setzero_pd()}; }
     ZYL_FFT_INLINE static CV loadN(const double* p, int lanes)
     {
         return {lanes >= 2 ? _mm256_loadu_pd(p) : _mm256_zextpd128_pd256(_mm_loadu_pd(p))};
@@ -254,6 +256,26 @@ struct CV<CP<double, 2>> {
     ZYL_FFT_INLINE static CV fmaddsub(CV a, CP<double, 2> c, CV b) { return {_mm256_fmaddsub_pd(a.v, c.v, b.v)}; }
     ZYL_FFT_INLINE static CV fmsubadd(CV a, CP<double, 2> c, CV b) { return {_mm256_fmsubadd_pd(a.v, c.v, b.v)}; }
 };
+
+// The K x K transpose of complex values: value l of a[c] becomes value c
+// of a[l] (moves only, so exact).
+ZYL_FFT_INLINE void transposeValues(CV<CP<float, 4>>* a)
+{
+    const __m256d b0 = _mm256_castps_pd(a[0].v), b1 = _mm256_castps_pd(a[1].v);
+    const __m256d b2 = _mm256_castps_pd(a[2].v), b3 = _mm256_castps_pd(a[3].v);
+    const __m256d t0 = _mm256_unpacklo_pd(b0, b1), t1 = _mm256_unpackhi_pd(b0, b1);
+    const __m256d t2 = _mm256_unpacklo_pd(b2, b3), t3 = _mm256_unpackhi_pd(b2, b3);
+    a[0].v = _mm256_castpd_ps(_mm256_permute2f128_pd(t0, t2, 0x20));
+    a[1].v = _mm256_castpd_ps(_mm256_permute2f128_pd(t1, t3, 0x20));
+    a[2].v = _mm256_castpd_ps(_mm256_permute2f128_pd(t0, t2, 0x31));
+    a[3].v = _mm256_castpd_ps(_mm256_permute2f128_pd(t1, t3, 0x31));
+}
+ZYL_FFT_INLINE void transposeValues(CV<CP<double, 2>>* a)
+{
+    const __m256d b0 = a[0].v, b1 = a[1].v;
+    a[0].v = _mm256_permute2f128_pd(b0, b1, 0x20);
+    a[1].v = _mm256_permute2f128_pd(b0, b1, 0x31);
+}
 
 #else
 
