@@ -98,52 +98,51 @@ __attribute__((optimize("no-tree-slp-vectorize"))) void shortPair(const T* s0, c
 
 #if defined(ZYL_FFT_AVX2)
 // The same with K values a register (four single, two double precision):
-// the first pass over K consecutive butterflies k, its outputs stored value
-// by value to the rows of buf; stage 0 over K consecutive positions j, each
-// leg put together from its K values (loads of the sizes the stores had),
-// the twiddles of the K positions paired up. Partial registers at the ends
-// of both loops (M or P not a multiple of K) read and write their first
-// values only.
+// the first pass over K consecutive butterflies k, stage 0 over K
+// consecutive positions j, its legs put together from the first pass's
+// outputs by K x K transposes in registers, the twiddles of the K
+// positions paired up. Partial registers at the ends of both loops (M or P
+// not a multiple of K) read and write their first values only; the lanes
+// beyond carry zeros or values that are never stored.
 template <class T, int M, int P, int Dir, class L>
 void shortPairWide(const T* s0, const T* s1, T* d0, T* d1, const T* tw)
 {
     constexpr int K = 32 / int(2 * sizeof(T));
+    constexpr int GM = (M + K - 1) / K;
     using Z = CPV<T, K>;
     using C = CP<T, K>;
-    alignas(32) T buf[2 * M * P];
+    Z a[GM][P];
     #pragma GCC unroll 16
-    for (int kb = 0; kb < M; kb += K) {
-        const int lanes = M - kb < K ? M - kb : K;
+    for (int g = 0; g < GM; ++g) {
+        const int lanes = M - g * K < K ? M - g * K : K;
         Z z[P];
         #pragma GCC unroll 16
         for (int j = 0; j < P; ++j)
-            z[j] = L::template loadN<K>(s0, s1, kb + M * j, lanes);
+            z[j] = L::template loadN<K>(s0, s1, g * K + M * j, lanes);
         dft<P, Dir>(z);
         #pragma GCC unroll 16
-        for (int q = 0; q < P; ++q) {
-            #pragma GCC unroll 4
-            for (int l = 0; l < K; ++l)
-                if (l < lanes)
-                    z[q].storeLane(l, buf + 2 * ((kb + l) * P + q));
-        }
+        for (int q = 0; q < P; ++q)
+            a[g][q] = z[q];
     }
     #pragma GCC unroll 16
     for (int jb = 0; jb < P; jb += K) {
         const int lanes = P - jb < K ? P - jb : K;
-        Z z[M];
+        Z z[GM * K];
         #pragma GCC unroll 16
-        for (int k = 0; k < M; ++k) {
-            const T* at[K];
+        for (int g = 0; g < GM; ++g) {
+            Z c[K];
             #pragma GCC unroll 4
             for (int l = 0; l < K; ++l)
-                at[l] = buf + 2 * (k * P + jb + (l < lanes ? l : 0));
-            const Z x = Z::fromLanes(at);
-            if (k == 0) {
-                z[0] = x;
-            } else {
-                const T* t = tw + (k - 1) * 2 * P + jb;
-                z[k] = twiddle<Dir>(x, C::pairs(t, lanes), C::pairs(t + P, lanes));
-            }
+                c[l] = jb + l < P ? a[g][jb + l] : Z::zero();
+            transposeValues(c);
+            #pragma GCC unroll 4
+            for (int l = 0; l < K; ++l)
+                z[g * K + l] = c[l];
+        }
+        #pragma GCC unroll 16
+        for (int k = 1; k < M; ++k) {
+            const T* t = tw + (k - 1) * 2 * P + jb;
+            z[k] = twiddle<Dir>(z[k], C::pairs(t, lanes), C::pairs(t + P, lanes));
         }
         dft<M, Dir>(z);
         #pragma GCC unroll 16

@@ -101,10 +101,14 @@ struct CP<float, 4> {
     static constexpr int W = 4;
     __m256 v;
     ZYL_FFT_INLINE static CP set1(float x) { return {_mm256_set1_ps(x)}; }
+    // (A whole register: the four constants in both halves, then a shuffle
+    // within each half, which more pipes take than one across the halves.)
     ZYL_FFT_INLINE static CP pairs(const float* c, int lanes)
     {
-        const __m128 a = lanes >= 4 ? _mm_loadu_ps(c)
-                                    : _mm_maskload_ps(c, _mm256_castsi256_si128(firstLanes32Packed(lanes)));
+        if (lanes >= 4)
+            return {_mm256_permutevar_ps(_mm256_broadcast_ps(reinterpret_cast<const __m128*>(c)),
+                                         _mm256_setr_epi32(0, 0, 1, 1, 2, 2, 3, 3))};
+        const __m128 a = _mm_maskload_ps(c, _mm256_castsi256_si128(firstLanes32Packed(lanes)));
         return {_mm256_permutevar8x32_ps(_mm256_castps128_ps256(a), _mm256_setr_epi32(0, 0, 1, 1, 2, 2, 3, 3))};
     }
     ZYL_FFT_INLINE static __m256i firstLanes32Packed(int n)
@@ -121,7 +125,7 @@ struct CP<double, 2> {
     ZYL_FFT_INLINE static CP pairs(const double* c, int lanes)
     {
         if (lanes >= 2)
-            return {_mm256_permute4x64_pd(_mm256_castpd128_pd256(_mm_loadu_pd(c)), 0x50)};
+            return {_mm256_permute_pd(_mm256_broadcast_pd(reinterpret_cast<const __m128d*>(c)), 0xC)};
         return {_mm256_broadcast_sd(c)};
     }
 };

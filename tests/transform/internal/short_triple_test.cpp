@@ -40,16 +40,18 @@ void passes(const DftPlanAny* p, bool split, bool fwd, const T* x, T* y, uint8_t
     }
 }
 
-// The register paths into y; false when they do not take the plan.
+// The three-factor path into y; false when it does not take the plan.
+// (Called directly, not through shortFactorRun, which would instantiate
+// every two-factor kernel here once more.)
 template <class T>
 bool registers(const DftPlanAny* p, bool split, bool fwd, const T* x, T* y)
 {
     const int64_t n = p->length;
     if (split)
-        return fwd ? shortFactorRun<T, -1, ShortSplit<T>>(p, x, x + n, y, y + n)
-                   : shortFactorRun<T, 1, ShortSplit<T>>(p, x, x + n, y, y + n);
-    return fwd ? shortFactorRun<T, -1, ShortInterleaved<T>>(p, x, nullptr, y, nullptr)
-               : shortFactorRun<T, 1, ShortInterleaved<T>>(p, x, nullptr, y, nullptr);
+        return fwd ? shortTripleRun<T, -1, ShortSplit<T>>(p, x, x + n, y, y + n)
+                   : shortTripleRun<T, 1, ShortSplit<T>>(p, x, x + n, y, y + n);
+    return fwd ? shortTripleRun<T, -1, ShortInterleaved<T>>(p, x, nullptr, y, nullptr)
+               : shortTripleRun<T, 1, ShortInterleaved<T>>(p, x, nullptr, y, nullptr);
 }
 
 template <class T>
