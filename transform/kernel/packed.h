@@ -177,24 +177,6 @@ struct CV<CP<float, 4>> {
             im[l] = ti[l];
         }
     }
-    // Value l to p.
-    ZYL_FFT_INLINE void storeLane(int l, float* p) const
-    {
-        const __m128 h = l < 2 ? _mm256_castps256_ps128(v) : _mm256_extractf128_ps(v, 1);
-        if (l % 2 == 0)
-            _mm_storel_pi(reinterpret_cast<__m64*>(p), h);
-        else
-            _mm_storeh_pi(reinterpret_cast<__m64*>(p), h);
-    }
-    // Value l from p[l].
-    ZYL_FFT_INLINE static CV fromLanes(const float* const* p)
-    {
-        auto two = [](const float* a, const float* b) {
-            return _mm_loadh_pi(_mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(a))),
-                                reinterpret_cast<const __m64*>(b));
-        };
-        return {_mm256_insertf128_ps(_mm256_castps128_ps256(two(p[0], p[1])), two(p[2], p[3]), 1)};
-    }
     ZYL_FFT_INLINE static CV add(CV a, CV b) { return {_mm256_add_ps(a.v, b.v)}; }
     ZYL_FFT_INLINE static CV sub(CV a, CV b) { return {_mm256_sub_ps(a.v, b.v)}; }
     ZYL_FFT_INLINE static CV addsub(CV a, CV b) { return {_mm256_addsub_ps(a.v, b.v)}; }
@@ -241,14 +223,6 @@ struct CV<CP<double, 2>> {
             _mm_storel_pd(re, lo);
             _mm_storeh_pd(im, lo);
         }
-    }
-    ZYL_FFT_INLINE void storeLane(int l, double* p) const
-    {
-        _mm_storeu_pd(p, l == 0 ? _mm256_castpd256_pd128(v) : _mm256_extractf128_pd(v, 1));
-    }
-    ZYL_FFT_INLINE static CV fromLanes(const double* const* p)
-    {
-        return {_mm256_insertf128_pd(_mm256_castpd128_pd256(_mm_loadu_pd(p[0])), _mm_loadu_pd(p[1]), 1)};
     }
     ZYL_FFT_INLINE static CV add(CV a, CV b) { return {_mm256_add_pd(a.v, b.v)}; }
     ZYL_FFT_INLINE static CV sub(CV a, CV b) { return {_mm256_sub_pd(a.v, b.v)}; }
