@@ -257,9 +257,9 @@ struct ShortIndex {
         return t;
     }
     static constexpr Table table = make();
-    static int of(int m, int p)
+    ZYL_FFT_INLINE static int of(int m, int p)
     {
-        if (m < 0 || m >= kSide || p < 0 || p >= kSide)
+        if (unsigned(m) >= unsigned(kSide) || unsigned(p) >= unsigned(kSide))
             return -1;
         return table.at[m * kSide + p];
     }
@@ -272,7 +272,7 @@ struct ShortTable {
 #else
     static constexpr ShortFn<T> fns[] = {&shortPair<T, List[I].m, List[I].p, Dir, L>...};
 #endif
-    static ShortFn<T> find(int m, int p)
+    ZYL_FFT_INLINE static ShortFn<T> find(int m, int p)
     {
         const int i = ShortIndex<List, int(sizeof...(I))>::of(m, p);
         return i < 0 ? nullptr : fns[i];
@@ -280,7 +280,7 @@ struct ShortTable {
 };
 
 template <class T, int Dir, class L, const ShortPairs* List, int... I>
-ShortFn<T> shortFind(int m, int p, std::integer_sequence<int, I...>)
+ZYL_FFT_INLINE ShortFn<T> shortFind(int m, int p, std::integer_sequence<int, I...>)
 {
     return ShortTable<T, Dir, L, List, I...>::find(m, p);
 }
@@ -293,7 +293,7 @@ constexpr int32_t kDftShortTripleMax = 128;
 // fills whole registers of both precisions: 100 = 4 x 5 x 5. (The split
 // kinds and 125 = 5 x 5 x 5 run the passes.) True when it ran.
 template <class T, int Dir, class L>
-bool shortTripleRun(const DftPlanAny* plan, const T* s0, const T* s1, T* d0, T* d1)
+ZYL_FFT_INLINE bool shortTripleRun(const DftPlanAny* plan, const T* s0, const T* s1, T* d0, T* d1)
 {
 #if defined(ZYL_FFT_AVX2)
     if constexpr (std::is_same_v<L, ShortInterleaved<T>>) {
@@ -318,21 +318,23 @@ bool shortTripleRun(const DftPlanAny* plan, const T* s0, const T* s1, T* d0, T* 
 // The in-register paths for a plan of two factors up to 64 values whose
 // pair the layout's list holds, or of three factors the triple path takes:
 // run it and return true; false (nothing written) for any other plan.
+// (Inlined into the computes: for these lengths the call and the checks
+// are a noticeable part of the time.)
 template <class T, int Dir, class L>
-bool shortFactorRun(const DftPlanAny* plan, const T* s0, const T* s1, T* d0, T* d1)
+ZYL_FFT_INLINE bool shortFactorRun(const DftPlanAny* plan, const T* s0, const T* s1, T* d0, T* d1)
 {
     if (plan->lastStage == 1)
         return shortTripleRun<T, Dir, L>(plan, s0, s1, d0, d1);
-    if (plan->lastStage != 0 || plan->length > kDftShortMax || !plan->permutation || plan->permutation[0] != 0)
+    if (plan->lastStage != 0 || plan->length > kDftShortMax)
         return false;
-    const int m = plan->factors[0].radix, p = plan->factors[1].radix;
-    if (plan->factors[0].remaining != p || plan->factors[0].stride != 1 || !plan->factors[0].stageTable)
-        return false;
+    const DftFactorStage* f = plan->factors;
+    const int m = f[0].radix, p = f[1].radix;
     using S = ShortList<std::is_same_v<L, ShortSplit<T>>>;
     const ShortFn<T> fn = shortFind<T, Dir, L, S::list>(m, p, std::make_integer_sequence<int, S::count>{});
-    if (!fn)
+    if (!fn || f[0].remaining != p || f[0].stride != 1 || !f[0].stageTable || !plan->permutation ||
+        plan->permutation[0] != 0)
         return false;
-    fn(s0, s1, d0, d1, static_cast<const T*>(plan->factors[0].stageTable));
+    fn(s0, s1, d0, d1, static_cast<const T*>(f[0].stageTable));
     return true;
 }
 
