@@ -10,6 +10,7 @@
 #pragma once
 
 #include "transform/anylen/plan.h"
+#include "transform/anylen/short_triple.h"
 #include "transform/kernel/packed.h"
 #include "transform/radix/butterfly.h"
 #include "transform/radix/io.h"
@@ -97,52 +98,51 @@ __attribute__((optimize("no-tree-slp-vectorize"))) void shortPair(const T* s0, c
 
 #if defined(ZYL_FFT_AVX2)
 // The same with K values a register (four single, two double precision):
-// the first pass over K consecutive butterflies k, its outputs stored value
-// by value to the rows of buf; stage 0 over K consecutive positions j, each
-// leg put together from its K values (loads of the sizes the stores had),
-// the twiddles of the K positions paired up. Partial registers at the ends
-// of both loops (M or P not a multiple of K) read and write their first
-// values only.
+// the first pass over K consecutive butterflies k, stage 0 over K
+// consecutive positions j, its legs put together from the first pass's
+// outputs by K x K transposes in registers, the twiddles of the K
+// positions paired up. Partial registers at the ends of both loops (M or P
+// not a multiple of K) read and write their first values only; the lanes
+// beyond carry zeros or values that are never stored.
 template <class T, int M, int P, int Dir, class L>
 void shortPairWide(const T* s0, const T* s1, T* d0, T* d1, const T* tw)
 {
     constexpr int K = 32 / int(2 * sizeof(T));
+    constexpr int GM = (M + K - 1) / K;
     using Z = CPV<T, K>;
     using C = CP<T, K>;
-    alignas(32) T buf[2 * M * P];
+    Z a[GM][P];
     #pragma GCC unroll 16
-    for (int kb = 0; kb < M; kb += K) {
-        const int lanes = M - kb < K ? M - kb : K;
+    for (int g = 0; g < GM; ++g) {
+        const int lanes = M - g * K < K ? M - g * K : K;
         Z z[P];
         #pragma GCC unroll 16
         for (int j = 0; j < P; ++j)
-            z[j] = L::template loadN<K>(s0, s1, kb + M * j, lanes);
+            z[j] = L::template loadN<K>(s0, s1, g * K + M * j, lanes);
         dft<P, Dir>(z);
         #pragma GCC unroll 16
-        for (int q = 0; q < P; ++q) {
-            #pragma GCC unroll 4
-            for (int l = 0; l < K; ++l)
-                if (l < lanes)
-                    z[q].storeLane(l, buf + 2 * ((kb + l) * P + q));
-        }
+        for (int q = 0; q < P; ++q)
+            a[g][q] = z[q];
     }
     #pragma GCC unroll 16
     for (int jb = 0; jb < P; jb += K) {
         const int lanes = P - jb < K ? P - jb : K;
-        Z z[M];
+        Z z[GM * K];
         #pragma GCC unroll 16
-        for (int k = 0; k < M; ++k) {
-            const T* at[K];
+        for (int g = 0; g < GM; ++g) {
+            Z c[K];
             #pragma GCC unroll 4
             for (int l = 0; l < K; ++l)
-                at[l] = buf + 2 * (k * P + jb + (l < lanes ? l : 0));
-            const Z x = Z::fromLanes(at);
-            if (k == 0) {
-                z[0] = x;
-            } else {
-                const T* t = tw + (k - 1) * 2 * P + jb;
-                z[k] = twiddle<Dir>(x, C::pairs(t, lanes), C::pairs(t + P, lanes));
-            }
+                c[l] = jb + l < P ? a[g][jb + l] : Z::zero();
+            transposeValues(c);
+            #pragma GCC unroll 4
+            for (int l = 0; l < K; ++l)
+                z[g * K + l] = c[l];
+        }
+        #pragma GCC unroll 16
+        for (int k = 1; k < M; ++k) {
+            const T* t = tw + (k - 1) * 2 * P + jb;
+            z[k] = twiddle<Dir>(z[k], C::pairs(t, lanes), C::pairs(t + P, lanes));
         }
         dft<M, Dir>(z);
         #pragma GCC unroll 16
@@ -239,6 +239,32 @@ struct ShortList {
                                        : int(sizeof kShortInterleaved / sizeof kShortInterleaved[0]);
 };
 
+// The pair's index in a list of Count pairs (radices 2 .. 16), or -1,
+// by one table look-up instead of a search.
+template <const ShortPairs* List, int Count>
+struct ShortIndex {
+    static constexpr int kSide = 17;
+    struct Table {
+        int8_t at[kSide * kSide];
+    };
+    static constexpr Table make()
+    {
+        Table t{};
+        for (int i = 0; i < kSide * kSide; ++i)
+            t.at[i] = -1;
+        for (int i = 0; i < Count; ++i)
+            t.at[List[i].m * kSide + List[i].p] = int8_t(i);
+        return t;
+    }
+    static constexpr Table table = make();
+    ZYL_FFT_INLINE static int of(int m, int p)
+    {
+        if (unsigned(m) >= unsigned(kSide) || unsigned(p) >= unsigned(kSide))
+            return -1;
+        return table.at[m * kSide + p];
+    }
+};
+
 template <class T, int Dir, class L, const ShortPairs* List, int... I>
 struct ShortTable {
 #if defined(ZYL_FFT_AVX2)
@@ -246,38 +272,69 @@ struct ShortTable {
 #else
     static constexpr ShortFn<T> fns[] = {&shortPair<T, List[I].m, List[I].p, Dir, L>...};
 #endif
-    static ShortFn<T> find(int m, int p)
+    ZYL_FFT_INLINE static ShortFn<T> find(int m, int p)
     {
-        constexpr int count = sizeof...(I);
-        for (int i = 0; i < count; ++i)
-            if (List[i].m == m && List[i].p == p)
-                return fns[i];
-        return nullptr;
+        const int i = ShortIndex<List, int(sizeof...(I))>::of(m, p);
+        return i < 0 ? nullptr : fns[i];
     }
 };
 
 template <class T, int Dir, class L, const ShortPairs* List, int... I>
-ShortFn<T> shortFind(int m, int p, std::integer_sequence<int, I...>)
+ZYL_FFT_INLINE ShortFn<T> shortFind(int m, int p, std::integer_sequence<int, I...>)
 {
     return ShortTable<T, Dir, L, List, I...>::find(m, p);
 }
 
-// The in-register path for a plan of two factors up to 64 values whose
-// pair the layout's list holds: run it and return true; false (nothing
-// written) for any other plan.
+// The largest length of the three-factor path.
+constexpr int32_t kDftShortTripleMax = 128;
+
+// The three-factor path (short_triple.h) for the interleaved plans of the
+// presets that have three factors up to 128 values and whose stage-0 radix
+// fills whole registers of both precisions: 100 = 4 x 5 x 5. (The split
+// kinds and 125 = 5 x 5 x 5 run the passes.) True when it ran.
 template <class T, int Dir, class L>
-bool shortFactorRun(const DftPlanAny* plan, const T* s0, const T* s1, T* d0, T* d1)
+ZYL_FFT_INLINE bool shortTripleRun(const DftPlanAny* plan, const T* s0, const T* s1, T* d0, T* d1)
 {
-    if (plan->lastStage != 0 || plan->length > kDftShortMax || !plan->permutation || plan->permutation[0] != 0)
+#if defined(ZYL_FFT_AVX2)
+    if constexpr (std::is_same_v<L, ShortInterleaved<T>>) {
+        const DftFactorStage* f = plan->factors;
+        if (plan->length > kDftShortTripleMax || f[0].radix != 4 || f[1].radix != 5 || f[2].radix != 5)
+            return false;
+        if (f[0].remaining != 25 || f[0].stride != 1 || f[1].remaining != 5 || f[1].stride != 4 ||
+            f[1].blockFactor != 4 || !f[0].stageTable || !f[1].stageTable || !plan->permutation)
+            return false;
+        for (int i = 0; i < 4; ++i)
+            if (plan->permutation[i] != i)
+                return false;
+        shortTripleWide<T, 4, 5, 5, Dir, L>(s0, s1, d0, d1, static_cast<const T*>(f[1].stageTable),
+                                            static_cast<const T*>(f[0].stageTable));
+        return true;
+    }
+#endif
+    (void)plan, (void)s0, (void)s1, (void)d0, (void)d1;
+    return false;
+}
+
+// The in-register paths for a plan of two factors up to 64 values whose
+// pair the layout's list holds, or of three factors the triple path takes:
+// run it and return true; false (nothing written) for any other plan.
+// (Inlined into the computes: for these lengths the call and the checks
+// are a noticeable part of the time.)
+template <class T, int Dir, class L>
+ZYL_FFT_INLINE bool shortFactorRun(const DftPlanAny* plan, const T* s0, const T* s1, T* d0, T* d1)
+{
+    if (plan->lastStage == 1)
+        return shortTripleRun<T, Dir, L>(plan, s0, s1, d0, d1);
+    if (plan->lastStage != 0 || plan->length > kDftShortMax)
         return false;
-    const int m = plan->factors[0].radix, p = plan->factors[1].radix;
-    if (plan->factors[0].remaining != p || plan->factors[0].stride != 1 || !plan->factors[0].stageTable)
-        return false;
+    const DftFactorStage* f = plan->factors;
+    const int m = f[0].radix, p = f[1].radix;
     using S = ShortList<std::is_same_v<L, ShortSplit<T>>>;
     const ShortFn<T> fn = shortFind<T, Dir, L, S::list>(m, p, std::make_integer_sequence<int, S::count>{});
-    if (!fn)
+    if (!fn || f[0].remaining != p || f[0].stride != 1 || !f[0].stageTable || !plan->permutation ||
+        plan->permutation[0] != 0)
         return false;
-    fn(s0, s1, d0, d1, static_cast<const T*>(plan->factors[0].stageTable));
+    fn(s0, s1, d0, d1, static_cast<const T*>(f[0].stageTable));
     return true;
 }
 

@@ -101,10 +101,14 @@ struct CP<float, 4> {
     static constexpr int W = 4;
     __m256 v;
     ZYL_FFT_INLINE static CP set1(float x) { return {_mm256_set1_ps(x)}; }
+    // (A whole register: the four constants in both halves, then a shuffle
+    // within each half, which more pipes take than one across the halves.)
     ZYL_FFT_INLINE static CP pairs(const float* c, int lanes)
     {
-        const __m128 a = lanes >= 4 ? _mm_loadu_ps(c)
-                                    : _mm_maskload_ps(c, _mm256_castsi256_si128(firstLanes32Packed(lanes)));
+        if (lanes >= 4)
+            return {_mm256_permutevar_ps(_mm256_broadcast_ps(reinterpret_cast<const __m128*>(c)),
+                                         _mm256_setr_epi32(0, 0, 1, 1, 2, 2, 3, 3))};
+        const __m128 a = _mm_maskload_ps(c, _mm256_castsi256_si128(firstLanes32Packed(lanes)));
         return {_mm256_permutevar8x32_ps(_mm256_castps128_ps256(a), _mm256_setr_epi32(0, 0, 1, 1, 2, 2, 3, 3))};
     }
     ZYL_FFT_INLINE static __m256i firstLanes32Packed(int n)
@@ -121,7 +125,7 @@ struct CP<double, 2> {
     ZYL_FFT_INLINE static CP pairs(const double* c, int lanes)
     {
         if (lanes >= 2)
-            return {_mm256_permute4x64_pd(_mm256_castpd128_pd256(_mm_loadu_pd(c)), 0x50)};
+            return {_mm256_permute_pd(_mm256_broadcast_pd(reinterpret_cast<const __m128d*>(c)), 0xC)};
         return {_mm256_broadcast_sd(c)};
     }
 };
@@ -130,6 +134,7 @@ template <>
 struct CV<CP<float, 4>> {
     __m256 v;
     ZYL_FFT_INLINE static __m256i first(int n) { return CP<float, 4>::firstLanes32Packed(n); }
+    ZYL_FFT_INLINE static CV zero() { return {_mm256_setzero_ps()}; }
     ZYL_FFT_INLINE static CV loadN(const float* p, int lanes)
     {
         return {lanes >= 4 ? _mm256_loadu_ps(p) : _mm256_maskload_ps(p, first(2 * lanes))};
@@ -172,24 +177,6 @@ struct CV<CP<float, 4>> {
             im[l] = ti[l];
         }
     }
-    // Value l to p.
-    ZYL_FFT_INLINE void storeLane(int l, float* p) const
-    {
-        const __m128 h = l < 2 ? _mm256_castps256_ps128(v) : _mm256_extractf128_ps(v, 1);
-        if (l % 2 == 0)
-            _mm_storel_pi(reinterpret_cast<__m64*>(p), h);
-        else
-            _mm_storeh_pi(reinterpret_cast<__m64*>(p), h);
-    }
-    // Value l from p[l].
-    ZYL_FFT_INLINE static CV fromLanes(const float* const* p)
-    {
-        auto two = [](const float* a, const float* b) {
-            return _mm_loadh_pi(_mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(a))),
-                                reinterpret_cast<const __m64*>(b));
-        };
-        return {_mm256_insertf128_ps(_mm256_castps128_ps256(two(p[0], p[1])), two(p[2], p[3]), 1)};
-    }
     ZYL_FFT_INLINE static CV add(CV a, CV b) { return {_mm256_add_ps(a.v, b.v)}; }
     ZYL_FFT_INLINE static CV sub(CV a, CV b) { return {_mm256_sub_ps(a.v, b.v)}; }
     ZYL_FFT_INLINE static CV addsub(CV a, CV b) { return {_mm256_addsub_ps(a.v, b.v)}; }
@@ -207,6 +194,7 @@ struct CV<CP<float, 4>> {
 template <>
 struct CV<CP<double, 2>> {
     __m256d v;
+    ZYL_FFT_INLINE static CV zero() { return {_mm256_setzero_pd()}; }
     ZYL_FFT_INLINE static CV loadN(const double* p, int lanes)
     {
         return {lanes >= 2 ? _mm256_loadu_pd(p) : _mm256_zextpd128_pd256(_mm_loadu_pd(p))};
@@ -236,14 +224,6 @@ struct CV<CP<double, 2>> {
             _mm_storeh_pd(im, lo);
         }
     }
-    ZYL_FFT_INLINE void storeLane(int l, double* p) const
-    {
-        _mm_storeu_pd(p, l == 0 ? _mm256_castpd256_pd128(v) : _mm256_extractf128_pd(v, 1));
-    }
-    ZYL_FFT_INLINE static CV fromLanes(const double* const* p)
-    {
-        return {_mm256_insertf128_pd(_mm256_castpd128_pd256(_mm_loadu_pd(p[0])), _mm_loadu_pd(p[1]), 1)};
-    }
     ZYL_FFT_INLINE static CV add(CV a, CV b) { return {_mm256_add_pd(a.v, b.v)}; }
     ZYL_FFT_INLINE static CV sub(CV a, CV b) { return {_mm256_sub_pd(a.v, b.v)}; }
     ZYL_FFT_INLINE static CV addsub(CV a, CV b) { return {_mm256_addsub_pd(a.v, b.v)}; }
@@ -254,6 +234,26 @@ struct CV<CP<double, 2>> {
     ZYL_FFT_INLINE static CV fmaddsub(CV a, CP<double, 2> c, CV b) { return {_mm256_fmaddsub_pd(a.v, c.v, b.v)}; }
     ZYL_FFT_INLINE static CV fmsubadd(CV a, CP<double, 2> c, CV b) { return {_mm256_fmsubadd_pd(a.v, c.v, b.v)}; }
 };
+
+// The K x K transpose of complex values: value l of a[c] becomes value c
+// of a[l] (moves only, so exact).
+ZYL_FFT_INLINE void transposeValues(CV<CP<float, 4>>* a)
+{
+    const __m256d b0 = _mm256_castps_pd(a[0].v), b1 = _mm256_castps_pd(a[1].v);
+    const __m256d b2 = _mm256_castps_pd(a[2].v), b3 = _mm256_castps_pd(a[3].v);
+    const __m256d t0 = _mm256_unpacklo_pd(b0, b1), t1 = _mm256_unpackhi_pd(b0, b1);
+    const __m256d t2 = _mm256_unpacklo_pd(b2, b3), t3 = _mm256_unpackhi_pd(b2, b3);
+    a[0].v = _mm256_castpd_ps(_mm256_permute2f128_pd(t0, t2, 0x20));
+    a[1].v = _mm256_castpd_ps(_mm256_permute2f128_pd(t1, t3, 0x20));
+    a[2].v = _mm256_castpd_ps(_mm256_permute2f128_pd(t0, t2, 0x31));
+    a[3].v = _mm256_castpd_ps(_mm256_permute2f128_pd(t1, t3, 0x31));
+}
+ZYL_FFT_INLINE void transposeValues(CV<CP<double, 2>>* a)
+{
+    const __m256d b0 = a[0].v, b1 = a[1].v;
+    a[0].v = _mm256_permute2f128_pd(b0, b1, 0x20);
+    a[1].v = _mm256_permute2f128_pd(b0, b1, 0x31);
+}
 
 #else
 

@@ -586,29 +586,56 @@ void twiddlePass(const SplitData<V>& inRef, const Out& outRef, int64_t s, int64_
     // both bodies keeps the mask and both paths' values live and spills.
     // Out of place, a partial last vector becomes the full one ending at s.
     const int64_t full = in.base() != out.base() && s >= W ? s : s - s % W;
-    for (int64_t j0 = 0; j0 < full; j0 += W) {
-        const int64_t j = tailStart(j0, s, W);
-        const T* tj = tw + j;
-        for (int64_t b = 0; b < count; ++b) {
-            const int64_t base = b * L + j;
-            int64_t sp = s;
-            // (Radix 4 and 8 up: the span hidden from the optimiser at each
-            // butterfly, so the legs are addressed from one base and
+    // The whole vectors, in one of two orders (a separate function each,
+    // so that each loop gets the registers to itself): blocks of several
+    // vectors block by block, the positions inner, so that only j advances
+    // and the legs keep their offsets from it; one vector a block (or the
+    // plan's single-vector blocks), the blocks inner, the twiddles of the
+    // position then fixed.
+    auto whole = [=](auto byBlock) __attribute__((noinline)) {
+        const SplitData<V> src = in;
+        const Out dst = out;
+        const T* const tab = tw;
+        const OddRoots<T> roots = g;
+        const int64_t span = s, blocks = count, end = full, len = L;
+        const int legs = R > 0 ? R : roots.r;
+        CV<V> y[Zn];
+        auto one = [&](int64_t b, int64_t j) __attribute__((always_inline)) {
+            const int64_t base = b + j;
+            const T* tj = tab + j;
+            int64_t sp = span;
+            // (Radix 4 and 8 up: the span hidden from the optimiser at
+            // each butterfly, so the legs are addressed from one base and
             // multiples of the span, where a pointer per leg would spill.)
             if constexpr (R == 4 || R >= 8)
                 asm("" : "+r"(sp));
-            z[0] = in.load(base);
+            y[0] = src.load(base);
             #pragma GCC unroll 16
-            for (int k = 1; k < r; ++k) {
+            for (int k = 1; k < legs; ++k) {
                 const T* t = tj + (k - 1) * 2 * sp;
-                z[k] = twiddle<Dir>(in.load(base + k * sp), V::load(t), V::load(t + sp));
+                y[k] = twiddle<Dir>(src.load(base + k * sp), V::load(t), V::load(t + sp));
             }
-            butterfly<V, R, Dir>(z, g);
+            butterfly<V, R, Dir>(y, roots);
             #pragma GCC unroll 16
-            for (int q = 0; q < r; ++q)
-                out.store(base + q * sp, z[q]);
+            for (int q = 0; q < legs; ++q)
+                dst.store(base + q * sp, y[q]);
+        };
+        if constexpr (decltype(byBlock)::value) {
+            for (int64_t b = 0; b < blocks * len; b += len)
+                for (int64_t j0 = 0; j0 < end; j0 += W)
+                    one(b, tailStart(j0, span, W));
+        } else {
+            for (int64_t j0 = 0; j0 < end; j0 += W) {
+                const int64_t j = tailStart(j0, span, W);
+                for (int64_t b = 0; b < blocks; ++b)
+                    one(b * len, j);
+            }
         }
-    }
+    };
+    if (full > W)
+        whole(std::true_type{});
+    else if (full == W)
+        whole(std::false_type{});
     if (full < s) {
         const int64_t j = full;
         const int lanes = int(s - full);

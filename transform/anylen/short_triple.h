@@ -1,0 +1,96 @@
+// Factor plans of three factors n = R0 R1 R2 up to 128 values, in
+// registers: the R2-point butterflies of the first pass, the stage-1
+// twiddles and R1-point butterflies, then the stage-0 twiddles and R0-point
+// butterflies, complex values packed K a 256-bit register (kernel/packed.h)
+// and nothing stored before the destination. The passes run these lengths
+// as a fused first pass with only R0 butterflies a vector (half the lanes
+// of single precision idle at R0 = 4), a trip through the work buffer and a
+// last pass with a partial vector; here the first two stages take K
+// sub-transforms a register (their twiddles are broadcasts) and the last
+// stage K positions, after K x K transposes. Same butterflies, twiddles and
+// operations as the passes (first pass, twiddle stage 1, twiddle stage 0),
+// so the same bits; the plan records are read as they are.
+#pragma once
+
+#include "transform/kernel/packed.h"
+#include "transform/radix/butterfly.h"
+
+#include <cstdint>
+
+namespace zylfft {
+
+#if defined(ZYL_FFT_AVX2)
+// Sub-transform t (t < R0, input offset t: the plan's permutation is the
+// identity) reads src[t + R0 k + R0 R1 j]; butterfly (t, k) of the first
+// pass runs over j, stage 1 over the positions j < R2 of each t (legs k,
+// twiddle row k - 1 of span R2), stage 0 over the positions u < R1 R2
+// (legs t, twiddle row t - 1 of span R1 R2), output q to dst[q R1 R2 + u].
+// L is the layout policy of short.h. Every source value is read before
+// the first store.
+template <class T, int R0, int R1, int R2, int Dir, class L>
+void shortTripleWide(const T* s0, const T* s1, T* d0, T* d1, const T* tw1, const T* tw0)
+{
+    constexpr int K = 32 / int(2 * sizeof(T));
+    static_assert(R0 % K == 0, "the first two stages take K sub-transforms a register");
+    constexpr int G = R0 / K, S0 = R1 * R2;
+    using Z = CPV<T, K>;
+    using C = CP<T, K>;
+    Z b[G][S0];
+    #pragma GCC unroll 16
+    for (int g = 0; g < G; ++g) {
+        Z a[R1][R2];
+        #pragma GCC unroll 16
+        for (int k = 0; k < R1; ++k) {
+            Z z[R2];
+            #pragma GCC unroll 16
+            for (int j = 0; j < R2; ++j)
+                z[j] = L::template loadN<K>(s0, s1, g * K + R0 * k + R0 * R1 * j, K);
+            dft<R2, Dir>(z);
+            #pragma GCC unroll 16
+            for (int q = 0; q < R2; ++q)
+                a[k][q] = z[q];
+        }
+        #pragma GCC unroll 16
+        for (int j = 0; j < R2; ++j) {
+            Z z[R1];
+            z[0] = a[0][j];
+            #pragma GCC unroll 16
+            for (int k = 1; k < R1; ++k) {
+                const T* t = tw1 + (k - 1) * 2 * R2 + j;
+                z[k] = twiddle<Dir>(a[k][j], C::set1(t[0]), C::set1(t[R2]));
+            }
+            dft<R1, Dir>(z);
+            #pragma GCC unroll 16
+            for (int q = 0; q < R1; ++q)
+                b[g][q * R2 + j] = z[q];
+        }
+    }
+    #pragma GCC unroll 64
+    for (int u = 0; u < S0; u += K) {
+        const int lanes = S0 - u < K ? S0 - u : K;
+        Z z[R0];
+        #pragma GCC unroll 16
+        for (int g = 0; g < G; ++g) {
+            Z c[K];
+            #pragma GCC unroll 4
+            for (int l = 0; l < K; ++l)
+                c[l] = u + l < S0 ? b[g][u + l] : Z::zero();
+            transposeValues(c);
+            #pragma GCC unroll 4
+            for (int l = 0; l < K; ++l)
+                z[g * K + l] = c[l];
+        }
+        #pragma GCC unroll 16
+        for (int t = 1; t < R0; ++t) {
+            const T* w = tw0 + (t - 1) * 2 * S0 + u;
+            z[t] = twiddle<Dir>(z[t], C::pairs(w, lanes), C::pairs(w + S0, lanes));
+        }
+        dft<R0, Dir>(z);
+        #pragma GCC unroll 16
+        for (int q = 0; q < R0; ++q)
+            L::template storeN<K>(d0, d1, q * S0 + u, z[q], lanes);
+    }
+}
+#endif
+
+} // namespace zylfft
