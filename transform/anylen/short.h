@@ -110,7 +110,6 @@ void shortPairWide(const T* s0, const T* s1, T* d0, T* d1, const T* tw)
     constexpr int K = 32 / int(2 * sizeof(T));
     constexpr int GM = (M + K - 1) / K;
     using Z = CPV<T, K>;
-    using C = CP<T, K>;
     Z a[GM][P];
     #pragma GCC unroll 16
     for (int g = 0; g < GM; ++g) {
@@ -124,31 +123,7 @@ void shortPairWide(const T* s0, const T* s1, T* d0, T* d1, const T* tw)
         for (int q = 0; q < P; ++q)
             a[g][q] = z[q];
     }
-    #pragma GCC unroll 16
-    for (int jb = 0; jb < P; jb += K) {
-        const int lanes = P - jb < K ? P - jb : K;
-        Z z[GM * K];
-        #pragma GCC unroll 16
-        for (int g = 0; g < GM; ++g) {
-            Z c[K];
-            #pragma GCC unroll 4
-            for (int l = 0; l < K; ++l)
-                c[l] = jb + l < P ? a[g][jb + l] : Z::zero();
-            transposeValues(c);
-            #pragma GCC unroll 4
-            for (int l = 0; l < K; ++l)
-                z[g * K + l] = c[l];
-        }
-        #pragma GCC unroll 16
-        for (int k = 1; k < M; ++k) {
-            const T* t = tw + (k - 1) * 2 * P + jb;
-            z[k] = twiddle<Dir>(z[k], C::pairs(t, lanes), C::pairs(t + P, lanes));
-        }
-        dft<M, Dir>(z);
-        #pragma GCC unroll 16
-        for (int q = 0; q < M; ++q)
-            L::template storeN<K>(d0, d1, q * P + jb, z[q], lanes);
-    }
+    shortLastStage<T, M, P, GM, Dir, L>(a, tw, d0, d1);
 }
 #endif
 

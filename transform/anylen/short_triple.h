@@ -20,6 +20,45 @@
 namespace zylfft {
 
 #if defined(ZYL_FFT_AVX2)
+// The last stage of both register paths (this one and shortPairWide in
+// short.h): the M-point butterflies over K consecutive positions u < S,
+// leg g K + l taken from value u + l of rows[g] by K x K transposes in
+// registers, twiddle row k - 1 of span S paired up, output q to the
+// destination at q S + u. G K >= M; the lanes past S and the legs past M
+// carry zeros or values that are never stored.
+template <class T, int M, int S, int G, int Dir, class L>
+ZYL_FFT_INLINE void shortLastStage(const CPV<T, 32 / int(2 * sizeof(T))> (*rows)[S], const T* tw, T* d0, T* d1)
+{
+    constexpr int K = 32 / int(2 * sizeof(T));
+    using Z = CPV<T, K>;
+    using C = CP<T, K>;
+    #pragma GCC unroll 64
+    for (int u = 0; u < S; u += K) {
+        const int lanes = S - u < K ? S - u : K;
+        Z z[G * K];
+        #pragma GCC unroll 16
+        for (int g = 0; g < G; ++g) {
+            Z c[K];
+            #pragma GCC unroll 4
+            for (int l = 0; l < K; ++l)
+                c[l] = u + l < S ? rows[g][u + l] : Z::zero();
+            transposeValues(c);
+            #pragma GCC unroll 4
+            for (int l = 0; l < K; ++l)
+                z[g * K + l] = c[l];
+        }
+        #pragma GCC unroll 16
+        for (int k = 1; k < M; ++k) {
+            const T* t = tw + (k - 1) * 2 * S + u;
+            z[k] = twiddle<Dir>(z[k], C::pairs(t, lanes), C::pairs(t + S, lanes));
+        }
+        dft<M, Dir>(z);
+        #pragma GCC unroll 16
+        for (int q = 0; q < M; ++q)
+            L::template storeN<K>(d0, d1, q * S + u, z[q], lanes);
+    }
+}
+
 // Sub-transform t (t < R0, input offset t: the plan's permutation is the
 // identity) reads src[t + R0 k + R0 R1 j]; butterfly (t, k) of the first
 // pass runs over j, stage 1 over the positions j < R2 of each t (legs k,
@@ -65,31 +104,7 @@ void shortTripleWide(const T* s0, const T* s1, T* d0, T* d1, const T* tw1, const
                 b[g][q * R2 + j] = z[q];
         }
     }
-    #pragma GCC unroll 64
-    for (int u = 0; u < S0; u += K) {
-        const int lanes = S0 - u < K ? S0 - u : K;
-        Z z[R0];
-        #pragma GCC unroll 16
-        for (int g = 0; g < G; ++g) {
-            Z c[K];
-            #pragma GCC unroll 4
-            for (int l = 0; l < K; ++l)
-                c[l] = u + l < S0 ? b[g][u + l] : Z::zero();
-            transposeValues(c);
-            #pragma GCC unroll 4
-            for (int l = 0; l < K; ++l)
-                z[g * K + l] = c[l];
-        }
-        #pragma GCC unroll 16
-        for (int t = 1; t < R0; ++t) {
-            const T* w = tw0 + (t - 1) * 2 * S0 + u;
-            z[t] = twiddle<Dir>(z[t], C::pairs(w, lanes), C::pairs(w + S0, lanes));
-        }
-        dft<R0, Dir>(z);
-        #pragma GCC unroll 16
-        for (int q = 0; q < R0; ++q)
-            L::template storeN<K>(d0, d1, q * S0 + u, z[q], lanes);
-    }
+    shortLastStage<T, R0, S0, G, Dir, L>(b, tw0, d0, d1);
 }
 #endif
 
