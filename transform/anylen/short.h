@@ -260,6 +260,50 @@ ZYL_FFT_INLINE ShortFn<T> shortFind(int m, int p, std::integer_sequence<int, I..
     return ShortTable<T, Dir, L, List, I...>::find(m, p);
 }
 
+// The largest length of the two-factor path.
+constexpr int32_t kDftShortPairMax = 128;
+
+// The (M, P) pairs of the interleaved kinds' plans above 64 values up to
+// 128, both radices at most 16 (the same for both precisions), run by
+// shortPairWide in the 256-bit build. Their instantiations live in
+// short_long_32fc.cpp and short_long_64fc.cpp, out of the computes'
+// translation units: [0] forward, [1] inverse, in the order of the list.
+inline constexpr ShortPairs kShortInterleavedLong[] = {
+    {5, 13}, {11, 6}, {10, 7}, {9, 8},  {15, 5}, {7, 11}, {6, 13}, {5, 16},  {9, 9},  {14, 6},  {11, 8},  {10, 9}, {7, 13},
+    {6, 16}, {7, 14}, {9, 11}, {8, 13}, {15, 7}, {9, 12}, {10, 11}, {7, 16}, {9, 13}, {15, 8}, {11, 11}, {14, 9}};
+constexpr int kShortLongCount = int(sizeof kShortInterleavedLong / sizeof kShortInterleavedLong[0]);
+
+#if defined(ZYL_FFT_AVX2)
+template <class T>
+struct ShortLongTable {
+    ShortFn<T> fn[2][kShortLongCount];
+};
+extern const ShortLongTable<float> kShortLong32fc;
+extern const ShortLongTable<double> kShortLong64fc;
+
+template <class T, int Dir, class L>
+ZYL_FFT_INLINE ShortFn<T> shortLongFind(int m, int p)
+{
+    if constexpr (std::is_same_v<L, ShortInterleaved<T>>) {
+        const int i = ShortIndex<kShortInterleavedLong, kShortLongCount>::of(m, p);
+        if (i < 0)
+            return nullptr;
+        if constexpr (sizeof(T) == 4)
+            return kShortLong32fc.fn[Dir > 0][i];
+        else
+            return kShortLong64fc.fn[Dir > 0][i];
+    }
+    (void)m, (void)p;
+    return nullptr;
+}
+#else
+template <class T, int Dir, class L>
+ZYL_FFT_INLINE ShortFn<T> shortLongFind(int, int)
+{
+    return nullptr;
+}
+#endif
+
 // The largest length of the three-factor path.
 constexpr int32_t kDftShortTripleMax = 128;
 
@@ -291,21 +335,24 @@ ZYL_FFT_INLINE bool shortTripleRun(const DftPlanAny* plan, const T* s0, const T*
 }
 
 // The in-register paths for a plan of two factors up to 64 values whose
-// pair the layout's list holds, or of three factors the triple path takes:
-// run it and return true; false (nothing written) for any other plan.
-// (Inlined into the computes: for these lengths the call and the checks
-// are a noticeable part of the time.)
+// pair the layout's list holds (or, interleaved, up to 128 values whose
+// pair kShortInterleavedLong holds), or of three factors the triple path
+// takes: run it and return true; false (nothing written) for any other
+// plan. (Inlined into the computes: for these lengths the call and the
+// checks are a noticeable part of the time.)
 template <class T, int Dir, class L>
 ZYL_FFT_INLINE bool shortFactorRun(const DftPlanAny* plan, const T* s0, const T* s1, T* d0, T* d1)
 {
     if (plan->lastStage == 1)
         return shortTripleRun<T, Dir, L>(plan, s0, s1, d0, d1);
-    if (plan->lastStage != 0 || plan->length > kDftShortMax)
+    if (plan->lastStage != 0 || plan->length > kDftShortPairMax)
         return false;
     const DftFactorStage* f = plan->factors;
     const int m = f[0].radix, p = f[1].radix;
     using S = ShortList<std::is_same_v<L, ShortSplit<T>>>;
-    const ShortFn<T> fn = shortFind<T, Dir, L, S::list>(m, p, std::make_integer_sequence<int, S::count>{});
+    const ShortFn<T> fn = plan->length > kDftShortMax
+                              ? shortLongFind<T, Dir, L>(m, p)
+                              : shortFind<T, Dir, L, S::list>(m, p, std::make_integer_sequence<int, S::count>{});
     if (!fn || f[0].remaining != p || f[0].stride != 1 || !f[0].stageTable || !plan->permutation ||
         plan->permutation[0] != 0)
         return false;
