@@ -105,25 +105,41 @@ __attribute__((optimize("no-tree-slp-vectorize"))) void shortPair(const T* s0, c
 // not a multiple of K) read and write their first values only; the lanes
 // beyond carry zeros or values that are never stored.
 template <class T, int M, int P, int Dir, class L>
+ZYL_FFT_INLINE void shortPairGroup(const T* s0, const T* s1, CPV<T, 32 / int(2 * sizeof(T))>* out, int g, int lanes)
+{
+    constexpr int K = 32 / int(2 * sizeof(T));
+    CPV<T, K> z[P];
+    #pragma GCC unroll 16
+    for (int j = 0; j < P; ++j)
+        z[j] = L::template loadN<K>(s0, s1, g * K + M * j, lanes);
+    dft<P, Dir>(z);
+    #pragma GCC unroll 16
+    for (int q = 0; q < P; ++q)
+        out[q] = z[q];
+}
+
+template <class T, int M, int P, int Dir, class L>
 void shortPairWide(const T* s0, const T* s1, T* d0, T* d1, const T* tw)
 {
     constexpr int K = 32 / int(2 * sizeof(T));
-    constexpr int GM = (M + K - 1) / K;
-    using Z = CPV<T, K>;
-    Z a[GM][P];
-    #pragma GCC unroll 16
-    for (int g = 0; g < GM; ++g) {
-        const int lanes = M - g * K < K ? M - g * K : K;
-        Z z[P];
+    constexpr int GM = (M + K - 1) / K, GW = M / K;
+    // Double precision above 64 values runs both stages as loops over one
+    // copy of a step's code (see shortLastStage in short_triple.h: 6 to 13
+    // kilobytes unrolled); below, and in single precision, unrolled.
+    constexpr bool Rolled = sizeof(T) == 8 && M * P > kDftShortMax;
+    CPV<T, K> a[GM][P];
+    if constexpr (Rolled) {
+        #pragma GCC unroll 1
+        for (int g = 0; g < GW; ++g)
+            shortPairGroup<T, M, P, Dir, L>(s0, s1, a[g], g, K);
+    } else {
         #pragma GCC unroll 16
-        for (int j = 0; j < P; ++j)
-            z[j] = L::template loadN<K>(s0, s1, g * K + M * j, lanes);
-        dft<P, Dir>(z);
-        #pragma GCC unroll 16
-        for (int q = 0; q < P; ++q)
-            a[g][q] = z[q];
+        for (int g = 0; g < GW; ++g)
+            shortPairGroup<T, M, P, Dir, L>(s0, s1, a[g], g, K);
     }
-    shortLastStage<T, M, P, GM, Dir, L>(a, tw, d0, d1);
+    if constexpr (GW < GM)
+        shortPairGroup<T, M, P, Dir, L>(s0, s1, a[GW], GW, M - GW * K);
+    shortLastStage<T, M, P, GM, Dir, L, Rolled>(a, tw, d0, d1);
 }
 #endif
 
