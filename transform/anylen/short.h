@@ -1,6 +1,7 @@
-// Factor plans of two factors up to 64 values, in registers: n = M P, the
-// P-point butterflies of the first pass, then the stage twiddles and the
-// M-point butterflies of stage 0, complex values packed in registers
+// Factor plans of two factors up to 64 values (and, interleaved with
+// 256-bit vectors, up to 128), in registers: n = M P, the P-point
+// butterflies of the first pass, then the stage twiddles and the M-point
+// butterflies of stage 0, complex values packed in registers
 // (kernel/packed.h: several a 256-bit register with AVX2, one a register in
 // the portable build) and every butterfly inlined. For these lengths the passes of
 // radix/passes.h spend more on partial vectors, transposes and calls than
