@@ -1,6 +1,7 @@
-// Factor plans of two factors up to 64 values, in registers: n = M P, the
-// P-point butterflies of the first pass, then the stage twiddles and the
-// M-point butterflies of stage 0, complex values packed in registers
+// Factor plans of two factors up to 64 values (and, interleaved with
+// 256-bit vectors, up to 128), in registers: n = M P, the P-point
+// butterflies of the first pass, then the stage twiddles and the M-point
+// butterflies of stage 0, complex values packed in registers
 // (kernel/packed.h: several a 256-bit register with AVX2, one a register in
 // the portable build) and every butterfly inlined. For these lengths the passes of
 // radix/passes.h spend more on partial vectors, transposes and calls than
@@ -105,25 +106,41 @@ __attribute__((optimize("no-tree-slp-vectorize"))) void shortPair(const T* s0, c
 // not a multiple of K) read and write their first values only; the lanes
 // beyond carry zeros or values that are never stored.
 template <class T, int M, int P, int Dir, class L>
+ZYL_FFT_INLINE void shortPairGroup(const T* s0, const T* s1, CPV<T, 32 / int(2 * sizeof(T))>* out, int g, int lanes)
+{
+    constexpr int K = 32 / int(2 * sizeof(T));
+    CPV<T, K> z[P];
+    #pragma GCC unroll 16
+    for (int j = 0; j < P; ++j)
+        z[j] = L::template loadN<K>(s0, s1, g * K + M * j, lanes);
+    dft<P, Dir>(z);
+    #pragma GCC unroll 16
+    for (int q = 0; q < P; ++q)
+        out[q] = z[q];
+}
+
+template <class T, int M, int P, int Dir, class L>
 void shortPairWide(const T* s0, const T* s1, T* d0, T* d1, const T* tw)
 {
     constexpr int K = 32 / int(2 * sizeof(T));
-    constexpr int GM = (M + K - 1) / K;
-    using Z = CPV<T, K>;
-    Z a[GM][P];
-    #pragma GCC unroll 16
-    for (int g = 0; g < GM; ++g) {
-        const int lanes = M - g * K < K ? M - g * K : K;
-        Z z[P];
+    constexpr int GM = (M + K - 1) / K, GW = M / K;
+    // Double precision above 64 values runs both stages as loops over one
+    // copy of a step's code (see shortLastStage in short_triple.h: 6 to 13
+    // kilobytes unrolled); below, and in single precision, unrolled.
+    constexpr bool Rolled = sizeof(T) == 8 && M * P > kDftShortMax;
+    CPV<T, K> a[GM][P];
+    if constexpr (Rolled) {
+        #pragma GCC unroll 1
+        for (int g = 0; g < GW; ++g)
+            shortPairGroup<T, M, P, Dir, L>(s0, s1, a[g], g, K);
+    } else {
         #pragma GCC unroll 16
-        for (int j = 0; j < P; ++j)
-            z[j] = L::template loadN<K>(s0, s1, g * K + M * j, lanes);
-        dft<P, Dir>(z);
-        #pragma GCC unroll 16
-        for (int q = 0; q < P; ++q)
-            a[g][q] = z[q];
+        for (int g = 0; g < GW; ++g)
+            shortPairGroup<T, M, P, Dir, L>(s0, s1, a[g], g, K);
     }
-    shortLastStage<T, M, P, GM, Dir, L>(a, tw, d0, d1);
+    if constexpr (GW < GM)
+        shortPairGroup<T, M, P, Dir, L>(s0, s1, a[GW], GW, M - GW * K);
+    shortLastStage<T, M, P, GM, Dir, L, Rolled>(a, tw, d0, d1);
 }
 #endif
 
@@ -260,6 +277,50 @@ ZYL_FFT_INLINE ShortFn<T> shortFind(int m, int p, std::integer_sequence<int, I..
     return ShortTable<T, Dir, L, List, I...>::find(m, p);
 }
 
+// The largest length of the two-factor path.
+constexpr int32_t kDftShortPairMax = 128;
+
+// The (M, P) pairs of the interleaved kinds' plans above 64 values up to
+// 128, both radices at most 16 (the same for both precisions), run by
+// shortPairWide in the 256-bit build. Their instantiations live in
+// short_long_32fc.cpp and short_long_64fc.cpp, out of the computes'
+// translation units: [0] forward, [1] inverse, in the order of the list.
+inline constexpr ShortPairs kShortInterleavedLong[] = {
+    {5, 13}, {11, 6}, {10, 7}, {9, 8},  {15, 5}, {7, 11}, {6, 13}, {5, 16},  {9, 9},  {14, 6},  {11, 8},  {10, 9}, {7, 13},
+    {6, 16}, {7, 14}, {9, 11}, {8, 13}, {15, 7}, {9, 12}, {10, 11}, {7, 16}, {9, 13}, {15, 8}, {11, 11}, {14, 9}};
+constexpr int kShortLongCount = int(sizeof kShortInterleavedLong / sizeof kShortInterleavedLong[0]);
+
+#if defined(ZYL_FFT_AVX2)
+template <class T>
+struct ShortLongTable {
+    ShortFn<T> fn[2][kShortLongCount];
+};
+extern const ShortLongTable<float> kShortLong32fc;
+extern const ShortLongTable<double> kShortLong64fc;
+
+template <class T, int Dir, class L>
+ZYL_FFT_INLINE ShortFn<T> shortLongFind(int m, int p)
+{
+    if constexpr (std::is_same_v<L, ShortInterleaved<T>>) {
+        const int i = ShortIndex<kShortInterleavedLong, kShortLongCount>::of(m, p);
+        if (i < 0)
+            return nullptr;
+        if constexpr (sizeof(T) == 4)
+            return kShortLong32fc.fn[Dir > 0][i];
+        else
+            return kShortLong64fc.fn[Dir > 0][i];
+    }
+    (void)m, (void)p;
+    return nullptr;
+}
+#else
+template <class T, int Dir, class L>
+ZYL_FFT_INLINE ShortFn<T> shortLongFind(int, int)
+{
+    return nullptr;
+}
+#endif
+
 // The largest length of the three-factor path.
 constexpr int32_t kDftShortTripleMax = 128;
 
@@ -291,21 +352,24 @@ ZYL_FFT_INLINE bool shortTripleRun(const DftPlanAny* plan, const T* s0, const T*
 }
 
 // The in-register paths for a plan of two factors up to 64 values whose
-// pair the layout's list holds, or of three factors the triple path takes:
-// run it and return true; false (nothing written) for any other plan.
-// (Inlined into the computes: for these lengths the call and the checks
-// are a noticeable part of the time.)
+// pair the layout's list holds (or, interleaved, up to 128 values whose
+// pair kShortInterleavedLong holds), or of three factors the triple path
+// takes: run it and return true; false (nothing written) for any other
+// plan. (Inlined into the computes: for these lengths the call and the
+// checks are a noticeable part of the time.)
 template <class T, int Dir, class L>
 ZYL_FFT_INLINE bool shortFactorRun(const DftPlanAny* plan, const T* s0, const T* s1, T* d0, T* d1)
 {
     if (plan->lastStage == 1)
         return shortTripleRun<T, Dir, L>(plan, s0, s1, d0, d1);
-    if (plan->lastStage != 0 || plan->length > kDftShortMax)
+    if (plan->lastStage != 0 || plan->length > kDftShortPairMax)
         return false;
     const DftFactorStage* f = plan->factors;
     const int m = f[0].radix, p = f[1].radix;
     using S = ShortList<std::is_same_v<L, ShortSplit<T>>>;
-    const ShortFn<T> fn = shortFind<T, Dir, L, S::list>(m, p, std::make_integer_sequence<int, S::count>{});
+    const ShortFn<T> fn = plan->length > kDftShortMax
+                              ? shortLongFind<T, Dir, L>(m, p)
+                              : shortFind<T, Dir, L, S::list>(m, p, std::make_integer_sequence<int, S::count>{});
     if (!fn || f[0].remaining != p || f[0].stride != 1 || !f[0].stageTable || !plan->permutation ||
         plan->permutation[0] != 0)
         return false;

@@ -20,43 +20,62 @@
 namespace zylfft {
 
 #if defined(ZYL_FFT_AVX2)
-// The last stage of both register paths (this one and shortPairWide in
-// short.h): the M-point butterflies over K consecutive positions u < S,
-// leg g K + l taken from value u + l of rows[g] by K x K transposes in
-// registers, twiddle row k - 1 of span S paired up, output q to the
-// destination at q S + u. G K >= M; the lanes past S and the legs past M
-// carry zeros or values that are never stored.
-template <class T, int M, int S, int G, int Dir, class L>
-ZYL_FFT_INLINE void shortLastStage(const CPV<T, 32 / int(2 * sizeof(T))> (*rows)[S], const T* tw, T* d0, T* d1)
+// Positions u .. u + Lanes - 1 of the last stage of both register paths
+// (this one and shortPairWide in short.h): the M-point butterflies over
+// them, leg g K + l taken from value u + l of rows[g] by K x K transposes
+// in registers, twiddle row k - 1 of span S paired up, output q to the
+// destination at q S + u. G K >= M; the lanes past Lanes and the legs past
+// M carry zeros or values that are never stored.
+template <class T, int M, int S, int G, int Dir, class L, int Lanes>
+ZYL_FFT_INLINE void shortLastPositions(const CPV<T, 32 / int(2 * sizeof(T))> (*rows)[S], const T* tw, T* d0, T* d1,
+                                       int u)
 {
     constexpr int K = 32 / int(2 * sizeof(T));
     using Z = CPV<T, K>;
     using C = CP<T, K>;
-    #pragma GCC unroll 64
-    for (int u = 0; u < S; u += K) {
-        const int lanes = S - u < K ? S - u : K;
-        Z z[G * K];
-        #pragma GCC unroll 16
-        for (int g = 0; g < G; ++g) {
-            Z c[K];
-            #pragma GCC unroll 4
-            for (int l = 0; l < K; ++l)
-                c[l] = u + l < S ? rows[g][u + l] : Z::zero();
-            transposeValues(c);
-            #pragma GCC unroll 4
-            for (int l = 0; l < K; ++l)
-                z[g * K + l] = c[l];
-        }
-        #pragma GCC unroll 16
-        for (int k = 1; k < M; ++k) {
-            const T* t = tw + (k - 1) * 2 * S + u;
-            z[k] = twiddle<Dir>(z[k], C::pairs(t, lanes), C::pairs(t + S, lanes));
-        }
-        dft<M, Dir>(z);
-        #pragma GCC unroll 16
-        for (int q = 0; q < M; ++q)
-            L::template storeN<K>(d0, d1, q * S + u, z[q], lanes);
+    Z z[G * K];
+    #pragma GCC unroll 16
+    for (int g = 0; g < G; ++g) {
+        Z c[K];
+        #pragma GCC unroll 4
+        for (int l = 0; l < K; ++l)
+            c[l] = l < Lanes ? rows[g][u + l] : Z::zero();
+        transposeValues(c);
+        #pragma GCC unroll 4
+        for (int l = 0; l < K; ++l)
+            z[g * K + l] = c[l];
     }
+    #pragma GCC unroll 16
+    for (int k = 1; k < M; ++k) {
+        const T* t = tw + (k - 1) * 2 * S + u;
+        z[k] = twiddle<Dir>(z[k], C::pairs(t, Lanes), C::pairs(t + S, Lanes));
+    }
+    dft<M, Dir>(z);
+    #pragma GCC unroll 16
+    for (int q = 0; q < M; ++q)
+        L::template storeN<K>(d0, d1, q * S + u, z[q], Lanes);
+}
+
+// The last stage over all S positions, K a step. Rolled: one copy of the
+// step's code run as a loop (the three-factor path, whose unrolled code
+// runs to several kilobytes: when the core is shared its instruction
+// supply, not the arithmetic, sets the pace); else unrolled.
+template <class T, int M, int S, int G, int Dir, class L, bool Rolled = false>
+ZYL_FFT_INLINE void shortLastStage(const CPV<T, 32 / int(2 * sizeof(T))> (*rows)[S], const T* tw, T* d0, T* d1)
+{
+    constexpr int K = 32 / int(2 * sizeof(T));
+    constexpr int Whole = S / K * K;
+    if constexpr (Rolled) {
+        #pragma GCC unroll 1
+        for (int u = 0; u < Whole; u += K)
+            shortLastPositions<T, M, S, G, Dir, L, K>(rows, tw, d0, d1, u);
+    } else {
+        #pragma GCC unroll 64
+        for (int u = 0; u < Whole; u += K)
+            shortLastPositions<T, M, S, G, Dir, L, K>(rows, tw, d0, d1, u);
+    }
+    if constexpr (Whole < S)
+        shortLastPositions<T, M, S, G, Dir, L, S - Whole>(rows, tw, d0, d1, Whole);
 }
 
 // Sub-transform t (t < R0, input offset t: the plan's permutation is the
@@ -75,10 +94,11 @@ void shortTripleWide(const T* s0, const T* s1, T* d0, T* d1, const T* tw1, const
     using Z = CPV<T, K>;
     using C = CP<T, K>;
     Z b[G][S0];
-    #pragma GCC unroll 16
+    // (Loops, not unrolled: see shortLastStage.)
+    #pragma GCC unroll 1
     for (int g = 0; g < G; ++g) {
         Z a[R1][R2];
-        #pragma GCC unroll 16
+        #pragma GCC unroll 1
         for (int k = 0; k < R1; ++k) {
             Z z[R2];
             #pragma GCC unroll 16
@@ -89,7 +109,7 @@ void shortTripleWide(const T* s0, const T* s1, T* d0, T* d1, const T* tw1, const
             for (int q = 0; q < R2; ++q)
                 a[k][q] = z[q];
         }
-        #pragma GCC unroll 16
+        #pragma GCC unroll 1
         for (int j = 0; j < R2; ++j) {
             Z z[R1];
             z[0] = a[0][j];
@@ -104,7 +124,7 @@ void shortTripleWide(const T* s0, const T* s1, T* d0, T* d1, const T* tw1, const
                 b[g][q * R2 + j] = z[q];
         }
     }
-    shortLastStage<T, R0, S0, G, Dir, L>(b, tw0, d0, d1);
+    shortLastStage<T, R0, S0, G, Dir, L, true>(b, tw0, d0, d1);
 }
 #endif
 

@@ -1,0 +1,26 @@
+// The two-factor register path (short.h, shortPairWide) for the interleaved
+// plans of double precision above 64 values up to 128, both directions: kept
+// out of the computes' translation units, which reach it through this table.
+#include "transform/anylen/short.h"
+
+#include <utility>
+
+namespace zylfft {
+
+#if defined(ZYL_FFT_AVX2)
+namespace {
+
+template <int... I>
+constexpr ShortLongTable<double> longTable(std::integer_sequence<int, I...>)
+{
+    using L = ShortInterleaved<double>;
+    return {{{&shortPairWide<double, kShortInterleavedLong[I].m, kShortInterleavedLong[I].p, -1, L>...},
+             {&shortPairWide<double, kShortInterleavedLong[I].m, kShortInterleavedLong[I].p, 1, L>...}}};
+}
+
+} // namespace
+
+const ShortLongTable<double> kShortLong64fc = longTable(std::make_integer_sequence<int, kShortLongCount>{});
+#endif
+
+} // namespace zylfft
