@@ -154,6 +154,16 @@ struct FactorRun {
             loop(src, out, h);
         }
     }
+    // Whether the fused pass of two stages pays over the table path and the
+    // twiddle pass of span p: that pass would run masked tails (p not a
+    // multiple of the width), or the fused pass's s lanes fill at least nine
+    // tenths of their vectors (the table path's vectors are always full).
+    static bool fusePays(int64_t s, int32_t p)
+    {
+        constexpr int Wd = V::W;
+        const int64_t lanes = (s + Wd - 1) / Wd * Wd;
+        return p % Wd != 0 || 10 * s >= 9 * lanes;
+    }
     // The first pass with each lane's rows given (lanes over every offset
     // below the first pass's stride s), fused with the twiddle stage of the
     // last record where its m p values fit and it pays: then 1 is returned
@@ -164,7 +174,8 @@ struct FactorRun {
         const int64_t s = st(e).stride;
         const int32_t m = st(e).radix, p = st(e + 1).radix;
         const OddRoots<T> g = oddRootsOf<T>(p, st(e + 1).factorTable);
-        if (p >= 2 && p <= kDftFusedRadixMax && m >= 2 && m <= kDftFusedRadixMax && m * p <= kDftFusedMax) {
+        if (p >= 2 && p <= kDftFusedRadixMax && m >= 2 && m <= kDftFusedRadixMax && m * p <= kDftFusedMax &&
+            fusePays(s, p)) {
             firstFusedOf<V, Dir, Src>(p)(src, out, s, m, rows, g, twiddleRowsOf<V, Dir>(m), tw(e), roots(e));
             return 1;
         }
