@@ -10,6 +10,7 @@
 #include "transform/kernel/packed.h"
 #include "transform/pow2/mid.h"
 #include "transform/pow2/tables.h"
+#include "transform/radix/fused.h"
 #include "transform/radix/passes.h"
 
 #include <cstdint>
@@ -44,6 +45,11 @@ template <class V, int Dir, class Src, int... R>
 constexpr FirstFusedFn<V, Dir, Src> kFirstFusedPasses[] = {nullptr, nullptr, &firstPassFused<V, R, Dir, Src>...};
 template <class V, int Dir, int... R>
 constexpr TwiddleRowsFn<V, Dir> kTwiddleRows[] = {nullptr, nullptr, &twiddleRows<V, R, Dir>...};
+template <class V, int Dir, class Src>
+using FirstFused3Fn = void (*)(const Src&, const SplitData<V>&, int64_t, int32_t, int32_t, const int64_t*,
+                               const OddRoots<typename V::Elem>&, const RowsStage<V, Dir>&, const RowsStage<V, Dir>&);
+template <class V, int Dir, class Src, int... R>
+constexpr FirstFused3Fn<V, Dir, Src> kFirstFused3Passes[] = {nullptr, nullptr, &firstPassFused3<V, R, Dir, Src>...};
 template <class V, int Dir, class Out, int... R>
 constexpr TwiddlePassFn<V, Dir, Out> kTwiddlePasses[] = {&twiddlePass<V, R, Dir, Out>...};
 
@@ -64,6 +70,11 @@ ZYL_FFT_INLINE FirstFusedFn<V, Dir, Src> firstFusedOf(int r)
 {
     static_assert(kDftFusedRadixMax == 8, "the table below lists the fused radices");
     return kFirstFusedPasses<V, Dir, Src, 2, 3, 4, 5, 6, 7, 8>[r <= kDftFusedRadixMax ? r : 0];
+}
+template <class V, int Dir, class Src>
+ZYL_FFT_INLINE FirstFused3Fn<V, Dir, Src> firstFused3Of(int r)
+{
+    return kFirstFused3Passes<V, Dir, Src, 2, 3, 4, 5, 6, 7, 8>[r <= kDftFusedRadixMax ? r : 0];
 }
 template <class V, int Dir>
 ZYL_FFT_INLINE TwiddleRowsFn<V, Dir> twiddleRowsOf(int r)
@@ -96,6 +107,10 @@ struct FactorRun {
     using W = SplitData<V>;
     const DftPlanAny* plan;
     int64_t block;
+    // Whether an unblocked plan fuses its first pass with two twiddle
+    // stages: 1 where that pays (fuse3Pays), 2 wherever it fits, 0 never
+    // (at most one stage, the passes it replaces).
+    int fuse3 = 1;
 
     const DftFactorStage& st(int i) const { return plan->factors[i]; }
     const T* tw(int i) const { return static_cast<const T*>(st(i).stageTable); }
@@ -139,6 +154,16 @@ struct FactorRun {
             loop(src, out, h);
         }
     }
+    // Whether the fused pass of two stages pays over the table path and the
+    // twiddle pass of span p: that pass would run masked tails (p not a
+    // multiple of the width), or the fused pass's s lanes fill at least nine
+    // tenths of their vectors (the table path's vectors are always full).
+    static bool fusePays(int64_t s, int32_t p)
+    {
+        constexpr int Wd = V::W;
+        const int64_t lanes = (s + Wd - 1) / Wd * Wd;
+        return p % Wd != 0 || 10 * s >= 9 * lanes;
+    }
     // The first pass with each lane's rows given (lanes over every offset
     // below the first pass's stride s), fused with the twiddle stage of the
     // last record where its m p values fit and it pays: then 1 is returned
@@ -149,7 +174,8 @@ struct FactorRun {
         const int64_t s = st(e).stride;
         const int32_t m = st(e).radix, p = st(e + 1).radix;
         const OddRoots<T> g = oddRootsOf<T>(p, st(e + 1).factorTable);
-        if (p >= 2 && p <= kDftFusedRadixMax && m >= 2 && m <= kDftFusedRadixMax && m * p <= kDftFusedMax) {
+        if (p >= 2 && p <= kDftFusedRadixMax && m >= 2 && m <= kDftFusedRadixMax && m * p <= kDftFusedMax &&
+            fusePays(s, p)) {
             firstFusedOf<V, Dir, Src>(p)(src, out, s, m, rows, g, twiddleRowsOf<V, Dir>(m), tw(e), roots(e));
             return 1;
         }
@@ -159,6 +185,38 @@ struct FactorRun {
     // An unblocked plan whose first pass takes the table path: that pass
     // (fused where it can be) and the stages after it; false (nothing run)
     // otherwise.
+    // Where the sub-transform whose inputs start at offset t (t below the
+    // stride of record k) sits in the working layout, for every such t:
+    // with t = d_0 + r_0 d_1 + r_0 r_1 d_2 + ..., digit d_i weighs the
+    // sub-length m_i of its stage. (The permutation is that digit reversal
+    // when one block holds every sub-transform, count = s: rows[perm[i]] =
+    // i m p, the inverse table, built here by runs without its scatter.)
+    void digitRows(int64_t* rows, int k) const
+    {
+        rows[0] = 0;
+        int64_t t = 1;
+        for (int i = 0; i < k; ++i) {
+            const int32_t r = st(i).radix;
+            const int64_t w = st(i).remaining;
+            for (int32_t d = 1; d < r; ++d) {
+                int64_t* const to = rows + d * t;
+                const int64_t add = d * w;
+                for (int64_t q = 0; q < t; ++q)
+                    to[q] = rows[q] + add;
+            }
+            t *= r;
+        }
+    }
+    // Whether the three stages in one pay over two and the twiddle pass of
+    // span mp: its s2 lanes (fewer than the s of the two-stage pass) must
+    // fill at least two thirds of their vectors, and unless they fill them
+    // all, the pass it replaces must have had masked tails to save.
+    static bool fuse3Pays(int64_t s2, int64_t mp)
+    {
+        constexpr int Wd = V::W;
+        const int64_t lanes = (s2 + Wd - 1) / Wd * Wd;
+        return 3 * s2 >= 2 * lanes && (s2 == lanes || mp % Wd != 0);
+    }
     bool whole(const Src& src, const W& out) const
     {
         const int e = plan->lastStage;
@@ -166,11 +224,26 @@ struct FactorRun {
         const int64_t s = st(e).stride;
         if (count != s || s > kDftFirstTableMax)
             return false;
-        const int32_t m = st(e).radix, p = st(e + 1).radix;
+        const int32_t p = st(e + 1).radix, m = st(e).radix;
         alignas(64) int64_t rows[kDftFirstTableMax];
-        for (int32_t i = 0; i < count; ++i)
-            rows[plan->permutation[i]] = int64_t(i) * m * p;
-        for (int h = e - firstWithRows(src, out, rows); h >= 1; --h)
+        auto small = [](int32_t r) { return r >= 2 && r <= kDftFusedRadixMax; };
+        int top;
+        if (fuse3 && e >= 2 && small(p) && small(m) && small(st(e - 1).radix) &&
+            st(e - 1).radix * m * p <= kDftFusedMax && (fuse3 == 2 || fuse3Pays(st(e - 1).stride, m * p))) {
+            // The first pass and the stages e and e - 1 in one, its lanes the
+            // sub-transforms of stage e - 1.
+            const int32_t m2 = st(e - 1).radix;
+            digitRows(rows, e - 1);
+            firstFused3Of<V, Dir, Src>(p)(src, out, st(e - 1).stride, m, m2, rows,
+                                          oddRootsOf<T>(p, st(e + 1).factorTable),
+                                          RowsStage<V, Dir>{twiddleRowsOf<V, Dir>(m), tw(e), roots(e)},
+                                          RowsStage<V, Dir>{twiddleRowsOf<V, Dir>(m2), tw(e - 1), roots(e - 1)});
+            top = e - 2;
+        } else {
+            digitRows(rows, e);
+            top = e - firstWithRows(src, out, rows);
+        }
+        for (int h = top; h >= 1; --h)
             middle(out, h, st(h).blockFactor);
         return true;
     }
