@@ -181,9 +181,10 @@ struct DftPfa {
                 return k;
         return 0;
     }
-    // Input i from load(i), output k handed to store(k, value); each
-    // group's inputs are asked for just before its transform (see
-    // dftStream). run() is the same in place.
+    // The same operations with input i from load(i) and output k handed
+    // to store(k, value), each group's inputs asked for just before its
+    // transform (see dftStream). (run() keeps its own copy: through
+    // stream() the first passes and the short paths came out slower.)
     template <class Load, class Store>
     ZYL_FFT_INLINE static void stream(const Load& load, const Store& store)
     {
@@ -209,7 +210,25 @@ struct DftPfa {
     }
     ZYL_FFT_INLINE static void run(CV<V>* x)
     {
-        stream([x](int i) { return x[i]; }, [x](int k, const CV<V>& v) { x[k] = v; });
+        CV<V> g[N2][N1];
+        #pragma GCC unroll 16
+        for (int q = 0; q < N2; ++q) {
+            #pragma GCC unroll 16
+            for (int p = 0; p < N1; ++p)
+                g[q][p] = x[(N2 * p + N1 * q) % N];
+            dft<N1, Dir>(g[q]);
+        }
+        #pragma GCC unroll 16
+        for (int k1 = 0; k1 < N1; ++k1) {
+            CV<V> t[N2];
+            #pragma GCC unroll 16
+            for (int q = 0; q < N2; ++q)
+                t[q] = g[q][k1];
+            dft<N2, Dir>(t);
+            #pragma GCC unroll 16
+            for (int k2 = 0; k2 < N2; ++k2)
+                x[crt(k1, k2)] = t[k2];
+        }
     }
 };
 
@@ -228,6 +247,35 @@ struct DftR<15, Dir, V> : DftPfa<5, 3, Dir, V> {};
 // w^(r k2) of the direction, 3-point transforms across r; output k2 + 3 k1.
 template <int Dir, class V>
 struct DftR<9, Dir, V> {
+    ZYL_FFT_INLINE static void run(CV<V>* x)
+    {
+        using T = typename V::Elem;
+        using R = NineRoots<T>;
+        CV<V> c[3][3];
+        #pragma GCC unroll 16
+        for (int r = 0; r < 3; ++r) {
+            c[r][0] = x[r];
+            c[r][1] = x[r + 3];
+            c[r][2] = x[r + 6];
+            dft<3, Dir>(c[r]);
+        }
+        const V c1 = V::set1(R::c[0]), s1 = V::set1(R::s[0]);
+        const V c2 = V::set1(R::c[1]), s2 = V::set1(R::s[1]);
+        const V c4 = V::set1(R::c[2]), s4 = V::set1(R::s[2]);
+        c[1][1] = rootMul<Dir>(c[1][1], c1, s1);
+        c[1][2] = rootMul<Dir>(c[1][2], c2, s2);
+        c[2][1] = rootMul<Dir>(c[2][1], c2, s2);
+        c[2][2] = rootMul<Dir>(c[2][2], c4, s4);
+        #pragma GCC unroll 16
+        for (int k2 = 0; k2 < 3; ++k2) {
+            CV<V> t[3] = {c[0][k2], c[1][k2], c[2][k2]};
+            dft<3, Dir>(t);
+            x[k2] = t[0];
+            x[k2 + 3] = t[1];
+            x[k2 + 6] = t[2];
+        }
+    }
+    // The same operations from load(i) into store(k, value) (dftStream).
     template <class Load, class Store>
     ZYL_FFT_INLINE static void stream(const Load& load, const Store& store)
     {
@@ -257,10 +305,6 @@ struct DftR<9, Dir, V> {
             store(k2 + 6, t[2]);
         }
     }
-    ZYL_FFT_INLINE static void run(CV<V>* x)
-    {
-        stream([x](int i) { return x[i]; }, [x](int k, const CV<V>& v) { x[k] = v; });
-    }
 };
 
 // dft<R, Dir> of the values load(0) .. load(R-1), output q handed to
@@ -270,12 +314,13 @@ struct DftR<9, Dir, V> {
 // final: loaded and twiddled all at once, a pass's R inputs outlive the
 // register file and spill before the butterfly starts (the radix-15
 // twiddle pass: a sixth fewer instructions, a sixth less time). Radix 9
-// only in double precision: its single-precision pass ran 3% slower so
-// (double 2% faster). The others (kDftStreamed false) take their inputs
-// all at once, as the passes do without this.
+// only in double precision (its single-precision pass ran 3% slower so,
+// double 2% faster), and not 6, whose legs fit the registers anyway. The
+// others (kDftStreamed false) take their inputs all at once, as the
+// passes do without this.
 template <int R, class V>
 constexpr bool kDftStreamed =
-    R == 6 || R == 10 || R == 12 || R == 14 || R == 15 || (R == 9 && sizeof(typename V::Elem) == 8);
+    R == 10 || R == 12 || R == 14 || R == 15 || (R == 9 && sizeof(typename V::Elem) == 8);
 
 template <int R, int Dir, class V, class Load, class Store>
 ZYL_FFT_INLINE void dftStream(const Load& load, const Store& store)

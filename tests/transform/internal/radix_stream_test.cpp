@@ -1,8 +1,9 @@
 // The twiddle passes whose butterflies take their legs group by group
-// (dftStream: the prime-factor radices, and 9 in double precision) against
-// the pass written out plainly: every leg twiddled into an array, then the
-// butterfly of that array. Same operations in another order, so the bits
-// must agree, for whole and partial vectors, several blocks, both
+// (dftStream: the prime-factor radices from 10 on, and 9 in double
+// precision; 6 and single-precision 9 as the plain kind beside them)
+// against the pass written out plainly: every leg twiddled into an array,
+// then the butterfly of that array. Same operations in another order, so
+// the bits must agree, for whole and partial vectors, several blocks, both
 // directions, in place into the working layout and out of place into the
 // interleaved layout, over the AVX2 and the portable vectors.
 #include "transform/radix/passes.h"
