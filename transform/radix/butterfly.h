@@ -181,6 +181,33 @@ struct DftPfa {
                 return k;
         return 0;
     }
+    // The same operations with input i from load(i) and output k handed
+    // to store(k, value), each group's inputs asked for just before its
+    // transform (see dftStream). (run() keeps its own copy: through
+    // stream() the first passes and the short paths came out slower.)
+    template <class Load, class Store>
+    ZYL_FFT_INLINE static void stream(const Load& load, const Store& store)
+    {
+        CV<V> g[N2][N1];
+        #pragma GCC unroll 16
+        for (int q = 0; q < N2; ++q) {
+            #pragma GCC unroll 16
+            for (int p = 0; p < N1; ++p)
+                g[q][p] = load((N2 * p + N1 * q) % N);
+            dft<N1, Dir>(g[q]);
+        }
+        #pragma GCC unroll 16
+        for (int k1 = 0; k1 < N1; ++k1) {
+            CV<V> t[N2];
+            #pragma GCC unroll 16
+            for (int q = 0; q < N2; ++q)
+                t[q] = g[q][k1];
+            dft<N2, Dir>(t);
+            #pragma GCC unroll 16
+            for (int k2 = 0; k2 < N2; ++k2)
+                store(crt(k1, k2), t[k2]);
+        }
+    }
     ZYL_FFT_INLINE static void run(CV<V>* x)
     {
         CV<V> g[N2][N1];
@@ -248,7 +275,69 @@ struct DftR<9, Dir, V> {
             x[k2 + 6] = t[2];
         }
     }
+    // The same operations from load(i) into store(k, value) (dftStream).
+    template <class Load, class Store>
+    ZYL_FFT_INLINE static void stream(const Load& load, const Store& store)
+    {
+        using T = typename V::Elem;
+        using R = NineRoots<T>;
+        CV<V> c[3][3];
+        #pragma GCC unroll 16
+        for (int r = 0; r < 3; ++r) {
+            c[r][0] = load(r);
+            c[r][1] = load(r + 3);
+            c[r][2] = load(r + 6);
+            dft<3, Dir>(c[r]);
+        }
+        const V c1 = V::set1(R::c[0]), s1 = V::set1(R::s[0]);
+        const V c2 = V::set1(R::c[1]), s2 = V::set1(R::s[1]);
+        const V c4 = V::set1(R::c[2]), s4 = V::set1(R::s[2]);
+        c[1][1] = rootMul<Dir>(c[1][1], c1, s1);
+        c[1][2] = rootMul<Dir>(c[1][2], c2, s2);
+        c[2][1] = rootMul<Dir>(c[2][1], c2, s2);
+        c[2][2] = rootMul<Dir>(c[2][2], c4, s4);
+        #pragma GCC unroll 16
+        for (int k2 = 0; k2 < 3; ++k2) {
+            CV<V> t[3] = {c[0][k2], c[1][k2], c[2][k2]};
+            dft<3, Dir>(t);
+            store(k2, t[0]);
+            store(k2 + 3, t[1]);
+            store(k2 + 6, t[2]);
+        }
+    }
 };
+
+// dft<R, Dir> of the values load(0) .. load(R-1), output q handed to
+// store(q, value), with the operations (so the bits) of dft<R, Dir>. The
+// prime-factor radices and 9 ask for each group's inputs just before that
+// group's first transform and hand each output over as soon as it is
+// final: loaded and twiddled all at once, a pass's R inputs outlive the
+// register file and spill before the butterfly starts (the radix-15
+// twiddle pass: a sixth fewer instructions, a sixth less time). Radix 9
+// only in double precision (its single-precision pass ran 3% slower so,
+// double 2% faster), and not 6, whose legs fit the registers anyway. The
+// others (kDftStreamed false) take their inputs all at once, as the
+// passes do without this.
+template <int R, class V>
+constexpr bool kDftStreamed =
+    R == 10 || R == 12 || R == 14 || R == 15 || (R == 9 && sizeof(typename V::Elem) == 8);
+
+template <int R, int Dir, class V, class Load, class Store>
+ZYL_FFT_INLINE void dftStream(const Load& load, const Store& store)
+{
+    if constexpr (kDftStreamed<R, V>) {
+        DftR<R, Dir, V>::stream(load, store);
+    } else {
+        CV<V> z[R];
+        #pragma GCC unroll 16
+        for (int j = 0; j < R; ++j)
+            z[j] = load(j);
+        dft<R, Dir>(z);
+        #pragma GCC unroll 16
+        for (int q = 0; q < R; ++q)
+            store(q, z[q]);
+    }
+}
 
 // ---- odd radices at run time -------------------------------------------------------------
 

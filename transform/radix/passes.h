@@ -609,16 +609,27 @@ void twiddlePass(const SplitData<V>& inRef, const Out& outRef, int64_t s, int64_
             // multiples of the span, where a pointer per leg would spill.)
             if constexpr (R == 4 || R >= 8)
                 asm("" : "+r"(sp));
-            y[0] = src.load(base);
-            #pragma GCC unroll 16
-            for (int k = 1; k < legs; ++k) {
-                const T* t = tj + (k - 1) * 2 * sp;
-                y[k] = twiddle<Dir>(src.load(base + k * sp), V::load(t), V::load(t + sp));
+            if constexpr (kDftStreamed<R, V>) {
+                dftStream<R, Dir, V>(
+                    [&](int k) __attribute__((always_inline)) {
+                        if (k == 0)
+                            return src.load(base);
+                        const T* t = tj + (k - 1) * 2 * sp;
+                        return twiddle<Dir>(src.load(base + k * sp), V::load(t), V::load(t + sp));
+                    },
+                    [&](int q, const CV<V>& v) __attribute__((always_inline)) { dst.store(base + q * sp, v); });
+            } else {
+                y[0] = src.load(base);
+                #pragma GCC unroll 16
+                for (int k = 1; k < legs; ++k) {
+                    const T* t = tj + (k - 1) * 2 * sp;
+                    y[k] = twiddle<Dir>(src.load(base + k * sp), V::load(t), V::load(t + sp));
+                }
+                butterfly<V, R, Dir>(y, roots);
+                #pragma GCC unroll 16
+                for (int q = 0; q < legs; ++q)
+                    dst.store(base + q * sp, y[q]);
             }
-            butterfly<V, R, Dir>(y, roots);
-            #pragma GCC unroll 16
-            for (int q = 0; q < legs; ++q)
-                dst.store(base + q * sp, y[q]);
         };
         if constexpr (decltype(byBlock)::value) {
             for (int64_t b = 0; b < blocks * len; b += len)
@@ -641,6 +652,17 @@ void twiddlePass(const SplitData<V>& inRef, const Out& outRef, int64_t s, int64_
         const int lanes = int(s - full);
         for (int64_t b = 0; b < count; ++b) {
             const int64_t base = b * L + j;
+            if constexpr (kDftStreamed<R, V>) {
+                dftStream<R, Dir, V>(
+                    [&](int k) __attribute__((always_inline)) {
+                        if (k == 0)
+                            return in.loadN(base, lanes);
+                        const T* t = tw + (k - 1) * 2 * s + j;
+                        return twiddle<Dir>(in.loadN(base + k * s, lanes), M::loadN(t, lanes), M::loadN(t + s, lanes));
+                    },
+                    [&](int q, const CV<V>& v) __attribute__((always_inline)) { out.storeN(base + q * s, v, lanes); });
+                continue;
+            }
             z[0] = in.loadN(base, lanes);
             #pragma GCC unroll 16
             for (int k = 1; k < r; ++k) {
