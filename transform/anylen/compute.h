@@ -154,16 +154,16 @@ struct FactorRun {
             loop(src, out, h);
         }
     }
+    // A radix the fused passes take.
+    static bool fusable(int32_t r) { return r >= 2 && r <= kDftFusedRadixMax; }
+    // The lanes of the vectors that s sub-transforms fill, the last one
+    // partly.
+    static int64_t vectorLanes(int64_t s) { return (s + V::W - 1) / V::W * V::W; }
     // Whether the fused pass of two stages pays over the table path and the
     // twiddle pass of span p: that pass would run masked tails (p not a
     // multiple of the width), or the fused pass's s lanes fill at least nine
     // tenths of their vectors (the table path's vectors are always full).
-    static bool fusePays(int64_t s, int32_t p)
-    {
-        constexpr int Wd = V::W;
-        const int64_t lanes = (s + Wd - 1) / Wd * Wd;
-        return p % Wd != 0 || 10 * s >= 9 * lanes;
-    }
+    static bool fusePays(int64_t s, int32_t p) { return p % V::W != 0 || 10 * s >= 9 * vectorLanes(s); }
     // The first pass with each lane's rows given (lanes over every offset
     // below the first pass's stride s), fused with the twiddle stage of the
     // last record where its m p values fit and it pays: then 1 is returned
@@ -174,17 +174,13 @@ struct FactorRun {
         const int64_t s = st(e).stride;
         const int32_t m = st(e).radix, p = st(e + 1).radix;
         const OddRoots<T> g = oddRootsOf<T>(p, st(e + 1).factorTable);
-        if (p >= 2 && p <= kDftFusedRadixMax && m >= 2 && m <= kDftFusedRadixMax && m * p <= kDftFusedMax &&
-            fusePays(s, p)) {
+        if (fusable(p) && fusable(m) && m * p <= kDftFusedMax && fusePays(s, p)) {
             firstFusedOf<V, Dir, Src>(p)(src, out, s, m, rows, g, twiddleRowsOf<V, Dir>(m), tw(e), roots(e));
             return 1;
         }
         firstRowsOf<V, Dir, Src>(p)(src, out, s, m, rows, g);
         return 0;
     }
-    // An unblocked plan whose first pass takes the table path: that pass
-    // (fused where it can be) and the stages after it; false (nothing run)
-    // otherwise.
     // Where the sub-transform whose inputs start at offset t (t below the
     // stride of record k) sits in the working layout, for every such t:
     // with t = d_0 + r_0 d_1 + r_0 r_1 d_2 + ..., digit d_i weighs the
@@ -213,10 +209,12 @@ struct FactorRun {
     // all, the pass it replaces must have had masked tails to save.
     static bool fuse3Pays(int64_t s2, int64_t mp)
     {
-        constexpr int Wd = V::W;
-        const int64_t lanes = (s2 + Wd - 1) / Wd * Wd;
-        return 3 * s2 >= 2 * lanes && (s2 == lanes || mp % Wd != 0);
+        const int64_t lanes = vectorLanes(s2);
+        return 3 * s2 >= 2 * lanes && (s2 == lanes || mp % V::W != 0);
     }
+    // An unblocked plan whose first pass takes the table path: that pass
+    // (fused where it can be) and the stages after it; false (nothing run)
+    // otherwise.
     bool whole(const Src& src, const W& out) const
     {
         const int e = plan->lastStage;
@@ -226,9 +224,8 @@ struct FactorRun {
             return false;
         const int32_t p = st(e + 1).radix, m = st(e).radix;
         alignas(64) int64_t rows[kDftFirstTableMax];
-        auto small = [](int32_t r) { return r >= 2 && r <= kDftFusedRadixMax; };
         int top;
-        if (fuse3 && e >= 2 && small(p) && small(m) && small(st(e - 1).radix) &&
+        if (fuse3 && e >= 2 && fusable(p) && fusable(m) && fusable(st(e - 1).radix) &&
             st(e - 1).radix * m * p <= kDftFusedMax && (fuse3 == 2 || fuse3Pays(st(e - 1).stride, m * p))) {
             // The first pass and the stages e and e - 1 in one, its lanes the
             // sub-transforms of stage e - 1.

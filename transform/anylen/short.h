@@ -295,6 +295,15 @@ template <class T>
 struct ShortLongTable {
     ShortFn<T> fn[2][kShortLongCount];
 };
+// The table's entries, built in short_long_32fc.cpp and short_long_64fc.cpp
+// only (each instantiates its precision's 50 kernels).
+template <class T, int... I>
+constexpr ShortLongTable<T> shortLongTable(std::integer_sequence<int, I...>)
+{
+    using L = ShortInterleaved<T>;
+    return {{{&shortPairWide<T, kShortInterleavedLong[I].m, kShortInterleavedLong[I].p, -1, L>...},
+             {&shortPairWide<T, kShortInterleavedLong[I].m, kShortInterleavedLong[I].p, 1, L>...}}};
+}
 extern const ShortLongTable<float> kShortLong32fc;
 extern const ShortLongTable<double> kShortLong64fc;
 

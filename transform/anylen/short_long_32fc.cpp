@@ -8,19 +8,7 @@
 namespace zylfft {
 
 #if defined(ZYL_FFT_AVX2)
-namespace {
-
-template <int... I>
-constexpr ShortLongTable<float> longTable(std::integer_sequence<int, I...>)
-{
-    using L = ShortInterleaved<float>;
-    return {{{&shortPairWide<float, kShortInterleavedLong[I].m, kShortInterleavedLong[I].p, -1, L>...},
-             {&shortPairWide<float, kShortInterleavedLong[I].m, kShortInterleavedLong[I].p, 1, L>...}}};
-}
-
-} // namespace
-
-const ShortLongTable<float> kShortLong32fc = longTable(std::make_integer_sequence<int, kShortLongCount>{});
+const ShortLongTable<float> kShortLong32fc = shortLongTable<float>(std::make_integer_sequence<int, kShortLongCount>{});
 #endif
 
 } // namespace zylfft

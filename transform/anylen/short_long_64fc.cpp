@@ -8,19 +8,7 @@
 namespace zylfft {
 
 #if defined(ZYL_FFT_AVX2)
-namespace {
-
-template <int... I>
-constexpr ShortLongTable<double> longTable(std::integer_sequence<int, I...>)
-{
-    using L = ShortInterleaved<double>;
-    return {{{&shortPairWide<double, kShortInterleavedLong[I].m, kShortInterleavedLong[I].p, -1, L>...},
-             {&shortPairWide<double, kShortInterleavedLong[I].m, kShortInterleavedLong[I].p, 1, L>...}}};
-}
-
-} // namespace
-
-const ShortLongTable<double> kShortLong64fc = longTable(std::make_integer_sequence<int, kShortLongCount>{});
+const ShortLongTable<double> kShortLong64fc = shortLongTable<double>(std::make_integer_sequence<int, kShortLongCount>{});
 #endif
 
 } // namespace zylfft
