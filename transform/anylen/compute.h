@@ -643,8 +643,7 @@ struct AnyComputes {
         *scaleOut = P::scaleOf(plan);
         uint8_t* w = plan->workBytes > 0 ? ownsAlign64(work) : nullptr;
         if (plan->factored) {
-            if (!shortFactor<Dir>(plan, src, dst))
-                FactorRun<V, Dir, Src, Dst>{plan, P::block(plan->kind)}.run(src, dst, reinterpret_cast<T*>(w));
+            FactorRun<V, Dir, Src, Dst>{plan, P::block(plan->kind)}.run(src, dst, reinterpret_cast<T*>(w));
         } else if (plan->length <= P::directMax) {
             directDft<V, Dir>(src, dst, plan->length, plan->directTable);
         } else {
@@ -679,6 +678,15 @@ struct AnyComputes {
         }
         if (plan->pow2)
             return Fwd ? P::fftFwd(src, dst, plan->pow2Plan, work) : P::fftInv(src, dst, plan->pow2Plan, work);
+        // The register paths straight from here: for their lengths the
+        // set-up of the driver's arguments is a noticeable part of the time.
+        if (plan->factored &&
+            shortFactorRun<T, Dir, ShortInterleaved<T>>(plan, reinterpret_cast<const T*>(src), nullptr,
+                                                        reinterpret_cast<T*>(dst), nullptr)) {
+            if (sc)
+                P::mulC(P::scaleOf(plan), reinterpret_cast<T*>(dst), 2 * int64_t(n));
+            return StatusOk;
+        }
         using IO = InterleavedData<V>;
         T scale;
         bool scaled;
@@ -706,6 +714,13 @@ struct AnyComputes {
         const bool sc = Fwd ? plan->forwardScaled : plan->inverseScaled;
         if (n <= 16) {
             P::smallSplit[Fwd ? (sc ? 2 : 3) : (sc ? 0 : 1)][n - 1](sr, si, dr, di, P::scaleOf(plan));
+            return StatusOk;
+        }
+        if (plan->factored && shortFactorRun<T, Dir, ShortSplit<T>>(plan, sr, si, dr, di)) {
+            if (sc) {
+                P::mulC(P::scaleOf(plan), dr, n);
+                P::mulC(P::scaleOf(plan), di, n);
+            }
             return StatusOk;
         }
         using IO = SplitData<V>;

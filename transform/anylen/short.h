@@ -17,6 +17,7 @@
 #include "transform/radix/io.h"
 
 #include <cstdint>
+#include <cstring>
 #include <type_traits>
 #include <utility>
 
@@ -333,6 +334,20 @@ ZYL_FFT_INLINE ShortFn<T> shortLongFind(int, int)
 // The largest length of the three-factor path.
 constexpr int32_t kDftShortTripleMax = 128;
 
+// Two neighbouring 32-bit fields of a plan record as one word, the first
+// in the low half, and the word two values make: the record checks below
+// compare two fields at a time.
+ZYL_FFT_INLINE uint64_t shortFields(const int32_t* p)
+{
+    uint64_t w;
+    std::memcpy(&w, p, sizeof w);
+    return w;
+}
+constexpr uint64_t shortWord(int32_t lo, int32_t hi)
+{
+    return uint64_t(uint32_t(lo)) | uint64_t(uint32_t(hi)) << 32;
+}
+
 // The three-factor path (short_triple.h) for the interleaved plans of the
 // presets that have three factors up to 128 values and whose stage-0 radix
 // fills whole registers of both precisions: 100 = 4 x 5 x 5. (The split
@@ -342,15 +357,17 @@ ZYL_FFT_INLINE bool shortTripleRun(const DftPlanAny* plan, const T* s0, const T*
 {
 #if defined(ZYL_FFT_AVX2)
     if constexpr (std::is_same_v<L, ShortInterleaved<T>>) {
+        // (Radix and remaining, stride and block factor, the first four
+        // entries of the permutation: two fields a comparison.)
         const DftFactorStage* f = plan->factors;
-        if (plan->length > kDftShortTripleMax || f[0].radix != 4 || f[1].radix != 5 || f[2].radix != 5)
+        if (plan->length > kDftShortTripleMax || shortFields(&f[0].radix) != shortWord(4, 25) ||
+            f[0].stride != 1 || shortFields(&f[1].radix) != shortWord(5, 5) ||
+            shortFields(&f[1].stride) != shortWord(4, 4) || f[2].radix != 5)
             return false;
-        if (f[0].remaining != 25 || f[0].stride != 1 || f[1].remaining != 5 || f[1].stride != 4 ||
-            f[1].blockFactor != 4 || !f[0].stageTable || !f[1].stageTable || !plan->permutation)
+        const int32_t* perm = plan->permutation;
+        if (!f[0].stageTable || !f[1].stageTable || !perm || shortFields(perm) != shortWord(0, 1) ||
+            shortFields(perm + 2) != shortWord(2, 3))
             return false;
-        for (int i = 0; i < 4; ++i)
-            if (plan->permutation[i] != i)
-                return false;
         shortTripleWide<T, 4, 5, 5, Dir, L>(s0, s1, d0, d1, static_cast<const T*>(f[1].stageTable),
                                             static_cast<const T*>(f[0].stageTable));
         return true;
@@ -384,20 +401,6 @@ ZYL_FFT_INLINE bool shortFactorRun(const DftPlanAny* plan, const T* s0, const T*
         return false;
     fn(s0, s1, d0, d1, static_cast<const T*>(f[0].stageTable));
     return true;
-}
-
-// The same over the computes' layout policies.
-template <int Dir, class V>
-ZYL_FFT_INLINE bool shortFactor(const DftPlanAny* plan, const InterleavedData<V>& src, const InterleavedData<V>& dst)
-{
-    using T = typename V::Elem;
-    return shortFactorRun<T, Dir, ShortInterleaved<T>>(plan, src.p, nullptr, dst.p, nullptr);
-}
-template <int Dir, class V>
-ZYL_FFT_INLINE bool shortFactor(const DftPlanAny* plan, const SplitData<V>& src, const SplitData<V>& dst)
-{
-    using T = typename V::Elem;
-    return shortFactorRun<T, Dir, ShortSplit<T>>(plan, src.re, src.im, dst.re, dst.im);
 }
 
 } // namespace zylfft

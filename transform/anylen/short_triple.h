@@ -25,7 +25,9 @@ namespace zylfft {
 // them, leg g K + l taken from value u + l of rows[g] by K x K transposes
 // in registers, twiddle row k - 1 of span S paired up, output q to the
 // destination at q S + u. G K >= M; the lanes past Lanes and the legs past
-// M carry zeros or values that are never stored.
+// M carry zeros or values that are never stored. (A whole step pairs its
+// cosines from the 2K values from them and its sines from the 2K values
+// ending with them: both inside the row, since S >= K.)
 template <class T, int M, int S, int G, int Dir, class L, int Lanes>
 ZYL_FFT_INLINE void shortLastPositions(const CPV<T, 32 / int(2 * sizeof(T))> (*rows)[S], const T* tw, T* d0, T* d1,
                                        int u)
@@ -48,7 +50,10 @@ ZYL_FFT_INLINE void shortLastPositions(const CPV<T, 32 / int(2 * sizeof(T))> (*r
     #pragma GCC unroll 16
     for (int k = 1; k < M; ++k) {
         const T* t = tw + (k - 1) * 2 * S + u;
-        z[k] = twiddle<Dir>(z[k], C::pairs(t, Lanes), C::pairs(t + S, Lanes));
+        if constexpr (Lanes == K)
+            z[k] = twiddle<Dir>(z[k], C::pairsAhead(t), C::pairsBehind(t + S));
+        else
+            z[k] = twiddle<Dir>(z[k], C::pairs(t, Lanes), C::pairs(t + S, Lanes));
     }
     dft<M, Dir>(z);
     #pragma GCC unroll 16
@@ -94,11 +99,12 @@ void shortTripleWide(const T* s0, const T* s1, T* d0, T* d1, const T* tw1, const
     using Z = CPV<T, K>;
     using C = CP<T, K>;
     Z b[G][S0];
-    // (Loops, not unrolled: see shortLastStage.)
+    // (The sub-transforms a loop, the butterflies of each stage unrolled;
+    // the last stage a loop: see shortLastStage.)
     #pragma GCC unroll 1
     for (int g = 0; g < G; ++g) {
         Z a[R1][R2];
-        #pragma GCC unroll 1
+        #pragma GCC unroll 8
         for (int k = 0; k < R1; ++k) {
             Z z[R2];
             #pragma GCC unroll 16
@@ -109,7 +115,7 @@ void shortTripleWide(const T* s0, const T* s1, T* d0, T* d1, const T* tw1, const
             for (int q = 0; q < R2; ++q)
                 a[k][q] = z[q];
         }
-        #pragma GCC unroll 1
+        #pragma GCC unroll 8
         for (int j = 0; j < R2; ++j) {
             Z z[R1];
             z[0] = a[0][j];

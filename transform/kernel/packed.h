@@ -111,6 +111,16 @@ struct CP<float, 4> {
         const __m128 a = _mm_maskload_ps(c, _mm256_castsi256_si128(firstLanes32Packed(lanes)));
         return {_mm256_permutevar8x32_ps(_mm256_castps128_ps256(a), _mm256_setr_epi32(0, 0, 1, 1, 2, 2, 3, 3))};
     }
+    // The four constants c[0 .. 3] from the eight stored values from c
+    // (ahead) or from c - 4 (behind): one shuffle with its load folded in.
+    ZYL_FFT_INLINE static CP pairsAhead(const float* c)
+    {
+        return {_mm256_permutevar8x32_ps(_mm256_loadu_ps(c), _mm256_setr_epi32(0, 0, 1, 1, 2, 2, 3, 3))};
+    }
+    ZYL_FFT_INLINE static CP pairsBehind(const float* c)
+    {
+        return {_mm256_permutevar8x32_ps(_mm256_loadu_ps(c - 4), _mm256_setr_epi32(4, 4, 5, 5, 6, 6, 7, 7))};
+    }
     ZYL_FFT_INLINE static __m256i firstLanes32Packed(int n)
     {
         return _mm256_cmpgt_epi32(_mm256_set1_epi32(n), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
@@ -127,6 +137,11 @@ struct CP<double, 2> {
         if (lanes >= 2)
             return {_mm256_permute_pd(_mm256_broadcast_pd(reinterpret_cast<const __m128d*>(c)), 0xC)};
         return {_mm256_broadcast_sd(c)};
+    }
+    ZYL_FFT_INLINE static CP pairsAhead(const double* c) { return {_mm256_permute4x64_pd(_mm256_loadu_pd(c), 0x50)}; }
+    ZYL_FFT_INLINE static CP pairsBehind(const double* c)
+    {
+        return {_mm256_permute4x64_pd(_mm256_loadu_pd(c - 2), 0xFA)};
     }
 };
 
