@@ -83,6 +83,44 @@ ZYL_FFT_INLINE void shortLastStage(const CPV<T, 32 / int(2 * sizeof(T))> (*rows)
         shortLastPositions<T, M, S, G, Dir, L, S - Whole>(rows, tw, d0, d1, Whole);
 }
 
+// The first pass's butterfly (g, k) of shortTripleWide: K sub-transforms
+// t = g K .. g K + K - 1, legs j from src[t + R0 k + R0 R1 j], output q to
+// a[k][q].
+template <class T, int R0, int R1, int R2, int Dir, class L>
+ZYL_FFT_INLINE void shortTripleFirst(const T* s0, const T* s1, CPV<T, 32 / int(2 * sizeof(T))> (*a)[R2], int g, int k)
+{
+    constexpr int K = 32 / int(2 * sizeof(T));
+    CPV<T, K> z[R2];
+    #pragma GCC unroll 16
+    for (int j = 0; j < R2; ++j)
+        z[j] = L::template loadN<K>(s0, s1, g * K + R0 * k + R0 * R1 * j, K);
+    dft<R2, Dir>(z);
+    #pragma GCC unroll 16
+    for (int q = 0; q < R2; ++q)
+        a[k][q] = z[q];
+}
+
+// Stage 1 at position j of the same K sub-transforms: legs a[k][j] times
+// the broadcast twiddle row k - 1 of span R2, output q to b[q R2 + j].
+template <class T, int R1, int R2, int Dir>
+ZYL_FFT_INLINE void shortTripleSecond(const CPV<T, 32 / int(2 * sizeof(T))> (*a)[R2], const T* tw1,
+                                      CPV<T, 32 / int(2 * sizeof(T))>* b, int j)
+{
+    constexpr int K = 32 / int(2 * sizeof(T));
+    using C = CP<T, K>;
+    CPV<T, K> z[R1];
+    z[0] = a[0][j];
+    #pragma GCC unroll 16
+    for (int k = 1; k < R1; ++k) {
+        const T* t = tw1 + (k - 1) * 2 * R2 + j;
+        z[k] = twiddle<Dir>(a[k][j], C::set1(t[0]), C::set1(t[R2]));
+    }
+    dft<R1, Dir>(z);
+    #pragma GCC unroll 16
+    for (int q = 0; q < R1; ++q)
+        b[q * R2 + j] = z[q];
+}
+
 // Sub-transform t (t < R0, input offset t: the plan's permutation is the
 // identity) reads src[t + R0 k + R0 R1 j]; butterfly (t, k) of the first
 // pass runs over j, stage 1 over the positions j < R2 of each t (legs k,
@@ -97,37 +135,28 @@ void shortTripleWide(const T* s0, const T* s1, T* d0, T* d1, const T* tw1, const
     static_assert(R0 % K == 0, "the first two stages take K sub-transforms a register");
     constexpr int G = R0 / K, S0 = R1 * R2;
     using Z = CPV<T, K>;
-    using C = CP<T, K>;
     Z b[G][S0];
-    // (The sub-transforms a loop, the butterflies of each stage unrolled;
-    // the last stage a loop: see shortLastStage.)
+    // Loops over one copy of a butterfly's code (see shortLastStage); in
+    // single precision, one group of K sub-transforms, the butterflies of
+    // the first two stages unrolled (about 10% faster there, and no faster
+    // in double precision when the core is not shared).
     #pragma GCC unroll 1
     for (int g = 0; g < G; ++g) {
         Z a[R1][R2];
-        #pragma GCC unroll 8
-        for (int k = 0; k < R1; ++k) {
-            Z z[R2];
-            #pragma GCC unroll 16
+        if constexpr (sizeof(T) == 4) {
+            #pragma GCC unroll 8
+            for (int k = 0; k < R1; ++k)
+                shortTripleFirst<T, R0, R1, R2, Dir, L>(s0, s1, a, g, k);
+            #pragma GCC unroll 8
             for (int j = 0; j < R2; ++j)
-                z[j] = L::template loadN<K>(s0, s1, g * K + R0 * k + R0 * R1 * j, K);
-            dft<R2, Dir>(z);
-            #pragma GCC unroll 16
-            for (int q = 0; q < R2; ++q)
-                a[k][q] = z[q];
-        }
-        #pragma GCC unroll 8
-        for (int j = 0; j < R2; ++j) {
-            Z z[R1];
-            z[0] = a[0][j];
-            #pragma GCC unroll 16
-            for (int k = 1; k < R1; ++k) {
-                const T* t = tw1 + (k - 1) * 2 * R2 + j;
-                z[k] = twiddle<Dir>(a[k][j], C::set1(t[0]), C::set1(t[R2]));
-            }
-            dft<R1, Dir>(z);
-            #pragma GCC unroll 16
-            for (int q = 0; q < R1; ++q)
-                b[g][q * R2 + j] = z[q];
+                shortTripleSecond<T, R1, R2, Dir>(a, tw1, b[g], j);
+        } else {
+            #pragma GCC unroll 1
+            for (int k = 0; k < R1; ++k)
+                shortTripleFirst<T, R0, R1, R2, Dir, L>(s0, s1, a, g, k);
+            #pragma GCC unroll 1
+            for (int j = 0; j < R2; ++j)
+                shortTripleSecond<T, R1, R2, Dir>(a, tw1, b[g], j);
         }
     }
     shortLastStage<T, R0, S0, G, Dir, L, true>(b, tw0, d0, d1);
