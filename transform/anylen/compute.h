@@ -129,6 +129,12 @@ struct FactorRun {
     }
     void last(const W& in, const Dst& dst) const
     {
+        // (240: the radix-15 pass of span 16 with its offsets constant; the
+        // runtime span's leg addresses outlive the integer registers.)
+        if (st(0).radix == 15 && st(0).remaining == 16) {
+            twiddlePass<V, 15, Dir, Dst, 16>(in, dst, 16, 1, tw(0), roots(0));
+            return;
+        }
         twiddlePassOf<V, Dir, Dst>(st(0).radix)(in, dst, st(0).remaining, 1, tw(0), roots(0));
     }
     // The stages e .. low breadth first, with the plan's counts.

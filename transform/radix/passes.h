@@ -567,7 +567,11 @@ void firstPassFused(const Src& srcRef, const SplitData<V>& dstRef, int64_t s, in
     storeRows<0>(dst, buf, m * p, row, lanes);
 }
 
-template <class V, int R, int Dir, class Out>
+// Span: the span s as a constant (0: s as given; else s must equal it),
+// so that every leg, twiddle and output of a position sits at a fixed
+// offset from one base: the few plans whose last pass is worth a copy of
+// its own take it (FactorRun::last). The same operations either way.
+template <class V, int R, int Dir, class Out, int Span = 0>
 void twiddlePass(const SplitData<V>& inRef, const Out& outRef, int64_t s, int64_t count, const typename V::Elem* tw,
                  const OddRoots<typename V::Elem>& g)
 {
@@ -597,7 +601,7 @@ void twiddlePass(const SplitData<V>& inRef, const Out& outRef, int64_t s, int64_
         const Out dst = out;
         const T* const tab = tw;
         const OddRoots<T> roots = g;
-        const int64_t span = s, blocks = count, end = full, len = L;
+        const int64_t span = Span > 0 ? Span : s, blocks = count, end = full, len = R > 0 && Span > 0 ? R * Span : L;
         const int legs = R > 0 ? R : roots.r;
         CV<V> y[Zn];
         auto one = [&](int64_t b, int64_t j) __attribute__((always_inline)) {
@@ -607,7 +611,7 @@ void twiddlePass(const SplitData<V>& inRef, const Out& outRef, int64_t s, int64_
             // (Radix 4 and 8 up: the span hidden from the optimiser at
             // each butterfly, so the legs are addressed from one base and
             // multiples of the span, where a pointer per leg would spill.)
-            if constexpr (R == 4 || R >= 8)
+            if constexpr (Span == 0 && (R == 4 || R >= 8))
                 asm("" : "+r"(sp));
             if constexpr (kDftStreamed<R, V>) {
                 dftStream<R, Dir, V>(
