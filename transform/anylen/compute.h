@@ -120,6 +120,12 @@ struct FactorRun {
     {
         const int e = plan->lastStage;
         const int32_t p = st(e + 1).radix;
+        // (240: the radix-16 pass over 15 butterflies with its offsets
+        // constant, as the last pass.)
+        if (p == 16 && st(e).radix == 15 && count == 1 && st(e).stride == 1) {
+            firstPass<V, 16, Dir, Src, 15>(src, out, 1, 15, 1, plan->permutation, OddRoots<T>{16, nullptr, nullptr});
+            return;
+        }
         firstPassOf<V, Dir, Src>(p)(src, out, st(e).stride, st(e).radix, count, plan->permutation,
                                     oddRootsOf<T>(p, st(e + 1).factorTable));
     }
