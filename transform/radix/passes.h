@@ -182,8 +182,9 @@ ZYL_FFT_INLINE void storeRows(const SplitData<V>& dst, const CV<V>* z, int p, co
     // once, so that a lane's two stores share one index register: the
     // stores may alias any memory, and row[l] + c0 would be formed afresh
     // for each. The blocks' vectors are arrays of their own, so that they
-    // can stay in registers.)
-    auto whole = [&](int c0) {
+    // can stay in registers, and the blocks are forced inline: left to the
+    // compiler, some first passes called them, 140 and 210 a third slower.)
+    auto whole = [&](int c0) __attribute__((always_inline)) {
         V re[W], im[W];
         #pragma GCC unroll 16
         for (int c = 0; c < W; ++c) {
@@ -220,7 +221,7 @@ ZYL_FFT_INLINE void storeRows(const SplitData<V>& dst, const CV<V>* z, int p, co
         // a third of the shuffles of a zero-filled block of eight), the
         // last one partial.
         using Q = RowQuads<V>;
-        auto quad = [&](int cols) {
+        auto quad = [&](int cols) __attribute__((always_inline)) {
             V re[4], im[4];
             #pragma GCC unroll 4
             for (int c = 0; c < 4; ++c) {
