@@ -120,6 +120,12 @@ struct FactorRun {
     {
         const int e = plan->lastStage;
         const int32_t p = st(e + 1).radix;
+        // (240: the radix-16 pass over 15 butterflies with its offsets
+        // constant, as the last pass.)
+        if (p == 16 && st(e).radix == 15 && count == 1 && st(e).stride == 1) {
+            firstPass<V, 16, Dir, Src, 15>(src, out, 1, 15, 1, plan->permutation, OddRoots<T>{16, nullptr, nullptr});
+            return;
+        }
         firstPassOf<V, Dir, Src>(p)(src, out, st(e).stride, st(e).radix, count, plan->permutation,
                                     oddRootsOf<T>(p, st(e + 1).factorTable));
     }
@@ -129,6 +135,12 @@ struct FactorRun {
     }
     void last(const W& in, const Dst& dst) const
     {
+        // (240: the radix-15 pass of span 16 with its offsets constant; the
+        // runtime span's leg addresses outlive the integer registers.)
+        if (st(0).radix == 15 && st(0).remaining == 16) {
+            twiddlePass<V, 15, Dir, Dst, 16>(in, dst, 16, 1, tw(0), roots(0));
+            return;
+        }
         twiddlePassOf<V, Dir, Dst>(st(0).radix)(in, dst, st(0).remaining, 1, tw(0), roots(0));
     }
     // The stages e .. low breadth first, with the plan's counts.

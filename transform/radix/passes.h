@@ -159,10 +159,21 @@ struct RowQuads<AVec<double, 4>> {
 };
 #endif
 
+// The rows of W consecutive butterflies k .. k + W-1 loaded in the lane
+// order of Src: lane l's at (k + order(l)) p, a constant offset from k p
+// when p is a constant (the rows passed as indices instead of an array,
+// so that no store reads a row back from memory).
+template <class Src, int P>
+struct RunRows {
+    int64_t base;
+    ZYL_FFT_INLINE int64_t operator[](int l) const { return base + int64_t(Src::order(l)) * P; }
+};
+
 // Lane l of the p vectors z (its p outputs) to dst at row[l] .. row[l] + p - 1,
-// for the first `lanes` lanes. P: p when it is a constant, else 0.
-template <int P, class V>
-ZYL_FFT_INLINE void storeRows(const SplitData<V>& dst, const CV<V>* z, int p, const int64_t* row, int lanes)
+// for the first `lanes` lanes (row: an array, or RunRows). P: p when it is a
+// constant, else 0.
+template <int P, class V, class Rows>
+ZYL_FFT_INLINE void storeRows(const SplitData<V>& dst, const CV<V>* z, int p, const Rows& row, int lanes)
 {
     using T = typename V::Elem;
     constexpr int W = V::W;
@@ -171,8 +182,9 @@ ZYL_FFT_INLINE void storeRows(const SplitData<V>& dst, const CV<V>* z, int p, co
     // once, so that a lane's two stores share one index register: the
     // stores may alias any memory, and row[l] + c0 would be formed afresh
     // for each. The blocks' vectors are arrays of their own, so that they
-    // can stay in registers.)
-    auto whole = [&](int c0) {
+    // can stay in registers, and the blocks are forced inline: left to the
+    // compiler, some first passes called them, 140 and 210 a third slower.)
+    auto whole = [&](int c0) __attribute__((always_inline)) {
         V re[W], im[W];
         #pragma GCC unroll 16
         for (int c = 0; c < W; ++c) {
@@ -209,7 +221,7 @@ ZYL_FFT_INLINE void storeRows(const SplitData<V>& dst, const CV<V>* z, int p, co
         // a third of the shuffles of a zero-filled block of eight), the
         // last one partial.
         using Q = RowQuads<V>;
-        auto quad = [&](int cols) {
+        auto quad = [&](int cols) __attribute__((always_inline)) {
             V re[4], im[4];
             #pragma GCC unroll 4
             for (int c = 0; c < 4; ++c) {
@@ -266,8 +278,8 @@ ZYL_FFT_INLINE void storeRows(const SplitData<V>& dst, const CV<V>* z, int p, co
 // sums (which would differ from lane to lane here) are applied to the
 // columns instead, as an exchange of the parts and a sign flip: x - y is
 // x + (-y) exactly, so every sum keeps its bits.
-template <class V, int Dir, class Load>
-ZYL_FFT_INLINE void dft16Rows(const Load& load, const SplitData<V>& dst, const int64_t* row, int lanes)
+template <class V, int Dir, class Load, class Rows>
+ZYL_FFT_INLINE void dft16Rows(const Load& load, const SplitData<V>& dst, const Rows& row, int lanes)
 {
     using T = typename V::Elem;
     using Q = RowQuads<V>;
@@ -333,8 +345,8 @@ ZYL_FFT_INLINE void dft16Rows(const Load& load, const SplitData<V>& dst, const i
 
 // One vector of W butterflies: input j from load(j), lane l's p outputs to
 // dst at row[l] .. row[l] + p - 1, for the first `lanes` lanes.
-template <class V, int R, int Dir, class Load>
-ZYL_FFT_INLINE void butterflyRows(const Load& load, const SplitData<V>& dst, const int64_t* row, int lanes,
+template <class V, int R, int Dir, class Load, class Rows>
+ZYL_FFT_INLINE void butterflyRows(const Load& load, const SplitData<V>& dst, const Rows& row, int lanes,
                                   const OddRoots<typename V::Elem>& g)
 {
     if constexpr (R == 16 && RowQuads<V>::ok) {
@@ -417,7 +429,11 @@ __attribute__((noinline)) void firstPassRows(const Src& srcRef, const SplitData<
     butterflyRows<V, R, Dir>([&](int j) { return src.loadN(span * j, lanes); }, dst, row, lanes, g);
 }
 
-template <class V, int R, int Dir, class Src>
+// M: m as a constant for the single path (0: m as given; else m must equal
+// it and R be fixed), so that every leg of a vector sits at a fixed offset
+// from one base and the rows are constant offsets (RunRows): the plan of
+// 240 takes it (FactorRun::first). The same operations either way.
+template <class V, int R, int Dir, class Src, int M = 0>
 void firstPass(const Src& srcRef, const SplitData<V>& dstRef, int64_t s, int32_t m, int32_t count,
                const int32_t* perm, const OddRoots<typename V::Elem>& g)
 {
@@ -433,6 +449,16 @@ void firstPass(const Src& srcRef, const SplitData<V>& dstRef, int64_t s, int32_t
             for (int l = 0; l < m; ++l)
                 row[l] = int64_t(l) * p;
             butterflyRows<V, R, Dir>([&](int j) { return src.loadN(int64_t(m) * j, m); }, dst, row, m, g);
+            return;
+        }
+        if constexpr (R > 0 && M > 0) {
+            const int64_t span = M;
+            for (int64_t k0 = 0; k0 < span; k0 += W) {
+                const int64_t k = tailStart(k0, span, W);
+                const Src at = src.at(k);
+                butterflyRows<V, R, Dir>([&](int j) { return at.loadAnyOrder(span * j); }, dst,
+                                         RunRows<Src, R>{k * R}, W, g);
+            }
             return;
         }
         for (int32_t k0 = 0; k0 < m; k0 += W) {
@@ -567,7 +593,11 @@ void firstPassFused(const Src& srcRef, const SplitData<V>& dstRef, int64_t s, in
     storeRows<0>(dst, buf, m * p, row, lanes);
 }
 
-template <class V, int R, int Dir, class Out>
+// Span: the span s as a constant (0: s as given; else s must equal it),
+// so that every leg, twiddle and output of a position sits at a fixed
+// offset from one base: the few plans whose last pass is worth a copy of
+// its own take it (FactorRun::last). The same operations either way.
+template <class V, int R, int Dir, class Out, int Span = 0>
 void twiddlePass(const SplitData<V>& inRef, const Out& outRef, int64_t s, int64_t count, const typename V::Elem* tw,
                  const OddRoots<typename V::Elem>& g)
 {
@@ -593,22 +623,30 @@ void twiddlePass(const SplitData<V>& inRef, const Out& outRef, int64_t s, int64_
     // plan's single-vector blocks), the blocks inner, the twiddles of the
     // position then fixed.
     auto whole = [=](auto byBlock) __attribute__((noinline)) {
-        const SplitData<V> src = in;
-        const Out dst = out;
+        const SplitData<V> from = in;
+        const Out to = out;
         const T* const tab = tw;
         const OddRoots<T> roots = g;
-        const int64_t span = s, blocks = count, end = full, len = L;
+        const int64_t span = Span > 0 ? Span : s, blocks = count, end = full, len = R > 0 && Span > 0 ? R * Span : L;
         const int legs = R > 0 ? R : roots.r;
         CV<V> y[Zn];
         auto one = [&](int64_t b, int64_t j) __attribute__((always_inline)) {
-            const int64_t base = b + j;
+            // (A constant span: the legs and outputs from bases of their
+            // own, each access then a register and a constant offset.)
+            const int64_t base = Span > 0 ? 0 : b + j;
+            const SplitData<V> src = Span > 0 ? from.at(b + j) : from;
+            const Out dst = Span > 0 ? to.at(b + j) : to;
             const T* tj = tab + j;
             int64_t sp = span;
             // (Radix 4 and 8 up: the span hidden from the optimiser at
             // each butterfly, so the legs are addressed from one base and
             // multiples of the span, where a pointer per leg would spill.)
-            if constexpr (R == 4 || R >= 8)
+            if constexpr (Span == 0 && (R == 4 || R >= 8))
                 asm("" : "+r"(sp));
+            // (And the position's twiddles from one pointer, not formed
+            // afresh from the table and j for each leg.)
+            if constexpr (Span > 0)
+                asm("" : "+r"(tj));
             if constexpr (kDftStreamed<R, V>) {
                 dftStream<R, Dir, V>(
                     [&](int k) __attribute__((always_inline)) {
@@ -647,6 +685,9 @@ void twiddlePass(const SplitData<V>& inRef, const Out& outRef, int64_t s, int64_
         whole(std::true_type{});
     else if (full == W)
         whole(std::false_type{});
+    // (A constant span that the vectors divide leaves no partial vector.)
+    if constexpr (Span > 0 && Span % W == 0)
+        return;
     if (full < s) {
         const int64_t j = full;
         const int lanes = int(s - full);

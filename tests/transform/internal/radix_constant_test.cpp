@@ -1,0 +1,132 @@
+// The passes with a constant shape (the radix-16 first pass over m = 15
+// butterflies with m fixed, the radix-15 twiddle pass with its span fixed
+// at 16: the plan of 240) against the same passes with the shape given at
+// run time. Only the addressing differs, so the bits must agree: both
+// directions, both source and destination layouts, in place and out of
+// place, one block and several, over the AVX2 and the portable vectors.
+#include "transform/radix/passes.h"
+
+#include "common/test_data.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <random>
+#include <vector>
+
+namespace zylfft {
+namespace {
+
+template <class T>
+std::vector<T> noise(size_t n)
+{
+    std::vector<T> v(n);
+    std::uniform_real_distribution<T> d(T(-1), T(1));
+    for (auto& x : v)
+        x = d(zyltest::rng());
+    return v;
+}
+
+// n complex values, split (n real parts, then n imaginary parts) or
+// interleaved, with a few values of slack on either side that no pass may
+// touch.
+template <class T>
+struct Buf {
+    static constexpr int64_t kPad = 16;
+    std::vector<T> v;
+    int64_t n;
+    explicit Buf(int64_t len) : v(size_t(2 * len + 4 * kPad), T(7)), n(len) {}
+    T* p() { return v.data() + 2 * kPad; }
+    template <class V>
+    SplitData<V> split()
+    {
+        return {p(), p() + n};
+    }
+    template <class V>
+    InterleavedData<V> interleaved()
+    {
+        return {p()};
+    }
+    void fill(const std::vector<T>& x) { std::memcpy(p(), x.data(), size_t(2 * n) * sizeof(T)); }
+    bool operator==(const Buf& o) const { return v.size() == o.v.size() && !std::memcmp(v.data(), o.v.data(), v.size() * sizeof(T)); }
+};
+
+template <class V, int Dir>
+void checkFirst()
+{
+    using T = typename V::Elem;
+    constexpr int64_t n = 16 * 15;
+    const OddRoots<T> g{16, nullptr, nullptr};
+    const std::vector<T> x = noise<T>(size_t(2 * n));
+    for (bool interleavedSrc : {false, true}) {
+        Buf<T> src(n), a(n), b(n);
+        src.fill(x);
+        if (interleavedSrc) {
+            firstPass<V, 16, Dir, InterleavedData<V>, 15>(src.template interleaved<V>(), a.template split<V>(), 1, 15,
+                                                          1, nullptr, g);
+            firstPass<V, 16, Dir>(src.template interleaved<V>(), b.template split<V>(), 1, 15, 1, nullptr, g);
+        } else {
+            firstPass<V, 16, Dir, SplitData<V>, 15>(src.template split<V>(), a.template split<V>(), 1, 15, 1, nullptr,
+                                                    g);
+            firstPass<V, 16, Dir>(src.template split<V>(), b.template split<V>(), 1, 15, 1, nullptr, g);
+        }
+        EXPECT_TRUE(a == b) << "first pass, W " << V::W << " dir " << Dir << (interleavedSrc ? " interleaved" : " split");
+    }
+}
+
+template <class V, int Dir>
+void checkTwiddle()
+{
+    using T = typename V::Elem;
+    constexpr int r = 15, s = 16;
+    const OddRoots<T> g{r, nullptr, nullptr};
+    const std::vector<T> tw = noise<T>(size_t(2 * (r - 1) * s));
+    for (int64_t count : {1, 3}) {
+        const int64_t n = count * r * s;
+        const std::vector<T> x = noise<T>(size_t(2 * n));
+        Buf<T> in(n);
+        in.fill(x);
+        for (bool interleavedOut : {false, true}) {
+            Buf<T> a(n), b(n);
+            if (interleavedOut) {
+                twiddlePass<V, r, Dir, InterleavedData<V>, s>(in.template split<V>(), a.template interleaved<V>(), s,
+                                                              count, tw.data(), g);
+                twiddlePass<V, r, Dir>(in.template split<V>(), b.template interleaved<V>(), s, count, tw.data(), g);
+            } else {
+                twiddlePass<V, r, Dir, SplitData<V>, s>(in.template split<V>(), a.template split<V>(), s, count,
+                                                        tw.data(), g);
+                twiddlePass<V, r, Dir>(in.template split<V>(), b.template split<V>(), s, count, tw.data(), g);
+            }
+            EXPECT_TRUE(a == b) << "twiddle pass, W " << V::W << " dir " << Dir << " count " << count
+                                << (interleavedOut ? " interleaved" : " split");
+        }
+        Buf<T> a(n), b(n);
+        a.fill(x);
+        b.fill(x);
+        twiddlePass<V, r, Dir, SplitData<V>, s>(a.template split<V>(), a.template split<V>(), s, count, tw.data(), g);
+        twiddlePass<V, r, Dir>(b.template split<V>(), b.template split<V>(), s, count, tw.data(), g);
+        EXPECT_TRUE(a == b) << "twiddle pass in place, W " << V::W << " dir " << Dir << " count " << count;
+    }
+}
+
+template <class V>
+void checkBoth()
+{
+    checkFirst<V, -1>();
+    checkFirst<V, 1>();
+    checkTwiddle<V, -1>();
+    checkTwiddle<V, 1>();
+}
+
+TEST(DftConstantShapePasses, MatchTheRunTimeShapeBitForBit)
+{
+    checkBoth<Vec<float, 8>>();
+    checkBoth<Vec<double, 4>>();
+    checkBoth<PVec<float, 8>>();
+    checkBoth<PVec<double, 4>>();
+    checkBoth<PVec<float, 1>>();
+}
+
+} // namespace
+} // namespace zylfft
