@@ -12,21 +12,10 @@
 
 #include <cmath>
 #include <cstring>
-#include <random>
 #include <vector>
 
 namespace zylfft {
 namespace {
-
-template <class T>
-std::vector<T> noise(size_t n)
-{
-    std::vector<T> v(n);
-    std::uniform_real_distribution<T> d(T(-1), T(1));
-    for (auto& x : v)
-        x = d(zyltest::rng());
-    return v;
-}
 
 // n complex values, split (n real parts, then n imaginary parts) or
 // interleaved, with a few values of slack on either side that no pass may
@@ -58,7 +47,7 @@ void checkFirst()
     using T = typename V::Elem;
     constexpr int64_t n = 16 * 15;
     const OddRoots<T> g{16, nullptr, nullptr};
-    const std::vector<T> x = noise<T>(size_t(2 * n));
+    const std::vector<T> x = zyltest::randomVector<T>(size_t(2 * n), 1.0);
     for (bool interleavedSrc : {false, true}) {
         Buf<T> src(n), a(n), b(n);
         src.fill(x);
@@ -81,10 +70,10 @@ void checkTwiddle()
     using T = typename V::Elem;
     constexpr int r = 15, s = 16;
     const OddRoots<T> g{r, nullptr, nullptr};
-    const std::vector<T> tw = noise<T>(size_t(2 * (r - 1) * s));
+    const std::vector<T> tw = zyltest::randomVector<T>(size_t(2 * (r - 1) * s), 1.0);
     for (int64_t count : {1, 3}) {
         const int64_t n = count * r * s;
-        const std::vector<T> x = noise<T>(size_t(2 * n));
+        const std::vector<T> x = zyltest::randomVector<T>(size_t(2 * n), 1.0);
         Buf<T> in(n);
         in.fill(x);
         for (bool interleavedOut : {false, true}) {
