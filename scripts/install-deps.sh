@@ -18,7 +18,7 @@ pkgs=(
     pkg-config
 )
 if [[ "${1:-}" == "--bench" ]]; then
-    pkgs+=(libvolk2-dev libsleef-dev pkg-config)
+    pkgs+=(libvolk2-dev libsleef-dev pkg-config libopencv-core-dev libopencv-imgproc-dev)
 fi
 if [[ "${1:-}" == "--fuzz" ]]; then
     pkgs+=(clang-14 libclang-rt-14-dev)

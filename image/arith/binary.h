@@ -50,8 +50,10 @@ StatusCode ownArithRows(Img<const T> a, Img<const T> b, Img<T> d, Roi64 roi, int
 {
     constexpr int64_t px = kStored<L>;
     const auto k = [sf](const T* x, const T* y, T* z, int32_t n) { return Op::row(x, y, z, n, sf); };
+    const int64_t pixelBytes = int64_t(sizeof(T)) * px;
+    const Roi64 joined = ownJoinRows(roi, pixelBytes, {a.step, b.step, d.step});
     const auto walk = [&](auto way) {
-        return ownWalkChunks(roi, ownChunkPixels(int64_t(sizeof(T)) * px), [&](int64_t y, int64_t x, int64_t n) {
+        return ownWalkChunks(joined, ownChunkPixels(pixelBytes), [&](int64_t y, int64_t x, int64_t n) {
             if constexpr (L == Layout::AC4)
                 return ownRunAC4<decltype(way)::value>(k, a.at(y, x, px), b.at(y, x, px), d.at(y, x, px), n,
                                                        Op::template neutral<T>());

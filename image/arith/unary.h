@@ -41,8 +41,10 @@ StatusCode ownUnaryRows(Img<const T> s, Img<T> d, Roi64 roi, int sf, bool inPlac
 {
     constexpr int64_t px = kStored<L>;
     const auto k = [sf](const T* x, T* z, int32_t n) { return Op::row(x, z, n, sf); };
+    const int64_t pixelBytes = int64_t(sizeof(T)) * px;
+    const Roi64 joined = ownJoinRows(roi, pixelBytes, {s.step, d.step});
     const auto walk = [&](auto way) {
-        return ownWalkChunks(roi, ownChunkPixels(int64_t(sizeof(T)) * px), [&](int64_t y, int64_t x, int64_t n) {
+        return ownWalkChunks(joined, ownChunkPixels(pixelBytes), [&](int64_t y, int64_t x, int64_t n) {
             if constexpr (L == Layout::AC4)
                 return ownRunAC4<decltype(way)::value>(k, s.at(y, x, px), d.at(y, x, px), n);
             else

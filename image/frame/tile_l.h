@@ -58,6 +58,20 @@ inline StatusCode ownTileL(std::initializer_list<int64_t> steps, RoiSizeL roi, i
     return body64(ownRoi(roi));
 }
 
+// A region whose rows all follow one another in memory (every step equal
+// to the row's bytes) is one row of width x height pixels: the same
+// elements, one call a chunk instead of one a row.
+inline Roi64 ownJoinRows(Roi64 roi, int64_t pixelBytes, std::initializer_list<int64_t> steps)
+{
+    if (roi.height < 2 || roi.width < 1 || roi.width > INT64_MAX / pixelBytes / roi.height)
+        return roi;
+    const int64_t rowBytes = roi.width * pixelBytes;
+    for (int64_t s : steps)
+        if (s != rowBytes)
+            return roi;
+    return {roi.width * roi.height, 1};
+}
+
 // Calls f(y, x, n) for every chunk of every row, rows first to last, chunks
 // of at most `chunk` pixels from the row's start. A negative status stops
 // the walk (the chunks before it stay written); otherwise the first warning

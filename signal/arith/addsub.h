@@ -61,6 +61,43 @@ int64_t ownsAddSub_16s_Avx2(const int16_t* a, const int16_t* b, int16_t* d, int6
     }
     return m;
 }
+
+// The unsigned forms at sf = 0 are one saturating instruction a vector; the
+// 8-bit sum at sf = 1 is the rounding average less one where the sum is 1
+// modulo 4 (the average then rounded a tie up to an odd value). Returns the
+// number of elements done; the caller finishes the rest.
+template <AddSub K, class T>
+int64_t ownsAddSubUnsigned_Avx2(const T* a, const T* b, T* d, int64_t n, int sf)
+{
+    constexpr int64_t lanes = 32 / int64_t(sizeof(T));
+    const int64_t m = n & ~(lanes - 1);
+    const auto load = [](const T* p, int64_t i) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i)); };
+    if (sf == 0) {
+        for (int64_t i = 0; i < m; i += lanes) {
+            const __m256i x = load(a, i), y = load(b, i);
+            __m256i r;
+            if constexpr (sizeof(T) == 1)
+                r = K == AddSub::Add ? _mm256_adds_epu8(y, x) : _mm256_subs_epu8(y, x);
+            else
+                r = K == AddSub::Add ? _mm256_adds_epu16(y, x) : _mm256_subs_epu16(y, x);
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), r);
+        }
+        return m;
+    }
+    if constexpr (K == AddSub::Add && sizeof(T) == 1) {
+        if (sf == 1) {
+            const __m256i one = _mm256_set1_epi8(1);
+            for (int64_t i = 0; i < m; i += lanes) {
+                const __m256i x = load(a, i), y = load(b, i);
+                const __m256i avg = _mm256_avg_epu8(x, y);
+                const __m256i tie = _mm256_and_si256(_mm256_and_si256(_mm256_xor_si256(x, y), avg), one);
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), _mm256_sub_epi8(avg, tie));
+            }
+            return m;
+        }
+    }
+    return 0;
+}
 #endif
 
 // Scaled integer form on n elements of T: pointers, then the length, then the
@@ -80,6 +117,8 @@ StatusCode ownsAddSubSfs(const T* a, const T* b, T* d, int64_t n, int sf, ScaleB
 #if defined(__AVX2__)
     if constexpr (std::is_same_v<T, int16_t>)
         done = ownsAddSub_16s_Avx2<K>(a, b, d, n, sf);
+    else if constexpr (std::is_same_v<T, uint8_t> || std::is_same_v<T, uint16_t>)
+        done = ownsAddSubUnsigned_Avx2<K>(a, b, d, n, sf);
 #endif
     ownsScaleLoop<T, W>(a + done, b + done, d + done, n - done, sf, bands,
                         [](T x, T y) { return ownsAddSubExact<K, W, T>(x, y); });

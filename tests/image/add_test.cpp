@@ -129,3 +129,18 @@ TEST(ImageAdd, ZeroAndNegativeSteps)
     EXPECT_EQ(up[0][0], 11);
     EXPECT_EQ(up[2][1], 66);
 }
+
+// Every pair of 8-bit values, at the scale factors with paths of their own.
+TEST(ImageAdd, Every8BitPair)
+{
+    std::vector<uint8_t> a(65536), b(65536), d(65536);
+    for (int i = 0; i < 65536; ++i) {
+        a[i] = uint8_t(i);
+        b[i] = uint8_t(i >> 8);
+    }
+    for (const int sf : {0, 1, 2, 3, 9, -1, -7, -8}) {
+        ASSERT_EQ(zyliAdd_8u_C1RSfs(a.data(), 256, b.data(), 256, d.data(), 256, {256, 256}, sf), StatusOk);
+        for (int i = 0; i < 65536; ++i)
+            ASSERT_EQ(d[i], refAdd<uint8_t>(a[i], b[i], sf)) << int(a[i]) << " + " << int(b[i]) << " sf " << sf;
+    }
+}

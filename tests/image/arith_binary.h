@@ -64,6 +64,9 @@ struct BinaryForms {
 // used, but it sends an _L call to the 64-bit walk.
 inline constexpr int64_t kWalkStep = int64_t(1) << 33;
 
+template <class T, class Ref>
+void checkBinaryContiguous(const BinaryForms<T>& f, const std::vector<int>& scaleFactors, Ref ref);
+
 // ref(a, b, sf) is the element the family stores for sources a (first) and
 // b (second). Checks every form of `f` over the sizes and scale factors.
 template <class T, class Ref>
@@ -112,6 +115,33 @@ void checkBinaryForms(const BinaryForms<T>& f, const std::vector<int>& scaleFact
                 }
                 expectImage(e, f.computed, want, what + " IR_L walk");
                 e.expectOnlyRegion(before, alpha, what + " IR_L walk");
+            }
+        }
+    }    checkBinaryContiguous(f, scaleFactors, ref);
+}
+
+// Rows that follow one another in memory (steps equal to the row's bytes)
+// are walked as one long row: the same elements as row by row.
+template <class T, class Ref>
+void checkBinaryContiguous(const BinaryForms<T>& f, const std::vector<int>& scaleFactors, Ref ref)
+{
+    for (const RoiSize roi : {RoiSize{5, 3}, RoiSize{67, 9}, RoiSize{300, 2}}) {
+        const size_t n = size_t(roi.width) * roi.height * f.stored;
+        const int32_t step = int32_t(roi.width * f.stored * sizeof(T));
+        GuardedImage<T> ga(int(n), 1, 1), gb(int(n), 1, 1);
+        ga.fillRandom();
+        gb.fillRandom();
+        for (const int sf : scaleFactors) {
+            std::vector<T> d(n, T(7)), e(gb.ptr(), gb.ptr() + n);
+            ASSERT_EQ(f.r(ga.ptr(), step, gb.ptr(), step, d.data(), step, roi, sf), StatusOk) << f.name;
+            ASSERT_EQ(f.ir(ga.ptr(), step, e.data(), step, roi, sf), StatusOk) << f.name;
+            for (size_t i = 0; i < n; ++i) {
+                const bool alpha = f.stored != f.computed && i % 4 == 3;
+                const T want = alpha ? T(7) : ref(ga.ptr()[i], gb.ptr()[i], sf);
+                ASSERT_TRUE(sameBits(d[i], want)) << f.name << " contiguous " << sizeName(roi) << " sf " << sf
+                                                  << " element " << i;
+                if (!alpha)
+                    ASSERT_TRUE(sameBits(e[i], want)) << f.name << " contiguous in place, element " << i;
             }
         }
     }
