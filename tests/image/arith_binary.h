@@ -140,8 +140,9 @@ void checkBinaryContiguous(const BinaryForms<T>& f, const std::vector<int>& scal
                 const T want = alpha ? T(7) : ref(ga.ptr()[i], gb.ptr()[i], sf);
                 ASSERT_TRUE(sameBits(d[i], want)) << f.name << " contiguous " << sizeName(roi) << " sf " << sf
                                                   << " element " << i;
-                if (!alpha)
+                if (!alpha) {
                     ASSERT_TRUE(sameBits(e[i], want)) << f.name << " contiguous in place, element " << i;
+                }
             }
         }
     }
