@@ -48,11 +48,19 @@ struct UnaryForms {
             [](T* d, int32_t sd, RoiSize r, int) { return zyli##fam##_##t##_##lay##IR(d, sd, r); }                    \
     }
 
+// One layout of one type, for families with only some of them:
+// std::vector<UnaryForms<T>>{ZYLTEST_UNARY_C1(M, T, fam, t), ...}.
+#define ZYLTEST_UNARY_C1(M, T, fam, t) M(T, fam, t, C1, 1, 1)
+#define ZYLTEST_UNARY_C3(M, T, fam, t) M(T, fam, t, C3, 3, 3)
+#define ZYLTEST_UNARY_C4(M, T, fam, t) M(T, fam, t, C4, 4, 4)
+#define ZYLTEST_UNARY_AC4(M, T, fam, t) M(T, fam, t, AC4, 4, 3)
+
 // The four layouts of one type.
 #define ZYLTEST_UNARY_LAYOUTS(M, T, fam, t)                                                                           \
     std::vector<UnaryForms<T>>                                                                                        \
     {                                                                                                                 \
-        M(T, fam, t, C1, 1, 1), M(T, fam, t, C3, 3, 3), M(T, fam, t, C4, 4, 4), M(T, fam, t, AC4, 4, 3)               \
+        ZYLTEST_UNARY_C1(M, T, fam, t), ZYLTEST_UNARY_C3(M, T, fam, t), ZYLTEST_UNARY_C4(M, T, fam, t),               \
+            ZYLTEST_UNARY_AC4(M, T, fam, t)                                                                           \
     }
 
 // What a family computes and reports.
