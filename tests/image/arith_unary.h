@@ -249,6 +249,15 @@ void checkUnaryForms(const UnaryForms<T>& f, const UnaryRule<T>& rule)
                                   what + " R packed");
                     dst.expectOnly(before, alpha, what + " R packed");
                     src.expectOnly(ps, 0xF, what + " R packed source");
+
+                    // Only the source packed: the rows are not one run.
+                    GuardedImage<T> d(roi.width, roi.height, f.stored);
+                    d.fillRandom();
+                    const auto dBefore = d.snapshot();
+                    EXPECT_EQ(f.r(src.ptr(), src.step(), d.ptr(), d.step(), roi, sf), status) << what << " R packed source";
+                    expectResults(s, f.computed, rule, sf, [&](int x, int y, int c) { return d.at(x, y, c); },
+                                  what + " R packed source only");
+                    d.expectOnlyRegion(dBefore, alpha, what + " R packed source only");
                 }
                 if (f.ir) {
                     PackedImage<T> e = ps;
