@@ -41,6 +41,35 @@ void ownSqrRow_32f(const float* s, float* d, int64_t n)
         d[i] = s[i] * s[i];
 }
 
+// The same with non-temporal stores, for two-image work too large to stay
+// in the caches: the destination is brought to a 64-byte boundary, then
+// whole lines are streamed past the caches.
+void ownSqrRowStream_32f(const float* s, float* d, int64_t n)
+{
+#if defined(__AVX2__)
+    const uintptr_t at = reinterpret_cast<uintptr_t>(d);
+    if (s != d && at % 4 == 0 && n >= 32) {
+        const int64_t head = int64_t((64 - at % 64) % 64 / 4);
+        ownSqrRow_32f(s, d, head);
+        int64_t i = head;
+        for (; i + 16 <= n; i += 16) {
+            const __m256 a = _mm256_loadu_ps(s + i);
+            const __m256 b = _mm256_loadu_ps(s + i + 8);
+            _mm256_stream_ps(d + i, _mm256_mul_ps(a, a));
+            _mm256_stream_ps(d + i + 8, _mm256_mul_ps(b, b));
+        }
+        _mm_sfence();
+        ownSqrRow_32f(s + i, d + i, n - i);
+        return;
+    }
+#endif
+    ownSqrRow_32f(s, d, n);
+}
+
+// From this many bytes of work (read plus written) the two-image float
+// forms stream their stores.
+inline constexpr int64_t kSqrStreamBytes = 6291457;
+
 struct SqrOp {
     static StatusCode row(const uint8_t* s, uint8_t* d, int32_t n, int sf)
     {
@@ -73,6 +102,27 @@ struct SqrOp {
         return std::is_floating_point_v<T> ? Ac4Way::Gather : Ac4Way::Merge;
     }
 };
+
+// The two-image float rows with streamed stores.
+struct SqrStreamOp : SqrOp {
+    static StatusCode row(const float* s, float* d, int32_t n, int)
+    {
+        ownSqrRowStream_32f(s, d, n);
+        return StatusOk;
+    }
+};
+
+// The two-image float C1, C3 and C4 forms: streamed stores once the work
+// outgrows the caches.
+template <Layout L>
+StatusCode ownSqr_32f_R(const float* s, int64_t ss, float* d, int64_t sd, Roi64 roi)
+{
+    // Bytes read plus written, 8 a float element, at least kSqrStreamBytes.
+    constexpr int64_t perElement = 8 * kStored<L>;
+    if (roi.width > 0 && roi.height > 0 && roi.width * roi.height >= (kSqrStreamBytes + perElement - 1) / perElement)
+        return ownUnaryJoinedR<SqrStreamOp, L>(s, ss, d, sd, roi, 0);
+    return ownUnaryJoinedR<SqrOp, L>(s, ss, d, sd, roi, 0);
+}
 
 } // namespace
 
@@ -176,7 +226,7 @@ ZYLIMAGE_API StatusCode zyliSqr_16s_AC4IRSfs(int16_t* pSrcDst, int32_t srcDstSte
 }
 ZYLIMAGE_API StatusCode zyliSqr_32f_C1R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize)
 {
-    return ownUnaryJoinedR<SqrOp, Layout::C1>(pSrc, srcStep, pDst, dstStep, ownRoi(roiSize), 0);
+    return ownSqr_32f_R<Layout::C1>(pSrc, srcStep, pDst, dstStep, ownRoi(roiSize));
 }
 ZYLIMAGE_API StatusCode zyliSqr_32f_C1IR(float* pSrcDst, int32_t srcDstStep, RoiSize roiSize)
 {
@@ -184,7 +234,7 @@ ZYLIMAGE_API StatusCode zyliSqr_32f_C1IR(float* pSrcDst, int32_t srcDstStep, Roi
 }
 ZYLIMAGE_API StatusCode zyliSqr_32f_C3R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize)
 {
-    return ownUnaryJoinedR<SqrOp, Layout::C3>(pSrc, srcStep, pDst, dstStep, ownRoi(roiSize), 0);
+    return ownSqr_32f_R<Layout::C3>(pSrc, srcStep, pDst, dstStep, ownRoi(roiSize));
 }
 ZYLIMAGE_API StatusCode zyliSqr_32f_C3IR(float* pSrcDst, int32_t srcDstStep, RoiSize roiSize)
 {
@@ -192,7 +242,7 @@ ZYLIMAGE_API StatusCode zyliSqr_32f_C3IR(float* pSrcDst, int32_t srcDstStep, Roi
 }
 ZYLIMAGE_API StatusCode zyliSqr_32f_C4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize)
 {
-    return ownUnaryJoinedR<SqrOp, Layout::C4>(pSrc, srcStep, pDst, dstStep, ownRoi(roiSize), 0);
+    return ownSqr_32f_R<Layout::C4>(pSrc, srcStep, pDst, dstStep, ownRoi(roiSize));
 }
 ZYLIMAGE_API StatusCode zyliSqr_32f_C4IR(float* pSrcDst, int32_t srcDstStep, RoiSize roiSize)
 {

@@ -117,3 +117,33 @@ TEST(ImageSqr, JoinedRunBeyondInt32Elements)
     for (const size_t i : {size_t(0), (size_t(1) << 31) - 1, size_t(1) << 31, img.size() - 1})
         EXPECT_EQ(img[i], 9) << i;
 }
+
+// Float regions large enough for streamed stores, rows apart and back to
+// back, every row's destination at another alignment.
+TEST(ImageSqr, LargeFloatRegions)
+{
+    UnaryRule<float> rule = sqrRule<float>({0});
+    for (const RoiSize roi : {RoiSize{1031, 800}, RoiSize{401, 700}}) {
+        GuardedImage<float> s(roi.width, roi.height, 1);
+        rule.fill(s);
+        GuardedImage<float> d(roi.width, roi.height, 1, 4); // rows one float apart in alignment
+        d.fillRandom();
+        const auto before = d.snapshot();
+        ASSERT_EQ(zyliSqr_32f_C1R(s.ptr(), s.step(), d.ptr(), d.step(), roi), StatusOk);
+        expectImage(d, 1, [&](int x, int y, int c) { return refSqr(s.at(x, y, c), 0); }, "C1 " + sizeName(roi));
+        d.expectOnlyRegion(before, 0, "C1 " + sizeName(roi));
+    }
+    const RoiSize roi{513, 777};
+    std::vector<float> src(size_t(4) * roi.width * roi.height + 3), dst(src.size() + 5, 7.0f);
+    for (size_t i = 0; i < src.size(); ++i)
+        src[i] = float(int(i % 2001) - 1000) * 0.37f;
+    // An odd float offset of the destination, and its last float untouched.
+    ASSERT_EQ(zyliSqr_32f_C4R(src.data() + 1, roi.width * 16, dst.data() + 3, roi.width * 16, roi), StatusOk);
+    int bad = 0;
+    for (size_t i = 0; i + 3 < src.size() && bad < 5; ++i)
+        if (!sameBits(dst[i + 3], src[i + 1] * src[i + 1]) && ++bad)
+            ADD_FAILURE() << "C4 packed element " << i;
+    EXPECT_EQ(dst[0], 7.0f);
+    EXPECT_EQ(dst[2], 7.0f);
+    EXPECT_EQ(dst[3 + size_t(4) * roi.width * roi.height], 7.0f);
+}
