@@ -6,7 +6,7 @@
 #include "zylimage.h"
 #include "zylsignal.h"
 
-#include "image/arith/unary_joined.h"
+#include "image/arith/unary.h"
 
 #include <cstdint>
 
@@ -56,11 +56,11 @@ ZYLIMAGE_API StatusCode zyliAbs_16s_C3IR(int16_t* pSrcDst, int32_t srcDstStep, R
 }
 ZYLIMAGE_API StatusCode zyliAbs_16s_C4R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize)
 {
-    return ownUnaryJoinedR<AbsOp, Layout::C4>(pSrc, srcStep, pDst, dstStep, ownRoi(roiSize), 0);
+    return ownUnaryR<AbsOp, Layout::C4>(pSrc, srcStep, pDst, dstStep, ownRoi(roiSize), 0);
 }
 ZYLIMAGE_API StatusCode zyliAbs_16s_C4IR(int16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize)
 {
-    return ownUnaryJoinedIR<AbsOp, Layout::C4>(pSrcDst, srcDstStep, ownRoi(roiSize), 0);
+    return ownUnaryIR<AbsOp, Layout::C4>(pSrcDst, srcDstStep, ownRoi(roiSize), 0);
 }
 ZYLIMAGE_API StatusCode zyliAbs_16s_AC4R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize)
 {
@@ -88,11 +88,11 @@ ZYLIMAGE_API StatusCode zyliAbs_32f_C3IR(float* pSrcDst, int32_t srcDstStep, Roi
 }
 ZYLIMAGE_API StatusCode zyliAbs_32f_C4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize)
 {
-    return ownUnaryJoinedR<AbsOp, Layout::C4>(pSrc, srcStep, pDst, dstStep, ownRoi(roiSize), 0);
+    return ownUnaryR<AbsOp, Layout::C4>(pSrc, srcStep, pDst, dstStep, ownRoi(roiSize), 0);
 }
 ZYLIMAGE_API StatusCode zyliAbs_32f_C4IR(float* pSrcDst, int32_t srcDstStep, RoiSize roiSize)
 {
-    return ownUnaryJoinedIR<AbsOp, Layout::C4>(pSrcDst, srcDstStep, ownRoi(roiSize), 0);
+    return ownUnaryIR<AbsOp, Layout::C4>(pSrcDst, srcDstStep, ownRoi(roiSize), 0);
 }
 ZYLIMAGE_API StatusCode zyliAbs_32f_AC4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize)
 {

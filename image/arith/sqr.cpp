@@ -6,7 +6,7 @@
 #include "zylimage.h"
 #include "zylsignal.h"
 
-#include "image/arith/unary_joined.h"
+#include "image/arith/unary.h"
 
 #include <immintrin.h>
 
@@ -120,8 +120,8 @@ StatusCode ownSqr_32f_R(const float* s, int64_t ss, float* d, int64_t sd, Roi64 
     // Bytes read plus written, 8 a float element, at least kSqrStreamBytes.
     constexpr int64_t perElement = 8 * kStored<L>;
     if (roi.width > 0 && roi.height > 0 && roi.width * roi.height >= (kSqrStreamBytes + perElement - 1) / perElement)
-        return ownUnaryJoinedR<SqrStreamOp, L>(s, ss, d, sd, roi, 0);
-    return ownUnaryJoinedR<SqrOp, L>(s, ss, d, sd, roi, 0);
+        return ownUnaryR<SqrStreamOp, L>(s, ss, d, sd, roi, 0);
+    return ownUnaryR<SqrOp, L>(s, ss, d, sd, roi, 0);
 }
 
 } // namespace
@@ -146,11 +146,11 @@ ZYLIMAGE_API StatusCode zyliSqr_8u_C3IRSfs(uint8_t* pSrcDst, int32_t srcDstStep,
 }
 ZYLIMAGE_API StatusCode zyliSqr_8u_C4RSfs(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t scaleFactor)
 {
-    return ownUnaryJoinedR<SqrOp, Layout::C4>(pSrc, srcStep, pDst, dstStep, ownRoi(roiSize), scaleFactor);
+    return ownUnaryR<SqrOp, Layout::C4>(pSrc, srcStep, pDst, dstStep, ownRoi(roiSize), scaleFactor);
 }
 ZYLIMAGE_API StatusCode zyliSqr_8u_C4IRSfs(uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, int32_t scaleFactor)
 {
-    return ownUnaryJoinedIR<SqrOp, Layout::C4>(pSrcDst, srcDstStep, ownRoi(roiSize), scaleFactor);
+    return ownUnaryIR<SqrOp, Layout::C4>(pSrcDst, srcDstStep, ownRoi(roiSize), scaleFactor);
 }
 ZYLIMAGE_API StatusCode zyliSqr_8u_AC4RSfs(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t scaleFactor)
 {
@@ -178,11 +178,11 @@ ZYLIMAGE_API StatusCode zyliSqr_16u_C3IRSfs(uint16_t* pSrcDst, int32_t srcDstSte
 }
 ZYLIMAGE_API StatusCode zyliSqr_16u_C4RSfs(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t scaleFactor)
 {
-    return ownUnaryJoinedR<SqrOp, Layout::C4>(pSrc, srcStep, pDst, dstStep, ownRoi(roiSize), scaleFactor);
+    return ownUnaryR<SqrOp, Layout::C4>(pSrc, srcStep, pDst, dstStep, ownRoi(roiSize), scaleFactor);
 }
 ZYLIMAGE_API StatusCode zyliSqr_16u_C4IRSfs(uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, int32_t scaleFactor)
 {
-    return ownUnaryJoinedIR<SqrOp, Layout::C4>(pSrcDst, srcDstStep, ownRoi(roiSize), scaleFactor);
+    return ownUnaryIR<SqrOp, Layout::C4>(pSrcDst, srcDstStep, ownRoi(roiSize), scaleFactor);
 }
 ZYLIMAGE_API StatusCode zyliSqr_16u_AC4RSfs(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t scaleFactor)
 {
@@ -210,11 +210,11 @@ ZYLIMAGE_API StatusCode zyliSqr_16s_C3IRSfs(int16_t* pSrcDst, int32_t srcDstStep
 }
 ZYLIMAGE_API StatusCode zyliSqr_16s_C4RSfs(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t scaleFactor)
 {
-    return ownUnaryJoinedR<SqrOp, Layout::C4>(pSrc, srcStep, pDst, dstStep, ownRoi(roiSize), scaleFactor);
+    return ownUnaryR<SqrOp, Layout::C4>(pSrc, srcStep, pDst, dstStep, ownRoi(roiSize), scaleFactor);
 }
 ZYLIMAGE_API StatusCode zyliSqr_16s_C4IRSfs(int16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, int32_t scaleFactor)
 {
-    return ownUnaryJoinedIR<SqrOp, Layout::C4>(pSrcDst, srcDstStep, ownRoi(roiSize), scaleFactor);
+    return ownUnaryIR<SqrOp, Layout::C4>(pSrcDst, srcDstStep, ownRoi(roiSize), scaleFactor);
 }
 ZYLIMAGE_API StatusCode zyliSqr_16s_AC4RSfs(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t scaleFactor)
 {
@@ -230,7 +230,7 @@ ZYLIMAGE_API StatusCode zyliSqr_32f_C1R(const float* pSrc, int32_t srcStep, floa
 }
 ZYLIMAGE_API StatusCode zyliSqr_32f_C1IR(float* pSrcDst, int32_t srcDstStep, RoiSize roiSize)
 {
-    return ownUnaryJoinedIR<SqrOp, Layout::C1>(pSrcDst, srcDstStep, ownRoi(roiSize), 0);
+    return ownUnaryIR<SqrOp, Layout::C1>(pSrcDst, srcDstStep, ownRoi(roiSize), 0);
 }
 ZYLIMAGE_API StatusCode zyliSqr_32f_C3R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize)
 {
@@ -238,7 +238,7 @@ ZYLIMAGE_API StatusCode zyliSqr_32f_C3R(const float* pSrc, int32_t srcStep, floa
 }
 ZYLIMAGE_API StatusCode zyliSqr_32f_C3IR(float* pSrcDst, int32_t srcDstStep, RoiSize roiSize)
 {
-    return ownUnaryJoinedIR<SqrOp, Layout::C3>(pSrcDst, srcDstStep, ownRoi(roiSize), 0);
+    return ownUnaryIR<SqrOp, Layout::C3>(pSrcDst, srcDstStep, ownRoi(roiSize), 0);
 }
 ZYLIMAGE_API StatusCode zyliSqr_32f_C4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize)
 {
@@ -246,7 +246,7 @@ ZYLIMAGE_API StatusCode zyliSqr_32f_C4R(const float* pSrc, int32_t srcStep, floa
 }
 ZYLIMAGE_API StatusCode zyliSqr_32f_C4IR(float* pSrcDst, int32_t srcDstStep, RoiSize roiSize)
 {
-    return ownUnaryJoinedIR<SqrOp, Layout::C4>(pSrcDst, srcDstStep, ownRoi(roiSize), 0);
+    return ownUnaryIR<SqrOp, Layout::C4>(pSrcDst, srcDstStep, ownRoi(roiSize), 0);
 }
 ZYLIMAGE_API StatusCode zyliSqr_32f_AC4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize)
 {

@@ -8,7 +8,7 @@
 #include "zylimage.h"
 #include "zylsignal.h"
 
-#include "image/arith/unary_joined.h"
+#include "image/arith/unary.h"
 
 #include <cstdint>
 #include <type_traits>
@@ -139,7 +139,7 @@ ZYLIMAGE_API StatusCode zyliSqrt_32f_C3IR(float* pSrcDst, int32_t srcDstStep, Ro
 }
 ZYLIMAGE_API StatusCode zyliSqrt_32f_C4IR(float* pSrcDst, int32_t srcDstStep, RoiSize roiSize)
 {
-    return ownUnaryJoinedIR<SqrtOp, Layout::C4>(pSrcDst, srcDstStep, ownRoi(roiSize), 0);
+    return ownUnaryIR<SqrtOp, Layout::C4>(pSrcDst, srcDstStep, ownRoi(roiSize), 0);
 }
 ZYLIMAGE_API StatusCode zyliSqrt_32f_AC4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize)
 {
