@@ -15,7 +15,6 @@
 #include "image/frame/roi.h"
 #include "signal/gen/lnscalar.h"
 #include "signal/gen/randgen.h"
-#include "signal/scalar/scalar.h"
 
 #include <immintrin.h>
 
@@ -141,46 +140,111 @@ struct UniformSource {
     uint32_t seedOut() const { return g.s0; }
 };
 
-// Gaussian: the polar method on pairs of draws. A pair serves two
-// consecutive elements (the second one waits, also across a row end); the
-// seed word to leave is the newest lag word when the last pair was made.
-struct GaussSource {
-    ownrand::Words32 g;
-    double mean, stDev;
-    double m = 0.0, waiting = 0.0;
-    bool haveWaiting = false;
-    uint32_t seed;
-
-    GaussSource(uint32_t s, double mu, double sigma) : g(ownrand::initWords32(s)), mean(mu), stDev(sigma), seed(s) {}
-
-    double nextUniform()
-    {
-        if (haveWaiting) {
-            haveWaiting = false;
-            return waiting;
+// The congruential word after n steps from w.
+inline uint32_t ownLcgAfter(uint32_t w, uint64_t n)
+{
+    uint32_t a = ownrand::kLcgMul32, c = ownrand::kLcgAdd32;
+    uint32_t ma = 1, mc = 0;
+    for (; n; n >>= 1) {
+        if (n & 1) {
+            ma = a * ma;
+            mc = a * mc + c;
         }
-        double u1, u2, s;
+        c = a * c + c;
+        a = a * a;
+    }
+    return ma * w + mc;
+}
+
+// Gaussian: the polar method on pairs of draws, u = r * K2, accepted when
+// 0 < s = u2^2 + u1^2 < 1, factor m = sqrt(-2 ln s / s). Accepted pairs give
+// the deviates u1 m, u2 m to consecutive elements, the second also across
+// a row end. The pairs are made a batch at a time: candidates are drawn and
+// tested together and the accepted ones packed, so the logarithms, the
+// quotients and the roots run without a branch between them. Draws taken
+// beyond the last pair a call uses change nothing but the generator, which
+// is dropped; the seed word to leave is the lag word of the second draw of
+// the last pair used, recovered from that draw and its congruential word.
+struct GaussSource {
+    static constexpr int kCandidates = 64; // pairs drawn a batch
+
+    ownrand::Words32 g;
+    uint32_t w0;
+    uint64_t drawn = 0; // draws taken from g
+    double mean, stDev;
+    alignas(32) double dev[2 * kCandidates]; // u1, u2 of each accepted pair
+    alignas(32) double fac[2 * kCandidates]; // m, m
+    int32_t second[kCandidates];             // r2 of each accepted pair
+    uint64_t secondAt[kCandidates];          // its draw number, from 1
+    int count = 0, pos = 0;                  // deviates in the batch, next one
+    int32_t lastSecond = 0;
+    uint64_t lastSecondAt = 0;
+
+    GaussSource(uint32_t s, double mu, double sigma)
+        : g(ownrand::initWords32(s)), w0(g.x), mean(mu), stDev(sigma)
+    {
+    }
+
+    void refill()
+    {
+        alignas(32) int32_t r[2 * kCandidates];
+        alignas(32) double u1[kCandidates], u2[kCandidates], sq[kCandidates];
+        alignas(32) double kept[kCandidates], ln[kCandidates];
         do {
-            u1 = double(ownrand::step(g)) * kGaussScale;
-            u2 = double(ownrand::step(g)) * kGaussScale;
-            s = std::fma(u2, u2, u1 * u1);
-        } while (!(s < 1.0 && s != 0.0));
-        m = ownsSqrtScalar_64f((-2.0 * ownsLnScalar_64f(s)) / s);
-        seed = g.s0;
-        waiting = u2;
-        haveWaiting = true;
-        return u1;
+            static_assert(2 * kCandidates % kStepsMax == 0);
+            for (int at = 0; at < 2 * kCandidates; at += kStepsMax)
+                ownrand::steps<ownrand::Words32, uint32_t>(g, r + at, kStepsMax);
+            for (int p = 0; p < kCandidates; ++p) {
+                u1[p] = double(r[2 * p]) * kGaussScale;
+                u2[p] = double(r[2 * p + 1]) * kGaussScale;
+                sq[p] = std::fma(u2[p], u2[p], u1[p] * u1[p]);
+            }
+            int n = 0;
+            for (int p = 0; p < kCandidates; ++p) {
+                dev[2 * n] = u1[p];
+                dev[2 * n + 1] = u2[p];
+                kept[n] = sq[p];
+                second[n] = r[2 * p + 1];
+                secondAt[n] = drawn + uint64_t(2 * p + 2);
+                n += (sq[p] < 1.0) & (sq[p] != 0.0);
+            }
+            drawn += 2 * kCandidates;
+            count = 2 * n;
+        } while (count == 0);
+        const int n = count / 2;
+        for (int q = 0; q < n; ++q)
+            ln[q] = ownsLnScalar_64f(kept[q]);
+        for (int q = 0; q < n; ++q) {
+            // Each step rounded; the root is the correctly rounded one.
+            const double m = std::sqrt((-2.0 * ln[q]) / kept[q]);
+            fac[2 * q] = m;
+            fac[2 * q + 1] = m;
+        }
+        pos = 0;
     }
 
     void fill(double* v, int n)
     {
-        for (int k = 0; k < n; ++k) {
-            const double u = nextUniform();
-            v[k] = std::fma(m, u * stDev, mean);
+        for (int k = 0; k < n;) {
+            if (pos == count)
+                refill();
+            const int run = std::min(n - k, count - pos);
+            for (int i = 0; i < run; ++i)
+                v[k + i] = std::fma(fac[pos + i], dev[pos + i] * stDev, mean);
+            // A pair is used from its first deviate on: unless the run is
+            // the waiting second deviate alone, its last pair is now the
+            // last one used.
+            if (pos % 2 == 0 || run > 1) {
+                const int lastPair = (pos + run - 1) / 2;
+                lastSecond = second[lastPair];
+                lastSecondAt = secondAt[lastPair];
+            }
+            pos += run;
+            k += run;
         }
     }
 
-    uint32_t seedOut() const { return seed; }
+    uint32_t seedOut() const { return uint32_t(lastSecond) - ownLcgAfter(w0, lastSecondAt); }
 };
 
 // ---- walks --------------------------------------------------------------------

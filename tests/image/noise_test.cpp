@@ -160,16 +160,19 @@ struct NoiseForm {
 const uint32_t kSeeds[] = {0u, 1u, 0xDEADBEEFu, 0x80000000u, 0xFFFFFFFFu, 0x2545F491u};
 constexpr int kSeedCount = int(sizeof(kSeeds) / sizeof(kSeeds[0]));
 
-// One call of `f` on a random guarded image against the replay `ref` makes
+// One call of `f` on a random (or zero) guarded image against the replay `ref` makes
 // of it: every computed element in draw order, the seed word, and nothing
 // else written. `alphaPlusZero`: the uniform float AC4 form rewrites alpha
 // as alpha + 0; every other AC4 form leaves it as it was.
 template <class T, class Ref>
 void expectReplay(const NoiseForm<T>& f, RoiSize roi, T a, T b, uint32_t seed, Ref ref, bool alphaPlusZero,
-                  const std::string& what)
+                  const std::string& what, bool zeroImage = false)
 {
     GuardedImage<T> img(roi.width, roi.height, f.stored, 3 * sizeof(T));
-    img.fillRandom();
+    if (zeroImage)
+        img.fill([](int, int, int) { return T(0); });
+    else
+        img.fillRandom();
     const GuardedImage<T> orig = img;
     const auto before = img.snapshot();
     uint32_t s = seed;
@@ -256,6 +259,17 @@ TEST(ImageNoise, GaussReplaysThePolarMethod)
     checkGauss(NOISE_FORMS(AddRandGauss, 16u, uint16_t), {{0, 1000}, {30000, 5000}, {0, 65535}});
     checkGauss(NOISE_FORMS(AddRandGauss, 16s, int16_t), {{0, 1000}, {-500, -300}, {32767, 32767}, {-32768, -32768}});
     checkGauss(NOISE_FORMS(AddRandGauss, 32f, float), {{0.0f, 1.0f}, {100.0f, -2.5f}, {1e6f, 1e-3f}, {0.0f, 0.0f}});
+}
+
+// The uniform scale of the polar method lies 759 units below 2^-31; the
+// deviates it gives differ from those of 2^-31 by about 1e-13 of their
+// size, which a few float elements in a few million show when the noise
+// is added to zeros.
+TEST(ImageNoise, GaussScaleOnALargeImage)
+{
+    const auto f = NOISE_FORMS(AddRandGauss, 32f, float);
+    expectReplay(f[0], {2048, 2048}, 0.0f, 1.0f, 99u, RefGauss(99u, 0.0, 1.0), false, "Gauss 32f 2048x2048",
+                 true);
 }
 
 // C1 and AC4 test the pointers first, C3 and C4 the width; then pointers,
