@@ -231,14 +231,12 @@ struct GaussSource {
             const int run = std::min(n - k, count - pos);
             for (int i = 0; i < run; ++i)
                 v[k + i] = std::fma(fac[pos + i], dev[pos + i] * stDev, mean);
-            // A pair is used from its first deviate on: unless the run is
-            // the waiting second deviate alone, its last pair is now the
-            // last one used.
-            if (pos % 2 == 0 || run > 1) {
-                const int lastPair = (pos + run - 1) / 2;
-                lastSecond = second[lastPair];
-                lastSecondAt = secondAt[lastPair];
-            }
+            // The pair of the run's last deviate is the last one used (a
+            // run of one waiting second deviate names the pair already
+            // recorded).
+            const int lastPair = (pos + run - 1) / 2;
+            lastSecond = second[lastPair];
+            lastSecondAt = secondAt[lastPair];
             pos += run;
             k += run;
         }
