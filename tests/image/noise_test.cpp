@@ -160,9 +160,9 @@ struct NoiseForm {
 const uint32_t kSeeds[] = {0u, 1u, 0xDEADBEEFu, 0x80000000u, 0xFFFFFFFFu, 0x2545F491u};
 constexpr int kSeedCount = int(sizeof(kSeeds) / sizeof(kSeeds[0]));
 
-// One call of `f` on a random (or zero) guarded image against the replay `ref` makes
-// of it: every computed element in draw order, the seed word, and nothing
-// else written. `alphaPlusZero`: the uniform float AC4 form rewrites alpha
+// One call of `f` on a random (or zero) guarded image against what the
+// replay `ref` makes of it: every computed element in draw order, the seed
+// word, and nothing else written. `alphaPlusZero`: the uniform float AC4 form rewrites alpha
 // as alpha + 0; every other AC4 form leaves it as it was.
 template <class T, class Ref>
 void expectReplay(const NoiseForm<T>& f, RoiSize roi, T a, T b, uint32_t seed, Ref ref, bool alphaPlusZero,
@@ -244,8 +244,7 @@ TEST(ImageNoise, ReferenceOfTheRecurrence)
 
 TEST(ImageNoise, UniformReplaysTheGenerator)
 {
-    checkUniform(NOISE_FORMS(AddRandUniform, 8u, uint8_t),
-                 {{0, 255}, {10, 40}, {200, 30}, {7, 7}, {0, 1}});
+    checkUniform(NOISE_FORMS(AddRandUniform, 8u, uint8_t), {{0, 255}, {10, 40}, {200, 30}, {7, 7}, {0, 1}});
     checkUniform(NOISE_FORMS(AddRandUniform, 16u, uint16_t), {{0, 65535}, {1000, 3000}, {60000, 5}, {65535, 65535}});
     checkUniform(NOISE_FORMS(AddRandUniform, 16s, int16_t),
                  {{-32768, 32767}, {-100, 50}, {300, -300}, {-32768, -32768}, {32767, -32768}});
