@@ -556,6 +556,14 @@ ZYLIMAGE_API StatusCode zyliAddRandGauss_32f_AC4IR(float* pSrcDst, int32_t srcDs
 
 /* Copy */
 
+/* Conversion */
+
+/* ---- Arithmetic with constants -------------------------------------------- */
+
+/* ---- Logic, shifts, thresholds, division by constants, range counts ------ */
+
+/* ---- Channels, lookup tables, transposes, mirrors, binary and test images - */
+
 #ifdef __cplusplus
 }
 #endif
