@@ -3,7 +3,7 @@
 // every image is allocated to exactly the bytes its rows span, so a read or
 // write outside them is caught by the sanitizer, and bytes between rows must
 // come back unchanged.
-// fuzz-links: zylimage
+// fuzz-links: zyl_image zyl_signal zyl_vmath
 #include "zylimage.h"
 
 #include <cstdint>
@@ -105,7 +105,7 @@ struct Binary {
         ZYLFUZZ_FLT(zyli##fam##_32f_C1, 1), ZYLFUZZ_FLT(zyli##fam##_32f_C3, 3), ZYLFUZZ_FLT(zyli##fam##_32f_C4, 4),     \
         ZYLFUZZ_FLT(zyli##fam##_32f_AC4, 4)
 
-const Binary kBinary[] = {ZYLFUZZ_FAMILY(Add)};
+const Binary kBinary[] = {ZYLFUZZ_FAMILY(Add), ZYLFUZZ_FAMILY(Sub), ZYLFUZZ_FAMILY(Mul), ZYLFUZZ_FAMILY(Div)};
 
 } // namespace
 
