@@ -180,6 +180,26 @@ ZYLIMAGE_API StatusCode zyliAdd_32f_AC4IR_L(const float* pSrc, int64_t srcStep, 
 /* Square root */
 
 /* Exponent */
+/* e^x of every element; integer results times 2^-scaleFactor, rounded half
+ * up and saturated (every scale factor is taken). Steps below 1 are
+ * StatusBadStep. 32f: the first row warning (StatusWarnOverflow,
+ * StatusWarnUnderflow) is returned, every row computed. */
+ZYLIMAGE_API StatusCode zyliExp_8u_C1RSfs(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliExp_8u_C1IRSfs(uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliExp_8u_C3RSfs(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliExp_8u_C3IRSfs(uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliExp_16u_C1RSfs(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliExp_16u_C1IRSfs(uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliExp_16u_C3RSfs(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliExp_16u_C3IRSfs(uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliExp_16s_C1RSfs(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliExp_16s_C1IRSfs(int16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliExp_16s_C3RSfs(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliExp_16s_C3IRSfs(int16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliExp_32f_C1R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliExp_32f_C1IR(float* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliExp_32f_C3R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliExp_32f_C3IR(float* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
 
 /* Natural logarithm */
 
