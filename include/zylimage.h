@@ -469,8 +469,49 @@ ZYLIMAGE_API StatusCode zyliSqrt_32f_AC4R(const float* pSrc, int32_t srcStep, fl
 ZYLIMAGE_API StatusCode zyliSqrt_32f_AC4IR(float* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
 
 /* Exponent */
+/* e^x of every element; integer results times 2^-scaleFactor, rounded half
+ * up and saturated (every scale factor is taken). Steps below 1 are
+ * StatusBadStep. 32f: the first row warning (StatusWarnOverflow,
+ * StatusWarnUnderflow) is returned, every row computed. */
+ZYLIMAGE_API StatusCode zyliExp_8u_C1RSfs(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliExp_8u_C1IRSfs(uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliExp_8u_C3RSfs(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliExp_8u_C3IRSfs(uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliExp_16u_C1RSfs(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliExp_16u_C1IRSfs(uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliExp_16u_C3RSfs(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliExp_16u_C3IRSfs(uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliExp_16s_C1RSfs(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliExp_16s_C1IRSfs(int16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliExp_16s_C3RSfs(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliExp_16s_C3IRSfs(int16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliExp_32f_C1R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliExp_32f_C1IR(float* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliExp_32f_C3R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliExp_32f_C3IR(float* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
 
 /* Natural logarithm */
+/* ln x of every element; integer results times 2^-scaleFactor, rounded half
+ * up and saturated; a zero gives the type's lowest value (0 for 8u and 16u,
+ * -32768 for 16s, which negative 16s elements get too), a 32f zero -Inf and
+ * a negative 32f element NaN. The first row warning (StatusWarnLnZeroArg,
+ * StatusWarnLnNegArg) is returned, every row computed. */
+ZYLIMAGE_API StatusCode zyliLn_8u_C1RSfs(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliLn_8u_C1IRSfs(uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliLn_8u_C3RSfs(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliLn_8u_C3IRSfs(uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliLn_16u_C1RSfs(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliLn_16u_C1IRSfs(uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliLn_16u_C3RSfs(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliLn_16u_C3IRSfs(uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliLn_16s_C1RSfs(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliLn_16s_C1IRSfs(int16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliLn_16s_C3RSfs(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliLn_16s_C3IRSfs(int16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliLn_32f_C1R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliLn_32f_C1IR(float* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliLn_32f_C3R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliLn_32f_C3IR(float* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
 
 /* Absolute value */
 ZYLIMAGE_API StatusCode zyliAbs_16s_C1R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize);

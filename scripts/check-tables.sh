@@ -31,6 +31,8 @@ check erfinv_tables vmath/erfinv/erfinv_tables.cpp
 check fft_tables transform/kernel/sin_tables.inc
 check invtrig_tables vmath/invtrig/invtrig_tables.inc
 check randgauss_tables signal/gen/randgauss_tables.inc
+check image_exp_tables image/arith/exp_tables.h
+check image_ln_tables image/arith/ln_tables.h
 check signal_scalar_tables signal/scalar/scalar_tables.inc
 check signal_sfs_tables signal/elem/sfs_tables.inc
 check signal_twiddle_tables signal/vm/twiddle_tables.inc
