@@ -605,6 +605,10 @@ ZYLIMAGE_API StatusCode zyliAddRandGauss_32f_AC4IR(float* pSrcDst, int32_t srcDs
 
 /* ---- Channels, lookup tables, transposes, mirrors, binary and test images - */
 
+/* ---- Comparison ------------------------------------------------------------ */
+
+/* ---- Alpha composition ----------------------------------------------------- */
+
 #ifdef __cplusplus
 }
 #endif
