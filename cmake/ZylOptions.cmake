@@ -35,7 +35,9 @@ if(ZYL_FUZZ)
         message(FATAL_ERROR "ZYL_FUZZ needs clang (the fuzz preset uses clang++-14)")
     endif()
     set(ZYL_FUZZ_FLAGS -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
-    add_compile_options(${ZYL_FUZZ_FLAGS}
+    # Some constant tables are built at compile time in more steps than
+    # clang allows by default.
+    add_compile_options(${ZYL_FUZZ_FLAGS} -fconstexpr-steps=100000000
         "SHELL:-include ${CMAKE_CURRENT_SOURCE_DIR}/tests/fuzz/frame/clang_compat.h")
 endif()
 

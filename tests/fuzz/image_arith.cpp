@@ -1,9 +1,10 @@
 // Image arithmetic on any sizes, steps and scale factors: the input picks an
 // export, a region, row padding (negative steps too) and the scale factor;
-// every image is allocated to exactly the bytes its rows span, so a read or
+// every image is allocated to exactly the bytes its rows span (rows aligned
+// to the element size, as element pointers must be), so a read or
 // write outside them is caught by the sanitizer, and bytes between rows must
 // come back unchanged.
-// fuzz-links: zyl_image zyl_signal zyl_vmath
+// fuzz-links: zyl_image zyl_signal
 #include "zylimage.h"
 
 #include <cstdint>
@@ -118,20 +119,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const int64_t height = 1 + (shape >> 7) % 13;
     const bool inPlace = (shape >> 11) & 1;
     const bool up = (shape >> 12) & 1;
-    const int32_t sf = int32_t(in.take(1)) - 128 + ((shape >> 13) & 1 ? int32_t(in.take(4)) : 0);
+    const int32_t sf = int32_t(in.take(1) - 128u + ((shape >> 13) & 1 ? in.take(4) : 0u));
     const int64_t rowBytes = width * f.pixelElems * f.elemBytes;
-    Image a(rowBytes, height, in.take(1) % 40, up, in);
-    Image b(rowBytes, height, in.take(1) % 40, false, in);
+    Image a(rowBytes, height, in.take(1) % 10 * f.elemBytes, up, in);
+    Image b(rowBytes, height, in.take(1) % 10 * f.elemBytes, false, in);
     const RoiSize roi{int32_t(width), int32_t(height)};
     StatusCode st;
     if (inPlace) {
         st = f.ir(a.first, int32_t(a.step), b.first, int32_t(b.step), roi, sf);
     } else {
-        Image d(rowBytes, height, in.take(1) % 40, up, in);
+        Image d(rowBytes, height, in.take(1) % 10 * f.elemBytes, up, in);
         st = f.r(a.first, int32_t(a.step), b.first, int32_t(b.step), d.first, int32_t(d.step), roi, sf);
         d.checkPadding();
     }
-    if (st < 0)
+    // Valid images: only the division's refusal of upward steps may fail.
+    if (st < 0 && !(st == StatusBadStep && up))
         abort();
     a.checkPadding();
     b.checkPadding();
