@@ -108,12 +108,80 @@ struct Binary {
 
 const Binary kBinary[] = {ZYLFUZZ_FAMILY(Add), ZYLFUZZ_FAMILY(Sub), ZYLFUZZ_FAMILY(Mul), ZYLFUZZ_FAMILY(Div)};
 
+// A one-image export (R and in-place forms), called through byte pointers.
+struct Unary {
+    int elemBytes;
+    int pixelElems;
+    StatusCode (*r)(const void*, int32_t, void*, int32_t, RoiSize, int32_t);
+    StatusCode (*ir)(void*, int32_t, RoiSize, int32_t);
+};
+
+#define ZYLFUZZ_USFS(T, f, e, c)                                                                                     \
+    Unary                                                                                                             \
+    {                                                                                                                 \
+        e, c,                                                                                                         \
+            [](const void* a, int32_t sa, void* d, int32_t sd, RoiSize r, int32_t sf) {                               \
+                return f##RSfs(static_cast<const T*>(a), sa, static_cast<T*>(d), sd, r, sf);                          \
+            },                                                                                                        \
+            [](void* d, int32_t sd, RoiSize r, int32_t sf) { return f##IRSfs(static_cast<T*>(d), sd, r, sf); }        \
+    }
+#define ZYLFUZZ_UPLAIN(T, f, e, c)                                                                                   \
+    Unary                                                                                                             \
+    {                                                                                                                 \
+        e, c,                                                                                                         \
+            [](const void* a, int32_t sa, void* d, int32_t sd, RoiSize r, int32_t) {                                  \
+                return f##R(static_cast<const T*>(a), sa, static_cast<T*>(d), sd, r);                                 \
+            },                                                                                                        \
+            [](void* d, int32_t sd, RoiSize r, int32_t) { return f##IR(static_cast<T*>(d), sd, r); }                  \
+    }
+#define ZYLFUZZ_ULAYOUTS(M, T, f, e) M(T, f##_C1, e, 1), M(T, f##_C3, e, 3), M(T, f##_C4, e, 4), M(T, f##_AC4, e, 4)
+
+const Unary kUnary[] = {
+    ZYLFUZZ_ULAYOUTS(ZYLFUZZ_USFS, uint8_t, zyliSqr_8u, 1),     ZYLFUZZ_ULAYOUTS(ZYLFUZZ_USFS, uint16_t, zyliSqr_16u, 2),
+    ZYLFUZZ_ULAYOUTS(ZYLFUZZ_USFS, int16_t, zyliSqr_16s, 2),    ZYLFUZZ_ULAYOUTS(ZYLFUZZ_UPLAIN, float, zyliSqr_32f, 4),
+    ZYLFUZZ_ULAYOUTS(ZYLFUZZ_UPLAIN, int16_t, zyliAbs_16s, 2),  ZYLFUZZ_ULAYOUTS(ZYLFUZZ_UPLAIN, float, zyliAbs_32f, 4),
+    ZYLFUZZ_ULAYOUTS(ZYLFUZZ_UPLAIN, int8_t, zyliComplement_8s, 1),
+    ZYLFUZZ_ULAYOUTS(ZYLFUZZ_UPLAIN, int16_t, zyliComplement_16s, 2),
+    ZYLFUZZ_ULAYOUTS(ZYLFUZZ_UPLAIN, int32_t, zyliComplement_32s, 4),
+};
+
+int runUnary(const Unary& f, Reader& in)
+{
+    const uint32_t shape = in.take(2);
+    const int64_t width = 1 + shape % 97;
+    const int64_t height = 1 + (shape >> 7) % 13;
+    const bool inPlace = (shape >> 11) & 1;
+    const bool up = (shape >> 12) & 1;
+    const int32_t sf = int32_t(in.take(1) - 128u);
+    const int64_t rowBytes = width * f.pixelElems * f.elemBytes;
+    Image a(rowBytes, height, in.take(1) % 10 * f.elemBytes, up, in);
+    const RoiSize roi{int32_t(width), int32_t(height)};
+    StatusCode st;
+    if (inPlace) {
+        st = f.ir(a.first, int32_t(a.step), roi, sf);
+    } else {
+        Image d(rowBytes, height, in.take(1) % 10 * f.elemBytes, up, in);
+        st = f.r(a.first, int32_t(a.step), d.first, int32_t(d.step), roi, sf);
+        d.checkPadding();
+    }
+    // These families refuse steps below 1.
+    if (st < 0 && !(st == StatusBadStep && up))
+        abort();
+    a.checkPadding();
+    return 0;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     Reader in{data, size};
-    const Binary& f = kBinary[in.take(1) % (sizeof kBinary / sizeof kBinary[0])];
+    constexpr uint32_t nBinary = sizeof kBinary / sizeof kBinary[0];
+    constexpr uint32_t nUnary = sizeof kUnary / sizeof kUnary[0];
+    const uint32_t pick = in.take(1) % (nBinary + nUnary);
+    if (pick >= nBinary)
+        return runUnary(kUnary[pick - nBinary], in);
+    const Binary& f = kBinary[pick];
     const uint32_t shape = in.take(2);
     const int64_t width = 1 + shape % 97;
     const int64_t height = 1 + (shape >> 7) % 13;
