@@ -213,6 +213,40 @@ ZYLIMAGE_API StatusCode zyliSet_32f_C3R(const float value[3], float* pDst, int32
 ZYLIMAGE_API StatusCode zyliSet_32f_C4R(const float value[4], float* pDst, int32_t dstStep, RoiSize roiSize);
 ZYLIMAGE_API StatusCode zyliSet_32f_AC4R(const float value[3], float* pDst, int32_t dstStep, RoiSize roiSize);
 
+/* Set of one channel (the pointer addresses the channel of the first pixel) */
+ZYLIMAGE_API StatusCode zyliSet_8u_C3CR(uint8_t value, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliSet_8u_C4CR(uint8_t value, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliSet_16s_C3CR(int16_t value, int16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliSet_16s_C4CR(int16_t value, int16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliSet_16u_C3CR(uint16_t value, uint16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliSet_16u_C4CR(uint16_t value, uint16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliSet_32s_C3CR(int32_t value, int32_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliSet_32s_C4CR(int32_t value, int32_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliSet_32f_C3CR(float value, float* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliSet_32f_C4CR(float value, float* pDst, int32_t dstStep, RoiSize roiSize);
+
+/* Set under a mask (a nonzero mask byte selects its pixel) */
+ZYLIMAGE_API StatusCode zyliSet_8u_C1MR(uint8_t value, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, const uint8_t* pMask, int32_t maskStep);
+ZYLIMAGE_API StatusCode zyliSet_8u_C3MR(const uint8_t value[3], uint8_t* pDst, int32_t dstStep, RoiSize roiSize, const uint8_t* pMask, int32_t maskStep);
+ZYLIMAGE_API StatusCode zyliSet_8u_C4MR(const uint8_t value[4], uint8_t* pDst, int32_t dstStep, RoiSize roiSize, const uint8_t* pMask, int32_t maskStep);
+ZYLIMAGE_API StatusCode zyliSet_8u_AC4MR(const uint8_t value[3], uint8_t* pDst, int32_t dstStep, RoiSize roiSize, const uint8_t* pMask, int32_t maskStep);
+ZYLIMAGE_API StatusCode zyliSet_16s_C1MR(int16_t value, int16_t* pDst, int32_t dstStep, RoiSize roiSize, const uint8_t* pMask, int32_t maskStep);
+ZYLIMAGE_API StatusCode zyliSet_16s_C3MR(const int16_t value[3], int16_t* pDst, int32_t dstStep, RoiSize roiSize, const uint8_t* pMask, int32_t maskStep);
+ZYLIMAGE_API StatusCode zyliSet_16s_C4MR(const int16_t value[4], int16_t* pDst, int32_t dstStep, RoiSize roiSize, const uint8_t* pMask, int32_t maskStep);
+ZYLIMAGE_API StatusCode zyliSet_16s_AC4MR(const int16_t value[3], int16_t* pDst, int32_t dstStep, RoiSize roiSize, const uint8_t* pMask, int32_t maskStep);
+ZYLIMAGE_API StatusCode zyliSet_16u_C1MR(uint16_t value, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, const uint8_t* pMask, int32_t maskStep);
+ZYLIMAGE_API StatusCode zyliSet_16u_C3MR(const uint16_t value[3], uint16_t* pDst, int32_t dstStep, RoiSize roiSize, const uint8_t* pMask, int32_t maskStep);
+ZYLIMAGE_API StatusCode zyliSet_16u_C4MR(const uint16_t value[4], uint16_t* pDst, int32_t dstStep, RoiSize roiSize, const uint8_t* pMask, int32_t maskStep);
+ZYLIMAGE_API StatusCode zyliSet_16u_AC4MR(const uint16_t value[3], uint16_t* pDst, int32_t dstStep, RoiSize roiSize, const uint8_t* pMask, int32_t maskStep);
+ZYLIMAGE_API StatusCode zyliSet_32s_C1MR(int32_t value, int32_t* pDst, int32_t dstStep, RoiSize roiSize, const uint8_t* pMask, int32_t maskStep);
+ZYLIMAGE_API StatusCode zyliSet_32s_C3MR(const int32_t value[3], int32_t* pDst, int32_t dstStep, RoiSize roiSize, const uint8_t* pMask, int32_t maskStep);
+ZYLIMAGE_API StatusCode zyliSet_32s_C4MR(const int32_t value[4], int32_t* pDst, int32_t dstStep, RoiSize roiSize, const uint8_t* pMask, int32_t maskStep);
+ZYLIMAGE_API StatusCode zyliSet_32s_AC4MR(const int32_t value[3], int32_t* pDst, int32_t dstStep, RoiSize roiSize, const uint8_t* pMask, int32_t maskStep);
+ZYLIMAGE_API StatusCode zyliSet_32f_C1MR(float value, float* pDst, int32_t dstStep, RoiSize roiSize, const uint8_t* pMask, int32_t maskStep);
+ZYLIMAGE_API StatusCode zyliSet_32f_C3MR(const float value[3], float* pDst, int32_t dstStep, RoiSize roiSize, const uint8_t* pMask, int32_t maskStep);
+ZYLIMAGE_API StatusCode zyliSet_32f_C4MR(const float value[4], float* pDst, int32_t dstStep, RoiSize roiSize, const uint8_t* pMask, int32_t maskStep);
+ZYLIMAGE_API StatusCode zyliSet_32f_AC4MR(const float value[3], float* pDst, int32_t dstStep, RoiSize roiSize, const uint8_t* pMask, int32_t maskStep);
+
 /* Copy */
 ZYLIMAGE_API StatusCode zyliCopy_8u_C1R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
 ZYLIMAGE_API StatusCode zyliCopy_8u_C1R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, RoiSizeL roiSize);
@@ -254,6 +288,28 @@ ZYLIMAGE_API StatusCode zyliCopy_32s_C4R(const int32_t* pSrc, int32_t srcStep, i
 ZYLIMAGE_API StatusCode zyliCopy_32s_C4R_L(const int32_t* pSrc, int64_t srcStep, int32_t* pDst, int64_t dstStep, RoiSizeL roiSize);
 ZYLIMAGE_API StatusCode zyliCopy_32s_AC4R(const int32_t* pSrc, int32_t srcStep, int32_t* pDst, int32_t dstStep, RoiSize roiSize);
 ZYLIMAGE_API StatusCode zyliCopy_32s_AC4R_L(const int32_t* pSrc, int64_t srcStep, int32_t* pDst, int64_t dstStep, RoiSizeL roiSize);
+
+/* Masked copies (a nonzero mask byte selects its pixel) */
+ZYLIMAGE_API StatusCode zyliCopy_8u_C1MR(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, const uint8_t* pMask, int32_t maskStep);
+ZYLIMAGE_API StatusCode zyliCopy_8u_C3MR(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, const uint8_t* pMask, int32_t maskStep);
+ZYLIMAGE_API StatusCode zyliCopy_8u_C4MR(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, const uint8_t* pMask, int32_t maskStep);
+ZYLIMAGE_API StatusCode zyliCopy_8u_AC4MR(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, const uint8_t* pMask, int32_t maskStep);
+ZYLIMAGE_API StatusCode zyliCopy_16s_C1MR(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, const uint8_t* pMask, int32_t maskStep);
+ZYLIMAGE_API StatusCode zyliCopy_16s_C3MR(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, const uint8_t* pMask, int32_t maskStep);
+ZYLIMAGE_API StatusCode zyliCopy_16s_C4MR(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, const uint8_t* pMask, int32_t maskStep);
+ZYLIMAGE_API StatusCode zyliCopy_16s_AC4MR(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, const uint8_t* pMask, int32_t maskStep);
+ZYLIMAGE_API StatusCode zyliCopy_16u_C1MR(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, const uint8_t* pMask, int32_t maskStep);
+ZYLIMAGE_API StatusCode zyliCopy_16u_C3MR(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, const uint8_t* pMask, int32_t maskStep);
+ZYLIMAGE_API StatusCode zyliCopy_16u_C4MR(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, const uint8_t* pMask, int32_t maskStep);
+ZYLIMAGE_API StatusCode zyliCopy_16u_AC4MR(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, const uint8_t* pMask, int32_t maskStep);
+ZYLIMAGE_API StatusCode zyliCopy_32f_C1MR(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, const uint8_t* pMask, int32_t maskStep);
+ZYLIMAGE_API StatusCode zyliCopy_32f_C3MR(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, const uint8_t* pMask, int32_t maskStep);
+ZYLIMAGE_API StatusCode zyliCopy_32f_C4MR(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, const uint8_t* pMask, int32_t maskStep);
+ZYLIMAGE_API StatusCode zyliCopy_32f_AC4MR(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, const uint8_t* pMask, int32_t maskStep);
+ZYLIMAGE_API StatusCode zyliCopy_32s_C1MR(const int32_t* pSrc, int32_t srcStep, int32_t* pDst, int32_t dstStep, RoiSize roiSize, const uint8_t* pMask, int32_t maskStep);
+ZYLIMAGE_API StatusCode zyliCopy_32s_C3MR(const int32_t* pSrc, int32_t srcStep, int32_t* pDst, int32_t dstStep, RoiSize roiSize, const uint8_t* pMask, int32_t maskStep);
+ZYLIMAGE_API StatusCode zyliCopy_32s_C4MR(const int32_t* pSrc, int32_t srcStep, int32_t* pDst, int32_t dstStep, RoiSize roiSize, const uint8_t* pMask, int32_t maskStep);
+ZYLIMAGE_API StatusCode zyliCopy_32s_AC4MR(const int32_t* pSrc, int32_t srcStep, int32_t* pDst, int32_t dstStep, RoiSize roiSize, const uint8_t* pMask, int32_t maskStep);
 
 #ifdef __cplusplus
 }

@@ -4,6 +4,8 @@
 // the next row, the padding or an unmapped page. Lanes beyond n load as zero.
 #pragma once
 
+#if defined(__AVX2__)
+
 #include <immintrin.h>
 
 #include <cstdint>
@@ -116,3 +118,5 @@ inline void ownStoreTail32(void* dst, __m256i v, int32_t n)
     if (n > 16)
         ownStoreTail16(p + 16, _mm256_extracti128_si256(v, 1), n - 16);
 }
+
+#endif // __AVX2__

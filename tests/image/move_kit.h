@@ -100,4 +100,48 @@ inline std::vector<int> moveWidths()
     return {1, 2, 3, 7, 31, 32, 33, 63, 64, 65, 127, 255, 256, 257, 511, 512, 513, 1000, 2051};
 }
 
+// Mask contents worth covering: nothing, everything (0xFF and 1 alike),
+// alternating pixels, and random masks of sparse, even and dense selection
+// whose nonzero bytes take any value.
+enum class MaskKind { None, AllFF, AllOne, Alternate, Sparse, Even, Dense };
+
+inline std::vector<MaskKind> maskKinds()
+{
+    return {MaskKind::None, MaskKind::AllFF, MaskKind::AllOne, MaskKind::Alternate,
+            MaskKind::Sparse, MaskKind::Even, MaskKind::Dense};
+}
+
+inline const char* maskName(MaskKind k)
+{
+    switch (k) {
+    case MaskKind::None: return "none";
+    case MaskKind::AllFF: return "all 0xFF";
+    case MaskKind::AllOne: return "all 1";
+    case MaskKind::Alternate: return "alternate";
+    case MaskKind::Sparse: return "sparse";
+    case MaskKind::Even: return "even";
+    default: return "dense";
+    }
+}
+
+inline void fillMask(Canvas& m, MaskKind k)
+{
+    for (int64_t y = 0; y < m.height(); ++y)
+        for (int64_t x = 0; x < m.rowBytes(); ++x) {
+            const uint64_t r = rng()();
+            const uint8_t any = uint8_t(1 + (r >> 8) % 255);
+            uint8_t v = 0;
+            switch (k) {
+            case MaskKind::None: v = 0; break;
+            case MaskKind::AllFF: v = 0xFF; break;
+            case MaskKind::AllOne: v = 1; break;
+            case MaskKind::Alternate: v = (x + y) % 2 ? any : 0; break;
+            case MaskKind::Sparse: v = r % 8 == 0 ? any : 0; break;
+            case MaskKind::Even: v = r % 2 ? any : 0; break;
+            case MaskKind::Dense: v = r % 8 ? any : 0; break;
+            }
+            m.byte(y, x) = v;
+        }
+}
+
 } // namespace zyltest
