@@ -353,6 +353,28 @@ ZYLIMAGE_API StatusCode zyliCopy_32s_C3MR(const int32_t* pSrc, int32_t srcStep, 
 ZYLIMAGE_API StatusCode zyliCopy_32s_C4MR(const int32_t* pSrc, int32_t srcStep, int32_t* pDst, int32_t dstStep, RoiSize roiSize, const uint8_t* pMask, int32_t maskStep);
 ZYLIMAGE_API StatusCode zyliCopy_32s_AC4MR(const int32_t* pSrc, int32_t srcStep, int32_t* pDst, int32_t dstStep, RoiSize roiSize, const uint8_t* pMask, int32_t maskStep);
 
+/* Planar copies (one step for all planes) */
+ZYLIMAGE_API StatusCode zyliCopy_8u_C3P3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* const pDst[3], int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliCopy_8u_C4P4R(const uint8_t* pSrc, int32_t srcStep, uint8_t* const pDst[4], int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliCopy_8u_P3C3R(const uint8_t* const pSrc[3], int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliCopy_8u_P4C4R(const uint8_t* const pSrc[4], int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliCopy_16s_C3P3R(const int16_t* pSrc, int32_t srcStep, int16_t* const pDst[3], int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliCopy_16s_C4P4R(const int16_t* pSrc, int32_t srcStep, int16_t* const pDst[4], int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliCopy_16s_P3C3R(const int16_t* const pSrc[3], int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliCopy_16s_P4C4R(const int16_t* const pSrc[4], int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliCopy_16u_C3P3R(const uint16_t* pSrc, int32_t srcStep, uint16_t* const pDst[3], int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliCopy_16u_C4P4R(const uint16_t* pSrc, int32_t srcStep, uint16_t* const pDst[4], int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliCopy_16u_P3C3R(const uint16_t* const pSrc[3], int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliCopy_16u_P4C4R(const uint16_t* const pSrc[4], int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliCopy_32s_C3P3R(const int32_t* pSrc, int32_t srcStep, int32_t* const pDst[3], int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliCopy_32s_C4P4R(const int32_t* pSrc, int32_t srcStep, int32_t* const pDst[4], int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliCopy_32s_P3C3R(const int32_t* const pSrc[3], int32_t srcStep, int32_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliCopy_32s_P4C4R(const int32_t* const pSrc[4], int32_t srcStep, int32_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliCopy_32f_C3P3R(const float* pSrc, int32_t srcStep, float* const pDst[3], int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliCopy_32f_C4P4R(const float* pSrc, int32_t srcStep, float* const pDst[4], int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliCopy_32f_P3C3R(const float* const pSrc[3], int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliCopy_32f_P4C4R(const float* const pSrc[4], int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize);
+
 #ifdef __cplusplus
 }
 #endif
