@@ -151,6 +151,9 @@ void ownExpRow_16u_Sfs(const uint16_t* s, uint16_t* d, int32_t n, int32_t sf)
 }
 
 struct ExpOp {
+    // A call reports the first row's warning, and a row the warning of its
+    // last element that warned: rows must not be joined.
+    static constexpr bool kJoinRows = false;
     template <Layout L, class T>
     static StatusCode check(Roi64 roi, int, std::initializer_list<const void*> ptrs,
                             std::initializer_list<int64_t> steps)

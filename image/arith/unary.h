@@ -7,6 +7,8 @@
 //   Op::check<L, T>(roi, sf, pointers, steps)
 //                              the family's argument checks, in its order
 //   Op::way<T>(inPlace)        Ac4Way::Merge or Ac4Way::Gather
+//   Op::kJoinRows (optional)   false where rows must reach the routine one
+//                              by one (contiguous rows are otherwise joined)
 //
 // Row statuses are kept as the chunked walk keeps them (the first warning);
 // a family that reports otherwise wraps the walk.
@@ -36,13 +38,25 @@ inline StatusCode ownCheckUnary(Roi64 roi, std::initializer_list<const void*> pt
     return StatusOk;
 }
 
+// Op::kJoinRows = false keeps rows apart for the row routine.
+template <class Op>
+constexpr bool ownJoinsRows()
+{
+    if constexpr (requires { Op::kJoinRows; })
+        return Op::kJoinRows;
+    else
+        return true;
+}
+
 template <class Op, Layout L, class T>
 StatusCode ownUnaryRows(Img<const T> s, Img<T> d, Roi64 roi, int sf, bool inPlace)
 {
     constexpr int64_t px = kStored<L>;
     const auto k = [sf](const T* x, T* z, int32_t n) { return Op::row(x, z, n, sf); };
     const int64_t pixelBytes = int64_t(sizeof(T)) * px;
-    const Roi64 joined = ownJoinRows(roi, pixelBytes, {s.step, d.step});
+    // Rows are joined unless the family's status depends on where rows end
+    // (a warning rule that keeps the first row's warning, say).
+    const Roi64 joined = ownJoinsRows<Op>() ? ownJoinRows(roi, pixelBytes, {s.step, d.step}) : roi;
     const auto walk = [&](auto way) {
         return ownWalkChunks(joined, ownChunkPixels(pixelBytes), [&](int64_t y, int64_t x, int64_t n) {
             if constexpr (L == Layout::AC4)
