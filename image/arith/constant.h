@@ -125,96 +125,139 @@ struct ConstPattern {
 
 // Shift counts and rounding bias of one call.
 struct ConstShift {
-    __m128i n;     // the shift
-    __m128i n1;    // the shift less 1
-    __m256i bias;  // 2^(n-1) - 1 in every 32-bit lane
+    __m128i n;      // the shift
+    __m128i n1;     // the shift less 1
+    __m256i bias16; // 2^(n-1) - 1 in every 16-bit lane (shifts up to 16)
+    __m256i bias32; // the same in every 32-bit lane
 };
 
 inline ConstShift ownConstShift(int sh)
 {
+    const uint32_t bias = sh > 0 ? (uint32_t(1) << (sh - 1)) - 1 : 0;
     ConstShift s;
     s.n = _mm_cvtsi32_si128(sh);
     s.n1 = _mm_cvtsi32_si128(sh > 0 ? sh - 1 : 0);
-    s.bias = _mm256_set1_epi32(sh > 0 ? int32_t((uint32_t(1) << (sh - 1)) - 1) : 0);
+    s.bias16 = _mm256_set1_epi16(int16_t(bias));
+    s.bias32 = _mm256_set1_epi32(int32_t(bias));
     return s;
 }
 
-// Exact results of 8 int32 lanes (16u products as unsigned 32-bit lanes).
-template <ConstArith K>
-inline __m256i ownConstExact8(__m256i x, __m256i c)
-{
-    if constexpr (K == ConstArith::Add)
-        return _mm256_add_epi32(x, c);
-    else if constexpr (K == ConstArith::Sub)
-        return _mm256_sub_epi32(x, c);
-    else
-        return _mm256_mullo_epi32(x, c);
-}
+// Lane operations of the widened paths: 16-bit lanes for bytes (every
+// exact result, a byte product included, fits 16 unsigned bits), 32-bit
+// lanes for 16-bit elements.
+struct ConstLanes16 {
+    static __m256i add(__m256i a, __m256i b) { return _mm256_add_epi16(a, b); }
+    static __m256i sub(__m256i a, __m256i b) { return _mm256_sub_epi16(a, b); }
+    static __m256i mul(__m256i a, __m256i b) { return _mm256_mullo_epi16(a, b); }
+    static __m256i sra(__m256i a, __m128i n) { return _mm256_sra_epi16(a, n); }
+    static __m256i srl(__m256i a, __m128i n) { return _mm256_srl_epi16(a, n); }
+    static __m256i srl1(__m256i a) { return _mm256_srli_epi16(a, 1); }
+    static __m256i sll(__m256i a, __m128i n) { return _mm256_sll_epi16(a, n); }
+    static __m256i min(__m256i a, __m256i b) { return _mm256_min_epi16(a, b); }
+    static __m256i max(__m256i a, __m256i b) { return _mm256_max_epi16(a, b); }
+    static __m256i minu(__m256i a, __m256i b) { return _mm256_min_epu16(a, b); }
+    static __m256i sign(__m256i a, __m256i b) { return _mm256_sign_epi16(a, b); }
+    static __m256i eq(__m256i a, __m256i b) { return _mm256_cmpeq_epi16(a, b); }
+    static __m256i set(int v) { return _mm256_set1_epi16(int16_t(v)); }
+    static __m256i bias(const ConstShift& s) { return s.bias16; }
+};
 
-// Band B on 8 exact int32 lanes, giving lanes that the saturating packs of
-// T narrow to the result.
-template <ConstArith K, class T, ScaleBand B>
-inline __m256i ownConstScale8(__m256i e, const ConstShift& sh)
+struct ConstLanes32 {
+    static __m256i add(__m256i a, __m256i b) { return _mm256_add_epi32(a, b); }
+    static __m256i sub(__m256i a, __m256i b) { return _mm256_sub_epi32(a, b); }
+    static __m256i mul(__m256i a, __m256i b) { return _mm256_mullo_epi32(a, b); }
+    static __m256i sra(__m256i a, __m128i n) { return _mm256_sra_epi32(a, n); }
+    static __m256i srl(__m256i a, __m128i n) { return _mm256_srl_epi32(a, n); }
+    static __m256i srl1(__m256i a) { return _mm256_srli_epi32(a, 1); }
+    static __m256i sll(__m256i a, __m128i n) { return _mm256_sll_epi32(a, n); }
+    static __m256i min(__m256i a, __m256i b) { return _mm256_min_epi32(a, b); }
+    static __m256i max(__m256i a, __m256i b) { return _mm256_max_epi32(a, b); }
+    static __m256i minu(__m256i a, __m256i b) { return _mm256_min_epu32(a, b); }
+    static __m256i sign(__m256i a, __m256i b) { return _mm256_sign_epi32(a, b); }
+    static __m256i eq(__m256i a, __m256i b) { return _mm256_cmpeq_epi32(a, b); }
+    static __m256i set(int v) { return _mm256_set1_epi32(v); }
+    static __m256i bias(const ConstShift& s) { return s.bias32; }
+};
+
+// Band B on the exact results e of the widened lanes (products of unsigned
+// elements as unsigned lanes: 16u products reach 2^32 - 2^17 + 1), giving
+// lanes that the saturating packs of T narrow to the result.
+template <ConstArith K, class T, ScaleBand B, class Ln>
+inline __m256i ownConstScaleLanes(__m256i e, const ConstShift& sh)
 {
-    // 16u products reach 2^32 - 2^17 + 1: unsigned lanes.
-    constexpr bool wideU = K == ConstArith::Mul && std::is_same_v<T, uint16_t>;
-    const __m256i one = _mm256_set1_epi32(1);
-    const __m256i big = _mm256_set1_epi32(0x10000); // beyond every 16-bit bound
+    constexpr bool unsignedLanes = K == ConstArith::Mul && std::is_unsigned_v<T>;
+    // Beyond every bound of T, and within the positive range of the lanes.
+    const __m256i big = Ln::set(sizeof(T) == 1 ? 0x100 : 0x10000);
+    const __m256i one = Ln::set(1);
+    const __m256i maxT = Ln::set(std::numeric_limits<T>::max());
     if constexpr (B == ScaleBand::Saturate) {
-        return wideU ? _mm256_min_epu32(e, _mm256_set1_epi32(0xFFFF)) : e;
+        return unsignedLanes ? Ln::minu(e, maxT) : e;
     } else if constexpr (B == ScaleBand::RoundShift) {
-        if constexpr (wideU) {
-            // (e + bias + bit n) >> n without the 33-bit sum: half of e
-            // plus half of the rest, then n - 1 more.
-            const __m256i t = _mm256_add_epi32(_mm256_add_epi32(_mm256_and_si256(e, one), sh.bias),
-                                               _mm256_and_si256(_mm256_srl_epi32(e, sh.n), one));
-            return _mm256_srl_epi32(_mm256_add_epi32(_mm256_srli_epi32(e, 1), _mm256_srli_epi32(t, 1)), sh.n1);
+        if constexpr (unsignedLanes) {
+            // (e + bias + bit n) >> n without a sum beyond the lane: half
+            // of e plus half of the rest, then n - 1 more.
+            const __m256i t = Ln::add(Ln::add(_mm256_and_si256(e, one), Ln::bias(sh)),
+                                      _mm256_and_si256(Ln::srl(e, sh.n), one));
+            return Ln::srl(Ln::add(Ln::srl1(e), Ln::srl1(t)), sh.n1);
         } else {
-            const __m256i bit = _mm256_and_si256(_mm256_sra_epi32(e, sh.n), one);
-            return _mm256_sra_epi32(_mm256_add_epi32(_mm256_add_epi32(e, sh.bias), bit), sh.n);
+            const __m256i bit = _mm256_and_si256(Ln::sra(e, sh.n), one);
+            return Ln::sra(Ln::add(Ln::add(e, Ln::bias(sh)), bit), sh.n);
         }
     } else if constexpr (B == ScaleBand::ShiftLeft) {
-        // Saturated first, so the shift (at most 15) cannot overflow; a
-        // value beyond the bounds stays beyond them.
+        // Saturated first, so the shift (at most 15, 7 for bytes) cannot
+        // overflow; a value beyond the bounds stays beyond them.
         __m256i v;
-        if constexpr (wideU)
-            v = _mm256_min_epu32(e, _mm256_set1_epi32(0xFFFF));
+        if constexpr (unsignedLanes)
+            v = Ln::minu(e, maxT);
         else
-            v = _mm256_min_epi32(_mm256_max_epi32(e, _mm256_set1_epi32(std::numeric_limits<T>::min())),
-                                 _mm256_set1_epi32(std::numeric_limits<T>::max()));
-        return _mm256_sll_epi32(v, sh.n);
+            v = Ln::min(Ln::max(e, Ln::set(std::numeric_limits<T>::min())), maxT);
+        return Ln::sll(v, sh.n);
     } else {
-        if constexpr (wideU)
-            return _mm256_andnot_si256(_mm256_cmpeq_epi32(e, _mm256_setzero_si256()), big);
+        if constexpr (unsignedLanes)
+            return _mm256_andnot_si256(Ln::eq(e, _mm256_setzero_si256()), big);
         else
-            return _mm256_sign_epi32(big, e);
+            return Ln::sign(big, e);
     }
 }
 
-// One vector of T through band B, in 32-bit lanes.
+template <ConstArith K, class Ln>
+inline __m256i ownConstExactLanes(__m256i x, __m256i c)
+{
+    if constexpr (K == ConstArith::Add)
+        return Ln::add(x, c);
+    else if constexpr (K == ConstArith::Sub)
+        return Ln::sub(x, c);
+    else
+        return Ln::mul(x, c);
+}
+
+// One vector of T through band B in widened lanes.
 template <ConstArith K, class T, ScaleBand B>
 inline __m256i ownConstWide(__m256i x, __m256i c, const ConstShift& sh)
 {
     const __m256i z = _mm256_setzero_si256();
-    const auto lanes = [&](__m256i a, __m256i b) { return ownConstScale8<K, T, B>(ownConstExact8<K>(a, b), sh); };
     if constexpr (sizeof(T) == 1) {
-        const __m256i xl = _mm256_unpacklo_epi8(x, z), xh = _mm256_unpackhi_epi8(x, z);
-        const __m256i cl = _mm256_unpacklo_epi8(c, z), ch = _mm256_unpackhi_epi8(c, z);
-        const __m256i r0 = lanes(_mm256_unpacklo_epi16(xl, z), _mm256_unpacklo_epi16(cl, z));
-        const __m256i r1 = lanes(_mm256_unpackhi_epi16(xl, z), _mm256_unpackhi_epi16(cl, z));
-        const __m256i r2 = lanes(_mm256_unpacklo_epi16(xh, z), _mm256_unpacklo_epi16(ch, z));
-        const __m256i r3 = lanes(_mm256_unpackhi_epi16(xh, z), _mm256_unpackhi_epi16(ch, z));
-        return _mm256_packus_epi16(_mm256_packs_epi32(r0, r1), _mm256_packs_epi32(r2, r3));
-    } else if constexpr (std::is_signed_v<T>) {
-        const __m256i r0 = lanes(_mm256_srai_epi32(_mm256_unpacklo_epi16(x, x), 16),
-                                 _mm256_srai_epi32(_mm256_unpacklo_epi16(c, c), 16));
-        const __m256i r1 = lanes(_mm256_srai_epi32(_mm256_unpackhi_epi16(x, x), 16),
-                                 _mm256_srai_epi32(_mm256_unpackhi_epi16(c, c), 16));
-        return _mm256_packs_epi32(r0, r1);
+        const auto lanes = [&](__m256i a, __m256i b) {
+            return ownConstScaleLanes<K, T, B, ConstLanes16>(ownConstExactLanes<K, ConstLanes16>(a, b), sh);
+        };
+        const __m256i r0 = lanes(_mm256_unpacklo_epi8(x, z), _mm256_unpacklo_epi8(c, z));
+        const __m256i r1 = lanes(_mm256_unpackhi_epi8(x, z), _mm256_unpackhi_epi8(c, z));
+        return _mm256_packus_epi16(r0, r1);
     } else {
-        const __m256i r0 = lanes(_mm256_unpacklo_epi16(x, z), _mm256_unpacklo_epi16(c, z));
-        const __m256i r1 = lanes(_mm256_unpackhi_epi16(x, z), _mm256_unpackhi_epi16(c, z));
-        return _mm256_packus_epi32(r0, r1);
+        const auto lanes = [&](__m256i a, __m256i b) {
+            return ownConstScaleLanes<K, T, B, ConstLanes32>(ownConstExactLanes<K, ConstLanes32>(a, b), sh);
+        };
+        if constexpr (std::is_signed_v<T>) {
+            const __m256i r0 = lanes(_mm256_srai_epi32(_mm256_unpacklo_epi16(x, x), 16),
+                                     _mm256_srai_epi32(_mm256_unpacklo_epi16(c, c), 16));
+            const __m256i r1 = lanes(_mm256_srai_epi32(_mm256_unpackhi_epi16(x, x), 16),
+                                     _mm256_srai_epi32(_mm256_unpackhi_epi16(c, c), 16));
+            return _mm256_packs_epi32(r0, r1);
+        } else {
+            const __m256i r0 = lanes(_mm256_unpacklo_epi16(x, z), _mm256_unpacklo_epi16(c, z));
+            const __m256i r1 = lanes(_mm256_unpackhi_epi16(x, z), _mm256_unpackhi_epi16(c, z));
+            return _mm256_packus_epi32(r0, r1);
+        }
     }
 }
 
