@@ -23,7 +23,6 @@
 
 #include "image/frame/roi.h"
 #include "image/frame/tile_l.h"
-#include "image/move/fill.h"
 #include "signal/arith/scale.h"
 
 #include <immintrin.h>
@@ -80,7 +79,9 @@ inline float ownConstFloat(float x, float c)
 template <ConstArith K, class T, ScaleBand B>
 inline T ownConstOne(T x, T c, int sh)
 {
-    if constexpr (std::is_floating_point_v<T>) {
+    if constexpr (B == ScaleBand::Zero) {
+        return T(0);
+    } else if constexpr (std::is_floating_point_v<T>) {
         return ownConstFloat<K>(x, c);
     } else {
         const int64_t e = ownConstExact<K>(x, c);
@@ -111,9 +112,13 @@ struct ConstPattern {
     // `alpha`).
     ConstPattern(const T* c, bool ac4, T alpha)
     {
+        // The caller's constants need no alignment.
         T cc[P];
         for (int k = 0; k < P; ++k)
-            cc[k] = ac4 && k == 3 ? alpha : c[k];
+            if (ac4 && k == 3)
+                cc[k] = alpha;
+            else
+                std::memcpy(&cc[k], c + k, sizeof(T));
         for (int j = 0; j < kConstPatternLen<T, P>; ++j)
             v[j] = cc[j % P];
     }
@@ -262,11 +267,13 @@ inline __m256i ownConstWide(__m256i x, __m256i c, const ConstShift& sh)
 }
 
 // One vector of T: the saturating band in the element's own width where
-// the instruction set has it, everything else in 32-bit lanes.
+// the instruction set has it, everything else in widened lanes.
 template <ConstArith K, class T, ScaleBand B>
 inline __m256i ownConstVec(__m256i x, __m256i c, const ConstShift& sh)
 {
-    if constexpr (B == ScaleBand::Saturate && K == ConstArith::Add) {
+    if constexpr (B == ScaleBand::Zero) {
+        return _mm256_setzero_si256();
+    } else if constexpr (B == ScaleBand::Saturate && K == ConstArith::Add) {
         if constexpr (std::is_same_v<T, uint8_t>)
             return _mm256_adds_epu8(x, c);
         else if constexpr (std::is_same_v<T, uint16_t>)
@@ -319,7 +326,8 @@ inline __m256 ownConstVecF(__m256 x, __m256 c)
 // combined with pattern entry j mod the pattern's length; d may be s. With
 // KeepAlpha (four channels) every fourth element is kept: integer rows write
 // the destination's own value back, float rows neither read the source's
-// nor write the destination's.
+// nor write the destination's. The zero band reads no source. Rows need no
+// alignment, not even to the element size.
 template <ConstArith K, class T, int P, ScaleBand B, bool KeepAlpha>
 void ownConstRow(const T* s, const T* pat, T* d, int64_t n, int sh)
 {
@@ -355,7 +363,11 @@ void ownConstRow(const T* s, const T* pat, T* d, int64_t n, int sh)
                                              : _mm256_set1_epi64x(int64_t(0xFFFF000000000000ull));
         const auto one = [&](int64_t at, __m256i cr) {
             __m256i* dv = reinterpret_cast<__m256i*>(d + at);
-            __m256i r = ownConstVec<K, T, B>(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + at)), cr, shift);
+            __m256i r;
+            if constexpr (B == ScaleBand::Zero)
+                r = _mm256_setzero_si256();
+            else
+                r = ownConstVec<K, T, B>(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + at)), cr, shift);
             if constexpr (KeepAlpha)
                 r = _mm256_blendv_epi8(r, _mm256_loadu_si256(dv), alpha);
             _mm256_storeu_si256(dv, r);
@@ -368,8 +380,13 @@ void ownConstRow(const T* s, const T* pat, T* d, int64_t n, int sh)
     }
 #endif
     for (int64_t k = i % len; i < n; ++i, k = k + 1 == len ? 0 : k + 1)
-        if (!KeepAlpha || k % 4 != 3)
-            d[i] = ownConstOne<K, T, B>(s[i], pat[k], sh);
+        if (!KeepAlpha || k % 4 != 3) {
+            T x = T(0);
+            if constexpr (B != ScaleBand::Zero)
+                std::memcpy(&x, s + i, sizeof(T));
+            const T r = ownConstOne<K, T, B>(x, pat[k], sh);
+            std::memcpy(d + i, &r, sizeof(T));
+        }
 }
 
 // ---- the region -------------------------------------------------------------------
@@ -429,18 +446,20 @@ StatusCode ownConstRows(Img<const T> s, const T* c, Img<T> d, Roi64 roi, int sf,
             ownConstWalk<K, L, T, ScaleBand::Saturate, false>(s, pat.v, d, roi, 0);
         return StatusOk;
     } else {
-        const ScaleBand band = ownsScaleBand(sf, ownConstBands<K, T>());
-        if (band == ScaleBand::Zero || (K == ConstArith::Mul && L == Layout::C1 && c[0] == 0)) {
-            ownZeroRegion<L>(d, roi);
-            return StatusOk;
-        }
-        if (L == Layout::C1 && sf == 0 && ownConstIdentity<K>(c[0])) {
-            if (!inPlace)
-                for (int64_t y = 0; y < roi.height; ++y)
-                    std::memmove(d.row(y), s.row(y), size_t(roi.width) * sizeof(T));
-            return StatusOk;
-        }
         const ConstPattern<T, P> pat(c, ac4, T(0));
+        ScaleBand band = ownsScaleBand(sf, ownConstBands<K, T>());
+        if constexpr (L == Layout::C1) {
+            // One constant that gives zeros whatever the scale factor, or
+            // that changes nothing.
+            if (K == ConstArith::Mul && pat.v[0] == 0)
+                band = ScaleBand::Zero;
+            if (band == ScaleBand::Saturate && ownConstIdentity<K>(pat.v[0])) {
+                if (!inPlace)
+                    for (int64_t y = 0; y < roi.height; ++y)
+                        std::memmove(d.row(y), s.row(y), size_t(roi.width) * sizeof(T));
+                return StatusOk;
+            }
+        }
         switch (band) {
         case ScaleBand::Saturate:
             ownConstWalk<K, L, T, ScaleBand::Saturate, ac4>(s, pat.v, d, roi, 0);
@@ -455,6 +474,7 @@ StatusCode ownConstRows(Img<const T> s, const T* c, Img<T> d, Roi64 roi, int sf,
             ownConstWalk<K, L, T, ScaleBand::Sign, ac4>(s, pat.v, d, roi, 0);
             break;
         case ScaleBand::Zero:
+            ownConstWalk<K, L, T, ScaleBand::Zero, ac4>(s, pat.v, d, roi, 0);
             break;
         }
         return StatusOk;
