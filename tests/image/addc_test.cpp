@@ -7,6 +7,7 @@
 #include <cfenv>
 #include <climits>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 using namespace zyltest;
@@ -210,4 +211,33 @@ TEST(ImageAddC, ThreeChannelWidthsAndAlignments)
                     << "width " << w << " offset " << off << " element " << i;
             ASSERT_EQ(dst[size_t(off + 3 * w)], 3) << "width " << w;
         }
+}
+
+// Rows beyond what one row routine call takes (ZYL_BIG_TESTS=1: 3 GiB): a
+// three-channel row of the 64-bit walk in two chunks of whole pixels, and a
+// 32-bit four-channel call whose row holds 2^31 elements.
+TEST(ImageAddC, RowsBeyondOneChunk)
+{
+    if (!std::getenv("ZYL_BIG_TESTS"))
+        GTEST_SKIP() << "set ZYL_BIG_TESTS=1 (needs 3 GiB)";
+    {
+        const int64_t w = 0x15555555; // one pixel more than a chunk
+        std::vector<uint8_t> img(size_t(w) * 3);
+        for (size_t i = 0; i < img.size(); ++i)
+            img[i] = uint8_t(i % 251);
+        const uint8_t c[3] = {1, 2, 3};
+        ASSERT_EQ(zyliAddC_8u_C3IRSfs_L(c, img.data(), kWalkStep, RoiSizeL{w, 1}, 0), StatusOk);
+        for (size_t i = 0; i < img.size(); ++i)
+            ASSERT_EQ(img[i], uint8_t(std::min<int>(255, int(i % 251) + c[i % 3]))) << i;
+    }
+    {
+        const int32_t w = 0x20000000;
+        std::vector<uint8_t> img(size_t(w) * 4);
+        for (size_t i = 0; i < img.size(); ++i)
+            img[i] = uint8_t(i % 253);
+        const uint8_t c[4] = {1, 2, 3, 4};
+        ASSERT_EQ(zyliAddC_8u_C4IRSfs(c, img.data(), 0, {w, 1}, 0), StatusOk);
+        for (size_t i = 0; i < img.size(); ++i)
+            ASSERT_EQ(img[i], uint8_t(std::min<int>(255, int(i % 253) + c[i % 4]))) << i;
+    }
 }
