@@ -17,8 +17,8 @@
 // AC4 rows: integer rows compute four lanes and write the destination's
 // alpha back as it was; the two-image float forms neither read the source
 // alpha nor write the destination alpha; the in-place float forms rewrite
-// alpha as alpha op neutral (+0, -0 or 1), as every element of a
-// four-channel row.
+// alpha as alpha op neutral (+0 added, +0 subtracted, multiplied by 1), as
+// every element of a four-channel row.
 #pragma once
 
 #include "image/frame/roi.h"
