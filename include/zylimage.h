@@ -996,6 +996,10 @@ ZYLIMAGE_API StatusCode zyliMulC_32f_AC4IR_L(const float* pValue, float* pSrcDst
 
 /* ---- Alpha composition ----------------------------------------------------- */
 
+/* ---- General filter with border -------------------------------------------- */
+
+/* ---- Box filters ------------------------------------------------------------ */
+
 #ifdef __cplusplus
 }
 #endif
