@@ -36,28 +36,36 @@ inline StatusCode ownCheckUnary(Roi64 roi, std::initializer_list<const void*> pt
     return StatusOk;
 }
 
-template <class Op, Layout L, class T>
-StatusCode ownUnaryRows(Img<const T> s, Img<T> d, Roi64 roi, int sf, bool inPlace)
+// The walk for a row kernel object k(s, d, n) on n <= INT32_MAX elements (d
+// may be s), for families whose rows carry per-call constants; `way` says
+// how AC4 rows run (Merge or Gather).
+template <Layout L, class T, class K>
+StatusCode ownUnaryWalk(K k, Img<const T> s, Img<T> d, Roi64 roi, Ac4Way way = Ac4Way::Merge)
 {
     constexpr int64_t px = kStored<L>;
-    const auto k = [sf](const T* x, T* z, int32_t n) { return Op::row(x, z, n, sf); };
     const int64_t pixelBytes = int64_t(sizeof(T)) * px;
     const Roi64 joined = ownJoinRows(roi, pixelBytes, {s.step, d.step});
-    const auto walk = [&](auto way) {
+    const auto walk = [&](auto w) {
         return ownWalkChunks(joined, ownChunkPixels(pixelBytes), [&](int64_t y, int64_t x, int64_t n) {
             if constexpr (L == Layout::AC4)
-                return ownRunAC4<decltype(way)::value>(k, s.at(y, x, px), d.at(y, x, px), n);
+                return ownRunAC4<decltype(w)::value>(k, s.at(y, x, px), d.at(y, x, px), n);
             else
                 return k(s.at(y, x, px), d.at(y, x, px), int32_t(n * px));
         });
     };
-    if constexpr (L == Layout::AC4) {
-        if (Op::template way<T>(inPlace) == Ac4Way::Merge)
-            return walk(std::integral_constant<Ac4Way, Ac4Way::Merge>());
+    if (L == Layout::AC4 && way == Ac4Way::Gather)
         return walk(std::integral_constant<Ac4Way, Ac4Way::Gather>());
-    } else {
-        return walk(std::integral_constant<Ac4Way, Ac4Way::Merge>());
-    }
+    return walk(std::integral_constant<Ac4Way, Ac4Way::Merge>());
+}
+
+template <class Op, Layout L, class T>
+StatusCode ownUnaryRows(Img<const T> s, Img<T> d, Roi64 roi, int sf, bool inPlace)
+{
+    const auto k = [sf](const T* x, T* z, int32_t n) { return Op::row(x, z, n, sf); };
+    if constexpr (L == Layout::AC4)
+        return ownUnaryWalk<L>(k, s, d, roi, Op::template way<T>(inPlace));
+    else
+        return ownUnaryWalk<L>(k, s, d, roi);
 }
 
 template <class Op, Layout L, class T>
