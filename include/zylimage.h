@@ -912,6 +912,66 @@ ZYLIMAGE_API StatusCode zyliXorC_32s_C4IR(const int32_t* pValues, int32_t* pSrcD
 ZYLIMAGE_API StatusCode zyliXorC_32s_AC4R(const int32_t* pSrc, int32_t srcStep, const int32_t* pValues, int32_t* pDst, int32_t dstStep, RoiSize roiSize);
 ZYLIMAGE_API StatusCode zyliXorC_32s_AC4IR(const int32_t* pValues, int32_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
 
+/* Shifts */
+/* Shifts by constant counts, one a channel; counts of the element width or
+ * more clear the element (signed right shifts: fill it with its sign). */
+ZYLIMAGE_API StatusCode zyliLShiftC_8u_C1R(const uint8_t* pSrc, int32_t srcStep, uint32_t value, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliLShiftC_8u_C1IR(uint32_t value, uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliLShiftC_8u_C3R(const uint8_t* pSrc, int32_t srcStep, const uint32_t* pValues, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliLShiftC_8u_C3IR(const uint32_t* pValues, uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliLShiftC_8u_C4R(const uint8_t* pSrc, int32_t srcStep, const uint32_t* pValues, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliLShiftC_8u_C4IR(const uint32_t* pValues, uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliLShiftC_8u_AC4R(const uint8_t* pSrc, int32_t srcStep, const uint32_t* pValues, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliLShiftC_8u_AC4IR(const uint32_t* pValues, uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliLShiftC_16u_C1R(const uint16_t* pSrc, int32_t srcStep, uint32_t value, uint16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliLShiftC_16u_C1IR(uint32_t value, uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliLShiftC_16u_C3R(const uint16_t* pSrc, int32_t srcStep, const uint32_t* pValues, uint16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliLShiftC_16u_C3IR(const uint32_t* pValues, uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliLShiftC_16u_C4R(const uint16_t* pSrc, int32_t srcStep, const uint32_t* pValues, uint16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliLShiftC_16u_C4IR(const uint32_t* pValues, uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliLShiftC_16u_AC4R(const uint16_t* pSrc, int32_t srcStep, const uint32_t* pValues, uint16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliLShiftC_16u_AC4IR(const uint32_t* pValues, uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliLShiftC_32s_C1R(const int32_t* pSrc, int32_t srcStep, uint32_t value, int32_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliLShiftC_32s_C1IR(uint32_t value, int32_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliLShiftC_32s_C3R(const int32_t* pSrc, int32_t srcStep, const uint32_t* pValues, int32_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliLShiftC_32s_C3IR(const uint32_t* pValues, int32_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliLShiftC_32s_C4R(const int32_t* pSrc, int32_t srcStep, const uint32_t* pValues, int32_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliLShiftC_32s_C4IR(const uint32_t* pValues, int32_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliLShiftC_32s_AC4R(const int32_t* pSrc, int32_t srcStep, const uint32_t* pValues, int32_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliLShiftC_32s_AC4IR(const uint32_t* pValues, int32_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliRShiftC_8u_C1R(const uint8_t* pSrc, int32_t srcStep, uint32_t value, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliRShiftC_8u_C1IR(uint32_t value, uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliRShiftC_8u_C3R(const uint8_t* pSrc, int32_t srcStep, const uint32_t* pValues, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliRShiftC_8u_C3IR(const uint32_t* pValues, uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliRShiftC_8u_C4R(const uint8_t* pSrc, int32_t srcStep, const uint32_t* pValues, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliRShiftC_8u_C4IR(const uint32_t* pValues, uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliRShiftC_8u_AC4R(const uint8_t* pSrc, int32_t srcStep, const uint32_t* pValues, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliRShiftC_8u_AC4IR(const uint32_t* pValues, uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliRShiftC_16u_C1R(const uint16_t* pSrc, int32_t srcStep, uint32_t value, uint16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliRShiftC_16u_C1IR(uint32_t value, uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliRShiftC_16u_C3R(const uint16_t* pSrc, int32_t srcStep, const uint32_t* pValues, uint16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliRShiftC_16u_C3IR(const uint32_t* pValues, uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliRShiftC_16u_C4R(const uint16_t* pSrc, int32_t srcStep, const uint32_t* pValues, uint16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliRShiftC_16u_C4IR(const uint32_t* pValues, uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliRShiftC_16u_AC4R(const uint16_t* pSrc, int32_t srcStep, const uint32_t* pValues, uint16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliRShiftC_16u_AC4IR(const uint32_t* pValues, uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliRShiftC_16s_C1R(const int16_t* pSrc, int32_t srcStep, uint32_t value, int16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliRShiftC_16s_C1IR(uint32_t value, int16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliRShiftC_16s_C3R(const int16_t* pSrc, int32_t srcStep, const uint32_t* pValues, int16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliRShiftC_16s_C3IR(const uint32_t* pValues, int16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliRShiftC_16s_C4R(const int16_t* pSrc, int32_t srcStep, const uint32_t* pValues, int16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliRShiftC_16s_C4IR(const uint32_t* pValues, int16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliRShiftC_16s_AC4R(const int16_t* pSrc, int32_t srcStep, const uint32_t* pValues, int16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliRShiftC_16s_AC4IR(const uint32_t* pValues, int16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliRShiftC_32s_C1R(const int32_t* pSrc, int32_t srcStep, uint32_t value, int32_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliRShiftC_32s_C1IR(uint32_t value, int32_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliRShiftC_32s_C3R(const int32_t* pSrc, int32_t srcStep, const uint32_t* pValues, int32_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliRShiftC_32s_C3IR(const uint32_t* pValues, int32_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliRShiftC_32s_C4R(const int32_t* pSrc, int32_t srcStep, const uint32_t* pValues, int32_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliRShiftC_32s_C4IR(const uint32_t* pValues, int32_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliRShiftC_32s_AC4R(const int32_t* pSrc, int32_t srcStep, const uint32_t* pValues, int32_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliRShiftC_32s_AC4IR(const uint32_t* pValues, int32_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+
 /* ---- Channels, lookup tables, transposes, mirrors, binary and test images - */
 
 #ifdef __cplusplus
