@@ -972,6 +972,21 @@ ZYLIMAGE_API StatusCode zyliRShiftC_32s_C4IR(const uint32_t* pValues, int32_t* p
 ZYLIMAGE_API StatusCode zyliRShiftC_32s_AC4R(const int32_t* pSrc, int32_t srcStep, const uint32_t* pValues, int32_t* pDst, int32_t dstStep, RoiSize roiSize);
 ZYLIMAGE_API StatusCode zyliRShiftC_32s_AC4IR(const uint32_t* pValues, int32_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
 
+/* Range counts */
+/* Pixels of each channel within [lower, upper]; the counts are written, not
+ * added to. */
+ZYLIMAGE_API StatusCode zyliCountInRange_8u_C1R(const uint8_t* pSrc, int32_t srcStep, RoiSize roiSize, int32_t* pCounts, uint8_t lowerBound, uint8_t upperBound);
+ZYLIMAGE_API StatusCode zyliCountInRange_8u_C3R(const uint8_t* pSrc, int32_t srcStep, RoiSize roiSize, int32_t* pCounts, const uint8_t* pLowerBound, const uint8_t* pUpperBound);
+ZYLIMAGE_API StatusCode zyliCountInRange_8u_AC4R(const uint8_t* pSrc, int32_t srcStep, RoiSize roiSize, int32_t* pCounts, const uint8_t* pLowerBound, const uint8_t* pUpperBound);
+ZYLIMAGE_API StatusCode zyliCountInRange_32f_C1R(const float* pSrc, int32_t srcStep, RoiSize roiSize, int32_t* pCounts, float lowerBound, float upperBound);
+ZYLIMAGE_API StatusCode zyliCountInRange_32f_C3R(const float* pSrc, int32_t srcStep, RoiSize roiSize, int32_t* pCounts, const float* pLowerBound, const float* pUpperBound);
+ZYLIMAGE_API StatusCode zyliCountInRange_32f_AC4R(const float* pSrc, int32_t srcStep, RoiSize roiSize, int32_t* pCounts, const float* pLowerBound, const float* pUpperBound);
+
+/* Otsu threshold */
+/* The Otsu threshold level of an 8u image: pixels up to and including it
+ * form the lower class. */
+ZYLIMAGE_API StatusCode zyliComputeThreshold_Otsu_8u_C1R(const uint8_t* pSrc, int32_t srcStep, RoiSize roiSize, uint8_t* pThreshold);
+
 /* ---- Channels, lookup tables, transposes, mirrors, binary and test images - */
 
 #ifdef __cplusplus
