@@ -987,6 +987,74 @@ ZYLIMAGE_API StatusCode zyliCountInRange_32f_AC4R(const float* pSrc, int32_t src
  * form the lower class. */
 ZYLIMAGE_API StatusCode zyliComputeThreshold_Otsu_8u_C1R(const uint8_t* pSrc, int32_t srcStep, RoiSize roiSize, uint8_t* pThreshold);
 
+/* Division by constants */
+/* Division by constants, one a channel; integers scale by 2^-scaleFactor,
+ * round half to even and saturate. */
+ZYLIMAGE_API StatusCode zyliDivC_8u_C1RSfs(const uint8_t* pSrc, int32_t srcStep, uint8_t value, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliDivC_8u_C1RSfs_L(const uint8_t* pSrc, int64_t srcStep, uint8_t value, uint8_t* pDst, int64_t dstStep, RoiSizeL roiSize, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliDivC_8u_C1IRSfs(uint8_t value, uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliDivC_8u_C1IRSfs_L(uint8_t value, uint8_t* pSrcDst, int64_t srcDstStep, RoiSizeL roiSize, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliDivC_8u_C3RSfs(const uint8_t* pSrc, int32_t srcStep, const uint8_t* pValues, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliDivC_8u_C3RSfs_L(const uint8_t* pSrc, int64_t srcStep, const uint8_t* pValues, uint8_t* pDst, int64_t dstStep, RoiSizeL roiSize, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliDivC_8u_C3IRSfs(const uint8_t* pValues, uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliDivC_8u_C3IRSfs_L(const uint8_t* pValues, uint8_t* pSrcDst, int64_t srcDstStep, RoiSizeL roiSize, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliDivC_8u_C4RSfs(const uint8_t* pSrc, int32_t srcStep, const uint8_t* pValues, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliDivC_8u_C4RSfs_L(const uint8_t* pSrc, int64_t srcStep, const uint8_t* pValues, uint8_t* pDst, int64_t dstStep, RoiSizeL roiSize, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliDivC_8u_C4IRSfs(const uint8_t* pValues, uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliDivC_8u_C4IRSfs_L(const uint8_t* pValues, uint8_t* pSrcDst, int64_t srcDstStep, RoiSizeL roiSize, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliDivC_8u_AC4RSfs(const uint8_t* pSrc, int32_t srcStep, const uint8_t* pValues, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliDivC_8u_AC4RSfs_L(const uint8_t* pSrc, int64_t srcStep, const uint8_t* pValues, uint8_t* pDst, int64_t dstStep, RoiSizeL roiSize, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliDivC_8u_AC4IRSfs(const uint8_t* pValues, uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliDivC_8u_AC4IRSfs_L(const uint8_t* pValues, uint8_t* pSrcDst, int64_t srcDstStep, RoiSizeL roiSize, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliDivC_16s_C1RSfs(const int16_t* pSrc, int32_t srcStep, int16_t value, int16_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliDivC_16s_C1RSfs_L(const int16_t* pSrc, int64_t srcStep, int16_t value, int16_t* pDst, int64_t dstStep, RoiSizeL roiSize, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliDivC_16s_C1IRSfs(int16_t value, int16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliDivC_16s_C1IRSfs_L(int16_t value, int16_t* pSrcDst, int64_t srcDstStep, RoiSizeL roiSize, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliDivC_16s_C3RSfs(const int16_t* pSrc, int32_t srcStep, const int16_t* pValues, int16_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliDivC_16s_C3RSfs_L(const int16_t* pSrc, int64_t srcStep, const int16_t* pValues, int16_t* pDst, int64_t dstStep, RoiSizeL roiSize, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliDivC_16s_C3IRSfs(const int16_t* pValues, int16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliDivC_16s_C3IRSfs_L(const int16_t* pValues, int16_t* pSrcDst, int64_t srcDstStep, RoiSizeL roiSize, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliDivC_16s_C4RSfs(const int16_t* pSrc, int32_t srcStep, const int16_t* pValues, int16_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliDivC_16s_C4RSfs_L(const int16_t* pSrc, int64_t srcStep, const int16_t* pValues, int16_t* pDst, int64_t dstStep, RoiSizeL roiSize, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliDivC_16s_C4IRSfs(const int16_t* pValues, int16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliDivC_16s_C4IRSfs_L(const int16_t* pValues, int16_t* pSrcDst, int64_t srcDstStep, RoiSizeL roiSize, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliDivC_16s_AC4RSfs(const int16_t* pSrc, int32_t srcStep, const int16_t* pValues, int16_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliDivC_16s_AC4RSfs_L(const int16_t* pSrc, int64_t srcStep, const int16_t* pValues, int16_t* pDst, int64_t dstStep, RoiSizeL roiSize, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliDivC_16s_AC4IRSfs(const int16_t* pValues, int16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliDivC_16s_AC4IRSfs_L(const int16_t* pValues, int16_t* pSrcDst, int64_t srcDstStep, RoiSizeL roiSize, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliDivC_16u_C1RSfs(const uint16_t* pSrc, int32_t srcStep, uint16_t value, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliDivC_16u_C1RSfs_L(const uint16_t* pSrc, int64_t srcStep, uint16_t value, uint16_t* pDst, int64_t dstStep, RoiSizeL roiSize, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliDivC_16u_C1IRSfs(uint16_t value, uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliDivC_16u_C1IRSfs_L(uint16_t value, uint16_t* pSrcDst, int64_t srcDstStep, RoiSizeL roiSize, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliDivC_16u_C3RSfs(const uint16_t* pSrc, int32_t srcStep, const uint16_t* pValues, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliDivC_16u_C3RSfs_L(const uint16_t* pSrc, int64_t srcStep, const uint16_t* pValues, uint16_t* pDst, int64_t dstStep, RoiSizeL roiSize, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliDivC_16u_C3IRSfs(const uint16_t* pValues, uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliDivC_16u_C3IRSfs_L(const uint16_t* pValues, uint16_t* pSrcDst, int64_t srcDstStep, RoiSizeL roiSize, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliDivC_16u_C4RSfs(const uint16_t* pSrc, int32_t srcStep, const uint16_t* pValues, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliDivC_16u_C4RSfs_L(const uint16_t* pSrc, int64_t srcStep, const uint16_t* pValues, uint16_t* pDst, int64_t dstStep, RoiSizeL roiSize, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliDivC_16u_C4IRSfs(const uint16_t* pValues, uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliDivC_16u_C4IRSfs_L(const uint16_t* pValues, uint16_t* pSrcDst, int64_t srcDstStep, RoiSizeL roiSize, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliDivC_16u_AC4RSfs(const uint16_t* pSrc, int32_t srcStep, const uint16_t* pValues, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliDivC_16u_AC4RSfs_L(const uint16_t* pSrc, int64_t srcStep, const uint16_t* pValues, uint16_t* pDst, int64_t dstStep, RoiSizeL roiSize, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliDivC_16u_AC4IRSfs(const uint16_t* pValues, uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliDivC_16u_AC4IRSfs_L(const uint16_t* pValues, uint16_t* pSrcDst, int64_t srcDstStep, RoiSizeL roiSize, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliDivC_32f_C1R(const float* pSrc, int32_t srcStep, float value, float* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliDivC_32f_C1R_L(const float* pSrc, int64_t srcStep, float value, float* pDst, int64_t dstStep, RoiSizeL roiSize);
+ZYLIMAGE_API StatusCode zyliDivC_32f_C1IR(float value, float* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliDivC_32f_C1IR_L(float value, float* pSrcDst, int64_t srcDstStep, RoiSizeL roiSize);
+ZYLIMAGE_API StatusCode zyliDivC_32f_C3R(const float* pSrc, int32_t srcStep, const float* pValues, float* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliDivC_32f_C3R_L(const float* pSrc, int64_t srcStep, const float* pValues, float* pDst, int64_t dstStep, RoiSizeL roiSize);
+ZYLIMAGE_API StatusCode zyliDivC_32f_C3IR(const float* pValues, float* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliDivC_32f_C3IR_L(const float* pValues, float* pSrcDst, int64_t srcDstStep, RoiSizeL roiSize);
+ZYLIMAGE_API StatusCode zyliDivC_32f_C4R(const float* pSrc, int32_t srcStep, const float* pValues, float* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliDivC_32f_C4R_L(const float* pSrc, int64_t srcStep, const float* pValues, float* pDst, int64_t dstStep, RoiSizeL roiSize);
+ZYLIMAGE_API StatusCode zyliDivC_32f_C4IR(const float* pValues, float* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliDivC_32f_C4IR_L(const float* pValues, float* pSrcDst, int64_t srcDstStep, RoiSizeL roiSize);
+ZYLIMAGE_API StatusCode zyliDivC_32f_AC4R(const float* pSrc, int32_t srcStep, const float* pValues, float* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliDivC_32f_AC4R_L(const float* pSrc, int64_t srcStep, const float* pValues, float* pDst, int64_t dstStep, RoiSizeL roiSize);
+ZYLIMAGE_API StatusCode zyliDivC_32f_AC4IR(const float* pValues, float* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliDivC_32f_AC4IR_L(const float* pValues, float* pSrcDst, int64_t srcDstStep, RoiSizeL roiSize);
+
 /* ---- Channels, lookup tables, transposes, mirrors, binary and test images - */
 
 #ifdef __cplusplus
