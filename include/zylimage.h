@@ -1055,6 +1055,55 @@ ZYLIMAGE_API StatusCode zyliDivC_32f_AC4R_L(const float* pSrc, int64_t srcStep, 
 ZYLIMAGE_API StatusCode zyliDivC_32f_AC4IR(const float* pValues, float* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
 ZYLIMAGE_API StatusCode zyliDivC_32f_AC4IR_L(const float* pValues, float* pSrcDst, int64_t srcDstStep, RoiSizeL roiSize);
 
+/* Scaled multiplication by constants */
+/* Multiplication by constants taken as fractions of the largest element
+ * value: floor(x * value / 255) for 8u, / 65535 for 16u. */
+ZYLIMAGE_API StatusCode zyliMulCScale_8u_C1R(const uint8_t* pSrc, int32_t srcStep, uint8_t value, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMulCScale_8u_C1IR(uint8_t value, uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMulCScale_8u_C3R(const uint8_t* pSrc, int32_t srcStep, const uint8_t* pValues, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMulCScale_8u_C3IR(const uint8_t* pValues, uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMulCScale_8u_C4R(const uint8_t* pSrc, int32_t srcStep, const uint8_t* pValues, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMulCScale_8u_C4IR(const uint8_t* pValues, uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMulCScale_8u_AC4R(const uint8_t* pSrc, int32_t srcStep, const uint8_t* pValues, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMulCScale_8u_AC4IR(const uint8_t* pValues, uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMulCScale_16u_C1R(const uint16_t* pSrc, int32_t srcStep, uint16_t value, uint16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMulCScale_16u_C1IR(uint16_t value, uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMulCScale_16u_C3R(const uint16_t* pSrc, int32_t srcStep, const uint16_t* pValues, uint16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMulCScale_16u_C3IR(const uint16_t* pValues, uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMulCScale_16u_C4R(const uint16_t* pSrc, int32_t srcStep, const uint16_t* pValues, uint16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMulCScale_16u_C4IR(const uint16_t* pValues, uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMulCScale_16u_AC4R(const uint16_t* pSrc, int32_t srcStep, const uint16_t* pValues, uint16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMulCScale_16u_AC4IR(const uint16_t* pValues, uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+
+/* Multiplication by double-precision constants */
+/* Multiplication by double-precision constants, one a channel: hint 2 forms
+ * the product in double precision, other hints in single; rndMode 0 rounds
+ * toward zero, 1 to nearest even, 2 half away from zero. */
+ZYLIMAGE_API StatusCode zyliMulC64f_8u_C1R(const uint8_t* pSrc, int32_t srcStep, const double* pConsts, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t hint, RoundModeCode rndMode);
+ZYLIMAGE_API StatusCode zyliMulC64f_8u_C1IR(uint8_t* pSrcDst, int32_t srcDstStep, const double* pConsts, RoiSize roiSize, int32_t hint, RoundModeCode rndMode);
+ZYLIMAGE_API StatusCode zyliMulC64f_8u_C3R(const uint8_t* pSrc, int32_t srcStep, const double* pConsts, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t hint, RoundModeCode rndMode);
+ZYLIMAGE_API StatusCode zyliMulC64f_8u_C3IR(uint8_t* pSrcDst, int32_t srcDstStep, const double* pConsts, RoiSize roiSize, int32_t hint, RoundModeCode rndMode);
+ZYLIMAGE_API StatusCode zyliMulC64f_8u_C4R(const uint8_t* pSrc, int32_t srcStep, const double* pConsts, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t hint, RoundModeCode rndMode);
+ZYLIMAGE_API StatusCode zyliMulC64f_8u_C4IR(uint8_t* pSrcDst, int32_t srcDstStep, const double* pConsts, RoiSize roiSize, int32_t hint, RoundModeCode rndMode);
+ZYLIMAGE_API StatusCode zyliMulC64f_16u_C1R(const uint16_t* pSrc, int32_t srcStep, const double* pConsts, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t hint, RoundModeCode rndMode);
+ZYLIMAGE_API StatusCode zyliMulC64f_16u_C1IR(uint16_t* pSrcDst, int32_t srcDstStep, const double* pConsts, RoiSize roiSize, int32_t hint, RoundModeCode rndMode);
+ZYLIMAGE_API StatusCode zyliMulC64f_16u_C3R(const uint16_t* pSrc, int32_t srcStep, const double* pConsts, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t hint, RoundModeCode rndMode);
+ZYLIMAGE_API StatusCode zyliMulC64f_16u_C3IR(uint16_t* pSrcDst, int32_t srcDstStep, const double* pConsts, RoiSize roiSize, int32_t hint, RoundModeCode rndMode);
+ZYLIMAGE_API StatusCode zyliMulC64f_16u_C4R(const uint16_t* pSrc, int32_t srcStep, const double* pConsts, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t hint, RoundModeCode rndMode);
+ZYLIMAGE_API StatusCode zyliMulC64f_16u_C4IR(uint16_t* pSrcDst, int32_t srcDstStep, const double* pConsts, RoiSize roiSize, int32_t hint, RoundModeCode rndMode);
+ZYLIMAGE_API StatusCode zyliMulC64f_16s_C1R(const int16_t* pSrc, int32_t srcStep, const double* pConsts, int16_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t hint, RoundModeCode rndMode);
+ZYLIMAGE_API StatusCode zyliMulC64f_16s_C1IR(int16_t* pSrcDst, int32_t srcDstStep, const double* pConsts, RoiSize roiSize, int32_t hint, RoundModeCode rndMode);
+ZYLIMAGE_API StatusCode zyliMulC64f_16s_C3R(const int16_t* pSrc, int32_t srcStep, const double* pConsts, int16_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t hint, RoundModeCode rndMode);
+ZYLIMAGE_API StatusCode zyliMulC64f_16s_C3IR(int16_t* pSrcDst, int32_t srcDstStep, const double* pConsts, RoiSize roiSize, int32_t hint, RoundModeCode rndMode);
+ZYLIMAGE_API StatusCode zyliMulC64f_16s_C4R(const int16_t* pSrc, int32_t srcStep, const double* pConsts, int16_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t hint, RoundModeCode rndMode);
+ZYLIMAGE_API StatusCode zyliMulC64f_16s_C4IR(int16_t* pSrcDst, int32_t srcDstStep, const double* pConsts, RoiSize roiSize, int32_t hint, RoundModeCode rndMode);
+ZYLIMAGE_API StatusCode zyliMulC64f_32f_C1R(const float* pSrc, int32_t srcStep, const double* pConsts, float* pDst, int32_t dstStep, RoiSize roiSize, int32_t hint, RoundModeCode rndMode);
+ZYLIMAGE_API StatusCode zyliMulC64f_32f_C1IR(float* pSrcDst, int32_t srcDstStep, const double* pConsts, RoiSize roiSize, int32_t hint, RoundModeCode rndMode);
+ZYLIMAGE_API StatusCode zyliMulC64f_32f_C3R(const float* pSrc, int32_t srcStep, const double* pConsts, float* pDst, int32_t dstStep, RoiSize roiSize, int32_t hint, RoundModeCode rndMode);
+ZYLIMAGE_API StatusCode zyliMulC64f_32f_C3IR(float* pSrcDst, int32_t srcDstStep, const double* pConsts, RoiSize roiSize, int32_t hint, RoundModeCode rndMode);
+ZYLIMAGE_API StatusCode zyliMulC64f_32f_C4R(const float* pSrc, int32_t srcStep, const double* pConsts, float* pDst, int32_t dstStep, RoiSize roiSize, int32_t hint, RoundModeCode rndMode);
+ZYLIMAGE_API StatusCode zyliMulC64f_32f_C4IR(float* pSrcDst, int32_t srcDstStep, const double* pConsts, RoiSize roiSize, int32_t hint, RoundModeCode rndMode);
+
 /* ---- Channels, lookup tables, transposes, mirrors, binary and test images - */
 
 #ifdef __cplusplus
