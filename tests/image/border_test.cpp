@@ -501,11 +501,12 @@ void checkArguments(const BorderForms<T>& f)
         const T* s = a.same ? d : a.nullSrc ? nullptr : src.ptr();
         const int64_t ss = a.srcStepSet ? a.srcStep : src.step(), ds = a.dstStepSet ? a.dstStep : dst.step();
         const T* v = a.nullValue ? nullptr : value;
-        if (!b.onlyL)
+        if (!b.onlyL) {
             EXPECT_EQ(f.r(s, int32_t(ss), {int32_t(a.sw), int32_t(a.sh)}, d, int32_t(ds),
                           {int32_t(a.dw), int32_t(a.dh)}, int32_t(a.top), int32_t(a.left), v),
                       want)
                 << f.name << " R: " << b.what;
+        }
         EXPECT_EQ(f.rl(s, ss, {a.sw, a.sh}, d, ds, {a.dw, a.dh}, a.top, a.left, v), want)
             << f.name << " R_L: " << b.what;
     }
@@ -517,11 +518,12 @@ void checkArguments(const BorderForms<T>& f)
         T* p = a.nullDst ? nullptr : ptrAt(dst, 2, 1);
         const int64_t st = a.dstStepSet ? a.dstStep : dst.step();
         const T* v = a.nullValue ? nullptr : value;
-        if (!b.onlyL)
+        if (!b.onlyL) {
             EXPECT_EQ(f.ir(p, int32_t(st), {int32_t(a.sw), int32_t(a.sh)}, {int32_t(a.dw), int32_t(a.dh)},
                            int32_t(a.top), int32_t(a.left), v),
                       want)
                 << f.name << " IR: " << b.what;
+        }
         EXPECT_EQ(f.irl(p, st, {a.sw, a.sh}, {a.dw, a.dh}, a.top, a.left, v), want)
             << f.name << " IR_L: " << b.what;
     }
@@ -554,9 +556,10 @@ TEST(ImageBorder, ConstantReadOnceBeforeWriting)
               StatusOk);
     for (int y = 0; y < 6; ++y)
         for (int x = 0; x < 9; ++x)
-            if (y < g.top || y >= g.top + g.h || x < g.left || x >= g.left + g.w)
+            if (y < g.top || y >= g.top + g.h || x < g.left || x >= g.left + g.w) {
                 for (int c = 0; c < 3; ++c)
                     ASSERT_EQ(get(im, x, y, c), want[c]) << x << ", " << y;
+            }
 }
 
 // Float constants and pixels move as bit patterns; 16-bit values of 32768

@@ -129,10 +129,11 @@ void checkSource(int w, int h, BorderMargins m, BorderRule rule, unsigned flags)
                     const uint8_t wv = p ? p[c * E + b] : value[c * E + b];
                     ASSERT_EQ(got[c * E + b], wv) << what << ": (" << x << ", " << y << ") channel " << c;
                 }
-            if (row == buf.data())
+            if (row == buf.data()) {
                 for (int c = computed; c < elems; ++c)
                     for (int b = 0; b < E; ++b)
                         ASSERT_EQ(got[c * E + b], 0xC3) << what << ": alpha written at (" << x << ", " << y << ")";
+            }
         }
         ASSERT_EQ(buf[size_t(W * px)], 0xC3) << what << ": wrote past the row";
         // A column range of the row, as the band builders ask for.
