@@ -18,8 +18,14 @@
 #include "image/frame/roi.h"
 #include "signal/memory/memory.h"
 
+#include <immintrin.h>
+
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
+
+// Destinations from this size on are asked about the cache.
+inline constexpr int64_t kBorderStreamBytes = int64_t(4) << 20;
 
 struct BorderGeometry {
     Roi64 src, dst;
@@ -40,6 +46,23 @@ inline StatusCode ownCheckBorderSizes(const BorderGeometry& g)
     return StatusOk;
 }
 
+// Calls f(rule) with the rule as a compile-time constant, so that each
+// rule's rows compile without the tests of the others.
+template <class F>
+void ownWithBorderRule(BorderRule rule, F f)
+{
+    switch (rule) {
+    case BorderRule::Const:
+        return f(std::integral_constant<BorderRule, BorderRule::Const>());
+    case BorderRule::Mirror:
+        return f(std::integral_constant<BorderRule, BorderRule::Mirror>());
+    case BorderRule::Wrap:
+        return f(std::integral_constant<BorderRule, BorderRule::Wrap>());
+    default:
+        return f(std::integral_constant<BorderRule, BorderRule::Replicate>());
+    }
+}
+
 // The frame around the region at p (rows step bytes apart), which is read
 // and never written.
 template <int E, Layout L>
@@ -47,16 +70,14 @@ void ownBorderFrame(uint8_t* p, int64_t step, const BorderGeometry& g, BorderRul
 {
     constexpr int64_t px = BorderSource<E, L>::kPixel;
     const BorderSource<E, L> src(p, step, g.src, g.margins(), rule, 0, value);
-    const int64_t w = g.src.width, right = g.right();
-    for (int64_t y = -g.top; y < g.src.height + g.bottom(); ++y) {
-        uint8_t* row = p + y * step;
-        if (y >= 0 && y < g.src.height) {
-            src.build(y, row - g.left * px, -g.left, 0);
-            src.build(y, row + w * px, w, w + right);
-        } else {
-            src.build(y, row - g.left * px, -g.left, w + right);
-        }
-    }
+    ownWithBorderRule(rule, [&](auto k) {
+        constexpr BorderRule K = decltype(k)::value;
+        uint8_t* const first = p - g.top * step - g.left * px;
+        const int64_t h = g.src.height;
+        src.template buildRows<K>(-g.top, 0, first, step);
+        src.template buildRows<K, false>(0, h, first + g.top * step, step);
+        src.template buildRows<K>(h, h + g.bottom(), first + (g.top + h) * step, step);
+    });
 }
 
 // Moves the region at p (rows step bytes apart) to (top, left) of itself,
@@ -140,8 +161,22 @@ StatusCode ownCopyBorderR(const void* src, int64_t srcStep, Roi64 srcSize, void*
         return StatusNullPointer;
     const BorderSource<E, L> source(src, srcStep, g.src, g.margins(), rule, 0, value);
     uint8_t* const d = static_cast<uint8_t*>(dst);
-    const int64_t w = g.src.width;
-    for (int64_t y = -g.top; y < g.src.height + g.bottom(); ++y)
-        source.build(y, d + (y + g.top) * dstStep, -g.left, w + g.right());
+    // A destination of half the largest cache or more would mostly push
+    // the caller's data out of it (the byte copies draw the line there too):
+    // its rows' copied parts bypass the cache.
+    int32_t cache = 0;
+    const int64_t bytes = g.dst.width * g.dst.height * BorderPixels<E, L>::kBytes;
+    const bool stream = bytes >= kBorderStreamBytes && zylGetMaxCacheSizeB(&cache) == StatusOk && cache > 0 &&
+                        bytes >= cache / 2;
+    ownWithBorderRule(rule, [&](auto k) {
+        constexpr BorderRule K = decltype(k)::value;
+        const int64_t end = g.src.height + g.bottom();
+        if (stream)
+            source.template buildRows<K, true, true>(-g.top, end, d, dstStep);
+        else
+            source.template buildRows<K>(-g.top, end, d, dstStep);
+    });
+    if (stream)
+        _mm_sfence();
     return StatusOk;
 }

@@ -6,6 +6,7 @@
 // at any alignment (odd steps for 16-bit pixels included).
 #include "zylimage.h"
 
+#include "common/core_spy.h"
 #include "common/image_kit.h"
 
 #include <gtest/gtest.h>
@@ -35,6 +36,7 @@ enum class Rule { Const, Mirror, Replicate, Wrap };
 // it).
 template <class T>
 struct BorderForms {
+    using Elem = T;
     std::string name;
     Rule rule;
     int stored, computed;
@@ -647,6 +649,39 @@ TEST(ImageBorder, PackedRowsWithEmptyBands)
             if (f.rule == Rule::Const)
                 checkPacked(f);
     });
+}
+
+// Destinations of half the largest cache or more are written past the
+// cache; the bytes are those of the cached path, which a failing cache query
+// takes.
+TEST(ImageBorder, LargeDestinationsPastTheCache)
+{
+    const Geo g{1501, 1000, 3, 2, 9, 6}; // rows at odd alignments
+    const auto run = [&](const auto& forms, const char* name) {
+        for (const auto& f : forms) {
+            if (f.name != name)
+                continue;
+            using T = typename std::decay_t<decltype(f)>::Elem;
+            Case<T> k{f, g, {T(1), T(2), T(3), T(4)}};
+            GuardedImage<T> src(g.w, g.h, f.stored, 3);
+            randomBits(src);
+            for (const bool small : {true, false}) {
+                const CacheAnswer answer(small ? StatusOk : StatusBadArgument, 1 << 20);
+                GuardedImage<T> dst(k.dr().width, k.dr().height, f.stored, 5);
+                randomBits(dst);
+                const auto before = dst.snapshot();
+                const int queries = cacheQueries();
+                ASSERT_EQ(f.r(src.ptr(), src.step(), k.sr(), dst.ptr(), dst.step(), k.dr(), g.top, g.left, k.value),
+                          StatusOk);
+                EXPECT_GT(cacheQueries(), queries) << f.name;
+                k.expectBuilt(dst, src, f.name + (small ? " streamed" : " cached"));
+                dst.expectOnlyRegion(before, k.alpha(), f.name);
+            }
+        }
+    };
+    run(allForms<uint8_t>(), "Replicate_8u_C3");
+    run(allForms<int16_t>(), "Const_16s_C4");
+    run(allForms<float>(), "Mirror_32f_C1");
 }
 
 #ifdef ZYL_HAVE_OPENCV
