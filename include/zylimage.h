@@ -1104,6 +1104,21 @@ ZYLIMAGE_API StatusCode zyliMulC64f_32f_C3IR(float* pSrcDst, int32_t srcDstStep,
 ZYLIMAGE_API StatusCode zyliMulC64f_32f_C4R(const float* pSrc, int32_t srcStep, const double* pConsts, float* pDst, int32_t dstStep, RoiSize roiSize, int32_t hint, RoundModeCode rndMode);
 ZYLIMAGE_API StatusCode zyliMulC64f_32f_C4IR(float* pSrcDst, int32_t srcDstStep, const double* pConsts, RoiSize roiSize, int32_t hint, RoundModeCode rndMode);
 
+/* Adaptive thresholds */
+/* Adaptive thresholds of 8u images: a pixel becomes valGT where it is above
+ * the mean of the mask around it less delta, valLE elsewhere; borderType is
+ * 0xF0 (every side in memory) or kind 1 (replicate) or 6 (borderValue) with
+ * any of the in-memory side flags. The Gaussian specification is built by
+ * zyliThresholdAdaptiveGaussInit in a block of *pSpecSize bytes. */
+typedef struct ThresholdAdaptiveGaussSpec ThresholdAdaptiveGaussSpec;
+ZYLIMAGE_API StatusCode zyliThresholdAdaptiveBoxGetBufferSize(RoiSize roiSize, RoiSize maskSize, DataTypeCode dataType, int32_t numChannels, int32_t* pBufferSize);
+ZYLIMAGE_API StatusCode zyliThresholdAdaptiveBox_8u_C1R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, RoiSize maskSize, float delta, uint8_t valGT, uint8_t valLE, BorderKind borderType, uint8_t borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliThresholdAdaptiveBox_8u_C1IR(uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, RoiSize maskSize, float delta, uint8_t valGT, uint8_t valLE, BorderKind borderType, uint8_t borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliThresholdAdaptiveGaussGetBufferSize(RoiSize roiSize, RoiSize maskSize, DataTypeCode dataType, int32_t numChannels, int32_t* pSpecSize, int32_t* pBufferSize);
+ZYLIMAGE_API StatusCode zyliThresholdAdaptiveGaussInit(RoiSize roiSize, RoiSize maskSize, DataTypeCode dataType, int32_t numChannels, float sigma, ThresholdAdaptiveGaussSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliThresholdAdaptiveGauss_8u_C1R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, float delta, uint8_t valGT, uint8_t valLE, BorderKind borderType, uint8_t borderValue, const ThresholdAdaptiveGaussSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliThresholdAdaptiveGauss_8u_C1IR(uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, float delta, uint8_t valGT, uint8_t valLE, BorderKind borderType, uint8_t borderValue, const ThresholdAdaptiveGaussSpec* pSpec, uint8_t* pBuffer);
+
 /* ---- Channels, lookup tables, transposes, mirrors, binary and test images - */
 
 /* ---- Border extension ------------------------------------------------------
