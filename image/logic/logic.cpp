@@ -1,11 +1,12 @@
 // Bitwise logic: AND, OR and exclusive OR of two images or of an image and
 // per-channel constants, and the complement of 8-bit images. Each result
-// byte depends only on the operand bytes at its offset, so every type and
-// layout but AC4 runs the vector routines of the signal library over whole
-// rows of bytes; AC4 rows are merged, so the destination's fourth element
-// keeps its value. Constants of C3, C4 and AC4 pixels are laid out as
-// per-channel pattern vectors, except equal constants of C3 and C4, which
-// make the call a one-channel one over three or four times the width.
+// byte depends only on the operand bytes at its offset, so two-image rows of
+// every type and layout run one byte engine, and the complement is the
+// exclusive or with all ones; AC4 rows are merged, so the destination's
+// fourth element keeps its value. One constant (C1, and equal constants of
+// C3 and C4, which make the call a one-channel one over the whole row) goes
+// to the vector routines of the signal library; other constants of C3, C4
+// and AC4 pixels are laid out as per-channel pattern vectors.
 #include "zylimage.h"
 #include "zylsignal.h"
 
@@ -14,6 +15,7 @@
 #include "image/arith/unary.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -36,6 +38,54 @@ inline StatusCode ownCheckLogic(Roi64 roi, std::initializer_list<const void*> pt
 
 // ---- two images ------------------------------------------------------------------------
 
+template <Bit B, class V>
+inline V ownBit(V x, V c)
+{
+    if constexpr (B == Bit::And)
+        return x & c;
+    else if constexpr (B == Bit::Or)
+        return x | c;
+    else
+        return x ^ c;
+}
+
+// The byte engine of two-image logic: d = a op b over n bytes, four vectors
+// a step after aligning the destination, the last bytes in 8-byte words and singly; each block reads both
+// sources before it writes, so d may be a or b.
+template <Bit B>
+void ownBitRow(const uint8_t* a, const uint8_t* b, uint8_t* d, int64_t n)
+{
+    using V = ownVec<uint8_t>;
+    constexpr int64_t E = kVecElems<uint8_t>;
+    int64_t i = 0;
+    // Long rows: single bytes up to a destination aligned to a vector, so
+    // no store splits a cache line.
+    if (n >= 8 * E)
+        for (; (reinterpret_cast<uintptr_t>(d + i) & (E - 1)) != 0; ++i)
+            d[i] = ownBit<B>(a[i], b[i]);
+    for (; i + 4 * E <= n; i += 4 * E) {
+        const V x0 = ownLoadVec(a + i), x1 = ownLoadVec(a + i + E), x2 = ownLoadVec(a + i + 2 * E),
+                x3 = ownLoadVec(a + i + 3 * E);
+        const V y0 = ownLoadVec(b + i), y1 = ownLoadVec(b + i + E), y2 = ownLoadVec(b + i + 2 * E),
+                y3 = ownLoadVec(b + i + 3 * E);
+        ownStoreVec(d + i, ownBit<B>(x0, y0));
+        ownStoreVec(d + i + E, ownBit<B>(x1, y1));
+        ownStoreVec(d + i + 2 * E, ownBit<B>(x2, y2));
+        ownStoreVec(d + i + 3 * E, ownBit<B>(x3, y3));
+    }
+    for (; i + E <= n; i += E)
+        ownStoreVec(d + i, ownBit<B>(ownLoadVec(a + i), ownLoadVec(b + i)));
+    for (; i + 8 <= n; i += 8) {
+        uint64_t x, y;
+        std::memcpy(&x, a + i, 8);
+        std::memcpy(&y, b + i, 8);
+        x = ownBit<B>(x, y);
+        std::memcpy(d + i, &x, 8);
+    }
+    for (; i < n; ++i)
+        d[i] = ownBit<B>(a[i], b[i]);
+}
+
 template <Bit B>
 struct LogicOp {
     template <Layout L, class T>
@@ -54,20 +104,12 @@ struct LogicOp {
     {
         return T(0);
     }
-    static StatusCode row(const uint8_t* a, const uint8_t* b, uint8_t* d, int32_t n, int)
+    template <class T>
+    static StatusCode row(const T* a, const T* b, T* d, int32_t n, int)
     {
-        return B == Bit::And ? zylsAnd_8u(a, b, d, n) : B == Bit::Or ? zylsOr_8u(a, b, d, n) : zylsXor_8u(a, b, d, n);
-    }
-    static StatusCode row(const uint16_t* a, const uint16_t* b, uint16_t* d, int32_t n, int)
-    {
-        return B == Bit::And ? zylsAnd_16u(a, b, d, n) : B == Bit::Or ? zylsOr_16u(a, b, d, n) : zylsXor_16u(a, b, d, n);
-    }
-    static StatusCode row(const int32_t* a, const int32_t* b, int32_t* d, int32_t n, int)
-    {
-        const auto* ua = reinterpret_cast<const uint32_t*>(a);
-        const auto* ub = reinterpret_cast<const uint32_t*>(b);
-        auto* ud = reinterpret_cast<uint32_t*>(d);
-        return B == Bit::And ? zylsAnd_32u(ua, ub, ud, n) : B == Bit::Or ? zylsOr_32u(ua, ub, ud, n) : zylsXor_32u(ua, ub, ud, n);
+        ownBitRow<B>(reinterpret_cast<const uint8_t*>(a), reinterpret_cast<const uint8_t*>(b),
+                     reinterpret_cast<uint8_t*>(d), int64_t(n) * int64_t(sizeof(T)));
+        return StatusOk;
     }
 };
 
@@ -91,7 +133,12 @@ StatusCode ownNot(const uint8_t* s, int32_t ss, uint8_t* d, int32_t sd, RoiSize 
     const Roi64 roi = ownRoi(size);
     if (const StatusCode st = ownCheckLogic(roi, {s, d}, {ss, sd}))
         return st;
-    const auto k = [](const uint8_t* x, uint8_t* z, int32_t n) { return zylsNot_8u(x, z, n); };
+    const ChanValues<uint8_t, 1> ones{{{0xFF, 0xFF, 0xFF, 0xFF}}};
+    const ChanPattern<uint8_t, 1, 1> pat(ones.v);
+    const auto k = [&pat](const uint8_t* x, uint8_t* z, int32_t n) {
+        ownPatternRow(x, z, n, pat, [](ownVec<uint8_t> e, const ownVec<uint8_t>* p) { return e ^ p[0]; });
+        return StatusOk;
+    };
     return ownUnaryWalk<L>(k, ownImg(s, ss), ownImg(d, sd), roi);
 }
 
@@ -115,17 +162,6 @@ StatusCode ownLogicCRow(const U* s, U c, U* d, int32_t n)
         return B == Bit::And ? zylsAndC_16u(s, c, d, n) : B == Bit::Or ? zylsOrC_16u(s, c, d, n) : zylsXorC_16u(s, c, d, n);
     else
         return B == Bit::And ? zylsAndC_32u(s, c, d, n) : B == Bit::Or ? zylsOrC_32u(s, c, d, n) : zylsXorC_32u(s, c, d, n);
-}
-
-template <Bit B, class V>
-inline V ownBit(V x, V c)
-{
-    if constexpr (B == Bit::And)
-        return x & c;
-    else if constexpr (B == Bit::Or)
-        return x | c;
-    else
-        return x ^ c;
 }
 
 // c: one constant (C1) or a pointer to one a channel.

@@ -9,7 +9,7 @@
 //   m = fma(k + 0.5, p, m); d = fma(m, v, (m - T) w); s = d d / (v w)
 //   a strictly larger s than the best so far takes k
 //
-// with R = 1 / N and T the total mean. The histogram is counted into four
+// with R = 1 / N and T the total mean. The histogram is counted into eight
 // partial tables, so that neighbouring pixels never wait on one counter.
 #include "zylimage.h"
 
@@ -21,36 +21,36 @@ namespace {
 
 constexpr double kEps = 1.0 / 8388608.0; // 2^-23
 
-void ownHistogram(const uint8_t* src, int64_t step, int64_t width, int64_t height, uint32_t (&h)[4][256])
+void ownHistogram(const uint8_t* src, int64_t step, int64_t width, int64_t height, uint32_t (&h)[8][256])
 {
     for (int64_t y = 0; y < height; ++y) {
         const uint8_t* p = src + y * step;
         int64_t x = 0;
-        for (; x + 8 <= width; x += 8) {
-            uint64_t q;
+        for (; x + 16 <= width; x += 16) {
+            uint64_t q, u;
             std::memcpy(&q, p + x, 8);
-            ++h[0][q & 0xFF];
-            ++h[1][(q >> 8) & 0xFF];
-            ++h[2][(q >> 16) & 0xFF];
-            ++h[3][(q >> 24) & 0xFF];
-            ++h[0][(q >> 32) & 0xFF];
-            ++h[1][(q >> 40) & 0xFF];
-            ++h[2][(q >> 48) & 0xFF];
-            ++h[3][q >> 56];
+            std::memcpy(&u, p + x + 8, 8);
+            for (int k = 0; k < 8; ++k)
+                ++h[k][(q >> (8 * k)) & 0xFF];
+            for (int k = 0; k < 8; ++k)
+                ++h[k][(u >> (8 * k)) & 0xFF];
         }
         for (; x < width; ++x)
-            ++h[x & 3][p[x]];
+            ++h[x & 7][p[x]];
     }
 }
 
-uint8_t ownOtsuLevel(const uint32_t (&part)[4][256])
+uint8_t ownOtsuLevel(const uint32_t (&part)[8][256])
 {
     double h[256];
     double n = 0, sum = 0;
     for (int k = 0; k < 256; ++k) {
         // 32-bit counters: more than 2^32 - 1 pixels of one value in one
         // table wrap, a region size this design leaves open.
-        h[k] = double(part[0][k]) + double(part[1][k]) + double(part[2][k]) + double(part[3][k]);
+        uint64_t c = 0;
+        for (int t = 0; t < 8; ++t)
+            c += part[t][k];
+        h[k] = double(c);
         n += h[k];
         sum += h[k] * (k + 0.5);
     }
@@ -62,7 +62,8 @@ uint8_t ownOtsuLevel(const uint32_t (&part)[4][256])
         const double p = r * h[k];
         w = p + w;
         const double v = 1.0 - w;
-        if (std::fmin(w, v) < kEps || std::fmax(w, v) > 1.0 - kEps)
+        // min(w, v) < eps or max(w, v) > 1 - eps, for values that are never NaN.
+        if (w < kEps || v < kEps || w > 1.0 - kEps || v > 1.0 - kEps)
             continue;
         m = std::fma(k + 0.5, p, m);
         const double t = (m - total) * w;
@@ -70,7 +71,7 @@ uint8_t ownOtsuLevel(const uint32_t (&part)[4][256])
         const double s = d * d / (v * w);
         if (best < s)
             level = k;
-        best = std::fmax(s, best);
+        best = s > best ? s : best;
     }
     return uint8_t(level);
 }
@@ -87,7 +88,7 @@ ZYLIMAGE_API StatusCode zyliComputeThreshold_Otsu_8u_C1R(const uint8_t* pSrc, in
         return StatusBadSize;
     if (srcStep < roiSize.width)
         return StatusBadStep;
-    uint32_t part[4][256] = {};
+    uint32_t part[8][256] = {};
     ownHistogram(pSrc, srcStep, roiSize.width, roiSize.height, part);
     *pThreshold = ownOtsuLevel(part);
     return StatusOk;
