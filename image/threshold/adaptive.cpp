@@ -35,6 +35,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__AVX2__)
+#include <immintrin.h>
+#endif
+
 // The Gaussian specification in the caller's block, 8 bytes aligned, at the
 // distance the block's first byte holds.
 struct ThresholdAdaptiveGaussSpec {
@@ -51,6 +55,20 @@ struct ThresholdAdaptiveGaussSpec {
 namespace {
 
 constexpr int32_t kGaussSpecKind = 0x4B61738E;
+
+// The ring of filtered rows of the Gaussian mean: row k of the window
+// (0 .. m - 1, top to bottom) lies in slot (first + k) mod m.
+struct GaussRing {
+    uint8_t* base;
+    int64_t bytes, m, first;
+    const float* operator[](int64_t k) const
+    {
+        int64_t i = first + k;
+        if (i >= m)
+            i -= m;
+        return reinterpret_cast<const float*>(base + i * bytes);
+    }
+};
 
 inline int64_t ownA32(int64_t x)
 {
@@ -249,74 +267,131 @@ void ownAdaptiveBox(const PaddedRows& rows, uint8_t* dst, int64_t dstStep, Roi64
 
 // ---- Gaussian mean ------------------------------------------------------------------------
 
-// The pass along one padded row p (column -r at p[0]) into h[0..w-1].
-void ownGaussRow(const uint8_t* p, float* h, int64_t w, int64_t r, const float* wt)
+// The pass along one padded row p (column -r at p[0]) into h[0..w-1], for
+// columns from x0 (blocks of eight columns before it are done elsewhere).
+void ownGaussRowTail(const uint8_t* p, float* h, int64_t x0, int64_t w, int64_t r, const float* wt)
 {
-    if (r == 1) {
-        const float w0 = wt[0], w1 = wt[1];
-        for (int64_t x = 0; x < w; ++x)
-            h[x] = std::fma(w0, float(p[x]) + float(p[x + 2]), w1 * float(p[x + 1]));
-    } else if (r == 2) {
-        const float w0 = wt[0], w1 = wt[1], w2 = wt[2];
-        for (int64_t x = 0; x < w; ++x) {
-            float t = w1 * (float(p[x + 1]) + float(p[x + 3]));
-            t = std::fma(w2, float(p[x + 2]), t);
-            h[x] = std::fma(w0, float(p[x]) + float(p[x + 4]), t);
+    for (int64_t x = x0; x < w; ++x) {
+        if (r == 1) {
+            h[x] = std::fma(wt[0], float(p[x]) + float(p[x + 2]), wt[1] * float(p[x + 1]));
+        } else if (r == 2) {
+            const float t = std::fma(wt[2], float(p[x + 2]), wt[1] * (float(p[x + 1]) + float(p[x + 3])));
+            h[x] = std::fma(wt[0], float(p[x]) + float(p[x + 4]), t);
+        } else {
+            float a = 0.0f;
+            for (int64_t k = 0; k < r; ++k)
+                a = std::fma(wt[k], float(p[x + k]) + float(p[x + 2 * r - k]), a);
+            h[x] = std::fma(wt[r], float(p[x + r]), a);
         }
-    } else {
-        for (int64_t x = 0; x < w; ++x)
-            h[x] = 0.0f;
-        for (int64_t k = 0; k < r; ++k) {
-            const float wk = wt[k];
-            const uint8_t* a = p + k;
-            const uint8_t* b = p + 2 * r - k;
-            for (int64_t x = 0; x < w; ++x)
-                h[x] = std::fma(wk, float(a[x]) + float(b[x]), h[x]);
-        }
-        const float wr = wt[r];
-        for (int64_t x = 0; x < w; ++x)
-            h[x] = std::fma(wr, float(p[x + r]), h[x]);
     }
 }
 
-// The pass down the columns over rows f[0..2r] (f[r] the centre), then the
-// decision for the centre row's pixels c.
-void ownGaussColumns(const float* const* f, const uint8_t* c, uint8_t* d, int64_t w, int64_t r, const float* wt,
-                     float delta, uint8_t high, uint8_t low, float* acc)
+// The pass down the columns over rows f[0..2r] (f[r] the centre) and the
+// decision for the centre row's pixels c, from column x0.
+void ownGaussColumnsTail(const GaussRing& f, const uint8_t* c, uint8_t* d, int64_t x0, int64_t w, int64_t r,
+                         const float* wt, float delta, uint8_t high, uint8_t low)
 {
-    if (r == 1) {
-        const float w0 = wt[0], w1 = wt[1];
-        for (int64_t x = 0; x < w; ++x) {
-            const float m = std::fma(w0, f[0][x] + f[2][x], w1 * f[1][x]);
-            d[x] = float(c[x]) > m - delta ? high : low;
+    for (int64_t x = x0; x < w; ++x) {
+        float m;
+        if (r == 1) {
+            m = std::fma(wt[0], f[0][x] + f[2][x], wt[1] * f[1][x]);
+        } else if (r == 2) {
+            const float t = std::fma(wt[1], f[1][x] + f[3][x], wt[2] * f[2][x]);
+            m = std::fma(wt[0], f[0][x] + f[4][x], t);
+        } else {
+            float a = 0.0f;
+            for (int64_t k = 0; k < r; ++k)
+                a = std::fma(wt[k], f[k][x] + f[2 * r - k][x], a);
+            m = std::fma(wt[r], f[r][x], a);
         }
-        return;
-    }
-    if (r == 2) {
-        const float w0 = wt[0], w1 = wt[1], w2 = wt[2];
-        for (int64_t x = 0; x < w; ++x) {
-            float t = w2 * f[2][x];
-            t = std::fma(w1, f[1][x] + f[3][x], t);
-            const float m = std::fma(w0, f[0][x] + f[4][x], t);
-            d[x] = float(c[x]) > m - delta ? high : low;
-        }
-        return;
-    }
-    for (int64_t x = 0; x < w; ++x)
-        acc[x] = 0.0f;
-    for (int64_t k = 0; k < r; ++k) {
-        const float wk = wt[k];
-        const float* a = f[k];
-        const float* b = f[2 * r - k];
-        for (int64_t x = 0; x < w; ++x)
-            acc[x] = std::fma(wk, a[x] + b[x], acc[x]);
-    }
-    const float wr = wt[r];
-    const float* mid = f[r];
-    for (int64_t x = 0; x < w; ++x) {
-        const float m = std::fma(wr, mid[x], acc[x]);
         d[x] = float(c[x]) > m - delta ? high : low;
     }
+}
+
+#if defined(__AVX2__) && defined(__FMA__)
+// Eight columns a step, operation for operation as the tails.
+inline __m256 ownLoad8u(const uint8_t* p)
+{
+    return _mm256_cvtepi32_ps(_mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p))));
+}
+
+int64_t ownGaussRow8(const uint8_t* p, float* h, int64_t w, int64_t r, const float* wt)
+{
+    int64_t x = 0;
+    const __m256 wr = _mm256_set1_ps(wt[r]);
+    for (; x + 8 <= w; x += 8) {
+        __m256 v;
+        if (r == 1) {
+            v = _mm256_fmadd_ps(_mm256_set1_ps(wt[0]), _mm256_add_ps(ownLoad8u(p + x), ownLoad8u(p + x + 2)),
+                                _mm256_mul_ps(wr, ownLoad8u(p + x + 1)));
+        } else if (r == 2) {
+            const __m256 t = _mm256_fmadd_ps(wr, ownLoad8u(p + x + 2),
+                                             _mm256_mul_ps(_mm256_set1_ps(wt[1]),
+                                                           _mm256_add_ps(ownLoad8u(p + x + 1), ownLoad8u(p + x + 3))));
+            v = _mm256_fmadd_ps(_mm256_set1_ps(wt[0]), _mm256_add_ps(ownLoad8u(p + x), ownLoad8u(p + x + 4)), t);
+        } else {
+            __m256 a = _mm256_setzero_ps();
+            for (int64_t k = 0; k < r; ++k)
+                a = _mm256_fmadd_ps(_mm256_set1_ps(wt[k]),
+                                    _mm256_add_ps(ownLoad8u(p + x + k), ownLoad8u(p + x + 2 * r - k)), a);
+            v = _mm256_fmadd_ps(wr, ownLoad8u(p + x + r), a);
+        }
+        _mm256_storeu_ps(h + x, v);
+    }
+    return x;
+}
+
+int64_t ownGaussColumns8(const GaussRing& f, const uint8_t* c, uint8_t* d, int64_t w, int64_t r, const float* wt,
+                         float delta, uint8_t high, uint8_t low)
+{
+    int64_t x = 0;
+    const __m256 wr = _mm256_set1_ps(wt[r]), vd = _mm256_set1_ps(delta);
+    const __m128i hi = _mm_set1_epi8(char(high)), lo = _mm_set1_epi8(char(low));
+    for (; x + 8 <= w; x += 8) {
+        __m256 m;
+        if (r == 1) {
+            m = _mm256_fmadd_ps(_mm256_set1_ps(wt[0]), _mm256_add_ps(_mm256_loadu_ps(f[0] + x), _mm256_loadu_ps(f[2] + x)),
+                                _mm256_mul_ps(wr, _mm256_loadu_ps(f[1] + x)));
+        } else if (r == 2) {
+            const __m256 t = _mm256_fmadd_ps(_mm256_set1_ps(wt[1]),
+                                             _mm256_add_ps(_mm256_loadu_ps(f[1] + x), _mm256_loadu_ps(f[3] + x)),
+                                             _mm256_mul_ps(wr, _mm256_loadu_ps(f[2] + x)));
+            m = _mm256_fmadd_ps(_mm256_set1_ps(wt[0]), _mm256_add_ps(_mm256_loadu_ps(f[0] + x), _mm256_loadu_ps(f[4] + x)),
+                                t);
+        } else {
+            __m256 a = _mm256_setzero_ps();
+            for (int64_t k = 0; k < r; ++k)
+                a = _mm256_fmadd_ps(_mm256_set1_ps(wt[k]),
+                                    _mm256_add_ps(_mm256_loadu_ps(f[k] + x), _mm256_loadu_ps(f[2 * r - k] + x)), a);
+            m = _mm256_fmadd_ps(wr, _mm256_loadu_ps(f[r] + x), a);
+        }
+        const __m256 gt = _mm256_cmp_ps(ownLoad8u(c + x), _mm256_sub_ps(m, vd), _CMP_GT_OQ);
+        const __m256i g32 = _mm256_castps_si256(gt);
+        const __m128i g16 = _mm_packs_epi32(_mm256_castsi256_si128(g32), _mm256_extracti128_si256(g32, 1));
+        const __m128i g8 = _mm_packs_epi16(g16, g16);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(d + x), _mm_blendv_epi8(lo, hi, g8));
+    }
+    return x;
+}
+#endif
+
+void ownGaussRow(const uint8_t* p, float* h, int64_t w, int64_t r, const float* wt)
+{
+    int64_t x = 0;
+#if defined(__AVX2__) && defined(__FMA__)
+    x = ownGaussRow8(p, h, w, r, wt);
+#endif
+    ownGaussRowTail(p, h, x, w, r, wt);
+}
+
+void ownGaussColumns(const GaussRing& f, const uint8_t* c, uint8_t* d, int64_t w, int64_t r, const float* wt,
+                     float delta, uint8_t high, uint8_t low)
+{
+    int64_t x = 0;
+#if defined(__AVX2__) && defined(__FMA__)
+    x = ownGaussColumns8(f, c, d, w, r, wt, delta, high, low);
+#endif
+    ownGaussColumnsTail(f, c, d, x, w, r, wt, delta, high, low);
 }
 
 void ownAdaptiveGauss(const PaddedRows& rows, const uint8_t* src, int64_t srcStep, uint8_t* dst, int64_t dstStep,
@@ -327,37 +402,14 @@ void ownAdaptiveGauss(const PaddedRows& rows, const uint8_t* src, int64_t srcSte
     const int64_t rowBytes = ownA32(4 * w);
     uint8_t* ringBase = work + ownA32(m * (ownA32(wp) + 8));
     const auto slot = [&](int64_t j) { return reinterpret_cast<float*>(ringBase + ((j + r) % m) * rowBytes); };
-    float* acc = reinterpret_cast<float*>(ringBase + m * rowBytes);
     for (int64_t j = -r; j < r; ++j)
         ownGaussRow(rows.row(j, padded, false), slot(j), w, r, wt);
     for (int64_t y = 0; y < roi.height; ++y) {
         // Source row y + r is filtered before destination row y is written,
         // and row y is read before it is overwritten: in place is safe.
         ownGaussRow(rows.row(y + r, padded, false), slot(y + r), w, r, wt);
-        const float* col[2 * 128 + 1];
-        const float** cp = m <= 257 ? col : nullptr;
-        if (cp) {
-            for (int64_t k = 0; k < m; ++k)
-                cp[k] = slot(y - r + k);
-            ownGaussColumns(cp, src + y * srcStep, dst + y * dstStep, w, r, wt, delta, high, low, acc);
-        } else {
-            // Larger masks: the same sums, taken pair by pair.
-            for (int64_t x = 0; x < w; ++x)
-                acc[x] = 0.0f;
-            for (int64_t k = 0; k < r; ++k) {
-                const float* a = slot(y - r + k);
-                const float* b = slot(y + r - k);
-                for (int64_t x = 0; x < w; ++x)
-                    acc[x] = std::fma(wt[k], a[x] + b[x], acc[x]);
-            }
-            const float* mid = slot(y);
-            const uint8_t* c = src + y * srcStep;
-            uint8_t* d = dst + y * dstStep;
-            for (int64_t x = 0; x < w; ++x) {
-                const float mean = std::fma(wt[r], mid[x], acc[x]);
-                d[x] = float(c[x]) > mean - delta ? high : low;
-            }
-        }
+        const GaussRing ring{ringBase, rowBytes, m, (y + m) % m};
+        ownGaussColumns(ring, src + y * srcStep, dst + y * dstStep, w, r, wt, delta, high, low);
     }
 }
 
