@@ -27,13 +27,10 @@ void ownHistogram(const uint8_t* src, int64_t step, int64_t width, int64_t heigh
         const uint8_t* p = src + y * step;
         int64_t x = 0;
         for (; x + 16 <= width; x += 16) {
-            uint64_t q, u;
-            std::memcpy(&q, p + x, 8);
-            std::memcpy(&u, p + x + 8, 8);
             for (int k = 0; k < 8; ++k)
-                ++h[k][(q >> (8 * k)) & 0xFF];
+                ++h[k][p[x + k]];
             for (int k = 0; k < 8; ++k)
-                ++h[k][(u >> (8 * k)) & 0xFF];
+                ++h[k][p[x + 8 + k]];
         }
         for (; x < width; ++x)
             ++h[x & 7][p[x]];

@@ -43,7 +43,7 @@ void checkCounts(int stored, int computed, F f)
     sizes.push_back({2000, 9});
     for (const RoiSize roi : sizes)
         for (const bool packed : {false, true}) {
-            GuardedImage<T> img(roi.width, roi.height, stored, packed ? -2 * GuardedImage<T>::kGuardBytes : 3);
+            GuardedImage<T> img(roi.width, roi.height, stored, packed ? -2 * GuardedImage<T>::kGuardBytes : 3 * int(sizeof(T)));
             img.fillRandom(300.0);
             if constexpr (std::is_floating_point_v<T>)
                 for (int k = 0; k < 5; ++k)

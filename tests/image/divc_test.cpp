@@ -94,7 +94,7 @@ void checkL(const char* name, int stored, int computed, const T* v, int sf, RL r
 {
     const int64_t walk = int64_t(1) << 33;
     for (const RoiSize roi : {RoiSize{1, 1}, RoiSize{33, 3}, RoiSize{1030, 2}}) {
-        GuardedImage<T> s(roi.width, roi.height, stored), d(roi.width, roi.height, stored, 6);
+        GuardedImage<T> s(roi.width, roi.height, stored), d(roi.width, roi.height, stored, 2 * int(sizeof(T)));
         s.fillRandom();
         d.fillRandom();
         const auto before = d.snapshot();

@@ -49,7 +49,7 @@ void checkTwo(const TwoForms<T>& f, Op op)
     std::vector<RoiSize> sizes = imageSizes<T>(f.stored);
     sizes.push_back({64, 64});
     for (const RoiSize roi : sizes) {
-        GuardedImage<T> a(roi.width, roi.height, f.stored, sizeof(T)), b(roi.width, roi.height, f.stored, 3);
+        GuardedImage<T> a(roi.width, roi.height, f.stored, sizeof(T)), b(roi.width, roi.height, f.stored, 3 * int(sizeof(T)));
         a.fillRandom();
         b.fillRandom();
         const auto want = [&](int x, int y, int c) { return T(op(a.at(x, y, c), b.at(x, y, c))); };

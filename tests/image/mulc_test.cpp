@@ -144,7 +144,7 @@ void checkMul64(const char* name, int ch, R r, IR ir)
         for (const int hint : {0, 2})
             for (const int mode : {0, 1, 2, 7})
                 for (const RoiSize roi : {RoiSize{1, 1}, RoiSize{17, 3}, RoiSize{70, 2}}) {
-                    GuardedImage<T> s(roi.width, roi.height, ch), d(roi.width, roi.height, ch, 4);
+                    GuardedImage<T> s(roi.width, roi.height, ch), d(roi.width, roi.height, ch, 4 * int(sizeof(T)));
                     s.fillRandom(300.0);
                     d.fillRandom();
                     const auto before = d.snapshot();
