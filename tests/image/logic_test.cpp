@@ -153,7 +153,9 @@ TEST(ImageLogic, OneChannel32sIsFourChannel8u)
     ASSERT_EQ(zyliXor_8u_C4R(reinterpret_cast<const uint8_t*>(a.ptr()), a.step(), reinterpret_cast<const uint8_t*>(b.ptr()),
                              b.step(), reinterpret_cast<uint8_t*>(d2.ptr()), d2.step(), {9, 3}),
               StatusOk);
-    EXPECT_EQ(d1.snapshot(), d2.snapshot());
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 9; ++x)
+            EXPECT_EQ(d1.at(x, y), d2.at(x, y)) << x << " " << y;
 }
 
 // The one-image table with a per-channel rule.
