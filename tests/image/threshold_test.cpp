@@ -329,15 +329,17 @@ TEST(ImageThreshold, ArgumentChecks)
     }                                                                                                                 \
     StatusCode gtVal(const T* s, int32_t ss, T* d, int32_t sd, RoiSize r, T l, T v, int ch)                          \
     {                                                                                                                 \
-        const T ls[3] = {l, l, l}, vs[3] = {v, v, v};                                                                 \
-        return ch == 1 ? zyliThreshold_GTVal_##t##_C1R(s, ss, d, sd, r, l, v)                                         \
-                       : zyliThreshold_GTVal_##t##_C3R(s, ss, d, sd, r, ls, vs);                                      \
+        const T ls[4] = {l, l, l, l}, vs[4] = {v, v, v, v};                                                           \
+        return ch == 1   ? zyliThreshold_GTVal_##t##_C1R(s, ss, d, sd, r, l, v)                                       \
+               : ch == 3 ? zyliThreshold_GTVal_##t##_C3R(s, ss, d, sd, r, ls, vs)                                     \
+                         : zyliThreshold_GTVal_##t##_C4R(s, ss, d, sd, r, ls, vs);                                    \
     }                                                                                                                 \
     StatusCode ltVal(const T* s, int32_t ss, T* d, int32_t sd, RoiSize r, T l, T v, int ch)                          \
     {                                                                                                                 \
-        const T ls[3] = {l, l, l}, vs[3] = {v, v, v};                                                                 \
-        return ch == 1 ? zyliThreshold_LTVal_##t##_C1R(s, ss, d, sd, r, l, v)                                         \
-                       : zyliThreshold_LTVal_##t##_C3R(s, ss, d, sd, r, ls, vs);                                      \
+        const T ls[4] = {l, l, l, l}, vs[4] = {v, v, v, v};                                                           \
+        return ch == 1   ? zyliThreshold_LTVal_##t##_C1R(s, ss, d, sd, r, l, v)                                       \
+               : ch == 3 ? zyliThreshold_LTVal_##t##_C3R(s, ss, d, sd, r, ls, vs)                                     \
+                         : zyliThreshold_LTVal_##t##_C4R(s, ss, d, sd, r, ls, vs);                                    \
     }
 CV_FORMS(uint8_t, 8u)
 CV_FORMS(int16_t, 16s)
@@ -346,8 +348,8 @@ CV_FORMS(float, 32f)
 
 // cv::threshold over a whole image with one level: TRUNC is the greater
 // clamp, TOZERO_INV the greater replacement by 0, and for integers TOZERO
-// the less replacement by 0 below level + 1. A three-channel image takes
-// the one level in every channel.
+// the less replacement by 0 below level + 1. A three- or four-channel image
+// takes the one level in every channel.
 template <class T>
 void compareWithOpenCv(int cvDepth, int channels)
 {
@@ -362,6 +364,8 @@ void compareWithOpenCv(int cvDepth, int channels)
         const std::string what = std::string(typeName<T>()) + " C" + std::to_string(channels) + " " + sizeName(roi);
         for (const int kind : {cv::THRESH_TRUNC, cv::THRESH_TOZERO_INV, cv::THRESH_TOZERO}) {
             if (kind == cv::THRESH_TOZERO && (fl || level == std::numeric_limits<T>::max()))
+                continue;
+            if (kind == cv::THRESH_TRUNC && channels == 4) // no four-channel clamp
                 continue;
             cv::Mat want, got(src.size(), src.type());
             cv::threshold(src, want, double(level), 0, kind);
@@ -378,7 +382,7 @@ void compareWithOpenCv(int cvDepth, int channels)
 
 TEST(ImageThreshold, SameAsOpenCv)
 {
-    for (const int ch : {1, 3}) {
+    for (const int ch : {1, 3, 4}) {
         compareWithOpenCv<uint8_t>(CV_8U, ch);
         compareWithOpenCv<int16_t>(CV_16S, ch);
         compareWithOpenCv<uint16_t>(CV_16U, ch);
