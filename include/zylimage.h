@@ -1557,6 +1557,10 @@ ZYLIMAGE_API StatusCode zyliThresholdAdaptiveGauss_8u_C1IR(uint8_t* pSrcDst, int
 
 /* ---- Box filters ------------------------------------------------------------ */
 
+/* ---- Norms ------------------------------------------------------------------ */
+
+/* ---- Statistics ------------------------------------------------------------- */
+
 /* ---- Border extension ------------------------------------------------------
  * The source region placed at row top, column left of a larger destination
  * and the frame around it filled with one pixel value (Const), the nearest
