@@ -592,15 +592,17 @@ TEST(ImageBorder, BitPatterns)
     EXPECT_EQ(get(dst, 4, 0, 0), 0xFFFFu);
 }
 
-// Tightly packed destinations (no gap between rows) at byte offsets that
-// match no store unit: a band of height 0 writes nothing, so neither the
-// byte after the last row nor the first pixel (a source pixel when top and
-// left are 0) changes. Constant borders, whose bands are fills.
+// Tightly packed images (no gap between rows, the source in a buffer of
+// its exact size) at byte offsets that match no store unit: nothing before
+// or after either is read or written; a band of height 0 writes nothing, so
+// neither the byte after the last row nor the first pixel (a source pixel
+// when top and left are 0) changes.
 template <class T>
 void checkPacked(const BorderForms<T>& f)
 {
     const int64_t px = f.stored * int64_t(sizeof(T));
-    const Geo geos[] = {{5, 3, 0, 0, 0, 3}, {5, 3, 2, 0, 1, 1}, {5, 3, 0, 2, 2, 0}, {1, 1, 0, 0, 0, 1}};
+    const Geo geos[] = {{5, 3, 0, 0, 0, 3}, {5, 3, 2, 0, 1, 1}, {5, 3, 0, 2, 2, 0},
+                        {1, 1, 0, 0, 0, 1}, {40, 2, 1, 1, 39, 38}, {3, 2, 4, 5, 9, 11}};
     T value[4];
     for (auto& v : value)
         v = T(rng()() % 100);
@@ -633,21 +635,22 @@ void checkPacked(const BorderForms<T>& f)
                     const int64_t c = inside ? o % px / int64_t(sizeof(T)) : 0, b = o % int64_t(sizeof(T));
                     const bool frame = y < g.top || y >= g.top + g.h || x < g.left || x >= g.left + g.w;
                     uint8_t want = before[size_t(i)];
+                    const int64_t sx = refIndex(f.rule, x - g.left, g.w), sy = refIndex(f.rule, y - g.top, g.h);
                     if (inside && c < f.computed)
-                        want = frame ? reinterpret_cast<const uint8_t*>(value)[c * sizeof(T) + b]
-                                     : srcBuf[size_t(((y - g.top) * g.w + x - g.left) * px + c * int64_t(sizeof(T)) + b)];
+                        want = frame && f.rule == Rule::Const
+                                   ? reinterpret_cast<const uint8_t*>(value)[c * sizeof(T) + b]
+                                   : srcBuf[size_t((sy * g.w + sx) * px + c * int64_t(sizeof(T)) + b)];
                     ASSERT_EQ(buf[size_t(i)], want) << what << (inPlace ? " IR" : " R") << ": byte " << o;
                 }
             }
         }
 }
 
-TEST(ImageBorder, PackedRowsWithEmptyBands)
+TEST(ImageBorder, PackedImagesAndEmptyBands)
 {
     forEachType([](const auto& forms) {
         for (const auto& f : forms)
-            if (f.rule == Rule::Const)
-                checkPacked(f);
+            checkPacked(f);
     });
 }
 
