@@ -1561,6 +1561,8 @@ ZYLIMAGE_API StatusCode zyliThresholdAdaptiveGauss_8u_C1IR(uint8_t* pSrcDst, int
 
 /* ---- Statistics ------------------------------------------------------------- */
 
+/* ---- Resize ----------------------------------------------------------------- */
+
 /* ---- Border extension ------------------------------------------------------
  * The source region placed at row top, column left of a larger destination
  * and the frame around it filled with one pixel value (Const), the nearest
