@@ -598,6 +598,51 @@ ZYLIMAGE_API StatusCode zyliTranspose_32f_C4R(const float* pSrc, int32_t srcStep
 ZYLIMAGE_API StatusCode zyliTranspose_32f_C4IR(float* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
 ZYLIMAGE_API StatusCode zyliTranspose_32fc_C1R(const Zyl32fc* pSrc, int32_t srcStep, Zyl32fc* pDst, int32_t dstStep, RoiSize roiSize);
 
+/* Mirroring: flip 0 reverses the row order, 1 the pixel order of every row,
+ * 2 both; the one-channel R forms also take 3 (main diagonal) and 4
+ * (anti-diagonal), with roiSize the destination's. AC4 forms keep the
+ * destination's fourth channel. */
+ZYLIMAGE_API StatusCode zyliMirror_8u_C1R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t flip);
+ZYLIMAGE_API StatusCode zyliMirror_8u_C3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t flip);
+ZYLIMAGE_API StatusCode zyliMirror_8u_C4R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t flip);
+ZYLIMAGE_API StatusCode zyliMirror_8u_AC4R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t flip);
+ZYLIMAGE_API StatusCode zyliMirror_8u_C1IR(uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, int32_t flip);
+ZYLIMAGE_API StatusCode zyliMirror_8u_C3IR(uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, int32_t flip);
+ZYLIMAGE_API StatusCode zyliMirror_8u_C4IR(uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, int32_t flip);
+ZYLIMAGE_API StatusCode zyliMirror_8u_AC4IR(uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, int32_t flip);
+ZYLIMAGE_API StatusCode zyliMirror_16u_C1R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t flip);
+ZYLIMAGE_API StatusCode zyliMirror_16u_C3R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t flip);
+ZYLIMAGE_API StatusCode zyliMirror_16u_C4R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t flip);
+ZYLIMAGE_API StatusCode zyliMirror_16u_AC4R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t flip);
+ZYLIMAGE_API StatusCode zyliMirror_16u_C1IR(uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, int32_t flip);
+ZYLIMAGE_API StatusCode zyliMirror_16u_C3IR(uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, int32_t flip);
+ZYLIMAGE_API StatusCode zyliMirror_16u_C4IR(uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, int32_t flip);
+ZYLIMAGE_API StatusCode zyliMirror_16u_AC4IR(uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, int32_t flip);
+ZYLIMAGE_API StatusCode zyliMirror_16s_C1R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t flip);
+ZYLIMAGE_API StatusCode zyliMirror_16s_C3R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t flip);
+ZYLIMAGE_API StatusCode zyliMirror_16s_C4R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t flip);
+ZYLIMAGE_API StatusCode zyliMirror_16s_AC4R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t flip);
+ZYLIMAGE_API StatusCode zyliMirror_16s_C1IR(int16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, int32_t flip);
+ZYLIMAGE_API StatusCode zyliMirror_16s_C3IR(int16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, int32_t flip);
+ZYLIMAGE_API StatusCode zyliMirror_16s_C4IR(int16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, int32_t flip);
+ZYLIMAGE_API StatusCode zyliMirror_16s_AC4IR(int16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, int32_t flip);
+ZYLIMAGE_API StatusCode zyliMirror_32s_C1R(const int32_t* pSrc, int32_t srcStep, int32_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t flip);
+ZYLIMAGE_API StatusCode zyliMirror_32s_C3R(const int32_t* pSrc, int32_t srcStep, int32_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t flip);
+ZYLIMAGE_API StatusCode zyliMirror_32s_C4R(const int32_t* pSrc, int32_t srcStep, int32_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t flip);
+ZYLIMAGE_API StatusCode zyliMirror_32s_AC4R(const int32_t* pSrc, int32_t srcStep, int32_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t flip);
+ZYLIMAGE_API StatusCode zyliMirror_32s_C1IR(int32_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, int32_t flip);
+ZYLIMAGE_API StatusCode zyliMirror_32s_C3IR(int32_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, int32_t flip);
+ZYLIMAGE_API StatusCode zyliMirror_32s_C4IR(int32_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, int32_t flip);
+ZYLIMAGE_API StatusCode zyliMirror_32s_AC4IR(int32_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, int32_t flip);
+ZYLIMAGE_API StatusCode zyliMirror_32f_C1R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, int32_t flip);
+ZYLIMAGE_API StatusCode zyliMirror_32f_C3R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, int32_t flip);
+ZYLIMAGE_API StatusCode zyliMirror_32f_C4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, int32_t flip);
+ZYLIMAGE_API StatusCode zyliMirror_32f_AC4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, int32_t flip);
+ZYLIMAGE_API StatusCode zyliMirror_32f_C1IR(float* pSrcDst, int32_t srcDstStep, RoiSize roiSize, int32_t flip);
+ZYLIMAGE_API StatusCode zyliMirror_32f_C3IR(float* pSrcDst, int32_t srcDstStep, RoiSize roiSize, int32_t flip);
+ZYLIMAGE_API StatusCode zyliMirror_32f_C4IR(float* pSrcDst, int32_t srcDstStep, RoiSize roiSize, int32_t flip);
+ZYLIMAGE_API StatusCode zyliMirror_32f_AC4IR(float* pSrcDst, int32_t srcDstStep, RoiSize roiSize, int32_t flip);
+
 #ifdef __cplusplus
 }
 #endif
