@@ -643,6 +643,41 @@ ZYLIMAGE_API StatusCode zyliMirror_32f_C3IR(float* pSrcDst, int32_t srcDstStep, 
 ZYLIMAGE_API StatusCode zyliMirror_32f_C4IR(float* pSrcDst, int32_t srcDstStep, RoiSize roiSize, int32_t flip);
 ZYLIMAGE_API StatusCode zyliMirror_32f_AC4IR(float* pSrcDst, int32_t srcDstStep, RoiSize roiSize, int32_t flip);
 
+/* Channel swapping: destination channel k = source channel dstOrder[k].
+ * From three to four channels an entry of 3 writes val and one of 4 or more
+ * keeps the destination's channel. AC4 forms keep the destination's alpha. */
+ZYLIMAGE_API StatusCode zyliSwapChannels_8u_C3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, const int32_t dstOrder[3]);
+ZYLIMAGE_API StatusCode zyliSwapChannels_8u_C4R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, const int32_t dstOrder[4]);
+ZYLIMAGE_API StatusCode zyliSwapChannels_8u_AC4R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, const int32_t dstOrder[3]);
+ZYLIMAGE_API StatusCode zyliSwapChannels_8u_C3IR(uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const int32_t dstOrder[3]);
+ZYLIMAGE_API StatusCode zyliSwapChannels_8u_C4IR(uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const int32_t dstOrder[4]);
+ZYLIMAGE_API StatusCode zyliSwapChannels_16u_C3R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, const int32_t dstOrder[3]);
+ZYLIMAGE_API StatusCode zyliSwapChannels_16u_C4R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, const int32_t dstOrder[4]);
+ZYLIMAGE_API StatusCode zyliSwapChannels_16u_AC4R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, const int32_t dstOrder[3]);
+ZYLIMAGE_API StatusCode zyliSwapChannels_16s_C3R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, const int32_t dstOrder[3]);
+ZYLIMAGE_API StatusCode zyliSwapChannels_16s_C4R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, const int32_t dstOrder[4]);
+ZYLIMAGE_API StatusCode zyliSwapChannels_16s_AC4R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, const int32_t dstOrder[3]);
+ZYLIMAGE_API StatusCode zyliSwapChannels_32s_C3R(const int32_t* pSrc, int32_t srcStep, int32_t* pDst, int32_t dstStep, RoiSize roiSize, const int32_t dstOrder[3]);
+ZYLIMAGE_API StatusCode zyliSwapChannels_32s_C4R(const int32_t* pSrc, int32_t srcStep, int32_t* pDst, int32_t dstStep, RoiSize roiSize, const int32_t dstOrder[4]);
+ZYLIMAGE_API StatusCode zyliSwapChannels_32s_AC4R(const int32_t* pSrc, int32_t srcStep, int32_t* pDst, int32_t dstStep, RoiSize roiSize, const int32_t dstOrder[3]);
+ZYLIMAGE_API StatusCode zyliSwapChannels_32f_C3R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, const int32_t dstOrder[3]);
+ZYLIMAGE_API StatusCode zyliSwapChannels_32f_C4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, const int32_t dstOrder[4]);
+ZYLIMAGE_API StatusCode zyliSwapChannels_32f_AC4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, const int32_t dstOrder[3]);
+ZYLIMAGE_API StatusCode zyliSwapChannels_8u_C3C4R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, const int32_t dstOrder[4], uint8_t val);
+ZYLIMAGE_API StatusCode zyliSwapChannels_16u_C3C4R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, const int32_t dstOrder[4], uint16_t val);
+ZYLIMAGE_API StatusCode zyliSwapChannels_16s_C3C4R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, const int32_t dstOrder[4], int16_t val);
+ZYLIMAGE_API StatusCode zyliSwapChannels_32s_C3C4R(const int32_t* pSrc, int32_t srcStep, int32_t* pDst, int32_t dstStep, RoiSize roiSize, const int32_t dstOrder[4], int32_t val);
+ZYLIMAGE_API StatusCode zyliSwapChannels_32f_C3C4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, const int32_t dstOrder[4], float val);
+ZYLIMAGE_API StatusCode zyliSwapChannels_8u_C4C3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, const int32_t dstOrder[3]);
+ZYLIMAGE_API StatusCode zyliSwapChannels_16u_C4C3R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, const int32_t dstOrder[3]);
+ZYLIMAGE_API StatusCode zyliSwapChannels_16s_C4C3R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, const int32_t dstOrder[3]);
+ZYLIMAGE_API StatusCode zyliSwapChannels_32s_C4C3R(const int32_t* pSrc, int32_t srcStep, int32_t* pDst, int32_t dstStep, RoiSize roiSize, const int32_t dstOrder[3]);
+ZYLIMAGE_API StatusCode zyliSwapChannels_32f_C4C3R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, const int32_t dstOrder[3]);
+
+/* Channel duplication: every destination channel = the source element. */
+ZYLIMAGE_API StatusCode zyliDup_8u_C1C3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliDup_8u_C1C4R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+
 #ifdef __cplusplus
 }
 #endif
