@@ -564,6 +564,67 @@ ZYLIMAGE_API StatusCode zyliAddRandGauss_32f_AC4IR(float* pSrcDst, int32_t srcDs
 
 /* ---- Channels, lookup tables, transposes, mirrors, binary and test images - */
 
+/* Lookup tables: zyliLUT_GetSize reports the bytes of a specification for an
+ * interpolation (1 nearest, 2 linear, 6 cubic), data type, layout (1, 3, 4
+ * or 9 for AC4) and level counts; the caller allocates them and the Init of
+ * the element type builds the specification there from per-channel value
+ * and level arrays. The application functions only read it. */
+typedef struct LutSpec LutSpec;
+
+ZYLIMAGE_API StatusCode zyliLUT_GetSize(InterpolationKind interpolation, DataTypeCode dataType, int32_t channels, RoiSize roiSize, const int32_t nLevels[], int32_t* pSize);
+ZYLIMAGE_API StatusCode zyliLUT_Init_8u(InterpolationKind interpolation, int32_t channels, RoiSize roiSize, const int32_t* pValues[], const int32_t* pLevels[], const int32_t nLevels[], LutSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliLUT_Init_16u(InterpolationKind interpolation, int32_t channels, RoiSize roiSize, const int32_t* pValues[], const int32_t* pLevels[], const int32_t nLevels[], LutSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliLUT_Init_16s(InterpolationKind interpolation, int32_t channels, RoiSize roiSize, const int32_t* pValues[], const int32_t* pLevels[], const int32_t nLevels[], LutSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliLUT_Init_32f(InterpolationKind interpolation, int32_t channels, RoiSize roiSize, const float* pValues[], const float* pLevels[], const int32_t nLevels[], LutSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliLUT_8u_C1R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, const LutSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliLUT_8u_C3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, const LutSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliLUT_8u_C4R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, const LutSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliLUT_8u_AC4R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, const LutSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliLUT_8u_C1IR(uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const LutSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliLUT_8u_C3IR(uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const LutSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliLUT_8u_C4IR(uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const LutSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliLUT_8u_AC4IR(uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const LutSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliLUT_16u_C1R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, const LutSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliLUT_16u_C3R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, const LutSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliLUT_16u_C4R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, const LutSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliLUT_16u_AC4R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, const LutSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliLUT_16u_C1IR(uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const LutSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliLUT_16u_C3IR(uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const LutSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliLUT_16u_C4IR(uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const LutSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliLUT_16u_AC4IR(uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const LutSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliLUT_16s_C1R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, const LutSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliLUT_16s_C3R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, const LutSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliLUT_16s_C4R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, const LutSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliLUT_16s_AC4R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, const LutSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliLUT_16s_C1IR(int16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const LutSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliLUT_16s_C3IR(int16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const LutSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliLUT_16s_C4IR(int16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const LutSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliLUT_16s_AC4IR(int16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const LutSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliLUT_32f_C1R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, const LutSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliLUT_32f_C3R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, const LutSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliLUT_32f_C4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, const LutSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliLUT_32f_AC4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, const LutSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliLUT_32f_C1IR(float* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const LutSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliLUT_32f_C3IR(float* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const LutSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliLUT_32f_C4IR(float* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const LutSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliLUT_32f_AC4IR(float* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const LutSpec* pSpec);
+
+/* Palettes: destination = palette[source AND (2^nBitSize - 1)], one palette
+ * per mapped channel; the 24u forms write three bytes a pixel. */
+ZYLIMAGE_API StatusCode zyliLUTPalette_8u_C1R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, const uint8_t* pTable, int32_t nBitSize);
+ZYLIMAGE_API StatusCode zyliLUTPalette_8u_C3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, const uint8_t* const pTable[3], int32_t nBitSize);
+ZYLIMAGE_API StatusCode zyliLUTPalette_8u_C4R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, const uint8_t* const pTable[4], int32_t nBitSize);
+ZYLIMAGE_API StatusCode zyliLUTPalette_8u_AC4R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, const uint8_t* const pTable[3], int32_t nBitSize);
+ZYLIMAGE_API StatusCode zyliLUTPalette_8u24u_C1R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, const uint8_t* pTable, int32_t nBitSize);
+ZYLIMAGE_API StatusCode zyliLUTPalette_8u32u_C1R(const uint8_t* pSrc, int32_t srcStep, uint32_t* pDst, int32_t dstStep, RoiSize roiSize, const uint32_t* pTable, int32_t nBitSize);
+ZYLIMAGE_API StatusCode zyliLUTPalette_16u_C1R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, const uint16_t* pTable, int32_t nBitSize);
+ZYLIMAGE_API StatusCode zyliLUTPalette_16u_C3R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, const uint16_t* const pTable[3], int32_t nBitSize);
+ZYLIMAGE_API StatusCode zyliLUTPalette_16u_C4R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, const uint16_t* const pTable[4], int32_t nBitSize);
+ZYLIMAGE_API StatusCode zyliLUTPalette_16u_AC4R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, const uint16_t* const pTable[3], int32_t nBitSize);
+ZYLIMAGE_API StatusCode zyliLUTPalette_16u8u_C1R(const uint16_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, const uint8_t* pTable, int32_t nBitSize);
+ZYLIMAGE_API StatusCode zyliLUTPalette_16u24u_C1R(const uint16_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, const uint8_t* pTable, int32_t nBitSize);
+ZYLIMAGE_API StatusCode zyliLUTPalette_16u32u_C1R(const uint16_t* pSrc, int32_t srcStep, uint32_t* pDst, int32_t dstStep, RoiSize roiSize, const uint32_t* pTable, int32_t nBitSize);
+
 /* Transposition: destination pixel (x, y) = source pixel (y, x); roiSize is
  * the source's. In-place forms take square regions. */
 ZYLIMAGE_API StatusCode zyliTranspose_8u_C1R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
