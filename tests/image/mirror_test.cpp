@@ -58,6 +58,12 @@ const Form kForms[] = {
 
 #undef MIRROR_FORM
 
+// Bytes of an element: pixels of typed images start on element boundaries.
+int elem(const Form& f)
+{
+    return f.name[0] == '8' ? 1 : f.name[0] == '1' ? 2 : 4;
+}
+
 // Bytes of a pixel that move.
 int moved(const Form& f)
 {
@@ -97,8 +103,8 @@ TEST(Mirror, EveryFormAndAxisOutOfPlace)
         for (int flip : {0, 1, 2})
             for (RoiSize r : kSizes)
                 for (bool negative : {false, true}) {
-                    Plane src(r.width, r.height, f.P, 3, 16, negative);
-                    Plane dst(r.width, r.height, f.P, 1, 24, !negative);
+                    Plane src(r.width, r.height, f.P, 3 * elem(f), 16, negative);
+                    Plane dst(r.width, r.height, f.P, elem(f), 24, !negative);
                     const Plane want = mirrored(f, src, dst, flip);
                     const std::string what =
                         std::string(f.name) + " flip " + std::to_string(flip) + " " + zyltest::dims(r.width, r.height);
@@ -112,7 +118,7 @@ TEST(Mirror, EveryFormAndAxisInPlace)
     for (const Form& f : kForms)
         for (int flip : {0, 1, 2})
             for (RoiSize r : kSizes) {
-                Plane img(r.width, r.height, f.P, 5);
+                Plane img(r.width, r.height, f.P, 5 * elem(f));
                 const Plane want = mirroredInPlace(f, img, flip);
                 Plane viaR = img;
                 const std::string what =
@@ -133,7 +139,7 @@ TEST(Mirror, EqualsOpenCVFlips)
             continue;
         for (int flip : {0, 1, 2})
             for (RoiSize r : {RoiSize{1, 1}, RoiSize{33, 17}, RoiSize{129, 6}}) {
-                Plane src(r.width, r.height, f.P), dst(r.width, r.height, f.P);
+                Plane src(r.width, r.height, f.P, elem(f)), dst(r.width, r.height, f.P, elem(f));
                 ASSERT_EQ(f.r(src.ptr(), src.step32(), dst.ptr(), dst.step32(), r, flip), StatusOk);
                 cv::Mat ref;
                 cv::flip(src.mat(), ref, flip == 2 ? -1 : flip);
@@ -153,8 +159,8 @@ TEST(Mirror, DiagonalsOfOneChannelImages)
         for (RoiSize r : {RoiSize{1, 1}, RoiSize{3, 2}, RoiSize{1, 9}, RoiSize{9, 1}, RoiSize{15, 16}, RoiSize{16, 17},
                           RoiSize{33, 15}, RoiSize{65, 70}, RoiSize{130, 3}})
             for (int flip : {3, 4}) {
-                Plane src(r.height, r.width, f.P, 2);
-                Plane dst(r.width, r.height, f.P, 1);
+                Plane src(r.height, r.width, f.P, 2 * elem(f));
+                Plane dst(r.width, r.height, f.P, elem(f));
                 Plane want = dst;
                 for (int y = 0; y < r.height; ++y)
                     for (int x = 0; x < r.width; ++x) {
@@ -247,10 +253,10 @@ TEST(Mirror, LargeImagesGiveTheSameResultStreamed)
     struct Case {
         int form; // index in kForms
         RoiSize size;
-        int align;
+        int align; // a multiple of the element size
     };
     const Case cases[] = {
-        {0, {1024, 600}, 0},  {0, {1031, 600}, 0}, {4, {1040, 1024}, 0}, {4, {1037, 1024}, 3}, {12, {736, 728}, 0},
+        {0, {1024, 600}, 0},  {0, {1031, 600}, 0}, {4, {1040, 1024}, 0}, {4, {1037, 1024}, 2}, {12, {736, 728}, 0},
         {16, {744, 728}, 0},  {5, {600, 600}, 0},  {5, {601, 600}, 2},   {13, {500, 380}, 0},  {6, {300, 300}, 0},
         {14, {301, 200}, 4},  {18, {200, 200}, 0}, {2, {512, 300}, 0},   {2, {513, 300}, 3},   {1, {700, 700}, 0},
         {6, {301, 300}, 8},   {13, {501, 380}, 4},
