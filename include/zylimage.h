@@ -752,6 +752,42 @@ ZYLIMAGE_API StatusCode zyliBinToGray_1u16u_C1R(const uint8_t* pSrc, int32_t src
 ZYLIMAGE_API StatusCode zyliBinToGray_1u16s_C1R(const uint8_t* pSrc, int32_t srcStep, int32_t srcBitOffset, int16_t* pDst, int32_t dstStep, RoiSize roiSize, int16_t value0, int16_t value1);
 ZYLIMAGE_API StatusCode zyliBinToGray_1u32f_C1R(const uint8_t* pSrc, int32_t srcStep, int32_t srcBitOffset, float* pDst, int32_t dstStep, RoiSize roiSize, float value0, float value1);
 
+/* Test images. Ramps: offset + slope times the column (axis 0), the row (1)
+ * or their product (2). Jaehne: sin(r^2 (pi/2) / height) around the centre,
+ * scaled to the type. AC4 forms never write the fourth channel. */
+ZYLIMAGE_API StatusCode zyliImageRamp_8u_C1R(uint8_t* pDst, int32_t dstStep, RoiSize roiSize, float offset, float slope, int32_t axis);
+ZYLIMAGE_API StatusCode zyliImageRamp_8u_C3R(uint8_t* pDst, int32_t dstStep, RoiSize roiSize, float offset, float slope, int32_t axis);
+ZYLIMAGE_API StatusCode zyliImageRamp_8u_C4R(uint8_t* pDst, int32_t dstStep, RoiSize roiSize, float offset, float slope, int32_t axis);
+ZYLIMAGE_API StatusCode zyliImageRamp_8u_AC4R(uint8_t* pDst, int32_t dstStep, RoiSize roiSize, float offset, float slope, int32_t axis);
+ZYLIMAGE_API StatusCode zyliImageRamp_16u_C1R(uint16_t* pDst, int32_t dstStep, RoiSize roiSize, float offset, float slope, int32_t axis);
+ZYLIMAGE_API StatusCode zyliImageRamp_16u_C3R(uint16_t* pDst, int32_t dstStep, RoiSize roiSize, float offset, float slope, int32_t axis);
+ZYLIMAGE_API StatusCode zyliImageRamp_16u_C4R(uint16_t* pDst, int32_t dstStep, RoiSize roiSize, float offset, float slope, int32_t axis);
+ZYLIMAGE_API StatusCode zyliImageRamp_16u_AC4R(uint16_t* pDst, int32_t dstStep, RoiSize roiSize, float offset, float slope, int32_t axis);
+ZYLIMAGE_API StatusCode zyliImageRamp_16s_C1R(int16_t* pDst, int32_t dstStep, RoiSize roiSize, float offset, float slope, int32_t axis);
+ZYLIMAGE_API StatusCode zyliImageRamp_16s_C3R(int16_t* pDst, int32_t dstStep, RoiSize roiSize, float offset, float slope, int32_t axis);
+ZYLIMAGE_API StatusCode zyliImageRamp_16s_C4R(int16_t* pDst, int32_t dstStep, RoiSize roiSize, float offset, float slope, int32_t axis);
+ZYLIMAGE_API StatusCode zyliImageRamp_16s_AC4R(int16_t* pDst, int32_t dstStep, RoiSize roiSize, float offset, float slope, int32_t axis);
+ZYLIMAGE_API StatusCode zyliImageRamp_32f_C1R(float* pDst, int32_t dstStep, RoiSize roiSize, float offset, float slope, int32_t axis);
+ZYLIMAGE_API StatusCode zyliImageRamp_32f_C3R(float* pDst, int32_t dstStep, RoiSize roiSize, float offset, float slope, int32_t axis);
+ZYLIMAGE_API StatusCode zyliImageRamp_32f_C4R(float* pDst, int32_t dstStep, RoiSize roiSize, float offset, float slope, int32_t axis);
+ZYLIMAGE_API StatusCode zyliImageRamp_32f_AC4R(float* pDst, int32_t dstStep, RoiSize roiSize, float offset, float slope, int32_t axis);
+ZYLIMAGE_API StatusCode zyliImageJaehne_8u_C1R(uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliImageJaehne_8u_C3R(uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliImageJaehne_8u_C4R(uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliImageJaehne_8u_AC4R(uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliImageJaehne_16u_C1R(uint16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliImageJaehne_16u_C3R(uint16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliImageJaehne_16u_C4R(uint16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliImageJaehne_16u_AC4R(uint16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliImageJaehne_16s_C1R(int16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliImageJaehne_16s_C3R(int16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliImageJaehne_16s_C4R(int16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliImageJaehne_16s_AC4R(int16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliImageJaehne_32f_C1R(float* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliImageJaehne_32f_C3R(float* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliImageJaehne_32f_C4R(float* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliImageJaehne_32f_AC4R(float* pDst, int32_t dstStep, RoiSize roiSize);
+
 #ifdef __cplusplus
 }
 #endif

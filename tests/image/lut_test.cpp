@@ -437,6 +437,9 @@ std::vector<Apply<int16_t>> applyForms<int16_t>()
             {4, zyliLUT_16s_C4R, zyliLUT_16s_C4IR}, {9, zyliLUT_16s_AC4R, zyliLUT_16s_AC4IR}};
 }
 
+// Level sets that ascend (the level search and the table agree on them).
+const size_t kAscending[4] = {3, 5, 6, 2};
+
 template <class T>
 void expectEveryLayoutMaps()
 {
@@ -449,7 +452,7 @@ void expectEveryLayoutMaps()
             int32_t n[4];
             std::vector<std::vector<T>> want(4);
             for (int c = 0; c < m; ++c) {
-                const auto& set = sets[size_t(3 + c)];
+                const auto& set = sets[kAscending[c]];
                 pl[c] = set.first.data();
                 pv[c] = set.second.data();
                 n[c] = int32_t(set.first.size());
@@ -463,7 +466,7 @@ void expectEveryLayoutMaps()
                 allFour = allFour && n[c] >= 4;
             const int32_t rule = kind == kCubic && !allFour ? kLinear : kind;
             for (int c = 0; c < m; ++c)
-                want[size_t(c)] = referenceTable<T>(rule, sets[size_t(3 + c)].second, sets[size_t(3 + c)].first);
+                want[size_t(c)] = referenceTable<T>(rule, sets[kAscending[c]].second, sets[kAscending[c]].first);
             // 64 x 64 pixels take the level search for nearest 16-bit C1
             // and C3 images, 65 x 64 the table: with ascending levels both
             // give the table's entries.
