@@ -14,26 +14,41 @@
 
 namespace {
 
-// 8-bit samples, C stored channels all mapped: eight bytes of C pixels a
-// step through the C tables of 256 entries.
+// 8-bit samples, C stored channels all mapped, through the C tables of 256
+// entries: one channel eight bytes a step, four channels a pixel (32 bits)
+// a step, three channels sample by sample.
 template <int C>
 void lookupRow8(const uint8_t* s, uint8_t* d, int64_t n, const uint8_t* tab)
 {
-    const int64_t bytes = n * C;
-    int64_t j = 0;
-    for (; j + 8 * C <= bytes; j += 8 * C) {
-        uint64_t in[C], out[C];
-        std::memcpy(in, s + j, sizeof in);
-        for (int w = 0; w < C; ++w) {
-            uint64_t o = 0;
+    if constexpr (C == 1) {
+        int64_t j = 0;
+        for (; j + 8 <= n; j += 8) {
+            uint64_t in, out = 0;
+            std::memcpy(&in, s + j, 8);
             for (int b = 0; b < 8; ++b)
-                o |= uint64_t(tab[256 * ((8 * w + b) % C) + ((in[w] >> (8 * b)) & 0xFF)]) << (8 * b);
-            out[w] = o;
+                out |= uint64_t(tab[(in >> (8 * b)) & 0xFF]) << (8 * b);
+            std::memcpy(d + j, &out, 8);
         }
-        std::memcpy(d + j, out, sizeof out);
+        for (; j < n; ++j)
+            d[j] = tab[s[j]];
+    } else if constexpr (C == 4) {
+        const uint8_t *t0 = tab, *t1 = tab + 256, *t2 = tab + 512, *t3 = tab + 768;
+        for (int64_t j = 0; j < n; ++j) {
+            uint32_t in;
+            std::memcpy(&in, s + 4 * j, 4);
+            const uint32_t out = uint32_t(t0[in & 0xFF]) | uint32_t(t1[(in >> 8) & 0xFF]) << 8 |
+                                 uint32_t(t2[(in >> 16) & 0xFF]) << 16 | uint32_t(t3[in >> 24]) << 24;
+            std::memcpy(d + 4 * j, &out, 4);
+        }
+    } else {
+        const uint8_t *t0 = tab, *t1 = tab + 256, *t2 = tab + 512;
+        for (int64_t j = 0; j < n; ++j) {
+            const uint8_t a = s[3 * j], b = s[3 * j + 1], c = s[3 * j + 2];
+            d[3 * j] = t0[a];
+            d[3 * j + 1] = t1[b];
+            d[3 * j + 2] = t2[c];
+        }
     }
-    for (; j < bytes; ++j)
-        d[j] = tab[256 * (j % C) + s[j]];
 }
 
 template <class T>
