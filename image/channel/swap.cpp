@@ -306,14 +306,20 @@ void swapRow34(const Byte* s, Byte* d, int64_t n, const int32_t* order, const By
         Pixel<E, 3, 4, false>::move(s + j * PS, d + j * PD, order, fill);
 }
 
-// 4 to 3 channels: 32 source bytes into 24.
-template <int E>
+// 4 to 3 channels: 32 source bytes into 24, four such blocks joined into
+// three whole 32-byte stores.
+template <int E, bool NT = false>
 void swapRow43(const Byte* s, Byte* d, int64_t n, const int32_t* order)
 {
     constexpr int PS = 4 * E, PD = 3 * E;
     int64_t j = 0;
 #if defined(__AVX2__)
     constexpr int64_t k = 32 / PS;
+    if constexpr (NT) {
+        j = alignedStart(d, PD, n);
+        for (int64_t i = 0; i < j; ++i)
+            Pixel<E, 4, 3, false>::move(s + i * PS, d + i * PD, order, nullptr);
+    }
     alignas(32) int8_t shuf[32];
     for (int L = 0; L < 2; ++L)
         for (int i = 0; i < 16; ++i) {
@@ -322,8 +328,26 @@ void swapRow43(const Byte* s, Byte* d, int64_t n, const int32_t* order)
         }
     const __m256i m = loadMask(shuf);
     const __m256i pack = _mm256_setr_epi32(0, 1, 2, 4, 5, 6, 7, 7);
+    // Each block's 24 bytes are dwords 0-5 of r; the three stores take
+    // r0 0-5 with r1 0-1, r1 2-5 with r2 0-3, and r2 4-5 with r3 0-5.
+    auto block = [&](int64_t at) { return _mm256_permutevar8x32_epi32(_mm256_shuffle_epi8(loadu(s + at * PS), m), pack); };
+    const __m256i i1 = _mm256_setr_epi32(0, 0, 0, 0, 0, 0, 0, 1), i1b = _mm256_setr_epi32(2, 3, 4, 5, 0, 0, 0, 0);
+    const __m256i i2 = _mm256_setr_epi32(0, 0, 0, 0, 0, 1, 2, 3), i2b = _mm256_setr_epi32(4, 5, 0, 0, 0, 0, 0, 0);
+    const __m256i i3 = _mm256_setr_epi32(0, 0, 0, 1, 2, 3, 4, 5);
+    for (; j + 4 * k <= n; j += 4 * k) {
+        const __m256i r0 = block(j), r1 = block(j + k), r2 = block(j + 2 * k), r3 = block(j + 3 * k);
+        const __m256i o0 = _mm256_blend_epi32(r0, _mm256_permutevar8x32_epi32(r1, i1), 0xC0);
+        const __m256i o1 =
+            _mm256_blend_epi32(_mm256_permutevar8x32_epi32(r1, i1b), _mm256_permutevar8x32_epi32(r2, i2), 0xF0);
+        const __m256i o2 =
+            _mm256_blend_epi32(_mm256_permutevar8x32_epi32(r2, i2b), _mm256_permutevar8x32_epi32(r3, i3), 0xFC);
+        Byte* o = d + j * PD;
+        store<NT>(o, o0);
+        store<NT>(o + 32, o1);
+        store<NT>(o + 64, o2);
+    }
     for (; j + k <= n; j += k) {
-        const __m256i r = _mm256_permutevar8x32_epi32(_mm256_shuffle_epi8(loadu(s + j * PS), m), pack);
+        const __m256i r = block(j);
         Byte* o = d + j * PD;
         _mm_storeu_si128(reinterpret_cast<__m128i*>(o), _mm256_castsi256_si128(r));
         _mm_storel_epi64(reinterpret_cast<__m128i*>(o + 16), _mm256_extracti128_si256(r, 1));
@@ -441,8 +465,14 @@ StatusCode swapC4C3(const T* s, int32_t ss, T* d, int32_t ds, RoiSize roi, const
         return st;
     if (!orderInRange(order, 3, 4))
         return StatusBadChannelOrder;
-    eachRow(s, ss, d, ds, roi, 4 * E, 3 * E,
-            [&](const Byte* sr, Byte* dr, int64_t n) { swapRow43<E>(sr, dr, n, order); });
+    const bool nt = streaming(s, d, ds, roi, 4 * E, 3 * E);
+    eachRow(s, ss, d, ds, roi, 4 * E, 3 * E, [&](const Byte* sr, Byte* dr, int64_t n) {
+        if (nt)
+            swapRow43<E, true>(sr, dr, n, order);
+        else
+            swapRow43<E>(sr, dr, n, order);
+    });
+    fence(nt);
     return StatusOk;
 }
 

@@ -247,7 +247,7 @@ TEST(SwapChannels, LargeImagesGiveTheSameResult)
         int form, w, h, align, pad;
     } cases[] = {{0, 2001, 1800, 5, 40},  {5, 1301, 1400, 2, 40},  {14, 1001, 1000, 4, 40}, {1, 1601, 1700, 0, 40},
                  {12, 1001, 700, 4, 40},  {12, 1001, 700, 16, 48}, {18, 1401, 1100, 8, 40}, {21, 1003, 800, 12, 40},
-                 {21, 1003, 800, 16, 48}};
+                 {21, 1003, 800, 16, 48}, {22, 2001, 1500, 3, 40},  {26, 1001, 760, 4, 40}};
     for (const auto& c : cases) {
         const Form& f = kForms[c.form];
         const std::vector<int32_t> order = ordersFor(f)[1];
