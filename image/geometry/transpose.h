@@ -322,17 +322,19 @@ inline void transposeImage(const Byte* s, int64_t ss, Byte* d, int64_t ds, int64
 }
 
 #if defined(__AVX2__)
-// Streaming tiles: R source rows (R x P a multiple of 64 bytes, about 256)
-// by 32 source pixels, transposed into a buffer in the first-level cache and
+// Streaming tiles: R source rows (R x P a multiple of 64 bytes, 128 to 256)
+// by 32 or 64 source pixels, transposed into a buffer in the first-level cache and
 // written out line by line with non-temporal stores, so that the
 // destination is never read into the cache.
 template <int P>
-inline constexpr int64_t kStreamRows = P % 3 == 0 ? 192 / P : 256 / P;
+inline constexpr int64_t kStreamRows = P == 16 ? 8 : P % 3 == 0 ? 192 / P : 256 / P;
+template <int P>
+inline constexpr int64_t kStreamCols = P == 16 ? 64 : 32;
 
 template <int P>
 inline void transposeStreamed(const Byte* s, int64_t ss, Byte* d, int64_t ds, int64_t W, int64_t H)
 {
-    constexpr int64_t R = kStreamRows<P>, C = 32, RB = R * P;
+    constexpr int64_t R = kStreamRows<P>, C = kStreamCols<P>, RB = R * P;
     alignas(64) Byte buf[C * RB];
     int64_t y = 0;
     for (; y + R <= H; y += R) {
