@@ -564,10 +564,10 @@ ZYLIMAGE_API StatusCode zyliAddRandGauss_32f_AC4IR(float* pSrcDst, int32_t srcDs
 
 /* ---- Channels, lookup tables, transposes, mirrors, binary and test images - */
 
-/* Lookup tables: zyliLUT_GetSize reports the bytes of a specification for an
+/* Lookup tables: zyliLUT_GetSize reports the bytes of a LutSpec object for an
  * interpolation (1 nearest, 2 linear, 6 cubic), data type, layout (1, 3, 4
  * or 9 for AC4) and level counts; the caller allocates them and the Init of
- * the element type builds the specification there from per-channel value
+ * the element type builds the object there from per-channel value
  * and level arrays. The application functions only read it. */
 typedef struct LutSpec LutSpec;
 

@@ -3,7 +3,7 @@
 // up) and replaced by the interval's value (nearest), line (linear) or
 // cubic; samples outside the levels, and NaNs, pass unchanged. The curves
 // are evaluated in double precision with fused multiply-adds, from the
-// slopes and coefficients the specification holds.
+// slopes and coefficients the LutSpec object holds.
 #include "zylimage.h"
 
 #include "image/lut/lut_spec.h"

@@ -2,7 +2,7 @@
 // replaced by its channel's table entry (16s indexed by the sample plus
 // 32768). AC4 forms map channels 0-2 and neither read nor write the fourth.
 // The nearest kind of one- and three-channel 16-bit images of at most 4096
-// pixels searches the specification's copies of the levels instead of
+// pixels searches the LutSpec object's copies of the levels instead of
 // reading the table.
 #include "zylimage.h"
 

@@ -1,4 +1,4 @@
-// Lookup-table specifications: their size, their construction, and the
+// LutSpec objects: their size, their construction, and the
 // builders of the per-channel tables (8u, 16u, 16s) and of the per-interval
 // slopes and cubic coefficients (32f).
 //
@@ -7,7 +7,7 @@
 // the line to v[k+1] with half added and truncated (linear), or the cubic
 // through four neighbouring levels (cubic); later intervals overwrite
 // earlier ones. Level and value differences are taken exactly (no 32-bit
-// wrap), and a specification whose size would not fit an int32 is refused.
+// wrap), and an object whose size would not fit an int32 is refused.
 #include "zylimage.h"
 
 #include "image/lut/lut_spec.h"

@@ -1,4 +1,4 @@
-// The lookup-table specification object in the caller's memory: a 224-byte
+// The LutSpec object in the caller's memory: a 224-byte
 // header at the caller's address as given (so read and written through
 // memcpy, never as an aligned struct), then a data area from the next
 // 64-byte boundary. Integer types hold a full table per mapped channel;

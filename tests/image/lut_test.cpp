@@ -1,4 +1,4 @@
-// Lookup tables: the sizes and argument checks of the specification, its
+// Lookup tables: the sizes and argument checks of the LutSpec object, its
 // tables against a plain reference of the builders' rules (nearest, linear,
 // cubic; ascending, overlapping and out-of-range levels), the application
 // forms of every type and layout against those tables (and OpenCV's table
@@ -38,7 +38,7 @@ int stored(int layout)
     return layout == 1 ? 1 : layout == 3 ? 3 : 4;
 }
 
-// A specification in a buffer of the reported size, at an address 8 bytes
+// A LutSpec object in a buffer of the reported size, at an address 8 bytes
 // past a 64-byte boundary (the header is used as given, the data area
 // aligned).
 struct Spec {
