@@ -12,7 +12,6 @@
 #include "zylimage.h"
 #include "zylsignal.h"
 
-#include "image/frame/ac4.h"
 #include "image/frame/roi.h"
 #include "signal/memory/memory.h"
 
@@ -63,14 +62,16 @@ inline StatusCode slope(float* d, int32_t n, float o, float s)
     return zylsVectorSlope_32f(d, n, o, s);
 }
 
-// Channels 0-2 of n pixels into the same channels of d (bit patterns).
+// Channels 0-2 of n pixels into the same channels of d; the fourth element
+// of a destination pixel is never written, not even with its own value.
 template <class T>
-inline void copyColours(const T* s, T* d, int64_t n)
+inline void copyColours(const T* __restrict s, T* __restrict d, int64_t n)
 {
-    if constexpr (std::is_same_v<T, float>)
-        ownMergeAC4(reinterpret_cast<const uint32_t*>(s), reinterpret_cast<uint32_t*>(d), n);
-    else
-        ownMergeAC4(s, d, n);
+    for (int64_t i = 0; i < n; ++i) {
+        d[4 * i] = s[4 * i];
+        d[4 * i + 1] = s[4 * i + 1];
+        d[4 * i + 2] = s[4 * i + 2];
+    }
 }
 
 template <class T, int P, int Q>
