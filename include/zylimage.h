@@ -1786,6 +1786,8 @@ ZYLIMAGE_API StatusCode zyliImageJaehne_32f_AC4R(float* pDst, int32_t dstStep, R
 
 /* ---- Resize ----------------------------------------------------------------- */
 
+/* ---- Fourier, cosine and wavelet transforms, deconvolution ------------------ */
+
 /* ---- Border extension ------------------------------------------------------
  * The source region placed at row top, column left of a larger destination
  * and the frame around it filled with one pixel value (Const), the nearest
