@@ -1,6 +1,10 @@
-// Filling a region with one pixel value, channel by channel; AC4 regions get
-// channels 0-2 and keep their fourth element. The set exports and every
-// family that zeroes its destination use this one body.
+// Filling a region with one pixel value; AC4 regions get channels 0-2 and
+// their fourth element is never written. The set exports and every family
+// that zeroes or presets its destination use this one body.
+//
+// Whole pixels are written as a byte pattern (values are bit patterns, so
+// any element type of one pixel size fills alike): contiguous rows as one
+// row, large regions with streaming stores (see set.cpp for the rules).
 #pragma once
 
 #include "image/frame/roi.h"
@@ -8,28 +12,25 @@
 #include <cstdint>
 #include <cstring>
 
+// Rows of width pixels of pixelBytes bytes (the pattern at pixel, read
+// once before anything is written), rows step bytes apart.
+void ownSetRegion(const void* pixel, int32_t pixelBytes, void* pDst, int64_t step, int64_t width, int64_t height);
+// Channels 0-2 of four-element pixels of elemBytes-byte elements (values at
+// value3); the fourth element of every pixel is not touched.
+void ownSetRegionAC4(const void* value3, int32_t elemBytes, void* pDst, int64_t step, int64_t width, int64_t height);
+
 template <Layout L, class T>
 inline void ownFillRegion(const T* value, Img<T> d, Roi64 roi)
 {
-    constexpr int stored = kStored<L>;
-    constexpr int computed = kComputed<L>;
-    bool zero = true;
-    for (int c = 0; c < computed; ++c) {
-        const T v = value[c];
-        unsigned char bytes[sizeof(T)];
-        std::memcpy(bytes, &v, sizeof(T));
-        for (unsigned char b : bytes)
-            zero = zero && b == 0;
-    }
-    for (int64_t y = 0; y < roi.height; ++y) {
-        T* row = d.row(y);
-        if (stored == computed && zero) {
-            std::memset(row, 0, size_t(roi.width) * stored * sizeof(T));
-            continue;
-        }
-        for (int64_t x = 0; x < roi.width; ++x)
-            for (int c = 0; c < computed; ++c)
-                row[x * stored + c] = value[c];
+    if (roi.width < 1 || roi.height < 1)
+        return;
+    if constexpr (L == Layout::AC4) {
+        ownSetRegionAC4(value, int32_t(sizeof(T)), d.ptr, d.step, roi.width, roi.height);
+    } else {
+        constexpr int stored = kStored<L>;
+        unsigned char pixel[stored * sizeof(T)];
+        std::memcpy(pixel, value, sizeof pixel);
+        ownSetRegion(pixel, int32_t(sizeof pixel), d.ptr, d.step, roi.width, roi.height);
     }
 }
 
@@ -40,3 +41,18 @@ inline void ownZeroRegion(Img<T> d, Roi64 roi)
     const T zeros[4] = {};
     ownFillRegion<L>(zeros, d, roi);
 }
+
+// The fill kernels under the names other families call; pointers and sizes
+// (at least 1) are the caller's to check. The 4-byte pixel of
+// ownSet_32s_C1R is any four bytes.
+void ownSet_8u_C1R(uint8_t value, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+void ownSet_16s_C1R(int16_t value, int16_t* pDst, int32_t dstStep, RoiSize roiSize);
+void ownSet_8u_C3R(const uint8_t* value, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+void ownSet_16s_C3R(const int16_t* value, int16_t* pDst, int32_t dstStep, RoiSize roiSize);
+void ownSet_16s_C4R(const int16_t* value, int16_t* pDst, int32_t dstStep, RoiSize roiSize);
+void ownSet_32s_C3R(const int32_t* value, int32_t* pDst, int32_t dstStep, RoiSize roiSize);
+void ownSet_32s_C1R(const void* pixel, void* pDst, int32_t dstStep, RoiSize roiSize);
+// One row of byteCount bytes (a multiple of 16) of the 16-byte pattern that
+// pattern32 holds twice; nonTemporal selects streaming stores for the
+// aligned middle (fenced before the return).
+void ownSetRowPattern16(const void* pattern32, void* row, uint32_t byteCount, uint32_t nonTemporal);
