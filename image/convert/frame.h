@@ -79,6 +79,10 @@ public:
     // nearest: the rounding field set to nearest, ties to even, as well.
     explicit ownFpScope(bool nearest) : ownFpScope(ownsGetMxcsr(), nearest) {}
 
+    // Loads and stores stay inside the scope: the compiler must not move
+    // the work across the register's change.
+    ~ownFpScope() { asm volatile("" ::: "memory"); }
+
     // The register of the work (what the kernels see).
     uint32_t csr() const { return work_; }
 
@@ -88,11 +92,26 @@ private:
     {
         if (work_ != caller)
             guard_.emplace(work_);
+        asm volatile("" ::: "memory");
     }
 
     uint32_t work_;
     std::optional<MxcsrGuard> guard_;
 };
+
+// Floating-point arguments that the work of a scope uses: computations on
+// them cannot be moved before the scope's change of the register.
+template <class T>
+inline void ownFpFenceOne(T& v)
+{
+    asm volatile("" : "+x"(v));
+}
+
+template <class... T>
+inline void ownFpFence(T&... v)
+{
+    (ownFpFenceOne(v), ...);
+}
 
 // ---- streaming -------------------------------------------------------------------
 

@@ -114,6 +114,17 @@ void fillSource(GuardedImage<S>& img, double range)
 
 namespace conv_detail {
 
+// Bit for bit, except that any NaN matches any NaN: which of two NaN
+// operands an operation passes on is the instruction's business.
+template <class T>
+bool sameValue(T got, T want)
+{
+    if constexpr (std::is_floating_point_v<T>)
+        if (std::isnan(got) && std::isnan(want))
+            return true;
+    return sameBits(got, want);
+}
+
 template <class S, class D, class Ref>
 void expectConverted(const GuardedImage<S>& src, const GuardedImage<D>& dst, int computed, Ref ref,
                      const std::string& what, int srcRow0 = -1)
@@ -125,7 +136,7 @@ void expectConverted(const GuardedImage<S>& src, const GuardedImage<D>& dst, int
                 const S v = src.at(x, srcRow0 < 0 ? y : srcRow0, c);
                 const D w = ref(v);
                 const D g = dst.at(x, y, c);
-                if (!sameBits(g, w) && reported < 5) {
+                if (!sameValue(g, w) && reported < 5) {
                     ADD_FAILURE() << what << ": at (" << x << ", " << y << ") channel " << c << " source " << show(v)
                                   << " got " << show(g) << ", want " << show(w);
                     ++reported;
@@ -180,7 +191,7 @@ void checkConversion(const ConvCase<S, D>& c, Ref ref, double range = 1000.0)
                 want = D(7);
             else
                 want = ref(src[e]);
-            if (!sameBits(dst[i], want) && reported++ < 5)
+            if (!conv_detail::sameValue(dst[i], want) && reported++ < 5)
                 ADD_FAILURE() << c.name << " rows back to back: element " << i << " got " << show(dst[i]) << ", want "
                               << show(want);
         }
