@@ -27,24 +27,24 @@ struct RoundStep {
     static constexpr float kHi = float(std::numeric_limits<D>::max());
 
 #if defined(__AVX2__)
-    // The clamp's minimum or maximum instruction returns its second operand
-    // for a NaN: taking the upper bound first sends a NaN there.
+    // Only the upper clamp is made: the minimum returns its second operand
+    // for a NaN, so min(x, hi) sends a NaN to hi and min(hi, x) keeps it;
+    // a NaN kept, -infinity and everything below -2^31 convert (through
+    // every rounding) to -2^31, which the packs saturate to the lower bound.
     static __m256i lanes(__m256 x)
     {
-        const __m256 lo = _mm256_set1_ps(kLo), hi = _mm256_set1_ps(kHi);
-        const __m256 v = NaNHi ? _mm256_max_ps(_mm256_min_ps(x, hi), lo) : _mm256_min_ps(_mm256_max_ps(x, lo), hi);
-        return ownToInt<R>(v);
+        const __m256 hi = _mm256_set1_ps(kHi);
+        return ownToInt<R>(NaNHi ? _mm256_min_ps(x, hi) : _mm256_min_ps(hi, x));
     }
     void operator()(const float* s, D* d) const
     {
-        const __m256i a = lanes(_mm256_loadu_ps(s));
-        const __m256i b = lanes(_mm256_loadu_ps(s + 8));
-        ownStore16i(d, a, b);
+        ownStore32i(d, lanes(_mm256_loadu_ps(s)), lanes(_mm256_loadu_ps(s + 8)), lanes(_mm256_loadu_ps(s + 16)),
+                    lanes(_mm256_loadu_ps(s + 24)));
     }
 #else
     void operator()(const float* s, D* d) const
     {
-        for (int i = 0; i < 16; ++i) {
+        for (int i = 0; i < 32; ++i) {
             const float x = s[i];
             const float v = std::isnan(x) ? (NaNHi ? kHi : kLo) : std::fmin(std::fmax(x, kLo), kHi);
             const int kind = R == Rounding::Zero ? 0 : (R == Rounding::Away ? 2 : 1);
@@ -73,7 +73,7 @@ void ownRoundRegion(const float* s, int32_t ss, D* d, int32_t ds, RoiSize roi)
 {
     const RoundStep<D, R, NaNHi> step;
     ownConvertRegion<L>(s, ss, d, ds, roi, true,
-                        [step](const float* x, D* y, int64_t n) { ownByBlocks<16>(x, y, n, step); });
+                        [step](const float* x, D* y, int64_t n) { ownByBlocks<32>(x, y, n, step); });
 }
 
 template <Layout L, class D, bool NaNHi>

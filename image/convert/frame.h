@@ -169,13 +169,31 @@ void ownStreamRow(K& k, const S* s, D* d, int64_t n)
         k(s + i, d + i, n - i);
 }
 
+// One row through k with the elements before the destination's first
+// 32-byte boundary done first, so that the vector stores of the rest do not
+// straddle cache lines. Short rows, and destinations off their element
+// boundary, go whole.
+template <class S, class D, class K>
+inline void ownAlignedRow(K& k, const S* s, D* d, int64_t n)
+{
+    const uintptr_t a = reinterpret_cast<uintptr_t>(d);
+    const int64_t head = int64_t(((32 - a % 32) % 32) / sizeof(D));
+    if (n >= 128 && a % sizeof(D) == 0 && head > 0) {
+        k(s, d, head);
+        k(s + head, d + head, n - head);
+    } else {
+        k(s, d, n);
+    }
+}
+
 // ---- the region walk ------------------------------------------------------------
 
 // Calls k(srcRow, dstRow, n) for every row of rowElems elements, top to
 // bottom, row y at y x step bytes from the first (steps may be zero or
 // negative). A region whose source and destination rows each follow one
 // another without a gap is one row. `stream` allows streamed destinations
-// (see ownStreamRegion); they are fenced before the walk returns.
+// for widening conversions (see ownStreamRegion); they are fenced before the
+// walk returns.
 template <class S, class D, class K>
 void ownConvertRows(const S* s, int64_t ss, D* d, int64_t ds, int64_t rowElems, int64_t height, bool stream, K k)
 {
@@ -184,14 +202,17 @@ void ownConvertRows(const S* s, int64_t ss, D* d, int64_t ds, int64_t rowElems, 
         n *= h;
         h = 1;
     }
-    if (stream && ownStreamRegion(n * h * int64_t(sizeof(S) + sizeof(D)))) {
+    // Streaming pays where the destination is the larger part of the
+    // traffic: its lines are then not read before they are written. Where it
+    // is not (same size, narrowing), ordinary stores measured faster.
+    if (sizeof(D) > sizeof(S) && stream && ownStreamRegion(n * h * int64_t(sizeof(S) + sizeof(D)))) {
         for (int64_t y = 0; y < h; ++y)
             ownStreamRow(k, ownRowPtr(s, ss, y), ownRowPtr(d, ds, y), n);
         _mm_sfence();
         return;
     }
     for (int64_t y = 0; y < h; ++y)
-        k(ownRowPtr(s, ss, y), ownRowPtr(d, ds, y), n);
+        ownAlignedRow(k, ownRowPtr(s, ss, y), ownRowPtr(d, ds, y), n);
 }
 
 // n four-element pixels: all four elements of each converted by k into a

@@ -55,8 +55,10 @@ void ownConvertPlain(const S* __restrict s, D* __restrict d, int64_t n)
 // step reads all its sources before it stores, so a destination that is its
 // source (of the same element size) is converted in place.
 template <int N, class S, class D, class Step>
-inline void ownByBlocks(const S* s, D* d, int64_t n, const Step& step)
+inline void ownByBlocks(const S* s, D* d, int64_t n, const Step& stepIn)
 {
+    // A copy the stores cannot alias, so its constants stay in registers.
+    const Step step = stepIn;
     int64_t i = 0;
     for (; i + 2 * N <= n; i += 2 * N) {
         step(s + i, d + i);
@@ -166,6 +168,23 @@ inline void ownStore16i(D* d, __m256i a, __m256i b)
     } else {
         ownStore8i(d, a);
         ownStore8i(d + 8, b);
+    }
+}
+
+// Thirty-two lanes (a, b, c, e in order) to D, saturated: for bytes one
+// 32-byte store (two packs to 16 bits, one to 8, one lane reordering).
+template <class D>
+inline void ownStore32i(D* d, __m256i a, __m256i b, __m256i c, __m256i e)
+{
+    if constexpr (sizeof(D) == 1) {
+        // Within 128-bit halves: a0-3 b0-3 c0-3 e0-3 | a4-7 b4-7 c4-7 e4-7.
+        const __m256i p = _mm256_packs_epi32(a, b), q = _mm256_packs_epi32(c, e);
+        const __m256i r = std::is_same_v<D, uint8_t> ? _mm256_packus_epi16(p, q) : _mm256_packs_epi16(p, q);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d),
+                            _mm256_permutevar8x32_epi32(r, _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7)));
+    } else {
+        ownStore16i(d, a, b);
+        ownStore16i(d + 16, c, e);
     }
 }
 

@@ -121,8 +121,9 @@ struct From32fStep {
             return _mm256_cvtps_epi32(_mm256_add_ps(_mm256_mul_ps(c, _mm256_set1_ps(k)), _mm256_set1_ps(b)));
         } else {
             const __m256 r = _mm256_fmadd_ps(x, _mm256_set1_ps(k), _mm256_set1_ps(b));
-            // The maximum returns its second operand, 0, for a NaN.
-            return _mm256_cvtps_epi32(_mm256_min_ps(_mm256_max_ps(r, _mm256_setzero_ps()), _mm256_set1_ps(255.0f)));
+            // min(255, r) keeps a NaN, which converts to -2^31 and packs to
+            // 0, as everything below 0 does.
+            return _mm256_cvtps_epi32(_mm256_min_ps(_mm256_set1_ps(255.0f), r));
         }
     }
     void operator()(const float* s, uint8_t* d) const { ownStore16i(d, lanes(s), lanes(s + 8)); }

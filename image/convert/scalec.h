@@ -1,5 +1,6 @@
 // The two kernels of the linear transform dst = src x mVal + aVal, over
-// every pair of source and destination types, sixteen elements a step:
+// every pair of source and destination types, sixteen elements a step
+// (thirty-two in the fast one):
 //
 //   accurate  the source widened exactly to double, one fused multiply-add
 //             in double precision; a float destination takes it rounded to
@@ -63,14 +64,20 @@ struct ScaleCAccurateStep {
     double m, a;
 
 #if defined(__AVX2__)
-    // Eight results as int32 lanes (integer destinations).
-    __m256i lanes(__m256d r0, __m256d r1) const
+    // Eight results as int32 lanes (integer destinations). Only the upper
+    // clamp is made: a NaN, and anything below -2^31, converts to the
+    // integer -2^31, which the lower clamp would give (and which saturates
+    // to the minimum of a narrower destination, 0 for an unsigned one); a
+    // narrow destination is clamped at 65536, which saturates as 2^31 - 1
+    // would. The minimum returns its second operand, r, for a NaN.
+    static __m128i toInt(__m256d r)
     {
-        const __m256d lo = _mm256_set1_pd(kScaleCLo<D>), hi = _mm256_set1_pd(2147483647.0);
-        // The maximum returns its second operand for a NaN: lo.
-        const __m128i i0 = _mm256_cvtpd_epi32(_mm256_min_pd(_mm256_max_pd(r0, lo), hi));
-        const __m128i i1 = _mm256_cvtpd_epi32(_mm256_min_pd(_mm256_max_pd(r1, lo), hi));
-        return _mm256_inserti128_si256(_mm256_castsi128_si256(i0), i1, 1);
+        constexpr double hi = sizeof(D) <= 2 ? 65536.0 : 2147483647.0;
+        return _mm256_cvtpd_epi32(_mm256_min_pd(_mm256_set1_pd(hi), r));
+    }
+    static __m256i lanes(__m256d r0, __m256d r1)
+    {
+        return _mm256_inserti128_si256(_mm256_castsi128_si256(toInt(r0)), toInt(r1), 1);
     }
 
     void eight(const S* s, __m256d& r0, __m256d& r1) const
@@ -120,15 +127,32 @@ struct ScaleCFastStep {
         return _mm256_fmadd_ps(_mm256_set1_ps(m), ownLoad8f(s), _mm256_set1_ps(a));
     }
 
+    // As in the accurate kernel, only the upper clamp: at 65536 for a narrow
+    // destination; at 2^31 for 32s, whose conversion gives -2^31 there and
+    // is inverted into 2^31 - 1 where r reached 2^31 (not for a NaN).
     static __m256i lanes(__m256 r)
     {
-        const __m256 top = _mm256_set1_ps(2147483648.0f);
-        const __m256 c = _mm256_min_ps(_mm256_max_ps(r, _mm256_set1_ps(float(kScaleCLo<D>))), top);
-        const __m256i i = _mm256_cvtps_epi32(c);
-        return _mm256_blendv_epi8(i, _mm256_set1_epi32(INT32_MAX), _mm256_castps_si256(_mm256_cmp_ps(c, top, _CMP_EQ_OQ)));
+        if constexpr (sizeof(D) <= 2) {
+            return _mm256_cvtps_epi32(_mm256_min_ps(_mm256_set1_ps(65536.0f), r));
+        } else {
+            const __m256 top = _mm256_set1_ps(2147483648.0f);
+            const __m256i i = _mm256_cvtps_epi32(_mm256_min_ps(top, r));
+            return _mm256_xor_si256(i, _mm256_castps_si256(_mm256_cmp_ps(r, top, _CMP_GE_OQ)));
+        }
     }
 
     void operator()(const S* s, D* d) const
+    {
+        if constexpr (sizeof(D) == 1) {
+            ownStore32i(d, lanes(eight(s)), lanes(eight(s + 8)), lanes(eight(s + 16)), lanes(eight(s + 24)));
+            return;
+        } else {
+            half(s, d);
+            half(s + 16, d + 16);
+        }
+    }
+
+    void half(const S* s, D* d) const
     {
         const __m256 r0 = eight(s), r1 = eight(s + 8);
         if constexpr (std::is_same_v<D, float>) {
@@ -146,7 +170,7 @@ struct ScaleCFastStep {
 #else
     void operator()(const S* s, D* d) const
     {
-        for (int i = 0; i < 16; ++i)
+        for (int i = 0; i < 32; ++i)
             d[i] = ownScaleCFastOne<S, D>(s[i], m, a);
     }
 #endif
@@ -179,7 +203,7 @@ StatusCode ownScaleCBody(const S* pSrc, int32_t srcStep, double mVal, double aVa
     } else {
         const ScaleCFastStep<S, D> step{static_cast<float>(mVal), static_cast<float>(aVal)};
         ownConvertRegion<Layout::C1>(pSrc, srcStep, pDst, dstStep, roi, true,
-                                     [step](const S* s, D* d, int64_t n) { ownByBlocks<16>(s, d, n, step); });
+                                     [step](const S* s, D* d, int64_t n) { ownByBlocks<32>(s, d, n, step); });
     }
     return StatusOk;
 }

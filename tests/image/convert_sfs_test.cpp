@@ -175,7 +175,7 @@ TEST(ImageConvertSfs, OverlappingRows)
     check(zyliConvert_32u8s_C1RSfs, int8_t(), 3, "32u8s");
 }
 
-// Large regions stream; the values are those of ordinary stores.
+// Large regions, rows at odd addresses: the values of small ones.
 TEST(ImageConvertSfs, StreamedRegions)
 {
     const CacheAnswer small(StatusOk, 4096);
