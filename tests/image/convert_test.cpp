@@ -200,3 +200,23 @@ TEST(ImageConvert, StreamedRegions)
     check(convCase<uint8_t, int16_t>("8u16s_C4R", Lay::C4, true, true, zyliConvert_8u16s_C4R), r);
     check(convCase<int32_t, uint8_t>("32s8u_C1R", Lay::C1, true, false, zyliConvert_32s8u_C1R), r);
 }
+
+// A region whose rows lie back to back and which holds more elements than
+// an int32 counts is converted in full (in pieces through the signal
+// library's conversion, whose length is an int32).
+TEST(ImageConvert, JoinedRunBeyondInt32Elements)
+{
+    if (!bigTests())
+        GTEST_SKIP() << "needs 4 GiB; set ZYL_BIG_TESTS=1";
+    const int32_t width = 1 << 14, height = (1 << 15) + 1; // 2^31 + 2^16 elements
+    const size_t n = size_t(4) * width * height;
+    std::vector<int8_t> src(n, int8_t(-3));
+    src[n - 1] = 5;
+    src[size_t(1) << 31] = 7;
+    std::vector<uint8_t> dst(n, uint8_t(9));
+    ASSERT_EQ(zyliConvert_8s8u_C1Rs(src.data(), 4 * width, dst.data(), 4 * width, {4 * width, height}), StatusOk);
+    for (const size_t i : {size_t(0), (size_t(1) << 31) - 1, n - 2})
+        EXPECT_EQ(dst[i], 0) << i;
+    EXPECT_EQ(dst[size_t(1) << 31], 7);
+    EXPECT_EQ(dst[n - 1], 5);
+}
