@@ -195,7 +195,9 @@ TEST(ImageConvert, StreamedRegions)
             EXPECT_EQ(bad, 0) << c.name;
         }
     };
+    const int queries = cacheQueries();
     check(convCase<uint8_t, float>("8u32f_C1R", Lay::C1, true, false, zyliConvert_8u32f_C1R), r);
+    EXPECT_GT(cacheQueries(), queries); // the streaming decision was made
     check(convCase<int16_t, float>("16s32f_C3R", Lay::C3, true, false, zyliConvert_16s32f_C3R), r);
     check(convCase<uint8_t, int16_t>("8u16s_C4R", Lay::C4, true, true, zyliConvert_8u16s_C4R), r);
     check(convCase<int32_t, uint8_t>("32s8u_C1R", Lay::C1, true, false, zyliConvert_32s8u_C1R), r);
