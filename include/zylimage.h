@@ -650,6 +650,10 @@ ZYLIMAGE_API StatusCode zyliCopy_32s_C4R_L(const int32_t* pSrc, int64_t srcStep,
 ZYLIMAGE_API StatusCode zyliCopy_32s_AC4R(const int32_t* pSrc, int32_t srcStep, int32_t* pDst, int32_t dstStep, RoiSize roiSize);
 ZYLIMAGE_API StatusCode zyliCopy_32s_AC4R_L(const int32_t* pSrc, int64_t srcStep, int32_t* pDst, int64_t dstStep, RoiSizeL roiSize);
 
+/* Copy with cache control: flags of CopyFlag values, other bits ignored */
+enum { CopyFlagNonTemporalStore = 1, CopyFlagNonTemporalLoad = 2 };
+ZYLIMAGE_API StatusCode zyliCopyManaged_8u_C1R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t flags);
+
 /* Channel copies (the pointers address the channel of the first pixel) */
 ZYLIMAGE_API StatusCode zyliCopy_8u_C3C1R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
 ZYLIMAGE_API StatusCode zyliCopy_8u_C4C1R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);

@@ -34,12 +34,21 @@ inline void copyElem(const u8* s, u8* d)
     std::memcpy(d, t, E);
 }
 
-// Sample k of the run at k * si elements from s into k * di elements from d.
-template <int E>
-void strided(const u8* s, int si, u8* d, int di, int64_t n)
+// Sample k of the run at k * SI elements from s into k * DI elements from d,
+// one element load and one element store a sample (separate loads and
+// stores keep the store ports busy better than unpacking a wide load).
+template <int E, int SI, int DI>
+void strided(const u8* s, u8* d, int64_t n)
 {
-    for (int64_t k = 0; k < n; ++k)
-        copyElem<E>(s + k * si * E, d + k * di * E);
+    int64_t k = 0;
+    for (; k + 4 <= n; k += 4) {
+        copyElem<E>(s + k * SI * E, d + k * DI * E);
+        copyElem<E>(s + (k + 1) * SI * E, d + (k + 1) * DI * E);
+        copyElem<E>(s + (k + 2) * SI * E, d + (k + 2) * DI * E);
+        copyElem<E>(s + (k + 3) * SI * E, d + (k + 3) * DI * E);
+    }
+    for (; k < n; ++k)
+        copyElem<E>(s + k * SI * E, d + k * DI * E);
 }
 
 // C3C1: every third element.
@@ -57,7 +66,7 @@ void extract3(const u8* s, u8* d, int64_t n)
         x = n - 1;
     }
 #endif
-    strided<E>(s + 3 * x * E, 3, d + x * E, 1, n - x);
+    strided<E, 3, 1>(s + 3 * x * E, d + x * E, n - x);
 }
 
 // C4C1: every fourth element.
@@ -75,7 +84,7 @@ void extract4(const u8* s, u8* d, int64_t n)
         x = n - 1;
     }
 #endif
-    strided<E>(s + 4 * x * E, 4, d + x * E, 1, n - x);
+    strided<E, 4, 1>(s + 4 * x * E, d + x * E, n - x);
 }
 
 // 8u C1C3: the samples blended into every third byte.
@@ -100,7 +109,7 @@ void insert3_8u(const u8* s, u8* d, int64_t n)
         x = n - 1;
     }
 #endif
-    strided<1>(s + x, 1, d + 3 * x, 3, n - x);
+    strided<1, 1, 3>(s + x, d + 3 * x, n - x);
 }
 
 // AC4C3: the first three elements of every pixel.
@@ -203,7 +212,7 @@ StatusCode ownCopyC1C3(const void* s, int32_t ss, void* d, int32_t ds, RoiSize r
         return ownChannelCopy(s, ss, d, ds, r, merged, insert3_8u);
     } else {
         return ownChannelCopy(s, ss, d, ds, r, false,
-                              [](const u8* a, u8* b, int64_t n) { strided<E>(a, 1, b, 3, n); });
+                              [](const u8* a, u8* b, int64_t n) { strided<E, 1, 3>(a, b, n); });
     }
 }
 
@@ -211,13 +220,13 @@ template <int E>
 StatusCode ownCopyC1C4(const void* s, int32_t ss, void* d, int32_t ds, RoiSize r)
 {
     const bool merged = ss == int64_t(E) * r.width && ds == 4 * int64_t(ss);
-    return ownChannelCopy(s, ss, d, ds, r, merged, [](const u8* a, u8* b, int64_t n) { strided<E>(a, 1, b, 4, n); });
+    return ownChannelCopy(s, ss, d, ds, r, merged, [](const u8* a, u8* b, int64_t n) { strided<E, 1, 4>(a, b, n); });
 }
 
 template <int E, int K>
 StatusCode ownCopyCR(const void* s, int32_t ss, void* d, int32_t ds, RoiSize r)
 {
-    return ownChannelCopy(s, ss, d, ds, r, false, [](const u8* a, u8* b, int64_t n) { strided<E>(a, K, b, K, n); });
+    return ownChannelCopy(s, ss, d, ds, r, false, [](const u8* a, u8* b, int64_t n) { strided<E, K, K>(a, b, n); });
 }
 
 template <int E>

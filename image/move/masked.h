@@ -157,7 +157,10 @@ inline void block(const u8* mask, const Src& src, u8* d, int64_t i)
         unrolled<P>([&](auto j) { st(d + o + 32 * j, src.vec(o, j)); });
         return;
     }
-    if constexpr (M == MaskedStore::Blend) {
+    if constexpr (M == MaskedStore::Blend && P == 1) {
+        // One vector: the block's tests above have settled it is mixed.
+        st(d + o, _mm256_blendv_epi8(src.vec(o, 0), ld(d + o), z));
+    } else if constexpr (M == MaskedStore::Blend) {
         const __m256i sel = _mm256_xor_si256(z, _mm256_set1_epi8(-1));
         unrolled<P>([&](auto j) {
             const __m256i e = expand<P, decltype(j)::value>(sel);

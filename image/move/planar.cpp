@@ -106,8 +106,13 @@ inline void joinBlock(const u8* const* p, u8* d, int64_t x)
 // One row of n pixels. With `stream`, blocks from the first pixel whose
 // destination vectors are all 32-byte aligned use streaming stores.
 template <int K, int E>
-void splitRow(const u8* s, u8* const* p, int64_t n, bool stream)
+void splitRow(const u8* s, u8* const* planes, int64_t n, bool stream)
 {
+    // A local copy: the stores cannot change it, so the pointers stay in
+    // registers.
+    u8* p[K];
+    for (int c = 0; c < K; ++c)
+        p[c] = planes[c];
     int64_t x = 0;
 #if defined(__AVX2__)
     constexpr int64_t b = 32 / E;
@@ -141,8 +146,11 @@ void splitRow(const u8* s, u8* const* p, int64_t n, bool stream)
 }
 
 template <int K, int E>
-void joinRow(const u8* const* p, u8* d, int64_t n, bool stream)
+void joinRow(const u8* const* planes, u8* d, int64_t n, bool stream)
 {
+    const u8* p[K];
+    for (int c = 0; c < K; ++c)
+        p[c] = planes[c];
     int64_t x = 0;
 #if defined(__AVX2__)
     constexpr int64_t b = 32 / E;

@@ -28,12 +28,13 @@ StatusCode ownSetChannel(T value, T* pDst, int32_t step, RoiSize roi)
         return StatusNullPointer;
     if (roi.width < 1 || roi.height < 1)
         return StatusBadSize;
+    // Byte moves: a 16-bit image may start at an odd address.
+    u8 v[sizeof(T)];
+    std::memcpy(v, &value, sizeof(T));
     u8* row = reinterpret_cast<u8*>(pDst);
-    for (int32_t y = 0; y < roi.height; ++y, row += step) {
-        T* d = reinterpret_cast<T*>(row);
+    for (int32_t y = 0; y < roi.height; ++y, row += step)
         for (int32_t x = 0; x < roi.width; ++x)
-            d[int64_t(x) * K] = value;
-    }
+            std::memcpy(row + int64_t(x) * K * int64_t(sizeof(T)), v, sizeof(T));
     return StatusOk;
 }
 

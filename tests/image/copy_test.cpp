@@ -265,13 +265,14 @@ void fillBytes(uint8_t* p, size_t n, uint64_t seed)
 } // namespace
 
 // More than 2^31 bytes through the _L forms (one row and several rows, and
-// an AC4 row of more than 0x10000000 pixels), and a 32-bit float C4 row of
-// 2^27 pixels (2^31 bytes, more than an int32 byte width holds).
+// an AC4 row of more than 0x10000000 pixels), through the cache-controlled
+// copy, and a 32-bit float C4 row of 2^27 pixels (2^31 bytes, more than an
+// int32 byte width holds).
 TEST(ImageCopyBig, MoreThan2GiB)
 {
     if (!bigTests())
         GTEST_SKIP() << "set ZYL_BIG_TESTS=1";
-    const size_t n = (size_t(1) << 31) + 4096;
+    const size_t n = (size_t(1) << 31) + (1 << 24);
     BigBuffer src(n), dst(n);
     ASSERT_TRUE(src.p && dst.p);
     fillBytes(src.p, n, 1);
@@ -281,7 +282,7 @@ TEST(ImageCopyBig, MoreThan2GiB)
     EXPECT_EQ(dst.p[n - 1], 0) << "byte after the row";
 
     std::memset(dst.p, 0, n);
-    const int64_t w = 1 << 20, h = 2049; // 3-byte pixels, 3 MiB rows with a 16-byte pad
+    const int64_t w = 1 << 20, h = 684; // 3-byte pixels, 3 MiB rows with a 16-byte pad: 683 rows > 2^31 bytes
     ASSERT_EQ(zyliCopy_8u_C3R_L(src.p, 3 * w + 16, dst.p, 3 * w + 16, RoiSizeL{w, h - 1}), StatusOk);
     for (int64_t y = 0; y < h - 1; ++y) {
         ASSERT_EQ(std::memcmp(src.p + y * (3 * w + 16), dst.p + y * (3 * w + 16), size_t(3 * w)), 0) << y;
@@ -297,6 +298,13 @@ TEST(ImageCopyBig, MoreThan2GiB)
             break;
         }
     EXPECT_EQ(dst.p[4 * ac4], 0xEE);
+
+    // The cache-controlled copy takes contiguous rows as one run whatever
+    // its length.
+    std::memset(dst.p, 0, n);
+    ASSERT_EQ(zyliCopyManaged_8u_C1R(src.p, 1 << 16, dst.p, 1 << 16, {1 << 16, (1 << 15) + 1}, 3), StatusOk);
+    EXPECT_EQ(std::memcmp(src.p, dst.p, (size_t(1) << 31) + (1 << 16)), 0);
+    EXPECT_EQ(dst.p[(size_t(1) << 31) + (1 << 16)], 0);
 
     std::memset(dst.p, 0, n);
     ASSERT_EQ(zyliCopy_32f_C4R(reinterpret_cast<const float*>(src.p), 0, reinterpret_cast<float*>(dst.p), 0,

@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/mman.h>
+
+#include <climits>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -225,4 +228,26 @@ TEST(ImageSet, ArgumentChecks)
             EXPECT_EQ(f.f(value.data(), d.ptr(), s, bad), StatusBadSize) << n;
         expectCanvas(d, before, n + " failed calls wrote nothing");
     }
+}
+
+// A 32-bit C4 row of 2^27 + 1 pixels holds more than 2^31 bytes, more than an
+// int32 byte count: it is still filled whole, and nothing after it.
+TEST(ImageSetBig, RowOfMoreThan2GiB)
+{
+    if (!bigTests())
+        GTEST_SKIP() << "set ZYL_BIG_TESTS=1";
+    const size_t bytes = (size_t(1) << 31) + 16;
+    const size_t n = bytes + 4096;
+    void* m = mmap(nullptr, n, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    ASSERT_NE(m, MAP_FAILED);
+    uint8_t* p = static_cast<uint8_t*>(m);
+    p[bytes] = 0x5C;
+    const int32_t v[4] = {1, -2, 0x7FFFFFFF, INT32_MIN};
+    ASSERT_EQ(zyliSet_32s_C4R(v, reinterpret_cast<int32_t*>(p), 0, {(1 << 27) + 1, 1}), StatusOk);
+    bool same = true;
+    for (size_t i = 0; i < bytes && same; i += 16)
+        same = std::memcmp(p + i, v, 16) == 0;
+    EXPECT_TRUE(same);
+    EXPECT_EQ(p[bytes], 0x5C);
+    munmap(m, n);
 }
