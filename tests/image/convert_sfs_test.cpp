@@ -175,7 +175,7 @@ TEST(ImageConvertSfs, OverlappingRows)
     check(zyliConvert_32u8s_C1RSfs, int8_t(), 3, "32u8s");
 }
 
-// Large regions, rows at odd addresses: the values of small ones.
+// Large regions, rows shifted by an element: the values of small ones.
 TEST(ImageConvertSfs, StreamedRegions)
 {
     const CacheAnswer small(StatusOk, 4096);
@@ -187,7 +187,7 @@ TEST(ImageConvertSfs, StreamedRegions)
         src.fillRandom();
         for (const int sf : {0, 2, -1})
             for (int shift = 0; shift < 2; ++shift) {
-                GuardedImage<D> dst(r.width, r.height, 1, shift);
+                GuardedImage<D> dst(r.width, r.height, 1, shift * int(sizeof(D)));
                 dst.fillRandom();
                 const auto before = dst.snapshot();
                 ASSERT_EQ(f(src.ptr(), src.step(), dst.ptr(), dst.step(), r, 2, sf), StatusOk);

@@ -232,10 +232,12 @@ TEST(ImageScale, ExactValues)
     EXPECT_EQ(d[1], 0);
     EXPECT_EQ(d[2], 255);
     EXPECT_EQ(d[3], 0);
+    const float q[4] = {1e10f, nan, 0.5f, -1.0f};
     uint8_t px[4] = {1, 2, 3, 77};
-    ASSERT_EQ(zyliScale_32f8u_AC4R(f + 2, 16, px, 4, RoiSize{1, 1}, 0.0f, 1.0f), StatusOk);
+    ASSERT_EQ(zyliScale_32f8u_AC4R(q, 16, px, 4, RoiSize{1, 1}, 0.0f, 1.0f), StatusOk);
     EXPECT_EQ(px[0], 255);
     EXPECT_EQ(px[1], 255); // NaN is the range's top
+    EXPECT_EQ(px[2], 128);
     EXPECT_EQ(px[3], 77);
     // A NaN bound passes the range check: 0 (onto 8u) or NaN (onto float).
     ASSERT_EQ(zyliScale_32f8u_C1R(f, 16, d, 4, RoiSize{4, 1}, nan, 1.0f), StatusOk);
