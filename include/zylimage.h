@@ -782,6 +782,219 @@ ZYLIMAGE_API StatusCode zyliCopy_32f_P3C3R(const float* const pSrc[3], int32_t s
 ZYLIMAGE_API StatusCode zyliCopy_32f_P4C4R(const float* const pSrc[4], int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize);
 
 /* Conversion */
+/* Widening and exact conversions; AC4 forms keep the destination's alpha */
+ZYLIMAGE_API StatusCode zyliConvert_8u16s_C1R(const uint8_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliConvert_8u16s_C3R(const uint8_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliConvert_8u16s_C4R(const uint8_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliConvert_8u16s_AC4R(const uint8_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliConvert_8u16u_C1R(const uint8_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliConvert_8u16u_C3R(const uint8_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliConvert_8u16u_C4R(const uint8_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliConvert_8u16u_AC4R(const uint8_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliConvert_8u32s_C1R(const uint8_t* pSrc, int32_t srcStep, int32_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliConvert_8u32s_C3R(const uint8_t* pSrc, int32_t srcStep, int32_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliConvert_8u32s_C4R(const uint8_t* pSrc, int32_t srcStep, int32_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliConvert_8u32s_AC4R(const uint8_t* pSrc, int32_t srcStep, int32_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliConvert_8u32f_C1R(const uint8_t* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliConvert_8u32f_C3R(const uint8_t* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliConvert_8u32f_C4R(const uint8_t* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliConvert_8u32f_AC4R(const uint8_t* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliConvert_8s32s_C1R(const int8_t* pSrc, int32_t srcStep, int32_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliConvert_8s32s_C3R(const int8_t* pSrc, int32_t srcStep, int32_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliConvert_8s32s_C4R(const int8_t* pSrc, int32_t srcStep, int32_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliConvert_8s32s_AC4R(const int8_t* pSrc, int32_t srcStep, int32_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliConvert_8s32f_C1R(const int8_t* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliConvert_8s32f_C3R(const int8_t* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliConvert_8s32f_C4R(const int8_t* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliConvert_8s32f_AC4R(const int8_t* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliConvert_16u32s_C1R(const uint16_t* pSrc, int32_t srcStep, int32_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliConvert_16u32s_C3R(const uint16_t* pSrc, int32_t srcStep, int32_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliConvert_16u32s_C4R(const uint16_t* pSrc, int32_t srcStep, int32_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliConvert_16u32s_AC4R(const uint16_t* pSrc, int32_t srcStep, int32_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliConvert_16u32f_C1R(const uint16_t* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliConvert_16u32f_C3R(const uint16_t* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliConvert_16u32f_C4R(const uint16_t* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliConvert_16u32f_AC4R(const uint16_t* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliConvert_16s32s_C1R(const int16_t* pSrc, int32_t srcStep, int32_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliConvert_16s32s_C3R(const int16_t* pSrc, int32_t srcStep, int32_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliConvert_16s32s_C4R(const int16_t* pSrc, int32_t srcStep, int32_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliConvert_16s32s_AC4R(const int16_t* pSrc, int32_t srcStep, int32_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliConvert_16s32f_C1R(const int16_t* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliConvert_16s32f_C3R(const int16_t* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliConvert_16s32f_C4R(const int16_t* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliConvert_16s32f_AC4R(const int16_t* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliConvert_8s16s_C1R(const int8_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliConvert_8s64f_C1R(const int8_t* pSrc, int32_t srcStep, double* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliConvert_16u32u_C1R(const uint16_t* pSrc, int32_t srcStep, uint32_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliConvert_32s32f_C1R(const int32_t* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliConvert_32u32f_C1R(const uint32_t* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize);
+
+/* Narrowing with saturation; the C1Rs forms change the sign (negative values
+ * give 0) */
+ZYLIMAGE_API StatusCode zyliConvert_16s8u_C1R(const int16_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliConvert_16s8u_C3R(const int16_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliConvert_16s8u_C4R(const int16_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliConvert_16s8u_AC4R(const int16_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliConvert_16u8u_C1R(const uint16_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliConvert_16u8u_C3R(const uint16_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliConvert_16u8u_C4R(const uint16_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliConvert_16u8u_AC4R(const uint16_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliConvert_32s8u_C1R(const int32_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliConvert_32s8u_C3R(const int32_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliConvert_32s8u_C4R(const int32_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliConvert_32s8u_AC4R(const int32_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliConvert_32s8s_C1R(const int32_t* pSrc, int32_t srcStep, int8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliConvert_32s8s_C3R(const int32_t* pSrc, int32_t srcStep, int8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliConvert_32s8s_C4R(const int32_t* pSrc, int32_t srcStep, int8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliConvert_32s8s_AC4R(const int32_t* pSrc, int32_t srcStep, int8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliConvert_8s8u_C1Rs(const int8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliConvert_8s16u_C1Rs(const int8_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliConvert_8s32u_C1Rs(const int8_t* pSrc, int32_t srcStep, uint32_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliConvert_16s16u_C1Rs(const int16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliConvert_16s32u_C1Rs(const int16_t* pSrc, int32_t srcStep, uint32_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliConvert_32s32u_C1Rs(const int32_t* pSrc, int32_t srcStep, uint32_t* pDst, int32_t dstStep, RoiSize roiSize);
+
+/* Floating point to integers with a rounding mode: 0 toward zero, 1 to
+ * nearest with ties to even, any other value ties away from zero */
+ZYLIMAGE_API StatusCode zyliConvert_32f16s_C1R(const float* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, RoundModeCode roundMode);
+ZYLIMAGE_API StatusCode zyliConvert_32f16s_C3R(const float* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, RoundModeCode roundMode);
+ZYLIMAGE_API StatusCode zyliConvert_32f16s_C4R(const float* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, RoundModeCode roundMode);
+ZYLIMAGE_API StatusCode zyliConvert_32f16s_AC4R(const float* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, RoundModeCode roundMode);
+ZYLIMAGE_API StatusCode zyliConvert_32f16u_C1R(const float* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, RoundModeCode roundMode);
+ZYLIMAGE_API StatusCode zyliConvert_32f16u_C3R(const float* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, RoundModeCode roundMode);
+ZYLIMAGE_API StatusCode zyliConvert_32f16u_C4R(const float* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, RoundModeCode roundMode);
+ZYLIMAGE_API StatusCode zyliConvert_32f16u_AC4R(const float* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, RoundModeCode roundMode);
+ZYLIMAGE_API StatusCode zyliConvert_32f8s_C1R(const float* pSrc, int32_t srcStep, int8_t* pDst, int32_t dstStep, RoiSize roiSize, RoundModeCode roundMode);
+ZYLIMAGE_API StatusCode zyliConvert_32f8s_C3R(const float* pSrc, int32_t srcStep, int8_t* pDst, int32_t dstStep, RoiSize roiSize, RoundModeCode roundMode);
+ZYLIMAGE_API StatusCode zyliConvert_32f8s_C4R(const float* pSrc, int32_t srcStep, int8_t* pDst, int32_t dstStep, RoiSize roiSize, RoundModeCode roundMode);
+ZYLIMAGE_API StatusCode zyliConvert_32f8s_AC4R(const float* pSrc, int32_t srcStep, int8_t* pDst, int32_t dstStep, RoiSize roiSize, RoundModeCode roundMode);
+ZYLIMAGE_API StatusCode zyliConvert_32f8u_C1R(const float* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, RoundModeCode roundMode);
+ZYLIMAGE_API StatusCode zyliConvert_32f8u_C3R(const float* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, RoundModeCode roundMode);
+ZYLIMAGE_API StatusCode zyliConvert_32f8u_C4R(const float* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, RoundModeCode roundMode);
+ZYLIMAGE_API StatusCode zyliConvert_32f8u_AC4R(const float* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, RoundModeCode roundMode);
+
+/* Integers times 2^-scaleFactor, rounded by the mode and saturated */
+ZYLIMAGE_API StatusCode zyliConvert_16s8s_C1RSfs(const int16_t* pSrc, int32_t srcStep, int8_t* pDst, int32_t dstStep, RoiSize roiSize, RoundModeCode roundMode, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliConvert_16u16s_C1RSfs(const uint16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, RoundModeCode roundMode, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliConvert_16u8s_C1RSfs(const uint16_t* pSrc, int32_t srcStep, int8_t* pDst, int32_t dstStep, RoiSize roiSize, RoundModeCode roundMode, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliConvert_8u8s_C1RSfs(const uint8_t* pSrc, int32_t srcStep, int8_t* pDst, int32_t dstStep, RoiSize roiSize, RoundModeCode roundMode, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliConvert_32s16s_C1RSfs(const int32_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, RoundModeCode roundMode, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliConvert_32s16u_C1RSfs(const int32_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, RoundModeCode roundMode, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliConvert_32u16s_C1RSfs(const uint32_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, RoundModeCode roundMode, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliConvert_32u16u_C1RSfs(const uint32_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, RoundModeCode roundMode, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliConvert_32u32s_C1RSfs(const uint32_t* pSrc, int32_t srcStep, int32_t* pDst, int32_t dstStep, RoiSize roiSize, RoundModeCode roundMode, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliConvert_32u8s_C1RSfs(const uint32_t* pSrc, int32_t srcStep, int8_t* pDst, int32_t dstStep, RoiSize roiSize, RoundModeCode roundMode, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliConvert_32u8u_C1RSfs(const uint32_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, RoundModeCode roundMode, int32_t scaleFactor);
+
+/* Floating point times 2^-scaleFactor, rounded by the mode and saturated */
+ZYLIMAGE_API StatusCode zyliConvert_32f16s_C1RSfs(const float* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, RoundModeCode roundMode, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliConvert_32f16u_C1RSfs(const float* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, RoundModeCode roundMode, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliConvert_32f8s_C1RSfs(const float* pSrc, int32_t srcStep, int8_t* pDst, int32_t dstStep, RoiSize roiSize, RoundModeCode roundMode, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliConvert_32f8u_C1RSfs(const float* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, RoundModeCode roundMode, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliConvert_32f32s_C1RSfs(const float* pSrc, int32_t srcStep, int32_t* pDst, int32_t dstStep, RoiSize roiSize, RoundModeCode roundMode, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliConvert_64f16s_C1RSfs(const double* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, RoundModeCode roundMode, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliConvert_64f16u_C1RSfs(const double* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, RoundModeCode roundMode, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliConvert_64f8s_C1RSfs(const double* pSrc, int32_t srcStep, int8_t* pDst, int32_t dstStep, RoiSize roiSize, RoundModeCode roundMode, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliConvert_64f8u_C1RSfs(const double* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, RoundModeCode roundMode, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliConvert_32f32u_C1RSfs(const float* pSrc, int32_t srcStep, uint32_t* pDst, int32_t dstStep, RoiSize roiSize, RoundModeCode roundMode, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliConvert_32f32u_C1IRSfs(float* pSrcDst, int32_t srcDstStep, RoiSize roiSize, RoundModeCode roundMode, int32_t scaleFactor);
+
+/* Accuracy hint of the linear transforms and scalings: 2 computes in double
+ * precision (or rounds exactly), every other value takes the faster path */
+typedef int32_t HintAlgorithm;
+
+/* Linear transform with constants: dst = src x mVal + aVal, rounded in the
+ * caller's rounding mode and saturated */
+ZYLIMAGE_API StatusCode zyliScaleC_8u8s_C1R(const uint8_t* pSrc, int32_t srcStep, double mVal, double aVal, int8_t* pDst, int32_t dstStep, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScaleC_8u16u_C1R(const uint8_t* pSrc, int32_t srcStep, double mVal, double aVal, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScaleC_8u16s_C1R(const uint8_t* pSrc, int32_t srcStep, double mVal, double aVal, int16_t* pDst, int32_t dstStep, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScaleC_8u32s_C1R(const uint8_t* pSrc, int32_t srcStep, double mVal, double aVal, int32_t* pDst, int32_t dstStep, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScaleC_8u32f_C1R(const uint8_t* pSrc, int32_t srcStep, double mVal, double aVal, float* pDst, int32_t dstStep, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScaleC_8u64f_C1R(const uint8_t* pSrc, int32_t srcStep, double mVal, double aVal, double* pDst, int32_t dstStep, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScaleC_8u_C1R(const uint8_t* pSrc, int32_t srcStep, double mVal, double aVal, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScaleC_8u_C1IR(uint8_t* pSrcDst, int32_t srcDstStep, double mVal, double aVal, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScaleC_8s8u_C1R(const int8_t* pSrc, int32_t srcStep, double mVal, double aVal, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScaleC_8s16u_C1R(const int8_t* pSrc, int32_t srcStep, double mVal, double aVal, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScaleC_8s16s_C1R(const int8_t* pSrc, int32_t srcStep, double mVal, double aVal, int16_t* pDst, int32_t dstStep, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScaleC_8s32s_C1R(const int8_t* pSrc, int32_t srcStep, double mVal, double aVal, int32_t* pDst, int32_t dstStep, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScaleC_8s32f_C1R(const int8_t* pSrc, int32_t srcStep, double mVal, double aVal, float* pDst, int32_t dstStep, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScaleC_8s64f_C1R(const int8_t* pSrc, int32_t srcStep, double mVal, double aVal, double* pDst, int32_t dstStep, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScaleC_8s_C1R(const int8_t* pSrc, int32_t srcStep, double mVal, double aVal, int8_t* pDst, int32_t dstStep, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScaleC_8s_C1IR(int8_t* pSrcDst, int32_t srcDstStep, double mVal, double aVal, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScaleC_16u8u_C1R(const uint16_t* pSrc, int32_t srcStep, double mVal, double aVal, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScaleC_16u8s_C1R(const uint16_t* pSrc, int32_t srcStep, double mVal, double aVal, int8_t* pDst, int32_t dstStep, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScaleC_16u16s_C1R(const uint16_t* pSrc, int32_t srcStep, double mVal, double aVal, int16_t* pDst, int32_t dstStep, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScaleC_16u32s_C1R(const uint16_t* pSrc, int32_t srcStep, double mVal, double aVal, int32_t* pDst, int32_t dstStep, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScaleC_16u32f_C1R(const uint16_t* pSrc, int32_t srcStep, double mVal, double aVal, float* pDst, int32_t dstStep, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScaleC_16u64f_C1R(const uint16_t* pSrc, int32_t srcStep, double mVal, double aVal, double* pDst, int32_t dstStep, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScaleC_16u_C1R(const uint16_t* pSrc, int32_t srcStep, double mVal, double aVal, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScaleC_16u_C1IR(uint16_t* pSrcDst, int32_t srcDstStep, double mVal, double aVal, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScaleC_16s8u_C1R(const int16_t* pSrc, int32_t srcStep, double mVal, double aVal, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScaleC_16s8s_C1R(const int16_t* pSrc, int32_t srcStep, double mVal, double aVal, int8_t* pDst, int32_t dstStep, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScaleC_16s16u_C1R(const int16_t* pSrc, int32_t srcStep, double mVal, double aVal, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScaleC_16s32s_C1R(const int16_t* pSrc, int32_t srcStep, double mVal, double aVal, int32_t* pDst, int32_t dstStep, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScaleC_16s32f_C1R(const int16_t* pSrc, int32_t srcStep, double mVal, double aVal, float* pDst, int32_t dstStep, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScaleC_16s64f_C1R(const int16_t* pSrc, int32_t srcStep, double mVal, double aVal, double* pDst, int32_t dstStep, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScaleC_16s_C1R(const int16_t* pSrc, int32_t srcStep, double mVal, double aVal, int16_t* pDst, int32_t dstStep, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScaleC_16s_C1IR(int16_t* pSrcDst, int32_t srcDstStep, double mVal, double aVal, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScaleC_32s8u_C1R(const int32_t* pSrc, int32_t srcStep, double mVal, double aVal, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScaleC_32s8s_C1R(const int32_t* pSrc, int32_t srcStep, double mVal, double aVal, int8_t* pDst, int32_t dstStep, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScaleC_32s16u_C1R(const int32_t* pSrc, int32_t srcStep, double mVal, double aVal, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScaleC_32s16s_C1R(const int32_t* pSrc, int32_t srcStep, double mVal, double aVal, int16_t* pDst, int32_t dstStep, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScaleC_32s32f_C1R(const int32_t* pSrc, int32_t srcStep, double mVal, double aVal, float* pDst, int32_t dstStep, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScaleC_32s64f_C1R(const int32_t* pSrc, int32_t srcStep, double mVal, double aVal, double* pDst, int32_t dstStep, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScaleC_32s_C1R(const int32_t* pSrc, int32_t srcStep, double mVal, double aVal, int32_t* pDst, int32_t dstStep, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScaleC_32s_C1IR(int32_t* pSrcDst, int32_t srcDstStep, double mVal, double aVal, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScaleC_32f8u_C1R(const float* pSrc, int32_t srcStep, double mVal, double aVal, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScaleC_32f8s_C1R(const float* pSrc, int32_t srcStep, double mVal, double aVal, int8_t* pDst, int32_t dstStep, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScaleC_32f16u_C1R(const float* pSrc, int32_t srcStep, double mVal, double aVal, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScaleC_32f16s_C1R(const float* pSrc, int32_t srcStep, double mVal, double aVal, int16_t* pDst, int32_t dstStep, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScaleC_32f32s_C1R(const float* pSrc, int32_t srcStep, double mVal, double aVal, int32_t* pDst, int32_t dstStep, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScaleC_32f64f_C1R(const float* pSrc, int32_t srcStep, double mVal, double aVal, double* pDst, int32_t dstStep, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScaleC_32f_C1R(const float* pSrc, int32_t srcStep, double mVal, double aVal, float* pDst, int32_t dstStep, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScaleC_32f_C1IR(float* pSrcDst, int32_t srcDstStep, double mVal, double aVal, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScaleC_64f8u_C1R(const double* pSrc, int32_t srcStep, double mVal, double aVal, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScaleC_64f8s_C1R(const double* pSrc, int32_t srcStep, double mVal, double aVal, int8_t* pDst, int32_t dstStep, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScaleC_64f16u_C1R(const double* pSrc, int32_t srcStep, double mVal, double aVal, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScaleC_64f16s_C1R(const double* pSrc, int32_t srcStep, double mVal, double aVal, int16_t* pDst, int32_t dstStep, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScaleC_64f32s_C1R(const double* pSrc, int32_t srcStep, double mVal, double aVal, int32_t* pDst, int32_t dstStep, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScaleC_64f32f_C1R(const double* pSrc, int32_t srcStep, double mVal, double aVal, float* pDst, int32_t dstStep, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScaleC_64f_C1R(const double* pSrc, int32_t srcStep, double mVal, double aVal, double* pDst, int32_t dstStep, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScaleC_64f_C1IR(double* pSrcDst, int32_t srcDstStep, double mVal, double aVal, RoiSize roiSize, HintAlgorithm hint);
+
+/* Linear scaling between the full ranges of the types, or a float range */
+ZYLIMAGE_API StatusCode zyliScale_16s8u_C1R(const int16_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScale_16s8u_C3R(const int16_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScale_16s8u_C4R(const int16_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScale_16s8u_AC4R(const int16_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScale_16u8u_C1R(const uint16_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScale_16u8u_C3R(const uint16_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScale_16u8u_C4R(const uint16_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScale_16u8u_AC4R(const uint16_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScale_32s8u_C1R(const int32_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScale_32s8u_C3R(const int32_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScale_32s8u_C4R(const int32_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScale_32s8u_AC4R(const int32_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScale_32f8u_C1R(const float* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, float vMin, float vMax);
+ZYLIMAGE_API StatusCode zyliScale_32f8u_C3R(const float* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, float vMin, float vMax);
+ZYLIMAGE_API StatusCode zyliScale_32f8u_C4R(const float* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, float vMin, float vMax);
+ZYLIMAGE_API StatusCode zyliScale_32f8u_AC4R(const float* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, float vMin, float vMax);
+ZYLIMAGE_API StatusCode zyliScale_8u16s_C1R(const uint8_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliScale_8u16s_C3R(const uint8_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliScale_8u16s_C4R(const uint8_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliScale_8u16s_AC4R(const uint8_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliScale_8u16u_C1R(const uint8_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliScale_8u16u_C3R(const uint8_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliScale_8u16u_C4R(const uint8_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliScale_8u16u_AC4R(const uint8_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliScale_8u32s_C1R(const uint8_t* pSrc, int32_t srcStep, int32_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliScale_8u32s_C3R(const uint8_t* pSrc, int32_t srcStep, int32_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliScale_8u32s_C4R(const uint8_t* pSrc, int32_t srcStep, int32_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliScale_8u32s_AC4R(const uint8_t* pSrc, int32_t srcStep, int32_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliScale_8u32f_C1R(const uint8_t* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, float vMin, float vMax);
+ZYLIMAGE_API StatusCode zyliScale_8u32f_C3R(const uint8_t* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, float vMin, float vMax);
+ZYLIMAGE_API StatusCode zyliScale_8u32f_C4R(const uint8_t* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, float vMin, float vMax);
+ZYLIMAGE_API StatusCode zyliScale_8u32f_AC4R(const uint8_t* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, float vMin, float vMax);
 
 /* ---- Arithmetic with constants -------------------------------------------- */
 /* One constant per channel: value for C1, pValue[3] for C3 and AC4 (alpha has
