@@ -17,6 +17,7 @@ pkgs=(
                                         # format and checksum references
     libopencv-core-dev libopencv-imgproc-dev
                                         # image references (border copies, thresholds, ...)
+    libpixman-1-dev                     # alpha composition reference
     pkg-config
 )
 if [[ "${1:-}" == "--bench" ]]; then
