@@ -1550,6 +1550,58 @@ ZYLIMAGE_API StatusCode zyliThresholdAdaptiveGauss_8u_C1IR(uint8_t* pSrcDst, int
 /* ---- Channels, lookup tables, transposes, mirrors, binary and test images - */
 
 /* ---- Comparison ------------------------------------------------------------ */
+/* Masks of one 8u channel: 0xFF where every compared channel (AC4: the
+ * first three) stands in the relation, 0x00 elsewhere. cmpOp: 0 less, 1 less
+ * or equal, 2 equal, 3 greater or equal, 4 greater (pixel or first source on
+ * the left); any other code writes nothing. Float constants: a NaN pixel
+ * satisfies greater-or-equal and greater; between two images a NaN fails
+ * every relation. EqualEps: |a - b| <= eps in single precision. */
+
+/* Comparison with a constant */
+ZYLIMAGE_API StatusCode zyliCompareC_8u_C1R(const uint8_t* pSrc, int32_t srcStep, uint8_t value, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t cmpOp);
+ZYLIMAGE_API StatusCode zyliCompareC_8u_C3R(const uint8_t* pSrc, int32_t srcStep, const uint8_t value[3], uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t cmpOp);
+ZYLIMAGE_API StatusCode zyliCompareC_8u_C4R(const uint8_t* pSrc, int32_t srcStep, const uint8_t value[4], uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t cmpOp);
+ZYLIMAGE_API StatusCode zyliCompareC_8u_AC4R(const uint8_t* pSrc, int32_t srcStep, const uint8_t value[3], uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t cmpOp);
+ZYLIMAGE_API StatusCode zyliCompareC_16u_C1R(const uint16_t* pSrc, int32_t srcStep, uint16_t value, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t cmpOp);
+ZYLIMAGE_API StatusCode zyliCompareC_16u_C3R(const uint16_t* pSrc, int32_t srcStep, const uint16_t value[3], uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t cmpOp);
+ZYLIMAGE_API StatusCode zyliCompareC_16u_C4R(const uint16_t* pSrc, int32_t srcStep, const uint16_t value[4], uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t cmpOp);
+ZYLIMAGE_API StatusCode zyliCompareC_16u_AC4R(const uint16_t* pSrc, int32_t srcStep, const uint16_t value[3], uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t cmpOp);
+ZYLIMAGE_API StatusCode zyliCompareC_16s_C1R(const int16_t* pSrc, int32_t srcStep, int16_t value, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t cmpOp);
+ZYLIMAGE_API StatusCode zyliCompareC_16s_C3R(const int16_t* pSrc, int32_t srcStep, const int16_t value[3], uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t cmpOp);
+ZYLIMAGE_API StatusCode zyliCompareC_16s_C4R(const int16_t* pSrc, int32_t srcStep, const int16_t value[4], uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t cmpOp);
+ZYLIMAGE_API StatusCode zyliCompareC_16s_AC4R(const int16_t* pSrc, int32_t srcStep, const int16_t value[3], uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t cmpOp);
+ZYLIMAGE_API StatusCode zyliCompareC_32f_C1R(const float* pSrc, int32_t srcStep, float value, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t cmpOp);
+ZYLIMAGE_API StatusCode zyliCompareC_32f_C3R(const float* pSrc, int32_t srcStep, const float value[3], uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t cmpOp);
+ZYLIMAGE_API StatusCode zyliCompareC_32f_C4R(const float* pSrc, int32_t srcStep, const float value[4], uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t cmpOp);
+ZYLIMAGE_API StatusCode zyliCompareC_32f_AC4R(const float* pSrc, int32_t srcStep, const float value[3], uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t cmpOp);
+
+/* Comparison of two images */
+ZYLIMAGE_API StatusCode zyliCompare_8u_C1R(const uint8_t* pSrc1, int32_t src1Step, const uint8_t* pSrc2, int32_t src2Step, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t cmpOp);
+ZYLIMAGE_API StatusCode zyliCompare_8u_C3R(const uint8_t* pSrc1, int32_t src1Step, const uint8_t* pSrc2, int32_t src2Step, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t cmpOp);
+ZYLIMAGE_API StatusCode zyliCompare_8u_C4R(const uint8_t* pSrc1, int32_t src1Step, const uint8_t* pSrc2, int32_t src2Step, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t cmpOp);
+ZYLIMAGE_API StatusCode zyliCompare_8u_AC4R(const uint8_t* pSrc1, int32_t src1Step, const uint8_t* pSrc2, int32_t src2Step, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t cmpOp);
+ZYLIMAGE_API StatusCode zyliCompare_16u_C1R(const uint16_t* pSrc1, int32_t src1Step, const uint16_t* pSrc2, int32_t src2Step, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t cmpOp);
+ZYLIMAGE_API StatusCode zyliCompare_16u_C3R(const uint16_t* pSrc1, int32_t src1Step, const uint16_t* pSrc2, int32_t src2Step, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t cmpOp);
+ZYLIMAGE_API StatusCode zyliCompare_16u_C4R(const uint16_t* pSrc1, int32_t src1Step, const uint16_t* pSrc2, int32_t src2Step, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t cmpOp);
+ZYLIMAGE_API StatusCode zyliCompare_16u_AC4R(const uint16_t* pSrc1, int32_t src1Step, const uint16_t* pSrc2, int32_t src2Step, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t cmpOp);
+ZYLIMAGE_API StatusCode zyliCompare_16s_C1R(const int16_t* pSrc1, int32_t src1Step, const int16_t* pSrc2, int32_t src2Step, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t cmpOp);
+ZYLIMAGE_API StatusCode zyliCompare_16s_C3R(const int16_t* pSrc1, int32_t src1Step, const int16_t* pSrc2, int32_t src2Step, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t cmpOp);
+ZYLIMAGE_API StatusCode zyliCompare_16s_C4R(const int16_t* pSrc1, int32_t src1Step, const int16_t* pSrc2, int32_t src2Step, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t cmpOp);
+ZYLIMAGE_API StatusCode zyliCompare_16s_AC4R(const int16_t* pSrc1, int32_t src1Step, const int16_t* pSrc2, int32_t src2Step, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t cmpOp);
+ZYLIMAGE_API StatusCode zyliCompare_32f_C1R(const float* pSrc1, int32_t src1Step, const float* pSrc2, int32_t src2Step, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t cmpOp);
+ZYLIMAGE_API StatusCode zyliCompare_32f_C3R(const float* pSrc1, int32_t src1Step, const float* pSrc2, int32_t src2Step, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t cmpOp);
+ZYLIMAGE_API StatusCode zyliCompare_32f_C4R(const float* pSrc1, int32_t src1Step, const float* pSrc2, int32_t src2Step, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t cmpOp);
+ZYLIMAGE_API StatusCode zyliCompare_32f_AC4R(const float* pSrc1, int32_t src1Step, const float* pSrc2, int32_t src2Step, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t cmpOp);
+
+/* Equality within a tolerance */
+ZYLIMAGE_API StatusCode zyliCompareEqualEps_32f_C1R(const float* pSrc1, int32_t src1Step, const float* pSrc2, int32_t src2Step, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, float eps);
+ZYLIMAGE_API StatusCode zyliCompareEqualEps_32f_C3R(const float* pSrc1, int32_t src1Step, const float* pSrc2, int32_t src2Step, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, float eps);
+ZYLIMAGE_API StatusCode zyliCompareEqualEps_32f_C4R(const float* pSrc1, int32_t src1Step, const float* pSrc2, int32_t src2Step, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, float eps);
+ZYLIMAGE_API StatusCode zyliCompareEqualEps_32f_AC4R(const float* pSrc1, int32_t src1Step, const float* pSrc2, int32_t src2Step, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, float eps);
+ZYLIMAGE_API StatusCode zyliCompareEqualEpsC_32f_C1R(const float* pSrc, int32_t srcStep, float value, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, float eps);
+ZYLIMAGE_API StatusCode zyliCompareEqualEpsC_32f_C3R(const float* pSrc, int32_t srcStep, const float value[3], uint8_t* pDst, int32_t dstStep, RoiSize roiSize, float eps);
+ZYLIMAGE_API StatusCode zyliCompareEqualEpsC_32f_C4R(const float* pSrc, int32_t srcStep, const float value[4], uint8_t* pDst, int32_t dstStep, RoiSize roiSize, float eps);
+ZYLIMAGE_API StatusCode zyliCompareEqualEpsC_32f_AC4R(const float* pSrc, int32_t srcStep, const float value[3], uint8_t* pDst, int32_t dstStep, RoiSize roiSize, float eps);
 
 /* ---- Alpha composition ----------------------------------------------------- */
 
