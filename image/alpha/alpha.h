@@ -1,0 +1,115 @@
+// Alpha composition: the twelve operation codes, the family's argument
+// checks and the row walks every composition, premultiplication and
+// colour-key export shares.
+//
+// Codes 0-5 are over, in, out, atop, xor and plus on colours that are not
+// premultiplied (the results are premultiplied colours); codes 6-11 are the
+// same operations on premultiplied colours. Each element type carries the
+// formulas out in its own arithmetic (alpha_8u.h, alpha_16u.h,
+// alpha_wide.h); the roundings and limits there are the results, bit for
+// bit.
+#pragma once
+
+#include "image/frame/roi.h"
+
+#include <immintrin.h>
+
+#include <cstdint>
+#include <initializer_list>
+
+enum class AlphaOp { Over, In, Out, Atop, Xor, Plus };
+
+// Codes k and k + 6 share an operation.
+inline AlphaOp ownAlphaOp(uint32_t code)
+{
+    return AlphaOp(code % 6);
+}
+
+// Pointers, then sizes below 1, then a code above maxCode (read unsigned).
+// Steps are not checked.
+inline StatusCode ownCheckAlpha(std::initializer_list<const void*> ptrs, RoiSize roi, int32_t code,
+                                uint32_t maxCode = 11)
+{
+    for (const void* p : ptrs)
+        if (!p)
+            return StatusNullPointer;
+    if (roi.width < 1 || roi.height < 1)
+        return StatusBadSize;
+    if (uint32_t(code) > maxCode)
+        return StatusBadAlphaType;
+    return StatusOk;
+}
+
+// The planar forms: the arrays first, then their four plane pointers each,
+// array by array (the fourth planes are checked even where they are not
+// used).
+template <class... P>
+inline StatusCode ownCheckPlanes(P... arrays)
+{
+    for (const void* a : {static_cast<const void*>(arrays)...})
+        if (!a)
+            return StatusNullPointer;
+    StatusCode st = StatusOk;
+    (
+        [&](auto a) {
+            for (int i = 0; i < 4 && st == StatusOk; ++i)
+                if (!a[i])
+                    st = StatusNullPointer;
+        }(arrays),
+        ...);
+    return st;
+}
+
+// Calls f(row pointers...) for each row of the images, first to last; steps
+// are used as given (zero and negative too).
+template <class F, class... T>
+inline void ownAlphaRows(int64_t height, F&& f, Img<T>... im)
+{
+    for (int64_t y = 0; y < height; ++y)
+        f(im.row(y)...);
+}
+
+// Conversions with the processor's own results for values out of range
+// (the "integer indefinite" value), in the caller's rounding mode.
+inline int32_t ownCvtF32I32(float x)
+{
+    return _mm_cvtss_si32(_mm_set_ss(x));
+}
+inline int32_t ownCvttF32I32(float x)
+{
+    return _mm_cvttss_si32(_mm_set_ss(x));
+}
+inline int32_t ownCvtF64I32(double x)
+{
+    return _mm_cvtsd_si32(_mm_set_sd(x));
+}
+inline int64_t ownCvtF64I64(double x)
+{
+    return _mm_cvtsd_si64(_mm_set_sd(x));
+}
+inline int64_t ownCvttF64I64(double x)
+{
+    return _mm_cvttsd_si64(_mm_set_sd(x));
+}
+// To an unsigned 32-bit value: the low half of the 64-bit conversion.
+inline uint32_t ownCvtF64U32(double x)
+{
+    return uint32_t(uint64_t(ownCvtF64I64(x)));
+}
+
+#if defined(__AVX2__)
+inline __m256i ownLoad32(const void* p)
+{
+    return _mm256_loadu_si256(static_cast<const __m256i*>(p));
+}
+inline void ownStore32(void* p, __m256i v)
+{
+    _mm256_storeu_si256(static_cast<__m256i*>(p), v);
+}
+#endif
+
+template <class T>
+inline T ownSat(int64_t v, int64_t lo, int64_t hi)
+{
+    return T(v < lo ? lo : v > hi ? hi : v);
+}

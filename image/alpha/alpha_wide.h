@@ -1,0 +1,584 @@
+// Alpha composition of 16s, 32s, 32u and 32f images: alpha images (one
+// element, the alpha), four-channel pixels with their own alpha, and one
+// channel with two constant alphas. Full scale is 32767, 2147483647,
+// 4294967295 and 1.0; values outside 0..full scale are used as they are.
+// Every step below is one of the formula's own: the order of the products,
+// which sums are fused, which divisions are integer shift sequences and
+// which floating-point conversions round in the caller's mode.
+#pragma once
+
+#include "image/alpha/alpha.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+// ---- integer divisions by the full scale ------------------------------------------
+
+// Sums that may pass 2^63 (out-of-range alphas) wrap instead of overflowing.
+inline int64_t ownWrapAdd(int64_t x, int64_t y)
+{
+    return int64_t(uint64_t(x) + uint64_t(y));
+}
+
+// x / 32767 for x = p + 16384: (x + (x >> 15)) >> 15.
+inline int64_t ownD15(int64_t x)
+{
+    return ownWrapAdd(x, x >> 15) >> 15;
+}
+
+// p / 2147483647: to nearest (halves up) for p >= 0; (p + 2^30) / M
+// truncated for p < 0.
+inline int64_t ownD31(int64_t p)
+{
+    const int64_t x = ownWrapAdd(p, int64_t(1) << 30);
+    return p >= 0 ? ownWrapAdd(x, x >> 31) >> 31 : x / 2147483647;
+}
+
+// The same from a double t, through x = trunc(t + 2^30); the sign test is
+// on t.
+inline int64_t ownD31d(double t)
+{
+    const int64_t x = ownCvttF64I64(t + 1073741824.0);
+    return t >= 0 ? ownWrapAdd(x, x >> 31) >> 31 : x / 2147483647;
+}
+
+// floor((p + 2^31) / 4294967295) for p up to 4294967295^2.
+inline uint64_t ownD32(uint64_t p)
+{
+    return (p + 2147483649ull + ((p + 2147483648ull) >> 32)) >> 32;
+}
+
+inline int16_t ownLow16(int64_t v)
+{
+    return int16_t(uint16_t(uint64_t(v)));
+}
+inline int32_t ownLow32(int64_t v)
+{
+    return int32_t(uint32_t(uint64_t(v)));
+}
+inline int16_t ownSat16(int64_t v)
+{
+    return ownSat<int16_t>(v, -32768, 32767);
+}
+inline int32_t ownSat32(int64_t v)
+{
+    return ownSat<int32_t>(v, INT32_MIN, INT32_MAX);
+}
+inline uint32_t ownSatU32(uint64_t v)
+{
+    return uint32_t(std::min<uint64_t>(v, 0xFFFFFFFFu));
+}
+
+// ---- alpha images -----------------------------------------------------------------
+
+template <AlphaOp O>
+inline int16_t ownCompAlpha(int16_t a16, int16_t b16)
+{
+    const int32_t a = a16, b = b16, na = 32767 - a, nb = 32767 - b;
+    if constexpr (O == AlphaOp::Over)
+        return ownLow16(a + ownD15(int64_t(b) * na + 16384));
+    else if constexpr (O == AlphaOp::In)
+        return ownLow16(ownD15(int64_t(a) * b + 16384));
+    else if constexpr (O == AlphaOp::Out)
+        return ownLow16(ownD15(int64_t(a) * nb + 16384));
+    else if constexpr (O == AlphaOp::Atop)
+        return b16;
+    else if constexpr (O == AlphaOp::Xor) {
+        const float s = std::fma(float(a), float(nb), std::fma(float(na), float(b), 16384.0f));
+        return ownLow16(ownD15(ownCvttF32I32(s)));
+    } else
+        return ownSat16(a + b);
+}
+
+template <AlphaOp O>
+inline int32_t ownCompAlpha(int32_t a, int32_t b)
+{
+    const int64_t na = 2147483647 - int64_t(a), nb = 2147483647 - int64_t(b);
+    if constexpr (O == AlphaOp::Over)
+        return ownLow32(a + ownD31(b * na));
+    else if constexpr (O == AlphaOp::In)
+        return ownLow32(ownD31(int64_t(a) * b));
+    else if constexpr (O == AlphaOp::Out)
+        return ownLow32(ownD31(a * nb));
+    else if constexpr (O == AlphaOp::Atop)
+        return b;
+    else if constexpr (O == AlphaOp::Xor) {
+        const double s = std::fma(double(a), double(nb), double(na) * double(b));
+        const int64_t y = ownCvttF64I64(s + 1073741824.0);
+        return ownLow32(s >= 0 ? ownWrapAdd(y, y >> 31) >> 31 : y / 2147483647);
+    } else
+        return ownSat32(int64_t(a) + b);
+}
+
+template <AlphaOp O>
+inline uint32_t ownCompAlpha(uint32_t a, uint32_t b)
+{
+    const uint64_t na = ~a, nb = ~b;
+    if constexpr (O == AlphaOp::Over)
+        return uint32_t(a + ownD32(b * na));
+    else if constexpr (O == AlphaOp::In)
+        return uint32_t(ownD32(uint64_t(a) * b));
+    else if constexpr (O == AlphaOp::Out)
+        return uint32_t(ownD32(a * nb));
+    else if constexpr (O == AlphaOp::Atop)
+        return b;
+    else if constexpr (O == AlphaOp::Xor) {
+        const double s = std::fma(double(a), double(nb), double(na) * double(b));
+        return ownCvtF64U32(s * 0x1.00000001p-32);
+    } else
+        return ownSatU32(uint64_t(a) + b);
+}
+
+template <AlphaOp O>
+inline float ownCompAlpha(float a, float b)
+{
+    if constexpr (O == AlphaOp::Over)
+        return float(std::fma(1.0 - double(a), double(b), double(a)));
+    else if constexpr (O == AlphaOp::In)
+        return a * b;
+    else if constexpr (O == AlphaOp::Out)
+        return float(double(a) * (1.0 - double(b)));
+    else if constexpr (O == AlphaOp::Atop)
+        return b;
+    else if constexpr (O == AlphaOp::Xor)
+        return float(std::fma(1.0 - 2.0 * double(a), double(b), double(a)));
+    else
+        return a + b;
+}
+
+// ---- four channels with their own alpha, by code ------------------------------------
+
+// p and q: the two source pixels; r receives all four channels.
+template <int Code>
+inline void ownCompPixel(const int16_t* p, const int16_t* q, int16_t* r)
+{
+    constexpr float K = 32767.0f, S1 = 0x1.0002p-15f, S2 = 0x1.0004p-30f;
+    const int32_t a = p[3], b = q[3];
+    const float fa = float(a), fb = float(b);
+    const auto round = [](float x) { return ownCvtF32I32(x); };
+    int16_t out[4];
+    for (int c = 0; c < 3; ++c) {
+        const int32_t A = p[c], B = q[c];
+        const float fA = float(A), fB = float(B);
+        if constexpr (Code == 0) {
+            const float t = (K - fa) * fb;
+            out[c] = ownLow16(round(std::fma(t * S1, fB, fa * fA) * S1));
+        } else if constexpr (Code == 1) {
+            out[c] = ownLow16(round(((fb * fa) * S2) * fA));
+        } else if constexpr (Code == 2) {
+            out[c] = ownLow16(round((((K - fb) * fa) * S2) * fA));
+        } else if constexpr (Code == 3) {
+            out[c] = ownLow16(round((fb * S2) * std::fma(K - fa, fB, fa * fA)));
+        } else if constexpr (Code == 4) {
+            const float u = (K - fb) * fa, v = (K - fa) * fb;
+            out[c] = ownLow16(round(std::fma(u, fA, v * fB) * S2));
+        } else if constexpr (Code == 5) {
+            out[c] = ownLow16(round(std::clamp(std::fma(fb, fB, fa * fA) * S1, -32768.0f, 32767.0f)));
+        } else if constexpr (Code == 6) {
+            out[c] = ownSat16(A + ownD15(int64_t(B) * (32767 - a) + 16384));
+        } else if constexpr (Code == 7) {
+            out[c] = ownLow16(ownD15(int64_t(A) * b + 16384));
+        } else if constexpr (Code == 8) {
+            out[c] = ownLow16(ownD15(int64_t(A) * (32767 - b) + 16384));
+        } else if constexpr (Code == 9) {
+            out[c] = ownSat16(round(std::fma(fb, fA, (K - fa) * fB) * S1));
+        } else if constexpr (Code == 10) {
+            out[c] = ownSat16(round(std::fma(K - fa, fB, (K - fb) * fA) * S1));
+        } else {
+            out[c] = ownSat16(A + B);
+        }
+    }
+    if constexpr (Code == 0) {
+        const float t = (K - fa) * fb;
+        out[3] = ownLow16(a + ownD15(ownCvttF32I32(t + 16384.0f)));
+    } else if constexpr (Code == 1) {
+        out[3] = ownLow16(ownD15(ownCvttF32I32(fb * fa + 16384.0f)));
+    } else if constexpr (Code == 2) {
+        out[3] = ownLow16(ownD15(ownCvttF32I32((K - fb) * fa + 16384.0f)));
+    } else if constexpr (Code == 3 || Code == 9) {
+        out[3] = int16_t(b);
+    } else if constexpr (Code == 4) {
+        const float u = (K - fb) * fa, v = (K - fa) * fb;
+        out[3] = ownLow16(round((u + v) * S1));
+    } else if constexpr (Code == 5 || Code == 11) {
+        out[3] = ownSat16(a + b);
+    } else if constexpr (Code == 6) {
+        out[3] = ownLow16(a + ownD15(int64_t(b) * (32767 - a) + 16384));
+    } else if constexpr (Code == 7) {
+        out[3] = ownLow16(ownD15(int64_t(a) * b + 16384));
+    } else if constexpr (Code == 8) {
+        out[3] = ownLow16(ownD15(int64_t(a) * (32767 - b) + 16384));
+    } else {
+        out[3] = ownLow16(round(std::fma(K - fa, fb, (K - fb) * fa) * S1));
+    }
+    std::memcpy(r, out, sizeof out);
+}
+
+template <int Code>
+inline void ownCompPixel(const int32_t* p, const int32_t* q, int32_t* r)
+{
+    constexpr double K = 2147483647.0, S1 = 0x1.00000002p-31, S2 = 0x1.00000004p-62;
+    constexpr int64_t M = 2147483647;
+    const int32_t a = p[3], b = q[3];
+    const double da = a, db = b;
+    const auto round = [](double x) { return ownCvtF64I32(x); };
+    const auto limit = [](double x) { return std::clamp(x, -2147483648.0, 2147483647.0); };
+    int32_t out[4];
+    for (int c = 0; c < 3; ++c) {
+        const int32_t A = p[c], B = q[c];
+        const double dA = A, dB = B;
+        if constexpr (Code == 0) {
+            const double t = (K - da) * db;
+            out[c] = round(std::fma(t * S1, dB, da * dA) * S1);
+        } else if constexpr (Code == 1) {
+            out[c] = round(((db * da) * S2) * dA);
+        } else if constexpr (Code == 2) {
+            out[c] = round((((K - db) * da) * S2) * dA);
+        } else if constexpr (Code == 3) {
+            out[c] = round((db * S2) * std::fma(K - da, dB, da * dA));
+        } else if constexpr (Code == 4) {
+            const double u = (K - db) * da, v = (K - da) * db;
+            out[c] = round(std::fma(u, dA, v * dB) * S2);
+        } else if constexpr (Code == 5) {
+            out[c] = round(limit(std::fma(db, dB, da * dA) * S1));
+        } else if constexpr (Code == 6) {
+            out[c] = ownSat32(A + ownD31(B * (M - a)));
+        } else if constexpr (Code == 7) {
+            out[c] = ownLow32(ownD31(int64_t(A) * b));
+        } else if constexpr (Code == 8) {
+            out[c] = ownLow32(ownD31(A * (M - b)));
+        } else if constexpr (Code == 9) {
+            out[c] = round(std::fma(db, dA, (K - da) * dB) * S1);
+        } else if constexpr (Code == 10) {
+            out[c] = round(limit(std::fma(K - db, dA, (K - da) * dB) * S1));
+        } else {
+            out[c] = ownSat32(int64_t(A) + B);
+        }
+    }
+    if constexpr (Code == 0) {
+        out[3] = round(da + double(ownD31d((K - da) * db)));
+    } else if constexpr (Code == 1) {
+        out[3] = ownLow32(ownD31d(db * da));
+    } else if constexpr (Code == 2) {
+        out[3] = ownLow32(ownD31d((K - db) * da));
+    } else if constexpr (Code == 3 || Code == 9) {
+        out[3] = b;
+    } else if constexpr (Code == 4) {
+        const double u = (K - db) * da, v = (K - da) * db;
+        out[3] = round((u + v) * S1);
+    } else if constexpr (Code == 5 || Code == 11) {
+        out[3] = ownSat32(int64_t(a) + b);
+    } else if constexpr (Code == 6) {
+        out[3] = ownLow32(a + ownD31(b * (M - a)));
+    } else if constexpr (Code == 7) {
+        out[3] = ownLow32(ownD31(int64_t(a) * b));
+    } else if constexpr (Code == 8) {
+        out[3] = ownLow32(ownD31(a * (M - b)));
+    } else {
+        out[3] = round(std::fma(K - da, db, (K - db) * da) * S1);
+    }
+    std::memcpy(r, out, sizeof out);
+}
+
+template <int Code>
+inline void ownCompPixel(const uint32_t* p, const uint32_t* q, uint32_t* r)
+{
+    constexpr double K = 4294967295.0, S1 = 0x1.00000001p-32, S2 = 0x1.00000002p-64;
+    const uint32_t a = p[3], b = q[3];
+    const double da = a, db = b, dna = double(~a), dnb = double(~b);
+    const auto round = [](double x) { return ownCvtF64U32(x); };
+    uint32_t out[4];
+    for (int c = 0; c < 3; ++c) {
+        const uint32_t A = p[c], B = q[c];
+        const double dA = A, dB = B;
+        if constexpr (Code == 0) {
+            out[c] = round(std::fma(dna * (db * S1), dB, da * dA) * S1);
+        } else if constexpr (Code == 1) {
+            out[c] = round(((db * S2) * da) * dA);
+        } else if constexpr (Code == 2) {
+            out[c] = round(((dnb * S2) * da) * dA);
+        } else if constexpr (Code == 3) {
+            const double v = (K - da) * db, w = db * da;
+            out[c] = round(std::fma(w, dA, v * dB) * S2);
+        } else if constexpr (Code == 4) {
+            const double u = (K - db) * da, v = (K - da) * db;
+            out[c] = round(std::fma(u, dA, v * dB) * S2);
+        } else if constexpr (Code == 5) {
+            out[c] = round(std::fma(db, dB, da * dA) * S1);
+        } else if constexpr (Code == 6) {
+            out[c] = ownSatU32(A + ownD32(uint64_t(B) * ~a));
+        } else if constexpr (Code == 7) {
+            out[c] = uint32_t(ownD32(uint64_t(A) * b));
+        } else if constexpr (Code == 8) {
+            out[c] = uint32_t(ownD32(uint64_t(A) * ~b));
+        } else if constexpr (Code == 9) {
+            out[c] = round(std::fma(db, dA, (K - da) * dB) * S1);
+        } else if constexpr (Code == 10) {
+            out[c] = round(std::fma(K - db, dA, (K - da) * dB) * S1);
+        } else {
+            out[c] = ownSatU32(uint64_t(A) + B);
+        }
+    }
+    if constexpr (Code == 0) {
+        out[3] = uint32_t(a + ownD32(uint64_t(~a) * b));
+    } else if constexpr (Code == 1 || Code == 7) {
+        out[3] = uint32_t(ownD32(uint64_t(b) * a));
+    } else if constexpr (Code == 2 || Code == 8) {
+        out[3] = uint32_t(ownD32(uint64_t(~b) * a));
+    } else if constexpr (Code == 3 || Code == 9) {
+        out[3] = b;
+    } else if constexpr (Code == 4) {
+        const double u = (K - db) * da, v = (K - da) * db;
+        out[3] = round((u + v) * S1);
+    } else if constexpr (Code == 5 || Code == 11) {
+        out[3] = ownSatU32(uint64_t(a) + b);
+    } else if constexpr (Code == 6) {
+        out[3] = uint32_t(a + ownD32(uint64_t(b) * ~a));
+    } else {
+        out[3] = round(std::fma(K - db, da, (K - da) * db) * S1);
+    }
+    std::memcpy(r, out, sizeof out);
+}
+
+template <int Code>
+inline void ownCompPixel(const float* p, const float* q, float* r)
+{
+    const float a = p[3], b = q[3];
+    const double da = a, db = b;
+    float out[4];
+    // Channel 3 takes the colour formula with A = a, B = b where it is the
+    // same formula; the tables below give it beside the colours otherwise.
+    for (int c = 0; c < 4; ++c) {
+        const float A = c < 3 ? p[c] : a, B = c < 3 ? q[c] : b;
+        if constexpr (Code == 0) {
+            const float t = float((1.0 - da) * db);
+            out[c] = c < 3 ? a * A + t * B : a + t;
+        } else if constexpr (Code == 1) {
+            const float s = b * a;
+            out[c] = c < 3 ? s * A : s;
+        } else if constexpr (Code == 2) {
+            const float w = float((1.0 - db) * da);
+            out[c] = c < 3 ? w * A : w;
+        } else if constexpr (Code == 3) {
+            const float s = float((1.0 - da) * db), t = b * a;
+            out[c] = c < 3 ? std::fma(t, A, s * B) : b;
+        } else if constexpr (Code == 4) {
+            const float u = float((1.0 - db) * da), v = float((1.0 - da) * db);
+            out[c] = c < 3 ? u * A + v * B : u + v;
+        } else if constexpr (Code == 5) {
+            out[c] = c < 3 ? std::fma(b, B, a * A) : a + b;
+        } else if constexpr (Code == 6) {
+            out[c] = float(std::fma(1.0 - da, double(B), double(A)));
+        } else if constexpr (Code == 7) {
+            out[c] = b * A;
+        } else if constexpr (Code == 8) {
+            out[c] = (1.0f - b) * A;
+        } else if constexpr (Code == 9) {
+            out[c] = c < 3 ? float(std::fma(1.0 - da, double(B), double(b * A))) : b;
+        } else if constexpr (Code == 10) {
+            out[c] = std::fma(1.0f - a, B, (1.0f - b) * A);
+        } else {
+            out[c] = A + B;
+        }
+    }
+    std::memcpy(r, out, sizeof out);
+}
+
+// ---- one channel with two constant alphas, by code ------------------------------------
+
+// The quantities of one call formed from the two alphas before the first row.
+struct AlphaConst16s {
+    float fa, fb, c0, s1, s2, s3, d, e, g, h;
+    int32_t a, b;
+    AlphaConst16s(int16_t a_, int16_t b_) : a(a_), b(b_)
+    {
+        constexpr float K = 0x1.0002p-15f, K2 = 0x1.0004p-30f;
+        fa = float(a);
+        fb = float(b);
+        c0 = std::fma(-K, fa, 1.0f) * fb;
+        s1 = (fa * K2) * fb;
+        s2 = (fa * K2) * (32767.0f - fb);
+        s3 = fb * K2;
+        d = 32767.0f - fa;
+        e = 32767.0f - fb;
+        g = e * fa;
+        h = d * fb;
+    }
+};
+
+template <int Code>
+inline int16_t ownCompConst(int16_t A16, int16_t B16, const AlphaConst16s& k)
+{
+    constexpr float K = 0x1.0002p-15f, K2 = 0x1.0004p-30f;
+    const int32_t A = A16, B = B16;
+    const float fA = float(A), fB = float(B);
+    const auto rint = [](float x) { return ownCvtF32I32(x); };
+    if constexpr (Code == 0)
+        return ownLow16(rint(std::fma(fB, k.c0, fA * k.fa) * K));
+    else if constexpr (Code == 1)
+        return ownLow16(rint(k.s1 * fA));
+    else if constexpr (Code == 2)
+        return ownLow16(rint(k.s2 * fA));
+    else if constexpr (Code == 3)
+        return ownLow16(rint(k.s3 * std::fma(k.d, fB, fA * k.fa)));
+    else if constexpr (Code == 4)
+        return ownLow16(rint(std::fma(fB, k.h, k.g * fA) * K2));
+    else if constexpr (Code == 5)
+        return ownLow16(rint(std::clamp(std::fma(fB, k.fb, fA * k.fa) * K, -32768.0f, 32767.0f)));
+    else if constexpr (Code == 6)
+        return ownSat16(A + ownD15(int64_t(B) * (32767 - k.a) + 16384));
+    else if constexpr (Code == 7)
+        return ownLow16(ownD15(int64_t(A) * k.b + 16384));
+    else if constexpr (Code == 8)
+        return ownLow16(ownD15(int64_t(A) * (32767 - k.b) + 16384));
+    else if constexpr (Code == 9)
+        return ownSat16(rint(std::fma(fB, k.d, fA * k.fb) * K));
+    else if constexpr (Code == 10)
+        return ownLow16(rint(std::clamp(std::fma(fB, k.d, k.e * fA) * K, -32768.0f, 32767.0f)));
+    else
+        return ownSat16(A + B);
+}
+
+struct AlphaConst32s {
+    double da, db, c0, s1, s2, s3, d, e, g, h;
+    int64_t a, b;
+    AlphaConst32s(int32_t a_, int32_t b_) : a(a_), b(b_)
+    {
+        constexpr double L = 0x1.00000002p-31, L2 = 0x1.00000004p-62, M = 2147483647.0;
+        da = double(a);
+        db = double(b);
+        c0 = std::fma(-L, da, 1.0) * db;
+        s1 = (da * L2) * db;
+        s2 = (da * L2) * (M - db);
+        s3 = db * L2;
+        d = M - da;
+        e = M - db;
+        g = e * da;
+        h = d * db;
+    }
+};
+
+template <int Code>
+inline int32_t ownCompConst(int32_t A, int32_t B, const AlphaConst32s& k)
+{
+    constexpr double L = 0x1.00000002p-31, L2 = 0x1.00000004p-62;
+    constexpr int64_t M = 2147483647;
+    const double dA = A, dB = B;
+    const auto rint = [](double x) { return ownCvtF64I32(x); };
+    const auto limit = [](double x) { return std::clamp(x, -2147483648.0, 2147483647.0); };
+    if constexpr (Code == 0)
+        return rint(std::fma(dB, k.c0, dA * k.da) * L);
+    else if constexpr (Code == 1)
+        return rint(k.s1 * dA);
+    else if constexpr (Code == 2)
+        return rint(k.s2 * dA);
+    else if constexpr (Code == 3)
+        return rint(k.s3 * std::fma(k.d, dB, dA * k.da));
+    else if constexpr (Code == 4)
+        return rint(std::fma(dB, k.h, k.g * dA) * L2);
+    else if constexpr (Code == 5)
+        return rint(limit(std::fma(dB, k.db, dA * k.da) * L));
+    else if constexpr (Code == 6)
+        return ownSat32(A + ownD31(B * (M - k.a)));
+    else if constexpr (Code == 7)
+        return ownLow32(ownD31(A * k.b));
+    else if constexpr (Code == 8)
+        return ownLow32(ownD31(A * (M - k.b)));
+    else if constexpr (Code == 9)
+        return rint(std::fma(dB, k.d, dA * k.db) * L);
+    else if constexpr (Code == 10)
+        return rint(limit(std::fma(dB, k.d, k.e * dA) * L));
+    else
+        return ownSat32(int64_t(A) + B);
+}
+
+struct AlphaConst32u {
+    double da, db, c0, s1, s2, s3, d, e, g, h;
+    uint64_t a, b;
+    AlphaConst32u(uint32_t a_, uint32_t b_) : a(a_), b(b_)
+    {
+        constexpr double L = 0x1.00000001p-32, L2 = 0x1.00000002p-64, U = 4294967295.0;
+        da = double(a);
+        db = double(b);
+        c0 = ((U - da) * L) * db;
+        s1 = (da * L2) * db;
+        s2 = (da * L2) * (U - db);
+        s3 = db * L2;
+        d = U - da;
+        e = U - db;
+        g = e * da;
+        h = d * db;
+    }
+};
+
+template <int Code>
+inline uint32_t ownCompConst(uint32_t A, uint32_t B, const AlphaConst32u& k)
+{
+    constexpr double L = 0x1.00000001p-32, L2 = 0x1.00000002p-64;
+    constexpr uint64_t U = 4294967295u;
+    const double dA = A, dB = B;
+    const auto rint = [](double x) { return ownCvtF64U32(x); };
+    if constexpr (Code == 0)
+        return rint(std::fma(dB, k.c0, dA * k.da) * L);
+    else if constexpr (Code == 1)
+        return rint(k.s1 * dA);
+    else if constexpr (Code == 2)
+        return rint(k.s2 * dA);
+    else if constexpr (Code == 3)
+        return rint(k.s3 * std::fma(k.d, dB, dA * k.da));
+    else if constexpr (Code == 4)
+        return rint(std::fma(dB, k.h, k.g * dA) * L2);
+    else if constexpr (Code == 5)
+        return rint(std::fma(dB, k.db, dA * k.da) * L);
+    else if constexpr (Code == 6)
+        return ownSatU32(A + ownD32(B * (U - k.a)));
+    else if constexpr (Code == 7)
+        return uint32_t(ownD32(A * k.b));
+    else if constexpr (Code == 8)
+        return uint32_t(ownD32(A * (U - k.b)));
+    else if constexpr (Code == 9)
+        return rint(std::fma(dB, k.d, dA * k.db) * L);
+    else if constexpr (Code == 10)
+        return rint(std::fma(dB, k.d, k.e * dA) * L);
+    else
+        return ownSatU32(uint64_t(A) + B);
+}
+
+struct AlphaConst32f {
+    float a, b, ab;
+    double na, nb;
+    AlphaConst32f(float a_, float b_) : a(a_), b(b_), ab(a_ * b_), na(1.0 - double(a_)), nb(1.0 - double(b_)) {}
+};
+
+// Sums of two products in double are one fused multiply-add over the
+// rounded first product.
+template <int Code>
+inline float ownCompConst(float A, float B, const AlphaConst32f& k)
+{
+    if constexpr (Code == 0)
+        return float(std::fma(double(B * k.b), k.na, double(A * k.a)));
+    else if constexpr (Code == 1)
+        return k.ab * A;
+    else if constexpr (Code == 2)
+        return float(double(A * k.a) * k.nb);
+    else if constexpr (Code == 3)
+        return float(std::fma(double(B * k.b), k.na, double(A * k.ab)));
+    else if constexpr (Code == 4)
+        return float(std::fma(double(B * k.b), k.na, double(A * k.a) * k.nb));
+    else if constexpr (Code == 5)
+        return std::fma(B, k.b, A * k.a);
+    else if constexpr (Code == 6)
+        return float(std::fma(double(B), k.na, double(A)));
+    else if constexpr (Code == 7)
+        return A * k.b;
+    else if constexpr (Code == 8)
+        return float(double(A) * k.nb);
+    else if constexpr (Code == 9)
+        return float(std::fma(double(B), k.na, double(A * k.b)));
+    else if constexpr (Code == 10)
+        return float(std::fma(double(B), k.na, double(A) * k.nb));
+    else
+        return A + B;
+}
