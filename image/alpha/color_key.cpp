@@ -228,8 +228,8 @@ void ownAlphaColorKeyRow(const uint8_t* s1, const uint8_t* s2, uint8_t* d, int64
         } else {
             __m256i part[4];
             for (int i = 0; i < 4; ++i) {
-                const __m128i qa = _mm_cvtsi64_si128(_mm256_extract_epi64(a, i));
-                const __m128i qb = _mm_cvtsi64_si128(_mm256_extract_epi64(b, i));
+                const __m128i qa = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(s1 + 4 * x + 8 * i));
+                const __m128i qb = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(s2 + 4 * x + 8 * i));
                 part[i] = ownKeyCompV<Code>(_mm256_cvtepu8_epi32(qa), _mm256_cvtepu8_epi32(qb), k);
             }
             // Lanes of 2 pixels each, in order: pack and undo the lane split.

@@ -329,6 +329,8 @@ template <CmpForm F, class T, Layout L>
 void ownCmpConstByCode(const T* src, int64_t srcStep, const T* value, uint8_t* m, int64_t sm, RoiSize roi,
                        uint32_t code, const CmpArgs& c = CmpArgs())
 {
+    if (code > 4)
+        return;
     const CmpPattern<T, L> p(value);
     constexpr bool s = kCmpStreams<F, T, L>;
     switch (code) {

@@ -452,6 +452,7 @@ TEST(ImageCompare, ArgumentChecks)
     uint8_t src[64] = {}, dst[16];
     const uint8_t value[4] = {1, 2, 3, 4};
     const float fsrc[16] = {}, fvalue[4] = {};
+    const int16_t value16[3] = {1, 2, 3};
     struct Case {
         const char* what;
         std::function<StatusCode()> call;
@@ -469,7 +470,7 @@ TEST(ImageCompare, ArgumentChecks)
         {"const code 5", [&] { return zyliCompareC_8u_C1R(src, 1, 1, dst, 1, one, 5); }, StatusOk},
         {"const code -1", [&] { return zyliCompareC_32f_C4R(fsrc, 16, fvalue, dst, 1, one, -1); }, StatusOk},
         {"const code 255", [&] { return zyliCompareC_16s_C3R(reinterpret_cast<const int16_t*>(src), 6,
-                                                             reinterpret_cast<const int16_t*>(value), dst, 1, one, 255); },
+                                                             value16, dst, 1, one, 255); },
          StatusOk},
         {"pair null second", [&] { return zyliCompare_8u_C1R(src, 1, nullptr, 0, dst, 0, {0, 0}, 9); }, StatusNullPointer},
         {"pair second step", [&] { return zyliCompare_8u_C1R(src, 1, src, 0, dst, 1, {0, 0}, 0); }, StatusBadStep},
