@@ -104,8 +104,7 @@ void ownCompRowAlpha(const T* a, const T* b, T* d, int64_t w)
     } else if constexpr (std::is_same_v<T, uint8_t> || std::is_same_v<T, uint16_t>) {
         ownCompRowPlane<O, true>(a, a, b, b, d, w);
     } else {
-        for (int64_t x = 0; x < w; ++x)
-            d[x] = ownCompAlpha<O>(a[x], b[x]);
+        ownCompAlphaRow<O>(a, b, d, w);
     }
 }
 

@@ -136,13 +136,8 @@ StatusCode ownAlphaCompCWide(const T* s1, int32_t st1, T a1, const T* s2, int32_
         return st;
     const K k(a1, a2);
     ownByCode(uint32_t(code), [&]<int Code>() {
-        constexpr bool readsB = Code != 1 && Code != 2 && Code != 7 && Code != 8;
         ownAlphaRows(
-            roi.height,
-            [&](const T* a, const T* b, T* r) {
-                for (int64_t x = 0; x < roi.width; ++x)
-                    r[x] = ownCompConst<Code>(a[x], readsB ? b[x] : T(0), k);
-            },
+            roi.height, [&](const T* a, const T* b, T* r) { ownCompConstRow<Code>(a, b, r, roi.width, k); },
             ownImg(s1, int64_t(st1)), ownImg(s2, int64_t(st2)), ownImg(d, int64_t(sd)));
     });
     return StatusOk;

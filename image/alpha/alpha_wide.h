@@ -22,10 +22,18 @@ inline int64_t ownWrapAdd(int64_t x, int64_t y)
     return int64_t(uint64_t(x) + uint64_t(y));
 }
 
-// x / 32767 for x = p + 16384: (x + (x >> 15)) >> 15.
-inline int64_t ownD15(int64_t x)
+// x / 32767 for x = p + 16384: (x + (x >> 15)) >> 15 on 32-bit integers,
+// which wrap as the 32-bit arithmetic does (only alphas out of range reach
+// that far).
+inline int32_t ownD15(int32_t x)
 {
-    return ownWrapAdd(x, x >> 15) >> 15;
+    return int32_t(uint32_t(x) + uint32_t(x >> 15)) >> 15;
+}
+
+// x y + 16384 on 32 bits.
+inline int32_t ownMulAdd15(int32_t x, int32_t y)
+{
+    return int32_t(uint32_t(x) * uint32_t(y) + 16384u);
 }
 
 // p / 2147483647: to nearest (halves up) for p >= 0; (p + 2^30) / M
@@ -78,11 +86,11 @@ inline int16_t ownCompAlpha(int16_t a16, int16_t b16)
 {
     const int32_t a = a16, b = b16, na = 32767 - a, nb = 32767 - b;
     if constexpr (O == AlphaOp::Over)
-        return ownLow16(a + ownD15(int64_t(b) * na + 16384));
+        return ownLow16(a + ownD15(ownMulAdd15(b, na)));
     else if constexpr (O == AlphaOp::In)
-        return ownLow16(ownD15(int64_t(a) * b + 16384));
+        return ownLow16(ownD15(ownMulAdd15(a, b)));
     else if constexpr (O == AlphaOp::Out)
-        return ownLow16(ownD15(int64_t(a) * nb + 16384));
+        return ownLow16(ownD15(ownMulAdd15(a, nb)));
     else if constexpr (O == AlphaOp::Atop)
         return b16;
     else if constexpr (O == AlphaOp::Xor) {
@@ -177,11 +185,11 @@ inline void ownCompPixel(const int16_t* p, const int16_t* q, int16_t* r)
         } else if constexpr (Code == 5) {
             out[c] = ownLow16(round(std::clamp(std::fma(fb, fB, fa * fA) * S1, -32768.0f, 32767.0f)));
         } else if constexpr (Code == 6) {
-            out[c] = ownSat16(A + ownD15(int64_t(B) * (32767 - a) + 16384));
+            out[c] = ownSat16(A + ownD15(ownMulAdd15(B, (32767 - a))));
         } else if constexpr (Code == 7) {
-            out[c] = ownLow16(ownD15(int64_t(A) * b + 16384));
+            out[c] = ownLow16(ownD15(ownMulAdd15(A, b)));
         } else if constexpr (Code == 8) {
-            out[c] = ownLow16(ownD15(int64_t(A) * (32767 - b) + 16384));
+            out[c] = ownLow16(ownD15(ownMulAdd15(A, (32767 - b))));
         } else if constexpr (Code == 9) {
             out[c] = ownSat16(round(std::fma(fb, fA, (K - fa) * fB) * S1));
         } else if constexpr (Code == 10) {
@@ -205,11 +213,11 @@ inline void ownCompPixel(const int16_t* p, const int16_t* q, int16_t* r)
     } else if constexpr (Code == 5 || Code == 11) {
         out[3] = ownSat16(a + b);
     } else if constexpr (Code == 6) {
-        out[3] = ownLow16(a + ownD15(int64_t(b) * (32767 - a) + 16384));
+        out[3] = ownLow16(a + ownD15(ownMulAdd15(b, (32767 - a))));
     } else if constexpr (Code == 7) {
-        out[3] = ownLow16(ownD15(int64_t(a) * b + 16384));
+        out[3] = ownLow16(ownD15(ownMulAdd15(a, b)));
     } else if constexpr (Code == 8) {
-        out[3] = ownLow16(ownD15(int64_t(a) * (32767 - b) + 16384));
+        out[3] = ownLow16(ownD15(ownMulAdd15(a, (32767 - b))));
     } else {
         out[3] = ownLow16(round(std::fma(K - fa, fb, (K - fb) * fa) * S1));
     }
@@ -428,11 +436,11 @@ inline int16_t ownCompConst(int16_t A16, int16_t B16, const AlphaConst16s& k)
     else if constexpr (Code == 5)
         return ownLow16(rint(std::clamp(std::fma(fB, k.fb, fA * k.fa) * K, -32768.0f, 32767.0f)));
     else if constexpr (Code == 6)
-        return ownSat16(A + ownD15(int64_t(B) * (32767 - k.a) + 16384));
+        return ownSat16(A + ownD15(ownMulAdd15(B, (32767 - k.a))));
     else if constexpr (Code == 7)
-        return ownLow16(ownD15(int64_t(A) * k.b + 16384));
+        return ownLow16(ownD15(ownMulAdd15(A, k.b)));
     else if constexpr (Code == 8)
-        return ownLow16(ownD15(int64_t(A) * (32767 - k.b) + 16384));
+        return ownLow16(ownD15(ownMulAdd15(A, (32767 - k.b))));
     else if constexpr (Code == 9)
         return ownSat16(rint(std::fma(fB, k.d, fA * k.fb) * K));
     else if constexpr (Code == 10)
@@ -581,4 +589,179 @@ inline float ownCompConst(float A, float B, const AlphaConst32f& k)
         return float(std::fma(double(B), k.na, double(A) * k.nb));
     else
         return A + B;
+}
+
+// ---- rows ------------------------------------------------------------------------------
+
+#if defined(__AVX2__)
+
+// x / 32767 of eight 32-bit lanes holding p + 16384.
+inline __m256i ownV15(__m256i x)
+{
+    return _mm256_srai_epi32(_mm256_add_epi32(x, _mm256_srai_epi32(x, 15)), 15);
+}
+inline __m256i ownV15MulAdd(__m256i x, __m256i y)
+{
+    return _mm256_add_epi32(_mm256_mullo_epi32(x, y), _mm256_set1_epi32(16384));
+}
+
+// f on the 16 int16 lanes of x and y through two sets of eight 32-bit
+// lanes; the results stored as their low 16 bits (Saturate: limited to the
+// 16-bit range).
+template <bool Saturate, class F>
+inline __m256i ownV16s(F f, __m256i x, __m256i y)
+{
+    const __m256i r0 = f(_mm256_cvtepi16_epi32(_mm256_castsi256_si128(x)), _mm256_cvtepi16_epi32(_mm256_castsi256_si128(y)));
+    const __m256i r1 =
+        f(_mm256_cvtepi16_epi32(_mm256_extracti128_si256(x, 1)), _mm256_cvtepi16_epi32(_mm256_extracti128_si256(y, 1)));
+    __m256i p;
+    if constexpr (Saturate) {
+        p = _mm256_packs_epi32(r0, r1);
+    } else {
+        const __m256i low = _mm256_set1_epi32(0xFFFF);
+        p = _mm256_packus_epi32(_mm256_and_si256(r0, low), _mm256_and_si256(r1, low));
+    }
+    return _mm256_permute4x64_epi64(p, 0xD8);
+}
+
+// f on the eight float lanes of x and y widened to double, rounded back.
+template <class F>
+inline __m256 ownV32fDouble(F f, __m256 x, __m256 y)
+{
+    const __m128 lo = _mm256_cvtpd_ps(f(_mm256_cvtps_pd(_mm256_castps256_ps128(x)), _mm256_cvtps_pd(_mm256_castps256_ps128(y))));
+    const __m128 hi =
+        _mm256_cvtpd_ps(f(_mm256_cvtps_pd(_mm256_extractf128_ps(x, 1)), _mm256_cvtps_pd(_mm256_extractf128_ps(y, 1))));
+    return _mm256_insertf128_ps(_mm256_castps128_ps256(lo), hi, 1);
+}
+
+template <AlphaOp O>
+inline __m256i ownVCompAlpha16s(__m256i x, __m256i y)
+{
+    const auto f = [](__m256i a, __m256i b) {
+        const __m256i full = _mm256_set1_epi32(32767);
+        const __m256i na = _mm256_sub_epi32(full, a), nb = _mm256_sub_epi32(full, b);
+        if constexpr (O == AlphaOp::Over)
+            return _mm256_add_epi32(a, ownV15(ownV15MulAdd(b, na)));
+        else if constexpr (O == AlphaOp::In)
+            return ownV15(ownV15MulAdd(a, b));
+        else if constexpr (O == AlphaOp::Out)
+            return ownV15(ownV15MulAdd(a, nb));
+        else if constexpr (O == AlphaOp::Xor) {
+            const __m256 s = _mm256_fmadd_ps(_mm256_cvtepi32_ps(a), _mm256_cvtepi32_ps(nb),
+                                             _mm256_fmadd_ps(_mm256_cvtepi32_ps(na), _mm256_cvtepi32_ps(b),
+                                                             _mm256_set1_ps(16384.0f)));
+            return ownV15(_mm256_cvttps_epi32(s));
+        } else
+            return _mm256_add_epi32(a, b);
+    };
+    return ownV16s<O == AlphaOp::Plus>(f, x, y);
+}
+
+template <AlphaOp O>
+inline __m256 ownVCompAlpha32f(__m256 a, __m256 b)
+{
+    const __m256d one = _mm256_set1_pd(1.0);
+    if constexpr (O == AlphaOp::Over)
+        return ownV32fDouble([&](__m256d x, __m256d y) { return _mm256_fmadd_pd(_mm256_sub_pd(one, x), y, x); }, a, b);
+    else if constexpr (O == AlphaOp::In)
+        return _mm256_mul_ps(a, b);
+    else if constexpr (O == AlphaOp::Out)
+        return ownV32fDouble([&](__m256d x, __m256d y) { return _mm256_mul_pd(x, _mm256_sub_pd(one, y)); }, a, b);
+    else if constexpr (O == AlphaOp::Xor)
+        return ownV32fDouble(
+            [&](__m256d x, __m256d y) { return _mm256_fmadd_pd(_mm256_sub_pd(one, _mm256_add_pd(x, x)), y, x); }, a, b);
+    else
+        return _mm256_add_ps(a, b);
+}
+
+#endif
+
+// An alpha row of the wider types (atop, the copy, is the caller's).
+template <AlphaOp O, class T>
+inline void ownCompAlphaRow(const T* a, const T* b, T* d, int64_t w)
+{
+    int64_t x = 0;
+#if defined(__AVX2__)
+    if constexpr (std::is_same_v<T, int16_t>) {
+        for (; x + 16 <= w; x += 16)
+            ownStore32(d + x, ownVCompAlpha16s<O>(ownLoad32(a + x), ownLoad32(b + x)));
+    } else if constexpr (std::is_same_v<T, float>) {
+        for (; x + 8 <= w; x += 8)
+            _mm256_storeu_ps(d + x, ownVCompAlpha32f<O>(_mm256_loadu_ps(a + x), _mm256_loadu_ps(b + x)));
+    }
+#endif
+    for (; x < w; ++x)
+        d[x] = ownCompAlpha<O>(a[x], b[x]);
+}
+
+#if defined(__AVX2__)
+template <int Code>
+inline __m256 ownVCompConst32f(__m256 A, __m256 B, const AlphaConst32f& k)
+{
+    const __m256 a = _mm256_set1_ps(k.a), b = _mm256_set1_ps(k.b), ab = _mm256_set1_ps(k.ab);
+    const __m256d na = _mm256_set1_pd(k.na), nb = _mm256_set1_pd(k.nb);
+    // The double forms: f(first, second) of the widened operands.
+    const auto dbl = [](auto f, __m256 x, __m256 y) { return ownV32fDouble(f, x, y); };
+    if constexpr (Code == 0)
+        return dbl([&](__m256d p, __m256d r) { return _mm256_fmadd_pd(r, na, p); }, _mm256_mul_ps(A, a), _mm256_mul_ps(B, b));
+    else if constexpr (Code == 1)
+        return _mm256_mul_ps(ab, A);
+    else if constexpr (Code == 2)
+        return dbl([&](__m256d p, __m256d) { return _mm256_mul_pd(p, nb); }, _mm256_mul_ps(A, a), A);
+    else if constexpr (Code == 3)
+        return dbl([&](__m256d p, __m256d r) { return _mm256_fmadd_pd(r, na, p); }, _mm256_mul_ps(A, ab), _mm256_mul_ps(B, b));
+    else if constexpr (Code == 4)
+        return dbl([&](__m256d p, __m256d r) { return _mm256_fmadd_pd(r, na, _mm256_mul_pd(p, nb)); }, _mm256_mul_ps(A, a),
+                   _mm256_mul_ps(B, b));
+    else if constexpr (Code == 5)
+        return _mm256_fmadd_ps(B, b, _mm256_mul_ps(A, a));
+    else if constexpr (Code == 6)
+        return dbl([&](__m256d p, __m256d r) { return _mm256_fmadd_pd(r, na, p); }, A, B);
+    else if constexpr (Code == 7)
+        return _mm256_mul_ps(A, b);
+    else if constexpr (Code == 8)
+        return dbl([&](__m256d p, __m256d) { return _mm256_mul_pd(p, nb); }, A, A);
+    else if constexpr (Code == 9)
+        return dbl([&](__m256d p, __m256d r) { return _mm256_fmadd_pd(r, na, p); }, _mm256_mul_ps(A, b), B);
+    else if constexpr (Code == 10)
+        return dbl([&](__m256d p, __m256d r) { return _mm256_fmadd_pd(r, na, _mm256_mul_pd(p, nb)); }, A, B);
+    else
+        return _mm256_add_ps(A, B);
+}
+#endif
+
+// One row of a constant-alpha composition of the wider types. The integer
+// codes of 16s and every code of 32f run in vectors; the rest sample by
+// sample.
+template <int Code, class T, class K>
+inline void ownCompConstRow(const T* s1, const T* s2, T* d, int64_t w, const K& k)
+{
+    constexpr bool readsB = Code != 1 && Code != 2 && Code != 7 && Code != 8;
+    int64_t x = 0;
+#if defined(__AVX2__)
+    if constexpr (std::is_same_v<T, float>) {
+        for (; x + 8 <= w; x += 8) {
+            const __m256 A = _mm256_loadu_ps(s1 + x);
+            const __m256 B = readsB ? _mm256_loadu_ps(s2 + x) : _mm256_setzero_ps();
+            _mm256_storeu_ps(d + x, ownVCompConst32f<Code>(A, B, k));
+        }
+    } else if constexpr (std::is_same_v<T, int16_t> && Code == 11) {
+        for (; x + 16 <= w; x += 16)
+            ownStore32(d + x, _mm256_adds_epi16(ownLoad32(s1 + x), ownLoad32(s2 + x)));
+    } else if constexpr (std::is_same_v<T, int16_t> && Code >= 6 && Code <= 8) {
+        const __m256i f = _mm256_set1_epi32(Code == 6 ? 32767 - k.a : Code == 7 ? k.b : 32767 - k.b);
+        for (; x + 16 <= w; x += 16) {
+            const auto g = [&f](__m256i A, __m256i B) {
+                if constexpr (Code == 6)
+                    return _mm256_add_epi32(A, ownV15(ownV15MulAdd(B, f)));
+                else
+                    return ownV15(ownV15MulAdd(A, f));
+            };
+            const __m256i A = ownLoad32(s1 + x);
+            ownStore32(d + x, ownV16s<Code == 6>(g, A, Code == 6 ? ownLoad32(s2 + x) : A));
+        }
+    }
+#endif
+    for (; x < w; ++x)
+        d[x] = ownCompConst<Code>(s1[x], readsB ? s2[x] : T(0), k);
 }
