@@ -676,6 +676,58 @@ inline __m256 ownVCompAlpha32f(__m256 a, __m256 b)
 
 #endif
 
+#if defined(__AVX2__)
+// ---- 32-bit integer lanes with 64-bit products -----------------------------------------
+
+// The 64-bit products of the even and of the odd 32-bit lanes.
+struct VWide64 {
+    __m256i even, odd;
+};
+inline VWide64 ownVMulU64(__m256i x, __m256i y)
+{
+    return {_mm256_mul_epu32(x, y), _mm256_mul_epu32(_mm256_srli_epi64(x, 32), _mm256_srli_epi64(y, 32))};
+}
+// The low halves of the 64-bit results, back in lane order.
+inline __m256i ownVJoin64(__m256i even, __m256i odd)
+{
+    return _mm256_blend_epi32(even, _mm256_slli_epi64(odd, 32), 0xAA);
+}
+// ownD32 of each 64-bit lane.
+inline __m256i ownVD32(__m256i p)
+{
+    const __m256i t = _mm256_srli_epi64(_mm256_add_epi64(p, _mm256_set1_epi64x(2147483648ll)), 32);
+    return _mm256_srli_epi64(_mm256_add_epi64(_mm256_add_epi64(p, _mm256_set1_epi64x(2147483649ll)), t), 32);
+}
+// ownD31 of each 64-bit lane holding a product of at least 0.
+inline __m256i ownVD31(__m256i p)
+{
+    const __m256i x = _mm256_add_epi64(p, _mm256_set1_epi64x(1ll << 30));
+    return _mm256_srli_epi64(_mm256_add_epi64(x, _mm256_srli_epi64(x, 31)), 31);
+}
+template <bool Signed>
+inline __m256i ownVDiv(__m256i x, __m256i y)
+{
+    const VWide64 p = ownVMulU64(x, y);
+    return Signed ? ownVJoin64(ownVD31(p.even), ownVD31(p.odd)) : ownVJoin64(ownVD32(p.even), ownVD32(p.odd));
+}
+// x + y limited to the unsigned or signed 32-bit range.
+inline __m256i ownVAddSatU32(__m256i x, __m256i y)
+{
+    return _mm256_add_epi32(x, _mm256_min_epu32(y, _mm256_xor_si256(x, _mm256_set1_epi32(-1))));
+}
+inline __m256i ownVAddSatS32(__m256i x, __m256i y)
+{
+    const __m256i s = _mm256_add_epi32(x, y);
+    const __m256i over = _mm256_srai_epi32(_mm256_and_si256(_mm256_xor_si256(x, s), _mm256_xor_si256(y, s)), 31);
+    const __m256i limit = _mm256_xor_si256(_mm256_srai_epi32(x, 31), _mm256_set1_epi32(INT32_MAX));
+    return _mm256_blendv_epi8(s, limit, over);
+}
+inline bool ownVAnyNegative(__m256i x)
+{
+    return _mm256_movemask_ps(_mm256_castsi256_ps(x)) != 0;
+}
+#endif
+
 // An alpha row of the wider types (atop, the copy, is the caller's).
 template <AlphaOp O, class T>
 inline void ownCompAlphaRow(const T* a, const T* b, T* d, int64_t w)
@@ -688,6 +740,28 @@ inline void ownCompAlphaRow(const T* a, const T* b, T* d, int64_t w)
     } else if constexpr (std::is_same_v<T, float>) {
         for (; x + 8 <= w; x += 8)
             _mm256_storeu_ps(d + x, ownVCompAlpha32f<O>(_mm256_loadu_ps(a + x), _mm256_loadu_ps(b + x)));
+    } else if constexpr (O != AlphaOp::Xor) {
+        // 32s and 32u; 32s blocks with a negative alpha (whose products
+        // divide by truncation) go element by element.
+        constexpr bool S = std::is_same_v<T, int32_t>;
+        const __m256i full = _mm256_set1_epi32(S ? INT32_MAX : -1);
+        for (; x + 8 <= w; x += 8) {
+            const __m256i va = ownLoad32(a + x), vb = ownLoad32(b + x);
+            __m256i r;
+            if constexpr (O == AlphaOp::Plus) {
+                r = S ? ownVAddSatS32(va, vb) : ownVAddSatU32(va, vb);
+            } else {
+                if (S && ownVAnyNegative(_mm256_or_si256(va, vb)))
+                    break;
+                if constexpr (O == AlphaOp::Over)
+                    r = _mm256_add_epi32(va, ownVDiv<S>(vb, _mm256_sub_epi32(full, va)));
+                else if constexpr (O == AlphaOp::In)
+                    r = ownVDiv<S>(va, vb);
+                else
+                    r = ownVDiv<S>(va, _mm256_sub_epi32(full, vb));
+            }
+            ownStore32(d + x, r);
+        }
     }
 #endif
     for (; x < w; ++x)
@@ -744,6 +818,32 @@ inline void ownCompConstRow(const T* s1, const T* s2, T* d, int64_t w, const K& 
             const __m256 A = _mm256_loadu_ps(s1 + x);
             const __m256 B = readsB ? _mm256_loadu_ps(s2 + x) : _mm256_setzero_ps();
             _mm256_storeu_ps(d + x, ownVCompConst32f<Code>(A, B, k));
+        }
+    } else if constexpr ((std::is_same_v<T, int32_t> || std::is_same_v<T, uint32_t>) && (Code == 11 ||
+                                                                                       (Code >= 6 && Code <= 8))) {
+        // Blocks of 32s with a negative sample or alpha go element by element.
+        constexpr bool S = std::is_same_v<T, int32_t>;
+        const int64_t full = S ? INT32_MAX : UINT32_MAX;
+        const __m256i f = _mm256_set1_epi32(int32_t(Code == 6 ? full - int64_t(k.a) : Code == 7 ? int64_t(k.b) : full - int64_t(k.b)));
+        const bool alphaNegative = S && (int64_t(k.a) < 0 || int64_t(k.b) < 0);
+        for (; x + 8 <= w; x += 8) {
+            const __m256i A = ownLoad32(s1 + x);
+            __m256i r;
+            if constexpr (Code == 11) {
+                const __m256i B = ownLoad32(s2 + x);
+                r = S ? ownVAddSatS32(A, B) : ownVAddSatU32(A, B);
+            } else if constexpr (Code == 6) {
+                const __m256i B = ownLoad32(s2 + x);
+                if (alphaNegative || (S && ownVAnyNegative(B)))
+                    break;
+                const __m256i q = ownVDiv<S>(B, f);
+                r = S ? ownVAddSatS32(A, q) : ownVAddSatU32(A, q);
+            } else {
+                if (alphaNegative || (S && ownVAnyNegative(A)))
+                    break;
+                r = ownVDiv<S>(A, f);
+            }
+            ownStore32(d + x, r);
         }
     } else if constexpr (std::is_same_v<T, int16_t> && Code == 11) {
         for (; x + 16 <= w; x += 16)

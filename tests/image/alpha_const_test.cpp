@@ -201,6 +201,29 @@ TEST(ImageAlphaCompC, KnownValues)
     EXPECT_EQ(t[0], alpharef::const16s(7, 1000, 1000, -1, 0));
 }
 
+// Negative 32s samples and alphas take the truncating division of their
+// negative products, in rows long enough for the vector blocks.
+TEST(ImageAlphaCompC, Negative32s)
+{
+    std::mt19937_64 g(21);
+    std::vector<int32_t> a(70), b(70), d(70);
+    for (size_t i = 0; i < a.size(); ++i) {
+        a[i] = int32_t(g());
+        b[i] = i < 40 ? int32_t(g() >> 33) : int32_t(g());
+    }
+    for (const int code : {6, 7, 8, 11})
+        for (const auto& [a1, a2] : std::vector<std::pair<int32_t, int32_t>>{{INT32_MAX, INT32_MAX}, {12345, 99}, {-5, 7}}) {
+            ASSERT_EQ(zyliAlphaCompC_32s_C1R(a.data(), 280, a1, b.data(), 280, a2, d.data(), 280, {70, 1}, code), StatusOk);
+            for (size_t i = 0; i < a.size(); ++i)
+                ASSERT_EQ(d[i], alpharef::const32s(code, a[i], b[i], a1, a2)) << "code " << code << " at " << i;
+        }
+    for (const int code : {0, 1, 2, 4, 5}) {
+        ASSERT_EQ(zyliAlphaComp_32s_AC1R(a.data(), 280, b.data(), 280, d.data(), 280, {70, 1}, code), StatusOk);
+        for (size_t i = 0; i < a.size(); ++i)
+            ASSERT_EQ(d[i], alpharef::alpha32s(code, a[i], b[i])) << "code " << code << " at " << i;
+    }
+}
+
 // AP4: the colour planes as C1; the fourth planes checked but untouched.
 TEST(ImageAlphaCompC, Planes)
 {
