@@ -10,7 +10,10 @@
 // bit.
 #pragma once
 
+#include "zylsignal.h"
+
 #include "image/frame/roi.h"
+#include "image/frame/tile_l.h"
 
 #include <immintrin.h>
 
@@ -60,13 +63,65 @@ inline StatusCode ownCheckPlanes(P... arrays)
     return st;
 }
 
-// Calls f(row pointers...) for each row of the images, first to last; steps
-// are used as given (zero and negative too).
-template <class F, class... T>
-inline void ownAlphaRows(int64_t height, F&& f, Img<T>... im)
+// Calls f.template operator()<Op, Premul>() for a code 0..11.
+template <class F>
+inline void ownByOp(uint32_t code, F&& f)
 {
-    for (int64_t y = 0; y < height; ++y)
-        f(im.row(y)...);
+    switch (code) {
+    case 0: return f.template operator()<AlphaOp::Over, false>();
+    case 1: return f.template operator()<AlphaOp::In, false>();
+    case 2: return f.template operator()<AlphaOp::Out, false>();
+    case 3: return f.template operator()<AlphaOp::Atop, false>();
+    case 4: return f.template operator()<AlphaOp::Xor, false>();
+    case 5: return f.template operator()<AlphaOp::Plus, false>();
+    case 6: return f.template operator()<AlphaOp::Over, true>();
+    case 7: return f.template operator()<AlphaOp::In, true>();
+    case 8: return f.template operator()<AlphaOp::Out, true>();
+    case 9: return f.template operator()<AlphaOp::Atop, true>();
+    case 10: return f.template operator()<AlphaOp::Xor, true>();
+    default: return f.template operator()<AlphaOp::Plus, true>();
+    }
+}
+
+// Calls f.template operator()<Code>() for a code 0..11.
+template <class F>
+inline void ownByCode(uint32_t code, F&& f)
+{
+    switch (code) {
+    case 0: return f.template operator()<0>();
+    case 1: return f.template operator()<1>();
+    case 2: return f.template operator()<2>();
+    case 3: return f.template operator()<3>();
+    case 4: return f.template operator()<4>();
+    case 5: return f.template operator()<5>();
+    case 6: return f.template operator()<6>();
+    case 7: return f.template operator()<7>();
+    case 8: return f.template operator()<8>();
+    case 9: return f.template operator()<9>();
+    case 10: return f.template operator()<10>();
+    default: return f.template operator()<11>();
+    }
+}
+
+// The premultiplied plus of whole rows: the vector saturating sums on chunks of
+// whole pixels of px elements whose counts fit int32, rows that follow one
+// another taken as one run.
+inline StatusCode ownAddSat(const uint8_t* a, const uint8_t* b, uint8_t* d, int32_t n)
+{
+    return zylsAdd_8u_Sfs(a, b, d, n, 0);
+}
+inline StatusCode ownAddSat(const uint16_t* a, const uint16_t* b, uint16_t* d, int32_t n)
+{
+    return zylsAdd_16u_Sfs(a, b, d, n, 0);
+}
+template <class T>
+inline void ownAddSatRegion(Img<const T> a, Img<const T> b, Img<T> d, RoiSize size, int64_t px)
+{
+    const int64_t pixelBytes = px * int64_t(sizeof(T));
+    const Roi64 joined = ownJoinRows(ownRoi(size), pixelBytes, {a.step, b.step, d.step});
+    ownWalkChunks(joined, ownChunkPixels(pixelBytes), [&](int64_t y, int64_t x, int64_t n) {
+        return ownAddSat(a.at(y, x, px), b.at(y, x, px), d.at(y, x, px), int32_t(n * px));
+    });
 }
 
 // Conversions with the processor's own results for values out of range

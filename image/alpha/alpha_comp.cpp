@@ -5,69 +5,15 @@
 // alpha as it was). In-place forms compose the source over (in, out, ...)
 // the source-destination. Steps are not checked.
 #include "zylimage.h"
-#include "zylsignal.h"
 
 #include "image/alpha/alpha.h"
 #include "image/alpha/alpha_16u.h"
 #include "image/alpha/alpha_8u.h"
 #include "image/alpha/alpha_wide.h"
-#include "image/frame/tile_l.h"
 
 #include <cstring>
 
 namespace {
-
-// Calls f.template operator()<Op, Premul>() for a code 0..11.
-template <class F>
-void ownByOp(uint32_t code, F&& f)
-{
-    switch (code) {
-    case 0: return f.template operator()<AlphaOp::Over, false>();
-    case 1: return f.template operator()<AlphaOp::In, false>();
-    case 2: return f.template operator()<AlphaOp::Out, false>();
-    case 3: return f.template operator()<AlphaOp::Atop, false>();
-    case 4: return f.template operator()<AlphaOp::Xor, false>();
-    case 5: return f.template operator()<AlphaOp::Plus, false>();
-    case 6: return f.template operator()<AlphaOp::Over, true>();
-    case 7: return f.template operator()<AlphaOp::In, true>();
-    case 8: return f.template operator()<AlphaOp::Out, true>();
-    case 9: return f.template operator()<AlphaOp::Atop, true>();
-    case 10: return f.template operator()<AlphaOp::Xor, true>();
-    default: return f.template operator()<AlphaOp::Plus, true>();
-    }
-}
-
-// Calls f.template operator()<Code>() for a code 0..11.
-template <class F>
-void ownByCode(uint32_t code, F&& f)
-{
-    switch (code) {
-    case 0: return f.template operator()<0>();
-    case 1: return f.template operator()<1>();
-    case 2: return f.template operator()<2>();
-    case 3: return f.template operator()<3>();
-    case 4: return f.template operator()<4>();
-    case 5: return f.template operator()<5>();
-    case 6: return f.template operator()<6>();
-    case 7: return f.template operator()<7>();
-    case 8: return f.template operator()<8>();
-    case 9: return f.template operator()<9>();
-    case 10: return f.template operator()<10>();
-    default: return f.template operator()<11>();
-    }
-}
-
-// Saturating sums of rows of n elements, in chunks whose counts fit int32.
-inline void ownAddSatRow(const uint8_t* a, const uint8_t* b, uint8_t* d, int64_t n)
-{
-    for (int64_t x = 0; x < n; x += ownChunkPixels(1))
-        zylsAdd_8u_Sfs(a + x, b + x, d + x, int32_t(std::min(ownChunkPixels(1), n - x)), 0);
-}
-inline void ownAddSatRow(const uint16_t* a, const uint16_t* b, uint16_t* d, int64_t n)
-{
-    for (int64_t x = 0; x < n; x += ownChunkPixels(2))
-        zylsAdd_16u_Sfs(a + x, b + x, d + x, int32_t(std::min(ownChunkPixels(2), n - x)), 0);
-}
 
 // The row kernels of 8u and 16u by type.
 template <AlphaOp O, bool P>
@@ -115,7 +61,7 @@ StatusCode ownAlphaCompAC1(const T* s1, int32_t st1, const T* s2, int32_t st2, T
     if (const StatusCode st = ownCheckAlpha({s1, s2, d}, roi, code))
         return st;
     ownByOp(uint32_t(code), [&]<AlphaOp O, bool>() {
-        ownAlphaRows(
+        ownWalkRows(
             roi.height, [&](const T* a, const T* b, T* r) { ownCompRowAlpha<O>(a, b, r, roi.width); },
             ownImg(s1, int64_t(st1)), ownImg(s2, int64_t(st2)), ownImg(d, int64_t(sd)));
     });
@@ -134,11 +80,9 @@ StatusCode ownAlphaCompAC4(const T* s1, int32_t st1, const T* s2, int32_t st2, T
     const Img<T> id = ownImg(d, int64_t(sd));
     ownByOp(uint32_t(code), [&]<AlphaOp O, bool P>() {
         if constexpr (O == AlphaOp::Plus && P)
-            ownAlphaRows(
-                roi.height, [&](const T* a, const T* b, T* r) { ownAddSatRow(a, b, r, 4 * int64_t(roi.width)); },
-                i1, i2, id);
+            ownAddSatRegion(i1, i2, id, roi, 4);
         else
-            ownAlphaRows(
+            ownWalkRows(
                 roi.height, [&](const T* a, const T* b, T* r) { ownCompRowAC4<O, P>(a, b, r, roi.width); }, i1, i2,
                 id);
     });
@@ -153,7 +97,7 @@ StatusCode ownAlphaCompAC4Wide(const T* s1, int32_t st1, const T* s2, int32_t st
     if (const StatusCode st = ownCheckAlpha({s1, s2, d}, roi, code))
         return st;
     ownByCode(uint32_t(code), [&]<int Code>() {
-        ownAlphaRows(
+        ownWalkRows(
             roi.height,
             [&](const T* a, const T* b, T* r) {
                 for (int64_t x = 0; x < roi.width; ++x)
@@ -176,17 +120,19 @@ StatusCode ownAlphaCompAP4(const T* const s1[4], int32_t st1, const T* const s2[
         return st;
     ownByOp(uint32_t(code), [&]<AlphaOp O, bool P>() {
         const Img<const T> a1 = ownImg(s1[3], int64_t(st1)), a2 = ownImg(s2[3], int64_t(st2));
-        for (int c = 0; c < 3; ++c)
-            ownAlphaRows(
-                roi.height,
-                [&](const T* c1, const T* al1, const T* c2, const T* al2, T* r) {
-                    if constexpr (O == AlphaOp::Plus && P)
-                        ownAddSatRow(c1, c2, r, roi.width);
-                    else
+        for (int c = 0; c < 3; ++c) {
+            if constexpr (O == AlphaOp::Plus && P)
+                ownAddSatRegion(ownImg(s1[c], int64_t(st1)), ownImg(s2[c], int64_t(st2)), ownImg(d[c], int64_t(sd)),
+                                roi, 1);
+            else
+                ownWalkRows(
+                    roi.height,
+                    [&](const T* c1, const T* al1, const T* c2, const T* al2, T* r) {
                         ownCompRowPlane<O, P>(c1, al1, c2, al2, r, roi.width);
-                },
-                ownImg(s1[c], int64_t(st1)), a1, ownImg(s2[c], int64_t(st2)), a2, ownImg(d[c], int64_t(sd)));
-        ownAlphaRows(
+                    },
+                    ownImg(s1[c], int64_t(st1)), a1, ownImg(s2[c], int64_t(st2)), a2, ownImg(d[c], int64_t(sd)));
+        }
+        ownWalkRows(
             roi.height, [&](const T* x, const T* y, T* r) { ownCompRowAlpha<O>(x, y, r, roi.width); }, a1, a2,
             ownImg(d[3], int64_t(sd)));
     });

@@ -5,65 +5,14 @@
 // destination's channel 4, AP4 images their three colour planes. Steps are
 // not checked; the alphas are not range-checked.
 #include "zylimage.h"
-#include "zylsignal.h"
 
 #include "image/alpha/alpha.h"
 #include "image/alpha/alpha_16u.h"
 #include "image/alpha/alpha_8u.h"
 #include "image/alpha/alpha_wide.h"
 #include "image/frame/ac4.h"
-#include "image/frame/tile_l.h"
 
 namespace {
-
-template <class F>
-void ownByOp(uint32_t code, F&& f)
-{
-    switch (code) {
-    case 0: return f.template operator()<AlphaOp::Over, false>();
-    case 1: return f.template operator()<AlphaOp::In, false>();
-    case 2: return f.template operator()<AlphaOp::Out, false>();
-    case 3: return f.template operator()<AlphaOp::Atop, false>();
-    case 4: return f.template operator()<AlphaOp::Xor, false>();
-    case 5: return f.template operator()<AlphaOp::Plus, false>();
-    case 6: return f.template operator()<AlphaOp::Over, true>();
-    case 7: return f.template operator()<AlphaOp::In, true>();
-    case 8: return f.template operator()<AlphaOp::Out, true>();
-    case 9: return f.template operator()<AlphaOp::Atop, true>();
-    case 10: return f.template operator()<AlphaOp::Xor, true>();
-    default: return f.template operator()<AlphaOp::Plus, true>();
-    }
-}
-
-template <class F>
-void ownByCode(uint32_t code, F&& f)
-{
-    switch (code) {
-    case 0: return f.template operator()<0>();
-    case 1: return f.template operator()<1>();
-    case 2: return f.template operator()<2>();
-    case 3: return f.template operator()<3>();
-    case 4: return f.template operator()<4>();
-    case 5: return f.template operator()<5>();
-    case 6: return f.template operator()<6>();
-    case 7: return f.template operator()<7>();
-    case 8: return f.template operator()<8>();
-    case 9: return f.template operator()<9>();
-    case 10: return f.template operator()<10>();
-    default: return f.template operator()<11>();
-    }
-}
-
-inline void ownAddSatRow(const uint8_t* a, const uint8_t* b, uint8_t* d, int64_t n)
-{
-    for (int64_t x = 0; x < n; x += ownChunkPixels(1))
-        zylsAdd_8u_Sfs(a + x, b + x, d + x, int32_t(std::min(ownChunkPixels(1), n - x)), 0);
-}
-inline void ownAddSatRow(const uint16_t* a, const uint16_t* b, uint16_t* d, int64_t n)
-{
-    for (int64_t x = 0; x < n; x += ownChunkPixels(2))
-        zylsAdd_16u_Sfs(a + x, b + x, d + x, int32_t(std::min(ownChunkPixels(2), n - x)), 0);
-}
 
 // One run of n samples of 8u or 16u.
 template <AlphaOp O, bool P>
@@ -86,16 +35,15 @@ StatusCode ownAlphaCompC(const T* s1, int32_t st1, T a1, const T* s2, int32_t st
     if (const StatusCode st = ownCheckAlpha({s1, s2, d}, roi, code))
         return st;
     const int64_t n = int64_t(roi.width) * Channels;
+    const Img<const T> i1 = ownImg(s1, int64_t(st1)), i2 = ownImg(s2, int64_t(st2));
+    const Img<T> id = ownImg(d, int64_t(sd));
     ownByOp(uint32_t(code), [&]<AlphaOp O, bool P>() {
-        ownAlphaRows(
-            roi.height,
-            [&](const T* a, const T* b, T* r) {
-                if constexpr (O == AlphaOp::Plus && P)
-                    ownAddSatRow(a, b, r, n);
-                else
-                    ownCompCRun<O, P>(a, b, r, n, a1, a2, false);
-            },
-            ownImg(s1, int64_t(st1)), ownImg(s2, int64_t(st2)), ownImg(d, int64_t(sd)));
+        if constexpr (O == AlphaOp::Plus && P)
+            ownAddSatRegion(i1, i2, id, roi, Channels);
+        else
+            ownWalkRows(
+                roi.height, [&](const T* a, const T* b, T* r) { ownCompCRun<O, P>(a, b, r, n, a1, a2, false); }, i1,
+                i2, id);
     });
     return StatusOk;
 }
@@ -120,7 +68,7 @@ StatusCode ownAlphaCompCAC4(const T* s1, int32_t st1, T a1, const T* s2, int32_t
             ownCompCRun<O, P>(a, b, r, n, a1, a2, true);
             return StatusOk;
         };
-        ownAlphaRows(
+        ownWalkRows(
             roi.height, [&](const T* a, const T* b, T* r) { ownRunAC4<Ac4Way::Merge>(run, a, b, r, roi.width); },
             ownImg(s1, int64_t(st1)), ownImg(s2, int64_t(st2)), ownImg(d, int64_t(sd)));
     });
@@ -136,7 +84,7 @@ StatusCode ownAlphaCompCWide(const T* s1, int32_t st1, T a1, const T* s2, int32_
         return st;
     const K k(a1, a2);
     ownByCode(uint32_t(code), [&]<int Code>() {
-        ownAlphaRows(
+        ownWalkRows(
             roi.height, [&](const T* a, const T* b, T* r) { ownCompConstRow<Code>(a, b, r, roi.width, k); },
             ownImg(s1, int64_t(st1)), ownImg(s2, int64_t(st2)), ownImg(d, int64_t(sd)));
     });

@@ -136,7 +136,7 @@ StatusCode ownCompColorKey(const T* s1, int32_t st1, const T* s2, int32_t st2, T
         return StatusBadSize;
     if (st1 < 1 || st2 < 1 || sd < 1)
         return StatusBadStep;
-    ownAlphaRows(
+    ownWalkRows(
         roi.height, [&](const T* a, const T* b, T* r) { ownColorKeyRow<T, K>(a, b, r, roi.width, key); },
         ownImg(s1, int64_t(st1)), ownImg(s2, int64_t(st2)), ownImg(d, int64_t(sd)));
     return StatusOk;
@@ -309,7 +309,7 @@ ZYLIMAGE_API StatusCode zyliAlphaCompColorKey_8u_AC4R(const uint8_t* pSrc1, int3
         return st;
     const KeyAlphas k(alpha1, alpha2);
     const auto rows = [&]<int Code>() {
-        ownAlphaRows(
+        ownWalkRows(
             roiSize.height,
             [&](const uint8_t* a, const uint8_t* b, uint8_t* r) { ownAlphaColorKeyRow<Code>(a, b, r, roiSize.width, colorKey, k); },
             ownImg(pSrc1, int64_t(src1Step)), ownImg(pSrc2, int64_t(src2Step)), ownImg(pDst, int64_t(dstStep)));

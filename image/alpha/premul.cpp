@@ -49,7 +49,7 @@ StatusCode ownPremulC(const T* s, int32_t ss, T alpha, T* d, int32_t sd, RoiSize
 {
     if (const StatusCode st = ownCheckPremul({s, d}, roi))
         return st;
-    ownAlphaRows(
+    ownWalkRows(
         roi.height, [&](const T* a, T* r) { ownPremulRow<Ac4, false>(a, r, alpha, int64_t(roi.width) * Channels); },
         ownImg(s, int64_t(ss)), ownImg(d, int64_t(sd)));
     return StatusOk;
@@ -63,7 +63,7 @@ StatusCode ownPremulCAP4(const T* const s[4], int32_t ss, T alpha, T* const d[4]
     if (const StatusCode st = ownCheckPremul({}, roi))
         return st;
     for (int c = 0; c < 3; ++c)
-        ownAlphaRows(
+        ownWalkRows(
             roi.height, [&](const T* a, T* r) { ownPremulRow<false, false>(a, r, alpha, roi.width); },
             ownImg(s[c], int64_t(ss)), ownImg(d[c], int64_t(sd)));
     ownFillRegion<Layout::C1>(&alpha, ownImg(d[3], int64_t(sd)), ownRoi(roi));
@@ -75,7 +75,7 @@ StatusCode ownPremulAC4(const T* s, int32_t ss, T* d, int32_t sd, RoiSize roi)
 {
     if (const StatusCode st = ownCheckPremul({s, d}, roi))
         return st;
-    ownAlphaRows(
+    ownWalkRows(
         roi.height, [&](const T* a, T* r) { ownPremulRow<true, true>(a, r, 0, 4 * int64_t(roi.width)); },
         ownImg(s, int64_t(ss)), ownImg(d, int64_t(sd)));
     return StatusOk;
@@ -90,11 +90,11 @@ StatusCode ownPremulAP4(const T* const s[4], int32_t ss, T* const d[4], int32_t 
         return st;
     const Img<const T> alpha = ownImg(s[3], int64_t(ss));
     for (int c = 0; c < 3; ++c)
-        ownAlphaRows(
+        ownWalkRows(
             roi.height, [&](const T* x, const T* a, T* r) { ownPremulPlane(x, a, r, roi.width); },
             ownImg(s[c], int64_t(ss)), alpha, ownImg(d[c], int64_t(sd)));
     if (copyAlpha)
-        ownAlphaRows(
+        ownWalkRows(
             roi.height,
             [&](const T* a, T* r) {
                 if (r != a)

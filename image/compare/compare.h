@@ -272,7 +272,8 @@ inline constexpr bool kCmpStreams =
     (F == CmpForm::Pair && L != Layout::C1 &&
      (std::is_same_v<T, uint8_t> || std::is_same_v<T, int16_t> || (std::is_same_v<T, float> && L == Layout::AC4)));
 
-// The whole region. b and sb: the second source (Pair) or the pattern and 0.
+// The whole region. b and sb: the second source (Pair) or the pattern and a
+// step of 0, which serves every row.
 // Streaming needs every pointer and step on 16 bytes and more than 1 MiB of
 // summed steps times height; rows that follow one another without gaps are
 // one long row otherwise.
@@ -296,8 +297,9 @@ void ownCmpRegion(const T* a, int64_t sa, const T* b, int64_t sb, uint8_t* m, in
         stream = (bits & 15) == 0 && total * uint64_t(height) > 0x100000;
     }
     if (stream) {
-        for (int64_t y = 0; y < height; ++y)
-            ownCmpRow<R, T, L, Pair, true>(ia.row(y), Pair ? ib.row(y) : b, im.row(y), width, c);
+        ownWalkRows(
+            height, [&](const T* ra, const T* rb, uint8_t* rm) { ownCmpRow<R, T, L, Pair, true>(ra, rb, rm, width, c); },
+            ia, ib, im);
         _mm_sfence();
         return;
     }
@@ -306,8 +308,9 @@ void ownCmpRegion(const T* a, int64_t sa, const T* b, int64_t sb, uint8_t* m, in
         width *= height;
         height = 1;
     }
-    for (int64_t y = 0; y < height; ++y)
-        ownCmpRow<R, T, L, Pair, false>(ia.row(y), Pair ? ib.row(y) : b, im.row(y), width, c);
+    ownWalkRows(
+        height, [&](const T* ra, const T* rb, uint8_t* rm) { ownCmpRow<R, T, L, Pair, false>(ra, rb, rm, width, c); },
+        ia, ib, im);
 }
 
 // The constants of one pixel laid out for 32 pixels (the alpha slot of AC4
