@@ -45,8 +45,15 @@ template <AlphaOp O, class T>
 void ownCompRowAlpha(const T* a, const T* b, T* d, int64_t w)
 {
     if constexpr (O == AlphaOp::Atop) {
-        if (d != b)
-            std::memmove(d, b, size_t(w) * sizeof(T));
+        if (d == b)
+            return;
+        if (b < d && d < b + w) {
+            // Overlapping rows copy element by element, first to last.
+            for (int64_t x = 0; x < w; ++x)
+                d[x] = b[x];
+            return;
+        }
+        std::memmove(d, b, size_t(w) * sizeof(T));
     } else if constexpr (std::is_same_v<T, uint8_t> || std::is_same_v<T, uint16_t>) {
         ownCompRowPlane<O, true>(a, a, b, b, d, w);
     } else {

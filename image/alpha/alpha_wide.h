@@ -733,6 +733,13 @@ template <AlphaOp O, class T>
 inline void ownCompAlphaRow(const T* a, const T* b, T* d, int64_t w)
 {
     int64_t x = 0;
+    // A destination that overlaps a source row other than in place is
+    // composed one element at a time, first to last.
+    const auto partly = [w, d](const T* s) { return s != d && s < d + w && d < s + w; };
+    if (partly(a) || partly(b))
+        x = w;
+    for (int64_t i = 0; i < x; ++i)
+        d[i] = ownCompAlpha<O>(a[i], b[i]);
 #if defined(__AVX2__)
     if constexpr (std::is_same_v<T, int16_t>) {
         for (; x + 16 <= w; x += 16)

@@ -381,6 +381,26 @@ TEST(ImageAlphaComp, AlphaImagesAndSteps)
     }
 }
 
+// Float alpha rows that overlap (other than in place) are composed one
+// element at a time, first to last.
+TEST(ImageAlphaComp, OverlappingFloatAlphaRows)
+{
+    for (int code = 0; code < 6; ++code) {
+        std::vector<float> a(40), buf(41), want(41);
+        for (int i = 0; i < 40; ++i) {
+            a[size_t(i)] = float(i % 7) / 8.0f;
+            buf[size_t(i)] = float((i * 3) % 11) / 16.0f;
+        }
+        buf[40] = 0.5f;
+        want = buf;
+        for (int i = 0; i < 40; ++i)
+            want[size_t(i) + 1] = alpharef::alpha32f(code, a[size_t(i)], want[size_t(i)]);
+        ASSERT_EQ(zyliAlphaComp_32f_AC1R(a.data(), 160, buf.data(), 160, buf.data() + 1, 160, {40, 1}, code), StatusOk);
+        for (size_t i = 0; i < buf.size(); ++i)
+            ASSERT_EQ(buf[i], want[i]) << "code " << code << " at " << i;
+    }
+}
+
 // Pointers (every plane of the planar forms), then sizes, then the code.
 TEST(ImageAlphaComp, ArgumentChecks)
 {
