@@ -375,9 +375,9 @@ inline void ownComp8RowPlane(const uint8_t* c1, const uint8_t* a1, const uint8_t
         d[x] = ownComp8<O, Premul>(c1[x], a1[x], c2[x], a2[x]);
 }
 
-// A run of n samples with two constant alphas. Plain rows give their last
-// n mod 4 samples the tail arithmetic unless `allBlock` (AC4 rows, whose
-// runs are whole pixels).
+// A run of n samples with two constant alphas; the plain codes give the
+// last n mod 4 samples the tail arithmetic (AC4 runs are whole pixels, so
+// they have none).
 template <AlphaOp O, bool Premul>
 inline void ownCompC8Row(const uint8_t* s1, const uint8_t* s2, uint8_t* d, int64_t n, const AlphaC8& k)
 {

@@ -611,7 +611,8 @@ inline __m256i ownV15MulAdd(__m256i x, __m256i y)
 template <bool Saturate, class F>
 inline __m256i ownV16s(F f, __m256i x, __m256i y)
 {
-    const __m256i r0 = f(_mm256_cvtepi16_epi32(_mm256_castsi256_si128(x)), _mm256_cvtepi16_epi32(_mm256_castsi256_si128(y)));
+    const __m256i r0 =
+        f(_mm256_cvtepi16_epi32(_mm256_castsi256_si128(x)), _mm256_cvtepi16_epi32(_mm256_castsi256_si128(y)));
     const __m256i r1 =
         f(_mm256_cvtepi16_epi32(_mm256_extracti128_si256(x, 1)), _mm256_cvtepi16_epi32(_mm256_extracti128_si256(y, 1)));
     __m256i p;
@@ -628,7 +629,8 @@ inline __m256i ownV16s(F f, __m256i x, __m256i y)
 template <class F>
 inline __m256 ownV32fDouble(F f, __m256 x, __m256 y)
 {
-    const __m128 lo = _mm256_cvtpd_ps(f(_mm256_cvtps_pd(_mm256_castps256_ps128(x)), _mm256_cvtps_pd(_mm256_castps256_ps128(y))));
+    const __m128 lo =
+        _mm256_cvtpd_ps(f(_mm256_cvtps_pd(_mm256_castps256_ps128(x)), _mm256_cvtps_pd(_mm256_castps256_ps128(y))));
     const __m128 hi =
         _mm256_cvtpd_ps(f(_mm256_cvtps_pd(_mm256_extractf128_ps(x, 1)), _mm256_cvtps_pd(_mm256_extractf128_ps(y, 1))));
     return _mm256_insertf128_ps(_mm256_castps128_ps256(lo), hi, 1);
@@ -784,16 +786,18 @@ inline __m256 ownVCompConst32f(__m256 A, __m256 B, const AlphaConst32f& k)
     // The double forms: f(first, second) of the widened operands.
     const auto dbl = [](auto f, __m256 x, __m256 y) { return ownV32fDouble(f, x, y); };
     if constexpr (Code == 0)
-        return dbl([&](__m256d p, __m256d r) { return _mm256_fmadd_pd(r, na, p); }, _mm256_mul_ps(A, a), _mm256_mul_ps(B, b));
+        return dbl([&](__m256d p, __m256d r) { return _mm256_fmadd_pd(r, na, p); }, _mm256_mul_ps(A, a),
+                   _mm256_mul_ps(B, b));
     else if constexpr (Code == 1)
         return _mm256_mul_ps(ab, A);
     else if constexpr (Code == 2)
         return dbl([&](__m256d p, __m256d) { return _mm256_mul_pd(p, nb); }, _mm256_mul_ps(A, a), A);
     else if constexpr (Code == 3)
-        return dbl([&](__m256d p, __m256d r) { return _mm256_fmadd_pd(r, na, p); }, _mm256_mul_ps(A, ab), _mm256_mul_ps(B, b));
-    else if constexpr (Code == 4)
-        return dbl([&](__m256d p, __m256d r) { return _mm256_fmadd_pd(r, na, _mm256_mul_pd(p, nb)); }, _mm256_mul_ps(A, a),
+        return dbl([&](__m256d p, __m256d r) { return _mm256_fmadd_pd(r, na, p); }, _mm256_mul_ps(A, ab),
                    _mm256_mul_ps(B, b));
+    else if constexpr (Code == 4)
+        return dbl([&](__m256d p, __m256d r) { return _mm256_fmadd_pd(r, na, _mm256_mul_pd(p, nb)); },
+                   _mm256_mul_ps(A, a), _mm256_mul_ps(B, b));
     else if constexpr (Code == 5)
         return _mm256_fmadd_ps(B, b, _mm256_mul_ps(A, a));
     else if constexpr (Code == 6)
@@ -826,12 +830,13 @@ inline void ownCompConstRow(const T* s1, const T* s2, T* d, int64_t w, const K& 
             const __m256 B = readsB ? _mm256_loadu_ps(s2 + x) : _mm256_setzero_ps();
             _mm256_storeu_ps(d + x, ownVCompConst32f<Code>(A, B, k));
         }
-    } else if constexpr ((std::is_same_v<T, int32_t> || std::is_same_v<T, uint32_t>) && (Code == 11 ||
-                                                                                       (Code >= 6 && Code <= 8))) {
+    } else if constexpr ((std::is_same_v<T, int32_t> || std::is_same_v<T, uint32_t>) &&
+                         (Code == 11 || (Code >= 6 && Code <= 8))) {
         // Blocks of 32s with a negative sample or alpha go element by element.
         constexpr bool S = std::is_same_v<T, int32_t>;
         const int64_t full = S ? INT32_MAX : UINT32_MAX;
-        const __m256i f = _mm256_set1_epi32(int32_t(Code == 6 ? full - int64_t(k.a) : Code == 7 ? int64_t(k.b) : full - int64_t(k.b)));
+        const int64_t factor = Code == 6 ? full - int64_t(k.a) : Code == 7 ? int64_t(k.b) : full - int64_t(k.b);
+        const __m256i f = _mm256_set1_epi32(int32_t(factor));
         const bool alphaNegative = S && (int64_t(k.a) < 0 || int64_t(k.b) < 0);
         for (; x + 8 <= w; x += 8) {
             const __m256i A = ownLoad32(s1 + x);

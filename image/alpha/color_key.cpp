@@ -49,10 +49,11 @@ inline void ownKey3Masks(const __m128i e[3], __m128i m[3])
     t[1] = _mm_and_si128(e[1], _mm_and_si128(_mm_alignr_epi8(e[2], e[1], S), _mm_alignr_epi8(e[2], e[1], 2 * S)));
     t[2] = _mm_and_si128(e[2], _mm_and_si128(_mm_srli_si128(e[2], S), _mm_srli_si128(e[2], 2 * S)));
     for (int j = 0; j < 3; ++j) {
-        const __m128i hi = _mm_shuffle_epi8(t[j], _mm_loadu_si128(reinterpret_cast<const __m128i*>(sh.second[size_t(j)].data())));
-        m[j] = j == 0 ? hi
-                      : _mm_or_si128(hi, _mm_shuffle_epi8(t[j - 1], _mm_loadu_si128(reinterpret_cast<const __m128i*>(
-                                                                           sh.first[size_t(j)].data()))));
+        const auto idx = [](const std::array<int8_t, 16>& v) {
+            return _mm_loadu_si128(reinterpret_cast<const __m128i*>(v.data()));
+        };
+        const __m128i hi = _mm_shuffle_epi8(t[j], idx(sh.second[size_t(j)]));
+        m[j] = j == 0 ? hi : _mm_or_si128(hi, _mm_shuffle_epi8(t[j - 1], idx(sh.first[size_t(j)])));
     }
 }
 
@@ -311,7 +312,9 @@ ZYLIMAGE_API StatusCode zyliAlphaCompColorKey_8u_AC4R(const uint8_t* pSrc1, int3
     const auto rows = [&]<int Code>() {
         ownWalkRows(
             roiSize.height,
-            [&](const uint8_t* a, const uint8_t* b, uint8_t* r) { ownAlphaColorKeyRow<Code>(a, b, r, roiSize.width, colorKey, k); },
+            [&](const uint8_t* a, const uint8_t* b, uint8_t* r) {
+                ownAlphaColorKeyRow<Code>(a, b, r, roiSize.width, colorKey, k);
+            },
             ownImg(pSrc1, int64_t(src1Step)), ownImg(pSrc2, int64_t(src2Step)), ownImg(pDst, int64_t(dstStep)));
     };
     switch (alphaType) {

@@ -298,8 +298,9 @@ void ownCmpRegion(const T* a, int64_t sa, const T* b, int64_t sb, uint8_t* m, in
     }
     if (stream) {
         ownWalkRows(
-            height, [&](const T* ra, const T* rb, uint8_t* rm) { ownCmpRow<R, T, L, Pair, true>(ra, rb, rm, width, c); },
-            ia, ib, im);
+            height,
+            [&](const T* ra, const T* rb, uint8_t* rm) { ownCmpRow<R, T, L, Pair, true>(ra, rb, rm, width, c); }, ia,
+            ib, im);
         _mm_sfence();
         return;
     }
