@@ -173,6 +173,14 @@ TEST(ImageAlphaCompC, KnownValues)
     uint16_t r[5];
     ASSERT_EQ(zyliAlphaCompC_16u_C1R(u, 10, 65535, v, 10, 12345, r, 10, {5, 1}, 0), StatusOk);
     EXPECT_EQ(std::vector<uint16_t>(r, r + 5), std::vector<uint16_t>(u, u + 5));
+    ASSERT_EQ(zyliAlphaCompC_16u_C1R(u, 10, 65535, v, 10, 65535, r, 10, {5, 1}, 1), StatusOk);
+    EXPECT_EQ(std::vector<uint16_t>(r, r + 5), std::vector<uint16_t>(u, u + 5));
+    const uint8_t w8[4] = {1, 128, 200, 255};
+    uint8_t r8[4];
+    ASSERT_EQ(zyliAlphaCompC_8u_C1R(w8, 4, 255, w8, 4, 255, r8, 4, {4, 1}, 1), StatusOk);
+    EXPECT_EQ(std::vector<uint8_t>(r8, r8 + 4), std::vector<uint8_t>(w8, w8 + 4));
+    ASSERT_EQ(zyliAlphaCompC_8u_C1R(w8, 4, 17, w8, 4, 255, r8, 4, {4, 1}, 2), StatusOk);
+    EXPECT_EQ(std::vector<uint8_t>(r8, r8 + 4), std::vector<uint8_t>(4, 0));
     const int16_t s[1] = {32767};
     int16_t t[1];
     ASSERT_EQ(zyliAlphaCompC_16s_C1R(s, 2, 0, s, 2, 0, t, 2, {1, 1}, 6), StatusOk);
