@@ -17,6 +17,7 @@
 
 #include <immintrin.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <initializer_list>
 
@@ -120,7 +121,22 @@ inline void ownAddSatRegion(Img<const T> a, Img<const T> b, Img<T> d, RoiSize si
     const int64_t pixelBytes = px * int64_t(sizeof(T));
     const Roi64 joined = ownJoinRows(ownRoi(size), pixelBytes, {a.step, b.step, d.step});
     ownWalkChunks(joined, ownChunkPixels(pixelBytes), [&](int64_t y, int64_t x, int64_t n) {
-        return ownAddSat(a.at(y, x, px), b.at(y, x, px), d.at(y, x, px), int32_t(n * px));
+        const T* pa = a.at(y, x, px);
+        const T* pb = b.at(y, x, px);
+        T* pd = d.at(y, x, px);
+        int64_t count = n * px;
+        // The few elements before the destination's next 32-byte boundary
+        // first, so that the long run's stores do not straddle cache lines.
+        const int64_t head =
+            std::min(count, int64_t((32 - reinterpret_cast<uintptr_t>(pd) % 32) % 32 / sizeof(T)));
+        if (head > 0 && reinterpret_cast<uintptr_t>(pd) % sizeof(T) == 0) {
+            ownAddSat(pa, pb, pd, int32_t(head));
+            pa += head;
+            pb += head;
+            pd += head;
+            count -= head;
+        }
+        return count > 0 ? ownAddSat(pa, pb, pd, int32_t(count)) : StatusOk;
     });
 }
 

@@ -173,10 +173,13 @@ inline uint8_t ownCompC8Tail(uint32_t A, uint32_t B, const AlphaC8& k)
 
 // ---- 16-bit lane arithmetic ---------------------------------------------------
 
+// ownDiv255s on 16-bit lanes, for a result that ends in a saturating byte
+// pack: (t + (t >> 8)) >> 8 equals t x 257 >> 16 while t + (t >> 8) stays
+// below 2^16, and above that (sums over 65152) both give 255 after the pack
+// (the product form gives 255 or 256).
 inline __m256i ownV8Div255s(__m256i x)
 {
-    const __m256i t = _mm256_adds_epu16(x, _mm256_set1_epi16(128));
-    return _mm256_srli_epi16(_mm256_adds_epu16(t, _mm256_srli_epi16(t, 8)), 8);
+    return _mm256_mulhi_epu16(_mm256_adds_epu16(x, _mm256_set1_epi16(128)), _mm256_set1_epi16(257));
 }
 
 // (t + (t >> 16)) >> 16 with t = hi:lo + 32768, for hi:lo below 2^32 - 2^17.
@@ -328,10 +331,27 @@ inline __m256i ownV8CompC(__m256i A, __m256i B, const AlphaC8V& k)
 
 // Four-channel pixels with their own alpha; all four channels written.
 template <AlphaOp O, bool Premul>
+inline void ownComp8PixelAC4(const uint8_t* p, const uint8_t* q, uint8_t* d)
+{
+    const uint32_t a = p[3], b = q[3];
+    uint8_t r[4];
+    for (int c = 0; c < 4; ++c) {
+        const bool straightAlpha = !Premul && c == 3;
+        r[c] = ownComp8<O, Premul>(straightAlpha ? 255u : p[c], a, straightAlpha ? 255u : q[c], b);
+    }
+    std::memcpy(d, r, 4);
+}
+
+template <AlphaOp O, bool Premul>
 inline void ownComp8RowAC4(const uint8_t* s1, const uint8_t* s2, uint8_t* d, int64_t w)
 {
     int64_t x = 0;
 #if defined(__AVX2__)
+    // Single pixels up to the destination's next 32-byte boundary, so that
+    // the blocks' stores do not straddle cache lines.
+    if (reinterpret_cast<uintptr_t>(d) % 4 == 0)
+        for (; x < w && reinterpret_cast<uintptr_t>(d + 4 * x) % 32 != 0; ++x)
+            ownComp8PixelAC4<O, Premul>(s1 + 4 * x, s2 + 4 * x, d + 4 * x);
     const __m256i bcast = _mm256_setr_epi8(3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15, 3, 3, 3, 3, 7, 7,
                                            7, 7, 11, 11, 11, 11, 15, 15, 15, 15);
     const __m256i alpha = _mm256_set1_epi32(int32_t(0xFF000000u));
@@ -346,17 +366,8 @@ inline void ownComp8RowAC4(const uint8_t* s1, const uint8_t* s2, uint8_t* d, int
         ownStore32(d + 4 * x, ownV8Bytes(f, A, a, B, b));
     }
 #endif
-    for (; x < w; ++x) {
-        const uint8_t* p = s1 + 4 * x;
-        const uint8_t* q = s2 + 4 * x;
-        const uint32_t a = p[3], b = q[3];
-        uint8_t r[4];
-        for (int c = 0; c < 4; ++c) {
-            const bool straightAlpha = !Premul && c == 3;
-            r[c] = ownComp8<O, Premul>(straightAlpha ? 255u : p[c], a, straightAlpha ? 255u : q[c], b);
-        }
-        std::memcpy(d + 4 * x, r, 4);
-    }
+    for (; x < w; ++x)
+        ownComp8PixelAC4<O, Premul>(s1 + 4 * x, s2 + 4 * x, d + 4 * x);
 }
 
 // One plane row: colours c1, c2 with the alpha rows a1, a2. An alpha image
