@@ -8,9 +8,6 @@
 #include "image/alpha/alpha.h"
 #include "image/alpha/alpha_16u.h"
 #include "image/alpha/alpha_8u.h"
-#include "image/move/fill.h"
-
-#include <cstring>
 
 namespace {
 
@@ -31,6 +28,26 @@ void ownPremulPlane(const uint8_t* c, const uint8_t* a, uint8_t* d, int64_t n)
 void ownPremulPlane(const uint16_t* c, const uint16_t* a, uint16_t* d, int64_t n)
 {
     ownPremul16Plane(c, a, d, n);
+}
+
+// The alpha plane of the planar forms: filled with the constant, or copied
+// (16u through the 16-bit patterns); the statuses cannot fail after the
+// checks.
+void ownSetPlane(uint8_t v, uint8_t* d, int32_t sd, RoiSize roi)
+{
+    zyliSet_8u_C1R(v, d, sd, roi);
+}
+void ownSetPlane(uint16_t v, uint16_t* d, int32_t sd, RoiSize roi)
+{
+    zyliSet_16s_C1R(int16_t(v), reinterpret_cast<int16_t*>(d), sd, roi);
+}
+void ownCopyPlane(const uint8_t* s, int32_t ss, uint8_t* d, int32_t sd, RoiSize roi)
+{
+    zyliCopy_8u_C1R(s, ss, d, sd, roi);
+}
+void ownCopyPlane(const uint16_t* s, int32_t ss, uint16_t* d, int32_t sd, RoiSize roi)
+{
+    zyliCopy_16s_C1R(reinterpret_cast<const int16_t*>(s), ss, reinterpret_cast<int16_t*>(d), sd, roi);
 }
 
 inline StatusCode ownCheckPremul(std::initializer_list<const void*> ptrs, RoiSize roi)
@@ -66,7 +83,7 @@ StatusCode ownPremulCAP4(const T* const s[4], int32_t ss, T alpha, T* const d[4]
         ownWalkRows(
             roi.height, [&](const T* a, T* r) { ownPremulRow<false, false>(a, r, alpha, roi.width); },
             ownImg(s[c], int64_t(ss)), ownImg(d[c], int64_t(sd)));
-    ownFillRegion<Layout::C1>(&alpha, ownImg(d[3], int64_t(sd)), ownRoi(roi));
+    ownSetPlane(alpha, d[3], sd, roi);
     return StatusOk;
 }
 
@@ -94,13 +111,7 @@ StatusCode ownPremulAP4(const T* const s[4], int32_t ss, T* const d[4], int32_t 
             roi.height, [&](const T* x, const T* a, T* r) { ownPremulPlane(x, a, r, roi.width); },
             ownImg(s[c], int64_t(ss)), alpha, ownImg(d[c], int64_t(sd)));
     if (copyAlpha)
-        ownWalkRows(
-            roi.height,
-            [&](const T* a, T* r) {
-                if (r != a)
-                    std::memmove(r, a, size_t(roi.width) * sizeof(T));
-            },
-            alpha, ownImg(d[3], int64_t(sd)));
+        ownCopyPlane(s[3], ss, d[3], sd, roi);
     return StatusOk;
 }
 

@@ -5,7 +5,6 @@
 #include "zylimage.h"
 
 #include "image/compare/compare.h"
-#include "image/move/fill.h"
 
 namespace {
 
@@ -28,10 +27,8 @@ StatusCode ownCompareC8u(const uint8_t* pSrc, int32_t srcStep, uint8_t value, ui
     if (const StatusCode st = ownCheckCompare({pSrc, pDst}, {srcStep, dstStep}, roi))
         return st;
     uint32_t code = uint32_t(cmpOp);
-    if ((code == 0 && value == 0) || (code == 4 && value == 255)) {
-        ownZeroRegion<Layout::C1>(ownImg(pDst, int64_t(dstStep)), ownRoi(roi));
-        return StatusOk;
-    }
+    if ((code == 0 && value == 0) || (code == 4 && value == 255))
+        return zyliSet_8u_C1R(0, pDst, dstStep, roi);
     if (code == 0) {
         value = uint8_t(value - 1);
         code = 1;
