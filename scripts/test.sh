@@ -8,5 +8,6 @@ jobs=$(nproc)
 for preset in release asan; do
     ctest --preset "$preset" -j "$jobs"
 done
-# Every fuzz target briefly (clang and libFuzzer are installed when missing).
-scripts/fuzz.sh all "${ZYL_FUZZ_SECONDS:-10}"
+# Every fuzz target briefly (clang and libFuzzer are installed when missing),
+# built on every core like the presets.
+ZYL_JOBS="${ZYL_JOBS:-$jobs}" scripts/fuzz.sh all "${ZYL_FUZZ_SECONDS:-10}"
