@@ -1,0 +1,17 @@
+// The streamed twiddle passes over the portable vectors (in full builds
+// only: common/instances.h). See radix_stream_check.h.
+#include "radix_stream_check.h"
+
+namespace zylfft::streamcheck {
+namespace {
+
+#if ZYL_TEST_ALL_INSTANCES
+TEST(DftStreamedPasses, PortableGroupedLegsGiveThePlainPassBits)
+{
+    checkAll<PVec<float, 8>>();
+    checkAll<PVec<double, 4>>();
+}
+#endif
+
+} // namespace
+} // namespace zylfft::streamcheck
