@@ -28,15 +28,14 @@ if(ZYL_SANITIZE)
     add_link_options(${ZYL_SAN_FLAGS})
 endif()
 
-# The vector-kernel domains, and the internal test programs that instantiate
-# their kernels, are sanitized without use-after-scope checks: those give
-# every local of a forced-inline kernel (its butterflies' and lanes' vectors)
-# a poisoned stack slot of its own, which makes these units two to three
-# times slower to compile and run, while the kernels pass no pointer to a
-# local out of its block. Everything else keeps the check, which costs it
-# little.
-set(ZYL_KERNEL_DOMAINS zyl_transform zyl_vmath)
-set(ZYL_KERNEL_TESTS zyltransform_internal_tests zylvmath_internal_tests)
+# The transform kernels, and the internal test program that instantiates
+# them, are sanitized without use-after-scope checks: those give every vector
+# local of a forced-inline butterfly or pass a poisoned stack slot of its
+# own, which makes these units two to three times slower to compile, while
+# the kernels pass no pointer to a local out of its block. Everything else
+# keeps the check, which costs it little.
+set(ZYL_KERNEL_DOMAINS zyl_transform)
+set(ZYL_KERNEL_TESTS zyltransform_internal_tests)
 set(ZYL_SAN_KERNEL_FLAGS)
 if(ZYL_SANITIZE)
     set(ZYL_SAN_KERNEL_FLAGS -fno-sanitize-address-use-after-scope)
