@@ -4,9 +4,10 @@
 // direction, layout and vector type are most of the sanitizer build's time.
 // The release preset compiles all of them. The asan preset defines
 // ZYL_TEST_REPRESENTATIVE, and those tests then compile a representative
-// set: every radix, path and layout still, over the vectors the library
-// ships (the portable vectors of several lanes only serve builds without
-// AVX2), with one direction (or layout) per case, alternating. The
+// set: every radix and path still, over the vectors the library ships (the
+// portable vectors of several lanes only serve builds without AVX2), with
+// one direction (or one layout) per case, alternating over the radices and
+// precisions so that each direction and layout is still compiled. The
 // sanitizers look for faults of addressing and of integer arithmetic, which
 // the direction (a sign in the butterflies) and the portable vectors (the
 // same passes over lane arrays) do not change; the release run checks every
