@@ -102,6 +102,14 @@ void checkTwiddle()
     }
 }
 
+// Both passes in one direction.
+template <class V, int Dir>
+void checkDirection()
+{
+    checkFirst<V, Dir>();
+    checkTwiddle<V, Dir>();
+}
+
 // Both passes in both directions (under ZYL_TEST_REPRESENTATIVE one each,
 // alternating between the passes and between the precisions:
 // common/instances.h).

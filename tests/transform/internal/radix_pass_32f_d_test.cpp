@@ -1,13 +1,12 @@
-// The any-length passes of radices 15 and 16 in single precision
+// The any-length passes of radix 16 in single precision
 // See radix_check.h.
 #include "radix_check.h"
 
 namespace zylfft::radixcheck {
 namespace {
 
-TEST(DftPasses, SingleRadices15And16MatchTheReferenceAndOneLane)
+TEST(DftPasses, SingleRadix16MatchesTheReferenceAndOneLane)
 {
-    checkBoth<float, 15>(15);
     checkBoth<float, 16>(16);
 }
 

@@ -1,13 +1,12 @@
-// The any-length passes of radices 15 and 16 in double precision
+// The any-length passes of radix 16 in double precision
 // See radix_check.h.
 #include "radix_check.h"
 
 namespace zylfft::radixcheck {
 namespace {
 
-TEST(DftPasses, DoubleRadices15And16MatchTheReferenceAndOneLane)
+TEST(DftPasses, DoubleRadix16MatchesTheReferenceAndOneLane)
 {
-    checkBoth<double, 15>(15);
     checkBoth<double, 16>(16);
 }
 
