@@ -28,17 +28,21 @@ if(ZYL_SANITIZE)
     add_link_options(${ZYL_SAN_FLAGS})
 endif()
 
-# The transform kernels, and the internal test program that instantiates
-# them, are sanitized without use-after-scope checks: those give every vector
-# local of a forced-inline butterfly or pass a poisoned stack slot of its
-# own, which makes these units two to three times slower to compile, while
-# the kernels pass no pointer to a local out of its block. Everything else
-# keeps the check, which costs it little.
-set(ZYL_KERNEL_DOMAINS zyl_transform)
-set(ZYL_KERNEL_TESTS zyltransform_internal_tests)
-set(ZYL_SAN_KERNEL_FLAGS)
+# Use-after-scope checks (a stack variable used after its block has ended)
+# stay on for the library code, except in the transform kernels and the
+# internal test program that instantiates them: there the check gives every
+# vector local of a forced-inline butterfly or pass a poisoned stack slot of
+# its own, which makes those units two to three times slower to compile,
+# while the kernels pass no pointer to a local out of its block. The test
+# programs of the public interface go without it as well (tests/CMakeLists.txt):
+# their locals reach a library only for the length of a call, the libraries
+# keeping no state, so there the check looks at the tests' own code alone,
+# for a fifth to a third of their compile time.
+set(ZYL_NO_SCOPE_DOMAINS zyl_transform)
+set(ZYL_NO_SCOPE_TESTS zyltransform_internal_tests)
+set(ZYL_SAN_NO_SCOPE_FLAGS)
 if(ZYL_SANITIZE)
-    set(ZYL_SAN_KERNEL_FLAGS -fno-sanitize-address-use-after-scope)
+    set(ZYL_SAN_NO_SCOPE_FLAGS -fno-sanitize-address-use-after-scope)
 endif()
 
 # Fuzz build (the `fuzz` preset, clang only): every object gets coverage
