@@ -6,8 +6,8 @@
 // ZYL_TEST_REPRESENTATIVE, and those tests then compile a representative
 // set: every radix and path still, over the vectors the library ships (the
 // portable vectors of several lanes only serve builds without AVX2), with
-// one direction (or one layout) per case, alternating over the radices and
-// precisions so that each direction and layout is still compiled. The
+// one direction (or one layout, or one precision) per case, alternating over
+// the radices and precisions so that each is still compiled somewhere. The
 // sanitizers look for faults of addressing and of integer arithmetic, which
 // the direction (a sign in the butterflies) and the portable vectors (the
 // same passes over lane arrays) do not change; the release run checks every

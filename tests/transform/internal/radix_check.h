@@ -279,16 +279,19 @@ void checkRadix(int r)
     }
 }
 
-// Both directions (under ZYL_TEST_REPRESENTATIVE one, alternating over
-// the radices and between the precisions: common/instances.h).
+// Both directions. Under ZYL_TEST_REPRESENTATIVE (common/instances.h) each
+// radix in one precision and one direction: single precision for the even
+// radices (and the run-time one, R = 0), double for the odd, the direction
+// alternating every second radix, so that every pairing is compiled.
 template <class T, int R>
 void checkBoth(int r)
 {
-    constexpr int i = R + (sizeof(T) == 8);
-    if constexpr (zyltest::compiled(-1, i))
+    if constexpr (zyltest::kAllInstances) {
         checkRadix<T, R, -1>(r);
-    if constexpr (zyltest::compiled(1, i))
         checkRadix<T, R, 1>(r);
+    } else if constexpr (zyltest::compiledCase(sizeof(T) == 8, R)) {
+        checkRadix<T, R, zyltest::compiledCase(0, R / 2) ? -1 : 1>(r);
+    }
 }
 
 } // namespace zylfft::radixcheck
