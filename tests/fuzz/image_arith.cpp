@@ -4,7 +4,7 @@
 // to the element size, as element pointers must be), so a read or
 // write outside them is caught by the sanitizer, and bytes between rows must
 // come back unchanged.
-// fuzz-links: zyl_image zyl_signal
+// fuzz-links: image/arith signal/arith signal/mul signal/div signal/elem signal/vector signal/memory
 #include "zylimage.h"
 
 #include <cstdint>

@@ -6,7 +6,7 @@
 // the bytes its rows span, so a read or write outside them is caught by the
 // sanitizer; bytes between rows and AC4 alpha (but in the in-place float
 // forms, which rewrite it) must come back unchanged.
-// fuzz-links: zyl_image zyl_signal
+// fuzz-links: image/arith signal/arith signal/mul signal/div signal/elem signal/vector signal/memory
 #include "zylimage.h"
 
 #include <cstdint>
