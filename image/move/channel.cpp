@@ -193,7 +193,7 @@ StatusCode ownChannelCopy(const void* pSrc, int32_t ss, void* pDst, int32_t ds, 
 template <int E>
 StatusCode ownCopyC3C1(const void* s, int32_t ss, void* d, int32_t ds, RoiSize r)
 {
-    const bool merged = E == 1 && ss == 3 * r.width && ds == r.width;
+    const bool merged = E == 1 && ss == 3 * int64_t(r.width) && ds == r.width;
     return ownChannelCopy(s, ss, d, ds, r, merged, extract3<E>);
 }
 
