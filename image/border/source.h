@@ -236,7 +236,7 @@ public:
             const uint8_t* first = base + s * step;
             if (l.len)
                 emit<K>(l, first, d);
-            if (Stream)
+            if (Middle && Stream)
                 Pixels::copyStream(first, d + lb, mid);
             else if (Middle)
                 Pixels::copy(first, d + lb, mid);
