@@ -1,0 +1,387 @@
+// Window sums of integer images, exact: every source row's horizontal window
+// sums are formed once when the row enters the band and kept in a ring of mh
+// rows; the vertical sum of each output column runs down the image (the
+// entering row's sums added, the leaving row's subtracted). All of it is
+// modular integer arithmetic in an accumulator type wide enough for the
+// largest window sum, so every sum is the exact sum of its window whatever
+// the order, and an output depends on its window alone: on no tile, block or
+// band boundary.
+//
+// Horizontal sums come straight from the row for narrow masks, otherwise as
+// differences of a prefix sum over the row (stride n for interleaved
+// channels). A source row is read only when it enters, after the outputs
+// above it are written and before any output at or below it, so a piece may
+// be filtered in place.
+//
+// The finishing step (a mean, or later a plain sum) is a policy:
+//   scalar:  void put(uint8_t* out, int64_t s) const   (one element)
+//   vector:  void put16(uint8_t* out, const Acc16<A>& s) const (16 elements)
+// where out addresses the element's place in the destination row.
+#pragma once
+
+#include "image/frame/roi.h"
+
+#include <immintrin.h>
+
+#include <cstdint>
+#include <cstring>
+#include <type_traits>
+
+namespace ownbox {
+
+template <class T>
+inline T load(const uint8_t* p)
+{
+    T v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+template <class T>
+inline void store(uint8_t* p, T v)
+{
+    std::memcpy(p, &v, sizeof v);
+}
+
+// The sum as a signed value: 16-bit accumulators hold only non-negative
+// sums (bytes), 32- and 64-bit ones two's-complement sums.
+template <class A>
+inline int64_t asSigned(A s)
+{
+    if constexpr (sizeof(A) == 2)
+        return int64_t(s);
+    else if constexpr (sizeof(A) == 4)
+        return int64_t(int32_t(s));
+    else
+        return int64_t(s);
+}
+
+// An element of T widened into A modulo 2^bits (sign-extended for int16_t).
+template <class T, class A>
+inline A widen(const uint8_t* p)
+{
+    return A(load<T>(p));
+}
+
+#if defined(__AVX2__)
+
+// Sixteen accumulators: one vector of 16-bit lanes, or two of 32-bit lanes.
+template <class A>
+struct Acc16;
+
+template <>
+struct Acc16<uint16_t> {
+    __m256i v;
+
+    static Acc16 load(const uint16_t* p) { return {_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p))}; }
+    void store(uint16_t* p) const { _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v); }
+    friend Acc16 operator+(Acc16 a, Acc16 b) { return {_mm256_add_epi16(a.v, b.v)}; }
+    friend Acc16 operator-(Acc16 a, Acc16 b) { return {_mm256_sub_epi16(a.v, b.v)}; }
+    // Sixteen source elements at p widened.
+    template <class T>
+    static Acc16 widen(const uint8_t* p)
+    {
+        static_assert(std::is_same_v<T, uint8_t>);
+        return {_mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)))};
+    }
+    // As two vectors of eight int32.
+    void ints(__m256i& lo, __m256i& hi) const
+    {
+        lo = _mm256_cvtepu16_epi32(_mm256_castsi256_si128(v));
+        hi = _mm256_cvtepu16_epi32(_mm256_extracti128_si256(v, 1));
+    }
+};
+
+template <>
+struct Acc16<uint32_t> {
+    __m256i lo, hi;
+
+    static Acc16 load(const uint32_t* p)
+    {
+        return {_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)),
+                _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 8))};
+    }
+    void store(uint32_t* p) const
+    {
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), lo);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(p + 8), hi);
+    }
+    friend Acc16 operator+(Acc16 a, Acc16 b) { return {_mm256_add_epi32(a.lo, b.lo), _mm256_add_epi32(a.hi, b.hi)}; }
+    friend Acc16 operator-(Acc16 a, Acc16 b) { return {_mm256_sub_epi32(a.lo, b.lo), _mm256_sub_epi32(a.hi, b.hi)}; }
+    template <class T>
+    static __m256i widen8(const uint8_t* p)
+    {
+        if constexpr (std::is_same_v<T, uint8_t>)
+            return _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)));
+        else if constexpr (std::is_same_v<T, uint16_t>)
+            return _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));
+        else
+            return _mm256_cvtepi16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));
+    }
+    template <class T>
+    static Acc16 widen(const uint8_t* p)
+    {
+        return {widen8<T>(p), widen8<T>(p + 8 * sizeof(T))};
+    }
+    void ints(__m256i& a, __m256i& b) const
+    {
+        a = lo;
+        b = hi;
+    }
+};
+
+// Inclusive prefix sums of eight 32-bit lanes within each 128-bit half.
+inline __m256i prefixHalves32(__m256i x)
+{
+    x = _mm256_add_epi32(x, _mm256_slli_si256(x, 4));
+    return _mm256_add_epi32(x, _mm256_slli_si256(x, 8));
+}
+
+#endif
+
+// q[0 .. n) = 0, q[n + k] = q[k] + x[k] for k < count: the exclusive prefix
+// sums of each channel at q[e] (stride n), so that the window of mw pixels
+// from element e sums to q[e + mw n] - q[e].
+template <class T, class A, int N>
+void prefixRow(const uint8_t* x, int64_t count, A* q)
+{
+    for (int i = 0; i < N; ++i)
+        q[i] = 0;
+    int64_t k = 0;
+#if defined(__AVX2__)
+    if constexpr (sizeof(A) == 2) {
+        static_assert(N == 1);
+        // Broadcast the last 16-bit lane of each 128-bit half.
+        const __m256i last = _mm256_set1_epi16(0x0F0E);
+        __m256i carry = _mm256_setzero_si256();
+        for (; k + 16 <= count; k += 16) {
+            __m256i v = Acc16<uint16_t>::widen<T>(x + k).v;
+            v = _mm256_add_epi16(v, _mm256_slli_si256(v, 2));
+            v = _mm256_add_epi16(v, _mm256_slli_si256(v, 4));
+            v = _mm256_add_epi16(v, _mm256_slli_si256(v, 8));
+            v = _mm256_add_epi16(v, _mm256_shuffle_epi8(_mm256_permute2x128_si256(v, v, 0x08), last));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(q + N + k), _mm256_add_epi16(v, carry));
+            carry = _mm256_add_epi16(carry, _mm256_shuffle_epi8(_mm256_permute2x128_si256(v, v, 0x11), last));
+        }
+    } else if constexpr (sizeof(A) == 4 && N == 1) {
+        const __m256i seven = _mm256_set1_epi32(7);
+        __m256i carry = _mm256_setzero_si256();
+        for (; k + 8 <= count; k += 8) {
+            __m256i v = prefixHalves32(Acc16<uint32_t>::widen8<T>(x + k * int64_t(sizeof(T))));
+            v = _mm256_add_epi32(v, _mm256_shuffle_epi32(_mm256_permute2x128_si256(v, v, 0x08), 0xFF));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(q + N + k), _mm256_add_epi32(v, carry));
+            carry = _mm256_add_epi32(carry, _mm256_permutevar8x32_epi32(v, seven));
+        }
+    } else if constexpr (sizeof(A) == 4 && N == 4) {
+        __m256i carry = _mm256_setzero_si256();
+        for (; k + 8 <= count; k += 8) {
+            __m256i v = Acc16<uint32_t>::widen8<T>(x + k * int64_t(sizeof(T)));
+            v = _mm256_add_epi32(v, _mm256_permute2x128_si256(v, v, 0x08));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(q + N + k), _mm256_add_epi32(v, carry));
+            carry = _mm256_add_epi32(carry, _mm256_permute2x128_si256(v, v, 0x11));
+        }
+    } else if constexpr (sizeof(A) == 4 && N == 3) {
+        // Groups of three vectors (eight pixels). Within a vector a lane adds
+        // the lanes 3 and 6 below it; vector k of a run carries the last
+        // pixel's sums of the vector before it through lanes 5, 6, 7 in the
+        // pattern P (P^2, P^3 for two and three vectors back).
+        const __m256i i3 = _mm256_setr_epi32(0, 0, 0, 0, 1, 2, 3, 4);
+        const __m256i i6 = _mm256_setr_epi32(0, 0, 0, 0, 0, 0, 0, 1);
+        const __m256i m3 = _mm256_setr_epi32(0, 0, 0, -1, -1, -1, -1, -1);
+        const __m256i m6 = _mm256_setr_epi32(0, 0, 0, 0, 0, 0, -1, -1);
+        const __m256i p1 = _mm256_setr_epi32(5, 6, 7, 5, 6, 7, 5, 6);
+        const __m256i p2 = _mm256_setr_epi32(7, 5, 6, 7, 5, 6, 7, 5);
+        const __m256i p3 = _mm256_setr_epi32(6, 7, 5, 6, 7, 5, 6, 7);
+        const auto local = [&](__m256i v) {
+            const __m256i a = _mm256_and_si256(_mm256_permutevar8x32_epi32(v, i3), m3);
+            const __m256i b = _mm256_and_si256(_mm256_permutevar8x32_epi32(v, i6), m6);
+            return _mm256_add_epi32(v, _mm256_add_epi32(a, b));
+        };
+        __m256i f = _mm256_setzero_si256();
+        for (; k + 24 <= count; k += 24) {
+            const uint8_t* p = x + k * int64_t(sizeof(T));
+            const __m256i g0 = local(Acc16<uint32_t>::widen8<T>(p));
+            const __m256i l1 = local(Acc16<uint32_t>::widen8<T>(p + 8 * sizeof(T)));
+            const __m256i l2 = local(Acc16<uint32_t>::widen8<T>(p + 16 * sizeof(T)));
+            const __m256i g1 = _mm256_add_epi32(l1, _mm256_permutevar8x32_epi32(g0, p1));
+            const __m256i g2 = _mm256_add_epi32(l2, _mm256_permutevar8x32_epi32(g1, p1));
+            __m256i* d = reinterpret_cast<__m256i*>(q + N + k);
+            _mm256_storeu_si256(d, _mm256_add_epi32(g0, _mm256_permutevar8x32_epi32(f, p1)));
+            _mm256_storeu_si256(d + 1, _mm256_add_epi32(g1, _mm256_permutevar8x32_epi32(f, p2)));
+            f = _mm256_add_epi32(g2, _mm256_permutevar8x32_epi32(f, p3));
+            _mm256_storeu_si256(d + 2, f);
+        }
+    }
+#endif
+    for (; k < count; ++k)
+        q[N + k] = A(q[k] + widen<T, A>(x + k * int64_t(sizeof(T))));
+}
+
+// Where a row's horizontal window sums come from.
+// Directly: element e sums the mw elements e, e + n, ... of the row.
+template <class T, class A, int N>
+struct HDirect {
+    const uint8_t* x;
+    int64_t mw;
+
+    A at(int64_t e) const
+    {
+        A s = 0;
+        for (int64_t i = 0; i < mw; ++i)
+            s = A(s + widen<T, A>(x + (e + i * N) * int64_t(sizeof(T))));
+        return s;
+    }
+#if defined(__AVX2__)
+    Acc16<A> at16(int64_t e) const
+    {
+        Acc16<A> s = Acc16<A>::template widen<T>(x + e * int64_t(sizeof(T)));
+        for (int64_t i = 1; i < mw; ++i)
+            s = s + Acc16<A>::template widen<T>(x + (e + i * N) * int64_t(sizeof(T)));
+        return s;
+    }
+#endif
+};
+
+// From the prefix sums of the row.
+template <class A>
+struct HPrefix {
+    const A* q;
+    int64_t span; // mw * n
+
+    A at(int64_t e) const { return A(q[e + span] - q[e]); }
+#if defined(__AVX2__)
+    Acc16<A> at16(int64_t e) const { return Acc16<A>::load(q + e + span) - Acc16<A>::load(q + e); }
+#endif
+};
+
+// What one row step does with the row's sums h: the first rows of the band
+// only fill the ring and the running sums S; later rows also retire the
+// row that leaves and finish an output row; a mask one row high finishes
+// h itself.
+enum class Step { First, Fill, Start, Run, Single };
+
+template <Step K, class A, class H, class Put>
+void rowStep(const H& h, A* ring, A* S, uint8_t* out, int64_t outElem, int64_t count, const Put& put)
+{
+    int64_t e = 0;
+#if defined(__AVX2__)
+    if constexpr (sizeof(A) <= 4)
+    for (; e + 16 <= count; e += 16) {
+        const Acc16<A> v = h.at16(e);
+        if constexpr (K == Step::Single) {
+            put.put16(out + e * outElem, v);
+        } else if constexpr (K == Step::First) {
+            v.store(ring + e);
+            v.store(S + e);
+        } else if constexpr (K == Step::Fill) {
+            v.store(ring + e);
+            (Acc16<A>::load(S + e) + v).store(S + e);
+        } else {
+            Acc16<A> s = Acc16<A>::load(S + e) + v;
+            if constexpr (K == Step::Run)
+                s = s - Acc16<A>::load(ring + e);
+            v.store(ring + e);
+            s.store(S + e);
+            put.put16(out + e * outElem, s);
+        }
+    }
+#endif
+    for (; e < count; ++e) {
+        const A v = h.at(e);
+        if constexpr (K == Step::Single) {
+            put.put(out + e * outElem, asSigned(v), e);
+        } else if constexpr (K == Step::First) {
+            ring[e] = v;
+            S[e] = v;
+        } else if constexpr (K == Step::Fill) {
+            ring[e] = v;
+            S[e] = A(S[e] + v);
+        } else {
+            A s = A(S[e] + v);
+            if constexpr (K == Step::Run)
+                s = A(s - ring[e]);
+            ring[e] = v;
+            S[e] = s;
+            put.put(out + e * outElem, asSigned(s), e);
+        }
+    }
+}
+
+// Direct horizontal sums below this mask width; prefix sums from it on.
+inline constexpr int64_t kDirectWidth = 6;
+
+// Bytes of scratch for a piece `width` pixels wide.
+// A mask one row high filtered in place takes the prefix sums, which read
+// the whole row before its first output is written.
+inline bool usesPrefix(int64_t mw, int64_t mh, bool inPlace)
+{
+    return mw >= kDirectWidth || (mh == 1 && inPlace);
+}
+
+template <class A, int N>
+int64_t pieceBytes(int64_t width, int64_t mw, int64_t mh, bool inPlace)
+{
+    const auto round = [](int64_t v) { return (v + 63) & ~int64_t(63); };
+    const int64_t row = round(width * N * int64_t(sizeof(A)));
+    int64_t b = mh > 1 ? (mh + 1) * row : 0;
+    if (usesPrefix(mw, mh, inPlace))
+        b += round(((width + mw - 1) * N + N) * int64_t(sizeof(A)));
+    return b;
+}
+
+// Filters a width x height piece: win is the top-left pixel of the first
+// output's window, rows winStep bytes apart; outputs go to out (rows
+// outStep apart), element by element through put. work: pieceBytes, from
+// a 64-byte boundary. In place, out is the pixel ay rows below and ax
+// columns right of win, with the same step.
+template <class T, class A, int N, class Put>
+void piece(const uint8_t* win, int64_t winStep, uint8_t* out, int64_t outStep, Roi64 size, int64_t mw, int64_t mh,
+           const Put& put, uint8_t* work, bool inPlace)
+{
+    const int64_t count = size.width * N;
+    if (count <= 0 || size.height <= 0)
+        return;
+    const auto round = [](int64_t v) { return (v + 63) & ~int64_t(63); };
+    const int64_t rowBytes = round(count * int64_t(sizeof(A)));
+    A* const ring = reinterpret_cast<A*>(work);
+    A* const S = reinterpret_cast<A*>(work + (mh > 1 ? mh * rowBytes : 0));
+    A* const q = reinterpret_cast<A*>(work + (mh > 1 ? (mh + 1) * rowBytes : 0));
+    const int64_t inCount = (size.width + mw - 1) * N;
+    constexpr int64_t outElem = int64_t(sizeof(typename Put::Out));
+
+    const auto withRow = [&](int64_t b, auto&& f) {
+        const uint8_t* x = win + b * winStep;
+        if (!usesPrefix(mw, mh, inPlace)) {
+            f(HDirect<T, A, N>{x, mw});
+        } else {
+            prefixRow<T, A, N>(x, inCount, q);
+            f(HPrefix<A>{q, mw * N});
+        }
+    };
+    if (mh == 1) {
+        for (int64_t y = 0; y < size.height; ++y)
+            withRow(y, [&](const auto& h) { rowStep<Step::Single>(h, ring, S, out + y * outStep, outElem, count, put); });
+        return;
+    }
+    const int64_t ringStep = rowBytes / int64_t(sizeof(A));
+    for (int64_t b = 0; b + 1 < mh; ++b)
+        withRow(b, [&](const auto& h) {
+            if (b == 0)
+                rowStep<Step::First>(h, ring, S, nullptr, outElem, count, put);
+            else
+                rowStep<Step::Fill>(h, ring + b * ringStep, S, nullptr, outElem, count, put);
+        });
+    int64_t slot = mh - 1;
+    for (int64_t y = 0; y < size.height; ++y) {
+        withRow(y + mh - 1, [&](const auto& h) {
+            if (y == 0)
+                rowStep<Step::Start>(h, ring + slot * ringStep, S, out, outElem, count, put);
+            else
+                rowStep<Step::Run>(h, ring + slot * ringStep, S, out + y * outStep, outElem, count, put);
+        });
+        if (++slot == mh)
+            slot = 0;
+    }
+}
+
+} // namespace ownbox
