@@ -757,3 +757,186 @@ TEST(BoxFilter, OddByteSteps)
                     << "channels " << n << " row " << y;
         }
 }
+
+// ---- The 64f box filter: no border, the caller's anchor ----
+
+namespace {
+
+double ref64f(const Canvas<double>& src, RoiSize mask, ImagePoint anchor, int x, int y)
+{
+    const bool fixed = mask.height >= 2 && (mask.width == 3 || mask.width == 5);
+    const double f = fixed ? (mask.width == 3 ? 0.3333333333333333 : 0.2) / double(mask.height)
+                           : 1.0 / (double(mask.height) * double(mask.width));
+    double out = 0;
+    for (int j = 0; j < mask.height; ++j) {
+        const auto s = [&](int i) { return src.get(x - anchor.x + i, y - anchor.y + j, 0); };
+        double h;
+        if (fixed && mask.width == 3) {
+            h = (s(0) + s(1)) + s(2);
+        } else if (fixed) {
+            h = ((s(0) + s(1)) + (s(2) + s(3))) + s(4);
+        } else {
+            h = s(0);
+            for (int i = 1; i < mask.width; ++i)
+                h += s(i);
+        }
+        out = j == 0 ? h : out + h;
+    }
+    return out * f;
+}
+
+} // namespace
+
+TEST(BoxFilter64f, MatchesTheReferenceForAnyMaskAndAnchor)
+{
+    std::mt19937 g(64);
+    struct K {
+        RoiSize roi, mask;
+        ImagePoint anchor;
+    };
+    std::vector<K> cases = {{{1, 1}, {1, 1}, {0, 0}},     {{9, 1}, {3, 5}, {1, 2}},   {{1, 6}, {5, 5}, {2, 2}},
+                            {{20, 7}, {3, 3}, {1, 1}},    {{33, 9}, {5, 2}, {0, 1}},  {{19, 4}, {3, 1}, {1, 0}},
+                            {{17, 3}, {5, 1}, {4, 0}},    {{70, 5}, {4, 6}, {3, 0}},  {{41, 3}, {9, 2}, {-2, 3}},
+                            {{6, 5}, {12, 9}, {6, 4}},    {{3, 2}, {31, 31}, {15, 15}}, {{65, 11}, {2, 2}, {0, 0}}};
+    for (int k = 0; k < 30; ++k)
+        cases.push_back({{1 + int(g() % 40), 1 + int(g() % 12)}, {1 + int(g() % 9), 1 + int(g() % 9)},
+                         {int(g() % 9) - 1, int(g() % 9) - 1}});
+    for (const K& k : cases) {
+        const int M = 12;
+        Canvas<double> src(k.roi.width, k.roi.height, 1, M + 30), dst(k.roi.width, k.roi.height, 1, 2);
+        src.img.fill([&](int, int, int) { return std::uniform_real_distribution<double>(-1e3, 1e3)(g); });
+        const Canvas<double> before = dst;
+        ASSERT_EQ(zyliFilterBox_64f_C1R(src.region(), src.step(), dst.region(), dst.step(), k.roi, k.mask, k.anchor), StatusOk);
+        for (int y = 0; y < k.roi.height; ++y)
+            for (int x = 0; x < k.roi.width; ++x)
+                ASSERT_TRUE(sameBits(dst.get(x, y, 0), ref64f(src, k.mask, k.anchor, x, y)))
+                    << "region " << k.roi.width << "x" << k.roi.height << " mask " << k.mask.width << "x" << k.mask.height
+                    << " at " << x << ", " << y;
+        expectOnlyComputed(before, dst, 1, "64f");
+    }
+    // Width 3: the double nearest 1/3 over the height, not 1/9.
+    Canvas<double> one(4, 4, 1, 2), out(4, 4, 1, 1);
+    one.img.fill([](int, int, int) { return 1.0; });
+    ASSERT_EQ(zyliFilterBox_64f_C1R(one.region(), one.step(), out.region(), out.step(), {4, 4}, {3, 3}, {1, 1}), StatusOk);
+    EXPECT_EQ(out.get(2, 2, 0), 9.0 * (0.3333333333333333 / 3.0));
+}
+
+TEST(BoxFilter64f, NonFiniteValuesStayInTheirWindows)
+{
+    for (RoiSize m : {RoiSize{3, 3}, RoiSize{5, 4}, RoiSize{4, 6}, RoiSize{7, 1}}) {
+        Canvas<double> src(30, 30, 1, 8), dst(30, 30, 1, 1);
+        src.img.fill([](int x, int y, int) { return double(x - y); });
+        src.ref(10, 12, 0) = std::numeric_limits<double>::infinity();
+        const ImagePoint a{m.width / 2, m.height / 2};
+        ASSERT_EQ(zyliFilterBox_64f_C1R(src.region(), src.step(), dst.region(), dst.step(), {30, 30}, m, a), StatusOk);
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 30; ++x) {
+                const bool inWindow = 10 >= x - a.x && 10 < x - a.x + m.width && 12 >= y - a.y && 12 < y - a.y + m.height;
+                EXPECT_EQ(std::isfinite(dst.get(x, y, 0)), !inWindow) << x << ", " << y;
+            }
+    }
+}
+
+TEST(BoxFilter64f, ArgumentChecks)
+{
+    Canvas<double> src(8, 6, 1, 4), dst(8, 6, 1, 1);
+    const Canvas<double> before = dst;
+    const double* s = src.region();
+    double* d = dst.region();
+    const RoiSize r{8, 6}, m{3, 3};
+    const ImagePoint a{1, 1};
+    EXPECT_EQ(zyliFilterBox_64f_C1R(nullptr, src.step(), d, dst.step(), r, m, a), StatusNullPointer);
+    EXPECT_EQ(zyliFilterBox_64f_C1R(s, src.step(), nullptr, dst.step(), r, m, a), StatusNullPointer);
+    EXPECT_EQ(zyliFilterBox_64f_C1R(nullptr, 0, d, 0, {0, 0}, m, a), StatusNullPointer);
+    EXPECT_EQ(zyliFilterBox_64f_C1R(s, 0, d, 0, {0, 6}, m, a), StatusBadSize);
+    EXPECT_EQ(zyliFilterBox_64f_C1R(s, 0, d, 0, r, {3, 0}, a), StatusBadSize);
+    EXPECT_EQ(zyliFilterBox_64f_C1R(s, (8 + 3 - 1) * 8 - 1, d, dst.step(), r, m, a), StatusBadStep);
+    EXPECT_EQ(zyliFilterBox_64f_C1R(s, src.step(), d, 8 * 8 - 1, r, m, a), StatusBadStep);
+    // Steps compared without a 32-bit product that wraps.
+    EXPECT_EQ(zyliFilterBox_64f_C1R(s, 64, d, 64, {536870912, 1}, {1, 1}, {0, 0}), StatusBadStep);
+    EXPECT_EQ(zyliFilterBox_64f_C1R(s, 2147483640, d, 64, {8, 1}, {268435450, 1}, {0, 0}), StatusBadStep);
+    expectOnlyComputed(before, dst, 0, "64f checks");
+    // The smallest steps that pass.
+    EXPECT_EQ(zyliFilterBox_64f_C1R(s, (8 + 3 - 1) * 8, d, 8 * 8, r, m, a), StatusOk);
+}
+
+// ---- OpenCV: the same means where its rounding agrees ----
+
+#ifdef ZYL_HAVE_OPENCV
+
+namespace {
+
+template <class T>
+int cvDepth()
+{
+    return std::is_same_v<T, uint8_t> ? CV_8U : std::is_same_v<T, uint16_t> ? CV_16U : std::is_same_v<T, int16_t> ? CV_16S : CV_32F;
+}
+
+// Odd areas have no halves: the means agree exactly while the error of the
+// single-precision reciprocal (about 2^-23 of the mean) stays below the
+// nearest distance to a half, 1 / (2 area); otherwise, and at the halves of
+// even areas (which OpenCV rounds to even in double), they may differ by
+// one. Floats within a few rounding errors of the window's magnitude.
+template <class T>
+void againstOpenCv(const Form<T>& f)
+{
+    cv::setNumThreads(1);
+    std::mt19937 g(99);
+    const RoiSize roi{45, 38};
+    const RoiSize masks[] = {{1, 1}, {2, 2}, {3, 3}, {4, 3}, {5, 5}, {6, 6}, {7, 7}, {8, 5},
+                             {15, 15}, {16, 9}, {31, 31}, {30, 30}, {2, 31}, {31, 1}, {11, 13}};
+    const std::pair<int, int> borders[] = {{1, cv::BORDER_REPLICATE}, {3, cv::BORDER_REFLECT_101}, {6, cv::BORDER_CONSTANT}};
+    for (RoiSize m : masks)
+        for (auto [word, cvBorder] : borders) {
+            const Geom geo(m);
+            Canvas<T> src(roi.width, roi.height, f.stored, 1), dst(roi.width, roi.height, f.stored, 1);
+            src.img.fill([&](int, int, int) {
+                if constexpr (std::is_floating_point_v<T>)
+                    return T(std::uniform_real_distribution<float>(0.0f, 1000.0f)(g));
+                else
+                    return T(g() >> 8);
+            });
+            T value[4] = {T(17), T(200), T(3), T(99)};
+            WorkBuffer buf(bufferSize(f, roi, m));
+            ASSERT_EQ(f.fn(src.region(), src.step(), dst.region(), dst.step(), roi, m, word, value, buf.ptr()), StatusOk);
+            const int type = CV_MAKETYPE(cvDepth<T>(), f.stored);
+            const cv::Mat in(roi.height, roi.width, type, src.region(), size_t(src.step()));
+            cv::Mat bordered, out;
+            cv::copyMakeBorder(in, bordered, geo.ay, geo.by, geo.ax, geo.rx, cvBorder,
+                               cv::Scalar(double(value[0]), double(value[1]), double(value[2]), double(value[3])));
+            cv::blur(bordered, out, cv::Size(m.width, m.height), cv::Point(geo.ax, geo.ay), cv::BORDER_ISOLATED);
+            const int64_t area = int64_t(m.width) * m.height;
+            const bool exact = area % 2 == 1 && double(std::numeric_limits<T>::max()) * double(area) < 4194304.0;
+            int reported = 0;
+            for (int y = 0; y < roi.height; ++y)
+                for (int x = 0; x < roi.width; ++x)
+                    for (int c = 0; c < f.stored; ++c) {
+                        const double want = double(out.ptr<T>(y + geo.ay)[(x + geo.ax) * f.stored + c]);
+                        const double got = double(dst.get(x, y, c));
+                        const double tol = std::is_floating_point_v<T> ? 1e-5 * std::abs(want) + 1e-4 : exact ? 0 : 1;
+                        if (std::abs(got - want) > tol && reported++ < 3)
+                            ADD_FAILURE() << f.name << " mask " << m.width << "x" << m.height << " word " << word << " at "
+                                          << x << ", " << y << " channel " << c << ": " << got << " against " << want;
+                    }
+        }
+}
+
+} // namespace
+
+TEST(BoxFilter, AgreesWithOpenCv)
+{
+    for (const auto& f : forms<uint8_t>())
+        if (!f.alpha)
+            againstOpenCv(f);
+    for (const auto& f : forms<uint16_t>())
+        if (!f.alpha)
+            againstOpenCv(f);
+    for (const auto& f : forms<int16_t>())
+        if (!f.alpha)
+            againstOpenCv(f);
+    for (const auto& f : forms<float>())
+        if (!f.alpha)
+            againstOpenCv(f);
+}
+
+#endif
