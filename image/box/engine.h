@@ -79,10 +79,12 @@ StatusCode filterInt(const T* src, int32_t srcStep, T* dst, int32_t dstStep, Roi
     } else {
         using P = PutRne<T, kAlpha>;
         const P put{r};
-        if constexpr (std::is_same_v<T, uint8_t> && L == Layout::C1) {
-            PutFixed8u fixed;
-            if (ownFixedMean8u(g.mw, g.mh, fixed))
-                return run(IntFamily<T, L, uint16_t, PutFixed8u>{g, fixed, inPlace});
+        if constexpr (std::is_same_v<T, uint8_t>) {
+            if constexpr (L == Layout::C1) {
+                PutFixed8u fixed;
+                if (ownFixedMean8u(g.mw, g.mh, fixed))
+                    return run(IntFamily<T, L, uint16_t, PutFixed8u>{g, fixed, inPlace});
+            }
             if (top < (int64_t(1) << 16))
                 return run(IntFamily<T, L, uint16_t, P>{g, put, inPlace});
         }

@@ -6,9 +6,10 @@
 //
 // One-, three- and four-channel images: each source row's window sums are
 // formed once, the mw taps added one at a time from the first and the sum
-// multiplied by f; an output adds the mh row sums of its window one at a
-// time from the top. The row sums wait in a ring of mh rows, and a source
-// row is read only when it enters, so a piece may be filtered in place.
+// multiplied by f; an output adds the mh row sums of its window in a tree
+// order fixed by the window (TreePlan). The row sums wait in rings, and a
+// source row is read only when it enters, so a piece may be filtered in
+// place.
 //
 // AC4 images: the column sums of the window (its mh rows added one at a time
 // from the top), then the mw column sums one at a time from the first, times
@@ -19,6 +20,7 @@
 
 #include <immintrin.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -144,21 +146,190 @@ inline void taps3Ac4(const float* c, int64_t count, float f, float* out)
         out[i] = ((c[i] + c[i + 8]) + c[i + 4]) * f;
 }
 
-// One-, three- and four-channel pieces (see the top). work: mh rows of
-// row sums; a mask one row high needs none, except in place, where a row's
-// sums are all formed before the row is overwritten.
-inline int64_t floatPieceBytes(int64_t width, int64_t n, int64_t mh, bool inPlace)
+// The vertical sum of a window of mh row sums, in an order fixed by the
+// window alone: blocks of 2^K rows from its top (K = min(3, log2 mh)), then
+// blocks of 4, 2 and 1 rows for what is left, each block a pairwise tree
+// (L_k(j) = L_(k-1)(j) + L_(k-1)(j + 2^(k-1)), L_0 = R), the blocks added
+// one at a time from the top. Every level is formed once per row and kept in
+// a ring of mh rows, so an output costs a few additions however tall the
+// mask.
+struct TreePlan {
+    int levels;     // K + 1
+    int64_t mh;
+    // Each level lives from its forming to its last use: slots[k] rows of
+    // its ring, which start first[k] rows into the rings.
+    int64_t slots[4];
+    int64_t first[4];
+    int64_t rows;
+
+    explicit TreePlan(int64_t h) : levels(1), mh(h)
+    {
+        while (levels < 4 && (int64_t(1) << levels) <= h)
+            ++levels;
+        int64_t lowest[4] = {-1, -1, -1, -1}; // the first block of each level
+        forBlocks([&](int k, int64_t o) {
+            if (lowest[k] < 0)
+                lowest[k] = o;
+        });
+        rows = 0;
+        for (int k = 0; k < levels; ++k) {
+            // L_k(j) is formed at row j + 2^k - 1; the next level reads it
+            // as its first half at j + 2^(k+1) - 1, the window whose block
+            // it is at j - lowest + mh - 1.
+            int64_t last = k + 1 < levels ? (int64_t(2) << k) - 1 : 0;
+            if (lowest[k] >= 0)
+                last = std::max(last, mh - 1 - lowest[k]);
+            slots[k] = last - ((int64_t(1) << k) - 1) + 1;
+            first[k] = rows;
+            rows += slots[k];
+        }
+    }
+    // Calls f(level, offset) for the blocks of a window, from the top.
+    template <class F>
+    void forBlocks(F f) const
+    {
+        const int K = levels - 1;
+        int64_t o = 0;
+        for (; o + (int64_t(1) << K) <= mh; o += int64_t(1) << K)
+            f(K, o);
+        for (int k = K - 1; k >= 0; --k)
+            if (o + (int64_t(1) << k) <= mh) {
+                f(k, o);
+                o += int64_t(1) << k;
+            }
+    }
+};
+
+// out[i] = a[i] + b[i].
+inline void addRows(const float* a, const float* b, float* out, int64_t count)
 {
-    const int64_t row = (width * n * 4 + 63) & ~int64_t(63);
-    return mh > 1 ? mh * row : inPlace ? row : 0;
+    int64_t i = 0;
+#if defined(__AVX2__)
+    for (; i + 8 <= count; i += 8)
+        _mm256_storeu_ps(out + i, _mm256_add_ps(_mm256_loadu_ps(a + i), _mm256_loadu_ps(b + i)));
+#endif
+    for (; i < count; ++i)
+        out[i] = a[i] + b[i];
 }
 
-inline void floatPiece(const uint8_t* win, int64_t winStep, uint8_t* out, int64_t outStep, Roi64 size, int64_t n,
+// out[i] = (out[i] +) r_0[i] + r_1[i] + ... + r_(n-1)[i], added in that
+// order; without `fresh` the sum continues from out.
+inline void sumRows(const float* const* r, int n, bool fresh, float* out, int64_t count)
+{
+    int64_t i = 0;
+#if defined(__AVX2__)
+    for (; i + 32 <= count; i += 32) {
+        __m256 a[4];
+        int j = 0;
+        for (int v = 0; v < 4; ++v)
+            a[v] = fresh ? _mm256_loadu_ps(r[0] + i + 8 * v) : _mm256_loadu_ps(out + i + 8 * v);
+        j = fresh ? 1 : 0;
+        for (; j < n; ++j)
+            for (int v = 0; v < 4; ++v)
+                a[v] = _mm256_add_ps(a[v], _mm256_loadu_ps(r[j] + i + 8 * v));
+        for (int v = 0; v < 4; ++v)
+            _mm256_storeu_ps(out + i + 8 * v, a[v]);
+    }
+#endif
+    for (; i < count; ++i) {
+        float a = fresh ? r[0][i] : out[i];
+        for (int j = fresh ? 1 : 0; j < n; ++j)
+            a += r[j][i];
+        out[i] = a;
+    }
+}
+
+// One-, three- and four-channel pieces (see the top). Ring rows are padded
+// so that rows a power of two apart do not alias in the cache.
+inline int64_t ringFloats(int64_t count)
+{
+    return count + (count >= 256 ? 24 : 0);
+}
+
+inline int64_t floatPieceBytes(int64_t width, int64_t n, int64_t mh, bool inPlace)
+{
+    const int64_t row = ringFloats(width * n) * 4;
+    if (mh == 1)
+        return inPlace ? row : 0;
+    return TreePlan(mh).rows * row;
+}
+
+// One band row in one pass: its row sums R (into level 0), the
+// levels it completes (L_k = older L_(k-1), loaded, plus the one just
+// formed), and, once the band is full, the output row from its window's
+// blocks (loaded in order, the last one formed just now).
+struct TreeRow {
+    const uint8_t* x;   // the row's first tap
+    int64_t count, n, mw;
+    float f;
+    int levels;         // levels formed this row (1 .. K + 1)
+    float* store[4];    // where L_0 .. L_(levels-1) of this row go
+    const float* older[4]; // for k >= 1: the older half of L_k
+    const float* const* blocks; // the window's blocks, or null
+    int nblocks;
+    float* out;
+};
+
+inline void treeRow(const TreeRow& t)
+{
+    int64_t i = 0;
+    const int64_t nb = t.n * 4;
+#if defined(__AVX2__)
+    const __m256 fv = _mm256_set1_ps(t.f);
+    for (; i + 64 <= t.count; i += 64) {
+        const float* p = reinterpret_cast<const float*>(t.x + i * 4);
+        __m256 a[8];
+        for (int v = 0; v < 8; ++v)
+            a[v] = _mm256_loadu_ps(p + 8 * v);
+        for (int64_t k = 1; k < t.mw; ++k) {
+            p = reinterpret_cast<const float*>(reinterpret_cast<const uint8_t*>(p) + nb);
+            for (int v = 0; v < 8; ++v)
+                a[v] = _mm256_add_ps(a[v], _mm256_loadu_ps(p + 8 * v));
+        }
+        for (int v = 0; v < 8; ++v) {
+            a[v] = _mm256_mul_ps(a[v], fv);
+            _mm256_storeu_ps(t.store[0] + i + 8 * v, a[v]);
+        }
+        for (int k = 1; k < t.levels; ++k)
+            for (int v = 0; v < 8; ++v) {
+                a[v] = _mm256_add_ps(_mm256_loadu_ps(t.older[k] + i + 8 * v), a[v]);
+                _mm256_storeu_ps(t.store[k] + i + 8 * v, a[v]);
+            }
+        if (!t.blocks)
+            continue;
+        for (int v = 0; v < 8; ++v)
+            a[v] = _mm256_loadu_ps(t.blocks[0] + i + 8 * v);
+        for (int b = 1; b < t.nblocks; ++b)
+            for (int v = 0; v < 8; ++v)
+                a[v] = _mm256_add_ps(a[v], _mm256_loadu_ps(t.blocks[b] + i + 8 * v));
+        for (int v = 0; v < 8; ++v)
+            _mm256_storeu_ps(t.out + i + 8 * v, a[v]);
+    }
+#endif
+    for (; i < t.count; ++i) {
+        const uint8_t* p = t.x + i * 4;
+        float a = loadf(p);
+        for (int64_t k = 1; k < t.mw; ++k)
+            a += loadf(p + k * nb);
+        a = a * t.f;
+        t.store[0][i] = a;
+        for (int k = 1; k < t.levels; ++k) {
+            a = t.older[k][i] + a;
+            t.store[k][i] = a;
+        }
+        if (!t.blocks)
+            continue;
+        a = t.blocks[0][i];
+        for (int b = 1; b < t.nblocks; ++b)
+            a += t.blocks[b][i];
+        t.out[i] = a;
+    }
+}
+
+inline void floatRows(const uint8_t* win, int64_t winStep, uint8_t* out, int64_t outStep, Roi64 size, int64_t n,
                        int64_t mw, int64_t mh, float f, uint8_t* work, bool inPlace)
 {
     const int64_t count = size.width * n;
-    if (count <= 0 || size.height <= 0)
-        return;
     if (mh == 1) {
         for (int64_t y = 0; y < size.height; ++y) {
             float* const o = reinterpret_cast<float*>(out + y * outStep);
@@ -169,18 +340,59 @@ inline void floatPiece(const uint8_t* win, int64_t winStep, uint8_t* out, int64_
         }
         return;
     }
-    const int64_t rs = (count * 4 + 63) & ~int64_t(63);
-    for (int64_t b = 0; b + 1 < mh; ++b)
-        tapSums(win + b * winStep, count, n, mw, f, reinterpret_cast<float*>(work + b * rs));
-    int64_t slot = mh - 1, first = 0;
-    for (int64_t y = 0; y < size.height; ++y) {
-        tapSums(win + (y + mh - 1) * winStep, count, n, mw, f, reinterpret_cast<float*>(work + slot * rs));
-        rowTotals(work, rs, mh, first, mh, count, reinterpret_cast<float*>(out + y * outStep));
-        if (++slot == mh)
-            slot = 0;
-        if (++first == mh)
-            first = 0;
+    const TreePlan plan(mh);
+    const int64_t rs = ringFloats(count);
+    const auto slot = [&](int k, int64_t j) {
+        return reinterpret_cast<float*>(work) + (plan.first[k] + j % plan.slots[k]) * rs;
+    };
+    // A window's first 64 blocks go through the one pass; any more are added
+    // onto its sum afterwards, in order.
+    constexpr int kFused = 64;
+    const float* blocks[kFused];
+    for (int64_t b = 0; b < size.height + mh - 1; ++b) {
+        TreeRow t{win + b * winStep, count, n, mw, f, 1, {slot(0, b)}, {}, nullptr, 0, nullptr};
+        for (int k = 1; k < plan.levels; ++k) {
+            const int64_t j = b - ((int64_t(1) << k) - 1);
+            if (j < 0)
+                break;
+            t.older[k] = slot(k - 1, j);
+            t.store[k] = slot(k, j);
+            t.levels = k + 1;
+        }
+        const int64_t y = b - (mh - 1);
+        const float* rest[16];
+        int nrest = 0, done = 0;
+        float* const o = y >= 0 ? reinterpret_cast<float*>(out + y * outStep) : nullptr;
+        if (o) {
+            t.blocks = blocks;
+            t.out = o;
+            plan.forBlocks([&](int k, int64_t off) {
+                if (t.nblocks < kFused)
+                    blocks[t.nblocks++] = slot(k, y + off);
+            });
+        }
+        treeRow(t);
+        if (!o || t.nblocks < kFused)
+            continue;
+        plan.forBlocks([&](int k, int64_t off) {
+            if (done++ < kFused)
+                return;
+            rest[nrest++] = slot(k, y + off);
+            if (nrest == 16) {
+                sumRows(rest, nrest, false, o, count);
+                nrest = 0;
+            }
+        });
+        if (nrest)
+            sumRows(rest, nrest, false, o, count);
     }
+}
+
+inline void floatPiece(const uint8_t* win, int64_t winStep, uint8_t* out, int64_t outStep, Roi64 size, int64_t n,
+                       int64_t mw, int64_t mh, float f, uint8_t* work, bool inPlace)
+{
+    if (size.width > 0 && size.height > 0)
+        floatRows(win, winStep, out, outStep, size, n, mw, mh, f, work, inPlace);
 }
 
 // AC4 pieces (see the top): work holds the column sums (width + mw - 1

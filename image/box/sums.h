@@ -23,6 +23,7 @@
 
 #include <immintrin.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <type_traits>
@@ -130,11 +131,83 @@ struct Acc16<uint32_t> {
     }
 };
 
-// Inclusive prefix sums of eight 32-bit lanes within each 128-bit half.
-inline __m256i prefixHalves32(__m256i x)
+// Byte patterns for the prefix sums below (vpshufb picks bytes within each
+// 128-bit half; 0x80 makes a zero byte).
+struct Pattern {
+    alignas(32) uint8_t b[32];
+};
+
+// The upper half's lanes take, per channel (stride N), the running total
+// of the lower half: its last element of the same residue.
+template <int S, int N>
+constexpr Pattern crossPattern()
 {
-    x = _mm256_add_epi32(x, _mm256_slli_si256(x, 4));
-    return _mm256_add_epi32(x, _mm256_slli_si256(x, 8));
+    constexpr int H = 16 / S;
+    Pattern p{};
+    for (int q = 0; q < 32; ++q) {
+        const int i = q / S;
+        if (i < H) {
+            p.b[q] = 0x80;
+            continue;
+        }
+        const int j = H - 1 - (((H - 1 - i) % N) + N) % N; // lower half, same residue as i
+        p.b[q] = uint8_t(j * S + q % S);
+    }
+    return p;
+}
+
+// Lane i takes element p^M(i) of the previous vector, p(i) = L - N + i mod
+// N (the running totals of its channel M vectors back), from a vector whose
+// halves both hold the previous vector's upper half.
+template <int S, int N, int M>
+constexpr Pattern carryPattern()
+{
+    constexpr int L = 32 / S, H = L / 2;
+    Pattern p{};
+    for (int q = 0; q < 32; ++q) {
+        int e = q / S;
+        for (int m = 0; m < M; ++m)
+            e = L - N + e % N;
+        p.b[q] = uint8_t((e - H) * S + q % S);
+    }
+    return p;
+}
+
+template <int S>
+inline __m256i addLanes(__m256i a, __m256i b)
+{
+    if constexpr (S == 2)
+        return _mm256_add_epi16(a, b);
+    else
+        return _mm256_add_epi32(a, b);
+}
+
+inline __m256i pick(__m256i v, const Pattern& p)
+{
+    return _mm256_shuffle_epi8(v, _mm256_load_si256(reinterpret_cast<const __m256i*>(p.b)));
+}
+
+// The running sums of each channel within one vector of S-byte lanes.
+template <int S, int N>
+inline __m256i localPrefix(__m256i x)
+{
+    constexpr int H = 16 / S;
+    if constexpr (N < H)
+        x = addLanes<S>(x, _mm256_slli_si256(x, N * S));
+    if constexpr (2 * N < H)
+        x = addLanes<S>(x, _mm256_slli_si256(x, 2 * N * S));
+    if constexpr (4 * N < H)
+        x = addLanes<S>(x, _mm256_slli_si256(x, 4 * N * S));
+    static constexpr Pattern cross = crossPattern<S, N>();
+    return addLanes<S>(x, pick(_mm256_permute2x128_si256(x, x, 0x08), cross));
+}
+
+// The previous vector's totals, as lane i of the vector M on needs them.
+template <int S, int N, int M>
+inline __m256i carried(__m256i prev)
+{
+    static constexpr Pattern p = carryPattern<S, N, M>();
+    return pick(_mm256_permute2x128_si256(prev, prev, 0x11), p);
 }
 
 #endif
@@ -149,68 +222,40 @@ void prefixRow(const uint8_t* x, int64_t count, A* q)
         q[i] = 0;
     int64_t k = 0;
 #if defined(__AVX2__)
-    if constexpr (sizeof(A) == 2) {
-        static_assert(N == 1);
-        // Broadcast the last 16-bit lane of each 128-bit half.
-        const __m256i last = _mm256_set1_epi16(0x0F0E);
-        __m256i carry = _mm256_setzero_si256();
-        for (; k + 16 <= count; k += 16) {
-            __m256i v = Acc16<uint16_t>::widen<T>(x + k).v;
-            v = _mm256_add_epi16(v, _mm256_slli_si256(v, 2));
-            v = _mm256_add_epi16(v, _mm256_slli_si256(v, 4));
-            v = _mm256_add_epi16(v, _mm256_slli_si256(v, 8));
-            v = _mm256_add_epi16(v, _mm256_shuffle_epi8(_mm256_permute2x128_si256(v, v, 0x08), last));
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(q + N + k), _mm256_add_epi16(v, carry));
-            carry = _mm256_add_epi16(carry, _mm256_shuffle_epi8(_mm256_permute2x128_si256(v, v, 0x11), last));
-        }
-    } else if constexpr (sizeof(A) == 4 && N == 1) {
-        const __m256i seven = _mm256_set1_epi32(7);
-        __m256i carry = _mm256_setzero_si256();
-        for (; k + 8 <= count; k += 8) {
-            __m256i v = prefixHalves32(Acc16<uint32_t>::widen8<T>(x + k * int64_t(sizeof(T))));
-            v = _mm256_add_epi32(v, _mm256_shuffle_epi32(_mm256_permute2x128_si256(v, v, 0x08), 0xFF));
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(q + N + k), _mm256_add_epi32(v, carry));
-            carry = _mm256_add_epi32(carry, _mm256_permutevar8x32_epi32(v, seven));
-        }
-    } else if constexpr (sizeof(A) == 4 && N == 4) {
-        __m256i carry = _mm256_setzero_si256();
-        for (; k + 8 <= count; k += 8) {
-            __m256i v = Acc16<uint32_t>::widen8<T>(x + k * int64_t(sizeof(T)));
-            v = _mm256_add_epi32(v, _mm256_permute2x128_si256(v, v, 0x08));
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(q + N + k), _mm256_add_epi32(v, carry));
-            carry = _mm256_add_epi32(carry, _mm256_permute2x128_si256(v, v, 0x11));
-        }
-    } else if constexpr (sizeof(A) == 4 && N == 3) {
-        // Groups of three vectors (eight pixels). Within a vector a lane adds
-        // the lanes 3 and 6 below it; vector k of a run carries the last
-        // pixel's sums of the vector before it through lanes 5, 6, 7 in the
-        // pattern P (P^2, P^3 for two and three vectors back).
-        const __m256i i3 = _mm256_setr_epi32(0, 0, 0, 0, 1, 2, 3, 4);
-        const __m256i i6 = _mm256_setr_epi32(0, 0, 0, 0, 0, 0, 0, 1);
-        const __m256i m3 = _mm256_setr_epi32(0, 0, 0, -1, -1, -1, -1, -1);
-        const __m256i m6 = _mm256_setr_epi32(0, 0, 0, 0, 0, 0, -1, -1);
-        const __m256i p1 = _mm256_setr_epi32(5, 6, 7, 5, 6, 7, 5, 6);
-        const __m256i p2 = _mm256_setr_epi32(7, 5, 6, 7, 5, 6, 7, 5);
-        const __m256i p3 = _mm256_setr_epi32(6, 7, 5, 6, 7, 5, 6, 7);
-        const auto local = [&](__m256i v) {
-            const __m256i a = _mm256_and_si256(_mm256_permutevar8x32_epi32(v, i3), m3);
-            const __m256i b = _mm256_and_si256(_mm256_permutevar8x32_epi32(v, i6), m6);
-            return _mm256_add_epi32(v, _mm256_add_epi32(a, b));
-        };
+    constexpr int S = int(sizeof(A)), L = 32 / S;
+    if constexpr (S <= 4) {
+    const auto load = [&](int64_t at) {
+        const uint8_t* p = x + at * int64_t(sizeof(T));
+        if constexpr (S == 2)
+            return Acc16<uint16_t>::widen<T>(p).v;
+        else
+            return Acc16<uint32_t>::widen8<T>(p);
+    };
+    const auto put = [&](int64_t at, __m256i v) { _mm256_storeu_si256(reinterpret_cast<__m256i*>(q + N + at), v); };
+    if constexpr (N == 3) {
+        // Three vectors at a time, after which the channels line up again:
+        // within the group each vector takes the one before it, and the
+        // group takes the last vector of the group before, M = 1, 2, 3 back.
         __m256i f = _mm256_setzero_si256();
-        for (; k + 24 <= count; k += 24) {
-            const uint8_t* p = x + k * int64_t(sizeof(T));
-            const __m256i g0 = local(Acc16<uint32_t>::widen8<T>(p));
-            const __m256i l1 = local(Acc16<uint32_t>::widen8<T>(p + 8 * sizeof(T)));
-            const __m256i l2 = local(Acc16<uint32_t>::widen8<T>(p + 16 * sizeof(T)));
-            const __m256i g1 = _mm256_add_epi32(l1, _mm256_permutevar8x32_epi32(g0, p1));
-            const __m256i g2 = _mm256_add_epi32(l2, _mm256_permutevar8x32_epi32(g1, p1));
-            __m256i* d = reinterpret_cast<__m256i*>(q + N + k);
-            _mm256_storeu_si256(d, _mm256_add_epi32(g0, _mm256_permutevar8x32_epi32(f, p1)));
-            _mm256_storeu_si256(d + 1, _mm256_add_epi32(g1, _mm256_permutevar8x32_epi32(f, p2)));
-            f = _mm256_add_epi32(g2, _mm256_permutevar8x32_epi32(f, p3));
-            _mm256_storeu_si256(d + 2, f);
+        for (; k + 3 * L <= count; k += 3 * L) {
+            const __m256i g0 = localPrefix<S, N>(load(k));
+            const __m256i g1 = addLanes<S>(localPrefix<S, N>(load(k + L)), carried<S, N, 1>(g0));
+            const __m256i g2 = addLanes<S>(localPrefix<S, N>(load(k + 2 * L)), carried<S, N, 1>(g1));
+            put(k, addLanes<S>(g0, carried<S, N, 1>(f)));
+            put(k + L, addLanes<S>(g1, carried<S, N, 2>(f)));
+            f = addLanes<S>(g2, carried<S, N, 3>(f));
+            put(k + 2 * L, f);
         }
+    } else {
+        // One and four channels: the totals' pattern repeats from vector to
+        // vector, so the carry is a running sum of each vector's own.
+        __m256i c = _mm256_setzero_si256();
+        for (; k + L <= count; k += L) {
+            const __m256i v = localPrefix<S, N>(load(k));
+            put(k, addLanes<S>(v, c));
+            c = addLanes<S>(c, carried<S, N, 1>(v));
+        }
+    }
     }
 #endif
     for (; k < count; ++k)

@@ -109,8 +109,9 @@ struct BandLayout {
     int64_t work, block, result[4], total;
 };
 
-template <int E, Layout L, class Family>
-BandLayout ownBandLayout(const BandPlan& p, const Family& fam, bool inPlace)
+// work: the family's scratch bytes for a piece as wide as the region.
+template <int E, Layout L>
+BandLayout ownBandLayout(const BandPlan& p, int64_t work, bool inPlace)
 {
     constexpr int64_t px = int64_t(E) * kStored<L>;
     const int64_t W = p.size.width, H = p.size.height;
@@ -140,7 +141,7 @@ BandLayout ownBandLayout(const BandPlan& p, const Family& fam, bool inPlace)
     (void)H;
     BandLayout lay{};
     lay.work = 0;
-    int64_t at = ownRound64(fam.workBytes(W));
+    int64_t at = ownRound64(work);
     lay.block = at;
     at = ownSatAdd(at, ownRound64(ownSatMul(block, px)));
     for (int i = 0; i < 4; ++i) {
@@ -155,8 +156,33 @@ BandLayout ownBandLayout(const BandPlan& p, const Family& fam, bool inPlace)
 template <int E, Layout L, class Family>
 int64_t ownBandsBytes(Roi64 size, const Family& fam, int word, bool inPlace)
 {
-    return ownBandLayout<E, L>(ownBandPlan(size, fam.reach(), word), fam, inPlace).total;
+    return ownBandLayout<E, L>(ownBandPlan(size, fam.reach(), word), fam.workBytes(size.width), inPlace).total;
 }
+
+// A family seen through plain function pointers, so that the band code is
+// compiled once per pixel type, not once per family.
+struct BandPieces {
+    const void* fam;
+    void (*piece)(const void* fam, const uint8_t* win, int64_t winStep, uint8_t* out, int64_t outStep, Roi64 size,
+                  uint8_t* work);
+    void (*pieceInPlace)(const void* fam, uint8_t* first, int64_t step, Roi64 size, uint8_t* work);
+
+    template <class Family>
+    static BandPieces of(const Family& f)
+    {
+        return {&f,
+                [](const void* p, const uint8_t* win, int64_t winStep, uint8_t* out, int64_t outStep, Roi64 size,
+                   uint8_t* work) { static_cast<const Family*>(p)->piece(win, winStep, out, outStep, size, work); },
+                [](const void* p, uint8_t* first, int64_t step, Roi64 size, uint8_t* work) {
+                    static_cast<const Family*>(p)->pieceInPlace(first, step, size, work);
+                }};
+    }
+};
+
+template <int E, Layout L>
+void ownBandsRunPieces(const uint8_t* src, int64_t srcStep, uint8_t* dst, int64_t dstStep, Roi64 size,
+                       BandReach reach, int64_t workBytes, const BandPieces& fam, int word, const void* value,
+                       uint8_t* buffer, bool inPlace);
 
 // Filters the region at src (rows srcStep bytes apart) into dst; in place
 // when inPlace (src is dst, rows dstStep apart). value: one pixel of the
@@ -166,14 +192,23 @@ template <int E, Layout L, class Family>
 void ownBandsRun(const uint8_t* src, int64_t srcStep, uint8_t* dst, int64_t dstStep, Roi64 size, const Family& fam,
                  int word, const void* value, uint8_t* buffer, bool inPlace)
 {
+    ownBandsRunPieces<E, L>(src, srcStep, dst, dstStep, size, fam.reach(), fam.workBytes(size.width),
+                            BandPieces::of(fam), word, value, buffer, inPlace);
+}
+
+template <int E, Layout L>
+void ownBandsRunPieces(const uint8_t* src, int64_t srcStep, uint8_t* dst, int64_t dstStep, Roi64 size,
+                       BandReach reach, int64_t workBytes, const BandPieces& fam, int word, const void* value,
+                       uint8_t* buffer, bool inPlace)
+{
     // Bands are built as whole pixels; AC4 as four channels, so that every
     // element a piece reads is defined.
     constexpr Layout LB = L == Layout::AC4 ? Layout::C4 : L;
     constexpr int64_t px = int64_t(E) * kStored<L>;
     using Pixels = BorderPixels<E, L>;
 
-    const BandPlan p = ownBandPlan(size, fam.reach(), word);
-    const BandLayout lay = ownBandLayout<E, L>(p, fam, inPlace);
+    const BandPlan p = ownBandPlan(size, reach, word);
+    const BandLayout lay = ownBandLayout<E, L>(p, workBytes, inPlace);
     uint8_t* const base = buffer + ((0 - reinterpret_cast<uintptr_t>(buffer)) & 63);
     uint8_t* const work = base + lay.work;
     uint8_t* const block = base + lay.block;
@@ -186,9 +221,9 @@ void ownBandsRun(const uint8_t* src, int64_t srcStep, uint8_t* dst, int64_t dstS
     if (p.t == 0 && p.b == 0 && p.l == 0 && p.r == 0) {
         // Everything the windows read is in memory.
         if (inPlace)
-            fam.pieceInPlace(dst, dstStep, size, work);
+            fam.pieceInPlace(fam.fam, dst, dstStep, size, work);
         else
-            fam.piece(src - m.top * srcStep - m.left * px, srcStep, dst, dstStep, size, work);
+            fam.piece(fam.fam, src - m.top * srcStep - m.left * px, srcStep, dst, dstStep, size, work);
         return;
     }
 
@@ -197,7 +232,7 @@ void ownBandsRun(const uint8_t* src, int64_t srcStep, uint8_t* dst, int64_t dstS
     if (p.whole) {
         const int64_t step = ew * px;
         bs.buildRows(-m.top, H + m.bottom, block, step);
-        fam.piece(block, step, dst, dstStep, size, work);
+        fam.piece(fam.fam, block, step, dst, dstStep, size, work);
         return;
     }
 
@@ -225,7 +260,7 @@ void ownBandsRun(const uint8_t* src, int64_t srcStep, uint8_t* dst, int64_t dstS
         }
         int64_t outStep;
         uint8_t* out = target(k, dst + y0 * dstStep + x0 * px, width, outStep);
-        fam.piece(block, step, out, outStep, Roi64{width, nOut}, work);
+        fam.piece(fam.fam, block, step, out, outStep, Roi64{width, nOut}, work);
     };
     if (p.t)
         rows(0, 0, p.t, 0, W);
@@ -238,7 +273,7 @@ void ownBandsRun(const uint8_t* src, int64_t srcStep, uint8_t* dst, int64_t dstS
 
     const Roi64 inner{p.innerWidth(), v};
     if (inPlace) {
-        fam.pieceInPlace(dst + p.t * dstStep + p.l * px, dstStep, inner, work);
+        fam.pieceInPlace(fam.fam, dst + p.t * dstStep + p.l * px, dstStep, inner, work);
         const auto back = [&](int k, int64_t y0, int64_t nOut, int64_t x0, int64_t width) {
             const uint8_t* s = base + lay.result[k];
             uint8_t* d = dst + y0 * dstStep + x0 * px;
@@ -254,7 +289,7 @@ void ownBandsRun(const uint8_t* src, int64_t srcStep, uint8_t* dst, int64_t dstS
         if (p.r)
             back(3, p.t, v, W - p.r, p.r);
     } else {
-        fam.piece(src + (p.t - m.top) * srcStep + (p.l - m.left) * px, srcStep, dst + p.t * dstStep + p.l * px,
+        fam.piece(fam.fam, src + (p.t - m.top) * srcStep + (p.l - m.left) * px, srcStep, dst + p.t * dstStep + p.l * px,
                   dstStep, inner, work);
     }
 }

@@ -3,7 +3,7 @@
 // sides), the exact window sum, and each form's mean (the single-precision
 // reciprocal rounded in the current mode, the fixed-point 3 x 3, 5 x 5 and
 // 7 x 7 byte masks, half up for four-channel 16-bit images, float sums in
-// their fixed order). Every form, every border kind with in-memory sides,
+// an order fixed by the window). Every form, every border kind with in-memory sides,
 // masks of 1 x 1 to 31 x 31, in place and out of place, on images inside
 // larger buffers whose pixels outside the region must not change; buffers
 // of exactly the reported size for a larger region; tiles against the
@@ -176,15 +176,38 @@ T refMean(const Form<T>& f, const Geom& g, int x, int y, int c, Px px)
     const int64_t area = int64_t(g.mw) * g.mh;
     if constexpr (std::is_floating_point_v<T>) {
         if (f.rule == Rule::Float) {
+            // Row sums: the taps one at a time from the left, times f. Then
+            // blocks of 2^K rows from the top (K = min(3, log2 mh)), the rest
+            // in blocks of 4, 2, 1; each block a pairwise tree; blocks added
+            // from the top.
             const float fac = float(1.0 / double(area));
-            float out = 0;
+            std::vector<float> rs(size_t(g.mh));
             for (int j = 0; j < g.mh; ++j) {
                 float r = px(x - g.ax, y - g.ay + j, c);
                 for (int i = 1; i < g.mw; ++i)
                     r += px(x - g.ax + i, y - g.ay + j, c);
-                r *= fac;
-                out = j == 0 ? r : out + r;
+                rs[size_t(j)] = r * fac;
             }
+            const std::function<float(int, int)> block = [&](int k, int o) {
+                return k == 0 ? rs[size_t(o)] : block(k - 1, o) + block(k - 1, o + (1 << (k - 1)));
+            };
+            int K = 0;
+            while (K < 3 && (2 << K) <= g.mh)
+                ++K;
+            float out = 0;
+            bool first = true;
+            int o = 0;
+            const auto add = [&](int k) {
+                const float b = block(k, o);
+                out = first ? b : out + b;
+                first = false;
+                o += 1 << k;
+            };
+            while (o + (1 << K) <= g.mh)
+                add(K);
+            for (int k = K - 1; k >= 0; --k)
+                if (o + (1 << k) <= g.mh)
+                    add(k);
             return out;
         }
         const float fac = 1.0f / float(area);
@@ -383,6 +406,10 @@ std::vector<Case> sweepCases(std::mt19937& g)
     add({5, 8}, {5, 5}, 1, false);
     add({1, 9}, {3, 3}, 6, true);
     add({11, 1}, {4, 3}, 3, false);
+    // Rows wider than one column strip of the rings.
+    add({2100, 2}, {3, 31}, 1, false);
+    add({900, 2}, {3, 17}, 0x43, false);
+    add({4200, 1}, {5, 31}, 0xF3, false);
     for (int w : {70, 97, 150})
         for (int m : {1, 3, 4, 7})
             add({w, pick(2, 5)}, {m, pick(1, 4)}, words[pick(0, 15)], (g() & 1) != 0);
@@ -422,10 +449,15 @@ TEST(BoxFilter, EveryFormMaskAndBorderMatchesTheReference32f)
     sweep<float>();
 }
 
-// Masks whose window sums pass the 32-bit range of 16-bit images.
-TEST(BoxFilter, MasksBeyondThe32BitSumsStayExact)
+// Masks whose window sums pass the 32-bit range of 16-bit images, and
+// float masks of more rows than one pass adds.
+TEST(BoxFilter, HugeMasks)
 {
     std::mt19937 g(77);
+    for (const Form<float>& f : forms<float>()) {
+        checkCase(f, {{5, 3}, {2, 600}, {5, 3}, 3, false, 0}, g);
+        checkCase(f, {{4, 2}, {3, 530}, {4, 2}, 0xF0, true, 0}, g);
+    }
     for (const Form<uint16_t>& f : forms<uint16_t>())
         checkCase(f, {{4, 3}, {190, 180}, {4, 3}, 1, false, 0}, g);
     for (const Form<int16_t>& f : forms<int16_t>())
