@@ -13,9 +13,11 @@
 // above it are written and before any output at or below it, so a piece may
 // be filtered in place.
 //
-// The finishing step (a mean, or later a plain sum) is a policy:
-//   scalar:  void put(uint8_t* out, int64_t s) const   (one element)
-//   vector:  void put16(uint8_t* out, const Acc16<A>& s) const (16 elements)
+// The finishing step (a mean, or a plain sum for the window sums) is a
+// policy with the destination's element type as Out:
+//   void put(uint8_t* out, int64_t s, int64_t e) const       element e of a row
+//   void put16(uint8_t* out, const Acc16<A>& s) const       16 elements from e,
+//                                                            e a multiple of 16
 // where out addresses the element's place in the destination row.
 #pragma once
 
@@ -212,18 +214,14 @@ inline __m256i carried(__m256i prev)
 
 #endif
 
-// q[0 .. n) = 0, q[n + k] = q[k] + x[k] for k < count: the exclusive prefix
-// sums of each channel at q[e] (stride n), so that the window of mw pixels
-// from element e sums to q[e + mw n] - q[e].
-template <class T, class A, int N>
-void prefixRow(const uint8_t* x, int64_t count, A* q)
-{
-    for (int i = 0; i < N; ++i)
-        q[i] = 0;
-    int64_t k = 0;
 #if defined(__AVX2__)
+
+// The vector part of prefixRow below (16- and 32-bit sums): whole vectors
+// of q from q + N on; returns how many elements it did.
+template <class T, class A, int N>
+int64_t prefixVectors(const uint8_t* x, int64_t count, A* q)
+{
     constexpr int S = int(sizeof(A)), L = 32 / S;
-    if constexpr (S <= 4) {
     const auto load = [&](int64_t at) {
         const uint8_t* p = x + at * int64_t(sizeof(T));
         if constexpr (S == 2)
@@ -232,6 +230,7 @@ void prefixRow(const uint8_t* x, int64_t count, A* q)
             return Acc16<uint32_t>::widen8<T>(p);
     };
     const auto put = [&](int64_t at, __m256i v) { _mm256_storeu_si256(reinterpret_cast<__m256i*>(q + N + at), v); };
+    int64_t k = 0;
     if constexpr (N == 3) {
         // Three vectors at a time, after which the channels line up again:
         // within the group each vector takes the one before it, and the
@@ -256,7 +255,23 @@ void prefixRow(const uint8_t* x, int64_t count, A* q)
             c = addLanes<S>(c, carried<S, N, 1>(v));
         }
     }
-    }
+    return k;
+}
+
+#endif
+
+// q[0 .. n) = 0, q[n + k] = q[k] + x[k] for k < count: the exclusive prefix
+// sums of each channel at q[e] (stride n), so that the window of mw pixels
+// from element e sums to q[e + mw n] - q[e].
+template <class T, class A, int N>
+void prefixRow(const uint8_t* x, int64_t count, A* q)
+{
+    for (int i = 0; i < N; ++i)
+        q[i] = 0;
+    int64_t k = 0;
+#if defined(__AVX2__)
+    if constexpr (sizeof(A) <= 4)
+        k = prefixVectors<T, A, N>(x, count, q);
 #endif
     for (; k < count; ++k)
         q[N + k] = A(q[k] + widen<T, A>(x + k * int64_t(sizeof(T))));
@@ -310,24 +325,25 @@ void rowStep(const H& h, A* ring, A* S, uint8_t* out, int64_t outElem, int64_t c
 {
     int64_t e = 0;
 #if defined(__AVX2__)
-    if constexpr (sizeof(A) <= 4)
-    for (; e + 16 <= count; e += 16) {
-        const Acc16<A> v = h.at16(e);
-        if constexpr (K == Step::Single) {
-            put.put16(out + e * outElem, v);
-        } else if constexpr (K == Step::First) {
-            v.store(ring + e);
-            v.store(S + e);
-        } else if constexpr (K == Step::Fill) {
-            v.store(ring + e);
-            (Acc16<A>::load(S + e) + v).store(S + e);
-        } else {
-            Acc16<A> s = Acc16<A>::load(S + e) + v;
-            if constexpr (K == Step::Run)
-                s = s - Acc16<A>::load(ring + e);
-            v.store(ring + e);
-            s.store(S + e);
-            put.put16(out + e * outElem, s);
+    if constexpr (sizeof(A) <= 4) {
+        for (; e + 16 <= count; e += 16) {
+            const Acc16<A> v = h.at16(e);
+            if constexpr (K == Step::Single) {
+                put.put16(out + e * outElem, v);
+            } else if constexpr (K == Step::First) {
+                v.store(ring + e);
+                v.store(S + e);
+            } else if constexpr (K == Step::Fill) {
+                v.store(ring + e);
+                (Acc16<A>::load(S + e) + v).store(S + e);
+            } else {
+                Acc16<A> s = Acc16<A>::load(S + e) + v;
+                if constexpr (K == Step::Run)
+                    s = s - Acc16<A>::load(ring + e);
+                v.store(ring + e);
+                s.store(S + e);
+                put.put16(out + e * outElem, s);
+            }
         }
     }
 #endif
@@ -355,7 +371,6 @@ void rowStep(const H& h, A* ring, A* S, uint8_t* out, int64_t outElem, int64_t c
 // Direct horizontal sums below this mask width; prefix sums from it on.
 inline constexpr int64_t kDirectWidth = 6;
 
-// Bytes of scratch for a piece `width` pixels wide.
 // A mask one row high filtered in place takes the prefix sums, which read
 // the whole row before its first output is written.
 inline bool usesPrefix(int64_t mw, int64_t mh, bool inPlace)
@@ -363,11 +378,19 @@ inline bool usesPrefix(int64_t mw, int64_t mh, bool inPlace)
     return mw >= kDirectWidth || (mh == 1 && inPlace);
 }
 
+// Bytes between ring rows: whole 64-byte lines, and one more for long
+// rows, so that rows a power of two apart do not alias in the cache.
+inline int64_t ringRowBytes(int64_t bytes)
+{
+    return ((bytes + 63) & ~int64_t(63)) + (bytes >= 1024 ? 64 : 0);
+}
+
+// Bytes of scratch for a piece `width` pixels wide.
 template <class A, int N>
 int64_t pieceBytes(int64_t width, int64_t mw, int64_t mh, bool inPlace)
 {
     const auto round = [](int64_t v) { return (v + 63) & ~int64_t(63); };
-    const int64_t row = round(width * N * int64_t(sizeof(A)));
+    const int64_t row = ringRowBytes(width * N * int64_t(sizeof(A)));
     int64_t b = mh > 1 ? (mh + 1) * row : 0;
     if (usesPrefix(mw, mh, inPlace))
         b += round(((width + mw - 1) * N + N) * int64_t(sizeof(A)));
@@ -386,8 +409,7 @@ void piece(const uint8_t* win, int64_t winStep, uint8_t* out, int64_t outStep, R
     const int64_t count = size.width * N;
     if (count <= 0 || size.height <= 0)
         return;
-    const auto round = [](int64_t v) { return (v + 63) & ~int64_t(63); };
-    const int64_t rowBytes = round(count * int64_t(sizeof(A)));
+    const int64_t rowBytes = ringRowBytes(count * int64_t(sizeof(A)));
     A* const ring = reinterpret_cast<A*>(work);
     A* const S = reinterpret_cast<A*>(work + (mh > 1 ? mh * rowBytes : 0));
     A* const q = reinterpret_cast<A*>(work + (mh > 1 ? (mh + 1) * rowBytes : 0));

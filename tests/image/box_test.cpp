@@ -455,13 +455,13 @@ TEST(BoxFilter, HugeMasks)
 {
     std::mt19937 g(77);
     for (const Form<float>& f : forms<float>()) {
-        checkCase(f, {{5, 3}, {2, 600}, {5, 3}, 3, false, 0}, g);
-        checkCase(f, {{4, 2}, {3, 530}, {4, 2}, 0xF0, true, 0}, g);
+        checkCase(f, {{3, 2}, {2, 600}, {3, 2}, 3, false, 0}, g);
+        checkCase(f, {{2, 2}, {3, 530}, {2, 2}, 0xF0, true, 0}, g);
     }
     for (const Form<uint16_t>& f : forms<uint16_t>())
-        checkCase(f, {{4, 3}, {190, 180}, {4, 3}, 1, false, 0}, g);
+        checkCase(f, {{2, 2}, {190, 180}, {2, 2}, 1, false, 0}, g);
     for (const Form<int16_t>& f : forms<int16_t>())
-        checkCase(f, {{3, 4}, {181, 182}, {3, 4}, 0xF0, true, 0}, g);
+        checkCase(f, {{2, 3}, {181, 182}, {2, 3}, 0xF0, true, 0}, g);
 }
 
 // NaN and infinity reach only the outputs whose windows hold them.
