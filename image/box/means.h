@@ -35,7 +35,8 @@ inline Out saturate(int64_t q)
 
 #if defined(__AVX2__)
 
-// Eight int32 lanes pairs to sixteen elements of Out, saturated, in order.
+// Two vectors of eight int32 lanes to sixteen elements of Out, saturated, in
+// order.
 template <class Out>
 inline void storeInts16(uint8_t* out, __m256i a, __m256i b, bool alpha)
 {

@@ -321,8 +321,12 @@ struct HPrefix {
 enum class Step { First, Fill, Start, Run, Single };
 
 template <Step K, class A, class H, class Put>
-void rowStep(const H& h, A* ring, A* S, uint8_t* out, int64_t outElem, int64_t count, const Put& put)
+void rowStep(const H& hs, A* ring, A* S, uint8_t* out, int64_t outElem, int64_t count, const Put& ps)
 {
+    // Local copies: the byte stores below could alias the callers' objects,
+    // and the constants would be loaded again after every store.
+    const H h = hs;
+    const Put put = ps;
     int64_t e = 0;
 #if defined(__AVX2__)
     if constexpr (sizeof(A) <= 4) {

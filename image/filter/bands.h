@@ -18,16 +18,19 @@
 //   struct Family {
 //       BandReach reach() const;                 // rows above and below,
 //                                                // columns left and right
-//       int64_t workBytes(int64_t width) const;  // its scratch for a piece
-//                                                // that many pixels wide
+//       int64_t workBytes(int64_t width) const;  // its scratch for any piece
+//                                                // up to that many pixels
+//                                                // wide (not shrinking as
+//                                                // the width grows)
 //       // Filters a size.width x size.height piece: win is the top-left
 //       // pixel of its first window (reach.top rows above, reach.left
 //       // columns left of the first output pixel); every pixel of the
 //       // (width + left + right) x (height + top + bottom) block is readable.
 //       void piece(const uint8_t* win, int64_t winStep, uint8_t* out,
 //                  int64_t outStep, Roi64 size, uint8_t* work) const;
-//       // The same where out is the first pixel of the block's own
-//       // interior and the piece overwrites it (in place).
+//       // The same in place: first is the rectangle's first pixel, the
+//       // pixels its windows reach around it are readable, and the piece
+//       // overwrites the rectangle.
 //       void pieceInPlace(uint8_t* first, int64_t step, Roi64 size,
 //                         uint8_t* work) const;
 //   };
@@ -38,11 +41,15 @@
 //
 // E and L are the element size and layout of the image's pixels; AC4 bands
 // are built as four-channel pixels (their fourth element is defined but the
-// result leaves the destination's alone). In place, the bands are filtered
-// first into the buffer from their built sources, then the inner block in
-// place, then the bands are copied into the image: every window reads only
-// pixels nothing has overwritten. The buffer need grows with the region in
-// both directions, so a buffer sized for a region serves every smaller one.
+// result leaves the destination's alone). The buffer is used from its first
+// 64-byte boundary: the family's scratch, the band being built, and in place
+// the bands' results. In place, the bands are filtered first into the buffer
+// from their built sources, then the inner block in place, then the bands are
+// copied into the image: every window reads only pixels nothing has
+// overwritten. The need grows with the region in both directions, so a
+// buffer sized for a region serves every smaller one. The band code sees the
+// family through function pointers (BandPieces) and is compiled once per
+// pixel type.
 #pragma once
 
 #include "image/border/pixels.h"
@@ -114,7 +121,7 @@ template <int E, Layout L>
 BandLayout ownBandLayout(const BandPlan& p, int64_t work, bool inPlace)
 {
     constexpr int64_t px = int64_t(E) * kStored<L>;
-    const int64_t W = p.size.width, H = p.size.height;
+    const int64_t W = p.size.width;
     const BandReach& m = p.reach;
     const int64_t ew = p.extWidth(), eh = p.extHeight();
     int64_t block = 0;
@@ -138,7 +145,6 @@ BandLayout ownBandLayout(const BandPlan& p, int64_t work, bool inPlace)
             res[3] = ownSatMul(p.r, v);
         }
     }
-    (void)H;
     BandLayout lay{};
     lay.work = 0;
     int64_t at = ownRound64(work);
