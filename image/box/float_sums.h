@@ -270,43 +270,74 @@ struct TreeRow {
     float* out;
 };
 
+#if defined(__AVX2__)
+
+// V vectors of one band row from element i; with a mask, lanes beyond the
+// row are neither read nor written.
+template <int V, bool Masked>
+inline void treeBlock(const TreeRow& t, int64_t i, __m256 fv, __m256i mask)
+{
+    const auto ld = [&](const float* p) {
+        if constexpr (Masked)
+            return _mm256_maskload_ps(p, mask);
+        else
+            return _mm256_loadu_ps(p);
+    };
+    const auto st = [&](float* p, __m256 v) {
+        if constexpr (Masked)
+            _mm256_maskstore_ps(p, mask, v);
+        else
+            _mm256_storeu_ps(p, v);
+    };
+    const int64_t nb = t.n * 4;
+    const uint8_t* p = t.x + i * 4;
+    __m256 a[V];
+    for (int v = 0; v < V; ++v)
+        a[v] = ld(reinterpret_cast<const float*>(p) + 8 * v);
+    for (int64_t k = 1; k < t.mw; ++k) {
+        p += nb;
+        for (int v = 0; v < V; ++v)
+            a[v] = _mm256_add_ps(a[v], ld(reinterpret_cast<const float*>(p) + 8 * v));
+    }
+    for (int v = 0; v < V; ++v) {
+        a[v] = _mm256_mul_ps(a[v], fv);
+        st(t.store[0] + i + 8 * v, a[v]);
+    }
+    for (int k = 1; k < t.levels; ++k)
+        for (int v = 0; v < V; ++v) {
+            a[v] = _mm256_add_ps(ld(t.older[k] + i + 8 * v), a[v]);
+            st(t.store[k] + i + 8 * v, a[v]);
+        }
+    if (!t.blocks)
+        return;
+    for (int v = 0; v < V; ++v)
+        a[v] = ld(t.blocks[0] + i + 8 * v);
+    for (int b = 1; b < t.nblocks; ++b)
+        for (int v = 0; v < V; ++v)
+            a[v] = _mm256_add_ps(a[v], ld(t.blocks[b] + i + 8 * v));
+    for (int v = 0; v < V; ++v)
+        st(t.out + i + 8 * v, a[v]);
+}
+
+#endif
+
 inline void treeRow(const TreeRow& t)
 {
     int64_t i = 0;
-    const int64_t nb = t.n * 4;
 #if defined(__AVX2__)
     const __m256 fv = _mm256_set1_ps(t.f);
-    for (; i + 64 <= t.count; i += 64) {
-        const float* p = reinterpret_cast<const float*>(t.x + i * 4);
-        __m256 a[8];
-        for (int v = 0; v < 8; ++v)
-            a[v] = _mm256_loadu_ps(p + 8 * v);
-        for (int64_t k = 1; k < t.mw; ++k) {
-            p = reinterpret_cast<const float*>(reinterpret_cast<const uint8_t*>(p) + nb);
-            for (int v = 0; v < 8; ++v)
-                a[v] = _mm256_add_ps(a[v], _mm256_loadu_ps(p + 8 * v));
-        }
-        for (int v = 0; v < 8; ++v) {
-            a[v] = _mm256_mul_ps(a[v], fv);
-            _mm256_storeu_ps(t.store[0] + i + 8 * v, a[v]);
-        }
-        for (int k = 1; k < t.levels; ++k)
-            for (int v = 0; v < 8; ++v) {
-                a[v] = _mm256_add_ps(_mm256_loadu_ps(t.older[k] + i + 8 * v), a[v]);
-                _mm256_storeu_ps(t.store[k] + i + 8 * v, a[v]);
-            }
-        if (!t.blocks)
-            continue;
-        for (int v = 0; v < 8; ++v)
-            a[v] = _mm256_loadu_ps(t.blocks[0] + i + 8 * v);
-        for (int b = 1; b < t.nblocks; ++b)
-            for (int v = 0; v < 8; ++v)
-                a[v] = _mm256_add_ps(a[v], _mm256_loadu_ps(t.blocks[b] + i + 8 * v));
-        for (int v = 0; v < 8; ++v)
-            _mm256_storeu_ps(t.out + i + 8 * v, a[v]);
+    const __m256i all = _mm256_set1_epi32(-1);
+    for (; i + 64 <= t.count; i += 64)
+        treeBlock<8, false>(t, i, fv, all);
+    for (; i + 8 <= t.count; i += 8)
+        treeBlock<1, false>(t, i, fv, all);
+    if (i < t.count) {
+        const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+        treeBlock<1, true>(t, i, fv, _mm256_cmpgt_epi32(_mm256_set1_epi32(int32_t(t.count - i)), lane));
     }
-#endif
+#else
     for (; i < t.count; ++i) {
+        const int64_t nb = t.n * 4;
         const uint8_t* p = t.x + i * 4;
         float a = loadf(p);
         for (int64_t k = 1; k < t.mw; ++k)
@@ -324,14 +355,15 @@ inline void treeRow(const TreeRow& t)
             a += t.blocks[b][i];
         t.out[i] = a;
     }
+#endif
 }
 
-inline void floatRows(const uint8_t* win, int64_t winStep, uint8_t* out, int64_t outStep, Roi64 size, int64_t n,
-                       int64_t mw, int64_t mh, float f, uint8_t* work, bool inPlace)
+// `count` elements of every row of a piece `height` rows high.
+inline void floatRows(const uint8_t* win, int64_t winStep, uint8_t* out, int64_t outStep, int64_t count,
+                      int64_t height, int64_t n, int64_t mw, int64_t mh, float f, uint8_t* work, bool inPlace)
 {
-    const int64_t count = size.width * n;
     if (mh == 1) {
-        for (int64_t y = 0; y < size.height; ++y) {
+        for (int64_t y = 0; y < height; ++y) {
             float* const o = reinterpret_cast<float*>(out + y * outStep);
             float* const t = inPlace ? reinterpret_cast<float*>(work) : o;
             tapSums(win + y * winStep, count, n, mw, f, t);
@@ -349,7 +381,7 @@ inline void floatRows(const uint8_t* win, int64_t winStep, uint8_t* out, int64_t
     // onto its sum afterwards, in order.
     constexpr int kFused = 64;
     const float* blocks[kFused];
-    for (int64_t b = 0; b < size.height + mh - 1; ++b) {
+    for (int64_t b = 0; b < height + mh - 1; ++b) {
         TreeRow t{win + b * winStep, count, n, mw, f, 1, {slot(0, b)}, {}, nullptr, 0, nullptr};
         for (int k = 1; k < plan.levels; ++k) {
             const int64_t j = b - ((int64_t(1) << k) - 1);
@@ -392,7 +424,7 @@ inline void floatPiece(const uint8_t* win, int64_t winStep, uint8_t* out, int64_
                        int64_t mw, int64_t mh, float f, uint8_t* work, bool inPlace)
 {
     if (size.width > 0 && size.height > 0)
-        floatRows(win, winStep, out, outStep, size, n, mw, mh, f, work, inPlace);
+        floatRows(win, winStep, out, outStep, size.width * n, size.height, n, mw, mh, f, work, inPlace);
 }
 
 // AC4 pieces (see the top): work holds the column sums (width + mw - 1
