@@ -410,6 +410,13 @@ std::vector<Case> sweepCases(std::mt19937& g)
     add({2100, 2}, {3, 31}, 1, false);
     add({900, 2}, {3, 17}, 0x43, false);
     add({4200, 1}, {5, 31}, 0xF3, false);
+    // Wide masks on wide rows: eight band rows at a time, the last ones and
+    // the end of every row one at a time.
+    add({300, 13}, {31, 31}, 1, false);
+    add({177, 9}, {8, 2}, 0x23, false);
+    add({141, 20}, {49, 3}, 0xF0, false);
+    add({133, 11}, {65, 1}, 6, false);
+    add({260, 10}, {17, 9}, 3, false);
     for (int w : {70, 97, 150})
         for (int m : {1, 3, 4, 7})
             add({w, pick(2, 5)}, {m, pick(1, 4)}, words[pick(0, 15)], (g() & 1) != 0);
