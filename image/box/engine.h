@@ -12,7 +12,8 @@
 
 namespace ownbox {
 
-template <class T, Layout L, class A, class Put>
+// A: the running sums; R: the row sums (A, or 16 bits under 32-bit sums).
+template <class T, Layout L, class A, class Put, class R = A>
 struct IntFamily {
     static constexpr int N = kStored<L>;
     static constexpr int64_t kPixel = int64_t(sizeof(T)) * N;
@@ -21,15 +22,15 @@ struct IntFamily {
     bool inPlace;
 
     BandReach reach() const { return g.reach(); }
-    int64_t workBytes(int64_t width) const { return pieceBytes<A, N>(width, g.mw, g.mh, inPlace); }
+    int64_t workBytes(int64_t width) const { return pieceBytes<A, N, R>(width, g.mw, g.mh, inPlace); }
     void piece(const uint8_t* win, int64_t winStep, uint8_t* out, int64_t outStep, Roi64 size, uint8_t* work) const
     {
-        ownbox::piece<T, A, N>(win, winStep, out, outStep, size, g.mw, g.mh, put, work, false);
+        ownbox::piece<T, A, N, Put, R>(win, winStep, out, outStep, size, g.mw, g.mh, put, work, false);
     }
     void pieceInPlace(uint8_t* first, int64_t step, Roi64 size, uint8_t* work) const
     {
-        ownbox::piece<T, A, N>(first - g.ay * step - g.ax * kPixel, step, first, step, size, g.mw, g.mh, put, work,
-                               true);
+        ownbox::piece<T, A, N, Put, R>(first - g.ay * step - g.ax * kPixel, step, first, step, size, g.mw, g.mh, put,
+                                       work, true);
     }
 };
 
@@ -87,6 +88,9 @@ StatusCode filterInt(const T* src, int32_t srcStep, T* dst, int32_t dstStep, Roi
             }
             if (top < (int64_t(1) << 16))
                 return run(IntFamily<T, L, uint16_t, P>{g, put, inPlace});
+            // Row sums below 2^15 under 32-bit running sums.
+            if (g.mw * 255 < (int64_t(1) << 15) && top < (int64_t(1) << 31))
+                return run(IntFamily<T, L, uint32_t, P, uint16_t>{g, put, inPlace});
         }
         if (top < (int64_t(1) << 31))
             return run(IntFamily<T, L, uint32_t, P>{g, put, inPlace});

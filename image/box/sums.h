@@ -320,8 +320,12 @@ struct HPrefix {
 // h itself.
 enum class Step { First, Fill, Start, Run, Single };
 
-template <Step K, class A, class H, class Put>
-void rowStep(const H& hs, A* ring, A* S, uint8_t* out, int64_t outElem, int64_t count, const Put& ps)
+// R: the type of the row sums (the ring and h); A: the running sums S,
+// as wide as R or wider. With 16-bit row sums under 32-bit running sums,
+// an entering and a leaving row sum differ by less than 2^15, so their
+// 16-bit difference, sign-extended, is the exact change of S.
+template <Step K, class A, class R, class H, class Put>
+void rowStep(const H& hs, R* ring, A* S, uint8_t* out, int64_t outElem, int64_t count, const Put& ps)
 {
     // Local copies: the byte stores below could alias the callers' objects,
     // and the constants would be loaded again after every store.
@@ -331,40 +335,60 @@ void rowStep(const H& hs, A* ring, A* S, uint8_t* out, int64_t outElem, int64_t 
 #if defined(__AVX2__)
     if constexpr (sizeof(A) <= 4) {
         for (; e + 16 <= count; e += 16) {
-            const Acc16<A> v = h.at16(e);
+            const Acc16<R> v = h.at16(e);
             if constexpr (K == Step::Single) {
                 put.put16(out + e * outElem, v);
-            } else if constexpr (K == Step::First) {
-                v.store(ring + e);
-                v.store(S + e);
-            } else if constexpr (K == Step::Fill) {
-                v.store(ring + e);
-                (Acc16<A>::load(S + e) + v).store(S + e);
+            } else if constexpr (std::is_same_v<A, R>) {
+                if constexpr (K == Step::First) {
+                    v.store(ring + e);
+                    v.store(S + e);
+                } else if constexpr (K == Step::Fill) {
+                    v.store(ring + e);
+                    (Acc16<A>::load(S + e) + v).store(S + e);
+                } else {
+                    Acc16<A> s = Acc16<A>::load(S + e) + v;
+                    if constexpr (K == Step::Run)
+                        s = s - Acc16<A>::load(ring + e);
+                    v.store(ring + e);
+                    s.store(S + e);
+                    put.put16(out + e * outElem, s);
+                }
             } else {
-                Acc16<A> s = Acc16<A>::load(S + e) + v;
+                static_assert(std::is_same_v<R, uint16_t> && std::is_same_v<A, uint32_t>);
+                __m256i d = v.v;
                 if constexpr (K == Step::Run)
-                    s = s - Acc16<A>::load(ring + e);
+                    d = _mm256_sub_epi16(d, Acc16<R>::load(ring + e).v);
                 v.store(ring + e);
-                s.store(S + e);
-                put.put16(out + e * outElem, s);
+                Acc16<A> w;
+                if constexpr (K == Step::Run) {
+                    w.lo = _mm256_cvtepi16_epi32(_mm256_castsi256_si128(d));
+                    w.hi = _mm256_cvtepi16_epi32(_mm256_extracti128_si256(d, 1));
+                } else {
+                    v.ints(w.lo, w.hi);
+                }
+                if constexpr (K != Step::First)
+                    w = Acc16<A>::load(S + e) + w;
+                w.store(S + e);
+                if constexpr (K == Step::Start || K == Step::Run)
+                    put.put16(out + e * outElem, w);
             }
         }
     }
 #endif
     for (; e < count; ++e) {
-        const A v = h.at(e);
+        const R v = h.at(e);
         if constexpr (K == Step::Single) {
             put.put(out + e * outElem, asSigned(v), e);
         } else if constexpr (K == Step::First) {
             ring[e] = v;
-            S[e] = v;
+            S[e] = A(v);
         } else if constexpr (K == Step::Fill) {
             ring[e] = v;
-            S[e] = A(S[e] + v);
+            S[e] = A(S[e] + A(v));
         } else {
-            A s = A(S[e] + v);
+            A s = A(S[e] + A(v));
             if constexpr (K == Step::Run)
-                s = A(s - ring[e]);
+                s = A(s - A(ring[e]));
             ring[e] = v;
             S[e] = s;
             put.put(out + e * outElem, asSigned(s), e);
@@ -390,14 +414,15 @@ inline int64_t ringRowBytes(int64_t bytes)
 }
 
 // Bytes of scratch for a piece `width` pixels wide.
-template <class A, int N>
+template <class A, int N, class R = A>
 int64_t pieceBytes(int64_t width, int64_t mw, int64_t mh, bool inPlace)
 {
     const auto round = [](int64_t v) { return (v + 63) & ~int64_t(63); };
-    const int64_t row = ringRowBytes(width * N * int64_t(sizeof(A)));
-    int64_t b = mh > 1 ? (mh + 1) * row : 0;
+    int64_t b = mh > 1 ? mh * ringRowBytes(width * N * int64_t(sizeof(R))) +
+                             ringRowBytes(width * N * int64_t(sizeof(A)))
+                       : 0;
     if (usesPrefix(mw, mh, inPlace))
-        b += round(((width + mw - 1) * N + N) * int64_t(sizeof(A)));
+        b += round(((width + mw - 1) * N + N) * int64_t(sizeof(R)));
     return b;
 }
 
@@ -406,27 +431,28 @@ int64_t pieceBytes(int64_t width, int64_t mw, int64_t mh, bool inPlace)
 // outStep apart), element by element through put. work: pieceBytes, from
 // a 64-byte boundary. In place, out is the pixel ay rows below and ax
 // columns right of win, with the same step.
-template <class T, class A, int N, class Put>
+template <class T, class A, int N, class Put, class R = A>
 void piece(const uint8_t* win, int64_t winStep, uint8_t* out, int64_t outStep, Roi64 size, int64_t mw, int64_t mh,
            const Put& put, uint8_t* work, bool inPlace)
 {
     const int64_t count = size.width * N;
     if (count <= 0 || size.height <= 0)
         return;
-    const int64_t rowBytes = ringRowBytes(count * int64_t(sizeof(A)));
-    A* const ring = reinterpret_cast<A*>(work);
+    const int64_t rowBytes = ringRowBytes(count * int64_t(sizeof(R)));
+    const int64_t sBytes = ringRowBytes(count * int64_t(sizeof(A)));
+    R* const ring = reinterpret_cast<R*>(work);
     A* const S = reinterpret_cast<A*>(work + (mh > 1 ? mh * rowBytes : 0));
-    A* const q = reinterpret_cast<A*>(work + (mh > 1 ? (mh + 1) * rowBytes : 0));
+    R* const q = reinterpret_cast<R*>(work + (mh > 1 ? mh * rowBytes + sBytes : 0));
     const int64_t inCount = (size.width + mw - 1) * N;
     constexpr int64_t outElem = int64_t(sizeof(typename Put::Out));
 
     const auto withRow = [&](int64_t b, auto&& f) {
         const uint8_t* x = win + b * winStep;
         if (!usesPrefix(mw, mh, inPlace)) {
-            f(HDirect<T, A, N>{x, mw});
+            f(HDirect<T, R, N>{x, mw});
         } else {
-            prefixRow<T, A, N>(x, inCount, q);
-            f(HPrefix<A>{q, mw * N});
+            prefixRow<T, R, N>(x, inCount, q);
+            f(HPrefix<R>{q, mw * N});
         }
     };
     if (mh == 1) {
@@ -434,7 +460,7 @@ void piece(const uint8_t* win, int64_t winStep, uint8_t* out, int64_t outStep, R
             withRow(y, [&](const auto& h) { rowStep<Step::Single>(h, ring, S, out + y * outStep, outElem, count, put); });
         return;
     }
-    const int64_t ringStep = rowBytes / int64_t(sizeof(A));
+    const int64_t ringStep = rowBytes / int64_t(sizeof(R));
     for (int64_t b = 0; b + 1 < mh; ++b)
         withRow(b, [&](const auto& h) {
             if (b == 0)

@@ -456,14 +456,21 @@ TEST(BoxFilter, EveryFormMaskAndBorderMatchesTheReference32f)
     sweep<float>();
 }
 
-// Masks whose window sums pass the 32-bit range of 16-bit images, and
-// float masks of more rows than one pass adds.
+// Masks whose window sums pass the 32-bit range of 16-bit images, byte
+// masks about the width where row sums pass 16 bits, and float masks of
+// more rows than one pass adds.
 TEST(BoxFilter, HugeMasks)
 {
     std::mt19937 g(77);
     for (const Form<float>& f : forms<float>()) {
         checkCase(f, {{3, 2}, {2, 600}, {3, 2}, 3, false, 0}, g);
         checkCase(f, {{2, 2}, {3, 530}, {2, 2}, 0xF0, true, 0}, g);
+    }
+    // Byte row sums of 16 bits under 32-bit sums up to a width of 128.
+    for (const Form<uint8_t>& f : forms<uint8_t>()) {
+        checkCase(f, {{150, 7}, {128, 3}, {150, 7}, 1, false, 0}, g);
+        checkCase(f, {{140, 6}, {128, 5}, {140, 6}, 0xF3, true, 0}, g);
+        checkCase(f, {{3, 2}, {129, 2}, {3, 2}, 6, false, 0}, g);
     }
     for (const Form<uint16_t>& f : forms<uint16_t>())
         checkCase(f, {{2, 2}, {190, 180}, {2, 2}, 1, false, 0}, g);
