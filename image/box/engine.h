@@ -25,12 +25,16 @@ struct IntFamily {
     int64_t workBytes(int64_t width) const { return pieceBytes<A, N, R>(width, g.mw, g.mh, inPlace); }
     void piece(const uint8_t* win, int64_t winStep, uint8_t* out, int64_t outStep, Roi64 size, uint8_t* work) const
     {
-        ownbox::piece<T, A, N, Put, R>(win, winStep, out, outStep, size, g.mw, g.mh, put, work, false);
+        ownbox::piece<T, A, N, Put, R>(StridedRows{win, winStep}, out, outStep, size, g.mw, g.mh, put, work, false);
+    }
+    void pieceRows(const BandRows& rows, uint8_t* out, int64_t outStep, Roi64 size, uint8_t* work) const
+    {
+        ownbox::piece<T, A, N, Put, R>(rows, out, outStep, size, g.mw, g.mh, put, work, false);
     }
     void pieceInPlace(uint8_t* first, int64_t step, Roi64 size, uint8_t* work) const
     {
-        ownbox::piece<T, A, N, Put, R>(first - g.ay * step - g.ax * kPixel, step, first, step, size, g.mw, g.mh, put,
-                                       work, true);
+        ownbox::piece<T, A, N, Put, R>(StridedRows{first - g.ay * step - g.ax * kPixel, step}, first, step, size, g.mw,
+                                       g.mh, put, work, true);
     }
 };
 

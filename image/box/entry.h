@@ -37,11 +37,16 @@ struct FloatFamily {
     int64_t workBytes(int64_t width) const { return floatPieceBytes(width, N, g.mh, inPlace); }
     void piece(const uint8_t* win, int64_t winStep, uint8_t* out, int64_t outStep, Roi64 size, uint8_t* work) const
     {
-        floatPiece(win, winStep, out, outStep, size, N, g.mw, g.mh, f, work, false);
+        floatPiece(StridedRows{win, winStep}, out, outStep, size, N, g.mw, g.mh, f, work, false);
+    }
+    void pieceRows(const BandRows& rows, uint8_t* out, int64_t outStep, Roi64 size, uint8_t* work) const
+    {
+        floatPiece(rows, out, outStep, size, N, g.mw, g.mh, f, work, false);
     }
     void pieceInPlace(uint8_t* first, int64_t step, Roi64 size, uint8_t* work) const
     {
-        floatPiece(first - g.ay * step - g.ax * 4 * N, step, first, step, size, N, g.mw, g.mh, f, work, true);
+        floatPiece(StridedRows{first - g.ay * step - g.ax * 4 * N, step}, first, step, size, N, g.mw, g.mh, f, work,
+                   true);
     }
 };
 

@@ -16,6 +16,7 @@
 // f; for the 3 x 3 mask the three column sums as (c0 + c2) + c1.
 #pragma once
 
+#include "image/filter/bands.h"
 #include "image/frame/roi.h"
 
 #include <immintrin.h>
@@ -359,14 +360,15 @@ inline void treeRow(const TreeRow& t)
 }
 
 // `count` elements of every row of a piece `height` rows high.
-inline void floatRows(const uint8_t* win, int64_t winStep, uint8_t* out, int64_t outStep, int64_t count,
+template <class Rows>
+void floatRows(const Rows& rows, uint8_t* out, int64_t outStep, int64_t count,
                       int64_t height, int64_t n, int64_t mw, int64_t mh, float f, uint8_t* work, bool inPlace)
 {
     if (mh == 1) {
         for (int64_t y = 0; y < height; ++y) {
             float* const o = reinterpret_cast<float*>(out + y * outStep);
             float* const t = inPlace ? reinterpret_cast<float*>(work) : o;
-            tapSums(win + y * winStep, count, n, mw, f, t);
+            tapSums(rows(y), count, n, mw, f, t);
             if (inPlace)
                 std::memcpy(o, t, size_t(count) * 4);
         }
@@ -382,7 +384,7 @@ inline void floatRows(const uint8_t* win, int64_t winStep, uint8_t* out, int64_t
     constexpr int kFused = 64;
     const float* blocks[kFused];
     for (int64_t b = 0; b < height + mh - 1; ++b) {
-        TreeRow t{win + b * winStep, count, n, mw, f, 1, {slot(0, b)}, {}, nullptr, 0, nullptr};
+        TreeRow t{rows(b), count, n, mw, f, 1, {slot(0, b)}, {}, nullptr, 0, nullptr};
         for (int k = 1; k < plan.levels; ++k) {
             const int64_t j = b - ((int64_t(1) << k) - 1);
             if (j < 0)
@@ -420,11 +422,14 @@ inline void floatRows(const uint8_t* win, int64_t winStep, uint8_t* out, int64_t
     }
 }
 
-inline void floatPiece(const uint8_t* win, int64_t winStep, uint8_t* out, int64_t outStep, Roi64 size, int64_t n,
+// rows(b): band row b, read once, before band row b + 1 (see piece in
+// sums.h).
+template <class Rows>
+void floatPiece(const Rows& rows, uint8_t* out, int64_t outStep, Roi64 size, int64_t n,
                        int64_t mw, int64_t mh, float f, uint8_t* work, bool inPlace)
 {
     if (size.width > 0 && size.height > 0)
-        floatRows(win, winStep, out, outStep, size.width * n, size.height, n, mw, mh, f, work, inPlace);
+        floatRows(rows, out, outStep, size.width * n, size.height, n, mw, mh, f, work, inPlace);
 }
 
 // AC4 pieces (see the top): work holds the column sums (width + mw - 1

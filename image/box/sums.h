@@ -21,6 +21,7 @@
 // where out addresses the element's place in the destination row.
 #pragma once
 
+#include "image/filter/bands.h"
 #include "image/frame/roi.h"
 
 #include <immintrin.h>
@@ -426,14 +427,15 @@ int64_t pieceBytes(int64_t width, int64_t mw, int64_t mh, bool inPlace)
     return b;
 }
 
-// Filters a width x height piece: win is the top-left pixel of the first
-// output's window, rows winStep bytes apart; outputs go to out (rows
+// Filters a width x height piece: rows(b) is band row b from the first
+// output's window column (row 0 is the top row of the first output's
+// window), read once, before band row b + 1; outputs go to out (rows
 // outStep apart), element by element through put. work: pieceBytes, from
 // a 64-byte boundary. In place, out is the pixel ay rows below and ax
-// columns right of win, with the same step.
-template <class T, class A, int N, class Put, class R = A>
-void piece(const uint8_t* win, int64_t winStep, uint8_t* out, int64_t outStep, Roi64 size, int64_t mw, int64_t mh,
-           const Put& put, uint8_t* work, bool inPlace)
+// columns right of rows(0), with the same step.
+template <class T, class A, int N, class Put, class R = A, class Rows = StridedRows>
+void piece(const Rows& rows, uint8_t* out, int64_t outStep, Roi64 size, int64_t mw, int64_t mh, const Put& put,
+           uint8_t* work, bool inPlace)
 {
     const int64_t count = size.width * N;
     if (count <= 0 || size.height <= 0)
@@ -447,7 +449,7 @@ void piece(const uint8_t* win, int64_t winStep, uint8_t* out, int64_t outStep, R
     constexpr int64_t outElem = int64_t(sizeof(typename Put::Out));
 
     const auto withRow = [&](int64_t b, auto&& f) {
-        const uint8_t* x = win + b * winStep;
+        const uint8_t* x = rows(b);
         if (!usesPrefix(mw, mh, inPlace)) {
             f(HDirect<T, R, N>{x, mw});
         } else {

@@ -35,9 +35,21 @@
 //                         uint8_t* work) const;
 //   };
 //
+//   // Optional: the same from rows given one at a time (rows(b): band row
+//   // b, reach.top rows above the first output row, from its window
+//   // column 0), each read only until the next one is asked for.
+//   void pieceRows(const BandRows& rows, uint8_t* out, int64_t outStep,
+//                  Roi64 size, uint8_t* work) const;
+//
 //   int64_t need = ownBandsBytes<E, L>(size, fam, word, inPlace);
 //   ownBandsRun<E, L>(src, srcStep, dst, dstStep, size, fam, word, value,
 //                     buffer, inPlace);
+//
+// Out of place, a family with pieceRows filters the whole region as one
+// piece from rows of the extended image made one at a time (straight from
+// memory where a row lies there), when one such row fits where the bands
+// would be built: every source row is then summed once, and no narrow band
+// pays a row's overheads for a few pixels.
 //
 // E and L are the element size and layout of the image's pixels; AC4 bands
 // are built as four-channel pixels (their fourth element is defined but the
@@ -165,6 +177,23 @@ int64_t ownBandsBytes(Roi64 size, const Family& fam, int word, bool inPlace)
     return ownBandLayout<E, L>(ownBandPlan(size, fam.reach(), word), fam.workBytes(size.width), inPlace).total;
 }
 
+// Rows of an extended image one at a time: band row b (window row b of
+// the piece's first output row).
+struct BandRows {
+    const void* ctx;
+    const uint8_t* (*fn)(const void* ctx, int64_t b);
+
+    const uint8_t* operator()(int64_t b) const { return fn(ctx, b); }
+};
+
+// Rows at a fixed step, for the pieces' own use of the same code.
+struct StridedRows {
+    const uint8_t* win;
+    int64_t step;
+
+    const uint8_t* operator()(int64_t b) const { return win + b * step; }
+};
+
 // A family seen through plain function pointers, so that the band code is
 // compiled once per pixel type, not once per family.
 struct BandPieces {
@@ -172,16 +201,27 @@ struct BandPieces {
     void (*piece)(const void* fam, const uint8_t* win, int64_t winStep, uint8_t* out, int64_t outStep, Roi64 size,
                   uint8_t* work);
     void (*pieceInPlace)(const void* fam, uint8_t* first, int64_t step, Roi64 size, uint8_t* work);
+    void (*pieceRows)(const void* fam, const BandRows& rows, uint8_t* out, int64_t outStep, Roi64 size,
+                      uint8_t* work); // or null
 
     template <class Family>
     static BandPieces of(const Family& f)
     {
-        return {&f,
-                [](const void* p, const uint8_t* win, int64_t winStep, uint8_t* out, int64_t outStep, Roi64 size,
-                   uint8_t* work) { static_cast<const Family*>(p)->piece(win, winStep, out, outStep, size, work); },
-                [](const void* p, uint8_t* first, int64_t step, Roi64 size, uint8_t* work) {
-                    static_cast<const Family*>(p)->pieceInPlace(first, step, size, work);
-                }};
+        BandPieces b{&f,
+                     [](const void* p, const uint8_t* win, int64_t winStep, uint8_t* out, int64_t outStep, Roi64 size,
+                        uint8_t* work) {
+                         static_cast<const Family*>(p)->piece(win, winStep, out, outStep, size, work);
+                     },
+                     [](const void* p, uint8_t* first, int64_t step, Roi64 size, uint8_t* work) {
+                         static_cast<const Family*>(p)->pieceInPlace(first, step, size, work);
+                     },
+                     nullptr};
+        if constexpr (requires(const Family& g, const BandRows& r, uint8_t* o, Roi64 s) {
+                          g.pieceRows(r, o, int64_t(0), s, o);
+                      })
+            b.pieceRows = [](const void* p, const BandRows& rows, uint8_t* out, int64_t outStep, Roi64 size,
+                             uint8_t* work) { static_cast<const Family*>(p)->pieceRows(rows, out, outStep, size, work); };
+        return b;
     }
 };
 
@@ -235,6 +275,19 @@ void ownBandsRunPieces(const uint8_t* src, int64_t srcStep, uint8_t* dst, int64_
 
     const BorderSource<E, LB> bs(src, srcStep, size, BorderMargins{m.top, m.bottom, m.left, m.right},
                                  ownBorderRule(word), ownBorderInMemory(word), value);
+    if (!inPlace && fam.pieceRows && ownSatMul(ew, px) <= lay.result[0] - lay.block) {
+        struct Ctx {
+            const BorderSource<E, LB>* bs;
+            int64_t top;
+            uint8_t* buf;
+        } ctx{&bs, m.top, block};
+        const BandRows rows{&ctx, [](const void* c, int64_t b) {
+                                const Ctx& x = *static_cast<const Ctx*>(c);
+                                return x.bs->row(b - x.top, x.buf);
+                            }};
+        fam.pieceRows(fam.fam, rows, dst, dstStep, size, work);
+        return;
+    }
     if (p.whole) {
         const int64_t step = ew * px;
         bs.buildRows(-m.top, H + m.bottom, block, step);
