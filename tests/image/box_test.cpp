@@ -410,6 +410,10 @@ std::vector<Case> sweepCases(std::mt19937& g)
     add({2100, 2}, {3, 31}, 1, false);
     add({900, 2}, {3, 17}, 0x43, false);
     add({4200, 1}, {5, 31}, 0xF3, false);
+    // Only the left and right sides built, on few rows: the bands, out of
+    // place as well.
+    add({150, 3}, {3, 3}, 0x31, false);
+    add({97, 4}, {5, 3}, 0x36, false);
     // Wide masks on wide rows: eight band rows at a time, the last ones and
     // the end of every row one at a time.
     add({300, 13}, {31, 31}, 1, false);
