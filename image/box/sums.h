@@ -3,9 +3,9 @@
 // rows; the vertical sum of each output column runs down the image (the
 // entering row's sums added, the leaving row's subtracted). All of it is
 // modular integer arithmetic in an accumulator type wide enough for the
-// largest window sum, so every sum is the exact sum of its window whatever
-// the order, and an output depends on its window alone: on no tile, block or
-// band boundary.
+// largest window sum (and the row sums in one wide enough for theirs), so
+// every sum is the exact sum of its window whatever the order, and an output
+// depends on its window alone: on no tile, block or band boundary.
 //
 // Horizontal sums come straight from the row for narrow masks, otherwise as
 // differences of a prefix sum over the row (stride n for interleaved
