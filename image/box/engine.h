@@ -13,6 +13,8 @@
 namespace ownbox {
 
 // A: the running sums; R: the row sums (A, or 16 bits under 32-bit sums).
+// Out of place the bands serve integer images better than rows built one
+// at a time: building a whole row costs about what filtering it does.
 template <class T, Layout L, class A, class Put, class R = A>
 struct IntFamily {
     static constexpr int N = kStored<L>;
@@ -26,10 +28,6 @@ struct IntFamily {
     void piece(const uint8_t* win, int64_t winStep, uint8_t* out, int64_t outStep, Roi64 size, uint8_t* work) const
     {
         ownbox::piece<T, A, N, Put, R>(StridedRows{win, winStep}, out, outStep, size, g.mw, g.mh, put, work, false);
-    }
-    void pieceRows(const BandRows& rows, uint8_t* out, int64_t outStep, Roi64 size, uint8_t* work) const
-    {
-        ownbox::piece<T, A, N, Put, R>(rows, out, outStep, size, g.mw, g.mh, put, work, false);
     }
     void pieceInPlace(uint8_t* first, int64_t step, Roi64 size, uint8_t* work) const
     {
