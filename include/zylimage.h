@@ -2151,6 +2151,39 @@ ZYLIMAGE_API StatusCode zyliAlphaCompColorKey_8u_AC4R(const uint8_t* pSrc1, int3
 
 /* ---- Box filters ------------------------------------------------------------ */
 
+/* The mean of a mask of maskSize pixels around every pixel (anchor at
+ * ((w - 1) / 2, (h - 1) / 2)), the outside built by a border rule (replicate,
+ * mirror, constant) or read from memory; in place when pSrc equals pDst. The
+ * work buffer's size comes from zyliFilterBoxBorderGetBufferSize (also
+ * zyliSumWindowGetBufferSize); one sized for a region serves every smaller
+ * one. zyliFilterBox_64f_C1R reads its surroundings from memory and places
+ * the mask by its anchor. */
+#ifndef ZYL_IMAGE_POINT
+#define ZYL_IMAGE_POINT
+/* A position in pixels, passed by value as one 64-bit word (x low). */
+typedef struct ImagePoint { int32_t x; int32_t y; } ImagePoint;
+#endif
+
+ZYLIMAGE_API StatusCode zyliFilterBoxBorderGetBufferSize(RoiSize roiSize, RoiSize maskSize, DataTypeCode dataType, int32_t numChannels, int32_t* pBufferSize);
+ZYLIMAGE_API StatusCode zyliSumWindowGetBufferSize(RoiSize roiSize, RoiSize maskSize, DataTypeCode dataType, int32_t numChannels, int32_t* pBufferSize);
+ZYLIMAGE_API StatusCode zyliFilterBoxBorder_8u_C1R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, RoiSize maskSize, int32_t borderType, const uint8_t* borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterBoxBorder_8u_C3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, RoiSize maskSize, int32_t borderType, const uint8_t* borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterBoxBorder_8u_C4R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, RoiSize maskSize, int32_t borderType, const uint8_t* borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterBoxBorder_8u_AC4R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, RoiSize maskSize, int32_t borderType, const uint8_t* borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterBoxBorder_16u_C1R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, RoiSize maskSize, int32_t borderType, const uint16_t* borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterBoxBorder_16u_C3R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, RoiSize maskSize, int32_t borderType, const uint16_t* borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterBoxBorder_16u_C4R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, RoiSize maskSize, int32_t borderType, const uint16_t* borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterBoxBorder_16u_AC4R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, RoiSize maskSize, int32_t borderType, const uint16_t* borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterBoxBorder_16s_C1R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, RoiSize maskSize, int32_t borderType, const int16_t* borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterBoxBorder_16s_C3R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, RoiSize maskSize, int32_t borderType, const int16_t* borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterBoxBorder_16s_C4R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, RoiSize maskSize, int32_t borderType, const int16_t* borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterBoxBorder_16s_AC4R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, RoiSize maskSize, int32_t borderType, const int16_t* borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterBoxBorder_32f_C1R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, RoiSize maskSize, int32_t borderType, const float* borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterBoxBorder_32f_C3R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, RoiSize maskSize, int32_t borderType, const float* borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterBoxBorder_32f_C4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, RoiSize maskSize, int32_t borderType, const float* borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterBoxBorder_32f_AC4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, RoiSize maskSize, int32_t borderType, const float* borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterBox_64f_C1R(const double* pSrc, int32_t srcStep, double* pDst, int32_t dstStep, RoiSize roiSize, RoiSize maskSize, ImagePoint anchor);
+
 /* ---- Norms ------------------------------------------------------------------ */
 
 /* ---- Statistics ------------------------------------------------------------- */
