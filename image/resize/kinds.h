@@ -1,0 +1,167 @@
+// The engines of the separable resize kinds and the body their exports
+// share: checks (image/resize/compute.h), then the kind's engine for the
+// element type and channel count, then the size warning. Each translation
+// unit instantiates the engines of its own element type, so every kind's
+// templates are compiled once per type.
+#pragma once
+
+#include "image/resize/compute.h"
+#include "image/resize/engine.h"
+
+// Linear: 8u in Q14 (mode 1) or float (mode 2), 16u, 16s and 32f in float,
+// 64f in double. Cubic: four taps; Lanczos: four or six by the lobe count;
+// both 8u in Q14 or float by the mode, the others in float.
+template <class T, int C>
+StatusCode ownLinearEngine(const T* src, int64_t srcStep, T* dst, int64_t dstStep, const ResizeCall& c,
+                           uint8_t* buffer);
+template <class T, int C>
+StatusCode ownCubicEngine(const T* src, int64_t srcStep, T* dst, int64_t dstStep, const ResizeCall& c,
+                          uint8_t* buffer);
+template <class T, int C>
+StatusCode ownLanczosEngine(const T* src, int64_t srcStep, T* dst, int64_t dstStep, const ResizeCall& c,
+                            uint8_t* buffer);
+
+// The float-table engine of a k-tap kind (cubic, Lanczos).
+template <class T, int C, int K>
+void ownFirFloatTile(const T* src, int64_t srcStep, T* dst, int64_t dstStep, const ResizeCall& c, uint8_t* buffer)
+{
+    RoiSizeL size = c.size;
+    const ResizeSpec* s = c.spec;
+    ownResampleTile<Pass<T, C, K, Arith::Fir>>(src, srcStep, dst, dstStep, c.offset, &size, unsigned(c.border), s,
+                                               s->axisY.frac32f, s->axisX.frac32f, buffer);
+}
+
+template <class T, int C, int K>
+void ownFirQ14Tile(const T* src, int64_t srcStep, T* dst, int64_t dstStep, const ResizeCall& c, uint8_t* buffer)
+{
+    RoiSizeL size = c.size;
+    const ResizeSpec* s = c.spec;
+    ownResampleTile<Pass<T, C, K, Arith::Q14>>(src, srcStep, dst, dstStep, c.offset, &size, unsigned(c.border), s,
+                                               s->axisY.frac16s, s->axisX.frac16s, buffer);
+}
+
+// The export body of every kind.
+template <class T, class Engine>
+StatusCode ownResizeRun(const ResizeRules& rules, const T* pSrc, int64_t srcStep, T* pDst, int64_t dstStep,
+                        RoiPointL off, RoiSizeL size, int32_t border, const ResizeSpec* pSpec, uint8_t* pBuffer,
+                        Engine engine)
+{
+    ResizeCall call;
+    const StatusCode st = ownResizeCheck(rules, pSrc, srcStep, pDst, dstStep, off, size, border, pSpec, pBuffer, &call);
+    if (st != StatusOk)
+        return st;
+    return ownResizeResult(call.spec, size, engine(pSrc, srcStep, pDst, dstStep, call, pBuffer));
+}
+
+inline RoiPointL ownPointL(RoiPoint p)
+{
+    return RoiPointL{p.x, p.y};
+}
+
+inline RoiSizeL ownSizeL(RoiSize s)
+{
+    return RoiSizeL{s.width, s.height};
+}
+
+// Exports of a kind: the rules, then the engine of the type and channels.
+template <class T, int C, bool L>
+StatusCode ownLinearResize(const T* pSrc, int64_t srcStep, T* pDst, int64_t dstStep, RoiPointL off, RoiSizeL size,
+                           int32_t border, const ResizeSpec* pSpec, uint8_t* pBuffer)
+{
+    return ownResizeRun(ownLinearRules<T, L>(), pSrc, srcStep, pDst, dstStep, off, size, border, pSpec, pBuffer,
+                        ownLinearEngine<T, C>);
+}
+
+// Cubic and Lanczos compute calls for 16u, 16s and 32f read the float
+// tables, which a specification switched to mode 1 does not hold.
+template <class T>
+inline StatusCode ownFirModeCheck(const ResizeCall& c)
+{
+    if constexpr (!std::is_same_v<T, uint8_t>)
+        return c.spec->mode == 2 ? StatusOk : StatusBadMode;
+    return StatusOk;
+}
+
+template <class T, int C, bool L>
+StatusCode ownCubicResize(const T* pSrc, int64_t srcStep, T* pDst, int64_t dstStep, RoiPointL off, RoiSizeL size,
+                          int32_t border, const ResizeSpec* pSpec, uint8_t* pBuffer)
+{
+    return ownResizeRun(ownFirRules<T, L>(6), pSrc, srcStep, pDst, dstStep, off, size, border, pSpec, pBuffer,
+                        [](const T* s, int64_t ss, T* d, int64_t ds, const ResizeCall& c, uint8_t* b) {
+                            const StatusCode st = ownFirModeCheck<T>(c);
+                            return st != StatusOk ? st : ownCubicEngine<T, C>(s, ss, d, ds, c, b);
+                        });
+}
+
+template <class T, int C, bool L>
+StatusCode ownLanczosResize(const T* pSrc, int64_t srcStep, T* pDst, int64_t dstStep, RoiPointL off, RoiSizeL size,
+                            int32_t border, const ResizeSpec* pSpec, uint8_t* pBuffer)
+{
+    return ownResizeRun(ownFirRules<T, L>(16), pSrc, srcStep, pDst, dstStep, off, size, border, pSpec, pBuffer,
+                        [](const T* s, int64_t ss, T* d, int64_t ds, const ResizeCall& c, uint8_t* b) {
+                            const StatusCode st = ownFirModeCheck<T>(c);
+                            return st != StatusOk ? st : ownLanczosEngine<T, C>(s, ss, d, ds, c, b);
+                        });
+}
+
+// Engine bodies, instantiated by the translation unit of each type.
+template <class T, int C>
+StatusCode ownLinearEngine(const T* src, int64_t srcStep, T* dst, int64_t dstStep, const ResizeCall& c,
+                           uint8_t* buffer)
+{
+    RoiSizeL size = c.size;
+    const ResizeSpec* s = c.spec;
+    const RoiPointL& off = c.offset;
+    const unsigned border = unsigned(c.border);
+    if constexpr (std::is_same_v<T, uint8_t>) {
+        if (s->mode == 1) {
+            ownResampleTile<Pass<T, C, 2, Arith::Q14>>(src, srcStep, dst, dstStep, off, &size, border, s,
+                                                        s->axisY.frac16s, s->axisX.frac16s, buffer);
+            return StatusOk;
+        }
+    }
+    if constexpr (std::is_same_v<T, double>)
+        ownResampleTile<Pass<T, C, 2, Arith::Lerp, double>>(src, srcStep, dst, dstStep, off, &size, border, s,
+                                                             s->axisY.frac64f, s->axisX.frac64f, buffer);
+    else
+        ownResampleTile<Pass<T, C, 2, Arith::Lerp, float>>(src, srcStep, dst, dstStep, off, &size, border, s,
+                                                            s->axisY.frac32f, s->axisX.frac32f, buffer);
+    return StatusOk;
+}
+
+template <class T, int C>
+StatusCode ownCubicEngine(const T* src, int64_t srcStep, T* dst, int64_t dstStep, const ResizeCall& c,
+                          uint8_t* buffer)
+{
+    if constexpr (std::is_same_v<T, uint8_t>) {
+        if (c.spec->mode == 1) {
+            ownFirQ14Tile<T, C, 4>(src, srcStep, dst, dstStep, c, buffer);
+            return StatusOk;
+        }
+    }
+    ownFirFloatTile<T, C, 4>(src, srcStep, dst, dstStep, c, buffer);
+    return StatusOk;
+}
+
+template <class T, int C>
+StatusCode ownLanczosEngine(const T* src, int64_t srcStep, T* dst, int64_t dstStep, const ResizeCall& c,
+                            uint8_t* buffer)
+{
+    const int32_t lobes = c.spec->supportX;
+    if (lobes != 2 && lobes != 3)
+        return StatusBadMode;
+    if constexpr (std::is_same_v<T, uint8_t>) {
+        if (c.spec->mode == 1) {
+            if (lobes == 2)
+                ownFirQ14Tile<T, C, 4>(src, srcStep, dst, dstStep, c, buffer);
+            else
+                ownFirQ14Tile<T, C, 6>(src, srcStep, dst, dstStep, c, buffer);
+            return StatusOk;
+        }
+    }
+    if (lobes == 2)
+        ownFirFloatTile<T, C, 4>(src, srcStep, dst, dstStep, c, buffer);
+    else
+        ownFirFloatTile<T, C, 6>(src, srcStep, dst, dstStep, c, buffer);
+    return StatusOk;
+}
