@@ -193,11 +193,13 @@ inline ResampleFrame ownResampleFrameOf(const ResizeSpec* s, const ResampleTile&
     return f;
 }
 
-// K row buffers of n elements from p on, each on a 32-byte boundary.
+// K row buffers of n elements from p on, each on a 32-byte boundary. 16-bit
+// rows get 8 bytes of slack for the vector row passes' last store; the work
+// buffer holds them, as 16-bit rows use half of what it sizes for float ones.
 template <class Row, int K>
 inline void ownResampleRows(uint8_t* p, int64_t n, Row* (&rows)[K])
 {
-    const int64_t bytes = ownA32(n * int64_t(sizeof(Row)));
+    const int64_t bytes = ownA32(n * int64_t(sizeof(Row)) + (sizeof(Row) == 2 ? 8 : 0));
     for (int k = 0; k < K; ++k)
         rows[k] = reinterpret_cast<Row*>(p + k * bytes);
 }

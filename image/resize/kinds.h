@@ -104,6 +104,29 @@ StatusCode ownLanczosResize(const T* pSrc, int64_t srcStep, T* pDst, int64_t dst
                         });
 }
 
+// The exact 2:1 reduction of 8-bit Q14 linear tables: every weight is 8192,
+// so a destination value is (a + b + c + d + 2) >> 2 of its 2 x 2 block, the
+// value of the two-pass fixed-point formula.
+template <int C>
+void ownLinearHalf8u(const uint8_t* src, int64_t srcStep, uint8_t* dst, int64_t dstStep, int32_t w, int32_t h,
+                     const int32_t* yIdx, const int32_t* xIdx)
+{
+    for (int32_t i = 0; i < h; ++i) {
+        const uint8_t* s0 = ownRowPtr(src, srcStep, yIdx[i]) + xIdx[0];
+        const uint8_t* s1 = ownRowPtr(src, srcStep, yIdx[i] + 1) + xIdx[0];
+        uint8_t* d = ownRowPtr(dst, dstStep, i);
+        int32_t j = 0;
+#if defined(__AVX2__)
+        j = q14::half<C>(s0, s1, d, w);
+#endif
+        for (; j < w; ++j)
+            for (int c = 0; c < C; ++c) {
+                const int64_t e = int64_t(2 * j) * C + c;
+                d[int64_t(j) * C + c] = uint8_t((s0[e] + s0[e + C] + s1[e] + s1[e + C] + 2) >> 2);
+            }
+    }
+}
+
 // Engine bodies, instantiated by the translation unit of each type.
 template <class T, int C>
 StatusCode ownLinearEngine(const T* src, int64_t srcStep, T* dst, int64_t dstStep, const ResizeCall& c,
@@ -115,8 +138,18 @@ StatusCode ownLinearEngine(const T* src, int64_t srcStep, T* dst, int64_t dstSte
     const unsigned border = unsigned(c.border);
     if constexpr (std::is_same_v<T, uint8_t>) {
         if (s->mode == 1) {
-            ownResampleTile<Pass<T, C, 2, Arith::Q14>>(src, srcStep, dst, dstStep, off, &size, border, s,
-                                                        s->axisY.frac16s, s->axisX.frac16s, buffer);
+            using P = Pass<T, C, 2, Arith::Q14>;
+            const bool half = s->axisX.srcLenReduced == 2 && s->axisX.dstLenReduced == 1 &&
+                              s->axisY.srcLenReduced == 2 && s->axisY.dstLenReduced == 1;
+            ownResampleTile<P>(src, srcStep, dst, dstStep, off, &size, border, s, s->axisY.frac16s, s->axisX.frac16s,
+                               buffer,
+                               [half](const T* a, int64_t as, T* b, int64_t bs, int32_t w, int32_t h, const int32_t* yi,
+                                      const int32_t* xi, const int16_t* yw, const int16_t* xw, int16_t* const* r) {
+                                   if (half)
+                                       ownLinearHalf8u<C>(a, as, b, bs, w, h, yi, xi);
+                                   else
+                                       ownResampleBlock<P>(a, as, b, bs, w, h, yi, xi, yw, xw, r);
+                               });
             return StatusOk;
         }
     }

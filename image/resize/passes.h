@@ -22,6 +22,7 @@
 #pragma once
 
 #include "image/frame/roi.h"
+#include "image/resize/passes_q14.h"
 
 #include <immintrin.h>
 
@@ -52,15 +53,22 @@ inline T ownResizeStore(F v)
     }
 }
 
+// Fixed-point sums wrap in 32 bits as the vector multiply-adds do (only
+// weights far outside the kernels' range can reach that).
+inline int32_t ownWrapMulAdd(int32_t acc, int32_t a, int32_t b)
+{
+    return int32_t(uint32_t(acc) + uint32_t(a) * uint32_t(b));
+}
+
 inline uint8_t ownQ14Byte(int32_t acc)
 {
-    const int32_t v = (acc + (1 << 19)) >> 20;
+    const int32_t v = int32_t(uint32_t(acc) + (1u << 19)) >> 20;
     return uint8_t(v < 0 ? 0 : v > 255 ? 255 : v);
 }
 
 inline int16_t ownQ14Row(int32_t acc)
 {
-    const int32_t v = (acc + 128) >> 8;
+    const int32_t v = int32_t(uint32_t(acc) + 128u) >> 8;
     return int16_t(v < -32768 ? -32768 : v > 32767 ? 32767 : v);
 }
 
@@ -86,7 +94,12 @@ struct Pass {
     static void row(const T* __restrict s, int32_t n, const int32_t* __restrict idx, const W* __restrict w,
                     Row* __restrict out)
     {
-        for (int32_t i = 0; i < n; ++i) {
+        int32_t i = 0;
+#if defined(__AVX2__)
+        if constexpr (A == Arith::Q14 && std::is_same_v<T, uint8_t>)
+            i = q14::row<C, K>(s, n, idx, w, out);
+#endif
+        for (; i < n; ++i) {
             const T* p = s + idx[i] - kFirst * C;
             const W* wi = w + int64_t(i) * kXW;
             for (int c = 0; c < C; ++c)
@@ -100,7 +113,7 @@ struct Pass {
         if constexpr (A == Arith::Q14) {
             int32_t acc = 0;
             for (int k = 0; k < K; ++k)
-                acc += int32_t(w[k]) * int32_t(p[k * C]);
+                acc = ownWrapMulAdd(acc, w[k], p[k * C]);
             return ownQ14Row(acc);
         } else if constexpr (A == Arith::Lerp) {
             const F a = F(p[0]), b = F(p[C]);
@@ -140,10 +153,14 @@ struct Pass {
     static void col(T* __restrict d, int64_t count, const W* w, const Row* const* r)
     {
         if constexpr (A == Arith::Q14) {
-            for (int64_t e = 0; e < count; ++e) {
+            int64_t e = 0;
+#if defined(__AVX2__)
+            e = q14::col<K>(d, count, w, r);
+#endif
+            for (; e < count; ++e) {
                 int32_t acc = 0;
                 for (int k = 0; k < K; ++k)
-                    acc += int32_t(w[k]) * int32_t(r[k][e]);
+                    acc = ownWrapMulAdd(acc, w[k], r[k][e]);
                 d[e] = ownQ14Byte(acc);
             }
         } else if constexpr (A == Arith::Lerp) {
@@ -197,12 +214,12 @@ struct Pass {
             for (int k = 0; k < K; ++k) {
                 int32_t acc = 0;
                 for (int m = 0; m < K; ++m)
-                    acc += int32_t(xw[m]) * int32_t(rp[k][ce[m]]);
+                    acc = ownWrapMulAdd(acc, xw[m], rp[k][ce[m]]);
                 h[k] = ownQ14Row(acc);
             }
             int32_t acc = 0;
             for (int k = 0; k < K; ++k)
-                acc += int32_t(yw[k]) * int32_t(h[k]);
+                acc = ownWrapMulAdd(acc, yw[k], h[k]);
             return T(ownQ14Byte(acc));
         } else if constexpr (A == Arith::Lerp) {
             // Two rows that are one row: the row's value alone; two columns

@@ -17,10 +17,12 @@ struct SizePair {
 };
 
 // Enlargements, reductions, identity and mixed ratios, with sources down to
-// the smallest each kind accepts.
+// the smallest each kind accepts; the exact 2:1 reduction and rows wide
+// enough for the vector row and column passes (with their ends on every
+// offset of a vector).
 const SizePair kSizes[] = {
     {{13, 9}, {29, 31}}, {{40, 37}, {17, 11}}, {{12, 10}, {12, 10}}, {{7, 64}, {50, 5}}, {{6, 6}, {37, 2}},
-    {{33, 8}, {1, 19}},
+    {{33, 8}, {1, 19}},  {{78, 10}, {39, 5}},  {{97, 9}, {203, 7}},  {{211, 8}, {67, 6}}, {{61, 7}, {77, 9}},
 };
 
 bool sourceFits(Kind k, RoiSize s)
@@ -239,7 +241,7 @@ template <class T>
 void tiles(std::vector<Kind> kinds, bool q14)
 {
     std::mt19937 gen(5);
-    const SizePair sizes[] = {{{9, 7}, {41, 38}}, {{40, 37}, {17, 23}}};
+    const SizePair sizes[] = {{{9, 7}, {41, 38}}, {{40, 37}, {17, 23}}, {{70, 12}, {35, 6}}, {{45, 9}, {103, 11}}};
     for (Kind k : kinds)
         for (const SizePair& p : sizes) {
             if (!sourceFits(k, p.src)) {
