@@ -36,6 +36,9 @@ function(zyl_add_domain name dir)
     if(srcs)
         add_library(${name} STATIC ${srcs})
         zyl_library_flags(${name})
+        if(name IN_LIST ZYL_NO_SCOPE_DOMAINS)
+            target_compile_options(${name} PRIVATE ${ZYL_SAN_NO_SCOPE_FLAGS})
+        endif()
     endif()
 endfunction()
 
@@ -87,6 +90,7 @@ function(zyl_add_shared_library name)
     # Programs that link a library's code statically (the fuzz targets) find
     # its domains here.
     set_property(TARGET ${name} PROPERTY ZYL_DOMAINS ${A_OWN} ${A_USES})
+    set_property(TARGET ${name} PROPERTY ZYL_OWN_DOMAINS ${A_OWN})
     if(A_CORE)
         # Public: the shared header declares zylcore's functions too.
         target_link_libraries(${name} PUBLIC zylcore)

@@ -28,6 +28,23 @@ if(ZYL_SANITIZE)
     add_link_options(${ZYL_SAN_FLAGS})
 endif()
 
+# Use-after-scope checks (a stack variable used after its block has ended)
+# stay on for the library code, except in the transform kernels and the
+# internal test program that instantiates them: there the check gives every
+# vector local of a forced-inline butterfly or pass a poisoned stack slot of
+# its own, which makes those units two to three times slower to compile,
+# while the kernels pass no pointer to a local out of its block. The test
+# programs of the public interface go without it as well (tests/CMakeLists.txt):
+# their locals reach a library only for the length of a call, the libraries
+# keeping no state, so there the check looks at the tests' own code alone,
+# for a fifth to a third of their compile time.
+set(ZYL_NO_SCOPE_DOMAINS zyl_transform)
+set(ZYL_NO_SCOPE_TESTS zyltransform_internal_tests)
+set(ZYL_SAN_NO_SCOPE_FLAGS)
+if(ZYL_SANITIZE)
+    set(ZYL_SAN_NO_SCOPE_FLAGS -fno-sanitize-address-use-after-scope)
+endif()
+
 # Fuzz build (the `fuzz` preset, clang only): every object gets coverage
 # instrumentation and the sanitizers; the fuzz targets link libFuzzer.
 if(ZYL_FUZZ)

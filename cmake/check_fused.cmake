@@ -1,4 +1,4 @@
-# cmake -DLIB=lib.so -DOBJDUMP=objdump -DALLOW=allow.txt -P check_fused.cmake
+# cmake -DLIB=lib.so -DOBJDUMP=objdump -DAWK=awk -DALLOW=allow.txt -P check_fused.cmake
 #
 # GCC 12 forms fused multiply-add/subtract instructions with alternating
 # signs (vfmaddsub, vfmsubadd) from interleaved complex arithmetic even under
@@ -7,20 +7,21 @@
 # line, matched against the function's symbol; # starts a comment), where
 # such an instruction comes from an intended std::fma or intrinsic.
 
+# awk keeps, for each such instruction, the header of the function it is in
+# ("0000000000001234 <symbol>:"): the whole listing of a sanitized library
+# has millions of lines, too many for this script to walk in good time.
 execute_process(COMMAND ${OBJDUMP} -d --no-show-raw-insn ${LIB}
-    OUTPUT_VARIABLE out RESULT_VARIABLE rc)
-if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "objdump failed on ${LIB}")
+    COMMAND ${AWK} "/^[0-9a-f]+ </ { f = $0 } /vfmaddsub|vfmsubadd/ { print f }"
+    OUTPUT_VARIABLE out RESULTS_VARIABLE rcs)
+if(NOT rcs STREQUAL "0;0")
+    message(FATAL_ERROR "objdump or awk failed on ${LIB}")
 endif()
 string(REPLACE ";" "\\;" out "${out}")
 string(REPLACE "\n" ";" lines "${out}")
-set(func "")
 set(found)
 foreach(l IN LISTS lines)
     if(l MATCHES "^[0-9a-f]+ <([^>]+)>:$")
-        set(func "${CMAKE_MATCH_1}")
-    elseif(l MATCHES "vfmaddsub|vfmsubadd")
-        list(APPEND found "${func}")
+        list(APPEND found "${CMAKE_MATCH_1}")
     endif()
 endforeach()
 if(found)

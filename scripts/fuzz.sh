@@ -2,13 +2,16 @@
 # Builds the libFuzzer targets with clang (the `fuzz` preset) and runs one.
 #
 #   scripts/fuzz.sh TARGET SECONDS [libFuzzer options...]
-#   scripts/fuzz.sh all SECONDS [libFuzzer options...]   every target in turn
+#   scripts/fuzz.sh all SECONDS [libFuzzer options...]   every target
 #
 # TARGET is the name of tests/fuzz/TARGET.cpp. New inputs found go to
 # build/fuzz/corpus/TARGET/ (the committed seeds in tests/fuzz/corpus/TARGET/
 # are read, never written); crashes and leaks go to build/fuzz/artifacts/TARGET/.
 # tests/fuzz/TARGET.options, when present, holds libFuzzer flags (one a line).
-# Set FUZZ_JOBS to run several fuzzing processes side by side.
+# Set FUZZ_JOBS to run several fuzzing processes per target. With `all`, the
+# targets run side by side, as many at a time as there are cores (nproc, so
+# a taskset is respected; FUZZ_PARALLEL overrides), each for its full SECONDS;
+# their outputs are printed whole, one target after the other.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -41,14 +44,15 @@ else
     cmake --build build/fuzz --target "fuzz_$target" -j "${ZYL_JOBS:-6}"
 fi
 
-status=0
-for t in "${targets[@]}"; do
-    work=build/fuzz/corpus/$t
-    art=build/fuzz/artifacts/$t
+# One target's run, its output to stdout.
+run_target() {
+    local t=$1
+    shift
+    local work=build/fuzz/corpus/$t art=build/fuzz/artifacts/$t
     mkdir -p "$work" "$art"
-    seeds=()
+    local seeds=()
     [[ -d tests/fuzz/corpus/$t ]] && seeds=("tests/fuzz/corpus/$t")
-    opts=(-max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="$art/")
+    local opts=(-max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="$art/")
     [[ -f tests/fuzz/$t.dict ]] && opts+=(-dict="tests/fuzz/$t.dict")
     if [[ -f tests/fuzz/$t.options ]]; then
         while read -r line; do
@@ -59,6 +63,40 @@ for t in "${targets[@]}"; do
         opts+=(-jobs="$FUZZ_JOBS" -workers="$FUZZ_JOBS")
     fi
     echo "== fuzz_$t for ${seconds}s"
-    "build/fuzz/tests/fuzz/fuzz_$t" "${opts[@]}" "$@" "$work" "${seeds[@]}" || status=1
+    "build/fuzz/tests/fuzz/fuzz_$t" "${opts[@]}" "$@" "$work" "${seeds[@]}"
+}
+
+if ((${#targets[@]} == 1)); then
+    run_target "${targets[0]}" "$@"
+    exit
+fi
+
+parallel=${FUZZ_PARALLEL:-$(( $(nproc) / ${FUZZ_JOBS:-1} ))}
+((parallel >= 1)) || parallel=1
+logs=build/fuzz/logs
+mkdir -p "$logs"
+status=0
+pids=()
+names=()
+# Waits for the oldest running target and prints its output.
+finish_oldest() {
+    local rc=0
+    wait "${pids[0]}" || rc=$?
+    cat "$logs/${names[0]}.log"
+    if ((rc != 0)); then
+        echo "== fuzz_${names[0]} failed (exit $rc)"
+        status=1
+    fi
+    pids=("${pids[@]:1}")
+    names=("${names[@]:1}")
+}
+for t in "${targets[@]}"; do
+    ((${#pids[@]} < parallel)) || finish_oldest
+    run_target "$t" "$@" > "$logs/$t.log" 2>&1 &
+    pids+=($!)
+    names+=("$t")
+done
+while ((${#pids[@]} > 0)); do
+    finish_oldest
 done
 exit $status

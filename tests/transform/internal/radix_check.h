@@ -7,6 +7,7 @@
 
 #include "transform/anylen/compute.h"
 
+#include "common/instances.h"
 #include "common/test_data.h"
 
 #include <gtest/gtest.h>
@@ -221,7 +222,7 @@ void checkRadix(int r)
             expectSameBits(a, lane, sh.path, r, Dir);
             // The portable vectors of the same width (radix 16 orders its
             // butterfly by groups of four lanes for them as well).
-            if constexpr (R == 16) {
+            if constexpr (R == 16 && zyltest::kAllInstances) {
                 Arr<T> wide(outN, true);
                 Passes<PVec<T, V::W>, R, Dir>::first(splitSrc, src, wide, sh.s, sh.m, sh.count, perm.data(), g);
                 expectSameBits(wide, lane, sh.path, r, Dir);
@@ -278,11 +279,19 @@ void checkRadix(int r)
     }
 }
 
+// Both directions. Under ZYL_TEST_REPRESENTATIVE (common/instances.h) each
+// radix in one precision and one direction: single precision for the even
+// radices (and the run-time one, R = 0), double for the odd, the direction
+// alternating every second radix, so that every pairing is compiled.
 template <class T, int R>
 void checkBoth(int r)
 {
-    checkRadix<T, R, -1>(r);
-    checkRadix<T, R, 1>(r);
+    if constexpr (zyltest::kAllInstances) {
+        checkRadix<T, R, -1>(r);
+        checkRadix<T, R, 1>(r);
+    } else if constexpr (zyltest::compiledCase(sizeof(T) == 8, R)) {
+        checkRadix<T, R, zyltest::compiledCase(0, R / 2) ? -1 : 1>(r);
+    }
 }
 
 } // namespace zylfft::radixcheck

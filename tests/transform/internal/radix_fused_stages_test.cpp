@@ -69,8 +69,13 @@ void checkShapes()
 {
     // (The radix triples of plans that take the path: 1536 and 768; split
     // 300, 486.)
-    checkThreeStages<V, 3, 4, 4, -1>();
-    checkThreeStages<V, 3, 4, 4, 1>();
+    // (3, 4, 4 in both directions; under ZYL_TEST_REPRESENTATIVE in the one
+    // that alternates with the precision: common/instances.h)
+    constexpr int i = sizeof(typename V::Elem) == 8;
+    if constexpr (zyltest::compiled(-1, i))
+        checkThreeStages<V, 3, 4, 4, -1>();
+    if constexpr (zyltest::compiled(1, i))
+        checkThreeStages<V, 3, 4, 4, 1>();
     checkThreeStages<V, 4, 5, 3, -1>();
     checkThreeStages<V, 6, 3, 3, 1>();
 }
@@ -78,9 +83,11 @@ void checkShapes()
 TEST(DftFusedStages, ThreeStagesGiveTheBitsOfTheSeparatePasses)
 {
     checkShapes<Vec<float, 8>>();
-    checkShapes<PVec<float, 8>>();
     checkShapes<Vec<double, 4>>();
+#if ZYL_TEST_ALL_INSTANCES
+    checkShapes<PVec<float, 8>>();
     checkShapes<PVec<double, 4>>();
+#endif
 }
 
 // For every factor plan of up to three twiddle stages and more whose

@@ -1,18 +1,13 @@
-// The any-length passes of radices 15 and 16 and of the run-time odd radix in single precision
+// The any-length passes of radix 16 in single precision
 // See radix_check.h.
 #include "radix_check.h"
 
 namespace zylfft::radixcheck {
 namespace {
 
-TEST(DftPasses, SingleRadices15And16AndTheOddRadixMatchTheReferenceAndOneLane)
+TEST(DftPasses, SingleRadix16MatchesTheReferenceAndOneLane)
 {
-    checkBoth<float, 15>(15);
     checkBoth<float, 16>(16);
-    // the run-time butterfly, at odd radices the written-out ones also
-    // serve and above them
-    for (int r : {3, 5, 9, 15, 17, 19, 31, 71, 151})
-        checkBoth<float, 0>(r);
 }
 
 } // namespace

@@ -1,13 +1,17 @@
-// The twiddle passes whose butterflies take their legs group by group
-// (dftStream: the prime-factor radices from 10 on, and 9 in double
+// Checks of the twiddle passes whose butterflies take their legs group by
+// group (dftStream: the prime-factor radices from 10 on, and 9 in double
 // precision; 6 and single-precision 9 as the plain kind beside them)
 // against the pass written out plainly: every leg twiddled into an array,
 // then the butterfly of that array. Same operations in another order, so
 // the bits must agree, for whole and partial vectors, several blocks, both
 // directions, in place into the working layout and out of place into the
-// interleaved layout, over the AVX2 and the portable vectors.
+// interleaved layout. Shared by the test files that instantiate them for
+// one vector type each.
+#pragma once
+
 #include "transform/radix/passes.h"
 
+#include "common/instances.h"
 #include "common/test_data.h"
 
 #include <gtest/gtest.h>
@@ -17,8 +21,7 @@
 #include <random>
 #include <vector>
 
-namespace zylfft {
-namespace {
+namespace zylfft::streamcheck {
 
 template <class T>
 std::vector<T> noise(size_t n, T lo)
@@ -96,17 +99,13 @@ void checkAll()
     checkStreamed<V, 10, 1>();
     checkStreamed<V, 12, -1>();
     checkStreamed<V, 14, 1>();
-    checkStreamed<V, 15, -1>();
-    checkStreamed<V, 15, 1>();
+    // (radix 15 in both directions; under ZYL_TEST_REPRESENTATIVE in the
+    // one that alternates with the precision: common/instances.h)
+    constexpr int i = 15 + (sizeof(typename V::Elem) == 8);
+    if constexpr (zyltest::compiled(-1, i))
+        checkStreamed<V, 15, -1>();
+    if constexpr (zyltest::compiled(1, i))
+        checkStreamed<V, 15, 1>();
 }
 
-TEST(DftStreamedPasses, GroupedLegsGiveThePlainPassBits)
-{
-    checkAll<Vec<float, 8>>();
-    checkAll<Vec<double, 4>>();
-    checkAll<PVec<float, 8>>();
-    checkAll<PVec<double, 4>>();
-}
-
-} // namespace
-} // namespace zylfft
+} // namespace zylfft::streamcheck

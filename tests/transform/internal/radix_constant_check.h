@@ -1,11 +1,15 @@
-// The passes with a constant shape (the radix-16 first pass over m = 15
-// butterflies with m fixed, the radix-15 twiddle pass with its span fixed
-// at 16: the plan of 240) against the same passes with the shape given at
-// run time. Only the addressing differs, so the bits must agree: both
-// directions, both source and destination layouts, in place and out of
-// place, one block and several, over the AVX2 and the portable vectors.
+// Checks of the passes with a constant shape (the radix-16 first pass over
+// m = 15 butterflies with m fixed, the radix-15 twiddle pass with its span
+// fixed at 16: the plan of 240) against the same passes with the shape given
+// at run time, shared by the test files that instantiate them for one vector
+// type each (all of them in one file take minutes to compile). Only the
+// addressing differs, so the bits must agree: both directions, both source
+// and destination layouts, in place and out of place, one block and several.
+#pragma once
+
 #include "transform/radix/passes.h"
 
+#include "common/instances.h"
 #include "common/test_data.h"
 
 #include <gtest/gtest.h>
@@ -14,8 +18,7 @@
 #include <cstring>
 #include <vector>
 
-namespace zylfft {
-namespace {
+namespace zylfft::constantcheck {
 
 // n complex values, split (n real parts, then n imaginary parts) or
 // interleaved, with a few values of slack on either side that no pass may
@@ -99,23 +102,29 @@ void checkTwiddle()
     }
 }
 
+// Both passes in one direction.
+template <class V, int Dir>
+void checkDirection()
+{
+    checkFirst<V, Dir>();
+    checkTwiddle<V, Dir>();
+}
+
+// Both passes in both directions (under ZYL_TEST_REPRESENTATIVE one each,
+// alternating between the passes and between the precisions:
+// common/instances.h).
 template <class V>
 void checkBoth()
 {
-    checkFirst<V, -1>();
-    checkFirst<V, 1>();
-    checkTwiddle<V, -1>();
-    checkTwiddle<V, 1>();
+    constexpr int i = sizeof(typename V::Elem) == 8;
+    if constexpr (zyltest::compiled(-1, i))
+        checkFirst<V, -1>();
+    if constexpr (zyltest::compiled(1, i))
+        checkFirst<V, 1>();
+    if constexpr (zyltest::compiled(-1, i + 1))
+        checkTwiddle<V, -1>();
+    if constexpr (zyltest::compiled(1, i + 1))
+        checkTwiddle<V, 1>();
 }
 
-TEST(DftConstantShapePasses, MatchTheRunTimeShapeBitForBit)
-{
-    checkBoth<Vec<float, 8>>();
-    checkBoth<Vec<double, 4>>();
-    checkBoth<PVec<float, 8>>();
-    checkBoth<PVec<double, 4>>();
-    checkBoth<PVec<float, 1>>();
-}
-
-} // namespace
-} // namespace zylfft
+} // namespace zylfft::constantcheck

@@ -1,0 +1,16 @@
+// The streamed twiddle passes over the portable vectors of single precision
+// (in full builds only: common/instances.h). See radix_stream_check.h.
+#include "radix_stream_check.h"
+
+namespace zylfft::streamcheck {
+namespace {
+
+#if ZYL_TEST_ALL_INSTANCES
+TEST(DftStreamedPasses, PortableSingleGroupedLegsGiveThePlainPassBits)
+{
+    checkAll<PVec<float, 8>>();
+}
+#endif
+
+} // namespace
+} // namespace zylfft::streamcheck
