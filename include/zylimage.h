@@ -2353,6 +2353,14 @@ ZYLIMAGE_API StatusCode zyliResizeSuperShiftInit_16u(RoiSize srcSize, RoiSize ds
 ZYLIMAGE_API StatusCode zyliResizeSuperShiftInit_16s(RoiSize srcSize, RoiSize dstSize, double shiftX, double shiftY, int32_t borderType, const int16_t* pBorderValue, int32_t wholePixels, int32_t numChannels, ResizeSpec* pSpec);
 ZYLIMAGE_API StatusCode zyliResizeSuperShiftInit_32f(RoiSize srcSize, RoiSize dstSize, double shiftX, double shiftY, int32_t borderType, const float* pBorderValue, int32_t wholePixels, int32_t numChannels, ResizeSpec* pSpec);
 
+/* The separable resize filter of one-channel 8-bit images (filter
+ * FilterHannSinc or FilterLanczos3). Its specification is used at pSpec as
+ * given (no alignment), holds the compute call's work area (calls sharing one
+ * specification must not overlap), and serves the sizes it was built for. */
+ZYLIMAGE_API StatusCode zyliResizeFilterGetSize_8u_C1R(RoiSize srcSize, RoiSize dstSize, ResizeFilterKind filter, int32_t* pSize);
+ZYLIMAGE_API StatusCode zyliResizeFilterInit_8u_C1R(ResizeFilterSpec* pSpec, RoiSize srcSize, RoiSize dstSize, ResizeFilterKind filter);
+ZYLIMAGE_API StatusCode zyliResizeFilter_8u_C1R(const uint8_t* pSrc, int32_t srcStep, RoiSize srcSize, uint8_t* pDst, int32_t dstStep, RoiSize dstSize, ResizeFilterSpec* pSpec);
+
 
 
 /* ---- Fourier, cosine and wavelet transforms, deconvolution ------------------ */
