@@ -22,6 +22,7 @@
 #pragma once
 
 #include "image/frame/roi.h"
+#include "image/resize/passes_f32.h"
 #include "image/resize/passes_q14.h"
 
 #include <immintrin.h>
@@ -98,6 +99,8 @@ struct Pass {
 #if defined(__AVX2__)
         if constexpr (A == Arith::Q14 && std::is_same_v<T, uint8_t>)
             i = q14::row<C, K>(s, n, idx, w, out);
+        if constexpr (A == Arith::Fir && std::is_same_v<T, uint8_t> && std::is_same_v<F, float>)
+            i = f32::row8u<C, K>(s, n, idx, w, out);
 #endif
         for (; i < n; ++i) {
             const T* p = s + idx[i] - kFirst * C;
@@ -167,7 +170,12 @@ struct Pass {
             const F t = w[0];
             const Row* __restrict u = r[0];
             const Row* __restrict l = r[1];
-            for (int64_t e = 0; e < count; ++e)
+            int64_t e = 0;
+#if defined(__AVX2__)
+            if constexpr (std::is_same_v<F, float>)
+                e = f32::lerp<T>(d, count, t, u, l);
+#endif
+            for (; e < count; ++e)
                 d[e] = ownResizeStore<T>(std::fma(t, l[e] - u[e], u[e]));
         } else if constexpr (K == 4) {
             const Row* __restrict r0 = r[0];
@@ -175,7 +183,11 @@ struct Pass {
             const Row* __restrict r2 = r[2];
             const Row* __restrict r3 = r[3];
             const float w0 = w[0], w1 = w[1], w2 = w[2], w3 = w[3];
-            for (int64_t e = 0; e < count; ++e) {
+            int64_t e = 0;
+#if defined(__AVX2__)
+            e = f32::fir<T, 4>(d, count, w, r);
+#endif
+            for (; e < count; ++e) {
                 const float v = std::fma(w0, r0[e], w1 * r1[e]) + std::fma(w2, r2[e], w3 * r3[e]);
                 d[e] = ownResizeStore<T>(v);
             }
@@ -187,7 +199,11 @@ struct Pass {
             const Row* __restrict r4 = r[4];
             const Row* __restrict r5 = r[5];
             const float w0 = w[0], w1 = w[1], w2 = w[2], w3 = w[3], w4 = w[4], w5 = w[5];
-            for (int64_t e = 0; e < count; ++e) {
+            int64_t e = 0;
+#if defined(__AVX2__)
+            e = f32::fir<T, 6>(d, count, w, r);
+#endif
+            for (; e < count; ++e) {
                 const float v = (std::fma(w0, r0[e], w1 * r1[e]) + std::fma(w2, r2[e], w3 * r3[e])) +
                                 std::fma(w4, r4[e], w5 * r5[e]);
                 d[e] = ownResizeStore<T>(v);
