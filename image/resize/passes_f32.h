@@ -176,8 +176,15 @@ int32_t rowC1(const uint8_t* s, int32_t n, const int32_t* idx, const float* w, f
     const __m256i wIdx = _mm256_setr_epi32(0, K, 2 * K, 3 * K, 4 * K, 5 * K, 6 * K, 7 * K);
     const __m256i lo8 = _mm256_set1_epi32(0xFF);
     int32_t i = 0;
+    // Four taps: the weights of outputs 0-7 as four 4 x 4 transposes, which
+    // leave outputs 0, 2, 4, 6 in the low lane and 1, 3, 5, 7 in the high one;
+    // the taps are gathered in that order and the sums put back in order.
+    const __m256i spread = _mm256_setr_epi32(0, 2, 4, 6, 1, 3, 5, 7);
+    const __m256i back = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
     for (; i + 8 <= n; i += 8) {
-        const __m256i col = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(idx + i));
+        __m256i col = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(idx + i));
+        if constexpr (K == 4)
+            col = _mm256_permutevar8x32_epi32(col, spread);
         const __m256i g0 = _mm256_i32gather_epi32(reinterpret_cast<const int*>(s - first), col, 1);
         __m256 x[K], wk[K];
         for (int k = 0; k < 4; ++k)
@@ -187,9 +194,22 @@ int32_t rowC1(const uint8_t* s, int32_t n, const int32_t* idx, const float* w, f
             x[4] = _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(g1, 16), lo8));
             x[5] = _mm256_cvtepi32_ps(_mm256_srli_epi32(g1, 24));
         }
-        for (int k = 0; k < K; ++k)
-            wk[k] = _mm256_i32gather_ps(w + int64_t(i) * K + k, wIdx, 4);
-        _mm256_storeu_ps(out + i, sumK<K>(x, wk));
+        if constexpr (K == 4) {
+            const float* wi = w + int64_t(i) * 4;
+            const __m256 r0 = _mm256_loadu_ps(wi), r1 = _mm256_loadu_ps(wi + 8);
+            const __m256 r2 = _mm256_loadu_ps(wi + 16), r3 = _mm256_loadu_ps(wi + 24);
+            const __m256 t0 = _mm256_unpacklo_ps(r0, r1), t1 = _mm256_unpackhi_ps(r0, r1);
+            const __m256 t2 = _mm256_unpacklo_ps(r2, r3), t3 = _mm256_unpackhi_ps(r2, r3);
+            wk[0] = _mm256_shuffle_ps(t0, t2, 0x44);
+            wk[1] = _mm256_shuffle_ps(t0, t2, 0xEE);
+            wk[2] = _mm256_shuffle_ps(t1, t3, 0x44);
+            wk[3] = _mm256_shuffle_ps(t1, t3, 0xEE);
+            _mm256_storeu_ps(out + i, _mm256_permutevar8x32_ps(sumK<K>(x, wk), back));
+        } else {
+            for (int k = 0; k < K; ++k)
+                wk[k] = _mm256_i32gather_ps(w + int64_t(i) * K + k, wIdx, 4);
+            _mm256_storeu_ps(out + i, sumK<K>(x, wk));
+        }
     }
     return i;
 }
