@@ -101,6 +101,8 @@ struct Pass {
             i = q14::row<C, K>(s, n, idx, w, out);
         if constexpr (A == Arith::Fir && std::is_same_v<T, uint8_t> && std::is_same_v<F, float>)
             i = f32::row8u<C, K>(s, n, idx, w, out);
+        if constexpr (A == Arith::Lerp && std::is_same_v<T, float> && std::is_same_v<F, float>)
+            i = f32::lerpRow<C>(s, n, idx, w, out);
 #endif
         for (; i < n; ++i) {
             const T* p = s + idx[i] - kFirst * C;

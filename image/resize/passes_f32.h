@@ -225,6 +225,51 @@ int32_t row8u(const uint8_t* s, int32_t n, const int32_t* idx, const float* w, f
         return rowCn<C, K>(s, n, idx, w, out);
 }
 
+
+// ---- single-precision linear rows: fma(t, b - a, a), b the pixel after a ----
+
+template <int C>
+int32_t lerpRow(const float* s, int32_t n, const int32_t* idx, const float* t, float* out)
+{
+    int32_t i = 0;
+    if constexpr (C == 1) {
+        // Where the eight outputs' taps lie in the 16 floats from the first
+        // one (enlargements and reductions up to 2:1) and those floats are
+        // taps of the row, they are picked from two loads; else gathered.
+        const int64_t end = int64_t(idx[n - 1]) + 2;
+        const __m256i seven = _mm256_set1_epi32(7), one = _mm256_set1_epi32(1);
+        for (; i + 8 <= n; i += 8) {
+            const __m256i col = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(idx + i));
+            __m256 a, b;
+            if (idx[i + 7] - idx[i] <= 14 && int64_t(idx[i]) + 16 <= end) {
+                const float* p = s + idx[i];
+                const __m256 lo = _mm256_loadu_ps(p), hi = _mm256_loadu_ps(p + 8);
+                const __m256i da = _mm256_sub_epi32(col, _mm256_set1_epi32(idx[i]));
+                const __m256i db = _mm256_add_epi32(da, one);
+                const auto pick = [&](__m256i d) {
+                    const __m256 fromHi = _mm256_castsi256_ps(_mm256_cmpgt_epi32(d, seven));
+                    return _mm256_blendv_ps(_mm256_permutevar8x32_ps(lo, d), _mm256_permutevar8x32_ps(hi, d), fromHi);
+                };
+                a = pick(da);
+                b = pick(db);
+            } else {
+                a = _mm256_i32gather_ps(s, col, 4);
+                b = _mm256_i32gather_ps(s + 1, col, 4);
+            }
+            _mm256_storeu_ps(out + i, _mm256_fmadd_ps(_mm256_loadu_ps(t + i), _mm256_sub_ps(b, a), a));
+        }
+    } else if constexpr (C == 4) {
+        // Two pixels a step: each pixel's a and b are eight adjacent floats.
+        for (; i + 2 <= n; i += 2) {
+            const __m256 lo = _mm256_loadu_ps(s + idx[i]), hi = _mm256_loadu_ps(s + idx[i + 1]);
+            const __m256 a = _mm256_permute2f128_ps(lo, hi, 0x20), b = _mm256_permute2f128_ps(lo, hi, 0x31);
+            const __m256 tv = _mm256_permute2f128_ps(_mm256_set1_ps(t[i]), _mm256_set1_ps(t[i + 1]), 0x20);
+            _mm256_storeu_ps(out + int64_t(i) * 4, _mm256_fmadd_ps(tv, _mm256_sub_ps(b, a), a));
+        }
+    }
+    return i;
+}
+
 } // namespace f32
 
 #endif
