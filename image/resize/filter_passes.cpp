@@ -9,6 +9,7 @@
 #include <immintrin.h>
 
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -103,10 +104,64 @@ void upRows(const uint8_t* src, uint8_t* dst, int64_t srcStep, int64_t dstStep, 
     for (int j = 0; j < M; ++j)
         base[j] = a.phaseBase[j] - 2;
     const int64_t full = B == M ? width : int64_t(width) / B * B;
+#if defined(__AVX2__)
+    // Eight outputs at a time: their six taps lie within 16 bytes from the
+    // first one's, spread by byte shuffles into 16-bit pairs, one pair
+    // multiply-add per two taps. A chunk's window is loaded only where it
+    // ends within the taps of the row's last output.
+    constexpr int kChunks = (B + 7) / 8;
+    __m256i ctl[kChunks][3], wts[kChunks][3];
+    int32_t first[kChunks];
+    for (int c = 0; c < kChunks; ++c) {
+        first[c] = (8 * c / M) * m + base[(8 * c) % M];
+        alignas(32) int8_t cb[3][32];
+        alignas(32) int16_t wb[3][16];
+        for (int o = 0; o < 8; ++o) {
+            const int oo = 8 * c + o < B ? 8 * c + o : 8 * c; // unused lanes repeat the first output
+            const int j = oo % M, rel = (oo / M) * m + base[j] - first[c];
+            for (int t = 0; t < 3; ++t) {
+                const int at = (o / 4) * 16 + (o % 4) * 4;
+                cb[t][at] = int8_t(rel + 2 * t);
+                cb[t][at + 1] = -128;
+                cb[t][at + 2] = int8_t(rel + 2 * t + 1);
+                cb[t][at + 3] = -128;
+                wb[t][2 * o] = K[j][2 * t];
+                wb[t][2 * o + 1] = K[j][2 * t + 1];
+            }
+        }
+        for (int t = 0; t < 3; ++t) {
+            ctl[c][t] = _mm256_load_si256(reinterpret_cast<const __m256i*>(cb[t]));
+            wts[c][t] = _mm256_load_si256(reinterpret_cast<const __m256i*>(wb[t]));
+        }
+    }
+    // One past the last tap byte of output width - 1.
+    const int64_t rowEnd = int64_t((width - 1) / M) * m + base[(width - 1) % M] + 6;
+    const __m256i r128 = _mm256_set1_epi32(128);
+#endif
     for (int32_t y = 0; y < height; ++y) {
         const uint8_t* in = src + y * srcStep;
         uint8_t* out = dst + y * dstStep;
         int64_t x = 0;
+#if defined(__AVX2__)
+        for (; x < full; x += B) {
+            const int64_t s0 = x / M * m;
+            if (s0 + first[kChunks - 1] + 16 > rowEnd)
+                break;
+            for (int c = 0; c < kChunks; ++c) {
+                const __m256i win =
+                    _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(in + s0 + first[c])));
+                __m256i acc = r128;
+                for (int t = 0; t < 3; ++t)
+                    acc = _mm256_add_epi32(acc, _mm256_madd_epi16(_mm256_shuffle_epi8(win, ctl[c][t]), wts[c][t]));
+                const __m256i v = _mm256_srai_epi32(acc, 8);
+                const __m256i p = _mm256_packus_epi16(_mm256_packs_epi32(v, v), _mm256_setzero_si256());
+                const uint32_t lo = uint32_t(_mm256_extract_epi32(p, 0)), hi = uint32_t(_mm256_extract_epi32(p, 4));
+                const uint64_t bytes = uint64_t(lo) | uint64_t(hi) << 32;
+                const int n = B - 8 * c < 8 ? B - 8 * c : 8;
+                std::memcpy(out + x + 8 * c, &bytes, size_t(n));
+            }
+        }
+#endif
         for (; x < full; x += B) {
             const uint8_t* s0 = in + x / M * m;
             for (int o = 0; o < B; ++o) {
