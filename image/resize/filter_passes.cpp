@@ -190,10 +190,66 @@ void downRows(const uint8_t* src, uint8_t* dst, int64_t srcStep, int64_t dstStep
         base[j] = a.phaseBase[j] + A;
     const int64_t full = int64_t(width) / G * G;
     const int32_t tail = a.radius + A;
+#if defined(__AVX2__)
+    // Each output's W taps from one or two 16-byte loads, widened to 16 bits
+    // and weighed by one pair multiply-add per load against the phase's
+    // weights padded with zeros; four outputs' sums reduced together. A load
+    // is made only where it ends within the taps of the row's last output.
+    constexpr int kLoads = (W + 15) / 16;
+    __m256i wv[M][kLoads];
+    for (int j = 0; j < M; ++j)
+        for (int h = 0; h < kLoads; ++h) {
+            alignas(32) int16_t wb[16];
+            for (int i = 0; i < 16; ++i)
+                wb[i] = 16 * h + i < W ? K[j][16 * h + i] : int16_t(0);
+            wv[j][h] = _mm256_load_si256(reinterpret_cast<const __m256i*>(wb));
+        }
+    int32_t rel[G];
+    for (int o = 0; o < G; ++o)
+        rel[o] = (o / M) * m + base[o % M];
+    const int64_t rowEnd = int64_t((width - 1) / M) * m + base[(width - 1) % M] + W;
+    const auto dot = [&](const uint8_t* p, int j) {
+        __m256i acc = _mm256_madd_epi16(_mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p))),
+                                        wv[j][0]);
+        if constexpr (kLoads == 2)
+            acc = _mm256_add_epi32(acc, _mm256_madd_epi16(_mm256_cvtepu8_epi16(_mm_loadu_si128(
+                                                              reinterpret_cast<const __m128i*>(p + 16))),
+                                                          wv[j][1]));
+        return acc;
+    };
+    const __m128i r128 = _mm_set1_epi32(128);
+#endif
     for (int32_t y = 0; y < height; ++y) {
         const uint8_t* in = src + y * srcStep;
         uint8_t* out = dst + y * dstStep;
         int64_t x = 0;
+#if defined(__AVX2__)
+        for (; x < full; x += G) {
+            const int64_t s0 = x / M * m;
+            if (s0 + rel[G - 1] + 16 * kLoads > rowEnd)
+                break;
+            const uint8_t* p = in + s0;
+            int o = 0;
+            for (; o + 4 <= G; o += 4) {
+                const __m256i h01 = _mm256_hadd_epi32(dot(p + rel[o], (o) % M), dot(p + rel[o + 1], (o + 1) % M));
+                const __m256i h23 =
+                    _mm256_hadd_epi32(dot(p + rel[o + 2], (o + 2) % M), dot(p + rel[o + 3], (o + 3) % M));
+                const __m256i h = _mm256_hadd_epi32(h01, h23);
+                __m128i v = _mm_add_epi32(_mm256_castsi256_si128(h), _mm256_extracti128_si256(h, 1));
+                v = _mm_srai_epi32(_mm_add_epi32(v, r128), 8);
+                v = _mm_packus_epi16(_mm_packs_epi32(v, v), v);
+                const uint32_t b = uint32_t(_mm_cvtsi128_si32(v));
+                std::memcpy(out + x + o, &b, 4);
+            }
+            for (; o < G; ++o) {
+                const __m256i d = dot(p + rel[o], o % M);
+                __m128i v = _mm_add_epi32(_mm256_castsi256_si128(d), _mm256_extracti128_si256(d, 1));
+                v = _mm_hadd_epi32(v, v);
+                v = _mm_hadd_epi32(v, v);
+                out[x + o] = round8(_mm_cvtsi128_si32(v));
+            }
+        }
+#endif
         for (; x < full; x += G) {
             const uint8_t* s0 = in + x / M * m;
             for (int o = 0; o < G; ++o) {
