@@ -4,6 +4,8 @@
 #include "image/resize/kinds.h"
 #include "zylimage.h"
 
+#include <immintrin.h>
+
 #include <cstring>
 
 namespace {
@@ -21,7 +23,25 @@ void gatherRows(const T* src, int64_t srcStep, T* dst, int64_t dstStep, int32_t 
             std::memcpy(d, ownRowPtr(dst, dstStep, i - 1), size_t(w) * C * sizeof(T));
             continue;
         }
-        for (int32_t j = 0; j < w; ++j)
+        int32_t j = 0;
+#if defined(__AVX2__)
+        // Pixels of four or eight bytes: gathered whole, eight or four a step.
+        constexpr int kPixel = C * int(sizeof(T));
+        if constexpr (kPixel == 4) {
+            for (; j + 8 <= w; j += 8) {
+                const __m256i col = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(xIdx + j));
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + int64_t(j) * C),
+                                    _mm256_i32gather_epi32(reinterpret_cast<const int*>(s), col, sizeof(T)));
+            }
+        } else if constexpr (kPixel == 8) {
+            for (; j + 4 <= w; j += 4) {
+                const __m128i col = _mm_loadu_si128(reinterpret_cast<const __m128i*>(xIdx + j));
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + int64_t(j) * C),
+                                    _mm256_i32gather_epi64(reinterpret_cast<const long long*>(s), col, sizeof(T)));
+            }
+        }
+#endif
+        for (; j < w; ++j)
             for (int c = 0; c < C; ++c)
                 d[int64_t(j) * C + c] = s[xIdx[j] + c];
     }
