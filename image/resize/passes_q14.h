@@ -177,6 +177,22 @@ int32_t rowCn(const uint8_t* s, int32_t n, const int32_t* idx, const int16_t* w,
             store16(out + 4 * i, a, b);
         }
     } else {
+        // Four pixels a step: the two pairs' twelve values (and four junk
+        // ones) packed, put in pixel order, the junk squeezed out, and the
+        // 24 bytes stored without overlap.
+        const __m256i squeeze = _mm256_setr_epi8(0, 1, 2, 3, 4, 5, 8, 9, 10, 11, 12, 13, -128, -128, -128, -128, 0, 1,
+                                                 2, 3, 4, 5, 8, 9, 10, 11, 12, 13, -128, -128, -128, -128);
+        const __m256i join = _mm256_setr_epi32(0, 1, 2, 4, 5, 6, 3, 7);
+        for (; i + 4 <= n; i += 4) {
+            if (idx[i + 3] - first + reads - 1 > last)
+                break;
+            const __m256i a = round8(pixel2<C, K>(s, idx + i, w + K * i));
+            const __m256i b = round8(pixel2<C, K>(s, idx + i + 2, w + K * i + 2 * K));
+            const __m256i p = _mm256_permute4x64_epi64(_mm256_packs_epi32(a, b), 0xD8);
+            const __m256i q = _mm256_permutevar8x32_epi32(_mm256_shuffle_epi8(p, squeeze), join);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 3 * i), _mm256_castsi256_si128(q));
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(out + 3 * i + 8), _mm256_extracti128_si256(q, 1));
+        }
         for (; i + 2 <= n; i += 2) {
             if (idx[i + 1] - first + reads - 1 > last)
                 break;
