@@ -127,6 +127,44 @@ void ownLinearHalf8u(const uint8_t* src, int64_t srcStep, uint8_t* dst, int64_t 
     }
 }
 
+// The exact 2:1 reduction of single-precision linear tables: every fraction
+// is 0.5, so the two rows' horizontal values and their blend are formed per
+// output without row buffers, by the same fused steps as the two passes.
+template <int C>
+void ownLinearHalf32f(const float* src, int64_t srcStep, float* dst, int64_t dstStep, int32_t w, int32_t h,
+                      const int32_t* yIdx, const int32_t* xIdx)
+{
+    const float t = 0.5f;
+    for (int32_t i = 0; i < h; ++i) {
+        const float* s0 = ownRowPtr(src, srcStep, yIdx[i]) + xIdx[0];
+        const float* s1 = ownRowPtr(src, srcStep, yIdx[i] + 1) + xIdx[0];
+        float* d = ownRowPtr(dst, dstStep, i);
+        int32_t j = 0;
+#if defined(__AVX2__)
+        if constexpr (C == 1) {
+            const __m256 tv = _mm256_set1_ps(t);
+            const auto lerp = [&](const float* p) {
+                const __m256 v0 = _mm256_loadu_ps(p), v1 = _mm256_loadu_ps(p + 8);
+                const __m256 a = _mm256_castpd_ps(_mm256_permute4x64_pd(_mm256_castps_pd(_mm256_shuffle_ps(v0, v1, 0x88)), 0xD8));
+                const __m256 b = _mm256_castpd_ps(_mm256_permute4x64_pd(_mm256_castps_pd(_mm256_shuffle_ps(v0, v1, 0xDD)), 0xD8));
+                return _mm256_fmadd_ps(tv, _mm256_sub_ps(b, a), a);
+            };
+            for (; j + 8 <= w; j += 8) {
+                const __m256 u = lerp(s0 + 2 * j), l = lerp(s1 + 2 * j);
+                _mm256_storeu_ps(d + j, _mm256_fmadd_ps(tv, _mm256_sub_ps(l, u), u));
+            }
+        }
+#endif
+        for (; j < w; ++j)
+            for (int c = 0; c < C; ++c) {
+                const int64_t e = int64_t(2 * j) * C + c;
+                const float u = std::fma(t, s0[e + C] - s0[e], s0[e]);
+                const float l = std::fma(t, s1[e + C] - s1[e], s1[e]);
+                d[int64_t(j) * C + c] = std::fma(t, l - u, u);
+            }
+    }
+}
+
 // Engine bodies, instantiated by the translation unit of each type.
 template <class T, int C>
 StatusCode ownLinearEngine(const T* src, int64_t srcStep, T* dst, int64_t dstStep, const ResizeCall& c,
@@ -156,7 +194,20 @@ StatusCode ownLinearEngine(const T* src, int64_t srcStep, T* dst, int64_t dstSte
     if constexpr (std::is_same_v<T, double>)
         ownResampleTile<Pass<T, C, 2, Arith::Lerp, double>>(src, srcStep, dst, dstStep, off, &size, border, s,
                                                              s->axisY.frac64f, s->axisX.frac64f, buffer);
-    else
+    else if constexpr (std::is_same_v<T, float>) {
+        using P = Pass<T, C, 2, Arith::Lerp, float>;
+        const bool half = s->axisX.srcLenReduced == 2 && s->axisX.dstLenReduced == 1 &&
+                          s->axisY.srcLenReduced == 2 && s->axisY.dstLenReduced == 1;
+        ownResampleTile<P>(src, srcStep, dst, dstStep, off, &size, border, s, s->axisY.frac32f, s->axisX.frac32f,
+                           buffer,
+                           [half](const T* a, int64_t as, T* b, int64_t bs, int32_t w, int32_t h, const int32_t* yi,
+                                  const int32_t* xi, const float* yw, const float* xw, float* const* r) {
+                               if (half)
+                                   ownLinearHalf32f<C>(a, as, b, bs, w, h, yi, xi);
+                               else
+                                   ownResampleBlock<P>(a, as, b, bs, w, h, yi, xi, yw, xw, r);
+                           });
+    } else
         ownResampleTile<Pass<T, C, 2, Arith::Lerp, float>>(src, srcStep, dst, dstStep, off, &size, border, s,
                                                             s->axisY.frac32f, s->axisX.frac32f, buffer);
     return StatusOk;
