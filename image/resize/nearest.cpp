@@ -4,9 +4,8 @@
 #include "image/resize/kinds.h"
 #include "zylimage.h"
 
-#include <immintrin.h>
-
 #include <cstring>
+#include <type_traits>
 
 namespace {
 // Copies a tile by its tables: pixel j of row i is source pixel xIdx[j] / C
@@ -23,24 +22,18 @@ void gatherRows(const T* src, int64_t srcStep, T* dst, int64_t dstStep, int32_t 
             std::memcpy(d, ownRowPtr(dst, dstStep, i - 1), size_t(w) * C * sizeof(T));
             continue;
         }
-        int32_t j = 0;
-#if defined(__AVX2__)
-        // Pixels of four or eight bytes: gathered whole, eight or four a step.
+        // Whole pixels moved as one word where they are four or eight bytes
+        // (a vector gather is slower on some of these machines than the loads).
         constexpr int kPixel = C * int(sizeof(T));
-        if constexpr (kPixel == 4) {
-            for (; j + 8 <= w; j += 8) {
-                const __m256i col = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(xIdx + j));
-                _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + int64_t(j) * C),
-                                    _mm256_i32gather_epi32(reinterpret_cast<const int*>(s), col, sizeof(T)));
-            }
-        } else if constexpr (kPixel == 8) {
-            for (; j + 4 <= w; j += 4) {
-                const __m128i col = _mm_loadu_si128(reinterpret_cast<const __m128i*>(xIdx + j));
-                _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + int64_t(j) * C),
-                                    _mm256_i32gather_epi64(reinterpret_cast<const long long*>(s), col, sizeof(T)));
+        int32_t j = 0;
+        if constexpr (kPixel == 4 || kPixel == 8) {
+            using Word = std::conditional_t<kPixel == 4, uint32_t, uint64_t>;
+            for (; j < w; ++j) {
+                Word v;
+                std::memcpy(&v, s + xIdx[j], sizeof(Word));
+                std::memcpy(d + int64_t(j) * C, &v, sizeof(Word));
             }
         }
-#endif
         for (; j < w; ++j)
             for (int c = 0; c < C; ++c)
                 d[int64_t(j) * C + c] = s[xIdx[j] + c];

@@ -7,6 +7,7 @@
 #include <immintrin.h>
 
 #include <cstdint>
+#include <cstring>
 #include <type_traits>
 
 #if defined(__AVX2__)
@@ -166,31 +167,42 @@ int32_t rowCn(const uint8_t* s, int32_t n, const int32_t* idx, const float* w, f
     return i;
 }
 
-// One channel, eight outputs a step: each output's taps gathered as 32-bit
+// Eight unaligned 32-bit words at p + off[k] (vector gathers are slow on some
+// of these machines; these are plain loads).
+inline __m256i words8(const uint8_t* p, const int32_t* off)
+{
+    const auto w = [&](int k) {
+        int32_t v;
+        std::memcpy(&v, p + off[k], 4);
+        return v;
+    };
+    return _mm256_setr_epi32(w(0), w(1), w(2), w(3), w(4), w(5), w(6), w(7));
+}
+
+// One channel, eight outputs a step: each output's taps loaded as 32-bit
 // words (taps 0-3 from its first tap; for six taps also taps 2-5), bytes
-// split into floats; the weights gathered with a stride of K.
+// split into floats; the weights transposed (four taps) or picked with a
+// stride of K (six).
 template <int K>
 int32_t rowC1(const uint8_t* s, int32_t n, const int32_t* idx, const float* w, float* out)
 {
     constexpr int first = K / 2 - 1;
-    const __m256i wIdx = _mm256_setr_epi32(0, K, 2 * K, 3 * K, 4 * K, 5 * K, 6 * K, 7 * K);
     const __m256i lo8 = _mm256_set1_epi32(0xFF);
     int32_t i = 0;
     // Four taps: the weights of outputs 0-7 as four 4 x 4 transposes, which
     // leave outputs 0, 2, 4, 6 in the low lane and 1, 3, 5, 7 in the high one;
-    // the taps are gathered in that order and the sums put back in order.
-    const __m256i spread = _mm256_setr_epi32(0, 2, 4, 6, 1, 3, 5, 7);
+    // the taps are loaded in that order and the sums put back in order.
     const __m256i back = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
     for (; i + 8 <= n; i += 8) {
-        __m256i col = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(idx + i));
-        if constexpr (K == 4)
-            col = _mm256_permutevar8x32_epi32(col, spread);
-        const __m256i g0 = _mm256_i32gather_epi32(reinterpret_cast<const int*>(s - first), col, 1);
+        alignas(32) int32_t col[8];
+        for (int k = 0; k < 8; ++k)
+            col[k] = idx[i + (K == 4 ? (k % 4) * 2 + k / 4 : k)];
+        const __m256i g0 = words8(s - first, col);
         __m256 x[K], wk[K];
         for (int k = 0; k < 4; ++k)
             x[k] = _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(g0, 8 * k), lo8));
         if constexpr (K == 6) {
-            const __m256i g1 = _mm256_i32gather_epi32(reinterpret_cast<const int*>(s), col, 1);
+            const __m256i g1 = words8(s, col);
             x[4] = _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(g1, 16), lo8));
             x[5] = _mm256_cvtepi32_ps(_mm256_srli_epi32(g1, 24));
         }
@@ -206,8 +218,10 @@ int32_t rowC1(const uint8_t* s, int32_t n, const int32_t* idx, const float* w, f
             wk[3] = _mm256_shuffle_ps(t1, t3, 0xEE);
             _mm256_storeu_ps(out + i, _mm256_permutevar8x32_ps(sumK<K>(x, wk), back));
         } else {
+            const float* wi = w + int64_t(i) * K;
             for (int k = 0; k < K; ++k)
-                wk[k] = _mm256_i32gather_ps(w + int64_t(i) * K + k, wIdx, 4);
+                wk[k] = _mm256_setr_ps(wi[k], wi[K + k], wi[2 * K + k], wi[3 * K + k], wi[4 * K + k], wi[5 * K + k],
+                                       wi[6 * K + k], wi[7 * K + k]);
             _mm256_storeu_ps(out + i, sumK<K>(x, wk));
         }
     }
@@ -235,7 +249,7 @@ int32_t lerpRow(const float* s, int32_t n, const int32_t* idx, const float* t, f
     if constexpr (C == 1) {
         // Where the eight outputs' taps lie in the 16 floats from the first
         // one (enlargements and reductions up to 2:1) and those floats are
-        // taps of the row, they are picked from two loads; else gathered.
+        // taps of the row, they are picked from two loads; else loaded by pairs.
         const int64_t end = int64_t(idx[n - 1]) + 2;
         const __m256i seven = _mm256_set1_epi32(7), one = _mm256_set1_epi32(1);
         for (; i + 8 <= n; i += 8) {
@@ -253,8 +267,15 @@ int32_t lerpRow(const float* s, int32_t n, const int32_t* idx, const float* t, f
                 a = pick(da);
                 b = pick(db);
             } else {
-                a = _mm256_i32gather_ps(s, col, 4);
-                b = _mm256_i32gather_ps(s + 1, col, 4);
+                // Each output's a and b as one 64-bit load, two outputs a
+                // register, then split (no gathers: slow on some machines).
+                __m128 q[4];
+                for (int k = 0; k < 4; ++k) {
+                    const __m128 lo = _mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(s + idx[i + 2 * k])));
+                    q[k] = _mm_loadh_pi(lo, reinterpret_cast<const __m64*>(s + idx[i + 2 * k + 1]));
+                }
+                a = _mm256_set_m128(_mm_shuffle_ps(q[2], q[3], 0x88), _mm_shuffle_ps(q[0], q[1], 0x88));
+                b = _mm256_set_m128(_mm_shuffle_ps(q[2], q[3], 0xDD), _mm_shuffle_ps(q[0], q[1], 0xDD));
             }
             _mm256_storeu_ps(out + i, _mm256_fmadd_ps(_mm256_loadu_ps(t + i), _mm256_sub_ps(b, a), a));
         }
