@@ -23,6 +23,7 @@
 #include <immintrin.h>
 
 #include <cstdint>
+#include <cstring>
 
 #if defined(__AVX2__)
 
@@ -119,10 +120,47 @@ int32_t rowC1(const uint8_t* s, int32_t n, const int32_t* idx, const int16_t* w,
 
 // Two pixels of C channels (C = 3, 4) and K taps (2, 4): one pixel a lane;
 // the result holds C (and for three channels one junk) 32-bit values a lane.
+// The weight pair (w[2t], w[2t + 1]) of pixels p and p + 1, one a lane.
+inline __m256i pairOf(const int16_t* w0, const int16_t* w1)
+{
+    int32_t a, b;
+    std::memcpy(&a, w0, 4);
+    std::memcpy(&b, w1, 4);
+    return _mm256_setr_epi32(a, a, a, a, b, b, b, b);
+}
+
 template <int C, int K>
 __m256i pixel2(const uint8_t* s, const int32_t* idx, const int16_t* w)
 {
-    if constexpr (K == 2) {
+    if constexpr (K == 6) {
+        // Taps 2t and 2t + 1 of channel c paired in dword c; taps 0-3 (and
+        // for three channels tap 4) from 16 bytes at tap 0, the rest from 8
+        // bytes at byte 16 (four channels) or 10 (three).
+        constexpr int bOff = C == 4 ? 16 : 10;
+        const uint8_t* p0 = s + idx[0] - 2 * C;
+        const uint8_t* p1 = s + idx[1] - 2 * C;
+        const __m256i va = load2(p0, p1);
+        const __m256i vb = load2q(p0 + bOff, p1 + bOff);
+        __m256i acc = _mm256_setzero_si256();
+        for (int t = 0; t < 3; ++t) {
+            alignas(32) int8_t cb[32];
+            const bool fromA = t < 2;
+            const int base = fromA ? 0 : bOff;
+            for (int lane = 0; lane < 2; ++lane)
+                for (int c = 0; c < 4; ++c) {
+                    int8_t* q = cb + 16 * lane + 4 * c;
+                    const bool used = c < C;
+                    q[0] = used ? int8_t(2 * t * C + c - base) : int8_t(-128);
+                    q[1] = -128;
+                    q[2] = used ? int8_t((2 * t + 1) * C + c - base) : int8_t(-128);
+                    q[3] = -128;
+                }
+            const __m256i ctl = _mm256_load_si256(reinterpret_cast<const __m256i*>(cb));
+            const __m256i px = _mm256_shuffle_epi8(fromA ? va : vb, ctl);
+            acc = _mm256_add_epi32(acc, _mm256_madd_epi16(px, pairOf(w + 2 * t, w + K + 2 * t)));
+        }
+        return acc;
+    } else if constexpr (K == 2) {
         // Taps a, b: bytes 0 .. C - 1 and C .. 2C - 1 of the pixel's 8 bytes.
         const __m256i ctrl = C == 3 ? _mm256_setr_epi8(0, -128, 3, -128, 1, -128, 4, -128, 2, -128, 5, -128, -128,
                                                        -128, -128, -128, 0, -128, 3, -128, 1, -128, 4, -128, 2, -128,
@@ -164,9 +202,9 @@ int32_t rowCn(const uint8_t* s, int32_t n, const int32_t* idx, const int16_t* w,
 {
     // Bytes read per pixel from its first tap, and the last byte the block
     // needs.
-    constexpr int reads = K == 2 ? 8 : 16;
-    const int64_t first = K == 2 ? 0 : C;
-    const int64_t last = int64_t(idx[n - 1]) + (K == 2 ? 2 * C : 3 * C) - 1;
+    constexpr int reads = K == 2 ? 8 : K == 4 ? 16 : C == 4 ? 24 : 18;
+    const int64_t first = (K / 2 - 1) * C;
+    const int64_t last = int64_t(idx[n - 1]) + (K / 2 + 1) * C - 1;
     int32_t i = 0;
     if constexpr (C == 4) {
         for (; i + 4 <= n; i += 4) {
@@ -209,7 +247,7 @@ int32_t rowCn(const uint8_t* s, int32_t n, const int32_t* idx, const int16_t* w,
 template <int C, int K>
 int32_t row(const uint8_t* s, int32_t n, const int32_t* idx, const int16_t* w, int16_t* out)
 {
-    if constexpr (K == 6) {
+    if constexpr (K == 6 && C == 1) {
         return 0;
     } else if constexpr (C == 1) {
         return rowC1<K>(s, n, idx, w, out);
