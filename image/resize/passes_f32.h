@@ -271,7 +271,8 @@ int32_t lerpRow(const float* s, int32_t n, const int32_t* idx, const float* t, f
                 // register, then split (no gathers: slow on some machines).
                 __m128 q[4];
                 for (int k = 0; k < 4; ++k) {
-                    const __m128 lo = _mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(s + idx[i + 2 * k])));
+                    const __m128 lo =
+                        _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(s + idx[i + 2 * k])));
                     q[k] = _mm_loadh_pi(lo, reinterpret_cast<const __m64*>(s + idx[i + 2 * k + 1]));
                 }
                 a = _mm256_set_m128(_mm_shuffle_ps(q[2], q[3], 0x88), _mm_shuffle_ps(q[0], q[1], 0x88));
