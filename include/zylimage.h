@@ -2189,6 +2189,212 @@ ZYLIMAGE_API StatusCode zyliFilterBox_64f_C1R(const double* pSrc, int32_t srcSte
 /* ---- Statistics ------------------------------------------------------------- */
 
 /* ---- Resize ----------------------------------------------------------------- */
+/* A resize is described by a ResizeSpec that an Init builds in caller memory
+ * (aligned up to 64 bytes inside it; sizes from zyliResizeGetSize_*), and
+ * computed one destination tile per call: the tile's offset and size in the
+ * destination, the source pointer at the source pixel that
+ * zyliResizeGetSrcOffset_* gives for the offset, and a work buffer of the size
+ * zyliResizeGetBufferSize_* gives for the tile. Tiles that cut the destination
+ * give the pixels of one whole-image call. Steps are in bytes. Border words:
+ * kind 1 replicate, 3 mirror, 4 mirror repeating the edge, with the in-memory
+ * flags 0x10 top, 0x20 bottom, 0x40 left, 0x80 right.
+ */
+typedef struct ResizeSpec ResizeSpec;
+typedef struct ResizeFilterSpec ResizeFilterSpec;
+/* A tile offset: passed by value as one 64-bit word, x in the low half. */
+typedef struct RoiPoint { int32_t x; int32_t y; } RoiPoint;
+typedef struct RoiPointL { int64_t x; int64_t y; } RoiPointL;
+/* Source pixels an interpolation reads beyond each side of a source region. */
+typedef struct BorderSize { int32_t left; int32_t top; int32_t right; int32_t bottom; } BorderSize;
+/* The windowed-sinc filters of the resize filter. */
+typedef int32_t ResizeFilterKind;
+enum { FilterHannSinc = 0, FilterLanczos3 = 1 };
+
+/* Sizes, queries and the table mode */
+ZYLIMAGE_API StatusCode zyliResizeGetSize_8u(RoiSize srcSize, RoiSize dstSize, int32_t interpolation, int32_t antialiasing, int32_t* pSpecSize, int32_t* pInitBufSize);
+ZYLIMAGE_API StatusCode zyliResizeGetSize_16u(RoiSize srcSize, RoiSize dstSize, int32_t interpolation, int32_t antialiasing, int32_t* pSpecSize, int32_t* pInitBufSize);
+ZYLIMAGE_API StatusCode zyliResizeGetSize_16s(RoiSize srcSize, RoiSize dstSize, int32_t interpolation, int32_t antialiasing, int32_t* pSpecSize, int32_t* pInitBufSize);
+ZYLIMAGE_API StatusCode zyliResizeGetSize_32f(RoiSize srcSize, RoiSize dstSize, int32_t interpolation, int32_t antialiasing, int32_t* pSpecSize, int32_t* pInitBufSize);
+ZYLIMAGE_API StatusCode zyliResizeGetSize_64f(RoiSize srcSize, RoiSize dstSize, int32_t interpolation, int32_t antialiasing, int32_t* pSpecSize, int32_t* pInitBufSize);
+ZYLIMAGE_API StatusCode zyliResizeGetSize_L(RoiSizeL srcSize, RoiSizeL dstSize, int32_t dataType, int32_t interpolation, int32_t antialiasing, int64_t* pSpecSize, int64_t* pInitBufSize);
+ZYLIMAGE_API StatusCode zyliResizeGetBorderSize_8u(const ResizeSpec* pSpec, BorderSize* pBorderSize);
+ZYLIMAGE_API StatusCode zyliResizeGetBorderSize_16u(const ResizeSpec* pSpec, BorderSize* pBorderSize);
+ZYLIMAGE_API StatusCode zyliResizeGetBorderSize_16s(const ResizeSpec* pSpec, BorderSize* pBorderSize);
+ZYLIMAGE_API StatusCode zyliResizeGetBorderSize_32f(const ResizeSpec* pSpec, BorderSize* pBorderSize);
+ZYLIMAGE_API StatusCode zyliResizeGetBorderSize_64f(const ResizeSpec* pSpec, BorderSize* pBorderSize);
+ZYLIMAGE_API StatusCode zyliResizeGetBorderSize_L(const ResizeSpec* pSpec, BorderSize* pBorderSize);
+ZYLIMAGE_API StatusCode zyliResizeGetBufferSize_8u(const ResizeSpec* pSpec, RoiSize dstSize, int32_t numChannels, int32_t* pBufSize);
+ZYLIMAGE_API StatusCode zyliResizeGetBufferSize_16u(const ResizeSpec* pSpec, RoiSize dstSize, int32_t numChannels, int32_t* pBufSize);
+ZYLIMAGE_API StatusCode zyliResizeGetBufferSize_16s(const ResizeSpec* pSpec, RoiSize dstSize, int32_t numChannels, int32_t* pBufSize);
+ZYLIMAGE_API StatusCode zyliResizeGetBufferSize_32f(const ResizeSpec* pSpec, RoiSize dstSize, int32_t numChannels, int32_t* pBufSize);
+ZYLIMAGE_API StatusCode zyliResizeGetBufferSize_64f(const ResizeSpec* pSpec, RoiSize dstSize, int32_t numChannels, int32_t* pBufSize);
+ZYLIMAGE_API StatusCode zyliResizeGetBufferSize_L(const ResizeSpec* pSpec, RoiSizeL dstSize, int32_t numChannels, int64_t* pBufSize);
+ZYLIMAGE_API StatusCode zyliResizeGetSrcOffset_8u(const ResizeSpec* pSpec, RoiPoint dstOffset, RoiPoint* pSrcOffset);
+ZYLIMAGE_API StatusCode zyliResizeGetSrcOffset_16u(const ResizeSpec* pSpec, RoiPoint dstOffset, RoiPoint* pSrcOffset);
+ZYLIMAGE_API StatusCode zyliResizeGetSrcOffset_16s(const ResizeSpec* pSpec, RoiPoint dstOffset, RoiPoint* pSrcOffset);
+ZYLIMAGE_API StatusCode zyliResizeGetSrcOffset_32f(const ResizeSpec* pSpec, RoiPoint dstOffset, RoiPoint* pSrcOffset);
+ZYLIMAGE_API StatusCode zyliResizeGetSrcOffset_64f(const ResizeSpec* pSpec, RoiPoint dstOffset, RoiPoint* pSrcOffset);
+ZYLIMAGE_API StatusCode zyliResizeGetSrcOffset_L(const ResizeSpec* pSpec, RoiPointL dstOffset, RoiPointL* pSrcOffset);
+ZYLIMAGE_API StatusCode zyliResizeGetSrcRoi_8u(const ResizeSpec* pSpec, RoiPoint dstRoiOffset, RoiSize dstRoiSize, RoiPoint* pSrcRoiOffset, RoiSize* pSrcRoiSize);
+ZYLIMAGE_API StatusCode zyliResizeGetSrcRoi_16u(const ResizeSpec* pSpec, RoiPoint dstRoiOffset, RoiSize dstRoiSize, RoiPoint* pSrcRoiOffset, RoiSize* pSrcRoiSize);
+ZYLIMAGE_API StatusCode zyliResizeGetSrcRoi_16s(const ResizeSpec* pSpec, RoiPoint dstRoiOffset, RoiSize dstRoiSize, RoiPoint* pSrcRoiOffset, RoiSize* pSrcRoiSize);
+ZYLIMAGE_API StatusCode zyliResizeGetSrcRoi_32f(const ResizeSpec* pSpec, RoiPoint dstRoiOffset, RoiSize dstRoiSize, RoiPoint* pSrcRoiOffset, RoiSize* pSrcRoiSize);
+ZYLIMAGE_API StatusCode zyliResizeGetSrcRoi_64f(const ResizeSpec* pSpec, RoiPoint dstRoiOffset, RoiSize dstRoiSize, RoiPoint* pSrcRoiOffset, RoiSize* pSrcRoiSize);
+ZYLIMAGE_API StatusCode zyliResizeGetSrcRoi_L(const ResizeSpec* pSpec, RoiPointL dstRoiOffset, RoiSizeL dstRoiSize, RoiPointL* pSrcRoiOffset, RoiSizeL* pSrcRoiSize);
+/* Mode 1: 16-bit fixed-point tables (8u specifications); 2: floating point. */
+ZYLIMAGE_API StatusCode zyliResizeSetMode(int32_t mode, ResizeSpec* pSpec);
+
+/* Nearest neighbour */
+ZYLIMAGE_API StatusCode zyliResizeNearestInit_8u(RoiSize srcSize, RoiSize dstSize, ResizeSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliResizeNearestInit_16u(RoiSize srcSize, RoiSize dstSize, ResizeSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliResizeNearestInit_16s(RoiSize srcSize, RoiSize dstSize, ResizeSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliResizeNearestInit_32f(RoiSize srcSize, RoiSize dstSize, ResizeSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliResizeNearestInit_L(RoiSizeL srcSize, RoiSizeL dstSize, int32_t dataType, ResizeSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliResizeNearest_8u_C1R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiPoint dstOffset, RoiSize dstSize, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeNearest_8u_C1R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, RoiPointL dstOffset, RoiSizeL dstSize, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeNearest_8u_C3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiPoint dstOffset, RoiSize dstSize, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeNearest_8u_C3R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, RoiPointL dstOffset, RoiSizeL dstSize, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeNearest_8u_C4R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiPoint dstOffset, RoiSize dstSize, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeNearest_8u_C4R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, RoiPointL dstOffset, RoiSizeL dstSize, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeNearest_16u_C1R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiPoint dstOffset, RoiSize dstSize, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeNearest_16u_C1R_L(const uint16_t* pSrc, int64_t srcStep, uint16_t* pDst, int64_t dstStep, RoiPointL dstOffset, RoiSizeL dstSize, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeNearest_16u_C3R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiPoint dstOffset, RoiSize dstSize, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeNearest_16u_C3R_L(const uint16_t* pSrc, int64_t srcStep, uint16_t* pDst, int64_t dstStep, RoiPointL dstOffset, RoiSizeL dstSize, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeNearest_16u_C4R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiPoint dstOffset, RoiSize dstSize, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeNearest_16u_C4R_L(const uint16_t* pSrc, int64_t srcStep, uint16_t* pDst, int64_t dstStep, RoiPointL dstOffset, RoiSizeL dstSize, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeNearest_16s_C1R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiPoint dstOffset, RoiSize dstSize, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeNearest_16s_C1R_L(const int16_t* pSrc, int64_t srcStep, int16_t* pDst, int64_t dstStep, RoiPointL dstOffset, RoiSizeL dstSize, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeNearest_16s_C3R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiPoint dstOffset, RoiSize dstSize, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeNearest_16s_C3R_L(const int16_t* pSrc, int64_t srcStep, int16_t* pDst, int64_t dstStep, RoiPointL dstOffset, RoiSizeL dstSize, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeNearest_16s_C4R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiPoint dstOffset, RoiSize dstSize, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeNearest_16s_C4R_L(const int16_t* pSrc, int64_t srcStep, int16_t* pDst, int64_t dstStep, RoiPointL dstOffset, RoiSizeL dstSize, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeNearest_32f_C1R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiPoint dstOffset, RoiSize dstSize, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeNearest_32f_C1R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, RoiPointL dstOffset, RoiSizeL dstSize, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeNearest_32f_C3R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiPoint dstOffset, RoiSize dstSize, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeNearest_32f_C3R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, RoiPointL dstOffset, RoiSizeL dstSize, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeNearest_32f_C4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiPoint dstOffset, RoiSize dstSize, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeNearest_32f_C4R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, RoiPointL dstOffset, RoiSizeL dstSize, const ResizeSpec* pSpec, uint8_t* pBuffer);
+
+/* Linear (8u: 16-bit fixed-point tables unless switched to mode 2) */
+ZYLIMAGE_API StatusCode zyliResizeLinearInit_8u(RoiSize srcSize, RoiSize dstSize, ResizeSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliResizeLinearInit_16u(RoiSize srcSize, RoiSize dstSize, ResizeSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliResizeLinearInit_16s(RoiSize srcSize, RoiSize dstSize, ResizeSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliResizeLinearInit_32f(RoiSize srcSize, RoiSize dstSize, ResizeSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliResizeLinearInit_64f(RoiSize srcSize, RoiSize dstSize, ResizeSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliResizeLinearInit_8u_L(RoiSizeL srcSize, RoiSizeL dstSize, int32_t hint, ResizeSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliResizeLinearInit_L(RoiSizeL srcSize, RoiSizeL dstSize, int32_t dataType, ResizeSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliResizeLinear_8u_C1R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiPoint dstOffset, RoiSize dstSize, BorderKind border, const uint8_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeLinear_8u_C1R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, RoiPointL dstOffset, RoiSizeL dstSize, BorderKind border, const uint8_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeLinear_8u_C3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiPoint dstOffset, RoiSize dstSize, BorderKind border, const uint8_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeLinear_8u_C3R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, RoiPointL dstOffset, RoiSizeL dstSize, BorderKind border, const uint8_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeLinear_8u_C4R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiPoint dstOffset, RoiSize dstSize, BorderKind border, const uint8_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeLinear_8u_C4R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, RoiPointL dstOffset, RoiSizeL dstSize, BorderKind border, const uint8_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeLinear_16u_C1R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiPoint dstOffset, RoiSize dstSize, BorderKind border, const uint16_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeLinear_16u_C1R_L(const uint16_t* pSrc, int64_t srcStep, uint16_t* pDst, int64_t dstStep, RoiPointL dstOffset, RoiSizeL dstSize, BorderKind border, const uint16_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeLinear_16u_C3R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiPoint dstOffset, RoiSize dstSize, BorderKind border, const uint16_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeLinear_16u_C3R_L(const uint16_t* pSrc, int64_t srcStep, uint16_t* pDst, int64_t dstStep, RoiPointL dstOffset, RoiSizeL dstSize, BorderKind border, const uint16_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeLinear_16u_C4R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiPoint dstOffset, RoiSize dstSize, BorderKind border, const uint16_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeLinear_16u_C4R_L(const uint16_t* pSrc, int64_t srcStep, uint16_t* pDst, int64_t dstStep, RoiPointL dstOffset, RoiSizeL dstSize, BorderKind border, const uint16_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeLinear_16s_C1R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiPoint dstOffset, RoiSize dstSize, BorderKind border, const int16_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeLinear_16s_C1R_L(const int16_t* pSrc, int64_t srcStep, int16_t* pDst, int64_t dstStep, RoiPointL dstOffset, RoiSizeL dstSize, BorderKind border, const int16_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeLinear_16s_C3R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiPoint dstOffset, RoiSize dstSize, BorderKind border, const int16_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeLinear_16s_C3R_L(const int16_t* pSrc, int64_t srcStep, int16_t* pDst, int64_t dstStep, RoiPointL dstOffset, RoiSizeL dstSize, BorderKind border, const int16_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeLinear_16s_C4R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiPoint dstOffset, RoiSize dstSize, BorderKind border, const int16_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeLinear_16s_C4R_L(const int16_t* pSrc, int64_t srcStep, int16_t* pDst, int64_t dstStep, RoiPointL dstOffset, RoiSizeL dstSize, BorderKind border, const int16_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeLinear_32f_C1R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiPoint dstOffset, RoiSize dstSize, BorderKind border, const float* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeLinear_32f_C1R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, RoiPointL dstOffset, RoiSizeL dstSize, BorderKind border, const float* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeLinear_32f_C3R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiPoint dstOffset, RoiSize dstSize, BorderKind border, const float* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeLinear_32f_C3R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, RoiPointL dstOffset, RoiSizeL dstSize, BorderKind border, const float* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeLinear_32f_C4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiPoint dstOffset, RoiSize dstSize, BorderKind border, const float* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeLinear_32f_C4R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, RoiPointL dstOffset, RoiSizeL dstSize, BorderKind border, const float* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeLinear_64f_C1R(const double* pSrc, int32_t srcStep, double* pDst, int32_t dstStep, RoiPoint dstOffset, RoiSize dstSize, BorderKind border, const double* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeLinear_64f_C1R_L(const double* pSrc, int64_t srcStep, double* pDst, int64_t dstStep, RoiPointL dstOffset, RoiSizeL dstSize, BorderKind border, const double* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeLinear_64f_C3R(const double* pSrc, int32_t srcStep, double* pDst, int32_t dstStep, RoiPoint dstOffset, RoiSize dstSize, BorderKind border, const double* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeLinear_64f_C3R_L(const double* pSrc, int64_t srcStep, double* pDst, int64_t dstStep, RoiPointL dstOffset, RoiSizeL dstSize, BorderKind border, const double* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeLinear_64f_C4R(const double* pSrc, int32_t srcStep, double* pDst, int32_t dstStep, RoiPoint dstOffset, RoiSize dstSize, BorderKind border, const double* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeLinear_64f_C4R_L(const double* pSrc, int64_t srcStep, double* pDst, int64_t dstStep, RoiPointL dstOffset, RoiSizeL dstSize, BorderKind border, const double* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+
+/* Cubic with parameters B and C (B = 0, C = 0.5: Catmull-Rom); pInitBuf as
+ * large as zyliResizeGetSize_* says, kept while the mode may be switched. */
+ZYLIMAGE_API StatusCode zyliResizeCubicInit_8u(RoiSize srcSize, RoiSize dstSize, float valueB, float valueC, ResizeSpec* pSpec, uint8_t* pInitBuf);
+ZYLIMAGE_API StatusCode zyliResizeCubicInit_16u(RoiSize srcSize, RoiSize dstSize, float valueB, float valueC, ResizeSpec* pSpec, uint8_t* pInitBuf);
+ZYLIMAGE_API StatusCode zyliResizeCubicInit_16s(RoiSize srcSize, RoiSize dstSize, float valueB, float valueC, ResizeSpec* pSpec, uint8_t* pInitBuf);
+ZYLIMAGE_API StatusCode zyliResizeCubicInit_32f(RoiSize srcSize, RoiSize dstSize, float valueB, float valueC, ResizeSpec* pSpec, uint8_t* pInitBuf);
+ZYLIMAGE_API StatusCode zyliResizeCubicInit_8u_L(RoiSizeL srcSize, RoiSizeL dstSize, float valueB, float valueC, int32_t mode, ResizeSpec* pSpec, uint8_t* pInitBuf);
+ZYLIMAGE_API StatusCode zyliResizeCubicInit_L(RoiSizeL srcSize, RoiSizeL dstSize, int32_t dataType, float valueB, float valueC, ResizeSpec* pSpec, uint8_t* pInitBuf);
+ZYLIMAGE_API StatusCode zyliResizeCubic_8u_C1R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiPoint dstOffset, RoiSize dstSize, BorderKind border, const uint8_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeCubic_8u_C1R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, RoiPointL dstOffset, RoiSizeL dstSize, BorderKind border, const uint8_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeCubic_8u_C3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiPoint dstOffset, RoiSize dstSize, BorderKind border, const uint8_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeCubic_8u_C3R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, RoiPointL dstOffset, RoiSizeL dstSize, BorderKind border, const uint8_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeCubic_8u_C4R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiPoint dstOffset, RoiSize dstSize, BorderKind border, const uint8_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeCubic_8u_C4R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, RoiPointL dstOffset, RoiSizeL dstSize, BorderKind border, const uint8_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeCubic_16u_C1R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiPoint dstOffset, RoiSize dstSize, BorderKind border, const uint16_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeCubic_16u_C1R_L(const uint16_t* pSrc, int64_t srcStep, uint16_t* pDst, int64_t dstStep, RoiPointL dstOffset, RoiSizeL dstSize, BorderKind border, const uint16_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeCubic_16u_C3R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiPoint dstOffset, RoiSize dstSize, BorderKind border, const uint16_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeCubic_16u_C3R_L(const uint16_t* pSrc, int64_t srcStep, uint16_t* pDst, int64_t dstStep, RoiPointL dstOffset, RoiSizeL dstSize, BorderKind border, const uint16_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeCubic_16u_C4R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiPoint dstOffset, RoiSize dstSize, BorderKind border, const uint16_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeCubic_16u_C4R_L(const uint16_t* pSrc, int64_t srcStep, uint16_t* pDst, int64_t dstStep, RoiPointL dstOffset, RoiSizeL dstSize, BorderKind border, const uint16_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeCubic_16s_C1R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiPoint dstOffset, RoiSize dstSize, BorderKind border, const int16_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeCubic_16s_C1R_L(const int16_t* pSrc, int64_t srcStep, int16_t* pDst, int64_t dstStep, RoiPointL dstOffset, RoiSizeL dstSize, BorderKind border, const int16_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeCubic_16s_C3R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiPoint dstOffset, RoiSize dstSize, BorderKind border, const int16_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeCubic_16s_C3R_L(const int16_t* pSrc, int64_t srcStep, int16_t* pDst, int64_t dstStep, RoiPointL dstOffset, RoiSizeL dstSize, BorderKind border, const int16_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeCubic_16s_C4R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiPoint dstOffset, RoiSize dstSize, BorderKind border, const int16_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeCubic_16s_C4R_L(const int16_t* pSrc, int64_t srcStep, int16_t* pDst, int64_t dstStep, RoiPointL dstOffset, RoiSizeL dstSize, BorderKind border, const int16_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeCubic_32f_C1R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiPoint dstOffset, RoiSize dstSize, BorderKind border, const float* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeCubic_32f_C1R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, RoiPointL dstOffset, RoiSizeL dstSize, BorderKind border, const float* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeCubic_32f_C3R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiPoint dstOffset, RoiSize dstSize, BorderKind border, const float* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeCubic_32f_C3R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, RoiPointL dstOffset, RoiSizeL dstSize, BorderKind border, const float* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeCubic_32f_C4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiPoint dstOffset, RoiSize dstSize, BorderKind border, const float* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeCubic_32f_C4R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, RoiPointL dstOffset, RoiSizeL dstSize, BorderKind border, const float* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+
+/* Lanczos with two or three lobes */
+ZYLIMAGE_API StatusCode zyliResizeLanczosInit_8u(RoiSize srcSize, RoiSize dstSize, int32_t numLobes, ResizeSpec* pSpec, uint8_t* pInitBuf);
+ZYLIMAGE_API StatusCode zyliResizeLanczosInit_16u(RoiSize srcSize, RoiSize dstSize, int32_t numLobes, ResizeSpec* pSpec, uint8_t* pInitBuf);
+ZYLIMAGE_API StatusCode zyliResizeLanczosInit_16s(RoiSize srcSize, RoiSize dstSize, int32_t numLobes, ResizeSpec* pSpec, uint8_t* pInitBuf);
+ZYLIMAGE_API StatusCode zyliResizeLanczosInit_32f(RoiSize srcSize, RoiSize dstSize, int32_t numLobes, ResizeSpec* pSpec, uint8_t* pInitBuf);
+ZYLIMAGE_API StatusCode zyliResizeLanczosInit_8u_L(RoiSizeL srcSize, RoiSizeL dstSize, int32_t numLobes, int32_t mode, ResizeSpec* pSpec, uint8_t* pInitBuf);
+ZYLIMAGE_API StatusCode zyliResizeLanczosInit_L(RoiSizeL srcSize, RoiSizeL dstSize, int32_t dataType, int32_t numLobes, ResizeSpec* pSpec, uint8_t* pInitBuf);
+ZYLIMAGE_API StatusCode zyliResizeLanczos_8u_C1R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiPoint dstOffset, RoiSize dstSize, BorderKind border, const uint8_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeLanczos_8u_C1R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, RoiPointL dstOffset, RoiSizeL dstSize, BorderKind border, const uint8_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeLanczos_8u_C3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiPoint dstOffset, RoiSize dstSize, BorderKind border, const uint8_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeLanczos_8u_C3R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, RoiPointL dstOffset, RoiSizeL dstSize, BorderKind border, const uint8_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeLanczos_8u_C4R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiPoint dstOffset, RoiSize dstSize, BorderKind border, const uint8_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeLanczos_8u_C4R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, RoiPointL dstOffset, RoiSizeL dstSize, BorderKind border, const uint8_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeLanczos_16u_C1R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiPoint dstOffset, RoiSize dstSize, BorderKind border, const uint16_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeLanczos_16u_C1R_L(const uint16_t* pSrc, int64_t srcStep, uint16_t* pDst, int64_t dstStep, RoiPointL dstOffset, RoiSizeL dstSize, BorderKind border, const uint16_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeLanczos_16u_C3R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiPoint dstOffset, RoiSize dstSize, BorderKind border, const uint16_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeLanczos_16u_C3R_L(const uint16_t* pSrc, int64_t srcStep, uint16_t* pDst, int64_t dstStep, RoiPointL dstOffset, RoiSizeL dstSize, BorderKind border, const uint16_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeLanczos_16u_C4R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiPoint dstOffset, RoiSize dstSize, BorderKind border, const uint16_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeLanczos_16u_C4R_L(const uint16_t* pSrc, int64_t srcStep, uint16_t* pDst, int64_t dstStep, RoiPointL dstOffset, RoiSizeL dstSize, BorderKind border, const uint16_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeLanczos_16s_C1R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiPoint dstOffset, RoiSize dstSize, BorderKind border, const int16_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeLanczos_16s_C1R_L(const int16_t* pSrc, int64_t srcStep, int16_t* pDst, int64_t dstStep, RoiPointL dstOffset, RoiSizeL dstSize, BorderKind border, const int16_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeLanczos_16s_C3R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiPoint dstOffset, RoiSize dstSize, BorderKind border, const int16_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeLanczos_16s_C3R_L(const int16_t* pSrc, int64_t srcStep, int16_t* pDst, int64_t dstStep, RoiPointL dstOffset, RoiSizeL dstSize, BorderKind border, const int16_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeLanczos_16s_C4R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiPoint dstOffset, RoiSize dstSize, BorderKind border, const int16_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeLanczos_16s_C4R_L(const int16_t* pSrc, int64_t srcStep, int16_t* pDst, int64_t dstStep, RoiPointL dstOffset, RoiSizeL dstSize, BorderKind border, const int16_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeLanczos_32f_C1R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiPoint dstOffset, RoiSize dstSize, BorderKind border, const float* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeLanczos_32f_C1R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, RoiPointL dstOffset, RoiSizeL dstSize, BorderKind border, const float* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeLanczos_32f_C3R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiPoint dstOffset, RoiSize dstSize, BorderKind border, const float* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeLanczos_32f_C3R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, RoiPointL dstOffset, RoiSizeL dstSize, BorderKind border, const float* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeLanczos_32f_C4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiPoint dstOffset, RoiSize dstSize, BorderKind border, const float* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeLanczos_32f_C4R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, RoiPointL dstOffset, RoiSizeL dstSize, BorderKind border, const float* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+
+/* Super-sampling with the destination grid shifted by (shiftX, shiftY)
+ * destination pixels; borderType must be 7. */
+ZYLIMAGE_API StatusCode zyliResizeSuperShiftInit_8u(RoiSize srcSize, RoiSize dstSize, double shiftX, double shiftY, int32_t borderType, const uint8_t* pBorderValue, int32_t wholePixels, int32_t numChannels, ResizeSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliResizeSuperShiftInit_16u(RoiSize srcSize, RoiSize dstSize, double shiftX, double shiftY, int32_t borderType, const uint16_t* pBorderValue, int32_t wholePixels, int32_t numChannels, ResizeSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliResizeSuperShiftInit_16s(RoiSize srcSize, RoiSize dstSize, double shiftX, double shiftY, int32_t borderType, const int16_t* pBorderValue, int32_t wholePixels, int32_t numChannels, ResizeSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliResizeSuperShiftInit_32f(RoiSize srcSize, RoiSize dstSize, double shiftX, double shiftY, int32_t borderType, const float* pBorderValue, int32_t wholePixels, int32_t numChannels, ResizeSpec* pSpec);
+
+/* The separable resize filter of one-channel 8-bit images (filter
+ * FilterHannSinc or FilterLanczos3). Its specification is used at pSpec as
+ * given (no alignment), holds the compute call's work area (calls sharing one
+ * specification must not overlap), and serves the sizes it was built for. */
+ZYLIMAGE_API StatusCode zyliResizeFilterGetSize_8u_C1R(RoiSize srcSize, RoiSize dstSize, ResizeFilterKind filter, int32_t* pSize);
+ZYLIMAGE_API StatusCode zyliResizeFilterInit_8u_C1R(ResizeFilterSpec* pSpec, RoiSize srcSize, RoiSize dstSize, ResizeFilterKind filter);
+ZYLIMAGE_API StatusCode zyliResizeFilter_8u_C1R(const uint8_t* pSrc, int32_t srcStep, RoiSize srcSize, uint8_t* pDst, int32_t dstStep, RoiSize dstSize, ResizeFilterSpec* pSpec);
+
+
 
 /* ---- Fourier, cosine and wavelet transforms, deconvolution ------------------ */
 

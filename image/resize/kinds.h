@@ -1,0 +1,251 @@
+// The engines of the separable resize kinds and the body their exports
+// share: checks (image/resize/compute.h), then the kind's engine for the
+// element type and channel count, then the size warning. Each translation
+// unit instantiates the engines of its own element type, so every kind's
+// templates are compiled once per type.
+#pragma once
+
+#include "image/resize/compute.h"
+#include "image/resize/engine.h"
+
+// Linear: 8u in Q14 (mode 1) or float (mode 2), 16u, 16s and 32f in float,
+// 64f in double. Cubic: four taps; Lanczos: four or six by the lobe count;
+// both 8u in Q14 or float by the mode, the others in float.
+template <class T, int C>
+StatusCode ownLinearEngine(const T* src, int64_t srcStep, T* dst, int64_t dstStep, const ResizeCall& c,
+                           uint8_t* buffer);
+template <class T, int C>
+StatusCode ownCubicEngine(const T* src, int64_t srcStep, T* dst, int64_t dstStep, const ResizeCall& c,
+                          uint8_t* buffer);
+template <class T, int C>
+StatusCode ownLanczosEngine(const T* src, int64_t srcStep, T* dst, int64_t dstStep, const ResizeCall& c,
+                            uint8_t* buffer);
+
+// The float-table engine of a k-tap kind (cubic, Lanczos).
+template <class T, int C, int K>
+void ownFirFloatTile(const T* src, int64_t srcStep, T* dst, int64_t dstStep, const ResizeCall& c, uint8_t* buffer)
+{
+    RoiSizeL size = c.size;
+    const ResizeSpec* s = c.spec;
+    ownResampleTile<Pass<T, C, K, Arith::Fir>>(src, srcStep, dst, dstStep, c.offset, &size, unsigned(c.border), s,
+                                               s->axisY.frac32f, s->axisX.frac32f, buffer);
+}
+
+template <class T, int C, int K>
+void ownFirQ14Tile(const T* src, int64_t srcStep, T* dst, int64_t dstStep, const ResizeCall& c, uint8_t* buffer)
+{
+    RoiSizeL size = c.size;
+    const ResizeSpec* s = c.spec;
+    ownResampleTile<Pass<T, C, K, Arith::Q14>>(src, srcStep, dst, dstStep, c.offset, &size, unsigned(c.border), s,
+                                               s->axisY.frac16s, s->axisX.frac16s, buffer);
+}
+
+// The export body of every kind.
+template <class T, class Engine>
+StatusCode ownResizeRun(const ResizeRules& rules, const T* pSrc, int64_t srcStep, T* pDst, int64_t dstStep,
+                        RoiPointL off, RoiSizeL size, int32_t border, const ResizeSpec* pSpec, uint8_t* pBuffer,
+                        Engine engine)
+{
+    ResizeCall call;
+    const StatusCode st = ownResizeCheck(rules, pSrc, srcStep, pDst, dstStep, off, size, border, pSpec, pBuffer, &call);
+    if (st != StatusOk)
+        return st;
+    return ownResizeResult(call.spec, size, engine(pSrc, srcStep, pDst, dstStep, call, pBuffer));
+}
+
+inline RoiPointL ownPointL(RoiPoint p)
+{
+    return RoiPointL{p.x, p.y};
+}
+
+inline RoiSizeL ownSizeL(RoiSize s)
+{
+    return RoiSizeL{s.width, s.height};
+}
+
+// Exports of a kind: the rules, then the engine of the type and channels.
+template <class T, int C, bool L>
+StatusCode ownLinearResize(const T* pSrc, int64_t srcStep, T* pDst, int64_t dstStep, RoiPointL off, RoiSizeL size,
+                           int32_t border, const ResizeSpec* pSpec, uint8_t* pBuffer)
+{
+    return ownResizeRun(ownLinearRules<T, L>(), pSrc, srcStep, pDst, dstStep, off, size, border, pSpec, pBuffer,
+                        ownLinearEngine<T, C>);
+}
+
+// Cubic and Lanczos compute calls for 16u, 16s and 32f read the float
+// tables, which a specification switched to mode 1 does not hold.
+template <class T>
+inline StatusCode ownFirModeCheck(const ResizeCall& c)
+{
+    if constexpr (!std::is_same_v<T, uint8_t>)
+        return c.spec->mode == 2 ? StatusOk : StatusBadMode;
+    return StatusOk;
+}
+
+template <class T, int C, bool L>
+StatusCode ownCubicResize(const T* pSrc, int64_t srcStep, T* pDst, int64_t dstStep, RoiPointL off, RoiSizeL size,
+                          int32_t border, const ResizeSpec* pSpec, uint8_t* pBuffer)
+{
+    return ownResizeRun(ownFirRules<T, L>(6), pSrc, srcStep, pDst, dstStep, off, size, border, pSpec, pBuffer,
+                        [](const T* s, int64_t ss, T* d, int64_t ds, const ResizeCall& c, uint8_t* b) {
+                            const StatusCode st = ownFirModeCheck<T>(c);
+                            return st != StatusOk ? st : ownCubicEngine<T, C>(s, ss, d, ds, c, b);
+                        });
+}
+
+template <class T, int C, bool L>
+StatusCode ownLanczosResize(const T* pSrc, int64_t srcStep, T* pDst, int64_t dstStep, RoiPointL off, RoiSizeL size,
+                            int32_t border, const ResizeSpec* pSpec, uint8_t* pBuffer)
+{
+    return ownResizeRun(ownFirRules<T, L>(16), pSrc, srcStep, pDst, dstStep, off, size, border, pSpec, pBuffer,
+                        [](const T* s, int64_t ss, T* d, int64_t ds, const ResizeCall& c, uint8_t* b) {
+                            const StatusCode st = ownFirModeCheck<T>(c);
+                            return st != StatusOk ? st : ownLanczosEngine<T, C>(s, ss, d, ds, c, b);
+                        });
+}
+
+// The exact 2:1 reduction of 8-bit Q14 linear tables: every weight is 8192,
+// so a destination value is (a + b + c + d + 2) >> 2 of its 2 x 2 block, the
+// value of the two-pass fixed-point formula.
+template <int C>
+void ownLinearHalf8u(const uint8_t* src, int64_t srcStep, uint8_t* dst, int64_t dstStep, int32_t w, int32_t h,
+                     const int32_t* yIdx, const int32_t* xIdx)
+{
+    for (int32_t i = 0; i < h; ++i) {
+        const uint8_t* s0 = ownRowPtr(src, srcStep, yIdx[i]) + xIdx[0];
+        const uint8_t* s1 = ownRowPtr(src, srcStep, yIdx[i] + 1) + xIdx[0];
+        uint8_t* d = ownRowPtr(dst, dstStep, i);
+        int32_t j = 0;
+#if defined(__AVX2__)
+        j = q14::half<C>(s0, s1, d, w);
+#endif
+        for (; j < w; ++j)
+            for (int c = 0; c < C; ++c) {
+                const int64_t e = int64_t(2 * j) * C + c;
+                d[int64_t(j) * C + c] = uint8_t((s0[e] + s0[e + C] + s1[e] + s1[e + C] + 2) >> 2);
+            }
+    }
+}
+
+// The exact 2:1 reduction of single-precision linear tables: every fraction
+// is 0.5, so the two rows' horizontal values and their blend are formed per
+// output without row buffers, by the same fused steps as the two passes.
+template <int C>
+void ownLinearHalf32f(const float* src, int64_t srcStep, float* dst, int64_t dstStep, int32_t w, int32_t h,
+                      const int32_t* yIdx, const int32_t* xIdx)
+{
+    const float t = 0.5f;
+    for (int32_t i = 0; i < h; ++i) {
+        const float* s0 = ownRowPtr(src, srcStep, yIdx[i]) + xIdx[0];
+        const float* s1 = ownRowPtr(src, srcStep, yIdx[i] + 1) + xIdx[0];
+        float* d = ownRowPtr(dst, dstStep, i);
+        int32_t j = 0;
+#if defined(__AVX2__)
+        if constexpr (C == 1) {
+            const __m256 tv = _mm256_set1_ps(t);
+            const auto lerp = [&](const float* p) {
+                const __m256 v0 = _mm256_loadu_ps(p), v1 = _mm256_loadu_ps(p + 8);
+                const __m256 a = _mm256_castpd_ps(_mm256_permute4x64_pd(_mm256_castps_pd(_mm256_shuffle_ps(v0, v1, 0x88)), 0xD8));
+                const __m256 b = _mm256_castpd_ps(_mm256_permute4x64_pd(_mm256_castps_pd(_mm256_shuffle_ps(v0, v1, 0xDD)), 0xD8));
+                return _mm256_fmadd_ps(tv, _mm256_sub_ps(b, a), a);
+            };
+            for (; j + 8 <= w; j += 8) {
+                const __m256 u = lerp(s0 + 2 * j), l = lerp(s1 + 2 * j);
+                _mm256_storeu_ps(d + j, _mm256_fmadd_ps(tv, _mm256_sub_ps(l, u), u));
+            }
+        }
+#endif
+        for (; j < w; ++j)
+            for (int c = 0; c < C; ++c) {
+                const int64_t e = int64_t(2 * j) * C + c;
+                const float u = std::fma(t, s0[e + C] - s0[e], s0[e]);
+                const float l = std::fma(t, s1[e + C] - s1[e], s1[e]);
+                d[int64_t(j) * C + c] = std::fma(t, l - u, u);
+            }
+    }
+}
+
+// Engine bodies, instantiated by the translation unit of each type.
+template <class T, int C>
+StatusCode ownLinearEngine(const T* src, int64_t srcStep, T* dst, int64_t dstStep, const ResizeCall& c,
+                           uint8_t* buffer)
+{
+    RoiSizeL size = c.size;
+    const ResizeSpec* s = c.spec;
+    const RoiPointL& off = c.offset;
+    const unsigned border = unsigned(c.border);
+    if constexpr (std::is_same_v<T, uint8_t>) {
+        if (s->mode == 1) {
+            using P = Pass<T, C, 2, Arith::Q14>;
+            const bool half = s->axisX.srcLenReduced == 2 && s->axisX.dstLenReduced == 1 &&
+                              s->axisY.srcLenReduced == 2 && s->axisY.dstLenReduced == 1;
+            ownResampleTile<P>(src, srcStep, dst, dstStep, off, &size, border, s, s->axisY.frac16s, s->axisX.frac16s,
+                               buffer,
+                               [half](const T* a, int64_t as, T* b, int64_t bs, int32_t w, int32_t h, const int32_t* yi,
+                                      const int32_t* xi, const int16_t* yw, const int16_t* xw, int16_t* const* r) {
+                                   if (half)
+                                       ownLinearHalf8u<C>(a, as, b, bs, w, h, yi, xi);
+                                   else
+                                       ownResampleBlock<P>(a, as, b, bs, w, h, yi, xi, yw, xw, r);
+                               });
+            return StatusOk;
+        }
+    }
+    if constexpr (std::is_same_v<T, double>)
+        ownResampleTile<Pass<T, C, 2, Arith::Lerp, double>>(src, srcStep, dst, dstStep, off, &size, border, s,
+                                                             s->axisY.frac64f, s->axisX.frac64f, buffer);
+    else if constexpr (std::is_same_v<T, float>) {
+        using P = Pass<T, C, 2, Arith::Lerp, float>;
+        const bool half = s->axisX.srcLenReduced == 2 && s->axisX.dstLenReduced == 1 &&
+                          s->axisY.srcLenReduced == 2 && s->axisY.dstLenReduced == 1;
+        ownResampleTile<P>(src, srcStep, dst, dstStep, off, &size, border, s, s->axisY.frac32f, s->axisX.frac32f,
+                           buffer,
+                           [half](const T* a, int64_t as, T* b, int64_t bs, int32_t w, int32_t h, const int32_t* yi,
+                                  const int32_t* xi, const float* yw, const float* xw, float* const* r) {
+                               if (half)
+                                   ownLinearHalf32f<C>(a, as, b, bs, w, h, yi, xi);
+                               else
+                                   ownResampleBlock<P>(a, as, b, bs, w, h, yi, xi, yw, xw, r);
+                           });
+    } else
+        ownResampleTile<Pass<T, C, 2, Arith::Lerp, float>>(src, srcStep, dst, dstStep, off, &size, border, s,
+                                                            s->axisY.frac32f, s->axisX.frac32f, buffer);
+    return StatusOk;
+}
+
+template <class T, int C>
+StatusCode ownCubicEngine(const T* src, int64_t srcStep, T* dst, int64_t dstStep, const ResizeCall& c,
+                          uint8_t* buffer)
+{
+    if constexpr (std::is_same_v<T, uint8_t>) {
+        if (c.spec->mode == 1) {
+            ownFirQ14Tile<T, C, 4>(src, srcStep, dst, dstStep, c, buffer);
+            return StatusOk;
+        }
+    }
+    ownFirFloatTile<T, C, 4>(src, srcStep, dst, dstStep, c, buffer);
+    return StatusOk;
+}
+
+template <class T, int C>
+StatusCode ownLanczosEngine(const T* src, int64_t srcStep, T* dst, int64_t dstStep, const ResizeCall& c,
+                            uint8_t* buffer)
+{
+    const int32_t lobes = c.spec->supportX;
+    if (lobes != 2 && lobes != 3)
+        return StatusBadMode;
+    if constexpr (std::is_same_v<T, uint8_t>) {
+        if (c.spec->mode == 1) {
+            if (lobes == 2)
+                ownFirQ14Tile<T, C, 4>(src, srcStep, dst, dstStep, c, buffer);
+            else
+                ownFirQ14Tile<T, C, 6>(src, srcStep, dst, dstStep, c, buffer);
+            return StatusOk;
+        }
+    }
+    if (lobes == 2)
+        ownFirFloatTile<T, C, 4>(src, srcStep, dst, dstStep, c, buffer);
+    else
+        ownFirFloatTile<T, C, 6>(src, srcStep, dst, dstStep, c, buffer);
+    return StatusOk;
+}

@@ -1,0 +1,38 @@
+// Lanczos resize of 16u images: four or six taps with the Lanczos weights of two or three lobes, float tables.
+#include "image/resize/kinds.h"
+#include "zylimage.h"
+
+extern "C" {
+
+ZYLIMAGE_API StatusCode zyliResizeLanczos_16u_C1R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiPoint dstOffset, RoiSize dstSize, BorderKind border, const uint16_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer)
+{
+    (void)pBorderValue;
+    return ownLanczosResize<uint16_t, 1, false>(pSrc, srcStep, pDst, dstStep, ownPointL(dstOffset), ownSizeL(dstSize), border, pSpec, pBuffer);
+}
+ZYLIMAGE_API StatusCode zyliResizeLanczos_16u_C1R_L(const uint16_t* pSrc, int64_t srcStep, uint16_t* pDst, int64_t dstStep, RoiPointL dstOffset, RoiSizeL dstSize, BorderKind border, const uint16_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer)
+{
+    (void)pBorderValue;
+    return ownLanczosResize<uint16_t, 1, true>(pSrc, srcStep, pDst, dstStep, dstOffset, dstSize, border, pSpec, pBuffer);
+}
+ZYLIMAGE_API StatusCode zyliResizeLanczos_16u_C3R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiPoint dstOffset, RoiSize dstSize, BorderKind border, const uint16_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer)
+{
+    (void)pBorderValue;
+    return ownLanczosResize<uint16_t, 3, false>(pSrc, srcStep, pDst, dstStep, ownPointL(dstOffset), ownSizeL(dstSize), border, pSpec, pBuffer);
+}
+ZYLIMAGE_API StatusCode zyliResizeLanczos_16u_C3R_L(const uint16_t* pSrc, int64_t srcStep, uint16_t* pDst, int64_t dstStep, RoiPointL dstOffset, RoiSizeL dstSize, BorderKind border, const uint16_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer)
+{
+    (void)pBorderValue;
+    return ownLanczosResize<uint16_t, 3, true>(pSrc, srcStep, pDst, dstStep, dstOffset, dstSize, border, pSpec, pBuffer);
+}
+ZYLIMAGE_API StatusCode zyliResizeLanczos_16u_C4R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiPoint dstOffset, RoiSize dstSize, BorderKind border, const uint16_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer)
+{
+    (void)pBorderValue;
+    return ownLanczosResize<uint16_t, 4, false>(pSrc, srcStep, pDst, dstStep, ownPointL(dstOffset), ownSizeL(dstSize), border, pSpec, pBuffer);
+}
+ZYLIMAGE_API StatusCode zyliResizeLanczos_16u_C4R_L(const uint16_t* pSrc, int64_t srcStep, uint16_t* pDst, int64_t dstStep, RoiPointL dstOffset, RoiSizeL dstSize, BorderKind border, const uint16_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer)
+{
+    (void)pBorderValue;
+    return ownLanczosResize<uint16_t, 4, true>(pSrc, srcStep, pDst, dstStep, dstOffset, dstSize, border, pSpec, pBuffer);
+}
+
+} // extern "C"
