@@ -1,0 +1,202 @@
+// The colour conversion engine: an image is walked row by row, and every
+// pixel of a row goes through one of two pixel forms chosen by its position
+// (the vector bulk of the row and its remainder compute the same matrix with
+// different fixed-point rounding, and which pixel gets which is part of each
+// conversion's result). Layouts say where the three channels of a pixel live
+// and what happens to a fourth one; forms say how three values become three.
+#pragma once
+
+#include "image/frame/roi.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace cc {
+
+// One pixel on its way through a form: three channel values and the
+// source's fourth element (alpha), where it has one.
+template <class V>
+struct Px {
+    V c0, c1, c2, a;
+};
+
+// What a four-element destination's fourth element receives.
+enum class Alpha {
+    Keep,  // left as it was
+    Zero,  // written as 0
+    Value, // the caller's constant
+    Src,   // the source pixel's fourth element
+};
+
+inline int32_t ownSat8(int32_t v)
+{
+    return std::clamp(v, 0, 255);
+}
+
+// floor(a * c / 65536): the high half of a 16x16-bit product.
+inline int32_t ownHiS(int32_t a, int32_t c)
+{
+    return (a * c) >> 16;
+}
+
+inline int32_t ownHiU(uint32_t a, uint32_t c)
+{
+    return int32_t((a * c) >> 16);
+}
+
+// ---- sources ----------------------------------------------------------------
+
+// Interleaved pixels of kCh elements; the three channels are read at element
+// positions I0, I1, I2 (so one layout serves RGB and BGR orders), and element
+// 3 of a four-element pixel is carried as alpha. A one-element source gives
+// its value to all three channels.
+template <class T, int kCh, int I0 = 0, int I1 = 1, int I2 = 2>
+struct Packed {
+    const T* p;
+    int64_t step;
+
+    struct Row {
+        const T* r;
+        template <class V>
+        Px<V> load(int64_t x) const
+        {
+            const T* q = r + x * kCh;
+            if constexpr (kCh == 1)
+                return {V(q[0]), V(q[0]), V(q[0]), V(0)};
+            else if constexpr (kCh == 4)
+                return {V(q[I0]), V(q[I1]), V(q[I2]), V(q[3])};
+            else
+                return {V(q[I0]), V(q[I1]), V(q[I2]), V(0)};
+        }
+    };
+    Row row(int64_t y) const { return {ownRowPtr(p, step, y)}; }
+};
+
+// Three planes with one step, channel k in plane k.
+template <class T>
+struct Planar {
+    const T* p0;
+    const T* p1;
+    const T* p2;
+    int64_t step;
+
+    struct Row {
+        const T* r0;
+        const T* r1;
+        const T* r2;
+        template <class V>
+        Px<V> load(int64_t x) const
+        {
+            return {V(r0[x]), V(r1[x]), V(r2[x]), V(0)};
+        }
+    };
+    Row row(int64_t y) const { return {ownRowPtr(p0, step, y), ownRowPtr(p1, step, y), ownRowPtr(p2, step, y)}; }
+};
+
+// ---- destinations -----------------------------------------------------------
+
+// Interleaved pixels of kCh elements: one channel (C1), three, or four with
+// the fourth element handled by kBulkA in the bulk of a row and kTailA in its
+// remainder.
+template <class T, int kCh, int I0 = 0, int I1 = 1, int I2 = 2, Alpha kBulkA = Alpha::Keep, Alpha kTailA = kBulkA>
+struct PackedOut {
+    T* p;
+    int64_t step;
+    T alpha = T(0);
+
+    struct Row {
+        T* r;
+        T alpha;
+        template <bool kBulk, class V>
+        void store(int64_t x, const Px<V>& o, const Px<V>& in) const
+        {
+            T* q = r + x * kCh;
+            if constexpr (kCh == 1) {
+                q[0] = T(o.c0);
+            } else {
+                // All channels are computed before the first store, so a
+                // pixel converted in place reads its source first.
+                const T a0 = T(o.c0), a1 = T(o.c1), a2 = T(o.c2);
+                q[I0] = a0;
+                q[I1] = a1;
+                q[I2] = a2;
+                if constexpr (kCh == 4) {
+                    constexpr Alpha A = kBulk ? kBulkA : kTailA;
+                    if constexpr (A == Alpha::Zero)
+                        q[3] = T(0);
+                    else if constexpr (A == Alpha::Value)
+                        q[3] = alpha;
+                    else if constexpr (A == Alpha::Src)
+                        q[3] = T(in.a);
+                }
+            }
+        }
+    };
+    Row row(int64_t y) const { return {ownRowPtr(p, step, y), alpha}; }
+};
+
+// Three planes with one step, or four where the fourth receives the source's
+// alpha.
+template <class T, int kPlanes = 3>
+struct PlanarOut {
+    T* p0;
+    T* p1;
+    T* p2;
+    T* p3;
+    int64_t step;
+
+    struct Row {
+        T* r0;
+        T* r1;
+        T* r2;
+        T* r3;
+        template <bool, class V>
+        void store(int64_t x, const Px<V>& o, const Px<V>& in) const
+        {
+            r0[x] = T(o.c0);
+            r1[x] = T(o.c1);
+            r2[x] = T(o.c2);
+            if constexpr (kPlanes == 4)
+                r3[x] = T(in.a);
+        }
+    };
+    Row row(int64_t y) const
+    {
+        return {ownRowPtr(p0, step, y), ownRowPtr(p1, step, y), ownRowPtr(p2, step, y),
+                kPlanes == 4 ? ownRowPtr(p3, step, y) : nullptr};
+    }
+};
+
+// ---- the walk ---------------------------------------------------------------
+
+// Converts every row of the region: in each row the first
+// block * floor(width / block) pixels go through `bulk`, the rest through
+// `tail`. Both forms take and give Px<typename Form::V>.
+template <class S, class D, class Bulk, class Tail>
+void ownccConvert(const S& src, const D& dst, Roi64 roi, int64_t block, const Bulk& bulk, const Tail& tail)
+{
+    using V = typename Bulk::V;
+    const int64_t w = roi.width;
+    const int64_t nb = w - w % block;
+    for (int64_t y = 0; y < roi.height; ++y) {
+        const auto s = src.row(y);
+        const auto d = dst.row(y);
+        for (int64_t x = 0; x < nb; ++x) {
+            const Px<V> in = s.template load<V>(x);
+            d.template store<true>(x, bulk(in), in);
+        }
+        for (int64_t x = nb; x < w; ++x) {
+            const Px<V> in = s.template load<V>(x);
+            d.template store<false>(x, tail(in), in);
+        }
+    }
+}
+
+// Every pixel through one form.
+template <class S, class D, class Form>
+void ownccConvert(const S& src, const D& dst, Roi64 roi, const Form& form)
+{
+    ownccConvert(src, dst, roi, 1, form, form);
+}
+
+} // namespace cc
