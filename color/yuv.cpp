@@ -3,6 +3,7 @@
 #include "zylcolor.h"
 
 #include "color/frame/pixel.h"
+#include "color/yuv_forms.h"
 
 namespace {
 
@@ -71,68 +72,6 @@ struct RgbYuv16Diff {
         const int32_t a = ownHiS(4 * p.c0, 9798) + ownHiS(4 * p.c1, 19235) + ownHiS(4 * p.c2, 3736);
         return {(a + 1) >> 1, ownSat8(ownHiS(2 * p.c2 - a - 1, 16121) + 128),
                 ownSat8(ownHiS(2 * p.c0 - a - 1, 28737) + 128), 0};
-    }
-};
-
-// ---- YUV to RGB: the fixed-point forms --------------------------------------
-
-// 32 bits at 2^16: kR, kGu, kGv, kB the factors, k the rounding of R and B,
-// kG that of G.
-struct YuvRgb32 {
-    using V = int32_t;
-    int32_t kR, kGu, kGv, kB, k, kG;
-    Px<int32_t> operator()(const Px<int32_t>& p) const
-    {
-        const int32_t y = 65536 * p.c0, u = p.c1 - 128, v = p.c2 - 128;
-        return {ownSat8((y + kR * v + k) >> 16), ownSat8((y - kGu * u - kGv * v + kG) >> 16),
-                ownSat8((y + kB * u + k) >> 16), 0};
-    }
-};
-constexpr YuvRgb32 kYuvRounded{74711, 25821, 38076, 133169, 32768, 32768};
-constexpr YuvRgb32 kYuvRoundedRB{74711, 25821, 38076, 133169, 32768, 0};
-constexpr YuvRgb32 kYuvTruncated{74710, 25820, 38075, 133168, 0, 0};
-
-// 16-bit eighth units.
-struct YuvRgbEighth {
-    using V = int32_t;
-    Px<int32_t> operator()(const Px<int32_t>& p) const
-    {
-        const int32_t y = 8 * p.c0, u = 128 * (p.c1 - 128), v = 128 * (p.c2 - 128);
-        return {ownSat8((y + ownHiS(v, 4669) + 4) >> 3), ownSat8((y - ownHiS(v, 2380) - ownHiS(u, 1614) + 4) >> 3),
-                ownSat8((y + ownHiS(u, 8323) + 4) >> 3), 0};
-    }
-};
-
-// 16-bit whole units.
-struct YuvRgbWhole {
-    using V = int32_t;
-    Px<int32_t> operator()(const Px<int32_t>& p) const
-    {
-        const int32_t y = p.c0, u = 8 * (p.c1 - 128), v = 8 * (p.c2 - 128);
-        return {ownSat8(y + ownHiS(v, 9339)), ownSat8(y + ownHiS(u, -3228) + ownHiS(v, -4760)),
-                ownSat8(y + ownHiS(u, 16646)), 0};
-    }
-};
-
-// 16-bit half units.
-struct YuvRgbHalf {
-    using V = int32_t;
-    Px<int32_t> operator()(const Px<int32_t>& p) const
-    {
-        const int32_t y = 2 * p.c0, u = 16 * (p.c1 - 128), v = 16 * (p.c2 - 128);
-        return {ownSat8((y + ownHiS(v, 9338)) >> 1), ownSat8((y + ownHiS(u, -3227) + ownHiS(v, -4759)) >> 1),
-                ownSat8((y + ownHiS(u, 16645)) >> 1), 0};
-    }
-};
-
-// Byte dot products into 32-bit lanes, written out in closed form.
-struct YuvRgbDot {
-    using V = int32_t;
-    Px<int32_t> operator()(const Px<int32_t>& p) const
-    {
-        const int32_t y = p.c0, u = p.c1 - 128, v = p.c2 - 128;
-        return {ownSat8((64 * y + 73 * v + 5) >> 6), ownSat8((65536 * y - 25856 * u - 38016 * v + 3072) >> 16),
-                ownSat8((65536 * y + (130 * 1024 + 254) * u + 127 * v + 9856) >> 16), 0};
     }
 };
 
@@ -254,7 +193,7 @@ ZYLCOLOR_API StatusCode zyliYUVToRGB_8u_P3C3R(const uint8_t* const pSrc[3], int3
     if (ownAnyPlaneNull(reinterpret_cast<const void* const*>(pSrc), 3))
         return StatusNullPointer;
     ownccConvert(Planar<uint8_t>{pSrc[0], pSrc[1], pSrc[2], srcStep}, PackedOut<uint8_t, 3>{pDst, dstStep},
-                 ownRoi(roiSize), 16, YuvRgbHalf{}, kYuvTruncated);
+                 ownRoi(roiSize), 16, kYuvHalf, kYuvTruncated);
     return StatusOk;
 }
 ZYLCOLOR_API StatusCode zyliYUVToRGB_8u_P3R(const uint8_t* const pSrc[3], int32_t srcStep, uint8_t* const pDst[3], int32_t dstStep, RoiSize roiSize)

@@ -167,7 +167,87 @@ struct PlanarOut {
     }
 };
 
+// Subsampled YUV sources: luma per pixel, chroma per pair of pixels and,
+// with kRows = 2, per pair of rows; every plane has its own step. Chroma is
+// sited on the pair and used unchanged for both its pixels.
+template <int kRows>
+struct SubPlanar {
+    const uint8_t* p0;
+    const uint8_t* p1;
+    const uint8_t* p2;
+    int64_t s0, s1, s2;
+
+    struct Row {
+        const uint8_t* r0;
+        const uint8_t* r1;
+        const uint8_t* r2;
+        template <class V>
+        Px<V> load(int64_t x) const
+        {
+            return {V(r0[x]), V(r1[x >> 1]), V(r2[x >> 1]), V(0)};
+        }
+    };
+    Row row(int64_t y) const
+    {
+        return {ownRowPtr(p0, s0, y), ownRowPtr(p1, s1, y / kRows), ownRowPtr(p2, s2, y / kRows)};
+    }
+};
+
+// Packed 4:2:2 rows of Y0, U, Y1, V. The last pixel of an odd width has only
+// its Y and U bytes: it takes the V of the pair before it, or its own U when
+// it is the only pixel of the row.
+struct Packed422 {
+    const uint8_t* p;
+    int64_t step;
+    int64_t width;
+
+    struct Row {
+        const uint8_t* r;
+        int64_t odd; // the pixel without a V byte, or -1
+        template <class V>
+        Px<V> load(int64_t x) const
+        {
+            const uint8_t* q = r + 4 * (x >> 1);
+            const uint8_t v = x != odd ? q[3] : x == 0 ? q[1] : q[-1];
+            return {V(r[2 * x]), V(q[1]), V(v), V(0)};
+        }
+    };
+    Row row(int64_t y) const { return {ownRowPtr(p, step, y), (width & 1) ? width - 1 : -1}; }
+};
+
 // ---- the walk ---------------------------------------------------------------
+
+// Where the forms of one row change: pixels [0, bulkEnd) take the bulk form,
+// [bulkEnd, lastStart) the tail form, [lastStart, width) the last form.
+struct RowSplit {
+    int64_t bulkEnd;
+    int64_t lastStart;
+};
+
+template <class S, class D, class SplitOf, class Bulk, class Tail, class Last>
+void ownccConvertSplit(const S& src, const D& dst, Roi64 roi, SplitOf splitOf, const Bulk& bulk, const Tail& tail,
+                       const Last& last)
+{
+    using V = typename Bulk::V;
+    const int64_t w = roi.width;
+    for (int64_t y = 0; y < roi.height; ++y) {
+        const auto s = src.row(y);
+        const auto d = dst.row(y);
+        const RowSplit sp = splitOf(y);
+        for (int64_t x = 0; x < sp.bulkEnd; ++x) {
+            const Px<V> in = s.template load<V>(x);
+            d.template store<true>(x, bulk(in), in);
+        }
+        for (int64_t x = sp.bulkEnd; x < sp.lastStart; ++x) {
+            const Px<V> in = s.template load<V>(x);
+            d.template store<false>(x, tail(in), in);
+        }
+        for (int64_t x = sp.lastStart; x < w; ++x) {
+            const Px<V> in = s.template load<V>(x);
+            d.template store<false>(x, last(in), in);
+        }
+    }
+}
 
 // Converts every row of the region: in each row the first
 // block * floor(width / block) pixels go through `bulk`, the rest through
@@ -175,21 +255,8 @@ struct PlanarOut {
 template <class S, class D, class Bulk, class Tail>
 void ownccConvert(const S& src, const D& dst, Roi64 roi, int64_t block, const Bulk& bulk, const Tail& tail)
 {
-    using V = typename Bulk::V;
-    const int64_t w = roi.width;
-    const int64_t nb = w - w % block;
-    for (int64_t y = 0; y < roi.height; ++y) {
-        const auto s = src.row(y);
-        const auto d = dst.row(y);
-        for (int64_t x = 0; x < nb; ++x) {
-            const Px<V> in = s.template load<V>(x);
-            d.template store<true>(x, bulk(in), in);
-        }
-        for (int64_t x = nb; x < w; ++x) {
-            const Px<V> in = s.template load<V>(x);
-            d.template store<false>(x, tail(in), in);
-        }
-    }
+    const RowSplit sp{roi.width - roi.width % block, roi.width};
+    ownccConvertSplit(src, dst, roi, [sp](int64_t) { return sp; }, bulk, tail, tail);
 }
 
 // Every pixel through one form.

@@ -1,6 +1,7 @@
 // RGB to and from full-resolution YCbCr and YUV: every member against its
 // fixed-point forms written out from their formulas, by column.
 #include "color/color_kit.h"
+#include "color/yuv_refs.h"
 
 #ifdef ZYL_HAVE_OPENCV
 #include <opencv2/core.hpp>
@@ -120,56 +121,6 @@ Trip yuv5(Trip p)
 {
     const int64_t a = hi(4 * p.a, 9798) + hi(4 * p.b, 19235) + hi(4 * p.c, 3736);
     return {int(floorDiv(a + 1, 2)), sat8(hi(2 * p.c - a - 1, 16121) + 128), sat8(hi(2 * p.a - a - 1, 28737) + 128)};
-}
-
-// ---- YUV to RGB --------------------------------------------------------------
-
-Trip rgbFromYuv32(Trip p, int64_t kR, int64_t kGu, int64_t kGv, int64_t kB, int64_t k, int64_t kG)
-{
-    const int64_t y = 65536 * p.a, u = p.b - 128, v = p.c - 128;
-    return {sat8(floorDiv(y + kR * v + k, 65536)), sat8(floorDiv(y - kGu * u - kGv * v + kG, 65536)),
-            sat8(floorDiv(y + kB * u + k, 65536))};
-}
-Trip rgbYuv1(Trip p)
-{
-    return rgbFromYuv32(p, 74711, 25821, 38076, 133169, 32768, 32768);
-}
-Trip rgbYuv2(Trip p)
-{
-    return rgbFromYuv32(p, 74711, 25821, 38076, 133169, 32768, 0);
-}
-Trip rgbYuv3(Trip p)
-{
-    return rgbFromYuv32(p, 74710, 25820, 38075, 133168, 0, 0);
-}
-Trip rgbYuv4(Trip p)
-{
-    const int64_t y = 8 * p.a, u = 128 * (p.b - 128), v = 128 * (p.c - 128);
-    return {sat8(floorDiv(y + hi(v, 4669) + 4, 8)), sat8(floorDiv(y - hi(v, 2380) - hi(u, 1614) + 4, 8)),
-            sat8(floorDiv(y + hi(u, 8323) + 4, 8))};
-}
-Trip rgbYuv5(Trip p)
-{
-    const int64_t y = p.a, u = 8 * (p.b - 128), v = 8 * (p.c - 128);
-    return {sat8(y + hi(v, 9339)), sat8(y + hi(u, -3228) + hi(v, -4760)), sat8(y + hi(u, 16646))};
-}
-Trip rgbYuv6(Trip p)
-{
-    const int64_t y = 2 * p.a, u = 16 * (p.b - 128), v = 16 * (p.c - 128);
-    return {sat8(floorDiv(y + hi(v, 9338), 2)), sat8(floorDiv(y + hi(u, -3227) + hi(v, -4759), 2)),
-            sat8(floorDiv(y + hi(u, 16645), 2))};
-}
-// The byte dot products as they are computed: group (Y, U, U, V), byte
-// weights, a bias, scaled by 1024, a second group sum, clamped to
-// 0..0xFF0000.
-Trip rgbYuv7(Trip p)
-{
-    const int64_t Y = p.a, U = p.b, V = p.c;
-    auto take = [](int64_t acc) { return int((acc < 0 ? 0 : acc > 0xFF0000 ? 0xFF0000 : acc) >> 16); };
-    const int64_t r = (64 * Y + 73 * V - 9339) * 1024;
-    const int64_t g = (64 * Y - 25 * U - 37 * V + 7987) * 1024 - 128 * U - 128 * U - 128 * V;
-    const int64_t b = (64 * Y + 65 * U + 65 * U - 16678) * 1024 + 127 * U + 127 * U + 127 * V;
-    return {take(r), take(g), take(b)};
 }
 
 using Ref = std::function<Trip(Trip, int, int)>;
