@@ -1,0 +1,127 @@
+// Walks that subsample chroma: a pair form turns two horizontally adjacent
+// pixels into two lumas and one chroma pair (4:2:2), a block form turns a
+// 2x2 block into four lumas and one chroma pair (4:2:0). The bulk of a row
+// and its remainder take different forms, as in the full-resolution walk.
+#pragma once
+
+#include "color/frame/pixel.h"
+
+namespace cc {
+
+struct Pair {
+    int32_t y0, y1, u, v;
+};
+
+struct Quad {
+    int32_t y00, y01, y10, y11, u, v;
+};
+
+// Pixels [0, bulkEnd) by `bulk` (bulkEnd even), the following whole pairs by
+// `tail`, and a last pixel of an odd width alone by `odd` (its chroma from
+// itself).
+template <class S, class D, class Bulk, class Tail, class Odd>
+void ownccConvertPairs(const S& src, const D& dst, Roi64 roi, int64_t bulkEnd, const Bulk& bulk, const Tail& tail,
+                       const Odd& odd)
+{
+    const int64_t w = roi.width;
+    for (int64_t y = 0; y < roi.height; ++y) {
+        const auto s = src.row(y);
+        const auto d = dst.row(y);
+        int64_t x = 0;
+        for (; x < bulkEnd; x += 2)
+            d.store(x, bulk(s.template load<int32_t>(x), s.template load<int32_t>(x + 1)));
+        for (; x + 1 < w; x += 2)
+            d.store(x, tail(s.template load<int32_t>(x), s.template load<int32_t>(x + 1)));
+        if (x < w)
+            d.storeOdd(x, odd(s.template load<int32_t>(x)));
+    }
+}
+
+// Packed 4:2:2 rows Y0, U, Y1, V; a last odd pixel gets Y and U only.
+struct Out422Packed {
+    uint8_t* p;
+    int64_t step;
+
+    struct Row {
+        uint8_t* r;
+        void store(int64_t x, const Pair& q) const
+        {
+            uint8_t* o = r + 2 * x;
+            o[0] = uint8_t(q.y0);
+            o[1] = uint8_t(q.u);
+            o[2] = uint8_t(q.y1);
+            o[3] = uint8_t(q.v);
+        }
+        void storeOdd(int64_t x, const Pair& q) const
+        {
+            r[2 * x] = uint8_t(q.y0);
+            r[2 * x + 1] = uint8_t(q.u);
+        }
+    };
+    Row row(int64_t y) const { return {ownRowPtr(p, step, y)}; }
+};
+
+// Y, U, V planes with a step each; chroma sample i belongs to pixels 2i and
+// 2i + 1.
+struct Out422Planes {
+    uint8_t* py;
+    uint8_t* pu;
+    uint8_t* pv;
+    int64_t sy, su, sv;
+
+    struct Row {
+        uint8_t* ry;
+        uint8_t* ru;
+        uint8_t* rv;
+        void store(int64_t x, const Pair& q) const
+        {
+            ry[x] = uint8_t(q.y0);
+            ry[x + 1] = uint8_t(q.y1);
+            ru[x >> 1] = uint8_t(q.u);
+            rv[x >> 1] = uint8_t(q.v);
+        }
+        void storeOdd(int64_t x, const Pair& q) const
+        {
+            ry[x] = uint8_t(q.y0);
+            ru[x >> 1] = uint8_t(q.u);
+            rv[x >> 1] = uint8_t(q.v);
+        }
+    };
+    Row row(int64_t y) const { return {ownRowPtr(py, sy, y), ownRowPtr(pu, su, y), ownRowPtr(pv, sv, y)}; }
+};
+
+// Whole 2x2 blocks of the region: blocks [0, bulkBlocks) of each row pair by
+// `bulk`, the rest by `tail`. A last odd column or row is neither read nor
+// written.
+template <class S, class Bulk, class Tail>
+void ownccConvertBlocks(const S& src, const Out422Planes& dst, Roi64 roi, int64_t bulkBlocks, const Bulk& bulk,
+                        const Tail& tail)
+{
+    const int64_t blocks = roi.width / 2;
+    for (int64_t j = 0; j < roi.height / 2; ++j) {
+        const auto s0 = src.row(2 * j);
+        const auto s1 = src.row(2 * j + 1);
+        uint8_t* y0 = ownRowPtr(dst.py, dst.sy, 2 * j);
+        uint8_t* y1 = ownRowPtr(dst.py, dst.sy, 2 * j + 1);
+        uint8_t* u = ownRowPtr(dst.pu, dst.su, j);
+        uint8_t* v = ownRowPtr(dst.pv, dst.sv, j);
+        auto run = [&](int64_t from, int64_t to, const auto& form) {
+            for (int64_t i = from; i < to; ++i) {
+                const int64_t x = 2 * i;
+                const Quad q = form(s0.template load<int32_t>(x), s0.template load<int32_t>(x + 1),
+                                    s1.template load<int32_t>(x), s1.template load<int32_t>(x + 1));
+                y0[x] = uint8_t(q.y00);
+                y0[x + 1] = uint8_t(q.y01);
+                y1[x] = uint8_t(q.y10);
+                y1[x + 1] = uint8_t(q.y11);
+                u[i] = uint8_t(q.u);
+                v[i] = uint8_t(q.v);
+            }
+        };
+        const int64_t nb = std::min(bulkBlocks, blocks);
+        run(0, nb, bulk);
+        run(nb, blocks, tail);
+    }
+}
+
+} // namespace cc
