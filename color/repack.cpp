@@ -452,4 +452,196 @@ ZYLCOLOR_API StatusCode zyliYCrCb420ToCbYCr422_8u_P3C2R(const uint8_t* const pSr
     return StatusOk;
 }
 
+ZYLCOLOR_API StatusCode zyliYCbCr411_8u_P2P3R(const uint8_t* pSrcY, int32_t srcYStep, const uint8_t* pSrcCbCr, int32_t srcCbCrStep, uint8_t* const pDst[3], const int32_t dstStep[3], RoiSize roi)
+{
+    if (!pSrcY || !pSrcCbCr || !pDst || !pDst[0] || !pDst[1] || !pDst[2])
+        return StatusNullPointer;
+    if (roi.width < 4)
+        return StatusBadSize;
+    // Step arrays are read, so a null one is refused rather than followed.
+    if (!dstStep)
+        return StatusNullPointer;
+    ownccRepack(P2<4, 1, false>{const_cast<uint8_t*>(pSrcY), srcYStep, const_cast<uint8_t*>(pSrcCbCr), srcCbCrStep}, P3<4, 1>{pDst[0], pDst[1], pDst[2], dstStep[0], dstStep[1], dstStep[2]}, roi.width & ~3, roi.height);
+    return StatusOk;
+}
+
+ZYLCOLOR_API StatusCode zyliYCbCr411_8u_P3P2R(const uint8_t* const pSrc[3], const int32_t srcStep[3], uint8_t* pDstY, int32_t dstYStep, uint8_t* pDstCbCr, int32_t dstCbCrStep, RoiSize roi)
+{
+    if (!pSrc || !pSrc[0] || !pSrc[1] || !pSrc[2] || !pDstY || !pDstCbCr)
+        return StatusNullPointer;
+    if (roi.width < 4)
+        return StatusBadSize;
+    // Step arrays are read, so a null one is refused rather than followed.
+    if (!srcStep)
+        return StatusNullPointer;
+    ownccRepack(P3<4, 1>{const_cast<uint8_t*>(pSrc[0]), const_cast<uint8_t*>(pSrc[1]), const_cast<uint8_t*>(pSrc[2]), srcStep[0], srcStep[1], srcStep[2]}, P2<4, 1, false>{pDstY, dstYStep, pDstCbCr, dstCbCrStep}, roi.width & ~3, roi.height);
+    return StatusOk;
+}
+
+ZYLCOLOR_API StatusCode zyliYCbCr411ToYCbCr420_8u_P2P3R(const uint8_t* pSrcY, int32_t srcYStep, const uint8_t* pSrcCbCr, int32_t srcCbCrStep, uint8_t* const pDst[3], const int32_t dstStep[3], RoiSize roi)
+{
+    if (!pSrcY || !pSrcCbCr || !pDst || !pDst[0] || !pDst[1] || !pDst[2])
+        return StatusNullPointer;
+    if (roi.width < 4 || roi.height < 2)
+        return StatusBadSize;
+    // Step arrays are read, so a null one is refused rather than followed.
+    if (!dstStep)
+        return StatusNullPointer;
+    ownccRepack(P2<4, 1, false>{const_cast<uint8_t*>(pSrcY), srcYStep, const_cast<uint8_t*>(pSrcCbCr), srcCbCrStep}, P3<2, 2>{pDst[0], pDst[1], pDst[2], dstStep[0], dstStep[1], dstStep[2]}, roi.width & ~3, roi.height & ~1, Map411To420{});
+    return StatusOk;
+}
+
+ZYLCOLOR_API StatusCode zyliYCbCr411ToYCrCb420_8u_P2P3R(const uint8_t* pSrcY, int32_t srcYStep, const uint8_t* pSrcCbCr, int32_t srcCbCrStep, uint8_t* const pDst[3], const int32_t dstStep[3], RoiSize roi)
+{
+    if (!pSrcY || !pSrcCbCr || !pDst || !pDst[0] || !pDst[1] || !pDst[2])
+        return StatusNullPointer;
+    if (roi.width < 4 || roi.height < 2)
+        return StatusBadSize;
+    // Step arrays are read, so a null one is refused rather than followed.
+    if (!dstStep)
+        return StatusNullPointer;
+    ownccRepack(P2<4, 1, false>{const_cast<uint8_t*>(pSrcY), srcYStep, const_cast<uint8_t*>(pSrcCbCr), srcCbCrStep}, P3<2, 2>{pDst[0], pDst[2], pDst[1], dstStep[0], dstStep[2], dstStep[1]}, roi.width & ~3, roi.height & ~1, Map411To420{});
+    return StatusOk;
+}
+
+ZYLCOLOR_API StatusCode zyliYCbCr411ToYCbCr420_8u_P3P2R(const uint8_t* const pSrc[3], const int32_t srcStep[3], uint8_t* pDstY, int32_t dstYStep, uint8_t* pDstCbCr, int32_t dstCbCrStep, RoiSize roi)
+{
+    if (!pSrc || !pSrc[0] || !pSrc[1] || !pSrc[2] || !pDstY || !pDstCbCr)
+        return StatusNullPointer;
+    if (roi.width < 4 || roi.height < 2)
+        return StatusBadSize;
+    // Step arrays are read, so a null one is refused rather than followed.
+    if (!srcStep)
+        return StatusNullPointer;
+    ownccRepack(P3<4, 1>{const_cast<uint8_t*>(pSrc[0]), const_cast<uint8_t*>(pSrc[1]), const_cast<uint8_t*>(pSrc[2]), srcStep[0], srcStep[1], srcStep[2]}, P2<2, 2, false>{pDstY, dstYStep, pDstCbCr, dstCbCrStep}, roi.width & ~3, roi.height & ~1, Map411To420{});
+    return StatusOk;
+}
+
+ZYLCOLOR_API StatusCode zyliYCbCr411ToYCbCr420_8u_P3R(const uint8_t* const pSrc[3], const int32_t srcStep[3], uint8_t* const pDst[3], const int32_t dstStep[3], RoiSize roi)
+{
+    if (!pSrc || !pSrc[0] || !pSrc[1] || !pSrc[2] || !pDst || !pDst[0] || !pDst[1] || !pDst[2])
+        return StatusNullPointer;
+    if (roi.width < 4 || roi.height < 2)
+        return StatusBadSize;
+    // Step arrays are read, so a null one is refused rather than followed.
+    if (!srcStep || !dstStep)
+        return StatusNullPointer;
+    ownccRepack(P3<4, 1>{const_cast<uint8_t*>(pSrc[0]), const_cast<uint8_t*>(pSrc[1]), const_cast<uint8_t*>(pSrc[2]), srcStep[0], srcStep[1], srcStep[2]}, P3<2, 2>{pDst[0], pDst[1], pDst[2], dstStep[0], dstStep[1], dstStep[2]}, roi.width & ~3, roi.height & ~1, Map411To420{});
+    return StatusOk;
+}
+
+ZYLCOLOR_API StatusCode zyliYCbCr411ToYCbCr422_8u_P2C2R(const uint8_t* pSrcY, int32_t srcYStep, const uint8_t* pSrcCbCr, int32_t srcCbCrStep, uint8_t* pDst, int32_t dstStep, RoiSize roi)
+{
+    if (!pSrcY || !pSrcCbCr || !pDst)
+        return StatusNullPointer;
+    if (roi.width < 4)
+        return StatusBadSize;
+    ownccRepack(P2<4, 1, false>{const_cast<uint8_t*>(pSrcY), srcYStep, const_cast<uint8_t*>(pSrcCbCr), srcCbCrStep}, YCbCr422C2{const_cast<uint8_t*>(pDst), dstStep}, roi.width & ~3, roi.height);
+    return StatusOk;
+}
+
+ZYLCOLOR_API StatusCode zyliYCbCr411ToYCbCr422_8u_P2P3R(const uint8_t* pSrcY, int32_t srcYStep, const uint8_t* pSrcCbCr, int32_t srcCbCrStep, uint8_t* const pDst[3], const int32_t dstStep[3], RoiSize roi)
+{
+    if (!pSrcY || !pSrcCbCr || !pDst || !pDst[0] || !pDst[1] || !pDst[2])
+        return StatusNullPointer;
+    if (roi.width < 4)
+        return StatusBadSize;
+    // Step arrays are read, so a null one is refused rather than followed.
+    if (!dstStep)
+        return StatusNullPointer;
+    ownccRepack(P2<4, 1, false>{const_cast<uint8_t*>(pSrcY), srcYStep, const_cast<uint8_t*>(pSrcCbCr), srcCbCrStep}, P3<2, 1>{pDst[0], pDst[1], pDst[2], dstStep[0], dstStep[1], dstStep[2]}, roi.width & ~3, roi.height);
+    return StatusOk;
+}
+
+ZYLCOLOR_API StatusCode zyliYCbCr411ToYCbCr422_8u_P3C2R(const uint8_t* const pSrc[3], const int32_t srcStep[3], uint8_t* pDst, int32_t dstStep, RoiSize roi)
+{
+    if (!pSrc || !pSrc[0] || !pSrc[1] || !pSrc[2] || !pDst)
+        return StatusNullPointer;
+    if (roi.width < 4)
+        return StatusBadSize;
+    // Step arrays are read, so a null one is refused rather than followed.
+    if (!srcStep)
+        return StatusNullPointer;
+    ownccRepack(P3<4, 1>{const_cast<uint8_t*>(pSrc[0]), const_cast<uint8_t*>(pSrc[1]), const_cast<uint8_t*>(pSrc[2]), srcStep[0], srcStep[1], srcStep[2]}, YCbCr422C2{const_cast<uint8_t*>(pDst), dstStep}, roi.width & ~3, roi.height);
+    return StatusOk;
+}
+
+ZYLCOLOR_API StatusCode zyliYCbCr411ToYCrCb422_8u_P3C2R(const uint8_t* const pSrc[3], const int32_t srcStep[3], uint8_t* pDst, int32_t dstStep, RoiSize roi)
+{
+    if (!pSrc || !pSrc[0] || !pSrc[1] || !pSrc[2] || !pDst)
+        return StatusNullPointer;
+    if (roi.width < 4)
+        return StatusBadSize;
+    // Step arrays are read, so a null one is refused rather than followed.
+    if (!srcStep)
+        return StatusNullPointer;
+    ownccRepack(P3<4, 1>{const_cast<uint8_t*>(pSrc[0]), const_cast<uint8_t*>(pSrc[1]), const_cast<uint8_t*>(pSrc[2]), srcStep[0], srcStep[1], srcStep[2]}, YCrCb422C2{const_cast<uint8_t*>(pDst), dstStep}, roi.width & ~3, roi.height);
+    return StatusOk;
+}
+
+ZYLCOLOR_API StatusCode zyliYCbCr411ToYCbCr422_8u_P3R(const uint8_t* const pSrc[3], const int32_t srcStep[3], uint8_t* const pDst[3], const int32_t dstStep[3], RoiSize roi)
+{
+    if (!pSrc || !pSrc[0] || !pSrc[1] || !pSrc[2] || !pDst || !pDst[0] || !pDst[1] || !pDst[2])
+        return StatusNullPointer;
+    if (roi.width < 4)
+        return StatusBadSize;
+    // Step arrays are read, so a null one is refused rather than followed.
+    if (!srcStep || !dstStep)
+        return StatusNullPointer;
+    ownccRepack(P3<4, 1>{const_cast<uint8_t*>(pSrc[0]), const_cast<uint8_t*>(pSrc[1]), const_cast<uint8_t*>(pSrc[2]), srcStep[0], srcStep[1], srcStep[2]}, P3<2, 1>{pDst[0], pDst[1], pDst[2], dstStep[0], dstStep[1], dstStep[2]}, roi.width & ~3, roi.height);
+    return StatusOk;
+}
+
+ZYLCOLOR_API StatusCode zyliYCbCr411ToYCrCb422_8u_P3R(const uint8_t* const pSrc[3], const int32_t srcStep[3], uint8_t* const pDst[3], const int32_t dstStep[3], RoiSize roi)
+{
+    if (!pSrc || !pSrc[0] || !pSrc[1] || !pSrc[2] || !pDst || !pDst[0] || !pDst[1] || !pDst[2])
+        return StatusNullPointer;
+    if (roi.width < 4)
+        return StatusBadSize;
+    // Step arrays are read, so a null one is refused rather than followed.
+    if (!srcStep || !dstStep)
+        return StatusNullPointer;
+    ownccRepack(P3<4, 1>{const_cast<uint8_t*>(pSrc[0]), const_cast<uint8_t*>(pSrc[1]), const_cast<uint8_t*>(pSrc[2]), srcStep[0], srcStep[1], srcStep[2]}, P3<2, 1>{pDst[0], pDst[2], pDst[1], dstStep[0], dstStep[2], dstStep[1]}, roi.width & ~3, roi.height);
+    return StatusOk;
+}
+
+ZYLCOLOR_API StatusCode zyliYCbCr420ToYCbCr411_8u_P2P3R(const uint8_t* pSrcY, int32_t srcYStep, const uint8_t* pSrcCbCr, int32_t srcCbCrStep, uint8_t* const pDst[3], const int32_t dstStep[3], RoiSize roi)
+{
+    if (!pSrcY || !pSrcCbCr || !pDst || !pDst[0] || !pDst[1] || !pDst[2])
+        return StatusNullPointer;
+    if (roi.width < 4 || roi.height < 2)
+        return StatusBadSize;
+    // Step arrays are read, so a null one is refused rather than followed.
+    if (!dstStep)
+        return StatusNullPointer;
+    ownccRepack(P2<2, 2, false>{const_cast<uint8_t*>(pSrcY), srcYStep, const_cast<uint8_t*>(pSrcCbCr), srcCbCrStep}, P3<4, 1>{pDst[0], pDst[1], pDst[2], dstStep[0], dstStep[1], dstStep[2]}, roi.width & ~3, roi.height & ~1, Map420To411{});
+    return StatusOk;
+}
+
+ZYLCOLOR_API StatusCode zyliYCbCr420ToYCbCr411_8u_P3P2R(const uint8_t* const pSrc[3], const int32_t srcStep[3], uint8_t* pDstY, int32_t dstYStep, uint8_t* pDstCbCr, int32_t dstCbCrStep, RoiSize roi)
+{
+    if (!pSrc || !pSrc[0] || !pSrc[1] || !pSrc[2] || !pDstY || !pDstCbCr)
+        return StatusNullPointer;
+    if (roi.width < 4 || roi.height < 2)
+        return StatusBadSize;
+    // Step arrays are read, so a null one is refused rather than followed.
+    if (!srcStep)
+        return StatusNullPointer;
+    ownccRepack(P3<2, 2>{const_cast<uint8_t*>(pSrc[0]), const_cast<uint8_t*>(pSrc[1]), const_cast<uint8_t*>(pSrc[2]), srcStep[0], srcStep[1], srcStep[2]}, P2<4, 1, false>{pDstY, dstYStep, pDstCbCr, dstCbCrStep}, roi.width & ~3, roi.height & ~1, Map420To411{});
+    return StatusOk;
+}
+
+ZYLCOLOR_API StatusCode zyliYCrCb420ToYCbCr411_8u_P3P2R(const uint8_t* const pSrc[3], const int32_t srcStep[3], uint8_t* pDstY, int32_t dstYStep, uint8_t* pDstCbCr, int32_t dstCbCrStep, RoiSize roi)
+{
+    if (!pSrc || !pSrc[0] || !pSrc[1] || !pSrc[2] || !pDstY || !pDstCbCr)
+        return StatusNullPointer;
+    if (roi.width < 4 || roi.height < 2)
+        return StatusBadSize;
+    // Step arrays are read, so a null one is refused rather than followed.
+    if (!srcStep)
+        return StatusNullPointer;
+    ownccRepack(P3<2, 2>{const_cast<uint8_t*>(pSrc[0]), const_cast<uint8_t*>(pSrc[2]), const_cast<uint8_t*>(pSrc[1]), srcStep[0], srcStep[2], srcStep[1]}, P2<4, 1, false>{pDstY, dstYStep, pDstCbCr, dstCbCrStep}, roi.width & ~3, roi.height & ~1, Map420To411{});
+    return StatusOk;
+}
+
 } // extern "C"

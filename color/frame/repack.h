@@ -62,11 +62,43 @@ struct P2 {
     static constexpr bool kPlanarLuma = true;
 };
 
+// Which source sample a destination chroma sample (i, j) takes: the one
+// covering its first pixel.
+struct CoverMap {
+    template <class S, class D>
+    static void at(int64_t i, int64_t j, int64_t& si, int64_t& sj)
+    {
+        constexpr int kHs = D::kH / S::kH > 0 ? D::kH / S::kH : 1, kHd = S::kH / D::kH > 0 ? S::kH / D::kH : 1;
+        constexpr int kVs = D::kV / S::kV > 0 ? D::kV / S::kV : 1, kVd = S::kV / D::kV > 0 ? S::kV / D::kV : 1;
+        si = i * kHs / kHd;
+        sj = j * kVs / kVd;
+    }
+};
+
+// 4:1:1 and 4:2:0 hold as many chroma samples: the two 4:1:1 rows of a row
+// pair alternate in one 4:2:0 row, the upper row's first, and back.
+struct Map411To420 {
+    template <class, class>
+    static void at(int64_t i, int64_t j, int64_t& si, int64_t& sj)
+    {
+        si = i >> 1;
+        sj = 2 * j + (i & 1);
+    }
+};
+struct Map420To411 {
+    template <class, class>
+    static void at(int64_t i, int64_t j, int64_t& si, int64_t& sj)
+    {
+        si = 2 * i + (j & 1);
+        sj = j >> 1;
+    }
+};
+
 // Repacks the w x h region (already rounded to whole chroma samples of both
 // layouts). Sources are only read; the const_casts of the exports give
 // them the same accessor types as the destinations.
-template <class S, class D>
-void ownccRepack(const S& src, const D& dst, int64_t w, int64_t h)
+template <class S, class D, class Map = CoverMap>
+void ownccRepack(const S& src, const D& dst, int64_t w, int64_t h, Map = {})
 {
     for (int64_t y = 0; y < h; ++y) {
         if constexpr (S::kPlanarLuma && D::kPlanarLuma) {
@@ -76,14 +108,10 @@ void ownccRepack(const S& src, const D& dst, int64_t w, int64_t h)
                 dst.luma(x, y) = src.luma(x, y);
         }
     }
-    constexpr int kHs = D::kH / S::kH > 0 ? D::kH / S::kH : 1, kHd = S::kH / D::kH > 0 ? S::kH / D::kH : 1;
-    constexpr int kVs = D::kV / S::kV > 0 ? D::kV / S::kV : 1, kVd = S::kV / D::kV > 0 ? S::kV / D::kV : 1;
-    // Destination sample (i, j) covers pixel (i * D::kH, j * D::kV), which
-    // the source sample (i * D::kH / S::kH, j * D::kV / S::kV) covers.
     for (int64_t j = 0; j < h / D::kV; ++j) {
-        const int64_t sj = j * kVs / kVd;
         for (int64_t i = 0; i < w / D::kH; ++i) {
-            const int64_t si = i * kHs / kHd;
+            int64_t si, sj;
+            Map::template at<S, D>(i, j, si, sj);
             dst.cb(i, j) = src.cb(si, sj);
             dst.cr(i, j) = src.cr(si, sj);
         }

@@ -103,6 +103,7 @@ struct Case {
     TL src, dst;
     int wMul, hMul; // the region is rounded down to these
     std::function<StatusCode(Img& s, Img& d, RoiSize r)> call;
+    int map = 0; // 1: 4:1:1 rows alternating into 4:2:0, 2: back
 };
 
 #define RC(expr) [](Img& s, Img& d, RoiSize r) { (void)s; (void)d; return expr; }
@@ -188,6 +189,37 @@ std::vector<Case> cases()
                  RC(zyliYCrCb420ToYCbCr422_8u_P3C2R(s.cptr, s.step, d.ptr[0], d.step[0], r))});
     c.push_back({"YCrCb420ToCbYCr422_8u_P3C2R", p3(2, 2, true), kCbYCr422, 2, 2,
                  RC(zyliYCrCb420ToCbYCr422_8u_P3C2R(s.cptr, s.step, d.ptr[0], d.step[0], r))});
+    // 4:1:1 repacking
+    c.push_back({"YCbCr411_8u_P2P3R", p2(4, 1), p3(4, 1), 4, 1,
+                 RC(zyliYCbCr411_8u_P2P3R(s.cptr[0], s.step[0], s.cptr[1], s.step[1], d.ptr, d.step, r))});
+    c.push_back({"YCbCr411_8u_P3P2R", p3(4, 1), p2(4, 1), 4, 1,
+                 RC(zyliYCbCr411_8u_P3P2R(s.cptr, s.step, d.ptr[0], d.step[0], d.ptr[1], d.step[1], r))});
+    c.push_back({"YCbCr411ToYCbCr420_8u_P2P3R", p2(4, 1), p3(2, 2), 4, 2,
+                 RC(zyliYCbCr411ToYCbCr420_8u_P2P3R(s.cptr[0], s.step[0], s.cptr[1], s.step[1], d.ptr, d.step, r)), 1});
+    c.push_back({"YCbCr411ToYCrCb420_8u_P2P3R", p2(4, 1), p3(2, 2, true), 4, 2,
+                 RC(zyliYCbCr411ToYCrCb420_8u_P2P3R(s.cptr[0], s.step[0], s.cptr[1], s.step[1], d.ptr, d.step, r)), 1});
+    c.push_back({"YCbCr411ToYCbCr420_8u_P3P2R", p3(4, 1), p2(2, 2), 4, 2,
+                 RC(zyliYCbCr411ToYCbCr420_8u_P3P2R(s.cptr, s.step, d.ptr[0], d.step[0], d.ptr[1], d.step[1], r)), 1});
+    c.push_back({"YCbCr411ToYCbCr420_8u_P3R", p3(4, 1), p3(2, 2), 4, 2,
+                 RC(zyliYCbCr411ToYCbCr420_8u_P3R(s.cptr, s.step, d.ptr, d.step, r)), 1});
+    c.push_back({"YCbCr411ToYCbCr422_8u_P2C2R", p2(4, 1), kYCbCr422, 4, 1,
+                 RC(zyliYCbCr411ToYCbCr422_8u_P2C2R(s.cptr[0], s.step[0], s.cptr[1], s.step[1], d.ptr[0], d.step[0], r))});
+    c.push_back({"YCbCr411ToYCbCr422_8u_P2P3R", p2(4, 1), p3(2, 1), 4, 1,
+                 RC(zyliYCbCr411ToYCbCr422_8u_P2P3R(s.cptr[0], s.step[0], s.cptr[1], s.step[1], d.ptr, d.step, r))});
+    c.push_back({"YCbCr411ToYCbCr422_8u_P3C2R", p3(4, 1), kYCbCr422, 4, 1,
+                 RC(zyliYCbCr411ToYCbCr422_8u_P3C2R(s.cptr, s.step, d.ptr[0], d.step[0], r))});
+    c.push_back({"YCbCr411ToYCrCb422_8u_P3C2R", p3(4, 1), kYCrCb422, 4, 1,
+                 RC(zyliYCbCr411ToYCrCb422_8u_P3C2R(s.cptr, s.step, d.ptr[0], d.step[0], r))});
+    c.push_back({"YCbCr411ToYCbCr422_8u_P3R", p3(4, 1), p3(2, 1), 4, 1,
+                 RC(zyliYCbCr411ToYCbCr422_8u_P3R(s.cptr, s.step, d.ptr, d.step, r))});
+    c.push_back({"YCbCr411ToYCrCb422_8u_P3R", p3(4, 1), p3(2, 1, true), 4, 1,
+                 RC(zyliYCbCr411ToYCrCb422_8u_P3R(s.cptr, s.step, d.ptr, d.step, r))});
+    c.push_back({"YCbCr420ToYCbCr411_8u_P2P3R", p2(2, 2), p3(4, 1), 4, 2,
+                 RC(zyliYCbCr420ToYCbCr411_8u_P2P3R(s.cptr[0], s.step[0], s.cptr[1], s.step[1], d.ptr, d.step, r)), 2});
+    c.push_back({"YCbCr420ToYCbCr411_8u_P3P2R", p3(2, 2), p2(4, 1), 4, 2,
+                 RC(zyliYCbCr420ToYCbCr411_8u_P3P2R(s.cptr, s.step, d.ptr[0], d.step[0], d.ptr[1], d.step[1], r)), 2});
+    c.push_back({"YCrCb420ToYCbCr411_8u_P3P2R", p3(2, 2, true), p2(4, 1), 4, 2,
+                 RC(zyliYCrCb420ToYCbCr411_8u_P3P2R(s.cptr, s.step, d.ptr[0], d.step[0], d.ptr[1], d.step[1], r)), 2});
     return c;
 }
 
@@ -212,7 +244,14 @@ TEST(Repack, EveryExportCopiesTheRightBytes)
                 for (int j = 0; j < H / c.dst.v; ++j)
                     for (int i = 0; i < W / c.dst.h; ++i) {
                         // The source sample that covers the first pixel.
-                        const int si = i * c.dst.h / c.src.h, sj = j * c.dst.v / c.src.v;
+                        int si = i * c.dst.h / c.src.h, sj = j * c.dst.v / c.src.v;
+                        if (c.map == 1) {
+                            si = i / 2;
+                            sj = 2 * j + i % 2;
+                        } else if (c.map == 2) {
+                            si = 2 * i + j % 2;
+                            sj = j / 2;
+                        }
                         want.cb(i, j) = s.cb(si, sj);
                         want.cr(i, j) = s.cr(si, sj);
                     }
@@ -277,6 +316,25 @@ TEST(Repack, ArgumentChecks)
     EXPECT_EQ(zyliYCbCr422_8u_C2P3R(a, 8, planes, nullptr, {2, 1}), StatusNullPointer);
     EXPECT_EQ(zyliYCbCr422ToYCbCr420_8u_C2P2R(a, 8, nullptr, 8, b, 8, {2, 2}), StatusNullPointer);
     EXPECT_EQ(zyliYCrCb420ToCbYCr422_8u_P3C2R(cplanes, steps, nullptr, 8, {2, 2}), StatusNullPointer);
+    EXPECT_EQ(zyliYCbCr411ToYCbCr422_8u_P3R(cplanes, steps, planes, steps, {3, 1}), StatusBadSize);
+    EXPECT_EQ(zyliYCbCr411ToYCbCr422_8u_P3R(cplanes, steps, planes, steps, {4, -5}), StatusOk);
+    EXPECT_EQ(zyliYCbCr411ToYCbCr420_8u_P3R(cplanes, steps, planes, steps, {4, 1}), StatusBadSize);
+    EXPECT_EQ(zyliYCbCr411ToYCbCr420_8u_P3R(choled, steps, planes, steps, {0, 1}), StatusNullPointer);
     for (uint8_t v : d)
         EXPECT_EQ(v, 0);
+}
+
+// 4:1:1 to 4:2:0 and back restores every byte.
+TEST(Repack, FourOneOneRoundTrip)
+{
+    Img a(p3(4, 1), 16, 6), mid(p3(2, 2), 16, 6), back(p3(4, 1), 16, 6);
+    ASSERT_EQ(zyliYCbCr411ToYCbCr420_8u_P3R(a.cptr, a.step, mid.ptr, mid.step, {16, 6}), StatusOk);
+    const uint8_t* m[3] = {mid.ptr[0], mid.ptr[1], mid.ptr[2]};
+    uint8_t cbcr[64 * 3];
+    ASSERT_EQ(zyliYCbCr420_8u_P3P2R(m, mid.step, back.ptr[0], back.step[0], cbcr, 16, {16, 6}), StatusOk);
+    ASSERT_EQ(zyliYCbCr420ToYCbCr411_8u_P2P3R(back.ptr[0], back.step[0], cbcr, 16, back.ptr, back.step, {16, 6}), StatusOk);
+    for (int k = 0; k < 3; ++k)
+        for (int y = 0; y < 6; ++y)
+            for (int x = 0; x < a.b[size_t(k)]->width(); ++x)
+                EXPECT_EQ(back.raw(k, y, x), a.raw(k, y, x));
 }
