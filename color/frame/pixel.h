@@ -193,27 +193,36 @@ struct SubPlanar {
     }
 };
 
-// Packed 4:2:2 rows of Y0, U, Y1, V. The last pixel of an odd width has only
-// its Y and U bytes: it takes the V of the pair before it, or its own U when
-// it is the only pixel of the row.
-struct Packed422 {
+// Interleaved 4:2:2 rows: four bytes a pixel pair, kY0, kCb, kY1, kCr the
+// byte positions of its samples (U and V in the place of Cb and Cr). The
+// last pixel of an odd width has only its luma and the chroma byte of the
+// pair's first two bytes: the other chroma comes from the pair before it
+// (or, with kOwnByte, and always for a row of one pixel, its own byte
+// serves as both).
+template <int kY0, int kCb, int kY1, int kCr, bool kOwnByte = false>
+struct In422 {
     const uint8_t* p;
     int64_t step;
     int64_t width;
 
+    static constexpr bool kOwnIsCb = kCb < 2;
     struct Row {
         const uint8_t* r;
-        int64_t odd; // the pixel without a V byte, or -1
+        int64_t odd; // the pixel without a second chroma byte, or -1
         template <class V>
         Px<V> load(int64_t x) const
         {
             const uint8_t* q = r + 4 * (x >> 1);
-            const uint8_t v = x != odd ? q[3] : x == 0 ? q[1] : q[-1];
-            return {V(r[2 * x]), V(q[1]), V(v), V(0)};
+            if (x != odd)
+                return {V(q[(x & 1) ? kY1 : kY0]), V(q[kCb]), V(q[kCr]), V(0)};
+            const uint8_t own = q[kOwnIsCb ? kCb : kCr];
+            const uint8_t other = (kOwnByte || x == 0) ? own : q[(kOwnIsCb ? kCr : kCb) - 4];
+            return {V(q[kY0]), V(kOwnIsCb ? own : other), V(kOwnIsCb ? other : own), V(0)};
         }
     };
     Row row(int64_t y) const { return {ownRowPtr(p, step, y), (width & 1) ? width - 1 : -1}; }
 };
+using Packed422 = In422<0, 1, 2, 3>;
 
 // ---- the walk ---------------------------------------------------------------
 

@@ -2,6 +2,7 @@
 // fixed-point forms written out from their formulas, by column.
 #include "color/color_kit.h"
 #include "color/yuv_refs.h"
+#include "color/ycbcr_refs.h"
 
 #ifdef ZYL_HAVE_OPENCV
 #include <opencv2/core.hpp>
@@ -39,45 +40,6 @@ Trip ycbcr16Aligned(Trip p)
     const int64_t y = hi(256 * p.a, 16843) + hi(256 * p.b, 33030) + hi(256 * p.c, 6423);
     return {int(floorDiv(y + 128, 256) + 16), int(floorDiv(cb16(p) + 64, 128) + 128),
             int(floorDiv(cr16(p) + 64, 128) + 128)};
-}
-
-// ---- YCbCr to RGB ------------------------------------------------------------
-
-struct Set {
-    int64_t kY, kR, kGb, kGr, kB;
-};
-const Set setA{76284, 104595, 25690, 53281, 132186};
-const Set setB{76282, 104593, 25689, 53279, 132184};
-const Set set709{76284, 117506, 13959, 34996, 138609};
-
-Trip rgb32(const Set& k, int64_t k0, Trip p)
-{
-    const int64_t y = p.a - 16, u = p.b - 128, v = p.c - 128;
-    return {sat8(floorDiv(k.kY * y + k.kR * v + k0, 65536)), sat8(floorDiv(k.kY * y - k.kGb * u - k.kGr * v + k0, 65536)),
-            sat8(floorDiv(k.kY * y + k.kB * u + k0, 65536))};
-}
-
-struct F16 {
-    int64_t cY, cR, cGb, cGr, cB, d, s;
-};
-const F16 p12{4769, 6537, 1605, 3330, 8263, 4, 3};
-const F16 p13{9535, 13074, 3211, 6660, 16523, 8, 4};
-const F16 q709{9535, 14688, 1745, 4375, 17326, 4, 4};
-
-Trip rgb16(const F16& f, Trip p)
-{
-    const int64_t y = 128 * (p.a - 16), u = 128 * (p.b - 128), v = 128 * (p.c - 128);
-    const int64_t l = hi(y, f.cY), e = int64_t(1) << f.s;
-    return {sat8(floorDiv(l + hi(v, f.cR) + f.d, e)), sat8(floorDiv(l - hi(u, f.cGb) - hi(v, f.cGr) + f.d, e)),
-            sat8(floorDiv(l + hi(u, f.cB) + f.d, e))};
-}
-// Form T: truncating, green from the negated coefficients.
-Trip rgbT(Trip p)
-{
-    const int64_t y = 128 * (p.a - 16), u = 128 * (p.b - 128), v = 128 * (p.c - 128);
-    const int64_t l = hi(y, 9536);
-    return {sat8(floorDiv(l + hi(v, 13074), 16)), sat8(floorDiv(l + hi(u, -3203) + hi(v, -6660), 16)),
-            sat8(floorDiv(l + hi(u, 16523), 16))};
 }
 
 // ---- RGB to YUV --------------------------------------------------------------
@@ -135,34 +97,6 @@ Ref every(Trip (*f)(Trip))
     return [=](Trip p, int, int) { return f(p); };
 }
 
-Trip ycbcrTo601B(Trip p)
-{
-    return rgb32(setB, 32768, p);
-}
-Trip ycbcrTo601A(Trip p)
-{
-    return rgb32(setA, 32768, p);
-}
-Trip ycbcrTo601A0(Trip p)
-{
-    return rgb32(setA, 0, p);
-}
-Trip ycbcrTo709(Trip p)
-{
-    return rgb32(set709, 32768, p);
-}
-Trip ycbcrP12(Trip p)
-{
-    return rgb16(p12, p);
-}
-Trip ycbcrP13(Trip p)
-{
-    return rgb16(p13, p);
-}
-Trip ycbcrQ(Trip p)
-{
-    return rgb16(q709, p);
-}
 Trip yuv2k0(Trip p)
 {
     return yuvPair(p, 0);
