@@ -250,7 +250,7 @@ ZYLCOLOR_API StatusCode zyliRGBToYUV422_8u_C3C2R(const uint8_t* pSrc, int32_t sr
         return StatusNullPointer;
     if (roiSize.width < 1 || roiSize.height < 1)
         return StatusBadSize;
-    ownccConvertPairs(Packed<uint8_t, 3>{pSrc, srcStep}, Out422Packed{pDst, dstStep}, ownRoi(roiSize),
+    ownccConvertPairs(Packed<uint8_t, 3>{pSrc, srcStep}, Out422Yuv{pDst, dstStep}, ownRoi(roiSize),
                       roiSize.width - roiSize.width % 16, kPair2a, kPair1r, OddExact{});
     return StatusOk;
 }

@@ -37,7 +37,10 @@ void ownccConvertPairs(const S& src, const D& dst, Roi64 roi, int64_t bulkEnd, c
     }
 }
 
-// Packed 4:2:2 rows Y0, U, Y1, V; a last odd pixel gets Y and U only.
+// Interleaved 4:2:2 rows, kY0, kCb, kY1, kCr the byte positions of a pair's
+// samples (U and V in the place of Cb and Cr). A last odd pixel gets the
+// first two bytes of the pattern: its luma and the chroma that sits there.
+template <int kY0, int kCb, int kY1, int kCr>
 struct Out422Packed {
     uint8_t* p;
     int64_t step;
@@ -47,19 +50,24 @@ struct Out422Packed {
         void store(int64_t x, const Pair& q) const
         {
             uint8_t* o = r + 2 * x;
-            o[0] = uint8_t(q.y0);
-            o[1] = uint8_t(q.u);
-            o[2] = uint8_t(q.y1);
-            o[3] = uint8_t(q.v);
+            o[kY0] = uint8_t(q.y0);
+            o[kCb] = uint8_t(q.u);
+            o[kY1] = uint8_t(q.y1);
+            o[kCr] = uint8_t(q.v);
         }
         void storeOdd(int64_t x, const Pair& q) const
         {
-            r[2 * x] = uint8_t(q.y0);
-            r[2 * x + 1] = uint8_t(q.u);
+            uint8_t* o = r + 2 * x;
+            o[kY0] = uint8_t(q.y0);
+            if constexpr (kCb < 2)
+                o[kCb] = uint8_t(q.u);
+            else
+                o[kCr] = uint8_t(q.v);
         }
     };
     Row row(int64_t y) const { return {ownRowPtr(p, step, y)}; }
 };
+using Out422Yuv = Out422Packed<0, 1, 2, 3>;
 
 // Y, U, V planes with a step each; chroma sample i belongs to pixels 2i and
 // 2i + 1.
@@ -80,11 +88,15 @@ struct Out422Planes {
             ru[x >> 1] = uint8_t(q.u);
             rv[x >> 1] = uint8_t(q.v);
         }
+        // An odd form that gives no chroma (negative) leaves the chroma
+        // rows without a sample for the last pixel.
         void storeOdd(int64_t x, const Pair& q) const
         {
             ry[x] = uint8_t(q.y0);
-            ru[x >> 1] = uint8_t(q.u);
-            rv[x >> 1] = uint8_t(q.v);
+            if (q.u >= 0)
+                ru[x >> 1] = uint8_t(q.u);
+            if (q.v >= 0)
+                rv[x >> 1] = uint8_t(q.v);
         }
     };
     Row row(int64_t y) const { return {ownRowPtr(py, sy, y), ownRowPtr(pu, su, y), ownRowPtr(pv, sv, y)}; }

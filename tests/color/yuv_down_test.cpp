@@ -174,6 +174,80 @@ Out block4(const Q& q)
     return o;
 }
 
+// ---- studio-range 4:2:2 forms ----
+int64_t tri(const int64_t c[3], int64_t r, int64_t g, int64_t b)
+{
+    return c[0] * r + c[1] * g + c[2] * b;
+}
+int64_t triTerms(const int64_t c[3], int64_t r, int64_t g, int64_t b)
+{
+    return floorDiv(c[0] * r, 1024) + floorDiv(c[1] * g, 1024) + floorDiv(c[2] * b, 1024);
+}
+const int64_t kCbF[3] = {-9699, -19071, 28770}, kCrF[3] = {28770, -24117, -4653};
+int lumaTrunc(Trip p)
+{
+    return int(floorDiv(floorDiv(8422 * p.a, 256) + floorDiv(16515 * p.b, 256) + floorDiv(3212 * p.c, 256) + 2112, 128));
+}
+int lumaExact(Trip p)
+{
+    return int(floorDiv(16843 * p.a + 33030 * p.b + 6423 * p.c + 1081344, 65536));
+}
+Out pairTrunc(Trip p0, Trip p1)
+{
+    const int64_t r = p0.a + p1.a, g = p0.b + p1.b, b = p0.c + p1.c;
+    return {{lumaTrunc(p0), lumaTrunc(p1)}, int(floorDiv(triTerms(kCbF, r, g, b) + 16448, 128)),
+            int(floorDiv(triTerms(kCrF, r, g, b) + 16448, 128))};
+}
+Out pairExactK(Trip p0, Trip p1, int64_t k2)
+{
+    const int64_t r = p0.a + p1.a, g = p0.b + p1.b, b = p0.c + p1.c;
+    return {{lumaExact(p0), lumaExact(p1)}, int(floorDiv(tri(kCbF, r, g, b) + 16777216 + k2, 131072)),
+            int(floorDiv(tri(kCrF, r, g, b) + 16777216 + k2, 131072))};
+}
+Out pairExactHalf(Trip a, Trip b)
+{
+    return pairExactK(a, b, 65536);
+}
+Out pairExactEighth(Trip a, Trip b)
+{
+    return pairExactK(a, b, 16384);
+}
+Out oddK(Trip p, int64_t k1)
+{
+    return {{lumaExact(p)}, int(floorDiv(tri(kCbF, p.a, p.b, p.c) + 8388608 + k1, 65536)),
+            int(floorDiv(tri(kCrF, p.a, p.b, p.c) + 8388608 + k1, 65536))};
+}
+Out oddEighth(Trip p)
+{
+    return oddK(p, 8192);
+}
+Out oddHalf(Trip p)
+{
+    return oddK(p, 32768);
+}
+Out oddLumaOnly(Trip p)
+{
+    return {{lumaExact(p)}, -1, -1};
+}
+int c1to254(int64_t v)
+{
+    return int(std::clamp<int64_t>(v, 1, 254));
+}
+Out pairHdtv(Trip p0, Trip p1)
+{
+    static const int64_t cb[3] = {-3834, -12911, 16744}, cr[3] = {16744, -15204, -1540};
+    auto l = [](Trip p) {
+        return c1to254(floorDiv(floorDiv(6980 * p.a, 256) + floorDiv(23429 * p.b, 256) + floorDiv(2359 * p.c, 256) + 64, 128));
+    };
+    const int64_t r = p0.a + p1.a, g = p0.b + p1.b, b = p0.c + p1.c;
+    return {{l(p0), l(p1)}, c1to254(floorDiv(triTerms(cb, r, g, b) + 8224, 64)), c1to254(floorDiv(triTerms(cr, r, g, b) + 8224, 64))};
+}
+Out oddHdtv(Trip p)
+{
+    return {{c1to254(floorDiv(13959 * p.a + 46858 * p.b + 4719 * p.c + 32768, 65536))},
+            c1to254(floorDiv(-7668 * p.a - 25821 * p.b + 33489 * p.c + 8421376, 65536)), -1};
+}
+
 using PairF = Out (*)(Trip, Trip);
 using OddF = Out (*)(Trip);
 using BlockF = Out (*)(const Q&);
@@ -197,6 +271,8 @@ struct Down {
     std::function<PairRule(RoiSize, bool aligned)> rule; // 4:2:2
     std::function<BlockF(int64_t block, RoiSize, bool aligned)> blockRule; // 4:2:0
     bool whole = false;
+    std::array<int, 4> pos = {0, 1, 2, 3}; // packed: bytes of Y0, Cb, Y1, Cr
+    int minWidth = 1;
 };
 
 PairRule bulk16(PairF bulk, PairF tail, OddF odd)
@@ -304,20 +380,25 @@ void runDown(const Down& m, bool alignedRun)
         const Args a{src, srcPlanes, m.src == Lay::P3 ? srcPlaneStep : srcStep, planes[0], planes, 0, r};
         const StatusCode st = m.call(a, steps);
         const std::string what = m.name + (aligned ? " aligned " : " ") + zyltest::sizeName(r);
+        if (w < m.minWidth) {
+            EXPECT_EQ(st, StatusBadSize) << what;
+            continue;
+        }
         EXPECT_EQ(st, is420 && ((w | h) & 1) ? StatusWarnOddSize : StatusOk) << what;
+        auto byte = [&](int b, int y) -> int { return yp.at(b / 2, y, b % 2); };
         auto Y = [&](int x, int y) -> int {
             if (m.dst == Dst422::Packed)
-                return yp.at(x, y, 0);
+                return byte(4 * (x / 2) + ((x & 1) ? m.pos[2] : m.pos[0]), y);
             return planes[0][int64_t(y) * steps[0] + x];
         };
         auto U = [&](int i, int j) -> int {
             if (m.dst == Dst422::Packed)
-                return yp.at(2 * i, j, 1);
+                return byte(4 * i + m.pos[1], j);
             return planes[1][int64_t(j) * steps[1] + i];
         };
         auto V = [&](int i, int j) -> int {
             if (m.dst == Dst422::Packed)
-                return yp.at(2 * i + 1, j, 1);
+                return byte(4 * i + m.pos[3], j);
             return planes[2][int64_t(j) * steps[2] + i];
         };
         auto px = [&](int x, int y) {
@@ -345,10 +426,15 @@ void runDown(const Down& m, bool alignedRun)
                     else
                         o = rule.odd(px(x, y));
                     check("Y", Y(x, y), o.y[0], x, y);
-                    if (x + 1 < w)
+                    const bool last = x + 1 >= w;
+                    if (!last)
                         check("Y", Y(x + 1, y), o.y[1], x + 1, y);
-                    check("U", U(x / 2, y), o.u, x, y);
-                    if (o.v >= 0)
+                    // A last odd pixel of a packed row holds only the chroma
+                    // of the pattern's first two bytes.
+                    const bool packedOdd = last && m.dst == Dst422::Packed;
+                    if (o.u >= 0 && !(packedOdd && m.pos[1] >= 2))
+                        check("U", U(x / 2, y), o.u, x, y);
+                    if (o.v >= 0 && !(packedOdd && m.pos[1] < 2))
                         check("V", V(x / 2, y), o.v, x, y);
                 }
         } else {
@@ -423,6 +509,48 @@ std::vector<Down> downs()
     m.push_back({"BGRToYUV420_8u_AC4P3R", Lay::AC4, true, Dst422::Planes,
                  DCALL(zyliBGRToYUV420_8u_AC4P3R(a.src, a.srcStep, a.dstPlanes, ds, a.roi)), nullptr,
                  [](int64_t i, RoiSize r, bool) { return i < 8 * (r.width / 16) ? block4 : block1; }});
+    // Studio-range 4:2:2
+    auto every = [](PairF f, OddF o) { return [=](RoiSize, bool) { return PairRule{[](int64_t w) { return w & ~1; }, f, f, o}; }; };
+    auto blockPart = [](int64_t w) { return (32 * (w / 32) + (w & 16) + ((w & 8) ? 8 : (w & 4))); };
+    const std::array<int, 4> yCrCb{0, 3, 2, 1}, cbYCr{1, 0, 3, 2};
+    m.push_back({"RGBToYCbCr422_8u_C3C2R", Lay::C3, false, Dst422::Packed,
+                 DCALL(zyliRGBToYCbCr422_8u_C3C2R(a.src, a.srcStep, a.dstPlanes[0], ds[0], a.roi)), every(pairTrunc, oddEighth), nullptr});
+    m.push_back({"RGBToYCrCb422_8u_C3C2R", Lay::C3, false, Dst422::Packed,
+                 DCALL(zyliRGBToYCrCb422_8u_C3C2R(a.src, a.srcStep, a.dstPlanes[0], ds[0], a.roi)), every(pairTrunc, oddEighth), nullptr,
+                 false, yCrCb});
+    m.push_back({"BGRToYCbCr422_8u_C3C2R", Lay::C3, true, Dst422::Packed,
+                 DCALL(zyliBGRToYCbCr422_8u_C3C2R(a.src, a.srcStep, a.dstPlanes[0], ds[0], a.roi)), every(pairTrunc, oddEighth), nullptr,
+                 false, {0, 1, 2, 3}, 2});
+    m.push_back({"BGRToYCbCr422_8u_AC4C2R", Lay::AC4, true, Dst422::Packed,
+                 DCALL(zyliBGRToYCbCr422_8u_AC4C2R(a.src, a.srcStep, a.dstPlanes[0], ds[0], a.roi)), every(pairTrunc, oddHalf), nullptr,
+                 false, {0, 1, 2, 3}, 2});
+    m.push_back({"BGRToCbYCr422_8u_AC4C2R", Lay::AC4, true, Dst422::Packed,
+                 DCALL(zyliBGRToCbYCr422_8u_AC4C2R(a.src, a.srcStep, a.dstPlanes[0], ds[0], a.roi)), every(pairTrunc, oddHalf), nullptr,
+                 false, cbYCr});
+    m.push_back({"RGBToYCbCr422_8u_P3C2R", Lay::P3, false, Dst422::Packed,
+                 DCALL(zyliRGBToYCbCr422_8u_P3C2R(a.srcPlanes, a.srcStep, a.dstPlanes[0], ds[0], a.roi)),
+                 [blockPart](RoiSize, bool) { return PairRule{blockPart, pairTrunc, pairExactHalf, oddHalf}; }, nullptr});
+    m.push_back({"RGBToYCrCb422_8u_P3C2R", Lay::P3, false, Dst422::Packed,
+                 DCALL(zyliRGBToYCrCb422_8u_P3C2R(a.srcPlanes, a.srcStep, a.dstPlanes[0], ds[0], a.roi)),
+                 [blockPart](RoiSize, bool) { return PairRule{blockPart, pairTrunc, pairExactHalf, oddHalf}; }, nullptr, false, yCrCb});
+    m.push_back({"BGRToCbYCr422_709HDTV_8u_C3C2R", Lay::C3, true, Dst422::Packed,
+                 DCALL(zyliBGRToCbYCr422_709HDTV_8u_C3C2R(a.src, a.srcStep, a.dstPlanes[0], ds[0], a.roi)), every(pairHdtv, oddHdtv),
+                 nullptr, false, cbYCr});
+    m.push_back({"BGRToCbYCr422_709HDTV_8u_AC4C2R", Lay::AC4, true, Dst422::Packed,
+                 DCALL(zyliBGRToCbYCr422_709HDTV_8u_AC4C2R(a.src, a.srcStep, a.dstPlanes[0], ds[0], a.roi)), every(pairHdtv, oddHdtv),
+                 nullptr, false, cbYCr});
+    m.push_back({"RGBToYCbCr422_8u_C3P3R", Lay::C3, false, Dst422::Planes,
+                 DCALL(zyliRGBToYCbCr422_8u_C3P3R(a.src, a.srcStep, a.dstPlanes, ds, a.roi)),
+                 [blockPart](RoiSize, bool) { return PairRule{blockPart, pairTrunc, pairExactEighth, oddLumaOnly}; }, nullptr, false,
+                 {0, 1, 2, 3}, 2});
+    m.push_back({"BGRToYCbCr422_8u_C3P3R", Lay::C3, true, Dst422::Planes,
+                 DCALL(zyliBGRToYCbCr422_8u_C3P3R(a.src, a.srcStep, a.dstPlanes, ds, a.roi)),
+                 [blockPart](RoiSize, bool) { return PairRule{blockPart, pairTrunc, pairExactEighth, oddLumaOnly}; }, nullptr, false,
+                 {0, 1, 2, 3}, 2});
+    m.push_back({"BGRToYCbCr422_8u_AC4P3R", Lay::AC4, true, Dst422::Planes,
+                 DCALL(zyliBGRToYCbCr422_8u_AC4P3R(a.src, a.srcStep, a.dstPlanes, ds, a.roi)),
+                 [](RoiSize, bool) { return PairRule{[](int64_t w) { return 16 * (w / 16); }, pairTrunc, pairExactEighth, oddLumaOnly}; },
+                 nullptr, false, {0, 1, 2, 3}, 2});
     return m;
 }
 

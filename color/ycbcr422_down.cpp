@@ -1,0 +1,230 @@
+// RGB and BGR to studio-range 4:2:2 YCbCr, interleaved and planar: the
+// chroma of a pair from the sums of its R, G and B, the vector blocks in
+// truncated terms and the rest of a row in exact sums.
+#include "zylcolor.h"
+
+#include "color/frame/pixel.h"
+#include "color/frame/subsample.h"
+
+namespace {
+
+using namespace cc;
+
+using P = Px<int32_t>;
+
+// Chroma rows of the full 2^16 set.
+struct Tri {
+    int32_t r, g, b;
+};
+constexpr Tri kCb{-9699, -19071, 28770};
+constexpr Tri kCr{28770, -24117, -4653};
+constexpr Tri kHdtvCbV{-3834, -12911, 16744};
+constexpr Tri kHdtvCrV{16744, -15204, -1540};
+
+inline int32_t ownDot(const Tri& c, int32_t r, int32_t g, int32_t b)
+{
+    return c.r * r + c.g * g + c.b * b;
+}
+
+// Each product rounded down on its own at 1/1024 (the pair sums are the
+// values shifted left by 6 in 16-bit lanes).
+inline int32_t ownTermSum(const Tri& c, int32_t r, int32_t g, int32_t b)
+{
+    return ((c.r * r) >> 10) + ((c.g * g) >> 10) + ((c.b * b) >> 10);
+}
+
+inline int32_t ownLumaTrunc(const P& p)
+{
+    return (((8422 * p.c0) >> 8) + ((16515 * p.c1) >> 8) + ((3212 * p.c2) >> 8) + 2112) >> 7;
+}
+
+inline int32_t ownLumaExact(const P& p)
+{
+    return (16843 * p.c0 + 33030 * p.c1 + 6423 * p.c2 + 1081344) >> 16;
+}
+
+struct PairTrunc {
+    Pair operator()(const P& a, const P& b) const
+    {
+        const int32_t r = a.c0 + b.c0, g = a.c1 + b.c1, bl = a.c2 + b.c2;
+        return {ownLumaTrunc(a), ownLumaTrunc(b), (ownTermSum(kCb, r, g, bl) + 16448) >> 7,
+                (ownTermSum(kCr, r, g, bl) + 16448) >> 7};
+    }
+};
+
+// Exact sums; k2 the rounding of the pair chroma (1/8 or 1/2 at 2^17).
+struct PairExact {
+    int32_t k2;
+    Pair operator()(const P& a, const P& b) const
+    {
+        const int32_t r = a.c0 + b.c0, g = a.c1 + b.c1, bl = a.c2 + b.c2;
+        return {ownLumaExact(a), ownLumaExact(b), (ownDot(kCb, r, g, bl) + 16777216 + k2) >> 17,
+                (ownDot(kCr, r, g, bl) + 16777216 + k2) >> 17};
+    }
+};
+
+// The last pixel of an odd row alone: exact luma and its own chroma with
+// rounding k1 (1/8 or 1/2 at 2^16), or luma only (k1 negative).
+struct OddExact {
+    int32_t k1;
+    Pair operator()(const P& p) const
+    {
+        if (k1 < 0)
+            return {ownLumaExact(p), 0, -1, -1};
+        return {ownLumaExact(p), 0, (ownDot(kCb, p.c0, p.c1, p.c2) + 8388608 + k1) >> 16,
+                (ownDot(kCr, p.c0, p.c1, p.c2) + 8388608 + k1) >> 16};
+    }
+};
+
+inline int32_t ownClamp1to254(int32_t v)
+{
+    return std::clamp(v, 1, 254);
+}
+
+struct PairHdtv {
+    static int32_t luma(const P& p)
+    {
+        return ownClamp1to254((((6980 * p.c0) >> 8) + ((23429 * p.c1) >> 8) + ((2359 * p.c2) >> 8) + 64) >> 7);
+    }
+    Pair operator()(const P& a, const P& b) const
+    {
+        const int32_t r = a.c0 + b.c0, g = a.c1 + b.c1, bl = a.c2 + b.c2;
+        return {luma(a), luma(b), ownClamp1to254((ownTermSum(kHdtvCbV, r, g, bl) + 8224) >> 6),
+                ownClamp1to254((ownTermSum(kHdtvCrV, r, g, bl) + 8224) >> 6)};
+    }
+};
+
+struct OddHdtv {
+    Pair operator()(const P& p) const
+    {
+        return {ownClamp1to254((13959 * p.c0 + 46858 * p.c1 + 4719 * p.c2 + 32768) >> 16), 0,
+                ownClamp1to254((-7668 * p.c0 - 25821 * p.c1 + 33489 * p.c2 + 8421376) >> 16), 0};
+    }
+};
+
+using OutYCbCr = Out422Packed<0, 1, 2, 3>;
+using OutYCrCb = Out422Packed<0, 3, 2, 1>;
+using OutCbYCr = Out422Packed<1, 0, 3, 2>;
+
+// The block part of the planar-source and three-channel planar members:
+// 32-pixel blocks, one of 16 when bit 4 of the width is set, then a masked
+// one of 8 (bit 3) or else of 4 (bit 2).
+int64_t ownBlockPart(int64_t w)
+{
+    return 32 * (w / 32) + (w & 16) + ((w & 8) ? 8 : (w & 4));
+}
+
+template <class S, class D, class Bulk, class Tail, class Odd>
+StatusCode ownccToYCbCr422(const void* pSrc, const S& src, uint8_t* pDst, const D& dst, RoiSize roi, int32_t minWidth,
+                           int64_t bulkEnd, const Bulk& bulk, const Tail& tail, const Odd& odd)
+{
+    if (!pSrc || !pDst)
+        return StatusNullPointer;
+    if (roi.width < minWidth || roi.height < 1)
+        return StatusBadSize;
+    ownccConvertPairs(src, dst, ownRoi(roi), bulkEnd, bulk, tail, odd);
+    return StatusOk;
+}
+
+template <class D>
+StatusCode ownccPlanarToYCbCr422(const uint8_t* const pSrc[3], int32_t srcStep, uint8_t* pDst, int32_t dstStep,
+                                 RoiSize roi, int32_t k1)
+{
+    if (!pSrc || !pDst)
+        return StatusNullPointer;
+    if (roi.width < 1 || roi.height < 1)
+        return StatusBadSize;
+    if (!pSrc[0] || !pSrc[1] || !pSrc[2])
+        return StatusNullPointer;
+    const int64_t n = ownBlockPart(roi.width) & ~int64_t(1);
+    ownccConvertPairs(Planar<uint8_t>{pSrc[0], pSrc[1], pSrc[2], srcStep}, D{pDst, dstStep}, ownRoi(roi), n,
+                      PairTrunc{}, PairExact{65536}, OddExact{k1});
+    return StatusOk;
+}
+
+template <class S>
+StatusCode ownccToYCbCr422_P3(const uint8_t* pSrc, int32_t srcStep, uint8_t* const pDst[3], const int32_t dstStep[3],
+                              RoiSize roi, int64_t bulkEnd)
+{
+    if (!pSrc || !pDst)
+        return StatusNullPointer;
+    if (!pDst[0] || !pDst[1] || !pDst[2])
+        return StatusNullPointer;
+    if (roi.width < 2 || roi.height < 1)
+        return StatusBadSize;
+    // The step array is read, so a null one is refused rather than followed.
+    if (!dstStep)
+        return StatusNullPointer;
+    ownccConvertPairs(S{pSrc, srcStep}, Out422Planes{pDst[0], pDst[1], pDst[2], dstStep[0], dstStep[1], dstStep[2]},
+                      ownRoi(roi), bulkEnd & ~int64_t(1), PairTrunc{}, PairExact{16384}, OddExact{-1});
+    return StatusOk;
+}
+
+using Rgb = Packed<uint8_t, 3>;
+using Bgr = Packed<uint8_t, 3, 2, 1, 0>;
+using Bgra = Packed<uint8_t, 4, 2, 1, 0>;
+
+} // namespace
+
+extern "C" {
+
+ZYLCOLOR_API StatusCode zyliRGBToYCbCr422_8u_C3C2R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize)
+{
+    return ownccToYCbCr422(pSrc, Rgb{pSrc, srcStep}, pDst, OutYCbCr{pDst, dstStep}, roiSize, 1, roiSize.width & ~1,
+                           PairTrunc{}, PairTrunc{}, OddExact{8192});
+}
+ZYLCOLOR_API StatusCode zyliRGBToYCrCb422_8u_C3C2R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize)
+{
+    return ownccToYCbCr422(pSrc, Rgb{pSrc, srcStep}, pDst, OutYCrCb{pDst, dstStep}, roiSize, 1, roiSize.width & ~1,
+                           PairTrunc{}, PairTrunc{}, OddExact{8192});
+}
+ZYLCOLOR_API StatusCode zyliBGRToYCbCr422_8u_C3C2R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize)
+{
+    return ownccToYCbCr422(pSrc, Bgr{pSrc, srcStep}, pDst, OutYCbCr{pDst, dstStep}, roiSize, 2, roiSize.width & ~1,
+                           PairTrunc{}, PairTrunc{}, OddExact{8192});
+}
+ZYLCOLOR_API StatusCode zyliBGRToYCbCr422_8u_AC4C2R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize)
+{
+    return ownccToYCbCr422(pSrc, Bgra{pSrc, srcStep}, pDst, OutYCbCr{pDst, dstStep}, roiSize, 2, roiSize.width & ~1,
+                           PairTrunc{}, PairTrunc{}, OddExact{32768});
+}
+ZYLCOLOR_API StatusCode zyliBGRToCbYCr422_8u_AC4C2R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize)
+{
+    return ownccToYCbCr422(pSrc, Bgra{pSrc, srcStep}, pDst, OutCbYCr{pDst, dstStep}, roiSize, 1, roiSize.width & ~1,
+                           PairTrunc{}, PairTrunc{}, OddExact{32768});
+}
+ZYLCOLOR_API StatusCode zyliRGBToYCbCr422_8u_P3C2R(const uint8_t* const pSrc[3], int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize)
+{
+    return ownccPlanarToYCbCr422<OutYCbCr>(pSrc, srcStep, pDst, dstStep, roiSize, 32768);
+}
+ZYLCOLOR_API StatusCode zyliRGBToYCrCb422_8u_P3C2R(const uint8_t* const pSrc[3], int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize)
+{
+    return ownccPlanarToYCbCr422<OutYCrCb>(pSrc, srcStep, pDst, dstStep, roiSize, 32768);
+}
+ZYLCOLOR_API StatusCode zyliBGRToCbYCr422_709HDTV_8u_C3C2R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize)
+{
+    return ownccToYCbCr422(pSrc, Bgr{pSrc, srcStep}, pDst, OutCbYCr{pDst, dstStep}, roiSize, 1, roiSize.width & ~1,
+                           PairHdtv{}, PairHdtv{}, OddHdtv{});
+}
+ZYLCOLOR_API StatusCode zyliBGRToCbYCr422_709HDTV_8u_AC4C2R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize)
+{
+    // Asked before the checks; either answer writes the same bytes.
+    (void)ownGetFeature(FeatureDotBytes);
+    return ownccToYCbCr422(pSrc, Bgra{pSrc, srcStep}, pDst, OutCbYCr{pDst, dstStep}, roiSize, 1, roiSize.width & ~1,
+                           PairHdtv{}, PairHdtv{}, OddHdtv{});
+}
+
+ZYLCOLOR_API StatusCode zyliRGBToYCbCr422_8u_C3P3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* const pDst[3], const int32_t dstStep[3], RoiSize roiSize)
+{
+    return ownccToYCbCr422_P3<Rgb>(pSrc, srcStep, pDst, dstStep, roiSize, ownBlockPart(roiSize.width));
+}
+ZYLCOLOR_API StatusCode zyliBGRToYCbCr422_8u_C3P3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* const pDst[3], const int32_t dstStep[3], RoiSize roiSize)
+{
+    return ownccToYCbCr422_P3<Bgr>(pSrc, srcStep, pDst, dstStep, roiSize, ownBlockPart(roiSize.width));
+}
+ZYLCOLOR_API StatusCode zyliBGRToYCbCr422_8u_AC4P3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* const pDst[3], const int32_t dstStep[3], RoiSize roiSize)
+{
+    return ownccToYCbCr422_P3<Bgra>(pSrc, srcStep, pDst, dstStep, roiSize, 16 * (int64_t(roiSize.width) / 16));
+}
+
+} // extern "C"
