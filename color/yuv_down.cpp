@@ -224,7 +224,7 @@ void ownRGBToYUV420_C3P3R(const uint8_t* pSrc, int64_t srcStep, uint8_t* const p
 {
     const uint32_t bits = ownLow(pSrc) | ownLow(pDst[0]) | ownLow(pDst[1]) | ownLow(pDst[2]) | uint32_t(srcStep) |
                           uint32_t(s[0]) | uint32_t(s[1]) | uint32_t(s[2]);
-    const Out422Planes dst{pDst[0], pDst[1], pDst[2], s[0], s[1], s[2]};
+    const Out420Planes dst{pDst[0], pDst[1], pDst[2], s[0], s[1], s[2]};
     const Packed<uint8_t, 3> src{pSrc, srcStep};
     const int64_t b = roi.width / 2, bulk = b - b % 4;
     if (ownAligned16(bits))
@@ -237,7 +237,7 @@ void ownRGBToYUV420_P3R(const uint8_t* const pSrc[3], int64_t srcStep, uint8_t* 
                         Roi64 roi)
 {
     ownccConvertBlocks(Planar<uint8_t>{pSrc[0], pSrc[1], pSrc[2], srcStep},
-                       Out422Planes{pDst[0], pDst[1], pDst[2], s[0], s[1], s[2]}, roi, 0, BlockExact{}, BlockExact{});
+                       Out420Planes{pDst[0], pDst[1], pDst[2], s[0], s[1], s[2]}, roi, 0, BlockExact{}, BlockExact{});
 }
 
 } // namespace
@@ -342,7 +342,7 @@ ZYLCOLOR_API StatusCode zyliBGRToYUV420_8u_AC4P3R(const uint8_t* pSrc, int32_t s
     // Four blocks a step in 16-bit lanes while 16 pixels remain.
     const int64_t bulk = 8 * (int64_t(roiSize.width) / 16);
     ownccConvertBlocks(Packed<uint8_t, 4, 2, 1, 0>{pSrc, srcStep},
-                       Out422Planes{pDst[0], pDst[1], pDst[2], dstStep[0], dstStep[1], dstStep[2]}, ownRoi(roiSize),
+                       Out420Planes{pDst[0], pDst[1], pDst[2], dstStep[0], dstStep[1], dstStep[2]}, ownRoi(roiSize),
                        bulk, BlockHalfLuma{}, BlockExact{});
     return ownOddStatus(roiSize);
 }

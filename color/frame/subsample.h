@@ -102,35 +102,66 @@ struct Out422Planes {
     Row row(int64_t y) const { return {ownRowPtr(py, sy, y), ownRowPtr(pu, su, y), ownRowPtr(pv, sv, y)}; }
 };
 
+// 4:2:0 destinations: block (i, j) writes luma bytes 2i and 2i + 1 of rows
+// 2j and 2j + 1 and chroma sample i of chroma row j, in two planes or as
+// the pair i of one chroma plane (Cb first, or Cr first).
+struct Out420Planes {
+    uint8_t* py;
+    uint8_t* pu;
+    uint8_t* pv;
+    int64_t sy, su, sv;
+    void store(int64_t j, int64_t i, const Quad& q) const
+    {
+        uint8_t* y0 = ownRowPtr(py, sy, 2 * j) + 2 * i;
+        uint8_t* y1 = ownRowPtr(py, sy, 2 * j + 1) + 2 * i;
+        y0[0] = uint8_t(q.y00);
+        y0[1] = uint8_t(q.y01);
+        y1[0] = uint8_t(q.y10);
+        y1[1] = uint8_t(q.y11);
+        ownRowPtr(pu, su, j)[i] = uint8_t(q.u);
+        ownRowPtr(pv, sv, j)[i] = uint8_t(q.v);
+    }
+};
+
+template <bool kCrFirst = false>
+struct Out420Pairs {
+    uint8_t* py;
+    int64_t sy;
+    uint8_t* pc;
+    int64_t sc;
+    void store(int64_t j, int64_t i, const Quad& q) const
+    {
+        uint8_t* y0 = ownRowPtr(py, sy, 2 * j) + 2 * i;
+        uint8_t* y1 = ownRowPtr(py, sy, 2 * j + 1) + 2 * i;
+        y0[0] = uint8_t(q.y00);
+        y0[1] = uint8_t(q.y01);
+        y1[0] = uint8_t(q.y10);
+        y1[1] = uint8_t(q.y11);
+        uint8_t* c = ownRowPtr(pc, sc, j) + 2 * i;
+        c[kCrFirst ? 1 : 0] = uint8_t(q.u);
+        c[kCrFirst ? 0 : 1] = uint8_t(q.v);
+    }
+};
+
 // Whole 2x2 blocks of the region: blocks [0, bulkBlocks) of each row pair by
 // `bulk`, the rest by `tail`. A last odd column or row is neither read nor
 // written.
-template <class S, class Bulk, class Tail>
-void ownccConvertBlocks(const S& src, const Out422Planes& dst, Roi64 roi, int64_t bulkBlocks, const Bulk& bulk,
-                        const Tail& tail)
+template <class S, class D, class Bulk, class Tail>
+void ownccConvertBlocks(const S& src, const D& dst, Roi64 roi, int64_t bulkBlocks, const Bulk& bulk, const Tail& tail)
 {
     const int64_t blocks = roi.width / 2;
     for (int64_t j = 0; j < roi.height / 2; ++j) {
         const auto s0 = src.row(2 * j);
         const auto s1 = src.row(2 * j + 1);
-        uint8_t* y0 = ownRowPtr(dst.py, dst.sy, 2 * j);
-        uint8_t* y1 = ownRowPtr(dst.py, dst.sy, 2 * j + 1);
-        uint8_t* u = ownRowPtr(dst.pu, dst.su, j);
-        uint8_t* v = ownRowPtr(dst.pv, dst.sv, j);
         auto run = [&](int64_t from, int64_t to, const auto& form) {
             for (int64_t i = from; i < to; ++i) {
                 const int64_t x = 2 * i;
-                const Quad q = form(s0.template load<int32_t>(x), s0.template load<int32_t>(x + 1),
-                                    s1.template load<int32_t>(x), s1.template load<int32_t>(x + 1));
-                y0[x] = uint8_t(q.y00);
-                y0[x + 1] = uint8_t(q.y01);
-                y1[x] = uint8_t(q.y10);
-                y1[x + 1] = uint8_t(q.y11);
-                u[i] = uint8_t(q.u);
-                v[i] = uint8_t(q.v);
+                dst.store(j, i,
+                          form(s0.template load<int32_t>(x), s0.template load<int32_t>(x + 1),
+                               s1.template load<int32_t>(x), s1.template load<int32_t>(x + 1)));
             }
         };
-        const int64_t nb = std::min(bulkBlocks, blocks);
+        const int64_t nb = std::clamp<int64_t>(bulkBlocks, 0, blocks);
         run(0, nb, bulk);
         run(nb, blocks, tail);
     }
