@@ -91,4 +91,17 @@ struct HdtvRgb32 {
     }
 };
 
+// 16-bit lanes on the raw samples at 2^12, the offsets and the rounding
+// half folded into the chroma terms.
+struct YcbcrRgbFolded {
+    using V = int32_t;
+    Px<int32_t> operator()(const Px<int32_t>& p) const
+    {
+        const int32_t y = ownHiS(128 * p.c0, 4769), u = 128 * p.c1, v = 128 * p.c2;
+        const int32_t b = ownHiS(u, 8263) - 2211, r = ownHiS(v, 6537) - 1779;
+        const int32_t g = ownHiS(u, 1605) + ownHiS(v, 3330) - 1089;
+        return {ownSat8((y + r) >> 3), ownSat8((y - g) >> 3), ownSat8((y + b) >> 3), 0};
+    }
+};
+
 } // namespace cc

@@ -217,6 +217,24 @@ ZYLCOLOR_API StatusCode zyliYCbCr422ToRGB_8u_P3C3R(const uint8_t* const pSrc[3],
 ZYLCOLOR_API StatusCode zyliYCbCr422ToBGR_8u_P3C3R(const uint8_t* const pSrc[3], const int32_t srcStep[3], uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
 ZYLCOLOR_API StatusCode zyliYCbCr422ToGray_8u_C2C1R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
 
+/* 4:2:0 and 4:1:1 to RGB */
+ZYLCOLOR_API StatusCode zyliYCbCr420ToBGR_8u_P3C3R(const uint8_t* const pSrc[3], const int32_t srcStep[3], uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLCOLOR_API StatusCode zyliYCbCr420ToRGB_8u_P3C3R(const uint8_t* const pSrc[3], const int32_t srcStep[3], uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLCOLOR_API StatusCode zyliYCbCr420ToBGR_8u_P3C4R(const uint8_t* const pSrc[3], const int32_t srcStep[3], uint8_t* pDst, int32_t dstStep, RoiSize roiSize, uint8_t aval);
+ZYLCOLOR_API StatusCode zyliYCrCb420ToRGB_8u_P3C4R(const uint8_t* const pSrc[3], const int32_t srcStep[3], uint8_t* pDst, int32_t dstStep, RoiSize roiSize, uint8_t aval);
+ZYLCOLOR_API StatusCode zyliYCbCr420ToBGR_8u_P2C3R(const uint8_t* pSrcY, int32_t srcYStep, const uint8_t* pSrcCbCr, int32_t srcCbCrStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLCOLOR_API StatusCode zyliYCbCr420ToRGB_8u_P2C3R(const uint8_t* pSrcY, int32_t srcYStep, const uint8_t* pSrcCbCr, int32_t srcCbCrStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLCOLOR_API StatusCode zyliYCbCr420ToBGR_8u_P2C4R(const uint8_t* pSrcY, int32_t srcYStep, const uint8_t* pSrcCbCr, int32_t srcCbCrStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, uint8_t aval);
+ZYLCOLOR_API StatusCode zyliYCbCr420ToRGB_8u_P2C4R(const uint8_t* pSrcY, int32_t srcYStep, const uint8_t* pSrcCbCr, int32_t srcCbCrStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, uint8_t aval);
+ZYLCOLOR_API StatusCode zyliYCrCb420ToBGR_8u_P2C3R(const uint8_t* pSrcY, int32_t srcYStep, const uint8_t* pSrcCrCb, int32_t srcCrCbStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLCOLOR_API StatusCode zyliYCrCb420ToRGB_8u_P2C3R(const uint8_t* pSrcY, int32_t srcYStep, const uint8_t* pSrcCrCb, int32_t srcCrCbStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLCOLOR_API StatusCode zyliYCrCb420ToBGR_8u_P2C4R(const uint8_t* pSrcY, int32_t srcYStep, const uint8_t* pSrcCrCb, int32_t srcCrCbStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, uint8_t aval);
+ZYLCOLOR_API StatusCode zyliYCrCb420ToRGB_8u_P2C4R(const uint8_t* pSrcY, int32_t srcYStep, const uint8_t* pSrcCrCb, int32_t srcCrCbStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, uint8_t aval);
+ZYLCOLOR_API StatusCode zyliYCbCr420ToBGR_709CSC_8u_P3C3R(const uint8_t* const pSrc[3], const int32_t srcStep[3], uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLCOLOR_API StatusCode zyliYCbCr420ToBGR_709HDTV_8u_P3C4R(const uint8_t* const pSrc[3], const int32_t srcStep[3], uint8_t* pDst, int32_t dstStep, RoiSize roiSize, uint8_t aval);
+ZYLCOLOR_API StatusCode zyliYCbCr411ToBGR_8u_P3C3R(const uint8_t* const pSrc[3], const int32_t srcStep[3], uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLCOLOR_API StatusCode zyliYCbCr411ToBGR_8u_P3C4R(const uint8_t* const pSrc[3], const int32_t srcStep[3], uint8_t* pDst, int32_t dstStep, RoiSize roiSize, uint8_t aval);
+
 /* Repacking between YCbCr layouts */
 ZYLCOLOR_API StatusCode zyliCbYCr422ToYCbCr422_8u_C2R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roi);
 ZYLCOLOR_API StatusCode zyliCbYCr422ToYCbCr422_8u_C2P3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* const pDst[3], const int32_t dstStep[3], RoiSize roi);

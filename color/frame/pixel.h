@@ -224,6 +224,54 @@ struct In422 {
 };
 using Packed422 = In422<0, 1, 2, 3>;
 
+// 4:2:0 with one chroma plane of pairs (Cb first, or Cr first).
+template <bool kCrFirst>
+struct In420Pairs {
+    const uint8_t* py;
+    int64_t sy;
+    const uint8_t* pc;
+    int64_t sc;
+
+    struct Row {
+        const uint8_t* ry;
+        const uint8_t* rc;
+        template <class V>
+        Px<V> load(int64_t x) const
+        {
+            const uint8_t* c = rc + 2 * (x >> 1);
+            return {V(ry[x]), V(c[kCrFirst ? 1 : 0]), V(c[kCrFirst ? 0 : 1]), V(0)};
+        }
+    };
+    Row row(int64_t y) const { return {ownRowPtr(py, sy, y), ownRowPtr(pc, sc, y >> 1)}; }
+};
+
+// 4:1:1 planes: chroma sample x / 4, the pixels past the last whole group
+// taking the last group's sample.
+struct In411 {
+    const uint8_t* p0;
+    const uint8_t* p1;
+    const uint8_t* p2;
+    int64_t s0, s1, s2;
+    int64_t groups;
+
+    struct Row {
+        const uint8_t* r0;
+        const uint8_t* r1;
+        const uint8_t* r2;
+        int64_t last;
+        template <class V>
+        Px<V> load(int64_t x) const
+        {
+            const int64_t k = std::min(x >> 2, last);
+            return {V(r0[x]), V(r1[k]), V(r2[k]), V(0)};
+        }
+    };
+    Row row(int64_t y) const
+    {
+        return {ownRowPtr(p0, s0, y), ownRowPtr(p1, s1, y), ownRowPtr(p2, s2, y), groups - 1};
+    }
+};
+
 // ---- the walk ---------------------------------------------------------------
 
 // Where the forms of one row change: pixels [0, bulkEnd) take the bulk form,
@@ -242,16 +290,19 @@ void ownccConvertSplit(const S& src, const D& dst, Roi64 roi, SplitOf splitOf, c
     for (int64_t y = 0; y < roi.height; ++y) {
         const auto s = src.row(y);
         const auto d = dst.row(y);
+        // The split never reaches past the row.
         const RowSplit sp = splitOf(y);
-        for (int64_t x = 0; x < sp.bulkEnd; ++x) {
+        const int64_t bulkEnd = std::max<int64_t>(0, std::min(sp.bulkEnd, w));
+        const int64_t lastStart = std::max(bulkEnd, std::min(sp.lastStart, w));
+        for (int64_t x = 0; x < bulkEnd; ++x) {
             const Px<V> in = s.template load<V>(x);
             d.template store<true>(x, bulk(in), in);
         }
-        for (int64_t x = sp.bulkEnd; x < sp.lastStart; ++x) {
+        for (int64_t x = bulkEnd; x < lastStart; ++x) {
             const Px<V> in = s.template load<V>(x);
             d.template store<false>(x, tail(in), in);
         }
-        for (int64_t x = sp.lastStart; x < w; ++x) {
+        for (int64_t x = lastStart; x < w; ++x) {
             const Px<V> in = s.template load<V>(x);
             d.template store<false>(x, last(in), in);
         }

@@ -161,7 +161,7 @@ void ownccConvertBlocks(const S& src, const D& dst, Roi64 roi, int64_t bulkBlock
                                s1.template load<int32_t>(x), s1.template load<int32_t>(x + 1)));
             }
         };
-        const int64_t nb = std::clamp<int64_t>(bulkBlocks, 0, blocks);
+        const int64_t nb = std::max<int64_t>(0, std::min(bulkBlocks, blocks));
         run(0, nb, bulk);
         run(nb, blocks, tail);
     }
