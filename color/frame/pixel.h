@@ -172,6 +172,7 @@ struct PlanarOut {
 // sited on the pair and used unchanged for both its pixels.
 template <int kRows>
 struct SubPlanar {
+    static constexpr bool kChunked = true;
     const uint8_t* p0;
     const uint8_t* p1;
     const uint8_t* p2;
@@ -201,6 +202,7 @@ struct SubPlanar {
 // serves as both).
 template <int kY0, int kCb, int kY1, int kCr, bool kOwnByte = false>
 struct In422 {
+    static constexpr bool kChunked = true;
     const uint8_t* p;
     int64_t step;
     int64_t width;
@@ -227,6 +229,7 @@ using Packed422 = In422<0, 1, 2, 3>;
 // 4:2:0 with one chroma plane of pairs (Cb first, or Cr first).
 template <bool kCrFirst>
 struct In420Pairs {
+    static constexpr bool kChunked = true;
     const uint8_t* py;
     int64_t sy;
     const uint8_t* pc;
@@ -248,6 +251,7 @@ struct In420Pairs {
 // 4:1:1 planes: chroma sample x / 4, the pixels past the last whole group
 // taking the last group's sample.
 struct In411 {
+    static constexpr bool kChunked = true;
     const uint8_t* p0;
     const uint8_t* p1;
     const uint8_t* p2;
@@ -281,6 +285,55 @@ struct RowSplit {
     int64_t lastStart;
 };
 
+// Pixels [from, to) of one row through `form`, in chunks: the channels of a
+// chunk are gathered into arrays, the form runs over the arrays (a plain
+// loop the compiler vectorises) and the results are scattered back. A chunk
+// is read whole before it is written, and every pixel writes only its own
+// elements, so a conversion in place reads each pixel before it changes.
+template <bool kBulk, bool kChunked, class V, class Row, class DRow, class Form>
+inline void ownccRun(const Row& s, const DRow& d, int64_t from, int64_t to, const Form& form)
+{
+    // Full-resolution layouts vectorise as one plain loop; the subsampled
+    // sources (chroma by halves, odd last pixels) go through the arrays.
+    if constexpr (!kChunked) {
+        for (int64_t x = from; x < to; ++x) {
+            const Px<V> in = s.template load<V>(x);
+            d.template store<kBulk>(x, form(in), in);
+        }
+        return;
+    }
+    constexpr int64_t kChunk = 64;
+    alignas(32) V i0[kChunk], i1[kChunk], i2[kChunk], ia[kChunk];
+    alignas(32) V o0[kChunk], o1[kChunk], o2[kChunk];
+    for (int64_t x0 = from; x0 < to; x0 += kChunk) {
+        const int64_t n = std::min(kChunk, to - x0);
+        for (int64_t i = 0; i < n; ++i) {
+            const Px<V> p = s.template load<V>(x0 + i);
+            i0[i] = p.c0;
+            i1[i] = p.c1;
+            i2[i] = p.c2;
+            ia[i] = p.a;
+        }
+        for (int64_t i = 0; i < n; ++i) {
+            const Px<V> o = form(Px<V>{i0[i], i1[i], i2[i], ia[i]});
+            o0[i] = o.c0;
+            o1[i] = o.c1;
+            o2[i] = o.c2;
+        }
+        for (int64_t i = 0; i < n; ++i)
+            d.template store<kBulk>(x0 + i, Px<V>{o0[i], o1[i], o2[i], V(0)}, Px<V>{V(0), V(0), V(0), ia[i]});
+    }
+}
+
+template <class S>
+constexpr bool ownChunked()
+{
+    if constexpr (requires { S::kChunked; })
+        return S::kChunked;
+    else
+        return false;
+}
+
 template <class S, class D, class SplitOf, class Bulk, class Tail, class Last>
 void ownccConvertSplit(const S& src, const D& dst, Roi64 roi, SplitOf splitOf, const Bulk& bulk, const Tail& tail,
                        const Last& last)
@@ -294,18 +347,10 @@ void ownccConvertSplit(const S& src, const D& dst, Roi64 roi, SplitOf splitOf, c
         const RowSplit sp = splitOf(y);
         const int64_t bulkEnd = std::max<int64_t>(0, std::min(sp.bulkEnd, w));
         const int64_t lastStart = std::max(bulkEnd, std::min(sp.lastStart, w));
-        for (int64_t x = 0; x < bulkEnd; ++x) {
-            const Px<V> in = s.template load<V>(x);
-            d.template store<true>(x, bulk(in), in);
-        }
-        for (int64_t x = bulkEnd; x < lastStart; ++x) {
-            const Px<V> in = s.template load<V>(x);
-            d.template store<false>(x, tail(in), in);
-        }
-        for (int64_t x = lastStart; x < w; ++x) {
-            const Px<V> in = s.template load<V>(x);
-            d.template store<false>(x, last(in), in);
-        }
+        constexpr bool kChunked = ownChunked<S>();
+        ownccRun<true, kChunked, V>(s, d, 0, bulkEnd, bulk);
+        ownccRun<false, kChunked, V>(s, d, bulkEnd, lastStart, tail);
+        ownccRun<false, kChunked, V>(s, d, lastStart, w, last);
     }
 }
 
