@@ -171,4 +171,20 @@ ZYLCOLOR_API StatusCode zyliYCbCr411ToBGR_8u_P3C4R(const uint8_t* const pSrc[3],
     return owncc411<4>(pSrc, srcStep, pDst, dstStep, roiSize, aval);
 }
 
+ZYLCOLOR_API StatusCode zyliYCrCb420ToBGR_Filter_8u_P3C4R(const uint8_t* const pSrc[3], const int32_t srcStep[3], uint8_t* pDst, int32_t dstStep, RoiSize roiSize, uint8_t aval)
+{
+    if (StatusCode s = ownCheckP3(pSrc, srcStep, pDst, roiSize))
+        return s;
+    // Blocks of 8 pairs in truncating lanes while a ninth sample follows
+    // them; the pairs after in 32 bits, also truncating.
+    const int64_t pairs = roiSize.width / 2;
+    const int64_t blocked = pairs >= 9 ? (pairs - 1) & ~int64_t(7) : 0;
+    const In420Mean src{pSrc[0], pSrc[2], pSrc[1], srcStep[0], srcStep[2], srcStep[1], pairs};
+    const RowSplit split{2 * blocked, INT64_MAX};
+    ownccConvertSplit(src, PackedOut<uint8_t, 4, 2, 1, 0, Alpha::Value>{pDst, dstStep, aval}, ownEven(roiSize),
+                      [split](int64_t) { return split; }, YcbcrRgb16{{4769, 6537, 1605, 3330, 8263, 0, 3, false}},
+                      YcbcrRgb12{}, YcbcrRgb12{});
+    return ownOdd(roiSize);
+}
+
 } // extern "C"

@@ -104,4 +104,14 @@ struct YcbcrRgbFolded {
     }
 };
 
+// 32 bits at 2^12 with the coefficients of the 12-bit lanes, no rounding.
+struct YcbcrRgb12 {
+    using V = int32_t;
+    Px<int32_t> operator()(const Px<int32_t>& p) const
+    {
+        const int32_t y = 4769 * (p.c0 - 16), u = p.c1 - 128, v = p.c2 - 128;
+        return {ownSat8((y + 6537 * v) >> 12), ownSat8((y - 1605 * u - 3330 * v) >> 12), ownSat8((y + 8263 * u) >> 12), 0};
+    }
+};
+
 } // namespace cc

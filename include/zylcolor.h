@@ -234,6 +234,7 @@ ZYLCOLOR_API StatusCode zyliYCbCr420ToBGR_709CSC_8u_P3C3R(const uint8_t* const p
 ZYLCOLOR_API StatusCode zyliYCbCr420ToBGR_709HDTV_8u_P3C4R(const uint8_t* const pSrc[3], const int32_t srcStep[3], uint8_t* pDst, int32_t dstStep, RoiSize roiSize, uint8_t aval);
 ZYLCOLOR_API StatusCode zyliYCbCr411ToBGR_8u_P3C3R(const uint8_t* const pSrc[3], const int32_t srcStep[3], uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
 ZYLCOLOR_API StatusCode zyliYCbCr411ToBGR_8u_P3C4R(const uint8_t* const pSrc[3], const int32_t srcStep[3], uint8_t* pDst, int32_t dstStep, RoiSize roiSize, uint8_t aval);
+ZYLCOLOR_API StatusCode zyliYCrCb420ToBGR_Filter_8u_P3C4R(const uint8_t* const pSrc[3], const int32_t srcStep[3], uint8_t* pDst, int32_t dstStep, RoiSize roiSize, uint8_t aval);
 
 /* Repacking between YCbCr layouts */
 ZYLCOLOR_API StatusCode zyliCbYCr422ToYCbCr422_8u_C2R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roi);

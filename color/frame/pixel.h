@@ -276,6 +276,39 @@ struct In411 {
     }
 };
 
+// 4:2:0 planes whose chroma is interpolated across each row: an even pixel
+// 2j takes sample j, an odd one the mean of samples j and j + 1 rounded half
+// up, the odd pixel of the last pair sample j again.
+struct In420Mean {
+    static constexpr bool kChunked = true;
+    const uint8_t* p0;
+    const uint8_t* p1;
+    const uint8_t* p2;
+    int64_t s0, s1, s2;
+    int64_t pairs;
+
+    struct Row {
+        const uint8_t* r0;
+        const uint8_t* r1;
+        const uint8_t* r2;
+        int64_t last;
+        static int32_t at(const uint8_t* c, int64_t x, int64_t last)
+        {
+            const int64_t j = x >> 1;
+            return ((x & 1) && j < last) ? (c[j] + c[j + 1] + 1) >> 1 : c[j];
+        }
+        template <class V>
+        Px<V> load(int64_t x) const
+        {
+            return {V(r0[x]), V(at(r1, x, last)), V(at(r2, x, last)), V(0)};
+        }
+    };
+    Row row(int64_t y) const
+    {
+        return {ownRowPtr(p0, s0, y), ownRowPtr(p1, s1, y >> 1), ownRowPtr(p2, s2, y >> 1), pairs - 1};
+    }
+};
+
 // ---- the walk ---------------------------------------------------------------
 
 // Where the forms of one row change: pixels [0, bulkEnd) take the bulk form,

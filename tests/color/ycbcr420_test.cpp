@@ -29,6 +29,15 @@ Trip folded(Trip p)
     const int64_t b = hi(u, 8263) - 2211, r = hi(v, 6537) - 1779, g = hi(u, 1605) + hi(v, 3330) - 1089;
     return {sat8(floorDiv(y + r, 8)), sat8(floorDiv(y - g, 8)), sat8(floorDiv(y + b, 8))};
 }
+Trip lane12Trunc(Trip p)
+{
+    return rgb16({4769, 6537, 1605, 3330, 8263, 0, 3}, p);
+}
+Trip scalar12Trunc(Trip p)
+{
+    const int64_t y = 4769 * (p.a - 16), u = p.b - 128, v = p.c - 128;
+    return {sat8(floorDiv(y + 6537 * v, 4096)), sat8(floorDiv(y - 1605 * u - 3330 * v, 4096)), sat8(floorDiv(y + 8263 * u, 4096))};
+}
 Trip rem411(Trip p)
 {
     const int64_t y = (p.a - 16) * 76294;
@@ -48,6 +57,7 @@ struct M {
     Form lane, scalar;
     std::function<StatusCode(const uint8_t* const*, const int32_t*, uint8_t*, int32_t, RoiSize)> call;
     int alpha = -1;
+    bool mean = false; // odd columns take the mean of the two chroma samples beside them
 };
 
 #define P3C(f) [](const uint8_t* const* p, const int32_t* s, uint8_t* d, int32_t ds, RoiSize r) { return f(p, s, d, ds, r); }
@@ -73,6 +83,8 @@ std::vector<M> members()
         {"YCbCr420ToBGR_709CSC_8u_P3C3R", S::P3, 3, true, 16, cscLane, cscScalar, P3C(zyliYCbCr420ToBGR_709CSC_8u_P3C3R)},
         {"YCbCr420ToBGR_709HDTV_8u_P3C4R", S::P3, 4, true, 16, hdtvLane, hdtvScalar,
          P3A(zyliYCbCr420ToBGR_709HDTV_8u_P3C4R, 77), 77},
+        {"YCrCb420ToBGR_Filter_8u_P3C4R", S::P3Swap, 4, true, 0, lane12Trunc, scalar12Trunc,
+         P3A(zyliYCrCb420ToBGR_Filter_8u_P3C4R, 66), 66, true},
         {"YCbCr411ToBGR_8u_P3C3R", S::P411, 3, true, 4, ycbcrP12, rem411, P3C(zyliYCbCr411ToBGR_8u_P3C3R)},
         {"YCbCr411ToBGR_8u_P3C4R", S::P411, 4, true, 4, ycbcrP12, rem411, P3A(zyliYCbCr411ToBGR_8u_P3C4R, 128), 128},
     };
@@ -126,10 +138,18 @@ TEST(YCbCr420ToRGB, EveryMemberByColumn)
                             const int c0 = pa.at(x / 2, y / 2, 0), c1 = pa.at(x / 2, y / 2, 1);
                             in = m.src == S::P2 ? Trip{py.at(x, y), c0, c1} : Trip{py.at(x, y), c1, c0};
                         } else {
-                            const int c0 = pa.at(x / 2, y / 2), c1 = pb.at(x / 2, y / 2);
+                            auto mean = [&](GuardedImage<uint8_t>& pl) {
+                                const int j = x / 2, last = w / 2 - 1;
+                                if (!m.mean || x % 2 == 0 || j >= last)
+                                    return int(pl.at(j, y / 2));
+                                return (pl.at(j, y / 2) + pl.at(j + 1, y / 2) + 1) / 2;
+                            };
+                            const int c0 = mean(pa), c1 = mean(pb);
                             in = m.src == S::P3 ? Trip{py.at(x, y), c0, c1} : Trip{py.at(x, y), c1, c0};
                         }
-                        const Trip want = (x < w - w % m.block ? m.lane : m.scalar)(in);
+                        const int pairs = w / 2;
+                        const int boundary = m.mean ? 2 * (pairs >= 9 ? (pairs - 1) & ~7 : 0) : w - w % m.block;
+                        const Trip want = (x < boundary ? m.lane : m.scalar)(in);
                         Trip got{d.at(x, y, 0), d.at(x, y, 1), d.at(x, y, 2)};
                         if (m.bgr)
                             got = {got.c, got.b, got.a};
