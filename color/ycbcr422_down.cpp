@@ -160,6 +160,74 @@ StatusCode ownccToYCbCr422_P3(const uint8_t* pSrc, int32_t srcStep, uint8_t* con
     return StatusOk;
 }
 
+// ---- chroma filtered 1/4, 1/2, 1/4 over pixels 2k - 1, 2k, 2k + 1 --------
+
+// v / 256 rounded half up (v is never negative).
+inline int32_t ownR8(int32_t v)
+{
+    return (v + 128) >> 8;
+}
+
+// Half and quarter terms in 1/128 units from rounded products.
+struct FilterTerms {
+    int32_t hcb, qcb, hcr, qcr;
+};
+inline FilterTerms ownRoundedTerms(const uint8_t* p)
+{
+    const int32_t r = p[0], g = p[1], b = p[2];
+    return {ownR8(7193 * b) - (ownR8(4768 * g) + ownR8(2425 * r)), ownR8(3596 * b) - (ownR8(2384 * g) + ownR8(1212 * r)),
+            ownR8(7193 * r) - (ownR8(6029 * g) + ownR8(1163 * b)), ownR8(3596 * r) - (ownR8(3015 * g) + ownR8(582 * b))};
+}
+
+inline int32_t ownLumaRounded(const uint8_t* p)
+{
+    return (ownR8(4211 * p[0]) + ownR8(8258 * p[1]) + ownR8(1606 * p[2]) + 1056) >> 6;
+}
+
+inline int32_t ownLumaExactBytes(const uint8_t* p)
+{
+    return (16843 * p[0] + 33030 * p[1] + 6423 * p[2] + 1081344) >> 16;
+}
+
+// One row: the block part in rounded terms, the pairs after it in exact
+// terms at 2^16 (the first of them taking the block's last quarter term
+// scaled by 512), a last odd pixel alone.
+void ownRGBToCbYCr422Row(const uint8_t* s, uint8_t* d, int64_t w)
+{
+    const int64_t pairs = w / 2, blocked = 16 * (w / 32) + ((w & 16) ? 8 : 0);
+    FilterTerms prev{0, 0, 0, 0}; // quarter terms of pixel 2k - 1 (0 before the row)
+    for (int64_t k = 0; k < std::min(blocked, pairs); ++k) {
+        const uint8_t* p0 = s + 6 * k;
+        const FilterTerms t0 = ownRoundedTerms(p0), t1 = ownRoundedTerms(p0 + 3);
+        d[4 * k] = uint8_t((prev.qcb + t0.hcb + t1.qcb + 16448) >> 7);
+        d[4 * k + 1] = uint8_t(ownLumaRounded(p0));
+        d[4 * k + 2] = uint8_t((prev.qcr + t0.hcr + t1.qcr + 16448) >> 7);
+        d[4 * k + 3] = uint8_t(ownLumaRounded(p0 + 3));
+        prev = t1;
+    }
+    auto full = [](const Tri& c, const uint8_t* p) { return ownDot(c, p[0], p[1], p[2]); };
+    for (int64_t k = std::min(blocked, pairs); k < pairs; ++k) {
+        const uint8_t* p0 = s + 6 * k;
+        int32_t lb = 0, lr = 0;
+        if (k > 0 && k == blocked) {
+            lb = 512 * prev.qcb;
+            lr = 512 * prev.qcr;
+        } else if (k > 0) {
+            lb = full(kCb, p0 - 3) >> 2;
+            lr = full(kCr, p0 - 3) >> 2;
+        }
+        d[4 * k] = uint8_t((lb + (full(kCb, p0) >> 1) + (full(kCb, p0 + 3) >> 2) + 8421375) >> 16);
+        d[4 * k + 1] = uint8_t(ownLumaExactBytes(p0));
+        d[4 * k + 2] = uint8_t((lr + (full(kCr, p0) >> 1) + (full(kCr, p0 + 3) >> 2) + 8421375) >> 16);
+        d[4 * k + 3] = uint8_t(ownLumaExactBytes(p0 + 3));
+    }
+    if (w & 1) {
+        const uint8_t* p = s + 3 * (w - 1);
+        d[2 * w - 2] = uint8_t((full(kCb, p) + 8388608 + 32768) >> 16);
+        d[2 * w - 1] = uint8_t(ownLumaExactBytes(p));
+    }
+}
+
 using Rgb = Packed<uint8_t, 3>;
 using Bgr = Packed<uint8_t, 3, 2, 1, 0>;
 using Bgra = Packed<uint8_t, 4, 2, 1, 0>;
@@ -225,6 +293,17 @@ ZYLCOLOR_API StatusCode zyliBGRToYCbCr422_8u_C3P3R(const uint8_t* pSrc, int32_t 
 ZYLCOLOR_API StatusCode zyliBGRToYCbCr422_8u_AC4P3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* const pDst[3], const int32_t dstStep[3], RoiSize roiSize)
 {
     return ownccToYCbCr422_P3<Bgra>(pSrc, srcStep, pDst, dstStep, roiSize, 16 * (int64_t(roiSize.width) / 16));
+}
+
+ZYLCOLOR_API StatusCode zyliRGBToCbYCr422_8u_C3C2R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize)
+{
+    if (!pSrc || !pDst)
+        return StatusNullPointer;
+    if (roiSize.width < 1 || roiSize.height < 1)
+        return StatusBadSize;
+    for (int64_t y = 0; y < roiSize.height; ++y)
+        ownRGBToCbYCr422Row(ownRowPtr(pSrc, srcStep, y), ownRowPtr(pDst, dstStep, y), roiSize.width);
+    return StatusOk;
 }
 
 } // extern "C"

@@ -664,3 +664,75 @@ TEST(RGBToSubsampledYUV, ChromaIsTheBlockAverageOfOpenCV)
     EXPECT_LE(worst, 2);
 }
 #endif
+
+namespace {
+
+// The filtered chroma written out from its definition, pair by pair.
+std::vector<uint8_t> cbycrFiltered(const std::vector<uint8_t>& s, int w)
+{
+    auto r = [](int64_t v) { return floorDiv(v + 128, 256); };
+    auto px = [&](int x) { return Trip{s[size_t(3 * x)], s[size_t(3 * x + 1)], s[size_t(3 * x + 2)]}; };
+    auto hcb = [&](Trip p) { return r(7193 * p.c) - (r(4768 * p.b) + r(2425 * p.a)); };
+    auto qcb = [&](Trip p) { return r(3596 * p.c) - (r(2384 * p.b) + r(1212 * p.a)); };
+    auto hcr = [&](Trip p) { return r(7193 * p.a) - (r(6029 * p.b) + r(1163 * p.c)); };
+    auto qcr = [&](Trip p) { return r(3596 * p.a) - (r(3015 * p.b) + r(582 * p.c)); };
+    auto ly = [&](Trip p) { return int(floorDiv(r(4211 * p.a) + r(8258 * p.b) + r(1606 * p.c) + 1056, 64)); };
+    auto cf = [](const int64_t c[3], Trip p) { return c[0] * p.a + c[1] * p.b + c[2] * p.c; };
+    std::vector<uint8_t> d(size_t(2 * w));
+    const int pairs = w / 2, np = 16 * (w / 32) + ((w & 16) ? 8 : 0);
+    for (int k = 0; k < pairs; ++k) {
+        const Trip p0 = px(2 * k), p1 = px(2 * k + 1);
+        if (k < np) {
+            const int64_t mb = k ? qcb(px(2 * k - 1)) : 0, mr = k ? qcr(px(2 * k - 1)) : 0;
+            d[size_t(4 * k)] = uint8_t(floorDiv(mb + hcb(p0) + qcb(p1) + 16448, 128));
+            d[size_t(4 * k + 1)] = uint8_t(ly(p0));
+            d[size_t(4 * k + 2)] = uint8_t(floorDiv(mr + hcr(p0) + qcr(p1) + 16448, 128));
+            d[size_t(4 * k + 3)] = uint8_t(ly(p1));
+        } else {
+            int64_t lb = 0, lr = 0;
+            if (k > 0 && k == np) {
+                lb = 512 * qcb(px(2 * k - 1));
+                lr = 512 * qcr(px(2 * k - 1));
+            } else if (k > 0) {
+                lb = floorDiv(cf(kCbF, px(2 * k - 1)), 4);
+                lr = floorDiv(cf(kCrF, px(2 * k - 1)), 4);
+            }
+            d[size_t(4 * k)] = uint8_t(floorDiv(lb + floorDiv(cf(kCbF, p0), 2) + floorDiv(cf(kCbF, p1), 4) + 8421375, 65536));
+            d[size_t(4 * k + 1)] = uint8_t(lumaExact(p0));
+            d[size_t(4 * k + 2)] = uint8_t(floorDiv(lr + floorDiv(cf(kCrF, p0), 2) + floorDiv(cf(kCrF, p1), 4) + 8421375, 65536));
+            d[size_t(4 * k + 3)] = uint8_t(lumaExact(p1));
+        }
+    }
+    if (w % 2) {
+        const Trip p = px(w - 1);
+        d[size_t(2 * w - 2)] = uint8_t(floorDiv(cf(kCbF, p) + 8388608 + 32768, 65536));
+        d[size_t(2 * w - 1)] = uint8_t(lumaExact(p));
+    }
+    return d;
+}
+
+} // namespace
+
+TEST(RGBToSubsampledYUV, FilteredCbYCr422)
+{
+    std::mt19937 g(5);
+    for (int w : {1, 2, 3, 15, 16, 17, 31, 32, 33, 34, 47, 48, 49, 64, 65, 100}) {
+        std::vector<uint8_t> s(size_t(3 * w));
+        for (auto& b : s)
+            b = uint8_t(g());
+        std::vector<uint8_t> d(size_t(2 * w) + 8, 0xEE);
+        ASSERT_EQ(zyliRGBToCbYCr422_8u_C3C2R(s.data(), 3 * w, d.data(), 2 * w, {w, 1}), StatusOk);
+        const auto want = cbycrFiltered(s, w);
+        for (int i = 0; i < 2 * w; ++i)
+            EXPECT_EQ(d[size_t(i)], want[size_t(i)]) << w << " byte " << i;
+        for (size_t i = size_t(2 * w); i < d.size(); ++i)
+            EXPECT_EQ(d[i], 0xEE) << w;
+    }
+    // Pure blue: the missing left neighbour weighs as neutral chroma.
+    std::vector<uint8_t> blue(9, 0), out(6, 0);
+    blue[2] = blue[5] = blue[8] = 255;
+    ASSERT_EQ(zyliRGBToCbYCr422_8u_C3C2R(blue.data(), 9, out.data(), 6, {3, 1}), StatusOk);
+    EXPECT_EQ(out, (std::vector<uint8_t>{212, 41, 114, 41, 240, 41}));
+    EXPECT_EQ(zyliRGBToCbYCr422_8u_C3C2R(blue.data(), 9, nullptr, 6, {0, 1}), StatusNullPointer);
+    EXPECT_EQ(zyliRGBToCbYCr422_8u_C3C2R(blue.data(), 9, out.data(), 6, {0, 1}), StatusBadSize);
+}
