@@ -228,6 +228,97 @@ void ownRGBToCbYCr422Row(const uint8_t* s, uint8_t* d, int64_t w)
     }
 }
 
+// ---- the BT.709 transfer function as a byte table, built at compile time --
+
+constexpr double ownLn(double x) // x > 0
+{
+    int k = 0;
+    while (x >= 2.0) {
+        x /= 2.0;
+        ++k;
+    }
+    while (x < 1.0) {
+        x *= 2.0;
+        --k;
+    }
+    const double z = (x - 1.0) / (x + 1.0), z2 = z * z;
+    double term = z, sum = 0.0;
+    for (int n = 1; n < 80; n += 2) {
+        sum += term / n;
+        term *= z2;
+    }
+    return 2.0 * sum + k * 0.69314718055994530942;
+}
+
+constexpr double ownExp(double y)
+{
+    // Taylor series on y / 2^12, then squared back up.
+    const double r = y / 4096.0;
+    double term = 1.0, sum = 1.0;
+    for (int n = 1; n < 20; ++n) {
+        term *= r / n;
+        sum += term;
+    }
+    for (int i = 0; i < 12; ++i)
+        sum *= sum;
+    return sum;
+}
+
+// Nearest integer, ties to even.
+constexpr int ownRoundEven(double v)
+{
+    const double f = double(int64_t(v));
+    const double d = v - f;
+    int64_t i = int64_t(f);
+    if (d > 0.5 || (d == 0.5 && (i & 1)))
+        ++i;
+    return int(i);
+}
+
+struct GammaTable {
+    uint8_t t[256];
+};
+
+constexpr GammaTable ownGammaTable()
+{
+    GammaTable g{};
+    for (int v = 0; v < 256; ++v) {
+        const double x = v / 255.0;
+        const double e = x < 0.018 ? 4.5 * x : 1.099 * ownExp(0.45 * ownLn(x)) - 0.099;
+        g.t[v] = uint8_t(ownRoundEven(255.0 * e));
+    }
+    return g;
+}
+
+constexpr GammaTable kGamma = ownGammaTable();
+static_assert(kGamma.t[1] == 4 && kGamma.t[3] == 14 && kGamma.t[16] == 55 && kGamma.t[64] == 125 &&
+              kGamma.t[128] == 180 && kGamma.t[192] == 221 && kGamma.t[250] == 253 && kGamma.t[252] == 254 &&
+              kGamma.t[254] == 255);
+
+// The gamma-corrected row: every pair in the gamma form (2^15 weights), a
+// last odd pixel in exact sums of its corrected values.
+void ownRGBToCbYCr422GammaRow(const uint8_t* s, uint8_t* d, int64_t w)
+{
+    constexpr Tri hCb{-2426, -4769, 7193}, qCb{-1213, -2385, 3596}, hCr{7193, -6030, -1164}, qCr{3596, -3015, -582};
+    auto at = [&](int64_t x, int c) { return int32_t(kGamma.t[s[3 * x + c]]); };
+    auto dot = [&](const Tri& c, int64_t x) { return ownDot(c, at(x, 0), at(x, 1), at(x, 2)); };
+    auto luma = [&](int64_t x) { return (8422 * at(x, 0) + 16515 * at(x, 1) + 3212 * at(x, 2) + 540672) >> 15; };
+    const int64_t pairs = w / 2;
+    for (int64_t k = 0; k < pairs; ++k) {
+        const int64_t x = 2 * k;
+        const int32_t mb = k ? dot(qCb, x - 1) : 0, mr = k ? dot(qCr, x - 1) : 0;
+        d[4 * k] = uint8_t((mb + dot(hCb, x) + dot(qCb, x + 1) + 4210687) >> 15);
+        d[4 * k + 1] = uint8_t(luma(x));
+        d[4 * k + 2] = uint8_t((mr + dot(hCr, x) + dot(qCr, x + 1) + 4210687) >> 15);
+        d[4 * k + 3] = uint8_t(luma(x + 1));
+    }
+    if (w & 1) {
+        const int64_t x = w - 1;
+        d[2 * w - 2] = uint8_t((ownDot(kCb, at(x, 0), at(x, 1), at(x, 2)) + 8388608 + 32768) >> 16);
+        d[2 * w - 1] = uint8_t((16843 * at(x, 0) + 33030 * at(x, 1) + 6423 * at(x, 2) + 1081344) >> 16);
+    }
+}
+
 using Rgb = Packed<uint8_t, 3>;
 using Bgr = Packed<uint8_t, 3, 2, 1, 0>;
 using Bgra = Packed<uint8_t, 4, 2, 1, 0>;
@@ -303,6 +394,17 @@ ZYLCOLOR_API StatusCode zyliRGBToCbYCr422_8u_C3C2R(const uint8_t* pSrc, int32_t 
         return StatusBadSize;
     for (int64_t y = 0; y < roiSize.height; ++y)
         ownRGBToCbYCr422Row(ownRowPtr(pSrc, srcStep, y), ownRowPtr(pDst, dstStep, y), roiSize.width);
+    return StatusOk;
+}
+
+ZYLCOLOR_API StatusCode zyliRGBToCbYCr422Gamma_8u_C3C2R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize)
+{
+    if (!pSrc || !pDst)
+        return StatusNullPointer;
+    if (roiSize.width < 1 || roiSize.height < 1)
+        return StatusBadSize;
+    for (int64_t y = 0; y < roiSize.height; ++y)
+        ownRGBToCbYCr422GammaRow(ownRowPtr(pSrc, srcStep, y), ownRowPtr(pDst, dstStep, y), roiSize.width);
     return StatusOk;
 }
 

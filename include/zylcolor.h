@@ -198,6 +198,7 @@ ZYLCOLOR_API StatusCode zyliBGRToYCbCr420_709HDTV_8u_AC4P3R(const uint8_t* pSrc,
 ZYLCOLOR_API StatusCode zyliBGRToYCbCr411_8u_C3P3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* const pDst[3], const int32_t dstStep[3], RoiSize roiSize);
 ZYLCOLOR_API StatusCode zyliBGRToYCbCr411_8u_AC4P3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* const pDst[3], const int32_t dstStep[3], RoiSize roiSize);
 ZYLCOLOR_API StatusCode zyliRGBToCbYCr422_8u_C3C2R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLCOLOR_API StatusCode zyliRGBToCbYCr422Gamma_8u_C3C2R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
 
 /* 4:2:2 to RGB and gray */
 ZYLCOLOR_API StatusCode zyliYCbCr422ToRGB_8u_C2C3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);

@@ -2,7 +2,9 @@
 // alignment and whole-image paths, argument checks.
 #include "color/color_kit.h"
 
+#include <cmath>
 #include <functional>
+#include <random>
 
 #ifdef ZYL_HAVE_OPENCV
 #include <opencv2/core.hpp>
@@ -735,4 +737,47 @@ TEST(RGBToSubsampledYUV, FilteredCbYCr422)
     EXPECT_EQ(out, (std::vector<uint8_t>{212, 41, 114, 41, 240, 41}));
     EXPECT_EQ(zyliRGBToCbYCr422_8u_C3C2R(blue.data(), 9, nullptr, 6, {0, 1}), StatusNullPointer);
     EXPECT_EQ(zyliRGBToCbYCr422_8u_C3C2R(blue.data(), 9, out.data(), 6, {0, 1}), StatusBadSize);
+}
+
+// The gamma-corrected form, on the transfer function evaluated here in
+// double precision.
+TEST(RGBToSubsampledYUV, FilteredCbYCr422Gamma)
+{
+    uint8_t T[256];
+    for (int v = 0; v < 256; ++v) {
+        const double x = v / 255.0;
+        T[v] = uint8_t(std::nearbyint(255.0 * (x < 0.018 ? 4.5 * x : 1.099 * std::pow(x, 0.45) - 0.099)));
+    }
+    EXPECT_EQ(T[1], 4);
+    EXPECT_EQ(T[3], 14);
+    EXPECT_EQ(T[7], 30);
+    const int64_t hCb[3] = {-2426, -4769, 7193}, qCb[3] = {-1213, -2385, 3596}, hCr[3] = {7193, -6030, -1164},
+                  qCr[3] = {3596, -3015, -582};
+    std::mt19937 g(9);
+    for (int w : {1, 2, 3, 4, 5, 17, 64, 99}) {
+        std::vector<uint8_t> s(size_t(3 * w)), d(size_t(2 * w) + 4, 0xEE);
+        for (auto& b : s)
+            b = uint8_t(g());
+        ASSERT_EQ(zyliRGBToCbYCr422Gamma_8u_C3C2R(s.data(), 3 * w, d.data(), 2 * w, {w, 1}), StatusOk);
+        auto p = [&](int x) { return Trip{T[s[size_t(3 * x)]], T[s[size_t(3 * x + 1)]], T[s[size_t(3 * x + 2)]]}; };
+        auto dot = [](const int64_t c[3], Trip t) { return c[0] * t.a + c[1] * t.b + c[2] * t.c; };
+        for (int k = 0; k < w / 2; ++k) {
+            const Trip p0 = p(2 * k), p1 = p(2 * k + 1);
+            const int64_t mb = k ? dot(qCb, p(2 * k - 1)) : 0, mr = k ? dot(qCr, p(2 * k - 1)) : 0;
+            EXPECT_EQ(d[size_t(4 * k)], floorDiv(mb + dot(hCb, p0) + dot(qCb, p1) + 4210687, 32768)) << w << " " << k;
+            EXPECT_EQ(d[size_t(4 * k + 1)], floorDiv(8422 * p0.a + 16515 * p0.b + 3212 * p0.c + 540672, 32768));
+            EXPECT_EQ(d[size_t(4 * k + 2)], floorDiv(mr + dot(hCr, p0) + dot(qCr, p1) + 4210687, 32768)) << w << " " << k;
+            EXPECT_EQ(d[size_t(4 * k + 3)], floorDiv(8422 * p1.a + 16515 * p1.b + 3212 * p1.c + 540672, 32768));
+        }
+        if (w % 2) {
+            const Trip q = p(w - 1);
+            EXPECT_EQ(d[size_t(2 * w - 2)], floorDiv(dot(kCbF, q) + 8388608 + 32768, 65536));
+            EXPECT_EQ(d[size_t(2 * w - 1)], lumaExact(q));
+        }
+        for (size_t i = size_t(2 * w); i < d.size(); ++i)
+            EXPECT_EQ(d[i], 0xEE);
+    }
+    std::vector<uint8_t> grey(12, 128), out(8);
+    ASSERT_EQ(zyliRGBToCbYCr422Gamma_8u_C3C2R(grey.data(), 12, out.data(), 8, {4, 1}), StatusOk);
+    EXPECT_EQ(out, (std::vector<uint8_t>{128, 171, 128, 171, 128, 171, 128, 171}));
 }
