@@ -90,6 +90,92 @@ void ownFilterUp(const CView& s, const CView& d, int64_t n, int64_t rows)
     }
 }
 
+// ---- resampling the chroma planes to and from 4:2:0 ----------------------
+
+inline uint8_t ownMean(int32_t a, int32_t b, bool rounded)
+{
+    return uint8_t((a + b + (rounded ? 1 : 0)) >> 1);
+}
+
+// The upsampling rows: whole blocks of 16 samples (each with a sample after
+// it) round their means, the rest of the row truncates, the last sample is
+// repeated.
+inline int64_t ownRoundedColumns(int64_t n)
+{
+    return n - ((n - 1) % 16 + 1);
+}
+
+// One source row of n samples widened to 2n: samples, means, the last twice.
+void ownWidenRow(const CView& s, int64_t sj, const CView& d, int64_t dj, int64_t n)
+{
+    const int64_t rc = ownRoundedColumns(n);
+    for (int64_t i = 0; i + 1 < n; ++i) {
+        d.at(dj, 2 * i) = s.at(sj, i);
+        d.at(dj, 2 * i + 1) = ownMean(s.at(sj, i), s.at(sj, i + 1), i < rc);
+    }
+    d.at(dj, 2 * n - 2) = d.at(dj, 2 * n - 1) = s.at(sj, n - 1);
+}
+
+void ownPlane1620To420(const CView& s, const CView& d, int64_t w, int64_t h)
+{
+    const int64_t n = w / 4, m = h / 4, rc = ownRoundedColumns(n);
+    for (int64_t j = 0; j < m; ++j) {
+        ownWidenRow(s, j, d, 2 * j, n);
+        if (j + 1 == m) {
+            for (int64_t i = 0; i < n; ++i)
+                d.at(2 * j + 1, 2 * i) = d.at(2 * j + 1, 2 * i + 1) = s.at(j, i);
+            break;
+        }
+        for (int64_t i = 0; i + 1 < n; ++i) {
+            const bool r = i < rc;
+            const int32_t a = s.at(j, i), b = s.at(j, i + 1), c = s.at(j + 1, i), e = s.at(j + 1, i + 1);
+            d.at(2 * j + 1, 2 * i) = ownMean(a, c, r);
+            d.at(2 * j + 1, 2 * i + 1) = ownMean(ownMean(a, b, r), ownMean(c, e, r), r);
+        }
+        d.at(2 * j + 1, 2 * n - 2) = d.at(2 * j + 1, 2 * n - 1) = ownMean(s.at(j, n - 1), s.at(j + 1, n - 1), false);
+    }
+}
+
+void ownPlane411To420(const CView& s, const CView& d, int64_t w, int64_t h)
+{
+    for (int64_t j = 0; j < h / 2; ++j)
+        ownWidenRow(s, 2 * j, d, j, w / 4);
+}
+
+void ownPlane420To1620(const CView& s, const CView& d, int64_t w, int64_t h)
+{
+    for (int64_t j = 0; j < h / 4; ++j)
+        for (int64_t i = 0; i < w / 4; ++i)
+            d.at(j, i) = s.at(2 * j, 2 * i);
+}
+
+void ownPlane420To411(const CView& s, const CView& d, int64_t w, int64_t h)
+{
+    const int64_t n = w / 4, rows = h / 2, k = 32 * (n / 32);
+    for (int64_t j = 0; j < rows; ++j)
+        for (int64_t i = 0; i < n; ++i) {
+            d.at(2 * j, i) = s.at(j, 2 * i);
+            d.at(2 * j + 1, i) = j + 1 < rows ? ownMean(s.at(j, 2 * i), s.at(j + 1, 2 * i), i < k) : s.at(j, 2 * i);
+        }
+}
+
+template <class F>
+StatusCode ownccResample(const uint8_t* const pSrc[3], const int32_t srcStep[3], uint8_t* const pDst[3],
+                         const int32_t dstStep[3], RoiSize roi, int32_t heightMultiple, F plane)
+{
+    if (!pSrc || !pDst || !pSrc[0] || !pSrc[1] || !pSrc[2] || !pDst[0] || !pDst[1] || !pDst[2])
+        return StatusNullPointer;
+    if (roi.width < 4 || roi.width % 4 || roi.height < heightMultiple || roi.height % heightMultiple)
+        return StatusBadSize;
+    // Step arrays are read, so a null one is refused rather than followed.
+    if (!srcStep || !dstStep)
+        return StatusNullPointer;
+    ownCopyLuma({const_cast<uint8_t*>(pSrc[0]), srcStep[0], false}, {pDst[0], dstStep[0], false}, roi.width, roi.height);
+    for (int k = 1; k < 3; ++k)
+        plane(ownPlane(pSrc[k], srcStep[k]), ownPlane(pDst[k], dstStep[k]), roi.width, roi.height);
+    return StatusOk;
+}
+
 StatusCode ownInterlaceStatus(RoiSize roi)
 {
     return ((roi.width & 1) || (roi.height & 3)) ? StatusWarnOddSize : StatusOk;
@@ -200,6 +286,23 @@ ZYLCOLOR_API StatusCode zyliYCrCb420ToYCbCr422_Filter_8u_P3R(const uint8_t* cons
     ownFilterUp(ownPlane(pSrc[2], srcStep[2]), ownPlane(pDst[1], dstStep[1]), w / 2, h / 2);
     ownFilterUp(ownPlane(pSrc[1], srcStep[1]), ownPlane(pDst[2], dstStep[2]), w / 2, h / 2);
     return StatusOk;
+}
+
+ZYLCOLOR_API StatusCode zyliYCbCr1620To420_8u_P3R(const uint8_t* const pSrc[3], const int32_t srcStep[3], uint8_t* const pDst[3], const int32_t dstStep[3], RoiSize roiSize)
+{
+    return ownccResample(pSrc, srcStep, pDst, dstStep, roiSize, 4, ownPlane1620To420);
+}
+ZYLCOLOR_API StatusCode zyliYCbCr420To1620_8u_P3R(const uint8_t* const pSrc[3], const int32_t srcStep[3], uint8_t* const pDst[3], const int32_t dstStep[3], RoiSize roiSize)
+{
+    return ownccResample(pSrc, srcStep, pDst, dstStep, roiSize, 4, ownPlane420To1620);
+}
+ZYLCOLOR_API StatusCode zyliYCbCr411To420_8u_P3R(const uint8_t* const pSrc[3], const int32_t srcStep[3], uint8_t* const pDst[3], const int32_t dstStep[3], RoiSize roiSize)
+{
+    return ownccResample(pSrc, srcStep, pDst, dstStep, roiSize, 4, ownPlane411To420);
+}
+ZYLCOLOR_API StatusCode zyliYCbCr420To411_8u_P3R(const uint8_t* const pSrc[3], const int32_t srcStep[3], uint8_t* const pDst[3], const int32_t dstStep[3], RoiSize roiSize)
+{
+    return ownccResample(pSrc, srcStep, pDst, dstStep, roiSize, 2, ownPlane420To411);
 }
 
 } // extern "C"

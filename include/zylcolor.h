@@ -246,6 +246,10 @@ ZYLCOLOR_API StatusCode zyliCbYCr422ToYCbCr420_Interlace_8u_C2P3R(const uint8_t*
 ZYLCOLOR_API StatusCode zyliYCbCr420ToYCbCr422_Filter_8u_P2P3R(const uint8_t* pSrcY, int32_t srcYStep, const uint8_t* pSrcCbCr, int32_t srcCbCrStep, uint8_t* const pDst[3], const int32_t dstStep[3], RoiSize roiSize);
 ZYLCOLOR_API StatusCode zyliYCbCr420ToYCbCr422_Filter_8u_P3R(const uint8_t* const pSrc[3], const int32_t srcStep[3], uint8_t* const pDst[3], const int32_t dstStep[3], RoiSize roiSize);
 ZYLCOLOR_API StatusCode zyliYCrCb420ToYCbCr422_Filter_8u_P3R(const uint8_t* const pSrc[3], const int32_t srcStep[3], uint8_t* const pDst[3], const int32_t dstStep[3], RoiSize roiSize);
+ZYLCOLOR_API StatusCode zyliYCbCr1620To420_8u_P3R(const uint8_t* const pSrc[3], const int32_t srcStep[3], uint8_t* const pDst[3], const int32_t dstStep[3], RoiSize roiSize);
+ZYLCOLOR_API StatusCode zyliYCbCr420To1620_8u_P3R(const uint8_t* const pSrc[3], const int32_t srcStep[3], uint8_t* const pDst[3], const int32_t dstStep[3], RoiSize roiSize);
+ZYLCOLOR_API StatusCode zyliYCbCr411To420_8u_P3R(const uint8_t* const pSrc[3], const int32_t srcStep[3], uint8_t* const pDst[3], const int32_t dstStep[3], RoiSize roiSize);
+ZYLCOLOR_API StatusCode zyliYCbCr420To411_8u_P3R(const uint8_t* const pSrc[3], const int32_t srcStep[3], uint8_t* const pDst[3], const int32_t dstStep[3], RoiSize roiSize);
 
 /* Repacking between YCbCr layouts */
 ZYLCOLOR_API StatusCode zyliCbYCr422ToYCbCr422_8u_C2R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roi);

@@ -181,3 +181,132 @@ TEST(ChromaResample, FilteredUp)
     EXPECT_EQ(zyliYCbCr420ToYCbCr422_Filter_8u_P3R(src, ss, dst, ss, {2, 7}), StatusBadSize);
     EXPECT_EQ(zyliYCbCr420ToYCbCr422_Filter_8u_P2P3R(b, 2, b, 2, dst, ss, {1, 8}), StatusBadSize);
 }
+
+namespace {
+
+using Plane = std::vector<std::vector<int>>;
+
+int meanOf(int a, int b, bool r)
+{
+    return (a + b + (r ? 1 : 0)) / 2;
+}
+
+// The resamplings written from their definitions on whole planes.
+Plane up1620(const Plane& s)
+{
+    const int m = int(s.size()), n = int(s[0].size()), rc = n - ((n - 1) % 16 + 1);
+    Plane d(size_t(2 * m), std::vector<int>(size_t(2 * n)));
+    for (int j = 0; j < m; ++j) {
+        for (int i = 0; i < n; ++i) {
+            const bool r = i < rc;
+            d[size_t(2 * j)][size_t(2 * i)] = s[size_t(j)][size_t(i)];
+            d[size_t(2 * j)][size_t(2 * i + 1)] = i + 1 < n ? meanOf(s[size_t(j)][size_t(i)], s[size_t(j)][size_t(i + 1)], r)
+                                                            : s[size_t(j)][size_t(i)];
+            if (j + 1 == m) {
+                d[size_t(2 * j + 1)][size_t(2 * i)] = d[size_t(2 * j + 1)][size_t(2 * i + 1)] = s[size_t(j)][size_t(i)];
+            } else if (i + 1 < n) {
+                const int a = s[size_t(j)][size_t(i)], b = s[size_t(j)][size_t(i + 1)], c = s[size_t(j + 1)][size_t(i)],
+                          e = s[size_t(j + 1)][size_t(i + 1)];
+                d[size_t(2 * j + 1)][size_t(2 * i)] = meanOf(a, c, r);
+                d[size_t(2 * j + 1)][size_t(2 * i + 1)] = meanOf(meanOf(a, b, r), meanOf(c, e, r), r);
+            } else {
+                d[size_t(2 * j + 1)][size_t(2 * i)] = d[size_t(2 * j + 1)][size_t(2 * i + 1)] =
+                    (s[size_t(j)][size_t(i)] + s[size_t(j + 1)][size_t(i)]) / 2;
+            }
+        }
+    }
+    return d;
+}
+
+Plane readPlane(const GuardedImage<uint8_t>& p, int w, int h)
+{
+    Plane r(static_cast<size_t>(h), std::vector<int>(static_cast<size_t>(w)));
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            r[size_t(y)][size_t(x)] = p.at(x, y);
+    return r;
+}
+
+} // namespace
+
+TEST(ChromaResample, PlaneResampling)
+{
+    for (int w : {4, 8, 60, 64, 68, 124, 128})
+        for (int h : {2, 4, 8, 12}) {
+            // Source planes of every layout; the destination planes of each.
+            GuardedImage<uint8_t> y(w, h, 1), q1620(w / 4, std::max(1, h / 4), 1, 3), q420(w / 2, h / 2, 1, 5),
+                q411(w / 4, h, 1, 7);
+            for (auto* g : {&y, &q1620, &q420, &q411})
+                g->fillRandom();
+            struct Run {
+                const char* name;
+                StatusCode (*f)(const uint8_t* const*, const int32_t*, uint8_t* const*, const int32_t*, RoiSize);
+                GuardedImage<uint8_t>* src;
+                int dw, dh;
+                bool ok;
+            };
+            const bool by4 = h % 4 == 0;
+            const Run runs[] = {{"1620To420", zyliYCbCr1620To420_8u_P3R, &q1620, w / 2, h / 2, by4},
+                                {"420To1620", zyliYCbCr420To1620_8u_P3R, &q420, w / 4, std::max(1, h / 4), by4},
+                                {"411To420", zyliYCbCr411To420_8u_P3R, &q411, w / 2, h / 2, by4},
+                                {"420To411", zyliYCbCr420To411_8u_P3R, &q420, w / 4, h, true}};
+            for (const Run& r : runs) {
+                GuardedImage<uint8_t> dy(w, h, 1), da(r.dw, r.dh, 1, 2), db(r.dw, r.dh, 1, 9);
+                const uint8_t* src[3] = {y.ptr(), r.src->ptr(), r.src->ptr()};
+                const int32_t ss[3] = {y.step(), r.src->step(), r.src->step()};
+                uint8_t* dst[3] = {dy.ptr(), da.ptr(), db.ptr()};
+                const int32_t ds[3] = {dy.step(), da.step(), db.step()};
+                const StatusCode st = r.f(src, ss, dst, ds, {w, h});
+                if (!r.ok) {
+                    EXPECT_EQ(st, StatusBadSize) << r.name << " " << w << "x" << h;
+                    continue;
+                }
+                ASSERT_EQ(st, StatusOk) << r.name;
+                const std::string what = std::string(r.name) + " " + std::to_string(w) + "x" + std::to_string(h);
+                const int n = w / 4;
+                Plane want(size_t(r.dh), std::vector<int>(size_t(r.dw)));
+                const Plane s = readPlane(*r.src, r.src->width(), r.src->height());
+                if (r.f == zyliYCbCr1620To420_8u_P3R) {
+                    want = up1620(readPlane(q1620, n, h / 4));
+                } else if (r.f == zyliYCbCr420To1620_8u_P3R) {
+                    for (int j = 0; j < h / 4; ++j)
+                        for (int i = 0; i < n; ++i)
+                            want[size_t(j)][size_t(i)] = s[size_t(2 * j)][size_t(2 * i)];
+                } else if (r.f == zyliYCbCr411To420_8u_P3R) {
+                    const int rc = n - ((n - 1) % 16 + 1);
+                    for (int j = 0; j < h / 2; ++j)
+                        for (int i = 0; i < n; ++i) {
+                            want[size_t(j)][size_t(2 * i)] = s[size_t(2 * j)][size_t(i)];
+                            want[size_t(j)][size_t(2 * i + 1)] =
+                                i + 1 < n ? meanOf(s[size_t(2 * j)][size_t(i)], s[size_t(2 * j)][size_t(i + 1)], i < rc)
+                                          : s[size_t(2 * j)][size_t(i)];
+                        }
+                } else {
+                    const int k = 32 * (n / 32);
+                    for (int j = 0; j < h / 2; ++j)
+                        for (int i = 0; i < n; ++i) {
+                            want[size_t(2 * j)][size_t(i)] = s[size_t(j)][size_t(2 * i)];
+                            want[size_t(2 * j + 1)][size_t(i)] =
+                                j + 1 < h / 2 ? meanOf(s[size_t(j)][size_t(2 * i)], s[size_t(j + 1)][size_t(2 * i)], i < k)
+                                              : s[size_t(j)][size_t(2 * i)];
+                        }
+                }
+                EXPECT_EQ(readPlane(da, r.dw, r.dh), want) << what;
+                EXPECT_EQ(readPlane(db, r.dw, r.dh), want) << what;
+                EXPECT_EQ(readPlane(dy, w, h), readPlane(y, w, h)) << what;
+                for (auto* g : {&dy, &da, &db})
+                    g->expectGuards(what);
+            }
+        }
+    // The worked planes.
+    EXPECT_EQ(up1620({{10, 21}, {30, 41}}),
+              (Plane{{10, 15, 21, 21}, {20, 25, 31, 31}, {30, 35, 41, 41}, {30, 30, 41, 41}}));
+    uint8_t b[64] = {};
+    const uint8_t* src[3] = {b, b, nullptr};
+    uint8_t* dst[3] = {b, b, b};
+    const int32_t ss[3] = {8, 8, 8};
+    EXPECT_EQ(zyliYCbCr420To411_8u_P3R(src, ss, dst, ss, {0, 0}), StatusNullPointer);
+    src[2] = b;
+    EXPECT_EQ(zyliYCbCr420To411_8u_P3R(src, ss, dst, ss, {8, 3}), StatusBadSize);
+    EXPECT_EQ(zyliYCbCr1620To420_8u_P3R(src, ss, dst, ss, {6, 4}), StatusBadSize);
+}
