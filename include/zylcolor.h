@@ -18,6 +18,10 @@ extern "C" {
 
 ZYLCOLOR_API const LibVersionRecord* zylccGetLibVersion(void);
 
+/* Strip positions of the smoothed 4:2:0 conversions (passed as int32_t); all
+ * three bits together convert the whole picture. */
+typedef enum SlicePosition { SliceTop = 1, SliceMiddle = 4, SliceBottom = 16 } SlicePosition;
+
 /* ---- Luma-chroma conversion --------------------------------------------- */
 
 /* Colour to gray */
@@ -250,6 +254,8 @@ ZYLCOLOR_API StatusCode zyliYCbCr1620To420_8u_P3R(const uint8_t* const pSrc[3], 
 ZYLCOLOR_API StatusCode zyliYCbCr420To1620_8u_P3R(const uint8_t* const pSrc[3], const int32_t srcStep[3], uint8_t* const pDst[3], const int32_t dstStep[3], RoiSize roiSize);
 ZYLCOLOR_API StatusCode zyliYCbCr411To420_8u_P3R(const uint8_t* const pSrc[3], const int32_t srcStep[3], uint8_t* const pDst[3], const int32_t dstStep[3], RoiSize roiSize);
 ZYLCOLOR_API StatusCode zyliYCbCr420To411_8u_P3R(const uint8_t* const pSrc[3], const int32_t srcStep[3], uint8_t* const pDst[3], const int32_t dstStep[3], RoiSize roiSize);
+ZYLCOLOR_API StatusCode zyliYCbCr420ToYCrCb420_Filter_8u_P2P3R(const uint8_t* pSrcY, int32_t srcYStep, const uint8_t* pSrcCbCr, int32_t srcCbCrStep, uint8_t* const pDst[3], const int32_t dstStep[3], RoiSize roiSize, int32_t slicePosition);
+ZYLCOLOR_API StatusCode zyliYCbCr420ToYCbCr422_Filter_8u_P2C2R(const uint8_t* pSrcY, int32_t srcYStep, const uint8_t* pSrcCbCr, int32_t srcCbCrStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t slicePosition);
 
 /* Repacking between YCbCr layouts */
 ZYLCOLOR_API StatusCode zyliCbYCr422ToYCbCr422_8u_C2R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roi);
