@@ -117,7 +117,10 @@ ZYLCOLOR_API StatusCode zyliYCbCr420ToYCrCb420_Filter_8u_P2P3R(const uint8_t* pS
     auto chroma = [&](int64_t j, int64_t blockEnd, const ChromaRule& rule) {
         uint8_t* p1 = ownRowPtr(pDst[1], dstStep[1], j);
         uint8_t* p2 = ownRowPtr(pDst[2], dstStep[2], j);
-        ownChromaRow(s, w, blockEnd, rule, [p1, p2](int64_t x, int32_t v) { ((x & 1) ? p2 : p1)[x >> 1] = uint8_t(v); });
+        ownChromaRow(s, w, blockEnd, rule, [p1, p2](int64_t x, int32_t v) {
+            uint8_t* plane = (x & 1) ? p2 : p1;
+            plane[x / 2] = uint8_t(v);
+        });
     };
     const int64_t lb = ownBlocks(w, 16), cb = 2 * ownBlocks(w / 2, 16);
     if (whole) {
