@@ -18,10 +18,6 @@ extern "C" {
 
 ZYLCOLOR_API const LibVersionRecord* zylccGetLibVersion(void);
 
-/* Strip positions of the smoothed 4:2:0 conversions (passed as int32_t); all
- * three bits together convert the whole picture. */
-typedef enum SlicePosition { SliceTop = 1, SliceMiddle = 4, SliceBottom = 16 } SlicePosition;
-
 /* ---- Luma-chroma conversion --------------------------------------------- */
 
 /* Colour to gray */
@@ -241,6 +237,10 @@ ZYLCOLOR_API StatusCode zyliYCbCr420ToBGR_709HDTV_8u_P3C4R(const uint8_t* const 
 ZYLCOLOR_API StatusCode zyliYCbCr411ToBGR_8u_P3C3R(const uint8_t* const pSrc[3], const int32_t srcStep[3], uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
 ZYLCOLOR_API StatusCode zyliYCbCr411ToBGR_8u_P3C4R(const uint8_t* const pSrc[3], const int32_t srcStep[3], uint8_t* pDst, int32_t dstStep, RoiSize roiSize, uint8_t aval);
 ZYLCOLOR_API StatusCode zyliYCrCb420ToBGR_Filter_8u_P3C4R(const uint8_t* const pSrc[3], const int32_t srcStep[3], uint8_t* pDst, int32_t dstStep, RoiSize roiSize, uint8_t aval);
+
+/* Strip positions of the smoothed 4:2:0 conversions (passed as int32_t); all
+ * three bits together convert the whole picture. */
+typedef enum SlicePosition { SliceTop = 1, SliceMiddle = 4, SliceBottom = 16 } SlicePosition;
 
 /* Interlaced and filtered chroma resampling */
 ZYLCOLOR_API StatusCode zyliYCbCr420To422_Interlace_8u_P3R(const uint8_t* const pSrc[3], const int32_t srcStep[3], uint8_t* const pDst[3], const int32_t dstStep[3], RoiSize roiSize);
