@@ -1,0 +1,244 @@
+// Colour to gray with fixed or caller weights, and gray back to RGB.
+#include "zylcolor.h"
+
+#include "color/frame/pixel.h"
+
+#include <cmath>
+
+namespace {
+
+using namespace cc;
+
+// 0.299, 0.587 and 0.114 as the single-precision values every type uses
+// (the 64f weights are these widened, not the decimals).
+constexpr float kDefaultWeights[3] = {0.299f, 0.587f, 0.114f};
+
+StatusCode ownCheckGray(const void* pSrc, const void* pDst, RoiSize roi)
+{
+    if (!pSrc || !pDst)
+        return StatusNullPointer;
+    if (roi.width < 1 || roi.height < 1)
+        return StatusBadSize;
+    return StatusOk;
+}
+
+// The weighted sum in floating point: w2 * G first, then w1 * R, then
+// w3 * B, each added with one rounding.
+template <class V>
+V ownWeighted(const Px<V>& p, V w1, V w2, V w3)
+{
+    return std::fma(w3, p.c2, std::fma(w1, p.c0, w2 * p.c1));
+}
+
+template <class F>
+struct GrayFloat {
+    using V = F;
+    F w1, w2, w3;
+    Px<F> operator()(const Px<F>& p) const { return {ownWeighted(p, w1, w2, w3), 0, 0, 0}; }
+};
+
+// 16u, and 16s on values moved by 32768: the sum rounded in the caller's
+// rounding mode and saturated to 0..65535 (a NaN sum from non-finite weights
+// gives 0).
+struct Gray16 {
+    using V = float;
+    float w1, w2, w3, bias;
+    Px<float> operator()(const Px<float>& p) const
+    {
+        const Px<float> q{p.c0 + bias, p.c1 + bias, p.c2 + bias, 0};
+        float r = std::nearbyint(ownWeighted(q, w1, w2, w3));
+        r = !(r >= 0.0f) ? 0.0f : r > 65535.0f ? 65535.0f : r;
+        return {r - bias, 0, 0, 0};
+    }
+};
+
+// 8u on Q15 weights: the bulk drops the low byte of each product before the
+// sum, the remainder rounds the exact sum once.
+struct Gray8Block {
+    using V = int32_t;
+    int32_t w1, w2, w3;
+    Px<int32_t> operator()(const Px<int32_t>& p) const
+    {
+        const int32_t t = ((p.c0 * w1) >> 8) + ((p.c1 * w2) >> 8) + ((p.c2 * w3) >> 8);
+        return {std::min(255, (t + 64) >> 7), 0, 0, 0};
+    }
+};
+
+struct Gray8Exact {
+    using V = int32_t;
+    int32_t w1, w2, w3;
+    Px<int32_t> operator()(const Px<int32_t>& p) const
+    {
+        return {std::min(255, (p.c0 * w1 + p.c1 * w2 + p.c2 * w3 + 16384) >> 15), 0, 0, 0};
+    }
+};
+
+// trunc(w * 32768 + 0.5) as an unsigned 16-bit word; weights whose word
+// falls outside 0..65535 are held at the nearer end.
+int32_t ownQ15(float w)
+{
+    const float q = std::trunc(w * 32768.0f + 0.5f);
+    return !(q >= 0.0f) ? 0 : q > 65535.0f ? 65535 : int32_t(q);
+}
+
+template <int kCh>
+StatusCode ownccColorToGray_8u(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roi,
+                               const float* pWeights)
+{
+    if (StatusCode s = ownCheckGray(pSrc, pDst, roi))
+        return s;
+    const float* w = pWeights ? pWeights : kDefaultWeights;
+    const int32_t w1 = ownQ15(w[0]), w2 = ownQ15(w[1]), w3 = ownQ15(w[2]);
+    ownccConvert(Packed<uint8_t, kCh>{pSrc, srcStep}, PackedOut<uint8_t, 1>{pDst, dstStep}, ownRoi(roi), 16,
+                 Gray8Block{w1, w2, w3}, Gray8Exact{w1, w2, w3});
+    return StatusOk;
+}
+
+template <class T, int kCh>
+StatusCode ownccColorToGray_16(const T* pSrc, int32_t srcStep, T* pDst, int32_t dstStep, RoiSize roi,
+                               const float* pWeights)
+{
+    if (StatusCode s = ownCheckGray(pSrc, pDst, roi))
+        return s;
+    const float* w = pWeights ? pWeights : kDefaultWeights;
+    const float bias = std::is_signed_v<T> ? 32768.0f : 0.0f;
+    ownccConvert(Packed<T, kCh>{pSrc, srcStep}, PackedOut<T, 1>{pDst, dstStep}, ownRoi(roi),
+                 Gray16{w[0], w[1], w[2], bias});
+    return StatusOk;
+}
+
+template <class T, int kCh, class W>
+StatusCode ownccColorToGray_F(const T* pSrc, int32_t srcStep, T* pDst, int32_t dstStep, RoiSize roi,
+                              const W* pWeights)
+{
+    if (StatusCode s = ownCheckGray(pSrc, pDst, roi))
+        return s;
+    const T w1 = pWeights ? T(pWeights[0]) : T(kDefaultWeights[0]);
+    const T w2 = pWeights ? T(pWeights[1]) : T(kDefaultWeights[1]);
+    const T w3 = pWeights ? T(pWeights[2]) : T(kDefaultWeights[2]);
+    ownccConvert(Packed<T, kCh>{pSrc, srcStep}, PackedOut<T, 1>{pDst, dstStep}, ownRoi(roi),
+                 GrayFloat<T>{w1, w2, w3});
+    return StatusOk;
+}
+
+// Gray to colour copies the value bit for bit (a NaN keeps its payload).
+template <class T>
+struct Copy {
+    using V = T;
+    Px<T> operator()(const Px<T>& p) const { return p; }
+};
+
+template <class T, int kCh>
+StatusCode ownccGrayToRGB(const T* pSrc, int32_t srcStep, T* pDst, int32_t dstStep, RoiSize roi, T alpha)
+{
+    if (StatusCode s = ownCheckGray(pSrc, pDst, roi))
+        return s;
+    ownccConvert(Packed<T, 1>{pSrc, srcStep}, PackedOut<T, kCh, 0, 1, 2, Alpha::Value>{pDst, dstStep, alpha},
+                 ownRoi(roi), Copy<T>{});
+    return StatusOk;
+}
+
+} // namespace
+
+extern "C" {
+
+ZYLCOLOR_API StatusCode zyliRGBToGray_8u_C3C1R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize)
+{
+    return ownccColorToGray_8u<3>(pSrc, srcStep, pDst, dstStep, roiSize, nullptr);
+}
+ZYLCOLOR_API StatusCode zyliRGBToGray_8u_AC4C1R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize)
+{
+    return ownccColorToGray_8u<4>(pSrc, srcStep, pDst, dstStep, roiSize, nullptr);
+}
+ZYLCOLOR_API StatusCode zyliRGBToGray_16u_C3C1R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize)
+{
+    return ownccColorToGray_16<uint16_t, 3>(pSrc, srcStep, pDst, dstStep, roiSize, nullptr);
+}
+ZYLCOLOR_API StatusCode zyliRGBToGray_16u_AC4C1R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize)
+{
+    return ownccColorToGray_16<uint16_t, 4>(pSrc, srcStep, pDst, dstStep, roiSize, nullptr);
+}
+ZYLCOLOR_API StatusCode zyliRGBToGray_16s_C3C1R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize)
+{
+    return ownccColorToGray_16<int16_t, 3>(pSrc, srcStep, pDst, dstStep, roiSize, nullptr);
+}
+ZYLCOLOR_API StatusCode zyliRGBToGray_16s_AC4C1R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize)
+{
+    return ownccColorToGray_16<int16_t, 4>(pSrc, srcStep, pDst, dstStep, roiSize, nullptr);
+}
+ZYLCOLOR_API StatusCode zyliRGBToGray_32f_C3C1R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize)
+{
+    return ownccColorToGray_F<float, 3, float>(pSrc, srcStep, pDst, dstStep, roiSize, nullptr);
+}
+ZYLCOLOR_API StatusCode zyliRGBToGray_32f_AC4C1R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize)
+{
+    return ownccColorToGray_F<float, 4, float>(pSrc, srcStep, pDst, dstStep, roiSize, nullptr);
+}
+
+ZYLCOLOR_API StatusCode zyliColorToGray_8u_C3C1R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, const float* pWeights)
+{
+    return ownccColorToGray_8u<3>(pSrc, srcStep, pDst, dstStep, roiSize, pWeights);
+}
+ZYLCOLOR_API StatusCode zyliColorToGray_8u_AC4C1R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, const float* pWeights)
+{
+    return ownccColorToGray_8u<4>(pSrc, srcStep, pDst, dstStep, roiSize, pWeights);
+}
+ZYLCOLOR_API StatusCode zyliColorToGray_16u_C3C1R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, const float* pWeights)
+{
+    return ownccColorToGray_16<uint16_t, 3>(pSrc, srcStep, pDst, dstStep, roiSize, pWeights);
+}
+ZYLCOLOR_API StatusCode zyliColorToGray_16u_AC4C1R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, const float* pWeights)
+{
+    return ownccColorToGray_16<uint16_t, 4>(pSrc, srcStep, pDst, dstStep, roiSize, pWeights);
+}
+ZYLCOLOR_API StatusCode zyliColorToGray_16s_C3C1R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, const float* pWeights)
+{
+    return ownccColorToGray_16<int16_t, 3>(pSrc, srcStep, pDst, dstStep, roiSize, pWeights);
+}
+ZYLCOLOR_API StatusCode zyliColorToGray_16s_AC4C1R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, const float* pWeights)
+{
+    return ownccColorToGray_16<int16_t, 4>(pSrc, srcStep, pDst, dstStep, roiSize, pWeights);
+}
+ZYLCOLOR_API StatusCode zyliColorToGray_32f_C3C1R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, const float* pWeights)
+{
+    return ownccColorToGray_F<float, 3>(pSrc, srcStep, pDst, dstStep, roiSize, pWeights);
+}
+ZYLCOLOR_API StatusCode zyliColorToGray_32f_AC4C1R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, const float* pWeights)
+{
+    return ownccColorToGray_F<float, 4>(pSrc, srcStep, pDst, dstStep, roiSize, pWeights);
+}
+ZYLCOLOR_API StatusCode zyliColorToGray_64f_C3C1R(const double* pSrc, int32_t srcStep, double* pDst, int32_t dstStep, RoiSize roiSize, const double* pWeights)
+{
+    return ownccColorToGray_F<double, 3>(pSrc, srcStep, pDst, dstStep, roiSize, pWeights);
+}
+ZYLCOLOR_API StatusCode zyliColorToGray_64f_AC4C1R(const double* pSrc, int32_t srcStep, double* pDst, int32_t dstStep, RoiSize roiSize, const double* pWeights)
+{
+    return ownccColorToGray_F<double, 4>(pSrc, srcStep, pDst, dstStep, roiSize, pWeights);
+}
+
+ZYLCOLOR_API StatusCode zyliGrayToRGB_8u_C1C3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize)
+{
+    return ownccGrayToRGB<uint8_t, 3>(pSrc, srcStep, pDst, dstStep, roiSize, 0);
+}
+ZYLCOLOR_API StatusCode zyliGrayToRGB_8u_C1C4R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, uint8_t aval)
+{
+    return ownccGrayToRGB<uint8_t, 4>(pSrc, srcStep, pDst, dstStep, roiSize, aval);
+}
+ZYLCOLOR_API StatusCode zyliGrayToRGB_16u_C1C3R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize)
+{
+    return ownccGrayToRGB<uint16_t, 3>(pSrc, srcStep, pDst, dstStep, roiSize, 0);
+}
+ZYLCOLOR_API StatusCode zyliGrayToRGB_16u_C1C4R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, uint16_t aval)
+{
+    return ownccGrayToRGB<uint16_t, 4>(pSrc, srcStep, pDst, dstStep, roiSize, aval);
+}
+ZYLCOLOR_API StatusCode zyliGrayToRGB_32f_C1C3R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize)
+{
+    return ownccGrayToRGB<float, 3>(pSrc, srcStep, pDst, dstStep, roiSize, 0.0f);
+}
+ZYLCOLOR_API StatusCode zyliGrayToRGB_32f_C1C4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, float aval)
+{
+    return ownccGrayToRGB<float, 4>(pSrc, srcStep, pDst, dstStep, roiSize, aval);
+}
+
+} // extern "C"

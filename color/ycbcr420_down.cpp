@@ -1,0 +1,303 @@
+// RGB and BGR to studio-range 4:2:0 (BT.601 and BT.709) and 4:1:1: the
+// chroma of a 2x2 block (or a quad of one row) from the sums of its four R,
+// G and B values. The leading blocks of a row pair take the member's block
+// form, the last few (from the column boundary on) its exact form.
+#include "zylcolor.h"
+
+#include "color/frame/pixel.h"
+#include "color/frame/subsample.h"
+
+namespace {
+
+using namespace cc;
+
+using P = Px<int32_t>;
+
+struct Tri {
+    int32_t r, g, b;
+};
+
+// How the products of a form are rounded before they are summed.
+enum class Terms {
+    Exact,      // one sum, one shift
+    Floor,      // each product rounded down on its own
+    Subtracted, // negative coefficients as subtracted products of their magnitudes, rounded down
+    Rounded,    // each product of a magnitude rounded half up, negatives subtracted
+};
+
+// A term of one coefficient c and value v at `unit` (log2 of the divisor).
+inline int32_t ownTerm(Terms t, int32_t c, int32_t v, int unit)
+{
+    switch (t) {
+    case Terms::Floor:
+        return (c * v) >> unit;
+    case Terms::Subtracted:
+        return c >= 0 ? (c * v) >> unit : -((-c * v) >> unit);
+    case Terms::Rounded: {
+        const int32_t half = 1 << (unit - 1);
+        return c >= 0 ? (c * v + half) >> unit : -((-c * v + half) >> unit);
+    }
+    default:
+        return c * v;
+    }
+}
+
+// One output of a form: coefficients, term rounding, offset k and shift,
+// and the 1..254 clamp of the HDTV forms.
+struct Lin {
+    Terms terms;
+    Tri c;
+    int unit; // terms only: the divisor 2^unit of each product
+    int32_t k;
+    int shift;
+    bool clamp = false;
+    int32_t operator()(int32_t r, int32_t g, int32_t b) const
+    {
+        const int32_t s = ownTerm(terms, c.r, r, unit) + ownTerm(terms, c.g, g, unit) + ownTerm(terms, c.b, b, unit);
+        const int32_t v = (s + k) >> shift;
+        return clamp ? std::clamp(v, 1, 254) : v;
+    }
+};
+
+// Four lumas from their own pixels, chroma from the sums of the four.
+struct SumForm {
+    Lin y, cb, cr;
+    Quad operator()(const P& a, const P& b, const P& c, const P& d) const
+    {
+        const int32_t sr = a.c0 + b.c0 + c.c0 + d.c0, sg = a.c1 + b.c1 + c.c1 + d.c1, sb = a.c2 + b.c2 + c.c2 + d.c2;
+        return {y(a.c0, a.c1, a.c2), y(b.c0, b.c1, b.c2), y(c.c0, c.c1, c.c2), y(d.c0, d.c1, d.c2), cb(sr, sg, sb),
+                cr(sr, sg, sb)};
+    }
+};
+
+// BT.601.
+constexpr Tri kCb601{-9699, -19071, 28770}, kCr601{28770, -24117, -4653};
+const SumForm kExact601{{Terms::Exact, {16843, 33030, 6423}, 0, 1081344, 16},
+                        {Terms::Exact, kCb601, 0, 33587200, 18},
+                        {Terms::Exact, kCr601, 0, 33587200, 18}};
+const SumForm kTrunc601{{Terms::Floor, {8422, 16515, 3212}, 8, 2112, 7},
+                        {Terms::Floor, kCb601, 11, 16448, 7},
+                        {Terms::Floor, kCr601, 11, 16448, 7}};
+const SumForm kRounded601{{Terms::Rounded, {4211, 8258, 1606}, 8, 1026, 6},
+                          {Terms::Rounded, {-2425, -4768, 7193}, 10, 8194, 6},
+                          {Terms::Rounded, {7193, -6029, -1163}, 10, 8194, 6}};
+const SumForm kPlain601{{Terms::Exact, {4211, 8258, 1606}, 0, 262144, 14},
+                        {Terms::Exact, {-2425, -4768, 7193}, 0, 8388608, 16},
+                        {Terms::Exact, {7193, -6029, -1163}, 0, 8388608, 16}};
+
+// BT.709 studio range.
+constexpr Tri kCbCsc{-6619, -22151, 28770}, kCrCsc{28770, -26149, -2621};
+constexpr Lin kLumaCscTrunc{Terms::Floor, {5997, 20120, 2032}, 8, 2112, 7};
+const SumForm kExactCsc{{Terms::Exact, {11993, 40239, 4063}, 0, 1081344, 16},
+                        {Terms::Exact, kCbCsc, 0, 33587200, 18},
+                        {Terms::Exact, kCrCsc, 0, 33587200, 18}};
+const SumForm kTruncCsc{kLumaCscTrunc, {Terms::Floor, kCbCsc, 11, 16448, 7}, {Terms::Floor, kCrCsc, 11, 16448, 7}};
+SumForm ownSubtractedCsc(int32_t k)
+{
+    return {kLumaCscTrunc, {Terms::Subtracted, kCbCsc, 11, k, 7}, {Terms::Subtracted, kCrCsc, 11, k, 7}};
+}
+
+// HDTV, every byte clamped to 1..254.
+const SumForm kTruncHdtv{{Terms::Floor, {6980, 23429, 2359}, 8, 64, 7, true},
+                         {Terms::Floor, {-3834, -12911, 16744}, 11, 8224, 6, true},
+                         {Terms::Floor, {16744, -15204, -1540}, 11, 8224, 6, true}};
+const SumForm kExactHdtv{{Terms::Exact, {13959, 46858, 4719}, 0, 32768, 16, true},
+                         {Terms::Exact, {-7668, -25821, 33489}, 0, 33587200, 18, true},
+                         {Terms::Exact, {33489, -30409, -3080}, 0, 33587200, 18, true}};
+
+StatusCode ownOdd420(RoiSize roi)
+{
+    return ((roi.width | roi.height) & 1) ? StatusWarnOddSize : StatusOk;
+}
+
+// The planar members: pointers, planes, then at least one block (or, with
+// sizeFirst, a size of at least 1 before the planes).
+StatusCode ownCheck420P3(const void* pSrc, uint8_t* const* pDst, const int32_t* dstStep, RoiSize roi, bool sizeFirst)
+{
+    if (!pSrc || !pDst)
+        return StatusNullPointer;
+    if (sizeFirst && (roi.width < 1 || roi.height < 1))
+        return StatusBadSize;
+    if (!pDst[0] || !pDst[1] || !pDst[2])
+        return StatusNullPointer;
+    if (!sizeFirst && (roi.width < 2 || roi.height < 2))
+        return StatusBadSize;
+    // The step array is read, so a null one is refused rather than followed.
+    if (!dstStep)
+        return StatusNullPointer;
+    return StatusOk;
+}
+
+StatusCode ownCheck420P2(const void* pSrc, const void* pY, const void* pC, RoiSize roi, int32_t minSize)
+{
+    if (!pSrc || !pY || !pC)
+        return StatusNullPointer;
+    if (roi.width < minSize || roi.height < minSize)
+        return StatusBadSize;
+    return StatusOk;
+}
+
+// Planes in Y, Cb, Cr order, or Y, Cr, Cb (kSwap).
+template <bool kSwap>
+Out420Planes ownOut420(uint8_t* const pDst[3], const int32_t s[3])
+{
+    return kSwap ? Out420Planes{pDst[0], pDst[2], pDst[1], s[0], s[2], s[1]}
+                 : Out420Planes{pDst[0], pDst[1], pDst[2], s[0], s[1], s[2]};
+}
+
+template <class S, bool kSwap>
+StatusCode ownccTo420P3(const uint8_t* pSrc, int32_t srcStep, uint8_t* const pDst[3], const int32_t dstStep[3],
+                        RoiSize roi, bool sizeFirst, int64_t boundary, const SumForm& bulk, const SumForm& tail)
+{
+    if (StatusCode s = ownCheck420P3(pSrc, pDst, dstStep, roi, sizeFirst))
+        return s;
+    ownccConvertBlocks(S{pSrc, srcStep}, ownOut420<kSwap>(pDst, dstStep), ownRoi(roi), boundary / 2, bulk, tail);
+    return ownOdd420(roi);
+}
+
+template <class S>
+StatusCode ownccTo420P2(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDstY, int32_t dstYStep, uint8_t* pDstCbCr,
+                        int32_t dstCbCrStep, RoiSize roi, int32_t minSize, int64_t boundary, const SumForm& bulk,
+                        const SumForm& tail)
+{
+    if (StatusCode s = ownCheck420P2(pSrc, pDstY, pDstCbCr, roi, minSize))
+        return s;
+    ownccConvertBlocks(S{pSrc, srcStep}, Out420Pairs<>{pDstY, dstYStep, pDstCbCr, dstCbCrStep}, ownRoi(roi), boundary / 2,
+                       bulk, tail);
+    return ownOdd420(roi);
+}
+
+// 4:1:1: quads of one row, the leading ones (from pixel 0 below the
+// boundary) in the block form.
+template <class S>
+StatusCode ownccTo411(const uint8_t* pSrc, int32_t srcStep, uint8_t* const pDst[3], const int32_t dstStep[3], RoiSize roi)
+{
+    if (!pSrc || !pDst)
+        return StatusNullPointer;
+    if (!pDst[0] || !pDst[1] || !pDst[2])
+        return StatusNullPointer;
+    if (roi.width < 4 || roi.height < 1)
+        return StatusBadSize;
+    if (!dstStep)
+        return StatusNullPointer;
+    const S src{pSrc, srcStep};
+    const int64_t quads = roi.width / 4, bulk = (roi.width & ~15) / 4;
+    for (int64_t y = 0; y < roi.height; ++y) {
+        const auto s = src.row(y);
+        uint8_t* ly = ownRowPtr(pDst[0], dstStep[0], y);
+        uint8_t* lb = ownRowPtr(pDst[1], dstStep[1], y);
+        uint8_t* lr = ownRowPtr(pDst[2], dstStep[2], y);
+        for (int64_t k = 0; k < quads; ++k) {
+            const int64_t x = 4 * k;
+            const SumForm& f = k < bulk ? kTrunc601 : kExact601;
+            const Quad q = f(s.template load<int32_t>(x), s.template load<int32_t>(x + 1), s.template load<int32_t>(x + 2),
+                             s.template load<int32_t>(x + 3));
+            ly[x] = uint8_t(q.y00);
+            ly[x + 1] = uint8_t(q.y01);
+            ly[x + 2] = uint8_t(q.y10);
+            ly[x + 3] = uint8_t(q.y11);
+            lb[k] = uint8_t(q.u);
+            lr[k] = uint8_t(q.v);
+        }
+    }
+    return (roi.width & 3) ? StatusWarnOddSize : StatusOk;
+}
+
+using Rgb = Packed<uint8_t, 3>;
+using Rgbx = Packed<uint8_t, 4>;
+using Bgr = Packed<uint8_t, 3, 2, 1, 0>;
+using Bgra = Packed<uint8_t, 4, 2, 1, 0>;
+
+int64_t ownB16(RoiSize r)
+{
+    return r.width & ~15;
+}
+int64_t ownB8(RoiSize r)
+{
+    return r.width & ~7;
+}
+
+} // namespace
+
+extern "C" {
+
+ZYLCOLOR_API StatusCode zyliBGRToYCbCr420_8u_C3P3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* const pDst[3], const int32_t dstStep[3], RoiSize roiSize)
+{
+    return ownccTo420P3<Bgr, false>(pSrc, srcStep, pDst, dstStep, roiSize, false, ownB16(roiSize), kTrunc601, kExact601);
+}
+ZYLCOLOR_API StatusCode zyliBGRToYCrCb420_8u_C3P3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* const pDst[3], const int32_t dstStep[3], RoiSize roiSize)
+{
+    return ownccTo420P3<Bgr, true>(pSrc, srcStep, pDst, dstStep, roiSize, false, ownB16(roiSize), kTrunc601, kExact601);
+}
+ZYLCOLOR_API StatusCode zyliBGRToYCbCr420_8u_AC4P3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* const pDst[3], const int32_t dstStep[3], RoiSize roiSize)
+{
+    return ownccTo420P3<Bgra, false>(pSrc, srcStep, pDst, dstStep, roiSize, false, ownB16(roiSize), kTrunc601, kExact601);
+}
+ZYLCOLOR_API StatusCode zyliBGRToYCrCb420_8u_AC4P3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* const pDst[3], const int32_t dstStep[3], RoiSize roiSize)
+{
+    return ownccTo420P3<Bgra, true>(pSrc, srcStep, pDst, dstStep, roiSize, false, ownB16(roiSize), kTrunc601, kExact601);
+}
+ZYLCOLOR_API StatusCode zyliRGBToYCbCr420_8u_C3P3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* const pDst[3], const int32_t dstStep[3], RoiSize roiSize)
+{
+    return ownccTo420P3<Rgb, false>(pSrc, srcStep, pDst, dstStep, roiSize, true, ownB16(roiSize), kTrunc601, kExact601);
+}
+ZYLCOLOR_API StatusCode zyliRGBToYCrCb420_8u_AC4P3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* const pDst[3], const int32_t dstStep[3], RoiSize roiSize)
+{
+    return ownccTo420P3<Rgbx, true>(pSrc, srcStep, pDst, dstStep, roiSize, false, ownB16(roiSize), kTrunc601, kExact601);
+}
+ZYLCOLOR_API StatusCode zyliBGRToYCbCr420_8u_C3P2R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDstY, int32_t dstYStep, uint8_t* pDstCbCr, int32_t dstCbCrStep, RoiSize roiSize)
+{
+    return ownccTo420P2<Bgr>(pSrc, srcStep, pDstY, dstYStep, pDstCbCr, dstCbCrStep, roiSize, 1, ownB16(roiSize), kRounded601, kExact601);
+}
+ZYLCOLOR_API StatusCode zyliBGRToYCbCr420_8u_AC4P2R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDstY, int32_t dstYStep, uint8_t* pDstCbCr, int32_t dstCbCrStep, RoiSize roiSize)
+{
+    return ownccTo420P2<Bgra>(pSrc, srcStep, pDstY, dstYStep, pDstCbCr, dstCbCrStep, roiSize, 1, ownB8(roiSize), kRounded601, kExact601);
+}
+ZYLCOLOR_API StatusCode zyliRGBToYCbCr420_8u_C4P2R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDstY, int32_t dstYStep, uint8_t* pDstCbCr, int32_t dstCbCrStep, RoiSize roiSize)
+{
+    return ownccTo420P2<Rgbx>(pSrc, srcStep, pDstY, dstYStep, pDstCbCr, dstCbCrStep, roiSize, 1, ownB8(roiSize), kRounded601, kExact601);
+}
+ZYLCOLOR_API StatusCode zyliRGBToYCbCr420_8u_C3P2R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDstY, int32_t dstYStep, uint8_t* pDstCbCr, int32_t dstCbCrStep, RoiSize roiSize)
+{
+    return ownccTo420P2<Rgb>(pSrc, srcStep, pDstY, dstYStep, pDstCbCr, dstCbCrStep, roiSize, 1, 0, kPlain601, kPlain601);
+}
+
+ZYLCOLOR_API StatusCode zyliBGRToYCbCr420_709CSC_8u_C3P3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* const pDst[3], const int32_t dstStep[3], RoiSize roiSize)
+{
+    return ownccTo420P3<Bgr, false>(pSrc, srcStep, pDst, dstStep, roiSize, false, ownB16(roiSize), ownSubtractedCsc(16448), kExactCsc);
+}
+ZYLCOLOR_API StatusCode zyliBGRToYCrCb420_709CSC_8u_C3P3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* const pDst[3], const int32_t dstStep[3], RoiSize roiSize)
+{
+    return ownccTo420P3<Bgr, true>(pSrc, srcStep, pDst, dstStep, roiSize, false, ownB16(roiSize), ownSubtractedCsc(16448), kExactCsc);
+}
+ZYLCOLOR_API StatusCode zyliBGRToYCbCr420_709CSC_8u_C3P2R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDstY, int32_t dstYStep, uint8_t* pDstCbCr, int32_t dstCbCrStep, RoiSize roiSize)
+{
+    return ownccTo420P2<Bgr>(pSrc, srcStep, pDstY, dstYStep, pDstCbCr, dstCbCrStep, roiSize, 2, ownB16(roiSize), ownSubtractedCsc(16448), kExactCsc);
+}
+ZYLCOLOR_API StatusCode zyliBGRToYCbCr420_709CSC_8u_AC4P3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* const pDst[3], const int32_t dstStep[3], RoiSize roiSize)
+{
+    return ownccTo420P3<Bgra, false>(pSrc, srcStep, pDst, dstStep, roiSize, false, ownB8(roiSize), kTruncCsc, kExactCsc);
+}
+ZYLCOLOR_API StatusCode zyliBGRToYCrCb420_709CSC_8u_AC4P3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* const pDst[3], const int32_t dstStep[3], RoiSize roiSize)
+{
+    return ownccTo420P3<Bgra, true>(pSrc, srcStep, pDst, dstStep, roiSize, false, ownB8(roiSize), kTruncCsc, kExactCsc);
+}
+ZYLCOLOR_API StatusCode zyliBGRToYCbCr420_709CSC_8u_AC4P2R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDstY, int32_t dstYStep, uint8_t* pDstCbCr, int32_t dstCbCrStep, RoiSize roiSize)
+{
+    return ownccTo420P2<Bgra>(pSrc, srcStep, pDstY, dstYStep, pDstCbCr, dstCbCrStep, roiSize, 2, ownB8(roiSize), ownSubtractedCsc(16400), kExactCsc);
+}
+ZYLCOLOR_API StatusCode zyliBGRToYCbCr420_709HDTV_8u_AC4P3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* const pDst[3], const int32_t dstStep[3], RoiSize roiSize)
+{
+    return ownccTo420P3<Bgra, false>(pSrc, srcStep, pDst, dstStep, roiSize, false, ownB8(roiSize), kTruncHdtv, kExactHdtv);
+}
+
+ZYLCOLOR_API StatusCode zyliBGRToYCbCr411_8u_C3P3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* const pDst[3], const int32_t dstStep[3], RoiSize roiSize)
+{
+    return ownccTo411<Bgr>(pSrc, srcStep, pDst, dstStep, roiSize);
+}
+ZYLCOLOR_API StatusCode zyliBGRToYCbCr411_8u_AC4P3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* const pDst[3], const int32_t dstStep[3], RoiSize roiSize)
+{
+    return ownccTo411<Bgra>(pSrc, srcStep, pDst, dstStep, roiSize);
+}
+
+} // extern "C"

@@ -1,0 +1,166 @@
+// Studio-range 4:2:2 YCbCr to RGB (interleaved and planar sources) and to
+// gray. Each row's pixels below the lane boundary (the width rounded down
+// to the block width) take the lane form, the rest the scalar form.
+#include "zylcolor.h"
+
+#include "color/frame/pixel.h"
+#include "color/ycbcr_forms.h"
+
+#include <cstring>
+
+namespace {
+
+using namespace cc;
+
+using YCbCr422In = In422<0, 1, 2, 3>;
+using YCbCr422InOwn = In422<0, 1, 2, 3, true>;
+using YCrCb422In = In422<0, 3, 2, 1>;
+using CbYCr422In = In422<1, 0, 3, 2>;
+
+const YcbcrRgb16 kLane12{kP12};
+const YcbcrRgb16 kLane13{kP13};
+const YcbcrRgb16 kLaneTrunc{kT};
+const YcbcrRgb32 kScalar76282{ownWithK0(kSetB, 32768)};
+
+StatusCode ownCheck422(const void* pSrc, const void* pDst, RoiSize roi, int32_t minWidth)
+{
+    if (!pSrc || !pDst)
+        return StatusNullPointer;
+    if (roi.width < minWidth || roi.height < 1)
+        return StatusBadSize;
+    return StatusOk;
+}
+
+// Interleaved 4:2:2 into interleaved RGB (I0 = 0) or BGR (I0 = 2), three
+// elements or four with the caller's alpha.
+template <class S, int kCh, int I0, class Lane, class Scalar>
+StatusCode ownccYCbCr422ToRGB(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roi,
+                              uint8_t alpha, int32_t minWidth, int64_t block, const Lane& lane, const Scalar& scalar)
+{
+    if (StatusCode s = ownCheck422(pSrc, pDst, roi, minWidth))
+        return s;
+    ownccConvert(S{pSrc, srcStep, roi.width}, PackedOut<uint8_t, kCh, I0, 1, 2 - I0, Alpha::Value>{pDst, dstStep, alpha},
+                 ownRoi(roi), block, lane, scalar);
+    return StatusOk;
+}
+
+template <class S>
+StatusCode ownccYCbCr422ToRGB_P3(const uint8_t* pSrc, int32_t srcStep, uint8_t* const pDst[3], int32_t dstStep,
+                                 RoiSize roi)
+{
+    if (StatusCode s = ownCheck422(pSrc, pDst, roi, 1))
+        return s;
+    if (!pDst[0] || !pDst[1] || !pDst[2])
+        return StatusNullPointer;
+    ownccConvert(S{pSrc, srcStep, roi.width}, PlanarOut<uint8_t>{pDst[0], pDst[1], pDst[2], nullptr, dstStep}, ownRoi(roi),
+                 4, kLaneTrunc, YcbcrRgbTrunc32{});
+    return StatusOk;
+}
+
+// Planar 4:2:2: whole pairs only, a last odd column left as it was.
+template <int I0>
+StatusCode ownccYCbCr422PlanarToRGB(const uint8_t* const pSrc[3], const int32_t srcStep[3], uint8_t* pDst,
+                                    int32_t dstStep, RoiSize roi, int64_t block)
+{
+    if (!pSrc)
+        return StatusNullPointer;
+    if (!pSrc[0] || !pDst)
+        return StatusNullPointer;
+    if (!pSrc[1] || !pSrc[2])
+        return StatusNullPointer;
+    if (roi.width < 2 || roi.height < 1)
+        return StatusBadSize;
+    // The step array is read, so a null one is refused rather than followed.
+    if (!srcStep)
+        return StatusNullPointer;
+    ownccConvert(SubPlanar<1>{pSrc[0], pSrc[1], pSrc[2], srcStep[0], srcStep[1], srcStep[2]},
+                 PackedOut<uint8_t, 3, I0, 1, 2 - I0>{pDst, dstStep}, Roi64{roi.width & ~int64_t(1), roi.height}, block,
+                 kLane12, YcbcrRgbTrunc32{});
+    return StatusOk;
+}
+
+} // namespace
+
+extern "C" {
+
+ZYLCOLOR_API StatusCode zyliYCbCr422ToRGB_8u_C2C3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize)
+{
+    return ownccYCbCr422ToRGB<YCbCr422In, 3, 0>(pSrc, srcStep, pDst, dstStep, roiSize, 0, 1, 16, kLane12, kScalar76282);
+}
+ZYLCOLOR_API StatusCode zyliYCbCr422ToBGR_8u_C2C3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize)
+{
+    return ownccYCbCr422ToRGB<YCbCr422In, 3, 2>(pSrc, srcStep, pDst, dstStep, roiSize, 0, 2, 16, kLane12, kScalar76282);
+}
+ZYLCOLOR_API StatusCode zyliYCrCb422ToRGB_8u_C2C3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize)
+{
+    return ownccYCbCr422ToRGB<YCrCb422In, 3, 0>(pSrc, srcStep, pDst, dstStep, roiSize, 0, 1, 16, kLane12, kScalar76282);
+}
+ZYLCOLOR_API StatusCode zyliYCrCb422ToBGR_8u_C2C3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize)
+{
+    return ownccYCbCr422ToRGB<YCrCb422In, 3, 2>(pSrc, srcStep, pDst, dstStep, roiSize, 0, 1, 16, kLane12, kScalar76282);
+}
+ZYLCOLOR_API StatusCode zyliCbYCr422ToRGB_8u_C2C3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize)
+{
+    return ownccYCbCr422ToRGB<CbYCr422In, 3, 0>(pSrc, srcStep, pDst, dstStep, roiSize, 0, 1, 32, kLane12, kScalar76282);
+}
+ZYLCOLOR_API StatusCode zyliCbYCr422ToBGR_709HDTV_8u_C2C3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize)
+{
+    return ownccYCbCr422ToRGB<CbYCr422In, 3, 2>(pSrc, srcStep, pDst, dstStep, roiSize, 0, 1, 8, HdtvRgb16{}, HdtvRgb32{});
+}
+ZYLCOLOR_API StatusCode zyliCbYCr422ToBGR_709HDTV_8u_C2C4R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, uint8_t aval)
+{
+    return ownccYCbCr422ToRGB<CbYCr422In, 4, 2>(pSrc, srcStep, pDst, dstStep, roiSize, aval, 1, 8, HdtvRgb16{}, HdtvRgb32{});
+}
+ZYLCOLOR_API StatusCode zyliCbYCr422ToBGR_8u_C2C4R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, uint8_t aval)
+{
+    return ownccYCbCr422ToRGB<CbYCr422In, 4, 2>(pSrc, srcStep, pDst, dstStep, roiSize, aval, 1, 8, kLane13, kScalar76282);
+}
+ZYLCOLOR_API StatusCode zyliYCbCr422ToRGB_8u_C2C4R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, uint8_t aval)
+{
+    return ownccYCbCr422ToRGB<YCbCr422InOwn, 4, 0>(pSrc, srcStep, pDst, dstStep, roiSize, aval, 1, 16, kLane12, kScalar76282);
+}
+ZYLCOLOR_API StatusCode zyliYCbCr422ToBGR_8u_C2C4R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, uint8_t aval)
+{
+    return ownccYCbCr422ToRGB<YCbCr422InOwn, 4, 2>(pSrc, srcStep, pDst, dstStep, roiSize, aval, 1, 16, kLane12, kScalar76282);
+}
+ZYLCOLOR_API StatusCode zyliYCrCb422ToRGB_8u_C2C4R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, uint8_t aval)
+{
+    return ownccYCbCr422ToRGB<YCrCb422In, 4, 0>(pSrc, srcStep, pDst, dstStep, roiSize, aval, 1, 16, kLane12, kScalar76282);
+}
+ZYLCOLOR_API StatusCode zyliYCrCb422ToBGR_8u_C2C4R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, uint8_t aval)
+{
+    return ownccYCbCr422ToRGB<YCrCb422In, 4, 2>(pSrc, srcStep, pDst, dstStep, roiSize, aval, 1, 16, kLane12, kScalar76282);
+}
+ZYLCOLOR_API StatusCode zyliYCbCr422ToRGB_8u_C2P3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* const pDst[3], int32_t dstStep, RoiSize roiSize)
+{
+    return ownccYCbCr422ToRGB_P3<YCbCr422In>(pSrc, srcStep, pDst, dstStep, roiSize);
+}
+ZYLCOLOR_API StatusCode zyliYCrCb422ToRGB_8u_C2P3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* const pDst[3], int32_t dstStep, RoiSize roiSize)
+{
+    return ownccYCbCr422ToRGB_P3<YCrCb422In>(pSrc, srcStep, pDst, dstStep, roiSize);
+}
+
+ZYLCOLOR_API StatusCode zyliYCbCr422ToRGB_8u_P3C3R(const uint8_t* const pSrc[3], const int32_t srcStep[3], uint8_t* pDst, int32_t dstStep, RoiSize roiSize)
+{
+    return ownccYCbCr422PlanarToRGB<0>(pSrc, srcStep, pDst, dstStep, roiSize, 32);
+}
+ZYLCOLOR_API StatusCode zyliYCbCr422ToBGR_8u_P3C3R(const uint8_t* const pSrc[3], const int32_t srcStep[3], uint8_t* pDst, int32_t dstStep, RoiSize roiSize)
+{
+    return ownccYCbCr422PlanarToRGB<2>(pSrc, srcStep, pDst, dstStep, roiSize, 16);
+}
+
+ZYLCOLOR_API StatusCode zyliYCbCr422ToGray_8u_C2C1R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize)
+{
+    if (StatusCode s = ownCheck422(pSrc, pDst, roiSize, 1))
+        return s;
+    // The luma byte of every pixel, unchanged.
+    for (int64_t y = 0; y < roiSize.height; ++y) {
+        const uint8_t* s = ownRowPtr(pSrc, srcStep, y);
+        uint8_t* d = ownRowPtr(pDst, dstStep, y);
+        for (int64_t x = 0; x < roiSize.width; ++x)
+            d[x] = s[2 * x];
+    }
+    return StatusOk;
+}
+
+} // extern "C"
