@@ -15,6 +15,8 @@ pkgs=(
     libfftw3-dev                        # transform references (float, double, long double)
     zlib1g-dev libdeflate-dev liblz4-dev liblzo2-dev libbz2-dev libzfp-dev libisal-dev
                                         # format and checksum references
+    libopencv-core-dev libopencv-imgproc-dev
+                                        # image references (border copies, thresholds, ...)
     pkg-config
 )
 if [[ "${1:-}" == "--bench" ]]; then

@@ -1,0 +1,261 @@
+// Mirrored borders: the image reflected about its edge pixels without
+// repeating them (column -1 takes column 1), periodically for margins wider
+// than the image.
+#include "zylimage.h"
+
+#include "image/border/copy.h"
+#include "image/border/steps.h"
+
+extern "C" {
+
+ZYLIMAGE_API StatusCode zyliCopyMirrorBorder_8u_C1R(const uint8_t* src, int32_t srcStep, RoiSize srcRoiSize, uint8_t* dst, int32_t dstStep, RoiSize dstRoiSize, int32_t top, int32_t left)
+{
+    return ownCopyBorderR<1, Layout::C1>(src, srcStep, ownRoi(srcRoiSize), dst, dstStep, ownRoi(dstRoiSize), top, left, BorderRule::Mirror, nullptr);
+}
+ZYLIMAGE_API StatusCode zyliCopyMirrorBorder_8u_C1IR(uint8_t* srcDst, int32_t step, RoiSize srcRoiSize, RoiSize dstRoiSize, int32_t top, int32_t left)
+{
+    return ownCopyBorderIR<1, Layout::C1>(srcDst, step, ownRoi(srcRoiSize), ownRoi(dstRoiSize), top, left, BorderRule::Mirror, nullptr);
+}
+ZYLIMAGE_API StatusCode zyliCopyMirrorBorder_8u_C1R_L(const uint8_t* src, int64_t srcStep, RoiSizeL srcRoiSize, uint8_t* dst, int64_t dstStep, RoiSizeL dstRoiSize, int64_t top, int64_t left)
+{
+    return ownCopyBorderR<1, Layout::C1>(src, srcStep, ownRoi(srcRoiSize), dst, dstStep, ownRoi(dstRoiSize), top, left, BorderRule::Mirror, nullptr);
+}
+ZYLIMAGE_API StatusCode zyliCopyMirrorBorder_8u_C1IR_L(uint8_t* srcDst, int64_t step, RoiSizeL srcRoiSize, RoiSizeL dstRoiSize, int64_t top, int64_t left)
+{
+    return ownCopyBorderIR<1, Layout::C1>(srcDst, step, ownRoi(srcRoiSize), ownRoi(dstRoiSize), top, left, BorderRule::Mirror, nullptr);
+}
+ZYLIMAGE_API StatusCode zyliCopyMirrorBorder_8u_C3R(const uint8_t* src, int32_t srcStep, RoiSize srcRoiSize, uint8_t* dst, int32_t dstStep, RoiSize dstRoiSize, int32_t top, int32_t left)
+{
+    return ownCopyBorderR<1, Layout::C3>(src, srcStep, ownRoi(srcRoiSize), dst, dstStep, ownRoi(dstRoiSize), top, left, BorderRule::Mirror, nullptr);
+}
+ZYLIMAGE_API StatusCode zyliCopyMirrorBorder_8u_C3IR(uint8_t* srcDst, int32_t step, RoiSize srcRoiSize, RoiSize dstRoiSize, int32_t top, int32_t left)
+{
+    return ownCopyBorderIR<1, Layout::C3>(srcDst, step, ownRoi(srcRoiSize), ownRoi(dstRoiSize), top, left, BorderRule::Mirror, nullptr);
+}
+ZYLIMAGE_API StatusCode zyliCopyMirrorBorder_8u_C3R_L(const uint8_t* src, int64_t srcStep, RoiSizeL srcRoiSize, uint8_t* dst, int64_t dstStep, RoiSizeL dstRoiSize, int64_t top, int64_t left)
+{
+    return ownCopyBorderR<1, Layout::C3>(src, srcStep, ownRoi(srcRoiSize), dst, dstStep, ownRoi(dstRoiSize), top, left, BorderRule::Mirror, nullptr);
+}
+ZYLIMAGE_API StatusCode zyliCopyMirrorBorder_8u_C3IR_L(uint8_t* srcDst, int64_t step, RoiSizeL srcRoiSize, RoiSizeL dstRoiSize, int64_t top, int64_t left)
+{
+    return ownCopyBorderIR<1, Layout::C3>(srcDst, step, ownRoi(srcRoiSize), ownRoi(dstRoiSize), top, left, BorderRule::Mirror, nullptr);
+}
+ZYLIMAGE_API StatusCode zyliCopyMirrorBorder_8u_C4R(const uint8_t* src, int32_t srcStep, RoiSize srcRoiSize, uint8_t* dst, int32_t dstStep, RoiSize dstRoiSize, int32_t top, int32_t left)
+{
+    return ownCopyBorderR<1, Layout::C4>(src, srcStep, ownRoi(srcRoiSize), dst, dstStep, ownRoi(dstRoiSize), top, left, BorderRule::Mirror, nullptr);
+}
+ZYLIMAGE_API StatusCode zyliCopyMirrorBorder_8u_C4IR(uint8_t* srcDst, int32_t step, RoiSize srcRoiSize, RoiSize dstRoiSize, int32_t top, int32_t left)
+{
+    return ownCopyBorderIR<1, Layout::C4>(srcDst, step, ownRoi(srcRoiSize), ownRoi(dstRoiSize), top, left, BorderRule::Mirror, nullptr);
+}
+ZYLIMAGE_API StatusCode zyliCopyMirrorBorder_8u_C4R_L(const uint8_t* src, int64_t srcStep, RoiSizeL srcRoiSize, uint8_t* dst, int64_t dstStep, RoiSizeL dstRoiSize, int64_t top, int64_t left)
+{
+    return ownCopyBorderR<1, Layout::C4>(src, srcStep, ownRoi(srcRoiSize), dst, dstStep, ownRoi(dstRoiSize), top, left, BorderRule::Mirror, nullptr);
+}
+ZYLIMAGE_API StatusCode zyliCopyMirrorBorder_8u_C4IR_L(uint8_t* srcDst, int64_t step, RoiSizeL srcRoiSize, RoiSizeL dstRoiSize, int64_t top, int64_t left)
+{
+    return ownCopyBorderIR<1, Layout::C4>(srcDst, step, ownRoi(srcRoiSize), ownRoi(dstRoiSize), top, left, BorderRule::Mirror, nullptr);
+}
+ZYLIMAGE_API StatusCode zyliCopyMirrorBorder_16s_C1R(const int16_t* src, int32_t srcStep, RoiSize srcRoiSize, int16_t* dst, int32_t dstStep, RoiSize dstRoiSize, int32_t top, int32_t left)
+{
+    return ownCopyBorderR<2, Layout::C1>(src, srcStep, ownRoi(srcRoiSize), dst, dstStep, ownRoi(dstRoiSize), top, left, BorderRule::Mirror, nullptr);
+}
+ZYLIMAGE_API StatusCode zyliCopyMirrorBorder_16s_C1IR(int16_t* srcDst, int32_t step, RoiSize srcRoiSize, RoiSize dstRoiSize, int32_t top, int32_t left)
+{
+    return ownCopyBorderIR<2, Layout::C1>(srcDst, step, ownRoi(srcRoiSize), ownRoi(dstRoiSize), top, left, BorderRule::Mirror, nullptr);
+}
+ZYLIMAGE_API StatusCode zyliCopyMirrorBorder_16s_C1R_L(const int16_t* src, int64_t srcStep, RoiSizeL srcRoiSize, int16_t* dst, int64_t dstStep, RoiSizeL dstRoiSize, int64_t top, int64_t left)
+{
+    return ownCopyBorderR<2, Layout::C1>(src, srcStep, ownRoi(srcRoiSize), dst, dstStep, ownRoi(dstRoiSize), top, left, BorderRule::Mirror, nullptr);
+}
+ZYLIMAGE_API StatusCode zyliCopyMirrorBorder_16s_C1IR_L(int16_t* srcDst, int64_t step, RoiSizeL srcRoiSize, RoiSizeL dstRoiSize, int64_t top, int64_t left)
+{
+    return ownCopyBorderIR<2, Layout::C1>(srcDst, step, ownRoi(srcRoiSize), ownRoi(dstRoiSize), top, left, BorderRule::Mirror, nullptr);
+}
+ZYLIMAGE_API StatusCode zyliCopyMirrorBorder_16s_C3R(const int16_t* src, int32_t srcStep, RoiSize srcRoiSize, int16_t* dst, int32_t dstStep, RoiSize dstRoiSize, int32_t top, int32_t left)
+{
+    return ownCopyBorderR<2, Layout::C3>(src, srcStep, ownRoi(srcRoiSize), dst, dstStep, ownRoi(dstRoiSize), top, left, BorderRule::Mirror, nullptr);
+}
+ZYLIMAGE_API StatusCode zyliCopyMirrorBorder_16s_C3IR(int16_t* srcDst, int32_t step, RoiSize srcRoiSize, RoiSize dstRoiSize, int32_t top, int32_t left)
+{
+    return ownCopyBorderIR<2, Layout::C3>(srcDst, step, ownRoi(srcRoiSize), ownRoi(dstRoiSize), top, left, BorderRule::Mirror, nullptr);
+}
+ZYLIMAGE_API StatusCode zyliCopyMirrorBorder_16s_C3R_L(const int16_t* src, int64_t srcStep, RoiSizeL srcRoiSize, int16_t* dst, int64_t dstStep, RoiSizeL dstRoiSize, int64_t top, int64_t left)
+{
+    return ownCopyBorderR<2, Layout::C3>(src, srcStep, ownRoi(srcRoiSize), dst, dstStep, ownRoi(dstRoiSize), top, left, BorderRule::Mirror, nullptr);
+}
+ZYLIMAGE_API StatusCode zyliCopyMirrorBorder_16s_C3IR_L(int16_t* srcDst, int64_t step, RoiSizeL srcRoiSize, RoiSizeL dstRoiSize, int64_t top, int64_t left)
+{
+    return ownCopyBorderIR<2, Layout::C3>(srcDst, step, ownRoi(srcRoiSize), ownRoi(dstRoiSize), top, left, BorderRule::Mirror, nullptr);
+}
+ZYLIMAGE_API StatusCode zyliCopyMirrorBorder_16s_C4R(const int16_t* src, int32_t srcStep, RoiSize srcRoiSize, int16_t* dst, int32_t dstStep, RoiSize dstRoiSize, int32_t top, int32_t left)
+{
+    return ownCopyBorderR<2, Layout::C4>(src, srcStep, ownRoi(srcRoiSize), dst, dstStep, ownRoi(dstRoiSize), top, left, BorderRule::Mirror, nullptr);
+}
+ZYLIMAGE_API StatusCode zyliCopyMirrorBorder_16s_C4IR(int16_t* srcDst, int32_t step, RoiSize srcRoiSize, RoiSize dstRoiSize, int32_t top, int32_t left)
+{
+    return ownCopyBorderIR<2, Layout::C4>(srcDst, step, ownRoi(srcRoiSize), ownRoi(dstRoiSize), top, left, BorderRule::Mirror, nullptr);
+}
+ZYLIMAGE_API StatusCode zyliCopyMirrorBorder_16s_C4R_L(const int16_t* src, int64_t srcStep, RoiSizeL srcRoiSize, int16_t* dst, int64_t dstStep, RoiSizeL dstRoiSize, int64_t top, int64_t left)
+{
+    return ownCopyBorderR<2, Layout::C4>(src, srcStep, ownRoi(srcRoiSize), dst, dstStep, ownRoi(dstRoiSize), top, left, BorderRule::Mirror, nullptr);
+}
+ZYLIMAGE_API StatusCode zyliCopyMirrorBorder_16s_C4IR_L(int16_t* srcDst, int64_t step, RoiSizeL srcRoiSize, RoiSizeL dstRoiSize, int64_t top, int64_t left)
+{
+    return ownCopyBorderIR<2, Layout::C4>(srcDst, step, ownRoi(srcRoiSize), ownRoi(dstRoiSize), top, left, BorderRule::Mirror, nullptr);
+}
+ZYLIMAGE_API StatusCode zyliCopyMirrorBorder_16u_C1R(const uint16_t* src, int32_t srcStep, RoiSize srcRoiSize, uint16_t* dst, int32_t dstStep, RoiSize dstRoiSize, int32_t top, int32_t left)
+{
+    return ownCopyBorderR<2, Layout::C1>(src, srcStep, ownRoi(srcRoiSize), dst, dstStep, ownRoi(dstRoiSize), top, left, BorderRule::Mirror, nullptr);
+}
+ZYLIMAGE_API StatusCode zyliCopyMirrorBorder_16u_C1IR(uint16_t* srcDst, int32_t step, RoiSize srcRoiSize, RoiSize dstRoiSize, int32_t top, int32_t left)
+{
+    return ownCopyBorderIR<2, Layout::C1>(srcDst, step, ownRoi(srcRoiSize), ownRoi(dstRoiSize), top, left, BorderRule::Mirror, nullptr);
+}
+ZYLIMAGE_API StatusCode zyliCopyMirrorBorder_16u_C1R_L(const uint16_t* src, int64_t srcStep, RoiSizeL srcRoiSize, uint16_t* dst, int64_t dstStep, RoiSizeL dstRoiSize, int64_t top, int64_t left)
+{
+    return ownCopyBorderR<2, Layout::C1>(src, srcStep, ownRoi(srcRoiSize), dst, dstStep, ownRoi(dstRoiSize), top, left, BorderRule::Mirror, nullptr);
+}
+ZYLIMAGE_API StatusCode zyliCopyMirrorBorder_16u_C1IR_L(uint16_t* srcDst, int64_t step, RoiSizeL srcRoiSize, RoiSizeL dstRoiSize, int64_t top, int64_t left)
+{
+    return ownCopyBorderIR<2, Layout::C1>(srcDst, step, ownRoi(srcRoiSize), ownRoi(dstRoiSize), top, left, BorderRule::Mirror, nullptr);
+}
+ZYLIMAGE_API StatusCode zyliCopyMirrorBorder_16u_C3R(const uint16_t* src, int32_t srcStep, RoiSize srcRoiSize, uint16_t* dst, int32_t dstStep, RoiSize dstRoiSize, int32_t top, int32_t left)
+{
+    return ownCopyBorderR<2, Layout::C3>(src, srcStep, ownRoi(srcRoiSize), dst, dstStep, ownRoi(dstRoiSize), top, left, BorderRule::Mirror, nullptr);
+}
+ZYLIMAGE_API StatusCode zyliCopyMirrorBorder_16u_C3IR(uint16_t* srcDst, int32_t step, RoiSize srcRoiSize, RoiSize dstRoiSize, int32_t top, int32_t left)
+{
+    return ownCopyBorderIR<2, Layout::C3>(srcDst, step, ownRoi(srcRoiSize), ownRoi(dstRoiSize), top, left, BorderRule::Mirror, nullptr);
+}
+ZYLIMAGE_API StatusCode zyliCopyMirrorBorder_16u_C3R_L(const uint16_t* src, int64_t srcStep, RoiSizeL srcRoiSize, uint16_t* dst, int64_t dstStep, RoiSizeL dstRoiSize, int64_t top, int64_t left)
+{
+    return ownCopyBorderR<2, Layout::C3>(src, srcStep, ownRoi(srcRoiSize), dst, dstStep, ownRoi(dstRoiSize), top, left, BorderRule::Mirror, nullptr);
+}
+ZYLIMAGE_API StatusCode zyliCopyMirrorBorder_16u_C3IR_L(uint16_t* srcDst, int64_t step, RoiSizeL srcRoiSize, RoiSizeL dstRoiSize, int64_t top, int64_t left)
+{
+    return ownCopyBorderIR<2, Layout::C3>(srcDst, step, ownRoi(srcRoiSize), ownRoi(dstRoiSize), top, left, BorderRule::Mirror, nullptr);
+}
+ZYLIMAGE_API StatusCode zyliCopyMirrorBorder_16u_C4R(const uint16_t* src, int32_t srcStep, RoiSize srcRoiSize, uint16_t* dst, int32_t dstStep, RoiSize dstRoiSize, int32_t top, int32_t left)
+{
+    return ownCopyBorderR<2, Layout::C4>(src, srcStep, ownRoi(srcRoiSize), dst, dstStep, ownRoi(dstRoiSize), top, left, BorderRule::Mirror, nullptr);
+}
+ZYLIMAGE_API StatusCode zyliCopyMirrorBorder_16u_C4IR(uint16_t* srcDst, int32_t step, RoiSize srcRoiSize, RoiSize dstRoiSize, int32_t top, int32_t left)
+{
+    return ownCopyBorderIR<2, Layout::C4>(srcDst, step, ownRoi(srcRoiSize), ownRoi(dstRoiSize), top, left, BorderRule::Mirror, nullptr);
+}
+ZYLIMAGE_API StatusCode zyliCopyMirrorBorder_16u_C4R_L(const uint16_t* src, int64_t srcStep, RoiSizeL srcRoiSize, uint16_t* dst, int64_t dstStep, RoiSizeL dstRoiSize, int64_t top, int64_t left)
+{
+    return ownCopyBorderR<2, Layout::C4>(src, srcStep, ownRoi(srcRoiSize), dst, dstStep, ownRoi(dstRoiSize), top, left, BorderRule::Mirror, nullptr);
+}
+ZYLIMAGE_API StatusCode zyliCopyMirrorBorder_16u_C4IR_L(uint16_t* srcDst, int64_t step, RoiSizeL srcRoiSize, RoiSizeL dstRoiSize, int64_t top, int64_t left)
+{
+    return ownCopyBorderIR<2, Layout::C4>(srcDst, step, ownRoi(srcRoiSize), ownRoi(dstRoiSize), top, left, BorderRule::Mirror, nullptr);
+}
+ZYLIMAGE_API StatusCode zyliCopyMirrorBorder_32s_C1R(const int32_t* src, int32_t srcStep, RoiSize srcRoiSize, int32_t* dst, int32_t dstStep, RoiSize dstRoiSize, int32_t top, int32_t left)
+{
+    return ownCopyBorderR<4, Layout::C1>(src, srcStep, ownRoi(srcRoiSize), dst, dstStep, ownRoi(dstRoiSize), top, left, BorderRule::Mirror, nullptr);
+}
+ZYLIMAGE_API StatusCode zyliCopyMirrorBorder_32s_C1IR(int32_t* srcDst, int32_t step, RoiSize srcRoiSize, RoiSize dstRoiSize, int32_t top, int32_t left)
+{
+    return ownCopyBorderIR<4, Layout::C1>(srcDst, step, ownRoi(srcRoiSize), ownRoi(dstRoiSize), top, left, BorderRule::Mirror, nullptr);
+}
+ZYLIMAGE_API StatusCode zyliCopyMirrorBorder_32s_C1R_L(const int32_t* src, int64_t srcStep, RoiSizeL srcRoiSize, int32_t* dst, int64_t dstStep, RoiSizeL dstRoiSize, int64_t top, int64_t left)
+{
+    return ownCopyBorderR<4, Layout::C1>(src, srcStep, ownRoi(srcRoiSize), dst, dstStep, ownRoi(dstRoiSize), top, left, BorderRule::Mirror, nullptr);
+}
+ZYLIMAGE_API StatusCode zyliCopyMirrorBorder_32s_C1IR_L(int32_t* srcDst, int64_t step, RoiSizeL srcRoiSize, RoiSizeL dstRoiSize, int64_t top, int64_t left)
+{
+    return ownCopyBorderIR<4, Layout::C1>(srcDst, step, ownRoi(srcRoiSize), ownRoi(dstRoiSize), top, left, BorderRule::Mirror, nullptr);
+}
+ZYLIMAGE_API StatusCode zyliCopyMirrorBorder_32s_C3R(const int32_t* src, int32_t srcStep, RoiSize srcRoiSize, int32_t* dst, int32_t dstStep, RoiSize dstRoiSize, int32_t top, int32_t left)
+{
+    return ownCopyBorderR<4, Layout::C3>(src, srcStep, ownRoi(srcRoiSize), dst, dstStep, ownRoi(dstRoiSize), top, left, BorderRule::Mirror, nullptr);
+}
+ZYLIMAGE_API StatusCode zyliCopyMirrorBorder_32s_C3IR(int32_t* srcDst, int32_t step, RoiSize srcRoiSize, RoiSize dstRoiSize, int32_t top, int32_t left)
+{
+    return ownCopyBorderIR<4, Layout::C3>(srcDst, step, ownRoi(srcRoiSize), ownRoi(dstRoiSize), top, left, BorderRule::Mirror, nullptr);
+}
+ZYLIMAGE_API StatusCode zyliCopyMirrorBorder_32s_C3R_L(const int32_t* src, int64_t srcStep, RoiSizeL srcRoiSize, int32_t* dst, int64_t dstStep, RoiSizeL dstRoiSize, int64_t top, int64_t left)
+{
+    return ownCopyBorderR<4, Layout::C3>(src, srcStep, ownRoi(srcRoiSize), dst, dstStep, ownRoi(dstRoiSize), top, left, BorderRule::Mirror, nullptr);
+}
+ZYLIMAGE_API StatusCode zyliCopyMirrorBorder_32s_C3IR_L(int32_t* srcDst, int64_t step, RoiSizeL srcRoiSize, RoiSizeL dstRoiSize, int64_t top, int64_t left)
+{
+    return ownCopyBorderIR<4, Layout::C3>(srcDst, step, ownRoi(srcRoiSize), ownRoi(dstRoiSize), top, left, BorderRule::Mirror, nullptr);
+}
+ZYLIMAGE_API StatusCode zyliCopyMirrorBorder_32s_C4R(const int32_t* src, int32_t srcStep, RoiSize srcRoiSize, int32_t* dst, int32_t dstStep, RoiSize dstRoiSize, int32_t top, int32_t left)
+{
+    return ownCopyBorderR<4, Layout::C4>(src, srcStep, ownRoi(srcRoiSize), dst, dstStep, ownRoi(dstRoiSize), top, left, BorderRule::Mirror, nullptr);
+}
+ZYLIMAGE_API StatusCode zyliCopyMirrorBorder_32s_C4IR(int32_t* srcDst, int32_t step, RoiSize srcRoiSize, RoiSize dstRoiSize, int32_t top, int32_t left)
+{
+    return ownCopyBorderIR<4, Layout::C4>(srcDst, step, ownRoi(srcRoiSize), ownRoi(dstRoiSize), top, left, BorderRule::Mirror, nullptr);
+}
+ZYLIMAGE_API StatusCode zyliCopyMirrorBorder_32s_C4R_L(const int32_t* src, int64_t srcStep, RoiSizeL srcRoiSize, int32_t* dst, int64_t dstStep, RoiSizeL dstRoiSize, int64_t top, int64_t left)
+{
+    return ownCopyBorderR<4, Layout::C4>(src, srcStep, ownRoi(srcRoiSize), dst, dstStep, ownRoi(dstRoiSize), top, left, BorderRule::Mirror, nullptr);
+}
+ZYLIMAGE_API StatusCode zyliCopyMirrorBorder_32s_C4IR_L(int32_t* srcDst, int64_t step, RoiSizeL srcRoiSize, RoiSizeL dstRoiSize, int64_t top, int64_t left)
+{
+    return ownCopyBorderIR<4, Layout::C4>(srcDst, step, ownRoi(srcRoiSize), ownRoi(dstRoiSize), top, left, BorderRule::Mirror, nullptr);
+}
+ZYLIMAGE_API StatusCode zyliCopyMirrorBorder_32f_C1R(const float* src, int32_t srcStep, RoiSize srcRoiSize, float* dst, int32_t dstStep, RoiSize dstRoiSize, int32_t top, int32_t left)
+{
+    return ownCopyBorderR<4, Layout::C1>(src, srcStep, ownRoi(srcRoiSize), dst, dstStep, ownRoi(dstRoiSize), top, left, BorderRule::Mirror, nullptr);
+}
+ZYLIMAGE_API StatusCode zyliCopyMirrorBorder_32f_C1IR(float* srcDst, int32_t step, RoiSize srcRoiSize, RoiSize dstRoiSize, int32_t top, int32_t left)
+{
+    return ownCopyBorderIR<4, Layout::C1>(srcDst, step, ownRoi(srcRoiSize), ownRoi(dstRoiSize), top, left, BorderRule::Mirror, nullptr);
+}
+ZYLIMAGE_API StatusCode zyliCopyMirrorBorder_32f_C1R_L(const float* src, int64_t srcStep, RoiSizeL srcRoiSize, float* dst, int64_t dstStep, RoiSizeL dstRoiSize, int64_t top, int64_t left)
+{
+    return ownCopyBorderR<4, Layout::C1>(src, srcStep, ownRoi(srcRoiSize), dst, dstStep, ownRoi(dstRoiSize), top, left, BorderRule::Mirror, nullptr);
+}
+ZYLIMAGE_API StatusCode zyliCopyMirrorBorder_32f_C1IR_L(float* srcDst, int64_t step, RoiSizeL srcRoiSize, RoiSizeL dstRoiSize, int64_t top, int64_t left)
+{
+    return ownCopyBorderIR<4, Layout::C1>(srcDst, step, ownRoi(srcRoiSize), ownRoi(dstRoiSize), top, left, BorderRule::Mirror, nullptr);
+}
+ZYLIMAGE_API StatusCode zyliCopyMirrorBorder_32f_C3R(const float* src, int32_t srcStep, RoiSize srcRoiSize, float* dst, int32_t dstStep, RoiSize dstRoiSize, int32_t top, int32_t left)
+{
+    return ownCopyBorderR<4, Layout::C3>(src, srcStep, ownRoi(srcRoiSize), dst, dstStep, ownRoi(dstRoiSize), top, left, BorderRule::Mirror, nullptr);
+}
+ZYLIMAGE_API StatusCode zyliCopyMirrorBorder_32f_C3IR(float* srcDst, int32_t step, RoiSize srcRoiSize, RoiSize dstRoiSize, int32_t top, int32_t left)
+{
+    return ownCopyBorderIR<4, Layout::C3>(srcDst, step, ownRoi(srcRoiSize), ownRoi(dstRoiSize), top, left, BorderRule::Mirror, nullptr);
+}
+ZYLIMAGE_API StatusCode zyliCopyMirrorBorder_32f_C3R_L(const float* src, int64_t srcStep, RoiSizeL srcRoiSize, float* dst, int64_t dstStep, RoiSizeL dstRoiSize, int64_t top, int64_t left)
+{
+    return ownCopyBorderR<4, Layout::C3>(src, srcStep, ownRoi(srcRoiSize), dst, dstStep, ownRoi(dstRoiSize), top, left, BorderRule::Mirror, nullptr);
+}
+ZYLIMAGE_API StatusCode zyliCopyMirrorBorder_32f_C3IR_L(float* srcDst, int64_t step, RoiSizeL srcRoiSize, RoiSizeL dstRoiSize, int64_t top, int64_t left)
+{
+    return ownCopyBorderIR<4, Layout::C3>(srcDst, step, ownRoi(srcRoiSize), ownRoi(dstRoiSize), top, left, BorderRule::Mirror, nullptr);
+}
+ZYLIMAGE_API StatusCode zyliCopyMirrorBorder_32f_C4R(const float* src, int32_t srcStep, RoiSize srcRoiSize, float* dst, int32_t dstStep, RoiSize dstRoiSize, int32_t top, int32_t left)
+{
+    return ownCopyBorderR<4, Layout::C4>(src, srcStep, ownRoi(srcRoiSize), dst, dstStep, ownRoi(dstRoiSize), top, left, BorderRule::Mirror, nullptr);
+}
+ZYLIMAGE_API StatusCode zyliCopyMirrorBorder_32f_C4IR(float* srcDst, int32_t step, RoiSize srcRoiSize, RoiSize dstRoiSize, int32_t top, int32_t left)
+{
+    return ownCopyBorderIR<4, Layout::C4>(srcDst, step, ownRoi(srcRoiSize), ownRoi(dstRoiSize), top, left, BorderRule::Mirror, nullptr);
+}
+ZYLIMAGE_API StatusCode zyliCopyMirrorBorder_32f_C4R_L(const float* src, int64_t srcStep, RoiSizeL srcRoiSize, float* dst, int64_t dstStep, RoiSizeL dstRoiSize, int64_t top, int64_t left)
+{
+    return ownCopyBorderR<4, Layout::C4>(src, srcStep, ownRoi(srcRoiSize), dst, dstStep, ownRoi(dstRoiSize), top, left, BorderRule::Mirror, nullptr);
+}
+ZYLIMAGE_API StatusCode zyliCopyMirrorBorder_32f_C4IR_L(float* srcDst, int64_t step, RoiSizeL srcRoiSize, RoiSizeL dstRoiSize, int64_t top, int64_t left)
+{
+    return ownCopyBorderIR<4, Layout::C4>(srcDst, step, ownRoi(srcRoiSize), ownRoi(dstRoiSize), top, left, BorderRule::Mirror, nullptr);
+}
+
+} // extern "C"
+
+StatusCode ownCopyMirrorBorder_8u_C1R_L(const uint8_t* src, int64_t srcStep, const RoiSizeL* srcRoiSize, uint8_t* dst, int64_t dstStep, const RoiSizeL* dstRoiSize, int64_t top, int64_t left)
+{
+    return zyliCopyMirrorBorder_8u_C1R_L(src, srcStep, *srcRoiSize, dst, dstStep, *dstRoiSize, top, left);
+}
+StatusCode ownCopyMirrorBorder_8u_C3R_L(const uint8_t* src, int64_t srcStep, const RoiSizeL* srcRoiSize, uint8_t* dst, int64_t dstStep, const RoiSizeL* dstRoiSize, int64_t top, int64_t left)
+{
+    return zyliCopyMirrorBorder_8u_C3R_L(src, srcStep, *srcRoiSize, dst, dstStep, *dstRoiSize, top, left);
+}
