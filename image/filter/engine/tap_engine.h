@@ -185,7 +185,7 @@ inline A ownTapOne(const S* base, int64_t step, const TapKernel<A>& k)
 // N taps of one window row onto V vectors: tap by tap, each tap onto every
 // vector, so every lane's chain takes the taps in order.
 template <int N, int V, int Ch, class Vec, class S>
-[[gnu::always_inline]] inline void ownTapBlock(typename Vec::V* acc, const S* p, const typename Vec::A* tap)
+[[gnu::always_inline]] inline void ownTapBlock(typename Vec::V (&acc)[V], const S* p, const typename Vec::A* tap)
 {
 #pragma GCC unroll 8
     for (int i = 0; i < N; ++i) {
@@ -197,7 +197,7 @@ template <int N, int V, int Ch, class Vec, class S>
 }
 
 template <int V, int Ch, class Vec, class S>
-[[gnu::always_inline]] inline void ownTapSegment(typename Vec::V* acc, const S* p, const typename Vec::A* tap,
+[[gnu::always_inline]] inline void ownTapSegment(typename Vec::V (&acc)[V], const S* p, const typename Vec::A* tap,
                                                  int64_t n)
 {
     int64_t i = 0;
@@ -218,47 +218,67 @@ template <int V, int Ch, class Vec, class S>
 }
 
 // V vectors of consecutive elements from base (the window's top-left
-// element of the first of them).
+// element of the first of them). The segments are walked here, with the
+// accumulators local, so that they stay in registers.
 template <int V, int Ch, class Vec, class S>
-[[gnu::always_inline]] inline void ownTapStrip(typename Vec::V* acc, const S* base, int64_t step,
+[[gnu::always_inline]] inline void ownTapStrip(typename Vec::V (&acc)[V], const S* base, int64_t step,
                                                const TapKernel<typename Vec::A>& k)
 {
+    using A = typename Vec::A;
     for (int v = 0; v < V; ++v)
         acc[v] = Vec::zero();
+    const int64_t split = k.order == TapOrder::BlocksFirst ? k.kw & ~int64_t(7) : k.kw;
     bool first = k.startProduct;
-    ownTapSegments(k, [&](int64_t j, int64_t i0, int64_t i1) {
-        const S* p = ownTapRow(base, step, j) + i0 * Ch;
-        const typename Vec::A* tap = k.last - (j * k.kw + i0);
-        int64_t n = i1 - i0;
-        if (first && n > 0) {
-            const typename Vec::V t = Vec::set1(tap[0]);
-            for (int v = 0; v < V; ++v)
-                acc[v] = Vec::mul(t, Vec::load(p + v * Vec::kLanes));
-            p += Ch;
-            --tap;
-            --n;
-            first = false;
+    for (int pass = 0; pass < 2; ++pass) {
+        const int64_t i0 = pass ? split : 0, i1 = pass ? k.kw : split;
+        if (i0 >= i1)
+            continue;
+        for (int64_t j = 0; j < k.kh; ++j) {
+            const S* p = ownTapRow(base, step, j) + i0 * Ch;
+            const A* tap = k.last - (j * k.kw + i0);
+            int64_t n = i1 - i0;
+            if (first) {
+                const typename Vec::V t = Vec::set1(tap[0]);
+                for (int v = 0; v < V; ++v)
+                    acc[v] = Vec::mul(t, Vec::load(p + v * Vec::kLanes));
+                p += Ch;
+                --tap;
+                --n;
+                first = false;
+            }
+            ownTapSegment<V, Ch, Vec>(acc, p, tap, n);
         }
-        ownTapSegment<V, Ch, Vec>(acc, p, tap, n);
-    });
+    }
 }
 
+// A store may take a whole strip of eight vectors at once (put8), to pack
+// its elements in fewer steps.
 template <int V, class Vec, class Store>
-[[gnu::always_inline]] inline void ownTapPut(const typename Vec::V* acc, typename Store::Out* d, const Store& st)
+[[gnu::always_inline]] inline void ownTapPut(const typename Vec::V (&acc)[V], typename Store::Out* d, const Store& st)
 {
-    for (int v = 0; v < V; ++v)
-        st.vec(acc[v], d + v * Vec::kLanes);
+    if constexpr (V == 8 && requires { st.put8(acc, d); })
+        st.put8(acc, d);
+    else
+        for (int v = 0; v < V; ++v)
+            st.vec(acc[v], d + v * Vec::kLanes);
 }
 
-// The first n elements of V vectors, lane by lane.
+// The first n elements of V vectors: whole vectors stored as they are, the
+// last part of one through a copy.
 template <int V, class Vec, class Store>
-inline void ownTapPutPart(const typename Vec::V* acc, typename Store::Out* d, int64_t n, const Store& st)
+inline void ownTapPutPart(const typename Vec::V (&acc)[V], typename Store::Out* d, int64_t n, const Store& st)
 {
-    alignas(32) typename Vec::A lanes[V * Vec::kLanes];
-    for (int v = 0; v < V; ++v)
-        Vec::store(lanes + v * Vec::kLanes, acc[v]);
-    for (int64_t e = 0; e < n; ++e)
-        st.one(lanes[e], d + e);
+    using Out = typename Store::Out;
+    constexpr int64_t L = Vec::kLanes;
+    for (int v = 0; v < V && v * L < n; ++v) {
+        if ((v + 1) * L <= n) {
+            st.vec(acc[v], d + v * L);
+        } else {
+            Out part[L];
+            st.vec(acc[v], part);
+            std::memcpy(d + v * L, part, size_t(n - v * L) * sizeof(Out));
+        }
+    }
 }
 
 #endif
@@ -267,8 +287,11 @@ inline void ownTapPutPart(const typename Vec::V* acc, typename Store::Out* d, in
 // the last elements one at a time. No element outside the windows is read.
 template <class Vec, int Ch, class S, class Store>
 void ownTapRowsDirect(const S* src, int64_t srcStep, typename Store::Out* dst, int64_t dstStep, int64_t width,
-                      int64_t height, const TapKernel<typename Vec::A>& k, const Store& st)
+                      int64_t height, const TapKernel<typename Vec::A>& kernel, const Store& store)
 {
+    // Local copies: the stores into the destination cannot change them.
+    const TapKernel<typename Vec::A> k = kernel;
+    const Store st = store;
     using A = typename Vec::A;
     using Out = typename Store::Out;
     const int64_t count = width * Ch;
@@ -278,22 +301,25 @@ void ownTapRowsDirect(const S* src, int64_t srcStep, typename Store::Out* dst, i
         int64_t e = 0;
 #ifdef ZYL_TAP_VECTORS
         constexpr int64_t L = Vec::kLanes;
-        typename Vec::V acc[8];
         for (; e + 8 * L <= count; e += 8 * L) {
+            typename Vec::V acc[8];
             ownTapStrip<8, Ch, Vec>(acc, s + e, srcStep, k);
             ownTapPut<8, Vec>(acc, d + e, st);
         }
         if (e + 4 * L <= count) {
+            typename Vec::V acc[4];
             ownTapStrip<4, Ch, Vec>(acc, s + e, srcStep, k);
             ownTapPut<4, Vec>(acc, d + e, st);
             e += 4 * L;
         }
         if (e + 2 * L <= count) {
+            typename Vec::V acc[2];
             ownTapStrip<2, Ch, Vec>(acc, s + e, srcStep, k);
             ownTapPut<2, Vec>(acc, d + e, st);
             e += 2 * L;
         }
         if (e + L <= count) {
+            typename Vec::V acc[1];
             ownTapStrip<1, Ch, Vec>(acc, s + e, srcStep, k);
             ownTapPut<1, Vec>(acc, d + e, st);
             e += L;
@@ -307,35 +333,40 @@ void ownTapRowsDirect(const S* src, int64_t srcStep, typename Store::Out* dst, i
 // Bytes of the stack tile into which narrower sources are widened.
 inline constexpr int64_t kTapTileBytes = 16384;
 
-// Sources of another type than the accumulator: each strip of 8 vectors and
-// band of rows widens its windows once into a tile on the stack, zero beyond
-// the elements the windows hold, and sums from there; a kernel too large for
-// the tile widens every load instead.
+// Sources of another type than the accumulator: a band of rows and a span
+// of each is widened once into a tile on the stack (zero beyond what the
+// windows hold) and summed from there. Tiles are as wide as leaves a band of
+// a few rows, so that the source is read in long runs along its rows; a
+// kernel too large for the tile widens every load instead.
 template <class Vec, int Ch, class S, class Store>
 void ownTapRowsTiled(const S* src, int64_t srcStep, typename Store::Out* dst, int64_t dstStep, int64_t width,
-                     int64_t height, const TapKernel<typename Vec::A>& k, const Store& st)
+                     int64_t height, const TapKernel<typename Vec::A>& kernel, const Store& store)
 {
 #ifdef ZYL_TAP_VECTORS
+    const TapKernel<typename Vec::A> k = kernel;
+    const Store st = store;
     using A = typename Vec::A;
     using Out = typename Store::Out;
     constexpr int64_t L = Vec::kLanes;
     constexpr int64_t strip = 8 * L;
     constexpr int64_t cap = kTapTileBytes / int64_t(sizeof(A));
+    constexpr int64_t kBandRows = 12;
+    const int64_t count = width * Ch;
     const int64_t halo = (k.kw - 1) * Ch;
-    const int64_t tw = (strip + halo + L - 1) / L * L;
+    int64_t span = (cap / (kBandRows + k.kh - 1) - halo - L) / strip * strip;
+    span = std::min(std::max(span, strip), (count + strip - 1) / strip * strip);
+    const int64_t tw = (span + halo + L - 1) / L * L;
     const int64_t rows = cap / tw - (k.kh - 1);
     if (rows < 1 || tw > cap) {
         ownTapRowsDirect<Vec, Ch>(src, srcStep, dst, dstStep, width, height, k, st);
         return;
     }
     alignas(64) A tile[cap];
-    const int64_t count = width * Ch;
     const int64_t tileStep = tw * int64_t(sizeof(A));
-    typename Vec::V acc[8];
     for (int64_t y0 = 0; y0 < height; y0 += rows) {
         const int64_t r = std::min(rows, height - y0);
-        for (int64_t x0 = 0; x0 < count; x0 += strip) {
-            const int64_t n = std::min(strip, count - x0);
+        for (int64_t x0 = 0; x0 < count; x0 += span) {
+            const int64_t n = std::min(span, count - x0);
             const int64_t have = n + halo;
             for (int64_t t = 0; t < r + k.kh - 1; ++t) {
                 const S* s = ownTapRow(src, srcStep, y0 + t) + x0;
@@ -347,16 +378,19 @@ void ownTapRowsTiled(const S* src, int64_t srcStep, typename Store::Out* dst, in
             }
             for (int64_t t = 0; t < r; ++t) {
                 Out* d = reinterpret_cast<Out*>(reinterpret_cast<uint8_t*>(dst) + (y0 + t) * dstStep) + x0;
-                ownTapStrip<8, Ch, Vec>(acc, tile + t * tw, tileStep, k);
-                if (n == strip)
-                    ownTapPut<8, Vec>(acc, d, st);
-                else
-                    ownTapPutPart<8, Vec>(acc, d, n, st);
+                for (int64_t e = 0; e < n; e += strip) {
+                    typename Vec::V acc[8];
+                    ownTapStrip<8, Ch, Vec>(acc, tile + t * tw + e, tileStep, k);
+                    if (e + strip <= n)
+                        ownTapPut<8, Vec>(acc, d + e, st);
+                    else
+                        ownTapPutPart<8, Vec>(acc, d + e, n - e, st);
+                }
             }
         }
     }
 #else
-    ownTapRowsDirect<Vec, Ch>(src, srcStep, dst, dstStep, width, height, k, st);
+    ownTapRowsDirect<Vec, Ch>(src, srcStep, dst, dstStep, width, height, kernel, store);
 #endif
 }
 

@@ -144,25 +144,49 @@ struct StoreRound {
 #ifdef ZYL_TAP_VECTORS
     [[gnu::always_inline]] void vec(__m256 a, T* d) const
     {
+        const __m256 v = clamp(a);
+        ownTapPack8(_mm256_cvttps_epi32(round(v)), d);
+    }
+
+    [[gnu::always_inline]] __m256 round(__m256 v) const
+    {
+        if (mode == 1)
+            return _mm256_round_ps(v, _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC);
+        if (mode == 0)
+            return _mm256_round_ps(v, _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC);
+        const __m256 t = _mm256_round_ps(v, _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC);
+        const __m256 sign = _mm256_set1_ps(-0.0f);
+        const __m256 f = _mm256_andnot_ps(sign, _mm256_sub_ps(v, t));
+        const __m256 one = _mm256_or_ps(_mm256_and_ps(v, sign), _mm256_set1_ps(1.0f));
+        return _mm256_add_ps(t, _mm256_and_ps(_mm256_cmp_ps(f, _mm256_set1_ps(0.5f), _CMP_GE_OQ), one));
+    }
+
+    [[gnu::always_inline]] __m256 clamp(__m256 a) const
+    {
         const __m256 lo = _mm256_set1_ps(float(TapRange<T>::lo)), hi = _mm256_set1_ps(float(TapRange<T>::hi));
-        __m256 v = _mm256_add_ps(a, _mm256_set1_ps(offset));
-        // min and max return their second operand for a NaN first one.
+        const __m256 v = _mm256_add_ps(a, _mm256_set1_ps(offset));
         if constexpr (std::is_same_v<T, uint16_t>)
-            v = _mm256_min_ps(_mm256_max_ps(v, lo), hi);
+            return _mm256_min_ps(_mm256_max_ps(v, lo), hi);
         else
-            v = _mm256_max_ps(_mm256_min_ps(v, hi), lo);
-        if (mode == 1) {
-            v = _mm256_round_ps(v, _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC);
-        } else if (mode == 0) {
-            v = _mm256_round_ps(v, _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC);
+            return _mm256_max_ps(_mm256_min_ps(v, hi), lo);
+    }
+
+    // Sixty-four elements: the bytes of four vectors packed at once.
+    [[gnu::always_inline]] void put8(const __m256 (&acc)[8], T* d) const
+    {
+        if constexpr (std::is_same_v<T, uint8_t>) {
+            const __m256i order = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
+            for (int h = 0; h < 8; h += 4) {
+                __m256i q[4];
+                for (int v = 0; v < 4; ++v)
+                    q[v] = _mm256_cvttps_epi32(round(clamp(acc[h + v])));
+                const __m256i w = _mm256_packus_epi16(_mm256_packs_epi32(q[0], q[1]), _mm256_packs_epi32(q[2], q[3]));
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + 8 * h), _mm256_permutevar8x32_epi32(w, order));
+            }
         } else {
-            const __m256 t = _mm256_round_ps(v, _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC);
-            const __m256 sign = _mm256_set1_ps(-0.0f);
-            const __m256 f = _mm256_andnot_ps(sign, _mm256_sub_ps(v, t));
-            const __m256 one = _mm256_or_ps(_mm256_and_ps(v, sign), _mm256_set1_ps(1.0f));
-            v = _mm256_add_ps(t, _mm256_and_ps(_mm256_cmp_ps(f, _mm256_set1_ps(0.5f), _CMP_GE_OQ), one));
+            for (int v = 0; v < 8; ++v)
+                ownTapPack8(_mm256_cvttps_epi32(round(clamp(acc[v]))), d + 8 * v);
         }
-        ownTapPack8(_mm256_cvttps_epi32(v), d);
     }
 #endif
 };
