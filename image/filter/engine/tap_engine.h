@@ -368,9 +368,23 @@ void ownTapRowsTiled(const S* src, int64_t srcStep, typename Store::Out* dst, in
         for (int64_t x0 = 0; x0 < count; x0 += span) {
             const int64_t n = std::min(span, count - x0);
             const int64_t have = n + halo;
+            // What the next tile reads of these rows (or, after the last
+            // span, of the next band's rows) is fetched while this one is
+            // widened: the rows are read in runs too short for the
+            // processor to find them itself.
+            const bool last = x0 + span >= count;
+            const int64_t next = last ? 0 : x0 + span;
+            const int64_t nextHave = last ? std::min(span, count) + halo : std::min(span, count - next) + halo;
+            const int64_t shift = last ? std::min(rows, height - y0 - r) : 0;
             for (int64_t t = 0; t < r + k.kh - 1; ++t) {
                 const S* s = ownTapRow(src, srcStep, y0 + t) + x0;
                 A* row = tile + t * tw;
+                if (!last || t + shift < r + k.kh - 1 + shift) {
+                    const char* pf = reinterpret_cast<const char*>(ownTapRow(src, srcStep, y0 + t + shift) + next);
+                    if (!last || y0 + t + shift < height + k.kh - 1)
+                        for (int64_t b = 0; b < nextHave * int64_t(sizeof(S)); b += 64)
+                            _mm_prefetch(pf + b, _MM_HINT_T0);
+                }
                 for (int64_t i = 0; i < have; ++i)
                     row[i] = ownTapWiden<A>(s[i]);
                 for (int64_t i = have; i < tw; ++i)

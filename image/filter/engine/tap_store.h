@@ -171,15 +171,18 @@ struct StoreRound {
             return _mm256_max_ps(_mm256_min_ps(v, hi), lo);
     }
 
-    // Sixty-four elements: the bytes of four vectors packed at once.
+    // Sixty-four elements: the bytes of four vectors packed at once. Only
+    // the top needs clamping in floats (a NaN or a sum beyond the int32
+    // range converts to INT32_MIN): the packs saturate everything below.
     [[gnu::always_inline]] void put8(const __m256 (&acc)[8], T* d) const
     {
         if constexpr (std::is_same_v<T, uint8_t>) {
             const __m256i order = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
+            const __m256 off = _mm256_set1_ps(offset), hi = _mm256_set1_ps(255.0f);
             for (int h = 0; h < 8; h += 4) {
                 __m256i q[4];
                 for (int v = 0; v < 4; ++v)
-                    q[v] = _mm256_cvttps_epi32(round(clamp(acc[h + v])));
+                    q[v] = _mm256_cvttps_epi32(round(_mm256_min_ps(_mm256_add_ps(acc[h + v], off), hi)));
                 const __m256i w = _mm256_packus_epi16(_mm256_packs_epi32(q[0], q[1]), _mm256_packs_epi32(q[2], q[3]));
                 _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + 8 * h), _mm256_permutevar8x32_epi32(w, order));
             }
