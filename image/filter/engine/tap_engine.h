@@ -306,23 +306,25 @@ void ownTapRowsDirect(const S* src, int64_t srcStep, typename Store::Out* dst, i
             ownTapStrip<8, Ch, Vec>(acc, s + e, srcStep, k);
             ownTapPut<8, Vec>(acc, d + e, st);
         }
-        if (e + 4 * L <= count) {
+        // Narrower sources come here only for kernels too large for a
+        // tile, where the strips of 4 and 2 would not pay for their code.
+        constexpr bool kSame = std::is_same_v<S, A>;
+        if (kSame && e + 4 * L <= count) {
             typename Vec::V acc[4];
             ownTapStrip<4, Ch, Vec>(acc, s + e, srcStep, k);
             ownTapPut<4, Vec>(acc, d + e, st);
             e += 4 * L;
         }
-        if (e + 2 * L <= count) {
+        if (kSame && e + 2 * L <= count) {
             typename Vec::V acc[2];
             ownTapStrip<2, Ch, Vec>(acc, s + e, srcStep, k);
             ownTapPut<2, Vec>(acc, d + e, st);
             e += 2 * L;
         }
-        if (e + L <= count) {
+        for (; e + L <= count; e += L) {
             typename Vec::V acc[1];
             ownTapStrip<1, Ch, Vec>(acc, s + e, srcStep, k);
             ownTapPut<1, Vec>(acc, d + e, st);
-            e += L;
         }
 #endif
         for (; e < count; ++e)
