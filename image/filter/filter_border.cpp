@@ -87,7 +87,9 @@ StatusCode ownFilterBorder(const T* pSrc, int32_t srcStep, T* pDst, int32_t dstS
     const BorderSource<int(sizeof(T)), kLayout<T, Ch>> border(src, srcStep, Roi64{w, h}, BorderMargins{ay, bb, ax, rb},
                                                               ownBorderRule(borderType), mem, borderValue);
     uint8_t* area = reinterpret_cast<uint8_t*>((reinterpret_cast<uintptr_t>(pBuffer) + 31) & ~uintptr_t(31));
-    const int64_t budget = std::min(ownFilterBorderBandCount(kw, kh, w, h), (w + kw - 1) * (h + kh - 1));
+    const __int128 whole = __int128(w + kw - 1) * (h + kh - 1);
+    const int64_t bandCount = ownFilterBorderBandCount(kw, kh, w, h);
+    const int64_t budget = whole < bandCount ? int64_t(whole) : bandCount;
     // Output pixels x0 .. x1 - 1 of rows y0 .. y1 - 1 from bordered copies
     // of at most budget pixels.
     const auto band = [&](int64_t x0, int64_t x1, int64_t y0, int64_t y1) {
@@ -100,6 +102,10 @@ StatusCode ownFilterBorder(const T* pSrc, int32_t srcStep, T* pDst, int32_t dstS
             cols = budget / kh - (kw - 1);
             rows = 1;
         }
+        // A buffer sized for this kernel always holds one window; a
+        // specification that says otherwise is not filtered.
+        if (cols < 1 || rows < 1)
+            return;
         for (int64_t y = y0; y < y1; y += rows) {
             const int64_t r = std::min(rows, y1 - y);
             for (int64_t x = x0; x < x1; x += cols) {

@@ -253,11 +253,53 @@ template <int V, int Ch, class Vec, class S>
 
 // A store may take a whole strip of eight vectors at once (put8), to pack
 // its elements in fewer steps.
+// Two destination rows at once (V vectors each, the second row's windows
+// one source row lower): every source vector loaded serves both rows. Each
+// row's chain takes its taps in the same order as ownTapStrip, from +0.
+template <int V, int Ch, class Vec, class S>
+[[gnu::always_inline]] inline void ownTapStrip2(typename Vec::V (&a0)[V], typename Vec::V (&a1)[V], const S* base,
+                                                int64_t step, const TapKernel<typename Vec::A>& k)
+{
+    using A = typename Vec::A;
+    for (int v = 0; v < V; ++v) {
+        a0[v] = Vec::zero();
+        a1[v] = Vec::zero();
+    }
+    const int64_t split = k.order == TapOrder::BlocksFirst ? k.kw & ~int64_t(7) : k.kw;
+    for (int pass = 0; pass < 2; ++pass) {
+        const int64_t i0 = pass ? split : 0, i1 = pass ? k.kw : split;
+        if (i0 >= i1)
+            continue;
+        for (int64_t r = 0; r <= k.kh; ++r) {
+            const S* p = ownTapRow(base, step, r) + i0 * Ch;
+            const A* t0 = k.last - (r * k.kw + i0);
+            const A* t1 = t0 + k.kw;
+            for (int64_t i = 0; i < i1 - i0; ++i) {
+                typename Vec::V x[V];
+                for (int v = 0; v < V; ++v)
+                    x[v] = Vec::load(p + i * Ch + v * Vec::kLanes);
+                if (r < k.kh) {
+                    const typename Vec::V t = Vec::set1(t0[-i]);
+                    for (int v = 0; v < V; ++v)
+                        a0[v] = Vec::fma(t, x[v], a0[v]);
+                }
+                if (r > 0) {
+                    const typename Vec::V t = Vec::set1(t1[-i]);
+                    for (int v = 0; v < V; ++v)
+                        a1[v] = Vec::fma(t, x[v], a1[v]);
+                }
+            }
+        }
+    }
+}
+
 template <int V, class Vec, class Store>
 [[gnu::always_inline]] inline void ownTapPut(const typename Vec::V (&acc)[V], typename Store::Out* d, const Store& st)
 {
     if constexpr (V == 8 && requires { st.put8(acc, d); })
         st.put8(acc, d);
+    else if constexpr (V == 4 && requires { st.put4(acc, d); })
+        st.put4(acc, d);
     else
         for (int v = 0; v < V; ++v)
             st.vec(acc[v], d + v * Vec::kLanes);
@@ -392,7 +434,26 @@ void ownTapRowsTiled(const S* src, int64_t srcStep, typename Store::Out* dst, in
                 for (int64_t i = have; i < tw; ++i)
                     row[i] = A(0);
             }
-            for (int64_t t = 0; t < r; ++t) {
+            int64_t t = 0;
+            // Pairs of rows while the chains start from +0 (the integer
+            // images' sums), half strips of four vectors each.
+            if (!k.startProduct)
+                for (; t + 2 <= r; t += 2) {
+                    Out* d0 = reinterpret_cast<Out*>(reinterpret_cast<uint8_t*>(dst) + (y0 + t) * dstStep) + x0;
+                    Out* d1 = reinterpret_cast<Out*>(reinterpret_cast<uint8_t*>(d0) + dstStep);
+                    for (int64_t e = 0; e < n; e += strip / 2) {
+                        typename Vec::V a0[4], a1[4];
+                        ownTapStrip2<4, Ch, Vec>(a0, a1, tile + t * tw + e, tileStep, k);
+                        if (e + strip / 2 <= n) {
+                            ownTapPut<4, Vec>(a0, d0 + e, st);
+                            ownTapPut<4, Vec>(a1, d1 + e, st);
+                        } else {
+                            ownTapPutPart<4, Vec>(a0, d0 + e, n - e, st);
+                            ownTapPutPart<4, Vec>(a1, d1 + e, n - e, st);
+                        }
+                    }
+                }
+            for (; t < r; ++t) {
                 Out* d = reinterpret_cast<Out*>(reinterpret_cast<uint8_t*>(dst) + (y0 + t) * dstStep) + x0;
                 for (int64_t e = 0; e < n; e += strip) {
                     typename Vec::V acc[8];

@@ -171,25 +171,29 @@ struct StoreRound {
             return _mm256_max_ps(_mm256_min_ps(v, hi), lo);
     }
 
-    // Sixty-four elements: the bytes of four vectors packed at once. Only
+    // Thirty-two elements: the bytes of four vectors packed at once. Only
     // the top needs clamping in floats (a NaN or a sum beyond the int32
     // range converts to INT32_MIN): the packs saturate everything below.
-    [[gnu::always_inline]] void put8(const __m256 (&acc)[8], T* d) const
+    [[gnu::always_inline]] void put4(const __m256 (&acc)[4], T* d) const
     {
         if constexpr (std::is_same_v<T, uint8_t>) {
             const __m256i order = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
             const __m256 off = _mm256_set1_ps(offset), hi = _mm256_set1_ps(255.0f);
-            for (int h = 0; h < 8; h += 4) {
-                __m256i q[4];
-                for (int v = 0; v < 4; ++v)
-                    q[v] = _mm256_cvttps_epi32(round(_mm256_min_ps(_mm256_add_ps(acc[h + v], off), hi)));
-                const __m256i w = _mm256_packus_epi16(_mm256_packs_epi32(q[0], q[1]), _mm256_packs_epi32(q[2], q[3]));
-                _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + 8 * h), _mm256_permutevar8x32_epi32(w, order));
-            }
+            const bool add = offset != 0.0f;
+            __m256i q[4];
+            for (int v = 0; v < 4; ++v)
+                q[v] = _mm256_cvttps_epi32(round(_mm256_min_ps(add ? _mm256_add_ps(acc[v], off) : acc[v], hi)));
+            const __m256i w = _mm256_packus_epi16(_mm256_packs_epi32(q[0], q[1]), _mm256_packs_epi32(q[2], q[3]));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), _mm256_permutevar8x32_epi32(w, order));
         } else {
-            for (int v = 0; v < 8; ++v)
+            for (int v = 0; v < 4; ++v)
                 ownTapPack8(_mm256_cvttps_epi32(round(clamp(acc[v]))), d + 8 * v);
         }
+    }
+    [[gnu::always_inline]] void put8(const __m256 (&acc)[8], T* d) const
+    {
+        put4(reinterpret_cast<const __m256(&)[4]>(acc[0]), d);
+        put4(reinterpret_cast<const __m256(&)[4]>(acc[4]), d + 32);
     }
 #endif
 };
