@@ -79,7 +79,9 @@ struct BorderPixels {
             copy(s, d, n);
             return;
         }
-        const int64_t head = int64_t((0 - reinterpret_cast<uintptr_t>(d)) & 31);
+        // Whole lines only: a line that ordinary stores also write (the
+        // margin's) is not streamed.
+        const int64_t head = int64_t((0 - reinterpret_cast<uintptr_t>(d)) & 63);
         ownBorderCopyShort(s, d, size_t(head));
         s += head, d += head, b -= head;
         const int64_t blocks = b & ~int64_t(63);

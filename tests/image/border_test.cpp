@@ -659,8 +659,8 @@ TEST(ImageBorder, PackedImagesAndEmptyBands)
 // takes.
 TEST(ImageBorder, LargeDestinationsPastTheCache)
 {
-    const Geo g{1501, 1000, 3, 2, 9, 6}; // rows at odd alignments
-    const auto run = [&](const auto& forms, const char* name) {
+    const auto run = [&](const auto& forms, const char* name, int w, int h) {
+        const Geo g{w, h, 3, 2, 9, 6}; // just over 4 MiB, rows at odd alignments
         for (const auto& f : forms) {
             if (f.name != name)
                 continue;
@@ -682,9 +682,9 @@ TEST(ImageBorder, LargeDestinationsPastTheCache)
             }
         }
     };
-    run(allForms<uint8_t>(), "Replicate_8u_C3");
-    run(allForms<int16_t>(), "Const_16s_C4");
-    run(allForms<float>(), "Mirror_32f_C1");
+    run(allForms<float>(), "Replicate_32f_C3", 701, 500);
+    run(allForms<int16_t>(), "Const_16s_C4", 731, 720);
+    run(allForms<float>(), "Mirror_32f_C1", 1031, 1020);
 }
 
 #ifdef ZYL_HAVE_OPENCV
