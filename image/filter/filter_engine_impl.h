@@ -56,13 +56,13 @@ void ownFilterIntScalar(const FilterBlock& b, const int16_t* last, int64_t kw, i
             for (int64_t j = 0; j < kh; ++j) {
                 const T* p = reinterpret_cast<const T*>(b.src + (y + j) * b.srcStep) + e;
                 for (int64_t i = 0; i < kw; ++i)
-                    s += int64_t(last[-(j * kw + i)]) * p[i * Ch];
+                    s += int64_t(last[-(j * kw + i)]) * ownTapWiden<int64_t>(p + i * Ch);
             }
             if constexpr (std::is_same_v<T, uint8_t>)
                 s = int32_t(uint32_t(uint64_t(s)));
             if (st.negate)
                 s = -s;
-            d[e] = ownTapClamp<T>(ownDivRoundExact(s, st.d, st.offset, st.mode));
+            ownTapSet(d + e, ownTapClamp<T>(ownDivRoundExact(s, st.d, st.offset, st.mode)));
         }
     }
 }

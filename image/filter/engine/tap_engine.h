@@ -59,11 +59,19 @@ template <class P>
     return reinterpret_cast<const P*>(reinterpret_cast<const uint8_t*>(base) + j * step);
 }
 
-// Exact widening of one source element.
+// One element at any byte address (rows may be any number of bytes apart),
+// widened exactly; and one element stored at any address.
 template <class A, class S>
-[[gnu::always_inline]] inline A ownTapWiden(S s)
+[[gnu::always_inline]] inline A ownTapWiden(const S* p)
 {
+    S s;
+    std::memcpy(&s, p, sizeof s);
     return static_cast<A>(s);
+}
+template <class T>
+[[gnu::always_inline]] inline void ownTapSet(T* d, T v)
+{
+    std::memcpy(d, &v, sizeof v);
 }
 
 #if defined(__AVX2__) && defined(__FMA__)
@@ -142,7 +150,7 @@ template <class A, int Ch, class S>
 [[gnu::always_inline]] inline A ownTapSegmentOne(A acc, const S* p, const A* tap, int64_t n)
 {
     for (int64_t i = 0; i < n; ++i)
-        acc = std::fma(tap[-i], ownTapWiden<A>(p[i * Ch]), acc);
+        acc = std::fma(tap[-i], ownTapWiden<A>(p + i * Ch), acc);
     return acc;
 }
 
@@ -169,7 +177,7 @@ inline A ownTapOne(const S* base, int64_t step, const TapKernel<A>& k)
         const A* tap = k.last - (j * k.kw + i0);
         int64_t n = i1 - i0;
         if (first && n > 0) {
-            acc = tap[0] * ownTapWiden<A>(p[0]);
+            acc = tap[0] * ownTapWiden<A>(p);
             p += Ch;
             --tap;
             --n;
@@ -430,7 +438,7 @@ void ownTapRowsTiled(const S* src, int64_t srcStep, typename Store::Out* dst, in
                             _mm_prefetch(pf + b, _MM_HINT_T0);
                 }
                 for (int64_t i = 0; i < have; ++i)
-                    row[i] = ownTapWiden<A>(s[i]);
+                    row[i] = ownTapWiden<A>(s + i);
                 for (int64_t i = have; i < tw; ++i)
                     row[i] = A(0);
             }
@@ -529,7 +537,7 @@ inline float ownTapTreeOne(const float* s, int64_t step, const float* last, int6
         float t[8], r[8];
         for (int i = 0; i < n; ++i) {
             t[i] = last[-(i0 + i)];
-            r[i] = *ownTapRow(s, step, i0 + i);
+            r[i] = ownTapWiden<float>(ownTapRow(s, step, i0 + i));
         }
         sum = ownTapTree<float, TapScalarOps>(n, t, r, have, sum);
         have = true;

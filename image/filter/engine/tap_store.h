@@ -112,7 +112,7 @@ template <class T>
 template <class A>
 struct StoreFloat {
     using Out = A;
-    void one(A a, A* d) const { *d = a; }
+    void one(A a, A* d) const { ownTapSet(d, a); }
 #ifdef ZYL_TAP_VECTORS
     void vec(__m256 a, float* d) const { _mm256_storeu_ps(d, a); }
     void vec(__m256d a, double* d) const { _mm256_storeu_pd(d, a); }
@@ -140,7 +140,7 @@ struct StoreRound {
             return v > lo ? v : lo;
         }
     }
-    void one(float a, T* d) const { *d = T(int32_t(ownRoundByMode(clampOne(a + offset), mode))); }
+    void one(float a, T* d) const { ownTapSet(d, T(int32_t(ownRoundByMode(clampOne(a + offset), mode)))); }
 #ifdef ZYL_TAP_VECTORS
     [[gnu::always_inline]] void vec(__m256 a, T* d) const
     {
@@ -235,7 +235,7 @@ struct StoreDiv {
         int64_t s = int64_t(a);
         if (negate)
             s = -s;
-        *out = ownTapClamp<T>(ownDivRoundExact(s, d, offset, mode));
+        ownTapSet(out, ownTapClamp<T>(ownDivRoundExact(s, d, offset, mode)));
     }
 
 #ifdef ZYL_TAP_VECTORS
