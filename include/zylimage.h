@@ -990,8 +990,788 @@ ZYLIMAGE_API StatusCode zyliMulC_32f_AC4IR_L(const float* pValue, float* pSrcDst
 
 /* ---- Logic, shifts, thresholds, division by constants, range counts ------ */
 
+/* Thresholds */
+/* Thresholds that clamp: relOp 4 (greater) limits elements from above, 0
+ * (less) from below; the levels are one per computed channel. */
+ZYLIMAGE_API StatusCode zyliThreshold_8u_C1R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, uint8_t threshold, int32_t relOp);
+ZYLIMAGE_API StatusCode zyliThreshold_8u_C1IR(uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, uint8_t threshold, int32_t relOp);
+ZYLIMAGE_API StatusCode zyliThreshold_8u_C3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, const uint8_t* pThresholds, int32_t relOp);
+ZYLIMAGE_API StatusCode zyliThreshold_8u_C3IR(uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const uint8_t* pThresholds, int32_t relOp);
+ZYLIMAGE_API StatusCode zyliThreshold_8u_AC4R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, const uint8_t* pThresholds, int32_t relOp);
+ZYLIMAGE_API StatusCode zyliThreshold_8u_AC4IR(uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const uint8_t* pThresholds, int32_t relOp);
+ZYLIMAGE_API StatusCode zyliThreshold_16s_C1R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, int16_t threshold, int32_t relOp);
+ZYLIMAGE_API StatusCode zyliThreshold_16s_C1IR(int16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, int16_t threshold, int32_t relOp);
+ZYLIMAGE_API StatusCode zyliThreshold_16s_C3R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, const int16_t* pThresholds, int32_t relOp);
+ZYLIMAGE_API StatusCode zyliThreshold_16s_C3IR(int16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const int16_t* pThresholds, int32_t relOp);
+ZYLIMAGE_API StatusCode zyliThreshold_16s_AC4R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, const int16_t* pThresholds, int32_t relOp);
+ZYLIMAGE_API StatusCode zyliThreshold_16s_AC4IR(int16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const int16_t* pThresholds, int32_t relOp);
+ZYLIMAGE_API StatusCode zyliThreshold_16u_C1R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, uint16_t threshold, int32_t relOp);
+ZYLIMAGE_API StatusCode zyliThreshold_16u_C1IR(uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, uint16_t threshold, int32_t relOp);
+ZYLIMAGE_API StatusCode zyliThreshold_16u_C3R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, const uint16_t* pThresholds, int32_t relOp);
+ZYLIMAGE_API StatusCode zyliThreshold_16u_C3IR(uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const uint16_t* pThresholds, int32_t relOp);
+ZYLIMAGE_API StatusCode zyliThreshold_16u_AC4R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, const uint16_t* pThresholds, int32_t relOp);
+ZYLIMAGE_API StatusCode zyliThreshold_16u_AC4IR(uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const uint16_t* pThresholds, int32_t relOp);
+ZYLIMAGE_API StatusCode zyliThreshold_32f_C1R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, float threshold, int32_t relOp);
+ZYLIMAGE_API StatusCode zyliThreshold_32f_C1IR(float* pSrcDst, int32_t srcDstStep, RoiSize roiSize, float threshold, int32_t relOp);
+ZYLIMAGE_API StatusCode zyliThreshold_32f_C3R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, const float* pThresholds, int32_t relOp);
+ZYLIMAGE_API StatusCode zyliThreshold_32f_C3IR(float* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const float* pThresholds, int32_t relOp);
+ZYLIMAGE_API StatusCode zyliThreshold_32f_AC4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, const float* pThresholds, int32_t relOp);
+ZYLIMAGE_API StatusCode zyliThreshold_32f_AC4IR(float* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const float* pThresholds, int32_t relOp);
+ZYLIMAGE_API StatusCode zyliThreshold_GT_8u_C1R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, uint8_t threshold);
+ZYLIMAGE_API StatusCode zyliThreshold_GT_8u_C1IR(uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, uint8_t threshold);
+ZYLIMAGE_API StatusCode zyliThreshold_GT_8u_C3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, const uint8_t* pThresholds);
+ZYLIMAGE_API StatusCode zyliThreshold_GT_8u_C3IR(uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const uint8_t* pThresholds);
+ZYLIMAGE_API StatusCode zyliThreshold_GT_8u_AC4R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, const uint8_t* pThresholds);
+ZYLIMAGE_API StatusCode zyliThreshold_GT_8u_AC4IR(uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const uint8_t* pThresholds);
+ZYLIMAGE_API StatusCode zyliThreshold_GT_16s_C1R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, int16_t threshold);
+ZYLIMAGE_API StatusCode zyliThreshold_GT_16s_C1IR(int16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, int16_t threshold);
+ZYLIMAGE_API StatusCode zyliThreshold_GT_16s_C3R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, const int16_t* pThresholds);
+ZYLIMAGE_API StatusCode zyliThreshold_GT_16s_C3IR(int16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const int16_t* pThresholds);
+ZYLIMAGE_API StatusCode zyliThreshold_GT_16s_AC4R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, const int16_t* pThresholds);
+ZYLIMAGE_API StatusCode zyliThreshold_GT_16s_AC4IR(int16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const int16_t* pThresholds);
+ZYLIMAGE_API StatusCode zyliThreshold_GT_16u_C1R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, uint16_t threshold);
+ZYLIMAGE_API StatusCode zyliThreshold_GT_16u_C1IR(uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, uint16_t threshold);
+ZYLIMAGE_API StatusCode zyliThreshold_GT_16u_C3R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, const uint16_t* pThresholds);
+ZYLIMAGE_API StatusCode zyliThreshold_GT_16u_C3IR(uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const uint16_t* pThresholds);
+ZYLIMAGE_API StatusCode zyliThreshold_GT_16u_AC4R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, const uint16_t* pThresholds);
+ZYLIMAGE_API StatusCode zyliThreshold_GT_16u_AC4IR(uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const uint16_t* pThresholds);
+ZYLIMAGE_API StatusCode zyliThreshold_GT_32f_C1R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, float threshold);
+ZYLIMAGE_API StatusCode zyliThreshold_GT_32f_C1IR(float* pSrcDst, int32_t srcDstStep, RoiSize roiSize, float threshold);
+ZYLIMAGE_API StatusCode zyliThreshold_GT_32f_C3R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, const float* pThresholds);
+ZYLIMAGE_API StatusCode zyliThreshold_GT_32f_C3IR(float* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const float* pThresholds);
+ZYLIMAGE_API StatusCode zyliThreshold_GT_32f_AC4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, const float* pThresholds);
+ZYLIMAGE_API StatusCode zyliThreshold_GT_32f_AC4IR(float* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const float* pThresholds);
+ZYLIMAGE_API StatusCode zyliThreshold_LT_8u_C1R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, uint8_t threshold);
+ZYLIMAGE_API StatusCode zyliThreshold_LT_8u_C1IR(uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, uint8_t threshold);
+ZYLIMAGE_API StatusCode zyliThreshold_LT_8u_C3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, const uint8_t* pThresholds);
+ZYLIMAGE_API StatusCode zyliThreshold_LT_8u_C3IR(uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const uint8_t* pThresholds);
+ZYLIMAGE_API StatusCode zyliThreshold_LT_8u_AC4R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, const uint8_t* pThresholds);
+ZYLIMAGE_API StatusCode zyliThreshold_LT_8u_AC4IR(uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const uint8_t* pThresholds);
+ZYLIMAGE_API StatusCode zyliThreshold_LT_16s_C1R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, int16_t threshold);
+ZYLIMAGE_API StatusCode zyliThreshold_LT_16s_C1IR(int16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, int16_t threshold);
+ZYLIMAGE_API StatusCode zyliThreshold_LT_16s_C3R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, const int16_t* pThresholds);
+ZYLIMAGE_API StatusCode zyliThreshold_LT_16s_C3IR(int16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const int16_t* pThresholds);
+ZYLIMAGE_API StatusCode zyliThreshold_LT_16s_AC4R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, const int16_t* pThresholds);
+ZYLIMAGE_API StatusCode zyliThreshold_LT_16s_AC4IR(int16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const int16_t* pThresholds);
+ZYLIMAGE_API StatusCode zyliThreshold_LT_16u_C1R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, uint16_t threshold);
+ZYLIMAGE_API StatusCode zyliThreshold_LT_16u_C1IR(uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, uint16_t threshold);
+ZYLIMAGE_API StatusCode zyliThreshold_LT_16u_C3R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, const uint16_t* pThresholds);
+ZYLIMAGE_API StatusCode zyliThreshold_LT_16u_C3IR(uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const uint16_t* pThresholds);
+ZYLIMAGE_API StatusCode zyliThreshold_LT_16u_AC4R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, const uint16_t* pThresholds);
+ZYLIMAGE_API StatusCode zyliThreshold_LT_16u_AC4IR(uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const uint16_t* pThresholds);
+ZYLIMAGE_API StatusCode zyliThreshold_LT_32f_C1R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, float threshold);
+ZYLIMAGE_API StatusCode zyliThreshold_LT_32f_C1IR(float* pSrcDst, int32_t srcDstStep, RoiSize roiSize, float threshold);
+ZYLIMAGE_API StatusCode zyliThreshold_LT_32f_C3R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, const float* pThresholds);
+ZYLIMAGE_API StatusCode zyliThreshold_LT_32f_C3IR(float* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const float* pThresholds);
+ZYLIMAGE_API StatusCode zyliThreshold_LT_32f_AC4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, const float* pThresholds);
+ZYLIMAGE_API StatusCode zyliThreshold_LT_32f_AC4IR(float* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const float* pThresholds);
+/* Two-sided thresholds: elements below levelLT become valueLT, elements
+ * above levelGT become valueGT, the rest is copied. */
+ZYLIMAGE_API StatusCode zyliThreshold_LTValGTVal_8u_C1R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, uint8_t levelLT, uint8_t valueLT, uint8_t levelGT, uint8_t valueGT);
+ZYLIMAGE_API StatusCode zyliThreshold_LTValGTVal_8u_C1IR(uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, uint8_t levelLT, uint8_t valueLT, uint8_t levelGT, uint8_t valueGT);
+ZYLIMAGE_API StatusCode zyliThreshold_LTValGTVal_8u_C3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, const uint8_t* pLevelLT, const uint8_t* pValueLT, const uint8_t* pLevelGT, const uint8_t* pValueGT);
+ZYLIMAGE_API StatusCode zyliThreshold_LTValGTVal_8u_C3IR(uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const uint8_t* pLevelLT, const uint8_t* pValueLT, const uint8_t* pLevelGT, const uint8_t* pValueGT);
+ZYLIMAGE_API StatusCode zyliThreshold_LTValGTVal_8u_AC4R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, const uint8_t* pLevelLT, const uint8_t* pValueLT, const uint8_t* pLevelGT, const uint8_t* pValueGT);
+ZYLIMAGE_API StatusCode zyliThreshold_LTValGTVal_8u_AC4IR(uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const uint8_t* pLevelLT, const uint8_t* pValueLT, const uint8_t* pLevelGT, const uint8_t* pValueGT);
+ZYLIMAGE_API StatusCode zyliThreshold_LTValGTVal_16s_C1R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, int16_t levelLT, int16_t valueLT, int16_t levelGT, int16_t valueGT);
+ZYLIMAGE_API StatusCode zyliThreshold_LTValGTVal_16s_C1IR(int16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, int16_t levelLT, int16_t valueLT, int16_t levelGT, int16_t valueGT);
+ZYLIMAGE_API StatusCode zyliThreshold_LTValGTVal_16s_C3R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, const int16_t* pLevelLT, const int16_t* pValueLT, const int16_t* pLevelGT, const int16_t* pValueGT);
+ZYLIMAGE_API StatusCode zyliThreshold_LTValGTVal_16s_C3IR(int16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const int16_t* pLevelLT, const int16_t* pValueLT, const int16_t* pLevelGT, const int16_t* pValueGT);
+ZYLIMAGE_API StatusCode zyliThreshold_LTValGTVal_16s_AC4R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, const int16_t* pLevelLT, const int16_t* pValueLT, const int16_t* pLevelGT, const int16_t* pValueGT);
+ZYLIMAGE_API StatusCode zyliThreshold_LTValGTVal_16s_AC4IR(int16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const int16_t* pLevelLT, const int16_t* pValueLT, const int16_t* pLevelGT, const int16_t* pValueGT);
+ZYLIMAGE_API StatusCode zyliThreshold_LTValGTVal_16u_C1R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, uint16_t levelLT, uint16_t valueLT, uint16_t levelGT, uint16_t valueGT);
+ZYLIMAGE_API StatusCode zyliThreshold_LTValGTVal_16u_C1IR(uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, uint16_t levelLT, uint16_t valueLT, uint16_t levelGT, uint16_t valueGT);
+ZYLIMAGE_API StatusCode zyliThreshold_LTValGTVal_16u_C3R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, const uint16_t* pLevelLT, const uint16_t* pValueLT, const uint16_t* pLevelGT, const uint16_t* pValueGT);
+ZYLIMAGE_API StatusCode zyliThreshold_LTValGTVal_16u_C3IR(uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const uint16_t* pLevelLT, const uint16_t* pValueLT, const uint16_t* pLevelGT, const uint16_t* pValueGT);
+ZYLIMAGE_API StatusCode zyliThreshold_LTValGTVal_16u_AC4R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, const uint16_t* pLevelLT, const uint16_t* pValueLT, const uint16_t* pLevelGT, const uint16_t* pValueGT);
+ZYLIMAGE_API StatusCode zyliThreshold_LTValGTVal_16u_AC4IR(uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const uint16_t* pLevelLT, const uint16_t* pValueLT, const uint16_t* pLevelGT, const uint16_t* pValueGT);
+ZYLIMAGE_API StatusCode zyliThreshold_LTValGTVal_32f_C1R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, float levelLT, float valueLT, float levelGT, float valueGT);
+ZYLIMAGE_API StatusCode zyliThreshold_LTValGTVal_32f_C1IR(float* pSrcDst, int32_t srcDstStep, RoiSize roiSize, float levelLT, float valueLT, float levelGT, float valueGT);
+ZYLIMAGE_API StatusCode zyliThreshold_LTValGTVal_32f_C3R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, const float* pLevelLT, const float* pValueLT, const float* pLevelGT, const float* pValueGT);
+ZYLIMAGE_API StatusCode zyliThreshold_LTValGTVal_32f_C3IR(float* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const float* pLevelLT, const float* pValueLT, const float* pLevelGT, const float* pValueGT);
+ZYLIMAGE_API StatusCode zyliThreshold_LTValGTVal_32f_AC4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, const float* pLevelLT, const float* pValueLT, const float* pLevelGT, const float* pValueGT);
+ZYLIMAGE_API StatusCode zyliThreshold_LTValGTVal_32f_AC4IR(float* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const float* pLevelLT, const float* pValueLT, const float* pLevelGT, const float* pValueGT);
+/* Thresholds with a replacement value: elements beyond the level (relOp 4:
+ * above, 0: below) become the value. */
+ZYLIMAGE_API StatusCode zyliThreshold_Val_8u_C1R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, uint8_t threshold, uint8_t value, int32_t relOp);
+ZYLIMAGE_API StatusCode zyliThreshold_Val_8u_C1IR(uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, uint8_t threshold, uint8_t value, int32_t relOp);
+ZYLIMAGE_API StatusCode zyliThreshold_Val_8u_C3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, const uint8_t* pThresholds, const uint8_t* pValues, int32_t relOp);
+ZYLIMAGE_API StatusCode zyliThreshold_Val_8u_C3IR(uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const uint8_t* pThresholds, const uint8_t* pValues, int32_t relOp);
+ZYLIMAGE_API StatusCode zyliThreshold_Val_8u_AC4R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, const uint8_t* pThresholds, const uint8_t* pValues, int32_t relOp);
+ZYLIMAGE_API StatusCode zyliThreshold_Val_8u_AC4IR(uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const uint8_t* pThresholds, const uint8_t* pValues, int32_t relOp);
+ZYLIMAGE_API StatusCode zyliThreshold_Val_16s_C1R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, int16_t threshold, int16_t value, int32_t relOp);
+ZYLIMAGE_API StatusCode zyliThreshold_Val_16s_C1IR(int16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, int16_t threshold, int16_t value, int32_t relOp);
+ZYLIMAGE_API StatusCode zyliThreshold_Val_16s_C3R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, const int16_t* pThresholds, const int16_t* pValues, int32_t relOp);
+ZYLIMAGE_API StatusCode zyliThreshold_Val_16s_C3IR(int16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const int16_t* pThresholds, const int16_t* pValues, int32_t relOp);
+ZYLIMAGE_API StatusCode zyliThreshold_Val_16s_AC4R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, const int16_t* pThresholds, const int16_t* pValues, int32_t relOp);
+ZYLIMAGE_API StatusCode zyliThreshold_Val_16s_AC4IR(int16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const int16_t* pThresholds, const int16_t* pValues, int32_t relOp);
+ZYLIMAGE_API StatusCode zyliThreshold_Val_16u_C1R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, uint16_t threshold, uint16_t value, int32_t relOp);
+ZYLIMAGE_API StatusCode zyliThreshold_Val_16u_C1IR(uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, uint16_t threshold, uint16_t value, int32_t relOp);
+ZYLIMAGE_API StatusCode zyliThreshold_Val_16u_C3R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, const uint16_t* pThresholds, const uint16_t* pValues, int32_t relOp);
+ZYLIMAGE_API StatusCode zyliThreshold_Val_16u_C3IR(uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const uint16_t* pThresholds, const uint16_t* pValues, int32_t relOp);
+ZYLIMAGE_API StatusCode zyliThreshold_Val_16u_AC4R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, const uint16_t* pThresholds, const uint16_t* pValues, int32_t relOp);
+ZYLIMAGE_API StatusCode zyliThreshold_Val_16u_AC4IR(uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const uint16_t* pThresholds, const uint16_t* pValues, int32_t relOp);
+ZYLIMAGE_API StatusCode zyliThreshold_Val_32f_C1R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, float threshold, float value, int32_t relOp);
+ZYLIMAGE_API StatusCode zyliThreshold_Val_32f_C1IR(float* pSrcDst, int32_t srcDstStep, RoiSize roiSize, float threshold, float value, int32_t relOp);
+ZYLIMAGE_API StatusCode zyliThreshold_Val_32f_C3R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, const float* pThresholds, const float* pValues, int32_t relOp);
+ZYLIMAGE_API StatusCode zyliThreshold_Val_32f_C3IR(float* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const float* pThresholds, const float* pValues, int32_t relOp);
+ZYLIMAGE_API StatusCode zyliThreshold_Val_32f_AC4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, const float* pThresholds, const float* pValues, int32_t relOp);
+ZYLIMAGE_API StatusCode zyliThreshold_Val_32f_AC4IR(float* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const float* pThresholds, const float* pValues, int32_t relOp);
+ZYLIMAGE_API StatusCode zyliThreshold_GTVal_8u_C1R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, uint8_t threshold, uint8_t value);
+ZYLIMAGE_API StatusCode zyliThreshold_GTVal_8u_C1IR(uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, uint8_t threshold, uint8_t value);
+ZYLIMAGE_API StatusCode zyliThreshold_GTVal_8u_C3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, const uint8_t* pThresholds, const uint8_t* pValues);
+ZYLIMAGE_API StatusCode zyliThreshold_GTVal_8u_C3IR(uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const uint8_t* pThresholds, const uint8_t* pValues);
+ZYLIMAGE_API StatusCode zyliThreshold_GTVal_8u_AC4R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, const uint8_t* pThresholds, const uint8_t* pValues);
+ZYLIMAGE_API StatusCode zyliThreshold_GTVal_8u_AC4IR(uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const uint8_t* pThresholds, const uint8_t* pValues);
+ZYLIMAGE_API StatusCode zyliThreshold_GTVal_8u_C4R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, const uint8_t* pThresholds, const uint8_t* pValues);
+ZYLIMAGE_API StatusCode zyliThreshold_GTVal_8u_C4IR(uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const uint8_t* pThresholds, const uint8_t* pValues);
+ZYLIMAGE_API StatusCode zyliThreshold_GTVal_16s_C1R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, int16_t threshold, int16_t value);
+ZYLIMAGE_API StatusCode zyliThreshold_GTVal_16s_C1IR(int16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, int16_t threshold, int16_t value);
+ZYLIMAGE_API StatusCode zyliThreshold_GTVal_16s_C3R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, const int16_t* pThresholds, const int16_t* pValues);
+ZYLIMAGE_API StatusCode zyliThreshold_GTVal_16s_C3IR(int16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const int16_t* pThresholds, const int16_t* pValues);
+ZYLIMAGE_API StatusCode zyliThreshold_GTVal_16s_AC4R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, const int16_t* pThresholds, const int16_t* pValues);
+ZYLIMAGE_API StatusCode zyliThreshold_GTVal_16s_AC4IR(int16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const int16_t* pThresholds, const int16_t* pValues);
+ZYLIMAGE_API StatusCode zyliThreshold_GTVal_16s_C4R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, const int16_t* pThresholds, const int16_t* pValues);
+ZYLIMAGE_API StatusCode zyliThreshold_GTVal_16s_C4IR(int16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const int16_t* pThresholds, const int16_t* pValues);
+ZYLIMAGE_API StatusCode zyliThreshold_GTVal_16u_C1R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, uint16_t threshold, uint16_t value);
+ZYLIMAGE_API StatusCode zyliThreshold_GTVal_16u_C1IR(uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, uint16_t threshold, uint16_t value);
+ZYLIMAGE_API StatusCode zyliThreshold_GTVal_16u_C3R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, const uint16_t* pThresholds, const uint16_t* pValues);
+ZYLIMAGE_API StatusCode zyliThreshold_GTVal_16u_C3IR(uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const uint16_t* pThresholds, const uint16_t* pValues);
+ZYLIMAGE_API StatusCode zyliThreshold_GTVal_16u_AC4R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, const uint16_t* pThresholds, const uint16_t* pValues);
+ZYLIMAGE_API StatusCode zyliThreshold_GTVal_16u_AC4IR(uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const uint16_t* pThresholds, const uint16_t* pValues);
+ZYLIMAGE_API StatusCode zyliThreshold_GTVal_16u_C4R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, const uint16_t* pThresholds, const uint16_t* pValues);
+ZYLIMAGE_API StatusCode zyliThreshold_GTVal_16u_C4IR(uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const uint16_t* pThresholds, const uint16_t* pValues);
+ZYLIMAGE_API StatusCode zyliThreshold_GTVal_32f_C1R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, float threshold, float value);
+ZYLIMAGE_API StatusCode zyliThreshold_GTVal_32f_C1IR(float* pSrcDst, int32_t srcDstStep, RoiSize roiSize, float threshold, float value);
+ZYLIMAGE_API StatusCode zyliThreshold_GTVal_32f_C3R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, const float* pThresholds, const float* pValues);
+ZYLIMAGE_API StatusCode zyliThreshold_GTVal_32f_C3IR(float* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const float* pThresholds, const float* pValues);
+ZYLIMAGE_API StatusCode zyliThreshold_GTVal_32f_AC4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, const float* pThresholds, const float* pValues);
+ZYLIMAGE_API StatusCode zyliThreshold_GTVal_32f_AC4IR(float* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const float* pThresholds, const float* pValues);
+ZYLIMAGE_API StatusCode zyliThreshold_GTVal_32f_C4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, const float* pThresholds, const float* pValues);
+ZYLIMAGE_API StatusCode zyliThreshold_GTVal_32f_C4IR(float* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const float* pThresholds, const float* pValues);
+ZYLIMAGE_API StatusCode zyliThreshold_LTVal_8u_C1R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, uint8_t threshold, uint8_t value);
+ZYLIMAGE_API StatusCode zyliThreshold_LTVal_8u_C1IR(uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, uint8_t threshold, uint8_t value);
+ZYLIMAGE_API StatusCode zyliThreshold_LTVal_8u_C3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, const uint8_t* pThresholds, const uint8_t* pValues);
+ZYLIMAGE_API StatusCode zyliThreshold_LTVal_8u_C3IR(uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const uint8_t* pThresholds, const uint8_t* pValues);
+ZYLIMAGE_API StatusCode zyliThreshold_LTVal_8u_AC4R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, const uint8_t* pThresholds, const uint8_t* pValues);
+ZYLIMAGE_API StatusCode zyliThreshold_LTVal_8u_AC4IR(uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const uint8_t* pThresholds, const uint8_t* pValues);
+ZYLIMAGE_API StatusCode zyliThreshold_LTVal_8u_C4R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, const uint8_t* pThresholds, const uint8_t* pValues);
+ZYLIMAGE_API StatusCode zyliThreshold_LTVal_8u_C4IR(uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const uint8_t* pThresholds, const uint8_t* pValues);
+ZYLIMAGE_API StatusCode zyliThreshold_LTVal_16s_C1R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, int16_t threshold, int16_t value);
+ZYLIMAGE_API StatusCode zyliThreshold_LTVal_16s_C1IR(int16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, int16_t threshold, int16_t value);
+ZYLIMAGE_API StatusCode zyliThreshold_LTVal_16s_C3R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, const int16_t* pThresholds, const int16_t* pValues);
+ZYLIMAGE_API StatusCode zyliThreshold_LTVal_16s_C3IR(int16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const int16_t* pThresholds, const int16_t* pValues);
+ZYLIMAGE_API StatusCode zyliThreshold_LTVal_16s_AC4R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, const int16_t* pThresholds, const int16_t* pValues);
+ZYLIMAGE_API StatusCode zyliThreshold_LTVal_16s_AC4IR(int16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const int16_t* pThresholds, const int16_t* pValues);
+ZYLIMAGE_API StatusCode zyliThreshold_LTVal_16s_C4R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, const int16_t* pThresholds, const int16_t* pValues);
+ZYLIMAGE_API StatusCode zyliThreshold_LTVal_16s_C4IR(int16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const int16_t* pThresholds, const int16_t* pValues);
+ZYLIMAGE_API StatusCode zyliThreshold_LTVal_16u_C1R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, uint16_t threshold, uint16_t value);
+ZYLIMAGE_API StatusCode zyliThreshold_LTVal_16u_C1IR(uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, uint16_t threshold, uint16_t value);
+ZYLIMAGE_API StatusCode zyliThreshold_LTVal_16u_C3R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, const uint16_t* pThresholds, const uint16_t* pValues);
+ZYLIMAGE_API StatusCode zyliThreshold_LTVal_16u_C3IR(uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const uint16_t* pThresholds, const uint16_t* pValues);
+ZYLIMAGE_API StatusCode zyliThreshold_LTVal_16u_AC4R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, const uint16_t* pThresholds, const uint16_t* pValues);
+ZYLIMAGE_API StatusCode zyliThreshold_LTVal_16u_AC4IR(uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const uint16_t* pThresholds, const uint16_t* pValues);
+ZYLIMAGE_API StatusCode zyliThreshold_LTVal_16u_C4R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, const uint16_t* pThresholds, const uint16_t* pValues);
+ZYLIMAGE_API StatusCode zyliThreshold_LTVal_16u_C4IR(uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const uint16_t* pThresholds, const uint16_t* pValues);
+ZYLIMAGE_API StatusCode zyliThreshold_LTVal_32f_C1R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, float threshold, float value);
+ZYLIMAGE_API StatusCode zyliThreshold_LTVal_32f_C1IR(float* pSrcDst, int32_t srcDstStep, RoiSize roiSize, float threshold, float value);
+ZYLIMAGE_API StatusCode zyliThreshold_LTVal_32f_C3R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, const float* pThresholds, const float* pValues);
+ZYLIMAGE_API StatusCode zyliThreshold_LTVal_32f_C3IR(float* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const float* pThresholds, const float* pValues);
+ZYLIMAGE_API StatusCode zyliThreshold_LTVal_32f_AC4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, const float* pThresholds, const float* pValues);
+ZYLIMAGE_API StatusCode zyliThreshold_LTVal_32f_AC4IR(float* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const float* pThresholds, const float* pValues);
+ZYLIMAGE_API StatusCode zyliThreshold_LTVal_32f_C4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, const float* pThresholds, const float* pValues);
+ZYLIMAGE_API StatusCode zyliThreshold_LTVal_32f_C4IR(float* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const float* pThresholds, const float* pValues);
+
+/* Logic */
+/* Bitwise logic of two images; in-place forms combine pSrcDst with pSrc.
+ * zyliAnd_32s_C1R is zyliAnd_8u_C4R on the same bytes (likewise Or, Xor). */
+ZYLIMAGE_API StatusCode zyliAnd_8u_C1R(const uint8_t* pSrc1, int32_t src1Step, const uint8_t* pSrc2, int32_t src2Step, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliAnd_8u_C1IR(const uint8_t* pSrc, int32_t srcStep, uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliAnd_8u_C3R(const uint8_t* pSrc1, int32_t src1Step, const uint8_t* pSrc2, int32_t src2Step, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliAnd_8u_C3IR(const uint8_t* pSrc, int32_t srcStep, uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliAnd_8u_C4R(const uint8_t* pSrc1, int32_t src1Step, const uint8_t* pSrc2, int32_t src2Step, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliAnd_8u_C4IR(const uint8_t* pSrc, int32_t srcStep, uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliAnd_8u_AC4R(const uint8_t* pSrc1, int32_t src1Step, const uint8_t* pSrc2, int32_t src2Step, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliAnd_8u_AC4IR(const uint8_t* pSrc, int32_t srcStep, uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliAnd_16u_C1R(const uint16_t* pSrc1, int32_t src1Step, const uint16_t* pSrc2, int32_t src2Step, uint16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliAnd_16u_C1IR(const uint16_t* pSrc, int32_t srcStep, uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliAnd_16u_C3R(const uint16_t* pSrc1, int32_t src1Step, const uint16_t* pSrc2, int32_t src2Step, uint16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliAnd_16u_C3IR(const uint16_t* pSrc, int32_t srcStep, uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliAnd_16u_C4R(const uint16_t* pSrc1, int32_t src1Step, const uint16_t* pSrc2, int32_t src2Step, uint16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliAnd_16u_C4IR(const uint16_t* pSrc, int32_t srcStep, uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliAnd_16u_AC4R(const uint16_t* pSrc1, int32_t src1Step, const uint16_t* pSrc2, int32_t src2Step, uint16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliAnd_16u_AC4IR(const uint16_t* pSrc, int32_t srcStep, uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliAnd_32s_C1R(const int32_t* pSrc1, int32_t src1Step, const int32_t* pSrc2, int32_t src2Step, int32_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliAnd_32s_C1IR(const int32_t* pSrc, int32_t srcStep, int32_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliAnd_32s_C3R(const int32_t* pSrc1, int32_t src1Step, const int32_t* pSrc2, int32_t src2Step, int32_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliAnd_32s_C3IR(const int32_t* pSrc, int32_t srcStep, int32_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliAnd_32s_C4R(const int32_t* pSrc1, int32_t src1Step, const int32_t* pSrc2, int32_t src2Step, int32_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliAnd_32s_C4IR(const int32_t* pSrc, int32_t srcStep, int32_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliAnd_32s_AC4R(const int32_t* pSrc1, int32_t src1Step, const int32_t* pSrc2, int32_t src2Step, int32_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliAnd_32s_AC4IR(const int32_t* pSrc, int32_t srcStep, int32_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliOr_8u_C1R(const uint8_t* pSrc1, int32_t src1Step, const uint8_t* pSrc2, int32_t src2Step, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliOr_8u_C1IR(const uint8_t* pSrc, int32_t srcStep, uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliOr_8u_C3R(const uint8_t* pSrc1, int32_t src1Step, const uint8_t* pSrc2, int32_t src2Step, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliOr_8u_C3IR(const uint8_t* pSrc, int32_t srcStep, uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliOr_8u_C4R(const uint8_t* pSrc1, int32_t src1Step, const uint8_t* pSrc2, int32_t src2Step, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliOr_8u_C4IR(const uint8_t* pSrc, int32_t srcStep, uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliOr_8u_AC4R(const uint8_t* pSrc1, int32_t src1Step, const uint8_t* pSrc2, int32_t src2Step, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliOr_8u_AC4IR(const uint8_t* pSrc, int32_t srcStep, uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliOr_16u_C1R(const uint16_t* pSrc1, int32_t src1Step, const uint16_t* pSrc2, int32_t src2Step, uint16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliOr_16u_C1IR(const uint16_t* pSrc, int32_t srcStep, uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliOr_16u_C3R(const uint16_t* pSrc1, int32_t src1Step, const uint16_t* pSrc2, int32_t src2Step, uint16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliOr_16u_C3IR(const uint16_t* pSrc, int32_t srcStep, uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliOr_16u_C4R(const uint16_t* pSrc1, int32_t src1Step, const uint16_t* pSrc2, int32_t src2Step, uint16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliOr_16u_C4IR(const uint16_t* pSrc, int32_t srcStep, uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliOr_16u_AC4R(const uint16_t* pSrc1, int32_t src1Step, const uint16_t* pSrc2, int32_t src2Step, uint16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliOr_16u_AC4IR(const uint16_t* pSrc, int32_t srcStep, uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliOr_32s_C1R(const int32_t* pSrc1, int32_t src1Step, const int32_t* pSrc2, int32_t src2Step, int32_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliOr_32s_C1IR(const int32_t* pSrc, int32_t srcStep, int32_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliOr_32s_C3R(const int32_t* pSrc1, int32_t src1Step, const int32_t* pSrc2, int32_t src2Step, int32_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliOr_32s_C3IR(const int32_t* pSrc, int32_t srcStep, int32_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliOr_32s_C4R(const int32_t* pSrc1, int32_t src1Step, const int32_t* pSrc2, int32_t src2Step, int32_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliOr_32s_C4IR(const int32_t* pSrc, int32_t srcStep, int32_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliOr_32s_AC4R(const int32_t* pSrc1, int32_t src1Step, const int32_t* pSrc2, int32_t src2Step, int32_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliOr_32s_AC4IR(const int32_t* pSrc, int32_t srcStep, int32_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliXor_8u_C1R(const uint8_t* pSrc1, int32_t src1Step, const uint8_t* pSrc2, int32_t src2Step, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliXor_8u_C1IR(const uint8_t* pSrc, int32_t srcStep, uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliXor_8u_C3R(const uint8_t* pSrc1, int32_t src1Step, const uint8_t* pSrc2, int32_t src2Step, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliXor_8u_C3IR(const uint8_t* pSrc, int32_t srcStep, uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliXor_8u_C4R(const uint8_t* pSrc1, int32_t src1Step, const uint8_t* pSrc2, int32_t src2Step, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliXor_8u_C4IR(const uint8_t* pSrc, int32_t srcStep, uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliXor_8u_AC4R(const uint8_t* pSrc1, int32_t src1Step, const uint8_t* pSrc2, int32_t src2Step, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliXor_8u_AC4IR(const uint8_t* pSrc, int32_t srcStep, uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliXor_16u_C1R(const uint16_t* pSrc1, int32_t src1Step, const uint16_t* pSrc2, int32_t src2Step, uint16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliXor_16u_C1IR(const uint16_t* pSrc, int32_t srcStep, uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliXor_16u_C3R(const uint16_t* pSrc1, int32_t src1Step, const uint16_t* pSrc2, int32_t src2Step, uint16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliXor_16u_C3IR(const uint16_t* pSrc, int32_t srcStep, uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliXor_16u_C4R(const uint16_t* pSrc1, int32_t src1Step, const uint16_t* pSrc2, int32_t src2Step, uint16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliXor_16u_C4IR(const uint16_t* pSrc, int32_t srcStep, uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliXor_16u_AC4R(const uint16_t* pSrc1, int32_t src1Step, const uint16_t* pSrc2, int32_t src2Step, uint16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliXor_16u_AC4IR(const uint16_t* pSrc, int32_t srcStep, uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliXor_32s_C1R(const int32_t* pSrc1, int32_t src1Step, const int32_t* pSrc2, int32_t src2Step, int32_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliXor_32s_C1IR(const int32_t* pSrc, int32_t srcStep, int32_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliXor_32s_C3R(const int32_t* pSrc1, int32_t src1Step, const int32_t* pSrc2, int32_t src2Step, int32_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliXor_32s_C3IR(const int32_t* pSrc, int32_t srcStep, int32_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliXor_32s_C4R(const int32_t* pSrc1, int32_t src1Step, const int32_t* pSrc2, int32_t src2Step, int32_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliXor_32s_C4IR(const int32_t* pSrc, int32_t srcStep, int32_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliXor_32s_AC4R(const int32_t* pSrc1, int32_t src1Step, const int32_t* pSrc2, int32_t src2Step, int32_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliXor_32s_AC4IR(const int32_t* pSrc, int32_t srcStep, int32_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+/* Complement of 8-bit images. */
+ZYLIMAGE_API StatusCode zyliNot_8u_C1R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliNot_8u_C1IR(uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliNot_8u_C3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliNot_8u_C3IR(uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliNot_8u_C4R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliNot_8u_C4IR(uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliNot_8u_AC4R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliNot_8u_AC4IR(uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+/* Bitwise logic with constants, one a channel. */
+ZYLIMAGE_API StatusCode zyliAndC_8u_C1R(const uint8_t* pSrc, int32_t srcStep, uint8_t value, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliAndC_8u_C1IR(uint8_t value, uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliAndC_8u_C3R(const uint8_t* pSrc, int32_t srcStep, const uint8_t* pValues, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliAndC_8u_C3IR(const uint8_t* pValues, uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliAndC_8u_C4R(const uint8_t* pSrc, int32_t srcStep, const uint8_t* pValues, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliAndC_8u_C4IR(const uint8_t* pValues, uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliAndC_8u_AC4R(const uint8_t* pSrc, int32_t srcStep, const uint8_t* pValues, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliAndC_8u_AC4IR(const uint8_t* pValues, uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliAndC_16u_C1R(const uint16_t* pSrc, int32_t srcStep, uint16_t value, uint16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliAndC_16u_C1IR(uint16_t value, uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliAndC_16u_C3R(const uint16_t* pSrc, int32_t srcStep, const uint16_t* pValues, uint16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliAndC_16u_C3IR(const uint16_t* pValues, uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliAndC_16u_C4R(const uint16_t* pSrc, int32_t srcStep, const uint16_t* pValues, uint16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliAndC_16u_C4IR(const uint16_t* pValues, uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliAndC_16u_AC4R(const uint16_t* pSrc, int32_t srcStep, const uint16_t* pValues, uint16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliAndC_16u_AC4IR(const uint16_t* pValues, uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliAndC_32s_C1R(const int32_t* pSrc, int32_t srcStep, int32_t value, int32_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliAndC_32s_C1IR(int32_t value, int32_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliAndC_32s_C3R(const int32_t* pSrc, int32_t srcStep, const int32_t* pValues, int32_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliAndC_32s_C3IR(const int32_t* pValues, int32_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliAndC_32s_C4R(const int32_t* pSrc, int32_t srcStep, const int32_t* pValues, int32_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliAndC_32s_C4IR(const int32_t* pValues, int32_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliAndC_32s_AC4R(const int32_t* pSrc, int32_t srcStep, const int32_t* pValues, int32_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliAndC_32s_AC4IR(const int32_t* pValues, int32_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliOrC_8u_C1R(const uint8_t* pSrc, int32_t srcStep, uint8_t value, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliOrC_8u_C1IR(uint8_t value, uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliOrC_8u_C3R(const uint8_t* pSrc, int32_t srcStep, const uint8_t* pValues, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliOrC_8u_C3IR(const uint8_t* pValues, uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliOrC_8u_C4R(const uint8_t* pSrc, int32_t srcStep, const uint8_t* pValues, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliOrC_8u_C4IR(const uint8_t* pValues, uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliOrC_8u_AC4R(const uint8_t* pSrc, int32_t srcStep, const uint8_t* pValues, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliOrC_8u_AC4IR(const uint8_t* pValues, uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliOrC_16u_C1R(const uint16_t* pSrc, int32_t srcStep, uint16_t value, uint16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliOrC_16u_C1IR(uint16_t value, uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliOrC_16u_C3R(const uint16_t* pSrc, int32_t srcStep, const uint16_t* pValues, uint16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliOrC_16u_C3IR(const uint16_t* pValues, uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliOrC_16u_C4R(const uint16_t* pSrc, int32_t srcStep, const uint16_t* pValues, uint16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliOrC_16u_C4IR(const uint16_t* pValues, uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliOrC_16u_AC4R(const uint16_t* pSrc, int32_t srcStep, const uint16_t* pValues, uint16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliOrC_16u_AC4IR(const uint16_t* pValues, uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliOrC_32s_C1R(const int32_t* pSrc, int32_t srcStep, int32_t value, int32_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliOrC_32s_C1IR(int32_t value, int32_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliOrC_32s_C3R(const int32_t* pSrc, int32_t srcStep, const int32_t* pValues, int32_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliOrC_32s_C3IR(const int32_t* pValues, int32_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliOrC_32s_C4R(const int32_t* pSrc, int32_t srcStep, const int32_t* pValues, int32_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliOrC_32s_C4IR(const int32_t* pValues, int32_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliOrC_32s_AC4R(const int32_t* pSrc, int32_t srcStep, const int32_t* pValues, int32_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliOrC_32s_AC4IR(const int32_t* pValues, int32_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliXorC_8u_C1R(const uint8_t* pSrc, int32_t srcStep, uint8_t value, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliXorC_8u_C1IR(uint8_t value, uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliXorC_8u_C3R(const uint8_t* pSrc, int32_t srcStep, const uint8_t* pValues, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliXorC_8u_C3IR(const uint8_t* pValues, uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliXorC_8u_C4R(const uint8_t* pSrc, int32_t srcStep, const uint8_t* pValues, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliXorC_8u_C4IR(const uint8_t* pValues, uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliXorC_8u_AC4R(const uint8_t* pSrc, int32_t srcStep, const uint8_t* pValues, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliXorC_8u_AC4IR(const uint8_t* pValues, uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliXorC_16u_C1R(const uint16_t* pSrc, int32_t srcStep, uint16_t value, uint16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliXorC_16u_C1IR(uint16_t value, uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliXorC_16u_C3R(const uint16_t* pSrc, int32_t srcStep, const uint16_t* pValues, uint16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliXorC_16u_C3IR(const uint16_t* pValues, uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliXorC_16u_C4R(const uint16_t* pSrc, int32_t srcStep, const uint16_t* pValues, uint16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliXorC_16u_C4IR(const uint16_t* pValues, uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliXorC_16u_AC4R(const uint16_t* pSrc, int32_t srcStep, const uint16_t* pValues, uint16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliXorC_16u_AC4IR(const uint16_t* pValues, uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliXorC_32s_C1R(const int32_t* pSrc, int32_t srcStep, int32_t value, int32_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliXorC_32s_C1IR(int32_t value, int32_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliXorC_32s_C3R(const int32_t* pSrc, int32_t srcStep, const int32_t* pValues, int32_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliXorC_32s_C3IR(const int32_t* pValues, int32_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliXorC_32s_C4R(const int32_t* pSrc, int32_t srcStep, const int32_t* pValues, int32_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliXorC_32s_C4IR(const int32_t* pValues, int32_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliXorC_32s_AC4R(const int32_t* pSrc, int32_t srcStep, const int32_t* pValues, int32_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliXorC_32s_AC4IR(const int32_t* pValues, int32_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+
+/* Shifts */
+/* Shifts by constant counts, one a channel; counts of the element width or
+ * more clear the element (signed right shifts: fill it with its sign). */
+ZYLIMAGE_API StatusCode zyliLShiftC_8u_C1R(const uint8_t* pSrc, int32_t srcStep, uint32_t value, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliLShiftC_8u_C1IR(uint32_t value, uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliLShiftC_8u_C3R(const uint8_t* pSrc, int32_t srcStep, const uint32_t* pValues, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliLShiftC_8u_C3IR(const uint32_t* pValues, uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliLShiftC_8u_C4R(const uint8_t* pSrc, int32_t srcStep, const uint32_t* pValues, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliLShiftC_8u_C4IR(const uint32_t* pValues, uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliLShiftC_8u_AC4R(const uint8_t* pSrc, int32_t srcStep, const uint32_t* pValues, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliLShiftC_8u_AC4IR(const uint32_t* pValues, uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliLShiftC_16u_C1R(const uint16_t* pSrc, int32_t srcStep, uint32_t value, uint16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliLShiftC_16u_C1IR(uint32_t value, uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliLShiftC_16u_C3R(const uint16_t* pSrc, int32_t srcStep, const uint32_t* pValues, uint16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliLShiftC_16u_C3IR(const uint32_t* pValues, uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliLShiftC_16u_C4R(const uint16_t* pSrc, int32_t srcStep, const uint32_t* pValues, uint16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliLShiftC_16u_C4IR(const uint32_t* pValues, uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliLShiftC_16u_AC4R(const uint16_t* pSrc, int32_t srcStep, const uint32_t* pValues, uint16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliLShiftC_16u_AC4IR(const uint32_t* pValues, uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliLShiftC_32s_C1R(const int32_t* pSrc, int32_t srcStep, uint32_t value, int32_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliLShiftC_32s_C1IR(uint32_t value, int32_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliLShiftC_32s_C3R(const int32_t* pSrc, int32_t srcStep, const uint32_t* pValues, int32_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliLShiftC_32s_C3IR(const uint32_t* pValues, int32_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliLShiftC_32s_C4R(const int32_t* pSrc, int32_t srcStep, const uint32_t* pValues, int32_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliLShiftC_32s_C4IR(const uint32_t* pValues, int32_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliLShiftC_32s_AC4R(const int32_t* pSrc, int32_t srcStep, const uint32_t* pValues, int32_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliLShiftC_32s_AC4IR(const uint32_t* pValues, int32_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliRShiftC_8u_C1R(const uint8_t* pSrc, int32_t srcStep, uint32_t value, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliRShiftC_8u_C1IR(uint32_t value, uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliRShiftC_8u_C3R(const uint8_t* pSrc, int32_t srcStep, const uint32_t* pValues, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliRShiftC_8u_C3IR(const uint32_t* pValues, uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliRShiftC_8u_C4R(const uint8_t* pSrc, int32_t srcStep, const uint32_t* pValues, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliRShiftC_8u_C4IR(const uint32_t* pValues, uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliRShiftC_8u_AC4R(const uint8_t* pSrc, int32_t srcStep, const uint32_t* pValues, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliRShiftC_8u_AC4IR(const uint32_t* pValues, uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliRShiftC_16u_C1R(const uint16_t* pSrc, int32_t srcStep, uint32_t value, uint16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliRShiftC_16u_C1IR(uint32_t value, uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliRShiftC_16u_C3R(const uint16_t* pSrc, int32_t srcStep, const uint32_t* pValues, uint16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliRShiftC_16u_C3IR(const uint32_t* pValues, uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliRShiftC_16u_C4R(const uint16_t* pSrc, int32_t srcStep, const uint32_t* pValues, uint16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliRShiftC_16u_C4IR(const uint32_t* pValues, uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliRShiftC_16u_AC4R(const uint16_t* pSrc, int32_t srcStep, const uint32_t* pValues, uint16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliRShiftC_16u_AC4IR(const uint32_t* pValues, uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliRShiftC_16s_C1R(const int16_t* pSrc, int32_t srcStep, uint32_t value, int16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliRShiftC_16s_C1IR(uint32_t value, int16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliRShiftC_16s_C3R(const int16_t* pSrc, int32_t srcStep, const uint32_t* pValues, int16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliRShiftC_16s_C3IR(const uint32_t* pValues, int16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliRShiftC_16s_C4R(const int16_t* pSrc, int32_t srcStep, const uint32_t* pValues, int16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliRShiftC_16s_C4IR(const uint32_t* pValues, int16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliRShiftC_16s_AC4R(const int16_t* pSrc, int32_t srcStep, const uint32_t* pValues, int16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliRShiftC_16s_AC4IR(const uint32_t* pValues, int16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliRShiftC_32s_C1R(const int32_t* pSrc, int32_t srcStep, uint32_t value, int32_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliRShiftC_32s_C1IR(uint32_t value, int32_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliRShiftC_32s_C3R(const int32_t* pSrc, int32_t srcStep, const uint32_t* pValues, int32_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliRShiftC_32s_C3IR(const uint32_t* pValues, int32_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliRShiftC_32s_C4R(const int32_t* pSrc, int32_t srcStep, const uint32_t* pValues, int32_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliRShiftC_32s_C4IR(const uint32_t* pValues, int32_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliRShiftC_32s_AC4R(const int32_t* pSrc, int32_t srcStep, const uint32_t* pValues, int32_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliRShiftC_32s_AC4IR(const uint32_t* pValues, int32_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+
+/* Range counts */
+/* Pixels of each channel within [lower, upper]; the counts are written, not
+ * added to. */
+ZYLIMAGE_API StatusCode zyliCountInRange_8u_C1R(const uint8_t* pSrc, int32_t srcStep, RoiSize roiSize, int32_t* pCounts, uint8_t lowerBound, uint8_t upperBound);
+ZYLIMAGE_API StatusCode zyliCountInRange_8u_C3R(const uint8_t* pSrc, int32_t srcStep, RoiSize roiSize, int32_t* pCounts, const uint8_t* pLowerBound, const uint8_t* pUpperBound);
+ZYLIMAGE_API StatusCode zyliCountInRange_8u_AC4R(const uint8_t* pSrc, int32_t srcStep, RoiSize roiSize, int32_t* pCounts, const uint8_t* pLowerBound, const uint8_t* pUpperBound);
+ZYLIMAGE_API StatusCode zyliCountInRange_32f_C1R(const float* pSrc, int32_t srcStep, RoiSize roiSize, int32_t* pCounts, float lowerBound, float upperBound);
+ZYLIMAGE_API StatusCode zyliCountInRange_32f_C3R(const float* pSrc, int32_t srcStep, RoiSize roiSize, int32_t* pCounts, const float* pLowerBound, const float* pUpperBound);
+ZYLIMAGE_API StatusCode zyliCountInRange_32f_AC4R(const float* pSrc, int32_t srcStep, RoiSize roiSize, int32_t* pCounts, const float* pLowerBound, const float* pUpperBound);
+
+/* Otsu threshold */
+/* The Otsu threshold level of an 8u image: pixels up to and including it
+ * form the lower class. */
+ZYLIMAGE_API StatusCode zyliComputeThreshold_Otsu_8u_C1R(const uint8_t* pSrc, int32_t srcStep, RoiSize roiSize, uint8_t* pThreshold);
+
+/* Division by constants */
+/* Division by constants, one a channel; integers scale by 2^-scaleFactor,
+ * round half to even and saturate. */
+ZYLIMAGE_API StatusCode zyliDivC_8u_C1RSfs(const uint8_t* pSrc, int32_t srcStep, uint8_t value, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliDivC_8u_C1RSfs_L(const uint8_t* pSrc, int64_t srcStep, uint8_t value, uint8_t* pDst, int64_t dstStep, RoiSizeL roiSize, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliDivC_8u_C1IRSfs(uint8_t value, uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliDivC_8u_C1IRSfs_L(uint8_t value, uint8_t* pSrcDst, int64_t srcDstStep, RoiSizeL roiSize, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliDivC_8u_C3RSfs(const uint8_t* pSrc, int32_t srcStep, const uint8_t* pValues, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliDivC_8u_C3RSfs_L(const uint8_t* pSrc, int64_t srcStep, const uint8_t* pValues, uint8_t* pDst, int64_t dstStep, RoiSizeL roiSize, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliDivC_8u_C3IRSfs(const uint8_t* pValues, uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliDivC_8u_C3IRSfs_L(const uint8_t* pValues, uint8_t* pSrcDst, int64_t srcDstStep, RoiSizeL roiSize, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliDivC_8u_C4RSfs(const uint8_t* pSrc, int32_t srcStep, const uint8_t* pValues, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliDivC_8u_C4RSfs_L(const uint8_t* pSrc, int64_t srcStep, const uint8_t* pValues, uint8_t* pDst, int64_t dstStep, RoiSizeL roiSize, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliDivC_8u_C4IRSfs(const uint8_t* pValues, uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliDivC_8u_C4IRSfs_L(const uint8_t* pValues, uint8_t* pSrcDst, int64_t srcDstStep, RoiSizeL roiSize, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliDivC_8u_AC4RSfs(const uint8_t* pSrc, int32_t srcStep, const uint8_t* pValues, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliDivC_8u_AC4RSfs_L(const uint8_t* pSrc, int64_t srcStep, const uint8_t* pValues, uint8_t* pDst, int64_t dstStep, RoiSizeL roiSize, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliDivC_8u_AC4IRSfs(const uint8_t* pValues, uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliDivC_8u_AC4IRSfs_L(const uint8_t* pValues, uint8_t* pSrcDst, int64_t srcDstStep, RoiSizeL roiSize, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliDivC_16s_C1RSfs(const int16_t* pSrc, int32_t srcStep, int16_t value, int16_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliDivC_16s_C1RSfs_L(const int16_t* pSrc, int64_t srcStep, int16_t value, int16_t* pDst, int64_t dstStep, RoiSizeL roiSize, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliDivC_16s_C1IRSfs(int16_t value, int16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliDivC_16s_C1IRSfs_L(int16_t value, int16_t* pSrcDst, int64_t srcDstStep, RoiSizeL roiSize, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliDivC_16s_C3RSfs(const int16_t* pSrc, int32_t srcStep, const int16_t* pValues, int16_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliDivC_16s_C3RSfs_L(const int16_t* pSrc, int64_t srcStep, const int16_t* pValues, int16_t* pDst, int64_t dstStep, RoiSizeL roiSize, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliDivC_16s_C3IRSfs(const int16_t* pValues, int16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliDivC_16s_C3IRSfs_L(const int16_t* pValues, int16_t* pSrcDst, int64_t srcDstStep, RoiSizeL roiSize, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliDivC_16s_C4RSfs(const int16_t* pSrc, int32_t srcStep, const int16_t* pValues, int16_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliDivC_16s_C4RSfs_L(const int16_t* pSrc, int64_t srcStep, const int16_t* pValues, int16_t* pDst, int64_t dstStep, RoiSizeL roiSize, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliDivC_16s_C4IRSfs(const int16_t* pValues, int16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliDivC_16s_C4IRSfs_L(const int16_t* pValues, int16_t* pSrcDst, int64_t srcDstStep, RoiSizeL roiSize, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliDivC_16s_AC4RSfs(const int16_t* pSrc, int32_t srcStep, const int16_t* pValues, int16_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliDivC_16s_AC4RSfs_L(const int16_t* pSrc, int64_t srcStep, const int16_t* pValues, int16_t* pDst, int64_t dstStep, RoiSizeL roiSize, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliDivC_16s_AC4IRSfs(const int16_t* pValues, int16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliDivC_16s_AC4IRSfs_L(const int16_t* pValues, int16_t* pSrcDst, int64_t srcDstStep, RoiSizeL roiSize, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliDivC_16u_C1RSfs(const uint16_t* pSrc, int32_t srcStep, uint16_t value, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliDivC_16u_C1RSfs_L(const uint16_t* pSrc, int64_t srcStep, uint16_t value, uint16_t* pDst, int64_t dstStep, RoiSizeL roiSize, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliDivC_16u_C1IRSfs(uint16_t value, uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliDivC_16u_C1IRSfs_L(uint16_t value, uint16_t* pSrcDst, int64_t srcDstStep, RoiSizeL roiSize, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliDivC_16u_C3RSfs(const uint16_t* pSrc, int32_t srcStep, const uint16_t* pValues, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliDivC_16u_C3RSfs_L(const uint16_t* pSrc, int64_t srcStep, const uint16_t* pValues, uint16_t* pDst, int64_t dstStep, RoiSizeL roiSize, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliDivC_16u_C3IRSfs(const uint16_t* pValues, uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliDivC_16u_C3IRSfs_L(const uint16_t* pValues, uint16_t* pSrcDst, int64_t srcDstStep, RoiSizeL roiSize, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliDivC_16u_C4RSfs(const uint16_t* pSrc, int32_t srcStep, const uint16_t* pValues, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliDivC_16u_C4RSfs_L(const uint16_t* pSrc, int64_t srcStep, const uint16_t* pValues, uint16_t* pDst, int64_t dstStep, RoiSizeL roiSize, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliDivC_16u_C4IRSfs(const uint16_t* pValues, uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliDivC_16u_C4IRSfs_L(const uint16_t* pValues, uint16_t* pSrcDst, int64_t srcDstStep, RoiSizeL roiSize, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliDivC_16u_AC4RSfs(const uint16_t* pSrc, int32_t srcStep, const uint16_t* pValues, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliDivC_16u_AC4RSfs_L(const uint16_t* pSrc, int64_t srcStep, const uint16_t* pValues, uint16_t* pDst, int64_t dstStep, RoiSizeL roiSize, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliDivC_16u_AC4IRSfs(const uint16_t* pValues, uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliDivC_16u_AC4IRSfs_L(const uint16_t* pValues, uint16_t* pSrcDst, int64_t srcDstStep, RoiSizeL roiSize, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliDivC_32f_C1R(const float* pSrc, int32_t srcStep, float value, float* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliDivC_32f_C1R_L(const float* pSrc, int64_t srcStep, float value, float* pDst, int64_t dstStep, RoiSizeL roiSize);
+ZYLIMAGE_API StatusCode zyliDivC_32f_C1IR(float value, float* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliDivC_32f_C1IR_L(float value, float* pSrcDst, int64_t srcDstStep, RoiSizeL roiSize);
+ZYLIMAGE_API StatusCode zyliDivC_32f_C3R(const float* pSrc, int32_t srcStep, const float* pValues, float* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliDivC_32f_C3R_L(const float* pSrc, int64_t srcStep, const float* pValues, float* pDst, int64_t dstStep, RoiSizeL roiSize);
+ZYLIMAGE_API StatusCode zyliDivC_32f_C3IR(const float* pValues, float* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliDivC_32f_C3IR_L(const float* pValues, float* pSrcDst, int64_t srcDstStep, RoiSizeL roiSize);
+ZYLIMAGE_API StatusCode zyliDivC_32f_C4R(const float* pSrc, int32_t srcStep, const float* pValues, float* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliDivC_32f_C4R_L(const float* pSrc, int64_t srcStep, const float* pValues, float* pDst, int64_t dstStep, RoiSizeL roiSize);
+ZYLIMAGE_API StatusCode zyliDivC_32f_C4IR(const float* pValues, float* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliDivC_32f_C4IR_L(const float* pValues, float* pSrcDst, int64_t srcDstStep, RoiSizeL roiSize);
+ZYLIMAGE_API StatusCode zyliDivC_32f_AC4R(const float* pSrc, int32_t srcStep, const float* pValues, float* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliDivC_32f_AC4R_L(const float* pSrc, int64_t srcStep, const float* pValues, float* pDst, int64_t dstStep, RoiSizeL roiSize);
+ZYLIMAGE_API StatusCode zyliDivC_32f_AC4IR(const float* pValues, float* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliDivC_32f_AC4IR_L(const float* pValues, float* pSrcDst, int64_t srcDstStep, RoiSizeL roiSize);
+
+/* Scaled multiplication by constants */
+/* Multiplication by constants taken as fractions of the largest element
+ * value: floor(x * value / 255) for 8u, / 65535 for 16u. */
+ZYLIMAGE_API StatusCode zyliMulCScale_8u_C1R(const uint8_t* pSrc, int32_t srcStep, uint8_t value, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMulCScale_8u_C1IR(uint8_t value, uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMulCScale_8u_C3R(const uint8_t* pSrc, int32_t srcStep, const uint8_t* pValues, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMulCScale_8u_C3IR(const uint8_t* pValues, uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMulCScale_8u_C4R(const uint8_t* pSrc, int32_t srcStep, const uint8_t* pValues, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMulCScale_8u_C4IR(const uint8_t* pValues, uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMulCScale_8u_AC4R(const uint8_t* pSrc, int32_t srcStep, const uint8_t* pValues, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMulCScale_8u_AC4IR(const uint8_t* pValues, uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMulCScale_16u_C1R(const uint16_t* pSrc, int32_t srcStep, uint16_t value, uint16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMulCScale_16u_C1IR(uint16_t value, uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMulCScale_16u_C3R(const uint16_t* pSrc, int32_t srcStep, const uint16_t* pValues, uint16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMulCScale_16u_C3IR(const uint16_t* pValues, uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMulCScale_16u_C4R(const uint16_t* pSrc, int32_t srcStep, const uint16_t* pValues, uint16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMulCScale_16u_C4IR(const uint16_t* pValues, uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMulCScale_16u_AC4R(const uint16_t* pSrc, int32_t srcStep, const uint16_t* pValues, uint16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMulCScale_16u_AC4IR(const uint16_t* pValues, uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+
+/* Multiplication by double-precision constants */
+/* Multiplication by double-precision constants, one a channel: hint 2 forms
+ * the product in double precision, other hints in single; rndMode 0 rounds
+ * toward zero, 1 to nearest even, 2 half away from zero. */
+ZYLIMAGE_API StatusCode zyliMulC64f_8u_C1R(const uint8_t* pSrc, int32_t srcStep, const double* pConsts, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t hint, RoundModeCode rndMode);
+ZYLIMAGE_API StatusCode zyliMulC64f_8u_C1IR(uint8_t* pSrcDst, int32_t srcDstStep, const double* pConsts, RoiSize roiSize, int32_t hint, RoundModeCode rndMode);
+ZYLIMAGE_API StatusCode zyliMulC64f_8u_C3R(const uint8_t* pSrc, int32_t srcStep, const double* pConsts, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t hint, RoundModeCode rndMode);
+ZYLIMAGE_API StatusCode zyliMulC64f_8u_C3IR(uint8_t* pSrcDst, int32_t srcDstStep, const double* pConsts, RoiSize roiSize, int32_t hint, RoundModeCode rndMode);
+ZYLIMAGE_API StatusCode zyliMulC64f_8u_C4R(const uint8_t* pSrc, int32_t srcStep, const double* pConsts, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t hint, RoundModeCode rndMode);
+ZYLIMAGE_API StatusCode zyliMulC64f_8u_C4IR(uint8_t* pSrcDst, int32_t srcDstStep, const double* pConsts, RoiSize roiSize, int32_t hint, RoundModeCode rndMode);
+ZYLIMAGE_API StatusCode zyliMulC64f_16u_C1R(const uint16_t* pSrc, int32_t srcStep, const double* pConsts, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t hint, RoundModeCode rndMode);
+ZYLIMAGE_API StatusCode zyliMulC64f_16u_C1IR(uint16_t* pSrcDst, int32_t srcDstStep, const double* pConsts, RoiSize roiSize, int32_t hint, RoundModeCode rndMode);
+ZYLIMAGE_API StatusCode zyliMulC64f_16u_C3R(const uint16_t* pSrc, int32_t srcStep, const double* pConsts, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t hint, RoundModeCode rndMode);
+ZYLIMAGE_API StatusCode zyliMulC64f_16u_C3IR(uint16_t* pSrcDst, int32_t srcDstStep, const double* pConsts, RoiSize roiSize, int32_t hint, RoundModeCode rndMode);
+ZYLIMAGE_API StatusCode zyliMulC64f_16u_C4R(const uint16_t* pSrc, int32_t srcStep, const double* pConsts, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t hint, RoundModeCode rndMode);
+ZYLIMAGE_API StatusCode zyliMulC64f_16u_C4IR(uint16_t* pSrcDst, int32_t srcDstStep, const double* pConsts, RoiSize roiSize, int32_t hint, RoundModeCode rndMode);
+ZYLIMAGE_API StatusCode zyliMulC64f_16s_C1R(const int16_t* pSrc, int32_t srcStep, const double* pConsts, int16_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t hint, RoundModeCode rndMode);
+ZYLIMAGE_API StatusCode zyliMulC64f_16s_C1IR(int16_t* pSrcDst, int32_t srcDstStep, const double* pConsts, RoiSize roiSize, int32_t hint, RoundModeCode rndMode);
+ZYLIMAGE_API StatusCode zyliMulC64f_16s_C3R(const int16_t* pSrc, int32_t srcStep, const double* pConsts, int16_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t hint, RoundModeCode rndMode);
+ZYLIMAGE_API StatusCode zyliMulC64f_16s_C3IR(int16_t* pSrcDst, int32_t srcDstStep, const double* pConsts, RoiSize roiSize, int32_t hint, RoundModeCode rndMode);
+ZYLIMAGE_API StatusCode zyliMulC64f_16s_C4R(const int16_t* pSrc, int32_t srcStep, const double* pConsts, int16_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t hint, RoundModeCode rndMode);
+ZYLIMAGE_API StatusCode zyliMulC64f_16s_C4IR(int16_t* pSrcDst, int32_t srcDstStep, const double* pConsts, RoiSize roiSize, int32_t hint, RoundModeCode rndMode);
+ZYLIMAGE_API StatusCode zyliMulC64f_32f_C1R(const float* pSrc, int32_t srcStep, const double* pConsts, float* pDst, int32_t dstStep, RoiSize roiSize, int32_t hint, RoundModeCode rndMode);
+ZYLIMAGE_API StatusCode zyliMulC64f_32f_C1IR(float* pSrcDst, int32_t srcDstStep, const double* pConsts, RoiSize roiSize, int32_t hint, RoundModeCode rndMode);
+ZYLIMAGE_API StatusCode zyliMulC64f_32f_C3R(const float* pSrc, int32_t srcStep, const double* pConsts, float* pDst, int32_t dstStep, RoiSize roiSize, int32_t hint, RoundModeCode rndMode);
+ZYLIMAGE_API StatusCode zyliMulC64f_32f_C3IR(float* pSrcDst, int32_t srcDstStep, const double* pConsts, RoiSize roiSize, int32_t hint, RoundModeCode rndMode);
+ZYLIMAGE_API StatusCode zyliMulC64f_32f_C4R(const float* pSrc, int32_t srcStep, const double* pConsts, float* pDst, int32_t dstStep, RoiSize roiSize, int32_t hint, RoundModeCode rndMode);
+ZYLIMAGE_API StatusCode zyliMulC64f_32f_C4IR(float* pSrcDst, int32_t srcDstStep, const double* pConsts, RoiSize roiSize, int32_t hint, RoundModeCode rndMode);
+
+/* Adaptive thresholds */
+/* Adaptive thresholds of 8u images: a pixel becomes valGT where it is above
+ * the mean of the mask around it less delta, valLE elsewhere; borderType is
+ * 0xF0 (every side in memory) or kind 1 (replicate) or 6 (borderValue) with
+ * any of the in-memory side flags. The Gaussian specification is built by
+ * zyliThresholdAdaptiveGaussInit in a block of *pSpecSize bytes. */
+typedef struct ThresholdAdaptiveGaussSpec ThresholdAdaptiveGaussSpec;
+ZYLIMAGE_API StatusCode zyliThresholdAdaptiveBoxGetBufferSize(RoiSize roiSize, RoiSize maskSize, DataTypeCode dataType, int32_t numChannels, int32_t* pBufferSize);
+ZYLIMAGE_API StatusCode zyliThresholdAdaptiveBox_8u_C1R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, RoiSize maskSize, float delta, uint8_t valGT, uint8_t valLE, BorderKind borderType, uint8_t borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliThresholdAdaptiveBox_8u_C1IR(uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, RoiSize maskSize, float delta, uint8_t valGT, uint8_t valLE, BorderKind borderType, uint8_t borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliThresholdAdaptiveGaussGetBufferSize(RoiSize roiSize, RoiSize maskSize, DataTypeCode dataType, int32_t numChannels, int32_t* pSpecSize, int32_t* pBufferSize);
+ZYLIMAGE_API StatusCode zyliThresholdAdaptiveGaussInit(RoiSize roiSize, RoiSize maskSize, DataTypeCode dataType, int32_t numChannels, float sigma, ThresholdAdaptiveGaussSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliThresholdAdaptiveGauss_8u_C1R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, float delta, uint8_t valGT, uint8_t valLE, BorderKind borderType, uint8_t borderValue, const ThresholdAdaptiveGaussSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliThresholdAdaptiveGauss_8u_C1IR(uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, float delta, uint8_t valGT, uint8_t valLE, BorderKind borderType, uint8_t borderValue, const ThresholdAdaptiveGaussSpec* pSpec, uint8_t* pBuffer);
+
 /* ---- Channels, lookup tables, transposes, mirrors, binary and test images - */
 
+/* Lookup tables: zyliLUT_GetSize reports the bytes of a LutSpec object for an
+ * interpolation (1 nearest, 2 linear, 6 cubic), data type, layout (1, 3, 4
+ * or 9 for AC4) and level counts; the caller allocates them and the Init of
+ * the element type builds the object there from per-channel value
+ * and level arrays. The application functions only read it. */
+typedef struct LutSpec LutSpec;
+
+ZYLIMAGE_API StatusCode zyliLUT_GetSize(InterpolationKind interpolation, DataTypeCode dataType, int32_t channels, RoiSize roiSize, const int32_t nLevels[], int32_t* pSize);
+ZYLIMAGE_API StatusCode zyliLUT_Init_8u(InterpolationKind interpolation, int32_t channels, RoiSize roiSize, const int32_t* pValues[], const int32_t* pLevels[], const int32_t nLevels[], LutSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliLUT_Init_16u(InterpolationKind interpolation, int32_t channels, RoiSize roiSize, const int32_t* pValues[], const int32_t* pLevels[], const int32_t nLevels[], LutSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliLUT_Init_16s(InterpolationKind interpolation, int32_t channels, RoiSize roiSize, const int32_t* pValues[], const int32_t* pLevels[], const int32_t nLevels[], LutSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliLUT_Init_32f(InterpolationKind interpolation, int32_t channels, RoiSize roiSize, const float* pValues[], const float* pLevels[], const int32_t nLevels[], LutSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliLUT_8u_C1R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, const LutSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliLUT_8u_C3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, const LutSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliLUT_8u_C4R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, const LutSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliLUT_8u_AC4R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, const LutSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliLUT_8u_C1IR(uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const LutSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliLUT_8u_C3IR(uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const LutSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliLUT_8u_C4IR(uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const LutSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliLUT_8u_AC4IR(uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const LutSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliLUT_16u_C1R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, const LutSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliLUT_16u_C3R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, const LutSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliLUT_16u_C4R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, const LutSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliLUT_16u_AC4R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, const LutSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliLUT_16u_C1IR(uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const LutSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliLUT_16u_C3IR(uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const LutSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliLUT_16u_C4IR(uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const LutSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliLUT_16u_AC4IR(uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const LutSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliLUT_16s_C1R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, const LutSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliLUT_16s_C3R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, const LutSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliLUT_16s_C4R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, const LutSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliLUT_16s_AC4R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, const LutSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliLUT_16s_C1IR(int16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const LutSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliLUT_16s_C3IR(int16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const LutSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliLUT_16s_C4IR(int16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const LutSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliLUT_16s_AC4IR(int16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const LutSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliLUT_32f_C1R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, const LutSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliLUT_32f_C3R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, const LutSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliLUT_32f_C4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, const LutSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliLUT_32f_AC4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, const LutSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliLUT_32f_C1IR(float* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const LutSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliLUT_32f_C3IR(float* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const LutSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliLUT_32f_C4IR(float* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const LutSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliLUT_32f_AC4IR(float* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const LutSpec* pSpec);
+
+/* Palettes: destination = palette[source AND (2^nBitSize - 1)], one palette
+ * per mapped channel; the 24u forms write three bytes a pixel. */
+ZYLIMAGE_API StatusCode zyliLUTPalette_8u_C1R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, const uint8_t* pTable, int32_t nBitSize);
+ZYLIMAGE_API StatusCode zyliLUTPalette_8u_C3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, const uint8_t* const pTable[3], int32_t nBitSize);
+ZYLIMAGE_API StatusCode zyliLUTPalette_8u_C4R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, const uint8_t* const pTable[4], int32_t nBitSize);
+ZYLIMAGE_API StatusCode zyliLUTPalette_8u_AC4R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, const uint8_t* const pTable[3], int32_t nBitSize);
+ZYLIMAGE_API StatusCode zyliLUTPalette_8u24u_C1R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, const uint8_t* pTable, int32_t nBitSize);
+ZYLIMAGE_API StatusCode zyliLUTPalette_8u32u_C1R(const uint8_t* pSrc, int32_t srcStep, uint32_t* pDst, int32_t dstStep, RoiSize roiSize, const uint32_t* pTable, int32_t nBitSize);
+ZYLIMAGE_API StatusCode zyliLUTPalette_16u_C1R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, const uint16_t* pTable, int32_t nBitSize);
+ZYLIMAGE_API StatusCode zyliLUTPalette_16u_C3R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, const uint16_t* const pTable[3], int32_t nBitSize);
+ZYLIMAGE_API StatusCode zyliLUTPalette_16u_C4R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, const uint16_t* const pTable[4], int32_t nBitSize);
+ZYLIMAGE_API StatusCode zyliLUTPalette_16u_AC4R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, const uint16_t* const pTable[3], int32_t nBitSize);
+ZYLIMAGE_API StatusCode zyliLUTPalette_16u8u_C1R(const uint16_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, const uint8_t* pTable, int32_t nBitSize);
+ZYLIMAGE_API StatusCode zyliLUTPalette_16u24u_C1R(const uint16_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, const uint8_t* pTable, int32_t nBitSize);
+ZYLIMAGE_API StatusCode zyliLUTPalette_16u32u_C1R(const uint16_t* pSrc, int32_t srcStep, uint32_t* pDst, int32_t dstStep, RoiSize roiSize, const uint32_t* pTable, int32_t nBitSize);
+
+/* Transposition: destination pixel (x, y) = source pixel (y, x); roiSize is
+ * the source's. In-place forms take square regions. */
+ZYLIMAGE_API StatusCode zyliTranspose_8u_C1R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliTranspose_8u_C1IR(uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliTranspose_16u_C1R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliTranspose_16u_C1IR(uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliTranspose_16s_C1R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliTranspose_16s_C1IR(int16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliTranspose_32s_C1R(const int32_t* pSrc, int32_t srcStep, int32_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliTranspose_32s_C1IR(int32_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliTranspose_32f_C1R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliTranspose_32f_C1IR(float* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliTranspose_8u_C4IR(uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliTranspose_8u_C4R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliTranspose_8u_C3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliTranspose_8u_C3IR(uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliTranspose_16u_C3R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliTranspose_16u_C3IR(uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliTranspose_16s_C3R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliTranspose_16s_C3IR(int16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliTranspose_16u_C4R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliTranspose_16u_C4IR(uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliTranspose_16s_C4R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliTranspose_16s_C4IR(int16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliTranspose_32s_C3R(const int32_t* pSrc, int32_t srcStep, int32_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliTranspose_32s_C3IR(int32_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliTranspose_32f_C3R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliTranspose_32f_C3IR(float* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliTranspose_32s_C4R(const int32_t* pSrc, int32_t srcStep, int32_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliTranspose_32s_C4IR(int32_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliTranspose_32f_C4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliTranspose_32f_C4IR(float* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliTranspose_32fc_C1R(const Zyl32fc* pSrc, int32_t srcStep, Zyl32fc* pDst, int32_t dstStep, RoiSize roiSize);
+
+/* Mirroring: flip 0 reverses the row order, 1 the pixel order of every row,
+ * 2 both; the one-channel R forms also take 3 (main diagonal) and 4
+ * (anti-diagonal), with roiSize the destination's. AC4 forms keep the
+ * destination's fourth channel. */
+ZYLIMAGE_API StatusCode zyliMirror_8u_C1R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t flip);
+ZYLIMAGE_API StatusCode zyliMirror_8u_C3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t flip);
+ZYLIMAGE_API StatusCode zyliMirror_8u_C4R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t flip);
+ZYLIMAGE_API StatusCode zyliMirror_8u_AC4R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t flip);
+ZYLIMAGE_API StatusCode zyliMirror_8u_C1IR(uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, int32_t flip);
+ZYLIMAGE_API StatusCode zyliMirror_8u_C3IR(uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, int32_t flip);
+ZYLIMAGE_API StatusCode zyliMirror_8u_C4IR(uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, int32_t flip);
+ZYLIMAGE_API StatusCode zyliMirror_8u_AC4IR(uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, int32_t flip);
+ZYLIMAGE_API StatusCode zyliMirror_16u_C1R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t flip);
+ZYLIMAGE_API StatusCode zyliMirror_16u_C3R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t flip);
+ZYLIMAGE_API StatusCode zyliMirror_16u_C4R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t flip);
+ZYLIMAGE_API StatusCode zyliMirror_16u_AC4R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t flip);
+ZYLIMAGE_API StatusCode zyliMirror_16u_C1IR(uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, int32_t flip);
+ZYLIMAGE_API StatusCode zyliMirror_16u_C3IR(uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, int32_t flip);
+ZYLIMAGE_API StatusCode zyliMirror_16u_C4IR(uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, int32_t flip);
+ZYLIMAGE_API StatusCode zyliMirror_16u_AC4IR(uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, int32_t flip);
+ZYLIMAGE_API StatusCode zyliMirror_16s_C1R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t flip);
+ZYLIMAGE_API StatusCode zyliMirror_16s_C3R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t flip);
+ZYLIMAGE_API StatusCode zyliMirror_16s_C4R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t flip);
+ZYLIMAGE_API StatusCode zyliMirror_16s_AC4R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t flip);
+ZYLIMAGE_API StatusCode zyliMirror_16s_C1IR(int16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, int32_t flip);
+ZYLIMAGE_API StatusCode zyliMirror_16s_C3IR(int16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, int32_t flip);
+ZYLIMAGE_API StatusCode zyliMirror_16s_C4IR(int16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, int32_t flip);
+ZYLIMAGE_API StatusCode zyliMirror_16s_AC4IR(int16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, int32_t flip);
+ZYLIMAGE_API StatusCode zyliMirror_32s_C1R(const int32_t* pSrc, int32_t srcStep, int32_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t flip);
+ZYLIMAGE_API StatusCode zyliMirror_32s_C3R(const int32_t* pSrc, int32_t srcStep, int32_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t flip);
+ZYLIMAGE_API StatusCode zyliMirror_32s_C4R(const int32_t* pSrc, int32_t srcStep, int32_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t flip);
+ZYLIMAGE_API StatusCode zyliMirror_32s_AC4R(const int32_t* pSrc, int32_t srcStep, int32_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t flip);
+ZYLIMAGE_API StatusCode zyliMirror_32s_C1IR(int32_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, int32_t flip);
+ZYLIMAGE_API StatusCode zyliMirror_32s_C3IR(int32_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, int32_t flip);
+ZYLIMAGE_API StatusCode zyliMirror_32s_C4IR(int32_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, int32_t flip);
+ZYLIMAGE_API StatusCode zyliMirror_32s_AC4IR(int32_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, int32_t flip);
+ZYLIMAGE_API StatusCode zyliMirror_32f_C1R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, int32_t flip);
+ZYLIMAGE_API StatusCode zyliMirror_32f_C3R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, int32_t flip);
+ZYLIMAGE_API StatusCode zyliMirror_32f_C4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, int32_t flip);
+ZYLIMAGE_API StatusCode zyliMirror_32f_AC4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, int32_t flip);
+ZYLIMAGE_API StatusCode zyliMirror_32f_C1IR(float* pSrcDst, int32_t srcDstStep, RoiSize roiSize, int32_t flip);
+ZYLIMAGE_API StatusCode zyliMirror_32f_C3IR(float* pSrcDst, int32_t srcDstStep, RoiSize roiSize, int32_t flip);
+ZYLIMAGE_API StatusCode zyliMirror_32f_C4IR(float* pSrcDst, int32_t srcDstStep, RoiSize roiSize, int32_t flip);
+ZYLIMAGE_API StatusCode zyliMirror_32f_AC4IR(float* pSrcDst, int32_t srcDstStep, RoiSize roiSize, int32_t flip);
+
+/* Channel swapping: destination channel k = source channel dstOrder[k].
+ * From three to four channels an entry of 3 writes val and one of 4 or more
+ * keeps the destination's channel. AC4 forms keep the destination's alpha. */
+ZYLIMAGE_API StatusCode zyliSwapChannels_8u_C3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, const int32_t dstOrder[3]);
+ZYLIMAGE_API StatusCode zyliSwapChannels_8u_C4R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, const int32_t dstOrder[4]);
+ZYLIMAGE_API StatusCode zyliSwapChannels_8u_AC4R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, const int32_t dstOrder[3]);
+ZYLIMAGE_API StatusCode zyliSwapChannels_8u_C3IR(uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const int32_t dstOrder[3]);
+ZYLIMAGE_API StatusCode zyliSwapChannels_8u_C4IR(uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const int32_t dstOrder[4]);
+ZYLIMAGE_API StatusCode zyliSwapChannels_16u_C3R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, const int32_t dstOrder[3]);
+ZYLIMAGE_API StatusCode zyliSwapChannels_16u_C4R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, const int32_t dstOrder[4]);
+ZYLIMAGE_API StatusCode zyliSwapChannels_16u_AC4R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, const int32_t dstOrder[3]);
+ZYLIMAGE_API StatusCode zyliSwapChannels_16s_C3R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, const int32_t dstOrder[3]);
+ZYLIMAGE_API StatusCode zyliSwapChannels_16s_C4R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, const int32_t dstOrder[4]);
+ZYLIMAGE_API StatusCode zyliSwapChannels_16s_AC4R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, const int32_t dstOrder[3]);
+ZYLIMAGE_API StatusCode zyliSwapChannels_32s_C3R(const int32_t* pSrc, int32_t srcStep, int32_t* pDst, int32_t dstStep, RoiSize roiSize, const int32_t dstOrder[3]);
+ZYLIMAGE_API StatusCode zyliSwapChannels_32s_C4R(const int32_t* pSrc, int32_t srcStep, int32_t* pDst, int32_t dstStep, RoiSize roiSize, const int32_t dstOrder[4]);
+ZYLIMAGE_API StatusCode zyliSwapChannels_32s_AC4R(const int32_t* pSrc, int32_t srcStep, int32_t* pDst, int32_t dstStep, RoiSize roiSize, const int32_t dstOrder[3]);
+ZYLIMAGE_API StatusCode zyliSwapChannels_32f_C3R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, const int32_t dstOrder[3]);
+ZYLIMAGE_API StatusCode zyliSwapChannels_32f_C4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, const int32_t dstOrder[4]);
+ZYLIMAGE_API StatusCode zyliSwapChannels_32f_AC4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, const int32_t dstOrder[3]);
+ZYLIMAGE_API StatusCode zyliSwapChannels_8u_C3C4R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, const int32_t dstOrder[4], uint8_t val);
+ZYLIMAGE_API StatusCode zyliSwapChannels_16u_C3C4R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, const int32_t dstOrder[4], uint16_t val);
+ZYLIMAGE_API StatusCode zyliSwapChannels_16s_C3C4R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, const int32_t dstOrder[4], int16_t val);
+ZYLIMAGE_API StatusCode zyliSwapChannels_32s_C3C4R(const int32_t* pSrc, int32_t srcStep, int32_t* pDst, int32_t dstStep, RoiSize roiSize, const int32_t dstOrder[4], int32_t val);
+ZYLIMAGE_API StatusCode zyliSwapChannels_32f_C3C4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, const int32_t dstOrder[4], float val);
+ZYLIMAGE_API StatusCode zyliSwapChannels_8u_C4C3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, const int32_t dstOrder[3]);
+ZYLIMAGE_API StatusCode zyliSwapChannels_16u_C4C3R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, const int32_t dstOrder[3]);
+ZYLIMAGE_API StatusCode zyliSwapChannels_16s_C4C3R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, const int32_t dstOrder[3]);
+ZYLIMAGE_API StatusCode zyliSwapChannels_32s_C4C3R(const int32_t* pSrc, int32_t srcStep, int32_t* pDst, int32_t dstStep, RoiSize roiSize, const int32_t dstOrder[3]);
+ZYLIMAGE_API StatusCode zyliSwapChannels_32f_C4C3R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, const int32_t dstOrder[3]);
+
+/* Channel duplication: every destination channel = the source element. */
+ZYLIMAGE_API StatusCode zyliDup_8u_C1C3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliDup_8u_C1C4R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+
+/* Bit-packed binary images: pixel x of a row at bit (offset mod 8) + x from
+ * the least significant bit of the row's first byte. GrayToBin sets a bit
+ * for a pixel above the threshold; BinToGray writes value1 for 1 bits and
+ * value0 for 0 bits. */
+ZYLIMAGE_API StatusCode zyliGrayToBin_8u1u_C1R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, int32_t dstBitOffset, RoiSize roiSize, uint8_t threshold);
+ZYLIMAGE_API StatusCode zyliGrayToBin_16u1u_C1R(const uint16_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, int32_t dstBitOffset, RoiSize roiSize, uint16_t threshold);
+ZYLIMAGE_API StatusCode zyliGrayToBin_16s1u_C1R(const int16_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, int32_t dstBitOffset, RoiSize roiSize, int16_t threshold);
+ZYLIMAGE_API StatusCode zyliGrayToBin_32f1u_C1R(const float* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, int32_t dstBitOffset, RoiSize roiSize, float threshold);
+ZYLIMAGE_API StatusCode zyliBinToGray_1u8u_C1R(const uint8_t* pSrc, int32_t srcStep, int32_t srcBitOffset, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, uint8_t value0, uint8_t value1);
+ZYLIMAGE_API StatusCode zyliBinToGray_1u16u_C1R(const uint8_t* pSrc, int32_t srcStep, int32_t srcBitOffset, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, uint16_t value0, uint16_t value1);
+ZYLIMAGE_API StatusCode zyliBinToGray_1u16s_C1R(const uint8_t* pSrc, int32_t srcStep, int32_t srcBitOffset, int16_t* pDst, int32_t dstStep, RoiSize roiSize, int16_t value0, int16_t value1);
+ZYLIMAGE_API StatusCode zyliBinToGray_1u32f_C1R(const uint8_t* pSrc, int32_t srcStep, int32_t srcBitOffset, float* pDst, int32_t dstStep, RoiSize roiSize, float value0, float value1);
+
+/* Test images. Ramps: offset + slope times the column (axis 0), the row (1)
+ * or their product (2). Jaehne: sin(r^2 (pi/2) / height) around the centre,
+ * scaled to the type. AC4 forms never write the fourth channel. */
+ZYLIMAGE_API StatusCode zyliImageRamp_8u_C1R(uint8_t* pDst, int32_t dstStep, RoiSize roiSize, float offset, float slope, int32_t axis);
+ZYLIMAGE_API StatusCode zyliImageRamp_8u_C3R(uint8_t* pDst, int32_t dstStep, RoiSize roiSize, float offset, float slope, int32_t axis);
+ZYLIMAGE_API StatusCode zyliImageRamp_8u_C4R(uint8_t* pDst, int32_t dstStep, RoiSize roiSize, float offset, float slope, int32_t axis);
+ZYLIMAGE_API StatusCode zyliImageRamp_8u_AC4R(uint8_t* pDst, int32_t dstStep, RoiSize roiSize, float offset, float slope, int32_t axis);
+ZYLIMAGE_API StatusCode zyliImageRamp_16u_C1R(uint16_t* pDst, int32_t dstStep, RoiSize roiSize, float offset, float slope, int32_t axis);
+ZYLIMAGE_API StatusCode zyliImageRamp_16u_C3R(uint16_t* pDst, int32_t dstStep, RoiSize roiSize, float offset, float slope, int32_t axis);
+ZYLIMAGE_API StatusCode zyliImageRamp_16u_C4R(uint16_t* pDst, int32_t dstStep, RoiSize roiSize, float offset, float slope, int32_t axis);
+ZYLIMAGE_API StatusCode zyliImageRamp_16u_AC4R(uint16_t* pDst, int32_t dstStep, RoiSize roiSize, float offset, float slope, int32_t axis);
+ZYLIMAGE_API StatusCode zyliImageRamp_16s_C1R(int16_t* pDst, int32_t dstStep, RoiSize roiSize, float offset, float slope, int32_t axis);
+ZYLIMAGE_API StatusCode zyliImageRamp_16s_C3R(int16_t* pDst, int32_t dstStep, RoiSize roiSize, float offset, float slope, int32_t axis);
+ZYLIMAGE_API StatusCode zyliImageRamp_16s_C4R(int16_t* pDst, int32_t dstStep, RoiSize roiSize, float offset, float slope, int32_t axis);
+ZYLIMAGE_API StatusCode zyliImageRamp_16s_AC4R(int16_t* pDst, int32_t dstStep, RoiSize roiSize, float offset, float slope, int32_t axis);
+ZYLIMAGE_API StatusCode zyliImageRamp_32f_C1R(float* pDst, int32_t dstStep, RoiSize roiSize, float offset, float slope, int32_t axis);
+ZYLIMAGE_API StatusCode zyliImageRamp_32f_C3R(float* pDst, int32_t dstStep, RoiSize roiSize, float offset, float slope, int32_t axis);
+ZYLIMAGE_API StatusCode zyliImageRamp_32f_C4R(float* pDst, int32_t dstStep, RoiSize roiSize, float offset, float slope, int32_t axis);
+ZYLIMAGE_API StatusCode zyliImageRamp_32f_AC4R(float* pDst, int32_t dstStep, RoiSize roiSize, float offset, float slope, int32_t axis);
+ZYLIMAGE_API StatusCode zyliImageJaehne_8u_C1R(uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliImageJaehne_8u_C3R(uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliImageJaehne_8u_C4R(uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliImageJaehne_8u_AC4R(uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliImageJaehne_16u_C1R(uint16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliImageJaehne_16u_C3R(uint16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliImageJaehne_16u_C4R(uint16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliImageJaehne_16u_AC4R(uint16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliImageJaehne_16s_C1R(int16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliImageJaehne_16s_C3R(int16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliImageJaehne_16s_C4R(int16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliImageJaehne_16s_AC4R(int16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliImageJaehne_32f_C1R(float* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliImageJaehne_32f_C3R(float* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliImageJaehne_32f_C4R(float* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliImageJaehne_32f_AC4R(float* pDst, int32_t dstStep, RoiSize roiSize);
 /* ---- Comparison ------------------------------------------------------------ */
 
 /* ---- Alpha composition ----------------------------------------------------- */
@@ -1035,6 +1815,14 @@ ZYLIMAGE_API StatusCode zyliFilterGetBufSize_64f_C1R(RoiSize kernelSize, int32_t
 ZYLIMAGE_API StatusCode zyliFilter_64f_C1R(const double* pSrc, int32_t srcStep, double* pDst, int32_t dstStep, RoiSize roiSize, const double* pKernel, RoiSize kernelSize, ImagePoint anchor, uint8_t* pBuffer);
 
 /* ---- Box filters ------------------------------------------------------------ */
+
+/* ---- Norms ------------------------------------------------------------------ */
+
+/* ---- Statistics ------------------------------------------------------------- */
+
+/* ---- Resize ----------------------------------------------------------------- */
+
+/* ---- Fourier, cosine and wavelet transforms, deconvolution ------------------ */
 
 /* ---- Border extension ------------------------------------------------------
  * The source region placed at row top, column left of a larger destination

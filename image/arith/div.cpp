@@ -3,13 +3,13 @@
 // divisor gives a fixed value (the type's extreme, 0 for 0 / 0, an infinity
 // or the NaN 0x7FBFFFFF) and the warning StatusWarnDivByZero, and the whole
 // region is still computed. The rows go to the vector divisions, so an image
-// and a vector division give the same elements; only the 16u AC4 forms have a
-// fixed-point rule of their own (image/arith/div_fixed.h).
+// and a vector division give the same elements, in every layout: the 16u
+// AC4 forms round their exact quotients as the other forms do, rather than
+// by a 16.16 fixed-point quotient that gave, say, 49153 / 32769 = 2.
 #include "zylimage.h"
 #include "zylsignal.h"
 
 #include "image/arith/binary.h"
-#include "image/arith/div_fixed.h"
 #include "image/arith/unary.h"
 
 #include <type_traits>
@@ -61,13 +61,6 @@ struct DivOp : DivChecks {
     static StatusCode row(const float* a, const float* b, float* d, int32_t n, int)
     {
         return b == d ? zylsDiv_32f_I(a, d, n) : zylsDiv_32f(a, b, d, n);
-    }
-};
-
-struct DivFixedOp : DivChecks {
-    static StatusCode row(const uint16_t* a, const uint16_t* b, uint16_t* d, int32_t n, int sf)
-    {
-        return ownDivFixed_16u(a, b, d, n, sf) ? StatusWarnDivByZero : StatusOk;
     }
 };
 
@@ -189,19 +182,19 @@ ZYLIMAGE_API StatusCode zyliDiv_16u_C4IRSfs_L(const uint16_t* pSrc, int64_t srcS
 }
 ZYLIMAGE_API StatusCode zyliDiv_16u_AC4RSfs(const uint16_t* pSrc1, int32_t src1Step, const uint16_t* pSrc2, int32_t src2Step, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t scaleFactor)
 {
-    return ownArithR<DivFixedOp, Layout::AC4>(pSrc1, src1Step, pSrc2, src2Step, pDst, dstStep, ownRoi(roiSize), scaleFactor);
+    return ownArithR<DivOp, Layout::AC4>(pSrc1, src1Step, pSrc2, src2Step, pDst, dstStep, ownRoi(roiSize), scaleFactor);
 }
 ZYLIMAGE_API StatusCode zyliDiv_16u_AC4RSfs_L(const uint16_t* pSrc1, int64_t src1Step, const uint16_t* pSrc2, int64_t src2Step, uint16_t* pDst, int64_t dstStep, RoiSizeL roiSize, int32_t scaleFactor)
 {
-    return ownArithRL<DivFixedOp, Layout::AC4>(zyliDiv_16u_AC4RSfs, pSrc1, src1Step, pSrc2, src2Step, pDst, dstStep, roiSize, scaleFactor);
+    return ownArithRL<DivOp, Layout::AC4>(zyliDiv_16u_AC4RSfs, pSrc1, src1Step, pSrc2, src2Step, pDst, dstStep, roiSize, scaleFactor);
 }
 ZYLIMAGE_API StatusCode zyliDiv_16u_AC4IRSfs(const uint16_t* pSrc, int32_t srcStep, uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, int32_t scaleFactor)
 {
-    return ownArithIR<DivFixedOp, Layout::AC4>(pSrc, srcStep, pSrcDst, srcDstStep, ownRoi(roiSize), scaleFactor);
+    return ownArithIR<DivOp, Layout::AC4>(pSrc, srcStep, pSrcDst, srcDstStep, ownRoi(roiSize), scaleFactor);
 }
 ZYLIMAGE_API StatusCode zyliDiv_16u_AC4IRSfs_L(const uint16_t* pSrc, int64_t srcStep, uint16_t* pSrcDst, int64_t srcDstStep, RoiSizeL roiSize, int32_t scaleFactor)
 {
-    return ownArithIRL<DivFixedOp, Layout::AC4>(zyliDiv_16u_AC4IRSfs, pSrc, srcStep, pSrcDst, srcDstStep, roiSize, scaleFactor);
+    return ownArithIRL<DivOp, Layout::AC4>(zyliDiv_16u_AC4IRSfs, pSrc, srcStep, pSrcDst, srcDstStep, roiSize, scaleFactor);
 }
 ZYLIMAGE_API StatusCode zyliDiv_16s_C1RSfs(const int16_t* pSrc1, int32_t src1Step, const int16_t* pSrc2, int32_t src2Step, int16_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t scaleFactor)
 {

@@ -48,30 +48,38 @@ constexpr bool ownJoinsRows()
         return true;
 }
 
-template <class Op, Layout L, class T>
-StatusCode ownUnaryRows(Img<const T> s, Img<T> d, Roi64 roi, int sf, bool inPlace)
+// The walk for a row kernel object k(s, d, n) on n <= INT32_MAX elements (d
+// may be s), for families whose rows carry per-call constants; `way` says
+// how AC4 rows run (Merge or Gather). Contiguous rows are joined unless
+// `join` is false (a status that depends on where rows end: a rule that
+// keeps the first row's warning, say).
+template <Layout L, class T, class K>
+StatusCode ownUnaryWalk(K k, Img<const T> s, Img<T> d, Roi64 roi, Ac4Way way = Ac4Way::Merge, bool join = true)
 {
     constexpr int64_t px = kStored<L>;
-    const auto k = [sf](const T* x, T* z, int32_t n) { return Op::row(x, z, n, sf); };
     const int64_t pixelBytes = int64_t(sizeof(T)) * px;
-    // Rows are joined unless the family's status depends on where rows end
-    // (a warning rule that keeps the first row's warning, say).
-    const Roi64 joined = ownJoinsRows<Op>() ? ownJoinRows(roi, pixelBytes, {s.step, d.step}) : roi;
-    const auto walk = [&](auto way) {
+    const Roi64 joined = join ? ownJoinRows(roi, pixelBytes, {s.step, d.step}) : roi;
+    const auto walk = [&](auto w) {
         return ownWalkChunks(joined, ownChunkPixels(pixelBytes), [&](int64_t y, int64_t x, int64_t n) {
             if constexpr (L == Layout::AC4)
-                return ownRunAC4<decltype(way)::value>(k, s.at(y, x, px), d.at(y, x, px), n);
+                return ownRunAC4<decltype(w)::value>(k, s.at(y, x, px), d.at(y, x, px), n);
             else
                 return k(s.at(y, x, px), d.at(y, x, px), int32_t(n * px));
         });
     };
-    if constexpr (L == Layout::AC4) {
-        if (Op::template way<T>(inPlace) == Ac4Way::Merge)
-            return walk(std::integral_constant<Ac4Way, Ac4Way::Merge>());
+    if (L == Layout::AC4 && way == Ac4Way::Gather)
         return walk(std::integral_constant<Ac4Way, Ac4Way::Gather>());
-    } else {
-        return walk(std::integral_constant<Ac4Way, Ac4Way::Merge>());
-    }
+    return walk(std::integral_constant<Ac4Way, Ac4Way::Merge>());
+}
+
+template <class Op, Layout L, class T>
+StatusCode ownUnaryRows(Img<const T> s, Img<T> d, Roi64 roi, int sf, bool inPlace)
+{
+    const auto k = [sf](const T* x, T* z, int32_t n) { return Op::row(x, z, n, sf); };
+    if constexpr (L == Layout::AC4)
+        return ownUnaryWalk<L>(k, s, d, roi, Op::template way<T>(inPlace), ownJoinsRows<Op>());
+    else
+        return ownUnaryWalk<L>(k, s, d, roi, Ac4Way::Merge, ownJoinsRows<Op>());
 }
 
 template <class Op, Layout L, class T>

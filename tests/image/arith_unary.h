@@ -68,6 +68,9 @@ template <class T>
 struct UnaryRule {
     // The element the family stores for source element x.
     std::function<T(T x, int sf)> ref;
+    // For families with per-channel constants: the element stored for x in
+    // channel c; when set, it is used instead of ref.
+    std::function<T(T x, int c, int sf)> refChannel;
     std::vector<int> scaleFactors = {0};
     // The status one row of computed elements (channels 0-2 of AC4 rows, in
     // order) reports; a call returns the first nonzero one of its rows.
@@ -143,7 +146,7 @@ void expectResults(const GuardedImage<T>& src, int computed, const UnaryRule<T>&
         for (int x = 0; x < src.width(); ++x)
             for (int c = 0; c < computed; ++c) {
                 const T x0 = src.at(x, y, c);
-                const T w = rule.ref(x0, sf);
+                const T w = rule.refChannel ? rule.refChannel(x0, c, sf) : rule.ref(x0, sf);
                 const T g = got(x, y, c);
                 if (!sameResult(rule, g, w) && reported < 5) {
                     ADD_FAILURE() << what << ": at (" << x << ", " << y << ") channel " << c << " source "

@@ -38,22 +38,6 @@ float refDiv32f(float a, float b, int)
     return b / a;
 }
 
-// The 16u AC4 rule: the quotient truncated to 16 fraction bits, plus 0x7FFF
-// for an even and 0x8001 for an odd integer part, shifted down.
-uint16_t refDivFixed(uint16_t a, uint16_t b, int sf)
-{
-    const uint64_t d = a, n = b;
-    if (d == 0)
-        return n ? 65535 : 0;
-    if (sf >= 17)
-        return 0;
-    if (sf <= -32 || n == 0)
-        return n ? 65535 : 0;
-    const uint64_t q = sf >= 0 ? (n << 16) / (d << sf) : (n << (16 - sf)) / d;
-    const uint64_t r = (q + 0x7FFF + 2 * ((q >> 16) & 1)) >> 16;
-    return uint16_t(r > 65535 ? 65535 : r);
-}
-
 template <class T>
 bool isZero(T v)
 {
@@ -104,7 +88,7 @@ TEST(ImageDiv, EveryTypeLayoutAndForm)
     for (const auto& f : forms8u())
         checkDivForms(f, kSf8u, refDiv<uint8_t>, isZero<uint8_t>);
     for (const auto& f : forms16u())
-        checkDivForms(f, kSf16u, f.stored == f.computed ? refDiv<uint16_t> : refDivFixed, isZero<uint16_t>);
+        checkDivForms(f, kSf16u, refDiv<uint16_t>, isZero<uint16_t>);
     for (const auto& f : forms16s())
         checkDivForms(f, kSf16s, refDiv<int16_t>, isZero<int16_t>);
     for (const auto& f : forms32f())
@@ -254,18 +238,18 @@ TEST(ImageDiv, TellingValues)
     }
 }
 
-// The 16u AC4 forms round their 16.16 fixed-point quotient in their own way;
-// the other layouts give the nearest integer.
-TEST(ImageDiv, FixedPointRounding16uAC4)
+// The 16u AC4 forms give the nearest integer as the other layouts do, also
+// where a 16.16 fixed-point quotient would round otherwise.
+TEST(ImageDiv, Rounding16uAC4AsC1)
 {
     struct Case {
         uint16_t a, b;
         int sf;
-        uint16_t ac4, c1;
+        uint16_t want;
     };
-    for (const Case c : {Case{32769, 3 * 16384 + 1, 0, 2, 1}, {65535, 32768, 0, 0, 1}, {65535, 1, -31, 32768, 32769},
-                         {2, 3, 0, 2, 2}, {2, 5, 0, 2, 2}, {65535, 65535, -16, 65535, 65535}, {1, 1, -31, 65535, 65535},
-                         {3, 1, 1, 0, 0}, {3, 3, 1, 0, 0}, {1, 3, 1, 2, 2}}) {
+    for (const Case c : {Case{32769, 3 * 16384 + 1, 0, 1}, {65535, 32768, 0, 1}, {65535, 1, -31, 32769},
+                         {2, 3, 0, 2}, {2, 5, 0, 2}, {65535, 65535, -16, 65535}, {1, 1, -31, 65535},
+                         {3, 1, 1, 0}, {3, 3, 1, 0}, {1, 3, 1, 2}}) {
         // A row long enough for whole vectors and a tail.
         constexpr int kPixels = 11;
         GuardedImage<uint16_t> a(kPixels, 1, 4), b(kPixels, 1, 4), d(kPixels, 1, 4);
@@ -282,8 +266,8 @@ TEST(ImageDiv, FixedPointRounding16uAC4)
                   StatusOk);
         for (int x = 0; x < kPixels; ++x) {
             for (int ch = 0; ch < 3; ++ch)
-                EXPECT_EQ(d.at(x, 0, ch), c.ac4) << c.b << " / " << c.a << " sf " << c.sf << " at " << x;
-            EXPECT_EQ(e.at(x, 0), c.c1) << c.b << " / " << c.a << " sf " << c.sf << " at " << x;
+                EXPECT_EQ(d.at(x, 0, ch), c.want) << c.b << " / " << c.a << " sf " << c.sf << " at " << x;
+            EXPECT_EQ(e.at(x, 0), c.want) << c.b << " / " << c.a << " sf " << c.sf << " at " << x;
         }
     }
     // Above the computed range only zero divisors of nonzero dividends give
@@ -297,8 +281,7 @@ TEST(ImageDiv, FixedPointRounding16uAC4)
 }
 
 // The integer divisions round in the caller's rounding direction and leave
-// it as it was; the 16u AC4 rule is integer arithmetic and does not depend
-// on it.
+// it as it was; the 16u AC4 forms round as the one-channel form does.
 TEST(ImageDiv, CallersRoundingMode)
 {
     const unsigned saved = _mm_getcsr();
@@ -315,16 +298,18 @@ TEST(ImageDiv, CallersRoundingMode)
         _mm_setcsr(saved);
         EXPECT_EQ(d, m.q) << "field " << m.field;
     }
-    GuardedImage<uint16_t> a(300, 3, 4), b(300, 3, 4), d(300, 3, 4);
+    GuardedImage<uint16_t> a(300, 3, 4), b(300, 3, 4), d(300, 3, 4), e(300, 3, 4);
     a.fillRandom();
     b.fillRandom();
     for (const unsigned field : {0x2000u, 0x4000u, 0x6000u}) {
         for (const int sf : {0, 5, 16, -1, -16, -31}) {
             _mm_setcsr((saved & ~0x6000u) | field);
             const StatusCode st = zyliDiv_16u_AC4RSfs(a.ptr(), a.step(), b.ptr(), b.step(), d.ptr(), d.step(), a.roi(), sf);
+            const StatusCode st4 = zyliDiv_16u_C4RSfs(a.ptr(), a.step(), b.ptr(), b.step(), e.ptr(), e.step(), a.roi(), sf);
             _mm_setcsr(saved);
             EXPECT_GE(st, StatusOk);
-            expectImage(d, 3, [&](int x, int y, int c) { return refDivFixed(a.at(x, y, c), b.at(x, y, c), sf); },
+            EXPECT_GE(st4, StatusOk);
+            expectImage(d, 3, [&](int x, int y, int c) { return e.at(x, y, c); },
                         "16u AC4 field " + std::to_string(field) + " sf " + std::to_string(sf));
         }
     }
