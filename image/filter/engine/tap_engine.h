@@ -301,6 +301,85 @@ template <int V, int Ch, class Vec, class S>
     }
 }
 
+// Kernels of a size fixed at compile time (KW x KH, both below eight, so
+// that both orders are the window's): the same chains as ownTapStrip and
+// ownTapStrip2, with every loop unrolled. SP: the chain starts with the first
+// product.
+template <int KW, int KH, bool SP, int V, int Ch, class Vec, class S>
+[[gnu::always_inline]] inline void ownTapStripK(typename Vec::V (&acc)[V], const S* base, int64_t step,
+                                                const typename Vec::A* last)
+{
+    static_assert(KW < 8 && KH < 8);
+#pragma GCC unroll 8
+    for (int j = 0; j < KH; ++j) {
+        const S* p = ownTapRow(base, step, j);
+#pragma GCC unroll 8
+        for (int i = 0; i < KW; ++i) {
+            const typename Vec::V t = Vec::set1(last[-(j * KW + i)]);
+#pragma GCC unroll 8
+            for (int v = 0; v < V; ++v) {
+                const typename Vec::V x = Vec::load(p + i * Ch + v * Vec::kLanes);
+                if (j == 0 && i == 0)
+                    acc[v] = SP ? Vec::mul(t, x) : Vec::fma(t, x, Vec::zero());
+                else
+                    acc[v] = Vec::fma(t, x, acc[v]);
+            }
+        }
+    }
+}
+
+template <int KW, int KH, bool SP, int V, int Ch, class Vec, class S>
+[[gnu::always_inline]] inline void ownTapStrip2K(typename Vec::V (&a0)[V], typename Vec::V (&a1)[V], const S* base,
+                                                 int64_t step, const typename Vec::A* last)
+{
+    static_assert(KW < 8 && KH < 8);
+#pragma GCC unroll 8
+    for (int r = 0; r <= KH; ++r) {
+        const S* p = ownTapRow(base, step, r);
+#pragma GCC unroll 8
+        for (int i = 0; i < KW; ++i) {
+            typename Vec::V x[V];
+#pragma GCC unroll 8
+            for (int v = 0; v < V; ++v)
+                x[v] = Vec::load(p + i * Ch + v * Vec::kLanes);
+            if (r < KH) {
+                const typename Vec::V t = Vec::set1(last[-(r * KW + i)]);
+#pragma GCC unroll 8
+                for (int v = 0; v < V; ++v)
+                    a0[v] = r == 0 && i == 0 ? (SP ? Vec::mul(t, x[v]) : Vec::fma(t, x[v], Vec::zero()))
+                                             : Vec::fma(t, x[v], a0[v]);
+            }
+            if (r > 0) {
+                const typename Vec::V t = Vec::set1(last[-((r - 1) * KW + i)]);
+#pragma GCC unroll 8
+                for (int v = 0; v < V; ++v)
+                    a1[v] = r == 1 && i == 0 ? (SP ? Vec::mul(t, x[v]) : Vec::fma(t, x[v], Vec::zero()))
+                                             : Vec::fma(t, x[v], a1[v]);
+            }
+        }
+    }
+}
+
+// The strips a row walk takes: fixed-shape ones when KW > 0.
+template <int KW, int KH, bool SP, int V, int Ch, class Vec, class S>
+[[gnu::always_inline]] inline void ownTapStripAny(typename Vec::V (&acc)[V], const S* base, int64_t step,
+                                                  const TapKernel<typename Vec::A>& k)
+{
+    if constexpr (KW > 0)
+        ownTapStripK<KW, KH, SP, V, Ch, Vec>(acc, base, step, k.last);
+    else
+        ownTapStrip<V, Ch, Vec>(acc, base, step, k);
+}
+template <int KW, int KH, bool SP, int V, int Ch, class Vec, class S>
+[[gnu::always_inline]] inline void ownTapStrip2Any(typename Vec::V (&a0)[V], typename Vec::V (&a1)[V], const S* base,
+                                                   int64_t step, const TapKernel<typename Vec::A>& k)
+{
+    if constexpr (KW > 0)
+        ownTapStrip2K<KW, KH, SP, V, Ch, Vec>(a0, a1, base, step, k.last);
+    else
+        ownTapStrip2<V, Ch, Vec>(a0, a1, base, step, k);
+}
+
 template <int V, class Vec, class Store>
 [[gnu::always_inline]] inline void ownTapPut(const typename Vec::V (&acc)[V], typename Store::Out* d, const Store& st)
 {
@@ -335,7 +414,8 @@ inline void ownTapPutPart(const typename Vec::V (&acc)[V], typename Store::Out* 
 
 // Rows straight from the source: whole strips of 8, 4, 2 and 1 vectors, then
 // the last elements one at a time. No element outside the windows is read.
-template <class Vec, int Ch, class S, class Store>
+// KW > 0: the kernel is KW x KH and SP its startProduct.
+template <class Vec, int Ch, int KW = 0, int KH = 0, bool SP = false, class S, class Store>
 void ownTapRowsDirect(const S* src, int64_t srcStep, typename Store::Out* dst, int64_t dstStep, int64_t width,
                       int64_t height, const TapKernel<typename Vec::A>& kernel, const Store& store)
 {
@@ -353,7 +433,7 @@ void ownTapRowsDirect(const S* src, int64_t srcStep, typename Store::Out* dst, i
         constexpr int64_t L = Vec::kLanes;
         for (; e + 8 * L <= count; e += 8 * L) {
             typename Vec::V acc[8];
-            ownTapStrip<8, Ch, Vec>(acc, s + e, srcStep, k);
+            ownTapStripAny<KW, KH, SP, 8, Ch, Vec>(acc, s + e, srcStep, k);
             ownTapPut<8, Vec>(acc, d + e, st);
         }
         // Narrower sources come here only for kernels too large for a
@@ -361,19 +441,19 @@ void ownTapRowsDirect(const S* src, int64_t srcStep, typename Store::Out* dst, i
         constexpr bool kSame = std::is_same_v<S, A>;
         if (kSame && e + 4 * L <= count) {
             typename Vec::V acc[4];
-            ownTapStrip<4, Ch, Vec>(acc, s + e, srcStep, k);
+            ownTapStripAny<KW, KH, SP, 4, Ch, Vec>(acc, s + e, srcStep, k);
             ownTapPut<4, Vec>(acc, d + e, st);
             e += 4 * L;
         }
         if (kSame && e + 2 * L <= count) {
             typename Vec::V acc[2];
-            ownTapStrip<2, Ch, Vec>(acc, s + e, srcStep, k);
+            ownTapStripAny<KW, KH, SP, 2, Ch, Vec>(acc, s + e, srcStep, k);
             ownTapPut<2, Vec>(acc, d + e, st);
             e += 2 * L;
         }
         for (; e + L <= count; e += L) {
             typename Vec::V acc[1];
-            ownTapStrip<1, Ch, Vec>(acc, s + e, srcStep, k);
+            ownTapStripAny<KW, KH, SP, 1, Ch, Vec>(acc, s + e, srcStep, k);
             ownTapPut<1, Vec>(acc, d + e, st);
         }
 #endif
@@ -390,7 +470,7 @@ inline constexpr int64_t kTapTileBytes = 16384;
 // windows hold) and summed from there. Tiles are as wide as leaves a band of
 // a few rows, so that the source is read in long runs along its rows; a
 // kernel too large for the tile widens every load instead.
-template <class Vec, int Ch, class S, class Store>
+template <class Vec, int Ch, int KW = 0, int KH = 0, bool SP = false, class S, class Store>
 void ownTapRowsTiled(const S* src, int64_t srcStep, typename Store::Out* dst, int64_t dstStep, int64_t width,
                      int64_t height, const TapKernel<typename Vec::A>& kernel, const Store& store)
 {
@@ -410,7 +490,7 @@ void ownTapRowsTiled(const S* src, int64_t srcStep, typename Store::Out* dst, in
     const int64_t tw = (span + halo + L - 1) / L * L;
     const int64_t rows = cap / tw - (k.kh - 1);
     if (rows < 1 || tw > cap) {
-        ownTapRowsDirect<Vec, Ch>(src, srcStep, dst, dstStep, width, height, k, st);
+        ownTapRowsDirect<Vec, Ch, KW, KH, SP>(src, srcStep, dst, dstStep, width, height, k, st);
         return;
     }
     alignas(64) A tile[cap];
@@ -445,13 +525,13 @@ void ownTapRowsTiled(const S* src, int64_t srcStep, typename Store::Out* dst, in
             int64_t t = 0;
             // Pairs of rows while the chains start from +0 (the integer
             // images' sums), half strips of four vectors each.
-            if (!k.startProduct)
+            if (KW > 0 || !k.startProduct)
                 for (; t + 2 <= r; t += 2) {
                     Out* d0 = reinterpret_cast<Out*>(reinterpret_cast<uint8_t*>(dst) + (y0 + t) * dstStep) + x0;
                     Out* d1 = reinterpret_cast<Out*>(reinterpret_cast<uint8_t*>(d0) + dstStep);
                     for (int64_t e = 0; e < n; e += strip / 2) {
                         typename Vec::V a0[4], a1[4];
-                        ownTapStrip2<4, Ch, Vec>(a0, a1, tile + t * tw + e, tileStep, k);
+                        ownTapStrip2Any<KW, KH, SP, 4, Ch, Vec>(a0, a1, tile + t * tw + e, tileStep, k);
                         if (e + strip / 2 <= n) {
                             ownTapPut<4, Vec>(a0, d0 + e, st);
                             ownTapPut<4, Vec>(a1, d1 + e, st);
@@ -465,7 +545,7 @@ void ownTapRowsTiled(const S* src, int64_t srcStep, typename Store::Out* dst, in
                 Out* d = reinterpret_cast<Out*>(reinterpret_cast<uint8_t*>(dst) + (y0 + t) * dstStep) + x0;
                 for (int64_t e = 0; e < n; e += strip) {
                     typename Vec::V acc[8];
-                    ownTapStrip<8, Ch, Vec>(acc, tile + t * tw + e, tileStep, k);
+                    ownTapStripAny<KW, KH, SP, 8, Ch, Vec>(acc, tile + t * tw + e, tileStep, k);
                     if (e + strip <= n)
                         ownTapPut<8, Vec>(acc, d + e, st);
                     else
@@ -479,14 +559,44 @@ void ownTapRowsTiled(const S* src, int64_t srcStep, typename Store::Out* dst, in
 #endif
 }
 
+template <class Vec, int Ch, int KW, int KH, bool SP, class S, class Store>
+void ownTapRowsShape(const S* src, int64_t srcStep, typename Store::Out* dst, int64_t dstStep, int64_t width,
+                     int64_t height, const TapKernel<typename Vec::A>& k, const Store& st)
+{
+    if constexpr (std::is_same_v<S, typename Vec::A>)
+        ownTapRowsDirect<Vec, Ch, KW, KH, SP>(src, srcStep, dst, dstStep, width, height, k, st);
+    else
+        ownTapRowsTiled<Vec, Ch, KW, KH, SP>(src, srcStep, dst, dstStep, width, height, k, st);
+}
+
+// The 3x3 and 5x5 kernels of single-precision sums take loops unrolled for
+// their size; every other kernel the general loops.
 template <class Vec, int Ch, class S, class Store>
 void ownTapRows(const S* src, int64_t srcStep, typename Store::Out* dst, int64_t dstStep, int64_t width,
                 int64_t height, const TapKernel<typename Vec::A>& k, const Store& st)
 {
-    if constexpr (std::is_same_v<S, typename Vec::A>)
-        ownTapRowsDirect<Vec, Ch>(src, srcStep, dst, dstStep, width, height, k, st);
-    else
-        ownTapRowsTiled<Vec, Ch>(src, srcStep, dst, dstStep, width, height, k, st);
+#ifdef ZYL_TAP_VECTORS
+    if constexpr (std::is_same_v<typename Vec::A, float>) {
+        // Only float images' chains start with their first product.
+        const auto fixed = [&]<int K>() {
+            if constexpr (std::is_same_v<S, typename Vec::A>)
+                if (k.startProduct) {
+                    ownTapRowsShape<Vec, Ch, K, K, true>(src, srcStep, dst, dstStep, width, height, k, st);
+                    return;
+                }
+            ownTapRowsShape<Vec, Ch, K, K, false>(src, srcStep, dst, dstStep, width, height, k, st);
+        };
+        if (k.kw == 3 && k.kh == 3) {
+            fixed.template operator()<3>();
+            return;
+        }
+        if (k.kw == 5 && k.kh == 5) {
+            fixed.template operator()<5>();
+            return;
+        }
+    }
+#endif
+    ownTapRowsShape<Vec, Ch, 0, 0, false>(src, srcStep, dst, dstStep, width, height, k, st);
 }
 
 // ---- Single-column kernels over float images: the fixed association ----
