@@ -248,6 +248,41 @@ struct StoreDiv {
                 one(l[i], out + i);
             return;
         }
+        ownTapPack8(quotients(a), out);
+    }
+
+    // Thirty-two elements: four vectors of quotients packed at once.
+    [[gnu::always_inline]] void put4(const __m256 (&acc)[4], T* out) const
+    {
+        if (!lanes) {
+            for (int v = 0; v < 4; ++v)
+                vec(acc[v], out + 8 * v);
+            return;
+        }
+        __m256i q[4];
+        for (int v = 0; v < 4; ++v)
+            q[v] = quotients(acc[v]);
+        if constexpr (std::is_same_v<T, uint8_t>) {
+            const __m256i w = _mm256_packus_epi16(_mm256_packs_epi32(q[0], q[1]), _mm256_packs_epi32(q[2], q[3]));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out),
+                                _mm256_permutevar8x32_epi32(w, _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7)));
+        } else {
+            for (int v = 0; v < 4; ++v)
+                ownTapPack8(q[v], out + 8 * v);
+        }
+    }
+    [[gnu::always_inline]] void put8(const __m256 (&acc)[8], T* out) const
+    {
+        put4(reinterpret_cast<const __m256(&)[4]>(acc[0]), out);
+        put4(reinterpret_cast<const __m256(&)[4]>(acc[4]), out + 32);
+    }
+
+    // The rounded, saturated quotients of eight exact sums as int32 lanes.
+    // The float quotient of |S| < 2^24 by d >= 3 is within 2/3 of the
+    // true one, so its floor is off by at most one either way: one
+    // correction each way makes it exact.
+    [[gnu::always_inline]] __m256i quotients(__m256 a) const
+    {
         if (negate)
             a = _mm256_sub_ps(_mm256_setzero_ps(), a);
         const __m256i s = _mm256_cvttps_epi32(a);
@@ -262,14 +297,12 @@ struct StoreDiv {
         } else {
             q = _mm256_cvttps_epi32(_mm256_floor_ps(_mm256_mul_ps(a, _mm256_set1_ps(float(inv)))));
             b = _mm256_sub_epi32(s, _mm256_mullo_epi32(q, dv));
-            for (int i = 0; i < 2; ++i) {
-                const __m256i lt = _mm256_cmpgt_epi32(_mm256_setzero_si256(), b);
-                q = _mm256_add_epi32(q, lt);
-                b = _mm256_add_epi32(b, _mm256_and_si256(lt, dv));
-                const __m256i ge = _mm256_cmpgt_epi32(b, _mm256_sub_epi32(dv, _mm256_set1_epi32(1)));
-                q = _mm256_sub_epi32(q, ge);
-                b = _mm256_sub_epi32(b, _mm256_and_si256(ge, dv));
-            }
+            const __m256i lt = _mm256_cmpgt_epi32(_mm256_setzero_si256(), b);
+            q = _mm256_add_epi32(q, lt);
+            b = _mm256_add_epi32(b, _mm256_and_si256(lt, dv));
+            const __m256i ge = _mm256_cmpgt_epi32(b, _mm256_sub_epi32(dv, _mm256_set1_epi32(1)));
+            q = _mm256_sub_epi32(q, ge);
+            b = _mm256_sub_epi32(b, _mm256_and_si256(ge, dv));
         }
         const __m256i qa = _mm256_add_epi32(q, _mm256_set1_epi32(int32_t(offset)));
         const __m256i tw = _mm256_add_epi32(b, b);
@@ -284,9 +317,9 @@ struct StoreDiv {
             const __m256i odd = _mm256_cmpeq_epi32(_mm256_and_si256(qa, _mm256_set1_epi32(1)), _mm256_set1_epi32(1));
             up = _mm256_or_si256(gt, _mm256_and_si256(eq, odd));
         }
-        __m256i r = _mm256_sub_epi32(qa, up);
-        r = _mm256_min_epi32(_mm256_max_epi32(r, _mm256_set1_epi32(TapRange<T>::lo)), _mm256_set1_epi32(TapRange<T>::hi));
-        ownTapPack8(r, out);
+        const __m256i r = _mm256_sub_epi32(qa, up);
+        return _mm256_min_epi32(_mm256_max_epi32(r, _mm256_set1_epi32(TapRange<T>::lo)),
+                                _mm256_set1_epi32(TapRange<T>::hi));
     }
 
     [[gnu::always_inline]] void vec(__m256d a, T* out) const
