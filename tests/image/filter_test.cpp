@@ -24,9 +24,10 @@ struct KernelSize {
 };
 
 // Kernel sizes of every kind: 1x1, single rows and columns, even and odd,
-// below, at and beyond blocks of eight taps, up to 31x31.
-const std::vector<KernelSize> kKernels = {{1, 1}, {3, 3}, {5, 5}, {2, 2}, {4, 3}, {1, 7}, {9, 1}, {8, 8},
-                                          {3, 1}, {1, 5}, {2, 9}, {17, 3}, {15, 15}, {6, 2}, {31, 31}, {1, 16}};
+// below, at and beyond blocks of eight taps, up to 31x31; 3x3, 5x5 and 7x7
+// have loops of their own.
+const std::vector<KernelSize> kKernels = {{1, 1}, {3, 3}, {5, 5}, {2, 2}, {4, 3}, {1, 7}, {9, 1}, {8, 8}, {3, 1},
+                                          {1, 5}, {2, 9}, {17, 3}, {15, 15}, {6, 2}, {31, 31}, {1, 16}, {7, 7}};
 const std::vector<RoiSize> kRegions = {{1, 1}, {5, 4}, {19, 11}, {40, 3}, {2, 30}, {70, 9}, {9, 33}};
 // Replicate, mirror, constant; with sides in memory; all sides in memory.
 const std::vector<int> kWords = {0x01, 0x03, 0x06, 0x31, 0xC3, 0x56, 0xF0, 0xA1, 0x96, 0x63};
@@ -340,7 +341,8 @@ TEST(FilterBorder, IntegerKernelsExact)
     };
     const Config configs[] = {{3, 3, 16, 4},  {3, 3, 9, 3},    {5, 5, -7, 20},   {4, 2, 4, 100},  {3, 4, 3, 2},
                               {1, 3, 3, 5},   {7, 1, 10, 9},   {9, 9, 1, 30},    {8, 3, 25, 200}, {15, 15, 64, 900},
-                              {3, 3, 1000, 32767}, {5, 3, -2, 32000}, {31, 31, 123456, 32767}, {2, 2, 2, 1}};
+                              {3, 3, 1000, 32767}, {5, 3, -2, 32000}, {31, 31, 123456, 32767}, {2, 2, 2, 1},
+                              {7, 7, 49, 60},  {5, 5, 1, 7}};
     int turn = 0;
     for (const Config& cf : configs)
         for (int dataType : {DataType8u, DataType16s})

@@ -569,7 +569,7 @@ void ownTapRowsShape(const S* src, int64_t srcStep, typename Store::Out* dst, in
         ownTapRowsTiled<Vec, Ch, KW, KH, SP>(src, srcStep, dst, dstStep, width, height, k, st);
 }
 
-// The 3x3 and 5x5 kernels of single-precision sums take loops unrolled for
+// The 3x3, 5x5 and 7x7 kernels of single-precision sums take loops unrolled for
 // their size; every other kernel the general loops.
 template <class Vec, int Ch, class S, class Store>
 void ownTapRows(const S* src, int64_t srcStep, typename Store::Out* dst, int64_t dstStep, int64_t width,
@@ -592,6 +592,10 @@ void ownTapRows(const S* src, int64_t srcStep, typename Store::Out* dst, int64_t
         }
         if (k.kw == 5 && k.kh == 5) {
             fixed.template operator()<5>();
+            return;
+        }
+        if (k.kw == 7 && k.kh == 7) {
+            fixed.template operator()<7>();
             return;
         }
     }
