@@ -2149,6 +2149,42 @@ ZYLIMAGE_API StatusCode zyliAlphaCompColorKey_8u_AC4R(const uint8_t* pSrc1, int3
 
 /* ---- General filter with border -------------------------------------------- */
 
+/* A kernel applied in its own orientation (a correlation) over a region whose
+ * outside is built by a border rule or read from memory: size the memory,
+ * build the specification from a 16-bit kernel with divisor, a float or a
+ * double kernel, then filter. The specification lives in caller memory. */
+typedef struct FilterBorderSpec FilterBorderSpec;
+
+#ifndef ZYL_IMAGE_POINT
+#define ZYL_IMAGE_POINT
+/* A position in pixels, passed by value as one 64-bit word (x low). */
+typedef struct ImagePoint { int32_t x; int32_t y; } ImagePoint;
+#endif
+
+ZYLIMAGE_API StatusCode zyliFilterBorderGetSize(RoiSize kernelSize, RoiSize dstRoiSize, DataTypeCode dataType, DataTypeCode kernelType, int32_t numChannels, int32_t* pSpecSize, int32_t* pBufferSize);
+ZYLIMAGE_API StatusCode zyliFilterBorderInit_16s(const int16_t* pKernel, RoiSize kernelSize, int32_t divisor, DataTypeCode dataType, int32_t numChannels, int32_t roundMode, FilterBorderSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliFilterBorderInit_32f(const float* pKernel, RoiSize kernelSize, DataTypeCode dataType, int32_t numChannels, int32_t roundMode, FilterBorderSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliFilterBorderInit_64f(const double* pKernel, RoiSize kernelSize, DataTypeCode dataType, int32_t numChannels, int32_t roundMode, FilterBorderSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliFilterBorderSetMode(int32_t hint, int32_t offset, FilterBorderSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliFilterBorder_8u_C1R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t borderType, const uint8_t* borderValue, const FilterBorderSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterBorder_8u_C3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t borderType, const uint8_t* borderValue, const FilterBorderSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterBorder_8u_C4R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t borderType, const uint8_t* borderValue, const FilterBorderSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterBorder_16s_C1R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t borderType, const int16_t* borderValue, const FilterBorderSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterBorder_16s_C3R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t borderType, const int16_t* borderValue, const FilterBorderSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterBorder_16s_C4R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t borderType, const int16_t* borderValue, const FilterBorderSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterBorder_16u_C1R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t borderType, const uint16_t* borderValue, const FilterBorderSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterBorder_16u_C3R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t borderType, const uint16_t* borderValue, const FilterBorderSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterBorder_16u_C4R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t borderType, const uint16_t* borderValue, const FilterBorderSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterBorder_32f_C1R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, int32_t borderType, const float* borderValue, const FilterBorderSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterBorder_32f_C3R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, int32_t borderType, const float* borderValue, const FilterBorderSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterBorder_32f_C4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, int32_t borderType, const float* borderValue, const FilterBorderSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterBorder_64f_C1R(const double* pSrc, int32_t srcStep, double* pDst, int32_t dstStep, RoiSize roiSize, int32_t borderType, const double* borderValue, const FilterBorderSpec* pSpec, uint8_t* pBuffer);
+
+/* The plain 64f convolution (kernel mirrored, caller's anchor) over a region
+ * whose surroundings are all in memory. */
+ZYLIMAGE_API StatusCode zyliFilterGetBufSize_64f_C1R(RoiSize kernelSize, int32_t roiWidth, int32_t* pBufferSize);
+ZYLIMAGE_API StatusCode zyliFilter_64f_C1R(const double* pSrc, int32_t srcStep, double* pDst, int32_t dstStep, RoiSize roiSize, const double* pKernel, RoiSize kernelSize, ImagePoint anchor, uint8_t* pBuffer);
+
 /* ---- Box filters ------------------------------------------------------------ */
 
 /* The mean of a mask of maskSize pixels around every pixel (anchor at

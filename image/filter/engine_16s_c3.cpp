@@ -1,0 +1,4 @@
+// The general filter's engine over 16s images of 3 channels: its instantiation.
+#include "image/filter/filter_engine_impl.h"
+
+template void ownFilterBorderEngine<int16_t, 3>(const FilterBorderSpec*, const FilterBlock&);

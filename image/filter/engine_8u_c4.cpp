@@ -1,0 +1,4 @@
+// The general filter's engine over 8u images of 4 channels: its instantiation.
+#include "image/filter/filter_engine_impl.h"
+
+template void ownFilterBorderEngine<uint8_t, 4>(const FilterBorderSpec*, const FilterBlock&);
