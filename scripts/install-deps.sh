@@ -21,7 +21,7 @@ pkgs=(
     pkg-config
 )
 if [[ "${1:-}" == "--bench" ]]; then
-    pkgs+=(libvolk2-dev libsleef-dev pkg-config libopencv-core-dev libopencv-imgproc-dev libpixman-1-dev)
+    pkgs+=(libvolk2-dev libsleef-dev pkg-config libopencv-core-dev libopencv-imgproc-dev libpixman-1-dev libyuv-dev)
 fi
 if [[ "${1:-}" == "--fuzz" ]]; then
     pkgs+=(clang-14 libclang-rt-14-dev)
