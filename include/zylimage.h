@@ -2159,6 +2159,71 @@ ZYLIMAGE_API StatusCode zyliAlphaCompColorKey_8u_AC4R(const uint8_t* pSrc1, int3
 
 /* ---- Fourier, cosine and wavelet transforms, deconvolution ------------------ */
 
+/* Two-dimensional FFT of images with sides 2^orderX x 2^orderY and DFT of any
+ * sides. GetSize reports the bytes of the specification, the initialisation
+ * buffer (needed only while Init runs) and the work buffer; Init builds the
+ * specification at the first 64-byte boundary of the memory given, and every
+ * compute call takes that same pointer. flag is an FftNormFlag (1: forward
+ * by 1/(W*H), 2: inverse by 1/(W*H), 4: both by 1/sqrt(W*H), 8: none). The
+ * complex forms map complex images to complex spectra; the real forms map
+ * real images (C1, C3, C4, AC4 with alpha untouched) to packed spectra, one
+ * per channel: row 0 and the real columns (column 0, and column W-1 for even
+ * W) hold one-dimensional packed orders X(0), Re X(1), Im X(1), ..., and
+ * columns 2u-1, 2u hold Re and Im of the complex column spectrum u. Steps
+ * are in bytes.
+ */
+typedef struct FFT2DSpec FFT2DSpec;
+typedef struct DFT2DSpec DFT2DSpec;
+ZYLIMAGE_API StatusCode zyliFFTGetSize_C_32fc(int32_t orderX, int32_t orderY, int32_t flag, int32_t hint, int32_t* pSpecSize, int32_t* pInitSize, int32_t* pWorkSize);
+ZYLIMAGE_API StatusCode zyliFFTGetSize_R_32f(int32_t orderX, int32_t orderY, int32_t flag, int32_t hint, int32_t* pSpecSize, int32_t* pInitSize, int32_t* pWorkSize);
+ZYLIMAGE_API StatusCode zyliFFTInit_C_32fc(int32_t orderX, int32_t orderY, int32_t flag, int32_t hint, FFT2DSpec* pSpec, uint8_t* pInit);
+ZYLIMAGE_API StatusCode zyliFFTInit_R_32f(int32_t orderX, int32_t orderY, int32_t flag, int32_t hint, FFT2DSpec* pSpec, uint8_t* pInit);
+ZYLIMAGE_API StatusCode zyliFFTFwd_CToC_32fc_C1R(const Zyl32fc* pSrc, int32_t srcStep, Zyl32fc* pDst, int32_t dstStep, const FFT2DSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFFTFwd_CToC_32fc_C1IR(Zyl32fc* pSrcDst, int32_t srcDstStep, const FFT2DSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFFTInv_CToC_32fc_C1R(const Zyl32fc* pSrc, int32_t srcStep, Zyl32fc* pDst, int32_t dstStep, const FFT2DSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFFTInv_CToC_32fc_C1IR(Zyl32fc* pSrcDst, int32_t srcDstStep, const FFT2DSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFFTFwd_RToPack_32f_C1R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, const FFT2DSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFFTFwd_RToPack_32f_C3R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, const FFT2DSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFFTFwd_RToPack_32f_C4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, const FFT2DSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFFTFwd_RToPack_32f_AC4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, const FFT2DSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFFTFwd_RToPack_32f_C1IR(float* pSrcDst, int32_t srcDstStep, const FFT2DSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFFTFwd_RToPack_32f_C3IR(float* pSrcDst, int32_t srcDstStep, const FFT2DSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFFTFwd_RToPack_32f_C4IR(float* pSrcDst, int32_t srcDstStep, const FFT2DSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFFTFwd_RToPack_32f_AC4IR(float* pSrcDst, int32_t srcDstStep, const FFT2DSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFFTInv_PackToR_32f_C1R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, const FFT2DSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFFTInv_PackToR_32f_C3R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, const FFT2DSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFFTInv_PackToR_32f_C4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, const FFT2DSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFFTInv_PackToR_32f_AC4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, const FFT2DSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFFTInv_PackToR_32f_C1IR(float* pSrcDst, int32_t srcDstStep, const FFT2DSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFFTInv_PackToR_32f_C3IR(float* pSrcDst, int32_t srcDstStep, const FFT2DSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFFTInv_PackToR_32f_C4IR(float* pSrcDst, int32_t srcDstStep, const FFT2DSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFFTInv_PackToR_32f_AC4IR(float* pSrcDst, int32_t srcDstStep, const FFT2DSpec* pSpec, uint8_t* pBuffer);
+
+ZYLIMAGE_API StatusCode zyliDFTGetSize_C_32fc(RoiSize roiSize, int32_t flag, int32_t hint, int32_t* pSizeSpec, int32_t* pSizeInit, int32_t* pSizeBuf);
+ZYLIMAGE_API StatusCode zyliDFTGetSize_R_32f(RoiSize roiSize, int32_t flag, int32_t hint, int32_t* pSizeSpec, int32_t* pSizeInit, int32_t* pSizeBuf);
+ZYLIMAGE_API StatusCode zyliDFTInit_C_32fc(RoiSize roiSize, int32_t flag, int32_t hint, DFT2DSpec* pSpec, uint8_t* pMemInit);
+ZYLIMAGE_API StatusCode zyliDFTInit_R_32f(RoiSize roiSize, int32_t flag, int32_t hint, DFT2DSpec* pSpec, uint8_t* pMemInit);
+ZYLIMAGE_API StatusCode zyliDFTFwd_CToC_32fc_C1R(const Zyl32fc* pSrc, int32_t srcStep, Zyl32fc* pDst, int32_t dstStep, const DFT2DSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliDFTFwd_CToC_32fc_C1IR(Zyl32fc* pSrcDst, int32_t srcDstStep, const DFT2DSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliDFTInv_CToC_32fc_C1R(const Zyl32fc* pSrc, int32_t srcStep, Zyl32fc* pDst, int32_t dstStep, const DFT2DSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliDFTInv_CToC_32fc_C1IR(Zyl32fc* pSrcDst, int32_t srcDstStep, const DFT2DSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliDFTFwd_RToPack_32f_C1R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, const DFT2DSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliDFTFwd_RToPack_32f_C3R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, const DFT2DSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliDFTFwd_RToPack_32f_C4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, const DFT2DSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliDFTFwd_RToPack_32f_AC4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, const DFT2DSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliDFTFwd_RToPack_32f_C1IR(float* pSrcDst, int32_t srcDstStep, const DFT2DSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliDFTFwd_RToPack_32f_C3IR(float* pSrcDst, int32_t srcDstStep, const DFT2DSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliDFTFwd_RToPack_32f_C4IR(float* pSrcDst, int32_t srcDstStep, const DFT2DSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliDFTFwd_RToPack_32f_AC4IR(float* pSrcDst, int32_t srcDstStep, const DFT2DSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliDFTInv_PackToR_32f_C1R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, const DFT2DSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliDFTInv_PackToR_32f_C3R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, const DFT2DSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliDFTInv_PackToR_32f_C4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, const DFT2DSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliDFTInv_PackToR_32f_AC4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, const DFT2DSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliDFTInv_PackToR_32f_C1IR(float* pSrcDst, int32_t srcDstStep, const DFT2DSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliDFTInv_PackToR_32f_C3IR(float* pSrcDst, int32_t srcDstStep, const DFT2DSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliDFTInv_PackToR_32f_C4IR(float* pSrcDst, int32_t srcDstStep, const DFT2DSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliDFTInv_PackToR_32f_AC4IR(float* pSrcDst, int32_t srcDstStep, const DFT2DSpec* pSpec, uint8_t* pBuffer);
+
 /* ---- Border extension ------------------------------------------------------
  * The source region placed at row top, column left of a larger destination
  * and the frame around it filled with one pixel value (Const), the nearest
