@@ -2224,6 +2224,36 @@ ZYLIMAGE_API StatusCode zyliDFTInv_PackToR_32f_C3IR(float* pSrcDst, int32_t srcD
 ZYLIMAGE_API StatusCode zyliDFTInv_PackToR_32f_C4IR(float* pSrcDst, int32_t srcDstStep, const DFT2DSpec* pSpec, uint8_t* pBuffer);
 ZYLIMAGE_API StatusCode zyliDFTInv_PackToR_32f_AC4IR(float* pSrcDst, int32_t srcDstStep, const DFT2DSpec* pSpec, uint8_t* pBuffer);
 
+/* 8x8 block cosine transforms (orthonormal DCT-II and its inverse) of one
+ * block of 64 row-major elements: 16-bit fixed point (8-bit sources and
+ * destinations, level shift, clip, the A10 accuracy with twice the output
+ * range, inverses of the top-left 2x2 or 4x4 coefficients alone) and single
+ * precision. R forms take the step of the one strided side in bytes. Zigzag
+ * reordering between natural and scan order.
+ */
+ZYLIMAGE_API StatusCode zyliDCT8x8Fwd_16s_C1(const int16_t* pSrc, int16_t* pDst);
+ZYLIMAGE_API StatusCode zyliDCT8x8Fwd_16s_C1I(int16_t* pSrcDst);
+ZYLIMAGE_API StatusCode zyliDCT8x8Fwd_16s_C1R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst);
+ZYLIMAGE_API StatusCode zyliDCT8x8Fwd_8u16s_C1R(const uint8_t* pSrc, int32_t srcStep, int16_t* pDst);
+ZYLIMAGE_API StatusCode zyliDCT8x8FwdLS_8u16s_C1R(const uint8_t* pSrc, int32_t srcStep, int16_t* pDst, int16_t addVal);
+ZYLIMAGE_API StatusCode zyliDCT8x8Fwd_32f_C1(const float* pSrc, float* pDst);
+ZYLIMAGE_API StatusCode zyliDCT8x8Fwd_32f_C1I(float* pSrcDst);
+ZYLIMAGE_API StatusCode zyliDCT8x8Inv_16s_C1(const int16_t* pSrc, int16_t* pDst);
+ZYLIMAGE_API StatusCode zyliDCT8x8Inv_16s_C1I(int16_t* pSrcDst);
+ZYLIMAGE_API StatusCode zyliDCT8x8Inv_16s_C1R(const int16_t* pSrc, int16_t* pDst, int32_t dstStep);
+ZYLIMAGE_API StatusCode zyliDCT8x8Inv_16s8u_C1R(const int16_t* pSrc, uint8_t* pDst, int32_t dstStep);
+ZYLIMAGE_API StatusCode zyliDCT8x8InvLSClip_16s8u_C1R(const int16_t* pSrc, uint8_t* pDst, int32_t dstStep, int16_t addVal, uint8_t clipDown, uint8_t clipUp);
+ZYLIMAGE_API StatusCode zyliDCT8x8Inv_A10_16s_C1(const int16_t* pSrc, int16_t* pDst);
+ZYLIMAGE_API StatusCode zyliDCT8x8Inv_A10_16s_C1I(int16_t* pSrcDst);
+ZYLIMAGE_API StatusCode zyliDCT8x8Inv_2x2_16s_C1(const int16_t* pSrc, int16_t* pDst);
+ZYLIMAGE_API StatusCode zyliDCT8x8Inv_2x2_16s_C1I(int16_t* pSrcDst);
+ZYLIMAGE_API StatusCode zyliDCT8x8Inv_4x4_16s_C1(const int16_t* pSrc, int16_t* pDst);
+ZYLIMAGE_API StatusCode zyliDCT8x8Inv_4x4_16s_C1I(int16_t* pSrcDst);
+ZYLIMAGE_API StatusCode zyliDCT8x8Inv_32f_C1(const float* pSrc, float* pDst);
+ZYLIMAGE_API StatusCode zyliDCT8x8Inv_32f_C1I(float* pSrcDst);
+ZYLIMAGE_API StatusCode zyliZigzagFwd8x8_16s_C1(const int16_t* pSrc, int16_t* pDst);
+ZYLIMAGE_API StatusCode zyliZigzagInv8x8_16s_C1(const int16_t* pSrc, int16_t* pDst);
+
 /* ---- Border extension ------------------------------------------------------
  * The source region placed at row top, column left of a larger destination
  * and the frame around it filled with one pixel value (Const), the nearest
