@@ -2227,9 +2227,10 @@ ZYLIMAGE_API StatusCode zyliDFTInv_PackToR_32f_AC4IR(float* pSrcDst, int32_t src
 /* 8x8 block cosine transforms (orthonormal DCT-II and its inverse) of one
  * block of 64 row-major elements: 16-bit fixed point (8-bit sources and
  * destinations, level shift, clip, the A10 accuracy with twice the output
- * range, inverses of the top-left 2x2 or 4x4 coefficients alone) and single
- * precision. R forms take the step of the one strided side in bytes. Zigzag
- * reordering between natural and scan order.
+ * range, inverses of the top-left 2x2 or 4x4 coefficients alone, the block
+ * reduced to 2x2 or 4x4 means) and single precision. R forms take the step
+ * of the one strided side in bytes. Zigzag reordering between natural and
+ * scan order.
  */
 ZYLIMAGE_API StatusCode zyliDCT8x8Fwd_16s_C1(const int16_t* pSrc, int16_t* pDst);
 ZYLIMAGE_API StatusCode zyliDCT8x8Fwd_16s_C1I(int16_t* pSrcDst);
@@ -2249,6 +2250,10 @@ ZYLIMAGE_API StatusCode zyliDCT8x8Inv_2x2_16s_C1(const int16_t* pSrc, int16_t* p
 ZYLIMAGE_API StatusCode zyliDCT8x8Inv_2x2_16s_C1I(int16_t* pSrcDst);
 ZYLIMAGE_API StatusCode zyliDCT8x8Inv_4x4_16s_C1(const int16_t* pSrc, int16_t* pDst);
 ZYLIMAGE_API StatusCode zyliDCT8x8Inv_4x4_16s_C1I(int16_t* pSrcDst);
+ZYLIMAGE_API StatusCode zyliDCT8x8To2x2Inv_16s_C1(const int16_t* pSrc, int16_t* pDst);
+ZYLIMAGE_API StatusCode zyliDCT8x8To2x2Inv_16s_C1I(int16_t* pSrcDst);
+ZYLIMAGE_API StatusCode zyliDCT8x8To4x4Inv_16s_C1(const int16_t* pSrc, int16_t* pDst);
+ZYLIMAGE_API StatusCode zyliDCT8x8To4x4Inv_16s_C1I(int16_t* pSrcDst);
 ZYLIMAGE_API StatusCode zyliDCT8x8Inv_32f_C1(const float* pSrc, float* pDst);
 ZYLIMAGE_API StatusCode zyliDCT8x8Inv_32f_C1I(float* pSrcDst);
 ZYLIMAGE_API StatusCode zyliZigzagFwd8x8_16s_C1(const int16_t* pSrc, int16_t* pDst);

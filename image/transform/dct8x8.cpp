@@ -251,6 +251,121 @@ void invCorner(const int16_t* in, int16_t* out, int n)
     inv16<false>(blk, out);
 }
 
+// ---- reduced images -------------------------------------------------------------
+
+// Reduced row tables: c_g[u][j] = 16384 s_g sqrt2 alpha(u) times the mean of
+// cos((2x + 1) u pi / 16) over the pixels x of output column j (of n columns).
+struct ReducedTables {
+    int16_t c[4][8][4];  // [g][u][j]
+};
+
+constexpr ReducedTables makeReduced(int cols)
+{
+    ReducedTables t{};
+    const int span = 8 / cols;
+    for (int g = 0; g < 4; ++g)
+        for (int u = 0; u < 8; ++u)
+            for (int j = 0; j < cols; ++j) {
+                double mean = 0;
+                for (int x = span * j; x < span * (j + 1); ++x)
+                    mean += std::cos((2 * x + 1) * u * kPi / 16);
+                mean /= span;
+                const double s = g == 0 ? 1.0 : std::sqrt(2.0) * std::cos(g * kPi / 16);
+                const double a = u == 0 ? 1 / std::sqrt(2.0) : 1.0;
+                const double v = 16384 * s * std::sqrt(2.0) * a * mean;
+                t.c[g][u][j] = int16_t(v < 0 ? -int(-v + 0.5) : int(v + 0.5));
+            }
+    return t;
+}
+
+constexpr ReducedTables kRed2 = makeReduced(2);
+constexpr ReducedTables kRed4 = makeReduced(4);
+static_assert(kRed2.c[0][1][0] == 14846 && kRed2.c[0][3][0] == -5213 && kRed2.c[0][7][0] == -2953);
+static_assert(kRed4.c[0][1][0] == 20995 && kRed4.c[0][2][0] == 15137 && kRed4.c[0][7][0] == -4176);
+
+inline int16_t sat16(int32_t v) { return int16_t(v < -32768 ? -32768 : v > 32767 ? 32767 : v); }
+inline int16_t sA(int16_t a, int16_t b) { return sat16(int32_t(a) + b); }
+inline int16_t sS(int16_t a, int16_t b) { return sat16(int32_t(a) - b); }
+inline int16_t mh(int16_t a, int c) { return int16_t((int32_t(a) * c) >> 16); }
+inline int32_t wadd(int32_t a, int32_t b) { return int32_t(uint32_t(a) + uint32_t(b)); }
+inline int32_t wsub(int32_t a, int32_t b) { return int32_t(uint32_t(a) - uint32_t(b)); }
+inline int32_t wmul(int16_t c, int16_t x) { return int32_t(c) * x; }
+
+// The few multiply-adds per row of the reduced forms are scalar: only 5 or 7
+// coefficient rows of 4 or 7 values contribute.
+void to2x2(const int16_t* X, int16_t* dst)
+{
+    constexpr int rows[5] = {0, 1, 3, 5, 7};
+    constexpr int32_t rnd[5] = {67072, 5802, 3408, 910, 746};
+    constexpr int us[5] = {0, 1, 3, 5, 7};
+    int16_t L[8] = {}, R[8] = {};
+    for (int i = 0; i < 5; ++i) {
+        const int k = rows[i], g = kGroup[k];
+        int32_t even = wmul(kRed2.c[g][0][0], X[8 * k]), odd = 0;
+        for (int n = 1; n < 5; ++n)
+            odd = wadd(odd, wmul(kRed2.c[g][us[n]][0], X[8 * k + us[n]]));
+        L[k] = sat16(wadd(wadd(even, odd), rnd[i]) >> 12);
+        R[k] = sat16(wadd(wsub(even, odd), rnd[i]) >> 12);
+    }
+    int16_t out[4];
+    for (int side = 0; side < 2; ++side) {
+        const int16_t* r = side ? R : L;
+        const int16_t h3 = sA(r[3], mh(r[3], -21746)), h5 = sA(r[5], mh(r[5], -21746));
+        const int16_t p = sA(h5, r[3]), q = sS(r[5], h3);
+        const int16_t f1 = sA(r[1], mh(r[7], 13036)), f2 = sS(mh(r[1], 13036), r[7]);
+        const int16_t w = sA(sA(f2, q), sA(f1, p));
+        int16_t d = sS(f1, p);
+        d = sA(d, mh(d, -19195));
+        const int16_t o = sA(w, sA(d, d));
+        const int16_t e = sA(sA(r[0], r[0]), sA(r[0], r[0]));
+        out[side] = int16_t(sA(e, o) >> 7);
+        out[2 + side] = int16_t(sS(e, o) >> 7);
+    }
+    std::memcpy(dst, out, sizeof out);
+}
+
+void to4x4(const int16_t* X, int16_t* dst)
+{
+    constexpr int rows[7] = {0, 1, 2, 3, 5, 6, 7};
+    constexpr int32_t rnd[7] = {66560, 5802, 4520, 3408, 910, 1024, 746};
+    int16_t C[4][8] = {};  // C[column][k]
+    for (int i = 0; i < 7; ++i) {
+        const int k = rows[i], g = kGroup[k];
+        int32_t E[2], O[2];
+        for (int j = 0; j < 2; ++j) {
+            E[j] = wadd(wadd(wmul(kRed4.c[g][0][j], X[8 * k]), wmul(kRed4.c[g][2][j], X[8 * k + 2])),
+                        wmul(kRed4.c[g][6][j], X[8 * k + 6]));
+            O[j] = wadd(wadd(wmul(kRed4.c[g][1][j], X[8 * k + 1]), wmul(kRed4.c[g][3][j], X[8 * k + 3])),
+                        wadd(wmul(kRed4.c[g][5][j], X[8 * k + 5]), wmul(kRed4.c[g][7][j], X[8 * k + 7])));
+        }
+        C[0][k] = sat16(wadd(wadd(E[0], rnd[i]), O[0]) >> 12);
+        C[1][k] = sat16(wadd(wadd(E[1], rnd[i]), O[1]) >> 12);
+        C[2][k] = sat16(wsub(wadd(E[1], rnd[i]), O[1]) >> 12);
+        C[3][k] = sat16(wsub(wadd(E[0], rnd[i]), O[0]) >> 12);
+    }
+    int16_t out[16];
+    for (int c = 0; c < 4; ++c) {
+        const int16_t* r = C[c];
+        const int16_t h3 = sA(r[3], mh(r[3], -21746)), h5 = sA(r[5], mh(r[5], -21746));
+        const int16_t p = sA(h5, r[3]), q = sS(r[5], h3);
+        const int16_t f1 = sA(r[1], mh(r[7], 13036)), f2 = sS(mh(r[1], 13036), r[7]);
+        const int16_t s = sA(f1, p), z1 = sS(f1, p), s2 = sA(f2, q), z2 = sS(f2, q);
+        const int16_t K = sA(sA(r[2], mh(r[6], 27146)), sS(mh(r[2], 27146), r[6]));
+        int16_t m = sS(z1, z2);
+        m = sA(m, mh(m, -19195));
+        const int16_t O2 = sA(s2, m);
+        int16_t n = sA(z1, z2);
+        n = sA(n, mh(n, -19195));
+        const int16_t O1 = sA(n, s);
+        const int16_t e = sA(r[0], r[0]), top = sA(e, K), bottom = sS(e, K);
+        out[0 + c] = int16_t(sA(top, O1) >> 6);
+        out[4 + c] = int16_t(sA(bottom, O2) >> 6);
+        out[8 + c] = int16_t(sS(bottom, O2) >> 6);
+        out[12 + c] = int16_t(sS(top, O1) >> 6);
+    }
+    std::memcpy(dst, out, sizeof out);
+}
+
 // ---- single precision ------------------------------------------------------------
 
 // The orthonormal one-dimensional DCT-II matrix, C[k][n].
@@ -488,6 +603,38 @@ ZYLIMAGE_API StatusCode zyliDCT8x8Inv_4x4_16s_C1I(int16_t* pSrcDst)
     if (!pSrcDst)
         return StatusNullPointer;
     invCorner(pSrcDst, pSrcDst, 4);
+    return StatusOk;
+}
+
+ZYLIMAGE_API StatusCode zyliDCT8x8To2x2Inv_16s_C1(const int16_t* pSrc, int16_t* pDst)
+{
+    if (!pSrc || !pDst)
+        return StatusNullPointer;
+    to2x2(pSrc, pDst);
+    return StatusOk;
+}
+
+ZYLIMAGE_API StatusCode zyliDCT8x8To2x2Inv_16s_C1I(int16_t* pSrcDst)
+{
+    if (!pSrcDst)
+        return StatusNullPointer;
+    to2x2(pSrcDst, pSrcDst);
+    return StatusOk;
+}
+
+ZYLIMAGE_API StatusCode zyliDCT8x8To4x4Inv_16s_C1(const int16_t* pSrc, int16_t* pDst)
+{
+    if (!pSrc || !pDst)
+        return StatusNullPointer;
+    to4x4(pSrc, pDst);
+    return StatusOk;
+}
+
+ZYLIMAGE_API StatusCode zyliDCT8x8To4x4Inv_16s_C1I(int16_t* pSrcDst)
+{
+    if (!pSrcDst)
+        return StatusNullPointer;
+    to4x4(pSrcDst, pSrcDst);
     return StatusOk;
 }
 

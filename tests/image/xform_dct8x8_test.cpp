@@ -423,9 +423,101 @@ TEST(ImageDct8x8, ArgumentChecks)
     EXPECT_EQ(zyliDCT8x8Inv_2x2_16s_C1I(nullptr), StatusNullPointer);
     EXPECT_EQ(zyliDCT8x8Inv_4x4_16s_C1(a.data(), nullptr), StatusNullPointer);
     EXPECT_EQ(zyliDCT8x8Inv_4x4_16s_C1I(nullptr), StatusNullPointer);
+    EXPECT_EQ(zyliDCT8x8To2x2Inv_16s_C1(nullptr, b.data()), StatusNullPointer);
+    EXPECT_EQ(zyliDCT8x8To2x2Inv_16s_C1I(nullptr), StatusNullPointer);
+    EXPECT_EQ(zyliDCT8x8To4x4Inv_16s_C1(a.data(), nullptr), StatusNullPointer);
+    EXPECT_EQ(zyliDCT8x8To4x4Inv_16s_C1I(nullptr), StatusNullPointer);
     EXPECT_EQ(zyliDCT8x8Inv_32f_C1(f, nullptr), StatusNullPointer);
     EXPECT_EQ(zyliDCT8x8Inv_32f_C1I(nullptr), StatusNullPointer);
     EXPECT_EQ(zyliZigzagFwd8x8_16s_C1(nullptr, b.data()), StatusNullPointer);
     EXPECT_EQ(zyliZigzagInv8x8_16s_C1(a.data(), nullptr), StatusNullPointer);
     EXPECT_EQ(b, before);
+}
+
+// Reduced images: worked values at the range limits and for single
+// coefficients, the coefficients that average out are ignored, and for
+// coefficients of pixels in [-256, 255] every result lies within 0.6 of the
+// exact quadrant or sub-block mean of those coefficients' image (the
+// fixed-point rounding of up to twenty terms).
+TEST(ImageDct8x8, ReducedInverses)
+{
+    struct Lim {
+        int16_t dc, r2, r4;
+    };
+    for (Lim l : {Lim{8184, 255, 511}, Lim{-8192, -256, -512}}) {
+        Blk X{};
+        X[0] = l.dc;
+        int16_t o2[4], o4[16];
+        ASSERT_EQ(zyliDCT8x8To2x2Inv_16s_C1(X.data(), o2), StatusOk);
+        for (int16_t v : o2)
+            EXPECT_EQ(v, l.r2);
+        ASSERT_EQ(zyliDCT8x8To4x4Inv_16s_C1(X.data(), o4), StatusOk);
+        for (int16_t v : o4)
+            EXPECT_EQ(v, l.r4);
+    }
+    {
+        Blk X{};
+        int16_t o2[4];
+        X[1] = 200;
+        ASSERT_EQ(zyliDCT8x8To2x2Inv_16s_C1(X.data(), o2), StatusOk);
+        EXPECT_EQ(std::vector<int16_t>(o2, o2 + 4), (std::vector<int16_t>{23, -23, 23, -23}));
+        X[1] = 0;
+        X[8] = 200;
+        ASSERT_EQ(zyliDCT8x8To2x2Inv_16s_C1(X.data(), o2), StatusOk);
+        EXPECT_EQ(std::vector<int16_t>(o2, o2 + 4), (std::vector<int16_t>{23, 23, -23, -23}));
+    }
+    // Rows and columns 2, 4, 6 leave the 2x2 means unchanged, row and column
+    // 4 the 4x4 ones, whatever their values.
+    for (int it = 0; it < 200; ++it) {
+        Blk X = refFwd(randomBlock(-256, 255)), Y = X;
+        for (int v = 0; v < 8; ++v)
+            for (int u = 0; u < 8; ++u)
+                if (v == 4 || u == 4)
+                    Y[size_t(8 * v + u)] = int16_t(rng()());
+        int16_t a[16], b[16];
+        ASSERT_EQ(zyliDCT8x8To4x4Inv_16s_C1(X.data(), a), StatusOk);
+        ASSERT_EQ(zyliDCT8x8To4x4Inv_16s_C1(Y.data(), b), StatusOk);
+        ASSERT_EQ(std::memcmp(a, b, sizeof a), 0);
+        for (int v = 0; v < 8; ++v)
+            for (int u = 0; u < 8; ++u)
+                if ((v % 2 == 0 && v > 0) || (u % 2 == 0 && u > 0))
+                    Y[size_t(8 * v + u)] = int16_t(rng()());
+        ASSERT_EQ(zyliDCT8x8To2x2Inv_16s_C1(X.data(), a), StatusOk);
+        ASSERT_EQ(zyliDCT8x8To2x2Inv_16s_C1(Y.data(), b), StatusOk);
+        ASSERT_EQ(std::memcmp(a, b, 8), 0);
+    }
+    double worst2 = 0, worst4 = 0;
+    for (int it = 0; it < 5000; ++it) {
+        const Blk px = randomBlock(-256, 255);
+        Blk X;
+        ASSERT_EQ(zyliDCT8x8Fwd_16s_C1(px.data(), X.data()), StatusOk);
+        std::array<double, 64> Xd{};
+        for (int i = 0; i < 64; ++i)
+            Xd[size_t(i)] = X[size_t(i)];
+        const auto f = exactDct(Xd, true);  // the exact image of these coefficients
+        int16_t o2[4], o4[16];
+        Blk io2 = X, io4 = X;
+        ASSERT_EQ(zyliDCT8x8To2x2Inv_16s_C1(X.data(), o2), StatusOk);
+        ASSERT_EQ(zyliDCT8x8To4x4Inv_16s_C1(X.data(), o4), StatusOk);
+        ASSERT_EQ(zyliDCT8x8To2x2Inv_16s_C1I(io2.data()), StatusOk);
+        ASSERT_EQ(zyliDCT8x8To4x4Inv_16s_C1I(io4.data()), StatusOk);
+        ASSERT_EQ(std::memcmp(io2.data(), o2, sizeof o2), 0);
+        ASSERT_EQ(std::memcmp(io4.data(), o4, sizeof o4), 0);
+        ASSERT_TRUE(std::equal(io2.begin() + 4, io2.end(), X.begin() + 4)) << "beyond the 4 results";
+        for (int n : {2, 4}) {
+            const int span = 8 / n;
+            for (int r = 0; r < n; ++r)
+                for (int c = 0; c < n; ++c) {
+                    double mean = 0;
+                    for (int y = span * r; y < span * (r + 1); ++y)
+                        for (int x = span * c; x < span * (c + 1); ++x)
+                            mean += f[size_t(8 * y + x)];
+                    mean /= span * span;
+                    const double e = std::abs((n == 2 ? o2[2 * r + c] : o4[4 * r + c]) - mean);
+                    (n == 2 ? worst2 : worst4) = std::max(n == 2 ? worst2 : worst4, e);
+                }
+        }
+    }
+    EXPECT_LE(worst2, 0.6);
+    EXPECT_LE(worst4, 0.6);
 }
