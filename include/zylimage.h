@@ -2224,6 +2224,27 @@ ZYLIMAGE_API StatusCode zyliDFTInv_PackToR_32f_C3IR(float* pSrcDst, int32_t srcD
 ZYLIMAGE_API StatusCode zyliDFTInv_PackToR_32f_C4IR(float* pSrcDst, int32_t srcDstStep, const DFT2DSpec* pSpec, uint8_t* pBuffer);
 ZYLIMAGE_API StatusCode zyliDFTInv_PackToR_32f_AC4IR(float* pSrcDst, int32_t srcDstStep, const DFT2DSpec* pSpec, uint8_t* pBuffer);
 
+/* Two-dimensional orthonormal DCT (DCT-II forward, DCT-III inverse) of
+ * images of any size, rows then columns; an 8x8 image uses the 8x8 block
+ * transform. Forward and inverse use separate specifications built in the
+ * caller's memory (first 64-byte boundary); the init memory is needed only
+ * while Init runs. C1, C3, C4 and AC4 (alpha neither read nor written);
+ * steps in bytes; no in-place forms.
+ */
+typedef struct DCT2DSpec DCT2DSpec;
+ZYLIMAGE_API StatusCode zyliDCTFwdGetSize_32f(RoiSize roiSize, int32_t* pSpecSize, int32_t* pInitSize, int32_t* pWorkSize);
+ZYLIMAGE_API StatusCode zyliDCTInvGetSize_32f(RoiSize roiSize, int32_t* pSpecSize, int32_t* pInitSize, int32_t* pWorkSize);
+ZYLIMAGE_API StatusCode zyliDCTFwdInit_32f(DCT2DSpec* pSpec, RoiSize roiSize, uint8_t* pInit);
+ZYLIMAGE_API StatusCode zyliDCTInvInit_32f(DCT2DSpec* pSpec, RoiSize roiSize, uint8_t* pInit);
+ZYLIMAGE_API StatusCode zyliDCTFwd_32f_C1R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, const DCT2DSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliDCTFwd_32f_C3R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, const DCT2DSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliDCTFwd_32f_C4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, const DCT2DSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliDCTFwd_32f_AC4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, const DCT2DSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliDCTInv_32f_C1R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, const DCT2DSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliDCTInv_32f_C3R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, const DCT2DSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliDCTInv_32f_C4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, const DCT2DSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliDCTInv_32f_AC4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, const DCT2DSpec* pSpec, uint8_t* pBuffer);
+
 /* 8x8 block cosine transforms (orthonormal DCT-II and its inverse) of one
  * block of 64 row-major elements: 16-bit fixed point (8-bit sources and
  * destinations, level shift, clip, the A10 accuracy with twice the output
@@ -2258,6 +2279,7 @@ ZYLIMAGE_API StatusCode zyliDCT8x8Inv_32f_C1(const float* pSrc, float* pDst);
 ZYLIMAGE_API StatusCode zyliDCT8x8Inv_32f_C1I(float* pSrcDst);
 ZYLIMAGE_API StatusCode zyliZigzagFwd8x8_16s_C1(const int16_t* pSrc, int16_t* pDst);
 ZYLIMAGE_API StatusCode zyliZigzagInv8x8_16s_C1(const int16_t* pSrc, int16_t* pDst);
+
 
 /* ---- Border extension ------------------------------------------------------
  * The source region placed at row top, column left of a larger destination
