@@ -2280,6 +2280,45 @@ ZYLIMAGE_API StatusCode zyliDCT8x8Inv_32f_C1I(float* pSrcDst);
 ZYLIMAGE_API StatusCode zyliZigzagFwd8x8_16s_C1(const int16_t* pSrc, int16_t* pDst);
 ZYLIMAGE_API StatusCode zyliZigzagInv8x8_16s_C1(const int16_t* pSrc, int16_t* pDst);
 
+/* Packed spectra: products of two packed spectra (MulPackConj: the first
+ * times the conjugate of the second; IR forms multiply into the second
+ * operand), conversion to and from the full complex spectrum, and the
+ * magnitude or phase of every frequency of the full spectrum (a work buffer
+ * of one expanded row, its size from the GetBufferSize functions). Complex
+ * images: magnitude, phase, and complex values from magnitude and phase.
+ * Steps in bytes.
+ */
+ZYLIMAGE_API StatusCode zyliMulPack_32f_C1R(const float* pSrc1, int32_t src1Step, const float* pSrc2, int32_t src2Step, float* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMulPack_32f_C3R(const float* pSrc1, int32_t src1Step, const float* pSrc2, int32_t src2Step, float* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMulPack_32f_C4R(const float* pSrc1, int32_t src1Step, const float* pSrc2, int32_t src2Step, float* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMulPack_32f_AC4R(const float* pSrc1, int32_t src1Step, const float* pSrc2, int32_t src2Step, float* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMulPack_32f_C1IR(const float* pSrc, int32_t srcStep, float* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMulPack_32f_C3IR(const float* pSrc, int32_t srcStep, float* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMulPack_32f_C4IR(const float* pSrc, int32_t srcStep, float* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMulPack_32f_AC4IR(const float* pSrc, int32_t srcStep, float* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMulPackConj_32f_C1R(const float* pSrc1, int32_t src1Step, const float* pSrc2, int32_t src2Step, float* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMulPackConj_32f_C3R(const float* pSrc1, int32_t src1Step, const float* pSrc2, int32_t src2Step, float* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMulPackConj_32f_C4R(const float* pSrc1, int32_t src1Step, const float* pSrc2, int32_t src2Step, float* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMulPackConj_32f_AC4R(const float* pSrc1, int32_t src1Step, const float* pSrc2, int32_t src2Step, float* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMulPackConj_32f_C1IR(const float* pSrc, int32_t srcStep, float* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMulPackConj_32f_C3IR(const float* pSrc, int32_t srcStep, float* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMulPackConj_32f_C4IR(const float* pSrc, int32_t srcStep, float* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMulPackConj_32f_AC4IR(const float* pSrc, int32_t srcStep, float* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliPackToCplxExtend_32f32fc_C1R(const float* pSrc, RoiSize roiSize, int32_t srcStep, Zyl32fc* pDst, int32_t dstStep);
+ZYLIMAGE_API StatusCode zyliCplxExtendToPack_32fc32f_C1R(const Zyl32fc* pSrc, int32_t srcStep, RoiSize roiSize, float* pDst, int32_t dstStep);
+ZYLIMAGE_API StatusCode zyliCplxExtendToPack_32fc32f_C3R(const Zyl32fc* pSrc, int32_t srcStep, RoiSize roiSize, float* pDst, int32_t dstStep);
+ZYLIMAGE_API StatusCode zyliMagnitudePackGetBufferSize_32f(int32_t numChannels, RoiSize roiSize, int32_t* pBufferSize);
+ZYLIMAGE_API StatusCode zyliPhasePackGetBufferSize_32f(int32_t numChannels, RoiSize roiSize, int32_t* pBufferSize);
+ZYLIMAGE_API StatusCode zyliMagnitudePack_32f_C1R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliMagnitudePack_32f_C3R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliPhasePack_32f_C1R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliPhasePack_32f_C3R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliMagnitude_32fc32f_C1R(const Zyl32fc* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMagnitude_32fc32f_C3R(const Zyl32fc* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliPhase_32fc32f_C1R(const Zyl32fc* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliPhase_32fc32f_C3R(const Zyl32fc* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliPolarToCart_32fc_C1R(const float* pSrcMagn, const float* pSrcPhase, int32_t srcStep, RoiSize roiSize, Zyl32fc* pDst, int32_t dstStep);
+ZYLIMAGE_API StatusCode zyliPolarToCart_32fc_C3R(const float* pSrcMagn, const float* pSrcPhase, int32_t srcStep, RoiSize roiSize, Zyl32fc* pDst, int32_t dstStep);
 
 /* ---- Border extension ------------------------------------------------------
  * The source region placed at row top, column left of a larger destination
