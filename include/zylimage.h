@@ -2280,6 +2280,28 @@ ZYLIMAGE_API StatusCode zyliDCT8x8Inv_32f_C1I(float* pSrcDst);
 ZYLIMAGE_API StatusCode zyliZigzagFwd8x8_16s_C1(const int16_t* pSrc, int16_t* pDst);
 ZYLIMAGE_API StatusCode zyliZigzagInv8x8_16s_C1(const int16_t* pSrc, int16_t* pDst);
 
+/* One level of the separable two-dimensional wavelet transform with caller
+ * low-pass and high-pass filters (length at least 2, anchor the tap that
+ * meets the current sample). The forward transform turns a 2w x 2h image
+ * into four w x h bands (approx: low along columns and rows; detailX: high
+ * along columns, low along rows; detailY: low along columns, high along
+ * rows; detailXY: high in both), reading the pixels around the region that
+ * the filters reach; the inverse upsamples, filters and sums the bands. The
+ * specification's tag stands at the caller's pointer; GetSize reports the
+ * specification and work-buffer bytes, which depend on the filters only.
+ */
+typedef struct WaveletSpec WaveletSpec;
+ZYLIMAGE_API StatusCode zyliWTFwdGetSize_32f(int32_t numChannels, int32_t lenLow, int32_t anchorLow, int32_t lenHigh, int32_t anchorHigh, int32_t* pSpecSize, int32_t* pBufferSize);
+ZYLIMAGE_API StatusCode zyliWTInvGetSize_32f(int32_t numChannels, int32_t lenLow, int32_t anchorLow, int32_t lenHigh, int32_t anchorHigh, int32_t* pSpecSize, int32_t* pBufferSize);
+ZYLIMAGE_API StatusCode zyliWTFwdInit_32f_C1R(WaveletSpec* pSpec, const float* pTapsLow, int32_t lenLow, int32_t anchorLow, const float* pTapsHigh, int32_t lenHigh, int32_t anchorHigh);
+ZYLIMAGE_API StatusCode zyliWTFwdInit_32f_C3R(WaveletSpec* pSpec, const float* pTapsLow, int32_t lenLow, int32_t anchorLow, const float* pTapsHigh, int32_t lenHigh, int32_t anchorHigh);
+ZYLIMAGE_API StatusCode zyliWTInvInit_32f_C1R(WaveletSpec* pSpec, const float* pTapsLow, int32_t lenLow, int32_t anchorLow, const float* pTapsHigh, int32_t lenHigh, int32_t anchorHigh);
+ZYLIMAGE_API StatusCode zyliWTInvInit_32f_C3R(WaveletSpec* pSpec, const float* pTapsLow, int32_t lenLow, int32_t anchorLow, const float* pTapsHigh, int32_t lenHigh, int32_t anchorHigh);
+ZYLIMAGE_API StatusCode zyliWTFwd_32f_C1R(const float* pSrc, int32_t srcStep, float* pApproxDst, int32_t approxStep, float* pDetailXDst, int32_t detailXStep, float* pDetailYDst, int32_t detailYStep, float* pDetailXYDst, int32_t detailXYStep, RoiSize dstRoiSize, const WaveletSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliWTFwd_32f_C3R(const float* pSrc, int32_t srcStep, float* pApproxDst, int32_t approxStep, float* pDetailXDst, int32_t detailXStep, float* pDetailYDst, int32_t detailYStep, float* pDetailXYDst, int32_t detailXYStep, RoiSize dstRoiSize, const WaveletSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliWTInv_32f_C1R(const float* pApproxSrc, int32_t approxStep, const float* pDetailXSrc, int32_t detailXStep, const float* pDetailYSrc, int32_t detailYStep, const float* pDetailXYSrc, int32_t detailXYStep, RoiSize srcRoiSize, float* pDst, int32_t dstStep, const WaveletSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliWTInv_32f_C3R(const float* pApproxSrc, int32_t approxStep, const float* pDetailXSrc, int32_t detailXStep, const float* pDetailYSrc, int32_t detailYStep, const float* pDetailXYSrc, int32_t detailXYStep, RoiSize srcRoiSize, float* pDst, int32_t dstStep, const WaveletSpec* pSpec, uint8_t* pBuffer);
+
 /* Packed spectra: products of two packed spectra (MulPackConj: the first
  * times the conjugate of the second; IR forms multiply into the second
  * operand), conversion to and from the full complex spectrum, and the
