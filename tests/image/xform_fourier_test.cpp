@@ -209,6 +209,33 @@ std::vector<RoiSize> sizesOf(const Family& f)
             {45, 64}, {8, 8}};
 }
 
+// Complex images hold one 8-byte element per pixel, so that their rows keep
+// the 8-byte alignment the one-dimensional engine reads complex values with.
+using CImage = GuardedImage<double>;
+
+inline float& part(CImage& img, int x, int y, int k)
+{
+    return reinterpret_cast<float*>(&img.at(x, y))[k];
+}
+
+inline float part(const CImage& img, int x, int y, int k)
+{
+    return reinterpret_cast<const float*>(&const_cast<CImage&>(img).at(x, y))[k];
+}
+
+inline void fillComplex(CImage& img)
+{
+    std::uniform_real_distribution<float> d(-1, 1);
+    img.fill([&](int, int, int) {
+        const float v[2] = {d(rng()), d(rng())};
+        double r;
+        std::memcpy(&r, v, 8);
+        return r;
+    });
+}
+
+inline Zyl32fc* cptr(CImage& img) { return reinterpret_cast<Zyl32fc*>(img.ptr()); }
+
 class Fourier2D : public ::testing::TestWithParam<const Family*> {};
 
 // Complex forms: forward and inverse in every flag against the reference;
@@ -223,33 +250,29 @@ TEST_P(Fourier2D, ComplexMatchesReference)
             ASSERT_EQ(p.status, StatusOk) << f.name << " " << sizeName(sz);
             for (bool fwd : {true, false}) {
                 SCOPED_TRACE(::testing::Message() << f.name << " " << sizeName(sz) << " flag " << flag << " fwd " << fwd);
-                GuardedImage<float> src(W, H, 2), dst(W, H, 2);
-                src.fillRandom(1.0);
+                CImage src(W, H, 1), dst(W, H, 1);
+                fillComplex(src);
                 const auto srcBefore = src.snapshot();
                 const auto dstBefore = dst.snapshot();
                 std::vector<cd> x(size_t(W) * H);
                 for (int y = 0; y < H; ++y)
                     for (int c = 0; c < W; ++c)
-                        x[size_t(y) * W + c] = cd(src.at(c, y, 0), src.at(c, y, 1));
+                        x[size_t(y) * W + c] = cd(part(src, c, y, 0), part(src, c, y, 1));
                 const auto F = reference(x, W, H, fwd);
                 const double sc = scaleOf(flag, fwd, W, H);
                 auto fn = fwd ? f.cFwd : f.cInv;
-                ASSERT_EQ(fn(reinterpret_cast<Zyl32fc*>(src.ptr()), src.step(), reinterpret_cast<Zyl32fc*>(dst.ptr()),
-                             dst.step(), p.spec(), p.work()),
-                          StatusOk);
+                ASSERT_EQ(fn(cptr(src), src.step(), cptr(dst), dst.step(), p.spec(), p.work()), StatusOk);
                 RelErr e;
                 for (int y = 0; y < H; ++y)
                     for (int c = 0; c < W; ++c) {
-                        e.add(dst.at(c, y, 0), F[size_t(y) * W + c].real() * sc);
-                        e.add(dst.at(c, y, 1), F[size_t(y) * W + c].imag() * sc);
+                        e.add(part(dst, c, y, 0), F[size_t(y) * W + c].real() * sc);
+                        e.add(part(dst, c, y, 1), F[size_t(y) * W + c].imag() * sc);
                     }
                 EXPECT_LE(e.value(), boundOf(f, W, H));
                 EXPECT_EQ(src.snapshot(), srcBefore);
                 dst.expectOnlyRegion(dstBefore);
-                ASSERT_EQ((fwd ? f.cFwdI : f.cInvI)(reinterpret_cast<Zyl32fc*>(src.ptr()), src.step(), p.spec(),
-                                                    p.work()),
-                          StatusOk);
-                expectImage(src, 2, [&](int c, int y, int k) { return dst.at(c, y, k); }, "in place");
+                ASSERT_EQ((fwd ? f.cFwdI : f.cInvI)(cptr(src), src.step(), p.spec(), p.work()), StatusOk);
+                expectImage(src, 1, [&](int c, int y, int) { return dst.at(c, y); }, "in place");
             }
         }
     }
@@ -352,12 +375,16 @@ TEST_P(Fourier2D, SingleColumnContiguousOrNot)
     ASSERT_EQ(f.cFwd(reinterpret_cast<Zyl32fc*>(ca.data()), 8, reinterpret_cast<Zyl32fc*>(cz.data()), 8, pc.spec(),
                      pc.work()),
               StatusOk);
-    GuardedImage<float> cs(1, H, 2, 24), cdst(1, H, 2, 40);
-    cs.fill([&](int, int y, int k) { return ca[size_t(2 * y + k)]; });
-    ASSERT_EQ(f.cFwd(reinterpret_cast<Zyl32fc*>(cs.ptr()), cs.step(), reinterpret_cast<Zyl32fc*>(cdst.ptr()),
-                     cdst.step(), pc.spec(), pc.work()),
-              StatusOk);
-    expectImage(cdst, 2, [&](int, int y, int k) { return cz[size_t(2 * y + k)]; }, "strided complex");
+    CImage cs(1, H, 1, 24), cdst(1, H, 1, 40);
+    cs.fill([&](int, int y, int) {
+        double r;
+        std::memcpy(&r, &ca[size_t(2 * y)], 8);
+        return r;
+    });
+    ASSERT_EQ(f.cFwd(cptr(cs), cs.step(), cptr(cdst), cdst.step(), pc.spec(), pc.work()), StatusOk);
+    for (int y = 0; y < H; ++y)
+        for (int k = 0; k < 2; ++k)
+            EXPECT_TRUE(sameBits(part(cdst, 0, y, k), cz[size_t(2 * y + k)])) << "strided complex " << y;
 }
 
 // Every compute function refuses, in order and writing nothing: a null
