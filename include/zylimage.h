@@ -2434,6 +2434,189 @@ ZYLIMAGE_API StatusCode zyliResizeFilter_8u_C1R(const uint8_t* pSrc, int32_t src
 
 /* ---- Fourier, cosine and wavelet transforms, deconvolution ------------------ */
 
+/* Two-dimensional FFT of images with sides 2^orderX x 2^orderY and DFT of any
+ * sides. GetSize reports the bytes of the specification, the initialisation
+ * buffer (needed only while Init runs) and the work buffer; Init builds the
+ * specification at the first 64-byte boundary of the memory given, and every
+ * compute call takes that same pointer. flag is an FftNormFlag (1: forward
+ * by 1/(W*H), 2: inverse by 1/(W*H), 4: both by 1/sqrt(W*H), 8: none). The
+ * complex forms map complex images to complex spectra; the real forms map
+ * real images (C1, C3, C4, AC4 with alpha untouched) to packed spectra, one
+ * per channel: row 0 and the real columns (column 0, and column W-1 for even
+ * W) hold one-dimensional packed orders X(0), Re X(1), Im X(1), ..., and
+ * columns 2u-1, 2u hold Re and Im of the complex column spectrum u. Steps
+ * are in bytes.
+ */
+typedef struct FFT2DSpec FFT2DSpec;
+typedef struct DFT2DSpec DFT2DSpec;
+ZYLIMAGE_API StatusCode zyliFFTGetSize_C_32fc(int32_t orderX, int32_t orderY, int32_t flag, int32_t hint, int32_t* pSpecSize, int32_t* pInitSize, int32_t* pWorkSize);
+ZYLIMAGE_API StatusCode zyliFFTGetSize_R_32f(int32_t orderX, int32_t orderY, int32_t flag, int32_t hint, int32_t* pSpecSize, int32_t* pInitSize, int32_t* pWorkSize);
+ZYLIMAGE_API StatusCode zyliFFTInit_C_32fc(int32_t orderX, int32_t orderY, int32_t flag, int32_t hint, FFT2DSpec* pSpec, uint8_t* pInit);
+ZYLIMAGE_API StatusCode zyliFFTInit_R_32f(int32_t orderX, int32_t orderY, int32_t flag, int32_t hint, FFT2DSpec* pSpec, uint8_t* pInit);
+ZYLIMAGE_API StatusCode zyliFFTFwd_CToC_32fc_C1R(const Zyl32fc* pSrc, int32_t srcStep, Zyl32fc* pDst, int32_t dstStep, const FFT2DSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFFTFwd_CToC_32fc_C1IR(Zyl32fc* pSrcDst, int32_t srcDstStep, const FFT2DSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFFTInv_CToC_32fc_C1R(const Zyl32fc* pSrc, int32_t srcStep, Zyl32fc* pDst, int32_t dstStep, const FFT2DSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFFTInv_CToC_32fc_C1IR(Zyl32fc* pSrcDst, int32_t srcDstStep, const FFT2DSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFFTFwd_RToPack_32f_C1R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, const FFT2DSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFFTFwd_RToPack_32f_C3R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, const FFT2DSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFFTFwd_RToPack_32f_C4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, const FFT2DSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFFTFwd_RToPack_32f_AC4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, const FFT2DSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFFTFwd_RToPack_32f_C1IR(float* pSrcDst, int32_t srcDstStep, const FFT2DSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFFTFwd_RToPack_32f_C3IR(float* pSrcDst, int32_t srcDstStep, const FFT2DSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFFTFwd_RToPack_32f_C4IR(float* pSrcDst, int32_t srcDstStep, const FFT2DSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFFTFwd_RToPack_32f_AC4IR(float* pSrcDst, int32_t srcDstStep, const FFT2DSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFFTInv_PackToR_32f_C1R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, const FFT2DSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFFTInv_PackToR_32f_C3R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, const FFT2DSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFFTInv_PackToR_32f_C4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, const FFT2DSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFFTInv_PackToR_32f_AC4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, const FFT2DSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFFTInv_PackToR_32f_C1IR(float* pSrcDst, int32_t srcDstStep, const FFT2DSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFFTInv_PackToR_32f_C3IR(float* pSrcDst, int32_t srcDstStep, const FFT2DSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFFTInv_PackToR_32f_C4IR(float* pSrcDst, int32_t srcDstStep, const FFT2DSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFFTInv_PackToR_32f_AC4IR(float* pSrcDst, int32_t srcDstStep, const FFT2DSpec* pSpec, uint8_t* pBuffer);
+
+ZYLIMAGE_API StatusCode zyliDFTGetSize_C_32fc(RoiSize roiSize, int32_t flag, int32_t hint, int32_t* pSizeSpec, int32_t* pSizeInit, int32_t* pSizeBuf);
+ZYLIMAGE_API StatusCode zyliDFTGetSize_R_32f(RoiSize roiSize, int32_t flag, int32_t hint, int32_t* pSizeSpec, int32_t* pSizeInit, int32_t* pSizeBuf);
+ZYLIMAGE_API StatusCode zyliDFTInit_C_32fc(RoiSize roiSize, int32_t flag, int32_t hint, DFT2DSpec* pSpec, uint8_t* pMemInit);
+ZYLIMAGE_API StatusCode zyliDFTInit_R_32f(RoiSize roiSize, int32_t flag, int32_t hint, DFT2DSpec* pSpec, uint8_t* pMemInit);
+ZYLIMAGE_API StatusCode zyliDFTFwd_CToC_32fc_C1R(const Zyl32fc* pSrc, int32_t srcStep, Zyl32fc* pDst, int32_t dstStep, const DFT2DSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliDFTFwd_CToC_32fc_C1IR(Zyl32fc* pSrcDst, int32_t srcDstStep, const DFT2DSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliDFTInv_CToC_32fc_C1R(const Zyl32fc* pSrc, int32_t srcStep, Zyl32fc* pDst, int32_t dstStep, const DFT2DSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliDFTInv_CToC_32fc_C1IR(Zyl32fc* pSrcDst, int32_t srcDstStep, const DFT2DSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliDFTFwd_RToPack_32f_C1R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, const DFT2DSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliDFTFwd_RToPack_32f_C3R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, const DFT2DSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliDFTFwd_RToPack_32f_C4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, const DFT2DSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliDFTFwd_RToPack_32f_AC4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, const DFT2DSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliDFTFwd_RToPack_32f_C1IR(float* pSrcDst, int32_t srcDstStep, const DFT2DSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliDFTFwd_RToPack_32f_C3IR(float* pSrcDst, int32_t srcDstStep, const DFT2DSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliDFTFwd_RToPack_32f_C4IR(float* pSrcDst, int32_t srcDstStep, const DFT2DSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliDFTFwd_RToPack_32f_AC4IR(float* pSrcDst, int32_t srcDstStep, const DFT2DSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliDFTInv_PackToR_32f_C1R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, const DFT2DSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliDFTInv_PackToR_32f_C3R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, const DFT2DSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliDFTInv_PackToR_32f_C4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, const DFT2DSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliDFTInv_PackToR_32f_AC4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, const DFT2DSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliDFTInv_PackToR_32f_C1IR(float* pSrcDst, int32_t srcDstStep, const DFT2DSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliDFTInv_PackToR_32f_C3IR(float* pSrcDst, int32_t srcDstStep, const DFT2DSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliDFTInv_PackToR_32f_C4IR(float* pSrcDst, int32_t srcDstStep, const DFT2DSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliDFTInv_PackToR_32f_AC4IR(float* pSrcDst, int32_t srcDstStep, const DFT2DSpec* pSpec, uint8_t* pBuffer);
+
+/* Two-dimensional orthonormal DCT (DCT-II forward, DCT-III inverse) of
+ * images of any size, rows then columns; an 8x8 image uses the 8x8 block
+ * transform. Forward and inverse use separate specifications built in the
+ * caller's memory (first 64-byte boundary); the init memory is needed only
+ * while Init runs. C1, C3, C4 and AC4 (alpha neither read nor written);
+ * steps in bytes; no in-place forms.
+ */
+typedef struct DCT2DSpec DCT2DSpec;
+ZYLIMAGE_API StatusCode zyliDCTFwdGetSize_32f(RoiSize roiSize, int32_t* pSpecSize, int32_t* pInitSize, int32_t* pWorkSize);
+ZYLIMAGE_API StatusCode zyliDCTInvGetSize_32f(RoiSize roiSize, int32_t* pSpecSize, int32_t* pInitSize, int32_t* pWorkSize);
+ZYLIMAGE_API StatusCode zyliDCTFwdInit_32f(DCT2DSpec* pSpec, RoiSize roiSize, uint8_t* pInit);
+ZYLIMAGE_API StatusCode zyliDCTInvInit_32f(DCT2DSpec* pSpec, RoiSize roiSize, uint8_t* pInit);
+ZYLIMAGE_API StatusCode zyliDCTFwd_32f_C1R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, const DCT2DSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliDCTFwd_32f_C3R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, const DCT2DSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliDCTFwd_32f_C4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, const DCT2DSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliDCTFwd_32f_AC4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, const DCT2DSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliDCTInv_32f_C1R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, const DCT2DSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliDCTInv_32f_C3R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, const DCT2DSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliDCTInv_32f_C4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, const DCT2DSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliDCTInv_32f_AC4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, const DCT2DSpec* pSpec, uint8_t* pBuffer);
+
+/* 8x8 block cosine transforms (orthonormal DCT-II and its inverse) of one
+ * block of 64 row-major elements: 16-bit fixed point (8-bit sources and
+ * destinations, level shift, clip, the A10 accuracy with twice the output
+ * range, inverses of the top-left 2x2 or 4x4 coefficients alone, the block
+ * reduced to 2x2 or 4x4 means) and single precision. R forms take the step
+ * of the one strided side in bytes. Zigzag reordering between natural and
+ * scan order.
+ */
+ZYLIMAGE_API StatusCode zyliDCT8x8Fwd_16s_C1(const int16_t* pSrc, int16_t* pDst);
+ZYLIMAGE_API StatusCode zyliDCT8x8Fwd_16s_C1I(int16_t* pSrcDst);
+ZYLIMAGE_API StatusCode zyliDCT8x8Fwd_16s_C1R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst);
+ZYLIMAGE_API StatusCode zyliDCT8x8Fwd_8u16s_C1R(const uint8_t* pSrc, int32_t srcStep, int16_t* pDst);
+ZYLIMAGE_API StatusCode zyliDCT8x8FwdLS_8u16s_C1R(const uint8_t* pSrc, int32_t srcStep, int16_t* pDst, int16_t addVal);
+ZYLIMAGE_API StatusCode zyliDCT8x8Fwd_32f_C1(const float* pSrc, float* pDst);
+ZYLIMAGE_API StatusCode zyliDCT8x8Fwd_32f_C1I(float* pSrcDst);
+ZYLIMAGE_API StatusCode zyliDCT8x8Inv_16s_C1(const int16_t* pSrc, int16_t* pDst);
+ZYLIMAGE_API StatusCode zyliDCT8x8Inv_16s_C1I(int16_t* pSrcDst);
+ZYLIMAGE_API StatusCode zyliDCT8x8Inv_16s_C1R(const int16_t* pSrc, int16_t* pDst, int32_t dstStep);
+ZYLIMAGE_API StatusCode zyliDCT8x8Inv_16s8u_C1R(const int16_t* pSrc, uint8_t* pDst, int32_t dstStep);
+ZYLIMAGE_API StatusCode zyliDCT8x8InvLSClip_16s8u_C1R(const int16_t* pSrc, uint8_t* pDst, int32_t dstStep, int16_t addVal, uint8_t clipDown, uint8_t clipUp);
+ZYLIMAGE_API StatusCode zyliDCT8x8Inv_A10_16s_C1(const int16_t* pSrc, int16_t* pDst);
+ZYLIMAGE_API StatusCode zyliDCT8x8Inv_A10_16s_C1I(int16_t* pSrcDst);
+ZYLIMAGE_API StatusCode zyliDCT8x8Inv_2x2_16s_C1(const int16_t* pSrc, int16_t* pDst);
+ZYLIMAGE_API StatusCode zyliDCT8x8Inv_2x2_16s_C1I(int16_t* pSrcDst);
+ZYLIMAGE_API StatusCode zyliDCT8x8Inv_4x4_16s_C1(const int16_t* pSrc, int16_t* pDst);
+ZYLIMAGE_API StatusCode zyliDCT8x8Inv_4x4_16s_C1I(int16_t* pSrcDst);
+ZYLIMAGE_API StatusCode zyliDCT8x8To2x2Inv_16s_C1(const int16_t* pSrc, int16_t* pDst);
+ZYLIMAGE_API StatusCode zyliDCT8x8To2x2Inv_16s_C1I(int16_t* pSrcDst);
+ZYLIMAGE_API StatusCode zyliDCT8x8To4x4Inv_16s_C1(const int16_t* pSrc, int16_t* pDst);
+ZYLIMAGE_API StatusCode zyliDCT8x8To4x4Inv_16s_C1I(int16_t* pSrcDst);
+ZYLIMAGE_API StatusCode zyliDCT8x8Inv_32f_C1(const float* pSrc, float* pDst);
+ZYLIMAGE_API StatusCode zyliDCT8x8Inv_32f_C1I(float* pSrcDst);
+ZYLIMAGE_API StatusCode zyliZigzagFwd8x8_16s_C1(const int16_t* pSrc, int16_t* pDst);
+ZYLIMAGE_API StatusCode zyliZigzagInv8x8_16s_C1(const int16_t* pSrc, int16_t* pDst);
+
+/* One level of the separable two-dimensional wavelet transform with caller
+ * low-pass and high-pass filters (length at least 2, anchor the tap that
+ * meets the current sample). The forward transform turns a 2w x 2h image
+ * into four w x h bands (approx: low along columns and rows; detailX: high
+ * along columns, low along rows; detailY: low along columns, high along
+ * rows; detailXY: high in both), reading the pixels around the region that
+ * the filters reach; the inverse upsamples, filters and sums the bands. The
+ * specification's tag stands at the caller's pointer; GetSize reports the
+ * specification and work-buffer bytes, which depend on the filters only.
+ */
+typedef struct WaveletSpec WaveletSpec;
+ZYLIMAGE_API StatusCode zyliWTFwdGetSize_32f(int32_t numChannels, int32_t lenLow, int32_t anchorLow, int32_t lenHigh, int32_t anchorHigh, int32_t* pSpecSize, int32_t* pBufferSize);
+ZYLIMAGE_API StatusCode zyliWTInvGetSize_32f(int32_t numChannels, int32_t lenLow, int32_t anchorLow, int32_t lenHigh, int32_t anchorHigh, int32_t* pSpecSize, int32_t* pBufferSize);
+ZYLIMAGE_API StatusCode zyliWTFwdInit_32f_C1R(WaveletSpec* pSpec, const float* pTapsLow, int32_t lenLow, int32_t anchorLow, const float* pTapsHigh, int32_t lenHigh, int32_t anchorHigh);
+ZYLIMAGE_API StatusCode zyliWTFwdInit_32f_C3R(WaveletSpec* pSpec, const float* pTapsLow, int32_t lenLow, int32_t anchorLow, const float* pTapsHigh, int32_t lenHigh, int32_t anchorHigh);
+ZYLIMAGE_API StatusCode zyliWTInvInit_32f_C1R(WaveletSpec* pSpec, const float* pTapsLow, int32_t lenLow, int32_t anchorLow, const float* pTapsHigh, int32_t lenHigh, int32_t anchorHigh);
+ZYLIMAGE_API StatusCode zyliWTInvInit_32f_C3R(WaveletSpec* pSpec, const float* pTapsLow, int32_t lenLow, int32_t anchorLow, const float* pTapsHigh, int32_t lenHigh, int32_t anchorHigh);
+ZYLIMAGE_API StatusCode zyliWTFwd_32f_C1R(const float* pSrc, int32_t srcStep, float* pApproxDst, int32_t approxStep, float* pDetailXDst, int32_t detailXStep, float* pDetailYDst, int32_t detailYStep, float* pDetailXYDst, int32_t detailXYStep, RoiSize dstRoiSize, const WaveletSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliWTFwd_32f_C3R(const float* pSrc, int32_t srcStep, float* pApproxDst, int32_t approxStep, float* pDetailXDst, int32_t detailXStep, float* pDetailYDst, int32_t detailYStep, float* pDetailXYDst, int32_t detailXYStep, RoiSize dstRoiSize, const WaveletSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliWTInv_32f_C1R(const float* pApproxSrc, int32_t approxStep, const float* pDetailXSrc, int32_t detailXStep, const float* pDetailYSrc, int32_t detailYStep, const float* pDetailXYSrc, int32_t detailXYStep, RoiSize srcRoiSize, float* pDst, int32_t dstStep, const WaveletSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliWTInv_32f_C3R(const float* pApproxSrc, int32_t approxStep, const float* pDetailXSrc, int32_t detailXStep, const float* pDetailYSrc, int32_t detailYStep, const float* pDetailXYSrc, int32_t detailXYStep, RoiSize srcRoiSize, float* pDst, int32_t dstStep, const WaveletSpec* pSpec, uint8_t* pBuffer);
+
+/* Packed spectra: products of two packed spectra (MulPackConj: the first
+ * times the conjugate of the second; IR forms multiply into the second
+ * operand), conversion to and from the full complex spectrum, and the
+ * magnitude or phase of every frequency of the full spectrum (a work buffer
+ * of one expanded row, its size from the GetBufferSize functions). Complex
+ * images: magnitude, phase, and complex values from magnitude and phase.
+ * Steps in bytes.
+ */
+ZYLIMAGE_API StatusCode zyliMulPack_32f_C1R(const float* pSrc1, int32_t src1Step, const float* pSrc2, int32_t src2Step, float* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMulPack_32f_C3R(const float* pSrc1, int32_t src1Step, const float* pSrc2, int32_t src2Step, float* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMulPack_32f_C4R(const float* pSrc1, int32_t src1Step, const float* pSrc2, int32_t src2Step, float* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMulPack_32f_AC4R(const float* pSrc1, int32_t src1Step, const float* pSrc2, int32_t src2Step, float* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMulPack_32f_C1IR(const float* pSrc, int32_t srcStep, float* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMulPack_32f_C3IR(const float* pSrc, int32_t srcStep, float* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMulPack_32f_C4IR(const float* pSrc, int32_t srcStep, float* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMulPack_32f_AC4IR(const float* pSrc, int32_t srcStep, float* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMulPackConj_32f_C1R(const float* pSrc1, int32_t src1Step, const float* pSrc2, int32_t src2Step, float* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMulPackConj_32f_C3R(const float* pSrc1, int32_t src1Step, const float* pSrc2, int32_t src2Step, float* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMulPackConj_32f_C4R(const float* pSrc1, int32_t src1Step, const float* pSrc2, int32_t src2Step, float* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMulPackConj_32f_AC4R(const float* pSrc1, int32_t src1Step, const float* pSrc2, int32_t src2Step, float* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMulPackConj_32f_C1IR(const float* pSrc, int32_t srcStep, float* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMulPackConj_32f_C3IR(const float* pSrc, int32_t srcStep, float* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMulPackConj_32f_C4IR(const float* pSrc, int32_t srcStep, float* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMulPackConj_32f_AC4IR(const float* pSrc, int32_t srcStep, float* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliPackToCplxExtend_32f32fc_C1R(const float* pSrc, RoiSize roiSize, int32_t srcStep, Zyl32fc* pDst, int32_t dstStep);
+ZYLIMAGE_API StatusCode zyliCplxExtendToPack_32fc32f_C1R(const Zyl32fc* pSrc, int32_t srcStep, RoiSize roiSize, float* pDst, int32_t dstStep);
+ZYLIMAGE_API StatusCode zyliCplxExtendToPack_32fc32f_C3R(const Zyl32fc* pSrc, int32_t srcStep, RoiSize roiSize, float* pDst, int32_t dstStep);
+ZYLIMAGE_API StatusCode zyliMagnitudePackGetBufferSize_32f(int32_t numChannels, RoiSize roiSize, int32_t* pBufferSize);
+ZYLIMAGE_API StatusCode zyliPhasePackGetBufferSize_32f(int32_t numChannels, RoiSize roiSize, int32_t* pBufferSize);
+ZYLIMAGE_API StatusCode zyliMagnitudePack_32f_C1R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliMagnitudePack_32f_C3R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliPhasePack_32f_C1R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliPhasePack_32f_C3R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliMagnitude_32fc32f_C1R(const Zyl32fc* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMagnitude_32fc32f_C3R(const Zyl32fc* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliPhase_32fc32f_C1R(const Zyl32fc* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliPhase_32fc32f_C3R(const Zyl32fc* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliPolarToCart_32fc_C1R(const float* pSrcMagn, const float* pSrcPhase, int32_t srcStep, RoiSize roiSize, Zyl32fc* pDst, int32_t dstStep);
+ZYLIMAGE_API StatusCode zyliPolarToCart_32fc_C3R(const float* pSrcMagn, const float* pSrcPhase, int32_t srcStep, RoiSize roiSize, Zyl32fc* pDst, int32_t dstStep);
+
 /* ---- Border extension ------------------------------------------------------
  * The source region placed at row top, column left of a larger destination
  * and the frame around it filled with one pixel value (Const), the nearest
