@@ -150,6 +150,9 @@ typedef struct Zyl64fc { double re; double im; } Zyl64fc;
 /* Region sizes. RoiSize is passed by value as one 64-bit word, width low. */
 typedef struct RoiSize { int32_t width; int32_t height; } RoiSize;
 typedef struct RoiSizeL { int64_t width; int64_t height; } RoiSizeL;
+/* A position in pixels (an anchor, an offset), passed by value as one
+ * 64-bit word (x low). */
+typedef struct ImagePoint { int32_t x; int32_t y; } ImagePoint;
 
 /* The constant record each library's GetLibVersion returns. */
 typedef struct LibVersionRecord {

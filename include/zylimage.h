@@ -2155,12 +2155,6 @@ ZYLIMAGE_API StatusCode zyliAlphaCompColorKey_8u_AC4R(const uint8_t* pSrc1, int3
  * double kernel, then filter. The specification lives in caller memory. */
 typedef struct FilterBorderSpec FilterBorderSpec;
 
-#ifndef ZYL_IMAGE_POINT
-#define ZYL_IMAGE_POINT
-/* A position in pixels, passed by value as one 64-bit word (x low). */
-typedef struct ImagePoint { int32_t x; int32_t y; } ImagePoint;
-#endif
-
 ZYLIMAGE_API StatusCode zyliFilterBorderGetSize(RoiSize kernelSize, RoiSize dstRoiSize, DataTypeCode dataType, DataTypeCode kernelType, int32_t numChannels, int32_t* pSpecSize, int32_t* pBufferSize);
 ZYLIMAGE_API StatusCode zyliFilterBorderInit_16s(const int16_t* pKernel, RoiSize kernelSize, int32_t divisor, DataTypeCode dataType, int32_t numChannels, int32_t roundMode, FilterBorderSpec* pSpec);
 ZYLIMAGE_API StatusCode zyliFilterBorderInit_32f(const float* pKernel, RoiSize kernelSize, DataTypeCode dataType, int32_t numChannels, int32_t roundMode, FilterBorderSpec* pSpec);
@@ -2194,11 +2188,6 @@ ZYLIMAGE_API StatusCode zyliFilter_64f_C1R(const double* pSrc, int32_t srcStep, 
  * zyliSumWindowGetBufferSize); one sized for a region serves every smaller
  * one. zyliFilterBox_64f_C1R reads its surroundings from memory and places
  * the mask by its anchor. */
-#ifndef ZYL_IMAGE_POINT
-#define ZYL_IMAGE_POINT
-/* A position in pixels, passed by value as one 64-bit word (x low). */
-typedef struct ImagePoint { int32_t x; int32_t y; } ImagePoint;
-#endif
 
 ZYLIMAGE_API StatusCode zyliFilterBoxBorderGetBufferSize(RoiSize roiSize, RoiSize maskSize, DataTypeCode dataType, int32_t numChannels, int32_t* pBufferSize);
 ZYLIMAGE_API StatusCode zyliSumWindowGetBufferSize(RoiSize roiSize, RoiSize maskSize, DataTypeCode dataType, int32_t numChannels, int32_t* pBufferSize);
