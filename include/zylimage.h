@@ -1559,6 +1559,124 @@ ZYLIMAGE_API StatusCode zyliThresholdAdaptiveGauss_8u_C1IR(uint8_t* pSrcDst, int
 
 /* ---- Norms ------------------------------------------------------------------ */
 
+/* Per channel (C4: all four) of one image (Norm), of the difference of two
+ * (NormDiff, first minus second) or of that difference relative to the
+ * second image (NormRel, ||first - second|| / ||second||): the largest
+ * magnitude (Inf), the sum of magnitudes (L1) or the root of the sum of
+ * squares (L2), one double a channel. Integer norms are exact while below
+ * 2^53. The float L1 and L2 forms sum in single precision unless hint is 2,
+ * which sums in double precision. NormRel writes a NaN (both norms zero) or
+ * +infinity (second norm zero) and returns StatusWarnDivByZero where the
+ * second image's norm is zero. */
+ZYLIMAGE_API StatusCode zyliNorm_Inf_8u_C1R(const uint8_t* pSrc, int32_t srcStep, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNorm_Inf_8u_C3R(const uint8_t* pSrc, int32_t srcStep, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNorm_Inf_8u_C4R(const uint8_t* pSrc, int32_t srcStep, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNorm_Inf_16u_C1R(const uint16_t* pSrc, int32_t srcStep, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNorm_Inf_16u_C3R(const uint16_t* pSrc, int32_t srcStep, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNorm_Inf_16u_C4R(const uint16_t* pSrc, int32_t srcStep, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNorm_Inf_16s_C1R(const int16_t* pSrc, int32_t srcStep, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNorm_Inf_16s_C3R(const int16_t* pSrc, int32_t srcStep, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNorm_Inf_16s_C4R(const int16_t* pSrc, int32_t srcStep, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNorm_Inf_32f_C1R(const float* pSrc, int32_t srcStep, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNorm_Inf_32f_C3R(const float* pSrc, int32_t srcStep, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNorm_Inf_32f_C4R(const float* pSrc, int32_t srcStep, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNormDiff_Inf_8u_C1R(const uint8_t* pSrc1, int32_t src1Step, const uint8_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNormDiff_Inf_8u_C3R(const uint8_t* pSrc1, int32_t src1Step, const uint8_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNormDiff_Inf_8u_C4R(const uint8_t* pSrc1, int32_t src1Step, const uint8_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNormDiff_Inf_16u_C1R(const uint16_t* pSrc1, int32_t src1Step, const uint16_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNormDiff_Inf_16u_C3R(const uint16_t* pSrc1, int32_t src1Step, const uint16_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNormDiff_Inf_16u_C4R(const uint16_t* pSrc1, int32_t src1Step, const uint16_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNormDiff_Inf_16s_C1R(const int16_t* pSrc1, int32_t src1Step, const int16_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNormDiff_Inf_16s_C3R(const int16_t* pSrc1, int32_t src1Step, const int16_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNormDiff_Inf_16s_C4R(const int16_t* pSrc1, int32_t src1Step, const int16_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNormDiff_Inf_32f_C1R(const float* pSrc1, int32_t src1Step, const float* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNormDiff_Inf_32f_C3R(const float* pSrc1, int32_t src1Step, const float* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNormDiff_Inf_32f_C4R(const float* pSrc1, int32_t src1Step, const float* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNormRel_Inf_8u_C1R(const uint8_t* pSrc1, int32_t src1Step, const uint8_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNormRel_Inf_8u_C3R(const uint8_t* pSrc1, int32_t src1Step, const uint8_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNormRel_Inf_8u_C4R(const uint8_t* pSrc1, int32_t src1Step, const uint8_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNormRel_Inf_16u_C1R(const uint16_t* pSrc1, int32_t src1Step, const uint16_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNormRel_Inf_16u_C3R(const uint16_t* pSrc1, int32_t src1Step, const uint16_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNormRel_Inf_16u_C4R(const uint16_t* pSrc1, int32_t src1Step, const uint16_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNormRel_Inf_16s_C1R(const int16_t* pSrc1, int32_t src1Step, const int16_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNormRel_Inf_16s_C3R(const int16_t* pSrc1, int32_t src1Step, const int16_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNormRel_Inf_16s_C4R(const int16_t* pSrc1, int32_t src1Step, const int16_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNormRel_Inf_32f_C1R(const float* pSrc1, int32_t src1Step, const float* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNormRel_Inf_32f_C3R(const float* pSrc1, int32_t src1Step, const float* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNormRel_Inf_32f_C4R(const float* pSrc1, int32_t src1Step, const float* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNorm_L1_8u_C1R(const uint8_t* pSrc, int32_t srcStep, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNorm_L1_8u_C3R(const uint8_t* pSrc, int32_t srcStep, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNorm_L1_8u_C4R(const uint8_t* pSrc, int32_t srcStep, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNorm_L1_16u_C1R(const uint16_t* pSrc, int32_t srcStep, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNorm_L1_16u_C3R(const uint16_t* pSrc, int32_t srcStep, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNorm_L1_16u_C4R(const uint16_t* pSrc, int32_t srcStep, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNorm_L1_16s_C1R(const int16_t* pSrc, int32_t srcStep, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNorm_L1_16s_C3R(const int16_t* pSrc, int32_t srcStep, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNorm_L1_16s_C4R(const int16_t* pSrc, int32_t srcStep, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNorm_L1_32f_C1R(const float* pSrc, int32_t srcStep, RoiSize roiSize, double* pValue, int32_t hint);
+ZYLIMAGE_API StatusCode zyliNorm_L1_32f_C3R(const float* pSrc, int32_t srcStep, RoiSize roiSize, double* pValue, int32_t hint);
+ZYLIMAGE_API StatusCode zyliNorm_L1_32f_C4R(const float* pSrc, int32_t srcStep, RoiSize roiSize, double* pValue, int32_t hint);
+ZYLIMAGE_API StatusCode zyliNormDiff_L1_8u_C1R(const uint8_t* pSrc1, int32_t src1Step, const uint8_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNormDiff_L1_8u_C3R(const uint8_t* pSrc1, int32_t src1Step, const uint8_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNormDiff_L1_8u_C4R(const uint8_t* pSrc1, int32_t src1Step, const uint8_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNormDiff_L1_16u_C1R(const uint16_t* pSrc1, int32_t src1Step, const uint16_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNormDiff_L1_16u_C3R(const uint16_t* pSrc1, int32_t src1Step, const uint16_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNormDiff_L1_16u_C4R(const uint16_t* pSrc1, int32_t src1Step, const uint16_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNormDiff_L1_16s_C1R(const int16_t* pSrc1, int32_t src1Step, const int16_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNormDiff_L1_16s_C3R(const int16_t* pSrc1, int32_t src1Step, const int16_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNormDiff_L1_16s_C4R(const int16_t* pSrc1, int32_t src1Step, const int16_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNormDiff_L1_32f_C1R(const float* pSrc1, int32_t src1Step, const float* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue, int32_t hint);
+ZYLIMAGE_API StatusCode zyliNormDiff_L1_32f_C3R(const float* pSrc1, int32_t src1Step, const float* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue, int32_t hint);
+ZYLIMAGE_API StatusCode zyliNormDiff_L1_32f_C4R(const float* pSrc1, int32_t src1Step, const float* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue, int32_t hint);
+ZYLIMAGE_API StatusCode zyliNorm_L2_8u_C1R(const uint8_t* pSrc, int32_t srcStep, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNorm_L2_8u_C3R(const uint8_t* pSrc, int32_t srcStep, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNorm_L2_8u_C4R(const uint8_t* pSrc, int32_t srcStep, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNorm_L2_16u_C1R(const uint16_t* pSrc, int32_t srcStep, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNorm_L2_16u_C3R(const uint16_t* pSrc, int32_t srcStep, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNorm_L2_16u_C4R(const uint16_t* pSrc, int32_t srcStep, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNorm_L2_16s_C1R(const int16_t* pSrc, int32_t srcStep, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNorm_L2_16s_C3R(const int16_t* pSrc, int32_t srcStep, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNorm_L2_16s_C4R(const int16_t* pSrc, int32_t srcStep, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNorm_L2_32f_C1R(const float* pSrc, int32_t srcStep, RoiSize roiSize, double* pValue, int32_t hint);
+ZYLIMAGE_API StatusCode zyliNorm_L2_32f_C3R(const float* pSrc, int32_t srcStep, RoiSize roiSize, double* pValue, int32_t hint);
+ZYLIMAGE_API StatusCode zyliNorm_L2_32f_C4R(const float* pSrc, int32_t srcStep, RoiSize roiSize, double* pValue, int32_t hint);
+ZYLIMAGE_API StatusCode zyliNormDiff_L2_8u_C1R(const uint8_t* pSrc1, int32_t src1Step, const uint8_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNormDiff_L2_8u_C3R(const uint8_t* pSrc1, int32_t src1Step, const uint8_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNormDiff_L2_8u_C4R(const uint8_t* pSrc1, int32_t src1Step, const uint8_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNormDiff_L2_16u_C1R(const uint16_t* pSrc1, int32_t src1Step, const uint16_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNormDiff_L2_16u_C3R(const uint16_t* pSrc1, int32_t src1Step, const uint16_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNormDiff_L2_16u_C4R(const uint16_t* pSrc1, int32_t src1Step, const uint16_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNormDiff_L2_16s_C1R(const int16_t* pSrc1, int32_t src1Step, const int16_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNormDiff_L2_16s_C3R(const int16_t* pSrc1, int32_t src1Step, const int16_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNormDiff_L2_16s_C4R(const int16_t* pSrc1, int32_t src1Step, const int16_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNormDiff_L2_32f_C1R(const float* pSrc1, int32_t src1Step, const float* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue, int32_t hint);
+ZYLIMAGE_API StatusCode zyliNormDiff_L2_32f_C3R(const float* pSrc1, int32_t src1Step, const float* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue, int32_t hint);
+ZYLIMAGE_API StatusCode zyliNormDiff_L2_32f_C4R(const float* pSrc1, int32_t src1Step, const float* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue, int32_t hint);
+ZYLIMAGE_API StatusCode zyliNormRel_L1_8u_C1R(const uint8_t* pSrc1, int32_t src1Step, const uint8_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNormRel_L1_8u_C3R(const uint8_t* pSrc1, int32_t src1Step, const uint8_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNormRel_L1_8u_C4R(const uint8_t* pSrc1, int32_t src1Step, const uint8_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNormRel_L1_16u_C1R(const uint16_t* pSrc1, int32_t src1Step, const uint16_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNormRel_L1_16u_C3R(const uint16_t* pSrc1, int32_t src1Step, const uint16_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNormRel_L1_16u_C4R(const uint16_t* pSrc1, int32_t src1Step, const uint16_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNormRel_L1_16s_C1R(const int16_t* pSrc1, int32_t src1Step, const int16_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNormRel_L1_16s_C3R(const int16_t* pSrc1, int32_t src1Step, const int16_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNormRel_L1_16s_C4R(const int16_t* pSrc1, int32_t src1Step, const int16_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNormRel_L1_32f_C1R(const float* pSrc1, int32_t src1Step, const float* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue, int32_t hint);
+ZYLIMAGE_API StatusCode zyliNormRel_L1_32f_C3R(const float* pSrc1, int32_t src1Step, const float* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue, int32_t hint);
+ZYLIMAGE_API StatusCode zyliNormRel_L1_32f_C4R(const float* pSrc1, int32_t src1Step, const float* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue, int32_t hint);
+ZYLIMAGE_API StatusCode zyliNormRel_L2_8u_C1R(const uint8_t* pSrc1, int32_t src1Step, const uint8_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNormRel_L2_8u_C3R(const uint8_t* pSrc1, int32_t src1Step, const uint8_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNormRel_L2_8u_C4R(const uint8_t* pSrc1, int32_t src1Step, const uint8_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNormRel_L2_16u_C1R(const uint16_t* pSrc1, int32_t src1Step, const uint16_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNormRel_L2_16u_C3R(const uint16_t* pSrc1, int32_t src1Step, const uint16_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNormRel_L2_16u_C4R(const uint16_t* pSrc1, int32_t src1Step, const uint16_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNormRel_L2_16s_C1R(const int16_t* pSrc1, int32_t src1Step, const int16_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNormRel_L2_16s_C3R(const int16_t* pSrc1, int32_t src1Step, const int16_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNormRel_L2_16s_C4R(const int16_t* pSrc1, int32_t src1Step, const int16_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNormRel_L2_32f_C1R(const float* pSrc1, int32_t src1Step, const float* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue, int32_t hint);
+ZYLIMAGE_API StatusCode zyliNormRel_L2_32f_C3R(const float* pSrc1, int32_t src1Step, const float* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue, int32_t hint);
+ZYLIMAGE_API StatusCode zyliNormRel_L2_32f_C4R(const float* pSrc1, int32_t src1Step, const float* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue, int32_t hint);
+
 /* ---- Statistics ------------------------------------------------------------- */
 
 /* ---- Border extension ------------------------------------------------------
