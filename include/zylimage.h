@@ -1679,6 +1679,35 @@ ZYLIMAGE_API StatusCode zyliNormRel_L2_32f_C4R(const float* pSrc1, int32_t src1S
 
 /* ---- Statistics ------------------------------------------------------------- */
 
+/* Sums and means per channel (C4: all four) as doubles; integer sums exact
+ * while below 2^53. Any step, zero and negative ones too. The 32f forms sum
+ * rows wider than 16 pixels (13 for C3) in double precision when hint is 2
+ * and in single precision otherwise. */
+ZYLIMAGE_API StatusCode zyliSum_8u_C1R(const uint8_t* pSrc, int32_t srcStep, RoiSize roiSize, double* pSum);
+ZYLIMAGE_API StatusCode zyliSum_8u_C3R(const uint8_t* pSrc, int32_t srcStep, RoiSize roiSize, double* pSum);
+ZYLIMAGE_API StatusCode zyliSum_8u_C4R(const uint8_t* pSrc, int32_t srcStep, RoiSize roiSize, double* pSum);
+ZYLIMAGE_API StatusCode zyliSum_16u_C1R(const uint16_t* pSrc, int32_t srcStep, RoiSize roiSize, double* pSum);
+ZYLIMAGE_API StatusCode zyliSum_16u_C3R(const uint16_t* pSrc, int32_t srcStep, RoiSize roiSize, double* pSum);
+ZYLIMAGE_API StatusCode zyliSum_16u_C4R(const uint16_t* pSrc, int32_t srcStep, RoiSize roiSize, double* pSum);
+ZYLIMAGE_API StatusCode zyliSum_16s_C1R(const int16_t* pSrc, int32_t srcStep, RoiSize roiSize, double* pSum);
+ZYLIMAGE_API StatusCode zyliSum_16s_C3R(const int16_t* pSrc, int32_t srcStep, RoiSize roiSize, double* pSum);
+ZYLIMAGE_API StatusCode zyliSum_16s_C4R(const int16_t* pSrc, int32_t srcStep, RoiSize roiSize, double* pSum);
+ZYLIMAGE_API StatusCode zyliSum_32f_C1R(const float* pSrc, int32_t srcStep, RoiSize roiSize, double* pSum, int32_t hint);
+ZYLIMAGE_API StatusCode zyliSum_32f_C3R(const float* pSrc, int32_t srcStep, RoiSize roiSize, double* pSum, int32_t hint);
+ZYLIMAGE_API StatusCode zyliSum_32f_C4R(const float* pSrc, int32_t srcStep, RoiSize roiSize, double* pSum, int32_t hint);
+ZYLIMAGE_API StatusCode zyliMean_8u_C1R(const uint8_t* pSrc, int32_t srcStep, RoiSize roiSize, double* pMean);
+ZYLIMAGE_API StatusCode zyliMean_8u_C3R(const uint8_t* pSrc, int32_t srcStep, RoiSize roiSize, double* pMean);
+ZYLIMAGE_API StatusCode zyliMean_8u_C4R(const uint8_t* pSrc, int32_t srcStep, RoiSize roiSize, double* pMean);
+ZYLIMAGE_API StatusCode zyliMean_16u_C1R(const uint16_t* pSrc, int32_t srcStep, RoiSize roiSize, double* pMean);
+ZYLIMAGE_API StatusCode zyliMean_16u_C3R(const uint16_t* pSrc, int32_t srcStep, RoiSize roiSize, double* pMean);
+ZYLIMAGE_API StatusCode zyliMean_16u_C4R(const uint16_t* pSrc, int32_t srcStep, RoiSize roiSize, double* pMean);
+ZYLIMAGE_API StatusCode zyliMean_16s_C1R(const int16_t* pSrc, int32_t srcStep, RoiSize roiSize, double* pMean);
+ZYLIMAGE_API StatusCode zyliMean_16s_C3R(const int16_t* pSrc, int32_t srcStep, RoiSize roiSize, double* pMean);
+ZYLIMAGE_API StatusCode zyliMean_16s_C4R(const int16_t* pSrc, int32_t srcStep, RoiSize roiSize, double* pMean);
+ZYLIMAGE_API StatusCode zyliMean_32f_C1R(const float* pSrc, int32_t srcStep, RoiSize roiSize, double* pMean, int32_t hint);
+ZYLIMAGE_API StatusCode zyliMean_32f_C3R(const float* pSrc, int32_t srcStep, RoiSize roiSize, double* pMean, int32_t hint);
+ZYLIMAGE_API StatusCode zyliMean_32f_C4R(const float* pSrc, int32_t srcStep, RoiSize roiSize, double* pMean, int32_t hint);
+
 /* ---- Border extension ------------------------------------------------------
  * The source region placed at row top, column left of a larger destination
  * and the frame around it filled with one pixel value (Const), the nearest
