@@ -1708,6 +1708,95 @@ ZYLIMAGE_API StatusCode zyliMean_32f_C1R(const float* pSrc, int32_t srcStep, Roi
 ZYLIMAGE_API StatusCode zyliMean_32f_C3R(const float* pSrc, int32_t srcStep, RoiSize roiSize, double* pMean, int32_t hint);
 ZYLIMAGE_API StatusCode zyliMean_32f_C4R(const float* pSrc, int32_t srcStep, RoiSize roiSize, double* pMean, int32_t hint);
 
+/* Minimum, maximum, or both, of every channel (AC4: the three colour
+ * channels; one result element a reported channel). Any step. Float results
+ * follow fixed comparison orders where NaN, infinities or signed zeros
+ * occur. */
+ZYLIMAGE_API StatusCode zyliMin_8u_C1R(const uint8_t* pSrc, int32_t srcStep, RoiSize roiSize, uint8_t* pMin);
+ZYLIMAGE_API StatusCode zyliMin_8u_C3R(const uint8_t* pSrc, int32_t srcStep, RoiSize roiSize, uint8_t* pMin);
+ZYLIMAGE_API StatusCode zyliMin_8u_C4R(const uint8_t* pSrc, int32_t srcStep, RoiSize roiSize, uint8_t* pMin);
+ZYLIMAGE_API StatusCode zyliMin_8u_AC4R(const uint8_t* pSrc, int32_t srcStep, RoiSize roiSize, uint8_t* pMin);
+ZYLIMAGE_API StatusCode zyliMin_16u_C1R(const uint16_t* pSrc, int32_t srcStep, RoiSize roiSize, uint16_t* pMin);
+ZYLIMAGE_API StatusCode zyliMin_16u_C3R(const uint16_t* pSrc, int32_t srcStep, RoiSize roiSize, uint16_t* pMin);
+ZYLIMAGE_API StatusCode zyliMin_16u_C4R(const uint16_t* pSrc, int32_t srcStep, RoiSize roiSize, uint16_t* pMin);
+ZYLIMAGE_API StatusCode zyliMin_16u_AC4R(const uint16_t* pSrc, int32_t srcStep, RoiSize roiSize, uint16_t* pMin);
+ZYLIMAGE_API StatusCode zyliMin_16s_C1R(const int16_t* pSrc, int32_t srcStep, RoiSize roiSize, int16_t* pMin);
+ZYLIMAGE_API StatusCode zyliMin_16s_C3R(const int16_t* pSrc, int32_t srcStep, RoiSize roiSize, int16_t* pMin);
+ZYLIMAGE_API StatusCode zyliMin_16s_C4R(const int16_t* pSrc, int32_t srcStep, RoiSize roiSize, int16_t* pMin);
+ZYLIMAGE_API StatusCode zyliMin_16s_AC4R(const int16_t* pSrc, int32_t srcStep, RoiSize roiSize, int16_t* pMin);
+ZYLIMAGE_API StatusCode zyliMin_32f_C1R(const float* pSrc, int32_t srcStep, RoiSize roiSize, float* pMin);
+ZYLIMAGE_API StatusCode zyliMin_32f_C3R(const float* pSrc, int32_t srcStep, RoiSize roiSize, float* pMin);
+ZYLIMAGE_API StatusCode zyliMin_32f_C4R(const float* pSrc, int32_t srcStep, RoiSize roiSize, float* pMin);
+ZYLIMAGE_API StatusCode zyliMin_32f_AC4R(const float* pSrc, int32_t srcStep, RoiSize roiSize, float* pMin);
+ZYLIMAGE_API StatusCode zyliMax_8u_C1R(const uint8_t* pSrc, int32_t srcStep, RoiSize roiSize, uint8_t* pMax);
+ZYLIMAGE_API StatusCode zyliMax_8u_C3R(const uint8_t* pSrc, int32_t srcStep, RoiSize roiSize, uint8_t* pMax);
+ZYLIMAGE_API StatusCode zyliMax_8u_C4R(const uint8_t* pSrc, int32_t srcStep, RoiSize roiSize, uint8_t* pMax);
+ZYLIMAGE_API StatusCode zyliMax_8u_AC4R(const uint8_t* pSrc, int32_t srcStep, RoiSize roiSize, uint8_t* pMax);
+ZYLIMAGE_API StatusCode zyliMax_16u_C1R(const uint16_t* pSrc, int32_t srcStep, RoiSize roiSize, uint16_t* pMax);
+ZYLIMAGE_API StatusCode zyliMax_16u_C3R(const uint16_t* pSrc, int32_t srcStep, RoiSize roiSize, uint16_t* pMax);
+ZYLIMAGE_API StatusCode zyliMax_16u_C4R(const uint16_t* pSrc, int32_t srcStep, RoiSize roiSize, uint16_t* pMax);
+ZYLIMAGE_API StatusCode zyliMax_16u_AC4R(const uint16_t* pSrc, int32_t srcStep, RoiSize roiSize, uint16_t* pMax);
+ZYLIMAGE_API StatusCode zyliMax_16s_C1R(const int16_t* pSrc, int32_t srcStep, RoiSize roiSize, int16_t* pMax);
+ZYLIMAGE_API StatusCode zyliMax_16s_C3R(const int16_t* pSrc, int32_t srcStep, RoiSize roiSize, int16_t* pMax);
+ZYLIMAGE_API StatusCode zyliMax_16s_C4R(const int16_t* pSrc, int32_t srcStep, RoiSize roiSize, int16_t* pMax);
+ZYLIMAGE_API StatusCode zyliMax_16s_AC4R(const int16_t* pSrc, int32_t srcStep, RoiSize roiSize, int16_t* pMax);
+ZYLIMAGE_API StatusCode zyliMax_32f_C1R(const float* pSrc, int32_t srcStep, RoiSize roiSize, float* pMax);
+ZYLIMAGE_API StatusCode zyliMax_32f_C3R(const float* pSrc, int32_t srcStep, RoiSize roiSize, float* pMax);
+ZYLIMAGE_API StatusCode zyliMax_32f_C4R(const float* pSrc, int32_t srcStep, RoiSize roiSize, float* pMax);
+ZYLIMAGE_API StatusCode zyliMax_32f_AC4R(const float* pSrc, int32_t srcStep, RoiSize roiSize, float* pMax);
+ZYLIMAGE_API StatusCode zyliMinMax_8u_C1R(const uint8_t* pSrc, int32_t srcStep, RoiSize roiSize, uint8_t* pMin, uint8_t* pMax);
+ZYLIMAGE_API StatusCode zyliMinMax_8u_C3R(const uint8_t* pSrc, int32_t srcStep, RoiSize roiSize, uint8_t* pMin, uint8_t* pMax);
+ZYLIMAGE_API StatusCode zyliMinMax_8u_C4R(const uint8_t* pSrc, int32_t srcStep, RoiSize roiSize, uint8_t* pMin, uint8_t* pMax);
+ZYLIMAGE_API StatusCode zyliMinMax_8u_AC4R(const uint8_t* pSrc, int32_t srcStep, RoiSize roiSize, uint8_t* pMin, uint8_t* pMax);
+ZYLIMAGE_API StatusCode zyliMinMax_16u_C1R(const uint16_t* pSrc, int32_t srcStep, RoiSize roiSize, uint16_t* pMin, uint16_t* pMax);
+ZYLIMAGE_API StatusCode zyliMinMax_16u_C3R(const uint16_t* pSrc, int32_t srcStep, RoiSize roiSize, uint16_t* pMin, uint16_t* pMax);
+ZYLIMAGE_API StatusCode zyliMinMax_16u_C4R(const uint16_t* pSrc, int32_t srcStep, RoiSize roiSize, uint16_t* pMin, uint16_t* pMax);
+ZYLIMAGE_API StatusCode zyliMinMax_16u_AC4R(const uint16_t* pSrc, int32_t srcStep, RoiSize roiSize, uint16_t* pMin, uint16_t* pMax);
+ZYLIMAGE_API StatusCode zyliMinMax_16s_C1R(const int16_t* pSrc, int32_t srcStep, RoiSize roiSize, int16_t* pMin, int16_t* pMax);
+ZYLIMAGE_API StatusCode zyliMinMax_16s_C3R(const int16_t* pSrc, int32_t srcStep, RoiSize roiSize, int16_t* pMin, int16_t* pMax);
+ZYLIMAGE_API StatusCode zyliMinMax_16s_C4R(const int16_t* pSrc, int32_t srcStep, RoiSize roiSize, int16_t* pMin, int16_t* pMax);
+ZYLIMAGE_API StatusCode zyliMinMax_16s_AC4R(const int16_t* pSrc, int32_t srcStep, RoiSize roiSize, int16_t* pMin, int16_t* pMax);
+ZYLIMAGE_API StatusCode zyliMinMax_32f_C1R(const float* pSrc, int32_t srcStep, RoiSize roiSize, float* pMin, float* pMax);
+ZYLIMAGE_API StatusCode zyliMinMax_32f_C3R(const float* pSrc, int32_t srcStep, RoiSize roiSize, float* pMin, float* pMax);
+ZYLIMAGE_API StatusCode zyliMinMax_32f_C4R(const float* pSrc, int32_t srcStep, RoiSize roiSize, float* pMin, float* pMax);
+ZYLIMAGE_API StatusCode zyliMinMax_32f_AC4R(const float* pSrc, int32_t srcStep, RoiSize roiSize, float* pMin, float* pMax);
+
+/* Minimum or maximum of every channel with the column (pIndexX) and row
+ * (pIndexY) of its first occurrence: the first row holding it, the first
+ * column in that row. Any step. */
+ZYLIMAGE_API StatusCode zyliMinIndx_8u_C1R(const uint8_t* pSrc, int32_t srcStep, RoiSize roiSize, uint8_t* pMin, int32_t* pIndexX, int32_t* pIndexY);
+ZYLIMAGE_API StatusCode zyliMinIndx_8u_C3R(const uint8_t* pSrc, int32_t srcStep, RoiSize roiSize, uint8_t* pMin, int32_t* pIndexX, int32_t* pIndexY);
+ZYLIMAGE_API StatusCode zyliMinIndx_8u_C4R(const uint8_t* pSrc, int32_t srcStep, RoiSize roiSize, uint8_t* pMin, int32_t* pIndexX, int32_t* pIndexY);
+ZYLIMAGE_API StatusCode zyliMinIndx_8u_AC4R(const uint8_t* pSrc, int32_t srcStep, RoiSize roiSize, uint8_t* pMin, int32_t* pIndexX, int32_t* pIndexY);
+ZYLIMAGE_API StatusCode zyliMinIndx_16u_C1R(const uint16_t* pSrc, int32_t srcStep, RoiSize roiSize, uint16_t* pMin, int32_t* pIndexX, int32_t* pIndexY);
+ZYLIMAGE_API StatusCode zyliMinIndx_16u_C3R(const uint16_t* pSrc, int32_t srcStep, RoiSize roiSize, uint16_t* pMin, int32_t* pIndexX, int32_t* pIndexY);
+ZYLIMAGE_API StatusCode zyliMinIndx_16u_C4R(const uint16_t* pSrc, int32_t srcStep, RoiSize roiSize, uint16_t* pMin, int32_t* pIndexX, int32_t* pIndexY);
+ZYLIMAGE_API StatusCode zyliMinIndx_16u_AC4R(const uint16_t* pSrc, int32_t srcStep, RoiSize roiSize, uint16_t* pMin, int32_t* pIndexX, int32_t* pIndexY);
+ZYLIMAGE_API StatusCode zyliMinIndx_16s_C1R(const int16_t* pSrc, int32_t srcStep, RoiSize roiSize, int16_t* pMin, int32_t* pIndexX, int32_t* pIndexY);
+ZYLIMAGE_API StatusCode zyliMinIndx_16s_C3R(const int16_t* pSrc, int32_t srcStep, RoiSize roiSize, int16_t* pMin, int32_t* pIndexX, int32_t* pIndexY);
+ZYLIMAGE_API StatusCode zyliMinIndx_16s_C4R(const int16_t* pSrc, int32_t srcStep, RoiSize roiSize, int16_t* pMin, int32_t* pIndexX, int32_t* pIndexY);
+ZYLIMAGE_API StatusCode zyliMinIndx_16s_AC4R(const int16_t* pSrc, int32_t srcStep, RoiSize roiSize, int16_t* pMin, int32_t* pIndexX, int32_t* pIndexY);
+ZYLIMAGE_API StatusCode zyliMinIndx_32f_C1R(const float* pSrc, int32_t srcStep, RoiSize roiSize, float* pMin, int32_t* pIndexX, int32_t* pIndexY);
+ZYLIMAGE_API StatusCode zyliMinIndx_32f_C3R(const float* pSrc, int32_t srcStep, RoiSize roiSize, float* pMin, int32_t* pIndexX, int32_t* pIndexY);
+ZYLIMAGE_API StatusCode zyliMinIndx_32f_C4R(const float* pSrc, int32_t srcStep, RoiSize roiSize, float* pMin, int32_t* pIndexX, int32_t* pIndexY);
+ZYLIMAGE_API StatusCode zyliMinIndx_32f_AC4R(const float* pSrc, int32_t srcStep, RoiSize roiSize, float* pMin, int32_t* pIndexX, int32_t* pIndexY);
+ZYLIMAGE_API StatusCode zyliMaxIndx_8u_C1R(const uint8_t* pSrc, int32_t srcStep, RoiSize roiSize, uint8_t* pMax, int32_t* pIndexX, int32_t* pIndexY);
+ZYLIMAGE_API StatusCode zyliMaxIndx_8u_C3R(const uint8_t* pSrc, int32_t srcStep, RoiSize roiSize, uint8_t* pMax, int32_t* pIndexX, int32_t* pIndexY);
+ZYLIMAGE_API StatusCode zyliMaxIndx_8u_C4R(const uint8_t* pSrc, int32_t srcStep, RoiSize roiSize, uint8_t* pMax, int32_t* pIndexX, int32_t* pIndexY);
+ZYLIMAGE_API StatusCode zyliMaxIndx_8u_AC4R(const uint8_t* pSrc, int32_t srcStep, RoiSize roiSize, uint8_t* pMax, int32_t* pIndexX, int32_t* pIndexY);
+ZYLIMAGE_API StatusCode zyliMaxIndx_16u_C1R(const uint16_t* pSrc, int32_t srcStep, RoiSize roiSize, uint16_t* pMax, int32_t* pIndexX, int32_t* pIndexY);
+ZYLIMAGE_API StatusCode zyliMaxIndx_16u_C3R(const uint16_t* pSrc, int32_t srcStep, RoiSize roiSize, uint16_t* pMax, int32_t* pIndexX, int32_t* pIndexY);
+ZYLIMAGE_API StatusCode zyliMaxIndx_16u_C4R(const uint16_t* pSrc, int32_t srcStep, RoiSize roiSize, uint16_t* pMax, int32_t* pIndexX, int32_t* pIndexY);
+ZYLIMAGE_API StatusCode zyliMaxIndx_16u_AC4R(const uint16_t* pSrc, int32_t srcStep, RoiSize roiSize, uint16_t* pMax, int32_t* pIndexX, int32_t* pIndexY);
+ZYLIMAGE_API StatusCode zyliMaxIndx_16s_C1R(const int16_t* pSrc, int32_t srcStep, RoiSize roiSize, int16_t* pMax, int32_t* pIndexX, int32_t* pIndexY);
+ZYLIMAGE_API StatusCode zyliMaxIndx_16s_C3R(const int16_t* pSrc, int32_t srcStep, RoiSize roiSize, int16_t* pMax, int32_t* pIndexX, int32_t* pIndexY);
+ZYLIMAGE_API StatusCode zyliMaxIndx_16s_C4R(const int16_t* pSrc, int32_t srcStep, RoiSize roiSize, int16_t* pMax, int32_t* pIndexX, int32_t* pIndexY);
+ZYLIMAGE_API StatusCode zyliMaxIndx_16s_AC4R(const int16_t* pSrc, int32_t srcStep, RoiSize roiSize, int16_t* pMax, int32_t* pIndexX, int32_t* pIndexY);
+ZYLIMAGE_API StatusCode zyliMaxIndx_32f_C1R(const float* pSrc, int32_t srcStep, RoiSize roiSize, float* pMax, int32_t* pIndexX, int32_t* pIndexY);
+ZYLIMAGE_API StatusCode zyliMaxIndx_32f_C3R(const float* pSrc, int32_t srcStep, RoiSize roiSize, float* pMax, int32_t* pIndexX, int32_t* pIndexY);
+ZYLIMAGE_API StatusCode zyliMaxIndx_32f_C4R(const float* pSrc, int32_t srcStep, RoiSize roiSize, float* pMax, int32_t* pIndexX, int32_t* pIndexY);
+ZYLIMAGE_API StatusCode zyliMaxIndx_32f_AC4R(const float* pSrc, int32_t srcStep, RoiSize roiSize, float* pMax, int32_t* pIndexX, int32_t* pIndexY);
+
 /* ---- Border extension ------------------------------------------------------
  * The source region placed at row top, column left of a larger destination
  * and the frame around it filled with one pixel value (Const), the nearest
