@@ -91,6 +91,7 @@ enum {
     StatusBadStep = -16,
     StatusBadMode = -14,
     StatusBadContext = -13,
+    StatusBadScaleRange = -12,
     StatusOutOfRange = -11,
     StatusDivByZero = -10,
     StatusNoMemory = -9,

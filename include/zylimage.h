@@ -782,6 +782,219 @@ ZYLIMAGE_API StatusCode zyliCopy_32f_P3C3R(const float* const pSrc[3], int32_t s
 ZYLIMAGE_API StatusCode zyliCopy_32f_P4C4R(const float* const pSrc[4], int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize);
 
 /* Conversion */
+/* Widening and exact conversions; AC4 forms keep the destination's alpha */
+ZYLIMAGE_API StatusCode zyliConvert_8u16s_C1R(const uint8_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliConvert_8u16s_C3R(const uint8_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliConvert_8u16s_C4R(const uint8_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliConvert_8u16s_AC4R(const uint8_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliConvert_8u16u_C1R(const uint8_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliConvert_8u16u_C3R(const uint8_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliConvert_8u16u_C4R(const uint8_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliConvert_8u16u_AC4R(const uint8_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliConvert_8u32s_C1R(const uint8_t* pSrc, int32_t srcStep, int32_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliConvert_8u32s_C3R(const uint8_t* pSrc, int32_t srcStep, int32_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliConvert_8u32s_C4R(const uint8_t* pSrc, int32_t srcStep, int32_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliConvert_8u32s_AC4R(const uint8_t* pSrc, int32_t srcStep, int32_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliConvert_8u32f_C1R(const uint8_t* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliConvert_8u32f_C3R(const uint8_t* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliConvert_8u32f_C4R(const uint8_t* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliConvert_8u32f_AC4R(const uint8_t* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliConvert_8s32s_C1R(const int8_t* pSrc, int32_t srcStep, int32_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliConvert_8s32s_C3R(const int8_t* pSrc, int32_t srcStep, int32_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliConvert_8s32s_C4R(const int8_t* pSrc, int32_t srcStep, int32_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliConvert_8s32s_AC4R(const int8_t* pSrc, int32_t srcStep, int32_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliConvert_8s32f_C1R(const int8_t* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliConvert_8s32f_C3R(const int8_t* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliConvert_8s32f_C4R(const int8_t* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliConvert_8s32f_AC4R(const int8_t* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliConvert_16u32s_C1R(const uint16_t* pSrc, int32_t srcStep, int32_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliConvert_16u32s_C3R(const uint16_t* pSrc, int32_t srcStep, int32_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliConvert_16u32s_C4R(const uint16_t* pSrc, int32_t srcStep, int32_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliConvert_16u32s_AC4R(const uint16_t* pSrc, int32_t srcStep, int32_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliConvert_16u32f_C1R(const uint16_t* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliConvert_16u32f_C3R(const uint16_t* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliConvert_16u32f_C4R(const uint16_t* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliConvert_16u32f_AC4R(const uint16_t* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliConvert_16s32s_C1R(const int16_t* pSrc, int32_t srcStep, int32_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliConvert_16s32s_C3R(const int16_t* pSrc, int32_t srcStep, int32_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliConvert_16s32s_C4R(const int16_t* pSrc, int32_t srcStep, int32_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliConvert_16s32s_AC4R(const int16_t* pSrc, int32_t srcStep, int32_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliConvert_16s32f_C1R(const int16_t* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliConvert_16s32f_C3R(const int16_t* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliConvert_16s32f_C4R(const int16_t* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliConvert_16s32f_AC4R(const int16_t* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliConvert_8s16s_C1R(const int8_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliConvert_8s64f_C1R(const int8_t* pSrc, int32_t srcStep, double* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliConvert_16u32u_C1R(const uint16_t* pSrc, int32_t srcStep, uint32_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliConvert_32s32f_C1R(const int32_t* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliConvert_32u32f_C1R(const uint32_t* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize);
+
+/* Narrowing with saturation; the C1Rs forms change the sign (negative values
+ * give 0) */
+ZYLIMAGE_API StatusCode zyliConvert_16s8u_C1R(const int16_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliConvert_16s8u_C3R(const int16_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliConvert_16s8u_C4R(const int16_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliConvert_16s8u_AC4R(const int16_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliConvert_16u8u_C1R(const uint16_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliConvert_16u8u_C3R(const uint16_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliConvert_16u8u_C4R(const uint16_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliConvert_16u8u_AC4R(const uint16_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliConvert_32s8u_C1R(const int32_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliConvert_32s8u_C3R(const int32_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliConvert_32s8u_C4R(const int32_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliConvert_32s8u_AC4R(const int32_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliConvert_32s8s_C1R(const int32_t* pSrc, int32_t srcStep, int8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliConvert_32s8s_C3R(const int32_t* pSrc, int32_t srcStep, int8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliConvert_32s8s_C4R(const int32_t* pSrc, int32_t srcStep, int8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliConvert_32s8s_AC4R(const int32_t* pSrc, int32_t srcStep, int8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliConvert_8s8u_C1Rs(const int8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliConvert_8s16u_C1Rs(const int8_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliConvert_8s32u_C1Rs(const int8_t* pSrc, int32_t srcStep, uint32_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliConvert_16s16u_C1Rs(const int16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliConvert_16s32u_C1Rs(const int16_t* pSrc, int32_t srcStep, uint32_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliConvert_32s32u_C1Rs(const int32_t* pSrc, int32_t srcStep, uint32_t* pDst, int32_t dstStep, RoiSize roiSize);
+
+/* Floating point to integers with a rounding mode: 0 toward zero, 1 to
+ * nearest with ties to even, any other value ties away from zero */
+ZYLIMAGE_API StatusCode zyliConvert_32f16s_C1R(const float* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, RoundModeCode roundMode);
+ZYLIMAGE_API StatusCode zyliConvert_32f16s_C3R(const float* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, RoundModeCode roundMode);
+ZYLIMAGE_API StatusCode zyliConvert_32f16s_C4R(const float* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, RoundModeCode roundMode);
+ZYLIMAGE_API StatusCode zyliConvert_32f16s_AC4R(const float* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, RoundModeCode roundMode);
+ZYLIMAGE_API StatusCode zyliConvert_32f16u_C1R(const float* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, RoundModeCode roundMode);
+ZYLIMAGE_API StatusCode zyliConvert_32f16u_C3R(const float* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, RoundModeCode roundMode);
+ZYLIMAGE_API StatusCode zyliConvert_32f16u_C4R(const float* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, RoundModeCode roundMode);
+ZYLIMAGE_API StatusCode zyliConvert_32f16u_AC4R(const float* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, RoundModeCode roundMode);
+ZYLIMAGE_API StatusCode zyliConvert_32f8s_C1R(const float* pSrc, int32_t srcStep, int8_t* pDst, int32_t dstStep, RoiSize roiSize, RoundModeCode roundMode);
+ZYLIMAGE_API StatusCode zyliConvert_32f8s_C3R(const float* pSrc, int32_t srcStep, int8_t* pDst, int32_t dstStep, RoiSize roiSize, RoundModeCode roundMode);
+ZYLIMAGE_API StatusCode zyliConvert_32f8s_C4R(const float* pSrc, int32_t srcStep, int8_t* pDst, int32_t dstStep, RoiSize roiSize, RoundModeCode roundMode);
+ZYLIMAGE_API StatusCode zyliConvert_32f8s_AC4R(const float* pSrc, int32_t srcStep, int8_t* pDst, int32_t dstStep, RoiSize roiSize, RoundModeCode roundMode);
+ZYLIMAGE_API StatusCode zyliConvert_32f8u_C1R(const float* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, RoundModeCode roundMode);
+ZYLIMAGE_API StatusCode zyliConvert_32f8u_C3R(const float* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, RoundModeCode roundMode);
+ZYLIMAGE_API StatusCode zyliConvert_32f8u_C4R(const float* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, RoundModeCode roundMode);
+ZYLIMAGE_API StatusCode zyliConvert_32f8u_AC4R(const float* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, RoundModeCode roundMode);
+
+/* Integers times 2^-scaleFactor, rounded by the mode and saturated */
+ZYLIMAGE_API StatusCode zyliConvert_16s8s_C1RSfs(const int16_t* pSrc, int32_t srcStep, int8_t* pDst, int32_t dstStep, RoiSize roiSize, RoundModeCode roundMode, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliConvert_16u16s_C1RSfs(const uint16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, RoundModeCode roundMode, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliConvert_16u8s_C1RSfs(const uint16_t* pSrc, int32_t srcStep, int8_t* pDst, int32_t dstStep, RoiSize roiSize, RoundModeCode roundMode, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliConvert_8u8s_C1RSfs(const uint8_t* pSrc, int32_t srcStep, int8_t* pDst, int32_t dstStep, RoiSize roiSize, RoundModeCode roundMode, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliConvert_32s16s_C1RSfs(const int32_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, RoundModeCode roundMode, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliConvert_32s16u_C1RSfs(const int32_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, RoundModeCode roundMode, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliConvert_32u16s_C1RSfs(const uint32_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, RoundModeCode roundMode, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliConvert_32u16u_C1RSfs(const uint32_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, RoundModeCode roundMode, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliConvert_32u32s_C1RSfs(const uint32_t* pSrc, int32_t srcStep, int32_t* pDst, int32_t dstStep, RoiSize roiSize, RoundModeCode roundMode, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliConvert_32u8s_C1RSfs(const uint32_t* pSrc, int32_t srcStep, int8_t* pDst, int32_t dstStep, RoiSize roiSize, RoundModeCode roundMode, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliConvert_32u8u_C1RSfs(const uint32_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, RoundModeCode roundMode, int32_t scaleFactor);
+
+/* Floating point times 2^-scaleFactor, rounded by the mode and saturated */
+ZYLIMAGE_API StatusCode zyliConvert_32f16s_C1RSfs(const float* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, RoundModeCode roundMode, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliConvert_32f16u_C1RSfs(const float* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, RoundModeCode roundMode, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliConvert_32f8s_C1RSfs(const float* pSrc, int32_t srcStep, int8_t* pDst, int32_t dstStep, RoiSize roiSize, RoundModeCode roundMode, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliConvert_32f8u_C1RSfs(const float* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, RoundModeCode roundMode, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliConvert_32f32s_C1RSfs(const float* pSrc, int32_t srcStep, int32_t* pDst, int32_t dstStep, RoiSize roiSize, RoundModeCode roundMode, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliConvert_64f16s_C1RSfs(const double* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, RoundModeCode roundMode, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliConvert_64f16u_C1RSfs(const double* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, RoundModeCode roundMode, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliConvert_64f8s_C1RSfs(const double* pSrc, int32_t srcStep, int8_t* pDst, int32_t dstStep, RoiSize roiSize, RoundModeCode roundMode, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliConvert_64f8u_C1RSfs(const double* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, RoundModeCode roundMode, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliConvert_32f32u_C1RSfs(const float* pSrc, int32_t srcStep, uint32_t* pDst, int32_t dstStep, RoiSize roiSize, RoundModeCode roundMode, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliConvert_32f32u_C1IRSfs(float* pSrcDst, int32_t srcDstStep, RoiSize roiSize, RoundModeCode roundMode, int32_t scaleFactor);
+
+/* Accuracy hint of the linear transforms and scalings: 2 computes in double
+ * precision (or rounds exactly), every other value takes the faster path */
+typedef int32_t HintAlgorithm;
+
+/* Linear transform with constants: dst = src x mVal + aVal, rounded in the
+ * caller's rounding mode and saturated */
+ZYLIMAGE_API StatusCode zyliScaleC_8u8s_C1R(const uint8_t* pSrc, int32_t srcStep, double mVal, double aVal, int8_t* pDst, int32_t dstStep, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScaleC_8u16u_C1R(const uint8_t* pSrc, int32_t srcStep, double mVal, double aVal, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScaleC_8u16s_C1R(const uint8_t* pSrc, int32_t srcStep, double mVal, double aVal, int16_t* pDst, int32_t dstStep, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScaleC_8u32s_C1R(const uint8_t* pSrc, int32_t srcStep, double mVal, double aVal, int32_t* pDst, int32_t dstStep, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScaleC_8u32f_C1R(const uint8_t* pSrc, int32_t srcStep, double mVal, double aVal, float* pDst, int32_t dstStep, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScaleC_8u64f_C1R(const uint8_t* pSrc, int32_t srcStep, double mVal, double aVal, double* pDst, int32_t dstStep, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScaleC_8u_C1R(const uint8_t* pSrc, int32_t srcStep, double mVal, double aVal, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScaleC_8u_C1IR(uint8_t* pSrcDst, int32_t srcDstStep, double mVal, double aVal, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScaleC_8s8u_C1R(const int8_t* pSrc, int32_t srcStep, double mVal, double aVal, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScaleC_8s16u_C1R(const int8_t* pSrc, int32_t srcStep, double mVal, double aVal, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScaleC_8s16s_C1R(const int8_t* pSrc, int32_t srcStep, double mVal, double aVal, int16_t* pDst, int32_t dstStep, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScaleC_8s32s_C1R(const int8_t* pSrc, int32_t srcStep, double mVal, double aVal, int32_t* pDst, int32_t dstStep, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScaleC_8s32f_C1R(const int8_t* pSrc, int32_t srcStep, double mVal, double aVal, float* pDst, int32_t dstStep, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScaleC_8s64f_C1R(const int8_t* pSrc, int32_t srcStep, double mVal, double aVal, double* pDst, int32_t dstStep, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScaleC_8s_C1R(const int8_t* pSrc, int32_t srcStep, double mVal, double aVal, int8_t* pDst, int32_t dstStep, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScaleC_8s_C1IR(int8_t* pSrcDst, int32_t srcDstStep, double mVal, double aVal, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScaleC_16u8u_C1R(const uint16_t* pSrc, int32_t srcStep, double mVal, double aVal, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScaleC_16u8s_C1R(const uint16_t* pSrc, int32_t srcStep, double mVal, double aVal, int8_t* pDst, int32_t dstStep, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScaleC_16u16s_C1R(const uint16_t* pSrc, int32_t srcStep, double mVal, double aVal, int16_t* pDst, int32_t dstStep, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScaleC_16u32s_C1R(const uint16_t* pSrc, int32_t srcStep, double mVal, double aVal, int32_t* pDst, int32_t dstStep, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScaleC_16u32f_C1R(const uint16_t* pSrc, int32_t srcStep, double mVal, double aVal, float* pDst, int32_t dstStep, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScaleC_16u64f_C1R(const uint16_t* pSrc, int32_t srcStep, double mVal, double aVal, double* pDst, int32_t dstStep, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScaleC_16u_C1R(const uint16_t* pSrc, int32_t srcStep, double mVal, double aVal, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScaleC_16u_C1IR(uint16_t* pSrcDst, int32_t srcDstStep, double mVal, double aVal, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScaleC_16s8u_C1R(const int16_t* pSrc, int32_t srcStep, double mVal, double aVal, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScaleC_16s8s_C1R(const int16_t* pSrc, int32_t srcStep, double mVal, double aVal, int8_t* pDst, int32_t dstStep, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScaleC_16s16u_C1R(const int16_t* pSrc, int32_t srcStep, double mVal, double aVal, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScaleC_16s32s_C1R(const int16_t* pSrc, int32_t srcStep, double mVal, double aVal, int32_t* pDst, int32_t dstStep, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScaleC_16s32f_C1R(const int16_t* pSrc, int32_t srcStep, double mVal, double aVal, float* pDst, int32_t dstStep, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScaleC_16s64f_C1R(const int16_t* pSrc, int32_t srcStep, double mVal, double aVal, double* pDst, int32_t dstStep, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScaleC_16s_C1R(const int16_t* pSrc, int32_t srcStep, double mVal, double aVal, int16_t* pDst, int32_t dstStep, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScaleC_16s_C1IR(int16_t* pSrcDst, int32_t srcDstStep, double mVal, double aVal, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScaleC_32s8u_C1R(const int32_t* pSrc, int32_t srcStep, double mVal, double aVal, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScaleC_32s8s_C1R(const int32_t* pSrc, int32_t srcStep, double mVal, double aVal, int8_t* pDst, int32_t dstStep, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScaleC_32s16u_C1R(const int32_t* pSrc, int32_t srcStep, double mVal, double aVal, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScaleC_32s16s_C1R(const int32_t* pSrc, int32_t srcStep, double mVal, double aVal, int16_t* pDst, int32_t dstStep, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScaleC_32s32f_C1R(const int32_t* pSrc, int32_t srcStep, double mVal, double aVal, float* pDst, int32_t dstStep, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScaleC_32s64f_C1R(const int32_t* pSrc, int32_t srcStep, double mVal, double aVal, double* pDst, int32_t dstStep, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScaleC_32s_C1R(const int32_t* pSrc, int32_t srcStep, double mVal, double aVal, int32_t* pDst, int32_t dstStep, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScaleC_32s_C1IR(int32_t* pSrcDst, int32_t srcDstStep, double mVal, double aVal, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScaleC_32f8u_C1R(const float* pSrc, int32_t srcStep, double mVal, double aVal, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScaleC_32f8s_C1R(const float* pSrc, int32_t srcStep, double mVal, double aVal, int8_t* pDst, int32_t dstStep, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScaleC_32f16u_C1R(const float* pSrc, int32_t srcStep, double mVal, double aVal, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScaleC_32f16s_C1R(const float* pSrc, int32_t srcStep, double mVal, double aVal, int16_t* pDst, int32_t dstStep, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScaleC_32f32s_C1R(const float* pSrc, int32_t srcStep, double mVal, double aVal, int32_t* pDst, int32_t dstStep, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScaleC_32f64f_C1R(const float* pSrc, int32_t srcStep, double mVal, double aVal, double* pDst, int32_t dstStep, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScaleC_32f_C1R(const float* pSrc, int32_t srcStep, double mVal, double aVal, float* pDst, int32_t dstStep, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScaleC_32f_C1IR(float* pSrcDst, int32_t srcDstStep, double mVal, double aVal, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScaleC_64f8u_C1R(const double* pSrc, int32_t srcStep, double mVal, double aVal, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScaleC_64f8s_C1R(const double* pSrc, int32_t srcStep, double mVal, double aVal, int8_t* pDst, int32_t dstStep, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScaleC_64f16u_C1R(const double* pSrc, int32_t srcStep, double mVal, double aVal, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScaleC_64f16s_C1R(const double* pSrc, int32_t srcStep, double mVal, double aVal, int16_t* pDst, int32_t dstStep, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScaleC_64f32s_C1R(const double* pSrc, int32_t srcStep, double mVal, double aVal, int32_t* pDst, int32_t dstStep, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScaleC_64f32f_C1R(const double* pSrc, int32_t srcStep, double mVal, double aVal, float* pDst, int32_t dstStep, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScaleC_64f_C1R(const double* pSrc, int32_t srcStep, double mVal, double aVal, double* pDst, int32_t dstStep, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScaleC_64f_C1IR(double* pSrcDst, int32_t srcDstStep, double mVal, double aVal, RoiSize roiSize, HintAlgorithm hint);
+
+/* Linear scaling between the full ranges of the types, or a float range */
+ZYLIMAGE_API StatusCode zyliScale_16s8u_C1R(const int16_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScale_16s8u_C3R(const int16_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScale_16s8u_C4R(const int16_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScale_16s8u_AC4R(const int16_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScale_16u8u_C1R(const uint16_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScale_16u8u_C3R(const uint16_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScale_16u8u_C4R(const uint16_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScale_16u8u_AC4R(const uint16_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScale_32s8u_C1R(const int32_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScale_32s8u_C3R(const int32_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScale_32s8u_C4R(const int32_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScale_32s8u_AC4R(const int32_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliScale_32f8u_C1R(const float* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, float vMin, float vMax);
+ZYLIMAGE_API StatusCode zyliScale_32f8u_C3R(const float* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, float vMin, float vMax);
+ZYLIMAGE_API StatusCode zyliScale_32f8u_C4R(const float* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, float vMin, float vMax);
+ZYLIMAGE_API StatusCode zyliScale_32f8u_AC4R(const float* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, float vMin, float vMax);
+ZYLIMAGE_API StatusCode zyliScale_8u16s_C1R(const uint8_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliScale_8u16s_C3R(const uint8_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliScale_8u16s_C4R(const uint8_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliScale_8u16s_AC4R(const uint8_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliScale_8u16u_C1R(const uint8_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliScale_8u16u_C3R(const uint8_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliScale_8u16u_C4R(const uint8_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliScale_8u16u_AC4R(const uint8_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliScale_8u32s_C1R(const uint8_t* pSrc, int32_t srcStep, int32_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliScale_8u32s_C3R(const uint8_t* pSrc, int32_t srcStep, int32_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliScale_8u32s_C4R(const uint8_t* pSrc, int32_t srcStep, int32_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliScale_8u32s_AC4R(const uint8_t* pSrc, int32_t srcStep, int32_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliScale_8u32f_C1R(const uint8_t* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, float vMin, float vMax);
+ZYLIMAGE_API StatusCode zyliScale_8u32f_C3R(const uint8_t* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, float vMin, float vMax);
+ZYLIMAGE_API StatusCode zyliScale_8u32f_C4R(const uint8_t* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, float vMin, float vMax);
+ZYLIMAGE_API StatusCode zyliScale_8u32f_AC4R(const uint8_t* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, float vMin, float vMax);
 
 /* ---- Arithmetic with constants -------------------------------------------- */
 /* One constant per channel: value for C1, pValue[3] for C3 and AC4 (alpha has
@@ -1549,9 +1762,390 @@ ZYLIMAGE_API StatusCode zyliThresholdAdaptiveGauss_8u_C1IR(uint8_t* pSrcDst, int
 
 /* ---- Channels, lookup tables, transposes, mirrors, binary and test images - */
 
+/* Lookup tables: zyliLUT_GetSize reports the bytes of a LutSpec object for an
+ * interpolation (1 nearest, 2 linear, 6 cubic), data type, layout (1, 3, 4
+ * or 9 for AC4) and level counts; the caller allocates them and the Init of
+ * the element type builds the object there from per-channel value
+ * and level arrays. The application functions only read it. */
+typedef struct LutSpec LutSpec;
+
+ZYLIMAGE_API StatusCode zyliLUT_GetSize(InterpolationKind interpolation, DataTypeCode dataType, int32_t channels, RoiSize roiSize, const int32_t nLevels[], int32_t* pSize);
+ZYLIMAGE_API StatusCode zyliLUT_Init_8u(InterpolationKind interpolation, int32_t channels, RoiSize roiSize, const int32_t* pValues[], const int32_t* pLevels[], const int32_t nLevels[], LutSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliLUT_Init_16u(InterpolationKind interpolation, int32_t channels, RoiSize roiSize, const int32_t* pValues[], const int32_t* pLevels[], const int32_t nLevels[], LutSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliLUT_Init_16s(InterpolationKind interpolation, int32_t channels, RoiSize roiSize, const int32_t* pValues[], const int32_t* pLevels[], const int32_t nLevels[], LutSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliLUT_Init_32f(InterpolationKind interpolation, int32_t channels, RoiSize roiSize, const float* pValues[], const float* pLevels[], const int32_t nLevels[], LutSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliLUT_8u_C1R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, const LutSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliLUT_8u_C3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, const LutSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliLUT_8u_C4R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, const LutSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliLUT_8u_AC4R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, const LutSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliLUT_8u_C1IR(uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const LutSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliLUT_8u_C3IR(uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const LutSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliLUT_8u_C4IR(uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const LutSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliLUT_8u_AC4IR(uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const LutSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliLUT_16u_C1R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, const LutSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliLUT_16u_C3R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, const LutSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliLUT_16u_C4R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, const LutSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliLUT_16u_AC4R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, const LutSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliLUT_16u_C1IR(uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const LutSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliLUT_16u_C3IR(uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const LutSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliLUT_16u_C4IR(uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const LutSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliLUT_16u_AC4IR(uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const LutSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliLUT_16s_C1R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, const LutSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliLUT_16s_C3R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, const LutSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliLUT_16s_C4R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, const LutSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliLUT_16s_AC4R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, const LutSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliLUT_16s_C1IR(int16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const LutSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliLUT_16s_C3IR(int16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const LutSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliLUT_16s_C4IR(int16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const LutSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliLUT_16s_AC4IR(int16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const LutSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliLUT_32f_C1R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, const LutSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliLUT_32f_C3R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, const LutSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliLUT_32f_C4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, const LutSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliLUT_32f_AC4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, const LutSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliLUT_32f_C1IR(float* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const LutSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliLUT_32f_C3IR(float* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const LutSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliLUT_32f_C4IR(float* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const LutSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliLUT_32f_AC4IR(float* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const LutSpec* pSpec);
+
+/* Palettes: destination = palette[source AND (2^nBitSize - 1)], one palette
+ * per mapped channel; the 24u forms write three bytes a pixel. */
+ZYLIMAGE_API StatusCode zyliLUTPalette_8u_C1R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, const uint8_t* pTable, int32_t nBitSize);
+ZYLIMAGE_API StatusCode zyliLUTPalette_8u_C3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, const uint8_t* const pTable[3], int32_t nBitSize);
+ZYLIMAGE_API StatusCode zyliLUTPalette_8u_C4R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, const uint8_t* const pTable[4], int32_t nBitSize);
+ZYLIMAGE_API StatusCode zyliLUTPalette_8u_AC4R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, const uint8_t* const pTable[3], int32_t nBitSize);
+ZYLIMAGE_API StatusCode zyliLUTPalette_8u24u_C1R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, const uint8_t* pTable, int32_t nBitSize);
+ZYLIMAGE_API StatusCode zyliLUTPalette_8u32u_C1R(const uint8_t* pSrc, int32_t srcStep, uint32_t* pDst, int32_t dstStep, RoiSize roiSize, const uint32_t* pTable, int32_t nBitSize);
+ZYLIMAGE_API StatusCode zyliLUTPalette_16u_C1R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, const uint16_t* pTable, int32_t nBitSize);
+ZYLIMAGE_API StatusCode zyliLUTPalette_16u_C3R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, const uint16_t* const pTable[3], int32_t nBitSize);
+ZYLIMAGE_API StatusCode zyliLUTPalette_16u_C4R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, const uint16_t* const pTable[4], int32_t nBitSize);
+ZYLIMAGE_API StatusCode zyliLUTPalette_16u_AC4R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, const uint16_t* const pTable[3], int32_t nBitSize);
+ZYLIMAGE_API StatusCode zyliLUTPalette_16u8u_C1R(const uint16_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, const uint8_t* pTable, int32_t nBitSize);
+ZYLIMAGE_API StatusCode zyliLUTPalette_16u24u_C1R(const uint16_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, const uint8_t* pTable, int32_t nBitSize);
+ZYLIMAGE_API StatusCode zyliLUTPalette_16u32u_C1R(const uint16_t* pSrc, int32_t srcStep, uint32_t* pDst, int32_t dstStep, RoiSize roiSize, const uint32_t* pTable, int32_t nBitSize);
+
+/* Transposition: destination pixel (x, y) = source pixel (y, x); roiSize is
+ * the source's. In-place forms take square regions. */
+ZYLIMAGE_API StatusCode zyliTranspose_8u_C1R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliTranspose_8u_C1IR(uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliTranspose_16u_C1R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliTranspose_16u_C1IR(uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliTranspose_16s_C1R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliTranspose_16s_C1IR(int16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliTranspose_32s_C1R(const int32_t* pSrc, int32_t srcStep, int32_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliTranspose_32s_C1IR(int32_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliTranspose_32f_C1R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliTranspose_32f_C1IR(float* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliTranspose_8u_C4IR(uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliTranspose_8u_C4R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliTranspose_8u_C3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliTranspose_8u_C3IR(uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliTranspose_16u_C3R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliTranspose_16u_C3IR(uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliTranspose_16s_C3R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliTranspose_16s_C3IR(int16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliTranspose_16u_C4R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliTranspose_16u_C4IR(uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliTranspose_16s_C4R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliTranspose_16s_C4IR(int16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliTranspose_32s_C3R(const int32_t* pSrc, int32_t srcStep, int32_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliTranspose_32s_C3IR(int32_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliTranspose_32f_C3R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliTranspose_32f_C3IR(float* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliTranspose_32s_C4R(const int32_t* pSrc, int32_t srcStep, int32_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliTranspose_32s_C4IR(int32_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliTranspose_32f_C4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliTranspose_32f_C4IR(float* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliTranspose_32fc_C1R(const Zyl32fc* pSrc, int32_t srcStep, Zyl32fc* pDst, int32_t dstStep, RoiSize roiSize);
+
+/* Mirroring: flip 0 reverses the row order, 1 the pixel order of every row,
+ * 2 both; the one-channel R forms also take 3 (main diagonal) and 4
+ * (anti-diagonal), with roiSize the destination's. AC4 forms keep the
+ * destination's fourth channel. */
+ZYLIMAGE_API StatusCode zyliMirror_8u_C1R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t flip);
+ZYLIMAGE_API StatusCode zyliMirror_8u_C3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t flip);
+ZYLIMAGE_API StatusCode zyliMirror_8u_C4R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t flip);
+ZYLIMAGE_API StatusCode zyliMirror_8u_AC4R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t flip);
+ZYLIMAGE_API StatusCode zyliMirror_8u_C1IR(uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, int32_t flip);
+ZYLIMAGE_API StatusCode zyliMirror_8u_C3IR(uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, int32_t flip);
+ZYLIMAGE_API StatusCode zyliMirror_8u_C4IR(uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, int32_t flip);
+ZYLIMAGE_API StatusCode zyliMirror_8u_AC4IR(uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, int32_t flip);
+ZYLIMAGE_API StatusCode zyliMirror_16u_C1R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t flip);
+ZYLIMAGE_API StatusCode zyliMirror_16u_C3R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t flip);
+ZYLIMAGE_API StatusCode zyliMirror_16u_C4R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t flip);
+ZYLIMAGE_API StatusCode zyliMirror_16u_AC4R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t flip);
+ZYLIMAGE_API StatusCode zyliMirror_16u_C1IR(uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, int32_t flip);
+ZYLIMAGE_API StatusCode zyliMirror_16u_C3IR(uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, int32_t flip);
+ZYLIMAGE_API StatusCode zyliMirror_16u_C4IR(uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, int32_t flip);
+ZYLIMAGE_API StatusCode zyliMirror_16u_AC4IR(uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, int32_t flip);
+ZYLIMAGE_API StatusCode zyliMirror_16s_C1R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t flip);
+ZYLIMAGE_API StatusCode zyliMirror_16s_C3R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t flip);
+ZYLIMAGE_API StatusCode zyliMirror_16s_C4R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t flip);
+ZYLIMAGE_API StatusCode zyliMirror_16s_AC4R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t flip);
+ZYLIMAGE_API StatusCode zyliMirror_16s_C1IR(int16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, int32_t flip);
+ZYLIMAGE_API StatusCode zyliMirror_16s_C3IR(int16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, int32_t flip);
+ZYLIMAGE_API StatusCode zyliMirror_16s_C4IR(int16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, int32_t flip);
+ZYLIMAGE_API StatusCode zyliMirror_16s_AC4IR(int16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, int32_t flip);
+ZYLIMAGE_API StatusCode zyliMirror_32s_C1R(const int32_t* pSrc, int32_t srcStep, int32_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t flip);
+ZYLIMAGE_API StatusCode zyliMirror_32s_C3R(const int32_t* pSrc, int32_t srcStep, int32_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t flip);
+ZYLIMAGE_API StatusCode zyliMirror_32s_C4R(const int32_t* pSrc, int32_t srcStep, int32_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t flip);
+ZYLIMAGE_API StatusCode zyliMirror_32s_AC4R(const int32_t* pSrc, int32_t srcStep, int32_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t flip);
+ZYLIMAGE_API StatusCode zyliMirror_32s_C1IR(int32_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, int32_t flip);
+ZYLIMAGE_API StatusCode zyliMirror_32s_C3IR(int32_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, int32_t flip);
+ZYLIMAGE_API StatusCode zyliMirror_32s_C4IR(int32_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, int32_t flip);
+ZYLIMAGE_API StatusCode zyliMirror_32s_AC4IR(int32_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, int32_t flip);
+ZYLIMAGE_API StatusCode zyliMirror_32f_C1R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, int32_t flip);
+ZYLIMAGE_API StatusCode zyliMirror_32f_C3R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, int32_t flip);
+ZYLIMAGE_API StatusCode zyliMirror_32f_C4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, int32_t flip);
+ZYLIMAGE_API StatusCode zyliMirror_32f_AC4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, int32_t flip);
+ZYLIMAGE_API StatusCode zyliMirror_32f_C1IR(float* pSrcDst, int32_t srcDstStep, RoiSize roiSize, int32_t flip);
+ZYLIMAGE_API StatusCode zyliMirror_32f_C3IR(float* pSrcDst, int32_t srcDstStep, RoiSize roiSize, int32_t flip);
+ZYLIMAGE_API StatusCode zyliMirror_32f_C4IR(float* pSrcDst, int32_t srcDstStep, RoiSize roiSize, int32_t flip);
+ZYLIMAGE_API StatusCode zyliMirror_32f_AC4IR(float* pSrcDst, int32_t srcDstStep, RoiSize roiSize, int32_t flip);
+
+/* Channel swapping: destination channel k = source channel dstOrder[k].
+ * From three to four channels an entry of 3 writes val and one of 4 or more
+ * keeps the destination's channel. AC4 forms keep the destination's alpha. */
+ZYLIMAGE_API StatusCode zyliSwapChannels_8u_C3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, const int32_t dstOrder[3]);
+ZYLIMAGE_API StatusCode zyliSwapChannels_8u_C4R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, const int32_t dstOrder[4]);
+ZYLIMAGE_API StatusCode zyliSwapChannels_8u_AC4R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, const int32_t dstOrder[3]);
+ZYLIMAGE_API StatusCode zyliSwapChannels_8u_C3IR(uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const int32_t dstOrder[3]);
+ZYLIMAGE_API StatusCode zyliSwapChannels_8u_C4IR(uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const int32_t dstOrder[4]);
+ZYLIMAGE_API StatusCode zyliSwapChannels_16u_C3R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, const int32_t dstOrder[3]);
+ZYLIMAGE_API StatusCode zyliSwapChannels_16u_C4R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, const int32_t dstOrder[4]);
+ZYLIMAGE_API StatusCode zyliSwapChannels_16u_AC4R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, const int32_t dstOrder[3]);
+ZYLIMAGE_API StatusCode zyliSwapChannels_16s_C3R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, const int32_t dstOrder[3]);
+ZYLIMAGE_API StatusCode zyliSwapChannels_16s_C4R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, const int32_t dstOrder[4]);
+ZYLIMAGE_API StatusCode zyliSwapChannels_16s_AC4R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, const int32_t dstOrder[3]);
+ZYLIMAGE_API StatusCode zyliSwapChannels_32s_C3R(const int32_t* pSrc, int32_t srcStep, int32_t* pDst, int32_t dstStep, RoiSize roiSize, const int32_t dstOrder[3]);
+ZYLIMAGE_API StatusCode zyliSwapChannels_32s_C4R(const int32_t* pSrc, int32_t srcStep, int32_t* pDst, int32_t dstStep, RoiSize roiSize, const int32_t dstOrder[4]);
+ZYLIMAGE_API StatusCode zyliSwapChannels_32s_AC4R(const int32_t* pSrc, int32_t srcStep, int32_t* pDst, int32_t dstStep, RoiSize roiSize, const int32_t dstOrder[3]);
+ZYLIMAGE_API StatusCode zyliSwapChannels_32f_C3R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, const int32_t dstOrder[3]);
+ZYLIMAGE_API StatusCode zyliSwapChannels_32f_C4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, const int32_t dstOrder[4]);
+ZYLIMAGE_API StatusCode zyliSwapChannels_32f_AC4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, const int32_t dstOrder[3]);
+ZYLIMAGE_API StatusCode zyliSwapChannels_8u_C3C4R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, const int32_t dstOrder[4], uint8_t val);
+ZYLIMAGE_API StatusCode zyliSwapChannels_16u_C3C4R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, const int32_t dstOrder[4], uint16_t val);
+ZYLIMAGE_API StatusCode zyliSwapChannels_16s_C3C4R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, const int32_t dstOrder[4], int16_t val);
+ZYLIMAGE_API StatusCode zyliSwapChannels_32s_C3C4R(const int32_t* pSrc, int32_t srcStep, int32_t* pDst, int32_t dstStep, RoiSize roiSize, const int32_t dstOrder[4], int32_t val);
+ZYLIMAGE_API StatusCode zyliSwapChannels_32f_C3C4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, const int32_t dstOrder[4], float val);
+ZYLIMAGE_API StatusCode zyliSwapChannels_8u_C4C3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, const int32_t dstOrder[3]);
+ZYLIMAGE_API StatusCode zyliSwapChannels_16u_C4C3R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, const int32_t dstOrder[3]);
+ZYLIMAGE_API StatusCode zyliSwapChannels_16s_C4C3R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, const int32_t dstOrder[3]);
+ZYLIMAGE_API StatusCode zyliSwapChannels_32s_C4C3R(const int32_t* pSrc, int32_t srcStep, int32_t* pDst, int32_t dstStep, RoiSize roiSize, const int32_t dstOrder[3]);
+ZYLIMAGE_API StatusCode zyliSwapChannels_32f_C4C3R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, const int32_t dstOrder[3]);
+
+/* Channel duplication: every destination channel = the source element. */
+ZYLIMAGE_API StatusCode zyliDup_8u_C1C3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliDup_8u_C1C4R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+
+/* Bit-packed binary images: pixel x of a row at bit (offset mod 8) + x from
+ * the least significant bit of the row's first byte. GrayToBin sets a bit
+ * for a pixel above the threshold; BinToGray writes value1 for 1 bits and
+ * value0 for 0 bits. */
+ZYLIMAGE_API StatusCode zyliGrayToBin_8u1u_C1R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, int32_t dstBitOffset, RoiSize roiSize, uint8_t threshold);
+ZYLIMAGE_API StatusCode zyliGrayToBin_16u1u_C1R(const uint16_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, int32_t dstBitOffset, RoiSize roiSize, uint16_t threshold);
+ZYLIMAGE_API StatusCode zyliGrayToBin_16s1u_C1R(const int16_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, int32_t dstBitOffset, RoiSize roiSize, int16_t threshold);
+ZYLIMAGE_API StatusCode zyliGrayToBin_32f1u_C1R(const float* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, int32_t dstBitOffset, RoiSize roiSize, float threshold);
+ZYLIMAGE_API StatusCode zyliBinToGray_1u8u_C1R(const uint8_t* pSrc, int32_t srcStep, int32_t srcBitOffset, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, uint8_t value0, uint8_t value1);
+ZYLIMAGE_API StatusCode zyliBinToGray_1u16u_C1R(const uint8_t* pSrc, int32_t srcStep, int32_t srcBitOffset, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, uint16_t value0, uint16_t value1);
+ZYLIMAGE_API StatusCode zyliBinToGray_1u16s_C1R(const uint8_t* pSrc, int32_t srcStep, int32_t srcBitOffset, int16_t* pDst, int32_t dstStep, RoiSize roiSize, int16_t value0, int16_t value1);
+ZYLIMAGE_API StatusCode zyliBinToGray_1u32f_C1R(const uint8_t* pSrc, int32_t srcStep, int32_t srcBitOffset, float* pDst, int32_t dstStep, RoiSize roiSize, float value0, float value1);
+
+/* Test images. Ramps: offset + slope times the column (axis 0), the row (1)
+ * or their product (2). Jaehne: sin(r^2 (pi/2) / height) around the centre,
+ * scaled to the type. AC4 forms never write the fourth channel. */
+ZYLIMAGE_API StatusCode zyliImageRamp_8u_C1R(uint8_t* pDst, int32_t dstStep, RoiSize roiSize, float offset, float slope, int32_t axis);
+ZYLIMAGE_API StatusCode zyliImageRamp_8u_C3R(uint8_t* pDst, int32_t dstStep, RoiSize roiSize, float offset, float slope, int32_t axis);
+ZYLIMAGE_API StatusCode zyliImageRamp_8u_C4R(uint8_t* pDst, int32_t dstStep, RoiSize roiSize, float offset, float slope, int32_t axis);
+ZYLIMAGE_API StatusCode zyliImageRamp_8u_AC4R(uint8_t* pDst, int32_t dstStep, RoiSize roiSize, float offset, float slope, int32_t axis);
+ZYLIMAGE_API StatusCode zyliImageRamp_16u_C1R(uint16_t* pDst, int32_t dstStep, RoiSize roiSize, float offset, float slope, int32_t axis);
+ZYLIMAGE_API StatusCode zyliImageRamp_16u_C3R(uint16_t* pDst, int32_t dstStep, RoiSize roiSize, float offset, float slope, int32_t axis);
+ZYLIMAGE_API StatusCode zyliImageRamp_16u_C4R(uint16_t* pDst, int32_t dstStep, RoiSize roiSize, float offset, float slope, int32_t axis);
+ZYLIMAGE_API StatusCode zyliImageRamp_16u_AC4R(uint16_t* pDst, int32_t dstStep, RoiSize roiSize, float offset, float slope, int32_t axis);
+ZYLIMAGE_API StatusCode zyliImageRamp_16s_C1R(int16_t* pDst, int32_t dstStep, RoiSize roiSize, float offset, float slope, int32_t axis);
+ZYLIMAGE_API StatusCode zyliImageRamp_16s_C3R(int16_t* pDst, int32_t dstStep, RoiSize roiSize, float offset, float slope, int32_t axis);
+ZYLIMAGE_API StatusCode zyliImageRamp_16s_C4R(int16_t* pDst, int32_t dstStep, RoiSize roiSize, float offset, float slope, int32_t axis);
+ZYLIMAGE_API StatusCode zyliImageRamp_16s_AC4R(int16_t* pDst, int32_t dstStep, RoiSize roiSize, float offset, float slope, int32_t axis);
+ZYLIMAGE_API StatusCode zyliImageRamp_32f_C1R(float* pDst, int32_t dstStep, RoiSize roiSize, float offset, float slope, int32_t axis);
+ZYLIMAGE_API StatusCode zyliImageRamp_32f_C3R(float* pDst, int32_t dstStep, RoiSize roiSize, float offset, float slope, int32_t axis);
+ZYLIMAGE_API StatusCode zyliImageRamp_32f_C4R(float* pDst, int32_t dstStep, RoiSize roiSize, float offset, float slope, int32_t axis);
+ZYLIMAGE_API StatusCode zyliImageRamp_32f_AC4R(float* pDst, int32_t dstStep, RoiSize roiSize, float offset, float slope, int32_t axis);
+ZYLIMAGE_API StatusCode zyliImageJaehne_8u_C1R(uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliImageJaehne_8u_C3R(uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliImageJaehne_8u_C4R(uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliImageJaehne_8u_AC4R(uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliImageJaehne_16u_C1R(uint16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliImageJaehne_16u_C3R(uint16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliImageJaehne_16u_C4R(uint16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliImageJaehne_16u_AC4R(uint16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliImageJaehne_16s_C1R(int16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliImageJaehne_16s_C3R(int16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliImageJaehne_16s_C4R(int16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliImageJaehne_16s_AC4R(int16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliImageJaehne_32f_C1R(float* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliImageJaehne_32f_C3R(float* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliImageJaehne_32f_C4R(float* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliImageJaehne_32f_AC4R(float* pDst, int32_t dstStep, RoiSize roiSize);
 /* ---- Comparison ------------------------------------------------------------ */
+/* Masks of one 8u channel: 0xFF where every compared channel (AC4: the
+ * first three) stands in the relation, 0x00 elsewhere. cmpOp: 0 less, 1 less
+ * or equal, 2 equal, 3 greater or equal, 4 greater (pixel or first source on
+ * the left); any other code writes nothing. Float constants: a NaN pixel
+ * satisfies greater-or-equal and greater; between two images a NaN fails
+ * every relation. EqualEps: |a - b| <= eps in single precision. */
+
+/* Comparison with a constant */
+ZYLIMAGE_API StatusCode zyliCompareC_8u_C1R(const uint8_t* pSrc, int32_t srcStep, uint8_t value, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t cmpOp);
+ZYLIMAGE_API StatusCode zyliCompareC_8u_C3R(const uint8_t* pSrc, int32_t srcStep, const uint8_t value[3], uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t cmpOp);
+ZYLIMAGE_API StatusCode zyliCompareC_8u_C4R(const uint8_t* pSrc, int32_t srcStep, const uint8_t value[4], uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t cmpOp);
+ZYLIMAGE_API StatusCode zyliCompareC_8u_AC4R(const uint8_t* pSrc, int32_t srcStep, const uint8_t value[3], uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t cmpOp);
+ZYLIMAGE_API StatusCode zyliCompareC_16u_C1R(const uint16_t* pSrc, int32_t srcStep, uint16_t value, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t cmpOp);
+ZYLIMAGE_API StatusCode zyliCompareC_16u_C3R(const uint16_t* pSrc, int32_t srcStep, const uint16_t value[3], uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t cmpOp);
+ZYLIMAGE_API StatusCode zyliCompareC_16u_C4R(const uint16_t* pSrc, int32_t srcStep, const uint16_t value[4], uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t cmpOp);
+ZYLIMAGE_API StatusCode zyliCompareC_16u_AC4R(const uint16_t* pSrc, int32_t srcStep, const uint16_t value[3], uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t cmpOp);
+ZYLIMAGE_API StatusCode zyliCompareC_16s_C1R(const int16_t* pSrc, int32_t srcStep, int16_t value, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t cmpOp);
+ZYLIMAGE_API StatusCode zyliCompareC_16s_C3R(const int16_t* pSrc, int32_t srcStep, const int16_t value[3], uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t cmpOp);
+ZYLIMAGE_API StatusCode zyliCompareC_16s_C4R(const int16_t* pSrc, int32_t srcStep, const int16_t value[4], uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t cmpOp);
+ZYLIMAGE_API StatusCode zyliCompareC_16s_AC4R(const int16_t* pSrc, int32_t srcStep, const int16_t value[3], uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t cmpOp);
+ZYLIMAGE_API StatusCode zyliCompareC_32f_C1R(const float* pSrc, int32_t srcStep, float value, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t cmpOp);
+ZYLIMAGE_API StatusCode zyliCompareC_32f_C3R(const float* pSrc, int32_t srcStep, const float value[3], uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t cmpOp);
+ZYLIMAGE_API StatusCode zyliCompareC_32f_C4R(const float* pSrc, int32_t srcStep, const float value[4], uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t cmpOp);
+ZYLIMAGE_API StatusCode zyliCompareC_32f_AC4R(const float* pSrc, int32_t srcStep, const float value[3], uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t cmpOp);
+
+/* Comparison of two images */
+ZYLIMAGE_API StatusCode zyliCompare_8u_C1R(const uint8_t* pSrc1, int32_t src1Step, const uint8_t* pSrc2, int32_t src2Step, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t cmpOp);
+ZYLIMAGE_API StatusCode zyliCompare_8u_C3R(const uint8_t* pSrc1, int32_t src1Step, const uint8_t* pSrc2, int32_t src2Step, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t cmpOp);
+ZYLIMAGE_API StatusCode zyliCompare_8u_C4R(const uint8_t* pSrc1, int32_t src1Step, const uint8_t* pSrc2, int32_t src2Step, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t cmpOp);
+ZYLIMAGE_API StatusCode zyliCompare_8u_AC4R(const uint8_t* pSrc1, int32_t src1Step, const uint8_t* pSrc2, int32_t src2Step, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t cmpOp);
+ZYLIMAGE_API StatusCode zyliCompare_16u_C1R(const uint16_t* pSrc1, int32_t src1Step, const uint16_t* pSrc2, int32_t src2Step, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t cmpOp);
+ZYLIMAGE_API StatusCode zyliCompare_16u_C3R(const uint16_t* pSrc1, int32_t src1Step, const uint16_t* pSrc2, int32_t src2Step, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t cmpOp);
+ZYLIMAGE_API StatusCode zyliCompare_16u_C4R(const uint16_t* pSrc1, int32_t src1Step, const uint16_t* pSrc2, int32_t src2Step, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t cmpOp);
+ZYLIMAGE_API StatusCode zyliCompare_16u_AC4R(const uint16_t* pSrc1, int32_t src1Step, const uint16_t* pSrc2, int32_t src2Step, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t cmpOp);
+ZYLIMAGE_API StatusCode zyliCompare_16s_C1R(const int16_t* pSrc1, int32_t src1Step, const int16_t* pSrc2, int32_t src2Step, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t cmpOp);
+ZYLIMAGE_API StatusCode zyliCompare_16s_C3R(const int16_t* pSrc1, int32_t src1Step, const int16_t* pSrc2, int32_t src2Step, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t cmpOp);
+ZYLIMAGE_API StatusCode zyliCompare_16s_C4R(const int16_t* pSrc1, int32_t src1Step, const int16_t* pSrc2, int32_t src2Step, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t cmpOp);
+ZYLIMAGE_API StatusCode zyliCompare_16s_AC4R(const int16_t* pSrc1, int32_t src1Step, const int16_t* pSrc2, int32_t src2Step, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t cmpOp);
+ZYLIMAGE_API StatusCode zyliCompare_32f_C1R(const float* pSrc1, int32_t src1Step, const float* pSrc2, int32_t src2Step, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t cmpOp);
+ZYLIMAGE_API StatusCode zyliCompare_32f_C3R(const float* pSrc1, int32_t src1Step, const float* pSrc2, int32_t src2Step, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t cmpOp);
+ZYLIMAGE_API StatusCode zyliCompare_32f_C4R(const float* pSrc1, int32_t src1Step, const float* pSrc2, int32_t src2Step, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t cmpOp);
+ZYLIMAGE_API StatusCode zyliCompare_32f_AC4R(const float* pSrc1, int32_t src1Step, const float* pSrc2, int32_t src2Step, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t cmpOp);
+
+/* Equality within a tolerance */
+ZYLIMAGE_API StatusCode zyliCompareEqualEps_32f_C1R(const float* pSrc1, int32_t src1Step, const float* pSrc2, int32_t src2Step, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, float eps);
+ZYLIMAGE_API StatusCode zyliCompareEqualEps_32f_C3R(const float* pSrc1, int32_t src1Step, const float* pSrc2, int32_t src2Step, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, float eps);
+ZYLIMAGE_API StatusCode zyliCompareEqualEps_32f_C4R(const float* pSrc1, int32_t src1Step, const float* pSrc2, int32_t src2Step, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, float eps);
+ZYLIMAGE_API StatusCode zyliCompareEqualEps_32f_AC4R(const float* pSrc1, int32_t src1Step, const float* pSrc2, int32_t src2Step, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, float eps);
+ZYLIMAGE_API StatusCode zyliCompareEqualEpsC_32f_C1R(const float* pSrc, int32_t srcStep, float value, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, float eps);
+ZYLIMAGE_API StatusCode zyliCompareEqualEpsC_32f_C3R(const float* pSrc, int32_t srcStep, const float value[3], uint8_t* pDst, int32_t dstStep, RoiSize roiSize, float eps);
+ZYLIMAGE_API StatusCode zyliCompareEqualEpsC_32f_C4R(const float* pSrc, int32_t srcStep, const float value[4], uint8_t* pDst, int32_t dstStep, RoiSize roiSize, float eps);
+ZYLIMAGE_API StatusCode zyliCompareEqualEpsC_32f_AC4R(const float* pSrc, int32_t srcStep, const float value[3], uint8_t* pDst, int32_t dstStep, RoiSize roiSize, float eps);
 
 /* ---- Alpha composition ----------------------------------------------------- */
+/* alphaType: 0 over, 1 in, 2 out, 3 atop, 4 xor, 5 plus on colours that are
+ * not premultiplied (the results are premultiplied colours); 6-11 the same
+ * operations on premultiplied colours. Full scale: 255, 65535, 32767,
+ * 2147483647, 4294967295, 1.0. In-place forms compose pSrc with pSrcDst
+ * (the second source). AC4 with per-pixel alpha writes the composed alpha
+ * into channel 4; with constant alphas channel 4 keeps its value. AP4:
+ * four planes (colour planes, then alpha) sharing one step. Steps are not
+ * checked. */
+
+/* Per-pixel alpha */
+ZYLIMAGE_API StatusCode zyliAlphaComp_8u_AC1R(const uint8_t* pSrc1, int32_t src1Step, const uint8_t* pSrc2, int32_t src2Step, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t alphaType);
+ZYLIMAGE_API StatusCode zyliAlphaComp_8u_AC4R(const uint8_t* pSrc1, int32_t src1Step, const uint8_t* pSrc2, int32_t src2Step, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t alphaType);
+ZYLIMAGE_API StatusCode zyliAlphaComp_8u_AC4IR(const uint8_t* pSrc, int32_t srcStep, uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, int32_t alphaType);
+ZYLIMAGE_API StatusCode zyliAlphaComp_8u_AP4R(const uint8_t* const pSrc1[4], int32_t src1Step, const uint8_t* const pSrc2[4], int32_t src2Step, uint8_t* const pDst[4], int32_t dstStep, RoiSize roiSize, int32_t alphaType);
+ZYLIMAGE_API StatusCode zyliAlphaComp_8u_AP4IR(const uint8_t* const pSrc[4], int32_t srcStep, uint8_t* const pSrcDst[4], int32_t srcDstStep, RoiSize roiSize, int32_t alphaType);
+ZYLIMAGE_API StatusCode zyliAlphaComp_16u_AC1R(const uint16_t* pSrc1, int32_t src1Step, const uint16_t* pSrc2, int32_t src2Step, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t alphaType);
+ZYLIMAGE_API StatusCode zyliAlphaComp_16u_AC4R(const uint16_t* pSrc1, int32_t src1Step, const uint16_t* pSrc2, int32_t src2Step, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t alphaType);
+ZYLIMAGE_API StatusCode zyliAlphaComp_16u_AC4IR(const uint16_t* pSrc, int32_t srcStep, uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, int32_t alphaType);
+ZYLIMAGE_API StatusCode zyliAlphaComp_16u_AP4R(const uint16_t* const pSrc1[4], int32_t src1Step, const uint16_t* const pSrc2[4], int32_t src2Step, uint16_t* const pDst[4], int32_t dstStep, RoiSize roiSize, int32_t alphaType);
+ZYLIMAGE_API StatusCode zyliAlphaComp_16u_AP4IR(const uint16_t* const pSrc[4], int32_t srcStep, uint16_t* const pSrcDst[4], int32_t srcDstStep, RoiSize roiSize, int32_t alphaType);
+ZYLIMAGE_API StatusCode zyliAlphaComp_16s_AC1R(const int16_t* pSrc1, int32_t src1Step, const int16_t* pSrc2, int32_t src2Step, int16_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t alphaType);
+ZYLIMAGE_API StatusCode zyliAlphaComp_16s_AC4R(const int16_t* pSrc1, int32_t src1Step, const int16_t* pSrc2, int32_t src2Step, int16_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t alphaType);
+ZYLIMAGE_API StatusCode zyliAlphaComp_16s_AC4IR(const int16_t* pSrc, int32_t srcStep, int16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, int32_t alphaType);
+ZYLIMAGE_API StatusCode zyliAlphaComp_32s_AC1R(const int32_t* pSrc1, int32_t src1Step, const int32_t* pSrc2, int32_t src2Step, int32_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t alphaType);
+ZYLIMAGE_API StatusCode zyliAlphaComp_32s_AC4R(const int32_t* pSrc1, int32_t src1Step, const int32_t* pSrc2, int32_t src2Step, int32_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t alphaType);
+ZYLIMAGE_API StatusCode zyliAlphaComp_32s_AC4IR(const int32_t* pSrc, int32_t srcStep, int32_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, int32_t alphaType);
+ZYLIMAGE_API StatusCode zyliAlphaComp_32u_AC1R(const uint32_t* pSrc1, int32_t src1Step, const uint32_t* pSrc2, int32_t src2Step, uint32_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t alphaType);
+ZYLIMAGE_API StatusCode zyliAlphaComp_32u_AC4R(const uint32_t* pSrc1, int32_t src1Step, const uint32_t* pSrc2, int32_t src2Step, uint32_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t alphaType);
+ZYLIMAGE_API StatusCode zyliAlphaComp_32u_AC4IR(const uint32_t* pSrc, int32_t srcStep, uint32_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, int32_t alphaType);
+ZYLIMAGE_API StatusCode zyliAlphaComp_32f_AC1R(const float* pSrc1, int32_t src1Step, const float* pSrc2, int32_t src2Step, float* pDst, int32_t dstStep, RoiSize roiSize, int32_t alphaType);
+ZYLIMAGE_API StatusCode zyliAlphaComp_32f_AC4R(const float* pSrc1, int32_t src1Step, const float* pSrc2, int32_t src2Step, float* pDst, int32_t dstStep, RoiSize roiSize, int32_t alphaType);
+ZYLIMAGE_API StatusCode zyliAlphaComp_32f_AC4IR(const float* pSrc, int32_t srcStep, float* pSrcDst, int32_t srcDstStep, RoiSize roiSize, int32_t alphaType);
+
+/* Constant alpha (alpha1 for the first source, alpha2 for the second) */
+ZYLIMAGE_API StatusCode zyliAlphaCompC_8u_C1R(const uint8_t* pSrc1, int32_t src1Step, uint8_t alpha1, const uint8_t* pSrc2, int32_t src2Step, uint8_t alpha2, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t alphaType);
+ZYLIMAGE_API StatusCode zyliAlphaCompC_8u_C1IR(const uint8_t* pSrc, int32_t srcStep, uint8_t alpha1, uint8_t* pSrcDst, int32_t srcDstStep, uint8_t alpha2, RoiSize roiSize, int32_t alphaType);
+ZYLIMAGE_API StatusCode zyliAlphaCompC_8u_C3R(const uint8_t* pSrc1, int32_t src1Step, uint8_t alpha1, const uint8_t* pSrc2, int32_t src2Step, uint8_t alpha2, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t alphaType);
+ZYLIMAGE_API StatusCode zyliAlphaCompC_8u_C3IR(const uint8_t* pSrc, int32_t srcStep, uint8_t alpha1, uint8_t* pSrcDst, int32_t srcDstStep, uint8_t alpha2, RoiSize roiSize, int32_t alphaType);
+ZYLIMAGE_API StatusCode zyliAlphaCompC_8u_C4R(const uint8_t* pSrc1, int32_t src1Step, uint8_t alpha1, const uint8_t* pSrc2, int32_t src2Step, uint8_t alpha2, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t alphaType);
+ZYLIMAGE_API StatusCode zyliAlphaCompC_8u_C4IR(const uint8_t* pSrc, int32_t srcStep, uint8_t alpha1, uint8_t* pSrcDst, int32_t srcDstStep, uint8_t alpha2, RoiSize roiSize, int32_t alphaType);
+ZYLIMAGE_API StatusCode zyliAlphaCompC_8u_AC4R(const uint8_t* pSrc1, int32_t src1Step, uint8_t alpha1, const uint8_t* pSrc2, int32_t src2Step, uint8_t alpha2, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t alphaType);
+ZYLIMAGE_API StatusCode zyliAlphaCompC_8u_AC4IR(const uint8_t* pSrc, int32_t srcStep, uint8_t alpha1, uint8_t* pSrcDst, int32_t srcDstStep, uint8_t alpha2, RoiSize roiSize, int32_t alphaType);
+ZYLIMAGE_API StatusCode zyliAlphaCompC_8u_AP4R(const uint8_t* const pSrc1[4], int32_t src1Step, uint8_t alpha1, const uint8_t* const pSrc2[4], int32_t src2Step, uint8_t alpha2, uint8_t* const pDst[4], int32_t dstStep, RoiSize roiSize, int32_t alphaType);
+ZYLIMAGE_API StatusCode zyliAlphaCompC_8u_AP4IR(const uint8_t* const pSrc[4], int32_t srcStep, uint8_t alpha1, uint8_t* const pSrcDst[4], int32_t srcDstStep, uint8_t alpha2, RoiSize roiSize, int32_t alphaType);
+ZYLIMAGE_API StatusCode zyliAlphaCompC_16u_C1R(const uint16_t* pSrc1, int32_t src1Step, uint16_t alpha1, const uint16_t* pSrc2, int32_t src2Step, uint16_t alpha2, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t alphaType);
+ZYLIMAGE_API StatusCode zyliAlphaCompC_16u_C1IR(const uint16_t* pSrc, int32_t srcStep, uint16_t alpha1, uint16_t* pSrcDst, int32_t srcDstStep, uint16_t alpha2, RoiSize roiSize, int32_t alphaType);
+ZYLIMAGE_API StatusCode zyliAlphaCompC_16u_C3R(const uint16_t* pSrc1, int32_t src1Step, uint16_t alpha1, const uint16_t* pSrc2, int32_t src2Step, uint16_t alpha2, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t alphaType);
+ZYLIMAGE_API StatusCode zyliAlphaCompC_16u_C3IR(const uint16_t* pSrc, int32_t srcStep, uint16_t alpha1, uint16_t* pSrcDst, int32_t srcDstStep, uint16_t alpha2, RoiSize roiSize, int32_t alphaType);
+ZYLIMAGE_API StatusCode zyliAlphaCompC_16u_C4R(const uint16_t* pSrc1, int32_t src1Step, uint16_t alpha1, const uint16_t* pSrc2, int32_t src2Step, uint16_t alpha2, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t alphaType);
+ZYLIMAGE_API StatusCode zyliAlphaCompC_16u_C4IR(const uint16_t* pSrc, int32_t srcStep, uint16_t alpha1, uint16_t* pSrcDst, int32_t srcDstStep, uint16_t alpha2, RoiSize roiSize, int32_t alphaType);
+ZYLIMAGE_API StatusCode zyliAlphaCompC_16u_AC4R(const uint16_t* pSrc1, int32_t src1Step, uint16_t alpha1, const uint16_t* pSrc2, int32_t src2Step, uint16_t alpha2, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t alphaType);
+ZYLIMAGE_API StatusCode zyliAlphaCompC_16u_AC4IR(const uint16_t* pSrc, int32_t srcStep, uint16_t alpha1, uint16_t* pSrcDst, int32_t srcDstStep, uint16_t alpha2, RoiSize roiSize, int32_t alphaType);
+ZYLIMAGE_API StatusCode zyliAlphaCompC_16u_AP4R(const uint16_t* const pSrc1[4], int32_t src1Step, uint16_t alpha1, const uint16_t* const pSrc2[4], int32_t src2Step, uint16_t alpha2, uint16_t* const pDst[4], int32_t dstStep, RoiSize roiSize, int32_t alphaType);
+ZYLIMAGE_API StatusCode zyliAlphaCompC_16u_AP4IR(const uint16_t* const pSrc[4], int32_t srcStep, uint16_t alpha1, uint16_t* const pSrcDst[4], int32_t srcDstStep, uint16_t alpha2, RoiSize roiSize, int32_t alphaType);
+ZYLIMAGE_API StatusCode zyliAlphaCompC_16s_C1R(const int16_t* pSrc1, int32_t src1Step, int16_t alpha1, const int16_t* pSrc2, int32_t src2Step, int16_t alpha2, int16_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t alphaType);
+ZYLIMAGE_API StatusCode zyliAlphaCompC_16s_C1IR(const int16_t* pSrc, int32_t srcStep, int16_t alpha1, int16_t* pSrcDst, int32_t srcDstStep, int16_t alpha2, RoiSize roiSize, int32_t alphaType);
+ZYLIMAGE_API StatusCode zyliAlphaCompC_32s_C1R(const int32_t* pSrc1, int32_t src1Step, int32_t alpha1, const int32_t* pSrc2, int32_t src2Step, int32_t alpha2, int32_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t alphaType);
+ZYLIMAGE_API StatusCode zyliAlphaCompC_32s_C1IR(const int32_t* pSrc, int32_t srcStep, int32_t alpha1, int32_t* pSrcDst, int32_t srcDstStep, int32_t alpha2, RoiSize roiSize, int32_t alphaType);
+ZYLIMAGE_API StatusCode zyliAlphaCompC_32u_C1R(const uint32_t* pSrc1, int32_t src1Step, uint32_t alpha1, const uint32_t* pSrc2, int32_t src2Step, uint32_t alpha2, uint32_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t alphaType);
+ZYLIMAGE_API StatusCode zyliAlphaCompC_32u_C1IR(const uint32_t* pSrc, int32_t srcStep, uint32_t alpha1, uint32_t* pSrcDst, int32_t srcDstStep, uint32_t alpha2, RoiSize roiSize, int32_t alphaType);
+ZYLIMAGE_API StatusCode zyliAlphaCompC_32f_C1R(const float* pSrc1, int32_t src1Step, float alpha1, const float* pSrc2, int32_t src2Step, float alpha2, float* pDst, int32_t dstStep, RoiSize roiSize, int32_t alphaType);
+ZYLIMAGE_API StatusCode zyliAlphaCompC_32f_C1IR(const float* pSrc, int32_t srcStep, float alpha1, float* pSrcDst, int32_t srcDstStep, float alpha2, RoiSize roiSize, int32_t alphaType);
+
+/* Premultiplication by a constant alpha, and by each pixel's own alpha */
+ZYLIMAGE_API StatusCode zyliAlphaPremulC_8u_C1R(const uint8_t* pSrc, int32_t srcStep, uint8_t alpha, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliAlphaPremulC_8u_C1IR(uint8_t alpha, uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliAlphaPremulC_8u_C3R(const uint8_t* pSrc, int32_t srcStep, uint8_t alpha, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliAlphaPremulC_8u_C3IR(uint8_t alpha, uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliAlphaPremulC_8u_C4R(const uint8_t* pSrc, int32_t srcStep, uint8_t alpha, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliAlphaPremulC_8u_C4IR(uint8_t alpha, uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliAlphaPremulC_8u_AC4R(const uint8_t* pSrc, int32_t srcStep, uint8_t alpha, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliAlphaPremulC_8u_AC4IR(uint8_t alpha, uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliAlphaPremulC_8u_AP4R(const uint8_t* const pSrc[4], int32_t srcStep, uint8_t alpha, uint8_t* const pDst[4], int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliAlphaPremulC_8u_AP4IR(uint8_t alpha, uint8_t* const pSrcDst[4], int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliAlphaPremulC_16u_C1R(const uint16_t* pSrc, int32_t srcStep, uint16_t alpha, uint16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliAlphaPremulC_16u_C1IR(uint16_t alpha, uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliAlphaPremulC_16u_C3R(const uint16_t* pSrc, int32_t srcStep, uint16_t alpha, uint16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliAlphaPremulC_16u_C3IR(uint16_t alpha, uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliAlphaPremulC_16u_C4R(const uint16_t* pSrc, int32_t srcStep, uint16_t alpha, uint16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliAlphaPremulC_16u_C4IR(uint16_t alpha, uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliAlphaPremulC_16u_AC4R(const uint16_t* pSrc, int32_t srcStep, uint16_t alpha, uint16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliAlphaPremulC_16u_AC4IR(uint16_t alpha, uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliAlphaPremulC_16u_AP4R(const uint16_t* const pSrc[4], int32_t srcStep, uint16_t alpha, uint16_t* const pDst[4], int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliAlphaPremulC_16u_AP4IR(uint16_t alpha, uint16_t* const pSrcDst[4], int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliAlphaPremul_8u_AC4R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliAlphaPremul_8u_AC4IR(uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliAlphaPremul_8u_AP4R(const uint8_t* const pSrc[4], int32_t srcStep, uint8_t* const pDst[4], int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliAlphaPremul_8u_AP4IR(uint8_t* const pSrcDst[4], int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliAlphaPremul_16u_AC4R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliAlphaPremul_16u_AC4IR(uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliAlphaPremul_16u_AP4R(const uint16_t* const pSrc[4], int32_t srcStep, uint16_t* const pDst[4], int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliAlphaPremul_16u_AP4IR(uint16_t* const pSrcDst[4], int32_t srcDstStep, RoiSize roiSize);
+
+/* Colour key: pixels of pSrc1 equal to the key (every channel) take pSrc2's
+ * pixel. The alpha form composes the other pixels by codes 0-5 with two
+ * constant alphas and keeps the destination's channel 4. */
+ZYLIMAGE_API StatusCode zyliCompColorKey_8u_C1R(const uint8_t* pSrc1, int32_t src1Step, const uint8_t* pSrc2, int32_t src2Step, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, uint8_t colorKey);
+ZYLIMAGE_API StatusCode zyliCompColorKey_8u_C3R(const uint8_t* pSrc1, int32_t src1Step, const uint8_t* pSrc2, int32_t src2Step, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, const uint8_t colorKey[3]);
+ZYLIMAGE_API StatusCode zyliCompColorKey_8u_C4R(const uint8_t* pSrc1, int32_t src1Step, const uint8_t* pSrc2, int32_t src2Step, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, const uint8_t colorKey[4]);
+ZYLIMAGE_API StatusCode zyliCompColorKey_16u_C1R(const uint16_t* pSrc1, int32_t src1Step, const uint16_t* pSrc2, int32_t src2Step, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, uint16_t colorKey);
+ZYLIMAGE_API StatusCode zyliCompColorKey_16u_C3R(const uint16_t* pSrc1, int32_t src1Step, const uint16_t* pSrc2, int32_t src2Step, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, const uint16_t colorKey[3]);
+ZYLIMAGE_API StatusCode zyliCompColorKey_16u_C4R(const uint16_t* pSrc1, int32_t src1Step, const uint16_t* pSrc2, int32_t src2Step, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, const uint16_t colorKey[4]);
+ZYLIMAGE_API StatusCode zyliCompColorKey_16s_C1R(const int16_t* pSrc1, int32_t src1Step, const int16_t* pSrc2, int32_t src2Step, int16_t* pDst, int32_t dstStep, RoiSize roiSize, int16_t colorKey);
+ZYLIMAGE_API StatusCode zyliCompColorKey_16s_C3R(const int16_t* pSrc1, int32_t src1Step, const int16_t* pSrc2, int32_t src2Step, int16_t* pDst, int32_t dstStep, RoiSize roiSize, const int16_t colorKey[3]);
+ZYLIMAGE_API StatusCode zyliCompColorKey_16s_C4R(const int16_t* pSrc1, int32_t src1Step, const int16_t* pSrc2, int32_t src2Step, int16_t* pDst, int32_t dstStep, RoiSize roiSize, const int16_t colorKey[4]);
+ZYLIMAGE_API StatusCode zyliAlphaCompColorKey_8u_AC4R(const uint8_t* pSrc1, int32_t src1Step, uint8_t alpha1, const uint8_t* pSrc2, int32_t src2Step, uint8_t alpha2, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, const uint8_t colorKey[4], int32_t alphaType);
 
 /* ---- General filter with border -------------------------------------------- */
 
@@ -1796,6 +2390,10 @@ ZYLIMAGE_API StatusCode zyliMaxIndx_32f_C1R(const float* pSrc, int32_t srcStep, 
 ZYLIMAGE_API StatusCode zyliMaxIndx_32f_C3R(const float* pSrc, int32_t srcStep, RoiSize roiSize, float* pMax, int32_t* pIndexX, int32_t* pIndexY);
 ZYLIMAGE_API StatusCode zyliMaxIndx_32f_C4R(const float* pSrc, int32_t srcStep, RoiSize roiSize, float* pMax, int32_t* pIndexX, int32_t* pIndexY);
 ZYLIMAGE_API StatusCode zyliMaxIndx_32f_AC4R(const float* pSrc, int32_t srcStep, RoiSize roiSize, float* pMax, int32_t* pIndexX, int32_t* pIndexY);
+
+/* ---- Resize ----------------------------------------------------------------- */
+
+/* ---- Fourier, cosine and wavelet transforms, deconvolution ------------------ */
 
 /* ---- Border extension ------------------------------------------------------
  * The source region placed at row top, column left of a larger destination

@@ -17,10 +17,11 @@ pkgs=(
                                         # format and checksum references
     libopencv-core-dev libopencv-imgproc-dev
                                         # image references (border copies, thresholds, ...)
+    libpixman-1-dev                     # alpha composition reference
     pkg-config
 )
 if [[ "${1:-}" == "--bench" ]]; then
-    pkgs+=(libvolk2-dev libsleef-dev pkg-config libopencv-core-dev libopencv-imgproc-dev)
+    pkgs+=(libvolk2-dev libsleef-dev pkg-config libopencv-core-dev libopencv-imgproc-dev libpixman-1-dev)
 fi
 if [[ "${1:-}" == "--fuzz" ]]; then
     pkgs+=(clang-14 libclang-rt-14-dev)

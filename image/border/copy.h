@@ -165,7 +165,10 @@ StatusCode ownCopyBorderR(const void* src, int64_t srcStep, Roi64 srcSize, void*
     // the caller's data out of it (the byte copies draw the line there too):
     // its rows' copied parts bypass the cache.
     int32_t cache = 0;
-    const int64_t bytes = g.dst.width * g.dst.height * BorderPixels<E, L>::kBytes;
+    int64_t bytes;
+    if (__builtin_mul_overflow(g.dst.width, g.dst.height, &bytes) ||
+        __builtin_mul_overflow(bytes, BorderPixels<E, L>::kBytes, &bytes))
+        bytes = INT64_MAX;
     const bool stream = bytes >= kBorderStreamBytes && zylGetMaxCacheSizeB(&cache) == StatusOk && cache > 0 &&
                         bytes >= cache / 2;
     ownWithBorderRule(rule, [&](auto k) {

@@ -16,6 +16,32 @@
 #include <cstring>
 #include <type_traits>
 
+// 0 to 64 bytes by two overlapping moves of the largest power of two not
+// above the count (loads before stores), inline wherever it is used: the
+// margins of most rows are this short.
+[[gnu::always_inline]] inline void ownBorderCopyShort(const uint8_t* s, uint8_t* d, size_t n)
+{
+    const auto two = [&](auto word) {
+        decltype(word) a, b;
+        std::memcpy(&a, s, sizeof a);
+        std::memcpy(&b, s + n - sizeof b, sizeof b);
+        std::memcpy(d, &a, sizeof a);
+        std::memcpy(d + n - sizeof b, &b, sizeof b);
+    };
+    if (n >= 32)
+        two(ownsmem::V32());
+    else if (n >= 16)
+        two(ownsmem::V16());
+    else if (n >= 8)
+        two(uint64_t());
+    else if (n >= 4)
+        two(uint32_t());
+    else if (n >= 2)
+        two(uint16_t());
+    else if (n == 1)
+        *d = *s;
+}
+
 template <int E, Layout L>
 struct BorderPixels {
     static constexpr int64_t kBytes = int64_t(E) * kStored<L>;
@@ -33,7 +59,7 @@ struct BorderPixels {
         if constexpr (!kAlpha) {
             const int64_t b = n * kBytes;
             if (b <= 64) {
-                ownsCopyUpTo64(s, d, size_t(b < 0 ? 0 : b));
+                ownBorderCopyShort(s, d, size_t(b < 0 ? 0 : b));
                 return;
             }
             if (b < 32768) {
@@ -53,12 +79,14 @@ struct BorderPixels {
             copy(s, d, n);
             return;
         }
-        const int64_t head = int64_t((0 - reinterpret_cast<uintptr_t>(d)) & 31);
-        ownsCopyUpTo64(s, d, size_t(head));
+        // Whole lines only: a line that ordinary stores also write (the
+        // margin's) is not streamed.
+        const int64_t head = int64_t((0 - reinterpret_cast<uintptr_t>(d)) & 63);
+        ownBorderCopyShort(s, d, size_t(head));
         s += head, d += head, b -= head;
         const int64_t blocks = b & ~int64_t(63);
         ownsCopyBlocksFwd_8u(s, d, blocks);
-        ownsCopyUpTo64(s + blocks, d + blocks, size_t(b - blocks));
+        ownBorderCopyShort(s + blocks, d + blocks, size_t(b - blocks));
     }
 
     // d receives the n pixels s, s - 1, ..., s - (n - 1) (s is the pixel read
@@ -75,6 +103,13 @@ struct BorderPixels {
             for (; i + kPerVec <= n; i += kPerVec)
                 store(d + i * kBytes, reverse(load(s - (i + kPerVec - 1) * kBytes)));
         }
+        if constexpr (kPow2 && !kAlpha && kBytes <= 8) {
+            constexpr int64_t per = 16 / kBytes;
+            for (; i + per <= n; i += per) {
+                __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s - (i + per - 1) * kBytes));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i * kBytes), reverse128(x));
+            }
+        }
 #endif
         if constexpr (kPow2 && !kAlpha && kBytes < 8)
             i += reverseWords(s - i * kBytes, d + i * kBytes, n - i);
@@ -88,7 +123,16 @@ struct BorderPixels {
         const int64_t b = n * kBytes;
         if constexpr (kPow2 && !kAlpha) {
             if (b > 16 && b <= 64) {
-                ownsFillUpTo64(broadcast(px), d, size_t(b));
+                // Two overlapping 16- or 32-byte stores, a whole number of
+                // pixels apart.
+                const ownsmem::V32 v = broadcast(px);
+                if (b >= 32) {
+                    std::memcpy(d, &v, 32);
+                    std::memcpy(d + b - 32, &v, 32);
+                } else {
+                    std::memcpy(d, &v, 16);
+                    std::memcpy(d + b - 16, &v, 16);
+                }
                 return;
             }
         }
@@ -196,13 +240,18 @@ struct BorderPixels {
 
     // pat: kPatternBytes, the pattern in the first 96.
     static constexpr int64_t kPatternBytes = 128;
-    static void fillFrom(const uint8_t* pat, uint8_t* d, int64_t n)
+    [[gnu::always_inline]] static void fillFrom(const uint8_t* pat, uint8_t* d, int64_t n)
     {
         const int64_t b = n * kBytes;
         if (b <= 64) {
-            ownsCopyUpTo64(pat, d, size_t(b < 0 ? 0 : b));
+            ownBorderCopyShort(pat, d, size_t(b < 0 ? 0 : b));
             return;
         }
+        fillFromLong(pat, d, b);
+    }
+
+    [[gnu::noinline]] static void fillFromLong(const uint8_t* pat, uint8_t* d, int64_t b)
+    {
         ownsmem::V32 v0, v1, v2;
         std::memcpy(&v0, pat, 32);
         std::memcpy(&v1, pat + 32, 32);
@@ -217,13 +266,28 @@ struct BorderPixels {
         if (t > 64) {
             ownsmem::store32(d + o, v0);
             ownsmem::store32(d + o + 32, v1);
-            ownsCopyUpTo64(pat + 64, d + o + 64, size_t(t - 64));
+            ownBorderCopyShort(pat + 64, d + o + 64, size_t(t - 64));
         } else {
-            ownsCopyUpTo64(pat, d + o, size_t(t));
+            ownBorderCopyShort(pat, d + o, size_t(t));
         }
     }
 
 private:
+#if defined(__AVX2__)
+    // The pixels of a 16-byte vector in reverse order (1 to 8 bytes).
+    static __m128i reverse128(__m128i x)
+    {
+        if constexpr (kBytes == 1)
+            return _mm_shuffle_epi8(x, _mm_setr_epi8(15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0));
+        else if constexpr (kBytes == 2)
+            return _mm_shuffle_epi8(x, _mm_setr_epi8(14, 15, 12, 13, 10, 11, 8, 9, 6, 7, 4, 5, 2, 3, 0, 1));
+        else if constexpr (kBytes == 4)
+            return _mm_shuffle_epi32(x, 0x1B);
+        else
+            return _mm_shuffle_epi32(x, 0x4E);
+    }
+#endif
+
     // Whole 8-byte words of pixels of 1, 2 or 4 bytes reversed in a
     // register; returns the pixels done.
     static int64_t reverseWords(const uint8_t* s, uint8_t* d, int64_t n)

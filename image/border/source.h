@@ -221,28 +221,13 @@ public:
         }
         const Run l = left_.count ? left_.runs[0] : Run{0, 0, Dir::Value};
         const Run r = right_.count ? right_.runs[0] : Run{0, 0, Dir::Value};
-        const uint8_t* const base = base_ + x0_ * kPixel;
-        const int64_t step = step_, mid = x1_ - x0_, lb = l.len * kPixel, rb = lb + mid * kPixel;
-        const int64_t y0 = y0_, y1 = y1_, w = width();
-        for (int64_t y = ya; y < yb; ++y, d += dStep) {
-            int64_t s = y;
-            if (y < y0 || y >= y1) {
-                if (rule<K>() == BorderRule::Const) {
-                    fillValue(d, w);
-                    continue;
-                }
-                s = y0 + ownBorderIndex(rule<K>(), y - y0, y1 - y0);
-            }
-            const uint8_t* first = base + s * step;
-            if (l.len)
-                emit<K>(l, first, d);
-            if (Stream)
-                Pixels::copyStream(first, d + lb, mid);
-            else if (Middle)
-                Pixels::copy(first, d + lb, mid);
-            if (r.len)
-                emit<K>(r, first, d + rb);
-        }
+        // Mirrors within one period read both sides backward: that loop is
+        // compiled on its own, without the tests for the other runs.
+        if ((K == BorderRule::Mirror || K == BorderRule::MirrorEdge) && l.dir == Dir::Backward &&
+            r.dir == Dir::Backward)
+            rowsOfRuns<K, Middle, Stream, Dir::Backward>(ya, yb, d, dStep, l, r);
+        else
+            rowsOfRuns<K, Middle, Stream, kAnyDir>(ya, yb, d, dStep, l, r);
     }
 
     // Columns a .. b - 1 of row y into d, which receives column a.
@@ -345,11 +330,15 @@ private:
         });
     }
 
-    // The runs a rule can make: K narrows what is tested for.
-    template <BorderRule K>
+    // The runs a rule can make: K (and D, a direction known to the caller)
+    // narrow what is tested for.
+    static constexpr Dir kAnyDir = Dir(-1);
+    template <BorderRule K, Dir D = kAnyDir>
     [[gnu::always_inline]] void emit(const Run& r, const uint8_t* first, uint8_t* d) const
     {
-        if (K == BorderRule::Const || (K == kAnyRule && r.dir == Dir::Value)) {
+        if constexpr (D == Dir::Backward) {
+            Pixels::copyReversed(first + r.from * kPixel, d, r.len);
+        } else if (K == BorderRule::Const || (K == kAnyRule && r.dir == Dir::Value)) {
             fillValue(d, r.len);
         } else if (K == BorderRule::Replicate || r.dir == Dir::Repeat) {
             Pixels::fill(first + r.from * kPixel, d, r.len);
@@ -357,6 +346,35 @@ private:
             Pixels::copy(first + r.from * kPixel, d, r.len);
         } else {
             Pixels::copyReversed(first + r.from * kPixel, d, r.len);
+        }
+    }
+
+    // The rows of buildRows whose sides are one run each (D: both runs'
+    // direction, when the caller knows it).
+    template <BorderRule K, bool Middle, bool Stream, Dir D>
+    void rowsOfRuns(int64_t ya, int64_t yb, uint8_t* d, int64_t dStep, const Run l, const Run r) const
+    {
+        const uint8_t* const base = base_ + x0_ * kPixel;
+        const int64_t step = step_, mid = x1_ - x0_, lb = l.len * kPixel, rb = lb + mid * kPixel;
+        const int64_t y0 = y0_, y1 = y1_, w = width();
+        for (int64_t y = ya; y < yb; ++y, d += dStep) {
+            int64_t s = y;
+            if (y < y0 || y >= y1) {
+                if (rule<K>() == BorderRule::Const) {
+                    fillValue(d, w);
+                    continue;
+                }
+                s = y0 + ownBorderIndex(rule<K>(), y - y0, y1 - y0);
+            }
+            const uint8_t* first = base + s * step;
+            if (l.len)
+                emit<K, D>(l, first, d);
+            if (Middle && Stream)
+                Pixels::copyStream(first, d + lb, mid);
+            else if (Middle)
+                Pixels::copy(first, d + lb, mid);
+            if (r.len)
+                emit<K, D>(r, first, d + rb);
         }
     }
 

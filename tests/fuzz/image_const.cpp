@@ -149,7 +149,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const bool inPlace = (shape >> 11) & 1;
     const bool up = (shape >> 12) & 1;
     const int form = int(shape >> 13); // 0-1: 32-bit; 2: _L; 3-7: _L row by row through the walk
-    const int32_t sf = int32_t(in.take(1)) - 128 + (in.take(1) & 1 ? int32_t(in.take(4)) : 0);
+    // Any 32-bit scale factor, the small ones most often (modular sum: the
+    // harness itself must not overflow).
+    const int32_t sf = int32_t(uint32_t(in.take(1)) - 128u + (in.take(1) & 1 ? uint32_t(in.take(4)) : 0u));
     alignas(16) uint8_t constants[16];
     for (uint8_t& c : constants)
         c = uint8_t(in.take(1));

@@ -592,15 +592,17 @@ TEST(ImageBorder, BitPatterns)
     EXPECT_EQ(get(dst, 4, 0, 0), 0xFFFFu);
 }
 
-// Tightly packed destinations (no gap between rows) at byte offsets that
-// match no store unit: a band of height 0 writes nothing, so neither the
-// byte after the last row nor the first pixel (a source pixel when top and
-// left are 0) changes. Constant borders, whose bands are fills.
+// Tightly packed images (no gap between rows, the source in a buffer of
+// its exact size) at byte offsets that match no store unit: nothing before
+// or after either is read or written; a band of height 0 writes nothing, so
+// neither the byte after the last row nor the first pixel (a source pixel
+// when top and left are 0) changes.
 template <class T>
 void checkPacked(const BorderForms<T>& f)
 {
     const int64_t px = f.stored * int64_t(sizeof(T));
-    const Geo geos[] = {{5, 3, 0, 0, 0, 3}, {5, 3, 2, 0, 1, 1}, {5, 3, 0, 2, 2, 0}, {1, 1, 0, 0, 0, 1}};
+    const Geo geos[] = {{5, 3, 0, 0, 0, 3}, {5, 3, 2, 0, 1, 1}, {5, 3, 0, 2, 2, 0},
+                        {1, 1, 0, 0, 0, 1}, {40, 2, 1, 1, 39, 38}, {3, 2, 4, 5, 9, 11}};
     T value[4];
     for (auto& v : value)
         v = T(rng()() % 100);
@@ -633,21 +635,22 @@ void checkPacked(const BorderForms<T>& f)
                     const int64_t c = inside ? o % px / int64_t(sizeof(T)) : 0, b = o % int64_t(sizeof(T));
                     const bool frame = y < g.top || y >= g.top + g.h || x < g.left || x >= g.left + g.w;
                     uint8_t want = before[size_t(i)];
+                    const int64_t sx = refIndex(f.rule, x - g.left, g.w), sy = refIndex(f.rule, y - g.top, g.h);
                     if (inside && c < f.computed)
-                        want = frame ? reinterpret_cast<const uint8_t*>(value)[c * sizeof(T) + b]
-                                     : srcBuf[size_t(((y - g.top) * g.w + x - g.left) * px + c * int64_t(sizeof(T)) + b)];
+                        want = frame && f.rule == Rule::Const
+                                   ? reinterpret_cast<const uint8_t*>(value)[c * sizeof(T) + b]
+                                   : srcBuf[size_t((sy * g.w + sx) * px + c * int64_t(sizeof(T)) + b)];
                     ASSERT_EQ(buf[size_t(i)], want) << what << (inPlace ? " IR" : " R") << ": byte " << o;
                 }
             }
         }
 }
 
-TEST(ImageBorder, PackedRowsWithEmptyBands)
+TEST(ImageBorder, PackedImagesAndEmptyBands)
 {
     forEachType([](const auto& forms) {
         for (const auto& f : forms)
-            if (f.rule == Rule::Const)
-                checkPacked(f);
+            checkPacked(f);
     });
 }
 
@@ -656,8 +659,8 @@ TEST(ImageBorder, PackedRowsWithEmptyBands)
 // takes.
 TEST(ImageBorder, LargeDestinationsPastTheCache)
 {
-    const Geo g{1501, 1000, 3, 2, 9, 6}; // rows at odd alignments
-    const auto run = [&](const auto& forms, const char* name) {
+    const auto run = [&](const auto& forms, const char* name, int w, int h) {
+        const Geo g{w, h, 3, 2, 9, 6}; // just over 4 MiB, rows at odd alignments
         for (const auto& f : forms) {
             if (f.name != name)
                 continue;
@@ -679,9 +682,9 @@ TEST(ImageBorder, LargeDestinationsPastTheCache)
             }
         }
     };
-    run(allForms<uint8_t>(), "Replicate_8u_C3");
-    run(allForms<int16_t>(), "Const_16s_C4");
-    run(allForms<float>(), "Mirror_32f_C1");
+    run(allForms<float>(), "Replicate_32f_C3", 701, 500);
+    run(allForms<int16_t>(), "Const_16s_C4", 731, 720);
+    run(allForms<float>(), "Mirror_32f_C1", 1031, 1020);
 }
 
 #ifdef ZYL_HAVE_OPENCV
