@@ -2391,6 +2391,30 @@ ZYLIMAGE_API StatusCode zyliMaxIndx_32f_C3R(const float* pSrc, int32_t srcStep, 
 ZYLIMAGE_API StatusCode zyliMaxIndx_32f_C4R(const float* pSrc, int32_t srcStep, RoiSize roiSize, float* pMax, int32_t* pIndexX, int32_t* pIndexY);
 ZYLIMAGE_API StatusCode zyliMaxIndx_32f_AC4R(const float* pSrc, int32_t srcStep, RoiSize roiSize, float* pMax, int32_t* pIndexX, int32_t* pIndexY);
 
+/* Histograms: bin i of a channel counts the values v with
+ * level[i] <= v < level[i + 1]. Size the specification (and the integer
+ * forms' work buffer), build it from explicit levels or from lower and
+ * upper bounds with equally spaced levels, then count; the histogram
+ * counters are overwritten. The specification is used at the address
+ * given and holds its levels. */
+typedef struct HistogramSpec HistogramSpec;
+ZYLIMAGE_API StatusCode zyliHistogramGetBufferSize(DataTypeCode dataType, RoiSize roiSize, const int32_t* nLevels, int32_t numChannels, int32_t uniform, int32_t* pSpecSize, int32_t* pBufferSize);
+ZYLIMAGE_API StatusCode zyliHistogramInit(DataTypeCode dataType, const float* const* pLevels, const int32_t* nLevels, int32_t numChannels, HistogramSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliHistogramUniformInit(DataTypeCode dataType, const float* lowerLevel, const float* upperLevel, const int32_t* nLevels, int32_t numChannels, HistogramSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliHistogramGetLevels(const HistogramSpec* pSpec, float* const* ppLevels);
+ZYLIMAGE_API StatusCode zyliHistogram_8u_C1R(const uint8_t* pSrc, int32_t srcStep, RoiSize roiSize, int32_t* pHist, const HistogramSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliHistogram_8u_C3R(const uint8_t* pSrc, int32_t srcStep, RoiSize roiSize, int32_t* const* pHist, const HistogramSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliHistogram_8u_C4R(const uint8_t* pSrc, int32_t srcStep, RoiSize roiSize, int32_t* const* pHist, const HistogramSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliHistogram_16u_C1R(const uint16_t* pSrc, int32_t srcStep, RoiSize roiSize, int32_t* pHist, const HistogramSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliHistogram_16u_C3R(const uint16_t* pSrc, int32_t srcStep, RoiSize roiSize, int32_t* const* pHist, const HistogramSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliHistogram_16u_C4R(const uint16_t* pSrc, int32_t srcStep, RoiSize roiSize, int32_t* const* pHist, const HistogramSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliHistogram_16s_C1R(const int16_t* pSrc, int32_t srcStep, RoiSize roiSize, int32_t* pHist, const HistogramSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliHistogram_16s_C3R(const int16_t* pSrc, int32_t srcStep, RoiSize roiSize, int32_t* const* pHist, const HistogramSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliHistogram_16s_C4R(const int16_t* pSrc, int32_t srcStep, RoiSize roiSize, int32_t* const* pHist, const HistogramSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliHistogram_32f_C1R(const float* pSrc, int32_t srcStep, RoiSize roiSize, int32_t* pHist, const HistogramSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliHistogram_32f_C3R(const float* pSrc, int32_t srcStep, RoiSize roiSize, int32_t* const* pHist, const HistogramSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliHistogram_32f_C4R(const float* pSrc, int32_t srcStep, RoiSize roiSize, int32_t* const* pHist, const HistogramSpec* pSpec, uint8_t* pBuffer);
+
 /* ---- Resize ----------------------------------------------------------------- */
 
 /* ---- Fourier, cosine and wavelet transforms, deconvolution ------------------ */
