@@ -2415,6 +2415,111 @@ ZYLIMAGE_API StatusCode zyliHistogram_32f_C1R(const float* pSrc, int32_t srcStep
 ZYLIMAGE_API StatusCode zyliHistogram_32f_C3R(const float* pSrc, int32_t srcStep, RoiSize roiSize, int32_t* const* pHist, const HistogramSpec* pSpec, uint8_t* pBuffer);
 ZYLIMAGE_API StatusCode zyliHistogram_32f_C4R(const float* pSrc, int32_t srcStep, RoiSize roiSize, int32_t* const* pHist, const HistogramSpec* pSpec, uint8_t* pBuffer);
 
+/* Per-pixel extrema: element by element the larger (MaxEvery) or smaller
+ * (MinEvery) of two images, in place into the second (IR) or into a third
+ * image (R). Float forms: C1IR keeps the destination where the source is
+ * NaN and else takes d > s ? d : s (d < s ? d : s); C3IR, C4IR and AC4IR
+ * take s > d ? s : d (s < d ? s : d); C1R takes s1 > s2 ? s1 : s2
+ * (s1 < s2 ? s1 : s2). AC4 forms leave alpha as it is. Steps below 1 give
+ * StatusBadStep. */
+ZYLIMAGE_API StatusCode zyliMaxEvery_8u_C1IR(const uint8_t* pSrc, int32_t srcStep, uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMaxEvery_8u_C3IR(const uint8_t* pSrc, int32_t srcStep, uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMaxEvery_8u_C4IR(const uint8_t* pSrc, int32_t srcStep, uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMaxEvery_8u_AC4IR(const uint8_t* pSrc, int32_t srcStep, uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMaxEvery_16u_C1IR(const uint16_t* pSrc, int32_t srcStep, uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMaxEvery_16u_C3IR(const uint16_t* pSrc, int32_t srcStep, uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMaxEvery_16u_C4IR(const uint16_t* pSrc, int32_t srcStep, uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMaxEvery_16u_AC4IR(const uint16_t* pSrc, int32_t srcStep, uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMaxEvery_16s_C1IR(const int16_t* pSrc, int32_t srcStep, int16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMaxEvery_16s_C3IR(const int16_t* pSrc, int32_t srcStep, int16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMaxEvery_16s_C4IR(const int16_t* pSrc, int32_t srcStep, int16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMaxEvery_16s_AC4IR(const int16_t* pSrc, int32_t srcStep, int16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMaxEvery_32f_C1IR(const float* pSrc, int32_t srcStep, float* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMaxEvery_32f_C3IR(const float* pSrc, int32_t srcStep, float* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMaxEvery_32f_C4IR(const float* pSrc, int32_t srcStep, float* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMaxEvery_32f_AC4IR(const float* pSrc, int32_t srcStep, float* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMaxEvery_8u_C1R(const uint8_t* pSrc1, int32_t src1Step, const uint8_t* pSrc2, int32_t src2Step, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMaxEvery_16u_C1R(const uint16_t* pSrc1, int32_t src1Step, const uint16_t* pSrc2, int32_t src2Step, uint16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMaxEvery_32f_C1R(const float* pSrc1, int32_t src1Step, const float* pSrc2, int32_t src2Step, float* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMinEvery_8u_C1IR(const uint8_t* pSrc, int32_t srcStep, uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMinEvery_8u_C3IR(const uint8_t* pSrc, int32_t srcStep, uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMinEvery_8u_C4IR(const uint8_t* pSrc, int32_t srcStep, uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMinEvery_8u_AC4IR(const uint8_t* pSrc, int32_t srcStep, uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMinEvery_16u_C1IR(const uint16_t* pSrc, int32_t srcStep, uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMinEvery_16u_C3IR(const uint16_t* pSrc, int32_t srcStep, uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMinEvery_16u_C4IR(const uint16_t* pSrc, int32_t srcStep, uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMinEvery_16u_AC4IR(const uint16_t* pSrc, int32_t srcStep, uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMinEvery_16s_C1IR(const int16_t* pSrc, int32_t srcStep, int16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMinEvery_16s_C3IR(const int16_t* pSrc, int32_t srcStep, int16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMinEvery_16s_C4IR(const int16_t* pSrc, int32_t srcStep, int16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMinEvery_16s_AC4IR(const int16_t* pSrc, int32_t srcStep, int16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMinEvery_32f_C1IR(const float* pSrc, int32_t srcStep, float* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMinEvery_32f_C3IR(const float* pSrc, int32_t srcStep, float* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMinEvery_32f_C4IR(const float* pSrc, int32_t srcStep, float* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMinEvery_32f_AC4IR(const float* pSrc, int32_t srcStep, float* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMinEvery_8u_C1R(const uint8_t* pSrc1, int32_t src1Step, const uint8_t* pSrc2, int32_t src2Step, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMinEvery_16u_C1R(const uint16_t* pSrc1, int32_t src1Step, const uint16_t* pSrc2, int32_t src2Step, uint16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMinEvery_32f_C1R(const float* pSrc1, int32_t src1Step, const float* pSrc2, int32_t src2Step, float* pDst, int32_t dstStep, RoiSize roiSize);
+
+/* Moments: spatial moments of orders 0 to 3 of every channel (AC4: the
+ * three colour channels) into a state of zyliMomentGetStateSize_64f bytes,
+ * used at the address given; from it the spatial moment about any origin,
+ * the central moments, both normalised by m00^((m + n) / 2 + 1), and the
+ * seven invariants of Hu. A state without moments answers
+ * StatusUnsupportedParam; a zero m00 gives StatusZeroMoment. */
+typedef struct MomentState MomentState;
+#ifndef ZYL_IMAGE_POINT_DEFINED
+#define ZYL_IMAGE_POINT_DEFINED
+typedef struct ImagePoint { int32_t x; int32_t y; } ImagePoint;
+#endif
+ZYLIMAGE_API StatusCode zyliMomentGetStateSize_64f(HintAlgorithm hint, int32_t* pSize);
+ZYLIMAGE_API StatusCode zyliMomentInit_64f(MomentState* pState, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliMoments64f_8u_C1R(const uint8_t* pSrc, int32_t srcStep, RoiSize roiSize, MomentState* pState);
+ZYLIMAGE_API StatusCode zyliMoments64f_8u_C3R(const uint8_t* pSrc, int32_t srcStep, RoiSize roiSize, MomentState* pState);
+ZYLIMAGE_API StatusCode zyliMoments64f_8u_AC4R(const uint8_t* pSrc, int32_t srcStep, RoiSize roiSize, MomentState* pState);
+ZYLIMAGE_API StatusCode zyliMoments64f_16u_C1R(const uint16_t* pSrc, int32_t srcStep, RoiSize roiSize, MomentState* pState);
+ZYLIMAGE_API StatusCode zyliMoments64f_16u_C3R(const uint16_t* pSrc, int32_t srcStep, RoiSize roiSize, MomentState* pState);
+ZYLIMAGE_API StatusCode zyliMoments64f_16u_AC4R(const uint16_t* pSrc, int32_t srcStep, RoiSize roiSize, MomentState* pState);
+ZYLIMAGE_API StatusCode zyliMoments64f_32f_C1R(const float* pSrc, int32_t srcStep, RoiSize roiSize, MomentState* pState);
+ZYLIMAGE_API StatusCode zyliMoments64f_32f_C3R(const float* pSrc, int32_t srcStep, RoiSize roiSize, MomentState* pState);
+ZYLIMAGE_API StatusCode zyliMoments64f_32f_AC4R(const float* pSrc, int32_t srcStep, RoiSize roiSize, MomentState* pState);
+ZYLIMAGE_API StatusCode zyliGetSpatialMoment_64f(const MomentState* pState, int32_t mOrd, int32_t nOrd, int32_t nChannel, ImagePoint roiOffset, double* pValue);
+ZYLIMAGE_API StatusCode zyliGetCentralMoment_64f(const MomentState* pState, int32_t mOrd, int32_t nOrd, int32_t nChannel, double* pValue);
+ZYLIMAGE_API StatusCode zyliGetNormalizedSpatialMoment_64f(const MomentState* pState, int32_t mOrd, int32_t nOrd, int32_t nChannel, ImagePoint roiOffset, double* pValue);
+ZYLIMAGE_API StatusCode zyliGetNormalizedCentralMoment_64f(const MomentState* pState, int32_t mOrd, int32_t nOrd, int32_t nChannel, double* pValue);
+ZYLIMAGE_API StatusCode zyliGetHuMoments_64f(const MomentState* pState, int32_t nChannel, double* pHm);
+
+/* Dot products of two images, one double per channel (AC4: three, alpha
+ * never read): 8u, 16u and 16s exact while below 2^53; 32u, 32s and 32f with
+ * fused multiply-adds in a fixed order. A zero step gives StatusBadSize.
+ * Column dot products: pDst[x] = sum over i of pWeights[i] * ppSrcRow[i][x]. */
+ZYLIMAGE_API StatusCode zyliDotProd_8u64f_C1R(const uint8_t* pSrc1, int32_t src1Step, const uint8_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pDp);
+ZYLIMAGE_API StatusCode zyliDotProd_8u64f_C3R(const uint8_t* pSrc1, int32_t src1Step, const uint8_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pDp);
+ZYLIMAGE_API StatusCode zyliDotProd_8u64f_C4R(const uint8_t* pSrc1, int32_t src1Step, const uint8_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pDp);
+ZYLIMAGE_API StatusCode zyliDotProd_8u64f_AC4R(const uint8_t* pSrc1, int32_t src1Step, const uint8_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pDp);
+ZYLIMAGE_API StatusCode zyliDotProd_16u64f_C1R(const uint16_t* pSrc1, int32_t src1Step, const uint16_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pDp);
+ZYLIMAGE_API StatusCode zyliDotProd_16u64f_C3R(const uint16_t* pSrc1, int32_t src1Step, const uint16_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pDp);
+ZYLIMAGE_API StatusCode zyliDotProd_16u64f_C4R(const uint16_t* pSrc1, int32_t src1Step, const uint16_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pDp);
+ZYLIMAGE_API StatusCode zyliDotProd_16u64f_AC4R(const uint16_t* pSrc1, int32_t src1Step, const uint16_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pDp);
+ZYLIMAGE_API StatusCode zyliDotProd_16s64f_C1R(const int16_t* pSrc1, int32_t src1Step, const int16_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pDp);
+ZYLIMAGE_API StatusCode zyliDotProd_16s64f_C3R(const int16_t* pSrc1, int32_t src1Step, const int16_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pDp);
+ZYLIMAGE_API StatusCode zyliDotProd_16s64f_C4R(const int16_t* pSrc1, int32_t src1Step, const int16_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pDp);
+ZYLIMAGE_API StatusCode zyliDotProd_16s64f_AC4R(const int16_t* pSrc1, int32_t src1Step, const int16_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pDp);
+ZYLIMAGE_API StatusCode zyliDotProd_32u64f_C1R(const uint32_t* pSrc1, int32_t src1Step, const uint32_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pDp);
+ZYLIMAGE_API StatusCode zyliDotProd_32u64f_C3R(const uint32_t* pSrc1, int32_t src1Step, const uint32_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pDp);
+ZYLIMAGE_API StatusCode zyliDotProd_32u64f_C4R(const uint32_t* pSrc1, int32_t src1Step, const uint32_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pDp);
+ZYLIMAGE_API StatusCode zyliDotProd_32u64f_AC4R(const uint32_t* pSrc1, int32_t src1Step, const uint32_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pDp);
+ZYLIMAGE_API StatusCode zyliDotProd_32s64f_C1R(const int32_t* pSrc1, int32_t src1Step, const int32_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pDp);
+ZYLIMAGE_API StatusCode zyliDotProd_32s64f_C3R(const int32_t* pSrc1, int32_t src1Step, const int32_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pDp);
+ZYLIMAGE_API StatusCode zyliDotProd_32s64f_C4R(const int32_t* pSrc1, int32_t src1Step, const int32_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pDp);
+ZYLIMAGE_API StatusCode zyliDotProd_32s64f_AC4R(const int32_t* pSrc1, int32_t src1Step, const int32_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pDp);
+ZYLIMAGE_API StatusCode zyliDotProd_32f64f_C1R(const float* pSrc1, int32_t src1Step, const float* pSrc2, int32_t src2Step, RoiSize roiSize, double* pDp);
+ZYLIMAGE_API StatusCode zyliDotProd_32f64f_C3R(const float* pSrc1, int32_t src1Step, const float* pSrc2, int32_t src2Step, RoiSize roiSize, double* pDp);
+ZYLIMAGE_API StatusCode zyliDotProd_32f64f_C4R(const float* pSrc1, int32_t src1Step, const float* pSrc2, int32_t src2Step, RoiSize roiSize, double* pDp);
+ZYLIMAGE_API StatusCode zyliDotProd_32f64f_AC4R(const float* pSrc1, int32_t src1Step, const float* pSrc2, int32_t src2Step, RoiSize roiSize, double* pDp);
+ZYLIMAGE_API StatusCode zyliDotProdCol_32f_L2(const float* const* ppSrcRow, const float* pWeights, int32_t numRows, float* pDst, int32_t len);
+ZYLIMAGE_API StatusCode zyliDotProdCol_64f_L2(const double* const* ppSrcRow, const double* pWeights, int32_t numRows, double* pDst, int32_t len);
+
 /* ---- Resize ----------------------------------------------------------------- */
 
 /* ---- Fourier, cosine and wavelet transforms, deconvolution ------------------ */
