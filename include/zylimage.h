@@ -2520,6 +2520,25 @@ ZYLIMAGE_API StatusCode zyliDotProd_32f64f_AC4R(const float* pSrc1, int32_t src1
 ZYLIMAGE_API StatusCode zyliDotProdCol_32f_L2(const float* const* ppSrcRow, const float* pWeights, int32_t numRows, float* pDst, int32_t len);
 ZYLIMAGE_API StatusCode zyliDotProdCol_64f_L2(const double* const* ppSrcRow, const double* pWeights, int32_t numRows, double* pDst, int32_t len);
 
+/* Block extrema: the minimum and maximum of every blockSize block of a
+ * one-channel image (the last block column and row hold what is left) into
+ * arrays of one element a block, either array may be null but not both; the
+ * global outputs (may be null) take the block results, or the first pixel
+ * where that array is not asked for. Float: a NaN is passed over where a
+ * block has other values. */
+ZYLIMAGE_API StatusCode zyliBlockMinMax_8u_C1R(const uint8_t* pSrc, int32_t srcStep, RoiSize srcSize, uint8_t* pDstMin, int32_t dstMinStep, uint8_t* pDstMax, int32_t dstMaxStep, RoiSize blockSize, uint8_t* pDstGlobalMin, uint8_t* pDstGlobalMax);
+ZYLIMAGE_API StatusCode zyliBlockMinMax_16u_C1R(const uint16_t* pSrc, int32_t srcStep, RoiSize srcSize, uint16_t* pDstMin, int32_t dstMinStep, uint16_t* pDstMax, int32_t dstMaxStep, RoiSize blockSize, uint16_t* pDstGlobalMin, uint16_t* pDstGlobalMax);
+ZYLIMAGE_API StatusCode zyliBlockMinMax_16s_C1R(const int16_t* pSrc, int32_t srcStep, RoiSize srcSize, int16_t* pDstMin, int32_t dstMinStep, int16_t* pDstMax, int32_t dstMaxStep, RoiSize blockSize, int16_t* pDstGlobalMin, int16_t* pDstGlobalMax);
+ZYLIMAGE_API StatusCode zyliBlockMinMax_32f_C1R(const float* pSrc, int32_t srcStep, RoiSize srcSize, float* pDstMin, int32_t dstMinStep, float* pDstMax, int32_t dstMaxStep, RoiSize blockSize, float* pDstGlobalMin, float* pDstGlobalMax);
+/* Sums of absolute differences of a template at every position where it
+ * lies wholly inside the source (shape 0x10000), integer forms scaled by
+ * 2^-scaleFactor with rounding to nearest even. */
+ZYLIMAGE_API StatusCode zyliSADGetBufferSize(RoiSize srcRoiSize, RoiSize tplRoiSize, DataTypeCode dataType, int32_t numChannels, int32_t shape, int32_t* pBufferSize);
+ZYLIMAGE_API StatusCode zyliSAD_8u32s_C1RSfs(const uint8_t* pSrc, int32_t srcStep, RoiSize srcRoiSize, const uint8_t* pTpl, int32_t tplStep, RoiSize tplRoiSize, int32_t* pDst, int32_t dstStep, int32_t shape, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliSAD_16u32s_C1RSfs(const uint16_t* pSrc, int32_t srcStep, RoiSize srcRoiSize, const uint16_t* pTpl, int32_t tplStep, RoiSize tplRoiSize, int32_t* pDst, int32_t dstStep, int32_t shape, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliSAD_16s32s_C1RSfs(const int16_t* pSrc, int32_t srcStep, RoiSize srcRoiSize, const int16_t* pTpl, int32_t tplStep, RoiSize tplRoiSize, int32_t* pDst, int32_t dstStep, int32_t shape, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliSAD_32f_C1R(const float* pSrc, int32_t srcStep, RoiSize srcRoiSize, const float* pTpl, int32_t tplStep, RoiSize tplRoiSize, float* pDst, int32_t dstStep, int32_t shape);
+
 /* ---- Resize ----------------------------------------------------------------- */
 
 /* ---- Fourier, cosine and wavelet transforms, deconvolution ------------------ */
