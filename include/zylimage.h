@@ -2539,6 +2539,23 @@ ZYLIMAGE_API StatusCode zyliSAD_16u32s_C1RSfs(const uint16_t* pSrc, int32_t srcS
 ZYLIMAGE_API StatusCode zyliSAD_16s32s_C1RSfs(const int16_t* pSrc, int32_t srcStep, RoiSize srcRoiSize, const int16_t* pTpl, int32_t tplStep, RoiSize tplRoiSize, int32_t* pDst, int32_t dstStep, int32_t shape, int32_t scaleFactor);
 ZYLIMAGE_API StatusCode zyliSAD_32f_C1R(const float* pSrc, int32_t srcStep, RoiSize srcRoiSize, const float* pTpl, int32_t tplStep, RoiSize tplRoiSize, float* pDst, int32_t dstStep, int32_t shape);
 
+/* Quality index of two images per channel (AC4: the colour channels),
+ * 4 m1 m2 Sxy / ((m1^2 + m2^2) (Sxx + Syy)) with the channel means m and
+ * the sums of products of deviations S; a work buffer of
+ * zyliQualityIndexGetBufferSize bytes (channels 1, 3, or 9 for AC4). A
+ * denominator below 2^-23 gives that channel a NaN and the call
+ * StatusQualityDenominator. */
+ZYLIMAGE_API StatusCode zyliQualityIndexGetBufferSize(DataTypeCode srcType, int32_t channels, RoiSize roiSize, int32_t* pBufferSize);
+ZYLIMAGE_API StatusCode zyliQualityIndex_8u32f_C1R(const uint8_t* pSrc1, int32_t src1Step, const uint8_t* pSrc2, int32_t src2Step, RoiSize roiSize, float* pQualityIndex, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliQualityIndex_8u32f_C3R(const uint8_t* pSrc1, int32_t src1Step, const uint8_t* pSrc2, int32_t src2Step, RoiSize roiSize, float* pQualityIndex, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliQualityIndex_8u32f_AC4R(const uint8_t* pSrc1, int32_t src1Step, const uint8_t* pSrc2, int32_t src2Step, RoiSize roiSize, float* pQualityIndex, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliQualityIndex_16u32f_C1R(const uint16_t* pSrc1, int32_t src1Step, const uint16_t* pSrc2, int32_t src2Step, RoiSize roiSize, float* pQualityIndex, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliQualityIndex_16u32f_C3R(const uint16_t* pSrc1, int32_t src1Step, const uint16_t* pSrc2, int32_t src2Step, RoiSize roiSize, float* pQualityIndex, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliQualityIndex_16u32f_AC4R(const uint16_t* pSrc1, int32_t src1Step, const uint16_t* pSrc2, int32_t src2Step, RoiSize roiSize, float* pQualityIndex, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliQualityIndex_32f_C1R(const float* pSrc1, int32_t src1Step, const float* pSrc2, int32_t src2Step, RoiSize roiSize, float* pQualityIndex, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliQualityIndex_32f_C3R(const float* pSrc1, int32_t src1Step, const float* pSrc2, int32_t src2Step, RoiSize roiSize, float* pQualityIndex, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliQualityIndex_32f_AC4R(const float* pSrc1, int32_t src1Step, const float* pSrc2, int32_t src2Step, RoiSize roiSize, float* pQualityIndex, uint8_t* pBuffer);
+
 /* ---- Resize ----------------------------------------------------------------- */
 
 /* ---- Fourier, cosine and wavelet transforms, deconvolution ------------------ */
