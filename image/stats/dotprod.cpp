@@ -223,6 +223,7 @@ StatusCode ownDotProd(const T* pSrc1, int32_t src1Step, const T* pSrc2, int32_t 
 }
 
 // ---- Column dot products -----------------------------------------------------------
+// Rows may start at any byte, so their elements go through byte copies.
 
 template <class T>
 inline T ownRound(T v)
@@ -237,16 +238,20 @@ void ownDotProdCol(const T* const* rows, const T* wts, int32_t count, T* dst, in
 {
     const int64_t n = len;
     if (count <= 2) {
+        // The destination may start anywhere: byte copies.
+        char* d = reinterpret_cast<char*>(dst);
+        constexpr int64_t E = sizeof(T);
         const T w0 = wts[0];
         for (int64_t x = 0; x < n; ++x)
-            dst[x] = w0 == T(1) ? rows[0][x] : w0 == T(0) ? T(0) : T(rows[0][x] * w0);
+            ownSt<T>(d + x * E, w0 == T(1) ? ownAt<T>(reinterpret_cast<const char*>(rows[0]), x) : w0 == T(0) ? T(0) : T(ownAt<T>(reinterpret_cast<const char*>(rows[0]), x) * w0));
         if (count == 2) {
             const T w1 = wts[1];
             for (int64_t x = 0; x < n; ++x) {
+                const T old = ownLd<T>(d + x * E);
                 if constexpr (std::is_same_v<T, float>)
-                    dst[x] = T(T(w1 * rows[1][x]) + dst[x]);
+                    ownSt<T>(d + x * E, T(T(w1 * ownAt<T>(reinterpret_cast<const char*>(rows[1]), x)) + old));
                 else
-                    dst[x] = std::fma(w1, rows[1][x], dst[x]);
+                    ownSt<T>(d + x * E, std::fma(w1, ownAt<T>(reinterpret_cast<const char*>(rows[1]), x), old));
             }
         }
         return;
@@ -263,18 +268,18 @@ void ownDotProdCol(const T* const* rows, const T* wts, int32_t count, T* dst, in
                 if constexpr (std::is_same_v<T, float>) {
                     T p[8];
                     for (int j = 0; j < 8; ++j)
-                        p[j] = T(wts[r0 + j] * rows[r0 + j][x]);
+                        p[j] = T(wts[r0 + j] * ownAt<T>(reinterpret_cast<const char*>(rows[r0 + j]), x));
                     g = ((p[0] + p[4]) + (p[2] + p[6])) + ((p[1] + p[5]) + (p[3] + p[7]));
                 } else {
                     T t[4];
                     for (int j = 0; j < 4; ++j)
-                        t[j] = std::fma(rows[r0 + j][x], wts[r0 + j], T(rows[r0 + j + 4][x] * wts[r0 + j + 4]));
+                        t[j] = std::fma(ownAt<T>(reinterpret_cast<const char*>(rows[r0 + j]), x), wts[r0 + j], T(ownAt<T>(reinterpret_cast<const char*>(rows[r0 + j + 4]), x) * wts[r0 + j + 4]));
                     g = (t[0] + t[2]) + (t[1] + t[3]);
                 }
                 acc = T(acc + g);
             }
             for (int32_t i = count - 1; i >= 8 * groups; --i)
-                acc = std::fma(wts[i], rows[i][x], acc);
+                acc = std::fma(wts[i], ownAt<T>(reinterpret_cast<const char*>(rows[i]), x), acc);
             ownSt<T>(reinterpret_cast<char*>(dst) + x * int64_t(sizeof(T)), acc);
         }
         return;
@@ -284,23 +289,23 @@ void ownDotProdCol(const T* const* rows, const T* wts, int32_t count, T* dst, in
         const T *r0 = rows[0], *r1 = rows[1], *r2 = rows[2];
         const T w0 = wts[0], w1 = wts[1], w2 = wts[2];
         for (int64_t x = 0; x < n; ++x)
-            dst[x] = std::fma(w2, r2[x], std::fma(w0, r0[x], T(w1 * r1[x])));
+            dst[x] = std::fma(w2, ownAt<T>(reinterpret_cast<const char*>(r2), x), std::fma(w0, ownAt<T>(reinterpret_cast<const char*>(r0), x), T(w1 * ownAt<T>(reinterpret_cast<const char*>(r1), x))));
     }
     int32_t g = 3;
     for (; g + 3 <= count; g += 3) {
         const T *r0 = rows[g], *r1 = rows[g + 1], *r2 = rows[g + 2];
         const T w0 = wts[g], w1 = wts[g + 1], w2 = wts[g + 2];
         for (int64_t x = 0; x < n; ++x)
-            dst[x] = T(dst[x] + std::fma(w2, r2[x], std::fma(w0, r0[x], T(w1 * r1[x]))));
+            dst[x] = T(dst[x] + std::fma(w2, ownAt<T>(reinterpret_cast<const char*>(r2), x), std::fma(w0, ownAt<T>(reinterpret_cast<const char*>(r0), x), T(w1 * ownAt<T>(reinterpret_cast<const char*>(r1), x)))));
     }
     for (; g < count; ++g) {
         const T* r = rows[g];
         const T wg = wts[g];
         for (int64_t x = 0; x < n; ++x) {
             if constexpr (std::is_same_v<T, float>)
-                dst[x] = T(T(wg * r[x]) + dst[x]);
+                dst[x] = T(T(wg * ownAt<T>(reinterpret_cast<const char*>(r), x)) + dst[x]);
             else
-                dst[x] = std::fma(wg, r[x], dst[x]);
+                dst[x] = std::fma(wg, ownAt<T>(reinterpret_cast<const char*>(r), x), dst[x]);
         }
     }
 }

@@ -37,10 +37,10 @@ void checkBlocks()
     for (RoiSize r : std::vector<RoiSize>{{1, 1}, {5, 3}, {16, 16}, {40, 16}, {48, 32}, {100, 20}, {131, 37}})
         for (RoiSize b : std::vector<RoiSize>{{1, 1}, {4, 3}, {16, 16}, {33, 7}, {64, 64}, {16, 5}})
             for (int which = 0; which < 3; ++which) { // both, minima only, maxima only
-                GuardedImage<T> img(r.width, r.height, 1, 6);
+                GuardedImage<T> img(r.width, r.height, 1, 3 * int(sizeof(T)));
                 img.fillRandom(500.0);
                 const int NX = (r.width + b.width - 1) / b.width, NY = (r.height + b.height - 1) / b.height;
-                GuardedImage<T> mn(NX, NY, 1, 2), mx(NX, NY, 1, 4);
+                GuardedImage<T> mn(NX, NY, 1, int(sizeof(T))), mx(NX, NY, 1, 2 * int(sizeof(T)));
                 const auto mnBefore = mn.snapshot(), mxBefore = mx.snapshot();
                 T g[2] = {T(3), T(3)};
                 ASSERT_EQ(blockMinMax<T>(img.ptr(), img.step(), r, which == 2 ? nullptr : mn.ptr(), mn.step(),
