@@ -123,6 +123,34 @@ inline void ownFold(const char* a, const char* b, int64_t from, int64_t to, doub
         P[j] = std::fma(ownWide(ownAt<T>(a, i)), ownWide(ownAt<T>(b, i)), P[j]);
 }
 
+#if defined(__AVX2__)
+// Float rows, 16 or 24 partial sums: four doubles of products per fused
+// multiply-add, every lane still its own position class.
+template <int N>
+inline void ownFoldFloat(const char* a, const char* b, int64_t from, int64_t to, double (&P)[N])
+{
+    static_assert(N % 8 == 0);
+    constexpr int R = N / 4;
+    __m256d acc[R];
+    for (int k = 0; k < R; ++k)
+        acc[k] = _mm256_loadu_pd(P + 4 * k);
+    int64_t i = from;
+    for (; i + N <= to; i += N)
+        for (int k = 0; k < R / 2; ++k) {
+            const __m256 x = _mm256_loadu_ps(reinterpret_cast<const float*>(a) + i + 8 * k);
+            const __m256 y = _mm256_loadu_ps(reinterpret_cast<const float*>(b) + i + 8 * k);
+            acc[2 * k] = _mm256_fmadd_pd(_mm256_cvtps_pd(_mm256_castps256_ps128(x)),
+                                         _mm256_cvtps_pd(_mm256_castps256_ps128(y)), acc[2 * k]);
+            acc[2 * k + 1] = _mm256_fmadd_pd(_mm256_cvtps_pd(_mm256_extractf128_ps(x, 1)),
+                                             _mm256_cvtps_pd(_mm256_extractf128_ps(y, 1)), acc[2 * k + 1]);
+        }
+    for (int k = 0; k < R; ++k)
+        _mm256_storeu_pd(P + 4 * k, acc[k]);
+    for (int j = 0; i < to; ++i, ++j)
+        P[j] = std::fma(double(ownAt<float>(a, i)), double(ownAt<float>(b, i)), P[j]);
+}
+#endif
+
 template <class T, int C>
 void ownDotInt32(const T* p1, int64_t s1, const T* p2, int64_t s2, int64_t w, int64_t h, double* out)
 {
@@ -150,7 +178,11 @@ void ownDot32f(const float* p1, int64_t s1, const float* p2, int64_t s2, int64_t
     for (int64_t y = 0; y < h; ++y) {
         const char* a = reinterpret_cast<const char*>(p1) + y * s1;
         const char* b = reinterpret_cast<const char*>(p2) + y * s2;
+#if defined(__AVX2__)
+        ownFoldFloat<NL>(a, b, 0, blockEnd, L);
+#else
         ownFold<float, NL>(a, b, 0, blockEnd, L);
+#endif
         ownFold<float, NM>(a, b, blockEnd, w * C, M);
     }
     if constexpr (C == 3) {
