@@ -506,7 +506,7 @@ void checkIndx(bool fewValues)
 {
     for (const IndxCall& f : indxCalls<T>())
         for (const RoiSize roi : kSizes) {
-            GuardedImage<T> a(roi.width, roi.height, f.stored, 2 + 4 * (roi.width % 2));
+            GuardedImage<T> a(roi.width, roi.height, f.stored, int(sizeof(T)) * (1 + 2 * (roi.width % 2)));
             if (fewValues) {
                 // Few distinct values: the extremes occur many times.
                 std::mt19937 g(unsigned(roi.width + 7 * roi.height));
