@@ -103,6 +103,25 @@ TEST(ImageBlockMinMax, FloatNanForms)
     ASSERT_EQ(zyliBlockMinMax_32f_C1R(c.data(), 27 * 4, {27, 3}, m3, 8, x3, 8, {16, 16}, nullptr, nullptr), StatusOk);
     EXPECT_EQ(m3[1], 5.0f);
     EXPECT_EQ(x3[1], 9.0f);
+
+    // 16x16 blocks fold lanes of columns i and i + 8: a NaN met last in a
+    // lane takes that lane's extreme with it, where other block sizes keep it.
+    std::vector<float> d(size_t(48) * 16, 1.0f);
+    for (int b = 0; b < 3; ++b) {
+        d[size_t(3 * 48 + 16 * b)] = b == 1 ? -100.0f : 100.0f;
+        d[size_t(15 * 48 + 16 * b + 8)] = nan;
+    }
+    float mn16[3], mx16[3], g16[2], mnG[3], mxG[3];
+    ASSERT_EQ(zyliBlockMinMax_32f_C1R(d.data(), 48 * 4, {48, 16}, mn16, 12, mx16, 12, {16, 16}, &g16[0], &g16[1]), StatusOk);
+    ASSERT_EQ(zyliBlockMinMax_32f_C1R(d.data(), 48 * 4, {48, 16}, mnG, 12, mxG, 12, {16, 17}, nullptr, nullptr), StatusOk);
+    for (int b = 0; b < 3; ++b) {
+        EXPECT_EQ(mx16[b], 1.0f) << b; // pair (blocks 0, 1) and the single block 2
+        EXPECT_EQ(mn16[b], 1.0f) << b;
+    }
+    EXPECT_EQ(mxG[0], 100.0f);
+    EXPECT_EQ(mnG[1], -100.0f);
+    EXPECT_EQ(g16[0], 1.0f);
+    EXPECT_EQ(g16[1], 1.0f);
 }
 
 TEST(ImageBlockMinMax, ChecksAndGlobalsOfOneArray)
