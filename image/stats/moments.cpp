@@ -81,6 +81,66 @@ inline void ownRowSums(const T* row, int64_t w, double (&S)[C][4])
     }
 }
 
+#if defined(__AVX2__)
+// Four samples of a one-channel row as doubles.
+template <class T>
+inline __m256d ownLoad4(const T* p)
+{
+    if constexpr (std::is_same_v<T, uint8_t>) {
+        uint32_t b;
+        std::memcpy(&b, p, 4);
+        return _mm256_cvtepi32_pd(_mm_cvtepu8_epi32(_mm_cvtsi32_si128(int32_t(b))));
+    } else if constexpr (std::is_same_v<T, uint16_t>) {
+        return _mm256_cvtepi32_pd(_mm_cvtepu16_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p))));
+    } else {
+        return _mm256_cvtps_pd(_mm_loadu_ps(p));
+    }
+}
+
+// One-channel rows: eight lanes of doubles (two vectors of four pixels),
+// added lane by lane at the end of the row, the tail one pixel at a time.
+template <class T>
+inline void ownRowSumsC1(const T* row, int64_t w, double (&S)[1][4])
+{
+    __m256d a0[2], a1[2], a2[2], a3[2];
+    for (int k = 0; k < 2; ++k)
+        a0[k] = a1[k] = a2[k] = a3[k] = _mm256_setzero_pd();
+    __m256d xv[2] = {_mm256_setr_pd(0, 1, 2, 3), _mm256_setr_pd(4, 5, 6, 7)};
+    const __m256d eight = _mm256_set1_pd(8.0);
+    int64_t x = 0;
+    for (; x + 8 <= w; x += 8) {
+        for (int k = 0; k < 2; ++k) {
+            const __m256d v = ownLoad4<T>(row + x + 4 * k);
+            const __m256d t1 = _mm256_mul_pd(xv[k], v), t2 = _mm256_mul_pd(xv[k], t1);
+            a0[k] = _mm256_add_pd(a0[k], v);
+            a1[k] = _mm256_add_pd(a1[k], t1);
+            a2[k] = _mm256_add_pd(a2[k], t2);
+            a3[k] = _mm256_fmadd_pd(xv[k], t2, a3[k]);
+            xv[k] = _mm256_add_pd(xv[k], eight);
+        }
+    }
+    alignas(32) double l[4][8];
+    _mm256_store_pd(l[0], a0[0]);
+    _mm256_store_pd(l[0] + 4, a0[1]);
+    _mm256_store_pd(l[1], a1[0]);
+    _mm256_store_pd(l[1] + 4, a1[1]);
+    _mm256_store_pd(l[2], a2[0]);
+    _mm256_store_pd(l[2] + 4, a2[1]);
+    _mm256_store_pd(l[3], a3[0]);
+    _mm256_store_pd(l[3] + 4, a3[1]);
+    for (; x < w; ++x) {
+        const double xd = double(x), v = double(ownLd<T>(row + x));
+        const double t1 = xd * v, t2 = xd * t1;
+        l[0][0] += v;
+        l[1][0] += t1;
+        l[2][0] += t2;
+        l[3][0] = std::fma(xd, t2, l[3][0]);
+    }
+    for (int j = 0; j < 4; ++j)
+        S[0][j] = ((l[j][0] + l[j][4]) + (l[j][1] + l[j][5])) + ((l[j][2] + l[j][6]) + (l[j][3] + l[j][7]));
+}
+#endif
+
 // E elements a pixel, C channels summed (AC4: E = 4, C = 3).
 template <class T, int E, int C>
 StatusCode ownMoments(const T* pSrc, int32_t srcStep, RoiSize roi, MomentState* pState)
@@ -99,7 +159,12 @@ StatusCode ownMoments(const T* pSrc, int32_t srcStep, RoiSize roi, MomentState* 
     const int64_t w = roi.width, h = roi.height;
     for (int64_t y = 0; y < h; ++y) {
         double S[C][4];
-        ownRowSums<T, E, C>(ownRowAt(pSrc, srcStep, y), w, S);
+#if defined(__AVX2__)
+        if constexpr (C == 1)
+            ownRowSumsC1<T>(ownRowAt(pSrc, srcStep, y), w, S);
+        else
+#endif
+            ownRowSums<T, E, C>(ownRowAt(pSrc, srcStep, y), w, S);
         const double yv = double(y);
         for (int c = 0; c < C; ++c) {
             double* t = m[c];
