@@ -2211,7 +2211,408 @@ ZYLIMAGE_API StatusCode zyliFilterBox_64f_C1R(const double* pSrc, int32_t srcSte
 
 /* ---- Norms ------------------------------------------------------------------ */
 
+/* Per channel (C4: all four) of one image (Norm), of the difference of two
+ * (NormDiff, first minus second) or of that difference relative to the
+ * second image (NormRel, ||first - second|| / ||second||): the largest
+ * magnitude (Inf), the sum of magnitudes (L1) or the root of the sum of
+ * squares (L2), one double a channel. Integer norms are exact while below
+ * 2^53. The float L1 and L2 forms sum in single precision unless hint is 2,
+ * which sums in double precision. NormRel writes a NaN (both norms zero) or
+ * +infinity (second norm zero) and returns StatusWarnDivByZero where the
+ * second image's norm is zero. */
+ZYLIMAGE_API StatusCode zyliNorm_Inf_8u_C1R(const uint8_t* pSrc, int32_t srcStep, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNorm_Inf_8u_C3R(const uint8_t* pSrc, int32_t srcStep, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNorm_Inf_8u_C4R(const uint8_t* pSrc, int32_t srcStep, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNorm_Inf_16u_C1R(const uint16_t* pSrc, int32_t srcStep, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNorm_Inf_16u_C3R(const uint16_t* pSrc, int32_t srcStep, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNorm_Inf_16u_C4R(const uint16_t* pSrc, int32_t srcStep, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNorm_Inf_16s_C1R(const int16_t* pSrc, int32_t srcStep, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNorm_Inf_16s_C3R(const int16_t* pSrc, int32_t srcStep, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNorm_Inf_16s_C4R(const int16_t* pSrc, int32_t srcStep, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNorm_Inf_32f_C1R(const float* pSrc, int32_t srcStep, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNorm_Inf_32f_C3R(const float* pSrc, int32_t srcStep, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNorm_Inf_32f_C4R(const float* pSrc, int32_t srcStep, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNormDiff_Inf_8u_C1R(const uint8_t* pSrc1, int32_t src1Step, const uint8_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNormDiff_Inf_8u_C3R(const uint8_t* pSrc1, int32_t src1Step, const uint8_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNormDiff_Inf_8u_C4R(const uint8_t* pSrc1, int32_t src1Step, const uint8_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNormDiff_Inf_16u_C1R(const uint16_t* pSrc1, int32_t src1Step, const uint16_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNormDiff_Inf_16u_C3R(const uint16_t* pSrc1, int32_t src1Step, const uint16_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNormDiff_Inf_16u_C4R(const uint16_t* pSrc1, int32_t src1Step, const uint16_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNormDiff_Inf_16s_C1R(const int16_t* pSrc1, int32_t src1Step, const int16_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNormDiff_Inf_16s_C3R(const int16_t* pSrc1, int32_t src1Step, const int16_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNormDiff_Inf_16s_C4R(const int16_t* pSrc1, int32_t src1Step, const int16_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNormDiff_Inf_32f_C1R(const float* pSrc1, int32_t src1Step, const float* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNormDiff_Inf_32f_C3R(const float* pSrc1, int32_t src1Step, const float* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNormDiff_Inf_32f_C4R(const float* pSrc1, int32_t src1Step, const float* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNormRel_Inf_8u_C1R(const uint8_t* pSrc1, int32_t src1Step, const uint8_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNormRel_Inf_8u_C3R(const uint8_t* pSrc1, int32_t src1Step, const uint8_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNormRel_Inf_8u_C4R(const uint8_t* pSrc1, int32_t src1Step, const uint8_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNormRel_Inf_16u_C1R(const uint16_t* pSrc1, int32_t src1Step, const uint16_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNormRel_Inf_16u_C3R(const uint16_t* pSrc1, int32_t src1Step, const uint16_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNormRel_Inf_16u_C4R(const uint16_t* pSrc1, int32_t src1Step, const uint16_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNormRel_Inf_16s_C1R(const int16_t* pSrc1, int32_t src1Step, const int16_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNormRel_Inf_16s_C3R(const int16_t* pSrc1, int32_t src1Step, const int16_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNormRel_Inf_16s_C4R(const int16_t* pSrc1, int32_t src1Step, const int16_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNormRel_Inf_32f_C1R(const float* pSrc1, int32_t src1Step, const float* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNormRel_Inf_32f_C3R(const float* pSrc1, int32_t src1Step, const float* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNormRel_Inf_32f_C4R(const float* pSrc1, int32_t src1Step, const float* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNorm_L1_8u_C1R(const uint8_t* pSrc, int32_t srcStep, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNorm_L1_8u_C3R(const uint8_t* pSrc, int32_t srcStep, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNorm_L1_8u_C4R(const uint8_t* pSrc, int32_t srcStep, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNorm_L1_16u_C1R(const uint16_t* pSrc, int32_t srcStep, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNorm_L1_16u_C3R(const uint16_t* pSrc, int32_t srcStep, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNorm_L1_16u_C4R(const uint16_t* pSrc, int32_t srcStep, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNorm_L1_16s_C1R(const int16_t* pSrc, int32_t srcStep, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNorm_L1_16s_C3R(const int16_t* pSrc, int32_t srcStep, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNorm_L1_16s_C4R(const int16_t* pSrc, int32_t srcStep, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNorm_L1_32f_C1R(const float* pSrc, int32_t srcStep, RoiSize roiSize, double* pValue, int32_t hint);
+ZYLIMAGE_API StatusCode zyliNorm_L1_32f_C3R(const float* pSrc, int32_t srcStep, RoiSize roiSize, double* pValue, int32_t hint);
+ZYLIMAGE_API StatusCode zyliNorm_L1_32f_C4R(const float* pSrc, int32_t srcStep, RoiSize roiSize, double* pValue, int32_t hint);
+ZYLIMAGE_API StatusCode zyliNormDiff_L1_8u_C1R(const uint8_t* pSrc1, int32_t src1Step, const uint8_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNormDiff_L1_8u_C3R(const uint8_t* pSrc1, int32_t src1Step, const uint8_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNormDiff_L1_8u_C4R(const uint8_t* pSrc1, int32_t src1Step, const uint8_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNormDiff_L1_16u_C1R(const uint16_t* pSrc1, int32_t src1Step, const uint16_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNormDiff_L1_16u_C3R(const uint16_t* pSrc1, int32_t src1Step, const uint16_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNormDiff_L1_16u_C4R(const uint16_t* pSrc1, int32_t src1Step, const uint16_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNormDiff_L1_16s_C1R(const int16_t* pSrc1, int32_t src1Step, const int16_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNormDiff_L1_16s_C3R(const int16_t* pSrc1, int32_t src1Step, const int16_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNormDiff_L1_16s_C4R(const int16_t* pSrc1, int32_t src1Step, const int16_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNormDiff_L1_32f_C1R(const float* pSrc1, int32_t src1Step, const float* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue, int32_t hint);
+ZYLIMAGE_API StatusCode zyliNormDiff_L1_32f_C3R(const float* pSrc1, int32_t src1Step, const float* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue, int32_t hint);
+ZYLIMAGE_API StatusCode zyliNormDiff_L1_32f_C4R(const float* pSrc1, int32_t src1Step, const float* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue, int32_t hint);
+ZYLIMAGE_API StatusCode zyliNorm_L2_8u_C1R(const uint8_t* pSrc, int32_t srcStep, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNorm_L2_8u_C3R(const uint8_t* pSrc, int32_t srcStep, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNorm_L2_8u_C4R(const uint8_t* pSrc, int32_t srcStep, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNorm_L2_16u_C1R(const uint16_t* pSrc, int32_t srcStep, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNorm_L2_16u_C3R(const uint16_t* pSrc, int32_t srcStep, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNorm_L2_16u_C4R(const uint16_t* pSrc, int32_t srcStep, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNorm_L2_16s_C1R(const int16_t* pSrc, int32_t srcStep, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNorm_L2_16s_C3R(const int16_t* pSrc, int32_t srcStep, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNorm_L2_16s_C4R(const int16_t* pSrc, int32_t srcStep, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNorm_L2_32f_C1R(const float* pSrc, int32_t srcStep, RoiSize roiSize, double* pValue, int32_t hint);
+ZYLIMAGE_API StatusCode zyliNorm_L2_32f_C3R(const float* pSrc, int32_t srcStep, RoiSize roiSize, double* pValue, int32_t hint);
+ZYLIMAGE_API StatusCode zyliNorm_L2_32f_C4R(const float* pSrc, int32_t srcStep, RoiSize roiSize, double* pValue, int32_t hint);
+ZYLIMAGE_API StatusCode zyliNormDiff_L2_8u_C1R(const uint8_t* pSrc1, int32_t src1Step, const uint8_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNormDiff_L2_8u_C3R(const uint8_t* pSrc1, int32_t src1Step, const uint8_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNormDiff_L2_8u_C4R(const uint8_t* pSrc1, int32_t src1Step, const uint8_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNormDiff_L2_16u_C1R(const uint16_t* pSrc1, int32_t src1Step, const uint16_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNormDiff_L2_16u_C3R(const uint16_t* pSrc1, int32_t src1Step, const uint16_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNormDiff_L2_16u_C4R(const uint16_t* pSrc1, int32_t src1Step, const uint16_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNormDiff_L2_16s_C1R(const int16_t* pSrc1, int32_t src1Step, const int16_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNormDiff_L2_16s_C3R(const int16_t* pSrc1, int32_t src1Step, const int16_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNormDiff_L2_16s_C4R(const int16_t* pSrc1, int32_t src1Step, const int16_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNormDiff_L2_32f_C1R(const float* pSrc1, int32_t src1Step, const float* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue, int32_t hint);
+ZYLIMAGE_API StatusCode zyliNormDiff_L2_32f_C3R(const float* pSrc1, int32_t src1Step, const float* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue, int32_t hint);
+ZYLIMAGE_API StatusCode zyliNormDiff_L2_32f_C4R(const float* pSrc1, int32_t src1Step, const float* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue, int32_t hint);
+ZYLIMAGE_API StatusCode zyliNormRel_L1_8u_C1R(const uint8_t* pSrc1, int32_t src1Step, const uint8_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNormRel_L1_8u_C3R(const uint8_t* pSrc1, int32_t src1Step, const uint8_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNormRel_L1_8u_C4R(const uint8_t* pSrc1, int32_t src1Step, const uint8_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNormRel_L1_16u_C1R(const uint16_t* pSrc1, int32_t src1Step, const uint16_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNormRel_L1_16u_C3R(const uint16_t* pSrc1, int32_t src1Step, const uint16_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNormRel_L1_16u_C4R(const uint16_t* pSrc1, int32_t src1Step, const uint16_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNormRel_L1_16s_C1R(const int16_t* pSrc1, int32_t src1Step, const int16_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNormRel_L1_16s_C3R(const int16_t* pSrc1, int32_t src1Step, const int16_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNormRel_L1_16s_C4R(const int16_t* pSrc1, int32_t src1Step, const int16_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNormRel_L1_32f_C1R(const float* pSrc1, int32_t src1Step, const float* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue, int32_t hint);
+ZYLIMAGE_API StatusCode zyliNormRel_L1_32f_C3R(const float* pSrc1, int32_t src1Step, const float* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue, int32_t hint);
+ZYLIMAGE_API StatusCode zyliNormRel_L1_32f_C4R(const float* pSrc1, int32_t src1Step, const float* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue, int32_t hint);
+ZYLIMAGE_API StatusCode zyliNormRel_L2_8u_C1R(const uint8_t* pSrc1, int32_t src1Step, const uint8_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNormRel_L2_8u_C3R(const uint8_t* pSrc1, int32_t src1Step, const uint8_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNormRel_L2_8u_C4R(const uint8_t* pSrc1, int32_t src1Step, const uint8_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNormRel_L2_16u_C1R(const uint16_t* pSrc1, int32_t src1Step, const uint16_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNormRel_L2_16u_C3R(const uint16_t* pSrc1, int32_t src1Step, const uint16_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNormRel_L2_16u_C4R(const uint16_t* pSrc1, int32_t src1Step, const uint16_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNormRel_L2_16s_C1R(const int16_t* pSrc1, int32_t src1Step, const int16_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNormRel_L2_16s_C3R(const int16_t* pSrc1, int32_t src1Step, const int16_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNormRel_L2_16s_C4R(const int16_t* pSrc1, int32_t src1Step, const int16_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue);
+ZYLIMAGE_API StatusCode zyliNormRel_L2_32f_C1R(const float* pSrc1, int32_t src1Step, const float* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue, int32_t hint);
+ZYLIMAGE_API StatusCode zyliNormRel_L2_32f_C3R(const float* pSrc1, int32_t src1Step, const float* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue, int32_t hint);
+ZYLIMAGE_API StatusCode zyliNormRel_L2_32f_C4R(const float* pSrc1, int32_t src1Step, const float* pSrc2, int32_t src2Step, RoiSize roiSize, double* pValue, int32_t hint);
+
 /* ---- Statistics ------------------------------------------------------------- */
+
+/* Sums and means per channel (C4: all four) as doubles; integer sums exact
+ * while below 2^53. Any step, zero and negative ones too. The 32f forms sum
+ * rows wider than 16 pixels (13 for C3) in double precision when hint is 2
+ * and in single precision otherwise. */
+ZYLIMAGE_API StatusCode zyliSum_8u_C1R(const uint8_t* pSrc, int32_t srcStep, RoiSize roiSize, double* pSum);
+ZYLIMAGE_API StatusCode zyliSum_8u_C3R(const uint8_t* pSrc, int32_t srcStep, RoiSize roiSize, double* pSum);
+ZYLIMAGE_API StatusCode zyliSum_8u_C4R(const uint8_t* pSrc, int32_t srcStep, RoiSize roiSize, double* pSum);
+ZYLIMAGE_API StatusCode zyliSum_16u_C1R(const uint16_t* pSrc, int32_t srcStep, RoiSize roiSize, double* pSum);
+ZYLIMAGE_API StatusCode zyliSum_16u_C3R(const uint16_t* pSrc, int32_t srcStep, RoiSize roiSize, double* pSum);
+ZYLIMAGE_API StatusCode zyliSum_16u_C4R(const uint16_t* pSrc, int32_t srcStep, RoiSize roiSize, double* pSum);
+ZYLIMAGE_API StatusCode zyliSum_16s_C1R(const int16_t* pSrc, int32_t srcStep, RoiSize roiSize, double* pSum);
+ZYLIMAGE_API StatusCode zyliSum_16s_C3R(const int16_t* pSrc, int32_t srcStep, RoiSize roiSize, double* pSum);
+ZYLIMAGE_API StatusCode zyliSum_16s_C4R(const int16_t* pSrc, int32_t srcStep, RoiSize roiSize, double* pSum);
+ZYLIMAGE_API StatusCode zyliSum_32f_C1R(const float* pSrc, int32_t srcStep, RoiSize roiSize, double* pSum, int32_t hint);
+ZYLIMAGE_API StatusCode zyliSum_32f_C3R(const float* pSrc, int32_t srcStep, RoiSize roiSize, double* pSum, int32_t hint);
+ZYLIMAGE_API StatusCode zyliSum_32f_C4R(const float* pSrc, int32_t srcStep, RoiSize roiSize, double* pSum, int32_t hint);
+ZYLIMAGE_API StatusCode zyliMean_8u_C1R(const uint8_t* pSrc, int32_t srcStep, RoiSize roiSize, double* pMean);
+ZYLIMAGE_API StatusCode zyliMean_8u_C3R(const uint8_t* pSrc, int32_t srcStep, RoiSize roiSize, double* pMean);
+ZYLIMAGE_API StatusCode zyliMean_8u_C4R(const uint8_t* pSrc, int32_t srcStep, RoiSize roiSize, double* pMean);
+ZYLIMAGE_API StatusCode zyliMean_16u_C1R(const uint16_t* pSrc, int32_t srcStep, RoiSize roiSize, double* pMean);
+ZYLIMAGE_API StatusCode zyliMean_16u_C3R(const uint16_t* pSrc, int32_t srcStep, RoiSize roiSize, double* pMean);
+ZYLIMAGE_API StatusCode zyliMean_16u_C4R(const uint16_t* pSrc, int32_t srcStep, RoiSize roiSize, double* pMean);
+ZYLIMAGE_API StatusCode zyliMean_16s_C1R(const int16_t* pSrc, int32_t srcStep, RoiSize roiSize, double* pMean);
+ZYLIMAGE_API StatusCode zyliMean_16s_C3R(const int16_t* pSrc, int32_t srcStep, RoiSize roiSize, double* pMean);
+ZYLIMAGE_API StatusCode zyliMean_16s_C4R(const int16_t* pSrc, int32_t srcStep, RoiSize roiSize, double* pMean);
+ZYLIMAGE_API StatusCode zyliMean_32f_C1R(const float* pSrc, int32_t srcStep, RoiSize roiSize, double* pMean, int32_t hint);
+ZYLIMAGE_API StatusCode zyliMean_32f_C3R(const float* pSrc, int32_t srcStep, RoiSize roiSize, double* pMean, int32_t hint);
+ZYLIMAGE_API StatusCode zyliMean_32f_C4R(const float* pSrc, int32_t srcStep, RoiSize roiSize, double* pMean, int32_t hint);
+
+/* Minimum, maximum, or both, of every channel (AC4: the three colour
+ * channels; one result element a reported channel). Any step. Float results
+ * follow fixed comparison orders where NaN, infinities or signed zeros
+ * occur. */
+ZYLIMAGE_API StatusCode zyliMin_8u_C1R(const uint8_t* pSrc, int32_t srcStep, RoiSize roiSize, uint8_t* pMin);
+ZYLIMAGE_API StatusCode zyliMin_8u_C3R(const uint8_t* pSrc, int32_t srcStep, RoiSize roiSize, uint8_t* pMin);
+ZYLIMAGE_API StatusCode zyliMin_8u_C4R(const uint8_t* pSrc, int32_t srcStep, RoiSize roiSize, uint8_t* pMin);
+ZYLIMAGE_API StatusCode zyliMin_8u_AC4R(const uint8_t* pSrc, int32_t srcStep, RoiSize roiSize, uint8_t* pMin);
+ZYLIMAGE_API StatusCode zyliMin_16u_C1R(const uint16_t* pSrc, int32_t srcStep, RoiSize roiSize, uint16_t* pMin);
+ZYLIMAGE_API StatusCode zyliMin_16u_C3R(const uint16_t* pSrc, int32_t srcStep, RoiSize roiSize, uint16_t* pMin);
+ZYLIMAGE_API StatusCode zyliMin_16u_C4R(const uint16_t* pSrc, int32_t srcStep, RoiSize roiSize, uint16_t* pMin);
+ZYLIMAGE_API StatusCode zyliMin_16u_AC4R(const uint16_t* pSrc, int32_t srcStep, RoiSize roiSize, uint16_t* pMin);
+ZYLIMAGE_API StatusCode zyliMin_16s_C1R(const int16_t* pSrc, int32_t srcStep, RoiSize roiSize, int16_t* pMin);
+ZYLIMAGE_API StatusCode zyliMin_16s_C3R(const int16_t* pSrc, int32_t srcStep, RoiSize roiSize, int16_t* pMin);
+ZYLIMAGE_API StatusCode zyliMin_16s_C4R(const int16_t* pSrc, int32_t srcStep, RoiSize roiSize, int16_t* pMin);
+ZYLIMAGE_API StatusCode zyliMin_16s_AC4R(const int16_t* pSrc, int32_t srcStep, RoiSize roiSize, int16_t* pMin);
+ZYLIMAGE_API StatusCode zyliMin_32f_C1R(const float* pSrc, int32_t srcStep, RoiSize roiSize, float* pMin);
+ZYLIMAGE_API StatusCode zyliMin_32f_C3R(const float* pSrc, int32_t srcStep, RoiSize roiSize, float* pMin);
+ZYLIMAGE_API StatusCode zyliMin_32f_C4R(const float* pSrc, int32_t srcStep, RoiSize roiSize, float* pMin);
+ZYLIMAGE_API StatusCode zyliMin_32f_AC4R(const float* pSrc, int32_t srcStep, RoiSize roiSize, float* pMin);
+ZYLIMAGE_API StatusCode zyliMax_8u_C1R(const uint8_t* pSrc, int32_t srcStep, RoiSize roiSize, uint8_t* pMax);
+ZYLIMAGE_API StatusCode zyliMax_8u_C3R(const uint8_t* pSrc, int32_t srcStep, RoiSize roiSize, uint8_t* pMax);
+ZYLIMAGE_API StatusCode zyliMax_8u_C4R(const uint8_t* pSrc, int32_t srcStep, RoiSize roiSize, uint8_t* pMax);
+ZYLIMAGE_API StatusCode zyliMax_8u_AC4R(const uint8_t* pSrc, int32_t srcStep, RoiSize roiSize, uint8_t* pMax);
+ZYLIMAGE_API StatusCode zyliMax_16u_C1R(const uint16_t* pSrc, int32_t srcStep, RoiSize roiSize, uint16_t* pMax);
+ZYLIMAGE_API StatusCode zyliMax_16u_C3R(const uint16_t* pSrc, int32_t srcStep, RoiSize roiSize, uint16_t* pMax);
+ZYLIMAGE_API StatusCode zyliMax_16u_C4R(const uint16_t* pSrc, int32_t srcStep, RoiSize roiSize, uint16_t* pMax);
+ZYLIMAGE_API StatusCode zyliMax_16u_AC4R(const uint16_t* pSrc, int32_t srcStep, RoiSize roiSize, uint16_t* pMax);
+ZYLIMAGE_API StatusCode zyliMax_16s_C1R(const int16_t* pSrc, int32_t srcStep, RoiSize roiSize, int16_t* pMax);
+ZYLIMAGE_API StatusCode zyliMax_16s_C3R(const int16_t* pSrc, int32_t srcStep, RoiSize roiSize, int16_t* pMax);
+ZYLIMAGE_API StatusCode zyliMax_16s_C4R(const int16_t* pSrc, int32_t srcStep, RoiSize roiSize, int16_t* pMax);
+ZYLIMAGE_API StatusCode zyliMax_16s_AC4R(const int16_t* pSrc, int32_t srcStep, RoiSize roiSize, int16_t* pMax);
+ZYLIMAGE_API StatusCode zyliMax_32f_C1R(const float* pSrc, int32_t srcStep, RoiSize roiSize, float* pMax);
+ZYLIMAGE_API StatusCode zyliMax_32f_C3R(const float* pSrc, int32_t srcStep, RoiSize roiSize, float* pMax);
+ZYLIMAGE_API StatusCode zyliMax_32f_C4R(const float* pSrc, int32_t srcStep, RoiSize roiSize, float* pMax);
+ZYLIMAGE_API StatusCode zyliMax_32f_AC4R(const float* pSrc, int32_t srcStep, RoiSize roiSize, float* pMax);
+ZYLIMAGE_API StatusCode zyliMinMax_8u_C1R(const uint8_t* pSrc, int32_t srcStep, RoiSize roiSize, uint8_t* pMin, uint8_t* pMax);
+ZYLIMAGE_API StatusCode zyliMinMax_8u_C3R(const uint8_t* pSrc, int32_t srcStep, RoiSize roiSize, uint8_t* pMin, uint8_t* pMax);
+ZYLIMAGE_API StatusCode zyliMinMax_8u_C4R(const uint8_t* pSrc, int32_t srcStep, RoiSize roiSize, uint8_t* pMin, uint8_t* pMax);
+ZYLIMAGE_API StatusCode zyliMinMax_8u_AC4R(const uint8_t* pSrc, int32_t srcStep, RoiSize roiSize, uint8_t* pMin, uint8_t* pMax);
+ZYLIMAGE_API StatusCode zyliMinMax_16u_C1R(const uint16_t* pSrc, int32_t srcStep, RoiSize roiSize, uint16_t* pMin, uint16_t* pMax);
+ZYLIMAGE_API StatusCode zyliMinMax_16u_C3R(const uint16_t* pSrc, int32_t srcStep, RoiSize roiSize, uint16_t* pMin, uint16_t* pMax);
+ZYLIMAGE_API StatusCode zyliMinMax_16u_C4R(const uint16_t* pSrc, int32_t srcStep, RoiSize roiSize, uint16_t* pMin, uint16_t* pMax);
+ZYLIMAGE_API StatusCode zyliMinMax_16u_AC4R(const uint16_t* pSrc, int32_t srcStep, RoiSize roiSize, uint16_t* pMin, uint16_t* pMax);
+ZYLIMAGE_API StatusCode zyliMinMax_16s_C1R(const int16_t* pSrc, int32_t srcStep, RoiSize roiSize, int16_t* pMin, int16_t* pMax);
+ZYLIMAGE_API StatusCode zyliMinMax_16s_C3R(const int16_t* pSrc, int32_t srcStep, RoiSize roiSize, int16_t* pMin, int16_t* pMax);
+ZYLIMAGE_API StatusCode zyliMinMax_16s_C4R(const int16_t* pSrc, int32_t srcStep, RoiSize roiSize, int16_t* pMin, int16_t* pMax);
+ZYLIMAGE_API StatusCode zyliMinMax_16s_AC4R(const int16_t* pSrc, int32_t srcStep, RoiSize roiSize, int16_t* pMin, int16_t* pMax);
+ZYLIMAGE_API StatusCode zyliMinMax_32f_C1R(const float* pSrc, int32_t srcStep, RoiSize roiSize, float* pMin, float* pMax);
+ZYLIMAGE_API StatusCode zyliMinMax_32f_C3R(const float* pSrc, int32_t srcStep, RoiSize roiSize, float* pMin, float* pMax);
+ZYLIMAGE_API StatusCode zyliMinMax_32f_C4R(const float* pSrc, int32_t srcStep, RoiSize roiSize, float* pMin, float* pMax);
+ZYLIMAGE_API StatusCode zyliMinMax_32f_AC4R(const float* pSrc, int32_t srcStep, RoiSize roiSize, float* pMin, float* pMax);
+
+/* Minimum or maximum of every channel with the column (pIndexX) and row
+ * (pIndexY) of its first occurrence: the first row holding it, the first
+ * column in that row. Any step. */
+ZYLIMAGE_API StatusCode zyliMinIndx_8u_C1R(const uint8_t* pSrc, int32_t srcStep, RoiSize roiSize, uint8_t* pMin, int32_t* pIndexX, int32_t* pIndexY);
+ZYLIMAGE_API StatusCode zyliMinIndx_8u_C3R(const uint8_t* pSrc, int32_t srcStep, RoiSize roiSize, uint8_t* pMin, int32_t* pIndexX, int32_t* pIndexY);
+ZYLIMAGE_API StatusCode zyliMinIndx_8u_C4R(const uint8_t* pSrc, int32_t srcStep, RoiSize roiSize, uint8_t* pMin, int32_t* pIndexX, int32_t* pIndexY);
+ZYLIMAGE_API StatusCode zyliMinIndx_8u_AC4R(const uint8_t* pSrc, int32_t srcStep, RoiSize roiSize, uint8_t* pMin, int32_t* pIndexX, int32_t* pIndexY);
+ZYLIMAGE_API StatusCode zyliMinIndx_16u_C1R(const uint16_t* pSrc, int32_t srcStep, RoiSize roiSize, uint16_t* pMin, int32_t* pIndexX, int32_t* pIndexY);
+ZYLIMAGE_API StatusCode zyliMinIndx_16u_C3R(const uint16_t* pSrc, int32_t srcStep, RoiSize roiSize, uint16_t* pMin, int32_t* pIndexX, int32_t* pIndexY);
+ZYLIMAGE_API StatusCode zyliMinIndx_16u_C4R(const uint16_t* pSrc, int32_t srcStep, RoiSize roiSize, uint16_t* pMin, int32_t* pIndexX, int32_t* pIndexY);
+ZYLIMAGE_API StatusCode zyliMinIndx_16u_AC4R(const uint16_t* pSrc, int32_t srcStep, RoiSize roiSize, uint16_t* pMin, int32_t* pIndexX, int32_t* pIndexY);
+ZYLIMAGE_API StatusCode zyliMinIndx_16s_C1R(const int16_t* pSrc, int32_t srcStep, RoiSize roiSize, int16_t* pMin, int32_t* pIndexX, int32_t* pIndexY);
+ZYLIMAGE_API StatusCode zyliMinIndx_16s_C3R(const int16_t* pSrc, int32_t srcStep, RoiSize roiSize, int16_t* pMin, int32_t* pIndexX, int32_t* pIndexY);
+ZYLIMAGE_API StatusCode zyliMinIndx_16s_C4R(const int16_t* pSrc, int32_t srcStep, RoiSize roiSize, int16_t* pMin, int32_t* pIndexX, int32_t* pIndexY);
+ZYLIMAGE_API StatusCode zyliMinIndx_16s_AC4R(const int16_t* pSrc, int32_t srcStep, RoiSize roiSize, int16_t* pMin, int32_t* pIndexX, int32_t* pIndexY);
+ZYLIMAGE_API StatusCode zyliMinIndx_32f_C1R(const float* pSrc, int32_t srcStep, RoiSize roiSize, float* pMin, int32_t* pIndexX, int32_t* pIndexY);
+ZYLIMAGE_API StatusCode zyliMinIndx_32f_C3R(const float* pSrc, int32_t srcStep, RoiSize roiSize, float* pMin, int32_t* pIndexX, int32_t* pIndexY);
+ZYLIMAGE_API StatusCode zyliMinIndx_32f_C4R(const float* pSrc, int32_t srcStep, RoiSize roiSize, float* pMin, int32_t* pIndexX, int32_t* pIndexY);
+ZYLIMAGE_API StatusCode zyliMinIndx_32f_AC4R(const float* pSrc, int32_t srcStep, RoiSize roiSize, float* pMin, int32_t* pIndexX, int32_t* pIndexY);
+ZYLIMAGE_API StatusCode zyliMaxIndx_8u_C1R(const uint8_t* pSrc, int32_t srcStep, RoiSize roiSize, uint8_t* pMax, int32_t* pIndexX, int32_t* pIndexY);
+ZYLIMAGE_API StatusCode zyliMaxIndx_8u_C3R(const uint8_t* pSrc, int32_t srcStep, RoiSize roiSize, uint8_t* pMax, int32_t* pIndexX, int32_t* pIndexY);
+ZYLIMAGE_API StatusCode zyliMaxIndx_8u_C4R(const uint8_t* pSrc, int32_t srcStep, RoiSize roiSize, uint8_t* pMax, int32_t* pIndexX, int32_t* pIndexY);
+ZYLIMAGE_API StatusCode zyliMaxIndx_8u_AC4R(const uint8_t* pSrc, int32_t srcStep, RoiSize roiSize, uint8_t* pMax, int32_t* pIndexX, int32_t* pIndexY);
+ZYLIMAGE_API StatusCode zyliMaxIndx_16u_C1R(const uint16_t* pSrc, int32_t srcStep, RoiSize roiSize, uint16_t* pMax, int32_t* pIndexX, int32_t* pIndexY);
+ZYLIMAGE_API StatusCode zyliMaxIndx_16u_C3R(const uint16_t* pSrc, int32_t srcStep, RoiSize roiSize, uint16_t* pMax, int32_t* pIndexX, int32_t* pIndexY);
+ZYLIMAGE_API StatusCode zyliMaxIndx_16u_C4R(const uint16_t* pSrc, int32_t srcStep, RoiSize roiSize, uint16_t* pMax, int32_t* pIndexX, int32_t* pIndexY);
+ZYLIMAGE_API StatusCode zyliMaxIndx_16u_AC4R(const uint16_t* pSrc, int32_t srcStep, RoiSize roiSize, uint16_t* pMax, int32_t* pIndexX, int32_t* pIndexY);
+ZYLIMAGE_API StatusCode zyliMaxIndx_16s_C1R(const int16_t* pSrc, int32_t srcStep, RoiSize roiSize, int16_t* pMax, int32_t* pIndexX, int32_t* pIndexY);
+ZYLIMAGE_API StatusCode zyliMaxIndx_16s_C3R(const int16_t* pSrc, int32_t srcStep, RoiSize roiSize, int16_t* pMax, int32_t* pIndexX, int32_t* pIndexY);
+ZYLIMAGE_API StatusCode zyliMaxIndx_16s_C4R(const int16_t* pSrc, int32_t srcStep, RoiSize roiSize, int16_t* pMax, int32_t* pIndexX, int32_t* pIndexY);
+ZYLIMAGE_API StatusCode zyliMaxIndx_16s_AC4R(const int16_t* pSrc, int32_t srcStep, RoiSize roiSize, int16_t* pMax, int32_t* pIndexX, int32_t* pIndexY);
+ZYLIMAGE_API StatusCode zyliMaxIndx_32f_C1R(const float* pSrc, int32_t srcStep, RoiSize roiSize, float* pMax, int32_t* pIndexX, int32_t* pIndexY);
+ZYLIMAGE_API StatusCode zyliMaxIndx_32f_C3R(const float* pSrc, int32_t srcStep, RoiSize roiSize, float* pMax, int32_t* pIndexX, int32_t* pIndexY);
+ZYLIMAGE_API StatusCode zyliMaxIndx_32f_C4R(const float* pSrc, int32_t srcStep, RoiSize roiSize, float* pMax, int32_t* pIndexX, int32_t* pIndexY);
+ZYLIMAGE_API StatusCode zyliMaxIndx_32f_AC4R(const float* pSrc, int32_t srcStep, RoiSize roiSize, float* pMax, int32_t* pIndexX, int32_t* pIndexY);
+
+/* Histograms: bin i of a channel counts the values v with
+ * level[i] <= v < level[i + 1]. Size the specification (and the integer
+ * forms' work buffer), build it from explicit levels or from lower and
+ * upper bounds with equally spaced levels, then count; the histogram
+ * counters are overwritten. The specification is used at the address
+ * given and holds its levels. */
+typedef struct HistogramSpec HistogramSpec;
+ZYLIMAGE_API StatusCode zyliHistogramGetBufferSize(DataTypeCode dataType, RoiSize roiSize, const int32_t* nLevels, int32_t numChannels, int32_t uniform, int32_t* pSpecSize, int32_t* pBufferSize);
+ZYLIMAGE_API StatusCode zyliHistogramInit(DataTypeCode dataType, const float* const* pLevels, const int32_t* nLevels, int32_t numChannels, HistogramSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliHistogramUniformInit(DataTypeCode dataType, const float* lowerLevel, const float* upperLevel, const int32_t* nLevels, int32_t numChannels, HistogramSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliHistogramGetLevels(const HistogramSpec* pSpec, float* const* ppLevels);
+ZYLIMAGE_API StatusCode zyliHistogram_8u_C1R(const uint8_t* pSrc, int32_t srcStep, RoiSize roiSize, int32_t* pHist, const HistogramSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliHistogram_8u_C3R(const uint8_t* pSrc, int32_t srcStep, RoiSize roiSize, int32_t* const* pHist, const HistogramSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliHistogram_8u_C4R(const uint8_t* pSrc, int32_t srcStep, RoiSize roiSize, int32_t* const* pHist, const HistogramSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliHistogram_16u_C1R(const uint16_t* pSrc, int32_t srcStep, RoiSize roiSize, int32_t* pHist, const HistogramSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliHistogram_16u_C3R(const uint16_t* pSrc, int32_t srcStep, RoiSize roiSize, int32_t* const* pHist, const HistogramSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliHistogram_16u_C4R(const uint16_t* pSrc, int32_t srcStep, RoiSize roiSize, int32_t* const* pHist, const HistogramSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliHistogram_16s_C1R(const int16_t* pSrc, int32_t srcStep, RoiSize roiSize, int32_t* pHist, const HistogramSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliHistogram_16s_C3R(const int16_t* pSrc, int32_t srcStep, RoiSize roiSize, int32_t* const* pHist, const HistogramSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliHistogram_16s_C4R(const int16_t* pSrc, int32_t srcStep, RoiSize roiSize, int32_t* const* pHist, const HistogramSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliHistogram_32f_C1R(const float* pSrc, int32_t srcStep, RoiSize roiSize, int32_t* pHist, const HistogramSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliHistogram_32f_C3R(const float* pSrc, int32_t srcStep, RoiSize roiSize, int32_t* const* pHist, const HistogramSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliHistogram_32f_C4R(const float* pSrc, int32_t srcStep, RoiSize roiSize, int32_t* const* pHist, const HistogramSpec* pSpec, uint8_t* pBuffer);
+
+/* Per-pixel extrema: element by element the larger (MaxEvery) or smaller
+ * (MinEvery) of two images, in place into the second (IR) or into a third
+ * image (R). Float forms: C1IR keeps the destination where the source is
+ * NaN and else takes d > s ? d : s (d < s ? d : s); C3IR, C4IR and AC4IR
+ * take s > d ? s : d (s < d ? s : d); C1R takes s1 > s2 ? s1 : s2
+ * (s1 < s2 ? s1 : s2). AC4 forms leave alpha as it is. Steps below 1 give
+ * StatusBadStep. */
+ZYLIMAGE_API StatusCode zyliMaxEvery_8u_C1IR(const uint8_t* pSrc, int32_t srcStep, uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMaxEvery_8u_C3IR(const uint8_t* pSrc, int32_t srcStep, uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMaxEvery_8u_C4IR(const uint8_t* pSrc, int32_t srcStep, uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMaxEvery_8u_AC4IR(const uint8_t* pSrc, int32_t srcStep, uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMaxEvery_16u_C1IR(const uint16_t* pSrc, int32_t srcStep, uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMaxEvery_16u_C3IR(const uint16_t* pSrc, int32_t srcStep, uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMaxEvery_16u_C4IR(const uint16_t* pSrc, int32_t srcStep, uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMaxEvery_16u_AC4IR(const uint16_t* pSrc, int32_t srcStep, uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMaxEvery_16s_C1IR(const int16_t* pSrc, int32_t srcStep, int16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMaxEvery_16s_C3IR(const int16_t* pSrc, int32_t srcStep, int16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMaxEvery_16s_C4IR(const int16_t* pSrc, int32_t srcStep, int16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMaxEvery_16s_AC4IR(const int16_t* pSrc, int32_t srcStep, int16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMaxEvery_32f_C1IR(const float* pSrc, int32_t srcStep, float* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMaxEvery_32f_C3IR(const float* pSrc, int32_t srcStep, float* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMaxEvery_32f_C4IR(const float* pSrc, int32_t srcStep, float* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMaxEvery_32f_AC4IR(const float* pSrc, int32_t srcStep, float* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMaxEvery_8u_C1R(const uint8_t* pSrc1, int32_t src1Step, const uint8_t* pSrc2, int32_t src2Step, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMaxEvery_16u_C1R(const uint16_t* pSrc1, int32_t src1Step, const uint16_t* pSrc2, int32_t src2Step, uint16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMaxEvery_32f_C1R(const float* pSrc1, int32_t src1Step, const float* pSrc2, int32_t src2Step, float* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMinEvery_8u_C1IR(const uint8_t* pSrc, int32_t srcStep, uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMinEvery_8u_C3IR(const uint8_t* pSrc, int32_t srcStep, uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMinEvery_8u_C4IR(const uint8_t* pSrc, int32_t srcStep, uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMinEvery_8u_AC4IR(const uint8_t* pSrc, int32_t srcStep, uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMinEvery_16u_C1IR(const uint16_t* pSrc, int32_t srcStep, uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMinEvery_16u_C3IR(const uint16_t* pSrc, int32_t srcStep, uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMinEvery_16u_C4IR(const uint16_t* pSrc, int32_t srcStep, uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMinEvery_16u_AC4IR(const uint16_t* pSrc, int32_t srcStep, uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMinEvery_16s_C1IR(const int16_t* pSrc, int32_t srcStep, int16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMinEvery_16s_C3IR(const int16_t* pSrc, int32_t srcStep, int16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMinEvery_16s_C4IR(const int16_t* pSrc, int32_t srcStep, int16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMinEvery_16s_AC4IR(const int16_t* pSrc, int32_t srcStep, int16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMinEvery_32f_C1IR(const float* pSrc, int32_t srcStep, float* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMinEvery_32f_C3IR(const float* pSrc, int32_t srcStep, float* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMinEvery_32f_C4IR(const float* pSrc, int32_t srcStep, float* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMinEvery_32f_AC4IR(const float* pSrc, int32_t srcStep, float* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMinEvery_8u_C1R(const uint8_t* pSrc1, int32_t src1Step, const uint8_t* pSrc2, int32_t src2Step, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMinEvery_16u_C1R(const uint16_t* pSrc1, int32_t src1Step, const uint16_t* pSrc2, int32_t src2Step, uint16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliMinEvery_32f_C1R(const float* pSrc1, int32_t src1Step, const float* pSrc2, int32_t src2Step, float* pDst, int32_t dstStep, RoiSize roiSize);
+
+/* Moments: spatial moments of orders 0 to 3 of every channel (AC4: the
+ * three colour channels) into a state of zyliMomentGetStateSize_64f bytes,
+ * used at the address given; from it the spatial moment about any origin,
+ * the central moments, both normalised by m00^((m + n) / 2 + 1), and the
+ * seven invariants of Hu. A state without moments answers
+ * StatusUnsupportedParam; a zero m00 gives StatusZeroMoment. */
+typedef struct MomentState MomentState;
+#ifndef ZYL_IMAGE_POINT_DEFINED
+#define ZYL_IMAGE_POINT_DEFINED
+typedef struct ImagePoint { int32_t x; int32_t y; } ImagePoint;
+#endif
+ZYLIMAGE_API StatusCode zyliMomentGetStateSize_64f(HintAlgorithm hint, int32_t* pSize);
+ZYLIMAGE_API StatusCode zyliMomentInit_64f(MomentState* pState, HintAlgorithm hint);
+ZYLIMAGE_API StatusCode zyliMoments64f_8u_C1R(const uint8_t* pSrc, int32_t srcStep, RoiSize roiSize, MomentState* pState);
+ZYLIMAGE_API StatusCode zyliMoments64f_8u_C3R(const uint8_t* pSrc, int32_t srcStep, RoiSize roiSize, MomentState* pState);
+ZYLIMAGE_API StatusCode zyliMoments64f_8u_AC4R(const uint8_t* pSrc, int32_t srcStep, RoiSize roiSize, MomentState* pState);
+ZYLIMAGE_API StatusCode zyliMoments64f_16u_C1R(const uint16_t* pSrc, int32_t srcStep, RoiSize roiSize, MomentState* pState);
+ZYLIMAGE_API StatusCode zyliMoments64f_16u_C3R(const uint16_t* pSrc, int32_t srcStep, RoiSize roiSize, MomentState* pState);
+ZYLIMAGE_API StatusCode zyliMoments64f_16u_AC4R(const uint16_t* pSrc, int32_t srcStep, RoiSize roiSize, MomentState* pState);
+ZYLIMAGE_API StatusCode zyliMoments64f_32f_C1R(const float* pSrc, int32_t srcStep, RoiSize roiSize, MomentState* pState);
+ZYLIMAGE_API StatusCode zyliMoments64f_32f_C3R(const float* pSrc, int32_t srcStep, RoiSize roiSize, MomentState* pState);
+ZYLIMAGE_API StatusCode zyliMoments64f_32f_AC4R(const float* pSrc, int32_t srcStep, RoiSize roiSize, MomentState* pState);
+ZYLIMAGE_API StatusCode zyliGetSpatialMoment_64f(const MomentState* pState, int32_t mOrd, int32_t nOrd, int32_t nChannel, ImagePoint roiOffset, double* pValue);
+ZYLIMAGE_API StatusCode zyliGetCentralMoment_64f(const MomentState* pState, int32_t mOrd, int32_t nOrd, int32_t nChannel, double* pValue);
+ZYLIMAGE_API StatusCode zyliGetNormalizedSpatialMoment_64f(const MomentState* pState, int32_t mOrd, int32_t nOrd, int32_t nChannel, ImagePoint roiOffset, double* pValue);
+ZYLIMAGE_API StatusCode zyliGetNormalizedCentralMoment_64f(const MomentState* pState, int32_t mOrd, int32_t nOrd, int32_t nChannel, double* pValue);
+ZYLIMAGE_API StatusCode zyliGetHuMoments_64f(const MomentState* pState, int32_t nChannel, double* pHm);
+
+/* Dot products of two images, one double per channel (AC4: three, alpha
+ * never read): 8u, 16u and 16s exact while below 2^53; 32u, 32s and 32f with
+ * fused multiply-adds in a fixed order. A zero step gives StatusBadSize.
+ * Column dot products: pDst[x] = sum over i of pWeights[i] * ppSrcRow[i][x]. */
+ZYLIMAGE_API StatusCode zyliDotProd_8u64f_C1R(const uint8_t* pSrc1, int32_t src1Step, const uint8_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pDp);
+ZYLIMAGE_API StatusCode zyliDotProd_8u64f_C3R(const uint8_t* pSrc1, int32_t src1Step, const uint8_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pDp);
+ZYLIMAGE_API StatusCode zyliDotProd_8u64f_C4R(const uint8_t* pSrc1, int32_t src1Step, const uint8_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pDp);
+ZYLIMAGE_API StatusCode zyliDotProd_8u64f_AC4R(const uint8_t* pSrc1, int32_t src1Step, const uint8_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pDp);
+ZYLIMAGE_API StatusCode zyliDotProd_16u64f_C1R(const uint16_t* pSrc1, int32_t src1Step, const uint16_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pDp);
+ZYLIMAGE_API StatusCode zyliDotProd_16u64f_C3R(const uint16_t* pSrc1, int32_t src1Step, const uint16_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pDp);
+ZYLIMAGE_API StatusCode zyliDotProd_16u64f_C4R(const uint16_t* pSrc1, int32_t src1Step, const uint16_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pDp);
+ZYLIMAGE_API StatusCode zyliDotProd_16u64f_AC4R(const uint16_t* pSrc1, int32_t src1Step, const uint16_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pDp);
+ZYLIMAGE_API StatusCode zyliDotProd_16s64f_C1R(const int16_t* pSrc1, int32_t src1Step, const int16_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pDp);
+ZYLIMAGE_API StatusCode zyliDotProd_16s64f_C3R(const int16_t* pSrc1, int32_t src1Step, const int16_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pDp);
+ZYLIMAGE_API StatusCode zyliDotProd_16s64f_C4R(const int16_t* pSrc1, int32_t src1Step, const int16_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pDp);
+ZYLIMAGE_API StatusCode zyliDotProd_16s64f_AC4R(const int16_t* pSrc1, int32_t src1Step, const int16_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pDp);
+ZYLIMAGE_API StatusCode zyliDotProd_32u64f_C1R(const uint32_t* pSrc1, int32_t src1Step, const uint32_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pDp);
+ZYLIMAGE_API StatusCode zyliDotProd_32u64f_C3R(const uint32_t* pSrc1, int32_t src1Step, const uint32_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pDp);
+ZYLIMAGE_API StatusCode zyliDotProd_32u64f_C4R(const uint32_t* pSrc1, int32_t src1Step, const uint32_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pDp);
+ZYLIMAGE_API StatusCode zyliDotProd_32u64f_AC4R(const uint32_t* pSrc1, int32_t src1Step, const uint32_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pDp);
+ZYLIMAGE_API StatusCode zyliDotProd_32s64f_C1R(const int32_t* pSrc1, int32_t src1Step, const int32_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pDp);
+ZYLIMAGE_API StatusCode zyliDotProd_32s64f_C3R(const int32_t* pSrc1, int32_t src1Step, const int32_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pDp);
+ZYLIMAGE_API StatusCode zyliDotProd_32s64f_C4R(const int32_t* pSrc1, int32_t src1Step, const int32_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pDp);
+ZYLIMAGE_API StatusCode zyliDotProd_32s64f_AC4R(const int32_t* pSrc1, int32_t src1Step, const int32_t* pSrc2, int32_t src2Step, RoiSize roiSize, double* pDp);
+ZYLIMAGE_API StatusCode zyliDotProd_32f64f_C1R(const float* pSrc1, int32_t src1Step, const float* pSrc2, int32_t src2Step, RoiSize roiSize, double* pDp);
+ZYLIMAGE_API StatusCode zyliDotProd_32f64f_C3R(const float* pSrc1, int32_t src1Step, const float* pSrc2, int32_t src2Step, RoiSize roiSize, double* pDp);
+ZYLIMAGE_API StatusCode zyliDotProd_32f64f_C4R(const float* pSrc1, int32_t src1Step, const float* pSrc2, int32_t src2Step, RoiSize roiSize, double* pDp);
+ZYLIMAGE_API StatusCode zyliDotProd_32f64f_AC4R(const float* pSrc1, int32_t src1Step, const float* pSrc2, int32_t src2Step, RoiSize roiSize, double* pDp);
+ZYLIMAGE_API StatusCode zyliDotProdCol_32f_L2(const float* const* ppSrcRow, const float* pWeights, int32_t numRows, float* pDst, int32_t len);
+ZYLIMAGE_API StatusCode zyliDotProdCol_64f_L2(const double* const* ppSrcRow, const double* pWeights, int32_t numRows, double* pDst, int32_t len);
+
+/* Block extrema: the minimum and maximum of every blockSize block of a
+ * one-channel image (the last block column and row hold what is left) into
+ * arrays of one element a block, either array may be null but not both; the
+ * global outputs (may be null) take the block results, or the first pixel
+ * where that array is not asked for. Float: a NaN is passed over where a
+ * block has other values. */
+ZYLIMAGE_API StatusCode zyliBlockMinMax_8u_C1R(const uint8_t* pSrc, int32_t srcStep, RoiSize srcSize, uint8_t* pDstMin, int32_t dstMinStep, uint8_t* pDstMax, int32_t dstMaxStep, RoiSize blockSize, uint8_t* pDstGlobalMin, uint8_t* pDstGlobalMax);
+ZYLIMAGE_API StatusCode zyliBlockMinMax_16u_C1R(const uint16_t* pSrc, int32_t srcStep, RoiSize srcSize, uint16_t* pDstMin, int32_t dstMinStep, uint16_t* pDstMax, int32_t dstMaxStep, RoiSize blockSize, uint16_t* pDstGlobalMin, uint16_t* pDstGlobalMax);
+ZYLIMAGE_API StatusCode zyliBlockMinMax_16s_C1R(const int16_t* pSrc, int32_t srcStep, RoiSize srcSize, int16_t* pDstMin, int32_t dstMinStep, int16_t* pDstMax, int32_t dstMaxStep, RoiSize blockSize, int16_t* pDstGlobalMin, int16_t* pDstGlobalMax);
+ZYLIMAGE_API StatusCode zyliBlockMinMax_32f_C1R(const float* pSrc, int32_t srcStep, RoiSize srcSize, float* pDstMin, int32_t dstMinStep, float* pDstMax, int32_t dstMaxStep, RoiSize blockSize, float* pDstGlobalMin, float* pDstGlobalMax);
+/* Sums of absolute differences of a template at every position where it
+ * lies wholly inside the source (shape 0x10000), integer forms scaled by
+ * 2^-scaleFactor with rounding to nearest even. */
+ZYLIMAGE_API StatusCode zyliSADGetBufferSize(RoiSize srcRoiSize, RoiSize tplRoiSize, DataTypeCode dataType, int32_t numChannels, int32_t shape, int32_t* pBufferSize);
+ZYLIMAGE_API StatusCode zyliSAD_8u32s_C1RSfs(const uint8_t* pSrc, int32_t srcStep, RoiSize srcRoiSize, const uint8_t* pTpl, int32_t tplStep, RoiSize tplRoiSize, int32_t* pDst, int32_t dstStep, int32_t shape, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliSAD_16u32s_C1RSfs(const uint16_t* pSrc, int32_t srcStep, RoiSize srcRoiSize, const uint16_t* pTpl, int32_t tplStep, RoiSize tplRoiSize, int32_t* pDst, int32_t dstStep, int32_t shape, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliSAD_16s32s_C1RSfs(const int16_t* pSrc, int32_t srcStep, RoiSize srcRoiSize, const int16_t* pTpl, int32_t tplStep, RoiSize tplRoiSize, int32_t* pDst, int32_t dstStep, int32_t shape, int32_t scaleFactor);
+ZYLIMAGE_API StatusCode zyliSAD_32f_C1R(const float* pSrc, int32_t srcStep, RoiSize srcRoiSize, const float* pTpl, int32_t tplStep, RoiSize tplRoiSize, float* pDst, int32_t dstStep, int32_t shape);
+
+/* Quality index of two images per channel (AC4: the colour channels),
+ * 4 m1 m2 Sxy / ((m1^2 + m2^2) (Sxx + Syy)) with the channel means m and
+ * the sums of products of deviations S; a work buffer of
+ * zyliQualityIndexGetBufferSize bytes (channels 1, 3, or 9 for AC4). A
+ * denominator below 2^-23 gives that channel a NaN and the call
+ * StatusQualityDenominator. */
+ZYLIMAGE_API StatusCode zyliQualityIndexGetBufferSize(DataTypeCode srcType, int32_t channels, RoiSize roiSize, int32_t* pBufferSize);
+ZYLIMAGE_API StatusCode zyliQualityIndex_8u32f_C1R(const uint8_t* pSrc1, int32_t src1Step, const uint8_t* pSrc2, int32_t src2Step, RoiSize roiSize, float* pQualityIndex, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliQualityIndex_8u32f_C3R(const uint8_t* pSrc1, int32_t src1Step, const uint8_t* pSrc2, int32_t src2Step, RoiSize roiSize, float* pQualityIndex, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliQualityIndex_8u32f_AC4R(const uint8_t* pSrc1, int32_t src1Step, const uint8_t* pSrc2, int32_t src2Step, RoiSize roiSize, float* pQualityIndex, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliQualityIndex_16u32f_C1R(const uint16_t* pSrc1, int32_t src1Step, const uint16_t* pSrc2, int32_t src2Step, RoiSize roiSize, float* pQualityIndex, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliQualityIndex_16u32f_C3R(const uint16_t* pSrc1, int32_t src1Step, const uint16_t* pSrc2, int32_t src2Step, RoiSize roiSize, float* pQualityIndex, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliQualityIndex_16u32f_AC4R(const uint16_t* pSrc1, int32_t src1Step, const uint16_t* pSrc2, int32_t src2Step, RoiSize roiSize, float* pQualityIndex, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliQualityIndex_32f_C1R(const float* pSrc1, int32_t src1Step, const float* pSrc2, int32_t src2Step, RoiSize roiSize, float* pQualityIndex, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliQualityIndex_32f_C3R(const float* pSrc1, int32_t src1Step, const float* pSrc2, int32_t src2Step, RoiSize roiSize, float* pQualityIndex, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliQualityIndex_32f_AC4R(const float* pSrc1, int32_t src1Step, const float* pSrc2, int32_t src2Step, RoiSize roiSize, float* pQualityIndex, uint8_t* pBuffer);
 
 /* ---- Resize ----------------------------------------------------------------- */
 /* A resize is described by a ResizeSpec that an Init builds in caller memory
