@@ -2526,10 +2526,6 @@ ZYLIMAGE_API StatusCode zyliMinEvery_32f_C1R(const float* pSrc1, int32_t src1Ste
  * seven invariants of Hu. A state without moments answers
  * StatusUnsupportedParam; a zero m00 gives StatusZeroMoment. */
 typedef struct MomentState MomentState;
-#ifndef ZYL_IMAGE_POINT_DEFINED
-#define ZYL_IMAGE_POINT_DEFINED
-typedef struct ImagePoint { int32_t x; int32_t y; } ImagePoint;
-#endif
 ZYLIMAGE_API StatusCode zyliMomentGetStateSize_64f(HintAlgorithm hint, int32_t* pSize);
 ZYLIMAGE_API StatusCode zyliMomentInit_64f(MomentState* pState, HintAlgorithm hint);
 ZYLIMAGE_API StatusCode zyliMoments64f_8u_C1R(const uint8_t* pSrc, int32_t srcStep, RoiSize roiSize, MomentState* pState);
