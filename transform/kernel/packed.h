@@ -41,7 +41,12 @@ struct CP<double, 1> {
 template <>
 struct CV<CP<float, 1>> {
     __m128 v;
-    ZYL_FFT_INLINE static CV load(const float* p) { return {_mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(p)))}; }
+    // One complex float: 8 bytes a float row may hold at any 4-byte boundary
+    // (a load through a double would claim 8-byte alignment).
+    ZYL_FFT_INLINE static CV load(const float* p)
+    {
+        return {_mm_loadl_pi(_mm_setzero_ps(), reinterpret_cast<const __m64*>(p))};
+    }
     ZYL_FFT_INLINE static CV loadSplit(const float* re, const float* im)
     {
         return {_mm_unpacklo_ps(_mm_load_ss(re), _mm_load_ss(im))};

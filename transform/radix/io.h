@@ -145,7 +145,7 @@ struct VecMore<AVec<float, 8>> {
         // (Loads of 8 bytes paired into 128-bit halves: cheaper than the
         // gather instructions where those are microcoded.)
         auto pair = [p, idx](int l) {
-            const __m128 lo = _mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(p + 2 * int64_t(idx[l]))));
+            const __m128 lo = _mm_loadl_pi(_mm_setzero_ps(), reinterpret_cast<const __m64*>(p + 2 * int64_t(idx[l])));
             return _mm_loadh_pi(lo, reinterpret_cast<const __m64*>(p + 2 * int64_t(idx[l + 1])));
         };
         __m256 a = _mm256_insertf128_ps(_mm256_castps128_ps256(pair(0)), pair(2), 1);
