@@ -55,7 +55,7 @@ for i, name in enumerate(BOX):
 write("image_box", "box64f_3x3_anchor_1_1", [16, 2, 2, 9, 4, 3, 3, 8, 0], 1200)
 write("image_box", "box64f_4x4_anchor_outside", [16, 3, 3, 6, 3, 7, 0, 0, 8], 1200)
 
-# image_resize: pick (type * 3 + channels), kind, shape, sizes (4), spec
+# image_resize: pick (type * 3 + channels), form (kind, 0x80 for _L), shape, sizes (4), spec
 # and init misalignment, kind parameters, opts, border selector, [flags].
 TYPES = ["8u", "16u", "16s", "32f", "64f"]
 KINDS = ["nearest", "linear", "cubic", "lanczos"]
@@ -66,8 +66,10 @@ for ti, t in enumerate(TYPES):
                 continue
             pick = ti * 3 + ci
             down = (ti + ci + ki) % 2
+            large = (ti + 2 * ci + ki) % 3 == 0
             sizes = [15, 11, 6, 4] if down else [5, 3, 13, 9]
-            header = [pick] + ([] if t == "64f" else [ki]) + [0] + sizes + [rng.randrange(64), rng.randrange(64)]
+            form = ki | (0x80 if large else 0)
+            header = [pick, form, 0] + sizes + [rng.randrange(64), rng.randrange(64)]
             if k == "cubic":
                 header += [ci]
             if k == "lanczos":
@@ -76,6 +78,6 @@ for ti, t in enumerate(TYPES):
             header += [opts]
             if k != "nearest":
                 header += [[0x00, 0x01, 0x02, 0x0C][(ci + ki) % 4], [0x00, 0x50, 0xA0, 0x00][ti % 4]]
-            write("image_resize", f"{t}_{c}_{k}_{'down' if down else 'up'}", header, 1500)
+            write("image_resize", f"{t}_{c}_{k}{'_L' if large else ''}_{'down' if down else 'up'}", header, 1500)
 write("image_resize", "filter_hann_12x8_to_5x3", [15, 11, 7, 4, 2, 0, 0, 0, 1, 0], 400)
 write("image_resize", "filter_lanczos3_4x3_to_17x9", [15, 3, 2, 16, 8, 1, 0, 1, 2, 3], 600)
