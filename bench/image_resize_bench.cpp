@@ -4,7 +4,7 @@
 // beside OpenCV's four-lobe one (no lobe count in common). 8u with one, three
 // and four channels and 32f with one; 1920x1080 to 1280x720, 960x540 and
 // 3840x2160, and 4096x4096 to 1000x1000. Bytes per second of destination.
-// The specification and the work buffer are built outside the timed loop.
+// The spec object and the work buffer are built outside the timed loop.
 // 8-bit cubic and Lanczos run in the float mode the 32-bit Inits build and,
 // as ".../q14", after the switch to the fixed-point tables.
 #include "zylimage.h"

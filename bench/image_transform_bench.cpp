@@ -44,7 +44,7 @@ int log2i(int n)
 
 bool pow2(int n) { return (n & (n - 1)) == 0; }
 
-// A built 2-D FFT (power-of-two sides) or DFT specification with its work buffer.
+// A built 2-D FFT (power-of-two sides) or DFT spec object with its work buffer.
 struct Plan2D {
     std::vector<uint8_t> spec, init, work;
     Plan2D(bool real, int W, int H)

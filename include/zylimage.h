@@ -1749,7 +1749,7 @@ ZYLIMAGE_API StatusCode zyliMulC64f_32f_C4IR(float* pSrcDst, int32_t srcDstStep,
 /* Adaptive thresholds of 8u images: a pixel becomes valGT where it is above
  * the mean of the mask around it less delta, valLE elsewhere; borderType is
  * 0xF0 (every side in memory) or kind 1 (replicate) or 6 (borderValue) with
- * any of the in-memory side flags. The Gaussian specification is built by
+ * any of the in-memory side flags. The Gaussian spec object is built by
  * zyliThresholdAdaptiveGaussInit in a block of *pSpecSize bytes. */
 typedef struct ThresholdAdaptiveGaussSpec ThresholdAdaptiveGaussSpec;
 ZYLIMAGE_API StatusCode zyliThresholdAdaptiveBoxGetBufferSize(RoiSize roiSize, RoiSize maskSize, DataTypeCode dataType, int32_t numChannels, int32_t* pBufferSize);
@@ -2151,8 +2151,8 @@ ZYLIMAGE_API StatusCode zyliAlphaCompColorKey_8u_AC4R(const uint8_t* pSrc1, int3
 
 /* A kernel applied in its own orientation (a correlation) over a region whose
  * outside is built by a border rule or read from memory: size the memory,
- * build the specification from a 16-bit kernel with divisor, a float or a
- * double kernel, then filter. The specification lives in caller memory. */
+ * build the spec object from a 16-bit kernel with divisor, a float or a
+ * double kernel, then filter. The spec object lives in caller memory. */
 typedef struct FilterBorderSpec FilterBorderSpec;
 
 ZYLIMAGE_API StatusCode zyliFilterBorderGetSize(RoiSize kernelSize, RoiSize dstRoiSize, DataTypeCode dataType, DataTypeCode kernelType, int32_t numChannels, int32_t* pSpecSize, int32_t* pBufferSize);
@@ -2450,10 +2450,10 @@ ZYLIMAGE_API StatusCode zyliMaxIndx_32f_C4R(const float* pSrc, int32_t srcStep, 
 ZYLIMAGE_API StatusCode zyliMaxIndx_32f_AC4R(const float* pSrc, int32_t srcStep, RoiSize roiSize, float* pMax, int32_t* pIndexX, int32_t* pIndexY);
 
 /* Histograms: bin i of a channel counts the values v with
- * level[i] <= v < level[i + 1]. Size the specification (and the integer
+ * level[i] <= v < level[i + 1]. Size the spec object (and the integer
  * forms' work buffer), build it from explicit levels or from lower and
  * upper bounds with equally spaced levels, then count; the histogram
- * counters are overwritten. The specification is used at the address
+ * counters are overwritten. The spec object is used at the address
  * given and holds its levels. */
 typedef struct HistogramSpec HistogramSpec;
 ZYLIMAGE_API StatusCode zyliHistogramGetBufferSize(DataTypeCode dataType, RoiSize roiSize, const int32_t* nLevels, int32_t numChannels, int32_t uniform, int32_t* pSpecSize, int32_t* pBufferSize);
@@ -2663,7 +2663,7 @@ ZYLIMAGE_API StatusCode zyliResizeGetSrcRoi_16s(const ResizeSpec* pSpec, RoiPoin
 ZYLIMAGE_API StatusCode zyliResizeGetSrcRoi_32f(const ResizeSpec* pSpec, RoiPoint dstRoiOffset, RoiSize dstRoiSize, RoiPoint* pSrcRoiOffset, RoiSize* pSrcRoiSize);
 ZYLIMAGE_API StatusCode zyliResizeGetSrcRoi_64f(const ResizeSpec* pSpec, RoiPoint dstRoiOffset, RoiSize dstRoiSize, RoiPoint* pSrcRoiOffset, RoiSize* pSrcRoiSize);
 ZYLIMAGE_API StatusCode zyliResizeGetSrcRoi_L(const ResizeSpec* pSpec, RoiPointL dstRoiOffset, RoiSizeL dstRoiSize, RoiPointL* pSrcRoiOffset, RoiSizeL* pSrcRoiSize);
-/* Mode 1: 16-bit fixed-point tables (8u specifications); 2: floating point. */
+/* Mode 1: 16-bit fixed-point tables (8u spec objects); 2: floating point. */
 ZYLIMAGE_API StatusCode zyliResizeSetMode(int32_t mode, ResizeSpec* pSpec);
 
 /* Nearest neighbour */
@@ -2809,9 +2809,9 @@ ZYLIMAGE_API StatusCode zyliResizeSuperShiftInit_16s(RoiSize srcSize, RoiSize ds
 ZYLIMAGE_API StatusCode zyliResizeSuperShiftInit_32f(RoiSize srcSize, RoiSize dstSize, double shiftX, double shiftY, int32_t borderType, const float* pBorderValue, int32_t wholePixels, int32_t numChannels, ResizeSpec* pSpec);
 
 /* The separable resize filter of one-channel 8-bit images (filter
- * FilterHannSinc or FilterLanczos3). Its specification is used at pSpec as
+ * FilterHannSinc or FilterLanczos3). Its spec object is used at pSpec as
  * given (no alignment), holds the compute call's work area (calls sharing one
- * specification must not overlap), and serves the sizes it was built for. */
+ * spec object must not overlap), and serves the sizes it was built for. */
 ZYLIMAGE_API StatusCode zyliResizeFilterGetSize_8u_C1R(RoiSize srcSize, RoiSize dstSize, ResizeFilterKind filter, int32_t* pSize);
 ZYLIMAGE_API StatusCode zyliResizeFilterInit_8u_C1R(ResizeFilterSpec* pSpec, RoiSize srcSize, RoiSize dstSize, ResizeFilterKind filter);
 ZYLIMAGE_API StatusCode zyliResizeFilter_8u_C1R(const uint8_t* pSrc, int32_t srcStep, RoiSize srcSize, uint8_t* pDst, int32_t dstStep, RoiSize dstSize, ResizeFilterSpec* pSpec);
@@ -2821,9 +2821,9 @@ ZYLIMAGE_API StatusCode zyliResizeFilter_8u_C1R(const uint8_t* pSrc, int32_t src
 /* ---- Fourier, cosine and wavelet transforms, deconvolution ------------------ */
 
 /* Two-dimensional FFT of images with sides 2^orderX x 2^orderY and DFT of any
- * sides. GetSize reports the bytes of the specification, the initialisation
+ * sides. GetSize reports the bytes of the spec object, the initialisation
  * buffer (needed only while Init runs) and the work buffer; Init builds the
- * specification at the first 64-byte boundary of the memory given, and every
+ * spec object at the first 64-byte boundary of the memory given, and every
  * compute call takes that same pointer. flag is an FftNormFlag (1: forward
  * by 1/(W*H), 2: inverse by 1/(W*H), 4: both by 1/sqrt(W*H), 8: none). The
  * complex forms map complex images to complex spectra; the real forms map
@@ -2887,7 +2887,7 @@ ZYLIMAGE_API StatusCode zyliDFTInv_PackToR_32f_AC4IR(float* pSrcDst, int32_t src
 
 /* Two-dimensional orthonormal DCT (DCT-II forward, DCT-III inverse) of
  * images of any size, rows then columns; an 8x8 image uses the 8x8 block
- * transform. Forward and inverse use separate specifications built in the
+ * transform. Forward and inverse use separate spec objects built in the
  * caller's memory (first 64-byte boundary); the init memory is needed only
  * while Init runs. C1, C3, C4 and AC4 (alpha neither read nor written);
  * steps in bytes; no in-place forms.
@@ -2948,8 +2948,8 @@ ZYLIMAGE_API StatusCode zyliZigzagInv8x8_16s_C1(const int16_t* pSrc, int16_t* pD
  * along columns, low along rows; detailY: low along columns, high along
  * rows; detailXY: high in both), reading the pixels around the region that
  * the filters reach; the inverse upsamples, filters and sums the bands. The
- * specification's tag stands at the caller's pointer; GetSize reports the
- * specification and work-buffer bytes, which depend on the filters only.
+ * spec object's tag stands at the caller's pointer; GetSize reports the
+ * spec object and work-buffer bytes, which depend on the filters only.
  */
 typedef struct WaveletSpec WaveletSpec;
 ZYLIMAGE_API StatusCode zyliWTFwdGetSize_32f(int32_t numChannels, int32_t lenLow, int32_t anchorLow, int32_t lenHigh, int32_t anchorHigh, int32_t* pSpecSize, int32_t* pBufferSize);

@@ -103,7 +103,7 @@ StatusCode ownFilterBorder(const T* pSrc, int32_t srcStep, T* pDst, int32_t dstS
             rows = 1;
         }
         // A buffer sized for this kernel always holds one window; a
-        // specification that says otherwise is not filtered.
+        // spec object that says otherwise is not filtered.
         if (cols < 1 || rows < 1)
             return;
         for (int64_t y = y0; y < y1; y += rows) {

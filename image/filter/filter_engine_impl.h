@@ -1,5 +1,5 @@
 // The general filter's engine on the tap engine: which taps, which order of
-// the sum and which store each kind of specification takes. Included only by
+// the sum and which store each kind of spec object takes. Included only by
 // the per-type files that instantiate it.
 //
 // - 64f, and 32f with one channel: one chain over the window in its order;
@@ -11,7 +11,7 @@
 //   whole blocks of eight columns of every row first, then the leftovers.
 // - Float taps over 8u, 16u and 16s images: the sum in single precision
 //   (one-channel 16s in window order, the rest blocks first), plus the
-//   offset, saturated and rounded by the specification's rounding mode.
+//   offset, saturated and rounded by the spec object's rounding mode.
 // - Integer taps (8u, 16s): the exact kernel sum (in floats while it stays
 //   below 2^24, else in doubles, else in integers), divided by the divisor
 //   and rounded by the mode exactly, offset added, saturated; a sum over 8u

@@ -1,4 +1,4 @@
-// The general filter's specification: its initialisation from 16-bit,
+// The general filter's spec object: its initialisation from 16-bit,
 // float and double kernels, the offset and accuracy mode, and the sizes of
 // its memory. Every size is computed in 64 bits; one that does not fit the
 // int32 the caller receives is StatusSizeOverflow.
@@ -163,7 +163,7 @@ ZYLIMAGE_API StatusCode zyliFilterBorderGetSize(RoiSize kernelSize, RoiSize dstR
 
     const int64_t kw = kernelSize.width, kh = kernelSize.height, w = dstRoiSize.width, h = dstRoiSize.height;
     const int64_t n = kw * kh, ch = numChannels;
-    // A kernel this large needs more than 2^31 bytes of specification or
+    // A kernel this large needs more than 2^31 bytes of spec object or
     // of buffer whatever the rest.
     if (n >= (int64_t(1) << 26)) {
         *pBufferSize = 0;

@@ -1,4 +1,4 @@
-// The specification of the general filter with border: its fields, where
+// The spec object of the general filter with border: its fields, where
 // its kernel copies lie, and the sizes of its memory.
 //
 // The object sits at the caller's pointer rounded up to 64 bytes: 128 bytes

@@ -1,6 +1,6 @@
 // The tile engine every separable resize kind shares (linear, cubic,
 // Lanczos; super-sampling and antialiasing reuse its pieces): clip the
-// destination tile to the specification, find its source origin, build the
+// destination tile to the spec object, find its source origin, build the
 // tile's index tables in the work buffer, split the tile into a border frame
 // and an interior block, compute the frame pixel by pixel with the taps
 // beyond a built edge placed by the border source's per-coordinate rule, and

@@ -1,7 +1,7 @@
 // The separable resize filter of one-channel 8-bit images: size query, Init
 // (per axis the reduced ratio, the phases' float weights and their 512-sum
 // integer form) and the compute call (bordered copies into the work area at
-// the end of the specification, a vertical and then a horizontal pass).
+// the end of the spec object, a vertical and then a horizontal pass).
 #include "image/resize/filter.h"
 
 #include "signal/scalar/scalar.h"
@@ -48,7 +48,7 @@ AxisSize axisSize(int32_t s, int32_t d)
     return a;
 }
 
-// The memory the specification and its work area need, in 64 bits; -1 when
+// The memory the spec object and its work area need, in 64 bits; -1 when
 // it does not fit an int32 or the lengths are beyond what the tables hold.
 int64_t specBytes(RoiSize src, RoiSize dst)
 {
@@ -319,7 +319,7 @@ ZYLIMAGE_API StatusCode zyliResizeFilter_8u_C1R(const uint8_t* pSrc, int32_t src
     if (s.id != kResizeFilterIdHann && s.id != kResizeFilterIdLanczos)
         return StatusBadContext;
     // The work area and the passes' whole periods are laid out for the sizes
-    // the specification was built for; other sizes would run past them.
+    // the spec object was built for; other sizes would run past them.
     if (srcSize.width != s.horz.srcLength || srcSize.height != s.vert.srcLength ||
         dstSize.width != s.horz.dstLength || dstSize.height != s.vert.dstLength)
         return StatusBadSize;

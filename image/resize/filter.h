@@ -1,4 +1,4 @@
-// The separable resize filter's specification: per axis the reduced ratio
+// The separable resize filter's spec object: per axis the reduced ratio
 // and, for each phase of one period, the windowed-sinc weights as floats and
 // as integers summing to 512; the compute call's work area ends the object.
 //

@@ -73,7 +73,7 @@ StatusCode ownLinearResize(const T* pSrc, int64_t srcStep, T* pDst, int64_t dstS
 }
 
 // Cubic and Lanczos compute calls for 16u, 16s and 32f read the float
-// tables, which a specification switched to mode 1 does not hold.
+// tables, which a spec object switched to mode 1 does not hold.
 template <class T>
 inline StatusCode ownFirModeCheck(const ResizeCall& c)
 {

@@ -1,5 +1,5 @@
 // Nearest-neighbour resize: every destination pixel copies the source pixel
-// under its centre, chosen by the index tables of the specification; no
+// under its centre, chosen by the index tables of the spec object; no
 // border is ever read (every index lies inside the source).
 #include "image/resize/kinds.h"
 #include "zylimage.h"

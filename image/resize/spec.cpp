@@ -1,5 +1,5 @@
 // The resize framework: the size query of every kind, the nearest and linear
-// Inits, the queries that read a built specification (border, work buffer,
+// Inits, the queries that read a built spec object (border, work buffer,
 // source offset and region of a tile) and the switch between the 8-bit
 // fixed-point and the floating-point tables.
 #include "image/resize/spec.h"

@@ -1,4 +1,4 @@
-// The resize specification every two-dimensional resize kind builds and
+// The resize spec object every two-dimensional resize kind builds and
 // reads (nearest, linear, cubic, Lanczos, super-sampling, antialiasing), and
 // the helpers its Inits, queries and compute calls share.
 //
@@ -37,7 +37,7 @@ struct ResizeAxis {
     uint32_t dstLenReduced;
     int32_t* index;    // per destination position: the source index
     float* frac32f;    // linear fractions, or the cubic and Lanczos float weights
-    double* frac64f;   // linear fractions of 64f specifications
+    double* frac64f;   // linear fractions of 64f spec objects
     int16_t* frac16s;  // Q14 weights of the 8-bit fixed-point tables
     int32_t leadCount; // positions whose first tap lies before source index 0
     int32_t trailCount; // positions whose last tap lies beyond the last one

@@ -1,4 +1,4 @@
-// Histograms: the specification object with its levels, and the counts of
+// Histograms: the spec object object with its levels, and the counts of
 // integer and float images, one histogram per channel, bin i holding the
 // values v with L[i] <= v < L[i + 1].
 //

@@ -13,7 +13,7 @@
 // row (16-bit lanes up to 11 x 11, a running sum beyond).
 //
 // Gaussian mean: separable single-precision weights w[0..m-1] of the
-// specification, applied along each source row as it enters (ring of m
+// spec object, applied along each source row as it enters (ring of m
 // filtered rows) and then down the columns, with the pairs of taps at equal
 // distance added first:
 //   mask 3:  h = fma(w0, p[-1] + p[1], w1 p[0])
@@ -39,7 +39,7 @@
 #include <immintrin.h>
 #endif
 
-// The Gaussian specification in the caller's block, 8 bytes aligned, at the
+// The Gaussian spec object in the caller's block, 8 bytes aligned, at the
 // distance the block's first byte holds.
 struct ThresholdAdaptiveGaussSpec {
     int32_t kind;

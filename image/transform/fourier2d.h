@@ -2,7 +2,7 @@
 // and DFT (any sides). Rows and columns go through the one-dimensional
 // transforms of the engine; columns are copied into contiguous vectors of the
 // work buffer and back, in blocks of adjacent columns, so no transform ever
-// runs with a stride. Ops supplies the specification type, the kind tags and
+// runs with a stride. Ops supplies the spec object type, the kind tags and
 // the one-dimensional transforms.
 #pragma once
 
@@ -21,7 +21,7 @@ inline T* rowPtr(T* base, int64_t step, int64_t y)
 }
 
 // Checks every compute function makes, in order; on success the aligned
-// specification and work buffer.
+// spec object and work buffer.
 template <class Ops>
 inline StatusCode check(const void* spec, int32_t tag, const void* src, int32_t srcStep, const void* dst,
                         int32_t dstStep, uint8_t* buffer, const typename Ops::Spec2D*& s, uint8_t*& work)

@@ -1,8 +1,8 @@
-// The specification objects of the two-dimensional Fourier transforms and the
+// The spec object objects of the two-dimensional Fourier transforms and the
 // column movers they share with the convolution, template matching and the
 // least-squares filter. The field order is part of the objects' contract
 // inside the library: other families read the width, height and the
-// one-dimensional specifications of a DFT2DSpec directly.
+// one-dimensional spec objects of a DFT2DSpec directly.
 #pragma once
 
 #include "zylimage.h"
@@ -11,7 +11,7 @@
 #include <cstdint>
 
 // Power-of-two sides: a 128-byte header at the first 64-byte boundary of the
-// caller's memory, then the one-dimensional specifications.
+// caller's memory, then the one-dimensional spec objects.
 struct FFT2DSpec {
     int32_t tag;  // 27 complex, 28 real
     int32_t orderX;
@@ -24,7 +24,7 @@ struct FFT2DSpec {
     FFTSpec_R_32f* colR;   // null for square images (rowR serves)
 };
 
-// Any sides: a 64-byte header, then the one-dimensional specifications.
+// Any sides: a 64-byte header, then the one-dimensional spec objects.
 struct DFT2DSpec {
     int32_t tag;  // 29 complex, 30 real
     int32_t width;

@@ -4,7 +4,7 @@
 // word and an optional mode switch, the border word (the accepted kinds with
 // any in-memory sides, or any other word) and its value, the region, the
 // region the sizes are asked for (at least as large), and the row padding.
-// The specification and work buffer are exactly the sizes reported, the
+// The spec object and work buffer are exactly the sizes reported, the
 // source holds exactly the rows and the in-memory margins the window
 // reaches, and every buffer is guarded (guarded.h); a refused call must
 // leave the destination untouched. The plain 64f convolution runs the same
@@ -149,7 +149,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (gs != StatusOk || specSize < 0 || bufSize < 0)
         abort();
 
-    // The specification, from a kernel in a guarded buffer of its own.
+    // The spec object, from a kernel in a guarded buffer of its own.
     Guarded spec(size_t(specSize), in.take(1) % 64);
     const int64_t n = s.kw * s.kh;
     const int32_t roundMode = int32_t(in.take(1) % 0x14);

@@ -5,11 +5,11 @@
 // and destination sizes, an optional switch of the table mode, the border
 // word (the kinds with any in-memory sides, or any other word), the row
 // padding (upward rows too) and a tile grid. Sizes come from the size
-// query; the specification and the Init buffer are exactly the sizes it
+// query; the spec object and the Init buffer are exactly the sizes it
 // reports, each tile's work buffer exactly what the buffer query reports
 // for it, the source pointer is the one the offset query gives, and the
 // source holds exactly the image and, beyond each in-memory side, the
-// border size the specification reports. Every buffer is guarded
+// border size the spec object reports. Every buffer is guarded
 // (guarded.h): nothing outside the destination's pixels may change, nor
 // anything on a refused call. The separable resize filter runs likewise.
 // fuzz-links: image/resize image/border image/interp image/move signal/scalar signal/vector signal/memory
@@ -219,7 +219,7 @@ int runResize(const Type& t, int ci, Kind kind, Reader& in)
     if (is < 0)
         return 0;
     const uint32_t opts = in.take(1);
-    // A 16u, 16s or 32f specification the mode switch took to the 8-bit
+    // A 16u, 16s or 32f spec object the mode switch took to the 8-bit
     // fixed-point tables may be refused by the compute calls.
     bool mayRefuse = false;
     if (opts & 1) {

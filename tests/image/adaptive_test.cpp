@@ -1,7 +1,7 @@
 // Adaptive thresholds: the box and Gaussian means against a plain reference
 // over a padded image built from the border rules (replicate, constant, and
 // pixels read from memory on flagged sides), for many masks, sizes, deltas
-// and border words, separate and in place; the Gaussian specification's
+// and border words, separate and in place; the Gaussian spec object's
 // layout and weights; buffer sizes; the checks in order and the short cuts.
 #include "zylimage.h"
 
@@ -63,7 +63,7 @@ std::vector<uint8_t> boxRef(const Padded& p, int m, float delta, uint8_t hi, uin
     return out;
 }
 
-// The weights as the specification rule builds them.
+// The weights as the spec object rule builds them.
 std::vector<float> gaussWeights(int m, float sigma)
 {
     if (sigma <= 0)
@@ -240,7 +240,7 @@ TEST(ImageAdaptiveThreshold, FlatAreas)
             runCase({4, 3, m, 1, 0.0f}, Mean::Gauss, c % 2 == 0, c);
 }
 
-TEST(ImageAdaptiveThreshold, SpecificationLayoutAndWeights)
+TEST(ImageAdaptiveThreshold, SpecLayoutAndWeights)
 {
     alignas(8) uint8_t block[64 + 8];
     for (const int off : {0, 7, 3}) {

@@ -67,7 +67,7 @@ constexpr DataTypeCode dataTypeOf()
         return DataType64f;
 }
 
-// A specification and a work buffer, each exactly as large as the size
+// A spec object and a work buffer, each exactly as large as the size
 // query reported, so that a sanitised run catches any access beyond them.
 struct FilterMemory {
     std::vector<uint8_t> spec, buffer;

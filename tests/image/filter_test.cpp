@@ -181,7 +181,7 @@ TEST(FilterBorderSize, ChecksInOrderAndOverflow)
               StatusSizeOverflow);
     EXPECT_EQ(buf, 0);
     EXPECT_EQ(spec, 7);
-    // The specification alone too large.
+    // The spec object alone too large.
     buf = 7;
     EXPECT_EQ(zyliFilterBorderGetSize({6000, 6000}, {1, 1}, DataType8u, DataType16s, 1, &spec, &buf), StatusSizeOverflow);
     EXPECT_EQ(zyliFilterBorderGetSize({46341, 46341}, {1, 1}, DataType64f, DataType64f, 1, &spec, &buf), StatusSizeOverflow);
@@ -754,9 +754,9 @@ TEST(FilterBorder, BufferSizedOnceServesSmallerRegions)
     }
 }
 
-// Specifications at any address: the object is used from the next 64-byte
+// Spec objects at any address: the object is used from the next 64-byte
 // boundary, and the results do not depend on where it lies.
-TEST(FilterBorder, SpecificationAtAnyAddress)
+TEST(FilterBorder, SpecAtAnyAddress)
 {
     const int16_t k[6] = {1, 2, 3, 4, 5, 6};
     std::vector<uint8_t> s(64 * 5, 7), d0(64 * 5), d1(64 * 5);

@@ -297,7 +297,7 @@ TEST(ResizeCompute, ClippedTiles)
     zyltest::expectImage(big, 1, [&](int x, int y, int c) { return ref.at(x, y, c); }, "warned");
 }
 
-// An 8-bit specification switched between its two table modes resizes
+// An 8-bit spec object switched between its two table modes resizes
 // through the other arithmetic and back.
 TEST(ResizeCompute, ModeSwitchChangesTheArithmetic)
 {

@@ -2,7 +2,7 @@
 // phases' float and 512-sum integer weights (anchored on worked weight
 // sets), the dedicated row kernels' 256-sum sets built by their rules here,
 // the vertical then horizontal pass with replicated edges; bit for bit, with
-// guards around the destination and the specification's memory.
+// guards around the destination and the spec object's memory.
 #include "zylimage.h"
 
 #include "common/image_kit.h"
@@ -309,7 +309,7 @@ std::vector<uint8_t> refResize(const GuardedImage<uint8_t>& src, int dw, int dh,
 
 // ---- the library under test -------------------------------------------------
 
-// A specification in a buffer of the reported size at an odd address, with
+// A spec object in a buffer of the reported size at an odd address, with
 // guard bytes behind it.
 struct FilterSpec {
     std::vector<uint8_t> mem;
@@ -330,7 +330,7 @@ struct FilterSpec {
     void expectGuards() const
     {
         for (size_t i = 0; i < at; ++i)
-            ASSERT_EQ(mem[i], kFill) << "before the specification";
+            ASSERT_EQ(mem[i], kFill) << "before the spec object";
         for (size_t i = at + size_t(size); i < mem.size(); ++i)
             ASSERT_EQ(mem[i], kFill) << "past the reported size, byte " << i - at;
     }
@@ -512,7 +512,7 @@ TEST(ResizeFilter, ArgumentChecks)
     EXPECT_EQ(zyliResizeFilter_8u_C1R(ps, src.step(), s, pd, dst.step(), RoiSize{20, 0}, p), StatusBadSize);
     std::memset(raw.data() + sp.at + 2 * 72, 0, 4);
     EXPECT_EQ(zyliResizeFilter_8u_C1R(ps, src.step(), s, pd, dst.step(), d, other), StatusBadContext);
-    // Sizes other than the specification's would run its passes past the work
+    // Sizes other than the spec object's would run its passes past the work
     // area and the destination's whole periods: refused.
     EXPECT_EQ(zyliResizeFilter_8u_C1R(ps, src.step(), s, pd, dst.step(), RoiSize{19, 20}, p), StatusBadSize);
     EXPECT_EQ(zyliResizeFilter_8u_C1R(ps, src.step(), RoiSize{10, 9}, pd, dst.step(), d, p), StatusBadSize);

@@ -1,4 +1,4 @@
-// The resize tests' plain references and helpers: specifications in memory
+// The resize tests' plain references and helpers: spec objects in memory
 // of the sizes the queries report, the source coordinates and weights of
 // every kind written out from their definitions, a reference resampler that
 // takes every tap where the border rule puts it, and calls of any compute
@@ -24,9 +24,9 @@ namespace rz {
 
 using zyltest::GuardedImage;
 
-// ---- specifications ------------------------------------------------------------
+// ---- spec objects ------------------------------------------------------------
 
-// A specification's memory and initialisation buffer, of the reported sizes
+// A spec object's memory and initialisation buffer, of the reported sizes
 // and deliberately not 64-byte aligned, so that the Inits' own alignment is
 // exercised.
 struct Spec {
@@ -80,7 +80,7 @@ inline const char* kindName(Kind k)
     }
 }
 
-// Builds a specification with the 32-bit Inits (dataType 1, 5, 7, 13 or 19
+// Builds a spec object with the 32-bit Inits (dataType 1, 5, 7, 13 or 19
 // picks the Init's name); b, c: the cubic parameters.
 inline void build(Spec& sp, Kind k, RoiSize src, RoiSize dst, int dataType = 1, float b = 0.0f, float c = 0.5f)
 {

@@ -29,7 +29,7 @@ const Fn kFwd[4] = {zyliDCTFwd_32f_C1R, zyliDCTFwd_32f_C3R, zyliDCTFwd_32f_C4R, 
 const Fn kInv[4] = {zyliDCTInv_32f_C1R, zyliDCTInv_32f_C3R, zyliDCTInv_32f_C4R, zyliDCTInv_32f_AC4R};
 const int kChans[4] = {1, 3, 4, 4}, kComp[4] = {1, 3, 4, 3};
 
-// A built specification at an odd address and a work buffer of the reported
+// A built spec object at an odd address and a work buffer of the reported
 // size, also off alignment.
 struct Plan {
     std::vector<uint8_t> specMem, initMem, workMem;
@@ -218,7 +218,7 @@ TEST(ImageDct2D, SizesAndSetUp)
 }
 
 // Checks in order, writing nothing: order A for the forward forms and the
-// inverse C1 and C3, order B (work buffer with the specification first) for
+// inverse C1 and C3, order B (work buffer with the spec object first) for
 // the inverse C4 and AC4.
 TEST(ImageDct2D, ArgumentChecks)
 {

@@ -31,7 +31,7 @@ using CFnI = StatusCode (*)(Zyl32fc*, int32_t, const void*, uint8_t*);
 using RFn = StatusCode (*)(const float*, int32_t, float*, int32_t, const void*, uint8_t*);
 using RFnI = StatusCode (*)(float*, int32_t, const void*, uint8_t*);
 
-// The exports take their own specification types; the tests hold the
+// The exports take their own spec object types; the tests hold the
 // caller's memory as bytes.
 #define ZC(f) reinterpret_cast<CFn>(&f)
 #define ZCI(f) reinterpret_cast<CFnI>(&f)
@@ -85,7 +85,7 @@ int log2i(int n)
     return k;
 }
 
-// A built specification in memory that is deliberately not 64-byte aligned,
+// A built spec object in memory that is deliberately not 64-byte aligned,
 // with a work buffer of the reported size, also off alignment.
 struct Plan {
     std::vector<uint8_t> specMem, initMem, workMem;
@@ -388,7 +388,7 @@ TEST_P(Fourier2D, SingleColumnContiguousOrNot)
 }
 
 // Every compute function refuses, in order and writing nothing: a null
-// specification, one of the other form, a null image, a step below 1 (after
+// spec object, one of the other form, a null image, a step below 1 (after
 // the pointers), a null work buffer.
 TEST_P(Fourier2D, ArgumentChecks)
 {
