@@ -310,6 +310,8 @@ ZYLCOLOR_API StatusCode zyliYCbCr420ToYCbCr411_8u_P2P3R(const uint8_t* pSrcY, in
 ZYLCOLOR_API StatusCode zyliYCbCr420ToYCbCr411_8u_P3P2R(const uint8_t* const pSrc[3], const int32_t srcStep[3], uint8_t* pDstY, int32_t dstYStep, uint8_t* pDstCbCr, int32_t dstCbCrStep, RoiSize roi);
 ZYLCOLOR_API StatusCode zyliYCrCb420ToYCbCr411_8u_P3P2R(const uint8_t* const pSrc[3], const int32_t srcStep[3], uint8_t* pDstY, int32_t dstYStep, uint8_t* pDstCbCr, int32_t dstCbCrStep, RoiSize roi);
 
+/* ---- Colour models, gamma, colour twist, demosaicing, bit reduction ---- */
+
 #ifdef __cplusplus
 }
 #endif

@@ -3003,6 +3003,16 @@ ZYLIMAGE_API StatusCode zyliPhase_32fc32f_C3R(const Zyl32fc* pSrc, int32_t srcSt
 ZYLIMAGE_API StatusCode zyliPolarToCart_32fc_C1R(const float* pSrcMagn, const float* pSrcPhase, int32_t srcStep, RoiSize roiSize, Zyl32fc* pDst, int32_t dstStep);
 ZYLIMAGE_API StatusCode zyliPolarToCart_32fc_C3R(const float* pSrcMagn, const float* pSrcPhase, int32_t srcStep, RoiSize roiSize, Zyl32fc* pDst, int32_t dstStep);
 
+/* ---- Window filters ---------------------------------------------------- */
+
+/* ---- Median, minimum and maximum, and bilateral filters ---------------- */
+
+/* ---- Sobel and fixed-mask filters, gradient vectors, oriented gradients, LBP  */
+
+/* ---- Warps ------------------------------------------------------------- */
+
+/* ---- Convolution of two images and template matching ------------------- */
+
 /* ---- Border extension ------------------------------------------------------
  * The source region placed at row top, column left of a larger destination
  * and the frame around it filled with one pixel value (Const), the nearest
