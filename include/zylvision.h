@@ -83,6 +83,29 @@ ZYLVISION_API StatusCode zyliNormRel_L2_8u_C3CMR(const uint8_t* pSrc1, int32_t s
 ZYLVISION_API StatusCode zyliNormRel_L2_16u_C3CMR(const uint16_t* pSrc1, int32_t src1Step, const uint16_t* pSrc2, int32_t src2Step, const uint8_t* pMask, int32_t maskStep, RoiSize roiSize, int32_t coi, double* pNorm);
 ZYLVISION_API StatusCode zyliNormRel_L2_32f_C3CMR(const float* pSrc1, int32_t src1Step, const float* pSrc2, int32_t src2Step, const uint8_t* pMask, int32_t maskStep, RoiSize roiSize, int32_t coi, double* pNorm);
 
+/* -- Mean and standard deviation of one channel (C1, or channel coi of
+ * three), over the pixels whose mask byte is non-zero (MR) or every pixel
+ * (R). The deviation is the population one; either output of Mean_StdDev
+ * may be null. Nothing selected gives +0 for both. */
+ZYLVISION_API StatusCode zyliMean_8u_C1MR(const uint8_t* pSrc, int32_t srcStep, const uint8_t* pMask, int32_t maskStep, RoiSize roiSize, double* pMean);
+ZYLVISION_API StatusCode zyliMean_8u_C3CMR(const uint8_t* pSrc, int32_t srcStep, const uint8_t* pMask, int32_t maskStep, RoiSize roiSize, int32_t coi, double* pMean);
+ZYLVISION_API StatusCode zyliMean_StdDev_8u_C1MR(const uint8_t* pSrc, int32_t srcStep, const uint8_t* pMask, int32_t maskStep, RoiSize roiSize, double* pMean, double* pStdDev);
+ZYLVISION_API StatusCode zyliMean_StdDev_8u_C3CMR(const uint8_t* pSrc, int32_t srcStep, const uint8_t* pMask, int32_t maskStep, RoiSize roiSize, int32_t coi, double* pMean, double* pStdDev);
+ZYLVISION_API StatusCode zyliMean_StdDev_8u_C1R(const uint8_t* pSrc, int32_t srcStep, RoiSize roiSize, double* pMean, double* pStdDev);
+ZYLVISION_API StatusCode zyliMean_StdDev_8u_C3CR(const uint8_t* pSrc, int32_t srcStep, RoiSize roiSize, int32_t coi, double* pMean, double* pStdDev);
+ZYLVISION_API StatusCode zyliMean_16u_C1MR(const uint16_t* pSrc, int32_t srcStep, const uint8_t* pMask, int32_t maskStep, RoiSize roiSize, double* pMean);
+ZYLVISION_API StatusCode zyliMean_16u_C3CMR(const uint16_t* pSrc, int32_t srcStep, const uint8_t* pMask, int32_t maskStep, RoiSize roiSize, int32_t coi, double* pMean);
+ZYLVISION_API StatusCode zyliMean_StdDev_16u_C1MR(const uint16_t* pSrc, int32_t srcStep, const uint8_t* pMask, int32_t maskStep, RoiSize roiSize, double* pMean, double* pStdDev);
+ZYLVISION_API StatusCode zyliMean_StdDev_16u_C3CMR(const uint16_t* pSrc, int32_t srcStep, const uint8_t* pMask, int32_t maskStep, RoiSize roiSize, int32_t coi, double* pMean, double* pStdDev);
+ZYLVISION_API StatusCode zyliMean_StdDev_16u_C1R(const uint16_t* pSrc, int32_t srcStep, RoiSize roiSize, double* pMean, double* pStdDev);
+ZYLVISION_API StatusCode zyliMean_StdDev_16u_C3CR(const uint16_t* pSrc, int32_t srcStep, RoiSize roiSize, int32_t coi, double* pMean, double* pStdDev);
+ZYLVISION_API StatusCode zyliMean_32f_C1MR(const float* pSrc, int32_t srcStep, const uint8_t* pMask, int32_t maskStep, RoiSize roiSize, double* pMean);
+ZYLVISION_API StatusCode zyliMean_32f_C3CMR(const float* pSrc, int32_t srcStep, const uint8_t* pMask, int32_t maskStep, RoiSize roiSize, int32_t coi, double* pMean);
+ZYLVISION_API StatusCode zyliMean_StdDev_32f_C1MR(const float* pSrc, int32_t srcStep, const uint8_t* pMask, int32_t maskStep, RoiSize roiSize, double* pMean, double* pStdDev);
+ZYLVISION_API StatusCode zyliMean_StdDev_32f_C3CMR(const float* pSrc, int32_t srcStep, const uint8_t* pMask, int32_t maskStep, RoiSize roiSize, int32_t coi, double* pMean, double* pStdDev);
+ZYLVISION_API StatusCode zyliMean_StdDev_32f_C1R(const float* pSrc, int32_t srcStep, RoiSize roiSize, double* pMean, double* pStdDev);
+ZYLVISION_API StatusCode zyliMean_StdDev_32f_C3CR(const float* pSrc, int32_t srcStep, RoiSize roiSize, int32_t coi, double* pMean, double* pStdDev);
+
 /* ---- Morphology with border ---------------------------------------------- */
 
 /* ---- Morphology with 64-bit sizes ---------------------------------------- */
