@@ -106,6 +106,25 @@ ZYLVISION_API StatusCode zyliMean_StdDev_32f_C3CMR(const float* pSrc, int32_t sr
 ZYLVISION_API StatusCode zyliMean_StdDev_32f_C1R(const float* pSrc, int32_t srcStep, RoiSize roiSize, double* pMean, double* pStdDev);
 ZYLVISION_API StatusCode zyliMean_StdDev_32f_C3CR(const float* pSrc, int32_t srcStep, RoiSize roiSize, int32_t coi, double* pMean, double* pStdDev);
 
+/* -- Minimum and maximum of one channel (C1, or channel coi of three) with
+ * the first location of each in row order, over the pixels whose mask byte
+ * is non-zero (MR) or every pixel (R). Every output is optional. A masked
+ * form whose mask selects nothing writes 0 and (0, 0) and returns
+ * StatusWarnNoOperation. */
+typedef struct PixelPoint { int32_t x; int32_t y; } PixelPoint;
+ZYLVISION_API StatusCode zyliMinMaxIndx_8u_C1MR(const uint8_t* pSrc, int32_t srcStep, const uint8_t* pMask, int32_t maskStep, RoiSize roiSize, float* pMinVal, float* pMaxVal, PixelPoint* pMinIndex, PixelPoint* pMaxIndex);
+ZYLVISION_API StatusCode zyliMinMaxIndx_8u_C1R(const uint8_t* pSrc, int32_t srcStep, RoiSize roiSize, float* pMinVal, float* pMaxVal, PixelPoint* pMinIndex, PixelPoint* pMaxIndex);
+ZYLVISION_API StatusCode zyliMinMaxIndx_8u_C3CMR(const uint8_t* pSrc, int32_t srcStep, const uint8_t* pMask, int32_t maskStep, RoiSize roiSize, int32_t coi, float* pMinVal, float* pMaxVal, PixelPoint* pMinIndex, PixelPoint* pMaxIndex);
+ZYLVISION_API StatusCode zyliMinMaxIndx_8u_C3CR(const uint8_t* pSrc, int32_t srcStep, RoiSize roiSize, int32_t coi, float* pMinVal, float* pMaxVal, PixelPoint* pMinIndex, PixelPoint* pMaxIndex);
+ZYLVISION_API StatusCode zyliMinMaxIndx_16u_C1MR(const uint16_t* pSrc, int32_t srcStep, const uint8_t* pMask, int32_t maskStep, RoiSize roiSize, float* pMinVal, float* pMaxVal, PixelPoint* pMinIndex, PixelPoint* pMaxIndex);
+ZYLVISION_API StatusCode zyliMinMaxIndx_16u_C1R(const uint16_t* pSrc, int32_t srcStep, RoiSize roiSize, float* pMinVal, float* pMaxVal, PixelPoint* pMinIndex, PixelPoint* pMaxIndex);
+ZYLVISION_API StatusCode zyliMinMaxIndx_16u_C3CMR(const uint16_t* pSrc, int32_t srcStep, const uint8_t* pMask, int32_t maskStep, RoiSize roiSize, int32_t coi, float* pMinVal, float* pMaxVal, PixelPoint* pMinIndex, PixelPoint* pMaxIndex);
+ZYLVISION_API StatusCode zyliMinMaxIndx_16u_C3CR(const uint16_t* pSrc, int32_t srcStep, RoiSize roiSize, int32_t coi, float* pMinVal, float* pMaxVal, PixelPoint* pMinIndex, PixelPoint* pMaxIndex);
+ZYLVISION_API StatusCode zyliMinMaxIndx_32f_C1MR(const float* pSrc, int32_t srcStep, const uint8_t* pMask, int32_t maskStep, RoiSize roiSize, float* pMinVal, float* pMaxVal, PixelPoint* pMinIndex, PixelPoint* pMaxIndex);
+ZYLVISION_API StatusCode zyliMinMaxIndx_32f_C1R(const float* pSrc, int32_t srcStep, RoiSize roiSize, float* pMinVal, float* pMaxVal, PixelPoint* pMinIndex, PixelPoint* pMaxIndex);
+ZYLVISION_API StatusCode zyliMinMaxIndx_32f_C3CMR(const float* pSrc, int32_t srcStep, const uint8_t* pMask, int32_t maskStep, RoiSize roiSize, int32_t coi, float* pMinVal, float* pMaxVal, PixelPoint* pMinIndex, PixelPoint* pMaxIndex);
+ZYLVISION_API StatusCode zyliMinMaxIndx_32f_C3CR(const float* pSrc, int32_t srcStep, RoiSize roiSize, int32_t coi, float* pMinVal, float* pMaxVal, PixelPoint* pMinIndex, PixelPoint* pMaxIndex);
+
 /* ---- Morphology with border ---------------------------------------------- */
 
 /* ---- Morphology with 64-bit sizes ---------------------------------------- */
