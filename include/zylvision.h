@@ -156,6 +156,24 @@ ZYLVISION_API StatusCode zyliAddWeighted_16u32f_C1IMR(const uint16_t* pSrc, int3
 ZYLVISION_API StatusCode zyliAddWeighted_32f_C1IMR(const float* pSrc, int32_t srcStep, const uint8_t* pMask, int32_t maskStep, float* pSrcDst, int32_t srcDstStep, RoiSize roiSize, float alpha);
 ZYLVISION_API StatusCode zyliAddWeighted_32f_C1R(const float* pSrc1, int32_t src1Step, const float* pSrc2, int32_t src2Step, float* pDst, int32_t dstStep, RoiSize roiSize, float alpha);
 
+/* -- Absolute difference of two images (C3: of the bytes of three
+ * channels), or of an image and a constant (integer constants clamped into
+ * the type's range). Float results have the sign bit cleared. */
+ZYLVISION_API StatusCode zyliAbsDiff_8u_C1R(const uint8_t* pSrc1, int32_t src1Step, const uint8_t* pSrc2, int32_t src2Step, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLVISION_API StatusCode zyliAbsDiff_8u_C3R(const uint8_t* pSrc1, int32_t src1Step, const uint8_t* pSrc2, int32_t src2Step, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLVISION_API StatusCode zyliAbsDiff_16u_C1R(const uint16_t* pSrc1, int32_t src1Step, const uint16_t* pSrc2, int32_t src2Step, uint16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLVISION_API StatusCode zyliAbsDiff_32f_C1R(const float* pSrc1, int32_t src1Step, const float* pSrc2, int32_t src2Step, float* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLVISION_API StatusCode zyliAbsDiffC_8u_C1R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t value);
+ZYLVISION_API StatusCode zyliAbsDiffC_16u_C1R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t value);
+ZYLVISION_API StatusCode zyliAbsDiffC_32f_C1R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, float value);
+
+/* -- Motion history: where the silhouette is non-zero the history becomes
+ * timestamp; elsewhere a history below timestamp - duration becomes 0. A
+ * negative duration is StatusOutOfRange. */
+ZYLVISION_API StatusCode zyliUpdateMotionHistory_8u32f_C1IR(const uint8_t* pSilhouette, int32_t silhStep, float* pMHI, int32_t mhiStep, RoiSize roiSize, float timestamp, float duration);
+ZYLVISION_API StatusCode zyliUpdateMotionHistory_16u32f_C1IR(const uint16_t* pSilhouette, int32_t silhStep, float* pMHI, int32_t mhiStep, RoiSize roiSize, float timestamp, float duration);
+ZYLVISION_API StatusCode zyliUpdateMotionHistory_32f_C1IR(const float* pSilhouette, int32_t silhStep, float* pMHI, int32_t mhiStep, RoiSize roiSize, float timestamp, float duration);
+
 /* ---- Morphology with border ---------------------------------------------- */
 
 /* ---- Morphology with 64-bit sizes ---------------------------------------- */
