@@ -174,6 +174,34 @@ ZYLVISION_API StatusCode zyliUpdateMotionHistory_8u32f_C1IR(const uint8_t* pSilh
 ZYLVISION_API StatusCode zyliUpdateMotionHistory_16u32f_C1IR(const uint16_t* pSilhouette, int32_t silhStep, float* pMHI, int32_t mhiStep, RoiSize roiSize, float timestamp, float duration);
 ZYLVISION_API StatusCode zyliUpdateMotionHistory_32f_C1IR(const float* pSilhouette, int32_t silhStep, float* pMHI, int32_t mhiStep, RoiSize roiSize, float timestamp, float duration);
 
+/* -- Gaussian-mixture background model of an 8-bit three-channel stream.
+ * GetBufferSize gives the size of the state for a region and at most
+ * maxGauss (1 to 255) components a pixel; Init builds the state in that
+ * buffer (aligned inside it to 32 bytes); Foreground updates the model with
+ * a frame and writes the mask (0 background, 255 foreground, shadowLabel
+ * for shadows); Background renders the background. Every call on a state
+ * takes the region size Init was given. A learning rate below 0 (or NaN)
+ * uses 1 / min(2 frames, learnWindow). */
+typedef struct FGMMParams {
+    int32_t learnWindow;
+    int32_t gaussCount;
+    float initialVariance;
+    float minVariance;
+    float maxVariance;
+    float backgroundFactor;
+    float backgroundWeight;
+    float matchFactor;
+    float weightPrior;
+    uint8_t shadowLabel;
+    uint8_t shadowEnabled;
+    float shadowMinRatio;
+} FGMMParams;
+typedef struct FGMMState FGMMState;
+ZYLVISION_API StatusCode zyliFGMMGetBufferSize_8u_C3R(RoiSize roiSize, int32_t maxGauss, int32_t* pBufSize);
+ZYLVISION_API StatusCode zyliFGMMInit_8u_C3R(RoiSize roiSize, int32_t maxGauss, const FGMMParams* pParams, FGMMState* pState);
+ZYLVISION_API StatusCode zyliFGMMForeground_8u_C3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pMask, int32_t maskStep, RoiSize roiSize, FGMMState* pState, const FGMMParams* pParams, double learningRate);
+ZYLVISION_API StatusCode zyliFGMMBackground_8u_C3R(uint8_t* pDst, int32_t dstStep, RoiSize roiSize, FGMMState* pState);
+
 /* ---- Morphology with border ---------------------------------------------- */
 
 /* ---- Morphology with 64-bit sizes ---------------------------------------- */
