@@ -18,34 +18,34 @@ struct AddIR {
     static float f(float A, float x, float, uint8_t, float) { return A + x; }
 };
 struct AddIntIMR {
-    static float f(float A, float x, float, uint8_t m, float) { return m ? A + x : A; }
+    static float f(float A, float x, float, uint8_t m, float) { return owncvPick(m != 0, A + x, A); }
 };
 struct Add32fIMR {
-    static float f(float A, float x, float, uint8_t m, float) { return std::fma(m ? 1.0f : 0.0f, x, A); }
+    static float f(float A, float x, float, uint8_t m, float) { return std::fma(owncvPick(m != 0, 1.0f, 0.0f), x, A); }
 };
 struct SquareIR {
     static float f(float A, float x, float, uint8_t, float) { return std::fma(x, x, A); }
 };
 struct SquareIntIMR {
-    static float f(float A, float x, float, uint8_t m, float) { return std::fma(m ? x : 0.0f, x, A); }
+    static float f(float A, float x, float, uint8_t m, float) { return std::fma(owncvPick(m != 0, x, 0.0f), x, A); }
 };
 struct Square32fIMR {
     static float f(float A, float x, float, uint8_t m, float)
     {
         const float s = x * x;  // rounded on its own, unlike the unmasked form
-        return std::fma(m ? 1.0f : 0.0f, s, A);
+        return std::fma(owncvPick(m != 0, 1.0f, 0.0f), s, A);
     }
 };
 struct ProductIR {
     static float f(float A, float x1, float x2, uint8_t, float) { return std::fma(x1, x2, A); }
 };
 struct ProductIntIMR {
-    static float f(float A, float x1, float x2, uint8_t m, float) { return std::fma(m ? x1 : 0.0f, x2, A); }
+    static float f(float A, float x1, float x2, uint8_t m, float) { return std::fma(owncvPick(m != 0, x1, 0.0f), x2, A); }
 };
 struct Product32fIMR {
     static float f(float A, float x1, float x2, uint8_t m, float)
     {
-        return std::fma(x1 * (m ? 1.0f : 0.0f), x2, A);
+        return std::fma(x1 * owncvPick(m != 0, 1.0f, 0.0f), x2, A);
     }
 };
 struct WeightedIR {
@@ -59,7 +59,7 @@ struct WeightedIMR {
     static float f(float A, float x, float, uint8_t m, float alpha)
     {
         const float d = x - A;
-        return std::fma(m ? alpha : 0.0f, d, A);
+        return std::fma(owncvPick(m != 0, alpha, 0.0f), d, A);
     }
 };
 struct WeightedR {
@@ -110,6 +110,8 @@ inline bool meets(Span a, Span b)
 }
 
 // One row; kRestrict promises the compiler that no input meets the output.
+// The three-image form reads no accumulator (acc is its second source,
+// which its rule ignores in that place).
 template <class Op, class S, bool kMasked, bool kTwo, bool kRestrict>
 void accRow(const S* s1, const S* s2, const uint8_t* m, const float* acc, float* dst, int64_t w, float alpha)
 {
@@ -120,12 +122,10 @@ void accRow(const S* s1, const S* s2, const uint8_t* m, const float* acc, float*
         const float* __restrict A = acc;
         float* __restrict D = dst;
         for (int64_t x = 0; x < w; ++x)
-            D[x] = Op::f(A ? A[x] : 0.0f, float(a[x]), kTwo ? float(b[x]) : 0.0f, kMasked ? mk[x] : uint8_t(1),
-                         alpha);
+            D[x] = Op::f(A[x], float(a[x]), kTwo ? float(b[x]) : 0.0f, kMasked ? mk[x] : uint8_t(1), alpha);
     } else {
         for (int64_t x = 0; x < w; ++x)
-            dst[x] = Op::f(acc ? acc[x] : 0.0f, float(s1[x]), kTwo ? float(s2[x]) : 0.0f,
-                           kMasked ? m[x] : uint8_t(1), alpha);
+            dst[x] = Op::f(acc[x], float(s1[x]), kTwo ? float(s2[x]) : 0.0f, kMasked ? m[x] : uint8_t(1), alpha);
     }
 }
 
@@ -148,7 +148,7 @@ void accWalk(const Args& a)
         const S* s1 = owncvRow(static_cast<const S*>(a.s1), a.step1, y);
         const S* s2 = kTwo ? owncvRow(static_cast<const S*>(a.s2), a.step2, y) : s1;
         const uint8_t* m = kMasked ? owncvRow(a.mask, a.maskStep, y) : nullptr;
-        const float* acc = a.acc ? owncvRow(a.acc, a.accStep, y) : nullptr;
+        const float* acc = a.acc ? owncvRow(a.acc, a.accStep, y) : reinterpret_cast<const float*>(s2);
         float* dst = owncvRow(a.dst, a.dstStep, y);
         if (overlap)
             accRow<Op, S, kMasked, kTwo, false>(s1, s2, m, acc, dst, w, a.alpha);

@@ -5,6 +5,7 @@
 
 #include "zylvision.h"
 
+#include <bit>
 #include <cstdint>
 #include <type_traits>
 
@@ -14,6 +15,20 @@ inline T* owncvRow(T* p, int32_t step, int64_t y)
 {
     using Byte = std::conditional_t<std::is_const_v<T>, const char, char>;
     return reinterpret_cast<T*>(reinterpret_cast<Byte*>(p) + int64_t(step) * y);
+}
+
+// c ? a : b without a branch: masks select pixels at random, and a branch
+// a pixel costs more than the pixel's work.
+inline float owncvPick(bool c, float a, float b)
+{
+    const uint32_t m = 0u - uint32_t(c);
+    return std::bit_cast<float>((std::bit_cast<uint32_t>(a) & m) | (std::bit_cast<uint32_t>(b) & ~m));
+}
+
+inline uint32_t owncvPick(bool c, uint32_t a, uint32_t b)
+{
+    const uint32_t m = 0u - uint32_t(c);
+    return (a & m) | (b & ~m);
 }
 
 // A step below the byte length of a row: the bound in 64 bits, so that no

@@ -23,10 +23,11 @@ struct MeanRows {
     int64_t w, h;
 
     const T* row(int64_t y) const { return owncvRow(src, step, y) + coi; }
-    bool sel(int64_t y, int64_t x) const
+    const uint8_t* mrow(int64_t y) const { return kMasked ? owncvRow(mask, maskStep, y) : nullptr; }
+    static bool on(const uint8_t* m, int64_t x)
     {
         if constexpr (kMasked)
-            return owncvRow(mask, maskStep, y)[x] != 0;
+            return m[x] != 0;
         else
             return true;
     }
@@ -67,12 +68,14 @@ double sumScheme1(const R& r, int64_t* n)
     int64_t cnt = 0;
     for (int64_t y = 0; y < r.h; ++y) {
         const auto* row = r.row(y);
+        const uint8_t* mk = r.mrow(y);
         for (int64_t s = 0; s < w16; s += 16) {
-            for (int64_t x = s; x < s + 16; ++x) {
-                const bool on = r.sel(y, x);
-                F[laneOf<C>(x)] = F[laneOf<C>(x)] + (on ? r.v(row, x) : 0.0f);
-                cnt += on;
-            }
+            for (int h = 0; h < 16; h += 8)
+                for (int i = 0; i < 8; ++i) {
+                    const bool on = r.on(mk, s + h + i);
+                    F[laneOf<C>(i)] = F[laneOf<C>(i)] + owncvPick(on, r.v(row, s + h + i), 0.0f);
+                    cnt += on;
+                }
             if (c >= 480) {
                 foldLanes(D, F);
                 c = 0;
@@ -80,16 +83,16 @@ double sumScheme1(const R& r, int64_t* n)
             c += 2;
         }
         if (w8 > w16) {
-            for (int64_t x = w16; x < w8; ++x) {
-                const bool on = r.sel(y, x);
-                F[laneOf<C>(x)] = F[laneOf<C>(x)] + (on ? r.v(row, x) : 0.0f);
+            for (int i = 0; i < 8; ++i) {
+                const bool on = r.on(mk, w16 + i);
+                F[laneOf<C>(i)] = F[laneOf<C>(i)] + owncvPick(on, r.v(row, w16 + i), 0.0f);
                 cnt += on;
             }
             c += 1;
         }
         float t = 0.0f;
         for (int64_t x = w8; x < r.w; ++x)
-            if (r.sel(y, x)) {
+            if (r.on(mk, x)) {
                 t = t + r.v(row, x);
                 ++cnt;
             }
@@ -110,17 +113,29 @@ void sumScheme2(const R& r, double* S, double* SS, int64_t* n)
     int64_t cnt = 0;
     for (int64_t y = 0; y < r.h; ++y) {
         const auto* row = r.row(y);
+        const uint8_t* mk = r.mrow(y);
         float F[8] = {}, Q[8] = {}, t = 0.0f, u = 0.0f;
-        for (int64_t x = 0; x < vec; ++x) {
-            const bool on = r.sel(y, x);
+        const int64_t w8 = vec & ~int64_t(7);
+        for (int64_t s = 0; s < w8; s += 8)
+            for (int i = 0; i < 8; ++i) {
+                const int64_t x = s + i;
+                const bool on = r.on(mk, x);
+                const float v = r.v(row, x);
+                const int l = laneOf<C>(i);
+                F[l] = F[l] + owncvPick(on, v, 0.0f);
+                Q[l] = owncvPick(on, std::fma(v, v, Q[l]), Q[l]);
+                cnt += on;
+            }
+        for (int64_t x = w8; x < vec; ++x) {  // the tail in the lanes
+            const bool on = r.on(mk, x);
             const float v = r.v(row, x);
-            const int l = kTailInLanes ? int(x % 8) : laneOf<C>(x);
-            F[l] = F[l] + (on ? v : 0.0f);
-            Q[l] = on ? std::fma(v, v, Q[l]) : Q[l];
+            const int l = int(x % 8);
+            F[l] = F[l] + owncvPick(on, v, 0.0f);
+            Q[l] = owncvPick(on, std::fma(v, v, Q[l]), Q[l]);
             cnt += on;
         }
         for (int64_t x = vec; x < r.w; ++x)
-            if (r.sel(y, x)) {
+            if (r.on(mk, x)) {
                 const float v = r.v(row, x);
                 t = t + v;
                 u = u + v * v;
@@ -152,14 +167,21 @@ double sumScheme4(const R& r, float m)
     const int64_t vec = kTailInLanes ? r.w : r.w & ~int64_t(7);
     for (int64_t y = 0; y < r.h; ++y) {
         const auto* row = r.row(y);
+        const uint8_t* mk = r.mrow(y);
         float P[8] = {}, wt = 0.0f;
-        for (int64_t x = 0; x < vec; ++x) {
+        const int64_t w8 = vec & ~int64_t(7);
+        for (int64_t s = 0; s < w8; s += 8)
+            for (int i = 0; i < 8; ++i) {
+                const float d = r.v(row, s + i) - m;
+                const int l = laneOf<C>(i);
+                P[l] = owncvPick(r.on(mk, s + i), std::fma(d, d, P[l]), P[l]);
+            }
+        for (int64_t x = w8; x < vec; ++x) {  // the tail in the lanes
             const float d = r.v(row, x) - m;
-            const int l = kTailInLanes ? int(x % 8) : laneOf<C>(x);
-            P[l] = r.sel(y, x) ? std::fma(d, d, P[l]) : P[l];
+            P[x % 8] = owncvPick(r.on(mk, x), std::fma(d, d, P[x % 8]), P[x % 8]);
         }
         for (int64_t x = vec; x < r.w; ++x)
-            if (r.sel(y, x)) {
+            if (r.on(mk, x)) {
                 const float d = r.v(row, x) - m;
                 wt = std::fma(d, d, wt);
             }
@@ -179,9 +201,10 @@ void sumInt(const R& r, uint64_t* S, uint64_t* SS, int64_t* n)
     int64_t cnt = 0;
     for (int64_t y = 0; y < r.h; ++y) {
         const auto* row = r.row(y);
+        const uint8_t* mk = r.mrow(y);
         for (int64_t x = 0; x < r.w; ++x) {
-            const bool on = r.sel(y, x);
-            const uint64_t v = on ? uint64_t(row[x * C]) : 0u;
+            const bool on = r.on(mk, x);
+            const uint64_t v = uint32_t(row[x * C]) & (0u - uint32_t(on));
             s += v;
             ss += v * v;
             cnt += on;

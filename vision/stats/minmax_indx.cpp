@@ -9,9 +9,15 @@
 
 #include "zylimage.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <type_traits>
+
+#if defined(__AVX2__)
+#include <immintrin.h>
+#endif
 
 namespace {
 
@@ -54,31 +60,97 @@ struct Extremes {
 };
 
 // The smallest and largest selected value of one row; false when the row
-// selects nothing.
+// selects nothing. Unselected pixels take the values that change neither
+// extreme, without a branch.
 template <class T, int C>
 bool rowExtremes(const T* r, const uint8_t* m, int64_t w, T* lo, T* hi)
 {
     T a = typeMax<T>(), b = typeMin<T>();
-    bool any = false;
+    uint32_t any = 0;
     if (m) {
-        for (int64_t x = 0; x < w; ++x) {
-            const T v = r[x * C];
-            const bool on = m[x] != 0;
-            a = on && v < a ? v : a;
-            b = on && v > b ? v : b;
-            any = any || on;
+        if constexpr (std::is_same_v<T, float>) {
+            int64_t x = 0;
+#if defined(__AVX2__)
+            if constexpr (C == 1) {
+                // Eight lanes; min and max of (v, lane) are the comparisons
+                // above, lane by lane.
+                const __m256 hiInf = _mm256_set1_ps(typeMax<T>()), loInf = _mm256_set1_ps(typeMin<T>());
+                __m256 A = hiInf, B = loInf;
+                __m256i seen = _mm256_setzero_si256();
+                for (; x + 8 <= w; x += 8) {
+                    uint64_t mb;
+                    std::memcpy(&mb, m + x, 8);
+                    const __m256i m32 = _mm256_cvtepu8_epi32(_mm_cvtsi64_si128(int64_t(mb)));
+                    const __m256 off = _mm256_castsi256_ps(_mm256_cmpeq_epi32(m32, _mm256_setzero_si256()));
+                    const __m256 v = _mm256_loadu_ps(r + x);
+                    A = _mm256_min_ps(_mm256_blendv_ps(v, hiInf, off), A);
+                    B = _mm256_max_ps(_mm256_blendv_ps(v, loInf, off), B);
+                    seen = _mm256_or_si256(seen, m32);
+                }
+                alignas(32) float la[8], lb[8];
+                alignas(32) uint32_t ls[8];
+                _mm256_store_ps(la, A);
+                _mm256_store_ps(lb, B);
+                _mm256_store_si256(reinterpret_cast<__m256i*>(ls), seen);
+                for (int i = 0; i < 8; ++i) {
+                    a = la[i] < a ? la[i] : a;
+                    b = lb[i] > b ? lb[i] : b;
+                    any |= ls[i];
+                }
+            }
+#endif
+            for (; x < w; ++x) {
+                const bool on = m[x] != 0;
+                const float l = owncvPick(on, r[x * C], typeMax<T>()), h = owncvPick(on, r[x * C], typeMin<T>());
+                a = l < a ? l : a;
+                b = h > b ? h : b;
+                any |= m[x];
+            }
+        } else {
+            for (int64_t x = 0; x < w; ++x) {
+                const T mk = T(0) - T(m[x] != 0);
+                const T v = r[x * C];
+                a = std::min(a, T(v | T(~mk)));
+                b = std::max(b, T(v & mk));
+                any |= m[x];
+            }
         }
+    } else if constexpr (std::is_same_v<T, float>) {
+        int64_t x = 0;
+#if defined(__AVX2__)
+        if constexpr (C == 1) {
+            __m256 A = _mm256_set1_ps(a), B = _mm256_set1_ps(b);
+            for (; x + 8 <= w; x += 8) {
+                const __m256 v = _mm256_loadu_ps(r + x);
+                A = _mm256_min_ps(v, A);
+                B = _mm256_max_ps(v, B);
+            }
+            alignas(32) float la[8], lb[8];
+            _mm256_store_ps(la, A);
+            _mm256_store_ps(lb, B);
+            for (int i = 0; i < 8; ++i) {
+                a = la[i] < a ? la[i] : a;
+                b = lb[i] > b ? lb[i] : b;
+            }
+        }
+#endif
+        for (; x < w; ++x) {
+            const float v = r[x * C];
+            a = v < a ? v : a;
+            b = v > b ? v : b;
+        }
+        any = 1;
     } else {
         for (int64_t x = 0; x < w; ++x) {
             const T v = r[x * C];
             a = v < a ? v : a;
             b = v > b ? v : b;
         }
-        any = w > 0;
+        any = 1;
     }
     *lo = a;
     *hi = b;
-    return any;
+    return any != 0;
 }
 
 // The lowest selected column of row r holding v, or `none`.

@@ -33,15 +33,16 @@ enum class InfScheme {
 };
 
 template <InfScheme Sc, NormQ Q, int C>
-void infRow(InfLanes& L, const float* a, const float* b, const uint8_t* m, int64_t w)
+void infRow(InfLanes& lanes, const float* a, const float* b, const uint8_t* m, int64_t w)
 {
+    InfLanes L = lanes;  // a local copy: no source can alias it
     const int64_t w32 = w & ~int64_t(31), w16 = w & ~int64_t(15), w8 = w & ~int64_t(7), w4 = w & ~int64_t(3);
     auto take = [&](float& lane, int64_t p) {
         const float q = owncvAbsBits(owncvQ32f<Q, C>(a, b, p));
-        lane = m[p] ? fold(lane, q) : lane;
+        lane = owncvPick(m[p] != 0, fold(lane, q), lane);
     };
     auto takeZero = [&](float& lane, int64_t p) {
-        lane = fold(lane, m[p] ? owncvAbsBits(owncvQ32f<Q, C>(a, b, p)) : 0.0f);
+        lane = fold(lane, owncvPick(m[p] != 0, owncvAbsBits(owncvQ32f<Q, C>(a, b, p)), 0.0f));
     };
     int64_t tail;
     if constexpr (Sc == InfScheme::C1Norm || Sc == InfScheme::C1Diff) {
@@ -85,6 +86,7 @@ void infRow(InfLanes& L, const float* a, const float* b, const uint8_t* m, int64
             const float q = owncvQ32f<Q, C>(a, b, p);
             L.S = fold(L.S, fold(-q, q));
         }
+    lanes = L;
 }
 
 // The eight lanes the final folds start from.
@@ -118,7 +120,7 @@ uint32_t intMax(const MaskedRows<T>& r, RoiSize roi)
         const T* b = r.row2(y);
         const uint8_t* m = r.mrow(y);
         for (int64_t x = 0; x < roi.width; ++x) {
-            const uint32_t q = m[x] ? owncvQInt<Q, C>(a, b, x) : 0u;
+            const uint32_t q = owncvQInt<Q, C>(a, b, x) & (0u - uint32_t(m[x] != 0));
             mx = std::max(mx, q);
         }
     }

@@ -33,7 +33,7 @@ void l1Row(L1Sums& s, const float* a, const float* b, const uint8_t* m, int64_t 
     const int64_t w32 = w & ~int64_t(31), w16 = w & ~int64_t(15), w8 = w & ~int64_t(7), w4 = w & ~int64_t(3);
     auto add = [&](float& lane, int64_t p) {
         const float q = owncvAbsBits(owncvQ32f<Q, C>(a, b, p));
-        lane = m[p] ? lane + q : lane;
+        lane = owncvPick(m[p] != 0, lane + q, lane);
     };
     int64_t tail;
     if constexpr (Sc == L1Scheme::C1Diff || Sc == L1Scheme::C1Norm) {
@@ -116,7 +116,7 @@ uint64_t intSum(const MaskedRows<T>& r, RoiSize roi)
             const int64_t x1 = std::min<int64_t>(roi.width, x0 + kChunk);
             uint32_t s = 0;
             for (int64_t x = x0; x < x1; ++x)
-                s += m[x] ? owncvQInt<Q, C>(a, b, x) : 0u;
+                s += owncvQInt<Q, C>(a, b, x) & (0u - uint32_t(m[x] != 0));
             total += s;
         }
     }

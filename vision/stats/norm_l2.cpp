@@ -39,7 +39,7 @@ void l2Row(L2Sums& s, const float* a, const float* b, const uint8_t* m, int64_t 
     const int64_t w32 = w & ~int64_t(31), w16 = w & ~int64_t(15), w8 = w & ~int64_t(7);
     auto add = [&](float& lane, int64_t p) {
         const float v = owncvQ32f<Q, C>(a, b, p);
-        lane = m[p] ? std::fma(v, v, lane) : lane;
+        lane = owncvPick(m[p] != 0, std::fma(v, v, lane), lane);
     };
     if constexpr (Sc == L2Scheme::C1Norm || Sc == L2Scheme::C1Diff) {
         for (int64_t s0 = 0; s0 < w32; s0 += 32) {
@@ -124,7 +124,7 @@ uint64_t intSumSq(const MaskedRows<T>& r, RoiSize roi)
                 const int64_t x1 = std::min<int64_t>(roi.width, x0 + kChunk);
                 uint32_t s = 0;
                 for (int64_t x = x0; x < x1; ++x) {
-                    const uint32_t q = m[x] ? owncvQInt<Q, C>(a, b, x) : 0u;
+                    const uint32_t q = owncvQInt<Q, C>(a, b, x) & (0u - uint32_t(m[x] != 0));
                     s += q * q;
                 }
                 total += s;
@@ -132,7 +132,7 @@ uint64_t intSumSq(const MaskedRows<T>& r, RoiSize roi)
         } else {
             uint64_t s = 0;
             for (int64_t x = 0; x < roi.width; ++x) {
-                const uint64_t q = m[x] ? owncvQInt<Q, C>(a, b, x) : 0u;
+                const uint64_t q = owncvQInt<Q, C>(a, b, x) & (0u - uint32_t(m[x] != 0));
                 s += q * q;
             }
             total += s;
