@@ -199,7 +199,8 @@ TEST(MeanStdDevValues, OrderAndRefinement)
         EXPECT_EQ(bitsOf(dev), 0u);
         EXPECT_NEAR(mean, 0.1f, 1e-8);
     }
-    ASSERT_EQ(zyliMean_StdDev_32f_C1MR(k.data(), 37 * 4, ones, 37, {37, 2}, &mean, &dev), StatusOk);
+    const std::vector<uint8_t> all(74, 1);
+    ASSERT_EQ(zyliMean_StdDev_32f_C1MR(k.data(), 37 * 4, all.data(), 37, {37, 2}, &mean, &dev), StatusOk);
     EXPECT_EQ(bitsOf(dev), 0u);
     std::vector<float> z(74, 0.0f);
     ASSERT_EQ(zyliMean_StdDev_32f_C3CR(z.data(), 12 * 6, {6, 2}, 2, &mean, &dev), StatusOk);

@@ -1,0 +1,72 @@
+// Kernels the library carries that no operation calls: sub-pixel copy rows
+// and chamfer distance passes. Nothing in the library uses them; the
+// internal tests reach them here. They check nothing and return no status.
+#pragma once
+
+#include <cstdint>
+
+// Bilinear weights of a sub-pixel copy, in one of two layouts: float
+// weights for the float kernels, 1/16384 integer pairs for the 8-bit ones.
+struct alignas(16) SubpixWeights {
+    struct Float {
+        float w00[4], w01[4], w10[4], w11[4];  // lanes equal
+        float edgeTop, edgeBottom;             // the intersecting forms' vertical weights
+    };
+    struct Int {
+        int16_t pairs0[8];  // (w00, w01) four times
+        int16_t pairs1[8];  // (w10, w11) four times
+        int32_t round[4];
+        int64_t shift;  // the scaled 8u-to-16u kernels
+    };
+    union {
+        Float f;
+        Int i;
+    };
+};
+
+void ownCopySubpixRow_32f(const float* src, float* dst, const SubpixWeights* weights, int64_t srcAdvance,
+                          int64_t dstAdvance, int64_t height, int64_t width, int64_t srcStep);
+void ownCopySubpixRowPair_8u32f(const uint8_t* src, float* dst, const SubpixWeights* weights, int64_t srcAdvance,
+                                int64_t dstAdvance, int64_t height, int64_t width, int64_t srcStep, int64_t dstStep);
+void ownCopySubpixRowPair_16u(const uint16_t* src, uint16_t* dst, const SubpixWeights* weights, int64_t srcAdvance,
+                              int64_t dstAdvance, int64_t height, int64_t width, int64_t srcStep, int64_t dstStep);
+void ownCopySubpixRow_8u(const uint8_t* src, uint8_t* dst, const SubpixWeights* weights, int64_t srcAdvance,
+                         int64_t dstAdvance, int64_t height, int64_t width, int64_t srcStep);
+void ownCopySubpixRow_8u16u_Sfs(const uint8_t* src, uint16_t* dst, const SubpixWeights* weights, int64_t srcAdvance,
+                                int64_t dstAdvance, int64_t height, int64_t width, int64_t srcStep);
+void ownCopySubpixRowM_8u16u_Sfs(const uint8_t* src, uint16_t* dst, const SubpixWeights* weights, int64_t srcAdvance,
+                                 int64_t dstAdvance, int64_t height, int64_t width, int64_t srcStep);
+void ownCopySubpixIntersectRow_32f(const float* src, float* dst, const SubpixWeights* weights, int64_t srcAdvance,
+                                   int64_t dstAdvance, int64_t height, int64_t width, int64_t srcStep,
+                                   int64_t leftCount, int64_t lastInner);
+void ownCopySubpixIntersectRowB_32f(const float* src, float* dst, const SubpixWeights* weights, int64_t srcAdvance,
+                                    int64_t dstAdvance, int64_t height, int64_t width, int64_t srcStep,
+                                    int64_t leftCount, int64_t lastInner);
+void ownCopySubpixIntersectRowPair_16u32f(const uint16_t* src, float* dst, const SubpixWeights* weights,
+                                          int64_t srcAdvance, int64_t dstAdvance, int64_t height, int64_t width,
+                                          int64_t srcStep, int64_t dstStep, int64_t leftCount, int64_t lastInner);
+
+// Chamfer weights.
+struct alignas(16) ChamferWeights3x3_32f {
+    float orthogonal[4];  // lanes equal
+    float diagonal[4];
+};
+
+struct ChamferWeights5x5_32f {
+    float rowWeights[5];  // the row below at x-2 .. x+2: knight, diagonal, orthogonal, diagonal, knight
+    float threshold;      // pixels below it (or NaN) are left as they are
+    float rightWeight;    // the right-hand neighbour, and below at the row's two ends
+};
+
+struct ChamferWeights5x5_8u {
+    uint8_t knight[8], diagonal[8], orthogonal[8];  // lanes equal
+};
+
+void ownDistPass3x3Back_32f(float* map, const ChamferWeights3x3_32f* weights, int64_t step, int64_t lastCol,
+                            int64_t startRow);
+void ownDistPass3x3BackOne_32f(float* map, const ChamferWeights3x3_32f* weights, int64_t step, int64_t lastCol,
+                               int64_t startRow);
+void ownDistPass5x5Back_32f(float* bottomRight, const ChamferWeights5x5_32f* weights, int64_t step,
+                            int64_t innerCount, int64_t rows);
+int64_t ownDistPass5x5Fwd_8u(const uint8_t* src, uint8_t* dst, const ChamferWeights5x5_8u* weights, int64_t step,
+                             int64_t count);
