@@ -70,3 +70,68 @@ void ownDistPass5x5Back_32f(float* bottomRight, const ChamferWeights5x5_32f* wei
                             int64_t innerCount, int64_t rows);
 int64_t ownDistPass5x5Fwd_8u(const uint8_t* src, uint8_t* dst, const ChamferWeights5x5_8u* weights, int64_t step,
                              int64_t count);
+
+// Float row filters. The bordered kernels write one output row per source
+// row into rowPtrs[i], n + 1 outputs (three taps) or n + 2 (five taps), the
+// pixels beyond the row's ends built by the border rule of the kernel's
+// name; the fixed sets read them from memory instead when flags has 0x40
+// (left) or 0x80 (right). The next source row starts srcAdvance bytes after
+// the end of a row.
+struct Coeffs3_32f {
+    float k[3];  // for x-1, x, x+1 (flat: x, x+1, x+2)
+};
+struct alignas(16) Coeffs5_32f {
+    float k[5][4];  // lanes equal
+};
+struct alignas(16) Coeffs5Sym_32f {
+    float outer[4], inner[4], centre[4];
+};
+struct alignas(16) CoeffsN_32f {
+    float k[4];  // one record a tap
+};
+
+#define ZYLCV_FIXED_ROW(name)                                                                                     \
+    void name(const float* src, float* const* rowPtrs, int64_t n, int64_t rows, int64_t srcAdvance,              \
+              const float* pBorderValue, int64_t flags)
+ZYLCV_FIXED_ROW(ownRowDiffForward_32f_Const);
+ZYLCV_FIXED_ROW(ownRowDiffForward_32f_Repl);
+ZYLCV_FIXED_ROW(ownRowDiffForward_32f_Wrap);
+ZYLCV_FIXED_ROW(ownRowDiffForward_32f_Mirror);
+ZYLCV_FIXED_ROW(ownRowScharrSmooth_32f_Const);
+ZYLCV_FIXED_ROW(ownRowScharrSmooth_32f_Repl);
+ZYLCV_FIXED_ROW(ownRowScharrSmooth_32f_Wrap);
+ZYLCV_FIXED_ROW(ownRowScharrSmooth_32f_Mirror);
+ZYLCV_FIXED_ROW(ownRowSobelSmooth_32f_Const);
+ZYLCV_FIXED_ROW(ownRowSobelSmooth_32f_Repl);
+ZYLCV_FIXED_ROW(ownRowSobelSmooth_32f_Wrap);
+ZYLCV_FIXED_ROW(ownRowSobelSmooth_32f_Mirror);
+ZYLCV_FIXED_ROW(ownRowSecondDiff_32f_Const);
+ZYLCV_FIXED_ROW(ownRowSecondDiff_32f_Repl);
+ZYLCV_FIXED_ROW(ownRowSecondDiff_32f_Wrap);
+ZYLCV_FIXED_ROW(ownRowSecondDiff_32f_Mirror);
+#undef ZYLCV_FIXED_ROW
+
+#define ZYLCV_GENERAL_ROW(name, C)                                                                                \
+    void name(const float* src, float* const* rowPtrs, int64_t n, int64_t rows, int64_t srcAdvance,              \
+              const float* pBorderValue, const C* coeffs, int64_t cached)
+ZYLCV_GENERAL_ROW(ownRowFilter3_32f_Const, Coeffs3_32f);
+ZYLCV_GENERAL_ROW(ownRowFilter3_32f_Repl, Coeffs3_32f);
+ZYLCV_GENERAL_ROW(ownRowFilter3_32f_Wrap, Coeffs3_32f);
+ZYLCV_GENERAL_ROW(ownRowFilter3_32f_Mirror, Coeffs3_32f);
+ZYLCV_GENERAL_ROW(ownRowFilter5Sym_32f_Const, Coeffs5Sym_32f);
+ZYLCV_GENERAL_ROW(ownRowFilter5Sym_32f_Repl, Coeffs5Sym_32f);
+ZYLCV_GENERAL_ROW(ownRowFilter5Sym_32f_Wrap, Coeffs5Sym_32f);
+ZYLCV_GENERAL_ROW(ownRowFilter5Sym_32f_Mirror, Coeffs5Sym_32f);
+ZYLCV_GENERAL_ROW(ownRowFilter5Sym_32f_MirrorEdge, Coeffs5Sym_32f);
+ZYLCV_GENERAL_ROW(ownRowFilter5_32f_Const, Coeffs5_32f);
+ZYLCV_GENERAL_ROW(ownRowFilter5_32f_Repl, Coeffs5_32f);
+ZYLCV_GENERAL_ROW(ownRowFilter5_32f_Wrap, Coeffs5_32f);
+ZYLCV_GENERAL_ROW(ownRowFilter5_32f_Mirror, Coeffs5_32f);
+ZYLCV_GENERAL_ROW(ownRowFilter5_32f_MirrorEdge, Coeffs5_32f);
+#undef ZYLCV_GENERAL_ROW
+
+// Unbordered: output j from source pixels j, j+1, ...
+void ownRowFilter3Flat_32f(const float* src, float* dst, int64_t count, const Coeffs3_32f* coeffs, int64_t cached);
+void ownRowFilter5Flat_32f(const float* src, float* dst, int64_t count, const Coeffs5_32f* coeffs, int64_t cached);
+void ownRowFilter5SymFlat_32f(const float* src, float* dst, int64_t count, const Coeffs5_32f* coeffs, int64_t cached);
+void ownRowFilterNFlat_32f(const float* src, float* dst, int64_t count, const CoeffsN_32f* coeffs, int64_t taps);
