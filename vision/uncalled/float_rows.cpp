@@ -6,35 +6,13 @@
 // output is computed by one plain rule.
 #include "vision/uncalled/uncalled.h"
 
+#include "vision/uncalled/border_rule.h"
+
 #include <cstdint>
 
 namespace {
 
-enum class Border { Const, Repl, Wrap, Mirror, MirrorEdge };
-
-// The source pixel at column x of a row of w pixels, x from -2 to w + 1,
-// by the border rule; kFlags lets memory stand in for the outside pixels.
-template <Border B>
-inline float at(const float* s, int64_t x, int64_t w, float value, int64_t flags, bool kFlags)
-{
-    if (x >= 0 && x < w)
-        return s[x];
-    if (kFlags && ((x < 0 && (flags & 0x40)) || (x >= w && (flags & 0x80))))
-        return s[x];
-    switch (B) {
-    case Border::Const:
-        return value;
-    case Border::Repl:
-        return s[x < 0 ? 0 : w - 1];
-    case Border::Wrap:
-        return s[x < 0 ? w + x : x - w];
-    case Border::Mirror:
-        return s[x < 0 ? -x : 2 * (w - 1) - x];
-    case Border::MirrorEdge:
-        return s[x < 0 ? -x - 1 : 2 * w - 1 - x];
-    }
-    return value;
-}
+using Border = RowBorder;
 
 // Rows of a bordered kernel: R the number of taps on each side (1 or 2),
 // out(s[x-2], s[x-1], s[x], s[x+1], s[x+2]) the output rule.
@@ -47,7 +25,7 @@ void rows(const float* src, float* const* rowPtrs, int64_t n, int64_t nrows, int
     for (int64_t y = 0; y < nrows; ++y) {
         float* d = rowPtrs[y];
         for (int64_t x = 0; x < w; ++x) {
-            auto p = [&](int64_t k) { return at<B>(src, x + k, w, value, flags, kFlags); };
+            auto p = [&](int64_t k) { return owncvRowPixel<B, kFlags>(src, x + k, w, value, flags); };
             d[x] = out(R == 2 ? p(-2) : 0.0f, p(-1), p(0), p(1), R == 2 ? p(2) : 0.0f);
         }
         src = reinterpret_cast<const float*>(reinterpret_cast<const char*>(src + w) + srcAdvance);
