@@ -202,3 +202,44 @@ int64_t ownRow5Smooth_8u16s_Repl(const uint8_t* src, int16_t* const* rowPtrs, in
 int64_t ownRow5Smooth_8u16s_Wrap(const uint8_t* src, int16_t* const* rowPtrs, int64_t n, int64_t rows, int64_t srcAdvance);
 int64_t ownRow5Smooth_8u16s_Mirror(const uint8_t* src, int16_t* const* rowPtrs, int64_t n, int64_t rows, int64_t srcAdvance);
 int64_t ownRow5Smooth_8u16s_MirrorEdge(const uint8_t* src, int16_t* const* rowPtrs, int64_t n, int64_t rows, int64_t srcAdvance);
+
+// Row filters with 16-bit signed results over 8u or 16s rows. Outputs are
+// saturated to -32768..32767 and rounded in the caller's rounding mode.
+struct alignas(16) Coeffs3_16s {
+    int16_t k0[8], k1[8], k2[8];  // the value in the first lane
+    int16_t pairsA[8];            // k0, k1, k2, 0 twice
+    int16_t pairsB[8];            // 0, k0, k1, k2 twice
+    float scale[4];               // the scaled kernels
+};
+// An N-tap record: the scale in the 16 bytes before its address, then one
+// vector a tap holding the tap's coefficient in every lane, then one vector
+// per whole group of four taps (k[4g] .. k[4g+3] twice).
+struct alignas(16) CoeffsN_16s {
+    int16_t k[8];
+};
+struct alignas(16) Coeffs3v_32f {
+    float k[3][4];
+};
+struct alignas(16) Coeffs3Sym_32f {
+    float outer[4], centre[4];
+};
+struct alignas(16) CoeffsLow5_16s {
+    int16_t pixel[8];  // k0, k1, k2, k1, ...: the one-pixel path
+    int16_t outer[8], inner[8], centre[8];
+};
+
+void ownRowFilter3_8u16s(const uint8_t* src, int16_t* dst, const Coeffs3_16s* coeffs, int64_t count);
+void ownRowFilter3Scale_8u16s(const uint8_t* src, int16_t* dst, const Coeffs3_16s* coeffs, int64_t count);
+void ownRowFilter3Scale_16s(const int16_t* src, int16_t* dst, const Coeffs3_16s* coeffs, int64_t count);
+void ownRowFilterNScale_16s(const int16_t* src, int16_t* dst, const CoeffsN_16s* coeffs, int64_t count, int64_t taps);
+void ownRowFilterNFloat_16s(const int16_t* src, int16_t* dst, const CoeffsN_32f* coeffs, int64_t count, int64_t taps);
+void ownRowFilter5Float_16s(const int16_t* src, int16_t* dst, const Coeffs5_32f* coeffs, int64_t count);
+void ownRowFilter5SymFloat_16s(const int16_t* src, int16_t* dst, const Coeffs5_32f* coeffs, int64_t count);
+void ownRowFilter3FloatClamp_16s(const int16_t* src, int16_t* dst, const Coeffs3v_32f* coeffs, int64_t count);
+void ownRowFilter3Float_16s(const int16_t* src, int16_t* dst, const Coeffs3v_32f* coeffs, int64_t count);
+void ownRowFilter3SymFloatClamp_16s(const int16_t* src, int16_t* dst, const Coeffs3Sym_32f* coeffs, int64_t count);
+void ownRowFilter3SymFloat_16s(const int16_t* src, int16_t* dst, const Coeffs3Sym_32f* coeffs, int64_t count);
+void ownRowFilterLow5Scale_16s(const int16_t* src, int16_t* const* rowPtrs, int64_t n, int64_t rows,
+                               int64_t srcAdvance, const CoeffsLow5_16s* coeffs, double scaleEven, double scaleOdd);
+void ownRowFilterLow5Div16_16s(const int16_t* src, int16_t* const* rowPtrs, int64_t n, int64_t rows,
+                               int64_t srcAdvance, const CoeffsLow5_16s* coeffs, int64_t streaming);
