@@ -149,6 +149,10 @@ void OursAccumulate(benchmark::State& st)
                          : zyliAddWeighted_8u32f_C1IR(a.p(), a.step, acc.p(), s, kRoi, 0.01f);
         });
     } else {
+        if (k == 0 && !masked) {
+            st.SkipWithError("no unmasked 32f Add in this library");
+            return;
+        }
         Img<float> a, b(1, 5);
         run(st, a.bytes(), [&] {
             if (masked)
