@@ -3005,6 +3005,54 @@ ZYLIMAGE_API StatusCode zyliPolarToCart_32fc_C3R(const float* pSrcMagn, const fl
 
 /* ---- Window filters ---------------------------------------------------- */
 
+/* Window sums: the plain sum of a mask of maskSize pixels around every pixel
+ * (anchor at ((w - 1) / 2, (h - 1) / 2)), channel by channel, as 32-bit
+ * integers (8u32s) or floats, the outside built by a border rule or read
+ * from memory, with the box filters' checks and work buffer
+ * (zyliSumWindowGetBufferSize). Integer sums are exact (8u32s saturates
+ * beyond the int32 range); the 32f forms work in place when pSrc equals
+ * pDst. */
+
+ZYLIMAGE_API StatusCode zyliSumWindow_8u32s_C1R(const uint8_t* pSrc, int32_t srcStep, int32_t* pDst, int32_t dstStep, RoiSize roiSize, RoiSize maskSize, int32_t borderType, const uint8_t* borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliSumWindow_8u32s_C3R(const uint8_t* pSrc, int32_t srcStep, int32_t* pDst, int32_t dstStep, RoiSize roiSize, RoiSize maskSize, int32_t borderType, const uint8_t* borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliSumWindow_8u32s_C4R(const uint8_t* pSrc, int32_t srcStep, int32_t* pDst, int32_t dstStep, RoiSize roiSize, RoiSize maskSize, int32_t borderType, const uint8_t* borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliSumWindow_8u32s_AC4R(const uint8_t* pSrc, int32_t srcStep, int32_t* pDst, int32_t dstStep, RoiSize roiSize, RoiSize maskSize, int32_t borderType, const uint8_t* borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliSumWindow_16u32f_C1R(const uint16_t* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, RoiSize maskSize, int32_t borderType, const uint16_t* borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliSumWindow_16u32f_C3R(const uint16_t* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, RoiSize maskSize, int32_t borderType, const uint16_t* borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliSumWindow_16u32f_C4R(const uint16_t* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, RoiSize maskSize, int32_t borderType, const uint16_t* borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliSumWindow_16u32f_AC4R(const uint16_t* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, RoiSize maskSize, int32_t borderType, const uint16_t* borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliSumWindow_16s32f_C1R(const int16_t* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, RoiSize maskSize, int32_t borderType, const int16_t* borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliSumWindow_16s32f_C3R(const int16_t* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, RoiSize maskSize, int32_t borderType, const int16_t* borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliSumWindow_16s32f_C4R(const int16_t* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, RoiSize maskSize, int32_t borderType, const int16_t* borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliSumWindow_16s32f_AC4R(const int16_t* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, RoiSize maskSize, int32_t borderType, const int16_t* borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliSumWindow_32f_C1R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, RoiSize maskSize, int32_t borderType, const float* borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliSumWindow_32f_C3R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, RoiSize maskSize, int32_t borderType, const float* borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliSumWindow_32f_C4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, RoiSize maskSize, int32_t borderType, const float* borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliSumWindow_32f_AC4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, RoiSize maskSize, int32_t borderType, const float* borderValue, uint8_t* pBuffer);
+
+/* Sums of maskSize pixels along each row (from anchor pixels left of the
+ * pixel) or down each column (from anchor rows above), as floats; the caller
+ * makes every pixel the window reaches readable. */
+
+ZYLIMAGE_API StatusCode zyliSumWindowRow_8u32f_C1R(const uint8_t* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, int32_t maskSize, int32_t anchor);
+ZYLIMAGE_API StatusCode zyliSumWindowRow_8u32f_C3R(const uint8_t* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, int32_t maskSize, int32_t anchor);
+ZYLIMAGE_API StatusCode zyliSumWindowRow_8u32f_C4R(const uint8_t* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, int32_t maskSize, int32_t anchor);
+ZYLIMAGE_API StatusCode zyliSumWindowRow_16u32f_C1R(const uint16_t* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, int32_t maskSize, int32_t anchor);
+ZYLIMAGE_API StatusCode zyliSumWindowRow_16u32f_C3R(const uint16_t* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, int32_t maskSize, int32_t anchor);
+ZYLIMAGE_API StatusCode zyliSumWindowRow_16u32f_C4R(const uint16_t* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, int32_t maskSize, int32_t anchor);
+ZYLIMAGE_API StatusCode zyliSumWindowRow_16s32f_C1R(const int16_t* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, int32_t maskSize, int32_t anchor);
+ZYLIMAGE_API StatusCode zyliSumWindowRow_16s32f_C3R(const int16_t* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, int32_t maskSize, int32_t anchor);
+ZYLIMAGE_API StatusCode zyliSumWindowRow_16s32f_C4R(const int16_t* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, int32_t maskSize, int32_t anchor);
+ZYLIMAGE_API StatusCode zyliSumWindowColumn_8u32f_C1R(const uint8_t* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, int32_t maskSize, int32_t anchor);
+ZYLIMAGE_API StatusCode zyliSumWindowColumn_8u32f_C3R(const uint8_t* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, int32_t maskSize, int32_t anchor);
+ZYLIMAGE_API StatusCode zyliSumWindowColumn_8u32f_C4R(const uint8_t* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, int32_t maskSize, int32_t anchor);
+ZYLIMAGE_API StatusCode zyliSumWindowColumn_16u32f_C1R(const uint16_t* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, int32_t maskSize, int32_t anchor);
+ZYLIMAGE_API StatusCode zyliSumWindowColumn_16u32f_C3R(const uint16_t* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, int32_t maskSize, int32_t anchor);
+ZYLIMAGE_API StatusCode zyliSumWindowColumn_16u32f_C4R(const uint16_t* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, int32_t maskSize, int32_t anchor);
+ZYLIMAGE_API StatusCode zyliSumWindowColumn_16s32f_C1R(const int16_t* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, int32_t maskSize, int32_t anchor);
+ZYLIMAGE_API StatusCode zyliSumWindowColumn_16s32f_C3R(const int16_t* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, int32_t maskSize, int32_t anchor);
+ZYLIMAGE_API StatusCode zyliSumWindowColumn_16s32f_C4R(const int16_t* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, int32_t maskSize, int32_t anchor);
+
 /* ---- Median, minimum and maximum, and bilateral filters ---------------- */
 
 /* ---- Sobel and fixed-mask filters, gradient vectors, oriented gradients, LBP  */
