@@ -3074,6 +3074,17 @@ ZYLIMAGE_API StatusCode zyliFilterWiener_32f_C3R(const float* pSrc, int32_t srcS
 ZYLIMAGE_API StatusCode zyliFilterWiener_32f_C4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, RoiSize maskSize, PixelPoint anchor, float* noise, uint8_t* pBuffer);
 ZYLIMAGE_API StatusCode zyliFilterWiener_32f_AC4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, RoiSize maskSize, PixelPoint anchor, float* noise, uint8_t* pBuffer);
 
+/* Iterative least-squares smoothing of 8-bit images with a power (code 100)
+ * or exponential (code 101) penalty on the image differences, each
+ * iteration solved in the frequency domain. Init builds the spec object for
+ * one region size in caller memory (not movable afterwards). */
+typedef int32_t IlsPenaltyCode;
+typedef struct IlsSpec IlsSpec;
+ZYLIMAGE_API StatusCode zyliFilterILSGetBufferSize(IlsPenaltyCode penalty, RoiSize roiSize, DataTypeCode dataType, int32_t numChannels, int32_t* pSpecSize, int32_t* pInitSize, int32_t* pBufferSize);
+ZYLIMAGE_API StatusCode zyliFilterILSInit(IlsPenaltyCode penalty, RoiSize roiSize, DataTypeCode dataType, int32_t numChannels, double lambda, double eps, double p, double sigma, IlsSpec* pSpec, uint8_t* pInitBuf);
+ZYLIMAGE_API StatusCode zyliFilterILS_8u_C1R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t iterations, const IlsSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterILS_8u_C3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t iterations, const IlsSpec* pSpec, uint8_t* pBuffer);
+
 /* Decimation by 1/2, 3/5, 2/3, 7/10 or 3/4 (codes 0 to 4) along the rows or
  * the columns with a polyphase low-pass filter; the caller makes the pixels
  * the filter reaches beyond the region readable. */
