@@ -8,7 +8,7 @@
 // not build up and a value that is not finite stops reaching rows far below
 // it. The formulas are evaluated in double precision.
 //
-// With N = mw mh, mean m = S / N and spread v = max(Q - S S / N, P) (N times
+// With N = mw mh, r = 1 / N, mean m = r S and spread v = max(Q - S S r, P) (N times
 // the variance), the output is m + (v - P) / v (s - m): the noise power P =
 // level R N is positive whenever the filter runs (a negligible P copies), so
 // v is never zero. A level of 0 asks for the estimate P = the mean over the
@@ -47,8 +47,10 @@ struct Geom {
     int64_t W, H, mw, mh, left0, top0;
 };
 
-// The sums' type: exact 64-bit integers for integer images, double for
-// float images.
+// The type of the running horizontal sums: exact 64-bit integers for
+// integer images, double for float images. The window sums themselves are
+// stored as doubles (exact for integer images: every sum is below 2^53), so
+// the output pass is plain double arithmetic.
 template <class T>
 using Acc = std::conditional_t<std::is_same_v<T, float>, double, int64_t>;
 
@@ -56,7 +58,7 @@ using Acc = std::conditional_t<std::is_same_v<T, float>, double, int64_t>;
 // `enter` minus those of row `leave` (or of nothing) to S and Q, for the C
 // computed channels of pixels of N elements.
 template <class T, int N, int C, bool Leave>
-void addRows(const T* enter, const T* leave, const Geom& g, Acc<T>* S, Acc<T>* Q)
+void addRows(const T* enter, const T* leave, const Geom& g, double* S, double* Q)
 {
     using A = Acc<T>;
     const T* pe = enter - g.left0 * N;
@@ -80,8 +82,8 @@ void addRows(const T* enter, const T* leave, const Geom& g, Acc<T>* S, Acc<T>* Q
             hq += dq;
         }
         for (int64_t x = 0;; ++x) {
-            S[x * C + c] += hs;
-            Q[x * C + c] += hq;
+            S[x * C + c] += double(hs);
+            Q[x * C + c] += double(hq);
             if (x + 1 == g.W)
                 break;
             A is, iq, os, oq;
@@ -95,7 +97,7 @@ void addRows(const T* enter, const T* leave, const Geom& g, Acc<T>* S, Acc<T>* Q
 
 // S and Q of output row y from its window's rows.
 template <class T, int N, int C>
-void freshRow(const T* src, int64_t step, const Geom& g, int64_t y, Acc<T>* S, Acc<T>* Q)
+void freshRow(const T* src, int64_t step, const Geom& g, int64_t y, double* S, double* Q)
 {
     for (int64_t i = 0; i < g.W * C; ++i)
         S[i] = Q[i] = 0;
@@ -105,7 +107,7 @@ void freshRow(const T* src, int64_t step, const Geom& g, int64_t y, Acc<T>* S, A
 
 // Walks the rows: f(y) sees the sums of output row y.
 template <class T, int N, int C, class F>
-void forRows(const T* src, int64_t step, const Geom& g, Acc<T>* S, Acc<T>* Q, F f)
+void forRows(const T* src, int64_t step, const Geom& g, double* S, double* Q, F f)
 {
     for (int64_t y = 0; y < g.H; ++y) {
         if (y == 0 || (std::is_same_v<T, float> && y % kRefresh == 0))
@@ -184,12 +186,12 @@ double rangeSquared(const float* src, int64_t step, const Geom& g)
 // One channel of an output row: elements N apart in the images, C apart in
 // the sums.
 template <class T, int N, int C>
-void outputs(const T* s, T* d, const Acc<T>* S, const Acc<T>* Q, int64_t W, double n, double P)
+void outputs(const T* s, T* d, const double* S, const double* Q, int64_t W, double r, double P)
 {
     for (int64_t x = 0; x < W; ++x) {
-        const double sum = double(S[x * C]);
-        const double m = sum / n;
-        double v = double(Q[x * C]) - sum * sum / n;
+        const double sum = S[x * C];
+        const double m = sum * r;
+        double v = Q[x * C] - sum * sum * r;
         v = v > P ? v : P;
         d[x * N] = convert<T>(m + (v - P) / v * (double(s[x * N]) - m));
     }
@@ -217,7 +219,7 @@ StatusCode filter(const T* pSrc, int32_t srcStep, T* pDst, int32_t dstStep, RoiS
             return StatusBadNoiseLevel;
 
     const Geom g{roi.width, roi.height, mask.width, mask.height, mask.width - 1 - anchor.x, mask.height - 1 - anchor.y};
-    const double n = double(g.mw) * double(g.mh);
+    const double n = double(g.mw) * double(g.mh), r = 1.0 / n;
     double R;
     if constexpr (std::is_same_v<T, uint8_t>)
         R = 65025.0;
@@ -227,8 +229,8 @@ StatusCode filter(const T* pSrc, int32_t srcStep, T* pDst, int32_t dstStep, RoiS
         R = rangeSquared<N, C>(pSrc, srcStep, g);
 
     uint8_t* base = pBuffer + ((0 - reinterpret_cast<uintptr_t>(pBuffer)) & 15);
-    Acc<T>* const S = reinterpret_cast<Acc<T>*>(base);
-    Acc<T>* const Q = S + g.W * C;
+    double* const S = reinterpret_cast<double*>(base);
+    double* const Q = S + g.W * C;
 
     double P[4] = {0, 0, 0, 0};
     bool estimate = false;
@@ -240,8 +242,8 @@ StatusCode filter(const T* pSrc, int32_t srcStep, T* pDst, int32_t dstStep, RoiS
             for (int c = 0; c < C; ++c) {
                 double row = 0;
                 for (int64_t x = 0; x < g.W; ++x) {
-                    const double s = double(S[x * C + c]);
-                    const double v = double(Q[x * C + c]) - s * s / n;
+                    const double s = S[x * C + c];
+                    const double v = Q[x * C + c] - s * s * r;
                     row += v > 0 ? v : 0;
                 }
                 total[c] += row / double(g.W);
@@ -265,7 +267,7 @@ StatusCode filter(const T* pSrc, int32_t srcStep, T* pDst, int32_t dstStep, RoiS
         const T* s = rowAt(pSrc, y, srcStep);
         T* d = rowAt(pDst, y, dstStep);
         for (int c = 0; c < C; ++c)
-            outputs<T, N, C>(s + c, d + c, S + c, Q + c, g.W, n, P[c]);
+            outputs<T, N, C>(s + c, d + c, S + c, Q + c, g.W, r, P[c]);
     });
     return StatusOk;
 }

@@ -78,8 +78,8 @@ double rangeOf()
         return 4294836224.0; // 65535 squared in single precision
 }
 
-// The filter written from its formulas: S and Q of the window, m = S / N,
-// v = max(Q - S^2 / N, P), out = m + (v - P) / v (s - m).
+// The filter written from its formulas: S and Q of the window, r = 1 / N,
+// m = r S, v = max(Q - S^2 r, P), out = m + (v - P) / v (s - m).
 template <class T>
 struct WienerRef {
     const Framed<T>& src;
@@ -122,7 +122,7 @@ struct WienerRef {
             for (int x = 0; x < src.W; ++x) {
                 double S, Q;
                 sums(x, y, c, S, Q);
-                row += std::max(Q - S * S / n, 0.0);
+                row += std::max(Q - S * S * (1.0 / n), 0.0);
             }
             total += row / src.W;
         }
@@ -133,8 +133,9 @@ struct WienerRef {
         const double n = double(mask.width) * mask.height;
         double S, Q;
         sums(x, y, c, S, Q);
-        const double m = S / n;
-        const double v = std::max(Q - S * S / n, P);
+        const double r = 1.0 / n;
+        const double m = S * r;
+        const double v = std::max(Q - S * S * r, P);
         return m + (v - P) / v * (src.get(x, y, c) - m);
     }
 };
