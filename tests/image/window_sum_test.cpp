@@ -272,11 +272,18 @@ template <class T, class O>
 void checksOf(const Form<T, O>& f)
 {
     const RoiSize roi{8, 8}, mask{3, 3};
-    std::vector<T> src(64 * 4);
+    // The region at (8, 8) of a 24 x 24 image: readable around it for the
+    // words that read the surroundings from memory.
+    std::vector<T> image(24 * 24 * 4);
     std::vector<O> dst(64 * 4);
     std::vector<uint8_t> buf(1 << 16);
     const T v[4] = {};
-    const int32_t ss = 8 * f.n * int32_t(sizeof(T)), ds = 8 * f.n * 4;
+    const int32_t ss = 24 * f.n * int32_t(sizeof(T)), ds = 8 * f.n * 4;
+    struct Src {
+        T* base;
+        int n;
+        T* data() const { return base + (8 * 24 + 8) * n; }
+    } src{image.data(), f.n};
     const auto call = [&](const T* s, int32_t sst, O* d, int32_t dst_, RoiSize r, RoiSize m, int word, const T* val, uint8_t* b) {
         return f.fn(s, sst, d, dst_, r, m, word, val, b);
     };
