@@ -3005,6 +3005,130 @@ ZYLIMAGE_API StatusCode zyliPolarToCart_32fc_C3R(const float* pSrcMagn, const fl
 
 /* ---- Window filters ---------------------------------------------------- */
 
+/* Window sums: the plain sum of a mask of maskSize pixels around every pixel
+ * (anchor at ((w - 1) / 2, (h - 1) / 2)), channel by channel, as 32-bit
+ * integers (8u32s) or floats, the outside built by a border rule or read
+ * from memory, with the box filters' checks and work buffer
+ * (zyliSumWindowGetBufferSize). Integer sums are exact (8u32s saturates
+ * beyond the int32 range); the 32f forms work in place when pSrc equals
+ * pDst. */
+
+ZYLIMAGE_API StatusCode zyliSumWindow_8u32s_C1R(const uint8_t* pSrc, int32_t srcStep, int32_t* pDst, int32_t dstStep, RoiSize roiSize, RoiSize maskSize, int32_t borderType, const uint8_t* borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliSumWindow_8u32s_C3R(const uint8_t* pSrc, int32_t srcStep, int32_t* pDst, int32_t dstStep, RoiSize roiSize, RoiSize maskSize, int32_t borderType, const uint8_t* borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliSumWindow_8u32s_C4R(const uint8_t* pSrc, int32_t srcStep, int32_t* pDst, int32_t dstStep, RoiSize roiSize, RoiSize maskSize, int32_t borderType, const uint8_t* borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliSumWindow_8u32s_AC4R(const uint8_t* pSrc, int32_t srcStep, int32_t* pDst, int32_t dstStep, RoiSize roiSize, RoiSize maskSize, int32_t borderType, const uint8_t* borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliSumWindow_16u32f_C1R(const uint16_t* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, RoiSize maskSize, int32_t borderType, const uint16_t* borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliSumWindow_16u32f_C3R(const uint16_t* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, RoiSize maskSize, int32_t borderType, const uint16_t* borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliSumWindow_16u32f_C4R(const uint16_t* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, RoiSize maskSize, int32_t borderType, const uint16_t* borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliSumWindow_16u32f_AC4R(const uint16_t* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, RoiSize maskSize, int32_t borderType, const uint16_t* borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliSumWindow_16s32f_C1R(const int16_t* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, RoiSize maskSize, int32_t borderType, const int16_t* borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliSumWindow_16s32f_C3R(const int16_t* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, RoiSize maskSize, int32_t borderType, const int16_t* borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliSumWindow_16s32f_C4R(const int16_t* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, RoiSize maskSize, int32_t borderType, const int16_t* borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliSumWindow_16s32f_AC4R(const int16_t* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, RoiSize maskSize, int32_t borderType, const int16_t* borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliSumWindow_32f_C1R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, RoiSize maskSize, int32_t borderType, const float* borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliSumWindow_32f_C3R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, RoiSize maskSize, int32_t borderType, const float* borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliSumWindow_32f_C4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, RoiSize maskSize, int32_t borderType, const float* borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliSumWindow_32f_AC4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, RoiSize maskSize, int32_t borderType, const float* borderValue, uint8_t* pBuffer);
+
+/* Sums of maskSize pixels along each row (from anchor pixels left of the
+ * pixel) or down each column (from anchor rows above), as floats; the caller
+ * makes every pixel the window reaches readable. */
+
+ZYLIMAGE_API StatusCode zyliSumWindowRow_8u32f_C1R(const uint8_t* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, int32_t maskSize, int32_t anchor);
+ZYLIMAGE_API StatusCode zyliSumWindowRow_8u32f_C3R(const uint8_t* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, int32_t maskSize, int32_t anchor);
+ZYLIMAGE_API StatusCode zyliSumWindowRow_8u32f_C4R(const uint8_t* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, int32_t maskSize, int32_t anchor);
+ZYLIMAGE_API StatusCode zyliSumWindowRow_16u32f_C1R(const uint16_t* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, int32_t maskSize, int32_t anchor);
+ZYLIMAGE_API StatusCode zyliSumWindowRow_16u32f_C3R(const uint16_t* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, int32_t maskSize, int32_t anchor);
+ZYLIMAGE_API StatusCode zyliSumWindowRow_16u32f_C4R(const uint16_t* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, int32_t maskSize, int32_t anchor);
+ZYLIMAGE_API StatusCode zyliSumWindowRow_16s32f_C1R(const int16_t* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, int32_t maskSize, int32_t anchor);
+ZYLIMAGE_API StatusCode zyliSumWindowRow_16s32f_C3R(const int16_t* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, int32_t maskSize, int32_t anchor);
+ZYLIMAGE_API StatusCode zyliSumWindowRow_16s32f_C4R(const int16_t* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, int32_t maskSize, int32_t anchor);
+ZYLIMAGE_API StatusCode zyliSumWindowColumn_8u32f_C1R(const uint8_t* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, int32_t maskSize, int32_t anchor);
+ZYLIMAGE_API StatusCode zyliSumWindowColumn_8u32f_C3R(const uint8_t* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, int32_t maskSize, int32_t anchor);
+ZYLIMAGE_API StatusCode zyliSumWindowColumn_8u32f_C4R(const uint8_t* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, int32_t maskSize, int32_t anchor);
+ZYLIMAGE_API StatusCode zyliSumWindowColumn_16u32f_C1R(const uint16_t* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, int32_t maskSize, int32_t anchor);
+ZYLIMAGE_API StatusCode zyliSumWindowColumn_16u32f_C3R(const uint16_t* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, int32_t maskSize, int32_t anchor);
+ZYLIMAGE_API StatusCode zyliSumWindowColumn_16u32f_C4R(const uint16_t* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, int32_t maskSize, int32_t anchor);
+ZYLIMAGE_API StatusCode zyliSumWindowColumn_16s32f_C1R(const int16_t* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, int32_t maskSize, int32_t anchor);
+ZYLIMAGE_API StatusCode zyliSumWindowColumn_16s32f_C3R(const int16_t* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, int32_t maskSize, int32_t anchor);
+ZYLIMAGE_API StatusCode zyliSumWindowColumn_16s32f_C4R(const int16_t* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, int32_t maskSize, int32_t anchor);
+
+/* Wiener filter: every pixel pulled towards the mean of its maskSize window
+ * by the share of the window's variance that the noise power accounts for.
+ * The window covers columns x - (w - 1 - anchor.x) .. x + anchor.x and rows
+ * y - (h - 1 - anchor.y) .. y + anchor.y (readable around the region). A
+ * noise level of 0 (below 2^-23) asks for estimates of every channel, which
+ * are written back into noise. */
+typedef ImagePoint PixelPoint;
+ZYLIMAGE_API StatusCode zyliFilterWienerGetBufferSize(RoiSize roiSize, RoiSize maskSize, int32_t channels, int32_t* pBufferSize);
+ZYLIMAGE_API StatusCode zyliFilterWiener_8u_C1R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, RoiSize maskSize, PixelPoint anchor, float* noise, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterWiener_8u_C3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, RoiSize maskSize, PixelPoint anchor, float* noise, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterWiener_8u_C4R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, RoiSize maskSize, PixelPoint anchor, float* noise, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterWiener_8u_AC4R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, RoiSize maskSize, PixelPoint anchor, float* noise, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterWiener_16s_C1R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, RoiSize maskSize, PixelPoint anchor, float* noise, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterWiener_16s_C3R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, RoiSize maskSize, PixelPoint anchor, float* noise, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterWiener_16s_C4R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, RoiSize maskSize, PixelPoint anchor, float* noise, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterWiener_16s_AC4R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, RoiSize maskSize, PixelPoint anchor, float* noise, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterWiener_32f_C1R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, RoiSize maskSize, PixelPoint anchor, float* noise, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterWiener_32f_C3R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, RoiSize maskSize, PixelPoint anchor, float* noise, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterWiener_32f_C4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, RoiSize maskSize, PixelPoint anchor, float* noise, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterWiener_32f_AC4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, RoiSize maskSize, PixelPoint anchor, float* noise, uint8_t* pBuffer);
+
+/* Iterative least-squares smoothing of 8-bit images with a power (code 100)
+ * or exponential (code 101) penalty on the image differences, each
+ * iteration solved in the frequency domain. Init builds the spec object for
+ * one region size in caller memory (not movable afterwards). */
+typedef int32_t IlsPenaltyCode;
+typedef struct IlsSpec IlsSpec;
+ZYLIMAGE_API StatusCode zyliFilterILSGetBufferSize(IlsPenaltyCode penalty, RoiSize roiSize, DataTypeCode dataType, int32_t numChannels, int32_t* pSpecSize, int32_t* pInitSize, int32_t* pBufferSize);
+ZYLIMAGE_API StatusCode zyliFilterILSInit(IlsPenaltyCode penalty, RoiSize roiSize, DataTypeCode dataType, int32_t numChannels, double lambda, double eps, double p, double sigma, IlsSpec* pSpec, uint8_t* pInitBuf);
+ZYLIMAGE_API StatusCode zyliFilterILS_8u_C1R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t iterations, const IlsSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterILS_8u_C3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t iterations, const IlsSpec* pSpec, uint8_t* pBuffer);
+
+/* Decimation by 1/2, 3/5, 2/3, 7/10 or 3/4 (codes 0 to 4) along the rows or
+ * the columns with a polyphase low-pass filter; the caller makes the pixels
+ * the filter reaches beyond the region readable. */
+typedef int32_t DecimationTypeCode;
+ZYLIMAGE_API StatusCode zyliDecimateFilterRow_8u_C1R(const uint8_t* pSrc, int32_t srcStep, RoiSize srcRoiSize, uint8_t* pDst, int32_t dstStep, DecimationTypeCode type);
+ZYLIMAGE_API StatusCode zyliDecimateFilterColumn_8u_C1R(const uint8_t* pSrc, int32_t srcStep, RoiSize srcRoiSize, uint8_t* pDst, int32_t dstStep, DecimationTypeCode type);
+
+/* Deinterlacing: even rows copied, odd rows from a vertical-temporal filter
+ * of seven rows, held between their even neighbours where the other field's
+ * detail is below the threshold. */
+ZYLIMAGE_API StatusCode zyliDeinterlaceFilterCAVT_8u_C1R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, uint16_t threshold, RoiSize roiSize);
+
+/* Two-dimensional Bartlett and Hamming windows over the whole region:
+ * separable (the product of the one-dimensional windows of the width and
+ * the height) or of the elliptic distance from the centre. */
+ZYLIMAGE_API StatusCode zyliWinBartlettGetBufferSize(DataTypeCode dataType, RoiSize roiSize, int32_t* pSize);
+ZYLIMAGE_API StatusCode zyliWinBartlettSepGetBufferSize(DataTypeCode dataType, RoiSize roiSize, int32_t* pSize);
+ZYLIMAGE_API StatusCode zyliWinHammingGetBufferSize(DataTypeCode dataType, RoiSize roiSize, int32_t* pSize);
+ZYLIMAGE_API StatusCode zyliWinHammingSepGetBufferSize(DataTypeCode dataType, RoiSize roiSize, int32_t* pSize);
+ZYLIMAGE_API StatusCode zyliWinBartlett_8u_C1R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliWinBartlett_8u_C1IR(uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliWinBartlett_16u_C1R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliWinBartlett_16u_C1IR(uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliWinBartlett_32f_C1R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliWinBartlett_32f_C1IR(float* pSrcDst, int32_t srcDstStep, RoiSize roiSize, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliWinBartlettSep_8u_C1R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliWinBartlettSep_8u_C1IR(uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliWinBartlettSep_16u_C1R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliWinBartlettSep_16u_C1IR(uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliWinBartlettSep_32f_C1R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliWinBartlettSep_32f_C1IR(float* pSrcDst, int32_t srcDstStep, RoiSize roiSize, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliWinHamming_8u_C1R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliWinHamming_8u_C1IR(uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliWinHamming_16u_C1R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliWinHamming_16u_C1IR(uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliWinHamming_32f_C1R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliWinHamming_32f_C1IR(float* pSrcDst, int32_t srcDstStep, RoiSize roiSize, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliWinHammingSep_8u_C1R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliWinHammingSep_8u_C1IR(uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliWinHammingSep_16u_C1R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliWinHammingSep_16u_C1IR(uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliWinHammingSep_32f_C1R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliWinHammingSep_32f_C1IR(float* pSrcDst, int32_t srcDstStep, RoiSize roiSize, uint8_t* pBuffer);
+
 /* ---- Median, minimum and maximum, and bilateral filters ---------------- */
 
 /* ---- Sobel and fixed-mask filters, gradient vectors, oriented gradients, LBP  */
