@@ -3013,6 +3013,24 @@ ZYLIMAGE_API StatusCode zyliPolarToCart_32fc_C3R(const float* pSrcMagn, const fl
 
 /* ---- Convolution of two images and template matching ------------------- */
 
+/* Full or valid convolution of two images of the same type and layout. The
+ * algorithm word holds the choice in its low byte (0 automatic, 1 direct,
+ * 2 through the Fourier transform) and the shape in bits 16-23 (0 full,
+ * 1 valid); the wider operand (full) or the containing one (valid) is the
+ * image. Integer forms divide by the divisor, round and saturate. The work
+ * buffer is sized by zyliConvGetBufferSize for the same sizes, type,
+ * channels and algorithm word. */
+ZYLIMAGE_API StatusCode zyliConvGetBufferSize(RoiSize src1Size, RoiSize src2Size, DataTypeCode dataType, int32_t numChannels, int32_t algType, int32_t* pBufferSize);
+ZYLIMAGE_API StatusCode zyliConv_8u_C1R(const uint8_t* pSrc1, int32_t src1Step, RoiSize src1Size, const uint8_t* pSrc2, int32_t src2Step, RoiSize src2Size, uint8_t* pDst, int32_t dstStep, int32_t divisor, int32_t algType, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliConv_8u_C3R(const uint8_t* pSrc1, int32_t src1Step, RoiSize src1Size, const uint8_t* pSrc2, int32_t src2Step, RoiSize src2Size, uint8_t* pDst, int32_t dstStep, int32_t divisor, int32_t algType, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliConv_8u_C4R(const uint8_t* pSrc1, int32_t src1Step, RoiSize src1Size, const uint8_t* pSrc2, int32_t src2Step, RoiSize src2Size, uint8_t* pDst, int32_t dstStep, int32_t divisor, int32_t algType, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliConv_16s_C1R(const int16_t* pSrc1, int32_t src1Step, RoiSize src1Size, const int16_t* pSrc2, int32_t src2Step, RoiSize src2Size, int16_t* pDst, int32_t dstStep, int32_t divisor, int32_t algType, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliConv_16s_C3R(const int16_t* pSrc1, int32_t src1Step, RoiSize src1Size, const int16_t* pSrc2, int32_t src2Step, RoiSize src2Size, int16_t* pDst, int32_t dstStep, int32_t divisor, int32_t algType, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliConv_16s_C4R(const int16_t* pSrc1, int32_t src1Step, RoiSize src1Size, const int16_t* pSrc2, int32_t src2Step, RoiSize src2Size, int16_t* pDst, int32_t dstStep, int32_t divisor, int32_t algType, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliConv_32f_C1R(const float* pSrc1, int32_t src1Step, RoiSize src1Size, const float* pSrc2, int32_t src2Step, RoiSize src2Size, float* pDst, int32_t dstStep, int32_t algType, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliConv_32f_C3R(const float* pSrc1, int32_t src1Step, RoiSize src1Size, const float* pSrc2, int32_t src2Step, RoiSize src2Size, float* pDst, int32_t dstStep, int32_t algType, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliConv_32f_C4R(const float* pSrc1, int32_t src1Step, RoiSize src1Size, const float* pSrc2, int32_t src2Step, RoiSize src2Size, float* pDst, int32_t dstStep, int32_t algType, uint8_t* pBuffer);
+
 /* ---- Border extension ------------------------------------------------------
  * The source region placed at row top, column left of a larger destination
  * and the frame around it filled with one pixel value (Const), the nearest
