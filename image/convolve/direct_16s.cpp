@@ -20,7 +20,7 @@ struct StoreRound {
     {
         auto* d = reinterpret_cast<int16_t*>(db);
         for (int64_t i = 0; i < n; ++i)
-            d[i] = int16_t(int32_t(std::nearbyint(clamp16(float(a[i]) * r))));
+            d[i] = int16_t(int32_t(roundCurrent(clamp16(float(a[i]) * r))));
     }
 };
 

@@ -8,6 +8,10 @@
 #include <bit>
 #include <cmath>
 
+#if defined(__AVX2__)
+#include <immintrin.h>
+#endif
+
 using namespace convdirect;
 
 namespace {
@@ -18,10 +22,23 @@ struct StoreRound {
     float r;
     void operator()(const A* __restrict a, uint8_t* __restrict d, int64_t n) const
     {
-        for (int64_t i = 0; i < n; ++i) {
+        int64_t i = 0;
+#if defined(__AVX2__)
+        if constexpr (std::is_same_v<A, int32_t>) {
+            const __m256 rv = _mm256_set1_ps(r), lo = _mm256_setzero_ps(), hi = _mm256_set1_ps(255.0f);
+            for (; i + 8 <= n; i += 8) {
+                __m256 v = _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(a + i))), rv);
+                v = _mm256_round_ps(_mm256_min_ps(_mm256_max_ps(v, lo), hi), _MM_FROUND_CUR_DIRECTION);
+                const __m256i q = _mm256_cvtps_epi32(v);
+                const __m128i w = _mm_packus_epi32(_mm256_castsi256_si128(q), _mm256_extracti128_si256(q, 1));
+                _mm_storel_epi64(reinterpret_cast<__m128i*>(d + i), _mm_packus_epi16(w, w));
+            }
+        }
+#endif
+        for (; i < n; ++i) {
             float v = float(a[i]) * r;
             v = std::min(std::max(v, 0.0f), 255.0f);
-            d[i] = uint8_t(int32_t(std::nearbyint(v)));
+            d[i] = uint8_t(int32_t(roundCurrent(v)));
         }
     }
 };

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "image/convolve/conv.h"
+#include "image/convolve/rows_c1.h"
 
 #include <algorithm>
 #include <cstring>
@@ -62,12 +63,35 @@ inline void fillPattern(A* w, const S* kpx)
         w[j] = A(kpx[j % CH]);
 }
 
+template <class S, class A, int CH>
+void validRowAdd(A* acc, const S* s, const S* k, int64_t kw, int64_t x0, int64_t x1);
+
 // Full row pass: acc (destination columns x0 .. x1 - 1) += the full 1-D
 // convolution of image row s (W pixels) with kernel row k (kw pixels).
 template <class S, class A, int CH>
 void fullRowAdd(A* acc, const S* s, int64_t W, const S* k, int64_t kw, int64_t x0, int64_t x1)
 {
     alignas(32) A w[4 * kBlock];
+    if constexpr (CH == 1 && ((std::is_same_v<S, uint8_t> && std::is_same_v<A, int32_t>)
+                              || (std::is_same_v<S, float> && std::is_same_v<A, float>))) {
+        // The columns every tap reaches (kw - 1 .. W - 1) are a valid pass;
+        // the edges go tap by tap.
+        const int64_t lo = std::max<int64_t>(x0, kw - 1), hi = std::min<int64_t>(x1, W);
+        if (hi - lo >= 32) {
+            validRowAdd<S, A, 1>(acc + (lo - x0), s, k, kw, lo - kw + 1, hi - kw + 1);
+            for (int64_t m = 0; m < kw; ++m) {
+                fillPattern<S, A, CH>(w, k + m);
+                const int64_t a0 = std::max<int64_t>(x0, m), a1 = std::min<int64_t>(x1, W + m);
+                const int64_t l1 = std::min(a1, lo);
+                if (a0 < l1)
+                    axpyPattern<S, A, CH>(acc + (a0 - x0), s + (a0 - m), w, l1 - a0);
+                const int64_t h0 = std::max(a0, hi);
+                if (h0 < a1)
+                    axpyPattern<S, A, CH>(acc + (h0 - x0), s + (h0 - m), w, a1 - h0);
+            }
+            return;
+        }
+    }
     int64_t m = 0;
     // Groups of four taps over the columns all four reach inside the row.
     for (; m + 4 <= kw; m += 4) {
@@ -106,8 +130,17 @@ template <class S, class A, int CH>
 void validRowAdd(A* acc, const S* s, const S* k, int64_t kw, int64_t x0, int64_t x1)
 {
     alignas(32) A w[4 * kBlock];
-    const int64_t n = (x1 - x0) * CH;
+    int64_t n = (x1 - x0) * CH;
     const S* base = s + x0 * CH;
+    if constexpr (CH == 1 && ((std::is_same_v<S, uint8_t> && std::is_same_v<A, int32_t>)
+                              || (std::is_same_v<S, float> && std::is_same_v<A, float>))) {
+        const int64_t done = validRowBlocks(acc, base, k, kw, n);
+        acc += done;
+        base += done;
+        n -= done;
+        if (n == 0)
+            return;
+    }
     int64_t m = 0;
     for (; m + 4 <= kw; m += 4) {
         for (int t = 0; t < 4; ++t)
@@ -142,7 +175,38 @@ void convRows(const ConvPlan* p, A* acc, int64_t chunkPx, Store store)
             if constexpr (InDst)
                 a = rowAt(dst, p->dstStep, y) + x0 * CH;
             std::fill(a, a + (x1 - x0) * CH, A(0));
-            if constexpr (Full) {
+            constexpr bool kFastC1 = CH == 1
+                && ((std::is_same_v<S, uint8_t> && std::is_same_v<A, int32_t>)
+                    || (std::is_same_v<S, float> && std::is_same_v<A, float>));
+            if constexpr (kFastC1) {
+                // Blocks of columns every row pair reaches fully, summed over
+                // all pairs in registers; the rest pair by pair.
+                const int64_t i0 = Full ? std::max<int64_t>(0, y - kh + 1) : y;
+                const int64_t pairs = Full ? std::min(y, H - 1) - i0 + 1 : kh;
+                const int64_t lo = Full ? std::max<int64_t>(x0, kw - 1) : x0;
+                const int64_t hi = Full ? std::min<int64_t>(x1, W) : x1;
+                int64_t done = 0;
+                if (hi > lo) {
+                    const S* s0 = rowAt(img, p->imageStep, i0) + (Full ? lo - (kw - 1) : lo);
+                    const S* k0 = rowAt(ker, p->kernelStep, Full ? y - i0 : kh - 1);
+                    done = validBlock2D(a + (lo - x0), s0, p->imageStep, k0, -int64_t(p->kernelStep), pairs, kw,
+                                        hi - lo);
+                }
+                const int64_t r0 = lo + done;
+                for (int64_t t = 0; t < pairs; ++t) {
+                    const S* srow = rowAt(img, p->imageStep, i0 + t);
+                    const S* krow = rowAt(ker, p->kernelStep, Full ? y - i0 - t : kh - 1 - t);
+                    if constexpr (Full) {
+                        if (lo > x0)
+                            fullRowAdd<S, A, CH>(a, srow, W, krow, kw, x0, std::min(lo, x1));
+                        if (r0 < x1)
+                            fullRowAdd<S, A, CH>(a + (std::max(r0, x0) - x0), srow, W, krow, kw, std::max(r0, x0), x1);
+                    } else {
+                        if (r0 < x1)
+                            validRowAdd<S, A, CH>(a + (r0 - x0), srow, krow, kw, r0, x1);
+                    }
+                }
+            } else if constexpr (Full) {
                 const int64_t i0 = std::max<int64_t>(0, y - kh + 1), i1 = std::min(y, H - 1);
                 for (int64_t i = i0; i <= i1; ++i)
                     fullRowAdd<S, A, CH>(a, rowAt(img, p->imageStep, i), W, rowAt(ker, p->kernelStep, y - i), kw, x0,
@@ -156,6 +220,15 @@ void convRows(const ConvPlan* p, A* acc, int64_t chunkPx, Store store)
                 store(a, rowAt(dst, p->dstStep, y) + x0 * CH * int64_t(sizeof(S)), (x1 - x0) * CH);
         }
     }
+}
+
+// v rounded to an integer in the rounding mode in force, for |v| < 2^22:
+// adding and taking away 1.5 * 2^23 leaves no fraction bits (a loop of
+// these vectorises, a loop of nearbyint calls does not).
+inline float roundCurrent(float v)
+{
+    constexpr float kShift = 12582912.0f;
+    return (v + kShift) - kShift;
 }
 
 // The accumulator row, aligned inside the caller's buffer (the reported size
