@@ -174,7 +174,6 @@ void convRows(const ConvPlan* p, A* acc, int64_t chunkPx, Store store)
             A* a = acc;
             if constexpr (InDst)
                 a = rowAt(dst, p->dstStep, y) + x0 * CH;
-            std::fill(a, a + (x1 - x0) * CH, A(0));
             constexpr bool kFastC1 = CH == 1
                 && ((std::is_same_v<S, uint8_t> && std::is_same_v<A, int32_t>)
                     || (std::is_same_v<S, float> && std::is_same_v<A, float>));
@@ -185,12 +184,18 @@ void convRows(const ConvPlan* p, A* acc, int64_t chunkPx, Store store)
                 const int64_t pairs = Full ? std::min(y, H - 1) - i0 + 1 : kh;
                 const int64_t lo = Full ? std::max<int64_t>(x0, kw - 1) : x0;
                 const int64_t hi = Full ? std::min<int64_t>(x1, W) : x1;
-                int64_t done = 0;
-                if (hi > lo) {
+                // The blocks are stored, so only the columns around them are
+                // cleared first.
+                const int64_t done = hi > lo && kBlock2D<S> > 0 ? (hi - lo) / kBlock2D<S> * kBlock2D<S> : 0;
+                if (done > 0) {
+                    std::fill(a, a + (lo - x0), A(0));
+                    std::fill(a + (lo + done - x0), a + (x1 - x0), A(0));
                     const S* s0 = rowAt(img, p->imageStep, i0) + (Full ? lo - (kw - 1) : lo);
                     const S* k0 = rowAt(ker, p->kernelStep, Full ? y - i0 : kh - 1);
-                    done = validBlock2D(a + (lo - x0), s0, p->imageStep, k0, -int64_t(p->kernelStep), pairs, kw,
-                                        hi - lo);
+                    validBlock2D<true>(a + (lo - x0), s0, p->imageStep, k0, -int64_t(p->kernelStep), pairs, kw,
+                                       hi - lo);
+                } else {
+                    std::fill(a, a + (x1 - x0), A(0));
                 }
                 const int64_t r0 = lo + done;
                 for (int64_t t = 0; t < pairs; ++t) {
@@ -207,11 +212,13 @@ void convRows(const ConvPlan* p, A* acc, int64_t chunkPx, Store store)
                     }
                 }
             } else if constexpr (Full) {
+                std::fill(a, a + (x1 - x0) * CH, A(0));
                 const int64_t i0 = std::max<int64_t>(0, y - kh + 1), i1 = std::min(y, H - 1);
                 for (int64_t i = i0; i <= i1; ++i)
                     fullRowAdd<S, A, CH>(a, rowAt(img, p->imageStep, i), W, rowAt(ker, p->kernelStep, y - i), kw, x0,
                                          x1);
             } else {
+                std::fill(a, a + (x1 - x0) * CH, A(0));
                 for (int64_t j = 0; j < kh; ++j)
                     validRowAdd<S, A, CH>(a, rowAt(img, p->imageStep, y + j), rowAt(ker, p->kernelStep, kh - 1 - j),
                                           kw, x0, x1);

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
 
 #if defined(__AVX2__)
 #include <immintrin.h>
@@ -91,6 +92,17 @@ inline const T* byteStep(const T* p, int64_t bytes)
 // row product of image row s0 + p sStep bytes with kernel row k0 + p kStep
 // bytes, the sums held in registers over all pairs. Returns the outputs
 // done.
+// Outputs per block of validBlock2D (0: no blocks on this target).
+template <class S>
+constexpr int64_t kBlock2D =
+#if defined(__AVX2__)
+    std::is_same_v<S, uint8_t> ? 16 : 32;
+#else
+    0;
+#endif
+
+// With Store the block sums are written, else added.
+template <bool Store>
 inline int64_t validBlock2D(int32_t* acc, const uint8_t* s0, int64_t sStep, const uint8_t* k0, int64_t kStep,
                             int64_t pairs, int64_t kw, int64_t n)
 {
@@ -118,9 +130,13 @@ inline int64_t validBlock2D(int32_t* acc, const uint8_t* s0, int64_t sStep, cons
             }
         }
         auto* q = reinterpret_cast<__m256i*>(acc + x);
-        _mm256_storeu_si256(q, _mm256_add_epi32(_mm256_loadu_si256(q), _mm256_permute2x128_si256(lo, hi, 0x20)));
-        _mm256_storeu_si256(q + 1,
-                            _mm256_add_epi32(_mm256_loadu_si256(q + 1), _mm256_permute2x128_si256(lo, hi, 0x31)));
+        __m256i r0 = _mm256_permute2x128_si256(lo, hi, 0x20), r1 = _mm256_permute2x128_si256(lo, hi, 0x31);
+        if constexpr (!Store) {
+            r0 = _mm256_add_epi32(_mm256_loadu_si256(q), r0);
+            r1 = _mm256_add_epi32(_mm256_loadu_si256(q + 1), r1);
+        }
+        _mm256_storeu_si256(q, r0);
+        _mm256_storeu_si256(q + 1, r1);
     }
     return x;
 #else
@@ -129,6 +145,7 @@ inline int64_t validBlock2D(int32_t* acc, const uint8_t* s0, int64_t sStep, cons
 #endif
 }
 
+template <bool Store>
 inline int64_t validBlock2D(float* acc, const float* s0, int64_t sStep, const float* k0, int64_t kStep, int64_t pairs,
                             int64_t kw, int64_t n)
 {
@@ -148,10 +165,16 @@ inline int64_t validBlock2D(float* acc, const float* s0, int64_t sStep, const fl
             }
         }
         float* d = acc + x;
-        _mm256_storeu_ps(d, _mm256_add_ps(_mm256_loadu_ps(d), a0));
-        _mm256_storeu_ps(d + 8, _mm256_add_ps(_mm256_loadu_ps(d + 8), a1));
-        _mm256_storeu_ps(d + 16, _mm256_add_ps(_mm256_loadu_ps(d + 16), a2));
-        _mm256_storeu_ps(d + 24, _mm256_add_ps(_mm256_loadu_ps(d + 24), a3));
+        if constexpr (!Store) {
+            a0 = _mm256_add_ps(_mm256_loadu_ps(d), a0);
+            a1 = _mm256_add_ps(_mm256_loadu_ps(d + 8), a1);
+            a2 = _mm256_add_ps(_mm256_loadu_ps(d + 16), a2);
+            a3 = _mm256_add_ps(_mm256_loadu_ps(d + 24), a3);
+        }
+        _mm256_storeu_ps(d, a0);
+        _mm256_storeu_ps(d + 8, a1);
+        _mm256_storeu_ps(d + 16, a2);
+        _mm256_storeu_ps(d + 24, a3);
     }
     return x;
 #else
