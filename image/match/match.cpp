@@ -4,18 +4,12 @@
 // bits and a buffer beyond the int32 range is refused.
 #include "image/match/match.h"
 
+#include "image/convolve/conv.h"
+
 #include <algorithm>
 #include <climits>
 
 namespace {
-
-int32_t orderOf(int64_t n)
-{
-    int32_t k = 1;
-    while (k < 31 && (int64_t(1) << k) < n)
-        ++k;
-    return k;
-}
 
 int64_t up(int64_t n, int64_t m) { return (n + m - 1) / m * m; }
 
@@ -40,14 +34,14 @@ StatusCode setup(MatchParams* p, bool crossCorr, int64_t* pTotal)
         return StatusSizeOverflow;
     int32_t ox, oy;
     if (crossCorr && shape == kMatchShapeFull && wd * hd <= 8 * wt * ht) {
-        ox = orderOf(wd);
-        oy = orderOf(hd);
+        ox = ownConvOrder(wd);
+        oy = ownConvOrder(hd);
     } else if (crossCorr && shape == kMatchShapeValid && ws * hs <= 8 * wt * ht) {
-        ox = orderOf(ws);
-        oy = orderOf(hs);
+        ox = ownConvOrder(ws);
+        oy = ownConvOrder(hs);
     } else {
-        ox = orderOf(2 * wt);
-        oy = orderOf(2 * ht);
+        ox = ownConvOrder(2 * wt);
+        oy = ownConvOrder(2 * ht);
         if (ox < 10 && (int64_t(1) << ox) < wd)
             ++ox;
         if (oy < 10 && (int64_t(1) << oy) < hd)
