@@ -3137,6 +3137,43 @@ ZYLIMAGE_API StatusCode zyliWinHammingSep_32f_C1IR(float* pSrcDst, int32_t srcDs
 
 /* ---- Convolution of two images and template matching ------------------- */
 
+/* Full or valid convolution of two images of the same type and layout. The
+ * algorithm word holds the choice in its low byte (0 automatic, 1 direct,
+ * 2 through the Fourier transform) and the shape in bits 16-23 (0 full,
+ * 1 valid); the wider operand (full) or the containing one (valid) is the
+ * image. Integer forms divide by the divisor, round and saturate. The work
+ * buffer is sized by zyliConvGetBufferSize for the same sizes, type,
+ * channels and algorithm word. */
+ZYLIMAGE_API StatusCode zyliConvGetBufferSize(RoiSize src1Size, RoiSize src2Size, DataTypeCode dataType, int32_t numChannels, int32_t algType, int32_t* pBufferSize);
+ZYLIMAGE_API StatusCode zyliConv_8u_C1R(const uint8_t* pSrc1, int32_t src1Step, RoiSize src1Size, const uint8_t* pSrc2, int32_t src2Step, RoiSize src2Size, uint8_t* pDst, int32_t dstStep, int32_t divisor, int32_t algType, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliConv_8u_C3R(const uint8_t* pSrc1, int32_t src1Step, RoiSize src1Size, const uint8_t* pSrc2, int32_t src2Step, RoiSize src2Size, uint8_t* pDst, int32_t dstStep, int32_t divisor, int32_t algType, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliConv_8u_C4R(const uint8_t* pSrc1, int32_t src1Step, RoiSize src1Size, const uint8_t* pSrc2, int32_t src2Step, RoiSize src2Size, uint8_t* pDst, int32_t dstStep, int32_t divisor, int32_t algType, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliConv_16s_C1R(const int16_t* pSrc1, int32_t src1Step, RoiSize src1Size, const int16_t* pSrc2, int32_t src2Step, RoiSize src2Size, int16_t* pDst, int32_t dstStep, int32_t divisor, int32_t algType, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliConv_16s_C3R(const int16_t* pSrc1, int32_t src1Step, RoiSize src1Size, const int16_t* pSrc2, int32_t src2Step, RoiSize src2Size, int16_t* pDst, int32_t dstStep, int32_t divisor, int32_t algType, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliConv_16s_C4R(const int16_t* pSrc1, int32_t src1Step, RoiSize src1Size, const int16_t* pSrc2, int32_t src2Step, RoiSize src2Size, int16_t* pDst, int32_t dstStep, int32_t divisor, int32_t algType, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliConv_32f_C1R(const float* pSrc1, int32_t src1Step, RoiSize src1Size, const float* pSrc2, int32_t src2Step, RoiSize src2Size, float* pDst, int32_t dstStep, int32_t algType, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliConv_32f_C3R(const float* pSrc1, int32_t src1Step, RoiSize src1Size, const float* pSrc2, int32_t src2Step, RoiSize src2Size, float* pDst, int32_t dstStep, int32_t algType, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliConv_32f_C4R(const float* pSrc1, int32_t src1Step, RoiSize src1Size, const float* pSrc2, int32_t src2Step, RoiSize src2Size, float* pDst, int32_t dstStep, int32_t algType, uint8_t* pBuffer);
+
+/* Template matching: for every placement of the template over the source,
+ * the normalised cross-correlation or the squared distance of template and
+ * window. The algorithm word holds the algorithm in bits 0-7 (0 automatic,
+ * 1 direct, 2 through the Fourier transform), the normalisation in bits
+ * 8-15 (0 none, 1 by the norms, 2 means subtracted first; squared distance
+ * 0 or 1) and the shape in bits 16-23 (0 full, 1 valid, 2 same). The 8u
+ * results are scaled by 2^-scaleFactor. The work buffer is sized by the
+ * family's GetBufferSize for the same sizes and algorithm word. */
+ZYLIMAGE_API StatusCode zyliCrossCorrNormGetBufferSize(RoiSize srcRoiSize, RoiSize tplRoiSize, int32_t algType, int32_t* pBufferSize);
+ZYLIMAGE_API StatusCode zyliCrossCorrNorm_32f_C1R(const float* pSrc, int32_t srcStep, RoiSize srcRoiSize, const float* pTpl, int32_t tplStep, RoiSize tplRoiSize, float* pDst, int32_t dstStep, int32_t algType, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliCrossCorrNorm_16u32f_C1R(const uint16_t* pSrc, int32_t srcStep, RoiSize srcRoiSize, const uint16_t* pTpl, int32_t tplStep, RoiSize tplRoiSize, float* pDst, int32_t dstStep, int32_t algType, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliCrossCorrNorm_8u32f_C1R(const uint8_t* pSrc, int32_t srcStep, RoiSize srcRoiSize, const uint8_t* pTpl, int32_t tplStep, RoiSize tplRoiSize, float* pDst, int32_t dstStep, int32_t algType, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliCrossCorrNorm_8u_C1RSfs(const uint8_t* pSrc, int32_t srcStep, RoiSize srcRoiSize, const uint8_t* pTpl, int32_t tplStep, RoiSize tplRoiSize, uint8_t* pDst, int32_t dstStep, int32_t scaleFactor, int32_t algType, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliSqrDistanceNormGetBufferSize(RoiSize srcRoiSize, RoiSize tplRoiSize, int32_t algType, int32_t* pBufferSize);
+ZYLIMAGE_API StatusCode zyliSqrDistanceNorm_32f_C1R(const float* pSrc, int32_t srcStep, RoiSize srcRoiSize, const float* pTpl, int32_t tplStep, RoiSize tplRoiSize, float* pDst, int32_t dstStep, int32_t algType, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliSqrDistanceNorm_16u32f_C1R(const uint16_t* pSrc, int32_t srcStep, RoiSize srcRoiSize, const uint16_t* pTpl, int32_t tplStep, RoiSize tplRoiSize, float* pDst, int32_t dstStep, int32_t algType, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliSqrDistanceNorm_8u32f_C1R(const uint8_t* pSrc, int32_t srcStep, RoiSize srcRoiSize, const uint8_t* pTpl, int32_t tplStep, RoiSize tplRoiSize, float* pDst, int32_t dstStep, int32_t algType, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliSqrDistanceNorm_8u_C1RSfs(const uint8_t* pSrc, int32_t srcStep, RoiSize srcRoiSize, const uint8_t* pTpl, int32_t tplStep, RoiSize tplRoiSize, uint8_t* pDst, int32_t dstStep, int32_t scaleFactor, int32_t algType, uint8_t* pBuffer);
+
 /* ---- Border extension ------------------------------------------------------
  * The source region placed at row top, column left of a larger destination
  * and the frame around it filled with one pixel value (Const), the nearest
