@@ -57,6 +57,7 @@ bool smallMask(const T* win, int64_t ss, T* dst, int64_t ds, Roi64 size, int64_t
 template <Layout L>
 struct Exchange {
     static constexpr int kRows = 0;
+    static constexpr bool kSplit = false;
     static constexpr int64_t ch = kStored<L>;
     int64_t mw, mh;
     UA<float>* a; // the caller's buffer, at any alignment

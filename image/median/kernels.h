@@ -95,6 +95,7 @@ struct Net {
     static constexpr int64_t ch = kStored<L>;
     static constexpr int64_t kChunkPx = 256 / ch;
     static constexpr int kRows = MH;
+    static constexpr bool kSplit = true;
 
     void row(const Rows<T>& r, UA<T>* out, int64_t w) const
     {
@@ -103,7 +104,10 @@ struct Net {
             p[i] = r(i);
         for (int64_t x0 = 0; x0 < w; x0 += kChunkPx) {
             const int64_t np = std::min(kChunkPx, w - x0), ne = np * ch, b = x0 * ch;
-            alignas(32) T res[kChunkPx * ch];
+            // Straight into the destination; AC4 through a chunk that keeps
+            // alpha.
+            alignas(32) T tmp[L == Layout::AC4 ? kChunkPx * ch : 1];
+            UA<T>* const res = L == Layout::AC4 ? reinterpret_cast<UA<T>*>(tmp) : out + b;
             if constexpr (MH == 1) {
                 const UA<T>* s = p[0] + b;
                 if constexpr (MW == 3) {
@@ -172,25 +176,50 @@ struct Net {
                     s[3][t] = s3;
                     s[4][t] = s4;
                 }
-                for (int64_t j = 0; j < ne; ++j) {
-                    T A[5][5];
-                    for (int l = 0; l < 5; ++l) {
-                        T v0 = s[l][j], v1 = s[l][j + ch], v2 = s[l][j + 2 * ch], v3 = s[l][j + 3 * ch],
-                          v4 = s[l][j + 4 * ch];
-                        sort5(v0, v1, v2, v3, v4);
-                        A[l][0] = v0;
-                        A[l][1] = v1;
-                        A[l][2] = v2;
-                        A[l][3] = v3;
-                        A[l][4] = v4;
+                if constexpr (std::is_floating_point_v<T>) {
+                    // Written out level by level, so that the loop over the
+                    // outputs is the one the compiler vectorises.
+                    const T *q0 = s[0], *q1 = s[1], *q2 = s[2], *q3 = s[3], *q4 = s[4];
+                    for (int64_t j = 0; j < ne; ++j) {
+                        T a0 = q0[j], a1 = q0[j + ch], a2 = q0[j + 2 * ch], a3 = q0[j + 3 * ch], a4 = q0[j + 4 * ch];
+                        T b0 = q1[j], b1 = q1[j + ch], b2 = q1[j + 2 * ch], b3 = q1[j + 3 * ch], b4 = q1[j + 4 * ch];
+                        T c0 = q2[j], c1 = q2[j + ch], c2 = q2[j + 2 * ch], c3 = q2[j + 3 * ch], c4 = q2[j + 4 * ch];
+                        T d0 = q3[j], d1 = q3[j + ch], d2 = q3[j + 2 * ch], d3 = q3[j + 3 * ch], d4 = q3[j + 4 * ch];
+                        T e0 = q4[j], e1 = q4[j + ch], e2 = q4[j + 2 * ch], e3 = q4[j + 3 * ch], e4 = q4[j + 4 * ch];
+                        sort5(a0, a1, a2, a3, a4);
+                        sort5(b0, b1, b2, b3, b4);
+                        sort5(c0, c1, c2, c3, c4);
+                        sort5(d0, d1, d2, d3, d4);
+                        sort5(e0, e1, e2, e3, e4);
+                        const T P = mx(mx(a3, b2), mx(c1, d0));
+                        const T Q = mn(mn(b4, c3), mn(d2, e1));
+                        const T R = med5(a4, b3, c2, d1, e0);
+                        res[j] = med3(R, P, Q);
                     }
-                    const T P = mx(mx(A[0][3], A[1][2]), mx(A[2][1], A[3][0]));
-                    const T Q = mn(mn(A[1][4], A[2][3]), mn(A[3][2], A[4][1]));
-                    const T R = med5(A[0][4], A[1][3], A[2][2], A[3][1], A[4][0]);
-                    res[j] = med3(R, P, Q);
+                } else {
+                    // Integers: the loop over the levels keeps fewer values
+                    // live, which the compiler vectorises over 32 bytes.
+                    for (int64_t j = 0; j < ne; ++j) {
+                        T A[5][5];
+                        for (int l = 0; l < 5; ++l) {
+                            T v0 = s[l][j], v1 = s[l][j + ch], v2 = s[l][j + 2 * ch], v3 = s[l][j + 3 * ch],
+                              v4 = s[l][j + 4 * ch];
+                            sort5(v0, v1, v2, v3, v4);
+                            A[l][0] = v0;
+                            A[l][1] = v1;
+                            A[l][2] = v2;
+                            A[l][3] = v3;
+                            A[l][4] = v4;
+                        }
+                        const T P = mx(mx(A[0][3], A[1][2]), mx(A[2][1], A[3][0]));
+                        const T Q = mn(mn(A[1][4], A[2][3]), mn(A[3][2], A[4][1]));
+                        const T R = med5(A[0][4], A[1][3], A[2][2], A[3][1], A[4][0]);
+                        res[j] = med3(R, P, Q);
+                    }
                 }
             }
-            ownPut<T, L>(res, out + b, np);
+            if constexpr (L == Layout::AC4)
+                ownPut<T, L>(tmp, out + b, np);
         }
     }
 };
@@ -200,6 +229,7 @@ template <Layout L>
 struct Hist {
     static constexpr int64_t ch = kStored<L>;
     static constexpr int kRows = 0;
+    static constexpr bool kSplit = false;
     int64_t mw, mh;
 
     void row(const Rows<uint8_t>& r, uint8_t* out, int64_t w) const
@@ -249,6 +279,7 @@ struct Hist {
 template <class C, class S>
 struct ColHist {
     static constexpr int kRows = 0;
+    static constexpr bool kSplit = false;
     int64_t mw, mh;
     C* cols; // 256 counters for each of w + mw - 1 columns
     mutable bool started = false;
@@ -354,6 +385,7 @@ template <class T, Layout L>
 struct Select {
     static constexpr int64_t ch = kStored<L>;
     static constexpr int kRows = 0;
+    static constexpr bool kSplit = false;
     using K = typename Key<T>::K;
     int64_t mw, mh;
     K* scratch;

@@ -121,6 +121,53 @@ void ownWindowRows(const T* src, int64_t srcStep, T* dst, int64_t dstStep, Roi64
     }
 
     const int64_t stride = (W + m.left + m.right) * px;
+    if constexpr (K::kSplit) {
+        // Out of place with a built side: the columns whose windows lie in
+        // memory are filtered from the rows where they are, and only the
+        // kx columns next to a built side from short built pieces, so no
+        // row is copied whole.
+        const unsigned mem = ownBorderInMemory(word);
+        const bool lb = !(mem & kBorderInMemLeft) && m.left > 0, rb = !(mem & kBorderInMemRight) && m.right > 0;
+        const int64_t kx = m.left;
+        if (!inPlace && (lb || rb) && n >= 3 && n <= 8 && m.left == m.right && W >= 8 * kx) {
+            const T* const s0 = src;
+            const int64_t xa = lb ? kx : 0, xb = rb ? W - kx : W;
+            uint8_t* const cst = ring; // a constant row, column -kx first
+            uint8_t* const seg = ring + (W + 2 * kx) * px;
+            const int64_t sl = 3 * kx * px; // a piece of 3 * kx columns
+            if (ownBorderRule(word) == BorderRule::Const)
+                bs.buildRow(-m.top - 1 - (H + m.bottom), cst);
+            const UA<T>* ti[8];
+            const UA<T>* tl[8];
+            const UA<T>* tr[8];
+            for (int64_t y = 0; y < H; ++y) {
+                for (int64_t i = 0; i < n; ++i) {
+                    const int64_t yy = y - m.top + i;
+                    const int64_t r = bs.sourceRow(yy);
+                    ti[i] = r == bs.kNoRow ? reinterpret_cast<const UA<T>*>(cst + xa * px)
+                                           : reinterpret_cast<const UA<T>*>(
+                                                 reinterpret_cast<const uint8_t*>(s0) + r * srcStep + (xa - kx) * px);
+                    if (lb) {
+                        uint8_t* p = seg + i * sl;
+                        bs.build(yy, p, -kx, 2 * kx);
+                        tl[i] = reinterpret_cast<const UA<T>*>(p);
+                    }
+                    if (rb) {
+                        uint8_t* p = seg + (n + i) * sl;
+                        bs.build(yy, p, W - 2 * kx, W + kx);
+                        tr[i] = reinterpret_cast<const UA<T>*>(p);
+                    }
+                }
+                UA<T>* const o = reinterpret_cast<UA<T>*>(d0 + y * dstStep);
+                k.row(Rows<T>{ti, nullptr, 0, 0, n}, o + xa * kStored<L>, xb - xa);
+                if (lb)
+                    k.row(Rows<T>{tl, nullptr, 0, 0, n}, o, kx);
+                if (rb)
+                    k.row(Rows<T>{tr, nullptr, 0, 0, n}, o + (W - kx) * kStored<L>, kx);
+            }
+            return;
+        }
+    }
     // Small windows list their rows (straight from memory where possible);
     // tall ones read every row from the ring.
     constexpr int64_t kTab = 128;

@@ -55,6 +55,30 @@ void ownRowExt(const T* s, T* d, int64_t n, int64_t mw)
     }
 }
 
+// The same over a scratch row v that may be overwritten (len = n + (mw - 1)
+// * ch elements): integer extrema by doubling spans (a span of p taps from
+// two of p / 2), then the two spans of the largest power of two that cover
+// the mask; about log2(mw) passes instead of mw - 1. Floats keep the fold
+// order of ownRowExt.
+template <bool Max, class T, int ch>
+void ownRowExtScratch(T* v, T* d, int64_t n, int64_t mw)
+{
+    if (std::is_floating_point_v<T> || mw <= 4) {
+        ownRowExt<Max, T, ch>(v, d, n, mw);
+        return;
+    }
+    const int64_t len = n + (mw - 1) * ch;
+    int64_t p = 1;
+    for (; 2 * p <= mw; p *= 2) {
+        const int64_t sh = p * ch, m = len - (2 * p - 1) * ch;
+        for (int64_t i = 0; i < m; ++i)
+            v[i] = fold<Max>(v[i], v[i + sh]);
+    }
+    const int64_t sh = (mw - p) * ch;
+    for (int64_t i = 0; i < n; ++i)
+        d[i] = fold<Max>(v[i], v[i + sh]);
+}
+
 // out = extremum of the mh ring slots (stride elements apart), n elements;
 // AC4 writes channels 0-2 only.
 template <bool Max, class T, Layout L>
@@ -112,9 +136,114 @@ inline int64_t ownMinMaxBytes(int64_t W, int64_t H, int64_t mw, int64_t mh, int6
     return t;
 }
 
+// Out of place: the extremum down the window's rows first, read straight
+// from memory (a built row above or below repeats a source row or holds the
+// constant, and a border column does the same in every row, so the order of
+// the two passes does not change what the window holds), into a row with
+// room for the margins, which the border rule then fills; then the extremum
+// along that row into the destination. No source row is copied.
+template <bool Max, class T, Layout L, class BS>
+void ownMinMaxDirect(const T* src, int64_t srcStep, T* dst, int64_t dstStep, Roi64 size, int64_t mw, int64_t mh,
+                     int word, unsigned mem, const T* value, const BS& bs, uint8_t* base)
+{
+    constexpr int ch = kStored<L>;
+    constexpr int64_t px = int64_t(sizeof(T)) * ch;
+    const int64_t W = size.width, H = size.height;
+    const int64_t ax = (mw - 1) / 2, ay = (mh - 1) / 2, re = mw - 1 - ax;
+    const BorderRule rule = ownBorderRule(word);
+    const int64_t xa = mem & kBorderInMemLeft ? -ax : 0, xb = mem & kBorderInMemRight ? W + re : W;
+    const int64_t full = W + mw - 1;
+    // The column extrema of columns -ax .. W + re - 1 (index x + ax), and a
+    // row of the constant for the built rows of a constant border.
+    T* const v = reinterpret_cast<T*>(base);
+    T* const cst = reinterpret_cast<T*>(base + a32(full * px));
+    const bool constRows = rule == BorderRule::Const && mh > 1;
+    if (constRows)
+        for (int64_t i = 0; i < full; ++i)
+            for (int c = 0; c < ch; ++c)
+                cst[i * ch + c] = value[c];
+    const uint8_t* s0 = reinterpret_cast<const uint8_t*>(src);
+    constexpr int64_t kTab = 64;
+    const T* rows[kTab];
+    T* const vm = v + (xa + ax) * ch;  // column xa
+    const int64_t nm = (xb - xa) * ch; // elements in memory
+    uint8_t* d = reinterpret_cast<uint8_t*>(dst);
+    for (int64_t y = 0; y < H; ++y, d += dstStep) {
+        // Down the window: mh rows, in chunks of the pointer table.
+        for (int64_t i0 = 0; i0 < mh; i0 += kTab) {
+            const int64_t k = std::min(kTab, mh - i0);
+            for (int64_t i = 0; i < k; ++i) {
+                const int64_t r = bs.sourceRow(y - ay + i0 + i);
+                rows[i] = r == BS::kNoRow ? cst + (xa + ax) * ch
+                                          : reinterpret_cast<const T*>(s0 + r * srcStep) + xa * ch;
+            }
+            const bool first = i0 == 0;
+            int64_t i = 0;
+            if (first) {
+                if (k >= 3) {
+                    const T *a = rows[0], *b = rows[1], *c = rows[2];
+                    for (int64_t j = 0; j < nm; ++j)
+                        vm[j] = fold<Max>(fold<Max>(a[j], b[j]), c[j]);
+                    i = 3;
+                } else if (k == 2) {
+                    const T *a = rows[0], *b = rows[1];
+                    for (int64_t j = 0; j < nm; ++j)
+                        vm[j] = fold<Max>(a[j], b[j]);
+                    i = 2;
+                } else {
+                    std::memcpy(vm, rows[0], size_t(nm) * sizeof(T));
+                    i = 1;
+                }
+            }
+            for (; i + 1 < k; i += 2) {
+                const T *a = rows[i], *b = rows[i + 1];
+                for (int64_t j = 0; j < nm; ++j)
+                    vm[j] = fold<Max>(fold<Max>(vm[j], a[j]), b[j]);
+            }
+            for (; i < k; ++i) {
+                const T* a = rows[i];
+                for (int64_t j = 0; j < nm; ++j)
+                    vm[j] = fold<Max>(vm[j], a[j]);
+            }
+        }
+        // The built columns, by the rule, from the columns in memory.
+        const int64_t n = xb - xa;
+        const auto col = [&](int64_t x) {
+            T* t = v + (x + ax) * ch;
+            if (rule == BorderRule::Const) {
+                for (int c = 0; c < ch; ++c)
+                    t[c] = value[c];
+                return;
+            }
+            const int64_t f = xa + ownBorderIndex(rule, x - xa, n);
+            std::memcpy(t, v + (f + ax) * ch, size_t(px));
+        };
+        for (int64_t x = -ax; x < xa; ++x)
+            col(x);
+        for (int64_t x = xb; x < W + re; ++x)
+            col(x);
+        // Along the row, straight into the destination (AC4 through a chunk
+        // that keeps alpha).
+        if constexpr (L == Layout::AC4) {
+            constexpr int64_t kChunk = 256;
+            alignas(32) T t[kChunk];
+            for (int64_t x0 = 0; x0 < W * 4; x0 += kChunk) {
+                const int64_t m = std::min(kChunk, W * 4 - x0);
+                ownRowExt<Max, T, ch>(v + x0, t, m, mw);
+                T* o = reinterpret_cast<T*>(d) + x0;
+                for (int64_t j = 0; j < m; ++j)
+                    if (((x0 + j) & 3) != 3)
+                        o[j] = t[j];
+            }
+        } else {
+            ownRowExtScratch<Max, T, ch>(v, reinterpret_cast<T*>(d), W * ch, mw);
+        }
+    }
+}
+
 template <bool Max, class T, Layout L>
 void ownMinMaxRun(const T* src, int64_t srcStep, T* dst, int64_t dstStep, Roi64 size, int64_t mw, int64_t mh,
-                  int word, const T* value, uint8_t* buffer)
+                  int word, const T* value, uint8_t* buffer, bool inPlace)
 {
     constexpr Layout LB = L == Layout::AC4 ? Layout::C4 : L;
     constexpr int ch = kStored<L>;
@@ -134,6 +263,10 @@ void ownMinMaxRun(const T* src, int64_t srcStep, T* dst, int64_t dstStep, Roi64 
                                               mem, value);
 
     uint8_t* const base = buffer + ((0 - reinterpret_cast<uintptr_t>(buffer)) & 31);
+    if (!inPlace) {
+        ownMinMaxDirect<Max, T, L>(src, srcStep, dst, dstStep, size, mw, mh, word, mem, value, bs, base);
+        return;
+    }
     const int64_t stride = a32(W * px);
     uint8_t* const ring = base;
     uint8_t* const build = ring + mh * stride;
@@ -197,7 +330,7 @@ StatusCode ownMinMaxBorder(const T* pSrc, int32_t srcStep, T* pDst, int32_t dstS
     constexpr int64_t es = sizeof(T);
     const auto whole = [](int64_t step) { return (step >= 0 ? step / es : -((-step + es - 1) / es)) * es; };
     ownMinMaxRun<Max, T, L>(pSrc, whole(srcStep), pDst, whole(dstStep), ownRoi(roi), mask.width, mask.height,
-                            int(word), v, pBuffer);
+                            int(word), v, pBuffer, static_cast<const void*>(pSrc) == static_cast<const void*>(pDst));
     return StatusOk;
 }
 
