@@ -93,7 +93,7 @@ template <class T, Layout L>
 template <class T, Layout L, int MW, int MH>
 struct Net {
     static constexpr int64_t ch = kStored<L>;
-    static constexpr int64_t kChunkPx = 256 / ch;
+    static constexpr int64_t kChunkPx = 2048 / int64_t(sizeof(T)) / ch;
     static constexpr int kRows = MH;
     static constexpr bool kSplit = true;
 

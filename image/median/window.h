@@ -138,32 +138,40 @@ void ownWindowRows(const T* src, int64_t srcStep, T* dst, int64_t dstStep, Roi64
             if (ownBorderRule(word) == BorderRule::Const)
                 bs.buildRow(-m.top - 1 - (H + m.bottom), cst);
             const UA<T>* ti[8];
-            const UA<T>* tl[8];
-            const UA<T>* tr[8];
+            const UA<T>* tl[16];
+            const UA<T>* tr[16];
+            // The pieces of each extended row, built once when it enters
+            // the window (slot (yy + top) mod n), listed twice over.
+            const auto enter = [&](int64_t yy) {
+                const int64_t sl0 = (yy + m.top) % n;
+                if (lb) {
+                    uint8_t* p = seg + sl0 * sl;
+                    bs.build(yy, p, -kx, 2 * kx);
+                    tl[sl0] = tl[sl0 + n] = reinterpret_cast<const UA<T>*>(p);
+                }
+                if (rb) {
+                    uint8_t* p = seg + (n + sl0) * sl;
+                    bs.build(yy, p, W - 2 * kx, W + kx);
+                    tr[sl0] = tr[sl0 + n] = reinterpret_cast<const UA<T>*>(p);
+                }
+            };
+            for (int64_t yy = -m.top; yy < m.bottom; ++yy)
+                enter(yy);
             for (int64_t y = 0; y < H; ++y) {
+                enter(y + m.bottom);
                 for (int64_t i = 0; i < n; ++i) {
-                    const int64_t yy = y - m.top + i;
-                    const int64_t r = bs.sourceRow(yy);
+                    const int64_t r = bs.sourceRow(y - m.top + i);
                     ti[i] = r == bs.kNoRow ? reinterpret_cast<const UA<T>*>(cst + xa * px)
                                            : reinterpret_cast<const UA<T>*>(
                                                  reinterpret_cast<const uint8_t*>(s0) + r * srcStep + (xa - kx) * px);
-                    if (lb) {
-                        uint8_t* p = seg + i * sl;
-                        bs.build(yy, p, -kx, 2 * kx);
-                        tl[i] = reinterpret_cast<const UA<T>*>(p);
-                    }
-                    if (rb) {
-                        uint8_t* p = seg + (n + i) * sl;
-                        bs.build(yy, p, W - 2 * kx, W + kx);
-                        tr[i] = reinterpret_cast<const UA<T>*>(p);
-                    }
                 }
+                const int64_t first = y % n;
                 UA<T>* const o = reinterpret_cast<UA<T>*>(d0 + y * dstStep);
                 k.row(Rows<T>{ti, nullptr, 0, 0, n}, o + xa * kStored<L>, xb - xa);
                 if (lb)
-                    k.row(Rows<T>{tl, nullptr, 0, 0, n}, o, kx);
+                    k.row(Rows<T>{tl, nullptr, 0, first, n}, o, kx);
                 if (rb)
-                    k.row(Rows<T>{tr, nullptr, 0, 0, n}, o + (W - kx) * kStored<L>, kx);
+                    k.row(Rows<T>{tr, nullptr, 0, first, n}, o + (W - kx) * kStored<L>, kx);
             }
             return;
         }
