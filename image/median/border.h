@@ -154,6 +154,8 @@ void ownMedianRun(const T* src, int64_t srcStep, T* dst, int64_t dstStep, Roi64 
             uint8_t* const cols = scratch;
             if (big <= 16)
                 go(ColHist<uint8_t, uint16_t>{mw, mh, cols});
+            else if (big <= 256 && mw * mh <= 65535)
+                go(ColHist<uint16_t, uint16_t>{mw, mh, reinterpret_cast<uint16_t*>(cols)});
             else if (big <= 256)
                 go(ColHist<uint16_t, uint32_t>{mw, mh, reinterpret_cast<uint16_t*>(cols)});
             else
