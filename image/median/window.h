@@ -124,7 +124,7 @@ void ownWindowRows(const T* src, int64_t srcStep, T* dst, int64_t dstStep, Roi64
     if constexpr (K::kSplit) {
         // Out of place with a built side: the columns whose windows lie in
         // memory are filtered from the rows where they are, and only the
-        // kx columns next to a built side from short built pieces, so no
+        // kx columns next to a built side from short built segments, so no
         // row is copied whole.
         const unsigned mem = ownBorderInMemory(word);
         const bool lb = !(mem & kBorderInMemLeft) && m.left > 0, rb = !(mem & kBorderInMemRight) && m.right > 0;
@@ -134,13 +134,13 @@ void ownWindowRows(const T* src, int64_t srcStep, T* dst, int64_t dstStep, Roi64
             const int64_t xa = lb ? kx : 0, xb = rb ? W - kx : W;
             uint8_t* const cst = ring; // a constant row, column -kx first
             uint8_t* const seg = ring + (W + 2 * kx) * px;
-            const int64_t sl = 3 * kx * px; // a piece of 3 * kx columns
+            const int64_t sl = 3 * kx * px; // a segment of 3 * kx columns
             if (ownBorderRule(word) == BorderRule::Const)
                 bs.buildRow(-m.top - 1 - (H + m.bottom), cst);
             const UA<T>* ti[8];
             const UA<T>* tl[16];
             const UA<T>* tr[16];
-            // The pieces of each extended row, built once when it enters
+            // The segments of each extended row, built once when it enters
             // the window (slot (yy + top) mod n), listed twice over.
             const auto enter = [&](int64_t yy) {
                 const int64_t sl0 = (yy + m.top) % n;
