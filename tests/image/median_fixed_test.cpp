@@ -282,7 +282,8 @@ TEST(MedianAnchored, FloatExchangeOrderWithNaN)
 
 TEST(MedianAnchored, Checks)
 {
-    float s[64] = {}, d[64] = {};
+    // Room for every window the calls below read.
+    float s[512] = {}, d[64] = {};
     const RoiSize r{2, 1};
     EXPECT_EQ(zyliFilterMedian_32f_C3R(s, 96, d, 24, r, {7, 7}, {0, 0}, nullptr), StatusNullPointer);
     EXPECT_EQ(zyliFilterMedian_32f_C3R(s, 96, d, 24, r, {5, 5}, {0, 0}, nullptr), StatusOk);
