@@ -148,13 +148,13 @@ void ownMedianRun(const T* src, int64_t srcStep, T* dst, int64_t dstStep, Roi64 
         go(Net<T, L, 5, 5>{});
     else if constexpr (std::is_same_v<T, uint8_t>) {
         const int64_t big = std::max(mw, mh);
-        if (L == Layout::C1 && big >= 7 && mh > 1) {
+        // Up to a side of 16 the sliding histogram's 2 * mh updates a pixel
+        // cost less than adding and taking out 256-bin column histograms.
+        if (L == Layout::C1 && big >= 17 && mh > 1) {
             // The column histograms fit the kernel area the size query
             // reserves for the larger side: 1, 2 or 4 bytes a counter.
             uint8_t* const cols = scratch;
-            if (big <= 16)
-                go(ColHist<uint8_t, uint16_t>{mw, mh, cols});
-            else if (big <= 256 && mw * mh <= 65535)
+            if (big <= 256 && mw * mh <= 65535)
                 go(ColHist<uint16_t, uint16_t>{mw, mh, reinterpret_cast<uint16_t*>(cols)});
             else if (big <= 256)
                 go(ColHist<uint16_t, uint32_t>{mw, mh, reinterpret_cast<uint16_t*>(cols)});
