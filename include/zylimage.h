@@ -3131,6 +3131,106 @@ ZYLIMAGE_API StatusCode zyliWinHammingSep_32f_C1IR(float* pSrcDst, int32_t srcDs
 
 /* ---- Median, minimum and maximum, and bilateral filters ---------------- */
 
+/* Median filters with border: every pixel (each channel on its own) becomes
+   the middle value of the odd mw x mh mask centred on it; sides the border
+   word does not mark as in memory replicate the edge or hold the constant.
+   AC4 keeps the destination's alpha. */
+ZYLIMAGE_API StatusCode zyliFilterMedianBorder_8u_C1R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, RoiSize maskSize, BorderKind borderType, uint8_t borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterMedianBorder_8u_C3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, RoiSize maskSize, BorderKind borderType, const uint8_t* pBorderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterMedianBorder_8u_C4R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, RoiSize maskSize, BorderKind borderType, const uint8_t* pBorderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterMedianBorder_8u_AC4R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, RoiSize maskSize, BorderKind borderType, const uint8_t* pBorderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterMedianBorder_16u_C1R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, RoiSize maskSize, BorderKind borderType, uint16_t borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterMedianBorder_16u_C3R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, RoiSize maskSize, BorderKind borderType, const uint16_t* pBorderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterMedianBorder_16u_C4R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, RoiSize maskSize, BorderKind borderType, const uint16_t* pBorderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterMedianBorder_16u_AC4R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, RoiSize maskSize, BorderKind borderType, const uint16_t* pBorderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterMedianBorder_16s_C1R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, RoiSize maskSize, BorderKind borderType, int16_t borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterMedianBorder_16s_C3R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, RoiSize maskSize, BorderKind borderType, const int16_t* pBorderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterMedianBorder_16s_C4R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, RoiSize maskSize, BorderKind borderType, const int16_t* pBorderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterMedianBorder_16s_AC4R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, RoiSize maskSize, BorderKind borderType, const int16_t* pBorderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterMedianBorder_32f_C1R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, RoiSize maskSize, BorderKind borderType, float borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterMedianBorderGetBufferSize(RoiSize roiSize, RoiSize maskSize, DataTypeCode dataType, int32_t numChannels, int32_t* pBufferSize);
+
+/* Colour (vector) medians: each pixel takes the colour of its 3x3 (mask 33)
+   or 5x5 (55) window whose summed channel distance to the others is least,
+   the first in raster order on ties; cross medians: each channel the middle
+   of the pixel and its 1 or 2 nearest neighbours along its row and column.
+   The source must hold the pixels around the region. */
+ZYLIMAGE_API StatusCode zyliFilterMedianColor_8u_C3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize dstRoi, MaskSizeCode mask);
+ZYLIMAGE_API StatusCode zyliFilterMedianColor_8u_AC4R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize dstRoi, MaskSizeCode mask);
+ZYLIMAGE_API StatusCode zyliFilterMedianColor_16s_C3R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize dstRoi, MaskSizeCode mask);
+ZYLIMAGE_API StatusCode zyliFilterMedianColor_16s_AC4R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize dstRoi, MaskSizeCode mask);
+ZYLIMAGE_API StatusCode zyliFilterMedianColor_32f_C3R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize dstRoi, MaskSizeCode mask);
+ZYLIMAGE_API StatusCode zyliFilterMedianColor_32f_AC4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize dstRoi, MaskSizeCode mask);
+ZYLIMAGE_API StatusCode zyliFilterMedianCross_8u_C1R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize dstRoi, MaskSizeCode mask);
+ZYLIMAGE_API StatusCode zyliFilterMedianCross_8u_C3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize dstRoi, MaskSizeCode mask);
+ZYLIMAGE_API StatusCode zyliFilterMedianCross_8u_AC4R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize dstRoi, MaskSizeCode mask);
+ZYLIMAGE_API StatusCode zyliFilterMedianCross_16u_C1R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize dstRoi, MaskSizeCode mask);
+ZYLIMAGE_API StatusCode zyliFilterMedianCross_16u_C3R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize dstRoi, MaskSizeCode mask);
+ZYLIMAGE_API StatusCode zyliFilterMedianCross_16u_AC4R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize dstRoi, MaskSizeCode mask);
+ZYLIMAGE_API StatusCode zyliFilterMedianCross_16s_C1R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize dstRoi, MaskSizeCode mask);
+ZYLIMAGE_API StatusCode zyliFilterMedianCross_16s_C3R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize dstRoi, MaskSizeCode mask);
+ZYLIMAGE_API StatusCode zyliFilterMedianCross_16s_AC4R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize dstRoi, MaskSizeCode mask);
+
+/* 3x3 median with the centre counted `weight` times (even weights act as
+   the odd one below and warn; 9 and more copy). */
+ZYLIMAGE_API StatusCode zyliFilterMedianWeightedCenter3x3_8u_C1R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize dstRoi, int32_t weight);
+
+/* Medians of float and double images over any odd mask placed by an anchor;
+   the source must hold every window. */
+ZYLIMAGE_API StatusCode zyliFilterMedian_32f_C3R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize dstRoi, RoiSize maskSize, ImagePoint anchor, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterMedian_32f_C4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize dstRoi, RoiSize maskSize, ImagePoint anchor, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterMedianGetBufferSize_32f(RoiSize dstRoi, RoiSize maskSize, int32_t nChannels, int32_t* pBufferSize);
+ZYLIMAGE_API StatusCode zyliFilterMedian_64f_C1R(const double* pSrc, int32_t srcStep, double* pDst, int32_t dstStep, RoiSize dstRoi, RoiSize maskSize, ImagePoint anchor, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterMedianGetBufferSize_64f(RoiSize dstRoi, RoiSize maskSize, int32_t nChannels, int32_t* pBufferSize);
+
+/* Pixel-wise middle of three 8-bit planes. */
+ZYLIMAGE_API StatusCode zyliMedian_8u_P3C1R(const uint8_t* const pSrc[3], int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize dstRoi);
+
+/* Minimum and maximum filters with border: every pixel (each channel on its
+   own) becomes the smallest or largest value of the mw x mh mask whose
+   anchor is ((mw - 1) / 2, (mh - 1) / 2); sides not in memory replicate,
+   mirror or hold the constant. AC4 keeps the destination's alpha. */
+ZYLIMAGE_API StatusCode zyliFilterMaxBorder_8u_C1R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, RoiSize maskSize, BorderKind borderType, uint8_t borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterMaxBorder_8u_C3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, RoiSize maskSize, BorderKind borderType, const uint8_t* pBorderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterMaxBorder_8u_C4R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, RoiSize maskSize, BorderKind borderType, const uint8_t* pBorderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterMaxBorder_8u_AC4R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, RoiSize maskSize, BorderKind borderType, const uint8_t* pBorderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterMinBorder_8u_C1R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, RoiSize maskSize, BorderKind borderType, uint8_t borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterMinBorder_8u_C3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, RoiSize maskSize, BorderKind borderType, const uint8_t* pBorderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterMinBorder_8u_C4R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, RoiSize maskSize, BorderKind borderType, const uint8_t* pBorderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterMinBorder_8u_AC4R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, RoiSize maskSize, BorderKind borderType, const uint8_t* pBorderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterMaxBorder_16u_C1R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, RoiSize maskSize, BorderKind borderType, uint16_t borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterMaxBorder_16u_C3R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, RoiSize maskSize, BorderKind borderType, const uint16_t* pBorderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterMaxBorder_16u_C4R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, RoiSize maskSize, BorderKind borderType, const uint16_t* pBorderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterMaxBorder_16u_AC4R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, RoiSize maskSize, BorderKind borderType, const uint16_t* pBorderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterMinBorder_16u_C1R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, RoiSize maskSize, BorderKind borderType, uint16_t borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterMinBorder_16u_C3R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, RoiSize maskSize, BorderKind borderType, const uint16_t* pBorderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterMinBorder_16u_C4R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, RoiSize maskSize, BorderKind borderType, const uint16_t* pBorderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterMinBorder_16u_AC4R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, RoiSize maskSize, BorderKind borderType, const uint16_t* pBorderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterMaxBorder_16s_C1R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, RoiSize maskSize, BorderKind borderType, int16_t borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterMaxBorder_16s_C3R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, RoiSize maskSize, BorderKind borderType, const int16_t* pBorderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterMaxBorder_16s_C4R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, RoiSize maskSize, BorderKind borderType, const int16_t* pBorderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterMaxBorder_16s_AC4R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, RoiSize maskSize, BorderKind borderType, const int16_t* pBorderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterMinBorder_16s_C1R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, RoiSize maskSize, BorderKind borderType, int16_t borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterMinBorder_16s_C3R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, RoiSize maskSize, BorderKind borderType, const int16_t* pBorderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterMinBorder_16s_C4R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, RoiSize maskSize, BorderKind borderType, const int16_t* pBorderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterMinBorder_16s_AC4R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, RoiSize maskSize, BorderKind borderType, const int16_t* pBorderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterMaxBorder_32f_C1R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, RoiSize maskSize, BorderKind borderType, float borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterMaxBorder_32f_C3R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, RoiSize maskSize, BorderKind borderType, const float* pBorderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterMaxBorder_32f_C4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, RoiSize maskSize, BorderKind borderType, const float* pBorderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterMaxBorder_32f_AC4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, RoiSize maskSize, BorderKind borderType, const float* pBorderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterMinBorder_32f_C1R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, RoiSize maskSize, BorderKind borderType, float borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterMinBorder_32f_C3R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, RoiSize maskSize, BorderKind borderType, const float* pBorderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterMinBorder_32f_C4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, RoiSize maskSize, BorderKind borderType, const float* pBorderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterMinBorder_32f_AC4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, RoiSize maskSize, BorderKind borderType, const float* pBorderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterMaxBorderGetBufferSize(RoiSize roiSize, RoiSize maskSize, DataTypeCode dataType, int32_t numChannels, int32_t* pBufferSize);
+ZYLIMAGE_API StatusCode zyliFilterMinBorderGetBufferSize(RoiSize roiSize, RoiSize maskSize, DataTypeCode dataType, int32_t numChannels, int32_t* pBufferSize);
+
+/* 3x3 dilation (maximum) and erosion (minimum) of 64-bit float images; the
+   pixels one around the region are read from memory. */
+ZYLIMAGE_API StatusCode zyliDilate3x3_64f_C1R(const double* pSrc, int32_t srcStep, double* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLIMAGE_API StatusCode zyliErode3x3_64f_C1R(const double* pSrc, int32_t srcStep, double* pDst, int32_t dstStep, RoiSize roiSize);
+
+
 /* ---- Sobel and fixed-mask filters, gradient vectors, oriented gradients, LBP  */
 
 /* ---- Warps ------------------------------------------------------------- */

@@ -1,0 +1,410 @@
+// Median row kernels: one output row from the rows of its window (Rows, from
+// window column 0), every channel on its own, each result one of the
+// window's values.
+//
+// - Net: the masks 1x3, 1x5, 3x1, 5x1, 3x3 and 5x5 by min/max networks over
+//   a chunk of elements at a time (plain loops the compiler vectorises; a
+//   pixel's channels are elements ch apart, so every layout is one loop).
+//   3x3 and 5x5 sort each column once per row and share it between the
+//   outputs whose windows hold it; 5x5 then takes the 13th of 25 from order
+//   statistics of the rank levels of five sorted columns.
+// - Hist: 8-bit data, any mask: a 256-bin histogram slid along the row with
+//   the count of values below the current median kept up to date.
+// - Select: 16-bit and floating-point data, any mask: the window's keys are
+//   gathered and the middle one selected. Floats are ordered by their keys
+//   (totalOrder: -NaN < -inf < ... < -0 < +0 < ... < +inf < +NaN), so a
+//   window holding NaN has a defined median and the selection always ends.
+//
+// Min and max are a < b ? a : b and a > b ? a : b, which return one of their
+// operands for every input, NaN included.
+#pragma once
+
+#include "image/frame/roi.h"
+#include "image/median/window.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <type_traits>
+
+namespace ownmed {
+
+template <class T>
+[[gnu::always_inline]] inline T mn(T a, T b)
+{
+    return a < b ? a : b;
+}
+template <class T>
+[[gnu::always_inline]] inline T mx(T a, T b)
+{
+    return a > b ? a : b;
+}
+template <class T>
+[[gnu::always_inline]] inline void cx(T& a, T& b)
+{
+    const T l = mn(a, b), h = mx(a, b);
+    a = l;
+    b = h;
+}
+// The middle of three.
+template <class T>
+[[gnu::always_inline]] inline T med3(T p, T q, T r)
+{
+    return mn(mx(p, mn(q, r)), mx(q, r));
+}
+// The middle of five.
+template <class T>
+[[gnu::always_inline]] inline T med5(T a, T b, T c, T d, T e)
+{
+    const T x = mx(mn(a, b), mn(c, d)), y = mn(mx(a, b), mx(c, d));
+    return med3(e, x, y);
+}
+// Sorts five values ascending.
+template <class T>
+[[gnu::always_inline]] inline void sort5(T& a, T& b, T& c, T& d, T& e)
+{
+    cx(a, d);
+    cx(b, e);
+    cx(a, c);
+    cx(b, d);
+    cx(a, b);
+    cx(c, e);
+    cx(b, c);
+    cx(d, e);
+    cx(c, d);
+}
+
+// res: np pixels of computed results (all ch elements) into out; AC4 keeps
+// the fourth element.
+template <class T, Layout L>
+[[gnu::always_inline]] inline void ownPut(const T* res, UA<T>* out, int64_t np)
+{
+    if constexpr (L == Layout::AC4) {
+        for (int64_t p = 0; p < np; ++p) {
+            out[4 * p] = res[4 * p];
+            out[4 * p + 1] = res[4 * p + 1];
+            out[4 * p + 2] = res[4 * p + 2];
+        }
+    } else {
+        std::memcpy(out, res, size_t(np) * kStored<L> * sizeof(T));
+    }
+}
+
+template <class T, Layout L, int MW, int MH>
+struct Net {
+    static constexpr int64_t ch = kStored<L>;
+    static constexpr int64_t kChunkPx = 2048 / int64_t(sizeof(T)) / ch;
+    static constexpr int kRows = MH;
+    static constexpr bool kSplit = true;
+
+    void row(const Rows<T>& r, UA<T>* out, int64_t w) const
+    {
+        const UA<T>* p[MH];
+        for (int i = 0; i < MH; ++i)
+            p[i] = r(i);
+        for (int64_t x0 = 0; x0 < w; x0 += kChunkPx) {
+            const int64_t np = std::min(kChunkPx, w - x0), ne = np * ch, b = x0 * ch;
+            // Straight into the destination; AC4 through a chunk that keeps
+            // alpha.
+            alignas(32) T tmp[L == Layout::AC4 ? kChunkPx * ch : 1];
+            UA<T>* const res = L == Layout::AC4 ? reinterpret_cast<UA<T>*>(tmp) : out + b;
+            if constexpr (MH == 1) {
+                const UA<T>* s = p[0] + b;
+                if constexpr (MW == 3) {
+                    for (int64_t j = 0; j < ne; ++j)
+                        res[j] = med3(s[j], s[j + ch], s[j + 2 * ch]);
+                } else {
+                    for (int64_t j = 0; j < ne; ++j)
+                        res[j] = med5(s[j], s[j + ch], s[j + 2 * ch], s[j + 3 * ch], s[j + 4 * ch]);
+                }
+            } else if constexpr (MW == 1) {
+                if constexpr (MH == 3) {
+                    const UA<T> *a = p[0] + b, *c = p[1] + b, *d = p[2] + b;
+                    for (int64_t j = 0; j < ne; ++j)
+                        res[j] = med3(a[j], c[j], d[j]);
+                } else {
+                    const UA<T> *a = p[0] + b, *c = p[1] + b, *d = p[2] + b, *e = p[3] + b, *f = p[4] + b;
+                    for (int64_t j = 0; j < ne; ++j)
+                        res[j] = med5(a[j], c[j], d[j], e[j], f[j]);
+                }
+            } else if constexpr (MW == 3) {
+                alignas(32) T lo[kChunkPx * ch + 2 * ch], mid[kChunkPx * ch + 2 * ch], hi[kChunkPx * ch + 2 * ch];
+                const UA<T> *a = p[0] + b, *c = p[1] + b, *d = p[2] + b;
+                const int64_t nc = ne + 2 * ch;
+                for (int64_t t = 0; t < nc; ++t) {
+                    const T u = mn(a[t], c[t]), v = mx(a[t], c[t]);
+                    lo[t] = mn(u, d[t]);
+                    const T q = mx(u, d[t]);
+                    mid[t] = mn(v, q);
+                    hi[t] = mx(v, q);
+                }
+                for (int64_t j = 0; j < ne; ++j) {
+                    const T maxlo = mx(mx(lo[j], lo[j + ch]), lo[j + 2 * ch]);
+                    const T minhi = mn(mn(hi[j], hi[j + ch]), hi[j + 2 * ch]);
+                    const T medmid = med3(mid[j], mid[j + ch], mid[j + 2 * ch]);
+                    res[j] = med3(maxlo, minhi, medmid);
+                }
+            } else {
+                constexpr int64_t nc0 = kChunkPx * ch + 4 * ch;
+                alignas(32) T s[5][nc0];
+                const UA<T> *a = p[0] + b, *c = p[1] + b, *d = p[2] + b, *e = p[3] + b, *f = p[4] + b;
+                const int64_t nc = ne + 4 * ch;
+                for (int64_t t = 0; t < nc; ++t) {
+                    // Ten compare-exchanges sort the column.
+                    T r0 = a[t], r1 = c[t], r2 = d[t], r3 = e[t], r4 = f[t];
+                    cx(r0, r1);
+                    cx(r2, r3);
+                    T m0 = r0, m1 = r2;
+                    cx(m0, m1);
+                    T s0 = m0, m2 = r4;
+                    cx(s0, m2);
+                    T m3 = r1, m4 = r3;
+                    cx(m3, m4);
+                    T m5 = m1, m6 = m2;
+                    cx(m5, m6);
+                    T s1 = m3, m7 = m5;
+                    cx(s1, m7);
+                    T m8 = m4, m9 = m6;
+                    cx(m8, m9);
+                    T s2 = m8, m10 = m7;
+                    cx(s2, m10);
+                    T s3 = m9, s4 = m10;
+                    cx(s3, s4);
+                    s[0][t] = s0;
+                    s[1][t] = s1;
+                    s[2][t] = s2;
+                    s[3][t] = s3;
+                    s[4][t] = s4;
+                }
+                if constexpr (std::is_floating_point_v<T>) {
+                    // Written out level by level, so that the loop over the
+                    // outputs is the one the compiler vectorises.
+                    const T *q0 = s[0], *q1 = s[1], *q2 = s[2], *q3 = s[3], *q4 = s[4];
+                    for (int64_t j = 0; j < ne; ++j) {
+                        T a0 = q0[j], a1 = q0[j + ch], a2 = q0[j + 2 * ch], a3 = q0[j + 3 * ch], a4 = q0[j + 4 * ch];
+                        T b0 = q1[j], b1 = q1[j + ch], b2 = q1[j + 2 * ch], b3 = q1[j + 3 * ch], b4 = q1[j + 4 * ch];
+                        T c0 = q2[j], c1 = q2[j + ch], c2 = q2[j + 2 * ch], c3 = q2[j + 3 * ch], c4 = q2[j + 4 * ch];
+                        T d0 = q3[j], d1 = q3[j + ch], d2 = q3[j + 2 * ch], d3 = q3[j + 3 * ch], d4 = q3[j + 4 * ch];
+                        T e0 = q4[j], e1 = q4[j + ch], e2 = q4[j + 2 * ch], e3 = q4[j + 3 * ch], e4 = q4[j + 4 * ch];
+                        sort5(a0, a1, a2, a3, a4);
+                        sort5(b0, b1, b2, b3, b4);
+                        sort5(c0, c1, c2, c3, c4);
+                        sort5(d0, d1, d2, d3, d4);
+                        sort5(e0, e1, e2, e3, e4);
+                        const T P = mx(mx(a3, b2), mx(c1, d0));
+                        const T Q = mn(mn(b4, c3), mn(d2, e1));
+                        const T R = med5(a4, b3, c2, d1, e0);
+                        res[j] = med3(R, P, Q);
+                    }
+                } else {
+                    // Integers: the loop over the levels keeps fewer values
+                    // live, which the compiler vectorises over 32 bytes.
+                    for (int64_t j = 0; j < ne; ++j) {
+                        T A[5][5];
+                        for (int l = 0; l < 5; ++l) {
+                            T v0 = s[l][j], v1 = s[l][j + ch], v2 = s[l][j + 2 * ch], v3 = s[l][j + 3 * ch],
+                              v4 = s[l][j + 4 * ch];
+                            sort5(v0, v1, v2, v3, v4);
+                            A[l][0] = v0;
+                            A[l][1] = v1;
+                            A[l][2] = v2;
+                            A[l][3] = v3;
+                            A[l][4] = v4;
+                        }
+                        const T P = mx(mx(A[0][3], A[1][2]), mx(A[2][1], A[3][0]));
+                        const T Q = mn(mn(A[1][4], A[2][3]), mn(A[3][2], A[4][1]));
+                        const T R = med5(A[0][4], A[1][3], A[2][2], A[3][1], A[4][0]);
+                        res[j] = med3(R, P, Q);
+                    }
+                }
+            }
+            if constexpr (L == Layout::AC4)
+                ownPut<T, L>(tmp, out + b, np);
+        }
+    }
+};
+
+// 8-bit medians of any mask by a sliding histogram.
+template <Layout L>
+struct Hist {
+    static constexpr int64_t ch = kStored<L>;
+    static constexpr int kRows = 0;
+    static constexpr bool kSplit = false;
+    int64_t mw, mh;
+
+    void row(const Rows<uint8_t>& r, uint8_t* out, int64_t w) const
+    {
+        const int64_t half = (mw * mh - 1) / 2;
+        for (int c = 0; c < kComputed<L>; ++c) {
+            uint32_t hist[256] = {};
+            for (int64_t i = 0; i < mh; ++i) {
+                const uint8_t* s = r(i) + c;
+                for (int64_t k = 0; k < mw; ++k)
+                    ++hist[s[k * ch]];
+            }
+            int64_t m = 0, lt = 0;
+            while (lt + int64_t(hist[m]) <= half)
+                lt += hist[m++];
+            out[c] = uint8_t(m);
+            for (int64_t x = 1; x < w; ++x) {
+                const int64_t xo = (x - 1) * ch + c, xn = (x - 1 + mw) * ch + c;
+                for (int64_t i = 0; i < mh; ++i) {
+                    const uint8_t* s = r(i);
+                    const int vo = s[xo], vn = s[xn];
+                    --hist[vo];
+                    lt -= vo < m;
+                    ++hist[vn];
+                    lt += vn < m;
+                }
+                if (lt > half) {
+                    do
+                        lt -= hist[--m];
+                    while (lt > half);
+                } else {
+                    while (lt + int64_t(hist[m]) <= half)
+                        lt += hist[m++];
+                }
+                out[x * ch + c] = uint8_t(m);
+            }
+        }
+    }
+};
+
+// 8-bit one-channel medians of masks with a side of 7 or more: a histogram
+// per column of the extended row (C: its counter, wide enough for mh), kept
+// from row to row (the row leaving the window is taken out, the entering
+// one put in), and the window's histogram (S: its counter) slid along the
+// row by adding the entering column's histogram and taking out the leaving
+// one's. The median is found by 16-bin blocks, then within the block.
+template <class C, class S>
+struct ColHist {
+    static constexpr int kRows = 0;
+    static constexpr bool kSplit = false;
+    int64_t mw, mh;
+    C* cols; // 256 counters for each of w + mw - 1 columns
+    mutable bool started = false;
+
+    void leave(const uint8_t* row, int64_t w) const
+    {
+        for (int64_t x = 0; x < w + mw - 1; ++x)
+            --cols[x * 256 + row[x]];
+    }
+
+    void row(const Rows<uint8_t>& r, uint8_t* out, int64_t w) const
+    {
+        const int64_t nc = w + mw - 1;
+        if (!started) {
+            std::memset(cols, 0, size_t(nc) * 256 * sizeof(C));
+            for (int64_t i = 0; i < mh; ++i) {
+                const uint8_t* s = r(i);
+                for (int64_t x = 0; x < nc; ++x)
+                    ++cols[x * 256 + s[x]];
+            }
+            started = true;
+        } else {
+            const uint8_t* s = r(mh - 1);
+            for (int64_t x = 0; x < nc; ++x)
+                ++cols[x * 256 + s[x]];
+        }
+        const int64_t half = (mw * mh - 1) / 2;
+        alignas(32) S h[256] = {};
+        for (int64_t x = 0; x < mw; ++x) {
+            const C* c = cols + x * 256;
+            for (int b = 0; b < 256; ++b)
+                h[b] = S(h[b] + c[b]);
+        }
+        for (int64_t x = 0;; ++x) {
+            int64_t acc = 0;
+            int blk = 0;
+            for (; blk < 15; ++blk) {
+                S t = 0;
+                for (int b = 0; b < 16; ++b)
+                    t = S(t + h[16 * blk + b]);
+                if (acc + int64_t(t) > half)
+                    break;
+                acc += t;
+            }
+            int m = 16 * blk;
+            while (acc + int64_t(h[m]) <= half)
+                acc += h[m++];
+            out[x] = uint8_t(m);
+            if (x + 1 == w)
+                break;
+            const C* add = cols + (x + mw) * 256;
+            const C* sub = cols + x * 256;
+            for (int b = 0; b < 256; ++b)
+                h[b] = S(h[b] + add[b] - sub[b]);
+        }
+    }
+};
+
+// Order keys: the element itself for integers, totalOrder keys for floats.
+template <class T>
+struct Key {
+    using K = T;
+    static K to(T v) { return v; }
+    static T from(K k) { return k; }
+};
+template <>
+struct Key<float> {
+    using K = uint32_t;
+    static K to(float v)
+    {
+        uint32_t b;
+        std::memcpy(&b, &v, 4);
+        return b & 0x80000000u ? ~b : b | 0x80000000u;
+    }
+    static float from(K k)
+    {
+        const uint32_t b = k & 0x80000000u ? k & 0x7FFFFFFFu : ~k;
+        float v;
+        std::memcpy(&v, &b, 4);
+        return v;
+    }
+};
+template <>
+struct Key<double> {
+    using K = uint64_t;
+    static K to(double v)
+    {
+        uint64_t b;
+        std::memcpy(&b, &v, 8);
+        return b >> 63 ? ~b : b | (uint64_t(1) << 63);
+    }
+    static double from(K k)
+    {
+        const uint64_t b = k >> 63 ? k & ~(uint64_t(1) << 63) : ~k;
+        double v;
+        std::memcpy(&v, &b, 8);
+        return v;
+    }
+};
+
+// Any mask, any type: the middle key of each window. scratch: mw * mh keys.
+template <class T, Layout L>
+struct Select {
+    static constexpr int64_t ch = kStored<L>;
+    static constexpr int kRows = 0;
+    static constexpr bool kSplit = false;
+    using K = typename Key<T>::K;
+    int64_t mw, mh;
+    K* scratch;
+
+    void row(const Rows<T>& r, UA<T>* out, int64_t w) const
+    {
+        const int64_t n = mw * mh, half = (n - 1) / 2;
+        for (int64_t x = 0; x < w; ++x)
+            for (int c = 0; c < kComputed<L>; ++c) {
+                K* q = scratch;
+                for (int64_t i = 0; i < mh; ++i) {
+                    const UA<T>* s = r(i) + x * ch + c;
+                    for (int64_t k = 0; k < mw; ++k)
+                        *q++ = Key<T>::to(s[k * ch]);
+                }
+                std::nth_element(scratch, scratch + half, scratch + n);
+                out[x * ch + c] = Key<T>::from(scratch[half]);
+            }
+    }
+};
+
+} // namespace ownmed
