@@ -367,3 +367,112 @@ int ownWarpAffineRightAngleInfo(const double* c, int direction, const int64_t* s
     }
     return 1;
 }
+
+// ---- bilinear and perspective maps, transforms from quadrangles --------------
+
+void ownBilinearRectToQuad(const double* b, const int64_t* r, double* q)
+{
+    const double xs[4] = {double(r[0]), double(r[2]), double(r[2]), double(r[0])};
+    const double ys[4] = {double(r[1]), double(r[1]), double(r[3]), double(r[3])};
+    for (int i = 0; i < 4; ++i) {
+        const double x = xs[i], y = ys[i];
+        q[2 * i] = b[0] * x * y + b[1] * x + b[2] * y + b[3];
+        q[2 * i + 1] = b[4] * x * y + b[5] * x + b[6] * y + b[7];
+    }
+}
+
+void ownPerspectiveMapPoint(const double* m, double x, double y, double* xo, double* yo)
+{
+    const double w = m[6] * x + m[7] * y + m[8];
+    *xo = (m[0] * x + m[1] * y + m[2]) / w;
+    *yo = (m[3] * x + m[4] * y + m[5]) / w;
+}
+
+void ownPerspectiveRectToQuad(const double* m, const int64_t* r, double* q)
+{
+    const double X0 = double(r[0]), Y0 = double(r[1]), X1 = double(r[2]), Y1 = double(r[3]);
+    ownPerspectiveMapPoint(m, X0, Y0, q + 0, q + 1);
+    ownPerspectiveMapPoint(m, X1, Y0, q + 2, q + 3);
+    ownPerspectiveMapPoint(m, X1, Y1, q + 4, q + 5);
+    ownPerspectiveMapPoint(m, X0, Y1, q + 6, q + 7);
+}
+
+void ownMatrixAdjugate3x3(const double* m, double* o)
+{
+    o[0] = m[4] * m[8] - m[7] * m[5];
+    o[1] = m[7] * m[2] - m[1] * m[8];
+    o[2] = m[1] * m[5] - m[4] * m[2];
+    o[3] = m[6] * m[5] - m[3] * m[8];
+    o[4] = m[0] * m[8] - m[6] * m[2];
+    o[5] = m[3] * m[2] - m[0] * m[5];
+    o[6] = m[3] * m[7] - m[6] * m[4];
+    o[7] = m[6] * m[1] - m[0] * m[7];
+    o[8] = m[0] * m[4] - m[3] * m[1];
+}
+
+void ownAffineCoeffsRectQuad(const int64_t* r, const double* q, double* a, int32_t* orientation, int32_t forward)
+{
+    const double W = double(int32_t(uint32_t(r[2]) - uint32_t(r[0])));
+    const double H = double(int32_t(uint32_t(r[3]) - uint32_t(r[1])));
+    const double X0 = double(r[0]), Y0 = double(r[1]);
+    const double qx0 = q[0], qy0 = q[1], qx1 = q[2], qy1 = q[3], qx2 = q[4], qy2 = q[5];
+    const double det = (qx1 - qx0) * (qy2 - qy1) - (qx2 - qx1) * (qy1 - qy0);
+    if (forward) {
+        a[0] = (qx1 - qx0) * (1 / W);
+        a[1] = (qx2 - qx1) * (1 / H);
+        a[3] = (qy1 - qy0) * (1 / W);
+        a[4] = (qy2 - qy1) * (1 / H);
+        a[2] = qx0 - a[0] * X0 - a[1] * Y0;
+        a[5] = qy0 - a[3] * X0 - a[4] * Y0;
+        *orientation = det > 0 ? 1 : 0;
+    } else {
+        const double k = 1 / det;
+        a[0] = (k * W) * (qy2 - qy1);
+        a[1] = (k * W) * (-(qx2 - qx1));
+        a[3] = (k * H) * (-(qy1 - qy0));
+        a[4] = (k * H) * (qx1 - qx0);
+        a[2] = X0 - a[0] * qx0 - a[1] * qy0;
+        a[5] = Y0 - a[3] * qx0 - a[4] * qy0;
+        *orientation = k > 0 ? 1 : 0;
+    }
+}
+
+void ownPerspectiveCoeffsRectQuad(const double* r, const double* q, double* out, int32_t* orientation,
+                                  int32_t forward)
+{
+    const double x0 = q[0], y0 = q[1], x1 = q[2], y1 = q[3], x2 = q[4], y2 = q[5], x3 = q[6], y3 = q[7];
+    const double D = (x3 - x2) * (y2 - y1) - (x2 - x1) * (y3 - y2);
+    const double sx = x0 - x1 + x2 - x3, sy = y0 - y1 + y2 - y3;
+    const double rD = 1 / D;
+    const double g = (sx * (y3 - y2) - sy * (x3 - x2)) * rD;
+    const double h = (sx * (y2 - y1) - sy * (x2 - x1)) * rD;
+    const double a = (x1 - x0) + g * x1, b = (x3 - x0) + h * x3;
+    const double d = (y1 - y0) + g * y1, e = (y3 - y0) + h * y3;
+    const double rx = 1 / (r[2] - r[0]), ry = 1 / (r[3] - r[1]);
+    double m[9];
+    m[0] = a * rx, m[1] = b * ry, m[3] = d * rx, m[4] = e * ry, m[6] = g * rx, m[7] = h * ry;
+    m[2] = x0 - m[0] * r[0] - m[1] * r[1];
+    m[5] = y0 - m[3] * r[0] - m[4] * r[1];
+    m[8] = 1 - m[6] * r[0] - m[7] * r[1];
+    if (forward)
+        for (int i = 0; i < 9; ++i)
+            out[i] = m[i];
+    else
+        ownMatrixAdjugate3x3(m, out);
+    *orientation = ownQuadOrientation(q);
+}
+
+void ownBilinearCoeffsRectQuad(const double* r, const double* q, double* b)
+{
+    const double W = r[2] - r[0], H = r[3] - r[1], x0 = r[0], y0 = r[1];
+    for (int c = 0; c < 2; ++c) {
+        const double q0 = q[c], q1 = q[2 + c], q2 = q[4 + c], q3 = q[6 + c];
+        const double k = (q0 - q1 + q2 - q3) / (W * H);
+        const double du = (q1 - q0) / W, dv = (q3 - q0) / H;
+        double* o = b + 4 * c;
+        o[0] = k;
+        o[1] = du - k * y0;
+        o[2] = dv - k * x0;
+        o[3] = q0 - du * x0 - dv * y0 + k * x0 * y0;
+    }
+}

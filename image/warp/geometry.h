@@ -37,3 +37,13 @@ int32_t ownWarpQuadRegion(const double* quad, const int64_t* rect, int32_t orien
 // destination and the border word is exactly 7).
 int ownWarpAffineRightAngleInfo(const double* c, int direction, const int64_t* srcRect, const int64_t* dstRect,
                                 WarpRightAngleInfo* info, int border);
+
+void ownBilinearRectToQuad(const double* b, const int64_t* rect, double* quad);
+void ownPerspectiveRectToQuad(const double* m, const int64_t* rect, double* quad);
+void ownPerspectiveMapPoint(const double* m, double x, double y, double* xo, double* yo);
+void ownMatrixAdjugate3x3(const double* m, double* out);
+void ownAffineCoeffsRectQuad(const int64_t* rect, const double* quad, double* coeffs, int32_t* orientation,
+                             int32_t forward);
+void ownPerspectiveCoeffsRectQuad(const double* rect, const double* quad, double* coeffs, int32_t* orientation,
+                                  int32_t forward);
+void ownBilinearCoeffsRectQuad(const double* rect, const double* quad, double* coeffs);
