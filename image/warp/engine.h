@@ -19,6 +19,7 @@
 
 #include "image/warp/spec.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -33,23 +34,17 @@ struct WarpCoeffs {
 // halves upward (never forming v + 0.5), clamped to 0..last.
 inline int32_t ownNearestWide(double v, int32_t last)
 {
-    if (!(v >= 0.5))
-        return 0;
-    if (v >= double(last) + 0.5)
-        return last;
-    const double k = std::floor(v);
-    return int32_t(k) + (v - k >= 0.5 ? 1 : 0);
+    // Clamp first (a NaN goes to 0), then round: v - floor(v) is exact.
+    const double c = std::min(double(last), std::max(0.0, v));
+    const double k = std::floor(c);
+    return int32_t(k) + (c - k >= 0.5 ? 1 : 0);
 }
 
 // Nearest source column for the narrow kernels: v already carries + 0.5 and
 // is truncated toward zero, clamped to 0..last.
 inline int32_t ownNearestNarrow(double v, int32_t last)
 {
-    if (!(v >= 1.0))
-        return 0;
-    if (v >= double(last) + 1.0)
-        return last;
-    return int32_t(v);
+    return int32_t(std::min(double(last) + 0.5, std::max(0.0, v)));
 }
 
 // Nearest-neighbour fetch of one whole pixel of PB bytes.
@@ -59,13 +54,15 @@ struct WarpNearestFetch {
     int64_t srcStep;
     int32_t lastCol, lastRow;
 
+    // Byte offset of the nearest source pixel of (vx, vy).
     template <bool Wide>
-    void operator()(double vx, double vy, char* dst) const
+    int64_t offset(double vx, double vy) const
     {
         const int32_t nx = Wide ? ownNearestWide(vx, lastCol) : ownNearestNarrow(vx, lastCol);
         const int32_t ny = Wide ? ownNearestWide(vy, lastRow) : ownNearestNarrow(vy, lastRow);
-        std::memcpy(dst, src + int64_t(ny) * srcStep + int64_t(nx) * PB, PB);
+        return int64_t(ny) * srcStep + int64_t(nx) * PB;
     }
+    void copy(int64_t off, char* dst) const { std::memcpy(dst, src + off, PB); }
 };
 
 // One run of columns s..e of a row whose pixels start at dstRow, from the
@@ -81,7 +78,7 @@ inline void ownWarpRun(const Fetch& fetch, char* dstRow, int32_t s, int32_t e, d
     const int64_t n = int64_t(e) - s + 1;
     if constexpr (Wide) {
         for (int64_t i = 0; i < n; ++i, d += PB) {
-            fetch.template operator()<true>(vx, vy, d);
+            fetch.copy(fetch.template offset<true>(vx, vy), d);
             vx += c.a00;
             vy += c.a10;
         }
@@ -96,8 +93,13 @@ inline void ownWarpRun(const Fetch& fetch, char* dstRow, int32_t s, int32_t e, d
         const double sx = double(B) * c.a00, sy = double(B) * c.a10;
         for (int64_t i = 0; i < n; i += B) {
             const int m = n - i < B ? int(n - i) : B;
+            // Offsets of the whole block first (a loop the compiler keeps in
+            // vectors), then the copies of the lanes in the run.
+            int64_t off[B];
+            for (int j = 0; j < B; ++j)
+                off[j] = fetch.template offset<false>(lx[j], ly[j]);
             for (int j = 0; j < m; ++j)
-                fetch.template operator()<false>(lx[j], ly[j], d + int64_t(j) * PB);
+                fetch.copy(off[j], d + int64_t(j) * PB);
             d += int64_t(B) * PB;
             for (int j = 0; j < B; ++j) {
                 lx[j] += sx;
