@@ -452,3 +452,39 @@ TEST(WarpAffineNearest, SmoothEdgesBlendOnlyTheRim)
     EXPECT_GT(blended, 4 * 10);
     d1.expectGuards();
 }
+
+// Non-finite and extreme matrices get a status and never write outside the
+// destination (or read outside the source).
+TEST(WarpAffineNearest, NonFiniteAndExtremeMatrices)
+{
+    const double inf = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
+    const double mats[][6] = {{nan, 0, 0, 0, 1, 0},       {1, 0, nan, 0, 1, 0},  {inf, 0, 0, 0, 1, 0},
+                              {1, 0, 0, 0, 1, -inf},      {1e300, 0, 0, 0, 1e300, 0},
+                              {1e-150, 0, 3, 0, 1e-150, 2}, {1e200, 1, -1e200, 3, 1e200, 5},
+                              {1, 1e-12, 0, 1e-12, 1e-24, 0}};
+    GuardedImage<uint8_t> src(9, 7, 3);
+    src.fillRandom();
+    const double bv[3] = {1, 2, 3};
+    uint8_t buf[128];
+    for (const auto& m : mats)
+        for (int dir = 0; dir < 2; ++dir)
+            for (int border : {1, 6, 7, 0xF0}) {
+                int specSize = 0, init = 0;
+                const StatusCode sz = zyliWarpAffineGetSize({9, 7}, {13, 11}, 1, m, 1, dir, border, &specSize, &init);
+                if (sz < 0) {
+                    EXPECT_EQ(sz, StatusBadMetrics);
+                    continue;
+                }
+                WarpSpecBuf sb = nearestSpec({9, 7}, {13, 11}, 1, m, dir, 3, border, bv);
+                if (sb.initStatus < 0) {
+                    EXPECT_EQ(sb.initStatus, StatusBadMetrics);
+                    continue;
+                }
+                GuardedImage<uint8_t> dst(13, 11, 3);
+                const StatusCode st = zyliWarpAffineNearest_8u_C3R(src.ptr(), src.step(), dst.ptr(), dst.step(), {0, 0},
+                                                                    {13, 11}, sb.spec(), buf);
+                EXPECT_TRUE(st == StatusOk || st == StatusWarnNoIntersection) << st;
+                dst.expectGuards();
+                src.expectGuards();
+            }
+}
