@@ -58,6 +58,7 @@ enum {
     StatusBadLutLevels = -106,
     StatusBadChannelOrder = -60,
     StatusBadDataType = -59,
+    StatusBadQuadrangle = -58,
     StatusBadTransform = -57,
     StatusBadMetrics = -56,
     StatusBadNoise = -55,

@@ -3234,6 +3234,72 @@ ZYLIMAGE_API StatusCode zyliErode3x3_64f_C1R(const double* pSrc, int32_t srcStep
 /* ---- Sobel and fixed-mask filters, gradient vectors, oriented gradients, LBP  */
 
 /* ---- Warps ------------------------------------------------------------- */
+/* Spec-based affine and perspective warps. A WarpSpec is built once by an
+ * Init into caller memory (any address; it holds pointers into itself, so it
+ * must not be moved) and read by every tile call. Tiles are addressed in
+ * whole-destination coordinates (RoiPoint offset). */
+typedef struct WarpSpec WarpSpec;
+typedef struct RoiRect { int32_t x; int32_t y; int32_t width; int32_t height; } RoiRect;
+typedef struct RoiRectL { int64_t x; int64_t y; int64_t width; int64_t height; } RoiRectL;
+ZYLIMAGE_API StatusCode zyliWarpAffineGetSize(RoiSize srcSize, RoiSize dstSize, int dataType, const double* coeffs, int interpolation, int direction, int border, int* pSpecSize, int* pInitBufSize);
+ZYLIMAGE_API StatusCode zyliWarpAffineGetSize_L(RoiSizeL srcSize, RoiSizeL dstSize, int dataType, const double* coeffs, int interpolation, int direction, int border, int unused, int64_t* pSpecSize, int64_t* pInitBufSize);
+ZYLIMAGE_API StatusCode zyliWarpGetBufferSize(const WarpSpec* pSpec, RoiSize dstSize, int* pBufSize);
+ZYLIMAGE_API StatusCode zyliWarpGetBufferSize_L(const WarpSpec* pSpec, RoiSizeL dstSize, int64_t* pBufSize);
+ZYLIMAGE_API RoiRect zyliWarpGetRectInfinite(void);
+/* Geometry queries: quadrangles and bounds of a region under a transform,
+ * transforms taking a region onto a quadrangle, the source part a
+ * destination rectangle needs, rotations about a point. */
+ZYLIMAGE_API StatusCode zyliGetAffineQuad(RoiRect srcRoi, double quad[4][2], const double coeffs[2][3]);
+ZYLIMAGE_API StatusCode zyliGetAffineQuad_L(RoiRectL srcRoi, double quad[4][2], const double coeffs[2][3]);
+ZYLIMAGE_API StatusCode zyliGetAffineBound(RoiRect srcRoi, double bound[2][2], const double coeffs[2][3]);
+ZYLIMAGE_API StatusCode zyliGetAffineBound_L(RoiRectL srcRoi, double bound[2][2], const double coeffs[2][3]);
+ZYLIMAGE_API StatusCode zyliGetAffineTransform(RoiRect srcRoi, const double quad[4][2], double coeffs[2][3]);
+ZYLIMAGE_API StatusCode zyliGetAffineTransform_L(RoiRectL srcRoi, const double quad[4][2], double coeffs[2][3]);
+ZYLIMAGE_API StatusCode zyliGetAffineSrcRoi(RoiSize srcSize, const double coeffs[2][3], int direction, RoiPoint dstRoiOffset, RoiSize dstRoiSize, RoiRect* pSrcRoi);
+ZYLIMAGE_API StatusCode zyliGetAffineSrcRoi_L(RoiSizeL srcSize, const double coeffs[2][3], int direction, RoiPointL dstRoiOffset, RoiSizeL dstRoiSize, RoiRectL* pSrcRoi);
+ZYLIMAGE_API StatusCode zyliGetBilinearQuad(RoiRect srcRoi, double quad[4][2], const double coeffs[2][4]);
+ZYLIMAGE_API StatusCode zyliGetBilinearBound(RoiRect srcRoi, double bound[2][2], const double coeffs[2][4]);
+ZYLIMAGE_API StatusCode zyliGetBilinearTransform(RoiRect srcRoi, const double quad[4][2], double coeffs[2][4]);
+ZYLIMAGE_API StatusCode zyliGetPerspectiveQuad(RoiRect srcRoi, double quad[4][2], const double coeffs[3][3]);
+ZYLIMAGE_API StatusCode zyliGetPerspectiveBound(RoiRect srcRoi, double bound[2][2], const double coeffs[3][3]);
+ZYLIMAGE_API StatusCode zyliGetPerspectiveTransform(RoiRect srcRoi, const double quad[4][2], double coeffs[3][3]);
+ZYLIMAGE_API StatusCode zyliGetRotateShift(double xCenter, double yCenter, double angle, double* xShift, double* yShift);
+ZYLIMAGE_API StatusCode zyliGetRotateShift_L(double xCenter, double yCenter, double angle, double* xShift, double* yShift);
+ZYLIMAGE_API StatusCode zyliGetRotateTransform(double angle, double xShift, double yShift, double coeffs[2][3]);
+ZYLIMAGE_API StatusCode zyliGetRotateTransform_L(double angle, double xShift, double yShift, double coeffs[2][3]);
+/* Affine nearest-neighbour warp. */
+ZYLIMAGE_API StatusCode zyliWarpAffineNearestInit(RoiSize srcSize, RoiSize dstSize, int dataType, const double* coeffs, int direction, int numChannels, int borderType, const double* pBorderValue, int smoothEdge, WarpSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliWarpAffineNearestInit_L(RoiSizeL srcSize, RoiSizeL dstSize, int dataType, const double* coeffs, int direction, int numChannels, int borderType, const double* pBorderValue, int smoothEdge, WarpSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliWarpAffineNearest_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, RoiPoint dstRoiOffset, RoiSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliWarpAffineNearest_8u_C1R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, RoiPointL dstRoiOffset, RoiSizeL dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliWarpAffineNearest_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, RoiPoint dstRoiOffset, RoiSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliWarpAffineNearest_8u_C3R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, RoiPointL dstRoiOffset, RoiSizeL dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliWarpAffineNearest_8u_C4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, RoiPoint dstRoiOffset, RoiSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliWarpAffineNearest_8u_C4R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, RoiPointL dstRoiOffset, RoiSizeL dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliWarpAffineNearest_16u_C1R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, RoiPoint dstRoiOffset, RoiSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliWarpAffineNearest_16u_C1R_L(const uint16_t* pSrc, int64_t srcStep, uint16_t* pDst, int64_t dstStep, RoiPointL dstRoiOffset, RoiSizeL dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliWarpAffineNearest_16u_C3R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, RoiPoint dstRoiOffset, RoiSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliWarpAffineNearest_16u_C3R_L(const uint16_t* pSrc, int64_t srcStep, uint16_t* pDst, int64_t dstStep, RoiPointL dstRoiOffset, RoiSizeL dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliWarpAffineNearest_16u_C4R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, RoiPoint dstRoiOffset, RoiSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliWarpAffineNearest_16u_C4R_L(const uint16_t* pSrc, int64_t srcStep, uint16_t* pDst, int64_t dstStep, RoiPointL dstRoiOffset, RoiSizeL dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliWarpAffineNearest_16s_C1R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, RoiPoint dstRoiOffset, RoiSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliWarpAffineNearest_16s_C1R_L(const int16_t* pSrc, int64_t srcStep, int16_t* pDst, int64_t dstStep, RoiPointL dstRoiOffset, RoiSizeL dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliWarpAffineNearest_16s_C3R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, RoiPoint dstRoiOffset, RoiSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliWarpAffineNearest_16s_C3R_L(const int16_t* pSrc, int64_t srcStep, int16_t* pDst, int64_t dstStep, RoiPointL dstRoiOffset, RoiSizeL dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliWarpAffineNearest_16s_C4R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, RoiPoint dstRoiOffset, RoiSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliWarpAffineNearest_16s_C4R_L(const int16_t* pSrc, int64_t srcStep, int16_t* pDst, int64_t dstStep, RoiPointL dstRoiOffset, RoiSizeL dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliWarpAffineNearest_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, RoiPoint dstRoiOffset, RoiSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliWarpAffineNearest_32f_C1R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, RoiPointL dstRoiOffset, RoiSizeL dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliWarpAffineNearest_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, RoiPoint dstRoiOffset, RoiSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliWarpAffineNearest_32f_C3R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, RoiPointL dstRoiOffset, RoiSizeL dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliWarpAffineNearest_32f_C4R(const float* pSrc, int srcStep, float* pDst, int dstStep, RoiPoint dstRoiOffset, RoiSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliWarpAffineNearest_32f_C4R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, RoiPointL dstRoiOffset, RoiSizeL dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliWarpAffineNearest_64f_C1R(const double* pSrc, int srcStep, double* pDst, int dstStep, RoiPoint dstRoiOffset, RoiSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliWarpAffineNearest_64f_C1R_L(const double* pSrc, int64_t srcStep, double* pDst, int64_t dstStep, RoiPointL dstRoiOffset, RoiSizeL dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliWarpAffineNearest_64f_C3R(const double* pSrc, int srcStep, double* pDst, int dstStep, RoiPoint dstRoiOffset, RoiSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliWarpAffineNearest_64f_C3R_L(const double* pSrc, int64_t srcStep, double* pDst, int64_t dstStep, RoiPointL dstRoiOffset, RoiSizeL dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliWarpAffineNearest_64f_C4R(const double* pSrc, int srcStep, double* pDst, int dstStep, RoiPoint dstRoiOffset, RoiSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliWarpAffineNearest_64f_C4R_L(const double* pSrc, int64_t srcStep, double* pDst, int64_t dstStep, RoiPointL dstRoiOffset, RoiSizeL dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
 
 /* ---- Convolution of two images and template matching ------------------- */
 

@@ -1,0 +1,3 @@
+#include "image/warp/nearest_tile.h"
+
+ZYL_WARP_NEAREST_INSTANCE(uint16_t)
