@@ -3239,8 +3239,6 @@ ZYLIMAGE_API StatusCode zyliErode3x3_64f_C1R(const double* pSrc, int32_t srcStep
  * must not be moved) and read by every tile call. Tiles are addressed in
  * whole-destination coordinates (RoiPoint offset). */
 typedef struct WarpSpec WarpSpec;
-typedef struct RoiRect { int32_t x; int32_t y; int32_t width; int32_t height; } RoiRect;
-typedef struct RoiRectL { int64_t x; int64_t y; int64_t width; int64_t height; } RoiRectL;
 ZYLIMAGE_API StatusCode zyliWarpAffineGetSize(RoiSize srcSize, RoiSize dstSize, int dataType, const double* coeffs, int interpolation, int direction, int border, int* pSpecSize, int* pInitBufSize);
 ZYLIMAGE_API StatusCode zyliWarpAffineGetSize_L(RoiSizeL srcSize, RoiSizeL dstSize, int dataType, const double* coeffs, int interpolation, int direction, int border, int unused, int64_t* pSpecSize, int64_t* pInitBufSize);
 ZYLIMAGE_API StatusCode zyliWarpGetBufferSize(const WarpSpec* pSpec, RoiSize dstSize, int* pBufSize);
