@@ -3021,6 +3021,14 @@ ZYLIMAGE_API StatusCode zyliDeconvFFTInit_32f_C3R(DeconvFFTState* pState, const 
 ZYLIMAGE_API StatusCode zyliDeconvFFT_32f_C1R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, DeconvFFTState* pState);
 ZYLIMAGE_API StatusCode zyliDeconvFFT_32f_C3R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, DeconvFFTState* pState);
 
+typedef struct DeconvLRState DeconvLRState;
+
+ZYLIMAGE_API StatusCode zyliDeconvLRGetSize_32f(int32_t numChannels, int32_t kernelSize, RoiSize maxRoi, int32_t* pSize);
+ZYLIMAGE_API StatusCode zyliDeconvLRInit_32f_C1R(DeconvLRState* pState, const float* pKernel, int32_t kernelSize, RoiSize maxRoi, float threshold);
+ZYLIMAGE_API StatusCode zyliDeconvLRInit_32f_C3R(DeconvLRState* pState, const float* pKernel, int32_t kernelSize, RoiSize maxRoi, float threshold);
+ZYLIMAGE_API StatusCode zyliDeconvLR_32f_C1R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, int32_t numIter, DeconvLRState* pState);
+ZYLIMAGE_API StatusCode zyliDeconvLR_32f_C3R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, int32_t numIter, DeconvLRState* pState);
+
 /* ---- Window filters ---------------------------------------------------- */
 
 /* ---- Median, minimum and maximum, and bilateral filters ---------------- */

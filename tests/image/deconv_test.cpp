@@ -1,13 +1,15 @@
-// Deconvolution by FFT: the exports against a double-precision reference
-// written from the formulas (frame placement, the kernel-weighted border
-// extension, the inverse filter), blur-then-deconvolve round trips,
-// threshold rules, channel independence and the argument checks in order.
+// Deconvolution by FFT and by the Lucy-Richardson iteration: the exports
+// against double-precision references written from the formulas (frame
+// placement, the kernel-weighted border extension, the inverse filter or the
+// iteration), blur-then-deconvolve round trips, threshold rules, channel
+// independence and the argument checks in order.
 #include "zylimage.h"
 
 #include "common/image_kit.h"
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <complex>
 #include <cstdint>
@@ -474,5 +476,274 @@ TEST(DeconvFFT, ComputeChecksInOrderWriteNothing)
     }
 }
 
+
+// ---- Lucy-Richardson deconvolution --------------------------------------------
+
+// The iteration of channel ch in double precision on the enlarged frame
+// (zeros outside it): B = K conv E anchored at a, R = O / B where |B| > thr,
+// G = K^T conv R anchored at t, E = G * E where both exceed the floor; the
+// image part of E with magnitudes not above thr cleared.
+std::vector<double> refDeconvLR(const std::vector<double>& P, int W, int H, const std::vector<float>& K, int k,
+                                int C, int ch, int iters, double thr)
+{
+    const int a = (k - 1) / 2, t = k - 1 - a, FW = W + k - 1, FH = H + k - 1;
+    const double floor = double(std::bit_cast<float>(0x26A96816u));
+    const auto O = refFrame(P, W, H, K, k, C, ch, thr, C == 3);
+    auto E = O;
+    std::vector<double> B(O.size()), G(O.size());
+    auto at = [&](const std::vector<double>& F, int u, int v) {
+        return u < 0 || u >= FH || v < 0 || v >= FW ? 0.0 : F[size_t(u) * FW + v];
+    };
+    for (int it = 0; it < iters; ++it) {
+        for (int u = 0; u < FH; ++u)
+            for (int v = 0; v < FW; ++v) {
+                double s = 0;
+                for (int p = 0; p < k; ++p)
+                    for (int q = 0; q < k; ++q)
+                        s += kv(K, k, C, ch, p, q) * at(E, u + a - p, v + a - q);
+                B[size_t(u) * FW + v] = std::fabs(s) > thr ? O[size_t(u) * FW + v] / s : 0.0;
+            }
+        for (int u = 0; u < FH; ++u)
+            for (int v = 0; v < FW; ++v) {
+                double s = 0;
+                for (int p = 0; p < k; ++p)
+                    for (int q = 0; q < k; ++q)
+                        s += kv(K, k, C, ch, q, p) * at(B, u + t - p, v + t - q);
+                G[size_t(u) * FW + v] = s;
+            }
+        for (size_t i = 0; i < E.size(); ++i)
+            E[i] = std::fabs(E[i]) > floor && std::fabs(G[i]) > floor ? G[i] * E[i] : 0.0;
+    }
+    std::vector<double> out(size_t(W) * H);
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            const double v = E[size_t(y + t) * FW + x + t];
+            out[size_t(y) * W + x] = std::fabs(v) > thr ? v : 0.0;
+        }
+    return out;
+}
+
+struct LrState {
+    std::vector<uint8_t> mem;
+    DeconvLRState* p = nullptr;
+};
+
+// A state in an unaligned buffer of exactly the reported size.
+LrState makeLrState(int C, const std::vector<float>& K, int k, RoiSize maxRoi, float thr)
+{
+    LrState s;
+    int32_t size = 0;
+    EXPECT_EQ(zyliDeconvLRGetSize_32f(C, k, maxRoi, &size), StatusOk);
+    s.mem.assign(size_t(size) + 3, 0);
+    s.p = reinterpret_cast<DeconvLRState*>(s.mem.data() + 3);
+    EXPECT_EQ((C == 1 ? zyliDeconvLRInit_32f_C1R : zyliDeconvLRInit_32f_C3R)(s.p, K.data(), k, maxRoi, thr), StatusOk);
+    return s;
+}
+
+StatusCode runLr(int C, const GuardedImage<float>& src, GuardedImage<float>& dst, int iters, DeconvLRState* p)
+{
+    return (C == 1 ? zyliDeconvLR_32f_C1R : zyliDeconvLR_32f_C3R)(src.ptr(), src.step(), dst.ptr(), dst.step(),
+                                                                  src.roi(), iters, p);
+}
+
+// Positive kernels of sum about 1 (one channel each), every tap different.
+std::vector<float> blurKernel(int k, int C, unsigned seed)
+{
+    std::mt19937 g(seed);
+    std::uniform_real_distribution<float> u(0.5f, 1.5f);
+    std::vector<float> K(size_t(k) * k * C);
+    for (auto& v : K)
+        v = u(g) / float(k * k);
+    return K;
+}
+
+struct LrCase {
+    int C, k, maxW, maxH, W, H, iters;
+};
+
+// Odd and even kernels, k = 1 and 2, one-pixel regions with even k, regions
+// below the maximum (the grid keeps the maximum's row length), three
+// channels with their own kernels; each call starts afresh on a state a
+// larger region has used.
+TEST(DeconvLR, MatchesDoubleReference)
+{
+    const LrCase cases[] = {{1, 1, 6, 5, 6, 5, 3},   {1, 2, 9, 8, 8, 7, 4},    {1, 3, 14, 12, 12, 10, 5},
+                            {1, 4, 16, 13, 9, 7, 5}, {1, 5, 20, 18, 16, 14, 3}, {1, 4, 8, 8, 1, 5, 4},
+                            {1, 4, 9, 8, 6, 1, 4},   {3, 3, 12, 11, 10, 9, 4},  {3, 4, 13, 12, 10, 9, 4},
+                            {3, 2, 6, 6, 1, 5, 3}};
+    unsigned seed = 100;
+    for (const auto& t : cases) {
+        SCOPED_TRACE(testing::Message() << "C" << t.C << " k=" << t.k << " max " << t.maxW << "x" << t.maxH << " roi "
+                                        << t.W << "x" << t.H << " iters " << t.iters);
+        const float thr = 1e-4f;
+        const auto K = blurKernel(t.k, t.C, seed++);
+        LrState s = makeLrState(t.C, K, t.k, {t.maxW, t.maxH}, thr);
+        {
+            GuardedImage<float> big(t.maxW - t.k + 1, t.maxH - t.k + 1, t.C), out(big.width(), big.height(), t.C);
+            big.fill([](int x, int y, int c) { return float(1 + ((x * 7 + y * 3 + c) % 5)); });
+            ASSERT_EQ(runLr(t.C, big, out, 2, s.p), StatusOk);
+        }
+        GuardedImage<float> src(t.W, t.H, t.C, 8), dst(t.W, t.H, t.C, 4);
+        std::mt19937 g(seed);
+        std::uniform_real_distribution<float> u(1.0f, 10.0f);
+        src.fill([&](int, int, int) { return u(g); });
+        const auto before = dst.snapshot();
+        ASSERT_EQ(runLr(t.C, src, dst, t.iters, s.p), StatusOk);
+        dst.expectOnlyRegion(before);
+        for (int ch = 0; ch < t.C; ++ch) {
+            const auto ref = refDeconvLR(plane(src, ch), t.W, t.H, K, t.k, t.C, ch, t.iters, thr);
+            const double tol = 2e-5 * std::max(1.0, maxAbs(ref)) * t.iters;
+            for (int y = 0; y < t.H; ++y)
+                for (int x = 0; x < t.W; ++x)
+                    ASSERT_NEAR(dst.at(x, y, ch), ref[size_t(y) * t.W + x], tol) << "ch " << ch << " at " << x << "," << y;
+        }
+    }
+}
+
+// k = 1 with K = [1]: the source with magnitudes not above the threshold and
+// NaNs cleared, whatever the number of iterations; a NaN threshold clears all.
+TEST(DeconvLR, IdentityKernelAndThreshold)
+{
+    const int W = 7, H = 4;
+    GuardedImage<float> src(W, H, 1);
+    src.fill([](int x, int y, int) { return (x + y) % 3 == 0 ? 0.25f * float(x - 3) : float(x * y) - 5.5f; });
+    src.at(1, 1) = kNaN;
+    for (float thr : {0.3f, kNaN})
+        for (int iters : {1, 4}) {
+            SCOPED_TRACE(testing::Message() << thr << " " << iters);
+            LrState s = makeLrState(1, {1.0f}, 1, {W, H}, thr);
+            GuardedImage<float> dst(W, H, 1);
+            ASSERT_EQ(runLr(1, src, dst, iters, s.p), StatusOk);
+            for (int y = 0; y < H; ++y)
+                for (int x = 0; x < W; ++x) {
+                    const float v = src.at(x, y);
+                    EXPECT_EQ(dst.at(x, y), std::fabs(v) > thr ? v : 0.0f) << x << "," << y;
+                }
+        }
+}
+
+// A sparse object on a zero background blurred by the model the iteration
+// assumes: the restored image is much closer to the object than the blur.
+TEST(DeconvLR, BlurThenDeconvolveSharpens)
+{
+    for (int C : {1, 3})
+        for (int k : {3, 5}) {
+            SCOPED_TRACE(testing::Message() << "C" << C << " k=" << k);
+            const int W = 32, H = 28;
+            const auto K = blurKernel(k, C, 7u + unsigned(k));
+            GuardedImage<float> src(W, H, C), dst(W, H, C);
+            std::vector<std::vector<double>> x(C, std::vector<double>(size_t(W) * H, 0.0));
+            for (int ch = 0; ch < C; ++ch) {
+                for (int r = k + 2; r < H - k - 2; r += 5)
+                    for (int c = k + 2 + ch; c < W - k - 2; c += 6)
+                        x[ch][size_t(r) * W + c] = 100.0 + 10 * r;
+                const auto y = blur(x[ch], W, H, K, k, C, ch);
+                for (int r = 0; r < H; ++r)
+                    for (int c = 0; c < W; ++c)
+                        src.at(c, r, ch) = float(y[size_t(r) * W + c]);
+            }
+            LrState s = makeLrState(C, K, k, {W + k - 1, H + k - 1}, 1e-4f);
+            ASSERT_EQ(runLr(C, src, dst, 200, s.p), StatusOk);
+            for (int ch = 0; ch < C; ++ch) {
+                double eBlur = 0, eOut = 0;
+                for (int r = 0; r < H; ++r)
+                    for (int c = 0; c < W; ++c) {
+                        const double want = x[ch][size_t(r) * W + c];
+                        eBlur += std::pow(src.at(c, r, ch) - want, 2);
+                        eOut += std::pow(dst.at(c, r, ch) - want, 2);
+                    }
+                EXPECT_LT(std::sqrt(eOut), 0.25 * std::sqrt(eBlur)) << "ch " << ch;
+            }
+        }
+}
+
+TEST(DeconvLR, GetSizeAndInitChecksInOrder)
+{
+    const float min = 1.1920928955078125e-7f;
+    struct Case {
+        int ch, k;
+        RoiSize maxRoi;
+        bool nullOut;
+        float thr;
+        StatusCode wantSize, wantInit;
+    };
+    const Case cases[] = {
+        {2, 0, {0, 0}, true, 0.0f, StatusNullPointer, StatusNullPointer},
+        {2, 0, {8, 8}, false, 0.0f, StatusBadSize, StatusBadSize},
+        {2, 3, {0, 8}, false, 0.0f, StatusBadSize, StatusBadSize},
+        {2, 3, {8, 0}, false, 0.0f, StatusBadSize, StatusBadSize},
+        {2, 9, {8, 9}, false, 0.0f, StatusBadSize, StatusBadSize},
+        {2, 9, {9, 8}, false, 0.0f, StatusBadSize, StatusBadSize},
+        {2, 3, {8, 8}, false, 0.0f, StatusBadChannelCount, StatusBadArgument},
+        {2, 3, {8, 8}, false, std::nextafter(min, 0.0f), StatusBadChannelCount, StatusBadArgument},
+        {1, 3, {8, 8}, false, min, StatusOk, StatusOk},
+        {3, 8, {8, 8}, false, kNaN, StatusOk, StatusOk},
+        // Sizes beyond the int32 result are refused, not wrapped.
+        {1, 3, {30000, 30000}, false, min, StatusBadSize, StatusBadSize},
+        {3, 3, {20000, 10000}, false, min, StatusBadSize, StatusBadSize},
+    };
+    std::vector<uint8_t> mem(1 << 18);
+    std::vector<float> K(64 * 3, 0.1f);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.ch << " k=" << c.k << " " << c.maxRoi.width << "x" << c.maxRoi.height);
+        int32_t size = -77;
+        EXPECT_EQ(zyliDeconvLRGetSize_32f(c.ch, c.k, c.maxRoi, c.nullOut ? nullptr : &size), c.wantSize);
+        if (c.wantSize != StatusOk)
+            EXPECT_EQ(size, -77);
+        else
+            EXPECT_LE(size, int32_t(mem.size()));
+        for (int C : {1, 3}) {
+            auto* st = c.nullOut ? nullptr : reinterpret_cast<DeconvLRState*>(mem.data() + 5);
+            EXPECT_EQ((C == 1 ? zyliDeconvLRInit_32f_C1R : zyliDeconvLRInit_32f_C3R)(st, K.data(), c.k, c.maxRoi, c.thr),
+                      c.wantInit);
+            EXPECT_EQ((C == 1 ? zyliDeconvLRInit_32f_C1R : zyliDeconvLRInit_32f_C3R)(st, nullptr, c.k, c.maxRoi, c.thr),
+                      StatusNullPointer);
+        }
+    }
+}
+
+TEST(DeconvLR, ComputeChecksInOrderWriteNothing)
+{
+    const int k = 4;
+    const RoiSize maxRoi = {12, 10};  // regions up to 9 x 7
+    for (int C : {1, 3}) {
+        SCOPED_TRACE(C);
+        LrState s = makeLrState(C, blurKernel(k, C, 1), k, maxRoi, 1e-4f);
+        GuardedImage<float> src(10, 8, C), dst(10, 8, C);
+        src.fill([](int x, int y, int c) { return float(1 + x + y + c); });
+        const int32_t px = 4 * C, ok = src.step();
+        struct Case {
+            bool nullSrc, nullDst, nullState;
+            int W, H;
+            int32_t srcStep, dstStep, iters;
+            StatusCode want;
+        };
+        const Case cases[] = {
+            {true, false, false, 0, 5, 0, 0, 0, StatusNullPointer},
+            {false, true, false, 0, 5, 0, 0, 0, StatusNullPointer},
+            {false, false, true, 0, 5, 0, 0, 0, StatusNullPointer},
+            {false, false, false, 0, 5, 0, 0, 0, StatusBadSize},
+            {false, false, false, 5, 0, 0, 0, 0, StatusBadSize},
+            {false, false, false, 10, 5, 0, 0, 0, StatusBadSize},
+            {false, false, false, 5, 8, 0, 0, 0, StatusBadSize},
+            {false, false, false, 5, 5, 5 * px - 4, 5 * px + 2, 0, StatusBadStep},
+            {false, false, false, 5, 5, ok, 5 * px - 4, 0, StatusBadStep},
+            {false, false, false, 5, 5, 5 * px + 2, ok, 0, StatusStepNotMultiple},
+            {false, false, false, 5, 5, ok, 5 * px + 2, 0, StatusStepNotMultiple},
+            {false, false, false, 9, 7, ok, ok, 0, StatusBadArgument},
+            {false, false, false, 9, 7, ok, ok, 1, StatusOk},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.W << "x" << c.H << " steps " << c.srcStep << "," << c.dstStep);
+            const auto before = dst.snapshot();
+            const StatusCode st = (C == 1 ? zyliDeconvLR_32f_C1R : zyliDeconvLR_32f_C3R)(
+                c.nullSrc ? nullptr : src.ptr(), c.srcStep, c.nullDst ? nullptr : dst.ptr(), c.dstStep,
+                RoiSize{c.W, c.H}, c.iters, c.nullState ? nullptr : s.p);
+            EXPECT_EQ(st, c.want);
+            if (c.want != StatusOk)
+                dst.expectOnlyRegion(before, ~0u);
+        }
+    }
+}
 
 }  // namespace
