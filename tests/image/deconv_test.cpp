@@ -57,6 +57,15 @@ double kv(const std::vector<float>& K, int k, int C, int ch, int a, int b)
     return K[(size_t(a) * k + b) * C + ch];
 }
 
+// Uniform values in [-range, range] from a generator of the test's own, so
+// that these tests leave the shared random stream of the program alone.
+void fillUniform(GuardedImage<float>& img, float range, unsigned seed)
+{
+    std::mt19937 g(seed);
+    std::uniform_real_distribution<float> u(-range, range);
+    img.fill([&](int, int, int) { return u(g); });
+}
+
 double ksum(const std::vector<float>& K, int k, int C, int ch, int a1, int a2, int b1, int b2)
 {
     double s = 0;
@@ -236,7 +245,7 @@ TEST(DeconvFFT, MatchesDoubleReference)
         const auto K = dominantKernel(t.k, t.C, seed++);
         FftState s = makeFftState(t.C, K, t.k, t.order, thr);
         GuardedImage<float> src(t.W, t.H, t.C, 12), dst(t.W, t.H, t.C, 4);
-        src.fillRandom(10.0);
+        fillUniform(src, 10.0f, seed);
         const auto before = dst.snapshot();
         ASSERT_EQ(runFft(t.C, src, dst, s.p), StatusOk);
         dst.expectOnlyRegion(before);
@@ -314,7 +323,7 @@ TEST(DeconvFFT, ChannelsIndependent)
     const auto K3 = dominantKernel(k, 3, 9);
     FftState s3 = makeFftState(3, K3, k, order, 1e-6f);
     GuardedImage<float> src(W, H, 3), dst(W, H, 3);
-    src.fillRandom(50.0);
+    fillUniform(src, 50.0f, 2);
     ASSERT_EQ(runFft(3, src, dst, s3.p), StatusOk);
     for (int ch = 0; ch < 3; ++ch) {
         std::vector<float> K1(size_t(k) * k);
@@ -440,7 +449,7 @@ TEST(DeconvFFT, ComputeChecksInOrderWriteNothing)
         SCOPED_TRACE(C);
         FftState s = makeFftState(C, dominantKernel(k, C, 3), k, order, 1e-6f);
         GuardedImage<float> src(14, 14, C), dst(14, 14, C);
-        src.fillRandom(1.0);
+        fillUniform(src, 1.0f, 3);
         const int32_t px = 4 * C;
         struct Case {
             bool nullSrc, nullDst, nullState;
