@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstring>
 
 struct DeconvFFTState {
     int32_t side;
@@ -102,7 +103,10 @@ StatusCode initState(DeconvFFTState* pState, const float* pKernel, int32_t k, in
         return st;
 
     uint8_t* base = ownAlign64(reinterpret_cast<uint8_t*>(pState)) + 64;
-    DeconvFFTState* s = pState;
+    // The fields stand at the caller's pointer, which need not be aligned:
+    // they are built here and copied there as bytes.
+    DeconvFFTState state{};
+    DeconvFFTState* s = &state;
     s->pFftSpec = reinterpret_cast<FFT2DSpec*>(base);
     s->pFftBuffer = base + L.spec;
     s->pKernelCopy = reinterpret_cast<float*>(s->pFftBuffer + L.buffer);
@@ -127,15 +131,19 @@ StatusCode initState(DeconvFFTState* pState, const float* pKernel, int32_t k, in
         zyliFFTFwd_CToC_32fc_C1R(s->pFrame, rowStep, s->pSpectrum, rowStep, s->pFftSpec, s->pFftBuffer);
         inverseFilter(s->pSpectrum, s->pFilter + int64_t(ch) * n, n, thr);
     }
+    std::memcpy(pState, s, sizeof(DeconvFFTState));
     return StatusOk;
 }
 
 template <int C>
 StatusCode deconvolve(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roi,
-                      DeconvFFTState* s)
+                      DeconvFFTState* pState)
 {
-    if (!pSrc || !pDst || !s)
+    if (!pSrc || !pDst || !pState)
         return StatusNullPointer;
+    DeconvFFTState state;
+    std::memcpy(&state, pState, sizeof(DeconvFFTState));
+    const DeconvFFTState* s = &state;
     const int32_t W = roi.width, H = roi.height;
     if (W < 1 || H < 1)
         return StatusBadSize;

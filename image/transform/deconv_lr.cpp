@@ -86,7 +86,10 @@ StatusCode initState(DeconvLRState* pState, const float* pKernel, int32_t k, Roi
     if (stateSize(C, k, maxRoi) < 0)
         return StatusBadSize;
 
-    auto* s = reinterpret_cast<LRState<C>*>(pState);
+    // The header stands at the caller's pointer, which need not be aligned:
+    // it is built here and copied there as bytes.
+    LRState<C> state{};
+    LRState<C>* s = &state;
     const int32_t a = (k - 1) / 2;
     s->rowLength = k + maxRoi.width;
     s->maxW = maxRoi.width;
@@ -98,7 +101,7 @@ StatusCode initState(DeconvLRState* pState, const float* pKernel, int32_t k, Roi
 
     const int64_t k2 = int64_t(k) * k;
     const int64_t M = up(4 * (int64_t(k) + maxRoi.width) * (int64_t(k) + maxRoi.height), 16);
-    uint8_t* p = ownAlign64(reinterpret_cast<uint8_t*>(s + 1));
+    uint8_t* p = ownAlign64(reinterpret_cast<uint8_t*>(pState) + sizeof(LRState<C>));
     s->kernel = reinterpret_cast<float*>(p);
     p += up(4 * C * k2, 16);
     s->kernelT = reinterpret_cast<float*>(p);
@@ -140,6 +143,7 @@ StatusCode initState(DeconvLRState* pState, const float* pKernel, int32_t k, Roi
         zyliFilterBorderInit_32f(s->reversed[c], s->kernelSize, kType32f, 1, 1, s->fwd[c]);
         zyliFilterBorderInit_32f(s->reversedT[c], s->kernelSize, kType32f, 1, 1, s->bwd[c]);
     }
+    std::memcpy(pState, s, sizeof(LRState<C>));
     return StatusOk;
 }
 
@@ -155,7 +159,9 @@ StatusCode deconvolve(const float* pSrc, int32_t srcStep, float* pDst, int32_t d
     const int32_t W = roi.width, H = roi.height;
     if (W < 1 || H < 1)
         return StatusBadSize;
-    auto* s = reinterpret_cast<LRState<C>*>(pState);
+    LRState<C> state;
+    std::memcpy(&state, pState, sizeof(LRState<C>));
+    const LRState<C>* s = &state;
     const int32_t k = s->k;
     if (int64_t(W) + k - 1 > s->maxW)
         return StatusBadSize;
