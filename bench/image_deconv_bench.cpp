@@ -36,7 +36,7 @@ void BM_DeconvFFT_32f_C1R(benchmark::State& state)
     std::vector<float> dst(src.size());
     int32_t size = 0;
     zyliDeconvFFTGetSize_32f(1, kK, 10, &size);
-    std::vector<uint8_t> mem(size_t(size));
+    std::vector<uint8_t> mem(static_cast<size_t>(size));
     auto* p = reinterpret_cast<DeconvFFTState*>(mem.data());
     zyliDeconvFFTInit_32f_C1R(p, K.data(), kK, 10, 1e-4f);
     for (auto _ : state) {
@@ -54,7 +54,7 @@ void BM_DeconvLR_32f_C1R(benchmark::State& state)
     const RoiSize maxRoi = {kSide + kK - 1, kSide + kK - 1};
     int32_t size = 0;
     zyliDeconvLRGetSize_32f(1, kK, maxRoi, &size);
-    std::vector<uint8_t> mem(size_t(size));
+    std::vector<uint8_t> mem(static_cast<size_t>(size));
     auto* p = reinterpret_cast<DeconvLRState*>(mem.data());
     zyliDeconvLRInit_32f_C1R(p, K.data(), kK, maxRoi, 1e-4f);
     const int iters = int(state.range(0));
