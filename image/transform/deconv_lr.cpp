@@ -12,6 +12,10 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__AVX2__)
+#include <immintrin.h>
+#endif
+
 namespace {
 
 constexpr float kMinThreshold = 1.1920928955078125e-7f;  // 2^-23
@@ -150,6 +154,39 @@ StatusCode initState(DeconvLRState* pState, const float* pKernel, int32_t k, Roi
 // Below the floor of the update an estimate or correction counts as zero.
 constexpr float kUpdateFloor = std::bit_cast<float>(0x26A96816u);
 
+// b = o / b where |b| > thr, else 0 (also for a NaN b or threshold).
+void ratioRow(const float* o, float* b, int32_t n, float thr)
+{
+    int32_t v = 0;
+#if defined(__AVX2__)
+    const __m256 mag = _mm256_castsi256_ps(_mm256_set1_epi32(0x7FFFFFFF)), t = _mm256_set1_ps(thr);
+    for (; v + 8 <= n; v += 8) {
+        const __m256 bv = _mm256_loadu_ps(b + v);
+        const __m256 keep = _mm256_cmp_ps(_mm256_and_ps(bv, mag), t, _CMP_GT_OQ);
+        _mm256_storeu_ps(b + v, _mm256_and_ps(keep, _mm256_div_ps(_mm256_loadu_ps(o + v), bv)));
+    }
+#endif
+    for (; v < n; ++v)
+        b[v] = std::fabs(b[v]) > thr ? o[v] / b[v] : 0.0f;
+}
+
+// e = g * e where both exceed the floor in magnitude, else 0.
+void updateRow(const float* g, float* e, int32_t n)
+{
+    int32_t v = 0;
+#if defined(__AVX2__)
+    const __m256 mag = _mm256_castsi256_ps(_mm256_set1_epi32(0x7FFFFFFF)), c0 = _mm256_set1_ps(kUpdateFloor);
+    for (; v + 8 <= n; v += 8) {
+        const __m256 ev = _mm256_loadu_ps(e + v), gv = _mm256_loadu_ps(g + v);
+        const __m256 keep = _mm256_and_ps(_mm256_cmp_ps(_mm256_and_ps(ev, mag), c0, _CMP_GT_OQ),
+                                          _mm256_cmp_ps(_mm256_and_ps(gv, mag), c0, _CMP_GT_OQ));
+        _mm256_storeu_ps(e + v, _mm256_and_ps(keep, _mm256_mul_ps(gv, ev)));
+    }
+#endif
+    for (; v < n; ++v)
+        e[v] = std::fabs(e[v]) > kUpdateFloor && std::fabs(g[v]) > kUpdateFloor ? g[v] * e[v] : 0.0f;
+}
+
 template <int C>
 StatusCode deconvolve(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roi, int32_t numIter,
                       DeconvLRState* pState)
@@ -211,15 +248,13 @@ StatusCode deconvolve(const float* pSrc, int32_t srcStep, float* pDst, int32_t d
             for (int32_t u = 0; u < FH; ++u) {
                 const float* o = O + u * L;
                 float* b = B + u * L;
-                for (int32_t v = 0; v < FW; ++v)
-                    b[v] = std::fabs(b[v]) > thr ? o[v] / b[v] : 0.0f;
+                ratioRow(o, b, FW, thr);
             }
             zyliFilterBorder_32f_C1R(B, step, G, step, {FW, FH}, kNoBorder, &zero, s->bwd[c], s->buffer);
             for (int32_t u = 0; u < FH; ++u) {
                 float* e = E + u * L;
                 const float* g = G + u * L;
-                for (int32_t v = 0; v < FW; ++v)
-                    e[v] = std::fabs(e[v]) > kUpdateFloor && std::fabs(g[v]) > kUpdateFloor ? g[v] * e[v] : 0.0f;
+                updateRow(g, e, FW);
             }
         }
 

@@ -613,10 +613,11 @@ TEST(DeconvLR, MatchesDoubleReference)
 // NaNs cleared, whatever the number of iterations; a NaN threshold clears all.
 TEST(DeconvLR, IdentityKernelAndThreshold)
 {
-    const int W = 7, H = 4;
+    const int W = 19, H = 4;  // rows of whole vectors and a tail
     GuardedImage<float> src(W, H, 1);
-    src.fill([](int x, int y, int) { return (x + y) % 3 == 0 ? 0.25f * float(x - 3) : float(x * y) - 5.5f; });
+    src.fill([](int x, int y, int) { return (x + y) % 3 == 0 ? 0.25f * float(x % 7 - 3) : float(x * y) - 5.5f; });
     src.at(1, 1) = kNaN;
+    src.at(17, 2) = kNaN;
     for (float thr : {0.3f, kNaN})
         for (int iters : {1, 4}) {
             SCOPED_TRACE(testing::Message() << thr << " " << iters);
