@@ -3003,6 +3003,32 @@ ZYLIMAGE_API StatusCode zyliPhase_32fc32f_C3R(const Zyl32fc* pSrc, int32_t srcSt
 ZYLIMAGE_API StatusCode zyliPolarToCart_32fc_C1R(const float* pSrcMagn, const float* pSrcPhase, int32_t srcStep, RoiSize roiSize, Zyl32fc* pDst, int32_t dstStep);
 ZYLIMAGE_API StatusCode zyliPolarToCart_32fc_C3R(const float* pSrcMagn, const float* pSrcPhase, int32_t srcStep, RoiSize roiSize, Zyl32fc* pDst, int32_t dstStep);
 
+/* Deconvolution by a known square kernel (k x k, one or three interleaved
+ * channels, each channel with its own kernel). FFT: Init keeps a thresholded
+ * inverse of the kernel's spectrum on a 2^order square frame; each call
+ * extends the region by kernel-weighted edge values, divides in the
+ * frequency domain and writes the result with magnitudes not above the
+ * threshold cleared. Lucy-Richardson: the multiplicative iteration on the
+ * region enlarged by k - 1 pixels, for regions up to maxRoi less k - 1.
+ * States live in caller memory of the size GetSize reports and serve one
+ * call at a time. Steps in bytes, multiples of 4.
+ */
+typedef struct DeconvFFTState DeconvFFTState;
+
+ZYLIMAGE_API StatusCode zyliDeconvFFTGetSize_32f(int32_t numChannels, int32_t kernelSize, int32_t FFTorder, int32_t* pSize);
+ZYLIMAGE_API StatusCode zyliDeconvFFTInit_32f_C1R(DeconvFFTState* pState, const float* pKernel, int32_t kernelSize, int32_t FFTorder, float threshold);
+ZYLIMAGE_API StatusCode zyliDeconvFFTInit_32f_C3R(DeconvFFTState* pState, const float* pKernel, int32_t kernelSize, int32_t FFTorder, float threshold);
+ZYLIMAGE_API StatusCode zyliDeconvFFT_32f_C1R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, DeconvFFTState* pState);
+ZYLIMAGE_API StatusCode zyliDeconvFFT_32f_C3R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, DeconvFFTState* pState);
+
+typedef struct DeconvLRState DeconvLRState;
+
+ZYLIMAGE_API StatusCode zyliDeconvLRGetSize_32f(int32_t numChannels, int32_t kernelSize, RoiSize maxRoi, int32_t* pSize);
+ZYLIMAGE_API StatusCode zyliDeconvLRInit_32f_C1R(DeconvLRState* pState, const float* pKernel, int32_t kernelSize, RoiSize maxRoi, float threshold);
+ZYLIMAGE_API StatusCode zyliDeconvLRInit_32f_C3R(DeconvLRState* pState, const float* pKernel, int32_t kernelSize, RoiSize maxRoi, float threshold);
+ZYLIMAGE_API StatusCode zyliDeconvLR_32f_C1R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, int32_t numIter, DeconvLRState* pState);
+ZYLIMAGE_API StatusCode zyliDeconvLR_32f_C3R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, int32_t numIter, DeconvLRState* pState);
+
 /* ---- Window filters ---------------------------------------------------- */
 
 /* Window sums: the plain sum of a mask of maskSize pixels around every pixel
