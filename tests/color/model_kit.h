@@ -110,7 +110,7 @@ struct Member {
     // within `slack` of a rounding boundary; floats within a relative `tol`.
     std::function<Real(Tri<T> in, int x, int w)> real;
     Rnd rnd = Rnd::Exact;
-    double lo = 0, hi = 0, bias = 0, slack = 0.02, tol = 2e-6;
+    double lo = 0, hi = 0, bias = 0, slack = 0.02, tol = 2e-6, atol = 1e-7;
     // Channel 0 is a hue of this full turn (stored F names the same hue as 0).
     double hueFull = 0;
     // Source values: by default random over the whole type (floats in
@@ -169,7 +169,7 @@ bool closeEnough(const Member<T>& m, int k, double v, double got, T& want)
         double e = std::fabs(got - v);
         if (k == 0 && m.hueFull > 0)
             e = std::min(e, std::fabs(e - m.hueFull));
-        return e <= m.tol * std::max(1.0, std::fabs(v)) + 1e-7;
+        return e <= m.tol * std::max(1.0, std::fabs(v)) + m.atol;
     } else {
         double q = m.rnd == Rnd::Trunc ? std::trunc(v) : m.rnd == Rnd::HalfUp ? std::floor(v + 0.5) : std::nearbyint(v);
         q = std::clamp(q, m.lo, m.hi);
