@@ -110,6 +110,8 @@ struct Member {
     // within `slack` of a rounding boundary; floats within a relative `tol`.
     std::function<Real(Tri<T> in, int x, int w)> real;
     Rnd rnd = Rnd::Exact;
+    // Where the rounding differs by channel k and column x of a row w wide.
+    std::function<Rnd(int k, int x, int w)> rndAt;
     double lo = 0, hi = 0, bias = 0, slack = 0.02, tol = 2e-6, atol = 1e-7;
     // Channel 0 is a hue of this full turn (stored F names the same hue as 0).
     double hueFull = 0;
@@ -160,7 +162,7 @@ inline std::vector<RoiSize> modelSizes()
 // Whether a stored value matches the real one under the member's rule; the
 // expected stored value goes to `want` for the message.
 template <class T>
-bool closeEnough(const Member<T>& m, int k, double v, double got, T& want)
+bool closeEnough(const Member<T>& m, int k, double v, double got, T& want, Rnd rnd)
 {
     if constexpr (std::is_floating_point_v<T>) {
         want = T(v);
@@ -171,7 +173,7 @@ bool closeEnough(const Member<T>& m, int k, double v, double got, T& want)
             e = std::min(e, std::fabs(e - m.hueFull));
         return e <= m.tol * std::max(1.0, std::fabs(v)) + m.atol;
     } else {
-        double q = m.rnd == Rnd::Trunc ? std::trunc(v) : m.rnd == Rnd::HalfUp ? std::floor(v + 0.5) : std::nearbyint(v);
+        double q = rnd == Rnd::Trunc ? std::trunc(v) : rnd == Rnd::HalfUp ? std::floor(v + 0.5) : std::nearbyint(v);
         q = std::clamp(q, m.lo, m.hi);
         want = T(q - m.bias);
         double e = std::fabs(got + m.bias - q);
@@ -182,7 +184,7 @@ bool closeEnough(const Member<T>& m, int k, double v, double got, T& want)
         if (e > 1)
             return false;
         // One off only at a rounding boundary (or where saturation cuts in).
-        const double frac = m.rnd == Rnd::Trunc ? v - std::floor(v) : v + 0.5 - std::floor(v + 0.5);
+        const double frac = rnd == Rnd::Trunc ? v - std::floor(v) : v + 0.5 - std::floor(v + 0.5);
         return frac < m.slack || frac > 1 - m.slack;
     }
 }
@@ -223,7 +225,8 @@ void runMember(const Member<T>& m, uint32_t seed = 1)
                 if (m.real) {
                     const Real v = m.real(in, x, r.width);
                     for (int k = 0; k < 3; ++k)
-                        ok[size_t(k)] = closeEnough(m, k, v[size_t(k)], double(got[size_t(k)]), want[size_t(k)]);
+                        ok[size_t(k)] = closeEnough(m, k, v[size_t(k)], double(got[size_t(k)]), want[size_t(k)],
+                                                    m.rndAt ? m.rndAt(k, x, r.width) : m.rnd);
                 } else {
                     want = m.ref(in, x, r.width);
                     for (int k = 0; k < 3; ++k)
