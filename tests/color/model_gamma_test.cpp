@@ -1,0 +1,270 @@
+// Gamma correction: the integer tables entry for entry against the rule, the
+// float forms against the curve in double precision, every layout and the
+// in-place forms, plus the worked values.
+#include "model_kit.h"
+
+using namespace modeltest;
+
+namespace {
+
+double fwdCurve(double x)
+{
+    return x < 0.018 ? 4.5 * x : 1.099 * std::pow(x, 0.45) - 0.099;
+}
+double invCurve(double y)
+{
+    return y < 0.0812 ? y / 4.5 : std::pow((y + 0.099) / 1.099, 1 / 0.45);
+}
+// The table rule: the curve times M, rounded to single precision, then to
+// the nearest integer with ties to even.
+template <class T>
+T tableEntry(int i, double m, bool fwd)
+{
+    const double v = (fwd ? fwdCurve(i / m) : invCurve(i / m)) * m;
+    return T(std::nearbyint(float(v)));
+}
+
+template <class T>
+using InPlaceFn = StatusCode (*)(T*, int32_t, RoiSize);
+template <class T>
+using PlanarFn = StatusCode (*)(const T* const*, int32_t, T* const*, int32_t, RoiSize);
+template <class T>
+using PlanarIFn = StatusCode (*)(T* const*, int32_t, RoiSize);
+
+// An in-place form run on the destination after the source's colour
+// samples are copied into it.
+template <class T>
+std::function<StatusCode(const Args<T>&)> inPlace(InPlaceFn<T> f, int ch)
+{
+    return [f, ch](const Args<T>& a) {
+        if (a.src && a.dst && a.roi.width > 0 && a.roi.height > 0)
+            for (int y = 0; y < a.roi.height; ++y)
+                for (int x = 0; x < a.roi.width; ++x)
+                    for (int c = 0; c < 3; ++c)
+                        reinterpret_cast<T*>(reinterpret_cast<char*>(a.dst) + int64_t(y) * a.dstStep)[x * ch + c] =
+                            reinterpret_cast<const T*>(reinterpret_cast<const char*>(a.src) + int64_t(y) * a.srcStep)[x * ch + c];
+        return f(a.src ? a.dst : nullptr, a.dstStep, a.roi);
+    };
+}
+template <class T>
+std::function<StatusCode(const Args<T>&)> inPlacePlanar(PlanarIFn<T> f)
+{
+    return [f](const Args<T>& a) {
+        const bool all = a.srcPlanes && a.dstPlanes && a.srcPlanes[0] && a.srcPlanes[1] && a.srcPlanes[2] && a.dstPlanes[0] &&
+                         a.dstPlanes[1] && a.dstPlanes[2];
+        if (all && a.roi.width > 0 && a.roi.height > 0)
+            for (int k = 0; k < 3; ++k)
+                for (int y = 0; y < a.roi.height; ++y)
+                    std::memcpy(reinterpret_cast<char*>(a.dstPlanes[k]) + int64_t(y) * a.dstStep,
+                                reinterpret_cast<const char*>(a.srcPlanes[k]) + int64_t(y) * a.srcStep, sizeof(T) * size_t(a.roi.width));
+        // A missing source plane stands for a missing plane of the image.
+        std::array<T*, 3> p{};
+        if (a.dstPlanes)
+            for (int k = 0; k < 3; ++k)
+                p[size_t(k)] = (a.srcPlanes && a.srcPlanes[k]) ? a.dstPlanes[k] : nullptr;
+        return f(a.srcPlanes && a.dstPlanes ? p.data() : nullptr, a.dstStep, a.roi);
+    };
+}
+template <class T>
+std::function<StatusCode(const Args<T>&)> planar(PlanarFn<T> f)
+{
+    return [f](const Args<T>& a) { return f(a.srcPlanes, a.srcStep, a.dstPlanes, a.dstStep, a.roi); };
+}
+
+struct Forms {
+    const char* name;
+    bool fwd;
+    void* c3;
+    void* c3i;
+    void* ac4;
+    void* ac4i;
+    void* p3;
+    void* p3i;
+};
+
+template <class T>
+std::vector<Member<T>> members(const Forms& f, std::function<Tri<T>(Tri<T>, int, int)> ref)
+{
+    const std::string n = f.name;
+    return {
+        Member<T>(n + "_C3R", Lay::C3, Lay::C3, packed<T>(PackedFn<T>(f.c3)), ref),
+        Member<T>(n + "_C3IR", Lay::C3, Lay::C3, inPlace<T>(InPlaceFn<T>(f.c3i), 3), ref),
+        Member<T>(n + "_AC4R", Lay::AC4, Lay::AC4, packed<T>(PackedFn<T>(f.ac4)), ref, Fourth::Keep),
+        Member<T>(n + "_AC4IR", Lay::AC4, Lay::AC4, inPlace<T>(InPlaceFn<T>(f.ac4i), 4), ref, Fourth::Keep),
+        Member<T>(n + "_P3R", Lay::P3, Lay::P3, planar<T>(PlanarFn<T>(f.p3)), ref),
+        Member<T>(n + "_IP3R", Lay::P3, Lay::P3, inPlacePlanar<T>(PlanarIFn<T>(f.p3i)), ref),
+    };
+}
+
+// Steps below 1 come after the size.
+template <class T>
+void stepChecks(const Member<T>& m)
+{
+    Image<T> s(m.src, 2, 2), d(m.dst, 2, 2);
+    auto sp = s.ptrs();
+    auto dp = d.ptrs();
+    Args<T> a{s.ptr(), sp.data(), 0, d.ptr(), dp.data(), -4, {2, 2}};
+    EXPECT_EQ(m.call(a), StatusBadStep) << m.name;
+    a.roi = {0, 2};
+    EXPECT_EQ(m.call(a), StatusBadSize) << m.name;
+}
+
+TEST(ColorGamma, IntegerTablesEveryLayout)
+{
+    std::vector<uint8_t> f8(256), i8(256);
+    std::vector<uint16_t> f16(65536), i16(65536);
+    for (int i = 0; i < 256; ++i) {
+        f8[size_t(i)] = tableEntry<uint8_t>(i, 255, true);
+        i8[size_t(i)] = tableEntry<uint8_t>(i, 255, false);
+    }
+    for (int i = 0; i < 65536; ++i) {
+        f16[size_t(i)] = tableEntry<uint16_t>(i, 65535, true);
+        i16[size_t(i)] = tableEntry<uint16_t>(i, 65535, false);
+    }
+    auto by8 = [](const std::vector<uint8_t>& t) {
+        return [&t](Tri<uint8_t> p, int, int) { return Tri<uint8_t>{t[p[0]], t[p[1]], t[p[2]]}; };
+    };
+    auto by16 = [](const std::vector<uint16_t>& t) {
+        return [&t](Tri<uint16_t> p, int, int) { return Tri<uint16_t>{t[p[0]], t[p[1]], t[p[2]]}; };
+    };
+    const Forms fwd8{"GammaFwd_8u", true, (void*)zyliGammaFwd_8u_C3R, (void*)zyliGammaFwd_8u_C3IR, (void*)zyliGammaFwd_8u_AC4R,
+                     (void*)zyliGammaFwd_8u_AC4IR, (void*)zyliGammaFwd_8u_P3R, (void*)zyliGammaFwd_8u_IP3R};
+    const Forms inv8{"GammaInv_8u", false, (void*)zyliGammaInv_8u_C3R, (void*)zyliGammaInv_8u_C3IR, (void*)zyliGammaInv_8u_AC4R,
+                     (void*)zyliGammaInv_8u_AC4IR, (void*)zyliGammaInv_8u_P3R, (void*)zyliGammaInv_8u_IP3R};
+    const Forms fwd16{"GammaFwd_16u", true, (void*)zyliGammaFwd_16u_C3R, (void*)zyliGammaFwd_16u_C3IR, (void*)zyliGammaFwd_16u_AC4R,
+                      (void*)zyliGammaFwd_16u_AC4IR, (void*)zyliGammaFwd_16u_P3R, (void*)zyliGammaFwd_16u_IP3R};
+    const Forms inv16{"GammaInv_16u", false, (void*)zyliGammaInv_16u_C3R, (void*)zyliGammaInv_16u_C3IR, (void*)zyliGammaInv_16u_AC4R,
+                      (void*)zyliGammaInv_16u_AC4IR, (void*)zyliGammaInv_16u_P3R, (void*)zyliGammaInv_16u_IP3R};
+    for (const auto& m : members<uint8_t>(fwd8, by8(f8)))
+        runMember(m), runChecks(m), stepChecks(m);
+    for (const auto& m : members<uint8_t>(inv8, by8(i8)))
+        runMember(m), runChecks(m), stepChecks(m);
+    for (const auto& m : members<uint16_t>(fwd16, by16(f16)))
+        runMember(m), runChecks(m), stepChecks(m);
+    for (const auto& m : members<uint16_t>(inv16, by16(i16)))
+        runMember(m), runChecks(m), stepChecks(m);
+
+    // Every entry of the 16-bit tables, through one long row.
+    std::vector<uint16_t> all(3 * 21846), out(all.size());
+    for (size_t i = 0; i < all.size(); ++i)
+        all[i] = uint16_t(i < 65536 ? i : 65535);
+    ASSERT_EQ(zyliGammaFwd_16u_C3R(all.data(), int32_t(2 * all.size()), out.data(), int32_t(2 * out.size()), {21846, 1}), StatusOk);
+    for (size_t i = 0; i < 65536; ++i)
+        ASSERT_EQ(out[i], f16[i]) << "forward entry " << i;
+    ASSERT_EQ(zyliGammaInv_16u_C3R(all.data(), int32_t(2 * all.size()), out.data(), int32_t(2 * out.size()), {21846, 1}), StatusOk);
+    for (size_t i = 0; i < 65536; ++i)
+        ASSERT_EQ(out[i], i16[i]) << "inverse entry " << i;
+    // Entries the rule fixes.
+    EXPECT_EQ(f8[1], 4);
+    EXPECT_EQ(f8[3], 14);
+    EXPECT_EQ(f8[128], 180);
+    EXPECT_EQ(i8[21], 5);
+    EXPECT_EQ(i8[128], 67);
+    EXPECT_EQ(f16[41], 184);
+    EXPECT_EQ(f16[1179], 5306);
+    EXPECT_EQ(f16[1180], 5326);
+    EXPECT_EQ(f16[32768], 46236);
+    EXPECT_EQ(i16[5321], 1182);
+    EXPECT_EQ(i16[5322], 1179);
+    EXPECT_EQ(i16[32768], 17013);
+    EXPECT_EQ(i16[65534], 65533);
+}
+
+TEST(ColorGamma, FloatEveryLayout)
+{
+    for (auto [lo, hi] : {std::pair{0.0f, 1.0f}, std::pair{-2.0f, 255.0f}}) {
+        const double d = double(hi) - double(lo);
+        auto curve = [lo, d](bool fwd) {
+            return [lo, d, fwd](Tri<float> p, int, int) {
+                Real r;
+                for (int k = 0; k < 3; ++k) {
+                    const double x = (p[size_t(k)] - lo) / d;
+                    r[size_t(k)] = lo + d * (fwd ? fwdCurve(x) : invCurve(x));
+                }
+                return r;
+            };
+        };
+        for (bool fwd : {true, false}) {
+            const Forms f = fwd ? Forms{"GammaFwd_32f", true, (void*)zyliGammaFwd_32f_C3R, (void*)zyliGammaFwd_32f_C3IR,
+                                        (void*)zyliGammaFwd_32f_AC4R, (void*)zyliGammaFwd_32f_AC4IR, (void*)zyliGammaFwd_32f_P3R,
+                                        (void*)zyliGammaFwd_32f_IP3R}
+                                : Forms{"GammaInv_32f", false, (void*)zyliGammaInv_32f_C3R, (void*)zyliGammaInv_32f_C3IR,
+                                        (void*)zyliGammaInv_32f_AC4R, (void*)zyliGammaInv_32f_AC4IR, (void*)zyliGammaInv_32f_P3R,
+                                        (void*)zyliGammaInv_32f_IP3R};
+            // The float forms take the range after the common arguments.
+            using F3 = StatusCode (*)(const float*, int32_t, float*, int32_t, RoiSize, float, float);
+            using F3I = StatusCode (*)(float*, int32_t, RoiSize, float, float);
+            using FP = StatusCode (*)(const float* const*, int32_t, float* const*, int32_t, RoiSize, float, float);
+            using FPI = StatusCode (*)(float* const*, int32_t, RoiSize, float, float);
+            const float l = lo, h = hi;
+            std::vector<Member<float>> ms = {
+                Member<float>(std::string(f.name) + "_C3R", Lay::C3, Lay::C3,
+                              [g = F3(f.c3), l, h](const Args<float>& a) { return g(a.src, a.srcStep, a.dst, a.dstStep, a.roi, l, h); }),
+                Member<float>(std::string(f.name) + "_C3IR", Lay::C3, Lay::C3,
+                              inPlace<float>(nullptr, 3)),
+                Member<float>(std::string(f.name) + "_AC4R", Lay::AC4, Lay::AC4,
+                              [g = F3(f.ac4), l, h](const Args<float>& a) { return g(a.src, a.srcStep, a.dst, a.dstStep, a.roi, l, h); },
+                              nullptr, Fourth::Keep),
+                Member<float>(std::string(f.name) + "_AC4IR", Lay::AC4, Lay::AC4, nullptr, nullptr, Fourth::Keep),
+                Member<float>(std::string(f.name) + "_P3R", Lay::P3, Lay::P3,
+                              [g = FP(f.p3), l, h](const Args<float>& a) { return g(a.srcPlanes, a.srcStep, a.dstPlanes, a.dstStep, a.roi, l, h); }),
+                Member<float>(std::string(f.name) + "_IP3R", Lay::P3, Lay::P3, nullptr),
+            };
+            // The in-place members: copy, then call with the range.
+            auto ip = [l, h](F3I g, int ch) {
+                return [g, ch, l, h](const Args<float>& a) {
+                    thread_local F3I fn;
+                    thread_local float fl, fh;
+                    fn = g, fl = l, fh = h;
+                    return inPlace<float>([](float* p, int32_t s, RoiSize r) { return fn(p, s, r, fl, fh); }, ch)(a);
+                };
+            };
+            ms[1].call = ip(F3I(f.c3i), 3);
+            ms[3].call = ip(F3I(f.ac4i), 4);
+            ms[5].call = [g = FPI(f.p3i), l, h](const Args<float>& a) {
+                thread_local FPI fn;
+                thread_local float fl, fh;
+                fn = g, fl = l, fh = h;
+                return inPlacePlanar<float>([](float* const* p, int32_t s, RoiSize r) { return fn(p, s, r, fl, fh); })(a);
+            };
+            for (auto& m : ms) {
+                m.real = curve(fwd);
+                m.tol = 1e-5;
+                m.atol = 1e-5 * d;
+                m.gen = [lo, d](std::mt19937& g) { return float(lo + d * std::uniform_real_distribution<double>(-0.05, 1.05)(g)); };
+                runMember(m);
+                runChecks(m);
+                stepChecks(m);
+            }
+        }
+    }
+}
+
+TEST(ColorGamma, FloatRangeAndWorkedValues)
+{
+    float v[3] = {0.5f, 0.01f, 1.0f}, o[3];
+    EXPECT_EQ(zyliGammaFwd_32f_C3R(nullptr, 0, nullptr, 0, {0, 0}, 1.0f, 1.0f), StatusBadValueRange);
+    EXPECT_EQ(zyliGammaInv_32f_IP3R(nullptr, 0, {0, 0}, 2.0f, 1.0f), StatusBadValueRange);
+    ASSERT_EQ(zyliGammaFwd_32f_C3R(v, 12, o, 12, {1, 1}, 0, 1), StatusOk);
+    EXPECT_NEAR(o[0], 0.70552f, 1e-5f);
+    EXPECT_FLOAT_EQ(o[1], 0.045f);
+    EXPECT_NEAR(o[2], 1.0f, 1e-6f);
+    float w[3] = {0.5f, 0.05f, -0.1f};
+    ASSERT_EQ(zyliGammaInv_32f_C3R(w, 12, o, 12, {1, 1}, 0, 1), StatusOk);
+    EXPECT_NEAR(o[0], 0.25959f, 1e-5f);
+    EXPECT_NEAR(o[1], 0.011111f, 1e-6f);
+    float x[3] = {128.0f, -0.1f, 2.0f};
+    ASSERT_EQ(zyliGammaFwd_32f_C3R(x, 12, o, 12, {1, 1}, 0, 255), StatusOk);
+    EXPECT_NEAR(o[0], 180.268f, 1e-3f);
+    ASSERT_EQ(zyliGammaFwd_32f_C3R(x, 12, o, 12, {1, 1}, 0, 1), StatusOk);
+    EXPECT_FLOAT_EQ(o[1], -0.45f);
+    EXPECT_NEAR(o[2], 1.40228f, 1e-5f);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    float n[3] = {nan, 0.3f, 0.3f};
+    ASSERT_EQ(zyliGammaFwd_32f_C3R(n, 12, o, 12, {1, 1}, 0, 1), StatusOk);
+    EXPECT_TRUE(std::isnan(o[0]));
+    ASSERT_EQ(zyliGammaFwd_32f_C3R(v, 12, o, 12, {1, 1}, nan, 1), StatusOk);
+    EXPECT_TRUE(std::isnan(o[0]) && std::isnan(o[1]) && std::isnan(o[2]));
+}
+
+} // namespace
