@@ -455,6 +455,33 @@ ZYLCOLOR_API StatusCode zyliUnpack_12u16u_C1R(const uint8_t* pSrc, int32_t srcSt
 ZYLCOLOR_API StatusCode zyliToneMapLinear_32f8u_C1R(const float* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
 ZYLCOLOR_API StatusCode zyliToneMapMean_32f8u_C1R(const float* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
 
+/* Colour twist */
+ZYLCOLOR_API StatusCode zyliColorTwist32f_8u_C3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, const float twist[3][4]);
+ZYLCOLOR_API StatusCode zyliColorTwist32f_8u_C3IR(uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const float twist[3][4]);
+ZYLCOLOR_API StatusCode zyliColorTwist32f_8u_AC4R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, const float twist[3][4]);
+ZYLCOLOR_API StatusCode zyliColorTwist32f_8u_AC4IR(uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const float twist[3][4]);
+ZYLCOLOR_API StatusCode zyliColorTwist32f_8u_P3R(const uint8_t* const pSrc[3], int32_t srcStep, uint8_t* const pDst[3], int32_t dstStep, RoiSize roiSize, const float twist[3][4]);
+ZYLCOLOR_API StatusCode zyliColorTwist32f_8u_IP3R(uint8_t* const pSrcDst[3], int32_t srcDstStep, RoiSize roiSize, const float twist[3][4]);
+ZYLCOLOR_API StatusCode zyliColorTwist32f_16u_C3R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, const float twist[3][4]);
+ZYLCOLOR_API StatusCode zyliColorTwist32f_16u_C3IR(uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const float twist[3][4]);
+ZYLCOLOR_API StatusCode zyliColorTwist32f_16u_AC4R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, const float twist[3][4]);
+ZYLCOLOR_API StatusCode zyliColorTwist32f_16u_AC4IR(uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const float twist[3][4]);
+ZYLCOLOR_API StatusCode zyliColorTwist32f_16u_P3R(const uint16_t* const pSrc[3], int32_t srcStep, uint16_t* const pDst[3], int32_t dstStep, RoiSize roiSize, const float twist[3][4]);
+ZYLCOLOR_API StatusCode zyliColorTwist32f_16u_IP3R(uint16_t* const pSrcDst[3], int32_t srcDstStep, RoiSize roiSize, const float twist[3][4]);
+ZYLCOLOR_API StatusCode zyliColorTwist32f_16s_C3R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, const float twist[3][4]);
+ZYLCOLOR_API StatusCode zyliColorTwist32f_16s_C3IR(int16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const float twist[3][4]);
+ZYLCOLOR_API StatusCode zyliColorTwist32f_16s_AC4R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, const float twist[3][4]);
+ZYLCOLOR_API StatusCode zyliColorTwist32f_16s_AC4IR(int16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const float twist[3][4]);
+ZYLCOLOR_API StatusCode zyliColorTwist32f_16s_P3R(const int16_t* const pSrc[3], int32_t srcStep, int16_t* const pDst[3], int32_t dstStep, RoiSize roiSize, const float twist[3][4]);
+ZYLCOLOR_API StatusCode zyliColorTwist32f_16s_IP3R(int16_t* const pSrcDst[3], int32_t srcDstStep, RoiSize roiSize, const float twist[3][4]);
+ZYLCOLOR_API StatusCode zyliColorTwist_32f_C3R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, const float twist[3][4]);
+ZYLCOLOR_API StatusCode zyliColorTwist_32f_C3IR(float* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const float twist[3][4]);
+ZYLCOLOR_API StatusCode zyliColorTwist_32f_AC4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, const float twist[3][4]);
+ZYLCOLOR_API StatusCode zyliColorTwist_32f_AC4IR(float* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const float twist[3][4]);
+ZYLCOLOR_API StatusCode zyliColorTwist_32f_P3R(const float* const pSrc[3], int32_t srcStep, float* const pDst[3], int32_t dstStep, RoiSize roiSize, const float twist[3][4]);
+ZYLCOLOR_API StatusCode zyliColorTwist_32f_IP3R(float* const pSrcDst[3], int32_t srcDstStep, RoiSize roiSize, const float twist[3][4]);
+ZYLCOLOR_API StatusCode zyliColorTwist_32f_C4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, const float twist[4][4]);
+
 #ifdef __cplusplus
 }
 #endif

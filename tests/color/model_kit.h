@@ -317,4 +317,39 @@ std::function<StatusCode(const Args<T>&)> packed(PackedFn<T> f)
     return [f](const Args<T>& a) { return f(a.src, a.srcStep, a.dst, a.dstStep, a.roi); };
 }
 
+// An in-place form run on the destination after the source's colour samples
+// are copied into it (packed images of ch elements, or three planes); a
+// missing pointer of either side stands for a missing image pointer.
+template <class T>
+std::function<StatusCode(const Args<T>&)> inPlacePacked(std::function<StatusCode(T*, int32_t, RoiSize)> f, int ch)
+{
+    return [f, ch](const Args<T>& a) {
+        if (a.src && a.dst && a.roi.width > 0 && a.roi.height > 0)
+            for (int y = 0; y < a.roi.height; ++y)
+                for (int x = 0; x < a.roi.width; ++x)
+                    for (int c = 0; c < 3; ++c)
+                        reinterpret_cast<T*>(reinterpret_cast<char*>(a.dst) + int64_t(y) * a.dstStep)[x * ch + c] =
+                            reinterpret_cast<const T*>(reinterpret_cast<const char*>(a.src) + int64_t(y) * a.srcStep)[x * ch + c];
+        return f(a.src ? a.dst : nullptr, a.dstStep, a.roi);
+    };
+}
+template <class T>
+std::function<StatusCode(const Args<T>&)> inPlacePlanes(std::function<StatusCode(T* const*, int32_t, RoiSize)> f)
+{
+    return [f](const Args<T>& a) {
+        const bool all = a.srcPlanes && a.dstPlanes && a.srcPlanes[0] && a.srcPlanes[1] && a.srcPlanes[2] && a.dstPlanes[0] &&
+                         a.dstPlanes[1] && a.dstPlanes[2];
+        if (all && a.roi.width > 0 && a.roi.height > 0)
+            for (int k = 0; k < 3; ++k)
+                for (int y = 0; y < a.roi.height; ++y)
+                    std::memcpy(reinterpret_cast<char*>(a.dstPlanes[k]) + int64_t(y) * a.dstStep,
+                                reinterpret_cast<const char*>(a.srcPlanes[k]) + int64_t(y) * a.srcStep, sizeof(T) * size_t(a.roi.width));
+        std::array<T*, 3> p{};
+        if (a.dstPlanes)
+            for (int k = 0; k < 3; ++k)
+                p[size_t(k)] = (a.srcPlanes && a.srcPlanes[k]) ? a.dstPlanes[k] : nullptr;
+        return f(a.srcPlanes && a.dstPlanes ? p.data() : nullptr, a.dstStep, a.roi);
+    };
+}
+
 } // namespace modeltest
