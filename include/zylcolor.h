@@ -482,6 +482,47 @@ ZYLCOLOR_API StatusCode zyliColorTwist_32f_P3R(const float* const pSrc[3], int32
 ZYLCOLOR_API StatusCode zyliColorTwist_32f_IP3R(float* const pSrcDst[3], int32_t srcDstStep, RoiSize roiSize, const float twist[3][4]);
 ZYLCOLOR_API StatusCode zyliColorTwist_32f_C4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, const float twist[4][4]);
 
+/* Bit reduction */
+ZYLCOLOR_API StatusCode zyliReduceBitsGetBufferSize(int32_t layout, RoiSize roiSize, int32_t noise, int32_t ditherType, int32_t* pBufferSize);
+ZYLCOLOR_API StatusCode zyliReduceBits_8u_C1R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t noise, int32_t ditherType, int32_t levels, uint8_t* pBuffer);
+ZYLCOLOR_API StatusCode zyliReduceBits_8u_C3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t noise, int32_t ditherType, int32_t levels, uint8_t* pBuffer);
+ZYLCOLOR_API StatusCode zyliReduceBits_8u_C4R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t noise, int32_t ditherType, int32_t levels, uint8_t* pBuffer);
+ZYLCOLOR_API StatusCode zyliReduceBits_8u_AC4R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t noise, int32_t ditherType, int32_t levels, uint8_t* pBuffer);
+ZYLCOLOR_API StatusCode zyliReduceBits_16u_C1R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t noise, int32_t ditherType, int32_t levels, uint8_t* pBuffer);
+ZYLCOLOR_API StatusCode zyliReduceBits_16u_C3R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t noise, int32_t ditherType, int32_t levels, uint8_t* pBuffer);
+ZYLCOLOR_API StatusCode zyliReduceBits_16u_C4R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t noise, int32_t ditherType, int32_t levels, uint8_t* pBuffer);
+ZYLCOLOR_API StatusCode zyliReduceBits_16u_AC4R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t noise, int32_t ditherType, int32_t levels, uint8_t* pBuffer);
+ZYLCOLOR_API StatusCode zyliReduceBits_16u8u_C1R(const uint16_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t noise, int32_t ditherType, int32_t levels, uint8_t* pBuffer);
+ZYLCOLOR_API StatusCode zyliReduceBits_16u8u_C3R(const uint16_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t noise, int32_t ditherType, int32_t levels, uint8_t* pBuffer);
+ZYLCOLOR_API StatusCode zyliReduceBits_16u8u_C4R(const uint16_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t noise, int32_t ditherType, int32_t levels, uint8_t* pBuffer);
+ZYLCOLOR_API StatusCode zyliReduceBits_16u8u_AC4R(const uint16_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t noise, int32_t ditherType, int32_t levels, uint8_t* pBuffer);
+ZYLCOLOR_API StatusCode zyliReduceBits_16s_C1R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t noise, int32_t ditherType, int32_t levels, uint8_t* pBuffer);
+ZYLCOLOR_API StatusCode zyliReduceBits_16s_C3R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t noise, int32_t ditherType, int32_t levels, uint8_t* pBuffer);
+ZYLCOLOR_API StatusCode zyliReduceBits_16s_C4R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t noise, int32_t ditherType, int32_t levels, uint8_t* pBuffer);
+ZYLCOLOR_API StatusCode zyliReduceBits_16s_AC4R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t noise, int32_t ditherType, int32_t levels, uint8_t* pBuffer);
+ZYLCOLOR_API StatusCode zyliReduceBits_16s8u_C1R(const int16_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t noise, int32_t ditherType, int32_t levels, uint8_t* pBuffer);
+ZYLCOLOR_API StatusCode zyliReduceBits_16s8u_C3R(const int16_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t noise, int32_t ditherType, int32_t levels, uint8_t* pBuffer);
+ZYLCOLOR_API StatusCode zyliReduceBits_16s8u_C4R(const int16_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t noise, int32_t ditherType, int32_t levels, uint8_t* pBuffer);
+ZYLCOLOR_API StatusCode zyliReduceBits_16s8u_AC4R(const int16_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t noise, int32_t ditherType, int32_t levels, uint8_t* pBuffer);
+ZYLCOLOR_API StatusCode zyliReduceBits_32f8u_C1R(const float* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t noise, int32_t ditherType, int32_t levels, uint8_t* pBuffer);
+ZYLCOLOR_API StatusCode zyliReduceBits_32f8u_C3R(const float* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t noise, int32_t ditherType, int32_t levels, uint8_t* pBuffer);
+ZYLCOLOR_API StatusCode zyliReduceBits_32f8u_C4R(const float* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t noise, int32_t ditherType, int32_t levels, uint8_t* pBuffer);
+ZYLCOLOR_API StatusCode zyliReduceBits_32f8u_AC4R(const float* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t noise, int32_t ditherType, int32_t levels, uint8_t* pBuffer);
+ZYLCOLOR_API StatusCode zyliReduceBits_32f16u_C1R(const float* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t noise, int32_t ditherType, int32_t levels, uint8_t* pBuffer);
+ZYLCOLOR_API StatusCode zyliReduceBits_32f16u_C3R(const float* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t noise, int32_t ditherType, int32_t levels, uint8_t* pBuffer);
+ZYLCOLOR_API StatusCode zyliReduceBits_32f16u_C4R(const float* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t noise, int32_t ditherType, int32_t levels, uint8_t* pBuffer);
+ZYLCOLOR_API StatusCode zyliReduceBits_32f16u_AC4R(const float* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t noise, int32_t ditherType, int32_t levels, uint8_t* pBuffer);
+ZYLCOLOR_API StatusCode zyliReduceBits_32f16s_C1R(const float* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t noise, int32_t ditherType, int32_t levels, uint8_t* pBuffer);
+ZYLCOLOR_API StatusCode zyliReduceBits_32f16s_C3R(const float* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t noise, int32_t ditherType, int32_t levels, uint8_t* pBuffer);
+ZYLCOLOR_API StatusCode zyliReduceBits_32f16s_C4R(const float* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t noise, int32_t ditherType, int32_t levels, uint8_t* pBuffer);
+ZYLCOLOR_API StatusCode zyliReduceBits_32f16s_AC4R(const float* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t noise, int32_t ditherType, int32_t levels, uint8_t* pBuffer);
+ZYLCOLOR_API StatusCode zyliReduceBits_8u1u_C1R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, int32_t dstBitOffset, RoiSize roiSize, int32_t noise, int32_t seed, int32_t ditherType, uint8_t threshold, uint8_t* pBuffer);
+
+/* Uniform random generator of the noise tables */
+ZYLCOLOR_API StatusCode zylsRandUniformGetSize_16s(int32_t* pSize);
+ZYLCOLOR_API StatusCode zylsRandUniformInit_16s(void* pState, int16_t low, int16_t high, uint32_t seed);
+ZYLCOLOR_API StatusCode zylsRandUniform_16s(int16_t* pDst, int32_t len, void* pState);
+
 #ifdef __cplusplus
 }
 #endif
