@@ -531,6 +531,10 @@ typedef struct RoiRectL { int64_t x; int64_t y; int64_t width; int64_t height; }
 
 ZYLCOLOR_API StatusCode zyliCFAToRGB_8u_C1C3R(const uint8_t* pSrc, RoiRect srcRoi, RoiSize srcSize, int32_t srcStep, uint8_t* pDst, int32_t dstStep, int32_t grid, int32_t interpolation);
 ZYLCOLOR_API StatusCode zyliCFAToRGB_16u_C1C3R(const uint16_t* pSrc, RoiRect srcRoi, RoiSize srcSize, int32_t srcStep, uint16_t* pDst, int32_t dstStep, int32_t grid, int32_t interpolation);
+ZYLCOLOR_API StatusCode zyliCFAToBGRA_VNG_8u_C1C4R(const uint8_t* pSrc, RoiRect srcRoi, RoiSize srcSize, int32_t srcStep, const float* pFactors, uint8_t* pDst, int32_t dstStep, int32_t grid);
+ZYLCOLOR_API StatusCode zyliCFAToBGRA_VNG_8u_C1C4R_L(const uint8_t* pSrc, RoiRectL srcRoi, RoiSizeL srcSize, int64_t srcStep, const float* pFactors, uint8_t* pDst, int64_t dstStep, int32_t grid);
+ZYLCOLOR_API StatusCode zyliCFAToBGRA_VNG_16u_C1C4R(const uint16_t* pSrc, RoiRect srcRoi, RoiSize srcSize, int32_t srcStep, const float* pFactors, uint16_t* pDst, int32_t dstStep, int32_t grid);
+ZYLCOLOR_API StatusCode zyliCFAToBGRA_VNG_16u_C1C4R_L(const uint16_t* pSrc, RoiRectL srcRoi, RoiSizeL srcSize, int64_t srcStep, const float* pFactors, uint16_t* pDst, int64_t dstStep, int32_t grid);
 
 #ifdef __cplusplus
 }
