@@ -31,40 +31,6 @@ using PlanarFn = StatusCode (*)(const T* const*, int32_t, T* const*, int32_t, Ro
 template <class T>
 using PlanarIFn = StatusCode (*)(T* const*, int32_t, RoiSize);
 
-// An in-place form run on the destination after the source's colour
-// samples are copied into it.
-template <class T>
-std::function<StatusCode(const Args<T>&)> inPlace(InPlaceFn<T> f, int ch)
-{
-    return [f, ch](const Args<T>& a) {
-        if (a.src && a.dst && a.roi.width > 0 && a.roi.height > 0)
-            for (int y = 0; y < a.roi.height; ++y)
-                for (int x = 0; x < a.roi.width; ++x)
-                    for (int c = 0; c < 3; ++c)
-                        reinterpret_cast<T*>(reinterpret_cast<char*>(a.dst) + int64_t(y) * a.dstStep)[x * ch + c] =
-                            reinterpret_cast<const T*>(reinterpret_cast<const char*>(a.src) + int64_t(y) * a.srcStep)[x * ch + c];
-        return f(a.src ? a.dst : nullptr, a.dstStep, a.roi);
-    };
-}
-template <class T>
-std::function<StatusCode(const Args<T>&)> inPlacePlanar(PlanarIFn<T> f)
-{
-    return [f](const Args<T>& a) {
-        const bool all = a.srcPlanes && a.dstPlanes && a.srcPlanes[0] && a.srcPlanes[1] && a.srcPlanes[2] && a.dstPlanes[0] &&
-                         a.dstPlanes[1] && a.dstPlanes[2];
-        if (all && a.roi.width > 0 && a.roi.height > 0)
-            for (int k = 0; k < 3; ++k)
-                for (int y = 0; y < a.roi.height; ++y)
-                    std::memcpy(reinterpret_cast<char*>(a.dstPlanes[k]) + int64_t(y) * a.dstStep,
-                                reinterpret_cast<const char*>(a.srcPlanes[k]) + int64_t(y) * a.srcStep, sizeof(T) * size_t(a.roi.width));
-        // A missing source plane stands for a missing plane of the image.
-        std::array<T*, 3> p{};
-        if (a.dstPlanes)
-            for (int k = 0; k < 3; ++k)
-                p[size_t(k)] = (a.srcPlanes && a.srcPlanes[k]) ? a.dstPlanes[k] : nullptr;
-        return f(a.srcPlanes && a.dstPlanes ? p.data() : nullptr, a.dstStep, a.roi);
-    };
-}
 template <class T>
 std::function<StatusCode(const Args<T>&)> planar(PlanarFn<T> f)
 {
@@ -88,11 +54,11 @@ std::vector<Member<T>> members(const Forms& f, std::function<Tri<T>(Tri<T>, int,
     const std::string n = f.name;
     return {
         Member<T>(n + "_C3R", Lay::C3, Lay::C3, packed<T>(PackedFn<T>(f.c3)), ref),
-        Member<T>(n + "_C3IR", Lay::C3, Lay::C3, inPlace<T>(InPlaceFn<T>(f.c3i), 3), ref),
+        Member<T>(n + "_C3IR", Lay::C3, Lay::C3, inPlacePacked<T>(InPlaceFn<T>(f.c3i), 3), ref),
         Member<T>(n + "_AC4R", Lay::AC4, Lay::AC4, packed<T>(PackedFn<T>(f.ac4)), ref, Fourth::Keep),
-        Member<T>(n + "_AC4IR", Lay::AC4, Lay::AC4, inPlace<T>(InPlaceFn<T>(f.ac4i), 4), ref, Fourth::Keep),
+        Member<T>(n + "_AC4IR", Lay::AC4, Lay::AC4, inPlacePacked<T>(InPlaceFn<T>(f.ac4i), 4), ref, Fourth::Keep),
         Member<T>(n + "_P3R", Lay::P3, Lay::P3, planar<T>(PlanarFn<T>(f.p3)), ref),
-        Member<T>(n + "_IP3R", Lay::P3, Lay::P3, inPlacePlanar<T>(PlanarIFn<T>(f.p3i)), ref),
+        Member<T>(n + "_IP3R", Lay::P3, Lay::P3, inPlacePlanes<T>(PlanarIFn<T>(f.p3i)), ref),
     };
 }
 
@@ -200,8 +166,7 @@ TEST(ColorGamma, FloatEveryLayout)
             std::vector<Member<float>> ms = {
                 Member<float>(std::string(f.name) + "_C3R", Lay::C3, Lay::C3,
                               [g = F3(f.c3), l, h](const Args<float>& a) { return g(a.src, a.srcStep, a.dst, a.dstStep, a.roi, l, h); }),
-                Member<float>(std::string(f.name) + "_C3IR", Lay::C3, Lay::C3,
-                              inPlace<float>(nullptr, 3)),
+                Member<float>(std::string(f.name) + "_C3IR", Lay::C3, Lay::C3, nullptr),
                 Member<float>(std::string(f.name) + "_AC4R", Lay::AC4, Lay::AC4,
                               [g = F3(f.ac4), l, h](const Args<float>& a) { return g(a.src, a.srcStep, a.dst, a.dstStep, a.roi, l, h); },
                               nullptr, Fourth::Keep),
@@ -212,21 +177,12 @@ TEST(ColorGamma, FloatEveryLayout)
             };
             // The in-place members: copy, then call with the range.
             auto ip = [l, h](F3I g, int ch) {
-                return [g, ch, l, h](const Args<float>& a) {
-                    thread_local F3I fn;
-                    thread_local float fl, fh;
-                    fn = g, fl = l, fh = h;
-                    return inPlace<float>([](float* p, int32_t s, RoiSize r) { return fn(p, s, r, fl, fh); }, ch)(a);
-                };
+                return inPlacePacked<float>([g, l, h](float* p, int32_t s, RoiSize r) { return g(p, s, r, l, h); }, ch);
             };
             ms[1].call = ip(F3I(f.c3i), 3);
             ms[3].call = ip(F3I(f.ac4i), 4);
-            ms[5].call = [g = FPI(f.p3i), l, h](const Args<float>& a) {
-                thread_local FPI fn;
-                thread_local float fl, fh;
-                fn = g, fl = l, fh = h;
-                return inPlacePlanar<float>([](float* const* p, int32_t s, RoiSize r) { return fn(p, s, r, fl, fh); })(a);
-            };
+            ms[5].call = inPlacePlanes<float>(
+                [g = FPI(f.p3i), l, h](float* const* p, int32_t s, RoiSize r) { return g(p, s, r, l, h); });
             for (auto& m : ms) {
                 m.real = curve(fwd);
                 m.tol = 1e-5;
