@@ -125,7 +125,7 @@ void runType(Fn<T> fn)
                     for (int y = 0; y < img.height; ++y)
                         for (int x = 0; x < img.width; ++x)
                             v[size_t(y * img.width + x)] = T(g() % 3 == 0 ? g() % (maxV + 1) : (x > img.width / 2 ? maxV / 2 : 7 * x + 3 * y));
-                    GuardedImage<T> s(img.width, img.height, 1, 3);
+                    GuardedImage<T> s(img.width, img.height, 1, 3 * int(sizeof(T)));
                     for (int y = 0; y < img.height; ++y)
                         for (int x = 0; x < img.width; ++x)
                             s.at(x, y) = v[size_t(y * img.width + x)];
