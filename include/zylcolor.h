@@ -535,6 +535,8 @@ ZYLCOLOR_API StatusCode zyliCFAToBGRA_VNG_8u_C1C4R(const uint8_t* pSrc, RoiRect 
 ZYLCOLOR_API StatusCode zyliCFAToBGRA_VNG_8u_C1C4R_L(const uint8_t* pSrc, RoiRectL srcRoi, RoiSizeL srcSize, int64_t srcStep, const float* pFactors, uint8_t* pDst, int64_t dstStep, int32_t grid);
 ZYLCOLOR_API StatusCode zyliCFAToBGRA_VNG_16u_C1C4R(const uint16_t* pSrc, RoiRect srcRoi, RoiSize srcSize, int32_t srcStep, const float* pFactors, uint16_t* pDst, int32_t dstStep, int32_t grid);
 ZYLCOLOR_API StatusCode zyliCFAToBGRA_VNG_16u_C1C4R_L(const uint16_t* pSrc, RoiRectL srcRoi, RoiSizeL srcSize, int64_t srcStep, const float* pFactors, uint16_t* pDst, int64_t dstStep, int32_t grid);
+ZYLCOLOR_API StatusCode zyliDemosaicAHD_8u_C1C3R(const uint8_t* pSrc, RoiRect srcRoi, RoiSize srcSize, int32_t srcStep, uint8_t* pDst, int32_t dstStep, int32_t grid, uint8_t* pTmp, int32_t tmpStep);
+ZYLCOLOR_API StatusCode zyliDemosaicAHD_16u_C1C3R(const uint16_t* pSrc, RoiRect srcRoi, RoiSize srcSize, int32_t srcStep, uint16_t* pDst, int32_t dstStep, int32_t grid, uint16_t* pTmp, int32_t tmpStep);
 
 #ifdef __cplusplus
 }

@@ -26,8 +26,9 @@ TEST(ColorPack12, RoundTripAndLayout)
                 const uint32_t word = (uint32_t(p.at(byte, y)) << 8) | (byte + 1 < packed ? p.at(byte + 1, y) : 0);
                 ASSERT_EQ((bit % 8 == 0 ? word >> 4 : word) & 0xFFF, s.at(x, y)) << x;
             }
-        if (r.width % 2)
+        if (r.width % 2) {
             EXPECT_EQ(p.at(packed - 1, 0) & 0xF, 0);
+        }
         ASSERT_EQ(zyliUnpack_12u16u_C1R(p.ptr(), p.step(), back.ptr(), back.step(), r), StatusOk);
         back.expectOnlyRegion(bBefore, 0, "unpacked " + zyltest::sizeName(r));
         for (int y = 0; y < r.height; ++y)

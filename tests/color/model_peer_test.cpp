@@ -70,8 +70,9 @@ TEST(ColorPeer, EightBitHsv)
         const uint8_t* b = peer.ptr<uint8_t>() + 3 * i;
         double dh = std::fabs(a[0] * 360.0 / 255 - b[0] * 360.0 / 256);
         dh = std::min(dh, 360 - dh);
-        if (a[1] > 8) // the hue of near-gray pixels is ill-conditioned
+        if (a[1] > 8) { // the hue of near-gray pixels is ill-conditioned
             EXPECT_LE(dh, 2.5) << i;
+        }
         EXPECT_NEAR(a[1], b[1], 1) << i;
         EXPECT_EQ(a[2], b[2]) << i;
     }
