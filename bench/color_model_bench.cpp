@@ -109,6 +109,15 @@ void BM_VNG_8u(benchmark::State& st)
         zyliCFAToBGRA_VNG_8u_C1C4R(f.bayer.data(), {0, 0, kW, kH}, {kW, kH}, kW, nullptr, f.out8.data(), 4 * kW, 0);
     pixels(st);
 }
+void BM_AHD_8u(benchmark::State& st)
+{
+    Frames& f = frames();
+    std::vector<uint8_t> work(size_t(30) * (kW + 6));
+    for (auto _ : st)
+        zyliDemosaicAHD_8u_C1C3R(f.bayer.data(), {0, 0, kW, kH}, {kW, kH}, kW, f.out8.data(), 3 * kW, 0, work.data(), kW + 6);
+    pixels(st);
+}
+BENCHMARK(BM_AHD_8u);
 BENCHMARK(BM_GammaFwd_8u);
 BENCHMARK(BM_GammaFwd_32f);
 BENCHMARK(BM_CFAToRGB_8u);
@@ -157,6 +166,9 @@ void BM_DemosaicError(benchmark::State& st)
         st.counters["cfa"] = meanError(s, out.data(), 3, false);
         zyliCFAToBGRA_VNG_8u_C1C4R(s.mosaic.data(), {0, 0, kW, kH}, {kW, kH}, kW, nullptr, out.data(), 4 * kW, code);
         st.counters["vng"] = meanError(s, out.data(), 4, true);
+        std::vector<uint8_t> work(size_t(30) * (kW + 6));
+        zyliDemosaicAHD_8u_C1C3R(s.mosaic.data(), {0, 0, kW, kH}, {kW, kH}, kW, out.data(), 3 * kW, code, work.data(), kW + 6);
+        st.counters["ahd"] = meanError(s, out.data(), 3, false);
 #ifdef ZYL_HAVE_OPENCV
         // The pattern names of the peer count from the second pixel of the
         // second row: code 0 (B G / G R) is its RG pattern.
