@@ -7,6 +7,10 @@
 // The spec object and the work buffer are built outside the timed loop.
 // 8-bit cubic and Lanczos run in the float mode the 32-bit Inits build and,
 // as ".../q14", after the switch to the fixed-point tables.
+// libvips (one thread, its operation cache off, when installed) as
+// "vips/...": vips_resize with the kernel of the same name (its cubic is
+// Catmull-Rom, B = 0, C = 0.5; its Lanczos has three lobes), the result
+// written into a memory image each time; the source is wrapped once.
 #include "zylimage.h"
 
 #include <benchmark/benchmark.h>
@@ -20,6 +24,9 @@
 #ifdef ZYL_HAVE_OPENCV
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
+#endif
+#ifdef ZYL_HAVE_VIPS
+#include <vips/vips.h>
 #endif
 
 namespace {
@@ -128,6 +135,54 @@ void peer(benchmark::State& st, Kind k, const Case& cs, int c, int depth)
 }
 #endif
 
+#ifdef ZYL_HAVE_VIPS
+void vipsPeer(benchmark::State& st, Kind k, const Case& cs, int c, bool f32)
+{
+    static const bool started = [] {
+        if (VIPS_INIT("zylimage_bench"))
+            return false;
+        vips_concurrency_set(1);
+        vips_cache_set_max(0);
+        return true;
+    }();
+    if (!started) {
+        st.SkipWithError("libvips did not start");
+        return;
+    }
+    const int e = f32 ? 4 : 1;
+    std::vector<uint8_t> src(size_t(cs.sw) * cs.sh * c * e);
+    std::mt19937 g(3);
+    for (auto& b : src)
+        b = uint8_t(g());
+    if (f32)
+        for (size_t i = 0; i + 4 <= src.size(); i += 4) {
+            const float v = float(src[i]) / 255.0f;
+            std::memcpy(&src[i], &v, 4);
+        }
+    VipsImage* in = vips_image_new_from_memory(src.data(), src.size(), cs.sw, cs.sh, c,
+                                               f32 ? VIPS_FORMAT_FLOAT : VIPS_FORMAT_UCHAR);
+    const VipsKernel kernel = k == Kind::Nearest ? VIPS_KERNEL_NEAREST : k == Kind::Linear ? VIPS_KERNEL_LINEAR
+                            : k == Kind::Cubic   ? VIPS_KERNEL_CUBIC : VIPS_KERNEL_LANCZOS3;
+    const double hs = double(cs.dw) / cs.sw, vs = double(cs.dh) / cs.sh;
+    for (auto _ : st) {
+        VipsImage* out = nullptr;
+        VipsImage* mem = vips_image_new_memory();
+        if (vips_resize(in, &out, hs, "vscale", vs, "kernel", kernel, nullptr) || vips_image_write(out, mem)) {
+            st.SkipWithError("vips_resize failed");
+            if (out)
+                g_object_unref(out);
+            g_object_unref(mem);
+            break;
+        }
+        benchmark::DoNotOptimize(VIPS_IMAGE_ADDR(mem, 0, 0));
+        g_object_unref(out);
+        g_object_unref(mem);
+    }
+    g_object_unref(in);
+    st.SetBytesProcessed(st.iterations() * int64_t(cs.dw) * cs.dh * c * e);
+}
+#endif
+
 Fn<uint8_t> fn8(Kind k, int c)
 {
     switch (k) {
@@ -178,6 +233,12 @@ const bool registered = [] {
                 benchmark::RegisterBenchmark(("cv/" + tail).c_str(), [=](benchmark::State& st) {
                     peer(st, k, cs, c ? c : 1, c ? CV_8U : CV_32F);
                 });
+#endif
+#ifdef ZYL_HAVE_VIPS
+                // (Wall time: libvips computes on a worker thread.)
+                benchmark::RegisterBenchmark(("vips/" + tail).c_str(), [=](benchmark::State& st) {
+                    vipsPeer(st, k, cs, c ? c : 1, c == 0);
+                })->UseRealTime();
 #endif
             }
     return true;

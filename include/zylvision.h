@@ -18,6 +18,210 @@ extern "C" {
 
 ZYLVISION_API const LibVersionRecord* zylcvGetLibVersion(void);
 
+/* ---- Vision frame and helpers ------------------------------------------ */
+
+/* -- Masked norms. Over the pixels whose mask byte is non-zero (the mask has
+ * its own step, one byte a pixel): the largest magnitude (Inf), the sum of
+ * magnitudes (L1) or the root of the sum of squares (L2) of one image
+ * (Norm), of the difference of two (NormDiff) or of that difference relative
+ * to the second (NormRel). C3CMR forms read channel coi (1 to 3) of a
+ * three-channel image. Integer results are exact; float ones are summed in a
+ * fixed order. A mask that selects nothing gives +0; NormRel with a zero
+ * reference gives NaN, +Inf or -Inf and StatusWarnDivByZero. */
+ZYLVISION_API StatusCode zyliNorm_Inf_8u_C1MR(const uint8_t* pSrc, int32_t srcStep, const uint8_t* pMask, int32_t maskStep, RoiSize roiSize, double* pNorm);
+ZYLVISION_API StatusCode zyliNorm_Inf_16u_C1MR(const uint16_t* pSrc, int32_t srcStep, const uint8_t* pMask, int32_t maskStep, RoiSize roiSize, double* pNorm);
+ZYLVISION_API StatusCode zyliNorm_Inf_32f_C1MR(const float* pSrc, int32_t srcStep, const uint8_t* pMask, int32_t maskStep, RoiSize roiSize, double* pNorm);
+ZYLVISION_API StatusCode zyliNorm_Inf_8u_C3CMR(const uint8_t* pSrc, int32_t srcStep, const uint8_t* pMask, int32_t maskStep, RoiSize roiSize, int32_t coi, double* pNorm);
+ZYLVISION_API StatusCode zyliNorm_Inf_16u_C3CMR(const uint16_t* pSrc, int32_t srcStep, const uint8_t* pMask, int32_t maskStep, RoiSize roiSize, int32_t coi, double* pNorm);
+ZYLVISION_API StatusCode zyliNorm_Inf_32f_C3CMR(const float* pSrc, int32_t srcStep, const uint8_t* pMask, int32_t maskStep, RoiSize roiSize, int32_t coi, double* pNorm);
+ZYLVISION_API StatusCode zyliNormDiff_Inf_8u_C1MR(const uint8_t* pSrc1, int32_t src1Step, const uint8_t* pSrc2, int32_t src2Step, const uint8_t* pMask, int32_t maskStep, RoiSize roiSize, double* pNorm);
+ZYLVISION_API StatusCode zyliNormDiff_Inf_16u_C1MR(const uint16_t* pSrc1, int32_t src1Step, const uint16_t* pSrc2, int32_t src2Step, const uint8_t* pMask, int32_t maskStep, RoiSize roiSize, double* pNorm);
+ZYLVISION_API StatusCode zyliNormDiff_Inf_32f_C1MR(const float* pSrc1, int32_t src1Step, const float* pSrc2, int32_t src2Step, const uint8_t* pMask, int32_t maskStep, RoiSize roiSize, double* pNorm);
+ZYLVISION_API StatusCode zyliNormDiff_Inf_8u_C3CMR(const uint8_t* pSrc1, int32_t src1Step, const uint8_t* pSrc2, int32_t src2Step, const uint8_t* pMask, int32_t maskStep, RoiSize roiSize, int32_t coi, double* pNorm);
+ZYLVISION_API StatusCode zyliNormDiff_Inf_16u_C3CMR(const uint16_t* pSrc1, int32_t src1Step, const uint16_t* pSrc2, int32_t src2Step, const uint8_t* pMask, int32_t maskStep, RoiSize roiSize, int32_t coi, double* pNorm);
+ZYLVISION_API StatusCode zyliNormDiff_Inf_32f_C3CMR(const float* pSrc1, int32_t src1Step, const float* pSrc2, int32_t src2Step, const uint8_t* pMask, int32_t maskStep, RoiSize roiSize, int32_t coi, double* pNorm);
+ZYLVISION_API StatusCode zyliNormRel_Inf_8u_C1MR(const uint8_t* pSrc1, int32_t src1Step, const uint8_t* pSrc2, int32_t src2Step, const uint8_t* pMask, int32_t maskStep, RoiSize roiSize, double* pNorm);
+ZYLVISION_API StatusCode zyliNormRel_Inf_16u_C1MR(const uint16_t* pSrc1, int32_t src1Step, const uint16_t* pSrc2, int32_t src2Step, const uint8_t* pMask, int32_t maskStep, RoiSize roiSize, double* pNorm);
+ZYLVISION_API StatusCode zyliNormRel_Inf_32f_C1MR(const float* pSrc1, int32_t src1Step, const float* pSrc2, int32_t src2Step, const uint8_t* pMask, int32_t maskStep, RoiSize roiSize, double* pNorm);
+ZYLVISION_API StatusCode zyliNormRel_Inf_8u_C3CMR(const uint8_t* pSrc1, int32_t src1Step, const uint8_t* pSrc2, int32_t src2Step, const uint8_t* pMask, int32_t maskStep, RoiSize roiSize, int32_t coi, double* pNorm);
+ZYLVISION_API StatusCode zyliNormRel_Inf_16u_C3CMR(const uint16_t* pSrc1, int32_t src1Step, const uint16_t* pSrc2, int32_t src2Step, const uint8_t* pMask, int32_t maskStep, RoiSize roiSize, int32_t coi, double* pNorm);
+ZYLVISION_API StatusCode zyliNormRel_Inf_32f_C3CMR(const float* pSrc1, int32_t src1Step, const float* pSrc2, int32_t src2Step, const uint8_t* pMask, int32_t maskStep, RoiSize roiSize, int32_t coi, double* pNorm);
+ZYLVISION_API StatusCode zyliNorm_L1_8u_C1MR(const uint8_t* pSrc, int32_t srcStep, const uint8_t* pMask, int32_t maskStep, RoiSize roiSize, double* pNorm);
+ZYLVISION_API StatusCode zyliNorm_L1_16u_C1MR(const uint16_t* pSrc, int32_t srcStep, const uint8_t* pMask, int32_t maskStep, RoiSize roiSize, double* pNorm);
+ZYLVISION_API StatusCode zyliNorm_L1_32f_C1MR(const float* pSrc, int32_t srcStep, const uint8_t* pMask, int32_t maskStep, RoiSize roiSize, double* pNorm);
+ZYLVISION_API StatusCode zyliNorm_L1_8u_C3CMR(const uint8_t* pSrc, int32_t srcStep, const uint8_t* pMask, int32_t maskStep, RoiSize roiSize, int32_t coi, double* pNorm);
+ZYLVISION_API StatusCode zyliNorm_L1_16u_C3CMR(const uint16_t* pSrc, int32_t srcStep, const uint8_t* pMask, int32_t maskStep, RoiSize roiSize, int32_t coi, double* pNorm);
+ZYLVISION_API StatusCode zyliNorm_L1_32f_C3CMR(const float* pSrc, int32_t srcStep, const uint8_t* pMask, int32_t maskStep, RoiSize roiSize, int32_t coi, double* pNorm);
+ZYLVISION_API StatusCode zyliNormDiff_L1_8u_C1MR(const uint8_t* pSrc1, int32_t src1Step, const uint8_t* pSrc2, int32_t src2Step, const uint8_t* pMask, int32_t maskStep, RoiSize roiSize, double* pNorm);
+ZYLVISION_API StatusCode zyliNormDiff_L1_16u_C1MR(const uint16_t* pSrc1, int32_t src1Step, const uint16_t* pSrc2, int32_t src2Step, const uint8_t* pMask, int32_t maskStep, RoiSize roiSize, double* pNorm);
+ZYLVISION_API StatusCode zyliNormDiff_L1_32f_C1MR(const float* pSrc1, int32_t src1Step, const float* pSrc2, int32_t src2Step, const uint8_t* pMask, int32_t maskStep, RoiSize roiSize, double* pNorm);
+ZYLVISION_API StatusCode zyliNormDiff_L1_8u_C3CMR(const uint8_t* pSrc1, int32_t src1Step, const uint8_t* pSrc2, int32_t src2Step, const uint8_t* pMask, int32_t maskStep, RoiSize roiSize, int32_t coi, double* pNorm);
+ZYLVISION_API StatusCode zyliNormDiff_L1_16u_C3CMR(const uint16_t* pSrc1, int32_t src1Step, const uint16_t* pSrc2, int32_t src2Step, const uint8_t* pMask, int32_t maskStep, RoiSize roiSize, int32_t coi, double* pNorm);
+ZYLVISION_API StatusCode zyliNormDiff_L1_32f_C3CMR(const float* pSrc1, int32_t src1Step, const float* pSrc2, int32_t src2Step, const uint8_t* pMask, int32_t maskStep, RoiSize roiSize, int32_t coi, double* pNorm);
+ZYLVISION_API StatusCode zyliNormRel_L1_8u_C1MR(const uint8_t* pSrc1, int32_t src1Step, const uint8_t* pSrc2, int32_t src2Step, const uint8_t* pMask, int32_t maskStep, RoiSize roiSize, double* pNorm);
+ZYLVISION_API StatusCode zyliNormRel_L1_16u_C1MR(const uint16_t* pSrc1, int32_t src1Step, const uint16_t* pSrc2, int32_t src2Step, const uint8_t* pMask, int32_t maskStep, RoiSize roiSize, double* pNorm);
+ZYLVISION_API StatusCode zyliNormRel_L1_32f_C1MR(const float* pSrc1, int32_t src1Step, const float* pSrc2, int32_t src2Step, const uint8_t* pMask, int32_t maskStep, RoiSize roiSize, double* pNorm);
+ZYLVISION_API StatusCode zyliNormRel_L1_8u_C3CMR(const uint8_t* pSrc1, int32_t src1Step, const uint8_t* pSrc2, int32_t src2Step, const uint8_t* pMask, int32_t maskStep, RoiSize roiSize, int32_t coi, double* pNorm);
+ZYLVISION_API StatusCode zyliNormRel_L1_16u_C3CMR(const uint16_t* pSrc1, int32_t src1Step, const uint16_t* pSrc2, int32_t src2Step, const uint8_t* pMask, int32_t maskStep, RoiSize roiSize, int32_t coi, double* pNorm);
+ZYLVISION_API StatusCode zyliNormRel_L1_32f_C3CMR(const float* pSrc1, int32_t src1Step, const float* pSrc2, int32_t src2Step, const uint8_t* pMask, int32_t maskStep, RoiSize roiSize, int32_t coi, double* pNorm);
+ZYLVISION_API StatusCode zyliNorm_L2_8u_C1MR(const uint8_t* pSrc, int32_t srcStep, const uint8_t* pMask, int32_t maskStep, RoiSize roiSize, double* pNorm);
+ZYLVISION_API StatusCode zyliNorm_L2_16u_C1MR(const uint16_t* pSrc, int32_t srcStep, const uint8_t* pMask, int32_t maskStep, RoiSize roiSize, double* pNorm);
+ZYLVISION_API StatusCode zyliNorm_L2_32f_C1MR(const float* pSrc, int32_t srcStep, const uint8_t* pMask, int32_t maskStep, RoiSize roiSize, double* pNorm);
+ZYLVISION_API StatusCode zyliNorm_L2_8u_C3CMR(const uint8_t* pSrc, int32_t srcStep, const uint8_t* pMask, int32_t maskStep, RoiSize roiSize, int32_t coi, double* pNorm);
+ZYLVISION_API StatusCode zyliNorm_L2_16u_C3CMR(const uint16_t* pSrc, int32_t srcStep, const uint8_t* pMask, int32_t maskStep, RoiSize roiSize, int32_t coi, double* pNorm);
+ZYLVISION_API StatusCode zyliNorm_L2_32f_C3CMR(const float* pSrc, int32_t srcStep, const uint8_t* pMask, int32_t maskStep, RoiSize roiSize, int32_t coi, double* pNorm);
+ZYLVISION_API StatusCode zyliNormDiff_L2_8u_C1MR(const uint8_t* pSrc1, int32_t src1Step, const uint8_t* pSrc2, int32_t src2Step, const uint8_t* pMask, int32_t maskStep, RoiSize roiSize, double* pNorm);
+ZYLVISION_API StatusCode zyliNormDiff_L2_16u_C1MR(const uint16_t* pSrc1, int32_t src1Step, const uint16_t* pSrc2, int32_t src2Step, const uint8_t* pMask, int32_t maskStep, RoiSize roiSize, double* pNorm);
+ZYLVISION_API StatusCode zyliNormDiff_L2_32f_C1MR(const float* pSrc1, int32_t src1Step, const float* pSrc2, int32_t src2Step, const uint8_t* pMask, int32_t maskStep, RoiSize roiSize, double* pNorm);
+ZYLVISION_API StatusCode zyliNormDiff_L2_8u_C3CMR(const uint8_t* pSrc1, int32_t src1Step, const uint8_t* pSrc2, int32_t src2Step, const uint8_t* pMask, int32_t maskStep, RoiSize roiSize, int32_t coi, double* pNorm);
+ZYLVISION_API StatusCode zyliNormDiff_L2_16u_C3CMR(const uint16_t* pSrc1, int32_t src1Step, const uint16_t* pSrc2, int32_t src2Step, const uint8_t* pMask, int32_t maskStep, RoiSize roiSize, int32_t coi, double* pNorm);
+ZYLVISION_API StatusCode zyliNormDiff_L2_32f_C3CMR(const float* pSrc1, int32_t src1Step, const float* pSrc2, int32_t src2Step, const uint8_t* pMask, int32_t maskStep, RoiSize roiSize, int32_t coi, double* pNorm);
+ZYLVISION_API StatusCode zyliNormRel_L2_8u_C1MR(const uint8_t* pSrc1, int32_t src1Step, const uint8_t* pSrc2, int32_t src2Step, const uint8_t* pMask, int32_t maskStep, RoiSize roiSize, double* pNorm);
+ZYLVISION_API StatusCode zyliNormRel_L2_16u_C1MR(const uint16_t* pSrc1, int32_t src1Step, const uint16_t* pSrc2, int32_t src2Step, const uint8_t* pMask, int32_t maskStep, RoiSize roiSize, double* pNorm);
+ZYLVISION_API StatusCode zyliNormRel_L2_32f_C1MR(const float* pSrc1, int32_t src1Step, const float* pSrc2, int32_t src2Step, const uint8_t* pMask, int32_t maskStep, RoiSize roiSize, double* pNorm);
+ZYLVISION_API StatusCode zyliNormRel_L2_8u_C3CMR(const uint8_t* pSrc1, int32_t src1Step, const uint8_t* pSrc2, int32_t src2Step, const uint8_t* pMask, int32_t maskStep, RoiSize roiSize, int32_t coi, double* pNorm);
+ZYLVISION_API StatusCode zyliNormRel_L2_16u_C3CMR(const uint16_t* pSrc1, int32_t src1Step, const uint16_t* pSrc2, int32_t src2Step, const uint8_t* pMask, int32_t maskStep, RoiSize roiSize, int32_t coi, double* pNorm);
+ZYLVISION_API StatusCode zyliNormRel_L2_32f_C3CMR(const float* pSrc1, int32_t src1Step, const float* pSrc2, int32_t src2Step, const uint8_t* pMask, int32_t maskStep, RoiSize roiSize, int32_t coi, double* pNorm);
+
+/* -- Mean and standard deviation of one channel (C1, or channel coi of
+ * three), over the pixels whose mask byte is non-zero (MR) or every pixel
+ * (R). The deviation is the population one; either output of Mean_StdDev
+ * may be null. Nothing selected gives +0 for both. */
+ZYLVISION_API StatusCode zyliMean_8u_C1MR(const uint8_t* pSrc, int32_t srcStep, const uint8_t* pMask, int32_t maskStep, RoiSize roiSize, double* pMean);
+ZYLVISION_API StatusCode zyliMean_8u_C3CMR(const uint8_t* pSrc, int32_t srcStep, const uint8_t* pMask, int32_t maskStep, RoiSize roiSize, int32_t coi, double* pMean);
+ZYLVISION_API StatusCode zyliMean_StdDev_8u_C1MR(const uint8_t* pSrc, int32_t srcStep, const uint8_t* pMask, int32_t maskStep, RoiSize roiSize, double* pMean, double* pStdDev);
+ZYLVISION_API StatusCode zyliMean_StdDev_8u_C3CMR(const uint8_t* pSrc, int32_t srcStep, const uint8_t* pMask, int32_t maskStep, RoiSize roiSize, int32_t coi, double* pMean, double* pStdDev);
+ZYLVISION_API StatusCode zyliMean_StdDev_8u_C1R(const uint8_t* pSrc, int32_t srcStep, RoiSize roiSize, double* pMean, double* pStdDev);
+ZYLVISION_API StatusCode zyliMean_StdDev_8u_C3CR(const uint8_t* pSrc, int32_t srcStep, RoiSize roiSize, int32_t coi, double* pMean, double* pStdDev);
+ZYLVISION_API StatusCode zyliMean_16u_C1MR(const uint16_t* pSrc, int32_t srcStep, const uint8_t* pMask, int32_t maskStep, RoiSize roiSize, double* pMean);
+ZYLVISION_API StatusCode zyliMean_16u_C3CMR(const uint16_t* pSrc, int32_t srcStep, const uint8_t* pMask, int32_t maskStep, RoiSize roiSize, int32_t coi, double* pMean);
+ZYLVISION_API StatusCode zyliMean_StdDev_16u_C1MR(const uint16_t* pSrc, int32_t srcStep, const uint8_t* pMask, int32_t maskStep, RoiSize roiSize, double* pMean, double* pStdDev);
+ZYLVISION_API StatusCode zyliMean_StdDev_16u_C3CMR(const uint16_t* pSrc, int32_t srcStep, const uint8_t* pMask, int32_t maskStep, RoiSize roiSize, int32_t coi, double* pMean, double* pStdDev);
+ZYLVISION_API StatusCode zyliMean_StdDev_16u_C1R(const uint16_t* pSrc, int32_t srcStep, RoiSize roiSize, double* pMean, double* pStdDev);
+ZYLVISION_API StatusCode zyliMean_StdDev_16u_C3CR(const uint16_t* pSrc, int32_t srcStep, RoiSize roiSize, int32_t coi, double* pMean, double* pStdDev);
+ZYLVISION_API StatusCode zyliMean_32f_C1MR(const float* pSrc, int32_t srcStep, const uint8_t* pMask, int32_t maskStep, RoiSize roiSize, double* pMean);
+ZYLVISION_API StatusCode zyliMean_32f_C3CMR(const float* pSrc, int32_t srcStep, const uint8_t* pMask, int32_t maskStep, RoiSize roiSize, int32_t coi, double* pMean);
+ZYLVISION_API StatusCode zyliMean_StdDev_32f_C1MR(const float* pSrc, int32_t srcStep, const uint8_t* pMask, int32_t maskStep, RoiSize roiSize, double* pMean, double* pStdDev);
+ZYLVISION_API StatusCode zyliMean_StdDev_32f_C3CMR(const float* pSrc, int32_t srcStep, const uint8_t* pMask, int32_t maskStep, RoiSize roiSize, int32_t coi, double* pMean, double* pStdDev);
+ZYLVISION_API StatusCode zyliMean_StdDev_32f_C1R(const float* pSrc, int32_t srcStep, RoiSize roiSize, double* pMean, double* pStdDev);
+ZYLVISION_API StatusCode zyliMean_StdDev_32f_C3CR(const float* pSrc, int32_t srcStep, RoiSize roiSize, int32_t coi, double* pMean, double* pStdDev);
+
+/* -- Minimum and maximum of one channel (C1, or channel coi of three) with
+ * the first location of each in row order, over the pixels whose mask byte
+ * is non-zero (MR) or every pixel (R). Every output is optional. A masked
+ * form whose mask selects nothing writes 0 and (0, 0) and returns
+ * StatusWarnNoOperation. */
+typedef struct PixelPoint { int32_t x; int32_t y; } PixelPoint;
+ZYLVISION_API StatusCode zyliMinMaxIndx_8u_C1MR(const uint8_t* pSrc, int32_t srcStep, const uint8_t* pMask, int32_t maskStep, RoiSize roiSize, float* pMinVal, float* pMaxVal, PixelPoint* pMinIndex, PixelPoint* pMaxIndex);
+ZYLVISION_API StatusCode zyliMinMaxIndx_8u_C1R(const uint8_t* pSrc, int32_t srcStep, RoiSize roiSize, float* pMinVal, float* pMaxVal, PixelPoint* pMinIndex, PixelPoint* pMaxIndex);
+ZYLVISION_API StatusCode zyliMinMaxIndx_8u_C3CMR(const uint8_t* pSrc, int32_t srcStep, const uint8_t* pMask, int32_t maskStep, RoiSize roiSize, int32_t coi, float* pMinVal, float* pMaxVal, PixelPoint* pMinIndex, PixelPoint* pMaxIndex);
+ZYLVISION_API StatusCode zyliMinMaxIndx_8u_C3CR(const uint8_t* pSrc, int32_t srcStep, RoiSize roiSize, int32_t coi, float* pMinVal, float* pMaxVal, PixelPoint* pMinIndex, PixelPoint* pMaxIndex);
+ZYLVISION_API StatusCode zyliMinMaxIndx_16u_C1MR(const uint16_t* pSrc, int32_t srcStep, const uint8_t* pMask, int32_t maskStep, RoiSize roiSize, float* pMinVal, float* pMaxVal, PixelPoint* pMinIndex, PixelPoint* pMaxIndex);
+ZYLVISION_API StatusCode zyliMinMaxIndx_16u_C1R(const uint16_t* pSrc, int32_t srcStep, RoiSize roiSize, float* pMinVal, float* pMaxVal, PixelPoint* pMinIndex, PixelPoint* pMaxIndex);
+ZYLVISION_API StatusCode zyliMinMaxIndx_16u_C3CMR(const uint16_t* pSrc, int32_t srcStep, const uint8_t* pMask, int32_t maskStep, RoiSize roiSize, int32_t coi, float* pMinVal, float* pMaxVal, PixelPoint* pMinIndex, PixelPoint* pMaxIndex);
+ZYLVISION_API StatusCode zyliMinMaxIndx_16u_C3CR(const uint16_t* pSrc, int32_t srcStep, RoiSize roiSize, int32_t coi, float* pMinVal, float* pMaxVal, PixelPoint* pMinIndex, PixelPoint* pMaxIndex);
+ZYLVISION_API StatusCode zyliMinMaxIndx_32f_C1MR(const float* pSrc, int32_t srcStep, const uint8_t* pMask, int32_t maskStep, RoiSize roiSize, float* pMinVal, float* pMaxVal, PixelPoint* pMinIndex, PixelPoint* pMaxIndex);
+ZYLVISION_API StatusCode zyliMinMaxIndx_32f_C1R(const float* pSrc, int32_t srcStep, RoiSize roiSize, float* pMinVal, float* pMaxVal, PixelPoint* pMinIndex, PixelPoint* pMaxIndex);
+ZYLVISION_API StatusCode zyliMinMaxIndx_32f_C3CMR(const float* pSrc, int32_t srcStep, const uint8_t* pMask, int32_t maskStep, RoiSize roiSize, int32_t coi, float* pMinVal, float* pMaxVal, PixelPoint* pMinIndex, PixelPoint* pMaxIndex);
+ZYLVISION_API StatusCode zyliMinMaxIndx_32f_C3CR(const float* pSrc, int32_t srcStep, RoiSize roiSize, int32_t coi, float* pMinVal, float* pMaxVal, PixelPoint* pMinIndex, PixelPoint* pMaxIndex);
+
+/* -- Accumulation into a 32f image: add an image (Add), its square
+ * (AddSquare), the product of two (AddProduct) or move towards an image by
+ * the fraction alpha (AddWeighted: A + alpha (x - A)), in place, over the
+ * pixels whose mask byte is non-zero (IMR) or every pixel (IR).
+ * zyliAddWeighted_32f_C1R writes alpha x1 + (1 - alpha) x2 to a separate
+ * destination. Products and squares are fused with the sum. */
+ZYLVISION_API StatusCode zyliAdd_8u32f_C1IR(const uint8_t* pSrc, int32_t srcStep, float* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLVISION_API StatusCode zyliAdd_16u32f_C1IR(const uint16_t* pSrc, int32_t srcStep, float* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLVISION_API StatusCode zyliAdd_8u32f_C1IMR(const uint8_t* pSrc, int32_t srcStep, const uint8_t* pMask, int32_t maskStep, float* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLVISION_API StatusCode zyliAdd_16u32f_C1IMR(const uint16_t* pSrc, int32_t srcStep, const uint8_t* pMask, int32_t maskStep, float* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLVISION_API StatusCode zyliAdd_32f_C1IMR(const float* pSrc, int32_t srcStep, const uint8_t* pMask, int32_t maskStep, float* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLVISION_API StatusCode zyliAddSquare_8u32f_C1IR(const uint8_t* pSrc, int32_t srcStep, float* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLVISION_API StatusCode zyliAddSquare_16u32f_C1IR(const uint16_t* pSrc, int32_t srcStep, float* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLVISION_API StatusCode zyliAddSquare_32f_C1IR(const float* pSrc, int32_t srcStep, float* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLVISION_API StatusCode zyliAddSquare_8u32f_C1IMR(const uint8_t* pSrc, int32_t srcStep, const uint8_t* pMask, int32_t maskStep, float* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLVISION_API StatusCode zyliAddSquare_16u32f_C1IMR(const uint16_t* pSrc, int32_t srcStep, const uint8_t* pMask, int32_t maskStep, float* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLVISION_API StatusCode zyliAddSquare_32f_C1IMR(const float* pSrc, int32_t srcStep, const uint8_t* pMask, int32_t maskStep, float* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLVISION_API StatusCode zyliAddProduct_8u32f_C1IR(const uint8_t* pSrc1, int32_t src1Step, const uint8_t* pSrc2, int32_t src2Step, float* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLVISION_API StatusCode zyliAddProduct_16u32f_C1IR(const uint16_t* pSrc1, int32_t src1Step, const uint16_t* pSrc2, int32_t src2Step, float* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLVISION_API StatusCode zyliAddProduct_32f_C1IR(const float* pSrc1, int32_t src1Step, const float* pSrc2, int32_t src2Step, float* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLVISION_API StatusCode zyliAddProduct_8u32f_C1IMR(const uint8_t* pSrc1, int32_t src1Step, const uint8_t* pSrc2, int32_t src2Step, const uint8_t* pMask, int32_t maskStep, float* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLVISION_API StatusCode zyliAddProduct_16u32f_C1IMR(const uint16_t* pSrc1, int32_t src1Step, const uint16_t* pSrc2, int32_t src2Step, const uint8_t* pMask, int32_t maskStep, float* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLVISION_API StatusCode zyliAddProduct_32f_C1IMR(const float* pSrc1, int32_t src1Step, const float* pSrc2, int32_t src2Step, const uint8_t* pMask, int32_t maskStep, float* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLVISION_API StatusCode zyliAddWeighted_8u32f_C1IR(const uint8_t* pSrc, int32_t srcStep, float* pSrcDst, int32_t srcDstStep, RoiSize roiSize, float alpha);
+ZYLVISION_API StatusCode zyliAddWeighted_16u32f_C1IR(const uint16_t* pSrc, int32_t srcStep, float* pSrcDst, int32_t srcDstStep, RoiSize roiSize, float alpha);
+ZYLVISION_API StatusCode zyliAddWeighted_32f_C1IR(const float* pSrc, int32_t srcStep, float* pSrcDst, int32_t srcDstStep, RoiSize roiSize, float alpha);
+ZYLVISION_API StatusCode zyliAddWeighted_8u32f_C1IMR(const uint8_t* pSrc, int32_t srcStep, const uint8_t* pMask, int32_t maskStep, float* pSrcDst, int32_t srcDstStep, RoiSize roiSize, float alpha);
+ZYLVISION_API StatusCode zyliAddWeighted_16u32f_C1IMR(const uint16_t* pSrc, int32_t srcStep, const uint8_t* pMask, int32_t maskStep, float* pSrcDst, int32_t srcDstStep, RoiSize roiSize, float alpha);
+ZYLVISION_API StatusCode zyliAddWeighted_32f_C1IMR(const float* pSrc, int32_t srcStep, const uint8_t* pMask, int32_t maskStep, float* pSrcDst, int32_t srcDstStep, RoiSize roiSize, float alpha);
+ZYLVISION_API StatusCode zyliAddWeighted_32f_C1R(const float* pSrc1, int32_t src1Step, const float* pSrc2, int32_t src2Step, float* pDst, int32_t dstStep, RoiSize roiSize, float alpha);
+
+/* -- Absolute difference of two images (C3: of the bytes of three
+ * channels), or of an image and a constant (integer constants clamped into
+ * the type's range). Float results have the sign bit cleared. */
+ZYLVISION_API StatusCode zyliAbsDiff_8u_C1R(const uint8_t* pSrc1, int32_t src1Step, const uint8_t* pSrc2, int32_t src2Step, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLVISION_API StatusCode zyliAbsDiff_8u_C3R(const uint8_t* pSrc1, int32_t src1Step, const uint8_t* pSrc2, int32_t src2Step, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLVISION_API StatusCode zyliAbsDiff_16u_C1R(const uint16_t* pSrc1, int32_t src1Step, const uint16_t* pSrc2, int32_t src2Step, uint16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLVISION_API StatusCode zyliAbsDiff_32f_C1R(const float* pSrc1, int32_t src1Step, const float* pSrc2, int32_t src2Step, float* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLVISION_API StatusCode zyliAbsDiffC_8u_C1R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t value);
+ZYLVISION_API StatusCode zyliAbsDiffC_16u_C1R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t value);
+ZYLVISION_API StatusCode zyliAbsDiffC_32f_C1R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, float value);
+
+/* -- Motion history: where the silhouette is non-zero the history becomes
+ * timestamp; elsewhere a history below timestamp - duration becomes 0. A
+ * negative duration is StatusOutOfRange. */
+ZYLVISION_API StatusCode zyliUpdateMotionHistory_8u32f_C1IR(const uint8_t* pSilhouette, int32_t silhStep, float* pMHI, int32_t mhiStep, RoiSize roiSize, float timestamp, float duration);
+ZYLVISION_API StatusCode zyliUpdateMotionHistory_16u32f_C1IR(const uint16_t* pSilhouette, int32_t silhStep, float* pMHI, int32_t mhiStep, RoiSize roiSize, float timestamp, float duration);
+ZYLVISION_API StatusCode zyliUpdateMotionHistory_32f_C1IR(const float* pSilhouette, int32_t silhStep, float* pMHI, int32_t mhiStep, RoiSize roiSize, float timestamp, float duration);
+
+/* -- Gaussian-mixture background model of an 8-bit three-channel stream.
+ * GetBufferSize gives the size of the state for a region and at most
+ * maxGauss (1 to 255) components a pixel; Init builds the state in that
+ * buffer (aligned inside it to 32 bytes); Foreground updates the model with
+ * a frame and writes the mask (0 background, 255 foreground, shadowLabel
+ * for shadows); Background renders the background. Every call on a state
+ * takes the region size Init was given. A learning rate below 0 (or NaN)
+ * uses 1 / min(2 frames, learnWindow). */
+typedef struct FGMMParams {
+    int32_t learnWindow;
+    int32_t gaussCount;
+    float initialVariance;
+    float minVariance;
+    float maxVariance;
+    float backgroundFactor;
+    float backgroundWeight;
+    float matchFactor;
+    float weightPrior;
+    uint8_t shadowLabel;
+    uint8_t shadowEnabled;
+    float shadowMinRatio;
+} FGMMParams;
+typedef struct FGMMState FGMMState;
+ZYLVISION_API StatusCode zyliFGMMGetBufferSize_8u_C3R(RoiSize roiSize, int32_t maxGauss, int32_t* pBufSize);
+ZYLVISION_API StatusCode zyliFGMMInit_8u_C3R(RoiSize roiSize, int32_t maxGauss, const FGMMParams* pParams, FGMMState* pState);
+ZYLVISION_API StatusCode zyliFGMMForeground_8u_C3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pMask, int32_t maskStep, RoiSize roiSize, FGMMState* pState, const FGMMParams* pParams, double learningRate);
+ZYLVISION_API StatusCode zyliFGMMBackground_8u_C3R(uint8_t* pDst, int32_t dstStep, RoiSize roiSize, FGMMState* pState);
+
+/* ---- Morphology with border ---------------------------------------------- */
+
+/* ---- Morphology with 64-bit sizes ---------------------------------------- */
+
+/* ---- Reconstruction and flood fill --------------------------------------- */
+
+/* ---- Filter pipelines ---------------------------------------------------- */
+
+/* ---- Gaussian and separable filters -------------------------------------- */
+
+/* ---- Pyramids, subpixel copy and undistortion ---------------------------- */
+
+/* ---- Edges and corners --------------------------------------------------- */
+
+/* ---- Eigenvalues and derivatives ----------------------------------------- */
+
+/* ---- Fixed filters, optical flow, inpainting, integral images, Haar ------ */
+
+/* ---- Distance transforms and segmentation -------------------------------- */
+
 #ifdef __cplusplus
 }
 #endif
