@@ -518,16 +518,7 @@ ZYLCOLOR_API StatusCode zyliReduceBits_32f16s_C4R(const float* pSrc, int32_t src
 ZYLCOLOR_API StatusCode zyliReduceBits_32f16s_AC4R(const float* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t noise, int32_t ditherType, int32_t levels, uint8_t* pBuffer);
 ZYLCOLOR_API StatusCode zyliReduceBits_8u1u_C1R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, int32_t dstBitOffset, RoiSize roiSize, int32_t noise, int32_t seed, int32_t ditherType, uint8_t threshold, uint8_t* pBuffer);
 
-/* Uniform random generator of the noise tables */
-ZYLCOLOR_API StatusCode zylsRandUniformGetSize_16s(int32_t* pSize);
-ZYLCOLOR_API StatusCode zylsRandUniformInit_16s(void* pState, int16_t low, int16_t high, uint32_t seed);
-ZYLCOLOR_API StatusCode zylsRandUniform_16s(int16_t* pDst, int32_t len, void* pState);
-
 /* Demosaicing */
-
-/* A region of interest with its origin counted from the image origin. */
-typedef struct RoiRect { int32_t x; int32_t y; int32_t width; int32_t height; } RoiRect;
-typedef struct RoiRectL { int64_t x; int64_t y; int64_t width; int64_t height; } RoiRectL;
 
 ZYLCOLOR_API StatusCode zyliCFAToRGB_8u_C1C3R(const uint8_t* pSrc, RoiRect srcRoi, RoiSize srcSize, int32_t srcStep, uint8_t* pDst, int32_t dstStep, int32_t grid, int32_t interpolation);
 ZYLCOLOR_API StatusCode zyliCFAToRGB_16u_C1C3R(const uint16_t* pSrc, RoiRect srcRoi, RoiSize srcSize, int32_t srcStep, uint16_t* pDst, int32_t dstStep, int32_t grid, int32_t interpolation);

@@ -1,5 +1,6 @@
-// The uniform generators of the noise tables, and the 16-bit generator's
-// exports.
+// The uniform generators of the noise tables (the signal library's
+// generators, whose exports belong to that library; the single-precision
+// one without its bound clamp).
 #include "color/reduce/rand.h"
 
 #include <cmath>
@@ -108,23 +109,3 @@ StatusCode ownccRandUniform_32f(float* dst, int32_t len, void* state)
 }
 
 } // namespace cc
-
-extern "C" {
-
-ZYLCOLOR_API StatusCode zylsRandUniformGetSize_16s(int32_t* pSize)
-{
-    if (!pSize)
-        return StatusNullPointer;
-    *pSize = int32_t(sizeof(cc::UniformRandState));
-    return StatusOk;
-}
-ZYLCOLOR_API StatusCode zylsRandUniformInit_16s(void* pState, int16_t low, int16_t high, uint32_t seed)
-{
-    return cc::ownsRandUniformInit_16s(pState, low, high, seed);
-}
-ZYLCOLOR_API StatusCode zylsRandUniform_16s(int16_t* pDst, int32_t len, void* pState)
-{
-    return cc::ownsRandUniform_16s(pDst, len, pState);
-}
-
-} // extern "C"

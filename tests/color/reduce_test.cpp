@@ -3,6 +3,7 @@
 // noise tables from seed 0), the argument checks and buffer sizes, the noise
 // generator, and the one-bit form.
 #include "zylcolor.h"
+#include "zylsignal.h"
 
 #include "common/image_kit.h"
 
@@ -56,6 +57,7 @@ Tables tables(float lo, float hi)
     return t;
 }
 
+// The noise tables come from the signal library's 16-bit generator.
 TEST(ColorReduceBits, NoiseGenerator)
 {
     int32_t size = 0;
@@ -63,16 +65,17 @@ TEST(ColorReduceBits, NoiseGenerator)
     ASSERT_EQ(zylsRandUniformGetSize_16s(&size), StatusOk);
     EXPECT_EQ(size, 56);
     alignas(8) unsigned char state[56 + 1];
-    ASSERT_EQ(zylsRandUniformInit_16s(state + 1, 0, 1024, 0), StatusOk);
+    auto* st = reinterpret_cast<UniformRandState*>(state + 1);
+    ASSERT_EQ(zylsRandUniformInit_16s(st, 0, 1024, 0), StatusOk);
     int16_t v[8];
-    ASSERT_EQ(zylsRandUniform_16s(v, 3, state + 1), StatusOk);
-    ASSERT_EQ(zylsRandUniform_16s(v + 3, 5, state + 1), StatusOk);
+    ASSERT_EQ(zylsRandUniform_16s(v, 3, st), StatusOk);
+    ASSERT_EQ(zylsRandUniform_16s(v + 3, 5, st), StatusOk);
     EXPECT_EQ(std::vector<int>(v, v + 8), (std::vector<int>{1, 133, 217, 413, 361, 759, 844, 242}));
-    EXPECT_EQ(zylsRandUniform_16s(v, 0, state + 1), StatusBadSize);
-    EXPECT_EQ(zylsRandUniform_16s(nullptr, 1, state + 1), StatusNullPointer);
+    EXPECT_EQ(zylsRandUniform_16s(v, 0, st), StatusBadSize);
+    EXPECT_EQ(zylsRandUniform_16s(nullptr, 1, st), StatusNullPointer);
     EXPECT_EQ(zylsRandUniformInit_16s(nullptr, 0, 1, 0), StatusNullPointer);
     state[1] = 39; // another kind tag
-    EXPECT_EQ(zylsRandUniform_16s(v, 1, state + 1), StatusBadContext);
+    EXPECT_EQ(zylsRandUniform_16s(v, 1, st), StatusBadContext);
     // The reference tables agree with the worked values.
     const Tables t = tables(-1.0f, 1.0f);
     EXPECT_NEAR(t.noise[0], -0.9980875f, 1e-7f);
