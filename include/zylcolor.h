@@ -312,6 +312,223 @@ ZYLCOLOR_API StatusCode zyliYCrCb420ToYCbCr411_8u_P3P2R(const uint8_t* const pSr
 
 /* ---- Colour models, gamma, colour twist, demosaicing, bit reduction ---- */
 
+/* RGB and CIE XYZ */
+ZYLCOLOR_API StatusCode zyliRGBToXYZ_8u_C3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLCOLOR_API StatusCode zyliRGBToXYZ_8u_AC4R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLCOLOR_API StatusCode zyliRGBToXYZ_16u_C3R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLCOLOR_API StatusCode zyliRGBToXYZ_16u_AC4R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLCOLOR_API StatusCode zyliRGBToXYZ_16s_C3R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLCOLOR_API StatusCode zyliRGBToXYZ_16s_AC4R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLCOLOR_API StatusCode zyliRGBToXYZ_32f_C3R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLCOLOR_API StatusCode zyliRGBToXYZ_32f_AC4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLCOLOR_API StatusCode zyliXYZToRGB_8u_C3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLCOLOR_API StatusCode zyliXYZToRGB_8u_AC4R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLCOLOR_API StatusCode zyliXYZToRGB_16u_C3R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLCOLOR_API StatusCode zyliXYZToRGB_16u_AC4R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLCOLOR_API StatusCode zyliXYZToRGB_16s_C3R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLCOLOR_API StatusCode zyliXYZToRGB_16s_AC4R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLCOLOR_API StatusCode zyliXYZToRGB_32f_C3R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLCOLOR_API StatusCode zyliXYZToRGB_32f_AC4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize);
+
+/* HLS and HSV */
+ZYLCOLOR_API StatusCode zyliRGBToHLS_8u_C3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLCOLOR_API StatusCode zyliRGBToHLS_8u_AC4R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLCOLOR_API StatusCode zyliRGBToHLS_16u_C3R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLCOLOR_API StatusCode zyliRGBToHLS_16u_AC4R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLCOLOR_API StatusCode zyliRGBToHLS_16s_C3R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLCOLOR_API StatusCode zyliRGBToHLS_16s_AC4R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLCOLOR_API StatusCode zyliRGBToHLS_32f_C3R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLCOLOR_API StatusCode zyliRGBToHLS_32f_AC4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLCOLOR_API StatusCode zyliHLSToRGB_8u_C3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLCOLOR_API StatusCode zyliHLSToRGB_8u_AC4R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLCOLOR_API StatusCode zyliHLSToRGB_16u_C3R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLCOLOR_API StatusCode zyliHLSToRGB_16u_AC4R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLCOLOR_API StatusCode zyliHLSToRGB_16s_C3R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLCOLOR_API StatusCode zyliHLSToRGB_16s_AC4R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLCOLOR_API StatusCode zyliHLSToRGB_32f_C3R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLCOLOR_API StatusCode zyliHLSToRGB_32f_AC4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLCOLOR_API StatusCode zyliBGRToHLS_8u_AC4R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLCOLOR_API StatusCode zyliBGRToHLS_8u_AC4P4R(const uint8_t* pSrc, int32_t srcStep, uint8_t* const pDst[4], int32_t dstStep, RoiSize roiSize);
+ZYLCOLOR_API StatusCode zyliBGRToHLS_8u_AP4C4R(const uint8_t* const pSrc[4], int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLCOLOR_API StatusCode zyliBGRToHLS_8u_AP4R(const uint8_t* const pSrc[4], int32_t srcStep, uint8_t* const pDst[4], int32_t dstStep, RoiSize roiSize);
+ZYLCOLOR_API StatusCode zyliBGRToHLS_8u_C3P3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* const pDst[3], int32_t dstStep, RoiSize roiSize);
+ZYLCOLOR_API StatusCode zyliBGRToHLS_8u_P3C3R(const uint8_t* const pSrc[3], int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLCOLOR_API StatusCode zyliBGRToHLS_8u_P3R(const uint8_t* const pSrc[3], int32_t srcStep, uint8_t* const pDst[3], int32_t dstStep, RoiSize roiSize);
+ZYLCOLOR_API StatusCode zyliHLSToBGR_8u_AC4P4R(const uint8_t* pSrc, int32_t srcStep, uint8_t* const pDst[4], int32_t dstStep, RoiSize roiSize);
+ZYLCOLOR_API StatusCode zyliHLSToBGR_8u_AP4C4R(const uint8_t* const pSrc[4], int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLCOLOR_API StatusCode zyliHLSToBGR_8u_AP4R(const uint8_t* const pSrc[4], int32_t srcStep, uint8_t* const pDst[4], int32_t dstStep, RoiSize roiSize);
+ZYLCOLOR_API StatusCode zyliHLSToBGR_8u_C3P3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* const pDst[3], int32_t dstStep, RoiSize roiSize);
+ZYLCOLOR_API StatusCode zyliHLSToBGR_8u_P3C3R(const uint8_t* const pSrc[3], int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLCOLOR_API StatusCode zyliHLSToBGR_8u_P3R(const uint8_t* const pSrc[3], int32_t srcStep, uint8_t* const pDst[3], int32_t dstStep, RoiSize roiSize);
+ZYLCOLOR_API StatusCode zyliRGBToHSV_8u_C3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLCOLOR_API StatusCode zyliRGBToHSV_8u_AC4R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLCOLOR_API StatusCode zyliRGBToHSV_16u_C3R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLCOLOR_API StatusCode zyliRGBToHSV_16u_AC4R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLCOLOR_API StatusCode zyliHSVToRGB_8u_C3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLCOLOR_API StatusCode zyliHSVToRGB_8u_AC4R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLCOLOR_API StatusCode zyliHSVToRGB_16u_C3R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLCOLOR_API StatusCode zyliHSVToRGB_16u_AC4R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize);
+
+/* CIE Lab */
+ZYLCOLOR_API StatusCode zyliRGBToLab_32f_C3R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLCOLOR_API StatusCode zyliBGRToLab_32f_C3R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLCOLOR_API StatusCode zyliRGBToLab_8u_C3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLCOLOR_API StatusCode zyliBGRToLab_8u_C3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLCOLOR_API StatusCode zyliBGRToLab_8u16u_C3R(const uint8_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLCOLOR_API StatusCode zyliRGBToLab_32f_P3R(const float* const pSrc[3], const int32_t srcStep[3], float* const pDst[3], const int32_t dstStep[3], RoiSize roiSize);
+ZYLCOLOR_API StatusCode zyliRGBToLab_32f_P3R_L(const float* const pSrc[3], const int64_t srcStep[3], float* const pDst[3], const int64_t dstStep[3], RoiSizeL roiSize);
+ZYLCOLOR_API StatusCode zyliRGBToLab_64f_P3R(const double* const pSrc[3], const int32_t srcStep[3], double* const pDst[3], const int32_t dstStep[3], RoiSize roiSize);
+ZYLCOLOR_API StatusCode zyliRGBToLab_64f_P3R_L(const double* const pSrc[3], const int64_t srcStep[3], double* const pDst[3], const int64_t dstStep[3], RoiSizeL roiSize);
+ZYLCOLOR_API StatusCode zyliLabToRGB_32f_C3R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLCOLOR_API StatusCode zyliLabToBGR_32f_C3R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLCOLOR_API StatusCode zyliLabToRGB_8u_C3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLCOLOR_API StatusCode zyliLabToBGR_8u_C3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLCOLOR_API StatusCode zyliLabToBGR_16u8u_C3R(const uint16_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLCOLOR_API StatusCode zyliLabToRGB_32f_P3R(const float* const pSrc[3], const int32_t srcStep[3], float* const pDst[3], const int32_t dstStep[3], RoiSize roiSize);
+ZYLCOLOR_API StatusCode zyliLabToRGB_32f_P3R_L(const float* const pSrc[3], const int64_t srcStep[3], float* const pDst[3], const int64_t dstStep[3], RoiSizeL roiSize);
+ZYLCOLOR_API StatusCode zyliLabToRGB_64f_P3R(const double* const pSrc[3], const int32_t srcStep[3], double* const pDst[3], const int32_t dstStep[3], RoiSize roiSize);
+ZYLCOLOR_API StatusCode zyliLabToRGB_64f_P3R_L(const double* const pSrc[3], const int64_t srcStep[3], double* const pDst[3], const int64_t dstStep[3], RoiSizeL roiSize);
+
+/* CIE Luv */
+ZYLCOLOR_API StatusCode zyliRGBToLUV_8u_C3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLCOLOR_API StatusCode zyliBGRToLUV_8u_C3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLCOLOR_API StatusCode zyliRGBToLUV_8u_AC4R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLCOLOR_API StatusCode zyliRGBToLUV_16u_C3R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLCOLOR_API StatusCode zyliRGBToLUV_16u_AC4R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLCOLOR_API StatusCode zyliRGBToLUV_16s_C3R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLCOLOR_API StatusCode zyliRGBToLUV_16s_AC4R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLCOLOR_API StatusCode zyliRGBToLUV_32f_C3R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLCOLOR_API StatusCode zyliBGRToLUV_32f_C3R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLCOLOR_API StatusCode zyliRGBToLUV_32f_AC4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLCOLOR_API StatusCode zyliLUVToRGB_8u_C3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLCOLOR_API StatusCode zyliLUVToBGR_8u_C3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLCOLOR_API StatusCode zyliLUVToRGB_8u_AC4R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLCOLOR_API StatusCode zyliLUVToRGB_16u_C3R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLCOLOR_API StatusCode zyliLUVToRGB_16u_AC4R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLCOLOR_API StatusCode zyliLUVToRGB_16s_C3R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLCOLOR_API StatusCode zyliLUVToRGB_16s_AC4R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLCOLOR_API StatusCode zyliLUVToRGB_32f_C3R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLCOLOR_API StatusCode zyliLUVToBGR_32f_C3R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLCOLOR_API StatusCode zyliLUVToRGB_32f_AC4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize);
+
+/* Gamma correction */
+ZYLCOLOR_API StatusCode zyliGammaFwd_8u_C3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLCOLOR_API StatusCode zyliGammaFwd_8u_C3IR(uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLCOLOR_API StatusCode zyliGammaFwd_8u_AC4R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLCOLOR_API StatusCode zyliGammaFwd_8u_AC4IR(uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLCOLOR_API StatusCode zyliGammaFwd_8u_P3R(const uint8_t* const pSrc[3], int32_t srcStep, uint8_t* const pDst[3], int32_t dstStep, RoiSize roiSize);
+ZYLCOLOR_API StatusCode zyliGammaFwd_8u_IP3R(uint8_t* const pSrcDst[3], int32_t srcDstStep, RoiSize roiSize);
+ZYLCOLOR_API StatusCode zyliGammaFwd_16u_C3R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLCOLOR_API StatusCode zyliGammaFwd_16u_C3IR(uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLCOLOR_API StatusCode zyliGammaFwd_16u_AC4R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLCOLOR_API StatusCode zyliGammaFwd_16u_AC4IR(uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLCOLOR_API StatusCode zyliGammaFwd_16u_P3R(const uint16_t* const pSrc[3], int32_t srcStep, uint16_t* const pDst[3], int32_t dstStep, RoiSize roiSize);
+ZYLCOLOR_API StatusCode zyliGammaFwd_16u_IP3R(uint16_t* const pSrcDst[3], int32_t srcDstStep, RoiSize roiSize);
+ZYLCOLOR_API StatusCode zyliGammaFwd_32f_C3R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, float vMin, float vMax);
+ZYLCOLOR_API StatusCode zyliGammaFwd_32f_C3IR(float* pSrcDst, int32_t srcDstStep, RoiSize roiSize, float vMin, float vMax);
+ZYLCOLOR_API StatusCode zyliGammaFwd_32f_AC4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, float vMin, float vMax);
+ZYLCOLOR_API StatusCode zyliGammaFwd_32f_AC4IR(float* pSrcDst, int32_t srcDstStep, RoiSize roiSize, float vMin, float vMax);
+ZYLCOLOR_API StatusCode zyliGammaFwd_32f_P3R(const float* const pSrc[3], int32_t srcStep, float* const pDst[3], int32_t dstStep, RoiSize roiSize, float vMin, float vMax);
+ZYLCOLOR_API StatusCode zyliGammaFwd_32f_IP3R(float* const pSrcDst[3], int32_t srcDstStep, RoiSize roiSize, float vMin, float vMax);
+ZYLCOLOR_API StatusCode zyliGammaInv_8u_C3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLCOLOR_API StatusCode zyliGammaInv_8u_C3IR(uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLCOLOR_API StatusCode zyliGammaInv_8u_AC4R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLCOLOR_API StatusCode zyliGammaInv_8u_AC4IR(uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLCOLOR_API StatusCode zyliGammaInv_8u_P3R(const uint8_t* const pSrc[3], int32_t srcStep, uint8_t* const pDst[3], int32_t dstStep, RoiSize roiSize);
+ZYLCOLOR_API StatusCode zyliGammaInv_8u_IP3R(uint8_t* const pSrcDst[3], int32_t srcDstStep, RoiSize roiSize);
+ZYLCOLOR_API StatusCode zyliGammaInv_16u_C3R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLCOLOR_API StatusCode zyliGammaInv_16u_C3IR(uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLCOLOR_API StatusCode zyliGammaInv_16u_AC4R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLCOLOR_API StatusCode zyliGammaInv_16u_AC4IR(uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize);
+ZYLCOLOR_API StatusCode zyliGammaInv_16u_P3R(const uint16_t* const pSrc[3], int32_t srcStep, uint16_t* const pDst[3], int32_t dstStep, RoiSize roiSize);
+ZYLCOLOR_API StatusCode zyliGammaInv_16u_IP3R(uint16_t* const pSrcDst[3], int32_t srcDstStep, RoiSize roiSize);
+ZYLCOLOR_API StatusCode zyliGammaInv_32f_C3R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, float vMin, float vMax);
+ZYLCOLOR_API StatusCode zyliGammaInv_32f_C3IR(float* pSrcDst, int32_t srcDstStep, RoiSize roiSize, float vMin, float vMax);
+ZYLCOLOR_API StatusCode zyliGammaInv_32f_AC4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, float vMin, float vMax);
+ZYLCOLOR_API StatusCode zyliGammaInv_32f_AC4IR(float* pSrcDst, int32_t srcDstStep, RoiSize roiSize, float vMin, float vMax);
+ZYLCOLOR_API StatusCode zyliGammaInv_32f_P3R(const float* const pSrc[3], int32_t srcStep, float* const pDst[3], int32_t dstStep, RoiSize roiSize, float vMin, float vMax);
+ZYLCOLOR_API StatusCode zyliGammaInv_32f_IP3R(float* const pSrcDst[3], int32_t srcDstStep, RoiSize roiSize, float vMin, float vMax);
+
+/* 12-bit packing and tone mapping */
+ZYLCOLOR_API StatusCode zyliPack_16u12u_C1R(const uint16_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLCOLOR_API StatusCode zyliUnpack_12u16u_C1R(const uint8_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLCOLOR_API StatusCode zyliToneMapLinear_32f8u_C1R(const float* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLCOLOR_API StatusCode zyliToneMapMean_32f8u_C1R(const float* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize);
+
+/* Colour twist */
+ZYLCOLOR_API StatusCode zyliColorTwist32f_8u_C3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, const float twist[3][4]);
+ZYLCOLOR_API StatusCode zyliColorTwist32f_8u_C3IR(uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const float twist[3][4]);
+ZYLCOLOR_API StatusCode zyliColorTwist32f_8u_AC4R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, const float twist[3][4]);
+ZYLCOLOR_API StatusCode zyliColorTwist32f_8u_AC4IR(uint8_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const float twist[3][4]);
+ZYLCOLOR_API StatusCode zyliColorTwist32f_8u_P3R(const uint8_t* const pSrc[3], int32_t srcStep, uint8_t* const pDst[3], int32_t dstStep, RoiSize roiSize, const float twist[3][4]);
+ZYLCOLOR_API StatusCode zyliColorTwist32f_8u_IP3R(uint8_t* const pSrcDst[3], int32_t srcDstStep, RoiSize roiSize, const float twist[3][4]);
+ZYLCOLOR_API StatusCode zyliColorTwist32f_16u_C3R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, const float twist[3][4]);
+ZYLCOLOR_API StatusCode zyliColorTwist32f_16u_C3IR(uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const float twist[3][4]);
+ZYLCOLOR_API StatusCode zyliColorTwist32f_16u_AC4R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, const float twist[3][4]);
+ZYLCOLOR_API StatusCode zyliColorTwist32f_16u_AC4IR(uint16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const float twist[3][4]);
+ZYLCOLOR_API StatusCode zyliColorTwist32f_16u_P3R(const uint16_t* const pSrc[3], int32_t srcStep, uint16_t* const pDst[3], int32_t dstStep, RoiSize roiSize, const float twist[3][4]);
+ZYLCOLOR_API StatusCode zyliColorTwist32f_16u_IP3R(uint16_t* const pSrcDst[3], int32_t srcDstStep, RoiSize roiSize, const float twist[3][4]);
+ZYLCOLOR_API StatusCode zyliColorTwist32f_16s_C3R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, const float twist[3][4]);
+ZYLCOLOR_API StatusCode zyliColorTwist32f_16s_C3IR(int16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const float twist[3][4]);
+ZYLCOLOR_API StatusCode zyliColorTwist32f_16s_AC4R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, const float twist[3][4]);
+ZYLCOLOR_API StatusCode zyliColorTwist32f_16s_AC4IR(int16_t* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const float twist[3][4]);
+ZYLCOLOR_API StatusCode zyliColorTwist32f_16s_P3R(const int16_t* const pSrc[3], int32_t srcStep, int16_t* const pDst[3], int32_t dstStep, RoiSize roiSize, const float twist[3][4]);
+ZYLCOLOR_API StatusCode zyliColorTwist32f_16s_IP3R(int16_t* const pSrcDst[3], int32_t srcDstStep, RoiSize roiSize, const float twist[3][4]);
+ZYLCOLOR_API StatusCode zyliColorTwist_32f_C3R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, const float twist[3][4]);
+ZYLCOLOR_API StatusCode zyliColorTwist_32f_C3IR(float* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const float twist[3][4]);
+ZYLCOLOR_API StatusCode zyliColorTwist_32f_AC4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, const float twist[3][4]);
+ZYLCOLOR_API StatusCode zyliColorTwist_32f_AC4IR(float* pSrcDst, int32_t srcDstStep, RoiSize roiSize, const float twist[3][4]);
+ZYLCOLOR_API StatusCode zyliColorTwist_32f_P3R(const float* const pSrc[3], int32_t srcStep, float* const pDst[3], int32_t dstStep, RoiSize roiSize, const float twist[3][4]);
+ZYLCOLOR_API StatusCode zyliColorTwist_32f_IP3R(float* const pSrcDst[3], int32_t srcDstStep, RoiSize roiSize, const float twist[3][4]);
+ZYLCOLOR_API StatusCode zyliColorTwist_32f_C4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, const float twist[4][4]);
+
+/* Bit reduction */
+ZYLCOLOR_API StatusCode zyliReduceBitsGetBufferSize(int32_t layout, RoiSize roiSize, int32_t noise, int32_t ditherType, int32_t* pBufferSize);
+ZYLCOLOR_API StatusCode zyliReduceBits_8u_C1R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t noise, int32_t ditherType, int32_t levels, uint8_t* pBuffer);
+ZYLCOLOR_API StatusCode zyliReduceBits_8u_C3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t noise, int32_t ditherType, int32_t levels, uint8_t* pBuffer);
+ZYLCOLOR_API StatusCode zyliReduceBits_8u_C4R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t noise, int32_t ditherType, int32_t levels, uint8_t* pBuffer);
+ZYLCOLOR_API StatusCode zyliReduceBits_8u_AC4R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t noise, int32_t ditherType, int32_t levels, uint8_t* pBuffer);
+ZYLCOLOR_API StatusCode zyliReduceBits_16u_C1R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t noise, int32_t ditherType, int32_t levels, uint8_t* pBuffer);
+ZYLCOLOR_API StatusCode zyliReduceBits_16u_C3R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t noise, int32_t ditherType, int32_t levels, uint8_t* pBuffer);
+ZYLCOLOR_API StatusCode zyliReduceBits_16u_C4R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t noise, int32_t ditherType, int32_t levels, uint8_t* pBuffer);
+ZYLCOLOR_API StatusCode zyliReduceBits_16u_AC4R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t noise, int32_t ditherType, int32_t levels, uint8_t* pBuffer);
+ZYLCOLOR_API StatusCode zyliReduceBits_16u8u_C1R(const uint16_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t noise, int32_t ditherType, int32_t levels, uint8_t* pBuffer);
+ZYLCOLOR_API StatusCode zyliReduceBits_16u8u_C3R(const uint16_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t noise, int32_t ditherType, int32_t levels, uint8_t* pBuffer);
+ZYLCOLOR_API StatusCode zyliReduceBits_16u8u_C4R(const uint16_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t noise, int32_t ditherType, int32_t levels, uint8_t* pBuffer);
+ZYLCOLOR_API StatusCode zyliReduceBits_16u8u_AC4R(const uint16_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t noise, int32_t ditherType, int32_t levels, uint8_t* pBuffer);
+ZYLCOLOR_API StatusCode zyliReduceBits_16s_C1R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t noise, int32_t ditherType, int32_t levels, uint8_t* pBuffer);
+ZYLCOLOR_API StatusCode zyliReduceBits_16s_C3R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t noise, int32_t ditherType, int32_t levels, uint8_t* pBuffer);
+ZYLCOLOR_API StatusCode zyliReduceBits_16s_C4R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t noise, int32_t ditherType, int32_t levels, uint8_t* pBuffer);
+ZYLCOLOR_API StatusCode zyliReduceBits_16s_AC4R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t noise, int32_t ditherType, int32_t levels, uint8_t* pBuffer);
+ZYLCOLOR_API StatusCode zyliReduceBits_16s8u_C1R(const int16_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t noise, int32_t ditherType, int32_t levels, uint8_t* pBuffer);
+ZYLCOLOR_API StatusCode zyliReduceBits_16s8u_C3R(const int16_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t noise, int32_t ditherType, int32_t levels, uint8_t* pBuffer);
+ZYLCOLOR_API StatusCode zyliReduceBits_16s8u_C4R(const int16_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t noise, int32_t ditherType, int32_t levels, uint8_t* pBuffer);
+ZYLCOLOR_API StatusCode zyliReduceBits_16s8u_AC4R(const int16_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t noise, int32_t ditherType, int32_t levels, uint8_t* pBuffer);
+ZYLCOLOR_API StatusCode zyliReduceBits_32f8u_C1R(const float* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t noise, int32_t ditherType, int32_t levels, uint8_t* pBuffer);
+ZYLCOLOR_API StatusCode zyliReduceBits_32f8u_C3R(const float* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t noise, int32_t ditherType, int32_t levels, uint8_t* pBuffer);
+ZYLCOLOR_API StatusCode zyliReduceBits_32f8u_C4R(const float* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t noise, int32_t ditherType, int32_t levels, uint8_t* pBuffer);
+ZYLCOLOR_API StatusCode zyliReduceBits_32f8u_AC4R(const float* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t noise, int32_t ditherType, int32_t levels, uint8_t* pBuffer);
+ZYLCOLOR_API StatusCode zyliReduceBits_32f16u_C1R(const float* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t noise, int32_t ditherType, int32_t levels, uint8_t* pBuffer);
+ZYLCOLOR_API StatusCode zyliReduceBits_32f16u_C3R(const float* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t noise, int32_t ditherType, int32_t levels, uint8_t* pBuffer);
+ZYLCOLOR_API StatusCode zyliReduceBits_32f16u_C4R(const float* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t noise, int32_t ditherType, int32_t levels, uint8_t* pBuffer);
+ZYLCOLOR_API StatusCode zyliReduceBits_32f16u_AC4R(const float* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t noise, int32_t ditherType, int32_t levels, uint8_t* pBuffer);
+ZYLCOLOR_API StatusCode zyliReduceBits_32f16s_C1R(const float* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t noise, int32_t ditherType, int32_t levels, uint8_t* pBuffer);
+ZYLCOLOR_API StatusCode zyliReduceBits_32f16s_C3R(const float* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t noise, int32_t ditherType, int32_t levels, uint8_t* pBuffer);
+ZYLCOLOR_API StatusCode zyliReduceBits_32f16s_C4R(const float* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t noise, int32_t ditherType, int32_t levels, uint8_t* pBuffer);
+ZYLCOLOR_API StatusCode zyliReduceBits_32f16s_AC4R(const float* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t noise, int32_t ditherType, int32_t levels, uint8_t* pBuffer);
+ZYLCOLOR_API StatusCode zyliReduceBits_8u1u_C1R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, int32_t dstBitOffset, RoiSize roiSize, int32_t noise, int32_t seed, int32_t ditherType, uint8_t threshold, uint8_t* pBuffer);
+
+/* Demosaicing */
+
+ZYLCOLOR_API StatusCode zyliCFAToRGB_8u_C1C3R(const uint8_t* pSrc, RoiRect srcRoi, RoiSize srcSize, int32_t srcStep, uint8_t* pDst, int32_t dstStep, int32_t grid, int32_t interpolation);
+ZYLCOLOR_API StatusCode zyliCFAToRGB_16u_C1C3R(const uint16_t* pSrc, RoiRect srcRoi, RoiSize srcSize, int32_t srcStep, uint16_t* pDst, int32_t dstStep, int32_t grid, int32_t interpolation);
+ZYLCOLOR_API StatusCode zyliCFAToBGRA_VNG_8u_C1C4R(const uint8_t* pSrc, RoiRect srcRoi, RoiSize srcSize, int32_t srcStep, const float* pFactors, uint8_t* pDst, int32_t dstStep, int32_t grid);
+ZYLCOLOR_API StatusCode zyliCFAToBGRA_VNG_8u_C1C4R_L(const uint8_t* pSrc, RoiRectL srcRoi, RoiSizeL srcSize, int64_t srcStep, const float* pFactors, uint8_t* pDst, int64_t dstStep, int32_t grid);
+ZYLCOLOR_API StatusCode zyliCFAToBGRA_VNG_16u_C1C4R(const uint16_t* pSrc, RoiRect srcRoi, RoiSize srcSize, int32_t srcStep, const float* pFactors, uint16_t* pDst, int32_t dstStep, int32_t grid);
+ZYLCOLOR_API StatusCode zyliCFAToBGRA_VNG_16u_C1C4R_L(const uint16_t* pSrc, RoiRectL srcRoi, RoiSizeL srcSize, int64_t srcStep, const float* pFactors, uint16_t* pDst, int64_t dstStep, int32_t grid);
+ZYLCOLOR_API StatusCode zyliDemosaicAHD_8u_C1C3R(const uint8_t* pSrc, RoiRect srcRoi, RoiSize srcSize, int32_t srcStep, uint8_t* pDst, int32_t dstStep, int32_t grid, uint8_t* pTmp, int32_t tmpStep);
+ZYLCOLOR_API StatusCode zyliDemosaicAHD_16u_C1C3R(const uint16_t* pSrc, RoiRect srcRoi, RoiSize srcSize, int32_t srcStep, uint16_t* pDst, int32_t dstStep, int32_t grid, uint16_t* pTmp, int32_t tmpStep);
+
 #ifdef __cplusplus
 }
 #endif

@@ -1,0 +1,331 @@
+// RGB and BGR to and from CIE Lab (D65 white, linear RGB). The forward
+// single-precision and 8-bit forms take cube roots from a table and a
+// series; the double-precision forms take full cube roots. The inverse
+// cubes every f (no linear segment) and clamps nothing but integer codes.
+#include "zylcolor.h"
+
+#include "color/model/cbrt.h"
+#include "color/model/model.h"
+#include "color/model/xyz.h"
+
+#include <cmath>
+
+namespace {
+
+using namespace cc;
+
+constexpr auto kLabCbrt = ownccCbrtTable<false>();
+
+constexpr float kThreshold = 0.008856f;
+constexpr float kSlope = 7.787f;
+constexpr float kOffset = 0.13793103f; // 16 / 116
+constexpr float kBlackL = 903.3f;
+
+// Table cube root for 0.008856 < v <= 1 (a little above 1 from 8-bit data
+// still selects the last entry; a NaN takes entry 0 and stays NaN).
+template <int kDeg>
+float ownLabCbrt(float v, float c7 = kCbrtSeries[5], float c8 = kCbrtSeries[6])
+{
+    int i = 0;
+    if (v > 0.0f)
+        i = std::min(int(v * 127.998046875f), 127);
+    return ownCbrtSeries<kDeg>(kLabCbrt[size_t(i)], v, c7, c8);
+}
+
+// f of the Lab formulas, and L, a and b from X', Y', Z'.
+template <class F, class Cbrt>
+F ownLabF(F v, Cbrt cbrt)
+{
+    if (v > F(kThreshold) || std::isnan(v))
+        return cbrt(v);
+    return std::fma(v, F(kSlope), F(kOffset));
+}
+
+struct LabParts {
+    float l, da, db; // L, f(X') - f(Y'), f(Y') - f(Z')
+};
+
+template <int kDeg, bool kClamp>
+LabParts ownLab(float x, float y, float z, float c7 = kCbrtSeries[5], float c8 = kCbrtSeries[6])
+{
+    if constexpr (kClamp) {
+        x = x > 1.0f ? 1.0f : x;
+        y = y > 1.0f ? 1.0f : y;
+        z = z > 1.0f ? 1.0f : z;
+    }
+    auto cbrt = [c7, c8](float v) { return ownLabCbrt<kDeg>(v, c7, c8); };
+    const float fx = ownLabF(x, cbrt), fy = ownLabF(y, cbrt), fz = ownLabF(z, cbrt);
+    const float l = y > kThreshold ? std::fma(116.0f, fy, -16.0f) : kBlackL * y;
+    return {l, fx - fy, fy - fz};
+}
+
+struct ToLab32f {
+    using V = float;
+    Px<float> operator()(const Px<float>& p) const
+    {
+        const Px<float> o = ownXyzFwd(p.c0, p.c1, p.c2);
+        const LabParts q = ownLab<8, true>(o.c0 * 1.0521265f, o.c1, o.c2 * 0.91848117f);
+        return {q.l, q.da * 500.0f, q.db * 200.0f, 0};
+    }
+};
+
+struct ToLab8 {
+    using V = float;
+    Px<float> operator()(const Px<float>& p) const
+    {
+        const Px<float> o = ownXyzFwd(p.c0, p.c1, p.c2);
+        const LabParts q = ownLab<4, false>(o.c0 * 0.004125991f, o.c1 * 0.0039215689f, o.c2 * 0.0036018905f);
+        return {ownSatF(std::nearbyint(q.l * 2.55f), 255.0f), ownSatF(std::nearbyint(std::fma(q.da, 500.0f, 128.0f)), 255.0f),
+                ownSatF(std::nearbyint(std::fma(q.db, 200.0f, 128.0f)), 255.0f), 0};
+    }
+};
+
+struct ToLab8u16u {
+    using V = float;
+    Px<float> operator()(const Px<float>& p) const
+    {
+        const Px<float> o = ownXyzFwd(p.c0, p.c1, p.c2);
+        const LabParts q = ownLab<8, false>(o.c0 * 0.004125991f, o.c1 * 0.0039215689f, o.c2 * 0.0036018905f,
+                                            std::bit_cast<float>(0x3C9BA868u), -std::bit_cast<float>(0x3C81B6EFu));
+        return {ownSatF(std::nearbyint(q.l * 655.35f), 65535.0f),
+                ownSatF(std::nearbyint(255.0f * std::fma(q.da, 500.0f, 128.0f)), 65535.0f),
+                ownSatF(std::nearbyint(255.0f * std::fma(q.db, 200.0f, 128.0f)), 65535.0f), 0};
+    }
+};
+
+// Double precision with the single-precision constants widened, no clamp,
+// full cube roots.
+inline void ownLab64(double r, double g, double b, double& l, double& a, double& bb)
+{
+    auto row = [r, g, b](int k) {
+        return std::fma(double(kXyzFwd[k][2]), b, std::fma(double(kXyzFwd[k][0]), r, double(kXyzFwd[k][1]) * g));
+    };
+    const double x = row(0) * 1.0521265327391165, y = row(1), z = row(2) * 0.9184811767477967;
+    auto f = [](double v) {
+        if (v > double(kThreshold) || std::isnan(v))
+            return std::cbrt(std::max(v, double(kThreshold)));
+        return std::fma(v, double(kSlope), double(kOffset));
+    };
+    const double fx = f(x), fy = f(y), fz = f(z);
+    l = y > double(kThreshold) ? std::fma(116.0, fy, -16.0) : double(kBlackL) * y;
+    a = (fx - fy) * 500.0;
+    bb = (fy - fz) * 200.0;
+}
+
+// ---- inverse --------------------------------------------------------------------
+
+constexpr float kInv116 = 0.0086206896f;
+
+// R, G, B from X, Y, Z: the middle product first, fused terms after.
+template <class F>
+inline void ownLabRgb(F x, F y, F z, F& r, F& g, F& b)
+{
+    r = std::fma(z, F(kXyzInv[0][2]), std::fma(x, F(kXyzInv[0][0]), F(kXyzInv[0][1]) * y));
+    g = std::fma(z, F(kXyzInv[1][2]), std::fma(y, F(kXyzInv[1][1]), F(kXyzInv[1][0]) * x));
+    b = std::fma(z, F(kXyzInv[2][2]), std::fma(x, F(kXyzInv[2][0]), F(kXyzInv[2][1]) * y));
+}
+
+template <class F>
+inline void ownFromLab(F fy, F a, F bb, F wx, F wy, F wz, F& r, F& g, F& b)
+{
+    const F fx = fy + a * F(0.002f), fz = fy - bb * F(0.005f);
+    ownLabRgb(wx * (fx * (fx * fx)), wy * (fy * (fy * fy)), wz * (fz * (fz * fz)), r, g, b);
+}
+
+struct FromLab32f {
+    using V = float;
+    Px<float> operator()(const Px<float>& p) const
+    {
+        Px<float> o{0, 0, 0, 0};
+        ownFromLab((p.c0 + 16.0f) * kInv116, p.c1, p.c2, 0.950456f, 1.0f, 1.0887539f, o.c0, o.c1, o.c2);
+        return o;
+    }
+};
+
+// 8-bit output from 8-bit or 16-bit codes.
+template <bool k16>
+struct FromLab8 {
+    using V = float;
+    Px<float> operator()(const Px<float>& p) const
+    {
+        const float fy = (k16 ? std::fma(p.c0, 0.0015259022f, 16.0f) : std::fma(p.c0, 0.39215687f, 16.0f)) * kInv116;
+        const float a = k16 ? std::fma(p.c1, 0.0039215689f, -128.0f) : p.c1 - 128.0f;
+        const float b = k16 ? std::fma(p.c2, 0.0039215689f, -128.0f) : p.c2 - 128.0f;
+        Px<float> o{0, 0, 0, 0};
+        ownFromLab(fy, a, b, 242.366f, 255.0f, 277.632f, o.c0, o.c1, o.c2);
+        return {ownSatF(std::nearbyint(o.c0), 255.0f), ownSatF(std::nearbyint(o.c1), 255.0f),
+                ownSatF(std::nearbyint(o.c2), 255.0f), 0};
+    }
+};
+
+// ---- planar forms -------------------------------------------------------------
+
+template <class S, class D, class Row>
+StatusCode ownccLabPlanar(const S* const pSrc[3], const int64_t* srcStep, D* const pDst[3], const int64_t* dstStep,
+                          RoiSizeL roi, Row row)
+{
+    if (!pSrc || !pDst || !pSrc[0] || !pSrc[1] || !pSrc[2] || !srcStep || !pDst[0] || !pDst[1] || !pDst[2] || !dstStep)
+        return StatusNullPointer;
+    if (roi.width < 1 || roi.height < 1)
+        return StatusBadSize;
+    for (int64_t y = 0; y < roi.height; ++y)
+        row(ownRowPtr(pSrc[0], srcStep[0], y), ownRowPtr(pSrc[1], srcStep[1], y), ownRowPtr(pSrc[2], srcStep[2], y),
+            ownRowPtr(pDst[0], dstStep[0], y), ownRowPtr(pDst[1], dstStep[1], y), ownRowPtr(pDst[2], dstStep[2], y),
+            roi.width);
+    return StatusOk;
+}
+
+// The 32-bit planar exports: their step arrays first, then the driver.
+template <class S, class D, class Row>
+StatusCode ownccLabPlanar32(const S* const pSrc[3], const int32_t* srcStep, D* const pDst[3], const int32_t* dstStep,
+                            RoiSize roi, Row row)
+{
+    if (!srcStep || !dstStep)
+        return StatusNullPointer;
+    const int64_t s[3] = {srcStep[0], srcStep[1], srcStep[2]};
+    const int64_t d[3] = {dstStep[0], dstStep[1], dstStep[2]};
+    return ownccLabPlanar(pSrc, s, pDst, d, RoiSizeL{roi.width, roi.height}, row);
+}
+
+void ownccRGBToLabRow_32f_P3R(const float* r, const float* g, const float* b, float* l, float* a, float* bb, int64_t w)
+{
+    for (int64_t x = 0; x < w; ++x) {
+        const Px<float> o = ToLab32f{}(Px<float>{r[x], g[x], b[x], 0});
+        l[x] = o.c0;
+        a[x] = o.c1;
+        bb[x] = o.c2;
+    }
+}
+void ownccRGBToLabRow_64f_P3R(const double* r, const double* g, const double* b, double* l, double* a, double* bb, int64_t w)
+{
+    for (int64_t x = 0; x < w; ++x) {
+        double ol, oa, ob;
+        ownLab64(r[x], g[x], b[x], ol, oa, ob);
+        l[x] = ol;
+        a[x] = oa;
+        bb[x] = ob;
+    }
+}
+void ownccLabToRGBRow_32f_P3R(const float* l, const float* a, const float* bb, float* r, float* g, float* b, int64_t w)
+{
+    for (int64_t x = 0; x < w; ++x) {
+        float orr, og, ob;
+        ownFromLab((l[x] + 16.0f) * kInv116, a[x], bb[x], 0.950456f, 1.0f, 1.0887539f, orr, og, ob);
+        r[x] = orr;
+        g[x] = og;
+        b[x] = ob;
+    }
+}
+void ownccLabToRGBRow_64f_P3R(const double* l, const double* a, const double* bb, double* r, double* g, double* b, int64_t w)
+{
+    for (int64_t x = 0; x < w; ++x) {
+        double orr, og, ob;
+        ownFromLab<double>((l[x] + 16.0) * double(kInv116), a[x], bb[x], double(0.950456f), 1.0, double(1.0887539f), orr,
+                           og, ob);
+        r[x] = orr;
+        g[x] = og;
+        b[x] = ob;
+    }
+}
+
+template <class S, class D, class Form>
+StatusCode ownccLabPacked(const void* pSrc, int32_t srcStep, void* pDst, int32_t dstStep, RoiSize roi, const S& src,
+                          const D& dst, const Form& form)
+{
+    if (StatusCode s = ownCheckModel(pSrc, pDst, roi))
+        return s;
+    (void)srcStep;
+    (void)dstStep;
+    ownccConvert(src, dst, ownRoi(roi), form);
+    return StatusOk;
+}
+
+} // namespace
+
+extern "C" {
+
+ZYLCOLOR_API StatusCode zyliRGBToLab_32f_C3R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize)
+{
+    return ownccLabPacked(pSrc, srcStep, pDst, dstStep, roiSize, Packed<float, 3>{pSrc, srcStep},
+                          PackedOut<float, 3>{pDst, dstStep}, ToLab32f{});
+}
+ZYLCOLOR_API StatusCode zyliBGRToLab_32f_C3R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize)
+{
+    return ownccLabPacked(pSrc, srcStep, pDst, dstStep, roiSize, Packed<float, 3, 2, 1, 0>{pSrc, srcStep},
+                          PackedOut<float, 3>{pDst, dstStep}, ToLab32f{});
+}
+ZYLCOLOR_API StatusCode zyliRGBToLab_8u_C3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize)
+{
+    return ownccLabPacked(pSrc, srcStep, pDst, dstStep, roiSize, Packed<uint8_t, 3>{pSrc, srcStep},
+                          PackedOut<uint8_t, 3>{pDst, dstStep}, ToLab8{});
+}
+ZYLCOLOR_API StatusCode zyliBGRToLab_8u_C3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize)
+{
+    return ownccLabPacked(pSrc, srcStep, pDst, dstStep, roiSize, Packed<uint8_t, 3, 2, 1, 0>{pSrc, srcStep},
+                          PackedOut<uint8_t, 3>{pDst, dstStep}, ToLab8{});
+}
+ZYLCOLOR_API StatusCode zyliBGRToLab_8u16u_C3R(const uint8_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize)
+{
+    return ownccLabPacked(pSrc, srcStep, pDst, dstStep, roiSize, Packed<uint8_t, 3, 2, 1, 0>{pSrc, srcStep},
+                          PackedOut<uint16_t, 3>{pDst, dstStep}, ToLab8u16u{});
+}
+ZYLCOLOR_API StatusCode zyliRGBToLab_32f_P3R(const float* const pSrc[3], const int32_t srcStep[3], float* const pDst[3], const int32_t dstStep[3], RoiSize roiSize)
+{
+    return ownccLabPlanar32(pSrc, srcStep, pDst, dstStep, roiSize, ownccRGBToLabRow_32f_P3R);
+}
+ZYLCOLOR_API StatusCode zyliRGBToLab_32f_P3R_L(const float* const pSrc[3], const int64_t srcStep[3], float* const pDst[3], const int64_t dstStep[3], RoiSizeL roiSize)
+{
+    return ownccLabPlanar(pSrc, srcStep, pDst, dstStep, roiSize, ownccRGBToLabRow_32f_P3R);
+}
+ZYLCOLOR_API StatusCode zyliRGBToLab_64f_P3R(const double* const pSrc[3], const int32_t srcStep[3], double* const pDst[3], const int32_t dstStep[3], RoiSize roiSize)
+{
+    return ownccLabPlanar32(pSrc, srcStep, pDst, dstStep, roiSize, ownccRGBToLabRow_64f_P3R);
+}
+ZYLCOLOR_API StatusCode zyliRGBToLab_64f_P3R_L(const double* const pSrc[3], const int64_t srcStep[3], double* const pDst[3], const int64_t dstStep[3], RoiSizeL roiSize)
+{
+    return ownccLabPlanar(pSrc, srcStep, pDst, dstStep, roiSize, ownccRGBToLabRow_64f_P3R);
+}
+
+ZYLCOLOR_API StatusCode zyliLabToRGB_32f_C3R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize)
+{
+    return ownccLabPacked(pSrc, srcStep, pDst, dstStep, roiSize, Packed<float, 3>{pSrc, srcStep},
+                          PackedOut<float, 3>{pDst, dstStep}, FromLab32f{});
+}
+ZYLCOLOR_API StatusCode zyliLabToBGR_32f_C3R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize)
+{
+    return ownccLabPacked(pSrc, srcStep, pDst, dstStep, roiSize, Packed<float, 3>{pSrc, srcStep},
+                          PackedOut<float, 3, 2, 1, 0>{pDst, dstStep}, FromLab32f{});
+}
+ZYLCOLOR_API StatusCode zyliLabToRGB_8u_C3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize)
+{
+    return ownccLabPacked(pSrc, srcStep, pDst, dstStep, roiSize, Packed<uint8_t, 3>{pSrc, srcStep},
+                          PackedOut<uint8_t, 3>{pDst, dstStep}, FromLab8<false>{});
+}
+ZYLCOLOR_API StatusCode zyliLabToBGR_8u_C3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize)
+{
+    return ownccLabPacked(pSrc, srcStep, pDst, dstStep, roiSize, Packed<uint8_t, 3>{pSrc, srcStep},
+                          PackedOut<uint8_t, 3, 2, 1, 0>{pDst, dstStep}, FromLab8<false>{});
+}
+ZYLCOLOR_API StatusCode zyliLabToBGR_16u8u_C3R(const uint16_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize)
+{
+    return ownccLabPacked(pSrc, srcStep, pDst, dstStep, roiSize, Packed<uint16_t, 3>{pSrc, srcStep},
+                          PackedOut<uint8_t, 3, 2, 1, 0>{pDst, dstStep}, FromLab8<true>{});
+}
+ZYLCOLOR_API StatusCode zyliLabToRGB_32f_P3R(const float* const pSrc[3], const int32_t srcStep[3], float* const pDst[3], const int32_t dstStep[3], RoiSize roiSize)
+{
+    return ownccLabPlanar32(pSrc, srcStep, pDst, dstStep, roiSize, ownccLabToRGBRow_32f_P3R);
+}
+ZYLCOLOR_API StatusCode zyliLabToRGB_32f_P3R_L(const float* const pSrc[3], const int64_t srcStep[3], float* const pDst[3], const int64_t dstStep[3], RoiSizeL roiSize)
+{
+    return ownccLabPlanar(pSrc, srcStep, pDst, dstStep, roiSize, ownccLabToRGBRow_32f_P3R);
+}
+ZYLCOLOR_API StatusCode zyliLabToRGB_64f_P3R(const double* const pSrc[3], const int32_t srcStep[3], double* const pDst[3], const int32_t dstStep[3], RoiSize roiSize)
+{
+    return ownccLabPlanar32(pSrc, srcStep, pDst, dstStep, roiSize, ownccLabToRGBRow_64f_P3R);
+}
+ZYLCOLOR_API StatusCode zyliLabToRGB_64f_P3R_L(const double* const pSrc[3], const int64_t srcStep[3], double* const pDst[3], const int64_t dstStep[3], RoiSizeL roiSize)
+{
+    return ownccLabPlanar(pSrc, srcStep, pDst, dstStep, roiSize, ownccLabToRGBRow_64f_P3R);
+}
+
+} // extern "C"

@@ -1,0 +1,213 @@
+// RGB to and from CIE XYZ: one matrix per direction, each element type with
+// its own arithmetic (see the forms below).
+#include "zylcolor.h"
+
+#include "color/frame/pixel.h"
+#include "color/model/model.h"
+#include "color/model/xyz.h"
+
+#include <cmath>
+
+namespace {
+
+using namespace cc;
+
+float ownClamp16(float v)
+{
+    return ownSatF(v, 65535.0f);
+}
+
+// ---- forward ------------------------------------------------------------------
+
+struct ToXyz32f {
+    using V = float;
+    Px<float> operator()(const Px<float>& p) const
+    {
+        const Px<float> o = ownXyzFwd(p.c0, p.c1, p.c2);
+        float z = o.c2 > 0.0f ? o.c2 : 0.0f; // a NaN Z becomes 0
+        z = z < 1.0f ? z : 1.0f;
+        return {o.c0, o.c1, z, 0};
+    }
+};
+
+struct ToXyz16u {
+    using V = float;
+    Px<float> operator()(const Px<float>& p) const
+    {
+        const Px<float> o = ownXyzFwd(p.c0, p.c1, p.c2);
+        return {ownClamp16(std::trunc(o.c0)), ownClamp16(std::trunc(o.c1)), ownClamp16(std::trunc(o.c2)), 0};
+    }
+};
+
+// Excess-32768 samples, rounded half up: 0.5 plus the R, G and B terms.
+struct ToXyz16s {
+    using V = float;
+    static float row(float r, float g, float b, float cr, float cg, float cb)
+    {
+        return std::fma(b, cb, std::fma(g, cg, std::fma(r, cr, 0.5f)));
+    }
+    Px<float> operator()(const Px<float>& p) const
+    {
+        const float r = p.c0 + 32768.0f, g = p.c1 + 32768.0f, b = p.c2 + 32768.0f;
+        const float x = std::trunc(row(r, g, b, kXyzFwd[0][0], kXyzFwd[0][1], kXyzFwd[0][2]));
+        const float y = std::trunc(row(r, g, b, kXyzFwd[1][0], kXyzFwd[1][1], kXyzFwd[1][2]));
+        const float z = std::trunc(row(r, g, b, kXyzFwd[2][0], kXyzFwd[2][1], kXyzFwd[2][2]));
+        return {x - 32768.0f, y - 32768.0f, std::min(z, 65535.0f) - 32768.0f, 0};
+    }
+};
+
+// 16 fraction bits, coefficients rounded down: Z alone can pass 255.
+struct ToXyz8Q16 {
+    using V = int32_t;
+    Px<int32_t> operator()(const Px<int32_t>& p) const
+    {
+        const int32_t r = p.c0, g = p.c1, b = p.c2;
+        return {(27030 * r + 23434 * g + 11824 * b) >> 16, (13937 * r + 46868 * g + 4729 * b) >> 16,
+                std::min((1267 * r + 7811 * g + 62274 * b) >> 16, 255), 0};
+    }
+};
+
+// 15 fraction bits, coefficients rounded to nearest, saturated.
+struct ToXyz8Q15 {
+    using V = int32_t;
+    Px<int32_t> operator()(const Px<int32_t>& p) const
+    {
+        const int32_t r = p.c0, g = p.c1, b = p.c2;
+        return {ownSat8((13515 * r + 11717 * g + 5912 * b) >> 15), ownSat8((6969 * r + 23434 * g + 2365 * b) >> 15),
+                ownSat8((634 * r + 3906 * g + 31137 * b) >> 15), 0};
+    }
+};
+
+// ---- inverse ------------------------------------------------------------------
+
+struct FromXyz32f {
+    using V = float;
+    static float clamp01(float v) { return v < 0.0f ? 0.0f : v > 1.0f ? 1.0f : v; } // NaN stays
+    Px<float> operator()(const Px<float>& p) const
+    {
+        const Px<float> o = ownXyzInv(p.c0, p.c1, p.c2);
+        return {clamp01(o.c0), clamp01(o.c1), clamp01(o.c2), 0};
+    }
+};
+
+// 0.5 plus the X, Y and Z terms, truncated; with kBias 32768 for 16s.
+template <bool kSigned>
+struct FromXyz16 {
+    using V = float;
+    static float row(float x, float y, float z, const float* c)
+    {
+        return std::fma(z, c[2], std::fma(y, c[1], std::fma(x, c[0], 0.5f)));
+    }
+    Px<float> operator()(const Px<float>& p) const
+    {
+        constexpr float kBias = kSigned ? 32768.0f : 0.0f;
+        const float x = p.c0 + kBias, y = p.c1 + kBias, z = p.c2 + kBias;
+        const float r = ownClamp16(std::trunc(row(x, y, z, kXyzInv[0])));
+        const float g = ownClamp16(std::trunc(row(x, y, z, kXyzInv[1])));
+        float b;
+        if constexpr (kSigned) {
+            b = ownClamp16(std::trunc(row(x, y, z, kXyzInv[2])));
+        } else {
+            // Blue's Z term in double precision.
+            const double lo = double(std::fma(kXyzInv[2][0], x, -(0.204043f * y)));
+            const double hi = std::fma(1.057311, double(z), 0.5);
+            const double s = std::trunc(lo + hi);
+            b = s > 65535.0 ? 65535.0f : s > 0.0 ? float(s) : 0.0f;
+        }
+        return {r - kBias, g - kBias, b - kBias, 0};
+    }
+};
+
+struct FromXyz8 {
+    using V = int32_t;
+    Px<int32_t> operator()(const Px<int32_t>& p) const
+    {
+        const int32_t x = p.c0, y = p.c1, z = p.c2;
+        return {ownSat8((212368 * x - 100738 * y - 32671 * z) >> 16), ownSat8((-63521 * x + 122944 * y + 2723 * z) >> 16),
+                ownSat8((3646 * x - 13372 * y + 69291 * z) >> 16), 0};
+    }
+};
+
+// The 8u forward form by processor: with byte dot products every pixel takes
+// the 16-bit set; without, whole groups of 8 (C3) or 4 (AC4) pixels take the
+// 15-bit set and the rest of the row the 16-bit set. Destination alpha is
+// left as it was on both.
+template <int kCh>
+StatusCode ownccRGBToXYZ_8u(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roi)
+{
+    if (ownGetFeature(FeatureDotBytes))
+        return ownccModel<uint8_t, kCh, Alpha::Keep>(pSrc, srcStep, pDst, dstStep, roi, ToXyz8Q16{});
+    return ownccModel<uint8_t, kCh, Alpha::Keep>(pSrc, srcStep, pDst, dstStep, roi, kCh == 3 ? 8 : 4, ToXyz8Q15{}, ToXyz8Q16{});
+}
+
+} // namespace
+
+extern "C" {
+
+ZYLCOLOR_API StatusCode zyliRGBToXYZ_8u_C3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize)
+{
+    return ownccRGBToXYZ_8u<3>(pSrc, srcStep, pDst, dstStep, roiSize);
+}
+ZYLCOLOR_API StatusCode zyliRGBToXYZ_8u_AC4R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize)
+{
+    return ownccRGBToXYZ_8u<4>(pSrc, srcStep, pDst, dstStep, roiSize);
+}
+ZYLCOLOR_API StatusCode zyliRGBToXYZ_16u_C3R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize)
+{
+    return ownccModel<uint16_t, 3, Alpha::Keep>(pSrc, srcStep, pDst, dstStep, roiSize, ToXyz16u{});
+}
+ZYLCOLOR_API StatusCode zyliRGBToXYZ_16u_AC4R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize)
+{
+    return ownccModel<uint16_t, 4, Alpha::Keep>(pSrc, srcStep, pDst, dstStep, roiSize, ToXyz16u{});
+}
+ZYLCOLOR_API StatusCode zyliRGBToXYZ_16s_C3R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize)
+{
+    return ownccModel<int16_t, 3, Alpha::Keep>(pSrc, srcStep, pDst, dstStep, roiSize, ToXyz16s{});
+}
+ZYLCOLOR_API StatusCode zyliRGBToXYZ_16s_AC4R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize)
+{
+    return ownccModel<int16_t, 4, Alpha::Zero>(pSrc, srcStep, pDst, dstStep, roiSize, ToXyz16s{});
+}
+ZYLCOLOR_API StatusCode zyliRGBToXYZ_32f_C3R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize)
+{
+    return ownccModel<float, 3, Alpha::Keep>(pSrc, srcStep, pDst, dstStep, roiSize, ToXyz32f{});
+}
+ZYLCOLOR_API StatusCode zyliRGBToXYZ_32f_AC4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize)
+{
+    return ownccModel<float, 4, Alpha::Keep>(pSrc, srcStep, pDst, dstStep, roiSize, ToXyz32f{});
+}
+
+ZYLCOLOR_API StatusCode zyliXYZToRGB_8u_C3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize)
+{
+    return ownccModel<uint8_t, 3, Alpha::Keep>(pSrc, srcStep, pDst, dstStep, roiSize, FromXyz8{});
+}
+ZYLCOLOR_API StatusCode zyliXYZToRGB_8u_AC4R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize)
+{
+    return ownccModel<uint8_t, 4, Alpha::Zero>(pSrc, srcStep, pDst, dstStep, roiSize, FromXyz8{});
+}
+ZYLCOLOR_API StatusCode zyliXYZToRGB_16u_C3R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize)
+{
+    return ownccModel<uint16_t, 3, Alpha::Keep>(pSrc, srcStep, pDst, dstStep, roiSize, FromXyz16<false>{});
+}
+ZYLCOLOR_API StatusCode zyliXYZToRGB_16u_AC4R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize)
+{
+    return ownccModel<uint16_t, 4, Alpha::Zero>(pSrc, srcStep, pDst, dstStep, roiSize, FromXyz16<false>{});
+}
+ZYLCOLOR_API StatusCode zyliXYZToRGB_16s_C3R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize)
+{
+    return ownccModel<int16_t, 3, Alpha::Keep>(pSrc, srcStep, pDst, dstStep, roiSize, FromXyz16<true>{});
+}
+ZYLCOLOR_API StatusCode zyliXYZToRGB_16s_AC4R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize)
+{
+    return ownccModel<int16_t, 4, Alpha::Zero>(pSrc, srcStep, pDst, dstStep, roiSize, FromXyz16<true>{});
+}
+ZYLCOLOR_API StatusCode zyliXYZToRGB_32f_C3R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize)
+{
+    return ownccModel<float, 3, Alpha::Keep>(pSrc, srcStep, pDst, dstStep, roiSize, FromXyz32f{});
+}
+ZYLCOLOR_API StatusCode zyliXYZToRGB_32f_AC4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize)
+{
+    return ownccModel<float, 4, Alpha::Keep>(pSrc, srcStep, pDst, dstStep, roiSize, FromXyz32f{});
+}
+
+} // extern "C"
