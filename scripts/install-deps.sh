@@ -21,7 +21,9 @@ pkgs=(
     pkg-config
 )
 if [[ "${1:-}" == "--bench" ]]; then
-    pkgs+=(libvolk2-dev libsleef-dev pkg-config libopencv-core-dev libopencv-imgproc-dev libpixman-1-dev libyuv-dev)
+    pkgs+=(libvolk2-dev libsleef-dev pkg-config libopencv-core-dev libopencv-imgproc-dev libpixman-1-dev libyuv-dev
+           libopencv-video-dev libopencv-contrib-dev   # background model, motion history
+           libvips-dev)                                # resize peer
 fi
 if [[ "${1:-}" == "--fuzz" ]]; then
     pkgs+=(clang-14 libclang-rt-14-dev)

@@ -183,3 +183,27 @@ StatusCode ownCopyBorderR(const void* src, int64_t srcStep, Roi64 srcSize, void*
         _mm_sfence();
     return StatusOk;
 }
+
+// The bodies are compiled once, by element size, in body_<E>.cpp; the
+// export files compile only their calls.
+#define ZYL_BORDER_BODIES(PREFIX, E)                                                                              \
+    PREFIX StatusCode ownCopyBorderR<E, Layout::C1>(const void*, int64_t, Roi64, void*, int64_t, Roi64, int64_t,  \
+                                                    int64_t, BorderRule, const void*);                           \
+    PREFIX StatusCode ownCopyBorderR<E, Layout::C3>(const void*, int64_t, Roi64, void*, int64_t, Roi64, int64_t,  \
+                                                    int64_t, BorderRule, const void*);                           \
+    PREFIX StatusCode ownCopyBorderR<E, Layout::C4>(const void*, int64_t, Roi64, void*, int64_t, Roi64, int64_t,  \
+                                                    int64_t, BorderRule, const void*);                           \
+    PREFIX StatusCode ownCopyBorderR<E, Layout::AC4>(const void*, int64_t, Roi64, void*, int64_t, Roi64, int64_t, \
+                                                     int64_t, BorderRule, const void*);                          \
+    PREFIX StatusCode ownCopyBorderIR<E, Layout::C1>(void*, int64_t, Roi64, Roi64, int64_t, int64_t, BorderRule,  \
+                                                     const void*);                                               \
+    PREFIX StatusCode ownCopyBorderIR<E, Layout::C3>(void*, int64_t, Roi64, Roi64, int64_t, int64_t, BorderRule,  \
+                                                     const void*);                                               \
+    PREFIX StatusCode ownCopyBorderIR<E, Layout::C4>(void*, int64_t, Roi64, Roi64, int64_t, int64_t, BorderRule,  \
+                                                     const void*);                                               \
+    PREFIX StatusCode ownCopyBorderIR<E, Layout::AC4>(void*, int64_t, Roi64, Roi64, int64_t, int64_t, BorderRule, \
+                                                      const void*);
+
+ZYL_BORDER_BODIES(extern template, 1)
+ZYL_BORDER_BODIES(extern template, 2)
+ZYL_BORDER_BODIES(extern template, 4)

@@ -222,7 +222,7 @@ void checkRadix(int r)
             expectSameBits(a, lane, sh.path, r, Dir);
             // The portable vectors of the same width (radix 16 orders its
             // butterfly by groups of four lanes for them as well).
-            if constexpr (R == 16 && zyltest::kAllInstances) {
+            if constexpr (R == 16 && zyltest::kPortableInstances) {
                 Arr<T> wide(outN, true);
                 Passes<PVec<T, V::W>, R, Dir>::first(splitSrc, src, wide, sh.s, sh.m, sh.count, perm.data(), g);
                 expectSameBits(wide, lane, sh.path, r, Dir);
@@ -286,12 +286,14 @@ void checkRadix(int r)
 template <class T, int R>
 void checkBoth(int r)
 {
-    if constexpr (zyltest::kAllInstances) {
+    // (The pair the representative set holds; the release preset compiles
+    // the other three.)
+    constexpr bool precision = sizeof(T) == 8 ? R % 2 == 1 : R % 2 == 0;
+    constexpr int dir = (R / 2) % 2 == 0 ? -1 : 1;
+    if constexpr (zyltest::compiledPick(precision && dir == -1))
         checkRadix<T, R, -1>(r);
+    if constexpr (zyltest::compiledPick(precision && dir == 1))
         checkRadix<T, R, 1>(r);
-    } else if constexpr (zyltest::compiledCase(sizeof(T) == 8, R)) {
-        checkRadix<T, R, zyltest::compiledCase(0, R / 2) ? -1 : 1>(r);
-    }
 }
 
 } // namespace zylfft::radixcheck

@@ -84,7 +84,7 @@ TEST(DftFusedStages, ThreeStagesGiveTheBitsOfTheSeparatePasses)
 {
     checkShapes<Vec<float, 8>>();
     checkShapes<Vec<double, 4>>();
-#if ZYL_TEST_ALL_INSTANCES
+#if ZYL_TEST_PORTABLE_INSTANCES
     checkShapes<PVec<float, 8>>();
     checkShapes<PVec<double, 4>>();
 #endif

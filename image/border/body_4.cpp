@@ -1,0 +1,4 @@
+// The border-copy bodies of 4-byte elements, every layout and rule.
+#include "image/border/copy.h"
+
+ZYL_BORDER_BODIES(template, 4)
