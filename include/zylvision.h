@@ -212,6 +212,46 @@ ZYLVISION_API StatusCode zyliFGMMBackground_8u_C3R(uint8_t* pDst, int32_t dstSte
 
 /* ---- Gaussian and separable filters -------------------------------------- */
 
+/* Gaussian filter of 8u, 16u, 16s and 32f images, one or three channels,
+ * with an odd kernel size of at least 3 and a standard deviation. The 64-bit
+ * interface takes a spec object of zyliFilterGaussianGetSpecSize_L bytes
+ * built by zyliFilterGaussianInit_L; the 32-bit one an object of the larger
+ * size zyliFilterGaussianGetBufferSize reports, built by
+ * zyliFilterGaussianInit, which also keeps the border word for the
+ * zyliFilterGaussianBorder forms. Border words: kind 1, 3 or 6 with any side
+ * flags, or 0xF0. */
+typedef struct FilterGaussianSpec FilterGaussianSpec;
+ZYLVISION_API StatusCode zyliFilterGaussianGetSpecSize(int32_t kernelSize, int32_t dataType, int32_t numChannels, int32_t* pSpecSize, int32_t* pInitBufferSize);
+ZYLVISION_API StatusCode zyliFilterGaussianGetSpecSize_L(int32_t kernelSize, int32_t dataType, int32_t numChannels, int64_t* pSpecSize, int64_t* pInitBufferSize);
+ZYLVISION_API StatusCode zyliFilterGaussianGetBufferSize(RoiSize maxRoi, uint32_t kernelSize, int32_t dataType, int32_t numChannels, int32_t* pSpecSize, int32_t* pBufferSize);
+ZYLVISION_API StatusCode zyliFilterGaussianGetBufferSize_L(const RoiSizeL* pMaxRoi, int32_t kernelSize, int32_t dataType, BorderKind borderType, int32_t numChannels, int64_t* pBufferSize);
+ZYLVISION_API StatusCode zyliFilterGaussianInit(RoiSize roi, uint32_t kernelSize, float sigma, BorderKind borderType, int32_t dataType, int32_t numChannels, FilterGaussianSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterGaussianInit_L(const RoiSizeL* pRoi, int32_t kernelSize, float sigma, BorderKind borderType, int32_t dataType, int32_t numChannels, FilterGaussianSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterGaussian_8u_C1R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, BorderKind borderType, const uint8_t* borderValue, FilterGaussianSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterGaussian_8u_C1R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, const RoiSizeL* roiSize, BorderKind borderType, const uint8_t* borderValue, FilterGaussianSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterGaussianBorder_8u_C1R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, uint8_t borderValue, FilterGaussianSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterGaussian_8u_C3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, BorderKind borderType, const uint8_t* borderValue, FilterGaussianSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterGaussian_8u_C3R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, const RoiSizeL* roiSize, BorderKind borderType, const uint8_t* borderValue, FilterGaussianSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterGaussianBorder_8u_C3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, const uint8_t* borderValue, FilterGaussianSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterGaussian_16u_C1R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, BorderKind borderType, const uint16_t* borderValue, FilterGaussianSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterGaussian_16u_C1R_L(const uint16_t* pSrc, int64_t srcStep, uint16_t* pDst, int64_t dstStep, const RoiSizeL* roiSize, BorderKind borderType, const uint16_t* borderValue, FilterGaussianSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterGaussianBorder_16u_C1R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, uint16_t borderValue, FilterGaussianSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterGaussian_16u_C3R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, BorderKind borderType, const uint16_t* borderValue, FilterGaussianSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterGaussian_16u_C3R_L(const uint16_t* pSrc, int64_t srcStep, uint16_t* pDst, int64_t dstStep, const RoiSizeL* roiSize, BorderKind borderType, const uint16_t* borderValue, FilterGaussianSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterGaussianBorder_16u_C3R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, const uint16_t* borderValue, FilterGaussianSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterGaussian_16s_C1R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, BorderKind borderType, const int16_t* borderValue, FilterGaussianSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterGaussian_16s_C1R_L(const int16_t* pSrc, int64_t srcStep, int16_t* pDst, int64_t dstStep, const RoiSizeL* roiSize, BorderKind borderType, const int16_t* borderValue, FilterGaussianSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterGaussianBorder_16s_C1R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, int16_t borderValue, FilterGaussianSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterGaussian_16s_C3R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, BorderKind borderType, const int16_t* borderValue, FilterGaussianSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterGaussian_16s_C3R_L(const int16_t* pSrc, int64_t srcStep, int16_t* pDst, int64_t dstStep, const RoiSizeL* roiSize, BorderKind borderType, const int16_t* borderValue, FilterGaussianSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterGaussianBorder_16s_C3R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, const int16_t* borderValue, FilterGaussianSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterGaussian_32f_C1R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, BorderKind borderType, const float* borderValue, FilterGaussianSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterGaussian_32f_C1R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, const RoiSizeL* roiSize, BorderKind borderType, const float* borderValue, FilterGaussianSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterGaussianBorder_32f_C1R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, float borderValue, FilterGaussianSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterGaussian_32f_C3R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, BorderKind borderType, const float* borderValue, FilterGaussianSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterGaussian_32f_C3R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, const RoiSizeL* roiSize, BorderKind borderType, const float* borderValue, FilterGaussianSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterGaussianBorder_32f_C3R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, const float* borderValue, FilterGaussianSpec* pSpec, uint8_t* pBuffer);
+
 /* ---- Pyramids, subpixel copy and undistortion ---------------------------- */
 
 /* ---- Edges and corners --------------------------------------------------- */
