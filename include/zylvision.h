@@ -252,6 +252,53 @@ ZYLVISION_API StatusCode zyliFilterGaussian_32f_C3R(const float* pSrc, int32_t s
 ZYLVISION_API StatusCode zyliFilterGaussian_32f_C3R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, const RoiSizeL* roiSize, BorderKind borderType, const float* borderValue, FilterGaussianSpec* pSpec, uint8_t* pBuffer);
 ZYLVISION_API StatusCode zyliFilterGaussianBorder_32f_C3R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, const float* borderValue, FilterGaussianSpec* pSpec, uint8_t* pBuffer);
 
+/* Separable filter: a row kernel of kx taps and a column kernel of ky taps
+ * (RoiSize {kx, ky}), int16 taps with a divisor (zyliFilterSeparableInit_16s,
+ * for the 16s, 8u16s and 8u forms; each pass divides, so the result is
+ * divided by the square of the divisor) or float taps
+ * (zyliFilterSeparableInit_32f, for 16u and 32f). The spec object holds
+ * pointers into itself: it is valid only where Init built it. Border words:
+ * kind 1, 3 or 6 with any side flags, or 0xF0. */
+typedef struct FilterSeparableSpec FilterSeparableSpec;
+ZYLVISION_API StatusCode zyliFilterSeparableGetSpecSize(RoiSize kernelSize, int32_t dataType, int32_t numChannels, int32_t* pSpecSize);
+ZYLVISION_API StatusCode zyliFilterSeparableGetSpecSize_L(RoiSize kernelSize, int32_t dataType, int32_t numChannels, int32_t* pSpecSize);
+ZYLVISION_API StatusCode zyliFilterSeparableGetBufferSize(RoiSize roiSize, RoiSize kernelSize, int32_t dataType, int32_t computeType, int32_t numChannels, int32_t* pBufferSize);
+ZYLVISION_API StatusCode zyliFilterSeparableGetBufferSize_L(const RoiSizeL* roiSize, RoiSize kernelSize, int32_t dataType, int32_t computeType, int32_t numChannels, int64_t* pBufferSize);
+ZYLVISION_API StatusCode zyliFilterSeparableInit_16s(const int16_t* pRowKernel, const int16_t* pColumnKernel, RoiSize kernelSize, int32_t divisor, int32_t parameter, int32_t dataType, int32_t numChannels, FilterSeparableSpec* pSpec);
+ZYLVISION_API StatusCode zyliFilterSeparableInit_16s_L(const int16_t* pRowKernel, const int16_t* pColumnKernel, RoiSize kernelSize, int32_t divisor, int32_t parameter, int32_t dataType, int32_t numChannels, FilterSeparableSpec* pSpec);
+ZYLVISION_API StatusCode zyliFilterSeparableInit_32f(const float* pRowKernel, const float* pColumnKernel, RoiSize kernelSize, int32_t dataType, int32_t numChannels, FilterSeparableSpec* pSpec);
+ZYLVISION_API StatusCode zyliFilterSeparableInit_32f_L(const float* pRowKernel, const float* pColumnKernel, RoiSize kernelSize, int32_t dataType, int32_t numChannels, FilterSeparableSpec* pSpec);
+ZYLVISION_API StatusCode zyliFilterSeparable_16s_C1R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, BorderKind borderType, int16_t borderValue, const FilterSeparableSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterSeparable_16s_C1R_L(const int16_t* pSrc, int64_t srcStep, int16_t* pDst, int64_t dstStep, const RoiSizeL* roiSize, BorderKind borderType, int16_t borderValue, const FilterSeparableSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterSeparable_16s_C3R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, BorderKind borderType, const int16_t* borderValue, const FilterSeparableSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterSeparable_16s_C3R_L(const int16_t* pSrc, int64_t srcStep, int16_t* pDst, int64_t dstStep, const RoiSizeL* roiSize, BorderKind borderType, const int16_t* borderValue, const FilterSeparableSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterSeparable_16s_C4R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, BorderKind borderType, const int16_t* borderValue, const FilterSeparableSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterSeparable_16s_C4R_L(const int16_t* pSrc, int64_t srcStep, int16_t* pDst, int64_t dstStep, const RoiSizeL* roiSize, BorderKind borderType, const int16_t* borderValue, const FilterSeparableSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterSeparable_16u_C1R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, BorderKind borderType, uint16_t borderValue, const FilterSeparableSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterSeparable_16u_C1R_L(const uint16_t* pSrc, int64_t srcStep, uint16_t* pDst, int64_t dstStep, const RoiSizeL* roiSize, BorderKind borderType, uint16_t borderValue, const FilterSeparableSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterSeparable_16u_C3R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, BorderKind borderType, const uint16_t* borderValue, const FilterSeparableSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterSeparable_16u_C3R_L(const uint16_t* pSrc, int64_t srcStep, uint16_t* pDst, int64_t dstStep, const RoiSizeL* roiSize, BorderKind borderType, const uint16_t* borderValue, const FilterSeparableSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterSeparable_16u_C4R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, BorderKind borderType, const uint16_t* borderValue, const FilterSeparableSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterSeparable_16u_C4R_L(const uint16_t* pSrc, int64_t srcStep, uint16_t* pDst, int64_t dstStep, const RoiSizeL* roiSize, BorderKind borderType, const uint16_t* borderValue, const FilterSeparableSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterSeparable_32f_C1R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, BorderKind borderType, float borderValue, const FilterSeparableSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterSeparable_32f_C1R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, const RoiSizeL* roiSize, BorderKind borderType, float borderValue, const FilterSeparableSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterSeparable_32f_C3R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, BorderKind borderType, const float* borderValue, const FilterSeparableSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterSeparable_32f_C3R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, const RoiSizeL* roiSize, BorderKind borderType, const float* borderValue, const FilterSeparableSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterSeparable_32f_C4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, BorderKind borderType, const float* borderValue, const FilterSeparableSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterSeparable_32f_C4R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, const RoiSizeL* roiSize, BorderKind borderType, const float* borderValue, const FilterSeparableSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterSeparable_8u16s_C1R(const uint8_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, BorderKind borderType, uint8_t borderValue, const FilterSeparableSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterSeparable_8u16s_C1R_L(const uint8_t* pSrc, int64_t srcStep, int16_t* pDst, int64_t dstStep, const RoiSizeL* roiSize, BorderKind borderType, uint8_t borderValue, const FilterSeparableSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterSeparable_8u16s_C3R(const uint8_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, BorderKind borderType, const uint8_t* borderValue, const FilterSeparableSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterSeparable_8u16s_C3R_L(const uint8_t* pSrc, int64_t srcStep, int16_t* pDst, int64_t dstStep, const RoiSizeL* roiSize, BorderKind borderType, const uint8_t* borderValue, const FilterSeparableSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterSeparable_8u16s_C4R(const uint8_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, BorderKind borderType, const uint8_t* borderValue, const FilterSeparableSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterSeparable_8u16s_C4R_L(const uint8_t* pSrc, int64_t srcStep, int16_t* pDst, int64_t dstStep, const RoiSizeL* roiSize, BorderKind borderType, const uint8_t* borderValue, const FilterSeparableSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterSeparable_8u_C1R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, BorderKind borderType, uint8_t borderValue, const FilterSeparableSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterSeparable_8u_C1R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, const RoiSizeL* roiSize, BorderKind borderType, uint8_t borderValue, const FilterSeparableSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterSeparable_8u_C3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, BorderKind borderType, const uint8_t* borderValue, const FilterSeparableSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterSeparable_8u_C3R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, const RoiSizeL* roiSize, BorderKind borderType, const uint8_t* borderValue, const FilterSeparableSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterSeparable_8u_C4R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, BorderKind borderType, const uint8_t* borderValue, const FilterSeparableSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterSeparable_8u_C4R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, const RoiSizeL* roiSize, BorderKind borderType, const uint8_t* borderValue, const FilterSeparableSpec* pSpec, uint8_t* pBuffer);
+
 /* ---- Pyramids, subpixel copy and undistortion ---------------------------- */
 
 /* ---- Edges and corners --------------------------------------------------- */
