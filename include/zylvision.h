@@ -210,6 +210,58 @@ ZYLVISION_API StatusCode zyliFGMMBackground_8u_C3R(uint8_t* pDst, int32_t dstSte
 
 /* ---- Filter pipelines ---------------------------------------------------- */
 
+/* Column filter pipeline: each destination row the weighted sum of the
+ * kernelSize rows of ppSrc from its own index on (tap 0 on the topmost),
+ * divided by the divisor (none for 32f), converted and saturated. Row filter
+ * pipeline with border: every source row filtered around tap xAnchor into
+ * ppDst[y], the pixels beyond the row built by the border word (kind 1, 3 or
+ * 6, flags 0x40 and 0x80 for memory; or 0xF0). Low_16s: 16-bit wrapping sums
+ * scaled by the integer part of 16384 / divisor and shifted right by 14. */
+ZYLVISION_API StatusCode zyliFilterRowBorderPipelineGetBufferSize_8u16s_C1R(RoiSize roiSize, int32_t kernelSize, int32_t* pBufferSize);
+ZYLVISION_API StatusCode zyliFilterRowBorderPipeline_8u16s_C1R(const uint8_t* pSrc, int32_t srcStep, int16_t** ppDst, RoiSize roiSize, const int16_t* pKernel, int32_t kernelSize, int32_t xAnchor, BorderKind borderType, uint8_t borderValue, int32_t divisor, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterRowBorderPipelineGetBufferSize_8u16s_C3R(RoiSize roiSize, int32_t kernelSize, int32_t* pBufferSize);
+ZYLVISION_API StatusCode zyliFilterRowBorderPipeline_8u16s_C3R(const uint8_t* pSrc, int32_t srcStep, int16_t** ppDst, RoiSize roiSize, const int16_t* pKernel, int32_t kernelSize, int32_t xAnchor, BorderKind borderType, const uint8_t* borderValue, int32_t divisor, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterRowBorderPipelineGetBufferSize_16s_C1R(RoiSize roiSize, int32_t kernelSize, int32_t* pBufferSize);
+ZYLVISION_API StatusCode zyliFilterRowBorderPipeline_16s_C1R(const int16_t* pSrc, int32_t srcStep, int16_t** ppDst, RoiSize roiSize, const int16_t* pKernel, int32_t kernelSize, int32_t xAnchor, BorderKind borderType, int16_t borderValue, int32_t divisor, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterRowBorderPipelineGetBufferSize_16s_C3R(RoiSize roiSize, int32_t kernelSize, int32_t* pBufferSize);
+ZYLVISION_API StatusCode zyliFilterRowBorderPipeline_16s_C3R(const int16_t* pSrc, int32_t srcStep, int16_t** ppDst, RoiSize roiSize, const int16_t* pKernel, int32_t kernelSize, int32_t xAnchor, BorderKind borderType, const int16_t* borderValue, int32_t divisor, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterRowBorderPipelineGetBufferSize_Low_16s_C1R(RoiSize roiSize, int32_t kernelSize, int32_t* pBufferSize);
+ZYLVISION_API StatusCode zyliFilterRowBorderPipeline_Low_16s_C1R(const int16_t* pSrc, int32_t srcStep, int16_t** ppDst, RoiSize roiSize, const int16_t* pKernel, int32_t kernelSize, int32_t xAnchor, BorderKind borderType, int16_t borderValue, int32_t divisor, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterRowBorderPipelineGetBufferSize_Low_16s_C3R(RoiSize roiSize, int32_t kernelSize, int32_t* pBufferSize);
+ZYLVISION_API StatusCode zyliFilterRowBorderPipeline_Low_16s_C3R(const int16_t* pSrc, int32_t srcStep, int16_t** ppDst, RoiSize roiSize, const int16_t* pKernel, int32_t kernelSize, int32_t xAnchor, BorderKind borderType, const int16_t* borderValue, int32_t divisor, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterRowBorderPipelineGetBufferSize_16u_C1R(RoiSize roiSize, int32_t kernelSize, int32_t* pBufferSize);
+ZYLVISION_API StatusCode zyliFilterRowBorderPipeline_16u_C1R(const uint16_t* pSrc, int32_t srcStep, uint16_t** ppDst, RoiSize roiSize, const uint16_t* pKernel, int32_t kernelSize, int32_t xAnchor, BorderKind borderType, uint16_t borderValue, int32_t divisor, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterRowBorderPipelineGetBufferSize_16u_C3R(RoiSize roiSize, int32_t kernelSize, int32_t* pBufferSize);
+ZYLVISION_API StatusCode zyliFilterRowBorderPipeline_16u_C3R(const uint16_t* pSrc, int32_t srcStep, uint16_t** ppDst, RoiSize roiSize, const uint16_t* pKernel, int32_t kernelSize, int32_t xAnchor, BorderKind borderType, const uint16_t* borderValue, int32_t divisor, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterRowBorderPipelineGetBufferSize_32f_C1R(RoiSize roiSize, int32_t kernelSize, int32_t* pBufferSize);
+ZYLVISION_API StatusCode zyliFilterRowBorderPipeline_32f_C1R(const float* pSrc, int32_t srcStep, float** ppDst, RoiSize roiSize, const float* pKernel, int32_t kernelSize, int32_t xAnchor, BorderKind borderType, float borderValue, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterRowBorderPipelineGetBufferSize_32f_C3R(RoiSize roiSize, int32_t kernelSize, int32_t* pBufferSize);
+ZYLVISION_API StatusCode zyliFilterRowBorderPipeline_32f_C3R(const float* pSrc, int32_t srcStep, float** ppDst, RoiSize roiSize, const float* pKernel, int32_t kernelSize, int32_t xAnchor, BorderKind borderType, const float* borderValue, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterColumnPipelineGetBufferSize_16s8s_C1R(RoiSize roiSize, int32_t kernelSize, int32_t* pBufferSize);
+ZYLVISION_API StatusCode zyliFilterColumnPipeline_16s8s_C1R(const int16_t** ppSrc, int8_t* pDst, int32_t dstStep, RoiSize dstRoiSize, const int16_t* pKernel, int32_t kernelSize, int32_t divisor, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterColumnPipelineGetBufferSize_16s8s_C3R(RoiSize roiSize, int32_t kernelSize, int32_t* pBufferSize);
+ZYLVISION_API StatusCode zyliFilterColumnPipeline_16s8s_C3R(const int16_t** ppSrc, int8_t* pDst, int32_t dstStep, RoiSize dstRoiSize, const int16_t* pKernel, int32_t kernelSize, int32_t divisor, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterColumnPipelineGetBufferSize_16s8u_C1R(RoiSize roiSize, int32_t kernelSize, int32_t* pBufferSize);
+ZYLVISION_API StatusCode zyliFilterColumnPipeline_16s8u_C1R(const int16_t** ppSrc, uint8_t* pDst, int32_t dstStep, RoiSize dstRoiSize, const int16_t* pKernel, int32_t kernelSize, int32_t divisor, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterColumnPipelineGetBufferSize_16s8u_C3R(RoiSize roiSize, int32_t kernelSize, int32_t* pBufferSize);
+ZYLVISION_API StatusCode zyliFilterColumnPipeline_16s8u_C3R(const int16_t** ppSrc, uint8_t* pDst, int32_t dstStep, RoiSize dstRoiSize, const int16_t* pKernel, int32_t kernelSize, int32_t divisor, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterColumnPipelineGetBufferSize_16s_C1R(RoiSize roiSize, int32_t kernelSize, int32_t* pBufferSize);
+ZYLVISION_API StatusCode zyliFilterColumnPipeline_16s_C1R(const int16_t** ppSrc, int16_t* pDst, int32_t dstStep, RoiSize dstRoiSize, const int16_t* pKernel, int32_t kernelSize, int32_t divisor, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterColumnPipelineGetBufferSize_16s_C3R(RoiSize roiSize, int32_t kernelSize, int32_t* pBufferSize);
+ZYLVISION_API StatusCode zyliFilterColumnPipeline_16s_C3R(const int16_t** ppSrc, int16_t* pDst, int32_t dstStep, RoiSize dstRoiSize, const int16_t* pKernel, int32_t kernelSize, int32_t divisor, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterColumnPipelineGetBufferSize_Low_16s_C1R(RoiSize roiSize, int32_t kernelSize, int32_t* pBufferSize);
+ZYLVISION_API StatusCode zyliFilterColumnPipeline_Low_16s_C1R(const int16_t** ppSrc, int16_t* pDst, int32_t dstStep, RoiSize dstRoiSize, const int16_t* pKernel, int32_t kernelSize, int32_t divisor, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterColumnPipelineGetBufferSize_Low_16s_C3R(RoiSize roiSize, int32_t kernelSize, int32_t* pBufferSize);
+ZYLVISION_API StatusCode zyliFilterColumnPipeline_Low_16s_C3R(const int16_t** ppSrc, int16_t* pDst, int32_t dstStep, RoiSize dstRoiSize, const int16_t* pKernel, int32_t kernelSize, int32_t divisor, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterColumnPipelineGetBufferSize_16u_C1R(RoiSize roiSize, int32_t kernelSize, int32_t* pBufferSize);
+ZYLVISION_API StatusCode zyliFilterColumnPipeline_16u_C1R(const uint16_t** ppSrc, uint16_t* pDst, int32_t dstStep, RoiSize dstRoiSize, const uint16_t* pKernel, int32_t kernelSize, int32_t divisor, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterColumnPipelineGetBufferSize_16u_C3R(RoiSize roiSize, int32_t kernelSize, int32_t* pBufferSize);
+ZYLVISION_API StatusCode zyliFilterColumnPipeline_16u_C3R(const uint16_t** ppSrc, uint16_t* pDst, int32_t dstStep, RoiSize dstRoiSize, const uint16_t* pKernel, int32_t kernelSize, int32_t divisor, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterColumnPipelineGetBufferSize_32f_C1R(RoiSize roiSize, int32_t kernelSize, int32_t* pBufferSize);
+ZYLVISION_API StatusCode zyliFilterColumnPipeline_32f_C1R(const float** ppSrc, float* pDst, int32_t dstStep, RoiSize dstRoiSize, const float* pKernel, int32_t kernelSize, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterColumnPipelineGetBufferSize_32f_C3R(RoiSize roiSize, int32_t kernelSize, int32_t* pBufferSize);
+ZYLVISION_API StatusCode zyliFilterColumnPipeline_32f_C3R(const float** ppSrc, float* pDst, int32_t dstStep, RoiSize dstRoiSize, const float* pKernel, int32_t kernelSize, uint8_t* pBuffer);
+
 /* ---- Gaussian and separable filters -------------------------------------- */
 
 /* Gaussian filter of 8u, 16u, 16s and 32f images, one or three channels,

@@ -83,8 +83,11 @@ D refConvert(float v)
     if constexpr (std::is_same_v<D, float>) {
         return v;
     } else {
-        const float lo = std::is_same_v<D, int16_t> ? -32768.0f : 0.0f;
-        const float hi = std::is_same_v<D, uint8_t> ? 255.0f : std::is_same_v<D, int16_t> ? 32767.0f : 65535.0f;
+        const float lo = std::is_same_v<D, int16_t> ? -32768.0f : std::is_same_v<D, int8_t> ? -128.0f : 0.0f;
+        const float hi = std::is_same_v<D, uint8_t>   ? 255.0f
+                         : std::is_same_v<D, int8_t>  ? 127.0f
+                         : std::is_same_v<D, int16_t> ? 32767.0f
+                                                      : 65535.0f;
         if (v > hi)
             return D(hi);
         if (v < lo)

@@ -14,7 +14,9 @@
 // item 0) and hi (after item n - 1) in memory when their flags are set.
 // Returns false for the constant; otherwise *j is the item to read, which
 // lies outside 0 .. n - 1 only on a side that is in memory.
-inline bool owncvEdgeMap(int64_t i, int64_t n, int kind, bool lo, bool hi, int64_t* j)
+// fold: a mirrored side folds back and forth across the line even when the
+// other side is in memory (the row pipelines' rule).
+inline bool owncvEdgeMap(int64_t i, int64_t n, int kind, bool lo, bool hi, int64_t* j, bool fold = false)
 {
     if ((i >= 0 && i < n) || (i < 0 && lo) || (i >= n && hi)) {
         *j = i;
@@ -27,12 +29,16 @@ inline bool owncvEdgeMap(int64_t i, int64_t n, int kind, bool lo, bool hi, int64
         return true;
     }
     // Mirror.
-    if (n == 1) {
+    if (n == 1 && !fold) {
         // A lone item: the other side's memory when it is flagged, else itself.
         *j = (i < 0 ? hi : lo) ? -i : 0;
         return true;
     }
-    if (!lo && !hi) {
+    if (fold || (!lo && !hi)) {
+        if (n == 1) {
+            *j = 0;
+            return true;
+        }
         const int64_t p = 2 * (n - 1);
         int64_t m = i % p;
         if (m < 0)
@@ -51,9 +57,9 @@ inline bool owncvEdgeMap(int64_t i, int64_t n, int kind, bool lo, bool hi, int64
 // Outside pixels come from the border rule (value: one pixel for kind 6);
 // with both side flags the kernel runs on the row itself. scratch holds at
 // least w + a + b pixels when w < a + b, else 2a + b and a + 2b pixels.
-template <class T, int Ch, class K>
+template <class T, int Ch, bool Fold = false, class O, class K>
 void owncvEdgeRow(const T* p, int64_t w, int64_t a, int64_t b, int kind, bool lo, bool hi, const T* value,
-                  T* scratch, float* dst, K&& kern)
+                  T* scratch, O* dst, K&& kern)
 {
     if (lo && hi) {
         kern(p, dst, w);
@@ -64,7 +70,7 @@ void owncvEdgeRow(const T* p, int64_t w, int64_t a, int64_t b, int kind, bool lo
         T* s = scratch;
         for (int64_t i = i0; i < i1; ++i, s += Ch) {
             int64_t j;
-            if (owncvEdgeMap(i, w, kind, lo, hi, &j))
+            if (owncvEdgeMap(i, w, kind, lo, hi, &j, Fold))
                 std::memcpy(s, p + j * Ch, sizeof(T) * Ch);
             else
                 std::memcpy(s, value, sizeof(T) * Ch);
@@ -100,8 +106,11 @@ inline D owncvSatRound(float v)
     if constexpr (std::is_same_v<D, float>) {
         return v;
     } else {
-        constexpr float lo = std::is_same_v<D, int16_t> ? -32768.0f : 0.0f;
-        constexpr float hi = std::is_same_v<D, uint8_t> ? 255.0f : std::is_same_v<D, int16_t> ? 32767.0f : 65535.0f;
+        constexpr float lo = std::is_same_v<D, int16_t> ? -32768.0f : std::is_same_v<D, int8_t> ? -128.0f : 0.0f;
+        constexpr float hi = std::is_same_v<D, uint8_t>   ? 255.0f
+                             : std::is_same_v<D, int8_t>  ? 127.0f
+                             : std::is_same_v<D, int16_t> ? 32767.0f
+                                                          : 65535.0f;
         float r = __builtin_nearbyintf(v);
         r = r > lo ? r : lo;
         r = r < hi ? r : hi;
