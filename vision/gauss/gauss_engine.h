@@ -9,12 +9,68 @@
 #include "vision/gauss/edges.h"
 #include "vision/gauss/gauss.h"
 
+#include <immintrin.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 
 namespace {
+
+#if defined(__AVX2__) && defined(__FMA__)
+// Eight elements widened exactly: integers to int32 lanes, floats as they are.
+template <class T>
+[[gnu::always_inline]] inline __m256i owncvLoad8i(const T* p)
+{
+    if constexpr (std::is_same_v<T, uint8_t>)
+        return _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)));
+    else if constexpr (std::is_same_v<T, uint16_t>)
+        return _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));
+    else
+        return _mm256_cvtepi16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));
+}
+template <class T>
+[[gnu::always_inline]] inline __m256 owncvPair8(const T* a, const T* b)
+{
+    if constexpr (std::is_same_v<T, float>)
+        return _mm256_add_ps(_mm256_loadu_ps(a), _mm256_loadu_ps(b));
+    else
+        return _mm256_cvtepi32_ps(_mm256_add_epi32(owncvLoad8i(a), owncvLoad8i(b)));
+}
+template <class T>
+[[gnu::always_inline]] inline __m256 owncvCentre8(const T* a)
+{
+    if constexpr (std::is_same_v<T, float>)
+        return _mm256_loadu_ps(a);
+    else
+        return _mm256_cvtepi32_ps(owncvLoad8i(a));
+}
+// Eight sums converted as owncvSatRound does (rounded in the current mode,
+// a NaN to the lower end) and stored.
+template <class D>
+[[gnu::always_inline]] inline void owncvStore8(D* d, __m256 v)
+{
+    if constexpr (std::is_same_v<D, float>) {
+        _mm256_storeu_ps(d, v);
+    } else {
+        constexpr float lo = std::is_same_v<D, int16_t> ? -32768.0f : 0.0f;
+        constexpr float hi = std::is_same_v<D, uint8_t> ? 255.0f : std::is_same_v<D, int16_t> ? 32767.0f : 65535.0f;
+        __m256 r = _mm256_round_ps(v, _MM_FROUND_CUR_DIRECTION);
+        r = _mm256_min_ps(_mm256_max_ps(r, _mm256_set1_ps(lo)), _mm256_set1_ps(hi));
+        const __m256i i = _mm256_cvttps_epi32(r);
+        const __m128i a = _mm256_castsi256_si128(i), b = _mm256_extracti128_si256(i, 1);
+        if constexpr (std::is_same_v<D, uint8_t>) {
+            const __m128i w = _mm_packus_epi32(a, b);
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(d), _mm_packus_epi16(w, w));
+        } else if constexpr (std::is_same_v<D, uint16_t>) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm_packus_epi32(a, b));
+        } else {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm_packs_epi32(a, b));
+        }
+    }
+}
+#endif
 
 constexpr int64_t kGaussBlock = 64;
 
@@ -36,7 +92,30 @@ void owncvGaussRow(const T* __restrict s, float* __restrict d, int64_t count, co
     if constexpr (HF > 0)
         h = HF;
     const int64_t n = count * Ch;
-    for (int64_t e0 = 0; e0 < n; e0 += kGaussBlock) {
+    int64_t start = 0;
+#if defined(__AVX2__) && defined(__FMA__)
+    if constexpr (HF > 0) {
+        // Two vectors a step, each element's terms in the same order as below.
+        for (; start + 16 <= n; start += 16) {
+            __m256 acc[2];
+            for (int v = 0; v < 2; ++v) {
+                const T* c = s + start + 8 * v;
+                acc[v] = _mm256_mul_ps(_mm256_set1_ps(w[0]), owncvPair8(c - HF * Ch, c + HF * Ch));
+            }
+#pragma GCC unroll 4
+            for (int k = 1; k < HF; ++k)
+                for (int v = 0; v < 2; ++v) {
+                    const T* c = s + start + 8 * v;
+                    acc[v] = _mm256_fmadd_ps(_mm256_set1_ps(w[k]), owncvPair8(c - (HF - k) * Ch, c + (HF - k) * Ch),
+                                             acc[v]);
+                }
+            for (int v = 0; v < 2; ++v)
+                _mm256_storeu_ps(d + start + 8 * v,
+                                 _mm256_fmadd_ps(_mm256_set1_ps(w[HF]), owncvCentre8(s + start + 8 * v), acc[v]));
+        }
+    }
+#endif
+    for (int64_t e0 = start; e0 < n; e0 += kGaussBlock) {
         const int64_t m = std::min(kGaussBlock, n - e0);
         const T* c = s + e0;
         float acc[kGaussBlock];
@@ -81,7 +160,35 @@ void owncvGaussCol(const GaussWindow& r, D* __restrict d, int64_t count, const f
 {
     if constexpr (HF > 0)
         h = HF;
-    for (int64_t e0 = 0; e0 < count; e0 += kGaussBlock) {
+    int64_t start = 0;
+#if defined(__AVX2__) && defined(__FMA__)
+    if constexpr (HF > 0 && !CentreFirst) {
+        const float* rows[2 * HF + 1];
+        for (int j = 0; j <= 2 * HF; ++j)
+            rows[j] = r[j];
+        for (; start + 16 <= count; start += 16) {
+            __m256 acc[2];
+            for (int v = 0; v < 2; ++v) {
+                const int64_t e = start + 8 * v;
+                acc[v] = _mm256_mul_ps(_mm256_set1_ps(w[0]),
+                                       _mm256_add_ps(_mm256_loadu_ps(rows[0] + e), _mm256_loadu_ps(rows[2 * HF] + e)));
+            }
+#pragma GCC unroll 4
+            for (int k = 1; k < HF; ++k)
+                for (int v = 0; v < 2; ++v) {
+                    const int64_t e = start + 8 * v;
+                    acc[v] = _mm256_fmadd_ps(
+                        _mm256_set1_ps(w[k]),
+                        _mm256_add_ps(_mm256_loadu_ps(rows[k] + e), _mm256_loadu_ps(rows[2 * HF - k] + e)), acc[v]);
+                }
+            for (int v = 0; v < 2; ++v) {
+                const int64_t e = start + 8 * v;
+                owncvStore8(d + e, _mm256_fmadd_ps(_mm256_set1_ps(w[HF]), _mm256_loadu_ps(rows[HF] + e), acc[v]));
+            }
+        }
+    }
+#endif
+    for (int64_t e0 = start; e0 < count; e0 += kGaussBlock) {
         const int64_t m = std::min(kGaussBlock, count - e0);
         float acc[kGaussBlock];
         const float* __restrict top = r[0] + e0;

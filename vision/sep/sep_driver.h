@@ -13,6 +13,8 @@
 #include "vision/gauss/edges.h"
 #include "vision/sep/sep.h"
 
+#include <immintrin.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -20,6 +22,50 @@
 #include <type_traits>
 
 namespace {
+
+#if defined(__AVX2__) && defined(__FMA__)
+template <class T>
+[[gnu::always_inline]] inline __m256i owncvSepLoadI(const T* p)
+{
+    if constexpr (std::is_same_v<T, uint8_t>)
+        return _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)));
+    else if constexpr (std::is_same_v<T, uint16_t>)
+        return _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));
+    else
+        return _mm256_cvtepi16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));
+}
+template <class T>
+[[gnu::always_inline]] inline __m256 owncvSepLoadF(const T* p)
+{
+    if constexpr (std::is_same_v<T, float>)
+        return _mm256_loadu_ps(p);
+    else
+        return _mm256_cvtepi32_ps(owncvSepLoadI(p));
+}
+template <class D>
+[[gnu::always_inline]] inline void owncvSepStore8(D* d, __m256 v)
+{
+    if constexpr (std::is_same_v<D, float>) {
+        _mm256_storeu_ps(d, v);
+    } else {
+        constexpr float lo = std::is_same_v<D, int16_t> ? -32768.0f : 0.0f;
+        constexpr float hi = std::is_same_v<D, uint8_t> ? 255.0f : std::is_same_v<D, int16_t> ? 32767.0f : 65535.0f;
+        __m256 r = _mm256_round_ps(v, _MM_FROUND_CUR_DIRECTION);
+        r = _mm256_min_ps(_mm256_max_ps(r, _mm256_set1_ps(lo)), _mm256_set1_ps(hi));
+        const __m256i i = _mm256_cvttps_epi32(r);
+        const __m128i a = _mm256_castsi256_si128(i), b = _mm256_extracti128_si256(i, 1);
+        if constexpr (std::is_same_v<D, uint8_t>) {
+            const __m128i w = _mm_packus_epi32(a, b);
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(d), _mm_packus_epi16(w, w));
+        } else if constexpr (std::is_same_v<D, uint16_t>) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm_packus_epi32(a, b));
+        } else {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm_packs_epi32(a, b));
+        }
+    }
+}
+constexpr int64_t kSepVecs = 4;
+#endif
 
 constexpr int64_t kSepBlock = 64;
 
@@ -40,7 +86,39 @@ void owncvSepRow(const T* __restrict s, float* __restrict d, int64_t count, cons
     const int a = (n - 1) >> 1;
     const T* s0 = s - a * Ch;
     const int64_t E = count * Ch;
-    for (int64_t e0 = 0; e0 < E; e0 += kSepBlock) {
+    int64_t start = 0;
+#if defined(__AVX2__) && defined(__FMA__)
+    // Four vectors a step, the taps in the same order as below.
+    for (; start + 8 * kSepVecs <= E; start += 8 * kSepVecs) {
+        const T* p = s0 + start;
+        __m256 acc[kSepVecs];
+        if constexpr (Int) {
+            const __m256i t0 = _mm256_set1_epi32(t.rowI[0]);
+            for (int v = 0; v < kSepVecs; ++v)
+                acc[v] = _mm256_cvtepi32_ps(_mm256_mullo_epi32(t0, owncvSepLoadI(p + 8 * v)));
+            for (int k = 1; k < n; ++k) {
+                const __m256i tk = _mm256_set1_epi32(t.rowI[k]);
+                for (int v = 0; v < kSepVecs; ++v)
+                    acc[v] = _mm256_add_ps(
+                        acc[v], _mm256_cvtepi32_ps(_mm256_mullo_epi32(tk, owncvSepLoadI(p + k * Ch + 8 * v))));
+            }
+            for (int v = 0; v < kSepVecs; ++v)
+                _mm256_storeu_ps(d + start + 8 * v, _mm256_mul_ps(acc[v], _mm256_set1_ps(t.rcp)));
+        } else {
+            const __m256 t0 = _mm256_set1_ps(t.rowF[0]);
+            for (int v = 0; v < kSepVecs; ++v)
+                acc[v] = _mm256_mul_ps(t0, owncvSepLoadF(p + 8 * v));
+            for (int k = 1; k < n; ++k) {
+                const __m256 tk = _mm256_set1_ps(t.rowF[k]);
+                for (int v = 0; v < kSepVecs; ++v)
+                    acc[v] = _mm256_fmadd_ps(tk, owncvSepLoadF(p + k * Ch + 8 * v), acc[v]);
+            }
+            for (int v = 0; v < kSepVecs; ++v)
+                _mm256_storeu_ps(d + start + 8 * v, acc[v]);
+        }
+    }
+#endif
+    for (int64_t e0 = start; e0 < E; e0 += kSepBlock) {
         const int64_t m = std::min(kSepBlock, E - e0);
         const T* __restrict p = s0 + e0;
         float acc[kSepBlock];
@@ -79,7 +157,35 @@ void owncvSepCol(const SepRing& ring, int64_t first, D* __restrict d, int64_t co
     const int64_t n = NF > 0 ? NF : ring.ky;
     auto row = [&](int64_t k) -> const float* { return ring[(first + k) % ring.ky]; };
     constexpr bool swapped = std::is_same_v<D, float> && (NF == 3 || NF == 5);
-    for (int64_t e0 = 0; e0 < count; e0 += kSepBlock) {
+    int64_t start = 0;
+#if defined(__AVX2__) && defined(__FMA__)
+    if (n <= 64) {
+        const float* rows[64];
+        for (int64_t k = 0; k < n; ++k)
+            rows[k] = row(k);
+        for (; start + 8 * kSepVecs <= count; start += 8 * kSepVecs) {
+            __m256 acc[kSepVecs];
+            int64_t k = 1;
+            if constexpr (swapped) {
+                for (int v = 0; v < kSepVecs; ++v)
+                    acc[v] = _mm256_fmadd_ps(_mm256_set1_ps(t[0]), _mm256_loadu_ps(rows[0] + start + 8 * v),
+                                             _mm256_mul_ps(_mm256_set1_ps(t[1]), _mm256_loadu_ps(rows[1] + start + 8 * v)));
+                k = 2;
+            } else {
+                for (int v = 0; v < kSepVecs; ++v)
+                    acc[v] = _mm256_mul_ps(_mm256_set1_ps(t[0]), _mm256_loadu_ps(rows[0] + start + 8 * v));
+            }
+            for (; k < n; ++k) {
+                const __m256 tk = _mm256_set1_ps(t[k]);
+                for (int v = 0; v < kSepVecs; ++v)
+                    acc[v] = _mm256_fmadd_ps(tk, _mm256_loadu_ps(rows[k] + start + 8 * v), acc[v]);
+            }
+            for (int v = 0; v < kSepVecs; ++v)
+                owncvSepStore8(d + start + 8 * v, acc[v]);
+        }
+    }
+#endif
+    for (int64_t e0 = start; e0 < count; e0 += kSepBlock) {
         const int64_t m = std::min(kSepBlock, count - e0);
         float acc[kSepBlock];
         int64_t k = 1;
