@@ -3,6 +3,8 @@
 // reference with the filter's pair folding and order of terms, bit for bit.
 #include "vision/sep_kit.h"
 
+#include "common/core_spy.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -67,7 +69,8 @@ struct Spec64 {
 // The filter by its formula: rows by the border rules, each a pair-folded
 // row pass, then the pair-folded column pass, converted.
 template <class T, int Ch>
-std::vector<T> reference(const MarginImage<T>& img, int border, const T* value, int K, const float* w)
+std::vector<T> reference(const MarginImage<T>& img, int border, const T* value, int K, const float* w,
+                         bool centreFirst = false)
 {
     const int h = K / 2, W = img.w, H = img.h;
     if ((border & 0xF0) == 0xF0)
@@ -121,6 +124,10 @@ std::vector<T> reference(const MarginImage<T>& img, int border, const T* value, 
     for (int y = 0; y < H; ++y)
         for (size_t e = 0; e < size_t(W) * Ch; ++e) {
             auto R = [&](int j) { return rows[size_t(y + j)][e]; };
+            if (centreFirst) {
+                out[size_t(y) * W * Ch + e] = std::fma(w[0], R(0) + R(2), w[1] * R(1));
+                continue;
+            }
             float acc = w[0] * (R(0) + R(2 * h));
             for (int k = 1; k < h; ++k)
                 acc = std::fma(w[k], R(k) + R(2 * h - k), acc);
@@ -209,6 +216,39 @@ TYPED_TEST(GaussFilter, ThirtyTwoBitAndBorderFormsAgreeWithTheSixtyFourBitForm)
                   StatusOk);
     expectImage(b, Ch, [&](int x, int y, int ch) { return a.at(x, y, ch); }, "32-bit form");
     expectImage(c, Ch, [&](int x, int y, int ch) { return a.at(x, y, ch); }, "Border form");
+}
+
+// The three-tap float column rounds its centre product first when the image
+// (8 bytes a pixel counted) reaches both 512 KiB and the largest cache; the
+// cache is asked only from 512 KiB on.
+TEST(GaussFilterCache, ThreeTapFloatOrderFollowsTheCacheSize)
+{
+    const Spec64 spec(3, 0.9f, DataType32f, 1);
+    const float* w = tapsOf(spec.p);
+    struct Case {
+        int width;
+        int32_t cache;
+        bool query, centreFirst;
+    } cases[] = {{256, 1 << 20, true, false}, {256, 4096, true, true}, {256, 0, true, true}, {255, 4096, false, false}};
+    for (const Case& c : cases) {
+        const MarginImage<float> img(c.width, 256, 1, 2);
+        const RoiSizeL roi{c.width, 256};
+        int64_t bytes = 0;
+        ASSERT_EQ(zyliFilterGaussianGetBufferSize_L(&roi, 3, DataType32f, 1, 1, &bytes), StatusOk);
+        std::vector<uint8_t> buf(static_cast<size_t>(bytes));
+        std::vector<float> out(size_t(c.width) * 256);
+        const CacheAnswer answer(StatusOk, c.cache);
+        const int before = cacheQueries();
+        ASSERT_EQ(zyliFilterGaussian_32f_C1R_L(img.roi(), img.step, out.data(), int64_t(c.width) * 4, &roi, 3, nullptr,
+                                               spec.p, buf.data()),
+                  StatusOk);
+        EXPECT_EQ(cacheQueries() - before, c.query ? 1 : 0) << c.width;
+        const auto want = reference<float, 1>(img, 3, nullptr, 3, w, c.centreFirst);
+        size_t bad = 0;
+        for (size_t i = 0; i < out.size(); ++i)
+            bad += !sameBits(out[i], want[i]);
+        EXPECT_EQ(bad, 0u) << "width " << c.width << " cache " << c.cache;
+    }
 }
 
 TEST(GaussSpec, KernelTapsFromSizeAndSigma)
