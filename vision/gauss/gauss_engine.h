@@ -70,6 +70,37 @@ template <class D>
         }
     }
 }
+// Four vectors of sums (32 consecutive elements), the packs made across
+// whole 256-bit registers and put back in element order.
+template <class D>
+[[gnu::always_inline]] inline void owncvStore32(D* d, const __m256 (&v)[4])
+{
+    if constexpr (std::is_same_v<D, float>) {
+        for (int i = 0; i < 4; ++i)
+            owncvStore8(d + 8 * i, v[i]);
+    } else {
+        constexpr float lo = std::is_same_v<D, int16_t> ? -32768.0f : 0.0f;
+        constexpr float hi = std::is_same_v<D, uint8_t> ? 255.0f : std::is_same_v<D, int16_t> ? 32767.0f : 65535.0f;
+        __m256i q[4];
+        for (int i = 0; i < 4; ++i) {
+            __m256 r = _mm256_round_ps(v[i], _MM_FROUND_CUR_DIRECTION);
+            r = _mm256_min_ps(_mm256_max_ps(r, _mm256_set1_ps(lo)), _mm256_set1_ps(hi));
+            q[i] = _mm256_cvttps_epi32(r);
+        }
+        if constexpr (std::is_same_v<D, uint8_t>) {
+            const __m256i a = _mm256_packus_epi32(q[0], q[1]), b = _mm256_packus_epi32(q[2], q[3]);
+            const __m256i c = _mm256_packus_epi16(a, b);
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(d),
+                                _mm256_permutevar8x32_epi32(c, _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7)));
+        } else {
+            for (int i = 0; i < 4; i += 2) {
+                const __m256i a = std::is_same_v<D, uint16_t> ? _mm256_packus_epi32(q[i], q[i + 1])
+                                                              : _mm256_packs_epi32(q[i], q[i + 1]);
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + 8 * i), _mm256_permute4x64_epi64(a, 0xD8));
+            }
+        }
+    }
+}
 #endif
 
 constexpr int64_t kGaussBlock = 64;
@@ -166,25 +197,26 @@ void owncvGaussCol(const GaussWindow& r, D* __restrict d, int64_t count, const f
         const float* rows[2 * HF + 1];
         for (int j = 0; j <= 2 * HF; ++j)
             rows[j] = r[j];
-        for (; start + 16 <= count; start += 16) {
-            __m256 acc[2];
-            for (int v = 0; v < 2; ++v) {
+        for (; start + 32 <= count; start += 32) {
+            __m256 acc[4];
+            for (int v = 0; v < 4; ++v) {
                 const int64_t e = start + 8 * v;
                 acc[v] = _mm256_mul_ps(_mm256_set1_ps(w[0]),
                                        _mm256_add_ps(_mm256_loadu_ps(rows[0] + e), _mm256_loadu_ps(rows[2 * HF] + e)));
             }
 #pragma GCC unroll 4
             for (int k = 1; k < HF; ++k)
-                for (int v = 0; v < 2; ++v) {
+                for (int v = 0; v < 4; ++v) {
                     const int64_t e = start + 8 * v;
                     acc[v] = _mm256_fmadd_ps(
                         _mm256_set1_ps(w[k]),
                         _mm256_add_ps(_mm256_loadu_ps(rows[k] + e), _mm256_loadu_ps(rows[2 * HF - k] + e)), acc[v]);
                 }
-            for (int v = 0; v < 2; ++v) {
+            for (int v = 0; v < 4; ++v) {
                 const int64_t e = start + 8 * v;
-                owncvStore8(d + e, _mm256_fmadd_ps(_mm256_set1_ps(w[HF]), _mm256_loadu_ps(rows[HF] + e), acc[v]));
+                acc[v] = _mm256_fmadd_ps(_mm256_set1_ps(w[HF]), _mm256_loadu_ps(rows[HF] + e), acc[v]);
             }
+            owncvStore32(d + start, acc);
         }
     }
 #endif
@@ -224,7 +256,8 @@ template <class T, int Ch>
 void owncvGaussEngine(const T* src, int64_t srcStep, T* dst, int64_t dstStep, RoiSizeL roi, int32_t border,
                       const T* value, const void* spec, uint8_t* buffer)
 {
-    const int32_t K = *static_cast<const int32_t*>(spec);
+    int32_t K;
+    std::memcpy(&K, spec, 4);
     const float* w = owncvGaussTaps(spec);
     const int h = K / 2;
     const int64_t W = roi.width, H = roi.height;
