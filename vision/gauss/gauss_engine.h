@@ -125,24 +125,40 @@ void owncvGaussRow(const T* __restrict s, float* __restrict d, int64_t count, co
     const int64_t n = count * Ch;
     int64_t start = 0;
 #if defined(__AVX2__) && defined(__FMA__)
-    if constexpr (HF > 0) {
+    {
         // Two vectors a step, each element's terms in the same order as below.
         for (; start + 16 <= n; start += 16) {
             __m256 acc[2];
             for (int v = 0; v < 2; ++v) {
                 const T* c = s + start + 8 * v;
-                acc[v] = _mm256_mul_ps(_mm256_set1_ps(w[0]), owncvPair8(c - HF * Ch, c + HF * Ch));
+                acc[v] = _mm256_mul_ps(_mm256_set1_ps(w[0]), owncvPair8(c - h * Ch, c + h * Ch));
             }
-#pragma GCC unroll 4
-            for (int k = 1; k < HF; ++k)
+            if (Mid && h >= 3) {
+                __m256 mid[2];
                 for (int v = 0; v < 2; ++v) {
                     const T* c = s + start + 8 * v;
-                    acc[v] = _mm256_fmadd_ps(_mm256_set1_ps(w[k]), owncvPair8(c - (HF - k) * Ch, c + (HF - k) * Ch),
-                                             acc[v]);
+                    mid[v] = _mm256_mul_ps(_mm256_set1_ps(w[1]), owncvPair8(c - (h - 1) * Ch, c + (h - 1) * Ch));
                 }
+                for (int k = 2; k < h; ++k)
+                    for (int v = 0; v < 2; ++v) {
+                        const T* c = s + start + 8 * v;
+                        mid[v] = _mm256_fmadd_ps(_mm256_set1_ps(w[k]), owncvPair8(c - (h - k) * Ch, c + (h - k) * Ch),
+                                                 mid[v]);
+                    }
+                for (int v = 0; v < 2; ++v)
+                    acc[v] = _mm256_add_ps(acc[v], mid[v]);
+            } else {
+#pragma GCC unroll 4
+                for (int k = 1; k < h; ++k)
+                    for (int v = 0; v < 2; ++v) {
+                        const T* c = s + start + 8 * v;
+                        acc[v] = _mm256_fmadd_ps(_mm256_set1_ps(w[k]), owncvPair8(c - (h - k) * Ch, c + (h - k) * Ch),
+                                                 acc[v]);
+                    }
+            }
             for (int v = 0; v < 2; ++v)
                 _mm256_storeu_ps(d + start + 8 * v,
-                                 _mm256_fmadd_ps(_mm256_set1_ps(w[HF]), owncvCentre8(s + start + 8 * v), acc[v]));
+                                 _mm256_fmadd_ps(_mm256_set1_ps(w[h]), owncvCentre8(s + start + 8 * v), acc[v]));
         }
     }
 #endif
@@ -193,28 +209,28 @@ void owncvGaussCol(const GaussWindow& r, D* __restrict d, int64_t count, const f
         h = HF;
     int64_t start = 0;
 #if defined(__AVX2__) && defined(__FMA__)
-    if constexpr (HF > 0 && !CentreFirst) {
-        const float* rows[2 * HF + 1];
-        for (int j = 0; j <= 2 * HF; ++j)
+    if (!CentreFirst && h <= 31) {
+        const float* rows[63];
+        for (int j = 0; j <= 2 * h; ++j)
             rows[j] = r[j];
         for (; start + 32 <= count; start += 32) {
             __m256 acc[4];
             for (int v = 0; v < 4; ++v) {
                 const int64_t e = start + 8 * v;
                 acc[v] = _mm256_mul_ps(_mm256_set1_ps(w[0]),
-                                       _mm256_add_ps(_mm256_loadu_ps(rows[0] + e), _mm256_loadu_ps(rows[2 * HF] + e)));
+                                       _mm256_add_ps(_mm256_loadu_ps(rows[0] + e), _mm256_loadu_ps(rows[2 * h] + e)));
             }
 #pragma GCC unroll 4
-            for (int k = 1; k < HF; ++k)
+            for (int k = 1; k < h; ++k)
                 for (int v = 0; v < 4; ++v) {
                     const int64_t e = start + 8 * v;
                     acc[v] = _mm256_fmadd_ps(
                         _mm256_set1_ps(w[k]),
-                        _mm256_add_ps(_mm256_loadu_ps(rows[k] + e), _mm256_loadu_ps(rows[2 * HF - k] + e)), acc[v]);
+                        _mm256_add_ps(_mm256_loadu_ps(rows[k] + e), _mm256_loadu_ps(rows[2 * h - k] + e)), acc[v]);
                 }
             for (int v = 0; v < 4; ++v) {
                 const int64_t e = start + 8 * v;
-                acc[v] = _mm256_fmadd_ps(_mm256_set1_ps(w[HF]), _mm256_loadu_ps(rows[HF] + e), acc[v]);
+                acc[v] = _mm256_fmadd_ps(_mm256_set1_ps(w[h]), _mm256_loadu_ps(rows[h] + e), acc[v]);
             }
             owncvStore32(d + start, acc);
         }
