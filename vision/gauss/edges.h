@@ -4,6 +4,8 @@
 // filters the middle straight from the source.
 #pragma once
 
+#include <immintrin.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -117,3 +119,41 @@ inline D owncvSatRound(float v)
         return D(int32_t(r));
     }
 }
+
+#if defined(__AVX2__) && defined(__FMA__)
+// Eight elements widened exactly: integers to int32 lanes, floats as they are.
+template <class T>
+[[gnu::always_inline]] inline __m256i owncvLoad8i(const T* p)
+{
+    if constexpr (std::is_same_v<T, uint8_t>)
+        return _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)));
+    else if constexpr (std::is_same_v<T, uint16_t>)
+        return _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));
+    else
+        return _mm256_cvtepi16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));
+}
+// Eight sums converted as owncvSatRound does (rounded in the current mode,
+// a NaN to the lower end) and stored.
+template <class D>
+[[gnu::always_inline]] inline void owncvStore8(D* d, __m256 v)
+{
+    if constexpr (std::is_same_v<D, float>) {
+        _mm256_storeu_ps(d, v);
+    } else {
+        constexpr float lo = std::is_same_v<D, int16_t> ? -32768.0f : 0.0f;
+        constexpr float hi = std::is_same_v<D, uint8_t> ? 255.0f : std::is_same_v<D, int16_t> ? 32767.0f : 65535.0f;
+        __m256 r = _mm256_round_ps(v, _MM_FROUND_CUR_DIRECTION);
+        r = _mm256_min_ps(_mm256_max_ps(r, _mm256_set1_ps(lo)), _mm256_set1_ps(hi));
+        const __m256i i = _mm256_cvttps_epi32(r);
+        const __m128i a = _mm256_castsi256_si128(i), b = _mm256_extracti128_si256(i, 1);
+        if constexpr (std::is_same_v<D, uint8_t>) {
+            const __m128i w = _mm_packus_epi32(a, b);
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(d), _mm_packus_epi16(w, w));
+        } else if constexpr (std::is_same_v<D, uint16_t>) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm_packus_epi32(a, b));
+        } else {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm_packs_epi32(a, b));
+        }
+    }
+}
+#endif

@@ -3,6 +3,7 @@
 #include "vision/gauss/gauss.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -31,7 +32,8 @@ StatusCode owncvGaussBody(const T* src, int64_t srcStep, T* dst, int64_t dstStep
         return StatusNullPointer;
     if (border != 0xF0 && kind != 1 && kind != 3 && kind != 6)
         return StatusBadBorderType;
-    const int32_t k = *reinterpret_cast<const int32_t*>(spec);
+    int32_t k;
+    std::memcpy(&k, spec, 4); // the object need not be aligned
     if (k < 3 || (k & 1) == 0)
         return StatusBadArgument;
     owncvGaussEngine<T, Ch>(src, srcStep, dst, dstStep, *roi, border, value, spec, buffer);
@@ -48,7 +50,8 @@ StatusCode owncvGauss32(const T* src, int32_t srcStep, T* dst, int32_t dstStep, 
         return StatusBadStep;
     if (roi.width < 1 || roi.height < 1)
         return StatusBadSize;
-    const uint32_t k = *reinterpret_cast<const uint32_t*>(spec);
+    uint32_t k;
+    std::memcpy(&k, spec, 4);
     if (k < 3 || (k & 1) == 0 || k > 0x7FFFFFFFu)
         return StatusBadArgument;
     const RoiSizeL r{roi.width, roi.height};
@@ -59,7 +62,9 @@ StatusCode owncvGauss32(const T* src, int32_t srcStep, T* dst, int32_t dstStep, 
 
 int32_t owncvGaussSpecBorder(const FilterGaussianSpec* spec)
 {
-    return reinterpret_cast<const int32_t*>(spec)[2];
+    int32_t b;
+    std::memcpy(&b, reinterpret_cast<const uint8_t*>(spec) + 8, 4);
+    return b;
 }
 
 } // namespace

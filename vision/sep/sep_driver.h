@@ -25,44 +25,12 @@ namespace {
 
 #if defined(__AVX2__) && defined(__FMA__)
 template <class T>
-[[gnu::always_inline]] inline __m256i owncvSepLoadI(const T* p)
-{
-    if constexpr (std::is_same_v<T, uint8_t>)
-        return _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)));
-    else if constexpr (std::is_same_v<T, uint16_t>)
-        return _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));
-    else
-        return _mm256_cvtepi16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));
-}
-template <class T>
 [[gnu::always_inline]] inline __m256 owncvSepLoadF(const T* p)
 {
     if constexpr (std::is_same_v<T, float>)
         return _mm256_loadu_ps(p);
     else
-        return _mm256_cvtepi32_ps(owncvSepLoadI(p));
-}
-template <class D>
-[[gnu::always_inline]] inline void owncvSepStore8(D* d, __m256 v)
-{
-    if constexpr (std::is_same_v<D, float>) {
-        _mm256_storeu_ps(d, v);
-    } else {
-        constexpr float lo = std::is_same_v<D, int16_t> ? -32768.0f : 0.0f;
-        constexpr float hi = std::is_same_v<D, uint8_t> ? 255.0f : std::is_same_v<D, int16_t> ? 32767.0f : 65535.0f;
-        __m256 r = _mm256_round_ps(v, _MM_FROUND_CUR_DIRECTION);
-        r = _mm256_min_ps(_mm256_max_ps(r, _mm256_set1_ps(lo)), _mm256_set1_ps(hi));
-        const __m256i i = _mm256_cvttps_epi32(r);
-        const __m128i a = _mm256_castsi256_si128(i), b = _mm256_extracti128_si256(i, 1);
-        if constexpr (std::is_same_v<D, uint8_t>) {
-            const __m128i w = _mm_packus_epi32(a, b);
-            _mm_storel_epi64(reinterpret_cast<__m128i*>(d), _mm_packus_epi16(w, w));
-        } else if constexpr (std::is_same_v<D, uint16_t>) {
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm_packus_epi32(a, b));
-        } else {
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm_packs_epi32(a, b));
-        }
-    }
+        return _mm256_cvtepi32_ps(owncvLoad8i(p));
 }
 constexpr int64_t kSepVecs = 4;
 #endif
@@ -95,12 +63,12 @@ void owncvSepRow(const T* __restrict s, float* __restrict d, int64_t count, cons
         if constexpr (Int) {
             const __m256i t0 = _mm256_set1_epi32(t.rowI[0]);
             for (int v = 0; v < kSepVecs; ++v)
-                acc[v] = _mm256_cvtepi32_ps(_mm256_mullo_epi32(t0, owncvSepLoadI(p + 8 * v)));
+                acc[v] = _mm256_cvtepi32_ps(_mm256_mullo_epi32(t0, owncvLoad8i(p + 8 * v)));
             for (int k = 1; k < n; ++k) {
                 const __m256i tk = _mm256_set1_epi32(t.rowI[k]);
                 for (int v = 0; v < kSepVecs; ++v)
                     acc[v] = _mm256_add_ps(
-                        acc[v], _mm256_cvtepi32_ps(_mm256_mullo_epi32(tk, owncvSepLoadI(p + k * Ch + 8 * v))));
+                        acc[v], _mm256_cvtepi32_ps(_mm256_mullo_epi32(tk, owncvLoad8i(p + k * Ch + 8 * v))));
             }
             for (int v = 0; v < kSepVecs; ++v)
                 _mm256_storeu_ps(d + start + 8 * v, _mm256_mul_ps(acc[v], _mm256_set1_ps(t.rcp)));
@@ -181,7 +149,7 @@ void owncvSepCol(const SepRing& ring, int64_t first, D* __restrict d, int64_t co
                     acc[v] = _mm256_fmadd_ps(tk, _mm256_loadu_ps(rows[k] + start + 8 * v), acc[v]);
             }
             for (int v = 0; v < kSepVecs; ++v)
-                owncvSepStore8(d + start + 8 * v, acc[v]);
+                owncvStore8(d + start + 8 * v, acc[v]);
         }
     }
 #endif
