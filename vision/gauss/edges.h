@@ -1,7 +1,8 @@
-// Border rules of the Gaussian and separable filters: which item of a line
+// Border rules of the Gaussian, separable and pipeline filters: which item of a line
 // (a pixel of a row, or a row of an image) stands in for a position outside
-// it, and a row pass that builds only the two ends of a row in scratch and
-// filters the middle straight from the source.
+// it, a row pass that builds only the two ends of a row in scratch and
+// filters the middle straight from the source, and the conversion of float
+// sums to the destination types (one element, or eight at a time).
 #pragma once
 
 #include <immintrin.h>
