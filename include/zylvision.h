@@ -210,7 +210,146 @@ ZYLVISION_API StatusCode zyliFGMMBackground_8u_C3R(uint8_t* pDst, int32_t dstSte
 
 /* ---- Filter pipelines ---------------------------------------------------- */
 
+/* Column filter pipeline: each destination row the weighted sum of the
+ * kernelSize rows of ppSrc from its own index on (tap 0 on the topmost),
+ * divided by the divisor (none for 32f), converted and saturated. Row filter
+ * pipeline with border: every source row filtered around tap xAnchor into
+ * ppDst[y], the pixels beyond the row built by the border word (kind 1, 3 or
+ * 6, flags 0x40 and 0x80 for memory; or 0xF0). Low_16s: 16-bit wrapping sums
+ * scaled by the integer part of 16384 / divisor and shifted right by 14. */
+ZYLVISION_API StatusCode zyliFilterRowBorderPipelineGetBufferSize_8u16s_C1R(RoiSize roiSize, int32_t kernelSize, int32_t* pBufferSize);
+ZYLVISION_API StatusCode zyliFilterRowBorderPipeline_8u16s_C1R(const uint8_t* pSrc, int32_t srcStep, int16_t** ppDst, RoiSize roiSize, const int16_t* pKernel, int32_t kernelSize, int32_t xAnchor, BorderKind borderType, uint8_t borderValue, int32_t divisor, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterRowBorderPipelineGetBufferSize_8u16s_C3R(RoiSize roiSize, int32_t kernelSize, int32_t* pBufferSize);
+ZYLVISION_API StatusCode zyliFilterRowBorderPipeline_8u16s_C3R(const uint8_t* pSrc, int32_t srcStep, int16_t** ppDst, RoiSize roiSize, const int16_t* pKernel, int32_t kernelSize, int32_t xAnchor, BorderKind borderType, const uint8_t* borderValue, int32_t divisor, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterRowBorderPipelineGetBufferSize_16s_C1R(RoiSize roiSize, int32_t kernelSize, int32_t* pBufferSize);
+ZYLVISION_API StatusCode zyliFilterRowBorderPipeline_16s_C1R(const int16_t* pSrc, int32_t srcStep, int16_t** ppDst, RoiSize roiSize, const int16_t* pKernel, int32_t kernelSize, int32_t xAnchor, BorderKind borderType, int16_t borderValue, int32_t divisor, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterRowBorderPipelineGetBufferSize_16s_C3R(RoiSize roiSize, int32_t kernelSize, int32_t* pBufferSize);
+ZYLVISION_API StatusCode zyliFilterRowBorderPipeline_16s_C3R(const int16_t* pSrc, int32_t srcStep, int16_t** ppDst, RoiSize roiSize, const int16_t* pKernel, int32_t kernelSize, int32_t xAnchor, BorderKind borderType, const int16_t* borderValue, int32_t divisor, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterRowBorderPipelineGetBufferSize_Low_16s_C1R(RoiSize roiSize, int32_t kernelSize, int32_t* pBufferSize);
+ZYLVISION_API StatusCode zyliFilterRowBorderPipeline_Low_16s_C1R(const int16_t* pSrc, int32_t srcStep, int16_t** ppDst, RoiSize roiSize, const int16_t* pKernel, int32_t kernelSize, int32_t xAnchor, BorderKind borderType, int16_t borderValue, int32_t divisor, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterRowBorderPipelineGetBufferSize_Low_16s_C3R(RoiSize roiSize, int32_t kernelSize, int32_t* pBufferSize);
+ZYLVISION_API StatusCode zyliFilterRowBorderPipeline_Low_16s_C3R(const int16_t* pSrc, int32_t srcStep, int16_t** ppDst, RoiSize roiSize, const int16_t* pKernel, int32_t kernelSize, int32_t xAnchor, BorderKind borderType, const int16_t* borderValue, int32_t divisor, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterRowBorderPipelineGetBufferSize_16u_C1R(RoiSize roiSize, int32_t kernelSize, int32_t* pBufferSize);
+ZYLVISION_API StatusCode zyliFilterRowBorderPipeline_16u_C1R(const uint16_t* pSrc, int32_t srcStep, uint16_t** ppDst, RoiSize roiSize, const uint16_t* pKernel, int32_t kernelSize, int32_t xAnchor, BorderKind borderType, uint16_t borderValue, int32_t divisor, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterRowBorderPipelineGetBufferSize_16u_C3R(RoiSize roiSize, int32_t kernelSize, int32_t* pBufferSize);
+ZYLVISION_API StatusCode zyliFilterRowBorderPipeline_16u_C3R(const uint16_t* pSrc, int32_t srcStep, uint16_t** ppDst, RoiSize roiSize, const uint16_t* pKernel, int32_t kernelSize, int32_t xAnchor, BorderKind borderType, const uint16_t* borderValue, int32_t divisor, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterRowBorderPipelineGetBufferSize_32f_C1R(RoiSize roiSize, int32_t kernelSize, int32_t* pBufferSize);
+ZYLVISION_API StatusCode zyliFilterRowBorderPipeline_32f_C1R(const float* pSrc, int32_t srcStep, float** ppDst, RoiSize roiSize, const float* pKernel, int32_t kernelSize, int32_t xAnchor, BorderKind borderType, float borderValue, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterRowBorderPipelineGetBufferSize_32f_C3R(RoiSize roiSize, int32_t kernelSize, int32_t* pBufferSize);
+ZYLVISION_API StatusCode zyliFilterRowBorderPipeline_32f_C3R(const float* pSrc, int32_t srcStep, float** ppDst, RoiSize roiSize, const float* pKernel, int32_t kernelSize, int32_t xAnchor, BorderKind borderType, const float* borderValue, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterColumnPipelineGetBufferSize_16s8s_C1R(RoiSize roiSize, int32_t kernelSize, int32_t* pBufferSize);
+ZYLVISION_API StatusCode zyliFilterColumnPipeline_16s8s_C1R(const int16_t** ppSrc, int8_t* pDst, int32_t dstStep, RoiSize dstRoiSize, const int16_t* pKernel, int32_t kernelSize, int32_t divisor, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterColumnPipelineGetBufferSize_16s8s_C3R(RoiSize roiSize, int32_t kernelSize, int32_t* pBufferSize);
+ZYLVISION_API StatusCode zyliFilterColumnPipeline_16s8s_C3R(const int16_t** ppSrc, int8_t* pDst, int32_t dstStep, RoiSize dstRoiSize, const int16_t* pKernel, int32_t kernelSize, int32_t divisor, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterColumnPipelineGetBufferSize_16s8u_C1R(RoiSize roiSize, int32_t kernelSize, int32_t* pBufferSize);
+ZYLVISION_API StatusCode zyliFilterColumnPipeline_16s8u_C1R(const int16_t** ppSrc, uint8_t* pDst, int32_t dstStep, RoiSize dstRoiSize, const int16_t* pKernel, int32_t kernelSize, int32_t divisor, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterColumnPipelineGetBufferSize_16s8u_C3R(RoiSize roiSize, int32_t kernelSize, int32_t* pBufferSize);
+ZYLVISION_API StatusCode zyliFilterColumnPipeline_16s8u_C3R(const int16_t** ppSrc, uint8_t* pDst, int32_t dstStep, RoiSize dstRoiSize, const int16_t* pKernel, int32_t kernelSize, int32_t divisor, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterColumnPipelineGetBufferSize_16s_C1R(RoiSize roiSize, int32_t kernelSize, int32_t* pBufferSize);
+ZYLVISION_API StatusCode zyliFilterColumnPipeline_16s_C1R(const int16_t** ppSrc, int16_t* pDst, int32_t dstStep, RoiSize dstRoiSize, const int16_t* pKernel, int32_t kernelSize, int32_t divisor, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterColumnPipelineGetBufferSize_16s_C3R(RoiSize roiSize, int32_t kernelSize, int32_t* pBufferSize);
+ZYLVISION_API StatusCode zyliFilterColumnPipeline_16s_C3R(const int16_t** ppSrc, int16_t* pDst, int32_t dstStep, RoiSize dstRoiSize, const int16_t* pKernel, int32_t kernelSize, int32_t divisor, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterColumnPipelineGetBufferSize_Low_16s_C1R(RoiSize roiSize, int32_t kernelSize, int32_t* pBufferSize);
+ZYLVISION_API StatusCode zyliFilterColumnPipeline_Low_16s_C1R(const int16_t** ppSrc, int16_t* pDst, int32_t dstStep, RoiSize dstRoiSize, const int16_t* pKernel, int32_t kernelSize, int32_t divisor, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterColumnPipelineGetBufferSize_Low_16s_C3R(RoiSize roiSize, int32_t kernelSize, int32_t* pBufferSize);
+ZYLVISION_API StatusCode zyliFilterColumnPipeline_Low_16s_C3R(const int16_t** ppSrc, int16_t* pDst, int32_t dstStep, RoiSize dstRoiSize, const int16_t* pKernel, int32_t kernelSize, int32_t divisor, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterColumnPipelineGetBufferSize_16u_C1R(RoiSize roiSize, int32_t kernelSize, int32_t* pBufferSize);
+ZYLVISION_API StatusCode zyliFilterColumnPipeline_16u_C1R(const uint16_t** ppSrc, uint16_t* pDst, int32_t dstStep, RoiSize dstRoiSize, const uint16_t* pKernel, int32_t kernelSize, int32_t divisor, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterColumnPipelineGetBufferSize_16u_C3R(RoiSize roiSize, int32_t kernelSize, int32_t* pBufferSize);
+ZYLVISION_API StatusCode zyliFilterColumnPipeline_16u_C3R(const uint16_t** ppSrc, uint16_t* pDst, int32_t dstStep, RoiSize dstRoiSize, const uint16_t* pKernel, int32_t kernelSize, int32_t divisor, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterColumnPipelineGetBufferSize_32f_C1R(RoiSize roiSize, int32_t kernelSize, int32_t* pBufferSize);
+ZYLVISION_API StatusCode zyliFilterColumnPipeline_32f_C1R(const float** ppSrc, float* pDst, int32_t dstStep, RoiSize dstRoiSize, const float* pKernel, int32_t kernelSize, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterColumnPipelineGetBufferSize_32f_C3R(RoiSize roiSize, int32_t kernelSize, int32_t* pBufferSize);
+ZYLVISION_API StatusCode zyliFilterColumnPipeline_32f_C3R(const float** ppSrc, float* pDst, int32_t dstStep, RoiSize dstRoiSize, const float* pKernel, int32_t kernelSize, uint8_t* pBuffer);
+
 /* ---- Gaussian and separable filters -------------------------------------- */
+
+/* Gaussian filter of 8u, 16u, 16s and 32f images, one or three channels,
+ * with an odd kernel size of at least 3 and a standard deviation. The 64-bit
+ * interface takes a spec object of zyliFilterGaussianGetSpecSize_L bytes
+ * built by zyliFilterGaussianInit_L; the 32-bit one an object of the larger
+ * size zyliFilterGaussianGetBufferSize reports, built by
+ * zyliFilterGaussianInit, which also keeps the border word for the
+ * zyliFilterGaussianBorder forms. Border words: kind 1, 3 or 6 with any side
+ * flags, or 0xF0. */
+typedef struct FilterGaussianSpec FilterGaussianSpec;
+ZYLVISION_API StatusCode zyliFilterGaussianGetSpecSize(int32_t kernelSize, int32_t dataType, int32_t numChannels, int32_t* pSpecSize, int32_t* pInitBufferSize);
+ZYLVISION_API StatusCode zyliFilterGaussianGetSpecSize_L(int32_t kernelSize, int32_t dataType, int32_t numChannels, int64_t* pSpecSize, int64_t* pInitBufferSize);
+ZYLVISION_API StatusCode zyliFilterGaussianGetBufferSize(RoiSize maxRoi, uint32_t kernelSize, int32_t dataType, int32_t numChannels, int32_t* pSpecSize, int32_t* pBufferSize);
+ZYLVISION_API StatusCode zyliFilterGaussianGetBufferSize_L(const RoiSizeL* pMaxRoi, int32_t kernelSize, int32_t dataType, BorderKind borderType, int32_t numChannels, int64_t* pBufferSize);
+ZYLVISION_API StatusCode zyliFilterGaussianInit(RoiSize roi, uint32_t kernelSize, float sigma, BorderKind borderType, int32_t dataType, int32_t numChannels, FilterGaussianSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterGaussianInit_L(const RoiSizeL* pRoi, int32_t kernelSize, float sigma, BorderKind borderType, int32_t dataType, int32_t numChannels, FilterGaussianSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterGaussian_8u_C1R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, BorderKind borderType, const uint8_t* borderValue, FilterGaussianSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterGaussian_8u_C1R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, const RoiSizeL* roiSize, BorderKind borderType, const uint8_t* borderValue, FilterGaussianSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterGaussianBorder_8u_C1R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, uint8_t borderValue, FilterGaussianSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterGaussian_8u_C3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, BorderKind borderType, const uint8_t* borderValue, FilterGaussianSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterGaussian_8u_C3R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, const RoiSizeL* roiSize, BorderKind borderType, const uint8_t* borderValue, FilterGaussianSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterGaussianBorder_8u_C3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, const uint8_t* borderValue, FilterGaussianSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterGaussian_16u_C1R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, BorderKind borderType, const uint16_t* borderValue, FilterGaussianSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterGaussian_16u_C1R_L(const uint16_t* pSrc, int64_t srcStep, uint16_t* pDst, int64_t dstStep, const RoiSizeL* roiSize, BorderKind borderType, const uint16_t* borderValue, FilterGaussianSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterGaussianBorder_16u_C1R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, uint16_t borderValue, FilterGaussianSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterGaussian_16u_C3R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, BorderKind borderType, const uint16_t* borderValue, FilterGaussianSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterGaussian_16u_C3R_L(const uint16_t* pSrc, int64_t srcStep, uint16_t* pDst, int64_t dstStep, const RoiSizeL* roiSize, BorderKind borderType, const uint16_t* borderValue, FilterGaussianSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterGaussianBorder_16u_C3R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, const uint16_t* borderValue, FilterGaussianSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterGaussian_16s_C1R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, BorderKind borderType, const int16_t* borderValue, FilterGaussianSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterGaussian_16s_C1R_L(const int16_t* pSrc, int64_t srcStep, int16_t* pDst, int64_t dstStep, const RoiSizeL* roiSize, BorderKind borderType, const int16_t* borderValue, FilterGaussianSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterGaussianBorder_16s_C1R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, int16_t borderValue, FilterGaussianSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterGaussian_16s_C3R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, BorderKind borderType, const int16_t* borderValue, FilterGaussianSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterGaussian_16s_C3R_L(const int16_t* pSrc, int64_t srcStep, int16_t* pDst, int64_t dstStep, const RoiSizeL* roiSize, BorderKind borderType, const int16_t* borderValue, FilterGaussianSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterGaussianBorder_16s_C3R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, const int16_t* borderValue, FilterGaussianSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterGaussian_32f_C1R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, BorderKind borderType, const float* borderValue, FilterGaussianSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterGaussian_32f_C1R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, const RoiSizeL* roiSize, BorderKind borderType, const float* borderValue, FilterGaussianSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterGaussianBorder_32f_C1R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, float borderValue, FilterGaussianSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterGaussian_32f_C3R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, BorderKind borderType, const float* borderValue, FilterGaussianSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterGaussian_32f_C3R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, const RoiSizeL* roiSize, BorderKind borderType, const float* borderValue, FilterGaussianSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterGaussianBorder_32f_C3R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, const float* borderValue, FilterGaussianSpec* pSpec, uint8_t* pBuffer);
+
+/* Separable filter: a row kernel of kx taps and a column kernel of ky taps
+ * (RoiSize {kx, ky}), int16 taps with a divisor (zyliFilterSeparableInit_16s,
+ * for the 16s, 8u16s and 8u forms; each pass divides, so the result is
+ * divided by the square of the divisor) or float taps
+ * (zyliFilterSeparableInit_32f, for 16u and 32f). The spec object holds
+ * pointers into itself: it is valid only where Init built it. Border words:
+ * kind 1, 3 or 6 with any side flags, or 0xF0. */
+typedef struct FilterSeparableSpec FilterSeparableSpec;
+ZYLVISION_API StatusCode zyliFilterSeparableGetSpecSize(RoiSize kernelSize, int32_t dataType, int32_t numChannels, int32_t* pSpecSize);
+ZYLVISION_API StatusCode zyliFilterSeparableGetSpecSize_L(RoiSize kernelSize, int32_t dataType, int32_t numChannels, int32_t* pSpecSize);
+ZYLVISION_API StatusCode zyliFilterSeparableGetBufferSize(RoiSize roiSize, RoiSize kernelSize, int32_t dataType, int32_t computeType, int32_t numChannels, int32_t* pBufferSize);
+ZYLVISION_API StatusCode zyliFilterSeparableGetBufferSize_L(const RoiSizeL* roiSize, RoiSize kernelSize, int32_t dataType, int32_t computeType, int32_t numChannels, int64_t* pBufferSize);
+ZYLVISION_API StatusCode zyliFilterSeparableInit_16s(const int16_t* pRowKernel, const int16_t* pColumnKernel, RoiSize kernelSize, int32_t divisor, int32_t parameter, int32_t dataType, int32_t numChannels, FilterSeparableSpec* pSpec);
+ZYLVISION_API StatusCode zyliFilterSeparableInit_16s_L(const int16_t* pRowKernel, const int16_t* pColumnKernel, RoiSize kernelSize, int32_t divisor, int32_t parameter, int32_t dataType, int32_t numChannels, FilterSeparableSpec* pSpec);
+ZYLVISION_API StatusCode zyliFilterSeparableInit_32f(const float* pRowKernel, const float* pColumnKernel, RoiSize kernelSize, int32_t dataType, int32_t numChannels, FilterSeparableSpec* pSpec);
+ZYLVISION_API StatusCode zyliFilterSeparableInit_32f_L(const float* pRowKernel, const float* pColumnKernel, RoiSize kernelSize, int32_t dataType, int32_t numChannels, FilterSeparableSpec* pSpec);
+ZYLVISION_API StatusCode zyliFilterSeparable_16s_C1R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, BorderKind borderType, int16_t borderValue, const FilterSeparableSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterSeparable_16s_C1R_L(const int16_t* pSrc, int64_t srcStep, int16_t* pDst, int64_t dstStep, const RoiSizeL* roiSize, BorderKind borderType, int16_t borderValue, const FilterSeparableSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterSeparable_16s_C3R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, BorderKind borderType, const int16_t* borderValue, const FilterSeparableSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterSeparable_16s_C3R_L(const int16_t* pSrc, int64_t srcStep, int16_t* pDst, int64_t dstStep, const RoiSizeL* roiSize, BorderKind borderType, const int16_t* borderValue, const FilterSeparableSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterSeparable_16s_C4R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, BorderKind borderType, const int16_t* borderValue, const FilterSeparableSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterSeparable_16s_C4R_L(const int16_t* pSrc, int64_t srcStep, int16_t* pDst, int64_t dstStep, const RoiSizeL* roiSize, BorderKind borderType, const int16_t* borderValue, const FilterSeparableSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterSeparable_16u_C1R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, BorderKind borderType, uint16_t borderValue, const FilterSeparableSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterSeparable_16u_C1R_L(const uint16_t* pSrc, int64_t srcStep, uint16_t* pDst, int64_t dstStep, const RoiSizeL* roiSize, BorderKind borderType, uint16_t borderValue, const FilterSeparableSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterSeparable_16u_C3R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, BorderKind borderType, const uint16_t* borderValue, const FilterSeparableSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterSeparable_16u_C3R_L(const uint16_t* pSrc, int64_t srcStep, uint16_t* pDst, int64_t dstStep, const RoiSizeL* roiSize, BorderKind borderType, const uint16_t* borderValue, const FilterSeparableSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterSeparable_16u_C4R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, BorderKind borderType, const uint16_t* borderValue, const FilterSeparableSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterSeparable_16u_C4R_L(const uint16_t* pSrc, int64_t srcStep, uint16_t* pDst, int64_t dstStep, const RoiSizeL* roiSize, BorderKind borderType, const uint16_t* borderValue, const FilterSeparableSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterSeparable_32f_C1R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, BorderKind borderType, float borderValue, const FilterSeparableSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterSeparable_32f_C1R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, const RoiSizeL* roiSize, BorderKind borderType, float borderValue, const FilterSeparableSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterSeparable_32f_C3R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, BorderKind borderType, const float* borderValue, const FilterSeparableSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterSeparable_32f_C3R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, const RoiSizeL* roiSize, BorderKind borderType, const float* borderValue, const FilterSeparableSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterSeparable_32f_C4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, BorderKind borderType, const float* borderValue, const FilterSeparableSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterSeparable_32f_C4R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, const RoiSizeL* roiSize, BorderKind borderType, const float* borderValue, const FilterSeparableSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterSeparable_8u16s_C1R(const uint8_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, BorderKind borderType, uint8_t borderValue, const FilterSeparableSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterSeparable_8u16s_C1R_L(const uint8_t* pSrc, int64_t srcStep, int16_t* pDst, int64_t dstStep, const RoiSizeL* roiSize, BorderKind borderType, uint8_t borderValue, const FilterSeparableSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterSeparable_8u16s_C3R(const uint8_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, BorderKind borderType, const uint8_t* borderValue, const FilterSeparableSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterSeparable_8u16s_C3R_L(const uint8_t* pSrc, int64_t srcStep, int16_t* pDst, int64_t dstStep, const RoiSizeL* roiSize, BorderKind borderType, const uint8_t* borderValue, const FilterSeparableSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterSeparable_8u16s_C4R(const uint8_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, BorderKind borderType, const uint8_t* borderValue, const FilterSeparableSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterSeparable_8u16s_C4R_L(const uint8_t* pSrc, int64_t srcStep, int16_t* pDst, int64_t dstStep, const RoiSizeL* roiSize, BorderKind borderType, const uint8_t* borderValue, const FilterSeparableSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterSeparable_8u_C1R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, BorderKind borderType, uint8_t borderValue, const FilterSeparableSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterSeparable_8u_C1R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, const RoiSizeL* roiSize, BorderKind borderType, uint8_t borderValue, const FilterSeparableSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterSeparable_8u_C3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, BorderKind borderType, const uint8_t* borderValue, const FilterSeparableSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterSeparable_8u_C3R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, const RoiSizeL* roiSize, BorderKind borderType, const uint8_t* borderValue, const FilterSeparableSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterSeparable_8u_C4R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, BorderKind borderType, const uint8_t* borderValue, const FilterSeparableSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterSeparable_8u_C4R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, const RoiSizeL* roiSize, BorderKind borderType, const uint8_t* borderValue, const FilterSeparableSpec* pSpec, uint8_t* pBuffer);
 
 /* ---- Pyramids, subpixel copy and undistortion ---------------------------- */
 

@@ -1,0 +1,303 @@
+// The Gaussian engine: every needed source row filtered once along the row
+// into a ring of float rows, each destination row one pass down the ring.
+// Both passes fold the symmetric kernel (the two samples of a pair added,
+// exactly for integer sources, before the multiply); the terms go from the
+// outermost pair inward, the first a plain product, the others fused, the
+// centre last. Included only by the per-type files.
+#pragma once
+
+#include "vision/gauss/edges.h"
+#include "vision/gauss/gauss.h"
+
+#include <immintrin.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+namespace {
+
+#if defined(__AVX2__) && defined(__FMA__)
+template <class T>
+[[gnu::always_inline]] inline __m256 owncvPair8(const T* a, const T* b)
+{
+    if constexpr (std::is_same_v<T, float>)
+        return _mm256_add_ps(_mm256_loadu_ps(a), _mm256_loadu_ps(b));
+    else
+        return _mm256_cvtepi32_ps(_mm256_add_epi32(owncvLoad8i(a), owncvLoad8i(b)));
+}
+template <class T>
+[[gnu::always_inline]] inline __m256 owncvCentre8(const T* a)
+{
+    if constexpr (std::is_same_v<T, float>)
+        return _mm256_loadu_ps(a);
+    else
+        return _mm256_cvtepi32_ps(owncvLoad8i(a));
+}
+// Four vectors of sums (32 consecutive elements), the packs made across
+// whole 256-bit registers and put back in element order.
+template <class D>
+[[gnu::always_inline]] inline void owncvStore32(D* d, const __m256 (&v)[4])
+{
+    if constexpr (std::is_same_v<D, float>) {
+        for (int i = 0; i < 4; ++i)
+            owncvStore8(d + 8 * i, v[i]);
+    } else {
+        constexpr float lo = std::is_same_v<D, int16_t> ? -32768.0f : 0.0f;
+        constexpr float hi = std::is_same_v<D, uint8_t> ? 255.0f : std::is_same_v<D, int16_t> ? 32767.0f : 65535.0f;
+        __m256i q[4];
+        for (int i = 0; i < 4; ++i) {
+            __m256 r = _mm256_round_ps(v[i], _MM_FROUND_CUR_DIRECTION);
+            r = _mm256_min_ps(_mm256_max_ps(r, _mm256_set1_ps(lo)), _mm256_set1_ps(hi));
+            q[i] = _mm256_cvttps_epi32(r);
+        }
+        if constexpr (std::is_same_v<D, uint8_t>) {
+            const __m256i a = _mm256_packus_epi32(q[0], q[1]), b = _mm256_packus_epi32(q[2], q[3]);
+            const __m256i c = _mm256_packus_epi16(a, b);
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(d),
+                                _mm256_permutevar8x32_epi32(c, _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7)));
+        } else {
+            for (int i = 0; i < 4; i += 2) {
+                const __m256i a = std::is_same_v<D, uint16_t> ? _mm256_packus_epi32(q[i], q[i + 1])
+                                                              : _mm256_packs_epi32(q[i], q[i + 1]);
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + 8 * i), _mm256_permute4x64_epi64(a, 0xD8));
+            }
+        }
+    }
+}
+#endif
+
+constexpr int64_t kGaussBlock = 64;
+
+template <class T, int Ch>
+[[gnu::always_inline]] inline float owncvGaussPair(const T* c, int64_t d)
+{
+    if constexpr (std::is_same_v<T, float>)
+        return c[-d * Ch] + c[d * Ch];
+    else
+        return float(int32_t(c[-d * Ch]) + int32_t(c[d * Ch]));
+}
+
+// Row kernel: count pixels from s (h pixels readable on both sides). HF > 0
+// fixes h; Mid: the one-channel any-size rule, whose middle terms are summed
+// on their own (in increasing order) before they join the outer pair.
+template <class T, int Ch, int HF, bool Mid>
+void owncvGaussRow(const T* __restrict s, float* __restrict d, int64_t count, const float* __restrict w, int h)
+{
+    if constexpr (HF > 0)
+        h = HF;
+    const int64_t n = count * Ch;
+    int64_t start = 0;
+#if defined(__AVX2__) && defined(__FMA__)
+    {
+        // Two vectors a step, each element's terms in the same order as below.
+        for (; start + 16 <= n; start += 16) {
+            __m256 acc[2];
+            for (int v = 0; v < 2; ++v) {
+                const T* c = s + start + 8 * v;
+                acc[v] = _mm256_mul_ps(_mm256_set1_ps(w[0]), owncvPair8(c - h * Ch, c + h * Ch));
+            }
+            if (Mid && h >= 3) {
+                __m256 mid[2];
+                for (int v = 0; v < 2; ++v) {
+                    const T* c = s + start + 8 * v;
+                    mid[v] = _mm256_mul_ps(_mm256_set1_ps(w[1]), owncvPair8(c - (h - 1) * Ch, c + (h - 1) * Ch));
+                }
+                for (int k = 2; k < h; ++k)
+                    for (int v = 0; v < 2; ++v) {
+                        const T* c = s + start + 8 * v;
+                        mid[v] = _mm256_fmadd_ps(_mm256_set1_ps(w[k]), owncvPair8(c - (h - k) * Ch, c + (h - k) * Ch),
+                                                 mid[v]);
+                    }
+                for (int v = 0; v < 2; ++v)
+                    acc[v] = _mm256_add_ps(acc[v], mid[v]);
+            } else {
+#pragma GCC unroll 4
+                for (int k = 1; k < h; ++k)
+                    for (int v = 0; v < 2; ++v) {
+                        const T* c = s + start + 8 * v;
+                        acc[v] = _mm256_fmadd_ps(_mm256_set1_ps(w[k]), owncvPair8(c - (h - k) * Ch, c + (h - k) * Ch),
+                                                 acc[v]);
+                    }
+            }
+            for (int v = 0; v < 2; ++v)
+                _mm256_storeu_ps(d + start + 8 * v,
+                                 _mm256_fmadd_ps(_mm256_set1_ps(w[h]), owncvCentre8(s + start + 8 * v), acc[v]));
+        }
+    }
+#endif
+    for (int64_t e0 = start; e0 < n; e0 += kGaussBlock) {
+        const int64_t m = std::min(kGaussBlock, n - e0);
+        const T* c = s + e0;
+        float acc[kGaussBlock];
+        for (int64_t j = 0; j < m; ++j)
+            acc[j] = w[0] * owncvGaussPair<T, Ch>(c + j, h);
+        if (Mid && h >= 3) {
+            float mid[kGaussBlock];
+            for (int64_t j = 0; j < m; ++j)
+                mid[j] = w[1] * owncvGaussPair<T, Ch>(c + j, h - 1);
+            for (int k = 2; k < h; ++k)
+                for (int64_t j = 0; j < m; ++j)
+                    mid[j] = std::fma(w[k], owncvGaussPair<T, Ch>(c + j, h - k), mid[j]);
+            for (int64_t j = 0; j < m; ++j)
+                acc[j] += mid[j];
+        } else {
+            for (int k = 1; k < h; ++k)
+                for (int64_t j = 0; j < m; ++j)
+                    acc[j] = std::fma(w[k], owncvGaussPair<T, Ch>(c + j, h - k), acc[j]);
+        }
+        for (int64_t j = 0; j < m; ++j)
+            d[e0 + j] = std::fma(w[h], float(c[j]), acc[j]);
+    }
+}
+
+// The window of a column pass: ring rows first, first + 1, ... (mod K).
+struct GaussWindow {
+    const uint8_t* base;
+    int64_t step;
+    int64_t first;
+    int64_t K;
+    const float* operator[](int64_t j) const
+    {
+        return reinterpret_cast<const float*>(base + ((first + j) % K) * step);
+    }
+};
+
+// Column kernel: the window rows r[0 .. 2h] into count destination
+// elements. CentreFirst: the three-tap float form under the streaming flag,
+// whose centre product is rounded first.
+template <class D, int HF, bool CentreFirst>
+void owncvGaussCol(const GaussWindow& r, D* __restrict d, int64_t count, const float* __restrict w, int h)
+{
+    if constexpr (HF > 0)
+        h = HF;
+    int64_t start = 0;
+#if defined(__AVX2__) && defined(__FMA__)
+    if (!CentreFirst && h <= 31) {
+        const float* rows[63];
+        for (int j = 0; j <= 2 * h; ++j)
+            rows[j] = r[j];
+        for (; start + 32 <= count; start += 32) {
+            __m256 acc[4];
+            for (int v = 0; v < 4; ++v) {
+                const int64_t e = start + 8 * v;
+                acc[v] = _mm256_mul_ps(_mm256_set1_ps(w[0]),
+                                       _mm256_add_ps(_mm256_loadu_ps(rows[0] + e), _mm256_loadu_ps(rows[2 * h] + e)));
+            }
+#pragma GCC unroll 4
+            for (int k = 1; k < h; ++k)
+                for (int v = 0; v < 4; ++v) {
+                    const int64_t e = start + 8 * v;
+                    acc[v] = _mm256_fmadd_ps(
+                        _mm256_set1_ps(w[k]),
+                        _mm256_add_ps(_mm256_loadu_ps(rows[k] + e), _mm256_loadu_ps(rows[2 * h - k] + e)), acc[v]);
+                }
+            for (int v = 0; v < 4; ++v) {
+                const int64_t e = start + 8 * v;
+                acc[v] = _mm256_fmadd_ps(_mm256_set1_ps(w[h]), _mm256_loadu_ps(rows[h] + e), acc[v]);
+            }
+            owncvStore32(d + start, acc);
+        }
+    }
+#endif
+    for (int64_t e0 = start; e0 < count; e0 += kGaussBlock) {
+        const int64_t m = std::min(kGaussBlock, count - e0);
+        float acc[kGaussBlock];
+        const float* __restrict top = r[0] + e0;
+        const float* __restrict bot = r[2 * h] + e0;
+        const float* __restrict mid = r[h] + e0;
+        if constexpr (CentreFirst) {
+            for (int64_t j = 0; j < m; ++j)
+                d[e0 + j] = std::fma(w[0], top[j] + bot[j], w[1] * mid[j]);
+            continue;
+        }
+        for (int64_t j = 0; j < m; ++j)
+            acc[j] = w[0] * (top[j] + bot[j]);
+        for (int k = 1; k < h; ++k) {
+            const float* __restrict a = r[k] + e0;
+            const float* __restrict b = r[2 * h - k] + e0;
+            for (int64_t j = 0; j < m; ++j)
+                acc[j] = std::fma(w[k], a[j] + b[j], acc[j]);
+        }
+        for (int64_t j = 0; j < m; ++j)
+            d[e0 + j] = owncvSatRound<D>(std::fma(w[h], mid[j], acc[j]));
+    }
+}
+
+template <class T>
+inline const T* owncvGaussRowAt(const T* p, int64_t step, int64_t y)
+{
+    return reinterpret_cast<const T*>(reinterpret_cast<const uint8_t*>(p) + y * step);
+}
+
+} // namespace
+
+template <class T, int Ch>
+void owncvGaussEngine(const T* src, int64_t srcStep, T* dst, int64_t dstStep, RoiSizeL roi, int32_t border,
+                      const T* value, const void* spec, uint8_t* buffer)
+{
+    int32_t K;
+    std::memcpy(&K, spec, 4);
+    const float* w = owncvGaussTaps(spec);
+    const int h = K / 2;
+    const int64_t W = roi.width, H = roi.height;
+
+    using RowFn = void (*)(const T*, float*, int64_t, const float*, int);
+    using ColFn = void (*)(const GaussWindow&, T*, int64_t, const float*, int);
+    RowFn row;
+    ColFn col;
+    switch (K) {
+    case 3: row = owncvGaussRow<T, Ch, 1, false>; col = owncvGaussCol<T, 1, false>; break;
+    case 5: row = owncvGaussRow<T, Ch, 2, false>; col = owncvGaussCol<T, 2, false>; break;
+    case 7: row = owncvGaussRow<T, Ch, 3, false>; col = owncvGaussCol<T, 3, false>; break;
+    default: row = owncvGaussRow<T, Ch, 0, Ch == 1>; col = owncvGaussCol<T, 0, false>; break;
+    }
+    if constexpr (std::is_same_v<T, float>) {
+        // The three-tap float column rounds its centre product first when
+        // the image is at least as large as the largest cache.
+        constexpr int64_t F = Ch == 1 ? 8 : 24;
+        const int64_t bytes = W * H * F;
+        if (K == 3 && bytes >= 0x80000) {
+            int32_t cache = 0;
+            (void)zylGetMaxCacheSizeB(&cache);
+            if (bytes >= int64_t(cache))
+                col = owncvGaussCol<T, 1, true>;
+        }
+    }
+
+    uint8_t* base = reinterpret_cast<uint8_t*>((reinterpret_cast<uintptr_t>(buffer) + 63) & ~uintptr_t(63));
+    const int64_t RS = (4 * Ch * W + 63) / 64 * 64;
+    auto ring = [&](int64_t slot) { return reinterpret_cast<float*>(base + slot * RS); };
+    T* spare = reinterpret_cast<T*>(base + int64_t(K) * RS);
+
+    const int kind = border & 0xF;
+    const bool all = (border & 0xF0) == 0xF0;
+    const bool top = border & 0x10, bottom = border & 0x20, left = border & 0x40, right = border & 0x80;
+    auto kern = [&](const T* s, float* d, int64_t n) { row(s, d, n, w, h); };
+
+    // Logical row v (any index) into ring slot (v + h) mod K.
+    auto fetch = [&](int64_t v) {
+        float* d = ring((v + h) % K);
+        if (all) {
+            kern(owncvGaussRowAt(src, srcStep, v), d, W);
+            return;
+        }
+        int64_t j;
+        if (!owncvEdgeMap(v, H, kind, top, bottom, &j)) {
+            for (int64_t x = 0; x < W; ++x)
+                for (int c = 0; c < Ch; ++c)
+                    d[x * Ch + c] = float(value[c]);
+            return;
+        }
+        owncvEdgeRow<T, Ch>(owncvGaussRowAt(src, srcStep, j), W, h, h, kind, left, right, value, spare, d, kern);
+    };
+
+    for (int64_t v = -h; v < h; ++v)
+        fetch(v);
+    for (int64_t y = 0; y < H; ++y) {
+        fetch(y + h);
+        const GaussWindow r{base, RS, y % K, K};
+        col(r, reinterpret_cast<T*>(reinterpret_cast<uint8_t*>(dst) + y * dstStep), W * Ch, w, h);
+    }
+}
