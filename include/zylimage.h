@@ -3034,6 +3034,53 @@ ZYLIMAGE_API StatusCode zyliFilterSobelNegVertBorderGetBufferSize(RoiSize roiSiz
 ZYLIMAGE_API StatusCode zyliFilterSobelHorizSecondBorderGetBufferSize(RoiSize roiSize, MaskSizeCode maskSize, DataTypeCode srcDataType, DataTypeCode dstDataType, int32_t numChannels, int32_t* pBufferSize);
 ZYLIMAGE_API StatusCode zyliFilterSobelVertSecondBorderGetBufferSize(RoiSize roiSize, MaskSizeCode maskSize, DataTypeCode srcDataType, DataTypeCode dstDataType, int32_t numChannels, int32_t* pBufferSize);
 
+/* Fixed-mask filters with border: high-pass (3x3: centre 8, neighbours -1,
+ * the same as the 3x3 Laplace; 5x5: centre 24, the rest -1), Laplace (3x3
+ * and 5x5) and sharpening (3x3: (16c - neighbours) / 8, rounded to nearest
+ * even for integers). Integer results saturate. The border word: 0xF0, or
+ * replicate (1) or constant (6) with any of the in-memory side flags; the
+ * constant is one value in C1 forms, three (C3, AC4) or four (C4) values
+ * otherwise. AC4 forms leave the destination's fourth channel as it is. */
+ZYLIMAGE_API StatusCode zyliFilterHipassBorder_8u_C1R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode maskSize, BorderKind borderType, uint8_t borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterHipassBorder_8u_C3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode maskSize, BorderKind borderType, const uint8_t* borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterHipassBorder_8u_C4R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode maskSize, BorderKind borderType, const uint8_t* borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterHipassBorder_8u_AC4R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode maskSize, BorderKind borderType, const uint8_t* borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterHipassBorder_16s_C1R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode maskSize, BorderKind borderType, int16_t borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterHipassBorder_16s_C3R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode maskSize, BorderKind borderType, const int16_t* borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterHipassBorder_16s_C4R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode maskSize, BorderKind borderType, const int16_t* borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterHipassBorder_16s_AC4R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode maskSize, BorderKind borderType, const int16_t* borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterHipassBorder_32f_C1R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode maskSize, BorderKind borderType, float borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterHipassBorder_32f_C3R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode maskSize, BorderKind borderType, const float* borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterHipassBorder_32f_C4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode maskSize, BorderKind borderType, const float* borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterHipassBorder_32f_AC4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode maskSize, BorderKind borderType, const float* borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterLaplaceBorder_8u_C1R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode maskSize, BorderKind borderType, uint8_t borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterLaplaceBorder_8u_C3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode maskSize, BorderKind borderType, const uint8_t* borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterLaplaceBorder_8u_C4R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode maskSize, BorderKind borderType, const uint8_t* borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterLaplaceBorder_8u_AC4R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode maskSize, BorderKind borderType, const uint8_t* borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterLaplaceBorder_16s_C1R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode maskSize, BorderKind borderType, int16_t borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterLaplaceBorder_16s_C3R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode maskSize, BorderKind borderType, const int16_t* borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterLaplaceBorder_16s_C4R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode maskSize, BorderKind borderType, const int16_t* borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterLaplaceBorder_16s_AC4R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode maskSize, BorderKind borderType, const int16_t* borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterLaplaceBorder_32f_C1R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode maskSize, BorderKind borderType, float borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterLaplaceBorder_32f_C3R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode maskSize, BorderKind borderType, const float* borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterLaplaceBorder_32f_C4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode maskSize, BorderKind borderType, const float* borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterLaplaceBorder_32f_AC4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode maskSize, BorderKind borderType, const float* borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterSharpenBorder_8u_C1R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode maskSize, BorderKind borderType, uint8_t borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterSharpenBorder_8u_C3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode maskSize, BorderKind borderType, const uint8_t* borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterSharpenBorder_8u_C4R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode maskSize, BorderKind borderType, const uint8_t* borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterSharpenBorder_8u_AC4R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode maskSize, BorderKind borderType, const uint8_t* borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterSharpenBorder_16s_C1R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode maskSize, BorderKind borderType, int16_t borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterSharpenBorder_16s_C3R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode maskSize, BorderKind borderType, const int16_t* borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterSharpenBorder_16s_C4R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode maskSize, BorderKind borderType, const int16_t* borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterSharpenBorder_16s_AC4R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode maskSize, BorderKind borderType, const int16_t* borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterSharpenBorder_32f_C1R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode maskSize, BorderKind borderType, float borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterSharpenBorder_32f_C3R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode maskSize, BorderKind borderType, const float* borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterSharpenBorder_32f_C4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode maskSize, BorderKind borderType, const float* borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterSharpenBorder_32f_AC4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode maskSize, BorderKind borderType, const float* borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterHipassBorderGetBufferSize(RoiSize roiSize, MaskSizeCode maskSize, DataTypeCode srcDataType, DataTypeCode dstDataType, int32_t numChannels, int32_t* pBufferSize);
+ZYLIMAGE_API StatusCode zyliFilterLaplaceBorderGetBufferSize(RoiSize roiSize, MaskSizeCode maskSize, DataTypeCode srcDataType, DataTypeCode dstDataType, int32_t numChannels, int32_t* pBufferSize);
+ZYLIMAGE_API StatusCode zyliFilterSharpenBorderGetBufferSize(RoiSize roiSize, MaskSizeCode maskSize, DataTypeCode srcDataType, DataTypeCode dstDataType, int32_t numChannels, int32_t* pBufferSize);
+
 /* ---- Warps ------------------------------------------------------------- */
 
 /* ---- Convolution of two images and template matching ------------------- */
