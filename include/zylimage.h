@@ -3081,6 +3081,40 @@ ZYLIMAGE_API StatusCode zyliFilterHipassBorderGetBufferSize(RoiSize roiSize, Mas
 ZYLIMAGE_API StatusCode zyliFilterLaplaceBorderGetBufferSize(RoiSize roiSize, MaskSizeCode maskSize, DataTypeCode srcDataType, DataTypeCode dstDataType, int32_t numChannels, int32_t* pBufferSize);
 ZYLIMAGE_API StatusCode zyliFilterSharpenBorderGetBufferSize(RoiSize roiSize, MaskSizeCode maskSize, DataTypeCode srcDataType, DataTypeCode dstDataType, int32_t numChannels, int32_t* pBufferSize);
 
+/* Prewitt and Scharr 3x3 derivative filters with border (MaskSize3x3 only):
+ * the horizontal operators give the row below minus the row above (weights
+ * 1 1 1 and 3 10 3 along the row), Prewitt vertical the left column minus
+ * the right one, Scharr vertical the right column minus the left one. Border
+ * words as for the Sobel filters; one buffer-size query under four names. */
+ZYLIMAGE_API StatusCode zyliFilterPrewittHorizBorder_8u16s_C1R(const uint8_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode maskSize, BorderKind borderType, uint8_t borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterPrewittVertBorder_8u16s_C1R(const uint8_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode maskSize, BorderKind borderType, uint8_t borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterScharrHorizMaskBorder_8u16s_C1R(const uint8_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode maskSize, BorderKind borderType, uint8_t borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterScharrVertMaskBorder_8u16s_C1R(const uint8_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode maskSize, BorderKind borderType, uint8_t borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterPrewittHorizBorder_16s_C1R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode maskSize, BorderKind borderType, int16_t borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterPrewittVertBorder_16s_C1R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode maskSize, BorderKind borderType, int16_t borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterScharrHorizMaskBorder_16s_C1R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode maskSize, BorderKind borderType, int16_t borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterScharrVertMaskBorder_16s_C1R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode maskSize, BorderKind borderType, int16_t borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterPrewittHorizBorder_32f_C1R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode maskSize, BorderKind borderType, float borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterPrewittVertBorder_32f_C1R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode maskSize, BorderKind borderType, float borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterScharrHorizMaskBorder_32f_C1R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode maskSize, BorderKind borderType, float borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterScharrVertMaskBorder_32f_C1R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode maskSize, BorderKind borderType, float borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterPrewittHorizBorderGetBufferSize(RoiSize roiSize, MaskSizeCode maskSize, DataTypeCode srcDataType, DataTypeCode dstDataType, int32_t numChannels, int32_t* pBufferSize);
+ZYLIMAGE_API StatusCode zyliFilterPrewittVertBorderGetBufferSize(RoiSize roiSize, MaskSizeCode maskSize, DataTypeCode srcDataType, DataTypeCode dstDataType, int32_t numChannels, int32_t* pBufferSize);
+ZYLIMAGE_API StatusCode zyliFilterScharrHorizMaskBorderGetBufferSize(RoiSize roiSize, MaskSizeCode maskSize, DataTypeCode srcDataType, DataTypeCode dstDataType, int32_t numChannels, int32_t* pBufferSize);
+ZYLIMAGE_API StatusCode zyliFilterScharrVertMaskBorderGetBufferSize(RoiSize roiSize, MaskSizeCode maskSize, DataTypeCode srcDataType, DataTypeCode dstDataType, int32_t numChannels, int32_t* pBufferSize);
+
+/* Roberts cross filters with border (MaskSize3x3): down gives each pixel
+ * minus its upper-left neighbour, up each pixel minus its upper-right one;
+ * 16s saturated, 8u exact in 16 bits. 16s and 32f forms work in place. */
+ZYLIMAGE_API StatusCode zyliFilterRobertsDownBorder_8u16s_C1R(const uint8_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode maskSize, BorderKind borderType, uint8_t borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterRobertsUpBorder_8u16s_C1R(const uint8_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode maskSize, BorderKind borderType, uint8_t borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterRobertsDownBorder_16s_C1R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode maskSize, BorderKind borderType, int16_t borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterRobertsUpBorder_16s_C1R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode maskSize, BorderKind borderType, int16_t borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterRobertsDownBorder_32f_C1R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode maskSize, BorderKind borderType, float borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterRobertsUpBorder_32f_C1R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode maskSize, BorderKind borderType, float borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterRobertsDownBorderGetBufferSize(RoiSize roiSize, MaskSizeCode maskSize, DataTypeCode srcDataType, DataTypeCode dstDataType, int32_t numChannels, int32_t* pBufferSize);
+ZYLIMAGE_API StatusCode zyliFilterRobertsUpBorderGetBufferSize(RoiSize roiSize, MaskSizeCode maskSize, DataTypeCode srcDataType, DataTypeCode dstDataType, int32_t numChannels, int32_t* pBufferSize);
+
 /* ---- Warps ------------------------------------------------------------- */
 
 /* ---- Convolution of two images and template matching ------------------- */
