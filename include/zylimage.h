@@ -3115,6 +3115,19 @@ ZYLIMAGE_API StatusCode zyliFilterRobertsUpBorder_32f_C1R(const float* pSrc, int
 ZYLIMAGE_API StatusCode zyliFilterRobertsDownBorderGetBufferSize(RoiSize roiSize, MaskSizeCode maskSize, DataTypeCode srcDataType, DataTypeCode dstDataType, int32_t numChannels, int32_t* pBufferSize);
 ZYLIMAGE_API StatusCode zyliFilterRobertsUpBorderGetBufferSize(RoiSize roiSize, MaskSizeCode maskSize, DataTypeCode srcDataType, DataTypeCode dstDataType, int32_t numChannels, int32_t* pBufferSize);
 
+/* Local binary pattern images: each pixel's code has a bit per neighbour
+ * (3x3: the eight adjacent pixels; 5x5: eight or sixteen pixels within
+ * distance two) set when the neighbour is not below the pixel; the mode
+ * picks one of four bit orders (mode & 3; the 32f 3x3 form writes nothing
+ * for a mode outside 0-3). Sides whose in-memory flag (0x10, 0x20, 0x40,
+ * 0x80) is clear repeat the region's edge row or column. */
+ZYLIMAGE_API StatusCode zyliLBPImageMode3x3_8u_C1R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t mode, int32_t borderType);
+ZYLIMAGE_API StatusCode zyliLBPImageMode3x3_32f8u_C1R(const float* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t mode, int32_t borderType);
+ZYLIMAGE_API StatusCode zyliLBPImageMode5x5_8u_C1R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t mode, int32_t borderType);
+ZYLIMAGE_API StatusCode zyliLBPImageMode5x5_8u16u_C1R(const uint8_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t mode, int32_t borderType);
+ZYLIMAGE_API StatusCode zyliLBPImageMode5x5_32f8u_C1R(const float* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t mode, int32_t borderType);
+ZYLIMAGE_API StatusCode zyliLBPImageMode5x5_32f16u_C1R(const float* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t mode, int32_t borderType);
+
 /* ---- Warps ------------------------------------------------------------- */
 
 /* ---- Convolution of two images and template matching ------------------- */
