@@ -1,4 +1,5 @@
-// The Sobel, Scharr and Laplace filters with border against OpenCV
+// The Sobel, Scharr and Laplace filters with border and the Sobel gradient
+// vectors against OpenCV
 // (single-threaded, when installed) on the same 1920x1080 images: 8u to 16s
 // and 32f, both derivatives, 3x3 and 5x5, replicated borders. Pixels per
 // second; "zyl/..." and "cv/..." run on the same data, so the ratio comes
@@ -128,6 +129,24 @@ int registerAll()
         cv::setNumThreads(1);
         cv::Mat s(kH, kW, CV_32F, im.src32.data()), d(kH, kW, CV_32F, im.dst32.data());
         cv::Scharr(s, d, CV_32F, 1, 0, 1, 0, cv::BORDER_REPLICATE);
+    });
+#endif
+    // Gradient vectors: both derivatives, the Euclidean magnitude and the
+    // angle of a 32f image, against two derivatives and cartToPolar.
+    static std::vector<float> gx(size_t(kW) * kH), gy(size_t(kW) * kH), mag(size_t(kW) * kH), ang(size_t(kW) * kH);
+    static std::vector<uint8_t> gbuf(size_t(1) << 20);
+    add("zyl/gradient_sobel_32f/3x3", [&im, roi] {
+        zyliGradientVectorSobel_32f_C1R(im.src32.data(), kW * 4, gx.data(), kW * 4, gy.data(), kW * 4, mag.data(),
+                                        kW * 4, ang.data(), kW * 4, roi, 33, 4, 1, 0.f, gbuf.data());
+    });
+#ifdef ZYL_HAVE_OPENCV
+    add("cv/gradient_sobel_32f/3x3", [&im] {
+        cv::setNumThreads(1);
+        cv::Mat s(kH, kW, CV_32F, im.src32.data()), dx(kH, kW, CV_32F, gx.data()), dy(kH, kW, CV_32F, gy.data()),
+            m(kH, kW, CV_32F, mag.data()), a(kH, kW, CV_32F, ang.data());
+        cv::Sobel(s, dx, CV_32F, 1, 0, 3, 1, 0, cv::BORDER_REPLICATE);
+        cv::Sobel(s, dy, CV_32F, 0, 1, 3, 1, 0, cv::BORDER_REPLICATE);
+        cv::cartToPolar(dx, dy, m, a, false);
     });
 #endif
     return 0;

@@ -11,6 +11,7 @@
 
 #include "image/fixed/deriv_impl.h"
 #include "image/gradient/gradient.h"
+#include "signal/vm/vmcalls.h"
 
 #include <cmath>
 #include <new>
@@ -125,9 +126,19 @@ void ownGradientRun(const GradientCall& g, const DerivMask& mx, const DerivMask&
                 }
             }
             if (g.angle) {
+                // The library's single-precision vector arctangent, over
+                // the row's derivatives as floats.
                 float* d = reinterpret_cast<float*>(out(g.angle, g.angleStep, y)) + x0;
-                for (int64_t i = 0; i < n; ++i)
-                    d[i] = std::atan2(float(dy[i]), float(dx[i]));
+                if constexpr (std::is_same_v<A, float>) {
+                    ownsVmCallAtan2_32f_A21(dy, dx, d, int32_t(n));
+                } else {
+                    float fx[kStrip], fy[kStrip];
+                    for (int64_t i = 0; i < n; ++i) {
+                        fx[i] = float(dx[i]);
+                        fy[i] = float(dy[i]);
+                    }
+                    ownsVmCallAtan2_32f_A21(fy, fx, d, int32_t(n));
+                }
             }
         }
     }
