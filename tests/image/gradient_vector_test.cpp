@@ -111,15 +111,17 @@ void checkOperator(const GradCase<S, D>& gc)
                                 ASSERT_EQ(double(dx.at(x, y)), gx) << what << " dx at " << x << "," << y;
                                 ASSERT_EQ(double(dy.at(x, y)), gy) << what << " dy at " << x << "," << y;
                                 const double l2 = std::sqrt(gx * gx + gy * gy);
-                                if (norm == 2)
+                                if (norm == 2) {
                                     ASSERT_EQ(double(mag.at(x, y)), std::abs(gx) + std::abs(gy)) << what;
-                                else if (std::is_same_v<D, int16_t>)
+                                } else if (std::is_same_v<D, int16_t>) {
                                     ASSERT_EQ(double(mag.at(x, y)), std::floor(l2 + 0.5)) << what;
-                                else
+                                } else {
                                     ASSERT_NEAR(double(mag.at(x, y)), l2, l2 * 0x1p-22) << what;
+                                }
                                 ASSERT_NEAR(double(ang.at(x, y)), std::atan2(gy, gx), 1e-6) << what;
-                                if (gy == 0)
+                                if (gy == 0) {
                                     ASSERT_GE(ang.at(x, y), 0.f) << what; // +0 or +pi, never -pi
+                                }
                             }
                     }
 }
