@@ -208,8 +208,9 @@ TEST(FixedMaskBorder, ChecksInOrder)
     EXPECT_EQ(zyliFilterSharpenBorder_8u_C1R(src, 4, dst, 4, r, 55, 1, 0, buf), StatusBadMaskSize);
     for (const int w : {0x00, 0x10, 0xF3, 0x03, 0x04, 0x05, 0x100})
         EXPECT_EQ(zyliFilterHipassBorder_8u_C1R(src, 4, dst, 4, r, 55, w, 0, buf), StatusBadBorderType) << w;
+    // In-memory sides: the pixel's ring lies in the array.
     for (const int w : {0xF0, 0xF1, 0xF6, 0x16, 0x91})
-        EXPECT_EQ(zyliFilterHipassBorder_8u_C1R(src, 16, dst, 16, {1, 1}, 33, w, 0, buf + 0), StatusOk) << w;
+        EXPECT_EQ(zyliFilterHipassBorder_8u_C1R(src + 17, 16, dst, 16, {1, 1}, 33, w, 0, buf), StatusOk) << w;
     uint8_t s3[300] = {}, d3[300] = {};
     EXPECT_EQ(zyliFilterLaplaceBorder_8u_C3R(s3 + 60, 30, d3, 30, {2, 2}, 33, 6, nullptr, buf), StatusNullPointer);
     EXPECT_EQ(zyliFilterLaplaceBorder_8u_C3R(s3 + 60, 30, d3, 30, {2, 2}, 33, 0xF6, nullptr, buf), StatusOk);

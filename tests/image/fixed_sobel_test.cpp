@@ -234,8 +234,10 @@ TEST(SobelBorder, ChecksInOrder)
         EXPECT_EQ(zyliFilterSobelHorizBorder_8u16s_C1R(c.s, 4, c.d, c.dstStep, c.roi, c.mask, c.word, 0, c.b), c.want);
     for (const int w : {0x00, 0x02, 0x04, 0x05, 0x07, 0x10, 0xF4, 0x100})
         EXPECT_EQ(zyliFilterSobelVertBorder_8u16s_C1R(src, 4, dst, 8, r, 55, w, 0, buf), StatusBadBorderType) << w;
+    // In-memory sides: two rows and columns around the region lie in the array.
+    uint8_t big[8 * 8] = {};
     for (const int w : {0x01, 0x03, 0x06, 0xF0, 0xF1, 0x36, 0x53})
-        EXPECT_EQ(zyliFilterSobelVertBorder_8u16s_C1R(src, 4, dst, 8, r, 55, w, 0, buf), StatusOk) << w;
+        EXPECT_EQ(zyliFilterSobelVertBorder_8u16s_C1R(big + 2 * 8 + 2, 8, dst, 8, r, 55, w, 0, buf), StatusOk) << w;
     // An odd source step: accepted for 8u, refused for 16s; 32f refuses 6.
     EXPECT_EQ(zyliFilterSobelVertBorder_8u16s_C1R(src, 5, dst, 8, {4, 2}, 33, 1, 0, buf), StatusOk);
     int16_t s16[64] = {};

@@ -223,8 +223,10 @@ TEST(GradientVector, OutputsLeftOutAndChecks)
     EXPECT_EQ(f(nullptr, 4, d, 8, nullptr, 0, nullptr, 0, nullptr, 0, r, 33, 2, 4, 0, buf), StatusBadBorderType);
     for (const int w : {0x04, 0x07, 0x10, 0xF4, 0x100})
         EXPECT_EQ(f(src, 4, d, 8, nullptr, 0, nullptr, 0, nullptr, 0, r, 33, 2, w, 0, buf), StatusBadBorderType) << w;
+    // In-memory sides: the ring around the region lies in the array.
+    uint8_t big[6 * 6] = {};
     for (const int w : {0x01, 0x13, 0xF6, 0xF1, 0xF0})
-        EXPECT_EQ(f(src, 4, d, 8, nullptr, 0, nullptr, 0, nullptr, 0, r, 33, 2, w, 0, buf), StatusOk) << w;
+        EXPECT_EQ(f(big + 7, 6, d, 8, nullptr, 0, nullptr, 0, nullptr, 0, r, 33, 2, w, 0, buf), StatusOk) << w;
     EXPECT_EQ(f(nullptr, 4, d, 8, nullptr, 0, nullptr, 0, nullptr, 0, r, 33, 2, 1, 0, buf), StatusNullPointer);
     EXPECT_EQ(f(src, 0, d, 8, nullptr, 0, nullptr, 0, nullptr, 0, r, 33, 2, 1, 0, buf), StatusBadStep);
     EXPECT_EQ(f(src, 4, d, 8, nullptr, 0, nullptr, 0, nullptr, 0, r, 33, 2, 1, 0, nullptr), StatusNullPointer);
