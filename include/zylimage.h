@@ -3258,6 +3258,168 @@ ZYLIMAGE_API StatusCode zyliErode3x3_64f_C1R(const double* pSrc, int32_t srcStep
 
 /* ---- Sobel and fixed-mask filters, gradient vectors, oriented gradients, LBP  */
 
+/* Sobel filters of one-channel images with border: Horiz (rows below minus
+ * rows above, smoothed along the row), HorizSecond, Vert (left minus right,
+ * smoothed down the column), NegVert (right minus left), VertSecond, with
+ * 3x3 (MaskSize3x3) or 5x5 (MaskSize5x5) masks applied as correlations. The
+ * border word: 0xF0, or replicate (1), mirror (3) or constant (6) with any of
+ * the in-memory side flags. 8u results are exact 16-bit sums; 16s results are
+ * saturated; 32f in single precision. 16s and 32f forms may filter in place. */
+ZYLIMAGE_API StatusCode zyliFilterSobelHorizBorder_8u16s_C1R(const uint8_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode maskSize, BorderKind borderType, uint8_t borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterSobelHorizBorder_16s_C1R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode maskSize, BorderKind borderType, int16_t borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterSobelHorizBorder_32f_C1R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode maskSize, BorderKind borderType, float borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterSobelHorizSecondBorder_8u16s_C1R(const uint8_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode maskSize, BorderKind borderType, uint8_t borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterSobelHorizSecondBorder_32f_C1R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode maskSize, BorderKind borderType, float borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterSobelVertBorder_8u16s_C1R(const uint8_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode maskSize, BorderKind borderType, uint8_t borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterSobelVertBorder_16s_C1R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode maskSize, BorderKind borderType, int16_t borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterSobelVertBorder_32f_C1R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode maskSize, BorderKind borderType, float borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterSobelNegVertBorder_8u16s_C1R(const uint8_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode maskSize, BorderKind borderType, uint8_t borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterSobelNegVertBorder_32f_C1R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode maskSize, BorderKind borderType, float borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterSobelVertSecondBorder_8u16s_C1R(const uint8_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode maskSize, BorderKind borderType, uint8_t borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterSobelVertSecondBorder_32f_C1R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode maskSize, BorderKind borderType, float borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterSobelHorizBorderGetBufferSize(RoiSize roiSize, MaskSizeCode maskSize, DataTypeCode srcDataType, DataTypeCode dstDataType, int32_t numChannels, int32_t* pBufferSize);
+ZYLIMAGE_API StatusCode zyliFilterSobelVertBorderGetBufferSize(RoiSize roiSize, MaskSizeCode maskSize, DataTypeCode srcDataType, DataTypeCode dstDataType, int32_t numChannels, int32_t* pBufferSize);
+ZYLIMAGE_API StatusCode zyliFilterSobelNegVertBorderGetBufferSize(RoiSize roiSize, MaskSizeCode maskSize, DataTypeCode srcDataType, DataTypeCode dstDataType, int32_t numChannels, int32_t* pBufferSize);
+ZYLIMAGE_API StatusCode zyliFilterSobelHorizSecondBorderGetBufferSize(RoiSize roiSize, MaskSizeCode maskSize, DataTypeCode srcDataType, DataTypeCode dstDataType, int32_t numChannels, int32_t* pBufferSize);
+ZYLIMAGE_API StatusCode zyliFilterSobelVertSecondBorderGetBufferSize(RoiSize roiSize, MaskSizeCode maskSize, DataTypeCode srcDataType, DataTypeCode dstDataType, int32_t numChannels, int32_t* pBufferSize);
+
+/* Fixed-mask filters with border: high-pass (3x3: centre 8, neighbours -1,
+ * the same as the 3x3 Laplace; 5x5: centre 24, the rest -1), Laplace (3x3
+ * and 5x5) and sharpening (3x3: (16c - neighbours) / 8, rounded to nearest
+ * even for integers). Integer results saturate. The border word: 0xF0, or
+ * replicate (1) or constant (6) with any of the in-memory side flags; the
+ * constant is one value in C1 forms, three (C3, AC4) or four (C4) values
+ * otherwise. AC4 forms leave the destination's fourth channel as it is. */
+ZYLIMAGE_API StatusCode zyliFilterHipassBorder_8u_C1R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode maskSize, BorderKind borderType, uint8_t borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterHipassBorder_8u_C3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode maskSize, BorderKind borderType, const uint8_t* borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterHipassBorder_8u_C4R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode maskSize, BorderKind borderType, const uint8_t* borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterHipassBorder_8u_AC4R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode maskSize, BorderKind borderType, const uint8_t* borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterHipassBorder_16s_C1R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode maskSize, BorderKind borderType, int16_t borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterHipassBorder_16s_C3R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode maskSize, BorderKind borderType, const int16_t* borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterHipassBorder_16s_C4R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode maskSize, BorderKind borderType, const int16_t* borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterHipassBorder_16s_AC4R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode maskSize, BorderKind borderType, const int16_t* borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterHipassBorder_32f_C1R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode maskSize, BorderKind borderType, float borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterHipassBorder_32f_C3R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode maskSize, BorderKind borderType, const float* borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterHipassBorder_32f_C4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode maskSize, BorderKind borderType, const float* borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterHipassBorder_32f_AC4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode maskSize, BorderKind borderType, const float* borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterLaplaceBorder_8u_C1R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode maskSize, BorderKind borderType, uint8_t borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterLaplaceBorder_8u_C3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode maskSize, BorderKind borderType, const uint8_t* borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterLaplaceBorder_8u_C4R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode maskSize, BorderKind borderType, const uint8_t* borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterLaplaceBorder_8u_AC4R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode maskSize, BorderKind borderType, const uint8_t* borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterLaplaceBorder_16s_C1R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode maskSize, BorderKind borderType, int16_t borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterLaplaceBorder_16s_C3R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode maskSize, BorderKind borderType, const int16_t* borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterLaplaceBorder_16s_C4R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode maskSize, BorderKind borderType, const int16_t* borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterLaplaceBorder_16s_AC4R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode maskSize, BorderKind borderType, const int16_t* borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterLaplaceBorder_32f_C1R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode maskSize, BorderKind borderType, float borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterLaplaceBorder_32f_C3R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode maskSize, BorderKind borderType, const float* borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterLaplaceBorder_32f_C4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode maskSize, BorderKind borderType, const float* borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterLaplaceBorder_32f_AC4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode maskSize, BorderKind borderType, const float* borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterSharpenBorder_8u_C1R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode maskSize, BorderKind borderType, uint8_t borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterSharpenBorder_8u_C3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode maskSize, BorderKind borderType, const uint8_t* borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterSharpenBorder_8u_C4R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode maskSize, BorderKind borderType, const uint8_t* borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterSharpenBorder_8u_AC4R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode maskSize, BorderKind borderType, const uint8_t* borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterSharpenBorder_16s_C1R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode maskSize, BorderKind borderType, int16_t borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterSharpenBorder_16s_C3R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode maskSize, BorderKind borderType, const int16_t* borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterSharpenBorder_16s_C4R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode maskSize, BorderKind borderType, const int16_t* borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterSharpenBorder_16s_AC4R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode maskSize, BorderKind borderType, const int16_t* borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterSharpenBorder_32f_C1R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode maskSize, BorderKind borderType, float borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterSharpenBorder_32f_C3R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode maskSize, BorderKind borderType, const float* borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterSharpenBorder_32f_C4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode maskSize, BorderKind borderType, const float* borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterSharpenBorder_32f_AC4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode maskSize, BorderKind borderType, const float* borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterHipassBorderGetBufferSize(RoiSize roiSize, MaskSizeCode maskSize, DataTypeCode srcDataType, DataTypeCode dstDataType, int32_t numChannels, int32_t* pBufferSize);
+ZYLIMAGE_API StatusCode zyliFilterLaplaceBorderGetBufferSize(RoiSize roiSize, MaskSizeCode maskSize, DataTypeCode srcDataType, DataTypeCode dstDataType, int32_t numChannels, int32_t* pBufferSize);
+ZYLIMAGE_API StatusCode zyliFilterSharpenBorderGetBufferSize(RoiSize roiSize, MaskSizeCode maskSize, DataTypeCode srcDataType, DataTypeCode dstDataType, int32_t numChannels, int32_t* pBufferSize);
+
+/* Prewitt and Scharr 3x3 derivative filters with border (MaskSize3x3 only):
+ * the horizontal operators give the row below minus the row above (weights
+ * 1 1 1 and 3 10 3 along the row), Prewitt vertical the left column minus
+ * the right one, Scharr vertical the right column minus the left one. Border
+ * words as for the Sobel filters; one buffer-size query under four names. */
+ZYLIMAGE_API StatusCode zyliFilterPrewittHorizBorder_8u16s_C1R(const uint8_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode maskSize, BorderKind borderType, uint8_t borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterPrewittVertBorder_8u16s_C1R(const uint8_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode maskSize, BorderKind borderType, uint8_t borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterScharrHorizMaskBorder_8u16s_C1R(const uint8_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode maskSize, BorderKind borderType, uint8_t borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterScharrVertMaskBorder_8u16s_C1R(const uint8_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode maskSize, BorderKind borderType, uint8_t borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterPrewittHorizBorder_16s_C1R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode maskSize, BorderKind borderType, int16_t borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterPrewittVertBorder_16s_C1R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode maskSize, BorderKind borderType, int16_t borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterScharrHorizMaskBorder_16s_C1R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode maskSize, BorderKind borderType, int16_t borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterScharrVertMaskBorder_16s_C1R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode maskSize, BorderKind borderType, int16_t borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterPrewittHorizBorder_32f_C1R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode maskSize, BorderKind borderType, float borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterPrewittVertBorder_32f_C1R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode maskSize, BorderKind borderType, float borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterScharrHorizMaskBorder_32f_C1R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode maskSize, BorderKind borderType, float borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterScharrVertMaskBorder_32f_C1R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode maskSize, BorderKind borderType, float borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterPrewittHorizBorderGetBufferSize(RoiSize roiSize, MaskSizeCode maskSize, DataTypeCode srcDataType, DataTypeCode dstDataType, int32_t numChannels, int32_t* pBufferSize);
+ZYLIMAGE_API StatusCode zyliFilterPrewittVertBorderGetBufferSize(RoiSize roiSize, MaskSizeCode maskSize, DataTypeCode srcDataType, DataTypeCode dstDataType, int32_t numChannels, int32_t* pBufferSize);
+ZYLIMAGE_API StatusCode zyliFilterScharrHorizMaskBorderGetBufferSize(RoiSize roiSize, MaskSizeCode maskSize, DataTypeCode srcDataType, DataTypeCode dstDataType, int32_t numChannels, int32_t* pBufferSize);
+ZYLIMAGE_API StatusCode zyliFilterScharrVertMaskBorderGetBufferSize(RoiSize roiSize, MaskSizeCode maskSize, DataTypeCode srcDataType, DataTypeCode dstDataType, int32_t numChannels, int32_t* pBufferSize);
+
+/* Roberts cross filters with border (MaskSize3x3): down gives each pixel
+ * minus its upper-left neighbour, up each pixel minus its upper-right one;
+ * 16s saturated, 8u exact in 16 bits. 16s and 32f forms work in place. */
+ZYLIMAGE_API StatusCode zyliFilterRobertsDownBorder_8u16s_C1R(const uint8_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode maskSize, BorderKind borderType, uint8_t borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterRobertsUpBorder_8u16s_C1R(const uint8_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode maskSize, BorderKind borderType, uint8_t borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterRobertsDownBorder_16s_C1R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode maskSize, BorderKind borderType, int16_t borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterRobertsUpBorder_16s_C1R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode maskSize, BorderKind borderType, int16_t borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterRobertsDownBorder_32f_C1R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode maskSize, BorderKind borderType, float borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterRobertsUpBorder_32f_C1R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode maskSize, BorderKind borderType, float borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterRobertsDownBorderGetBufferSize(RoiSize roiSize, MaskSizeCode maskSize, DataTypeCode srcDataType, DataTypeCode dstDataType, int32_t numChannels, int32_t* pBufferSize);
+ZYLIMAGE_API StatusCode zyliFilterRobertsUpBorderGetBufferSize(RoiSize roiSize, MaskSizeCode maskSize, DataTypeCode srcDataType, DataTypeCode dstDataType, int32_t numChannels, int32_t* pBufferSize);
+
+/* Local binary pattern images: each pixel's code has a bit per neighbour
+ * (3x3: the eight adjacent pixels; 5x5: eight or sixteen pixels within
+ * distance two) set when the neighbour is not below the pixel; the mode
+ * picks one of four bit orders (mode & 3; the 32f 3x3 form writes nothing
+ * for a mode outside 0-3). Sides whose in-memory flag (0x10, 0x20, 0x40,
+ * 0x80) is clear repeat the region's edge row or column. */
+ZYLIMAGE_API StatusCode zyliLBPImageMode3x3_8u_C1R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t mode, int32_t borderType);
+ZYLIMAGE_API StatusCode zyliLBPImageMode3x3_32f8u_C1R(const float* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t mode, int32_t borderType);
+ZYLIMAGE_API StatusCode zyliLBPImageMode5x5_8u_C1R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t mode, int32_t borderType);
+ZYLIMAGE_API StatusCode zyliLBPImageMode5x5_8u16u_C1R(const uint8_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t mode, int32_t borderType);
+ZYLIMAGE_API StatusCode zyliLBPImageMode5x5_32f8u_C1R(const float* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t mode, int32_t borderType);
+ZYLIMAGE_API StatusCode zyliLBPImageMode5x5_32f16u_C1R(const float* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t mode, int32_t borderType);
+
+/* Gradient vectors by the Prewitt, Scharr (MaskSize3x3) or Sobel (3x3 or
+ * 5x5) operator: dx (Prewitt and Sobel: left minus right; Scharr: right
+ * minus left), dy (the rows below minus the rows above), the magnitude (norm
+ * 2: |dx| + |dy|; 4: the Euclidean length, rounded for 16s results) and the
+ * angle atan2(dy, dx) in radians in [-pi, pi]; any output pointer may be
+ * null. C3C1R forms output, per pixel, the derivatives of the channel with
+ * the largest dx^2 + dy^2 (the lower channel on a tie) and take three
+ * border values. Border words as for the Sobel filters. */
+ZYLIMAGE_API StatusCode zyliGradientVectorGetBufferSize(RoiSize roiSize, MaskSizeCode maskSize, DataTypeCode dataType, int32_t numChannels, int32_t* pBufferSize);
+ZYLIMAGE_API StatusCode zyliGradientVectorPrewitt_8u16s_C1R(const uint8_t* pSrc, int32_t srcStep, int16_t* pGx, int32_t gxStep, int16_t* pGy, int32_t gyStep, int16_t* pMag, int32_t magStep, float* pAngle, int32_t angleStep, RoiSize roiSize, MaskSizeCode maskSize, int32_t normType, BorderKind borderType, uint8_t borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliGradientVectorPrewitt_8u16s_C3C1R(const uint8_t* pSrc, int32_t srcStep, int16_t* pGx, int32_t gxStep, int16_t* pGy, int32_t gyStep, int16_t* pMag, int32_t magStep, float* pAngle, int32_t angleStep, RoiSize roiSize, MaskSizeCode maskSize, int32_t normType, BorderKind borderType, const uint8_t* borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliGradientVectorPrewitt_16s32f_C1R(const int16_t* pSrc, int32_t srcStep, float* pGx, int32_t gxStep, float* pGy, int32_t gyStep, float* pMag, int32_t magStep, float* pAngle, int32_t angleStep, RoiSize roiSize, MaskSizeCode maskSize, int32_t normType, BorderKind borderType, int16_t borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliGradientVectorPrewitt_16s32f_C3C1R(const int16_t* pSrc, int32_t srcStep, float* pGx, int32_t gxStep, float* pGy, int32_t gyStep, float* pMag, int32_t magStep, float* pAngle, int32_t angleStep, RoiSize roiSize, MaskSizeCode maskSize, int32_t normType, BorderKind borderType, const int16_t* borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliGradientVectorPrewitt_16u32f_C1R(const uint16_t* pSrc, int32_t srcStep, float* pGx, int32_t gxStep, float* pGy, int32_t gyStep, float* pMag, int32_t magStep, float* pAngle, int32_t angleStep, RoiSize roiSize, MaskSizeCode maskSize, int32_t normType, BorderKind borderType, uint16_t borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliGradientVectorPrewitt_16u32f_C3C1R(const uint16_t* pSrc, int32_t srcStep, float* pGx, int32_t gxStep, float* pGy, int32_t gyStep, float* pMag, int32_t magStep, float* pAngle, int32_t angleStep, RoiSize roiSize, MaskSizeCode maskSize, int32_t normType, BorderKind borderType, const uint16_t* borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliGradientVectorPrewitt_32f_C1R(const float* pSrc, int32_t srcStep, float* pGx, int32_t gxStep, float* pGy, int32_t gyStep, float* pMag, int32_t magStep, float* pAngle, int32_t angleStep, RoiSize roiSize, MaskSizeCode maskSize, int32_t normType, BorderKind borderType, float borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliGradientVectorPrewitt_32f_C3C1R(const float* pSrc, int32_t srcStep, float* pGx, int32_t gxStep, float* pGy, int32_t gyStep, float* pMag, int32_t magStep, float* pAngle, int32_t angleStep, RoiSize roiSize, MaskSizeCode maskSize, int32_t normType, BorderKind borderType, const float* borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliGradientVectorScharr_8u16s_C1R(const uint8_t* pSrc, int32_t srcStep, int16_t* pGx, int32_t gxStep, int16_t* pGy, int32_t gyStep, int16_t* pMag, int32_t magStep, float* pAngle, int32_t angleStep, RoiSize roiSize, MaskSizeCode maskSize, int32_t normType, BorderKind borderType, uint8_t borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliGradientVectorScharr_8u16s_C3C1R(const uint8_t* pSrc, int32_t srcStep, int16_t* pGx, int32_t gxStep, int16_t* pGy, int32_t gyStep, int16_t* pMag, int32_t magStep, float* pAngle, int32_t angleStep, RoiSize roiSize, MaskSizeCode maskSize, int32_t normType, BorderKind borderType, const uint8_t* borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliGradientVectorScharr_16s32f_C1R(const int16_t* pSrc, int32_t srcStep, float* pGx, int32_t gxStep, float* pGy, int32_t gyStep, float* pMag, int32_t magStep, float* pAngle, int32_t angleStep, RoiSize roiSize, MaskSizeCode maskSize, int32_t normType, BorderKind borderType, int16_t borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliGradientVectorScharr_16s32f_C3C1R(const int16_t* pSrc, int32_t srcStep, float* pGx, int32_t gxStep, float* pGy, int32_t gyStep, float* pMag, int32_t magStep, float* pAngle, int32_t angleStep, RoiSize roiSize, MaskSizeCode maskSize, int32_t normType, BorderKind borderType, const int16_t* borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliGradientVectorScharr_16u32f_C1R(const uint16_t* pSrc, int32_t srcStep, float* pGx, int32_t gxStep, float* pGy, int32_t gyStep, float* pMag, int32_t magStep, float* pAngle, int32_t angleStep, RoiSize roiSize, MaskSizeCode maskSize, int32_t normType, BorderKind borderType, uint16_t borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliGradientVectorScharr_16u32f_C3C1R(const uint16_t* pSrc, int32_t srcStep, float* pGx, int32_t gxStep, float* pGy, int32_t gyStep, float* pMag, int32_t magStep, float* pAngle, int32_t angleStep, RoiSize roiSize, MaskSizeCode maskSize, int32_t normType, BorderKind borderType, const uint16_t* borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliGradientVectorScharr_32f_C1R(const float* pSrc, int32_t srcStep, float* pGx, int32_t gxStep, float* pGy, int32_t gyStep, float* pMag, int32_t magStep, float* pAngle, int32_t angleStep, RoiSize roiSize, MaskSizeCode maskSize, int32_t normType, BorderKind borderType, float borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliGradientVectorScharr_32f_C3C1R(const float* pSrc, int32_t srcStep, float* pGx, int32_t gxStep, float* pGy, int32_t gyStep, float* pMag, int32_t magStep, float* pAngle, int32_t angleStep, RoiSize roiSize, MaskSizeCode maskSize, int32_t normType, BorderKind borderType, const float* borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliGradientVectorSobel_8u16s_C1R(const uint8_t* pSrc, int32_t srcStep, int16_t* pGx, int32_t gxStep, int16_t* pGy, int32_t gyStep, int16_t* pMag, int32_t magStep, float* pAngle, int32_t angleStep, RoiSize roiSize, MaskSizeCode maskSize, int32_t normType, BorderKind borderType, uint8_t borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliGradientVectorSobel_8u16s_C3C1R(const uint8_t* pSrc, int32_t srcStep, int16_t* pGx, int32_t gxStep, int16_t* pGy, int32_t gyStep, int16_t* pMag, int32_t magStep, float* pAngle, int32_t angleStep, RoiSize roiSize, MaskSizeCode maskSize, int32_t normType, BorderKind borderType, const uint8_t* borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliGradientVectorSobel_16s32f_C1R(const int16_t* pSrc, int32_t srcStep, float* pGx, int32_t gxStep, float* pGy, int32_t gyStep, float* pMag, int32_t magStep, float* pAngle, int32_t angleStep, RoiSize roiSize, MaskSizeCode maskSize, int32_t normType, BorderKind borderType, int16_t borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliGradientVectorSobel_16s32f_C3C1R(const int16_t* pSrc, int32_t srcStep, float* pGx, int32_t gxStep, float* pGy, int32_t gyStep, float* pMag, int32_t magStep, float* pAngle, int32_t angleStep, RoiSize roiSize, MaskSizeCode maskSize, int32_t normType, BorderKind borderType, const int16_t* borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliGradientVectorSobel_16u32f_C1R(const uint16_t* pSrc, int32_t srcStep, float* pGx, int32_t gxStep, float* pGy, int32_t gyStep, float* pMag, int32_t magStep, float* pAngle, int32_t angleStep, RoiSize roiSize, MaskSizeCode maskSize, int32_t normType, BorderKind borderType, uint16_t borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliGradientVectorSobel_16u32f_C3C1R(const uint16_t* pSrc, int32_t srcStep, float* pGx, int32_t gxStep, float* pGy, int32_t gyStep, float* pMag, int32_t magStep, float* pAngle, int32_t angleStep, RoiSize roiSize, MaskSizeCode maskSize, int32_t normType, BorderKind borderType, const uint16_t* borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliGradientVectorSobel_32f_C1R(const float* pSrc, int32_t srcStep, float* pGx, int32_t gxStep, float* pGy, int32_t gyStep, float* pMag, int32_t magStep, float* pAngle, int32_t angleStep, RoiSize roiSize, MaskSizeCode maskSize, int32_t normType, BorderKind borderType, float borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliGradientVectorSobel_32f_C3C1R(const float* pSrc, int32_t srcStep, float* pGx, int32_t gxStep, float* pGy, int32_t gyStep, float* pMag, int32_t magStep, float* pAngle, int32_t angleStep, RoiSize roiSize, MaskSizeCode maskSize, int32_t normType, BorderKind borderType, const float* borderValue, uint8_t* pBuffer);
+
+/* The Sobel gradient magnitude (norm 2 or 4) of one-channel images with a
+ * replicated or constant border (no mirror), through the one-channel Sobel
+ * gradient vectors; the buffer-size query serves them. */
+ZYLIMAGE_API StatusCode zyliFilterSobel_8u16s_C1R(const uint8_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode maskSize, int32_t normType, BorderKind borderType, uint8_t borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterSobel_16s32f_C1R(const int16_t* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode maskSize, int32_t normType, BorderKind borderType, int16_t borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterSobel_16u32f_C1R(const uint16_t* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode maskSize, int32_t normType, BorderKind borderType, uint16_t borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterSobel_32f_C1R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode maskSize, int32_t normType, BorderKind borderType, float borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterSobelGetBufferSize(RoiSize roiSize, MaskSizeCode maskSize, int32_t normType, DataTypeCode srcDataType, DataTypeCode dstDataType, int32_t numChannels, int32_t* pBufferSize);
+
 /* ---- Warps ------------------------------------------------------------- */
 /* Spec-based affine and perspective warps. A WarpSpec is built once by an
  * Init into caller memory (any address; it holds pointers into itself, so it
