@@ -1,8 +1,8 @@
 // Vision statistics, accumulation, absolute difference and the background
 // model against OpenCV (single-threaded) when it is installed, at 1920x1080:
 // masked norms, mean and deviation, extremes with locations (8u and 32f),
-// accumulation (8u and 32f sources), absolute difference, and one
-// background-model frame (beside MOG2 when OpenCV's video module is there).
+// accumulation (8u and 32f sources) and absolute difference (the
+// background model and motion history are in vision_video_bench.cpp).
 // Each benchmark is Ours/... or Peer/... with the same arguments; bytes per
 // second of source.
 #include "zylvision.h"
@@ -17,10 +17,6 @@
 #ifdef ZYL_HAVE_OPENCV
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
-#if __has_include(<opencv2/video/background_segm.hpp>)
-#include <opencv2/video/background_segm.hpp>
-#define ZYL_HAVE_OPENCV_VIDEO 1
-#endif
 #endif
 
 namespace {
@@ -182,39 +178,6 @@ void OursAbsDiff(benchmark::State& st)
 }
 BENCHMARK(OursAbsDiff)->Arg(0)->Arg(1);
 
-// Frames of a still noisy background.
-std::vector<Img<uint8_t>> frames()
-{
-    std::vector<Img<uint8_t>> f;
-    for (uint32_t i = 0; i < 4; ++i) {
-        Img<uint8_t> im(3, 100 + i);
-        for (auto& x : im.v)
-            x = uint8_t(100 + (x & 7));
-        f.push_back(std::move(im));
-    }
-    return f;
-}
-
-void OursBackgroundModel(benchmark::State& st)
-{
-    FGMMParams p{500, 5, 225.0f, 16.0f, 1125.0f, 16.0f, 0.9f, 9.0f, 0.05f, 127, 1, 0.5f};
-    int32_t size = 0;
-    zyliFGMMGetBufferSize_8u_C3R(kRoi, 5, &size);
-    std::vector<uint8_t> buf(static_cast<size_t>(size));
-    auto* s = reinterpret_cast<FGMMState*>(buf.data());
-    zyliFGMMInit_8u_C3R(kRoi, 5, &p, s);
-    auto f = frames();
-    Img<uint8_t> mask;
-    size_t i = 0;
-    for (auto _ : st) {
-        auto& im = f[i++ % f.size()];
-        zyliFGMMForeground_8u_C3R(im.p(), im.step, mask.p(), mask.step, kRoi, s, nullptr, -1.0);
-        benchmark::ClobberMemory();
-    }
-    st.SetItemsProcessed(st.iterations());
-}
-BENCHMARK(OursBackgroundModel)->Unit(benchmark::kMillisecond);
-
 #ifdef ZYL_HAVE_OPENCV
 void PeerNormMasked(benchmark::State& st)
 {
@@ -302,22 +265,6 @@ void PeerAbsDiff(benchmark::State& st)
 }
 BENCHMARK(PeerAbsDiff)->Arg(0)->Arg(1);
 
-#ifdef ZYL_HAVE_OPENCV_VIDEO
-void PeerBackgroundModel(benchmark::State& st)
-{
-    auto mog = cv::createBackgroundSubtractorMOG2(500, 16.0, true);
-    auto f = frames();
-    cv::Mat mask;
-    size_t i = 0;
-    for (auto _ : st) {
-        cv::Mat im = f[i++ % f.size()].mat();
-        mog->apply(im, mask);
-        benchmark::ClobberMemory();
-    }
-    st.SetItemsProcessed(st.iterations());
-}
-BENCHMARK(PeerBackgroundModel)->Unit(benchmark::kMillisecond);
-#endif
 #endif
 
 }  // namespace
