@@ -3255,6 +3255,28 @@ ZYLIMAGE_API StatusCode zyliFilterMinBorderGetBufferSize(RoiSize roiSize, RoiSiz
 ZYLIMAGE_API StatusCode zyliDilate3x3_64f_C1R(const double* pSrc, int32_t srcStep, double* pDst, int32_t dstStep, RoiSize roiSize);
 ZYLIMAGE_API StatusCode zyliErode3x3_64f_C1R(const double* pSrc, int32_t srcStep, double* pDst, int32_t dstStep, RoiSize roiSize);
 
+/* Bilateral filters */
+
+/* Bilateral filter with border: every pixel becomes the mean of the pixels
+   of the disk of radius r around it, each weighted by a Gaussian of its
+   distance (spatialVariance) times a Gaussian of its difference from the
+   centre (rangeVariance; three channels: the sum of the absolute channel
+   differences). Filter code 100, distance 2 only. The spec buffer's first
+   byte holds the record's offset (1 to 8); the record of the _L size query
+   and Init serves only the _L filters. Border: 0xF0 (all sides in memory) or
+   kind 1, 3 or 6 with side flags; a null value means 0. Source and
+   destination must not overlap. */
+ZYLIMAGE_API StatusCode zyliFilterBilateralBorderGetBufferSize(int32_t filter, RoiSize roiSize, int32_t radius, DataTypeCode dataType, int32_t numChannels, int32_t distMethod, int32_t* pSpecSize, int32_t* pBufferSize);
+ZYLIMAGE_API StatusCode zyliFilterBilateralBorderGetBufferSize_L(int32_t filter, RoiSizeL roiSize, int32_t radius, DataTypeCode dataType, int32_t numChannels, int32_t distMethod, int64_t* pSpecSize, int64_t* pBufferSize);
+ZYLIMAGE_API StatusCode zyliFilterBilateralBorderInit(int32_t filter, RoiSize roiSize, int32_t radius, DataTypeCode dataType, int32_t numChannels, int32_t distMethod, float rangeVariance, float spatialVariance, uint8_t* pSpec);
+ZYLIMAGE_API StatusCode zyliFilterBilateralBorderInit_L(int32_t filter, RoiSizeL roiSize, int32_t radius, DataTypeCode dataType, int32_t numChannels, int32_t distMethod, float rangeVariance, float spatialVariance, uint8_t* pSpec);
+ZYLIMAGE_API StatusCode zyliFilterBilateralBorder_8u_C1R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, BorderKind borderType, const uint8_t* pBorderValue, const uint8_t* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterBilateralBorder_8u_C3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, BorderKind borderType, const uint8_t* pBorderValue, const uint8_t* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterBilateralBorder_32f_C1R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, BorderKind borderType, const float* pBorderValue, const uint8_t* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterBilateralBorder_32f_C3R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, BorderKind borderType, const float* pBorderValue, const uint8_t* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterBilateralBorder_8u_C1R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, RoiSizeL roiSize, BorderKind borderType, const uint8_t* pBorderValue, const uint8_t* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterBilateralBorder_8u_C3R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, RoiSizeL roiSize, BorderKind borderType, const uint8_t* pBorderValue, const uint8_t* pSpec, uint8_t* pBuffer);
+
 
 /* ---- Sobel and fixed-mask filters, gradient vectors, oriented gradients, LBP  */
 
