@@ -290,3 +290,60 @@ TEST(ColorHsv, WorkedValues)
 }
 
 } // namespace
+
+namespace {
+
+using Conv8 = StatusCode (*)(const uint8_t*, int32_t, uint8_t*, int32_t, RoiSize);
+
+// Every (c0, c1, c2) once, in pixels of kCh bytes with a varied fourth byte.
+std::vector<uint8_t> everyTriple(int ch)
+{
+    std::vector<uint8_t> v(size_t(ch) << 24);
+    for (uint32_t k = 0; k < (1u << 24); ++k) {
+        uint8_t* p = &v[size_t(ch) * k];
+        p[0] = uint8_t(k >> 16), p[1] = uint8_t(k >> 8), p[2] = uint8_t(k);
+        if (ch == 4)
+            p[3] = uint8_t(k * 37 + 11);
+    }
+    return v;
+}
+
+// The same pixels through rows of whole 8-pixel blocks (4096 wide) and
+// through rows of 4 (the per-pixel form only) give the same bytes; so does
+// the wide form in place (colour bytes; the fourth is compared above).
+void sameAsPerPixel(const char* name, Conv8 f, int ch)
+{
+    SCOPED_TRACE(name);
+    const std::vector<uint8_t> src = everyTriple(ch);
+    std::vector<uint8_t> wide(src.size(), 0xa5), narrow(src.size(), 0xa5);
+    ASSERT_EQ(f(src.data(), 4096 * ch, wide.data(), 4096 * ch, {4096, 4096}), StatusOk);
+    ASSERT_EQ(f(src.data(), 4 * ch, narrow.data(), 4 * ch, {4, 1 << 22}), StatusOk);
+    for (size_t k = 0; k < src.size(); k += size_t(ch))
+        if (std::memcmp(&wide[k], &narrow[k], size_t(ch)) != 0) {
+            ADD_FAILURE() << "pixel " << src[k] + 0 << "," << src[k + 1] + 0 << "," << src[k + 2] + 0 << ": " << wide[k] + 0 << ","
+                          << wide[k + 1] + 0 << "," << wide[k + 2] + 0 << "," << wide[k + 3] + 0 << " vs " << narrow[k] + 0 << ","
+                          << narrow[k + 1] + 0 << "," << narrow[k + 2] + 0 << "," << narrow[k + 3] + 0;
+            return;
+        }
+    std::vector<uint8_t> inPlace = src;
+    // (Width 4095 leaves 7 pixels of every row to the per-pixel form.)
+    ASSERT_EQ(f(inPlace.data(), 4096 * ch, inPlace.data(), 4096 * ch, {4095, 4096}), StatusOk);
+    for (size_t k = 0; k < src.size(); k += size_t(ch)) {
+        const bool inRoi = (k / size_t(ch)) % 4096 != 4095;
+        const uint8_t* want = inRoi ? &wide[k] : &src[k];
+        if (std::memcmp(&inPlace[k], want, 3) != 0) {
+            ADD_FAILURE() << "in place, pixel " << k / size_t(ch);
+            return;
+        }
+    }
+}
+
+TEST(ColorHsv, BlocksMatchPerPixelFormForEveryByteTriple)
+{
+    sameAsPerPixel("RGBToHSV_8u_C3R", zyliRGBToHSV_8u_C3R, 3);
+    sameAsPerPixel("RGBToHSV_8u_AC4R", zyliRGBToHSV_8u_AC4R, 4);
+    sameAsPerPixel("HSVToRGB_8u_C3R", zyliHSVToRGB_8u_C3R, 3);
+    sameAsPerPixel("HSVToRGB_8u_AC4R", zyliHSVToRGB_8u_AC4R, 4);
+}
+
+} // namespace
