@@ -347,3 +347,15 @@ TEST(ColorHsv, BlocksMatchPerPixelFormForEveryByteTriple)
 }
 
 } // namespace
+
+namespace {
+
+TEST(ColorHls, BlocksMatchPerPixelFormForEveryByteTriple)
+{
+    sameAsPerPixel("RGBToHLS_8u_C3R", zyliRGBToHLS_8u_C3R, 3);
+    sameAsPerPixel("RGBToHLS_8u_AC4R", zyliRGBToHLS_8u_AC4R, 4);
+    sameAsPerPixel("HLSToRGB_8u_C3R", zyliHLSToRGB_8u_C3R, 3);
+    sameAsPerPixel("HLSToRGB_8u_AC4R", zyliHLSToRGB_8u_AC4R, 4);
+}
+
+} // namespace
