@@ -128,12 +128,13 @@ void ownToHsv8Row(const uint8_t* src, uint8_t* dst, int64_t n)
         const __m256 delta = _mm256_sub_ps(v, _mm256_min_ps(p.c0, _mm256_min_ps(p.c1, p.c2)));
         const __m256 gray = _mm256_cmp_ps(delta, zero, _CMP_EQ_OQ);
         const __m256 s = _mm256_round_ps(_mm256_mul_ps(_mm256_div_ps(delta, v), k255), _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC);
-        const __m256 cr = _mm256_div_ps(_mm256_sub_ps(v, p.c0), delta);
-        const __m256 cg = _mm256_div_ps(_mm256_sub_ps(v, p.c1), delta);
-        const __m256 cb = _mm256_div_ps(_mm256_sub_ps(v, p.c2), delta);
-        __m256 h = ownPick(_mm256_cmp_ps(p.c1, v, _CMP_EQ_OQ), _mm256_sub_ps(_mm256_add_ps(cr, _mm256_set1_ps(2.0f)), cb),
-                          _mm256_sub_ps(cb, cg));
-        h = ownPick(_mm256_cmp_ps(p.c2, v, _CMP_EQ_OQ), _mm256_sub_ps(_mm256_add_ps(cg, _mm256_set1_ps(4.0f)), cr), h);
+        // The two quotients of the chosen formula (x + k) - y, with x + 0
+        // for the red one: cb - cg as it stands.
+        const __m256 bMax = _mm256_cmp_ps(p.c2, v, _CMP_EQ_OQ), gMax = _mm256_cmp_ps(p.c1, v, _CMP_EQ_OQ);
+        const __m256 dr = _mm256_sub_ps(v, p.c0), dg = _mm256_sub_ps(v, p.c1), db = _mm256_sub_ps(v, p.c2);
+        const __m256 nx = ownPick(bMax, dg, ownPick(gMax, dr, db)), ny = ownPick(bMax, dr, ownPick(gMax, db, dg));
+        const __m256 k = ownPick(bMax, _mm256_set1_ps(4.0f), _mm256_and_ps(gMax, _mm256_set1_ps(2.0f)));
+        __m256 h = _mm256_sub_ps(_mm256_add_ps(_mm256_div_ps(nx, delta), k), _mm256_div_ps(ny, delta));
         h = _mm256_mul_ps(h, _mm256_set1_ps(42.5f));
         h = ownPick(_mm256_cmp_ps(h, zero, _CMP_LT_OQ), _mm256_add_ps(h, k255), h);
         h = _mm256_round_ps(h, _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC);

@@ -17,50 +17,45 @@ struct V3 {
     __m256 c0, c1, c2;
 };
 
-// Byte selectors that gather element c of 8 packed pixels of kCh bytes from
-// a 16-byte part starting at byte `from` (0x80 where the byte lies outside).
-struct Sel16 {
-    alignas(16) int8_t b[16];
+// Byte selectors within each 128-bit lane (0x80 clears the byte).
+struct Sel32 {
+    alignas(32) int8_t b[32];
 };
-constexpr Sel16 ownGather(int kCh, int c, int from)
+// Element c of 4 pixels of 3 bytes as 32-bit lanes: the low lane holds
+// bytes 0..15 of 8 pixels, the high lane bytes 8..23.
+constexpr Sel32 ownGather3(int c)
 {
-    Sel16 s{};
-    for (int k = 0; k < 16; ++k) {
-        const int at = k < 8 ? kCh * k + c - from : -1;
-        s.b[k] = int8_t(at >= 0 && at < 16 ? at : 0x80);
+    Sel32 s{};
+    for (int k = 0; k < 32; ++k) {
+        const int lane = k / 16, px = (k % 16) / 4;
+        s.b[k] = int8_t(k % 4 == 0 ? lane * 4 + 3 * px + c : 0x80);
     }
     return s;
 }
-// Byte selectors that place output byte j (of 24) from channel j % 3 of
-// pixel j / 3, for the output part starting at byte `from`.
-constexpr Sel16 ownScatter3(int c, int from)
+// 4 pixels of 4 bytes packed into the first 12 bytes of each lane.
+constexpr Sel32 ownPack3()
 {
-    Sel16 s{};
-    for (int k = 0; k < 16; ++k) {
-        const int j = from + k;
-        s.b[k] = int8_t(j < 24 && j % 3 == c ? j / 3 : 0x80);
+    Sel32 s{};
+    for (int k = 0; k < 32; ++k) {
+        const int j = k % 16;
+        s.b[k] = int8_t(j < 12 ? 4 * (j / 3) + j % 3 : 0x80);
     }
     return s;
 }
-
-inline __m128i ownSel(const Sel16& s)
+inline __m256i ownSel(const Sel32& s)
 {
-    return _mm_load_si128(reinterpret_cast<const __m128i*>(s.b));
+    return _mm256_load_si256(reinterpret_cast<const __m256i*>(s.b));
 }
 
 template <int kCh>
 inline V3 ownLoad8u(const uint8_t* p)
 {
     if constexpr (kCh == 3) {
-        static constexpr Sel16 kLo[3] = {ownGather(3, 0, 0), ownGather(3, 1, 0), ownGather(3, 2, 0)};
-        static constexpr Sel16 kHi[3] = {ownGather(3, 0, 16), ownGather(3, 1, 16), ownGather(3, 2, 16)};
-        const __m128i lo = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        const __m128i hi = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + 16));
-        auto ch = [&](int c) {
-            const __m128i b = _mm_or_si128(_mm_shuffle_epi8(lo, ownSel(kLo[c])), _mm_shuffle_epi8(hi, ownSel(kHi[c])));
-            return _mm256_cvtepi32_ps(_mm256_cvtepu8_epi32(b));
-        };
-        return {ch(0), ch(1), ch(2)};
+        static constexpr Sel32 kSel[3] = {ownGather3(0), ownGather3(1), ownGather3(2)};
+        const __m256i v = _mm256_inserti128_si256(_mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p))),
+                                                  _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 8)), 1);
+        return {_mm256_cvtepi32_ps(_mm256_shuffle_epi8(v, ownSel(kSel[0]))), _mm256_cvtepi32_ps(_mm256_shuffle_epi8(v, ownSel(kSel[1]))),
+                _mm256_cvtepi32_ps(_mm256_shuffle_epi8(v, ownSel(kSel[2])))};
     } else {
         const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
         const __m256i m = _mm256_set1_epi32(0xff);
@@ -75,22 +70,13 @@ template <int kCh, bool kZeroFourth = false>
 inline void ownStore8u(uint8_t* p, const V3& o)
 {
     const __m256i a = _mm256_cvttps_epi32(o.c0), b = _mm256_cvttps_epi32(o.c1), c = _mm256_cvttps_epi32(o.c2);
+    __m256i v = _mm256_or_si256(_mm256_or_si256(a, _mm256_slli_epi32(b, 8)), _mm256_slli_epi32(c, 16));
     if constexpr (kCh == 3) {
-        auto bytes = [](__m256i v) {
-            const __m128i w = _mm_packus_epi32(_mm256_castsi256_si128(v), _mm256_extracti128_si256(v, 1));
-            return _mm_packus_epi16(w, w);
-        };
-        static constexpr Sel16 kLo[3] = {ownScatter3(0, 0), ownScatter3(1, 0), ownScatter3(2, 0)};
-        static constexpr Sel16 kHi[3] = {ownScatter3(0, 16), ownScatter3(1, 16), ownScatter3(2, 16)};
-        const __m128i x = bytes(a), y = bytes(b), z = bytes(c);
-        const __m128i lo = _mm_or_si128(_mm_or_si128(_mm_shuffle_epi8(x, ownSel(kLo[0])), _mm_shuffle_epi8(y, ownSel(kLo[1]))),
-                                        _mm_shuffle_epi8(z, ownSel(kLo[2])));
-        const __m128i hi = _mm_or_si128(_mm_or_si128(_mm_shuffle_epi8(x, ownSel(kHi[0])), _mm_shuffle_epi8(y, ownSel(kHi[1]))),
-                                        _mm_shuffle_epi8(z, ownSel(kHi[2])));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(p), lo);
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(p + 16), hi);
+        static constexpr Sel32 kPack = ownPack3();
+        v = _mm256_permutevar8x32_epi32(_mm256_shuffle_epi8(v, ownSel(kPack)), _mm256_setr_epi32(0, 1, 2, 4, 5, 6, 3, 7));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p), _mm256_castsi256_si128(v));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(p + 16), _mm256_extracti128_si256(v, 1));
     } else {
-        __m256i v = _mm256_or_si256(_mm256_or_si256(a, _mm256_slli_epi32(b, 8)), _mm256_slli_epi32(c, 16));
         if constexpr (!kZeroFourth) {
             const __m256i old = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
             v = _mm256_or_si256(v, _mm256_and_si256(old, _mm256_set1_epi32(int32_t(0xff000000u))));
