@@ -277,7 +277,83 @@ void ownFromHls8Row(const uint8_t* src, uint8_t* dst, int64_t n)
         ownStore8u<kCh>(dst + x * kCh, {fin(ownEdge8(hr, m1, m2, d)), fin(ownEdge8(hue, m1, m2, d)), fin(ownEdge8(hb, m1, m2, d))});
     }
 }
+
+// The float forms on 8 pixels at a time: kToHls32f and the bulk form
+// kFromHls32f. std::max(a, b) is max_ps(b, a) and std::min(a, b) is
+// min_ps(b, a), signed zeros and NaNs alike.
+template <int kCh>
+void ownToHls32fRow(const float* src, float* dst, int64_t n)
+{
+    const __m256 zero = _mm256_setzero_ps(), k60 = _mm256_set1_ps(60.0f);
+    for (int64_t x = 0; x < n; x += 8) {
+        const V3 p = ownLoad32f<kCh>(src + x * kCh);
+        const __m256 r = _mm256_add_ps(p.c0, zero), g = _mm256_add_ps(p.c1, zero), b = _mm256_add_ps(p.c2, zero);
+        const __m256 mx = _mm256_max_ps(_mm256_max_ps(b, g), r), mn = _mm256_min_ps(_mm256_min_ps(b, g), r);
+        const __m256 sum = _mm256_add_ps(mx, mn), delta = _mm256_sub_ps(mx, mn), l = _mm256_mul_ps(sum, _mm256_set1_ps(0.5f));
+        const __m256 gray = _mm256_cmp_ps(delta, _mm256_set1_ps(1.1920929e-7f), _CMP_NGT_UQ);
+        const __m256 den = ownPick(_mm256_cmp_ps(l, _mm256_set1_ps(0.5f), _CMP_LE_OQ), sum, _mm256_sub_ps(_mm256_set1_ps(2.0f), sum));
+        const __m256 s = _mm256_div_ps(delta, den);
+        __m256 h = _mm256_add_ps(_mm256_set1_ps(240.0f), _mm256_div_ps(_mm256_mul_ps(_mm256_sub_ps(r, g), k60), delta));
+        h = ownPick(_mm256_cmp_ps(mx, g, _CMP_EQ_OQ),
+                    _mm256_add_ps(_mm256_set1_ps(120.0f), _mm256_div_ps(_mm256_mul_ps(_mm256_sub_ps(b, r), k60), delta)), h);
+        h = ownPick(_mm256_cmp_ps(mx, r, _CMP_EQ_OQ), _mm256_div_ps(_mm256_mul_ps(_mm256_sub_ps(g, b), k60), delta), h);
+        h = ownPick(_mm256_cmp_ps(h, zero, _CMP_LT_OQ), _mm256_add_ps(h, _mm256_set1_ps(360.0f)), h);
+        h = _mm256_mul_ps(h, _mm256_set1_ps(kDegTo32f));
+        ownStore32f<kCh>(dst + x * kCh, {_mm256_andnot_ps(gray, h), l, _mm256_andnot_ps(gray, s)});
+    }
+}
+
+inline __m256 ownEdge32f(__m256 h, __m256 m1, __m256 m2, __m256 d)
+{
+    const __m256 k60th = _mm256_set1_ps(kSixtieth);
+    const __m256 rise = _mm256_fmadd_ps(_mm256_mul_ps(h, k60th), d, m1);
+    const __m256 fall = _mm256_fmadd_ps(_mm256_mul_ps(_mm256_sub_ps(_mm256_set1_ps(240.0f), h), k60th), d, m1);
+    __m256 v = ownPick(_mm256_cmp_ps(h, _mm256_set1_ps(240.0f), _CMP_LT_OQ), fall, m1);
+    v = ownPick(_mm256_cmp_ps(h, _mm256_set1_ps(180.0f), _CMP_LT_OQ), m2, v);
+    return ownPick(_mm256_cmp_ps(h, _mm256_set1_ps(60.0f), _CMP_LT_OQ), rise, v);
+}
+
+template <int kCh>
+void ownFromHls32fRow(const float* src, float* dst, int64_t n)
+{
+    const __m256 k120 = _mm256_set1_ps(120.0f), k360 = _mm256_set1_ps(360.0f);
+    for (int64_t x = 0; x < n; x += 8) {
+        const V3 p = ownLoad32f<kCh>(src + x * kCh);
+        const __m256 hue = _mm256_mul_ps(_mm256_add_ps(p.c0, _mm256_setzero_ps()), k360);
+        const __m256 l = p.c1, s = p.c2;
+        const __m256 ls = _mm256_mul_ps(l, s);
+        const __m256 m2 = ownPick(_mm256_cmp_ps(l, _mm256_set1_ps(0.5f), _CMP_LE_OQ), _mm256_add_ps(l, ls),
+                                  _mm256_sub_ps(_mm256_add_ps(l, s), ls));
+        const __m256 m1 = _mm256_sub_ps(_mm256_add_ps(l, l), m2), d = _mm256_sub_ps(m2, m1);
+        __m256 hr = _mm256_add_ps(hue, k120), hb = _mm256_sub_ps(hue, k120);
+        hr = ownPick(_mm256_cmp_ps(hr, k360, _CMP_GT_OQ), _mm256_sub_ps(hr, k360), hr);
+        hb = ownPick(_mm256_cmp_ps(hb, _mm256_setzero_ps(), _CMP_LT_OQ), _mm256_add_ps(hb, k360), hb);
+        const __m256 gray = _mm256_cmp_ps(s, _mm256_setzero_ps(), _CMP_EQ_OQ);
+        ownStore32f<kCh>(dst + x * kCh, {ownPick(gray, l, ownEdge32f(hr, m1, m2, d)), ownPick(gray, l, ownEdge32f(hue, m1, m2, d)),
+                                         ownPick(gray, l, ownEdge32f(hb, m1, m2, d))});
+    }
+}
 #endif
+
+template <int kCh>
+struct Hls32fRows {
+    static void to(const float* s, float* d, int64_t n)
+    {
+#if defined(__AVX2__)
+        ownToHls32fRow<kCh>(s, d, n);
+#else
+        (void)s, (void)d, (void)n;
+#endif
+    }
+    static void from(const float* s, float* d, int64_t n)
+    {
+#if defined(__AVX2__)
+        ownFromHls32fRow<kCh>(s, d, n);
+#else
+        (void)s, (void)d, (void)n;
+#endif
+    }
+};
 
 template <int kCh>
 struct Hls8Rows {
@@ -329,11 +405,13 @@ ZYLCOLOR_API StatusCode zyliRGBToHLS_16s_AC4R(const int16_t* pSrc, int32_t srcSt
 }
 ZYLCOLOR_API StatusCode zyliRGBToHLS_32f_C3R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize)
 {
-    return ownccModel<float, 3, Alpha::Keep>(pSrc, srcStep, pDst, dstStep, roiSize, kToHls32f);
+    return ownccModelRows<float, 3>(pSrc, srcStep, pDst, dstStep, roiSize, Hls32fRows<3>::to,
+                                        [=](const float* s, float* d, RoiSize r) { return ownccModel<float, 3, Alpha::Keep>(s, srcStep, d, dstStep, r, kToHls32f); });
 }
 ZYLCOLOR_API StatusCode zyliRGBToHLS_32f_AC4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize)
 {
-    return ownccModel<float, 4, Alpha::Keep>(pSrc, srcStep, pDst, dstStep, roiSize, kToHls32f);
+    return ownccModelRows<float, 4>(pSrc, srcStep, pDst, dstStep, roiSize, Hls32fRows<4>::to,
+                                        [=](const float* s, float* d, RoiSize r) { return ownccModel<float, 4, Alpha::Keep>(s, srcStep, d, dstStep, r, kToHls32f); });
 }
 
 ZYLCOLOR_API StatusCode zyliHLSToRGB_8u_C3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize)
@@ -362,11 +440,17 @@ ZYLCOLOR_API StatusCode zyliHLSToRGB_16s_AC4R(const int16_t* pSrc, int32_t srcSt
 }
 ZYLCOLOR_API StatusCode zyliHLSToRGB_32f_C3R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize)
 {
-    return ownccModel<float, 3, Alpha::Keep>(pSrc, srcStep, pDst, dstStep, roiSize, 4, kFromHls32f, kFromHls32fTail);
+    // Whole 8-pixel blocks are whole 4-pixel blocks of the bulk form.
+    return ownccModelRows<float, 3>(pSrc, srcStep, pDst, dstStep, roiSize, Hls32fRows<3>::from, [=](const float* s, float* d, RoiSize r) {
+        return ownccModel<float, 3, Alpha::Keep>(s, srcStep, d, dstStep, r, 4, kFromHls32f, kFromHls32fTail);
+    });
 }
 ZYLCOLOR_API StatusCode zyliHLSToRGB_32f_AC4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize)
 {
-    return ownccModel<float, 4, Alpha::Keep>(pSrc, srcStep, pDst, dstStep, roiSize, 4, kFromHls32f, kFromHls32fTail);
+    // Whole 8-pixel blocks are whole 4-pixel blocks of the bulk form.
+    return ownccModelRows<float, 4>(pSrc, srcStep, pDst, dstStep, roiSize, Hls32fRows<4>::from, [=](const float* s, float* d, RoiSize r) {
+        return ownccModel<float, 4, Alpha::Keep>(s, srcStep, d, dstStep, r, 4, kFromHls32f, kFromHls32fTail);
+    });
 }
 
 ZYLCOLOR_API StatusCode zyliBGRToHLS_8u_AC4R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize)

@@ -85,6 +85,55 @@ inline void ownStore8u(uint8_t* p, const V3& o)
     }
 }
 
+// 8 pixels of 3 or 4 floats as 8-lane channels.
+template <int kCh>
+inline V3 ownLoad32f(const float* p)
+{
+    if constexpr (kCh == 3) {
+        // Each channel takes its lanes from the three vectors by position
+        // (blends), then puts its pixels in order.
+        const __m256 a = _mm256_loadu_ps(p), b = _mm256_loadu_ps(p + 8), c = _mm256_loadu_ps(p + 16);
+        const __m256 r = _mm256_blend_ps(_mm256_blend_ps(a, b, 0x92), c, 0x24);
+        const __m256 g = _mm256_blend_ps(_mm256_blend_ps(a, b, 0x24), c, 0x49);
+        const __m256 bl = _mm256_blend_ps(_mm256_blend_ps(a, b, 0x49), c, 0x92);
+        return {_mm256_permutevar8x32_ps(r, _mm256_setr_epi32(0, 3, 6, 1, 4, 7, 2, 5)),
+                _mm256_permutevar8x32_ps(g, _mm256_setr_epi32(1, 4, 7, 2, 5, 0, 3, 6)),
+                _mm256_permutevar8x32_ps(bl, _mm256_setr_epi32(2, 5, 0, 3, 6, 1, 4, 7))};
+    } else {
+        // Pixels k and k + 4 in the two lanes, then a 4 x 4 transpose in each.
+        auto two = [p](int k) { return _mm256_insertf128_ps(_mm256_castps128_ps256(_mm_loadu_ps(p + 4 * k)), _mm_loadu_ps(p + 4 * k + 16), 1); };
+        const __m256 m0 = two(0), m1 = two(1), m2 = two(2), m3 = two(3);
+        const __m256 t0 = _mm256_unpacklo_ps(m0, m1), t1 = _mm256_unpackhi_ps(m0, m1);
+        const __m256 t2 = _mm256_unpacklo_ps(m2, m3), t3 = _mm256_unpackhi_ps(m2, m3);
+        return {_mm256_shuffle_ps(t0, t2, 0x44), _mm256_shuffle_ps(t0, t2, 0xee), _mm256_shuffle_ps(t1, t3, 0x44)};
+    }
+}
+
+// The inverse of ownLoad32f; a four-element pixel keeps its fourth element.
+template <int kCh>
+inline void ownStore32f(float* p, const V3& o)
+{
+    if constexpr (kCh == 3) {
+        const __m256 r = _mm256_permutevar8x32_ps(o.c0, _mm256_setr_epi32(0, 3, 6, 1, 4, 7, 2, 5));
+        const __m256 g = _mm256_permutevar8x32_ps(o.c1, _mm256_setr_epi32(5, 0, 3, 6, 1, 4, 7, 2));
+        const __m256 b = _mm256_permutevar8x32_ps(o.c2, _mm256_setr_epi32(2, 5, 0, 3, 6, 1, 4, 7));
+        _mm256_storeu_ps(p, _mm256_blend_ps(_mm256_blend_ps(r, g, 0x92), b, 0x24));
+        _mm256_storeu_ps(p + 8, _mm256_blend_ps(_mm256_blend_ps(r, g, 0x24), b, 0x49));
+        _mm256_storeu_ps(p + 16, _mm256_blend_ps(_mm256_blend_ps(r, g, 0x49), b, 0x92));
+    } else {
+        const __m256 t0 = _mm256_unpacklo_ps(o.c0, o.c1), t1 = _mm256_unpackhi_ps(o.c0, o.c1);
+        const __m256 t2 = _mm256_unpacklo_ps(o.c2, o.c2), t3 = _mm256_unpackhi_ps(o.c2, o.c2);
+        const __m256 m[4] = {_mm256_shuffle_ps(t0, t2, 0x44), _mm256_shuffle_ps(t0, t2, 0xee), _mm256_shuffle_ps(t1, t3, 0x44),
+                             _mm256_shuffle_ps(t1, t3, 0xee)};
+        for (int k = 0; k < 4; ++k) {
+            const __m128 lo = _mm_blend_ps(_mm256_castps256_ps128(m[k]), _mm_loadu_ps(p + 4 * k), 0x8);
+            const __m128 hi = _mm_blend_ps(_mm256_extractf128_ps(m[k], 1), _mm_loadu_ps(p + 4 * k + 16), 0x8);
+            _mm_storeu_ps(p + 4 * k, lo);
+            _mm_storeu_ps(p + 4 * k + 16, hi);
+        }
+    }
+}
+
 #endif
 
 // Checks the arguments, then runs `rowKernel(src, dst, n)` over the first
@@ -110,6 +159,30 @@ StatusCode ownccModel8(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int3
         return StatusOk;
     return ownccModel<uint8_t, kCh, kA>(pSrc + bulk * kCh, srcStep, pDst + bulk * kCh, dstStep, {int32_t(roi.width - bulk), roi.height},
                                         form);
+}
+
+// Checks the arguments, then runs `rowKernel(src, dst, n)` over the first
+// 8 * floor(width / 8) pixels of every row (with 256-bit vectors) and
+// `rest(src, dst, roi)` over the region that remains (all of it elsewhere).
+template <class T, int kCh, class RowKernel, class Rest>
+StatusCode ownccModelRows(const T* pSrc, int32_t srcStep, T* pDst, int32_t dstStep, RoiSize roi, const RowKernel& rowKernel,
+                          const Rest& rest)
+{
+    if (StatusCode s = ownCheckModel(pSrc, pDst, roi))
+        return s;
+    int64_t bulk = 0;
+#if defined(__AVX2__)
+    bulk = roi.width & ~int64_t(7);
+    const int64_t ss = ownElemStep<T>(srcStep), ds = ownElemStep<T>(dstStep);
+    if (bulk > 0)
+        for (int64_t y = 0; y < roi.height; ++y)
+            rowKernel(ownRowPtr(pSrc, ss, y), ownRowPtr(pDst, ds, y), bulk);
+#else
+    (void)rowKernel;
+#endif
+    if (bulk == roi.width)
+        return StatusOk;
+    return rest(pSrc + bulk * kCh, pDst + bulk * kCh, RoiSize{int32_t(roi.width - bulk), roi.height});
 }
 
 } // namespace cc
