@@ -235,10 +235,12 @@ void ownToHls8Row(const uint8_t* src, uint8_t* dst, int64_t n)
         const __m256 gray = _mm256_cmp_ps(delta, zero, _CMP_EQ_OQ);
         const __m256 den = ownPick(_mm256_cmp_ps(l, _mm256_set1_ps(127.5f), _CMP_LE_OQ), sum, _mm256_sub_ps(_mm256_set1_ps(510.0f), sum));
         const __m256 s = _mm256_mul_ps(_mm256_div_ps(delta, den), _mm256_set1_ps(255.0f));
-        __m256 h = _mm256_add_ps(_mm256_set1_ps(240.0f), _mm256_div_ps(_mm256_mul_ps(_mm256_sub_ps(r, g), k60), delta));
-        h = ownPick(_mm256_cmp_ps(mx, g, _CMP_EQ_OQ),
-                    _mm256_add_ps(_mm256_set1_ps(120.0f), _mm256_div_ps(_mm256_mul_ps(_mm256_sub_ps(b, r), k60), delta)), h);
-        h = ownPick(_mm256_cmp_ps(mx, r, _CMP_EQ_OQ), _mm256_div_ps(_mm256_mul_ps(_mm256_sub_ps(g, b), k60), delta), h);
+        // One division: the chosen difference, then its offset (none for red).
+        const __m256 rMax = _mm256_cmp_ps(mx, r, _CMP_EQ_OQ), gMax = _mm256_cmp_ps(mx, g, _CMP_EQ_OQ);
+        const __m256 num = ownPick(rMax, _mm256_sub_ps(g, b), ownPick(gMax, _mm256_sub_ps(b, r), _mm256_sub_ps(r, g)));
+        const __m256 q = _mm256_div_ps(_mm256_mul_ps(num, k60), delta);
+        __m256 h = _mm256_add_ps(ownPick(gMax, _mm256_set1_ps(120.0f), _mm256_set1_ps(240.0f)), q);
+        h = ownPick(rMax, q, h);
         h = ownPick(_mm256_cmp_ps(h, zero, _CMP_LT_OQ), _mm256_add_ps(h, _mm256_set1_ps(360.0f)), h);
         h = _mm256_mul_ps(h, _mm256_set1_ps(kDegTo8));
         ownStore8u<kCh>(dst + x * kCh, {_mm256_andnot_ps(gray, ownSat255(ownRint(h))), ownSat255(ownRint(l)),
@@ -293,10 +295,12 @@ void ownToHls32fRow(const float* src, float* dst, int64_t n)
         const __m256 gray = _mm256_cmp_ps(delta, _mm256_set1_ps(1.1920929e-7f), _CMP_NGT_UQ);
         const __m256 den = ownPick(_mm256_cmp_ps(l, _mm256_set1_ps(0.5f), _CMP_LE_OQ), sum, _mm256_sub_ps(_mm256_set1_ps(2.0f), sum));
         const __m256 s = _mm256_div_ps(delta, den);
-        __m256 h = _mm256_add_ps(_mm256_set1_ps(240.0f), _mm256_div_ps(_mm256_mul_ps(_mm256_sub_ps(r, g), k60), delta));
-        h = ownPick(_mm256_cmp_ps(mx, g, _CMP_EQ_OQ),
-                    _mm256_add_ps(_mm256_set1_ps(120.0f), _mm256_div_ps(_mm256_mul_ps(_mm256_sub_ps(b, r), k60), delta)), h);
-        h = ownPick(_mm256_cmp_ps(mx, r, _CMP_EQ_OQ), _mm256_div_ps(_mm256_mul_ps(_mm256_sub_ps(g, b), k60), delta), h);
+        // One division: the chosen difference, then its offset (none for red).
+        const __m256 rMax = _mm256_cmp_ps(mx, r, _CMP_EQ_OQ), gMax = _mm256_cmp_ps(mx, g, _CMP_EQ_OQ);
+        const __m256 num = ownPick(rMax, _mm256_sub_ps(g, b), ownPick(gMax, _mm256_sub_ps(b, r), _mm256_sub_ps(r, g)));
+        const __m256 q = _mm256_div_ps(_mm256_mul_ps(num, k60), delta);
+        __m256 h = _mm256_add_ps(ownPick(gMax, _mm256_set1_ps(120.0f), _mm256_set1_ps(240.0f)), q);
+        h = ownPick(rMax, q, h);
         h = ownPick(_mm256_cmp_ps(h, zero, _CMP_LT_OQ), _mm256_add_ps(h, _mm256_set1_ps(360.0f)), h);
         h = _mm256_mul_ps(h, _mm256_set1_ps(kDegTo32f));
         ownStore32f<kCh>(dst + x * kCh, {_mm256_andnot_ps(gray, h), l, _mm256_andnot_ps(gray, s)});
