@@ -1,6 +1,6 @@
-// 8-pixel loads and stores of 8-bit three- and four-element pixels as
-// float lanes, and the row driver that runs a vector kernel over the whole
-// blocks of each row and the per-pixel form over the rest.
+// 8-pixel loads and stores of 8-bit and float three- and four-element
+// pixels as float lanes, and the row drivers that run a vector kernel over
+// the whole 8-pixel blocks of each row and the per-pixel form over the rest.
 #pragma once
 
 #include "color/model/model.h"
@@ -137,31 +137,6 @@ inline void ownStore32f(float* p, const V3& o)
 #endif
 
 // Checks the arguments, then runs `rowKernel(src, dst, n)` over the first
-// 8 * floor(width / 8) pixels of every row (when built with 256-bit vectors)
-// and the per-pixel `form` over the rest, which are also all of the pixels
-// elsewhere.
-template <int kCh, Alpha kA, class RowKernel, class Form>
-StatusCode ownccModel8(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roi, const RowKernel& rowKernel,
-                       const Form& form)
-{
-    if (StatusCode s = ownCheckModel(pSrc, pDst, roi))
-        return s;
-    int64_t bulk = 0;
-#if defined(__AVX2__)
-    bulk = roi.width & ~int64_t(7);
-    if (bulk > 0)
-        for (int64_t y = 0; y < roi.height; ++y)
-            rowKernel(pSrc + y * srcStep, pDst + y * dstStep, bulk);
-#else
-    (void)rowKernel;
-#endif
-    if (bulk == roi.width)
-        return StatusOk;
-    return ownccModel<uint8_t, kCh, kA>(pSrc + bulk * kCh, srcStep, pDst + bulk * kCh, dstStep, {int32_t(roi.width - bulk), roi.height},
-                                        form);
-}
-
-// Checks the arguments, then runs `rowKernel(src, dst, n)` over the first
 // 8 * floor(width / 8) pixels of every row (with 256-bit vectors) and
 // `rest(src, dst, roi)` over the region that remains (all of it elsewhere).
 template <class T, int kCh, class RowKernel, class Rest>
@@ -183,6 +158,16 @@ StatusCode ownccModelRows(const T* pSrc, int32_t srcStep, T* pDst, int32_t dstSt
     if (bulk == roi.width)
         return StatusOk;
     return rest(pSrc + bulk * kCh, pDst + bulk * kCh, RoiSize{int32_t(roi.width - bulk), roi.height});
+}
+
+// The same for 8-bit pixels whose remainder goes through the per-pixel `form`.
+template <int kCh, Alpha kA, class RowKernel, class Form>
+StatusCode ownccModel8(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roi, const RowKernel& rowKernel,
+                       const Form& form)
+{
+    return ownccModelRows<uint8_t, kCh>(pSrc, srcStep, pDst, dstStep, roi, rowKernel, [&](const uint8_t* s, uint8_t* d, RoiSize r) {
+        return ownccModel<uint8_t, kCh, kA>(s, srcStep, d, dstStep, r, form);
+    });
 }
 
 } // namespace cc
