@@ -173,8 +173,8 @@ void ownFromHsv8Row(const uint8_t* src, uint8_t* dst, int64_t n)
         g = ownPick(i0, t, ownPick(i3, q, g));
         __m256 b = ownPick(_mm256_or_ps(i0, i1), p, q);
         b = ownPick(_mm256_or_ps(i3, i4), v, ownPick(i2, t, b));
-        const __m256 gray = _mm256_cmp_ps(px.c1, _mm256_setzero_ps(), _CMP_EQ_OQ);
-        ownStore8u<kCh, kCh == 4>(dst + x * kCh, {ownPick(gray, v, r), ownPick(gray, v, g), ownPick(gray, v, b)});
+        // (S = 0 needs no select: p, q and t all come out as V.)
+        ownStore8u<kCh, kCh == 4>(dst + x * kCh, {r, g, b});
     }
 }
 #endif
