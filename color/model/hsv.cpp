@@ -159,11 +159,10 @@ void ownFromHsv8Row(const uint8_t* src, uint8_t* dst, int64_t n)
         const __m256 h6 = _mm256_andnot_ps(_mm256_castsi256_ps(top), _mm256_mul_ps(px.c0, _mm256_set1_ps(0.023529414f)));
         const __m256i i = _mm256_andnot_si256(top, _mm256_srli_epi32(_mm256_mullo_epi32(hi, _mm256_set1_epi32(1544)), 16));
         const __m256 f = _mm256_sub_ps(h6, _mm256_cvtepi32_ps(i));
-        const __m256 p = _mm256_round_ps(_mm256_fmadd_ps(v, _mm256_sub_ps(one, s), half), _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC);
-        const __m256 q = _mm256_round_ps(_mm256_fmadd_ps(_mm256_xor_ps(v, _mm256_set1_ps(-0.0f)), _mm256_fmsub_ps(f, s, one), half),
-                                         _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC);
-        const __m256 t = _mm256_round_ps(_mm256_fmadd_ps(v, _mm256_fmadd_ps(s, _mm256_sub_ps(f, one), one), half),
-                                         _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC);
+        // p, q and t before truncation: the store truncates the chosen ones.
+        const __m256 p = _mm256_fmadd_ps(v, _mm256_sub_ps(one, s), half);
+        const __m256 q = _mm256_fmadd_ps(_mm256_xor_ps(v, _mm256_set1_ps(-0.0f)), _mm256_fmsub_ps(f, s, one), half);
+        const __m256 t = _mm256_fmadd_ps(v, _mm256_fmadd_ps(s, _mm256_sub_ps(f, one), one), half);
         auto is = [&](int k) { return _mm256_castsi256_ps(_mm256_cmpeq_epi32(i, _mm256_set1_epi32(k))); };
         const __m256 i0 = is(0), i1 = is(1), i2 = is(2), i3 = is(3), i4 = is(4);
         // Sector table: R v q p p t v, G t v v q p p, B p p t v v q.
