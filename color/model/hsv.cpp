@@ -149,21 +149,20 @@ template <int kCh>
 void ownFromHsv8Row(const uint8_t* src, uint8_t* dst, int64_t n)
 {
     const __m256 one = _mm256_set1_ps(1.0f), half = _mm256_set1_ps(0.5f);
-    const __m256i i255 = _mm256_set1_epi32(255);
     for (int64_t x = 0; x < n; x += 8) {
         const V3 px = ownLoad8u<kCh>(src + x * kCh);
         const __m256 v = px.c2;
         const __m256 s = _mm256_mul_ps(px.c1, _mm256_set1_ps(0.003921569f));
-        const __m256i hi = _mm256_cvttps_epi32(px.c0);
-        const __m256i top = _mm256_cmpeq_epi32(hi, i255);
-        const __m256 h6 = _mm256_andnot_ps(_mm256_castsi256_ps(top), _mm256_mul_ps(px.c0, _mm256_set1_ps(0.023529414f)));
-        const __m256i i = _mm256_andnot_si256(top, _mm256_srli_epi32(_mm256_mullo_epi32(hi, _mm256_set1_epi32(1544)), 16));
-        const __m256 f = _mm256_sub_ps(h6, _mm256_cvtepi32_ps(i));
+        // The sector floor(1544 H / 65536) in floats: the product is exact.
+        const __m256 top = _mm256_cmp_ps(px.c0, _mm256_set1_ps(255.0f), _CMP_EQ_OQ);
+        const __m256 h6 = _mm256_andnot_ps(top, _mm256_mul_ps(px.c0, _mm256_set1_ps(0.023529414f)));
+        const __m256 i = _mm256_andnot_ps(top, _mm256_floor_ps(_mm256_mul_ps(px.c0, _mm256_set1_ps(1544.0f / 65536.0f))));
+        const __m256 f = _mm256_sub_ps(h6, i);
         // p, q and t before truncation: the store truncates the chosen ones.
         const __m256 p = _mm256_fmadd_ps(v, _mm256_sub_ps(one, s), half);
         const __m256 q = _mm256_fmadd_ps(_mm256_xor_ps(v, _mm256_set1_ps(-0.0f)), _mm256_fmsub_ps(f, s, one), half);
         const __m256 t = _mm256_fmadd_ps(v, _mm256_fmadd_ps(s, _mm256_sub_ps(f, one), one), half);
-        auto is = [&](int k) { return _mm256_castsi256_ps(_mm256_cmpeq_epi32(i, _mm256_set1_epi32(k))); };
+        auto is = [&](int k) { return _mm256_cmp_ps(i, _mm256_set1_ps(float(k)), _CMP_EQ_OQ); };
         const __m256 i0 = is(0), i1 = is(1), i2 = is(2), i3 = is(3), i4 = is(4);
         // Sector table: R v q p p t v, G t v v q p p, B p p t v v q.
         __m256 r = ownPick(_mm256_or_ps(i2, i3), p, v);
