@@ -4,7 +4,7 @@
 #include "zylcolor.h"
 
 #include "color/model/model.h"
-#include "color/model/model_avx2.h"
+#include "color/model/hsv_hls_avx2.h"
 
 #include <cmath>
 
