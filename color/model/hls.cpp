@@ -4,6 +4,7 @@
 #include "zylcolor.h"
 
 #include "color/model/model.h"
+#include "color/model/hsv_hls_avx2.h"
 
 #include <cmath>
 
@@ -204,17 +205,191 @@ inline PlanarOut<uint8_t, 4> ownHlsP4(uint8_t* const p[4], int32_t step)
     return {p[0], p[1], p[2], p[3], step};
 }
 
+#if defined(__AVX2__)
+// The 8-bit RGB forms on 8 pixels at a time, lane for lane the operations
+// of kToHls8 and kFromHls8 (every select taken as a blend).
+inline __m256 ownPick(__m256 m, __m256 yes, __m256 no)
+{
+    return _mm256_blendv_ps(no, yes, m);
+}
+inline __m256 ownSat255(__m256 v)
+{
+    // max returns its second operand for a NaN first, as the scalar
+    // saturation gives 0.
+    return _mm256_min_ps(_mm256_max_ps(v, _mm256_setzero_ps()), _mm256_set1_ps(255.0f));
+}
+inline __m256 ownRint(__m256 v)
+{
+    return _mm256_round_ps(v, _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC);
+}
+
+template <int kCh>
+void ownToHls8Row(const uint8_t* src, uint8_t* dst, int64_t n)
+{
+    const __m256 zero = _mm256_setzero_ps(), k60 = _mm256_set1_ps(60.0f);
+    for (int64_t x = 0; x < n; x += 8) {
+        const V3 p = ownLoad8u<kCh>(src + x * kCh);
+        const __m256 r = p.c0, g = p.c1, b = p.c2;
+        const __m256 mx = _mm256_max_ps(r, _mm256_max_ps(g, b)), mn = _mm256_min_ps(r, _mm256_min_ps(g, b));
+        const __m256 sum = _mm256_add_ps(mx, mn), delta = _mm256_sub_ps(mx, mn), l = _mm256_mul_ps(sum, _mm256_set1_ps(0.5f));
+        const __m256 gray = _mm256_cmp_ps(delta, zero, _CMP_EQ_OQ);
+        const __m256 den = ownPick(_mm256_cmp_ps(l, _mm256_set1_ps(127.5f), _CMP_LE_OQ), sum, _mm256_sub_ps(_mm256_set1_ps(510.0f), sum));
+        const __m256 s = _mm256_mul_ps(_mm256_div_ps(delta, den), _mm256_set1_ps(255.0f));
+        // One division: the chosen difference, then its offset (none for red).
+        const __m256 rMax = _mm256_cmp_ps(mx, r, _CMP_EQ_OQ), gMax = _mm256_cmp_ps(mx, g, _CMP_EQ_OQ);
+        const __m256 num = ownPick(rMax, _mm256_sub_ps(g, b), ownPick(gMax, _mm256_sub_ps(b, r), _mm256_sub_ps(r, g)));
+        const __m256 q = _mm256_div_ps(_mm256_mul_ps(num, k60), delta);
+        __m256 h = _mm256_add_ps(ownPick(gMax, _mm256_set1_ps(120.0f), _mm256_set1_ps(240.0f)), q);
+        h = ownPick(rMax, q, h);
+        h = ownPick(_mm256_cmp_ps(h, zero, _CMP_LT_OQ), _mm256_add_ps(h, _mm256_set1_ps(360.0f)), h);
+        h = _mm256_mul_ps(h, _mm256_set1_ps(kDegTo8));
+        ownStore8u<kCh>(dst + x * kCh, {_mm256_andnot_ps(gray, ownSat255(ownRint(h))), ownSat255(ownRint(l)),
+                                        _mm256_andnot_ps(gray, ownSat255(ownRint(s)))});
+    }
+}
+
+// One channel's value from its hue (kFromHls8's edge).
+inline __m256 ownEdge8(__m256 h, __m256 m1, __m256 m2, __m256 d)
+{
+    const __m256 k60th = _mm256_set1_ps(kSixtieth);
+    const __m256 rise = _mm256_fmadd_ps(_mm256_mul_ps(h, d), k60th, m1);
+    const __m256 fall = _mm256_fmadd_ps(_mm256_mul_ps(_mm256_sub_ps(_mm256_set1_ps(240.0f), h), d), k60th, m1);
+    __m256 v = ownPick(_mm256_cmp_ps(h, _mm256_set1_ps(240.0f), _CMP_LT_OQ), fall, m1);
+    v = ownPick(_mm256_cmp_ps(h, _mm256_set1_ps(180.0f), _CMP_LT_OQ), m2, v);
+    return ownPick(_mm256_cmp_ps(h, _mm256_set1_ps(60.0f), _CMP_LT_OQ), rise, v);
+}
+
+template <int kCh>
+void ownFromHls8Row(const uint8_t* src, uint8_t* dst, int64_t n)
+{
+    const __m256 k120 = _mm256_set1_ps(120.0f), k360 = _mm256_set1_ps(360.0f), k255 = _mm256_set1_ps(255.0f);
+    for (int64_t x = 0; x < n; x += 8) {
+        const V3 p = ownLoad8u<kCh>(src + x * kCh);
+        const __m256 hue = _mm256_mul_ps(p.c0, _mm256_set1_ps(k8ToDeg));
+        const __m256 l = _mm256_mul_ps(p.c1, _mm256_set1_ps(kInv255)), s = _mm256_mul_ps(p.c2, _mm256_set1_ps(kInv255));
+        const __m256 ls = _mm256_mul_ps(l, s);
+        const __m256 m2 = ownPick(_mm256_cmp_ps(l, _mm256_set1_ps(0.5f), _CMP_LE_OQ), _mm256_add_ps(l, ls),
+                                  _mm256_add_ps(l, _mm256_sub_ps(s, ls)));
+        const __m256 m1 = _mm256_sub_ps(_mm256_add_ps(l, l), m2), d = _mm256_sub_ps(m2, m1);
+        __m256 hr = _mm256_add_ps(hue, k120), hb = _mm256_sub_ps(hue, k120);
+        hr = ownPick(_mm256_cmp_ps(hr, k360, _CMP_GT_OQ), _mm256_sub_ps(hr, k360), hr);
+        hb = ownPick(_mm256_cmp_ps(hb, _mm256_setzero_ps(), _CMP_LT_OQ), _mm256_add_ps(hb, k360), hb);
+        const __m256 gray = _mm256_cmp_ps(s, _mm256_setzero_ps(), _CMP_EQ_OQ);
+        auto fin = [&](__m256 v) { return ownSat255(ownRint(_mm256_mul_ps(ownPick(gray, l, v), k255))); };
+        ownStore8u<kCh>(dst + x * kCh, {fin(ownEdge8(hr, m1, m2, d)), fin(ownEdge8(hue, m1, m2, d)), fin(ownEdge8(hb, m1, m2, d))});
+    }
+}
+
+// The float forms on 8 pixels at a time: kToHls32f and the bulk form
+// kFromHls32f. std::max(a, b) is max_ps(b, a) and std::min(a, b) is
+// min_ps(b, a), signed zeros and NaNs alike.
+template <int kCh>
+void ownToHls32fRow(const float* src, float* dst, int64_t n)
+{
+    const __m256 zero = _mm256_setzero_ps(), k60 = _mm256_set1_ps(60.0f);
+    for (int64_t x = 0; x < n; x += 8) {
+        const V3 p = ownLoad32f<kCh>(src + x * kCh);
+        const __m256 r = _mm256_add_ps(p.c0, zero), g = _mm256_add_ps(p.c1, zero), b = _mm256_add_ps(p.c2, zero);
+        const __m256 mx = _mm256_max_ps(_mm256_max_ps(b, g), r), mn = _mm256_min_ps(_mm256_min_ps(b, g), r);
+        const __m256 sum = _mm256_add_ps(mx, mn), delta = _mm256_sub_ps(mx, mn), l = _mm256_mul_ps(sum, _mm256_set1_ps(0.5f));
+        const __m256 gray = _mm256_cmp_ps(delta, _mm256_set1_ps(1.1920929e-7f), _CMP_NGT_UQ);
+        const __m256 den = ownPick(_mm256_cmp_ps(l, _mm256_set1_ps(0.5f), _CMP_LE_OQ), sum, _mm256_sub_ps(_mm256_set1_ps(2.0f), sum));
+        const __m256 s = _mm256_div_ps(delta, den);
+        // One division: the chosen difference, then its offset (none for red).
+        const __m256 rMax = _mm256_cmp_ps(mx, r, _CMP_EQ_OQ), gMax = _mm256_cmp_ps(mx, g, _CMP_EQ_OQ);
+        const __m256 num = ownPick(rMax, _mm256_sub_ps(g, b), ownPick(gMax, _mm256_sub_ps(b, r), _mm256_sub_ps(r, g)));
+        const __m256 q = _mm256_div_ps(_mm256_mul_ps(num, k60), delta);
+        __m256 h = _mm256_add_ps(ownPick(gMax, _mm256_set1_ps(120.0f), _mm256_set1_ps(240.0f)), q);
+        h = ownPick(rMax, q, h);
+        h = ownPick(_mm256_cmp_ps(h, zero, _CMP_LT_OQ), _mm256_add_ps(h, _mm256_set1_ps(360.0f)), h);
+        h = _mm256_mul_ps(h, _mm256_set1_ps(kDegTo32f));
+        ownStore32f<kCh>(dst + x * kCh, {_mm256_andnot_ps(gray, h), l, _mm256_andnot_ps(gray, s)});
+    }
+}
+
+inline __m256 ownEdge32f(__m256 h, __m256 m1, __m256 m2, __m256 d)
+{
+    const __m256 k60th = _mm256_set1_ps(kSixtieth);
+    const __m256 rise = _mm256_fmadd_ps(_mm256_mul_ps(h, k60th), d, m1);
+    const __m256 fall = _mm256_fmadd_ps(_mm256_mul_ps(_mm256_sub_ps(_mm256_set1_ps(240.0f), h), k60th), d, m1);
+    __m256 v = ownPick(_mm256_cmp_ps(h, _mm256_set1_ps(240.0f), _CMP_LT_OQ), fall, m1);
+    v = ownPick(_mm256_cmp_ps(h, _mm256_set1_ps(180.0f), _CMP_LT_OQ), m2, v);
+    return ownPick(_mm256_cmp_ps(h, _mm256_set1_ps(60.0f), _CMP_LT_OQ), rise, v);
+}
+
+template <int kCh>
+void ownFromHls32fRow(const float* src, float* dst, int64_t n)
+{
+    const __m256 k120 = _mm256_set1_ps(120.0f), k360 = _mm256_set1_ps(360.0f);
+    for (int64_t x = 0; x < n; x += 8) {
+        const V3 p = ownLoad32f<kCh>(src + x * kCh);
+        const __m256 hue = _mm256_mul_ps(_mm256_add_ps(p.c0, _mm256_setzero_ps()), k360);
+        const __m256 l = p.c1, s = p.c2;
+        const __m256 ls = _mm256_mul_ps(l, s);
+        const __m256 m2 = ownPick(_mm256_cmp_ps(l, _mm256_set1_ps(0.5f), _CMP_LE_OQ), _mm256_add_ps(l, ls),
+                                  _mm256_sub_ps(_mm256_add_ps(l, s), ls));
+        const __m256 m1 = _mm256_sub_ps(_mm256_add_ps(l, l), m2), d = _mm256_sub_ps(m2, m1);
+        __m256 hr = _mm256_add_ps(hue, k120), hb = _mm256_sub_ps(hue, k120);
+        hr = ownPick(_mm256_cmp_ps(hr, k360, _CMP_GT_OQ), _mm256_sub_ps(hr, k360), hr);
+        hb = ownPick(_mm256_cmp_ps(hb, _mm256_setzero_ps(), _CMP_LT_OQ), _mm256_add_ps(hb, k360), hb);
+        const __m256 gray = _mm256_cmp_ps(s, _mm256_setzero_ps(), _CMP_EQ_OQ);
+        ownStore32f<kCh>(dst + x * kCh, {ownPick(gray, l, ownEdge32f(hr, m1, m2, d)), ownPick(gray, l, ownEdge32f(hue, m1, m2, d)),
+                                         ownPick(gray, l, ownEdge32f(hb, m1, m2, d))});
+    }
+}
+#endif
+
+template <int kCh>
+struct Hls32fRows {
+    static void to(const float* s, float* d, int64_t n)
+    {
+#if defined(__AVX2__)
+        ownToHls32fRow<kCh>(s, d, n);
+#else
+        (void)s, (void)d, (void)n;
+#endif
+    }
+    static void from(const float* s, float* d, int64_t n)
+    {
+#if defined(__AVX2__)
+        ownFromHls32fRow<kCh>(s, d, n);
+#else
+        (void)s, (void)d, (void)n;
+#endif
+    }
+};
+
+template <int kCh>
+struct Hls8Rows {
+    static void to(const uint8_t* s, uint8_t* d, int64_t n)
+    {
+#if defined(__AVX2__)
+        ownToHls8Row<kCh>(s, d, n);
+#else
+        (void)s, (void)d, (void)n;
+#endif
+    }
+    static void from(const uint8_t* s, uint8_t* d, int64_t n)
+    {
+#if defined(__AVX2__)
+        ownFromHls8Row<kCh>(s, d, n);
+#else
+        (void)s, (void)d, (void)n;
+#endif
+    }
+};
+
 } // namespace
 
 extern "C" {
 
 ZYLCOLOR_API StatusCode zyliRGBToHLS_8u_C3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize)
 {
-    return ownccModel<uint8_t, 3, Alpha::Keep>(pSrc, srcStep, pDst, dstStep, roiSize, kToHls8);
+    return ownccModel8<3, Alpha::Keep>(pSrc, srcStep, pDst, dstStep, roiSize, Hls8Rows<3>::to, kToHls8);
 }
 ZYLCOLOR_API StatusCode zyliRGBToHLS_8u_AC4R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize)
 {
-    return ownccModel<uint8_t, 4, Alpha::Keep>(pSrc, srcStep, pDst, dstStep, roiSize, kToHls8);
+    return ownccModel8<4, Alpha::Keep>(pSrc, srcStep, pDst, dstStep, roiSize, Hls8Rows<4>::to, kToHls8);
 }
 ZYLCOLOR_API StatusCode zyliRGBToHLS_16u_C3R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize)
 {
@@ -234,20 +409,22 @@ ZYLCOLOR_API StatusCode zyliRGBToHLS_16s_AC4R(const int16_t* pSrc, int32_t srcSt
 }
 ZYLCOLOR_API StatusCode zyliRGBToHLS_32f_C3R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize)
 {
-    return ownccModel<float, 3, Alpha::Keep>(pSrc, srcStep, pDst, dstStep, roiSize, kToHls32f);
+    return ownccModelRows<float, 3>(pSrc, srcStep, pDst, dstStep, roiSize, Hls32fRows<3>::to,
+                                        [=](const float* s, float* d, RoiSize r) { return ownccModel<float, 3, Alpha::Keep>(s, srcStep, d, dstStep, r, kToHls32f); });
 }
 ZYLCOLOR_API StatusCode zyliRGBToHLS_32f_AC4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize)
 {
-    return ownccModel<float, 4, Alpha::Keep>(pSrc, srcStep, pDst, dstStep, roiSize, kToHls32f);
+    return ownccModelRows<float, 4>(pSrc, srcStep, pDst, dstStep, roiSize, Hls32fRows<4>::to,
+                                        [=](const float* s, float* d, RoiSize r) { return ownccModel<float, 4, Alpha::Keep>(s, srcStep, d, dstStep, r, kToHls32f); });
 }
 
 ZYLCOLOR_API StatusCode zyliHLSToRGB_8u_C3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize)
 {
-    return ownccModel<uint8_t, 3, Alpha::Keep>(pSrc, srcStep, pDst, dstStep, roiSize, kFromHls8);
+    return ownccModel8<3, Alpha::Keep>(pSrc, srcStep, pDst, dstStep, roiSize, Hls8Rows<3>::from, kFromHls8);
 }
 ZYLCOLOR_API StatusCode zyliHLSToRGB_8u_AC4R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize)
 {
-    return ownccModel<uint8_t, 4, Alpha::Keep>(pSrc, srcStep, pDst, dstStep, roiSize, kFromHls8);
+    return ownccModel8<4, Alpha::Keep>(pSrc, srcStep, pDst, dstStep, roiSize, Hls8Rows<4>::from, kFromHls8);
 }
 ZYLCOLOR_API StatusCode zyliHLSToRGB_16u_C3R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize)
 {
@@ -267,11 +444,17 @@ ZYLCOLOR_API StatusCode zyliHLSToRGB_16s_AC4R(const int16_t* pSrc, int32_t srcSt
 }
 ZYLCOLOR_API StatusCode zyliHLSToRGB_32f_C3R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize)
 {
-    return ownccModel<float, 3, Alpha::Keep>(pSrc, srcStep, pDst, dstStep, roiSize, 4, kFromHls32f, kFromHls32fTail);
+    // Whole 8-pixel blocks are whole 4-pixel blocks of the bulk form.
+    return ownccModelRows<float, 3>(pSrc, srcStep, pDst, dstStep, roiSize, Hls32fRows<3>::from, [=](const float* s, float* d, RoiSize r) {
+        return ownccModel<float, 3, Alpha::Keep>(s, srcStep, d, dstStep, r, 4, kFromHls32f, kFromHls32fTail);
+    });
 }
 ZYLCOLOR_API StatusCode zyliHLSToRGB_32f_AC4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize)
 {
-    return ownccModel<float, 4, Alpha::Keep>(pSrc, srcStep, pDst, dstStep, roiSize, 4, kFromHls32f, kFromHls32fTail);
+    // Whole 8-pixel blocks are whole 4-pixel blocks of the bulk form.
+    return ownccModelRows<float, 4>(pSrc, srcStep, pDst, dstStep, roiSize, Hls32fRows<4>::from, [=](const float* s, float* d, RoiSize r) {
+        return ownccModel<float, 4, Alpha::Keep>(s, srcStep, d, dstStep, r, 4, kFromHls32f, kFromHls32fTail);
+    });
 }
 
 ZYLCOLOR_API StatusCode zyliBGRToHLS_8u_AC4R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize)

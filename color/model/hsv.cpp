@@ -4,6 +4,7 @@
 #include "zylcolor.h"
 
 #include "color/model/model.h"
+#include "color/model/hsv_hls_avx2.h"
 
 #include <cmath>
 
@@ -109,17 +110,105 @@ struct FromHsv16 {
     }
 };
 
+#if defined(__AVX2__)
+// The 8-bit forms above on 8 pixels at a time, lane for lane the same
+// operations (every select taken as a blend).
+inline __m256 ownPick(__m256 m, __m256 yes, __m256 no)
+{
+    return _mm256_blendv_ps(no, yes, m);
+}
+
+template <int kCh>
+void ownToHsv8Row(const uint8_t* src, uint8_t* dst, int64_t n)
+{
+    const __m256 zero = _mm256_setzero_ps(), k255 = _mm256_set1_ps(255.0f);
+    for (int64_t x = 0; x < n; x += 8) {
+        const V3 p = ownLoad8u<kCh>(src + x * kCh);
+        const __m256 v = _mm256_max_ps(p.c0, _mm256_max_ps(p.c1, p.c2));
+        const __m256 delta = _mm256_sub_ps(v, _mm256_min_ps(p.c0, _mm256_min_ps(p.c1, p.c2)));
+        const __m256 gray = _mm256_cmp_ps(delta, zero, _CMP_EQ_OQ);
+        const __m256 s = _mm256_round_ps(_mm256_mul_ps(_mm256_div_ps(delta, v), k255), _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC);
+        // The two quotients of the chosen formula (x + k) - y, with x + 0
+        // for the red one: cb - cg as it stands.
+        const __m256 bMax = _mm256_cmp_ps(p.c2, v, _CMP_EQ_OQ), gMax = _mm256_cmp_ps(p.c1, v, _CMP_EQ_OQ);
+        const __m256 dr = _mm256_sub_ps(v, p.c0), dg = _mm256_sub_ps(v, p.c1), db = _mm256_sub_ps(v, p.c2);
+        const __m256 nx = ownPick(bMax, dg, ownPick(gMax, dr, db)), ny = ownPick(bMax, dr, ownPick(gMax, db, dg));
+        const __m256 k = ownPick(bMax, _mm256_set1_ps(4.0f), _mm256_and_ps(gMax, _mm256_set1_ps(2.0f)));
+        __m256 h = _mm256_sub_ps(_mm256_add_ps(_mm256_div_ps(nx, delta), k), _mm256_div_ps(ny, delta));
+        h = _mm256_mul_ps(h, _mm256_set1_ps(42.5f));
+        h = ownPick(_mm256_cmp_ps(h, zero, _CMP_LT_OQ), _mm256_add_ps(h, k255), h);
+        h = _mm256_round_ps(h, _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC);
+        // Saturation to 0..255 (no NaN reaches here outside gray lanes).
+        h = _mm256_min_ps(_mm256_max_ps(h, zero), k255);
+        const __m256 sat = _mm256_min_ps(_mm256_max_ps(s, zero), k255);
+        ownStore8u<kCh>(dst + x * kCh, {_mm256_andnot_ps(gray, h), _mm256_andnot_ps(gray, sat), v});
+    }
+}
+
+template <int kCh>
+void ownFromHsv8Row(const uint8_t* src, uint8_t* dst, int64_t n)
+{
+    const __m256 one = _mm256_set1_ps(1.0f), half = _mm256_set1_ps(0.5f);
+    for (int64_t x = 0; x < n; x += 8) {
+        const V3 px = ownLoad8u<kCh>(src + x * kCh);
+        const __m256 v = px.c2;
+        const __m256 s = _mm256_mul_ps(px.c1, _mm256_set1_ps(0.003921569f));
+        // The sector floor(1544 H / 65536) in floats: the product is exact.
+        const __m256 top = _mm256_cmp_ps(px.c0, _mm256_set1_ps(255.0f), _CMP_EQ_OQ);
+        const __m256 h6 = _mm256_andnot_ps(top, _mm256_mul_ps(px.c0, _mm256_set1_ps(0.023529414f)));
+        const __m256 i = _mm256_andnot_ps(top, _mm256_floor_ps(_mm256_mul_ps(px.c0, _mm256_set1_ps(1544.0f / 65536.0f))));
+        const __m256 f = _mm256_sub_ps(h6, i);
+        // p, q and t before truncation: the store truncates the chosen ones.
+        const __m256 p = _mm256_fmadd_ps(v, _mm256_sub_ps(one, s), half);
+        const __m256 q = _mm256_fmadd_ps(_mm256_xor_ps(v, _mm256_set1_ps(-0.0f)), _mm256_fmsub_ps(f, s, one), half);
+        const __m256 t = _mm256_fmadd_ps(v, _mm256_fmadd_ps(s, _mm256_sub_ps(f, one), one), half);
+        auto is = [&](int k) { return _mm256_cmp_ps(i, _mm256_set1_ps(float(k)), _CMP_EQ_OQ); };
+        const __m256 i0 = is(0), i1 = is(1), i2 = is(2), i3 = is(3), i4 = is(4);
+        // Sector table: R v q p p t v, G t v v q p p, B p p t v v q.
+        __m256 r = ownPick(_mm256_or_ps(i2, i3), p, v);
+        r = ownPick(i1, q, ownPick(i4, t, r));
+        __m256 g = ownPick(_mm256_or_ps(i1, i2), v, p);
+        g = ownPick(i0, t, ownPick(i3, q, g));
+        __m256 b = ownPick(_mm256_or_ps(i0, i1), p, q);
+        b = ownPick(_mm256_or_ps(i3, i4), v, ownPick(i2, t, b));
+        // (S = 0 needs no select: p, q and t all come out as V.)
+        ownStore8u<kCh, kCh == 4>(dst + x * kCh, {r, g, b});
+    }
+}
+#endif
+
+// Row kernels with their per-pixel forms.
+template <int kCh>
+struct Hsv8Rows {
+    static void to(const uint8_t* s, uint8_t* d, int64_t n)
+    {
+#if defined(__AVX2__)
+        ownToHsv8Row<kCh>(s, d, n);
+#else
+        (void)s, (void)d, (void)n;
+#endif
+    }
+    static void from(const uint8_t* s, uint8_t* d, int64_t n)
+    {
+#if defined(__AVX2__)
+        ownFromHsv8Row<kCh>(s, d, n);
+#else
+        (void)s, (void)d, (void)n;
+#endif
+    }
+};
+
 } // namespace
 
 extern "C" {
 
 ZYLCOLOR_API StatusCode zyliRGBToHSV_8u_C3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize)
 {
-    return ownccModel<uint8_t, 3, Alpha::Keep>(pSrc, srcStep, pDst, dstStep, roiSize, ToHsv8{});
+    return ownccModel8<3, Alpha::Keep>(pSrc, srcStep, pDst, dstStep, roiSize, Hsv8Rows<3>::to, ToHsv8{});
 }
 ZYLCOLOR_API StatusCode zyliRGBToHSV_8u_AC4R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize)
 {
-    return ownccModel<uint8_t, 4, Alpha::Keep>(pSrc, srcStep, pDst, dstStep, roiSize, ToHsv8{});
+    return ownccModel8<4, Alpha::Keep>(pSrc, srcStep, pDst, dstStep, roiSize, Hsv8Rows<4>::to, ToHsv8{});
 }
 ZYLCOLOR_API StatusCode zyliRGBToHSV_16u_C3R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize)
 {
@@ -131,11 +220,11 @@ ZYLCOLOR_API StatusCode zyliRGBToHSV_16u_AC4R(const uint16_t* pSrc, int32_t srcS
 }
 ZYLCOLOR_API StatusCode zyliHSVToRGB_8u_C3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize)
 {
-    return ownccModel<uint8_t, 3, Alpha::Keep>(pSrc, srcStep, pDst, dstStep, roiSize, FromHsv8{});
+    return ownccModel8<3, Alpha::Keep>(pSrc, srcStep, pDst, dstStep, roiSize, Hsv8Rows<3>::from, FromHsv8{});
 }
 ZYLCOLOR_API StatusCode zyliHSVToRGB_8u_AC4R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize)
 {
-    return ownccModel<uint8_t, 4, Alpha::Zero>(pSrc, srcStep, pDst, dstStep, roiSize, FromHsv8{});
+    return ownccModel8<4, Alpha::Zero>(pSrc, srcStep, pDst, dstStep, roiSize, Hsv8Rows<4>::from, FromHsv8{});
 }
 ZYLCOLOR_API StatusCode zyliHSVToRGB_16u_C3R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize)
 {

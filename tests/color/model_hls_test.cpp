@@ -290,3 +290,147 @@ TEST(ColorHsv, WorkedValues)
 }
 
 } // namespace
+
+namespace {
+
+using Conv8 = StatusCode (*)(const uint8_t*, int32_t, uint8_t*, int32_t, RoiSize);
+
+// Every (c0, c1, c2) once, in pixels of kCh bytes with a varied fourth byte.
+std::vector<uint8_t> everyTriple(int ch)
+{
+    std::vector<uint8_t> v(size_t(ch) << 24);
+    for (uint32_t k = 0; k < (1u << 24); ++k) {
+        uint8_t* p = &v[size_t(ch) * k];
+        p[0] = uint8_t(k >> 16), p[1] = uint8_t(k >> 8), p[2] = uint8_t(k);
+        if (ch == 4)
+            p[3] = uint8_t(k * 37 + 11);
+    }
+    return v;
+}
+
+// The same pixels through rows of whole 8-pixel blocks (4096 wide) and
+// through rows of 4 (the per-pixel form only) give the same bytes; so does
+// the wide form in place (colour bytes; the fourth is compared above).
+void sameAsPerPixel(const char* name, Conv8 f, int ch)
+{
+    SCOPED_TRACE(name);
+    const std::vector<uint8_t> src = everyTriple(ch);
+    std::vector<uint8_t> wide(src.size(), 0xa5), narrow(src.size(), 0xa5);
+    ASSERT_EQ(f(src.data(), 4096 * ch, wide.data(), 4096 * ch, {4096, 4096}), StatusOk);
+    ASSERT_EQ(f(src.data(), 4 * ch, narrow.data(), 4 * ch, {4, 1 << 22}), StatusOk);
+    for (size_t k = 0; k < src.size(); k += size_t(ch))
+        if (std::memcmp(&wide[k], &narrow[k], size_t(ch)) != 0) {
+            ADD_FAILURE() << "pixel " << src[k] + 0 << "," << src[k + 1] + 0 << "," << src[k + 2] + 0 << ": " << wide[k] + 0 << ","
+                          << wide[k + 1] + 0 << "," << wide[k + 2] + 0 << "," << wide[k + 3] + 0 << " vs " << narrow[k] + 0 << ","
+                          << narrow[k + 1] + 0 << "," << narrow[k + 2] + 0 << "," << narrow[k + 3] + 0;
+            return;
+        }
+    std::vector<uint8_t> inPlace = src;
+    // (Width 4095 leaves 7 pixels of every row to the per-pixel form.)
+    ASSERT_EQ(f(inPlace.data(), 4096 * ch, inPlace.data(), 4096 * ch, {4095, 4096}), StatusOk);
+    for (size_t k = 0; k < src.size(); k += size_t(ch)) {
+        const bool inRoi = (k / size_t(ch)) % 4096 != 4095;
+        const uint8_t* want = inRoi ? &wide[k] : &src[k];
+        if (std::memcmp(&inPlace[k], want, 3) != 0) {
+            ADD_FAILURE() << "in place, pixel " << k / size_t(ch);
+            return;
+        }
+    }
+}
+
+TEST(ColorHsv, BlocksMatchPerPixelFormForEveryByteTriple)
+{
+    sameAsPerPixel("RGBToHSV_8u_C3R", zyliRGBToHSV_8u_C3R, 3);
+    sameAsPerPixel("RGBToHSV_8u_AC4R", zyliRGBToHSV_8u_AC4R, 4);
+    sameAsPerPixel("HSVToRGB_8u_C3R", zyliHSVToRGB_8u_C3R, 3);
+    sameAsPerPixel("HSVToRGB_8u_AC4R", zyliHSVToRGB_8u_AC4R, 4);
+}
+
+} // namespace
+
+namespace {
+
+TEST(ColorHls, BlocksMatchPerPixelFormForEveryByteTriple)
+{
+    sameAsPerPixel("RGBToHLS_8u_C3R", zyliRGBToHLS_8u_C3R, 3);
+    sameAsPerPixel("RGBToHLS_8u_AC4R", zyliRGBToHLS_8u_AC4R, 4);
+    sameAsPerPixel("HLSToRGB_8u_C3R", zyliHLSToRGB_8u_C3R, 3);
+    sameAsPerPixel("HLSToRGB_8u_AC4R", zyliHLSToRGB_8u_AC4R, 4);
+}
+
+} // namespace
+
+namespace {
+
+using Conv32 = StatusCode (*)(const float*, int32_t, float*, int32_t, RoiSize);
+
+// Float pixels that hit the selects: random values, channels tied in
+// pairs or all three (grey), black, white, signed zeros, grid values at the
+// hue edges, spreads at and around the grey threshold, and values outside
+// 0..1.
+std::vector<float> floatSweep(int ch, size_t n)
+{
+    std::mt19937 rng(69);
+    std::uniform_real_distribution<float> u(0.0f, 1.0f);
+    std::uniform_int_distribution<int> pick(0, 9), grid(0, 24);
+    std::vector<float> v(size_t(ch) * n);
+    for (size_t k = 0; k < n; ++k) {
+        float c[3] = {u(rng), u(rng), u(rng)};
+        switch (pick(rng)) {
+        case 0: c[1] = c[0]; break;
+        case 1: c[2] = c[1] = c[0]; break;
+        case 2: c[2] = c[0]; break;
+        case 3:
+            for (float& e : c)
+                e = float(grid(rng)) / 24.0f;
+            break;
+        case 4:
+            for (float& e : c)
+                e = pick(rng) < 5 ? 0.0f : pick(rng) < 5 ? 1.0f : -0.0f;
+            break;
+        case 5: c[1] = c[0] + float(pick(rng) - 4) * 5.9604645e-8f, c[2] = c[0]; break;
+        case 6:
+            for (float& e : c)
+                e = e * 3.0f - 1.0f;
+            break;
+        case 7:
+            for (float& e : c)
+                e = float(int(e * 255.0f)) / 255.0f;
+            break;
+        default: break;
+        }
+        float* p = &v[size_t(ch) * k];
+        p[0] = c[0], p[1] = c[1], p[2] = c[2];
+        if (ch == 4)
+            p[3] = float(k);
+    }
+    return v;
+}
+
+// As sameAsPerPixel: rows of whole 8-pixel blocks against rows of 4 (the
+// per-pixel bulk form only), bit for bit.
+void sameAsPerPixel32f(const char* name, Conv32 f, int ch)
+{
+    SCOPED_TRACE(name);
+    constexpr int kW = 4096, kH = 128;
+    const std::vector<float> src = floatSweep(ch, size_t(kW) * kH);
+    std::vector<float> wide(src.size(), -7.0f), narrow(src.size(), -7.0f);
+    ASSERT_EQ(f(src.data(), 4 * kW * ch, wide.data(), 4 * kW * ch, {kW, kH}), StatusOk);
+    ASSERT_EQ(f(src.data(), 16 * ch, narrow.data(), 16 * ch, {4, kW * kH / 4}), StatusOk);
+    for (size_t k = 0; k < src.size(); k += size_t(ch))
+        if (std::memcmp(&wide[k], &narrow[k], sizeof(float) * size_t(ch)) != 0) {
+            ADD_FAILURE() << std::hexfloat << "pixel " << src[k] << "," << src[k + 1] << "," << src[k + 2] << ": " << wide[k] << ","
+                          << wide[k + 1] << "," << wide[k + 2] << " vs " << narrow[k] << "," << narrow[k + 1] << "," << narrow[k + 2];
+            return;
+        }
+}
+
+TEST(ColorHls, FloatBlocksMatchPerPixelForm)
+{
+    sameAsPerPixel32f("RGBToHLS_32f_C3R", zyliRGBToHLS_32f_C3R, 3);
+    sameAsPerPixel32f("RGBToHLS_32f_AC4R", zyliRGBToHLS_32f_AC4R, 4);
+    sameAsPerPixel32f("HLSToRGB_32f_C3R", zyliHLSToRGB_32f_C3R, 3);
+    sameAsPerPixel32f("HLSToRGB_32f_AC4R", zyliHLSToRGB_32f_AC4R, 4);
+}
+
+} // namespace
