@@ -154,6 +154,7 @@ typedef struct RoiSizeL { int64_t width; int64_t height; } RoiSizeL;
 /* A position in pixels (an anchor, an offset), passed by value as one
  * 64-bit word (x low). */
 typedef struct ImagePoint { int32_t x; int32_t y; } ImagePoint;
+typedef ImagePoint PixelPoint;
 /* A rectangle of pixels: its top-left corner and its size. */
 typedef struct RoiRect { int32_t x; int32_t y; int32_t width; int32_t height; } RoiRect;
 typedef struct RoiRectL { int64_t x; int64_t y; int64_t width; int64_t height; } RoiRectL;

@@ -3085,7 +3085,6 @@ ZYLIMAGE_API StatusCode zyliSumWindowColumn_16s32f_C4R(const int16_t* pSrc, int3
  * y - (h - 1 - anchor.y) .. y + anchor.y (readable around the region). A
  * noise level of 0 (below 2^-23) asks for estimates of every channel, which
  * are written back into noise. */
-typedef ImagePoint PixelPoint;
 ZYLIMAGE_API StatusCode zyliFilterWienerGetBufferSize(RoiSize roiSize, RoiSize maskSize, int32_t channels, int32_t* pBufferSize);
 ZYLIMAGE_API StatusCode zyliFilterWiener_8u_C1R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, RoiSize maskSize, PixelPoint anchor, float* noise, uint8_t* pBuffer);
 ZYLIMAGE_API StatusCode zyliFilterWiener_8u_C3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, RoiSize maskSize, PixelPoint anchor, float* noise, uint8_t* pBuffer);
