@@ -286,3 +286,187 @@ TEST(MorphBorder, FloatEqualsReferenceOverMasksSizesAndBorders)
     for (const auto& f : k32f)
         runFamily(f);
 }
+
+TEST(MorphBorder, SizesOfObjectAndBuffer)
+{
+    struct Case {
+        SizeFn f;
+        RoiSize roi, mask;
+        int32_t spec, buf;
+    } cases[] = {
+        {zyliMorphologyBorderGetSize_8u_C1R, {640, 480}, {3, 3}, 193, 3984},
+        {zyliMorphologyBorderGetSize_8u_C1R, {640, 480}, {4, 4}, 281, 7184},
+        // The mask as large as the region: the whole bordered image.
+        {zyliMorphologyBorderGetSize_16u_C1R, {4, 4}, {7, 7}, 409, 576},
+        {zyliMorphologyBorderGetSize_16s_C1R, {4, 4}, {7, 7}, 409, 576},
+    };
+    for (const auto& c : cases) {
+        int32_t s = 0, b = 0;
+        EXPECT_EQ(c.f(c.roi, c.mask, &s, &b), StatusOk);
+        EXPECT_EQ(s, c.spec);
+        EXPECT_EQ(b, c.buf);
+    }
+    int32_t s = -1, b = -1;
+    EXPECT_EQ(zyliMorphologyBorderGetSize_32f_C3R({8, 8}, {0, 3}, &s, &b), StatusBadSize);
+    EXPECT_EQ(zyliMorphologyBorderGetSize_32f_C3R({8, 8}, {3, 3}, nullptr, &b), StatusNullPointer);
+    // A size int32 cannot hold is refused, not wrapped.
+    EXPECT_EQ(zyliMorphologyBorderGetSize_32f_C4R({1 << 20, 64}, {65, 65}, &s, &b), StatusSizeOverflow);
+    EXPECT_EQ(s, -1);
+    EXPECT_EQ(b, -1);
+}
+
+TEST(MorphBorder, InitAnalysesTheMask)
+{
+    struct Case {
+        Mask k;
+        int32_t flags, isCross;
+    } cases[] = {
+        {rows({"1"}, "1x1"), 0x12, 0},
+        {rows({"0"}, "empty 1x1"), 0x1C, 0},
+        {rows({"11", "11"}, "2x2"), 0x18, 0},
+        {rows({"010", "111", "010"}, "cross"), 0x130, 1},
+        {rows({"00100", "01110", "11111", "01110", "00100"}, "disc 5"), 0x310, 0},
+        {rows({"0001000", "0111110", "0111110", "1111111", "0111110", "0111110", "0001000"}, "disc 7"), 0x510, 0},
+        {rows({"111", "111", "111"}, "full"), 0x12, 0},
+        {rows({"00100", "11111", "00100"}, "5x3 row and column"), 0x10, 0},
+        {rows({"11111", "00001", "00001", "00001", "00001"}, "off-centre cross"), 0x30, 1},
+        {rows({"101", "010", "101"}, "gaps"), 0x0, 0},
+    };
+    for (const auto& c : cases) {
+        std::vector<uint8_t> obj(1024, 0xCD), buf(16);
+        ASSERT_EQ(zyliMorphologyBorderInit_16s_C1R({9, 9}, c.k.m.data(), {c.k.w, c.k.h},
+                                                   reinterpret_cast<MorphBorderSpec*>(obj.data() + 3), buf.data()),
+                  StatusOk);
+        MorphBorderSpec s;
+        std::memcpy(&s, obj.data() + 3, sizeof s);
+        EXPECT_EQ(s.shapeFlags, c.flags) << c.k.name;
+        EXPECT_EQ(s.isCross, c.isCross) << c.k.name;
+        EXPECT_EQ(s.maskWidth, c.k.w | 1);
+        EXPECT_EQ(s.anchorX, c.k.w / 2);
+        EXPECT_EQ(s.maskData, obj.data() + 3 + 136);
+    }
+    // An even size pads the first row and column.
+    std::vector<uint8_t> obj(512), buf(1);
+    const uint8_t m[4] = {1, 2, 3, 4};
+    ASSERT_EQ(zyliMorphologyBorderInit_8u_C1R({9, 9}, m, {2, 2}, reinterpret_cast<MorphBorderSpec*>(obj.data()),
+                                              buf.data()),
+              StatusOk);
+    const uint8_t want[9] = {0, 0, 0, 0, 0xFF, 0xFF, 0, 0xFF, 0xFF};
+    EXPECT_EQ(std::memcmp(obj.data() + 136, want, 9), 0);
+    // The cross keeps its full row and column in the first run pair.
+    const Mask cross = rows({"11111", "00001", "00001", "00001", "00001"}, "off-centre");
+    ASSERT_EQ(zyliMorphologyBorderInit_8u_C1R({9, 9}, cross.m.data(), {5, 5},
+                                              reinterpret_cast<MorphBorderSpec*>(obj.data()), buf.data()),
+              StatusOk);
+    uint16_t pair[2];
+    std::memcpy(pair, obj.data() + 136 + 25 + 2 * 6 * 5, 4);
+    EXPECT_EQ(pair[0], 0);
+    EXPECT_EQ(pair[1], 4);
+    EXPECT_EQ(zyliMorphologyBorderInit_8u_C1R({9, 9}, nullptr, {5, 5}, reinterpret_cast<MorphBorderSpec*>(obj.data()),
+                                              buf.data()),
+              StatusNullPointer);
+    EXPECT_EQ(zyliMorphologyBorderInit_8u_C1R({0, 9}, m, {2, 2}, reinterpret_cast<MorphBorderSpec*>(obj.data()),
+                                              buf.data()),
+              StatusBadSize);
+}
+
+TEST(MorphBorder, ArgumentChecksInOrderAndNothingWritten)
+{
+    const Family<float>& f = k32f[1]; // C3
+    const RoiSize roi{8, 6};
+    Prepared p = prepare(f, roi, full(3, 3));
+    GuardedImage<float> s(8, 6, 3, 8), d(8, 6, 3, 8);
+    s.fillRandom();
+    const auto before = d.snapshot();
+    const float v[3] = {1, 2, 3};
+    const int32_t row = 8 * 12;
+    struct Case {
+        const float* src;
+        int32_t ss, ds;
+        RoiSize r;
+        int word;
+        const float* value;
+        StatusCode want;
+    } cases[] = {
+        {nullptr, s.step(), d.step(), roi, 1, v, StatusNullPointer},
+        // The value is checked before the size and the word's range.
+        {s.ptr(), s.step(), d.step(), {0, 6}, 0x1006, nullptr, StatusNullPointer},
+        {s.ptr(), s.step(), d.step(), {0, 6}, 1, v, StatusBadSize},
+        {s.ptr(), row - 1, d.step(), roi, 1, v, StatusBadStep},
+        {s.ptr(), row + 2, d.step(), roi, 1, v, StatusStepNotMultiple},
+        {s.ptr(), s.step(), d.step(), roi, 0x1006, v, StatusBadBorderType},
+        {s.ptr(), s.step(), d.step(), roi, -1, v, StatusBadBorderType},
+        {s.ptr(), s.step(), d.step(), roi, 4, v, StatusBadBorderType},
+        {s.ptr(), s.step(), d.step(), roi, 2, v, StatusBadBorderType},
+        {s.ptr(), s.step(), d.step(), roi, 0, v, StatusBadBorderType},
+        {s.ptr(), s.step(), d.step(), roi, 7, v, StatusBadBorderType},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(f.dilate(c.src, c.ss, d.ptr(), c.ds, c.r, c.word, c.value, p.p(), p.buf.data()), c.want)
+            << c.word;
+    d.expectOnlyRegion(before);
+    for (size_t i = 0; i < before.size(); ++i)
+        ASSERT_EQ(d.snapshot()[i], before[i]);
+    EXPECT_EQ(f.erode(s.ptr(), s.step(), d.ptr(), d.step(), roi, 1, v, p.p(), nullptr), StatusNullPointer);
+    // The step of the pixels alone is enough.
+    GuardedImage<uint8_t> s8(8, 6, 1), d8(8, 6, 1);
+    Prepared p8 = prepare(k8u[0], roi, full(3, 3));
+    EXPECT_EQ(zyliErodeBorder_8u_C1R(s8.ptr(), 8, d8.ptr(), 8, roi, 1, 0, p8.p(), p8.buf.data()), StatusOk);
+}
+
+// Dilation by the one-channel 8-bit member reads bits 8-11 as a second copy
+// of the side flags; its erosion twin ignores them.
+TEST(MorphBorder, EightBitDilationTakesHighSideFlags)
+{
+    const RoiSize roi{6, 5};
+    Source<uint8_t> s = makeSource<uint8_t>(6, 5, 1, 77);
+    Prepared p = prepare(k8u[0], roi, full(3, 3));
+    const uint8_t zero = 0;
+    GuardedImage<uint8_t> d(6, 5, 1);
+    ASSERT_EQ(zyliDilateBorder_8u_C1R(s.region(), int32_t(s.step), d.ptr(), d.step(), roi, 0x101, 0, p.p(),
+                                      p.buf.data()),
+              StatusOk);
+    auto want = reference(s, full(3, 3), true, 0x11, &zero);
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 6; ++x)
+            EXPECT_EQ(d.at(x, y), want[size_t(y * 6 + x)]);
+    ASSERT_EQ(zyliErodeBorder_8u_C1R(s.region(), int32_t(s.step), d.ptr(), d.step(), roi, 0x101, 0, p.p(),
+                                     p.buf.data()),
+              StatusOk);
+    want = reference(s, full(3, 3), false, 1, &zero);
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 6; ++x)
+            EXPECT_EQ(d.at(x, y), want[size_t(y * 6 + x)]);
+}
+
+// Infinities: the passes that start from the floor value give the most
+// negative finite float for a window of minus infinity; the 3x3 kernel,
+// which starts from loaded elements, keeps minus infinity.
+TEST(MorphBorder, FloatInfinityOnEachPath)
+{
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        Mask k;
+        bool dilate;
+        float want;
+    } cases[] = {
+        {full(3, 3), true, -inf},        {full(5, 5), true, -FLT_MAX},
+        {full(3, 1), true, -FLT_MAX},    {rows({"010", "111", "010"}, "cross"), true, -FLT_MAX},
+        {full(3, 3), false, inf},        {full(1, 5), false, FLT_MAX},
+    };
+    const RoiSize roi{40, 6};
+    for (const auto& c : cases) {
+        Source<float> s = makeSource<float>(40, 6, 1, 5);
+        for (auto& e : s.data)
+            e = c.dilate ? -inf : inf;
+        Prepared p = prepare(k32f[0], roi, c.k);
+        GuardedImage<float> d(40, 6, 1);
+        ASSERT_EQ(k32f[0].dilate == nullptr, false);
+        const MorphFn<float> fn = c.dilate ? k32f[0].dilate : k32f[0].erode;
+        ASSERT_EQ(fn(s.region(), int32_t(s.step), d.ptr(), d.step(), roi, 0xF0, nullptr, p.p(), p.buf.data()),
+                  StatusOk);
+        for (int y = 0; y < 6; ++y)
+            for (int x = 0; x < 40; ++x)
+                ASSERT_EQ(d.at(x, y), c.want) << c.k.name << " at " << x << ", " << y;
+    }
+}
