@@ -240,6 +240,10 @@ ZYLVISION_API StatusCode zyliErodeBorder_8u_C4R(const uint8_t* pSrc, int32_t src
 ZYLVISION_API StatusCode zyliErodeBorder_32f_C1R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, BorderKind borderType, float borderValue, const MorphBorderSpec* pSpec, uint8_t* pBuffer);
 ZYLVISION_API StatusCode zyliErodeBorder_32f_C3R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, BorderKind borderType, const float* borderValue, const MorphBorderSpec* pSpec, uint8_t* pBuffer);
 ZYLVISION_API StatusCode zyliErodeBorder_32f_C4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, BorderKind borderType, const float* borderValue, const MorphBorderSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliDilateBorder_16u_C1R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, BorderKind borderType, uint16_t borderValue, const MorphBorderSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliDilateBorder_16s_C1R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, BorderKind borderType, int16_t borderValue, const MorphBorderSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliErodeBorder_16u_C1R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, BorderKind borderType, uint16_t borderValue, const MorphBorderSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliErodeBorder_16s_C1R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, BorderKind borderType, int16_t borderValue, const MorphBorderSpec* pSpec, uint8_t* pBuffer);
 
 /* ---- Morphology with 64-bit sizes ---------------------------------------- */
 

@@ -273,7 +273,41 @@ const Family<float> k32f[] = {
      zyliErodeBorder_32f_C4R},
 };
 
+const Family<uint16_t> k16u = {"16u C1", 1, zyliMorphologyBorderGetSize_16u_C1R, zyliMorphologyBorderInit_16u_C1R,
+                                one<uint16_t, zyliDilateBorder_16u_C1R>, one<uint16_t, zyliErodeBorder_16u_C1R>};
+const Family<int16_t> k16s = {"16s C1", 1, zyliMorphologyBorderGetSize_16s_C1R, zyliMorphologyBorderInit_16s_C1R,
+                              one<int16_t, zyliDilateBorder_16s_C1R>, one<int16_t, zyliErodeBorder_16s_C1R>};
+
 } // namespace
+
+TEST(MorphBorder, SixteenBitEqualsReferenceOverMasksSizesAndBorders)
+{
+    runFamily(k16u);
+    runFamily(k16s);
+}
+
+// The 16-bit members refuse one image as source and destination, but only
+// once the size, step and border checks have passed.
+TEST(MorphBorder, SixteenBitRefusesInPlace)
+{
+    const RoiSize roi{9, 7};
+    Prepared p = prepare(k16s, roi, full(3, 3));
+    GuardedImage<int16_t> im(9, 7, 1, 4);
+    im.fillRandom();
+    const auto before = im.snapshot();
+    for (int word : {1, 0xF0, 5})
+        EXPECT_EQ(zyliErodeBorder_16s_C1R(im.ptr(), im.step(), im.ptr(), im.step(), roi, word, 0, p.p(), p.buf.data()),
+                  StatusInplaceNotSupported);
+    EXPECT_EQ(zyliDilateBorder_16u_C1R(reinterpret_cast<uint16_t*>(im.ptr()), im.step(),
+                                       reinterpret_cast<uint16_t*>(im.ptr()), im.step(), roi, 1, 0, p.p(),
+                                       p.buf.data()),
+              StatusInplaceNotSupported);
+    EXPECT_EQ(zyliDilateBorder_16s_C1R(im.ptr(), im.step() + 1, im.ptr(), im.step(), roi, 1, 0, p.p(), p.buf.data()),
+              StatusStepNotMultiple);
+    EXPECT_EQ(zyliDilateBorder_16s_C1R(im.ptr(), im.step(), im.ptr(), im.step(), roi, 4, 0, p.p(), p.buf.data()),
+              StatusBadBorderType);
+    EXPECT_EQ(im.snapshot(), before);
+}
 
 TEST(MorphBorder, EightBitEqualsReferenceOverMasksSizesAndBorders)
 {

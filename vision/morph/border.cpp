@@ -27,7 +27,11 @@ StatusCode morphBorder(const T* pSrc, int32_t srcStep, T* pDst, int32_t dstStep,
                        T one, const T* values, const MorphBorderSpec* pSpec, uint8_t* pBuffer, bool dilate,
                        bool mergeHigh = false)
 {
-    constexpr int32_t type = std::is_same_v<T, float> ? 13 : 1;
+    constexpr int32_t type = std::is_same_v<T, float> ? 13 : std::is_same_v<T, uint16_t> ? 5
+                                                      : std::is_same_v<T, int16_t> ? 7 : 1;
+    // The 16-bit members refuse to work in place (after every other check).
+    constexpr bool refuseInPlace = sizeof(T) == 2;
+    const bool inPlace = static_cast<const void*>(pSrc) == static_cast<const void*>(pDst);
     if (!pSrc || !pDst || !pSpec || !pBuffer)
         return StatusNullPointer;
     if constexpr (Ch > 1)
@@ -45,12 +49,16 @@ StatusCode morphBorder(const T* pSrc, int32_t srcStep, T* pDst, int32_t dstStep,
         return StatusBadBorderType;
     T v[4] = {};
     int32_t word = borderType;
+    if (borderType == 0xF0 && refuseInPlace && inPlace)
+        return StatusInplaceNotSupported;
     if (borderType != 0xF0) {
         if (mergeHigh)
             word = ((borderType >> 4) & 0xF0) | (borderType & 0xFF);
         const int32_t kind = word & 0xF;
         if (kind != 1 && kind != 3 && kind != 5 && kind != 6)
             return StatusBadBorderType;
+        if (refuseInPlace && inPlace)
+            return StatusInplaceNotSupported;
         if (kind == 6) {
             for (int c = 0; c < Ch; ++c)
                 v[c] = Ch == 1 ? one : values[c];
@@ -127,6 +135,26 @@ ZYLVISION_API StatusCode zyliErodeBorder_32f_C3R(const float* pSrc, int32_t srcS
 ZYLVISION_API StatusCode zyliErodeBorder_32f_C4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, BorderKind borderType, const float* borderValue, const MorphBorderSpec* pSpec, uint8_t* pBuffer)
 {
     return morphBorder<float, 4>(pSrc, srcStep, pDst, dstStep, roiSize, borderType, 0.0f, borderValue, pSpec, pBuffer, false);
+}
+
+ZYLVISION_API StatusCode zyliDilateBorder_16u_C1R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, BorderKind borderType, uint16_t borderValue, const MorphBorderSpec* pSpec, uint8_t* pBuffer)
+{
+    return morphBorder<uint16_t, 1>(pSrc, srcStep, pDst, dstStep, roiSize, borderType, borderValue, nullptr, pSpec, pBuffer, true);
+}
+
+ZYLVISION_API StatusCode zyliDilateBorder_16s_C1R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, BorderKind borderType, int16_t borderValue, const MorphBorderSpec* pSpec, uint8_t* pBuffer)
+{
+    return morphBorder<int16_t, 1>(pSrc, srcStep, pDst, dstStep, roiSize, borderType, borderValue, nullptr, pSpec, pBuffer, true);
+}
+
+ZYLVISION_API StatusCode zyliErodeBorder_16u_C1R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, BorderKind borderType, uint16_t borderValue, const MorphBorderSpec* pSpec, uint8_t* pBuffer)
+{
+    return morphBorder<uint16_t, 1>(pSrc, srcStep, pDst, dstStep, roiSize, borderType, borderValue, nullptr, pSpec, pBuffer, false);
+}
+
+ZYLVISION_API StatusCode zyliErodeBorder_16s_C1R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, BorderKind borderType, int16_t borderValue, const MorphBorderSpec* pSpec, uint8_t* pBuffer)
+{
+    return morphBorder<int16_t, 1>(pSrc, srcStep, pDst, dstStep, roiSize, borderType, borderValue, nullptr, pSpec, pBuffer, false);
 }
 
 } // extern "C"

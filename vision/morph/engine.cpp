@@ -10,15 +10,15 @@
 namespace {
 
 // Slots by operation, type (0 8u, 1 16s, 2 16u, 3 32f) and layout (0 one
-// channel, 1 four, 2 three). The 16-bit entries are not built yet.
+// channel, 1 four, 2 three); the 16-bit types come with one channel.
 constexpr MorphSlot kSlots[2][4][3] = {
     {{ownMorphDriver<uint8_t, 1, true>, ownMorphDriver<uint8_t, 4, true>, ownMorphDriver<uint8_t, 3, true>},
-     {nullptr, nullptr, nullptr},
-     {nullptr, nullptr, nullptr},
+     {ownMorphDriver<int16_t, 1, true>, nullptr, nullptr},
+     {ownMorphDriver<uint16_t, 1, true>, nullptr, nullptr},
      {ownMorphDriver<float, 1, true>, ownMorphDriver<float, 4, true>, ownMorphDriver<float, 3, true>}},
     {{ownMorphDriver<uint8_t, 1, false>, ownMorphDriver<uint8_t, 4, false>, ownMorphDriver<uint8_t, 3, false>},
-     {nullptr, nullptr, nullptr},
-     {nullptr, nullptr, nullptr},
+     {ownMorphDriver<int16_t, 1, false>, nullptr, nullptr},
+     {ownMorphDriver<uint16_t, 1, false>, nullptr, nullptr},
      {ownMorphDriver<float, 1, false>, ownMorphDriver<float, 4, false>, ownMorphDriver<float, 3, false>}},
 };
 
@@ -32,6 +32,8 @@ StatusCode plainCopy(int64_t es, int32_t ch, const void* s, int32_t ss, void* d,
         // A four-byte pixel moves as one 32-bit element.
         return zyliCopy_32s_C1R(static_cast<const int32_t*>(s), ss, static_cast<int32_t*>(d), ds, r);
     }
+    if (es == 2)
+        return zyliCopy_16s_C1R(static_cast<const int16_t*>(s), ss, static_cast<int16_t*>(d), ds, r);
     const auto* fs = static_cast<const float*>(s);
     auto* fd = static_cast<float*>(d);
     if (ch == 1)
@@ -59,6 +61,18 @@ void borderCopy(int32_t kind, int64_t es, int32_t ch, const uint8_t* s, int64_t 
         case 48 + 1: zyliCopyConstBorder_8u_C1R(s, s32, sr, d, d32, dr, t, l, v[0]); break;
         case 48 + 3: zyliCopyConstBorder_8u_C3R(s, s32, sr, d, d32, dr, t, l, v); break;
         case 48 + 4: zyliCopyConstBorder_8u_C4R(s, s32, sr, d, d32, dr, t, l, v); break;
+        default: break;
+        }
+        return;
+    }
+    if (es == 2) {
+        // Signed data move as 16-bit patterns.
+        const auto* sh = reinterpret_cast<const uint16_t*>(s);
+        auto* dh = reinterpret_cast<uint16_t*>(d);
+        switch (kind) {
+        case 1: zyliCopyReplicateBorder_16u_C1R(sh, s32, sr, dh, d32, dr, t, l); break;
+        case 3: zyliCopyMirrorBorder_16u_C1R(sh, s32, sr, dh, d32, dr, t, l); break;
+        case 6: zyliCopyConstBorder_16u_C1R(sh, s32, sr, dh, d32, dr, t, l, *static_cast<const uint16_t*>(value)); break;
         default: break;
         }
         return;
