@@ -504,3 +504,37 @@ TEST(MorphBorder, FloatInfinityOnEachPath)
                 ASSERT_EQ(d.at(x, y), c.want) << c.k.name << " at " << x << ", " << y;
     }
 }
+
+// Where a NaN meets a number the fold order decides: the member walk of an
+// arbitrary mask goes row by row, so the NaN and everything before it are
+// dropped unless the NaN comes last.
+TEST(MorphBorder, FloatNaNFollowsTheMemberOrder)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const Mask column = rows({"010", "010", "010"}, "column in 3x3");
+    struct Case {
+        float top, middle, bottom;
+        bool isNaN;
+        float want;
+    } cases[] = {{5, nan, 1, false, 1}, {5, 1, nan, true, 0}, {nan, 5, 1, false, 5}};
+    const RoiSize roi{20, 1};
+    for (const auto& c : cases) {
+        Source<float> s = makeSource<float>(20, 1, 1, 9);
+        for (int x = -kMargin; x < 20 + kMargin; ++x) {
+            s.data[size_t((kMargin - 1) * (20 + 2 * kMargin) + x + kMargin)] = c.top;
+            s.data[size_t(kMargin * (20 + 2 * kMargin) + x + kMargin)] = c.middle;
+            s.data[size_t((kMargin + 1) * (20 + 2 * kMargin) + x + kMargin)] = c.bottom;
+        }
+        Prepared p = prepare(k32f[0], roi, column);
+        GuardedImage<float> d(20, 1, 1);
+        ASSERT_EQ(zyliDilateBorder_32f_C1R(s.region(), int32_t(s.step), d.ptr(), d.step(), roi, 0xF0, 0, p.p(),
+                                           p.buf.data()),
+                  StatusOk);
+        for (int x = 0; x < 20; ++x) {
+            if (c.isNaN)
+                EXPECT_TRUE(std::isnan(d.at(x, 0))) << x;
+            else
+                EXPECT_EQ(d.at(x, 0), c.want) << x;
+        }
+    }
+}
