@@ -203,6 +203,48 @@ ZYLVISION_API StatusCode zyliFGMMBackground_8u_C3R(uint8_t* pDst, int32_t dstSte
 
 /* ---- Morphology with border ---------------------------------------------- */
 
+/* Flat dilation (maximum over the mask) and erosion (minimum) with border.
+ * The specification object is sized by GetSize (object and work buffer for a
+ * region and a w x h mask of bytes, non-zero meaning set) and built by Init in
+ * the caller's memory (the mask padded to odd sizes, its rows analysed once);
+ * any Init serves every type. Border words: kind 1 (replicate), 3 (mirror),
+ * 6 (constant borderValue) or 5 (constant with the operation's neutral
+ * value), with the side flags 0x10 top, 0x20 bottom, 0x40 left, 0x80 right
+ * for pixels read from memory; or 0xF0. */
+typedef struct MorphBorderSpec MorphBorderSpec;
+ZYLVISION_API StatusCode zyliMorphologyBorderGetSize_8u_C1R(RoiSize roiSize, RoiSize maskSize, int32_t* pSpecSize, int32_t* pBufferSize);
+ZYLVISION_API StatusCode zyliMorphologyBorderGetSize_8u_C3R(RoiSize roiSize, RoiSize maskSize, int32_t* pSpecSize, int32_t* pBufferSize);
+ZYLVISION_API StatusCode zyliMorphologyBorderGetSize_8u_C4R(RoiSize roiSize, RoiSize maskSize, int32_t* pSpecSize, int32_t* pBufferSize);
+ZYLVISION_API StatusCode zyliMorphologyBorderGetSize_16u_C1R(RoiSize roiSize, RoiSize maskSize, int32_t* pSpecSize, int32_t* pBufferSize);
+ZYLVISION_API StatusCode zyliMorphologyBorderGetSize_16s_C1R(RoiSize roiSize, RoiSize maskSize, int32_t* pSpecSize, int32_t* pBufferSize);
+ZYLVISION_API StatusCode zyliMorphologyBorderGetSize_32f_C1R(RoiSize roiSize, RoiSize maskSize, int32_t* pSpecSize, int32_t* pBufferSize);
+ZYLVISION_API StatusCode zyliMorphologyBorderGetSize_32f_C3R(RoiSize roiSize, RoiSize maskSize, int32_t* pSpecSize, int32_t* pBufferSize);
+ZYLVISION_API StatusCode zyliMorphologyBorderGetSize_32f_C4R(RoiSize roiSize, RoiSize maskSize, int32_t* pSpecSize, int32_t* pBufferSize);
+ZYLVISION_API StatusCode zyliMorphologyBorderInit_8u_C1R(RoiSize roiSize, const uint8_t* pMask, RoiSize maskSize, MorphBorderSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliMorphologyBorderInit_8u_C3R(RoiSize roiSize, const uint8_t* pMask, RoiSize maskSize, MorphBorderSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliMorphologyBorderInit_8u_C4R(RoiSize roiSize, const uint8_t* pMask, RoiSize maskSize, MorphBorderSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliMorphologyBorderInit_16u_C1R(RoiSize roiSize, const uint8_t* pMask, RoiSize maskSize, MorphBorderSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliMorphologyBorderInit_16s_C1R(RoiSize roiSize, const uint8_t* pMask, RoiSize maskSize, MorphBorderSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliMorphologyBorderInit_32f_C1R(RoiSize roiSize, const uint8_t* pMask, RoiSize maskSize, MorphBorderSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliMorphologyBorderInit_32f_C3R(RoiSize roiSize, const uint8_t* pMask, RoiSize maskSize, MorphBorderSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliMorphologyBorderInit_32f_C4R(RoiSize roiSize, const uint8_t* pMask, RoiSize maskSize, MorphBorderSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliDilateBorder_8u_C1R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, BorderKind borderType, uint8_t borderValue, const MorphBorderSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliDilateBorder_8u_C3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, BorderKind borderType, const uint8_t* borderValue, const MorphBorderSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliDilateBorder_8u_C4R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, BorderKind borderType, const uint8_t* borderValue, const MorphBorderSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliDilateBorder_32f_C1R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, BorderKind borderType, float borderValue, const MorphBorderSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliDilateBorder_32f_C3R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, BorderKind borderType, const float* borderValue, const MorphBorderSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliDilateBorder_32f_C4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, BorderKind borderType, const float* borderValue, const MorphBorderSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliErodeBorder_8u_C1R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, BorderKind borderType, uint8_t borderValue, const MorphBorderSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliErodeBorder_8u_C3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, BorderKind borderType, const uint8_t* borderValue, const MorphBorderSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliErodeBorder_8u_C4R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, BorderKind borderType, const uint8_t* borderValue, const MorphBorderSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliErodeBorder_32f_C1R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, BorderKind borderType, float borderValue, const MorphBorderSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliErodeBorder_32f_C3R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, BorderKind borderType, const float* borderValue, const MorphBorderSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliErodeBorder_32f_C4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, BorderKind borderType, const float* borderValue, const MorphBorderSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliDilateBorder_16u_C1R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, BorderKind borderType, uint16_t borderValue, const MorphBorderSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliDilateBorder_16s_C1R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, BorderKind borderType, int16_t borderValue, const MorphBorderSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliErodeBorder_16u_C1R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, BorderKind borderType, uint16_t borderValue, const MorphBorderSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliErodeBorder_16s_C1R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, BorderKind borderType, int16_t borderValue, const MorphBorderSpec* pSpec, uint8_t* pBuffer);
+
 /* ---- Morphology with 64-bit sizes ---------------------------------------- */
 
 /* ---- Reconstruction and flood fill --------------------------------------- */

@@ -1,0 +1,540 @@
+// Flat dilation and erosion with border, against a plain reference: every
+// output the extremum over the set mask elements of pixels that come from
+// memory (the region, and the margins flagged as in memory) or from the
+// border rule applied to that widened region.
+#include "zylvision.h"
+
+#include "common/image_kit.h"
+#include "vision/morph/morph.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+using namespace zyltest;
+
+namespace {
+
+struct Mask {
+    int w, h;
+    std::vector<uint8_t> m;
+    std::string name;
+};
+
+Mask full(int w, int h)
+{
+    return {w, h, std::vector<uint8_t>(size_t(w * h), 1), "full " + std::to_string(w) + "x" + std::to_string(h)};
+}
+
+Mask rows(std::vector<std::string> r, std::string name)
+{
+    Mask k{int(r[0].size()), int(r.size()), {}, name};
+    for (auto& s : r)
+        for (char c : s)
+            k.m.push_back(c == '1' ? uint8_t(1 + k.m.size() % 200) : 0);
+    return k;
+}
+
+Mask randomMask(int w, int h, int percent, unsigned seed)
+{
+    std::mt19937 g(seed);
+    Mask k{w, h, {}, "random " + std::to_string(w) + "x" + std::to_string(h)};
+    for (int i = 0; i < w * h; ++i)
+        k.m.push_back(int(g() % 100) < percent ? uint8_t(1 + g() % 255) : 0);
+    return k;
+}
+
+std::vector<Mask> masks()
+{
+    std::vector<Mask> v = {full(3, 3), full(5, 5), full(1, 5), full(5, 1), full(2, 2), full(4, 3), full(7, 2),
+                           rows({"010", "111", "010"}, "cross 3"),
+                           rows({"00100", "01110", "11111", "01110", "00100"}, "disc 5"),
+                           rows({"0001000", "0111110", "0111110", "1111111", "0111110", "0111110", "0001000"},
+                                "disc 7"),
+                           rows({"11111", "00001", "00001", "00001", "00001"}, "off-centre cross"),
+                           rows({"101", "000", "101"}, "corners"),
+                           rows({"0110", "1001", "0110"}, "ring 4x3"),
+                           randomMask(5, 7, 55, 1), randomMask(6, 3, 60, 2), randomMask(15, 15, 90, 3),
+                           randomMask(1, 6, 70, 4), randomMask(9, 1, 60, 5)};
+    Mask big = full(15, 15);
+    big.m[7 * 15 + 7] = 0;
+    big.name = "15x15 without centre";
+    v.push_back(big);
+    return v;
+}
+
+// A source region with in-memory margins of kMargin pixels on every side.
+constexpr int kMargin = 8;
+
+template <class T>
+struct Source {
+    int W, H, ch;
+    int64_t step; // bytes
+    std::vector<T> data;
+    T* region() { return data.data() + (size_t(kMargin) * (W + 2 * kMargin) + kMargin) * ch; }
+    T at(int x, int y, int c) const
+    {
+        return data[(size_t(y + kMargin) * (W + 2 * kMargin) + size_t(x + kMargin)) * ch + c];
+    }
+};
+
+template <class T>
+Source<T> makeSource(int W, int H, int ch, unsigned seed)
+{
+    Source<T> s{W, H, ch, int64_t(W + 2 * kMargin) * ch * int64_t(sizeof(T)), {}};
+    s.data.resize(size_t(W + 2 * kMargin) * (H + 2 * kMargin) * ch);
+    std::mt19937 g(seed);
+    for (auto& v : s.data) {
+        if constexpr (std::is_floating_point_v<T>)
+            v = T(int(g() % 2001) - 1000) / T(8);
+        else
+            v = T(g());
+    }
+    return s;
+}
+
+// m(i, n): mirror without repeating the edge, back and forth.
+int64_t mirrorIndex(int64_t i, int64_t n)
+{
+    if (n == 1)
+        return 0;
+    const int64_t p = 2 * n - 2;
+    int64_t r = (i < 0 ? -i : i) % p;
+    return r >= n ? p - r : r;
+}
+
+template <class T>
+std::vector<T> reference(const Source<T>& s, const Mask& k, bool dilate, int word, const T* value)
+{
+    const int W = s.W, H = s.H, ch = s.ch;
+    const int mw = k.w | 1, mh = k.h | 1, rx = (mw - 1) / 2, ry = (mh - 1) / 2;
+    const bool allMem = word == 0xF0;
+    const int kind = word & 0xF;
+    const unsigned mem = allMem ? 0xF0u : unsigned(word) & 0xF0u;
+    const int x0 = mem & 0x40 ? -rx : 0, x1 = mem & 0x80 ? W + rx : W;
+    const int y0 = mem & 0x10 ? -ry : 0, y1 = mem & 0x20 ? H + ry : H;
+    // The stored mask, padding first.
+    std::vector<uint8_t> st(size_t(mw * mh), 0);
+    for (int y = 0; y < k.h; ++y)
+        for (int x = 0; x < k.w; ++x)
+            st[size_t((y + mh - k.h) * mw + x + mw - k.w)] = k.m[size_t(y * k.w + x)] != 0;
+    bool any = false;
+    for (auto b : st)
+        any |= b != 0;
+    std::vector<T> out(size_t(W) * H * ch);
+    const auto fetch = [&](int x, int y, int c) -> T {
+        if (x >= x0 && x < x1 && y >= y0 && y < y1)
+            return s.at(x, y, c);
+        if (kind == 6)
+            return value[c];
+        const auto idx = [&](int i, int lo, int hi) -> int {
+            if (i >= lo && i < hi)
+                return i;
+            if (kind == 1)
+                return i < lo ? lo : hi - 1;
+            return lo + int(mirrorIndex(i - lo, hi - lo));
+        };
+        return s.at(idx(x, x0, x1), idx(y, y0, y1), c);
+    };
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x)
+            for (int c = 0; c < ch; ++c) {
+                T acc = s.at(x, y, c);
+                if (any && !(mw == 1 && mh == 1)) {
+                    bool first = true;
+                    for (int i = 0; i < mh; ++i)
+                        for (int j = 0; j < mw; ++j) {
+                            if (!st[size_t(i * mw + j)])
+                                continue;
+                            const T v = fetch(x - rx + j, y - ry + i, c);
+                            if (first || (dilate ? v > acc : v < acc))
+                                acc = v;
+                            first = false;
+                        }
+                }
+                out[(size_t(y) * W + x) * ch + c] = acc;
+            }
+    return out;
+}
+
+template <class T>
+using MorphFn = StatusCode (*)(const T*, int32_t, T*, int32_t, RoiSize, BorderKind, const T*, const MorphBorderSpec*,
+                               uint8_t*);
+
+// One calling shape for the one-channel members (value by value).
+template <class T, StatusCode (*F)(const T*, int32_t, T*, int32_t, RoiSize, BorderKind, T, const MorphBorderSpec*,
+                                   uint8_t*)>
+StatusCode one(const T* s, int32_t ss, T* d, int32_t ds, RoiSize r, BorderKind b, const T* v,
+               const MorphBorderSpec* p, uint8_t* buf)
+{
+    return F(s, ss, d, ds, r, b, v ? v[0] : T(0), p, buf);
+}
+
+using SizeFn = StatusCode (*)(RoiSize, RoiSize, int32_t*, int32_t*);
+using InitFn = StatusCode (*)(RoiSize, const uint8_t*, RoiSize, MorphBorderSpec*, uint8_t*);
+
+template <class T>
+struct Family {
+    const char* name;
+    int ch;
+    SizeFn size;
+    InitFn init;
+    MorphFn<T> dilate, erode;
+};
+
+// Object and buffer built for one region and mask.
+struct Prepared {
+    std::vector<uint8_t> spec, buf;
+    MorphBorderSpec* p() { return reinterpret_cast<MorphBorderSpec*>(spec.data() + 1); }
+};
+
+template <class T>
+Prepared prepare(const Family<T>& f, RoiSize roi, const Mask& k)
+{
+    int32_t ss = 0, bs = 0;
+    EXPECT_EQ(f.size(roi, {k.w, k.h}, &ss, &bs), StatusOk);
+    Prepared p;
+    // The object at an odd address: it is built unaligned.
+    p.spec.assign(size_t(ss) + 1, 0xCD);
+    p.buf.assign(size_t(bs), 0xCD);
+    EXPECT_EQ(f.init(roi, k.m.data(), {k.w, k.h}, p.p(), p.buf.data()), StatusOk);
+    return p;
+}
+
+template <class T>
+void runFamily(const Family<T>& f)
+{
+    const std::vector<RoiSize> sizes = {{1, 1}, {3, 2}, {4, 4}, {17, 9}, {40, 23}, {70, 5}, {6, 30}};
+    const std::vector<int> words = {1, 3, 5, 6, 0x31, 0x43, 0x86, 0x21, 0xF0, 0xF1, 0x53};
+    const T value[4] = {T(40), T(7), T(250), T(1)};
+    unsigned seed = 11;
+    for (const Mask& k : masks())
+        for (RoiSize roi : sizes) {
+            Source<T> s = makeSource<T>(roi.width, roi.height, f.ch, seed++);
+            Prepared p = prepare(f, roi, k);
+            for (int word : words)
+                for (bool dil : {true, false}) {
+                    GuardedImage<T> d(roi.width, roi.height, f.ch, 5 * int(sizeof(T)));
+                    const auto before = d.snapshot();
+                    const MorphFn<T> fn = dil ? f.dilate : f.erode;
+                    ASSERT_EQ(fn(s.region(), int32_t(s.step), d.ptr(), d.step(), roi, word, value, p.p(),
+                                 p.buf.data()),
+                              StatusOk);
+                    // Kind 5 is the constant border of the neutral value.
+                    T nv[4];
+                    const T* vv = value;
+                    int w = word;
+                    if ((word & 0xF) == 5) {
+                        for (auto& e : nv)
+                            e = dil ? std::numeric_limits<T>::lowest() : std::numeric_limits<T>::max();
+                        vv = nv;
+                        w = (word & 0xF0) | 6;
+                    }
+                    const auto want = reference(s, k, dil, w, vv);
+                    const std::string what = std::string(f.name) + (dil ? " dilate " : " erode ") + k.name + " " +
+                                             sizeName(roi) + " word " + std::to_string(word);
+                    int bad = 0;
+                    for (int y = 0; y < roi.height && bad < 3; ++y)
+                        for (int x = 0; x < roi.width && bad < 3; ++x)
+                            for (int c = 0; c < f.ch; ++c)
+                                if (d.at(x, y, c) != want[(size_t(y) * roi.width + x) * f.ch + c]) {
+                                    ADD_FAILURE() << what << " at (" << x << ", " << y << ") got " << +d.at(x, y, c)
+                                                  << " want " << +want[(size_t(y) * roi.width + x) * f.ch + c];
+                                    ++bad;
+                                }
+                    d.expectOnlyRegion(before, 0, what);
+                    if (bad)
+                        return;
+                }
+        }
+}
+
+const Family<uint8_t> k8u[] = {
+    {"8u C1", 1, zyliMorphologyBorderGetSize_8u_C1R, zyliMorphologyBorderInit_8u_C1R,
+     one<uint8_t, zyliDilateBorder_8u_C1R>, one<uint8_t, zyliErodeBorder_8u_C1R>},
+    {"8u C3", 3, zyliMorphologyBorderGetSize_8u_C3R, zyliMorphologyBorderInit_8u_C3R, zyliDilateBorder_8u_C3R,
+     zyliErodeBorder_8u_C3R},
+    {"8u C4", 4, zyliMorphologyBorderGetSize_8u_C4R, zyliMorphologyBorderInit_8u_C4R, zyliDilateBorder_8u_C4R,
+     zyliErodeBorder_8u_C4R},
+};
+
+const Family<float> k32f[] = {
+    {"32f C1", 1, zyliMorphologyBorderGetSize_32f_C1R, zyliMorphologyBorderInit_32f_C1R,
+     one<float, zyliDilateBorder_32f_C1R>, one<float, zyliErodeBorder_32f_C1R>},
+    {"32f C3", 3, zyliMorphologyBorderGetSize_32f_C3R, zyliMorphologyBorderInit_32f_C3R, zyliDilateBorder_32f_C3R,
+     zyliErodeBorder_32f_C3R},
+    {"32f C4", 4, zyliMorphologyBorderGetSize_32f_C4R, zyliMorphologyBorderInit_32f_C4R, zyliDilateBorder_32f_C4R,
+     zyliErodeBorder_32f_C4R},
+};
+
+const Family<uint16_t> k16u = {"16u C1", 1, zyliMorphologyBorderGetSize_16u_C1R, zyliMorphologyBorderInit_16u_C1R,
+                                one<uint16_t, zyliDilateBorder_16u_C1R>, one<uint16_t, zyliErodeBorder_16u_C1R>};
+const Family<int16_t> k16s = {"16s C1", 1, zyliMorphologyBorderGetSize_16s_C1R, zyliMorphologyBorderInit_16s_C1R,
+                              one<int16_t, zyliDilateBorder_16s_C1R>, one<int16_t, zyliErodeBorder_16s_C1R>};
+
+} // namespace
+
+TEST(MorphBorder, SixteenBitEqualsReferenceOverMasksSizesAndBorders)
+{
+    runFamily(k16u);
+    runFamily(k16s);
+}
+
+// The 16-bit members refuse one image as source and destination, but only
+// once the size, step and border checks have passed.
+TEST(MorphBorder, SixteenBitRefusesInPlace)
+{
+    const RoiSize roi{9, 7};
+    Prepared p = prepare(k16s, roi, full(3, 3));
+    GuardedImage<int16_t> im(9, 7, 1, 4);
+    im.fillRandom();
+    const auto before = im.snapshot();
+    for (int word : {1, 0xF0, 5})
+        EXPECT_EQ(zyliErodeBorder_16s_C1R(im.ptr(), im.step(), im.ptr(), im.step(), roi, word, 0, p.p(), p.buf.data()),
+                  StatusInplaceNotSupported);
+    EXPECT_EQ(zyliDilateBorder_16u_C1R(reinterpret_cast<uint16_t*>(im.ptr()), im.step(),
+                                       reinterpret_cast<uint16_t*>(im.ptr()), im.step(), roi, 1, 0, p.p(),
+                                       p.buf.data()),
+              StatusInplaceNotSupported);
+    EXPECT_EQ(zyliDilateBorder_16s_C1R(im.ptr(), im.step() + 1, im.ptr(), im.step(), roi, 1, 0, p.p(), p.buf.data()),
+              StatusStepNotMultiple);
+    EXPECT_EQ(zyliDilateBorder_16s_C1R(im.ptr(), im.step(), im.ptr(), im.step(), roi, 4, 0, p.p(), p.buf.data()),
+              StatusBadBorderType);
+    EXPECT_EQ(im.snapshot(), before);
+}
+
+TEST(MorphBorder, EightBitEqualsReferenceOverMasksSizesAndBorders)
+{
+    for (const auto& f : k8u)
+        runFamily(f);
+}
+
+TEST(MorphBorder, FloatEqualsReferenceOverMasksSizesAndBorders)
+{
+    for (const auto& f : k32f)
+        runFamily(f);
+}
+
+TEST(MorphBorder, SizesOfObjectAndBuffer)
+{
+    struct Case {
+        SizeFn f;
+        RoiSize roi, mask;
+        int32_t spec, buf;
+    } cases[] = {
+        {zyliMorphologyBorderGetSize_8u_C1R, {640, 480}, {3, 3}, 193, 3984},
+        {zyliMorphologyBorderGetSize_8u_C1R, {640, 480}, {4, 4}, 281, 7184},
+        // The mask as large as the region: the whole bordered image.
+        {zyliMorphologyBorderGetSize_16u_C1R, {4, 4}, {7, 7}, 409, 576},
+        {zyliMorphologyBorderGetSize_16s_C1R, {4, 4}, {7, 7}, 409, 576},
+    };
+    for (const auto& c : cases) {
+        int32_t s = 0, b = 0;
+        EXPECT_EQ(c.f(c.roi, c.mask, &s, &b), StatusOk);
+        EXPECT_EQ(s, c.spec);
+        EXPECT_EQ(b, c.buf);
+    }
+    int32_t s = -1, b = -1;
+    EXPECT_EQ(zyliMorphologyBorderGetSize_32f_C3R({8, 8}, {0, 3}, &s, &b), StatusBadSize);
+    EXPECT_EQ(zyliMorphologyBorderGetSize_32f_C3R({8, 8}, {3, 3}, nullptr, &b), StatusNullPointer);
+    // A size int32 cannot hold is refused, not wrapped.
+    EXPECT_EQ(zyliMorphologyBorderGetSize_32f_C4R({1 << 20, 64}, {65, 65}, &s, &b), StatusSizeOverflow);
+    EXPECT_EQ(s, -1);
+    EXPECT_EQ(b, -1);
+}
+
+TEST(MorphBorder, InitAnalysesTheMask)
+{
+    struct Case {
+        Mask k;
+        int32_t flags, isCross;
+    } cases[] = {
+        {rows({"1"}, "1x1"), 0x12, 0},
+        {rows({"0"}, "empty 1x1"), 0x1C, 0},
+        {rows({"11", "11"}, "2x2"), 0x18, 0},
+        {rows({"010", "111", "010"}, "cross"), 0x130, 1},
+        {rows({"00100", "01110", "11111", "01110", "00100"}, "disc 5"), 0x310, 0},
+        {rows({"0001000", "0111110", "0111110", "1111111", "0111110", "0111110", "0001000"}, "disc 7"), 0x510, 0},
+        {rows({"111", "111", "111"}, "full"), 0x12, 0},
+        {rows({"00100", "11111", "00100"}, "5x3 row and column"), 0x10, 0},
+        {rows({"11111", "00001", "00001", "00001", "00001"}, "off-centre cross"), 0x30, 1},
+        {rows({"101", "010", "101"}, "gaps"), 0x0, 0},
+    };
+    for (const auto& c : cases) {
+        std::vector<uint8_t> obj(1024, 0xCD), buf(16);
+        ASSERT_EQ(zyliMorphologyBorderInit_16s_C1R({9, 9}, c.k.m.data(), {c.k.w, c.k.h},
+                                                   reinterpret_cast<MorphBorderSpec*>(obj.data() + 3), buf.data()),
+                  StatusOk);
+        MorphBorderSpec s;
+        std::memcpy(&s, obj.data() + 3, sizeof s);
+        EXPECT_EQ(s.shapeFlags, c.flags) << c.k.name;
+        EXPECT_EQ(s.isCross, c.isCross) << c.k.name;
+        EXPECT_EQ(s.maskWidth, c.k.w | 1);
+        EXPECT_EQ(s.anchorX, c.k.w / 2);
+        EXPECT_EQ(s.maskData, obj.data() + 3 + 136);
+    }
+    // An even size pads the first row and column.
+    std::vector<uint8_t> obj(512), buf(1);
+    const uint8_t m[4] = {1, 2, 3, 4};
+    ASSERT_EQ(zyliMorphologyBorderInit_8u_C1R({9, 9}, m, {2, 2}, reinterpret_cast<MorphBorderSpec*>(obj.data()),
+                                              buf.data()),
+              StatusOk);
+    const uint8_t want[9] = {0, 0, 0, 0, 0xFF, 0xFF, 0, 0xFF, 0xFF};
+    EXPECT_EQ(std::memcmp(obj.data() + 136, want, 9), 0);
+    // The cross keeps its full row and column in the first run pair.
+    const Mask cross = rows({"11111", "00001", "00001", "00001", "00001"}, "off-centre");
+    ASSERT_EQ(zyliMorphologyBorderInit_8u_C1R({9, 9}, cross.m.data(), {5, 5},
+                                              reinterpret_cast<MorphBorderSpec*>(obj.data()), buf.data()),
+              StatusOk);
+    uint16_t pair[2];
+    std::memcpy(pair, obj.data() + 136 + 25 + 2 * 6 * 5, 4);
+    EXPECT_EQ(pair[0], 0);
+    EXPECT_EQ(pair[1], 4);
+    EXPECT_EQ(zyliMorphologyBorderInit_8u_C1R({9, 9}, nullptr, {5, 5}, reinterpret_cast<MorphBorderSpec*>(obj.data()),
+                                              buf.data()),
+              StatusNullPointer);
+    EXPECT_EQ(zyliMorphologyBorderInit_8u_C1R({0, 9}, m, {2, 2}, reinterpret_cast<MorphBorderSpec*>(obj.data()),
+                                              buf.data()),
+              StatusBadSize);
+}
+
+TEST(MorphBorder, ArgumentChecksInOrderAndNothingWritten)
+{
+    const Family<float>& f = k32f[1]; // C3
+    const RoiSize roi{8, 6};
+    Prepared p = prepare(f, roi, full(3, 3));
+    GuardedImage<float> s(8, 6, 3, 8), d(8, 6, 3, 8);
+    s.fillRandom();
+    const auto before = d.snapshot();
+    const float v[3] = {1, 2, 3};
+    const int32_t row = 8 * 12;
+    struct Case {
+        const float* src;
+        int32_t ss, ds;
+        RoiSize r;
+        int word;
+        const float* value;
+        StatusCode want;
+    } cases[] = {
+        {nullptr, s.step(), d.step(), roi, 1, v, StatusNullPointer},
+        // The value is checked before the size and the word's range.
+        {s.ptr(), s.step(), d.step(), {0, 6}, 0x1006, nullptr, StatusNullPointer},
+        {s.ptr(), s.step(), d.step(), {0, 6}, 1, v, StatusBadSize},
+        {s.ptr(), row - 1, d.step(), roi, 1, v, StatusBadStep},
+        {s.ptr(), row + 2, d.step(), roi, 1, v, StatusStepNotMultiple},
+        {s.ptr(), s.step(), d.step(), roi, 0x1006, v, StatusBadBorderType},
+        {s.ptr(), s.step(), d.step(), roi, -1, v, StatusBadBorderType},
+        {s.ptr(), s.step(), d.step(), roi, 4, v, StatusBadBorderType},
+        {s.ptr(), s.step(), d.step(), roi, 2, v, StatusBadBorderType},
+        {s.ptr(), s.step(), d.step(), roi, 0, v, StatusBadBorderType},
+        {s.ptr(), s.step(), d.step(), roi, 7, v, StatusBadBorderType},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(f.dilate(c.src, c.ss, d.ptr(), c.ds, c.r, c.word, c.value, p.p(), p.buf.data()), c.want)
+            << c.word;
+    d.expectOnlyRegion(before);
+    for (size_t i = 0; i < before.size(); ++i)
+        ASSERT_EQ(d.snapshot()[i], before[i]);
+    EXPECT_EQ(f.erode(s.ptr(), s.step(), d.ptr(), d.step(), roi, 1, v, p.p(), nullptr), StatusNullPointer);
+    // The step of the pixels alone is enough.
+    GuardedImage<uint8_t> s8(8, 6, 1), d8(8, 6, 1);
+    Prepared p8 = prepare(k8u[0], roi, full(3, 3));
+    EXPECT_EQ(zyliErodeBorder_8u_C1R(s8.ptr(), 8, d8.ptr(), 8, roi, 1, 0, p8.p(), p8.buf.data()), StatusOk);
+}
+
+// Dilation by the one-channel 8-bit member reads bits 8-11 as a second copy
+// of the side flags; its erosion twin ignores them.
+TEST(MorphBorder, EightBitDilationTakesHighSideFlags)
+{
+    const RoiSize roi{6, 5};
+    Source<uint8_t> s = makeSource<uint8_t>(6, 5, 1, 77);
+    Prepared p = prepare(k8u[0], roi, full(3, 3));
+    const uint8_t zero = 0;
+    GuardedImage<uint8_t> d(6, 5, 1);
+    ASSERT_EQ(zyliDilateBorder_8u_C1R(s.region(), int32_t(s.step), d.ptr(), d.step(), roi, 0x101, 0, p.p(),
+                                      p.buf.data()),
+              StatusOk);
+    auto want = reference(s, full(3, 3), true, 0x11, &zero);
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 6; ++x)
+            EXPECT_EQ(d.at(x, y), want[size_t(y * 6 + x)]);
+    ASSERT_EQ(zyliErodeBorder_8u_C1R(s.region(), int32_t(s.step), d.ptr(), d.step(), roi, 0x101, 0, p.p(),
+                                     p.buf.data()),
+              StatusOk);
+    want = reference(s, full(3, 3), false, 1, &zero);
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 6; ++x)
+            EXPECT_EQ(d.at(x, y), want[size_t(y * 6 + x)]);
+}
+
+// Infinities: the passes that start from the floor value give the most
+// negative finite float for a window of minus infinity; the 3x3 kernel,
+// which starts from loaded elements, keeps minus infinity.
+TEST(MorphBorder, FloatInfinityOnEachPath)
+{
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        Mask k;
+        bool dilate;
+        float want;
+    } cases[] = {
+        {full(3, 3), true, -inf},        {full(5, 5), true, -FLT_MAX},
+        {full(3, 1), true, -FLT_MAX},    {rows({"010", "111", "010"}, "cross"), true, -FLT_MAX},
+        {full(3, 3), false, inf},        {full(1, 5), false, FLT_MAX},
+    };
+    const RoiSize roi{40, 6};
+    for (const auto& c : cases) {
+        Source<float> s = makeSource<float>(40, 6, 1, 5);
+        for (auto& e : s.data)
+            e = c.dilate ? -inf : inf;
+        Prepared p = prepare(k32f[0], roi, c.k);
+        GuardedImage<float> d(40, 6, 1);
+        ASSERT_EQ(k32f[0].dilate == nullptr, false);
+        const MorphFn<float> fn = c.dilate ? k32f[0].dilate : k32f[0].erode;
+        ASSERT_EQ(fn(s.region(), int32_t(s.step), d.ptr(), d.step(), roi, 0xF0, nullptr, p.p(), p.buf.data()),
+                  StatusOk);
+        for (int y = 0; y < 6; ++y)
+            for (int x = 0; x < 40; ++x)
+                ASSERT_EQ(d.at(x, y), c.want) << c.k.name << " at " << x << ", " << y;
+    }
+}
+
+// Where a NaN meets a number the fold order decides: the member walk of an
+// arbitrary mask goes row by row, so the NaN and everything before it are
+// dropped unless the NaN comes last.
+TEST(MorphBorder, FloatNaNFollowsTheMemberOrder)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const Mask column = rows({"010", "010", "010"}, "column in 3x3");
+    struct Case {
+        float top, middle, bottom;
+        bool isNaN;
+        float want;
+    } cases[] = {{5, nan, 1, false, 1}, {5, 1, nan, true, 0}, {nan, 5, 1, false, 5}};
+    const RoiSize roi{20, 1};
+    for (const auto& c : cases) {
+        Source<float> s = makeSource<float>(20, 1, 1, 9);
+        for (int x = -kMargin; x < 20 + kMargin; ++x) {
+            s.data[size_t((kMargin - 1) * (20 + 2 * kMargin) + x + kMargin)] = c.top;
+            s.data[size_t(kMargin * (20 + 2 * kMargin) + x + kMargin)] = c.middle;
+            s.data[size_t((kMargin + 1) * (20 + 2 * kMargin) + x + kMargin)] = c.bottom;
+        }
+        Prepared p = prepare(k32f[0], roi, column);
+        GuardedImage<float> d(20, 1, 1);
+        ASSERT_EQ(zyliDilateBorder_32f_C1R(s.region(), int32_t(s.step), d.ptr(), d.step(), roi, 0xF0, 0, p.p(),
+                                           p.buf.data()),
+                  StatusOk);
+        for (int x = 0; x < 20; ++x) {
+            if (c.isNaN)
+                EXPECT_TRUE(std::isnan(d.at(x, 0))) << x;
+            else
+                EXPECT_EQ(d.at(x, 0), c.want) << x;
+        }
+    }
+}

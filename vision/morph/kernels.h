@@ -1,0 +1,211 @@
+// The flat dilation and erosion kernels: one body over element type,
+// channels and operation. A kernel receives the window origin (the region's
+// first pixel moved up ry rows and left rx pixels) and reads only the window
+// rows and columns of the region.
+//
+// Integer types share the row and column passes of the image library's
+// minimum and maximum filters (any fold order gives the same bytes). Floats
+// fold the running value a with the next value v as a > v ? a : v (a < v for
+// the minimum), so where a NaN or an infinity meets the order decides the
+// result; their passes start where the float rules below say.
+#pragma once
+
+#include "vision/morph/morph.h"
+
+#include "image/minmax/minmax.h"
+
+#include <cfloat>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <type_traits>
+
+namespace ownmorph {
+
+template <bool Max, class T>
+[[gnu::always_inline]] inline T op(T a, T v)
+{
+    return ownmm::fold<Max>(a, v);
+}
+
+// The value an accumulation starts from when it does not start from a loaded
+// element (and the result of nothing to combine).
+template <bool Max, class T>
+constexpr T floorValue()
+{
+    if constexpr (std::is_floating_point_v<T>)
+        return Max ? -FLT_MAX : FLT_MAX;
+    else
+        return Max ? std::numeric_limits<T>::min() : std::numeric_limits<T>::max();
+}
+
+inline uint16_t get16(const uint8_t* p, int64_t i)
+{
+    uint16_t v;
+    std::memcpy(&v, p + 2 * i, 2);
+    return v;
+}
+
+// Arbitrary mask: every destination element from the listed members of its
+// window, members in row order, each row's columns left to right. The
+// destination row is the accumulator.
+template <class T, int Ch, bool Max>
+void maskKernel(const uint8_t* origin, int64_t srcStep, uint8_t* dst, int64_t dstStep, int64_t n, int64_t height,
+                int64_t mw, int64_t mh, const uint8_t* mask)
+{
+    const uint8_t* lists = mask + mw * mh;
+    constexpr int64_t kTable = 128;
+    int64_t table[kTable];
+    int64_t taps = 0;
+    bool fits = true;
+    for (int64_t r = 0; r < mh && fits; ++r) {
+        const uint8_t* row = lists + 2 * r * (mw + 1);
+        const int64_t cnt = get16(row, 0);
+        for (int64_t k = 0; k < cnt; ++k) {
+            if (taps == kTable) {
+                fits = false;
+                break;
+            }
+            table[taps++] = r * srcStep + int64_t(get16(row, 1 + k)) * Ch * int64_t(sizeof(T));
+        }
+    }
+    const auto tap = [&](T* __restrict d, const uint8_t* s, int64_t off) {
+        const T* __restrict p = reinterpret_cast<const T*>(s + off);
+        for (int64_t i = 0; i < n; ++i)
+            d[i] = op<Max>(d[i], p[i]);
+    };
+    for (int64_t y = 0; y < height; ++y) {
+        T* d = reinterpret_cast<T*>(dst + y * dstStep);
+        const uint8_t* s = origin + y * srcStep;
+        for (int64_t i = 0; i < n; ++i)
+            d[i] = floorValue<Max, T>();
+        if (fits) {
+            for (int64_t k = 0; k < taps; ++k)
+                tap(d, s, table[k]);
+        } else {
+            // Too many members for the table: walk the lists.
+            for (int64_t r = 0; r < mh; ++r) {
+                const uint8_t* row = lists + 2 * r * (mw + 1);
+                const int64_t cnt = get16(row, 0);
+                for (int64_t k = 0; k < cnt; ++k)
+                    tap(d, s, r * srcStep + int64_t(get16(row, 1 + k)) * Ch * int64_t(sizeof(T)));
+            }
+        }
+    }
+}
+
+// Float row pass: d[i] from s[i + k * dist], k < taps. Three taps start from
+// the first tap over the whole groups of 32 outputs, everything else from the
+// floor value.
+template <bool Max>
+void rowPassF(const float* __restrict s, float* __restrict d, int64_t n, int64_t taps, int64_t dist)
+{
+    int64_t i = 0;
+    if (taps == 3) {
+        const int64_t bulk = n / 32 * 32;
+        for (; i < bulk; ++i)
+            d[i] = op<Max>(op<Max>(s[i], s[i + dist]), s[i + 2 * dist]);
+    }
+    for (int64_t j = i; j < n; ++j)
+        d[j] = floorValue<Max, float>();
+    for (int64_t k = 0; k < taps; ++k) {
+        const float* t = s + k * dist;
+        for (int64_t j = i; j < n; ++j)
+            d[j] = op<Max>(d[j], t[j]);
+    }
+}
+
+// Float column pass over the ring slots in slot order, with the same rule.
+template <bool Max>
+void colPassF(const float* base, int64_t stride, float* __restrict d, int64_t n, int64_t rows)
+{
+    int64_t i = 0;
+    if (rows == 3) {
+        const int64_t bulk = n / 32 * 32;
+        const float *a = base, *b = base + stride, *c = base + 2 * stride;
+        for (; i < bulk; ++i)
+            d[i] = op<Max>(op<Max>(a[i], b[i]), c[i]);
+    }
+    for (int64_t j = i; j < n; ++j)
+        d[j] = floorValue<Max, float>();
+    for (int64_t k = 0; k < rows; ++k) {
+        const float* t = base + k * stride;
+        for (int64_t j = i; j < n; ++j)
+            d[j] = op<Max>(d[j], t[j]);
+    }
+}
+
+// Float full 3x3: column values from the three rows (no floor value), then
+// out = op(op(c0, c1), c2) in the head that aligns the destination to 32
+// bytes and in the tail, op(c2, op(c1, c0)) over the groups of 8 between.
+template <int Ch, bool Max>
+void square3F(const uint8_t* origin, int64_t srcStep, uint8_t* dst, int64_t dstStep, int64_t n, int64_t height,
+              float* cbuf)
+{
+    constexpr int64_t d = Ch;
+    for (int64_t y = 0; y < height; ++y) {
+        const float* r0 = reinterpret_cast<const float*>(origin + y * srcStep);
+        const float* r1 = reinterpret_cast<const float*>(origin + (y + 1) * srcStep);
+        const float* r2 = reinterpret_cast<const float*>(origin + (y + 2) * srcStep);
+        float* o = reinterpret_cast<float*>(dst + y * dstStep);
+        for (int64_t j = 0; j < n + 2 * d; ++j)
+            cbuf[j] = op<Max>(op<Max>(r0[j], r1[j]), r2[j]);
+        const int64_t head = std::min<int64_t>(n, int64_t((0 - reinterpret_cast<uintptr_t>(o)) & 31) / 4);
+        const int64_t mid = head + (n - head) / 8 * 8;
+        for (int64_t i = 0; i < head; ++i)
+            o[i] = op<Max>(op<Max>(cbuf[i], cbuf[i + d]), cbuf[i + 2 * d]);
+        for (int64_t i = head; i < mid; ++i)
+            o[i] = op<Max>(cbuf[i + 2 * d], op<Max>(cbuf[i + d], cbuf[i]));
+        for (int64_t i = mid; i < n; ++i)
+            o[i] = op<Max>(op<Max>(cbuf[i], cbuf[i + d]), cbuf[i + 2 * d]);
+    }
+}
+
+} // namespace ownmorph
+
+// The driver: an arbitrary mask by its member lists, the full 3x3 (floats)
+// by its own kernel, any other full rectangle by a row pass into a ring of
+// mh' rows in the work buffer and a column pass down the ring.
+template <class T, int Ch, bool Max>
+void ownMorphDriver(const void* pSrc, int64_t srcStep, void* pDst, int64_t dstStep, RoiSize roi, RoiSize odd,
+                    const uint8_t* pMask, int32_t, uint8_t* pWork)
+{
+    using namespace ownmorph;
+    constexpr int64_t es = sizeof(T);
+    const int64_t mw = odd.width, mh = odd.height, rx = (mw - 1) >> 1, ry = (mh - 1) >> 1;
+    const int64_t n = int64_t(roi.width) * Ch, H = roi.height;
+    if (H < 1 || n < 1)
+        return;
+    const uint8_t* origin = static_cast<const uint8_t*>(pSrc) - ry * srcStep - rx * Ch * es;
+    uint8_t* dst = static_cast<uint8_t*>(pDst);
+    if (pMask) {
+        maskKernel<T, Ch, Max>(origin, srcStep, dst, dstStep, n, H, mw, mh, pMask);
+        return;
+    }
+    if constexpr (std::is_floating_point_v<T>) {
+        if (mw == 3 && mh == 3) {
+            square3F<Ch, Max>(origin, srcStep, dst, dstStep, n, H, reinterpret_cast<float*>(pWork));
+            return;
+        }
+    }
+    const int64_t stride = (n * es + 31) / 32 * 32;
+    const auto slot = [&](int64_t k) { return reinterpret_cast<T*>(pWork + (k % mh) * stride); };
+    const auto rowPass = [&](int64_t k) {
+        const T* s = reinterpret_cast<const T*>(origin + k * srcStep);
+        if constexpr (std::is_floating_point_v<T>)
+            rowPassF<Max>(s, slot(k), n, mw, Ch);
+        else
+            ownmm::ownRowExt<Max, T, Ch>(s, slot(k), n, mw);
+    };
+    for (int64_t k = 0; k < mh - 1; ++k)
+        rowPass(k);
+    for (int64_t y = 0; y < H; ++y) {
+        rowPass(y + mh - 1);
+        T* d = reinterpret_cast<T*>(dst + y * dstStep);
+        const T* base = reinterpret_cast<const T*>(pWork);
+        if constexpr (std::is_floating_point_v<T>)
+            colPassF<Max>(base, stride / es, d, n, mh);
+        else
+            ownmm::ownColumnExt<Max, T, Layout::C1>(base, stride / es, mh, d, n);
+    }
+}
