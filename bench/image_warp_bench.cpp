@@ -55,21 +55,22 @@ void matrix(double deg, double s, double* g)
 }
 
 template <class T, class F>
-void ours(benchmark::State& st, double deg, double s, int border, int c, F fn)
+void ours(benchmark::State& st, double deg, double s, int border, int c, F fn, int interp = 1)
 {
     Images im(c, int(sizeof(T)));
     double g[6];
     matrix(deg, s, g);
     const int type = sizeof(T) == 1 ? 1 : 13;
     int specSize = 0, initSize = 0, bufSize = 0;
-    if (zyliWarpAffineGetSize({kW, kH}, {kW, kH}, type, g, 1, 1, border, &specSize, &initSize) < 0) {
+    if (zyliWarpAffineGetSize({kW, kH}, {kW, kH}, type, g, interp, 1, border, &specSize, &initSize) < 0) {
         st.SkipWithError("size");
         return;
     }
     std::vector<uint8_t> spec(static_cast<size_t>(specSize));
     const double bv[4] = {0, 0, 0, 0};
     WarpSpec* sp = reinterpret_cast<WarpSpec*>(spec.data());
-    if (zyliWarpAffineNearestInit({kW, kH}, {kW, kH}, type, g, 1, c, border, bv, 0, sp) < 0 ||
+    const auto init = interp == 2 ? zyliWarpAffineLinearInit : zyliWarpAffineNearestInit;
+    if (init({kW, kH}, {kW, kH}, type, g, 1, c, border, bv, 0, sp) < 0 ||
         zyliWarpGetBufferSize(sp, {kW, kH}, &bufSize) < 0) {
         st.SkipWithError("init");
         return;
@@ -108,6 +109,11 @@ Fn8 near8(int c)
     return c == 1 ? zyliWarpAffineNearest_8u_C1R : c == 3 ? zyliWarpAffineNearest_8u_C3R : zyliWarpAffineNearest_8u_C4R;
 }
 
+Fn8 lin8(int c)
+{
+    return c == 1 ? zyliWarpAffineLinear_8u_C1R : c == 3 ? zyliWarpAffineLinear_8u_C3R : zyliWarpAffineLinear_8u_C4R;
+}
+
 const bool registered = [] {
 #ifdef ZYL_HAVE_OPENCV
     cv::setNumThreads(1);
@@ -128,6 +134,17 @@ const bool registered = [] {
                     else
                         benchmark::RegisterBenchmark(("zyl/" + tail).c_str(), [=](benchmark::State& st) {
                             ours<float>(st, deg, s, border, 1, zyliWarpAffineNearest_32f_C1R);
+                        });
+                    // The linear warp beside it, same geometry and border.
+                    const std::string ltail = std::string("WarpAffineLinear/") + type + "/" + geo +
+                                              (border == 1 ? "/repl" : "/const");
+                    if (c)
+                        benchmark::RegisterBenchmark(("zyl/" + ltail).c_str(), [=](benchmark::State& st) {
+                            ours<uint8_t>(st, deg, s, border, c, lin8(c), 2);
+                        });
+                    else
+                        benchmark::RegisterBenchmark(("zyl/" + ltail).c_str(), [=](benchmark::State& st) {
+                            ours<float>(st, deg, s, border, 1, zyliWarpAffineLinear_32f_C1R, 2);
                         });
 #ifdef ZYL_HAVE_OPENCV
                     benchmark::RegisterBenchmark(("cv/" + tail).c_str(), [=](benchmark::State& st) {

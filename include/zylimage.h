@@ -3507,6 +3507,27 @@ ZYLIMAGE_API StatusCode zyliWarpAffineNearest_64f_C3R(const double* pSrc, int sr
 ZYLIMAGE_API StatusCode zyliWarpAffineNearest_64f_C3R_L(const double* pSrc, int64_t srcStep, double* pDst, int64_t dstStep, RoiPointL dstRoiOffset, RoiSizeL dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
 ZYLIMAGE_API StatusCode zyliWarpAffineNearest_64f_C4R(const double* pSrc, int srcStep, double* pDst, int dstStep, RoiPoint dstRoiOffset, RoiSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
 ZYLIMAGE_API StatusCode zyliWarpAffineNearest_64f_C4R_L(const double* pSrc, int64_t srcStep, double* pDst, int64_t dstStep, RoiPointL dstRoiOffset, RoiSizeL dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+/* Affine linear warp. */
+ZYLIMAGE_API StatusCode zyliWarpAffineLinearInit(RoiSize srcSize, RoiSize dstSize, int dataType, const double* coeffs, int direction, int numChannels, int borderType, const double* pBorderValue, int smoothEdge, WarpSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliWarpAffineLinearInit_L(RoiSizeL srcSize, RoiSizeL dstSize, int dataType, const double* coeffs, int direction, int numChannels, int borderType, const double* pBorderValue, int smoothEdge, WarpSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliWarpAffineLinear_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, RoiPoint dstRoiOffset, RoiSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliWarpAffineLinear_8u_C1R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, RoiPointL dstRoiOffset, RoiSizeL dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliWarpAffineLinear_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, RoiPoint dstRoiOffset, RoiSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliWarpAffineLinear_8u_C3R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, RoiPointL dstRoiOffset, RoiSizeL dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliWarpAffineLinear_8u_C4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, RoiPoint dstRoiOffset, RoiSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliWarpAffineLinear_8u_C4R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, RoiPointL dstRoiOffset, RoiSizeL dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliWarpAffineLinear_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, RoiPoint dstRoiOffset, RoiSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliWarpAffineLinear_32f_C1R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, RoiPointL dstRoiOffset, RoiSizeL dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliWarpAffineLinear_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, RoiPoint dstRoiOffset, RoiSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliWarpAffineLinear_32f_C3R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, RoiPointL dstRoiOffset, RoiSizeL dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliWarpAffineLinear_32f_C4R(const float* pSrc, int srcStep, float* pDst, int dstStep, RoiPoint dstRoiOffset, RoiSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliWarpAffineLinear_32f_C4R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, RoiPointL dstRoiOffset, RoiSizeL dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliWarpAffineLinear_64f_C1R(const double* pSrc, int srcStep, double* pDst, int dstStep, RoiPoint dstRoiOffset, RoiSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliWarpAffineLinear_64f_C1R_L(const double* pSrc, int64_t srcStep, double* pDst, int64_t dstStep, RoiPointL dstRoiOffset, RoiSizeL dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliWarpAffineLinear_64f_C3R(const double* pSrc, int srcStep, double* pDst, int dstStep, RoiPoint dstRoiOffset, RoiSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliWarpAffineLinear_64f_C3R_L(const double* pSrc, int64_t srcStep, double* pDst, int64_t dstStep, RoiPointL dstRoiOffset, RoiSizeL dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliWarpAffineLinear_64f_C4R(const double* pSrc, int srcStep, double* pDst, int dstStep, RoiPoint dstRoiOffset, RoiSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliWarpAffineLinear_64f_C4R_L(const double* pSrc, int64_t srcStep, double* pDst, int64_t dstStep, RoiPointL dstRoiOffset, RoiSizeL dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
 
 /* ---- Convolution of two images and template matching ------------------- */
 

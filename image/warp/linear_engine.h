@@ -1,0 +1,368 @@
+// Row kernels of the affine linear warp (8u, 32f, 64f): the same rows,
+// spans and border roles as the nearest engine, with a bilinear sample.
+// The coordinates and blends are formed one fixed way per kernel kind so
+// that results are reproducible:
+//
+// - row base (a01*y + a02, a11*y + a12): 64f forms it afresh per row (one
+//   fused multiply-add); 8u and 32f form it for the band's first row and
+//   add (a01, a11) per row after.
+// - wide kernels (64-bit steps) go pixel by pixel adding (a00, a10); 8u and
+//   32f follow one chain per row from its first written column, 64f starts
+//   each run afresh.
+// - narrow kernels start each run afresh: x*a00 + base as one fused
+//   multiply-add, except replicate runs that begin at the tile's first
+//   column, which round the product first (8u, 32f: edge runs only; 64f: any
+//   run). Edge runs add (a00, a10) per pixel. Interior runs work in groups of
+//   G lanes: lanes 0 and 1 from the run's start formula at their columns,
+//   lanes w..2w-1 as lanes 0..w-1 plus w*(a00, a10), every group the one
+//   before plus G*(a00, a10); the tail (G/2, ..., 1 pixels) takes the next
+//   group's first lanes, each smaller block advanced past the blocks before.
+#pragma once
+
+#include "image/warp/engine.h"
+#include "image/warp/spec.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <type_traits>
+
+enum class WarpLinBlend { Split, Folded, VFirst, VFirstPlain, XFirst, YFirst };
+enum class WarpLinSample { Interior, Const, Repl };
+
+// Floor of a double as the wide 8u kernels form it: the integer nearest to
+// v - 0.5, or v itself when already integral.
+inline double ownWarpFloorHalf(double v)
+{
+    return v == std::trunc(v) ? v : std::nearbyint(v - 0.5);
+}
+
+template <class T, int C, bool Wide>
+struct WarpLinearKernel {
+    using F = std::conditional_t<std::is_same_v<T, double>, double, float>;
+    static constexpr bool kAccumulate = !std::is_same_v<T, double>;
+    static constexpr bool kChain = Wide && kAccumulate;
+    // Lanes of an interior group on narrow rows.
+    static constexpr int G = std::is_same_v<T, double> ? (C == 1 ? 4 : 2) : (C == 1 ? 8 : 4);
+
+    const char* src;
+    int64_t srcStep;
+    int32_t maxX, maxY;
+    const T* border;
+    WarpCoeffs c;
+
+    // Blend of an interior pixel of a wide row, of an edge pixel, and of the
+    // narrow interior sub-blocks (a whole group, the tail's block of 4, pair
+    // and single pixel).
+    static constexpr WarpLinBlend kWideInterior = std::is_same_v<T, double> ? WarpLinBlend::XFirst
+                                                  : C == 1                 ? WarpLinBlend::Split
+                                                                           : WarpLinBlend::Folded;
+    static constexpr WarpLinBlend kEdge = std::is_same_v<T, double>
+                                              ? (Wide ? WarpLinBlend::XFirst : WarpLinBlend::YFirst)
+                                          : Wide                                       ? WarpLinBlend::Folded
+                                          : (C == 1 && std::is_same_v<T, float>) ? WarpLinBlend::VFirstPlain
+                                                                                       : WarpLinBlend::VFirst;
+    static constexpr WarpLinBlend kNarrowGroup = std::is_same_v<T, double> ? WarpLinBlend::YFirst
+                                                                           : WarpLinBlend::VFirst;
+    static constexpr WarpLinBlend kNarrow4 =
+        (C == 1 && std::is_same_v<T, uint8_t>) ? WarpLinBlend::Split : kNarrowGroup;
+    static constexpr WarpLinBlend kNarrow1 =
+        (C == 1 && std::is_same_v<T, float>) ? WarpLinBlend::VFirstPlain : kNarrowGroup;
+
+    template <WarpLinBlend B>
+    static F blend(F q00, F q01, F q10, F q11, F fx, F fy)
+    {
+        if constexpr (B == WarpLinBlend::Split) {
+            const F top = std::fma(q01 - q00, fx, q00);
+            const F bot = std::fma(q11 - q10, fx, q10);
+            return std::fma(bot - top, fy, top);
+        } else if constexpr (B == WarpLinBlend::Folded) {
+            const F top = std::fma(q01 - q00, fx, q00);
+            const F d = std::fma(fx, q11 - q10, q10 - top);
+            return std::fma(d, fy, top);
+        } else if constexpr (B == WarpLinBlend::VFirst) {
+            const F l = std::fma(q10 - q00, fy, q00);
+            const F r = std::fma(q11 - q01, fy, q01);
+            return std::fma(r - l, fx, l);
+        } else if constexpr (B == WarpLinBlend::VFirstPlain) {
+            const F l = std::fma(q10 - q00, fy, q00);
+            const F r = std::fma(q11 - q01, fy, q01);
+            const F p = fx * (r - l);
+            return l + p;
+        } else if constexpr (B == WarpLinBlend::XFirst) {
+            const F top = q00 + fx * (q01 - q00);
+            const F bot = q10 + fx * (q11 - q10);
+            return top + fy * (bot - top);
+        } else {
+            const F l = q00 + fy * (q10 - q00);
+            const F r = q01 + fy * (q11 - q01);
+            return l + fx * (r - l);
+        }
+    }
+
+    static T store(F v)
+    {
+        if constexpr (std::is_same_v<T, uint8_t>) {
+            const F r = std::nearbyint(v);
+            if (!(r > 0))
+                return 0;
+            return r >= 255 ? uint8_t(255) : uint8_t(r);
+        } else {
+            return T(v);
+        }
+    }
+
+    const T* at(int32_t row, int32_t col) const
+    {
+        return reinterpret_cast<const T*>(src + int64_t(row) * srcStep) + int64_t(col) * C;
+    }
+
+    // Index and fraction of one axis; `last` is the last column (row).
+    template <WarpLinSample S>
+    static void axis(double v, int32_t last, int32_t& i, F& f)
+    {
+        if constexpr (S == WarpLinSample::Interior) {
+            if constexpr (std::is_same_v<T, uint8_t> && !Wide) {
+                const float vf = float(v);
+                const float t = std::min(float(last - 1), std::max(0.0f, std::trunc(vf)));
+                i = int32_t(t);
+                f = vf - t;
+            } else {
+                double k = std::is_same_v<T, uint8_t> ? ownWarpFloorHalf(v) : std::floor(v);
+                k = std::min(double(last - 1), std::max(0.0, k));
+                i = int32_t(k);
+                f = F(v - k);
+            }
+        } else {
+            double k;
+            if constexpr (std::is_same_v<T, uint8_t> && Wide)
+                k = ownWarpFloorHalf(v);
+            else if constexpr (std::is_same_v<T, uint8_t> && S == WarpLinSample::Repl)
+                k = std::trunc(v);
+            else
+                k = std::floor(v);
+            f = F(v - k);
+            if (!(f >= 0)) // negative after truncation, or NaN
+                f = 0;
+            // Bounded before the conversion: every index beyond the source
+            // selects the same neighbours.
+            k = std::min(double(last) + 1, std::max(-2.0, k));
+            i = int32_t(k);
+        }
+    }
+
+    template <WarpLinSample S, WarpLinBlend B>
+    void pixel(double vx, double vy, T* d) const
+    {
+        int32_t ix, iy;
+        F fx, fy;
+        axis<S>(vx, maxX, ix, fx);
+        axis<S>(vy, maxY, iy, fy);
+        if constexpr (S == WarpLinSample::Interior) {
+            const T* p0 = at(iy, ix);
+            const T* p1 = at(iy + 1, ix);
+            for (int k = 0; k < C; ++k)
+                d[k] = store(blend<B>(F(p0[k]), F(p0[k + C]), F(p1[k]), F(p1[k + C]), fx, fy));
+        } else if constexpr (S == WarpLinSample::Repl) {
+            const int32_t x0 = std::clamp(ix, 0, maxX), x1 = std::clamp(ix + 1, 0, maxX);
+            const int32_t y0 = std::clamp(iy, 0, maxY), y1 = std::clamp(iy + 1, 0, maxY);
+            const T *a = at(y0, x0), *b = at(y0, x1), *e = at(y1, x0), *g = at(y1, x1);
+            for (int k = 0; k < C; ++k)
+                d[k] = store(blend<B>(F(a[k]), F(b[k]), F(e[k]), F(g[k]), fx, fy));
+        } else {
+            const bool cx0 = ix >= 0 && ix <= maxX, cx1 = ix + 1 >= 0 && ix + 1 <= maxX;
+            const bool cy0 = iy >= 0 && iy <= maxY, cy1 = iy + 1 >= 0 && iy + 1 <= maxY;
+            const T* a = cy0 && cx0 ? at(iy, ix) : border;
+            const T* b = cy0 && cx1 ? at(iy, ix + 1) : border;
+            const T* e = cy1 && cx0 ? at(iy + 1, ix) : border;
+            const T* g = cy1 && cx1 ? at(iy + 1, ix + 1) : border;
+            for (int k = 0; k < C; ++k)
+                d[k] = store(blend<B>(F(a[k]), F(b[k]), F(e[k]), F(g[k]), fx, fy));
+        }
+    }
+
+    // Pixel by pixel over columns s..e from (vx, vy); leaves the coordinate
+    // of column e + 1 in (vx, vy).
+    template <WarpLinSample S, WarpLinBlend B>
+    void chainRun(T* row, int32_t s, int32_t e, double& vx, double& vy) const
+    {
+        for (int64_t x = s; x <= e; ++x) {
+            pixel<S, B>(vx, vy, row + x * C);
+            vx += c.a00;
+            vy += c.a10;
+        }
+    }
+
+    // A narrow interior run over s..e whose lanes 0 and 1 are (lx0, ly0)
+    // and (lx1, ly1).
+    void laneRun(T* row, int32_t s, int32_t e, double lx0, double ly0, double lx1, double ly1) const
+    {
+        double lx[G], ly[G];
+        lx[0] = lx0, ly[0] = ly0, lx[1] = lx1, ly[1] = ly1;
+        for (int w = 2; w < G; w *= 2)
+            for (int j = 0; j < w; ++j) {
+                lx[w + j] = lx[j] + double(w) * c.a00;
+                ly[w + j] = ly[j] + double(w) * c.a10;
+            }
+        const double gx = double(G) * c.a00, gy = double(G) * c.a10;
+        const int64_t n = int64_t(e) - s + 1;
+        T* d = row + int64_t(s) * C;
+        int64_t i = 0;
+        for (; i + G <= n; i += G, d += G * C) {
+            for (int j = 0; j < G; ++j)
+                pixel<WarpLinSample::Interior, kNarrowGroup>(lx[j], ly[j], d + j * C);
+            for (int j = 0; j < G; ++j) {
+                lx[j] += gx;
+                ly[j] += gy;
+            }
+        }
+        const int r = int(n - i);
+        auto sub = [&](int w, auto blendTag) {
+            constexpr WarpLinBlend B = decltype(blendTag)::value;
+            for (int j = 0; j < w; ++j)
+                pixel<WarpLinSample::Interior, B>(lx[j], ly[j], d + j * C);
+            d += w * C;
+            for (int j = 0; j < w / 2; ++j) {
+                lx[j] += double(w) * c.a00;
+                ly[j] += double(w) * c.a10;
+            }
+        };
+        using B4 = std::integral_constant<WarpLinBlend, kNarrow4>;
+        using BG = std::integral_constant<WarpLinBlend, kNarrowGroup>;
+        using B1 = std::integral_constant<WarpLinBlend, kNarrow1>;
+        if constexpr (G == 8)
+            if (r & 4)
+                sub(4, B4{});
+        if constexpr (G >= 4)
+            if (r & 2)
+                sub(2, BG{});
+        if (r & 1)
+            sub(1, B1{});
+    }
+
+    // One row of the constant or replicate role: the edge columns es..ee
+    // around the interior is..ie (empty when ie < is; `none` when the row's
+    // inner span starts past its end, making the row one left run); the
+    // three runs cover es..ee once.
+    template <WarpLinSample S>
+    void row3(T* row, int32_t es, int32_t ee, int32_t is, int32_t ie, bool none, double bx, double by,
+              bool replStart) const
+    {
+        auto start = [&](int32_t x, bool product, double& vx, double& vy) {
+            if (product) {
+                const double px = double(x) * c.a00, py = double(x) * c.a10;
+                vx = px + bx;
+                vy = py + by;
+            } else {
+                vx = std::fma(c.a00, double(x), bx);
+                vy = std::fma(c.a10, double(x), by);
+            }
+        };
+        if (none)
+            is = ee + 1, ie = ee;
+        const int32_t rs = std::max(is, ie + 1);
+        double vx, vy;
+        if constexpr (kChain) {
+            // 32f starts a replicate chain with the rounded product, 8u with
+            // a fused multiply-add.
+            start(es, replStart && std::is_same_v<T, float>, vx, vy);
+            chainRun<S, kEdge>(row, es, is - 1, vx, vy);
+            chainRun<WarpLinSample::Interior, kWideInterior>(row, is, ie, vx, vy);
+            chainRun<S, kEdge>(row, rs, ee, vx, vy);
+        } else if constexpr (Wide) {
+            if (es <= is - 1) {
+                start(es, false, vx, vy);
+                chainRun<S, kEdge>(row, es, is - 1, vx, vy);
+            }
+            if (is <= ie) {
+                start(is, false, vx, vy);
+                chainRun<WarpLinSample::Interior, kWideInterior>(row, is, ie, vx, vy);
+            }
+            if (rs <= ee) {
+                start(rs, false, vx, vy);
+                chainRun<S, kEdge>(row, rs, ee, vx, vy);
+            }
+        } else {
+            if (es <= is - 1) {
+                start(es, replStart, vx, vy);
+                chainRun<S, kEdge>(row, es, is - 1, vx, vy);
+            }
+            if (is <= ie) {
+                const bool p = replStart && std::is_same_v<T, double> && is == es;
+                double x0, y0, x1, y1;
+                start(is, p, x0, y0);
+                start(is + 1, p, x1, y1);
+                laneRun(row, is, ie, x0, y0, x1, y1);
+            }
+            if (rs <= ee) {
+                start(rs, replStart && std::is_same_v<T, double> && rs == es, vx, vy);
+                chainRun<S, kEdge>(row, rs, ee, vx, vy);
+            }
+        }
+    }
+
+    // The rows of one role. Repl: rows rowFirst..rowLast all written;
+    // Const: rows of the outer table `rowSpans`; Mem: rows of the inner
+    // table. cf..cl and cspans are the inner rows within the band.
+    template <WarpBorder K>
+    StatusCode rows(T* dstRow, int64_t dstStep, int32_t x0, int32_t x1, int32_t rowFirst, int32_t rowLast,
+                    const WarpRowSpans* rowSpans, int32_t cf, int32_t cl, const WarpRowSpans* cspans) const
+    {
+        if (rowLast < rowFirst)
+            return K == WarpBorder::Mem ? StatusWarnNoIntersection : StatusOk;
+        int64_t written = 0;
+        double bx = std::fma(c.a01, double(rowFirst), c.a02);
+        double by = std::fma(c.a11, double(rowFirst), c.a12);
+        char* rowBytes = reinterpret_cast<char*>(dstRow);
+        for (int64_t r = rowFirst; r <= rowLast; ++r, rowBytes += dstStep) {
+            if (r > rowFirst) {
+                if constexpr (kAccumulate) {
+                    bx += c.a01;
+                    by += c.a11;
+                } else {
+                    bx = std::fma(c.a01, double(r), c.a02);
+                    by = std::fma(c.a11, double(r), c.a12);
+                }
+            }
+            T* row = reinterpret_cast<T*>(rowBytes);
+            int32_t is = 1, ie = 0;
+            bool none = true;
+            auto inner = [&](int32_t lo, int32_t hi) {
+                if (r >= cf && r <= cl) {
+                    const WarpRowSpans q = ownSpanAt(cspans, r - cf);
+                    is = std::max(q.first, lo);
+                    ie = std::min(q.last, hi);
+                    none = q.first > ie;
+                }
+            };
+            if constexpr (K == WarpBorder::Repl) {
+                inner(x0, x1);
+                row3<WarpLinSample::Repl>(row, x0, x1, is, ie, none, bx, by, true);
+            } else {
+                const WarpRowSpans p = ownSpanAt(rowSpans, r - rowFirst);
+                const int32_t s = std::max(p.first, x0), e = std::min(p.last, x1);
+                if (e < s)
+                    continue;
+                if constexpr (K == WarpBorder::Mem) {
+                    written += int64_t(e) - s + 1;
+                    double vx, vy;
+                    if constexpr (Wide) {
+                        vx = std::fma(c.a00, double(s), bx);
+                        vy = std::fma(c.a10, double(s), by);
+                        chainRun<WarpLinSample::Interior, kWideInterior>(row, s, e, vx, vy);
+                    } else {
+                        laneRun(row, s, e, std::fma(c.a00, double(s), bx), std::fma(c.a10, double(s), by),
+                                std::fma(c.a00, double(s) + 1, bx), std::fma(c.a10, double(s) + 1, by));
+                    }
+                } else {
+                    inner(s, e);
+                    row3<WarpLinSample::Const>(row, s, e, is, ie, none, bx, by, false);
+                }
+            }
+        }
+        if (K == WarpBorder::Mem && written == 0)
+            return StatusWarnNoIntersection;
+        return StatusOk;
+    }
+};
