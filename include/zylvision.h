@@ -204,7 +204,7 @@ ZYLVISION_API StatusCode zyliFGMMBackground_8u_C3R(uint8_t* pDst, int32_t dstSte
 /* ---- Morphology with border ---------------------------------------------- */
 
 /* Flat dilation (maximum over the mask) and erosion (minimum) with border.
- * The specification object is sized by GetSize (object and work buffer for a
+ * The spec object is sized by GetSize (object and work buffer for a
  * region and a w x h mask of bytes, non-zero meaning set) and built by Init in
  * the caller's memory (the mask padded to odd sizes, its rows analysed once);
  * any Init serves every type. Border words: kind 1 (replicate), 3 (mirror),

@@ -1,4 +1,4 @@
-// Sizes of the warp specification and work buffer, and the infinite
+// Sizes of the warp spec object and work buffer, and the infinite
 // rectangle of the perspective and quadrangle set-up.
 #include "zylimage.h"
 

@@ -1,4 +1,4 @@
-// The warp specification record and the small helpers every spec-based warp
+// The warp spec object and the small helpers every spec-based warp
 // shares. A WarpSpec lives in caller memory at whatever address the caller
 // gives (no alignment), so the exports copy its fixed part into a local
 // record before reading it, and span pairs are read with memcpy.

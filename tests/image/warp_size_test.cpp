@@ -1,4 +1,4 @@
-// Sizes of the warp specification and work buffer.
+// Sizes of the warp spec object and work buffer.
 #include "image/warp_kit.h"
 
 #include <gtest/gtest.h>

@@ -435,7 +435,7 @@ TYPED_TEST(DftTyped, RoundTrips)
 
 // Transform specs at odd addresses and the two buffers stay inside their
 // reported sizes, and compute what an aligned transform spec computes.
-TYPED_TEST(DftTyped, SpecificationsAtOddAddressesStayInsideTheirSizes)
+TYPED_TEST(DftTyped, SpecObjectsAtOddAddressesStayInsideTheirSizes)
 {
     using K = TypeParam;
     using T = typename K::Elem;
@@ -533,7 +533,7 @@ TYPED_TEST(DftTyped, ArgumentChecks)
 }
 
 // A transform spec of one kind passed to another kind's compute.
-TEST(DftKinds, OtherKindsSpecificationIsRefused)
+TEST(DftKinds, OtherKindsSpecObjectIsRefused)
 {
     int32_t s, i, w;
     ASSERT_EQ(zylsDFTGetSize_C_32fc(100, 8, 0, &s, &i, &w), StatusOk);

@@ -368,7 +368,7 @@ TYPED_TEST(FftTyped, ImpulseGivesTheScaleEverywhere)
 // Transform specs, initialisation and work buffers at every offset from a
 // 64-byte boundary that matters stay inside their reported sizes, and
 // compute exactly what an aligned transform spec computes.
-TYPED_TEST(FftTyped, SpecificationsAtOddAddressesStayInsideTheirSizes)
+TYPED_TEST(FftTyped, SpecObjectsAtOddAddressesStayInsideTheirSizes)
 {
     using K = TypeParam;
     using T = typename K::Elem;
@@ -523,7 +523,7 @@ TEST(FftSizes, Checks)
 
 // ---- initialisation and the compute checks ----------------------------------------------------
 
-TEST(FftInit, FailedInitLeavesASpecificationEveryTransformRefuses)
+TEST(FftInit, FailedInitLeavesASpecObjectEveryTransformRefuses)
 {
     std::vector<uint8_t> mem(1 << 16), init(1 << 16);
     Zyl32fc data[4] = {};
