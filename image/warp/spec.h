@@ -106,3 +106,8 @@ inline bool ownWarpAffineDegenerate(const double* c)
     const double r = (p > 1e-200 || p < -1e-200) ? __builtin_fabs((p - q) / p) : __builtin_fabs(q);
     return r <= 1e-10;
 }
+
+// The affine warps' Init (affine_init.cpp); interpolation 1 nearest, 2 linear.
+StatusCode ownWarpAffineInit(const int64_t* srcSize, const int64_t* dstSize, int dataType, const double* coeffs,
+                             int direction, int channels, int border, const double* borderValue, int smoothEdge,
+                             int interpolation, int32_t tag, void* pSpec);
