@@ -3529,6 +3529,14 @@ ZYLIMAGE_API StatusCode zyliWarpAffineLinear_64f_C3R_L(const double* pSrc, int64
 ZYLIMAGE_API StatusCode zyliWarpAffineLinear_64f_C4R(const double* pSrc, int srcStep, double* pDst, int dstStep, RoiPoint dstRoiOffset, RoiSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
 ZYLIMAGE_API StatusCode zyliWarpAffineLinear_64f_C4R_L(const double* pSrc, int64_t srcStep, double* pDst, int64_t dstStep, RoiPointL dstRoiOffset, RoiSizeL dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
 
+/* ---- Perspective and quadrangle warps ---------------------------------- */
+
+/* ---- Cubic, bilinear and quadrangle warps ------------------------------ */
+
+/* ---- Remapping by coordinate maps --------------------------------------- */
+
+/* ---- Super-sampling, antialiasing and YCbCr resizes -------------------- */
+
 /* ---- Convolution of two images and template matching ------------------- */
 
 /* Full or valid convolution of two images of the same type and layout. The
