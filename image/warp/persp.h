@@ -38,6 +38,28 @@ StatusCode ownWarpPerspectiveInit(const int64_t* srcSize, const int32_t* roi, co
 void ownWarpPerspectiveNearestRowCoords(int32_t a, int32_t b, const double* N, const double* dN, const double* D,
                                         const double* dD, double* out);
 
+// Source points (y, x) of columns a..b of one row for the linear warps.
+void ownWarpPerspectiveRowCoords_64f(int32_t a, int32_t b, const double* rowNum, const double* colNum,
+                                     const double* rowDen, const double* colDen, double* out);
+
+// The linear process function over element type and channel count
+// (persp_linear_tile_*.cpp); border: one converted value per channel.
+template <class T, int C>
+StatusCode ownWarpPerspectiveLinearTile(const T* pSrc, int64_t srcStep, T* pDst, int64_t dstStep,
+                                        const int64_t* offset, const int64_t* size, const WarpSpec& spec,
+                                        const T* border, void* buffer, int32_t layoutCode);
+#define ZYL_WARP_PERSP_LINEAR(T, C)                                                                              \
+    template StatusCode ownWarpPerspectiveLinearTile<T, C>(const T*, int64_t, T*, int64_t, const int64_t*,       \
+                                                           const int64_t*, const WarpSpec&, const T*, void*,     \
+                                                           int32_t);
+#define ZYL_WARP_PERSP_LINEAR_TYPE(X, T) X(T, 1) X(T, 3) X(T, 4)
+#define ZYL_WARP_PERSP_LINEAR_EXTERN(T, C) extern ZYL_WARP_PERSP_LINEAR(T, C)
+ZYL_WARP_PERSP_LINEAR_TYPE(ZYL_WARP_PERSP_LINEAR_EXTERN, uint8_t)
+ZYL_WARP_PERSP_LINEAR_TYPE(ZYL_WARP_PERSP_LINEAR_EXTERN, uint16_t)
+ZYL_WARP_PERSP_LINEAR_TYPE(ZYL_WARP_PERSP_LINEAR_EXTERN, int16_t)
+ZYL_WARP_PERSP_LINEAR_TYPE(ZYL_WARP_PERSP_LINEAR_EXTERN, float)
+#undef ZYL_WARP_PERSP_LINEAR_EXTERN
+
 // The nearest-neighbour process function for pixels of PB bytes: offsets and
 // size of the clipped tile in whole-destination coordinates.
 template <int PB>
