@@ -394,6 +394,58 @@ ZYLVISION_API StatusCode zyliFilterSeparable_8u_C4R_L(const uint8_t* pSrc, int64
 
 /* ---- Pyramids, subpixel copy and undistortion ---------------------------- */
 
+/* -- Layer sizes of image pyramids for a rate in (1, 10]: the range of
+ * sizes the next larger layer may have, and the next smaller layer (the one
+ * size whose up range holds the given one). */
+ZYLVISION_API StatusCode zyliGetPyramidUpROI(RoiSize srcRoi, RoiSize* pDstRoiMin, RoiSize* pDstRoiMax, float rate);
+ZYLVISION_API StatusCode zyliGetPyramidUpROI_L(RoiSizeL srcRoi, RoiSizeL* pDstRoiMin, RoiSizeL* pDstRoiMax, float rate);
+ZYLVISION_API StatusCode zyliGetPyramidDownROI(RoiSize srcRoi, RoiSize* pDstRoi, float rate);
+ZYLVISION_API StatusCode zyliGetPyramidDownROI_L(RoiSizeL srcRoi, RoiSizeL* pDstRoi, float rate);
+
+/* -- Pyramid descriptor, laid out from the first byte of the caller's block
+ * (not aligned): every layer's first pixel, size, scale against the base and
+ * row step. The _L form keeps RoiSizeL sizes and int64 steps behind
+ * layerSizes and layerSteps. */
+typedef struct PyramidState {
+    uint8_t** layerImages;
+    RoiSize* layerSizes;
+    double* layerRates;
+    int32_t* layerSteps;
+    void* layerState;
+    int32_t topLevel;
+} PyramidState;
+ZYLVISION_API StatusCode zyliPyramidGetSize(int32_t* pPyrSize, int32_t* pBufSize, int32_t level, RoiSize roiSize, float rate);
+ZYLVISION_API StatusCode zyliPyramidGetSize_L(int64_t* pPyrSize, int64_t* pBufSize, int32_t level, RoiSizeL roiSize, float rate);
+ZYLVISION_API StatusCode zyliPyramidInit(PyramidState** pPyrStruct, int32_t level, RoiSize roiSize, float rate, uint8_t* pPyrBuffer, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliPyramidInit_L(PyramidState** pPyrStruct, int32_t level, RoiSizeL roiSize, float rate, uint8_t* pPyrBuffer, uint8_t* pBuffer);
+
+/* -- Layer down: smooth a layer with a symmetric odd kernel (mode 2, linear)
+ * and resample it by the rate into the next smaller layer. The state lives
+ * from the first byte of the caller's memory; Init caches the chain of layer
+ * sizes of its source size, and one state serves one call at a time. */
+typedef struct PyramidDownState PyramidDownState;
+ZYLVISION_API StatusCode zyliPyramidLayerDownGetSize_8u_C1R(RoiSize srcRoi, float rate, int32_t kernelSize, int32_t* pStateSize, int32_t* pBufSize);
+ZYLVISION_API StatusCode zyliPyramidLayerDownGetSize_8u_C3R(RoiSize srcRoi, float rate, int32_t kernelSize, int32_t* pStateSize, int32_t* pBufSize);
+ZYLVISION_API StatusCode zyliPyramidLayerDownGetSize_16u_C1R(RoiSize srcRoi, float rate, int32_t kernelSize, int32_t* pStateSize, int32_t* pBufSize);
+ZYLVISION_API StatusCode zyliPyramidLayerDownGetSize_16u_C3R(RoiSize srcRoi, float rate, int32_t kernelSize, int32_t* pStateSize, int32_t* pBufSize);
+ZYLVISION_API StatusCode zyliPyramidLayerDownGetSize_32f_C1R(RoiSize srcRoi, float rate, int32_t kernelSize, int32_t* pStateSize, int32_t* pBufSize);
+ZYLVISION_API StatusCode zyliPyramidLayerDownGetSize_32f_C3R(RoiSize srcRoi, float rate, int32_t kernelSize, int32_t* pStateSize, int32_t* pBufSize);
+ZYLVISION_API StatusCode zyliPyramidLayerDownGetSize_32f_C1R_L(RoiSizeL srcRoi, float rate, int32_t kernelSize, int64_t* pStateSize, int64_t* pBufSize);
+ZYLVISION_API StatusCode zyliPyramidLayerDownInit_8u_C1R(PyramidDownState** ppState, RoiSize srcRoi, float rate, const int16_t* pKernel, int32_t kernelSize, int32_t mode, uint8_t* pMemState, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliPyramidLayerDownInit_8u_C3R(PyramidDownState** ppState, RoiSize srcRoi, float rate, const int16_t* pKernel, int32_t kernelSize, int32_t mode, uint8_t* pMemState, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliPyramidLayerDownInit_16u_C1R(PyramidDownState** ppState, RoiSize srcRoi, float rate, const int16_t* pKernel, int32_t kernelSize, int32_t mode, uint8_t* pMemState, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliPyramidLayerDownInit_16u_C3R(PyramidDownState** ppState, RoiSize srcRoi, float rate, const int16_t* pKernel, int32_t kernelSize, int32_t mode, uint8_t* pMemState, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliPyramidLayerDownInit_32f_C1R(PyramidDownState** ppState, RoiSize srcRoi, float rate, const float* pKernel, int32_t kernelSize, int32_t mode, uint8_t* pMemState, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliPyramidLayerDownInit_32f_C3R(PyramidDownState** ppState, RoiSize srcRoi, float rate, const float* pKernel, int32_t kernelSize, int32_t mode, uint8_t* pMemState, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliPyramidLayerDownInit_32f_C1R_L(PyramidDownState** ppState, RoiSizeL srcRoi, float rate, const float* pKernel, int32_t kernelSize, int32_t mode, uint8_t* pMemState, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliPyramidLayerDown_8u_C1R(const uint8_t* pSrc, int32_t srcStep, RoiSize srcRoiSize, uint8_t* pDst, int32_t dstStep, RoiSize dstRoiSize, PyramidDownState* pState);
+ZYLVISION_API StatusCode zyliPyramidLayerDown_8u_C3R(const uint8_t* pSrc, int32_t srcStep, RoiSize srcRoiSize, uint8_t* pDst, int32_t dstStep, RoiSize dstRoiSize, PyramidDownState* pState);
+ZYLVISION_API StatusCode zyliPyramidLayerDown_16u_C1R(const uint16_t* pSrc, int32_t srcStep, RoiSize srcRoiSize, uint16_t* pDst, int32_t dstStep, RoiSize dstRoiSize, PyramidDownState* pState);
+ZYLVISION_API StatusCode zyliPyramidLayerDown_16u_C3R(const uint16_t* pSrc, int32_t srcStep, RoiSize srcRoiSize, uint16_t* pDst, int32_t dstStep, RoiSize dstRoiSize, PyramidDownState* pState);
+ZYLVISION_API StatusCode zyliPyramidLayerDown_32f_C1R(const float* pSrc, int32_t srcStep, RoiSize srcRoiSize, float* pDst, int32_t dstStep, RoiSize dstRoiSize, PyramidDownState* pState);
+ZYLVISION_API StatusCode zyliPyramidLayerDown_32f_C3R(const float* pSrc, int32_t srcStep, RoiSize srcRoiSize, float* pDst, int32_t dstStep, RoiSize dstRoiSize, PyramidDownState* pState);
+ZYLVISION_API StatusCode zyliPyramidLayerDown_32f_C1R_L(const float* pSrc, int64_t srcStep, RoiSizeL srcRoiSize, float* pDst, int64_t dstStep, RoiSizeL dstRoiSize, PyramidDownState* pState);
+
 /* ---- Edges and corners --------------------------------------------------- */
 
 /* ---- Eigenvalues and derivatives ----------------------------------------- */

@@ -1,0 +1,497 @@
+// Layer-down stages as templates over element type, buffer type and channel
+// count; each down_<type>.cpp instantiates the ones of its type.
+//
+// Integer layers: the horizontal pass keeps int32 sums shifted right (8 for
+// bytes, 10 for 16-bit samples); the vertical pass forms the single-precision
+// sums of the kernel length's own order for the whole groups of eight from
+// the row start and integer sums (halves up) for the rest, so that vector
+// and scalar code give the same bits. Float layers filter in single
+// precision with fused multiply-adds in the documented orders.
+#pragma once
+
+#include "vision/pyramid/pyramid.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <type_traits>
+
+namespace pyrk {
+
+inline int64_t refl(int64_t i, int64_t n) { return i < 0 ? -i : (i >= n ? 2 * (n - 1) - i : i); }
+
+// Saturating conversions of a rounded float; the rounding is the caller's
+// current mode.
+inline int16_t satRound16(float x)
+{
+    x = std::min(std::max(x, -32768.0f), 32767.0f);
+    return int16_t(std::nearbyint(x));
+}
+inline int32_t satRound32(float x)
+{
+    if (x >= 2147483648.0f)
+        return INT32_MAX;
+    if (x < -2147483648.0f)
+        return INT32_MIN;
+    return int32_t(std::nearbyint(x));
+}
+template <class B>
+inline B satRound(float x)
+{
+    if constexpr (sizeof(B) == 2)
+        return satRound16(x);
+    else
+        return satRound32(x);
+}
+template <class B>
+inline B satInt(int64_t v)
+{
+    if constexpr (sizeof(B) == 2)
+        return int16_t(std::min<int64_t>(std::max<int64_t>(v, -32768), 32767));
+    else
+        return int32_t(std::min<int64_t>(std::max<int64_t>(v, INT32_MIN), INT32_MAX));
+}
+// A whole float as int64 (saturated far outside any reachable sum).
+inline int64_t wholeToInt(float v)
+{
+    if (v >= 9.2e18f)
+        return INT64_MAX / 4;
+    if (v <= -9.2e18f)
+        return INT64_MIN / 4;
+    return int64_t(v);
+}
+
+// ---- Integer layers ----------------------------------------------------------
+
+// One source row into a filtered row: taps c[0..r] centre first.
+template <class T, int Ch>
+void hInt(const T* __restrict s, int32_t* __restrict h, int64_t w, const int16_t* c, int r, int shift)
+{
+    auto edge = [&](int64_t x) {
+        for (int ch = 0; ch < Ch; ++ch) {
+            uint32_t acc = uint32_t(int32_t(c[0])) * uint32_t(s[x * Ch + ch]);
+            for (int j = 1; j <= r; ++j)
+                acc += uint32_t(int32_t(c[8 * j])) *
+                       (uint32_t(s[refl(x - j, w) * Ch + ch]) + uint32_t(s[refl(x + j, w) * Ch + ch]));
+            h[x * Ch + ch] = int32_t(acc) >> shift;
+        }
+    };
+    const int64_t xl = std::min<int64_t>(r, w);
+    const int64_t xr = std::max<int64_t>(w - r, xl);
+    for (int64_t x = 0; x < xl; ++x)
+        edge(x);
+    for (int64_t x = xr; x < w; ++x)
+        edge(x);
+    const int64_t e0 = xl * Ch, e1 = xr * Ch;
+    uint32_t* __restrict u = reinterpret_cast<uint32_t*>(h);
+    const uint32_t c0 = uint32_t(int32_t(c[0]));
+    for (int64_t e = e0; e < e1; ++e)
+        u[e] = c0 * uint32_t(s[e]);
+    for (int j = 1; j <= r; ++j) {
+        const uint32_t cj = uint32_t(int32_t(c[8 * j]));
+        const int64_t d = int64_t(j) * Ch;
+        for (int64_t e = e0; e < e1; ++e)
+            u[e] += cj * (uint32_t(s[e - d]) + uint32_t(s[e + d]));
+    }
+    for (int64_t e = e0; e < e1; ++e)
+        h[e] = int32_t(u[e]) >> shift;
+}
+
+// One output row from the window's filtered rows rows[0..2r]. Mode 3 and 5
+// are the short kernels' orders (outermost pair first, centre last); mode 0
+// the any-length order (centre first, pairs outward) with an exact integer
+// tail.
+template <class B, int Mode>
+void vInt(int32_t* const* rows, B* __restrict out, int64_t n, const int16_t* c, const float* cf, int r, int fracBits,
+          float scale)
+{
+    const int64_t n8 = n & ~int64_t(7);
+    const int32_t* mid = rows[r];
+    auto single = [&](int64_t e) -> float {
+        if constexpr (Mode == 3) {
+            const float p = float(int32_t(uint32_t(rows[0][e]) + uint32_t(rows[2][e]))) * cf[4];
+            return std::fma(cf[0], float(mid[e]), p);
+        } else if constexpr (Mode == 5) {
+            const float p = float(int32_t(uint32_t(rows[0][e]) + uint32_t(rows[4][e]))) * cf[8];
+            const float q = std::fma(cf[4], float(int32_t(uint32_t(rows[1][e]) + uint32_t(rows[3][e]))), p);
+            return std::fma(cf[0], float(mid[e]), q);
+        } else {
+            float a = cf[0] * float(mid[e]);
+            for (int j = 1; j <= r; ++j)
+                a = std::fma(cf[4 * j], float(int32_t(uint32_t(rows[r - j][e]) + uint32_t(rows[r + j][e]))), a);
+            return a;
+        }
+    };
+    for (int64_t e = 0; e < n8; ++e) {
+        const float v = single(e) * scale;
+        out[e] = satRound<B>(v);
+    }
+    const int64_t bias = int64_t(1) << (fracBits - 1);
+    for (int64_t e = n8; e < n; ++e) {
+        if constexpr (Mode != 0) {
+            out[e] = satInt<B>((wholeToInt(single(e)) + bias) >> fracBits);
+        } else {
+            uint32_t t = uint32_t(int32_t(c[0])) * uint32_t(mid[e]);
+            for (int j = 1; j <= r; ++j)
+                t += uint32_t(int32_t(c[8 * j])) * (uint32_t(rows[r - j][e]) + uint32_t(rows[r + j][e]));
+            out[e] = satInt<B>((int64_t(int32_t(t)) + bias) >> fracBits);
+        }
+    }
+}
+
+// ---- Float layers ----------------------------------------------------------------
+
+// One source row into a filtered row. g[0..r] centre first, f[0..2r] by
+// position.
+template <int Ch, int Mode>
+void hFloat(const float* __restrict s, float* __restrict h, int64_t w, const float* g, const float* f, int r)
+{
+    auto folded = [&](int64_t x) {
+        for (int ch = 0; ch < Ch; ++ch) {
+            float a = g[0] * s[x * Ch + ch];
+            for (int j = 1; j <= r; ++j)
+                a = std::fma(g[4 * j], s[refl(x - j, w) * Ch + ch] + s[refl(x + j, w) * Ch + ch], a);
+            h[x * Ch + ch] = a;
+        }
+    };
+    const int64_t xl = std::min<int64_t>(r, w);
+    const int64_t xr = std::max<int64_t>(w - r, xl);
+    for (int64_t x = 0; x < xl; ++x)
+        folded(x);
+    for (int64_t x = xr; x < w; ++x)
+        folded(x);
+    const int64_t e0 = xl * Ch, e1 = xr * Ch;
+    constexpr int64_t d = Ch;
+    if constexpr (Mode == 3 && Ch == 1) {
+        const float t0 = g[0], t1 = g[4];
+        for (int64_t e = e0; e < e1; ++e)
+            h[e] = std::fma(t1, s[e + 1], std::fma(t0, s[e], t1 * s[e - 1]));
+    } else if constexpr (Mode == 3) {
+        const float t0 = g[0], t1 = g[4];
+        for (int64_t e = e0; e < e1; ++e)
+            h[e] = std::fma(t1, s[e + d], std::fma(t1, s[e - d], t0 * s[e]));
+    } else if constexpr (Mode == 5 && Ch == 1) {
+        const float t0 = g[0], t1 = g[4], t2 = g[8];
+        for (int64_t e = e0; e < e1; ++e) {
+            float a = t2 * s[e - 2];
+            a = std::fma(t1, s[e - 1], a);
+            a = std::fma(t0, s[e], a);
+            a = std::fma(t1, s[e + 1], a);
+            h[e] = std::fma(t2, s[e + 2], a);
+        }
+    } else if constexpr (Mode == 5) {
+        const float t0 = g[0], t1 = g[4], t2 = g[8];
+        for (int64_t e = e0; e < e1; ++e) {
+            float a = t1 * (s[e - d] + s[e + d]);
+            a = std::fma(t2, s[e - 2 * d] + s[e + 2 * d], a);
+            h[e] = std::fma(t0, s[e], a);
+        }
+    } else if constexpr (Ch == 1) {
+        // Direct form, one pass a tap over the interior.
+        for (int64_t e = e0; e < e1; ++e)
+            h[e] = f[0] * s[e - r];
+        for (int i = 1; i <= 2 * r; ++i) {
+            const float fi = f[8 * i];
+            const float* si = s - r + i;
+            for (int64_t e = e0; e < e1; ++e)
+                h[e] = std::fma(fi, si[e], h[e]);
+        }
+    } else {
+        for (int64_t e = e0; e < e1; ++e)
+            h[e] = g[0] * s[e];
+        for (int j = 1; j <= r; ++j) {
+            const float gj = g[4 * j];
+            const int64_t dj = int64_t(j) * Ch;
+            for (int64_t e = e0; e < e1; ++e)
+                h[e] = std::fma(gj, s[e - dj] + s[e + dj], h[e]);
+        }
+    }
+}
+
+template <int Mode>
+void vFloat(float* const* rows, float* __restrict out, int64_t n, const float* g, const float* f, int r)
+{
+    if constexpr (Mode == 3) {
+        const float* a = rows[0];
+        const float* b = rows[1];
+        const float* d = rows[2];
+        const float t0 = g[0], t1 = g[4];
+        for (int64_t e = 0; e < n; ++e)
+            out[e] = std::fma(t1, d[e], std::fma(t1, a[e], t0 * b[e]));
+    } else if constexpr (Mode == 5) {
+        const float *m2 = rows[0], *m1 = rows[1], *z = rows[2], *p1 = rows[3], *p2 = rows[4];
+        const float t0 = g[0], t1 = g[4], t2 = g[8];
+        const int64_t n16 = n & ~int64_t(15);
+        for (int64_t e = 0; e < n16; ++e) {
+            float a = t1 * (m1[e] + p1[e]);
+            a = std::fma(t0, z[e], a);
+            out[e] = std::fma(t2, m2[e] + p2[e], a);
+        }
+        for (int64_t e = n16; e < n; ++e) {
+            const float lo = std::fma(t2, m2[e], t1 * m1[e]);
+            const float hi = std::fma(t0, z[e], t1 * p1[e]);
+            out[e] = std::fma(t2, p2[e], lo + hi);
+        }
+    } else {
+        const int k = 2 * r + 1;
+        for (int64_t e = 0; e < n; ++e)
+            out[e] = f[0] * rows[0][e];
+        for (int i = 1; i < k; ++i) {
+            const float fi = f[8 * i];
+            const float* hi = rows[i];
+            for (int64_t e = 0; e < n; ++e)
+                out[e] = std::fma(fi, hi[e], out[e]);
+        }
+    }
+}
+
+// ---- Row window -------------------------------------------------------------------
+
+// Rows above and below the layer are mirrored (flags bit 0 and 1) or read
+// from memory; every step filters the row entering the window and makes one
+// output row. The filtered rows rotate by pointer.
+template <class T, class F, class HF, class VF>
+void window(const T* src, int64_t srcStep, int64_t h, int k, int flags, void** win, void** filt, HF hpass,
+            VF vpass)
+{
+    const int r = k / 2;
+    auto rowOf = [&](int64_t y) {
+        if (y < 0 && (flags & 1))
+            y = -y;
+        if (y >= h && (flags & 2))
+            y = 2 * (h - 1) - y;
+        return src + y * srcStep;
+    };
+    for (int i = 0; i < k; ++i) {
+        win[i] = const_cast<T*>(rowOf(i - r));
+        hpass(static_cast<const T*>(win[i]), static_cast<F*>(filt[i]));
+    }
+    vpass(reinterpret_cast<F* const*>(filt), int64_t(0));
+    for (int64_t y = 1; y < h; ++y) {
+        void* oldF = filt[0];
+        for (int i = 0; i + 1 < k; ++i) {
+            win[i] = win[i + 1];
+            filt[i] = filt[i + 1];
+        }
+        filt[k - 1] = oldF;
+        win[k - 1] = const_cast<T*>(rowOf(y + r));
+        hpass(static_cast<const T*>(win[k - 1]), static_cast<F*>(filt[k - 1]));
+        vpass(reinterpret_cast<F* const*>(filt), y);
+    }
+}
+
+} // namespace pyrk
+
+template <class T, class B, int Ch, class Rec>
+void ownPyrDownFilterFast(const T* src, int64_t srcStep, B* rowBuf, Rec* rec, int64_t bufStride, int64_t w,
+                          int64_t h, int32_t kernelLen, int32_t fracBits, int32_t borderFlags)
+{
+    using namespace pyrk;
+    Rec* ws = static_cast<Rec*>(rec->workSets[0]);
+    const int r = kernelLen / 2;
+    const int64_t n = w * Ch;
+    if constexpr (std::is_floating_point_v<T>) {
+        const float* g = static_cast<const float*>(rec->tapTable);
+        const float* f = static_cast<const float*>(ws->tapTableWide);
+        auto run = [&](auto mode) {
+            constexpr int M = decltype(mode)::value;
+            auto hp = [&](const T* s, float* hr) { hFloat<Ch, M>(s, hr, w, g, f, r); };
+            auto vp = [&](float* const* rows, int64_t y) { vFloat<M>(rows, rowBuf + y * bufStride, n, g, f, r); };
+            window<T, float>(src, srcStep, h, kernelLen, borderFlags, ws->windowRows, ws->filteredRows, hp, vp);
+        };
+        if (kernelLen == 3)
+            run(std::integral_constant<int, 3>());
+        else if (kernelLen == 5)
+            run(std::integral_constant<int, 5>());
+        else
+            run(std::integral_constant<int, 0>());
+    } else {
+        const int16_t* c = static_cast<const int16_t*>(rec->tapTable);
+        const float* cf = static_cast<const float*>(rec->tapTableFloat);
+        const int shift = sizeof(T) == 1 ? 8 : 10;
+        const float scale = ownPow2Neg_32f(fracBits);
+        auto run = [&](auto mode) {
+            constexpr int M = decltype(mode)::value;
+            auto hp = [&](const T* s, int32_t* hr) { hInt<T, Ch>(s, hr, w, c, r, shift); };
+            auto vp = [&](int32_t* const* rows, int64_t y) {
+                vInt<B, M>(rows, rowBuf + y * bufStride, n, c, cf, r, fracBits, scale);
+            };
+            window<T, int32_t>(src, srcStep, h, kernelLen, borderFlags, ws->windowRows, ws->filteredRows, hp, vp);
+        };
+        if (kernelLen == 3)
+            run(std::integral_constant<int, 3>());
+        else if (kernelLen == 5)
+            run(std::integral_constant<int, 5>());
+        else
+            run(std::integral_constant<int, 0>());
+    }
+}
+
+// ---- Small layers ------------------------------------------------------------------
+
+namespace pyrk {
+
+// Index fold of the bordered copy: mirrored without repeating the edge, as
+// far as the border reaches.
+inline int64_t fold(int64_t i, int64_t n)
+{
+    if (n == 1)
+        return 0;
+    const int64_t p = 2 * (n - 1);
+    int64_t m = i % p;
+    if (m < 0)
+        m += p;
+    return m < n ? m : p - m;
+}
+
+template <class T, int Ch>
+using CopyOf = std::conditional_t<std::is_floating_point_v<T>, float,
+                                  std::conditional_t<Ch == 1, std::conditional_t<sizeof(T) == 1, uint16_t, uint32_t>, T>>;
+
+} // namespace pyrk
+
+template <class T, class B, int Ch>
+void ownPyrDownFilterSmall(const T* src, int64_t srcStep, int64_t w, int64_t h, const void* taps, int32_t kernelLen,
+                           B* rowBuf, int32_t fracBits)
+{
+    using namespace pyrk;
+    using C = CopyOf<T, Ch>;
+    const int l = kernelLen / 2;
+    const int64_t pitch = (w + 2 * l) * Ch;
+    C* P = reinterpret_cast<C*>(rowBuf + w * h * Ch);
+    for (int64_t y = -l; y < h + l; ++y) {
+        const T* s = src + fold(y, h) * srcStep;
+        C* d = P + (y + l) * pitch;
+        for (int64_t x = -l; x < w + l; ++x)
+            for (int c = 0; c < Ch; ++c)
+                d[(x + l) * Ch + c] = C(s[fold(x, w) * Ch + c]);
+    }
+    const int64_t bufStride = w * Ch;
+    if constexpr (std::is_floating_point_v<T>) {
+        const float* k = static_cast<const float*>(taps);
+        const float scale = ownPow2Neg_32f(fracBits);
+        for (int64_t j = 0; j < h; ++j)
+            for (int64_t i = 0; i < w; ++i)
+                for (int c = 0; c < Ch; ++c) {
+                    float a = 0.0f;
+                    for (int n = 0; n < kernelLen; ++n) {
+                        const C* row = P + (j + n) * pitch + i * Ch + c;
+                        float rs = 0.0f;
+                        for (int t = 0; t < kernelLen; ++t)
+                            rs = std::fma(row[t * Ch], k[t], rs);
+                        a = std::fma(rs, k[n], a);
+                    }
+                    rowBuf[j * bufStride + i * Ch + c] = a * scale;
+                }
+    } else {
+        const int16_t* k = static_cast<const int16_t*>(taps);
+        const int shift = sizeof(T) == 1 ? 8 : 10;
+        for (int64_t j = 0; j < h; ++j)
+            for (int64_t i = 0; i < w; ++i)
+                for (int c = 0; c < Ch; ++c) {
+                    uint32_t a = 0;
+                    for (int n = 0; n < kernelLen; ++n) {
+                        const C* row = P + (j + n) * pitch + i * Ch + c;
+                        uint32_t rs = 0;
+                        for (int t = 0; t < kernelLen; ++t)
+                            rs += uint32_t(int32_t(uint32_t(row[t * Ch]) * uint32_t(int32_t(k[t]))) >> shift);
+                        a += rs * uint32_t(int32_t(k[n]));
+                    }
+                    const int64_t av = int32_t(a);
+                    int64_t v;
+                    if constexpr (Ch == 1)
+                        v = (av + (int64_t(1) << (fracBits - 1))) >> fracBits;
+                    else
+                        v = av >> fracBits;
+                    if constexpr (sizeof(B) == 2)
+                        rowBuf[j * bufStride + i * Ch + c] = satInt<B>(v);
+                    else
+                        rowBuf[j * bufStride + i * Ch + c] = B(int32_t(uint32_t(uint64_t(v))));
+                }
+    }
+}
+
+// ---- Resample step ---------------------------------------------------------------
+
+namespace pyrk {
+
+template <class T, class B>
+inline T conv(B v)
+{
+    if constexpr (std::is_floating_point_v<T>) {
+        return v;
+    } else {
+        constexpr int64_t top = sizeof(T) == 1 ? 255 : 65535;
+        return T(std::min<int64_t>(std::max<int64_t>((int64_t(v) + 4) >> 3, 0), top));
+    }
+}
+
+template <class B>
+inline B lerp(B a, B b, float f)
+{
+    if constexpr (std::is_floating_point_v<B>) {
+        const float p = (1.0f - f) * a;
+        const float q = f * b;
+        return p + q;
+    } else {
+        const float p = (1.0f - f) * float(a);
+        const float q = f * float(b);
+        const float s = p + q;
+        const float v = s + 0.5f;
+        if constexpr (sizeof(B) == 2)
+            return B(std::trunc(v));
+        else
+            return v >= 2147483648.0f ? INT32_MAX : v < -2147483648.0f ? INT32_MIN : B(v);
+    }
+}
+
+} // namespace pyrk
+
+template <class T, class B, int Ch>
+void ownPyrDownResample(B* buf, int64_t bufStride, int64_t w, int64_t h, T* dst, int64_t dstStep, int64_t dw,
+                        int64_t dh, float rate)
+{
+    using namespace pyrk;
+    auto dstRow = [&](int64_t r) {
+        return reinterpret_cast<T*>(reinterpret_cast<uint8_t*>(dst) + r * dstStep);
+    };
+    const int64_t hw = (w + 1) / 2, hh = (h + 1) / 2;
+    // At rate 2 every second sample of every second row; a destination of
+    // another size (rates near 2 whose geometry differs) interpolates.
+    if (ownPyrRate2Closed(rate) && dw == hw && dh == hh) {
+        for (int64_t r = 0; r < hh; ++r) {
+            const B* b = buf + 2 * r * bufStride;
+            T* d = dstRow(r);
+            for (int64_t c = 0; c < hw; ++c)
+                for (int k = 0; k < Ch; ++k)
+                    d[c * Ch + k] = conv<T>(b[2 * c * Ch + k]);
+        }
+        return;
+    }
+    // Horizontal pass in place: column j reads columns i >= j only.
+    for (int64_t y = 0; y < h; ++y) {
+        B* b = buf + y * bufStride;
+        for (int64_t j = 0; j < dw; ++j) {
+            const float x = float(j) * rate;
+            const int64_t i = int64_t(x);
+            const float f = x - float(i);
+            for (int k = 0; k < Ch; ++k)
+                b[j * Ch + k] = i + 1 < w ? lerp(b[i * Ch + k], b[(i + 1) * Ch + k], f) : b[i * Ch + k];
+        }
+    }
+    for (int64_t r = 0; r < dh; ++r) {
+        const float y = float(r) * rate;
+        const int64_t p = int64_t(y);
+        const float g = y - float(p);
+        const B* a = buf + p * bufStride;
+        T* d = dstRow(r);
+        if (p + 1 < h) {
+            const B* b = a + bufStride;
+            for (int64_t e = 0; e < dw * Ch; ++e)
+                d[e] = conv<T>(lerp(a[e], b[e], g));
+        } else {
+            for (int64_t e = 0; e < dw * Ch; ++e)
+                d[e] = conv<T>(a[e]);
+        }
+    }
+}
