@@ -446,6 +446,33 @@ ZYLVISION_API StatusCode zyliPyramidLayerDown_32f_C1R(const float* pSrc, int32_t
 ZYLVISION_API StatusCode zyliPyramidLayerDown_32f_C3R(const float* pSrc, int32_t srcStep, RoiSize srcRoiSize, float* pDst, int32_t dstStep, RoiSize dstRoiSize, PyramidDownState* pState);
 ZYLVISION_API StatusCode zyliPyramidLayerDown_32f_C1R_L(const float* pSrc, int64_t srcStep, RoiSizeL srcRoiSize, float* pDst, int64_t dstStep, RoiSizeL dstRoiSize, PyramidDownState* pState);
 
+/* -- Layer up: enlarge a layer by the rate into a destination inside the up
+ * range, smoothing with a normalised symmetric kernel (mode 2). The object
+ * starts at the first byte of the caller's buffer; its work area serves one
+ * call at a time. */
+typedef struct PyramidLayerUpSpec PyramidLayerUpSpec;
+ZYLVISION_API StatusCode zyliPyramidLayerUpGetSize_8u_C1R(RoiSize srcRoi, float rate, int32_t kernelSize, int32_t* pSpecSize);
+ZYLVISION_API StatusCode zyliPyramidLayerUpGetSize_8u_C3R(RoiSize srcRoi, float rate, int32_t kernelSize, int32_t* pSpecSize);
+ZYLVISION_API StatusCode zyliPyramidLayerUpGetSize_16u_C1R(RoiSize srcRoi, float rate, int32_t kernelSize, int32_t* pSpecSize);
+ZYLVISION_API StatusCode zyliPyramidLayerUpGetSize_16u_C3R(RoiSize srcRoi, float rate, int32_t kernelSize, int32_t* pSpecSize);
+ZYLVISION_API StatusCode zyliPyramidLayerUpGetSize_32f_C1R(RoiSize srcRoi, float rate, int32_t kernelSize, int32_t* pSpecSize);
+ZYLVISION_API StatusCode zyliPyramidLayerUpGetSize_32f_C3R(RoiSize srcRoi, float rate, int32_t kernelSize, int32_t* pSpecSize);
+ZYLVISION_API StatusCode zyliPyramidLayerUpGetSize_32f_C1R_L(RoiSizeL srcRoi, float rate, int32_t kernelSize, int64_t* pSpecSize);
+ZYLVISION_API StatusCode zyliPyramidLayerUpInit_8u_C1R(PyramidLayerUpSpec** ppSpec, RoiSize srcRoi, float rate, const int16_t* pKernel, int32_t kernelSize, int32_t mode, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliPyramidLayerUpInit_8u_C3R(PyramidLayerUpSpec** ppSpec, RoiSize srcRoi, float rate, const int16_t* pKernel, int32_t kernelSize, int32_t mode, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliPyramidLayerUpInit_16u_C1R(PyramidLayerUpSpec** ppSpec, RoiSize srcRoi, float rate, const int16_t* pKernel, int32_t kernelSize, int32_t mode, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliPyramidLayerUpInit_16u_C3R(PyramidLayerUpSpec** ppSpec, RoiSize srcRoi, float rate, const int16_t* pKernel, int32_t kernelSize, int32_t mode, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliPyramidLayerUpInit_32f_C1R(PyramidLayerUpSpec** ppSpec, RoiSize srcRoi, float rate, const float* pKernel, int32_t kernelSize, int32_t mode, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliPyramidLayerUpInit_32f_C3R(PyramidLayerUpSpec** ppSpec, RoiSize srcRoi, float rate, const float* pKernel, int32_t kernelSize, int32_t mode, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliPyramidLayerUpInit_32f_C1R_L(PyramidLayerUpSpec** ppSpec, RoiSizeL srcRoi, float rate, const float* pKernel, int32_t kernelSize, int32_t mode, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliPyramidLayerUp_8u_C1R(const uint8_t* pSrc, int32_t srcStep, RoiSize srcRoi, uint8_t* pDst, int32_t dstStep, RoiSize dstRoi, const PyramidLayerUpSpec* pSpec);
+ZYLVISION_API StatusCode zyliPyramidLayerUp_8u_C3R(const uint8_t* pSrc, int32_t srcStep, RoiSize srcRoi, uint8_t* pDst, int32_t dstStep, RoiSize dstRoi, const PyramidLayerUpSpec* pSpec);
+ZYLVISION_API StatusCode zyliPyramidLayerUp_16u_C1R(const uint16_t* pSrc, int32_t srcStep, RoiSize srcRoi, uint16_t* pDst, int32_t dstStep, RoiSize dstRoi, const PyramidLayerUpSpec* pSpec);
+ZYLVISION_API StatusCode zyliPyramidLayerUp_16u_C3R(const uint16_t* pSrc, int32_t srcStep, RoiSize srcRoi, uint16_t* pDst, int32_t dstStep, RoiSize dstRoi, const PyramidLayerUpSpec* pSpec);
+ZYLVISION_API StatusCode zyliPyramidLayerUp_32f_C1R(const float* pSrc, int32_t srcStep, RoiSize srcRoi, float* pDst, int32_t dstStep, RoiSize dstRoi, const PyramidLayerUpSpec* pSpec);
+ZYLVISION_API StatusCode zyliPyramidLayerUp_32f_C3R(const float* pSrc, int32_t srcStep, RoiSize srcRoi, float* pDst, int32_t dstStep, RoiSize dstRoi, const PyramidLayerUpSpec* pSpec);
+ZYLVISION_API StatusCode zyliPyramidLayerUp_32f_C1R_L(const float* pSrc, int64_t srcStep, RoiSizeL srcRoi, float* pDst, int64_t dstStep, RoiSizeL dstRoi, const PyramidLayerUpSpec* pSpec);
+
 /* ---- Edges and corners --------------------------------------------------- */
 
 /* ---- Eigenvalues and derivatives ----------------------------------------- */
