@@ -473,6 +473,50 @@ ZYLVISION_API StatusCode zyliPyramidLayerUp_32f_C1R(const float* pSrc, int32_t s
 ZYLVISION_API StatusCode zyliPyramidLayerUp_32f_C3R(const float* pSrc, int32_t srcStep, RoiSize srcRoi, float* pDst, int32_t dstStep, RoiSize dstRoi, const PyramidLayerUpSpec* pSpec);
 ZYLVISION_API StatusCode zyliPyramidLayerUp_32f_C1R_L(const float* pSrc, int64_t srcStep, RoiSizeL srcRoi, float* pDst, int64_t dstStep, RoiSizeL dstRoi, const PyramidLayerUpSpec* pSpec);
 
+/* -- Sub-pixel copies of one-channel images: a region displaced by the
+ * fractions of (dx, dy) (the caller moves the source pointer by the whole
+ * part; W + 1 columns and H + 1 rows are read), and a window centred on a
+ * sub-pixel point with the source's edge pixels repeated beyond it, which
+ * also reports the inclusive window rectangle whose neighbourhoods lie
+ * wholly inside the source. */
+typedef struct ImagePoint32f { float x; float y; } ImagePoint32f;
+ZYLVISION_API StatusCode zyliCopySubpix_8u_C1R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, float dx, float dy);
+ZYLVISION_API StatusCode zyliCopySubpix_8u16u_C1R_Sfs(const uint8_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, float dx, float dy, int32_t scaleFactor);
+ZYLVISION_API StatusCode zyliCopySubpix_16u_C1R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, float dx, float dy);
+ZYLVISION_API StatusCode zyliCopySubpix_32f_C1R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, float dx, float dy);
+ZYLVISION_API StatusCode zyliCopySubpix_8u32f_C1R(const uint8_t* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, float dx, float dy);
+ZYLVISION_API StatusCode zyliCopySubpix_16u32f_C1R(const uint16_t* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, float dx, float dy);
+ZYLVISION_API StatusCode zyliCopySubpixIntersect_8u_C1R(const uint8_t* pSrc, int32_t srcStep, RoiSize srcRoiSize, uint8_t* pDst, int32_t dstStep, RoiSize dstRoiSize, ImagePoint32f point, ImagePoint* pMin, ImagePoint* pMax);
+ZYLVISION_API StatusCode zyliCopySubpixIntersect_8u16u_C1R_Sfs(const uint8_t* pSrc, int32_t srcStep, RoiSize srcRoiSize, uint16_t* pDst, int32_t dstStep, RoiSize dstRoiSize, ImagePoint32f point, ImagePoint* pMin, ImagePoint* pMax, int32_t scaleFactor);
+ZYLVISION_API StatusCode zyliCopySubpixIntersect_16u_C1R(const uint16_t* pSrc, int32_t srcStep, RoiSize srcRoiSize, uint16_t* pDst, int32_t dstStep, RoiSize dstRoiSize, ImagePoint32f point, ImagePoint* pMin, ImagePoint* pMax);
+ZYLVISION_API StatusCode zyliCopySubpixIntersect_32f_C1R(const float* pSrc, int32_t srcStep, RoiSize srcRoiSize, float* pDst, int32_t dstStep, RoiSize dstRoiSize, ImagePoint32f point, ImagePoint* pMin, ImagePoint* pMax);
+ZYLVISION_API StatusCode zyliCopySubpixIntersect_8u32f_C1R(const uint8_t* pSrc, int32_t srcStep, RoiSize srcRoiSize, float* pDst, int32_t dstStep, RoiSize dstRoiSize, ImagePoint32f point, ImagePoint* pMin, ImagePoint* pMax);
+ZYLVISION_API StatusCode zyliCopySubpixIntersect_16u32f_C1R(const uint16_t* pSrc, int32_t srcStep, RoiSize srcRoiSize, float* pDst, int32_t dstStep, RoiSize dstRoiSize, ImagePoint32f point, ImagePoint* pMin, ImagePoint* pMax);
+
+/* -- The pixels of the digital straight line from pt1 to pt2 (both inside
+ * the region, both included), copied in order into max(|dx|, |dy|) + 1
+ * destination pixels. */
+ZYLVISION_API StatusCode zyliSampleLine_8u_C1R(const uint8_t* pSrc, int32_t srcStep, RoiSize roiSize, uint8_t* pDst, ImagePoint pt1, ImagePoint pt2);
+ZYLVISION_API StatusCode zyliSampleLine_8u_C3R(const uint8_t* pSrc, int32_t srcStep, RoiSize roiSize, uint8_t* pDst, ImagePoint pt1, ImagePoint pt2);
+ZYLVISION_API StatusCode zyliSampleLine_16u_C1R(const uint16_t* pSrc, int32_t srcStep, RoiSize roiSize, uint16_t* pDst, ImagePoint pt1, ImagePoint pt2);
+ZYLVISION_API StatusCode zyliSampleLine_16u_C3R(const uint16_t* pSrc, int32_t srcStep, RoiSize roiSize, uint16_t* pDst, ImagePoint pt1, ImagePoint pt2);
+ZYLVISION_API StatusCode zyliSampleLine_32f_C1R(const float* pSrc, int32_t srcStep, RoiSize roiSize, float* pDst, ImagePoint pt1, ImagePoint pt2);
+ZYLVISION_API StatusCode zyliSampleLine_32f_C3R(const float* pSrc, int32_t srcStep, RoiSize roiSize, float* pDst, ImagePoint pt1, ImagePoint pt2);
+
+/* -- Lens undistortion with focal lengths fx, fy, principal point cx, cy
+ * and radial coefficients k1, k2 (pixel units): images resampled
+ * bilinearly, rounded toward zero, positions outside the usable source left
+ * unwritten; and the coordinate maps with tangential coefficients p1, p2.
+ * The optional buffer has zyliUndistortGetSize bytes. */
+ZYLVISION_API StatusCode zyliUndistortGetSize(RoiSize roiSize, int32_t* pBufferSize);
+ZYLVISION_API StatusCode zyliUndistortRadial_8u_C1R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, float fx, float fy, float cx, float cy, float k1, float k2, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliUndistortRadial_8u_C3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, float fx, float fy, float cx, float cy, float k1, float k2, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliUndistortRadial_16u_C1R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, float fx, float fy, float cx, float cy, float k1, float k2, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliUndistortRadial_16u_C3R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, float fx, float fy, float cx, float cy, float k1, float k2, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliUndistortRadial_32f_C1R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, float fx, float fy, float cx, float cy, float k1, float k2, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliUndistortRadial_32f_C3R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, float fx, float fy, float cx, float cy, float k1, float k2, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliCreateMapCameraUndistort_32f_C1R(float* pxMap, int32_t xStep, float* pyMap, int32_t yStep, RoiSize roiSize, float fx, float fy, float cx, float cy, float k1, float k2, float p1, float p2, uint8_t* pBuffer);
+
 /* ---- Edges and corners --------------------------------------------------- */
 
 /* ---- Eigenvalues and derivatives ----------------------------------------- */
