@@ -76,13 +76,14 @@ StatusCode ownPyramidLayerDown(const T* src, int64_t srcStep, int64_t w, int64_t
                 if (k == 5) {
                     ownPyrDownFusedFilter5_8u_C1(src, int32_t(srcStep), dst, rec, int32_t(dstStep), sz, 18);
                 } else {
-                    ownPyrDownFilterFast<T, B, Ch, Rec>(src, srcStep, buf, rec, bufStride, w, h, k, fracBits, 3);
+                    ownPyrDownFilterFast<T, B, Ch, Rec>(src, srcStep, buf, rec, bufStride, w, h, k, fracBits, 3, true);
                     ownPyrDownDecimate_8u(buf, bufStride, w, h, dst, dstStep);
                 }
                 return StatusOk;
             }
         }
-        ownPyrDownFilterFast<T, B, Ch, Rec>(src, srcStep / e, buf, rec, bufStride, w, h, k, fracBits, 3);
+        const bool decimate = ownPyrRate2Closed(rate) && dw == (w + 1) / 2 && dh == (h + 1) / 2;
+        ownPyrDownFilterFast<T, B, Ch, Rec>(src, srcStep / e, buf, rec, bufStride, w, h, k, fracBits, 3, decimate);
         ownPyrDownResample<T, B, Ch>(buf, bufStride, w, h, dst, dstStep, dw, dh, rate);
     } else {
         ownPyrDownFilterSmall<T, B, Ch>(src, srcStep / e, w, h, st->kernelTaps, k, buf, fracBits);

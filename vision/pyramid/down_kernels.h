@@ -16,6 +16,10 @@
 #include <cmath>
 #include <type_traits>
 
+#if defined(__AVX2__)
+#include <immintrin.h>
+#endif
+
 namespace pyrk {
 
 inline int64_t refl(int64_t i, int64_t n) { return i < 0 ? -i : (i >= n ? 2 * (n - 1) - i : i); }
@@ -85,13 +89,25 @@ void hInt(const T* __restrict s, int32_t* __restrict h, int64_t w, const int16_t
     const int64_t e0 = xl * Ch, e1 = xr * Ch;
     uint32_t* __restrict u = reinterpret_cast<uint32_t*>(h);
     const uint32_t c0 = uint32_t(int32_t(c[0]));
-    for (int64_t e = e0; e < e1; ++e)
-        u[e] = c0 * uint32_t(s[e]);
-    for (int j = 1; j <= r; ++j) {
-        const uint32_t cj = uint32_t(int32_t(c[8 * j]));
-        const int64_t d = int64_t(j) * Ch;
+    if constexpr (sizeof(T) == 1) {
         for (int64_t e = e0; e < e1; ++e)
-            u[e] += cj * (uint32_t(s[e - d]) + uint32_t(s[e + d]));
+            u[e] = uint32_t(int32_t(c[0]) * int32_t(int16_t(s[e])));
+    } else {
+        for (int64_t e = e0; e < e1; ++e)
+            u[e] = c0 * uint32_t(s[e]);
+    }
+    for (int j = 1; j <= r; ++j) {
+        const int64_t d = int64_t(j) * Ch;
+        if constexpr (sizeof(T) == 1) {
+            // Byte pairs fit 16 bits: a widening 16-bit multiply.
+            const int16_t cj = c[8 * j];
+            for (int64_t e = e0; e < e1; ++e)
+                u[e] += uint32_t(int32_t(cj) * int32_t(int16_t(s[e - d] + s[e + d])));
+        } else {
+            const uint32_t cj = uint32_t(int32_t(c[8 * j]));
+            for (int64_t e = e0; e < e1; ++e)
+                u[e] += cj * (uint32_t(s[e - d]) + uint32_t(s[e + d]));
+        }
     }
     for (int64_t e = e0; e < e1; ++e)
         h[e] = int32_t(u[e]) >> shift;
@@ -122,7 +138,47 @@ void vInt(int32_t* const* rows, B* __restrict out, int64_t n, const int16_t* c, 
             return a;
         }
     };
-    for (int64_t e = 0; e < n8; ++e) {
+    int64_t e0 = 0;
+#if defined(__AVX2__)
+    {
+        // The same single-precision steps on eight elements; conversions in
+        // the current rounding mode, saturated as the scalar form does.
+        auto ld = [](const int32_t* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); };
+        auto pairF = [&](const int32_t* a, const int32_t* b, int64_t e) {
+            return _mm256_cvtepi32_ps(_mm256_add_epi32(ld(a + e), ld(b + e)));
+        };
+        const __m256 vs = _mm256_set1_ps(scale);
+        for (; e0 + 8 <= n8; e0 += 8) {
+            __m256 v;
+            const __m256 m = _mm256_cvtepi32_ps(ld(mid + e0));
+            if constexpr (Mode == 3) {
+                const __m256 p = _mm256_mul_ps(pairF(rows[0], rows[2], e0), _mm256_set1_ps(cf[4]));
+                v = _mm256_fmadd_ps(_mm256_set1_ps(cf[0]), m, p);
+            } else if constexpr (Mode == 5) {
+                const __m256 p = _mm256_mul_ps(pairF(rows[0], rows[4], e0), _mm256_set1_ps(cf[8]));
+                const __m256 q = _mm256_fmadd_ps(_mm256_set1_ps(cf[4]), pairF(rows[1], rows[3], e0), p);
+                v = _mm256_fmadd_ps(_mm256_set1_ps(cf[0]), m, q);
+            } else {
+                v = _mm256_mul_ps(_mm256_set1_ps(cf[0]), m);
+                for (int j = 1; j <= r; ++j)
+                    v = _mm256_fmadd_ps(_mm256_set1_ps(cf[4 * j]), pairF(rows[r - j], rows[r + j], e0), v);
+            }
+            v = _mm256_mul_ps(v, vs);
+            if constexpr (sizeof(B) == 2) {
+                v = _mm256_min_ps(_mm256_max_ps(v, _mm256_set1_ps(-32768.0f)), _mm256_set1_ps(32767.0f));
+                const __m256i iv = _mm256_cvtps_epi32(v);
+                const __m128i pk = _mm_packs_epi32(_mm256_castsi256_si128(iv), _mm256_extracti128_si256(iv, 1));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(out + e0), pk);
+            } else {
+                const __m256i iv = _mm256_cvtps_epi32(v);
+                const __m256 big = _mm256_cmp_ps(v, _mm256_set1_ps(2147483648.0f), _CMP_GE_OQ);
+                const __m256i res = _mm256_blendv_epi8(iv, _mm256_set1_epi32(INT32_MAX), _mm256_castps_si256(big));
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + e0), res);
+            }
+        }
+    }
+#endif
+    for (int64_t e = e0; e < n8; ++e) {
         const float v = single(e) * scale;
         out[e] = satRound<B>(v);
     }
@@ -252,7 +308,7 @@ void vFloat(float* const* rows, float* __restrict out, int64_t n, const float* g
 // output row. The filtered rows rotate by pointer.
 template <class T, class F, class HF, class VF>
 void window(const T* src, int64_t srcStep, int64_t h, int k, int flags, void** win, void** filt, HF hpass,
-            VF vpass)
+            VF vpass, bool evenRows)
 {
     const int r = k / 2;
     auto rowOf = [&](int64_t y) {
@@ -276,7 +332,8 @@ void window(const T* src, int64_t srcStep, int64_t h, int k, int flags, void** w
         filt[k - 1] = oldF;
         win[k - 1] = const_cast<T*>(rowOf(y + r));
         hpass(static_cast<const T*>(win[k - 1]), static_cast<F*>(filt[k - 1]));
-        vpass(reinterpret_cast<F* const*>(filt), y);
+        if (!evenRows || y % 2 == 0)
+            vpass(reinterpret_cast<F* const*>(filt), y);
     }
 }
 
@@ -284,7 +341,7 @@ void window(const T* src, int64_t srcStep, int64_t h, int k, int flags, void** w
 
 template <class T, class B, int Ch, class Rec>
 void ownPyrDownFilterFast(const T* src, int64_t srcStep, B* rowBuf, Rec* rec, int64_t bufStride, int64_t w,
-                          int64_t h, int32_t kernelLen, int32_t fracBits, int32_t borderFlags)
+                          int64_t h, int32_t kernelLen, int32_t fracBits, int32_t borderFlags, bool evenRows)
 {
     using namespace pyrk;
     Rec* ws = static_cast<Rec*>(rec->workSets[0]);
@@ -297,7 +354,7 @@ void ownPyrDownFilterFast(const T* src, int64_t srcStep, B* rowBuf, Rec* rec, in
             constexpr int M = decltype(mode)::value;
             auto hp = [&](const T* s, float* hr) { hFloat<Ch, M>(s, hr, w, g, f, r); };
             auto vp = [&](float* const* rows, int64_t y) { vFloat<M>(rows, rowBuf + y * bufStride, n, g, f, r); };
-            window<T, float>(src, srcStep, h, kernelLen, borderFlags, ws->windowRows, ws->filteredRows, hp, vp);
+            window<T, float>(src, srcStep, h, kernelLen, borderFlags, ws->windowRows, ws->filteredRows, hp, vp, evenRows);
         };
         if (kernelLen == 3)
             run(std::integral_constant<int, 3>());
@@ -316,7 +373,7 @@ void ownPyrDownFilterFast(const T* src, int64_t srcStep, B* rowBuf, Rec* rec, in
             auto vp = [&](int32_t* const* rows, int64_t y) {
                 vInt<B, M>(rows, rowBuf + y * bufStride, n, c, cf, r, fracBits, scale);
             };
-            window<T, int32_t>(src, srcStep, h, kernelLen, borderFlags, ws->windowRows, ws->filteredRows, hp, vp);
+            window<T, int32_t>(src, srcStep, h, kernelLen, borderFlags, ws->windowRows, ws->filteredRows, hp, vp, evenRows);
         };
         if (kernelLen == 3)
             run(std::integral_constant<int, 3>());

@@ -75,9 +75,11 @@ float ownPow2Neg_32f(int32_t n);
 
 // The filtered layer of a fast path: kernels of length 3, 5 or any other,
 // with the row window in the record's work set. Elements of T in, B out.
+// evenRows: only the even rows are wanted (decimation by 2 follows), the
+// odd ones are left unwritten.
 template <class T, class B, int Ch, class Rec>
 void ownPyrDownFilterFast(const T* src, int64_t srcStep, B* rowBuf, Rec* rec, int64_t bufStride, int64_t w,
-                          int64_t h, int32_t kernelLen, int32_t fracBits, int32_t borderFlags);
+                          int64_t h, int32_t kernelLen, int32_t fracBits, int32_t borderFlags, bool evenRows);
 
 // The filtered layer of a layer not longer than the kernel in some
 // direction: a bordered copy behind the filtered image and the whole window
