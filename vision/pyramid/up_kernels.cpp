@@ -243,11 +243,23 @@ void ownPyrUp2x_8u(const uint8_t* src, int64_t srcStep, int64_t w, int64_t h, ui
     uint8_t* base = reinterpret_cast<uint8_t*>((reinterpret_cast<uintptr_t>(work) + 63) & ~uintptr_t(63));
     for (int i = 0; i < 3; ++i)
         rows[i] = reinterpret_cast<int32_t*>(base) + i * n;
-    auto rowSums = [&](int64_t y, int32_t* R) {
-        for (int64_t x = 0; x < w; ++x)
+    auto rowSums = [&](int64_t y, int32_t* __restrict R) {
+        auto edge = [&](int64_t x) {
             for (int c = 0; c < Ch; ++c) {
                 R[2 * x * Ch + c] = s(y, x - 1, c) + 6 * s(y, x, c) + s(y, x + 1, c);
                 R[(2 * x + 1) * Ch + c] = 4 * (s(y, x, c) + s(y, x + 1, c));
+            }
+        };
+        edge(0);
+        if (w > 1)
+            edge(w - 1);
+        // The pixels with both neighbours inside, straight from the row.
+        const uint8_t* __restrict p = src + (h == 1 ? 0 : y) * srcStep;
+        for (int64_t x = 1; x + 1 < w; ++x)
+            for (int c = 0; c < Ch; ++c) {
+                const int32_t a = p[(x - 1) * Ch + c], b = p[x * Ch + c], d = p[(x + 1) * Ch + c];
+                R[2 * x * Ch + c] = a + 6 * b + d;
+                R[(2 * x + 1) * Ch + c] = 4 * (b + d);
             }
     };
     auto out = [&](int64_t q) { return dst + q * dstStep; };
@@ -287,11 +299,18 @@ namespace {
 
 // One line doubled, unscaled (the two-dimensional kernels' filtered rows).
 template <int Ch, bool Fused>
-void doubleLine(const float* v, int64_t n, int64_t stride, float* out)
+void doubleLine(const float* __restrict v, int64_t n, int64_t stride, float* __restrict out)
 {
     auto at = [&](int64_t j, int c) { return v[j * stride + c]; };
+    // Interior positions by the interior formulas, straight from the line.
+    for (int64_t j = 1; j + 1 < n; ++j)
+        for (int c = 0; c < Ch; ++c) {
+            const float vm = v[(j - 1) * Ch + c], vj = v[j * Ch + c], vp = v[(j + 1) * Ch + c];
+            out[2 * j * Ch + c] = Fused ? std::fma(6.0f, vj, vm) + vp : (6.0f * vj + vm) + vp;
+            out[(2 * j + 1) * Ch + c] = Fused ? (vp + vj) * 4.0f : 4.0f * (vj + vp);
+        }
     for (int c = 0; c < Ch; ++c) {
-        for (int64_t j = 0; j < n; ++j) {
+        for (int64_t j : {int64_t(0), n - 1}) {
             const float vm = at(j == 0 ? (n > 1 ? 1 : 0) : j - 1, c);
             const float vj = at(j, c);
             const float vp = at(j + 1 < n ? j + 1 : n - 1, c);
