@@ -87,6 +87,22 @@ void hInt(const T* __restrict s, int32_t* __restrict h, int64_t w, const int16_t
     for (int64_t x = xr; x < w; ++x)
         edge(x);
     const int64_t e0 = xl * Ch, e1 = xr * Ch;
+    if (r == 1 || r == 2) {
+        // Short kernels in one pass over the row.
+        const int32_t k0 = c[0], k1 = c[8], k2 = r == 2 ? c[16] : 0;
+        constexpr int64_t d = Ch;
+        if (r == 1) {
+            for (int64_t e = e0; e < e1; ++e)
+                h[e] = int32_t(uint32_t(k0) * uint32_t(s[e]) + uint32_t(k1) * (uint32_t(s[e - d]) + uint32_t(s[e + d]))) >>
+                       shift;
+        } else {
+            for (int64_t e = e0; e < e1; ++e)
+                h[e] = int32_t(uint32_t(k0) * uint32_t(s[e]) + uint32_t(k1) * (uint32_t(s[e - d]) + uint32_t(s[e + d])) +
+                               uint32_t(k2) * (uint32_t(s[e - 2 * d]) + uint32_t(s[e + 2 * d]))) >>
+                       shift;
+        }
+        return;
+    }
     uint32_t* __restrict u = reinterpret_cast<uint32_t*>(h);
     const uint32_t c0 = uint32_t(int32_t(c[0]));
     if constexpr (sizeof(T) == 1) {
@@ -478,8 +494,11 @@ inline T conv(B v)
     if constexpr (std::is_floating_point_v<T>) {
         return v;
     } else {
-        constexpr int64_t top = sizeof(T) == 1 ? 255 : 65535;
-        return T(std::min<int64_t>(std::max<int64_t>((int64_t(v) + 4) >> 3, 0), top));
+        constexpr int32_t top = sizeof(T) == 1 ? 255 : 65535;
+        // v + 4 cannot wrap for int16 samples; int32 samples near the top
+        // saturate anyway.
+        const int32_t q = sizeof(B) == 2 ? (int32_t(v) + 4) >> 3 : int32_t((int64_t(v) + 4) >> 3);
+        return T(std::min(std::max(q, 0), top));
     }
 }
 
@@ -517,11 +536,18 @@ void ownPyrDownResample(B* buf, int64_t bufStride, int64_t w, int64_t h, T* dst,
     // another size (rates near 2 whose geometry differs) interpolates.
     if (ownPyrRate2Closed(rate) && dw == hw && dh == hh) {
         for (int64_t r = 0; r < hh; ++r) {
-            const B* b = buf + 2 * r * bufStride;
-            T* d = dstRow(r);
-            for (int64_t c = 0; c < hw; ++c)
-                for (int k = 0; k < Ch; ++k)
-                    d[c * Ch + k] = conv<T>(b[2 * c * Ch + k]);
+            const B* __restrict b = buf + 2 * r * bufStride;
+            T* __restrict d = dstRow(r);
+            if constexpr (Ch == 1) {
+                for (int64_t c = 0; c < hw; ++c)
+                    d[c] = conv<T>(b[2 * c]);
+            } else {
+                for (int64_t c = 0; c < hw; ++c) {
+                    d[3 * c] = conv<T>(b[6 * c]);
+                    d[3 * c + 1] = conv<T>(b[6 * c + 1]);
+                    d[3 * c + 2] = conv<T>(b[6 * c + 2]);
+                }
+            }
         }
         return;
     }
