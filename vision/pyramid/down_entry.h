@@ -82,8 +82,13 @@ StatusCode ownPyramidLayerDown(const T* src, int64_t srcStep, int64_t w, int64_t
                 return StatusOk;
             }
         }
-        const bool decimate = ownPyrRate2Closed(rate) && dw == (w + 1) / 2 && dh == (h + 1) / 2;
-        ownPyrDownFilterFast<T, B, Ch, Rec>(src, srcStep / e, buf, rec, bufStride, w, h, k, fracBits, 3, decimate);
+        // At rate 2 only every second sample of every second row is kept:
+        // those are filtered straight into the destination.
+        if (ownPyrRate2Closed(rate) && dw == (w + 1) / 2 && dh == (h + 1) / 2) {
+            ownPyrDownFilterDecimate<T, B, Ch, Rec>(src, srcStep / e, dst, dstStep, rec, w, h, k, fracBits);
+            return StatusOk;
+        }
+        ownPyrDownFilterFast<T, B, Ch, Rec>(src, srcStep / e, buf, rec, bufStride, w, h, k, fracBits, 3, false);
         ownPyrDownResample<T, B, Ch>(buf, bufStride, w, h, dst, dstStep, dw, dh, rate);
     } else {
         ownPyrDownFilterSmall<T, B, Ch>(src, srcStep / e, w, h, st->kernelTaps, k, buf, fracBits);

@@ -65,6 +65,21 @@ inline int64_t wholeToInt(float v)
     return int64_t(v);
 }
 
+// A filtered sample (three fraction bits for integers) as a pixel.
+template <class T, class B>
+inline T conv(B v)
+{
+    if constexpr (std::is_floating_point_v<T>) {
+        return v;
+    } else {
+        constexpr int32_t top = sizeof(T) == 1 ? 255 : 65535;
+        // v + 4 cannot wrap for int16 samples; int32 samples near the top
+        // saturate anyway.
+        const int32_t q = sizeof(B) == 2 ? (int32_t(v) + 4) >> 3 : int32_t((int64_t(v) + 4) >> 3);
+        return T(std::min(std::max(q, 0), top));
+    }
+}
+
 // ---- Integer layers ----------------------------------------------------------
 
 // One source row into a filtered row: taps c[0..r] centre first.
@@ -353,7 +368,257 @@ void window(const T* src, int64_t srcStep, int64_t h, int k, int flags, void** w
     }
 }
 
+// ---- Decimating road (rate 2) --------------------------------------------------
+//
+// Only the even pixels of the even rows of the filtered layer are read by a
+// decimation by 2, so the horizontal pass makes the even pixels only and the
+// vertical pass the even rows only, each element by the rule of its place in
+// the full row, and converts straight into the destination.
+
+// First compact index q (pixel q / Ch, channel q % Ch, full element
+// 2 (q / Ch) Ch + q % Ch) whose full element is at or past `lim`.
+template <int Ch>
+inline int64_t compactSplit(int64_t lim, int64_t nq)
+{
+    int64_t q = 0;
+    // Pixel j's elements start at 2 j Ch.
+    const int64_t j = lim / (2 * Ch);
+    q = std::min(j * Ch, nq);
+    while (q < nq && 2 * (q / Ch) * Ch + q % Ch < lim)
+        ++q;
+    return q;
+}
+
+template <class T, int Ch>
+void hIntEven(const T* __restrict s, int32_t* __restrict h, int64_t w, const int16_t* c, int r, int shift)
+{
+    const int64_t hw = (w + 1) / 2;
+    if constexpr (Ch == 3) {
+        // Three interleaved channels vectorise as a full row; the even
+        // pixels are then moved down in place (pixel j from pixel 2j).
+        hInt<T, 3>(s, h, w, c, r, shift);
+        for (int64_t j = 1; j < hw; ++j) {
+            h[3 * j] = h[6 * j];
+            h[3 * j + 1] = h[6 * j + 1];
+            h[3 * j + 2] = h[6 * j + 2];
+        }
+        return;
+    }
+    auto one = [&](int64_t j) {
+        const int64_t x = 2 * j;
+        for (int ch = 0; ch < Ch; ++ch) {
+            uint32_t acc = uint32_t(int32_t(c[0])) * uint32_t(s[x * Ch + ch]);
+            for (int k = 1; k <= r; ++k)
+                acc += uint32_t(int32_t(c[8 * k])) *
+                       (uint32_t(s[refl(x - k, w) * Ch + ch]) + uint32_t(s[refl(x + k, w) * Ch + ch]));
+            h[j * Ch + ch] = int32_t(acc) >> shift;
+        }
+    };
+    // Pixels 2j with 2j - r >= 0 and 2j + r <= w - 1 read straight.
+    const int64_t j0 = std::min<int64_t>((r + 1) / 2, hw);
+    const int64_t j1 = std::max<int64_t>(std::min<int64_t>((w - 1 - r) / 2 + 1, hw), j0);
+    for (int64_t j = 0; j < j0; ++j)
+        one(j);
+    for (int64_t j = j1; j < hw; ++j)
+        one(j);
+    if (r == 1 || r == 2) {
+        const uint32_t k0 = uint32_t(int32_t(c[0])), k1 = uint32_t(int32_t(c[8])), k2 = r == 2 ? uint32_t(int32_t(c[16])) : 0;
+        for (int64_t j = j0; j < j1; ++j)
+            for (int ch = 0; ch < Ch; ++ch) {
+                const T* p = s + 2 * j * Ch + ch;
+                uint32_t acc = k0 * uint32_t(p[0]) + k1 * (uint32_t(p[-Ch]) + uint32_t(p[Ch]));
+                if (r == 2)
+                    acc += k2 * (uint32_t(p[-2 * Ch]) + uint32_t(p[2 * Ch]));
+                h[j * Ch + ch] = int32_t(acc) >> shift;
+            }
+        return;
+    }
+    for (int64_t j = j0; j < j1; ++j)
+        for (int ch = 0; ch < Ch; ++ch) {
+            const T* p = s + 2 * j * Ch + ch;
+            uint32_t acc = uint32_t(int32_t(c[0])) * uint32_t(p[0]);
+            for (int k = 1; k <= r; ++k)
+                acc += uint32_t(int32_t(c[8 * k])) * (uint32_t(p[-k * Ch]) + uint32_t(p[k * Ch]));
+            h[j * Ch + ch] = int32_t(acc) >> shift;
+        }
+}
+
+template <class T, class B, int Mode, int Ch>
+void vIntDec(int32_t* const* rows, T* __restrict out, int64_t w, const int16_t* c, const float* cf, int r,
+             int fracBits, float scale)
+{
+    const int64_t n = w * Ch, n8 = n & ~int64_t(7);
+    const int64_t nq = (w + 1) / 2 * Ch;
+    const int64_t qs = compactSplit<Ch>(n8, nq);
+    const int32_t* mid = rows[r];
+    auto pr = [&](int a, int b, int64_t q) { return float(int32_t(uint32_t(rows[a][q]) + uint32_t(rows[b][q]))); };
+    for (int64_t q = 0; q < qs; ++q) {
+        float v;
+        if constexpr (Mode == 3) {
+            v = std::fma(cf[0], float(mid[q]), pr(0, 2, q) * cf[4]);
+        } else if constexpr (Mode == 5) {
+            v = std::fma(cf[0], float(mid[q]), std::fma(cf[4], pr(1, 3, q), pr(0, 4, q) * cf[8]));
+        } else {
+            v = cf[0] * float(mid[q]);
+            for (int j = 1; j <= r; ++j)
+                v = std::fma(cf[4 * j], pr(r - j, r + j, q), v);
+        }
+        out[q] = conv<T>(satRound<B>(v * scale));
+    }
+    const int64_t bias = int64_t(1) << (fracBits - 1);
+    for (int64_t q = qs; q < nq; ++q) {
+        if constexpr (Mode != 0) {
+            float v;
+            if constexpr (Mode == 3)
+                v = std::fma(cf[0], float(mid[q]), pr(0, 2, q) * cf[4]);
+            else
+                v = std::fma(cf[0], float(mid[q]), std::fma(cf[4], pr(1, 3, q), pr(0, 4, q) * cf[8]));
+            out[q] = conv<T>(satInt<B>((wholeToInt(v) + bias) >> fracBits));
+        } else {
+            uint32_t t = uint32_t(int32_t(c[0])) * uint32_t(mid[q]);
+            for (int j = 1; j <= r; ++j)
+                t += uint32_t(int32_t(c[8 * j])) * (uint32_t(rows[r - j][q]) + uint32_t(rows[r + j][q]));
+            out[q] = conv<T>(satInt<B>((int64_t(int32_t(t)) + bias) >> fracBits));
+        }
+    }
+}
+
+template <int Ch, int Mode>
+void hFloatEven(const float* __restrict s, float* __restrict h, int64_t w, const float* g, const float* f, int r)
+{
+    const int64_t hw = (w + 1) / 2;
+    auto folded = [&](int64_t j) {
+        const int64_t x = 2 * j;
+        for (int ch = 0; ch < Ch; ++ch) {
+            float a = g[0] * s[x * Ch + ch];
+            for (int k = 1; k <= r; ++k)
+                a = std::fma(g[4 * k], s[refl(x - k, w) * Ch + ch] + s[refl(x + k, w) * Ch + ch], a);
+            h[j * Ch + ch] = a;
+        }
+    };
+    // The same split as the full pass: pixels below r and from w - r on
+    // are edge pixels (folded form), the others take the kernel's form.
+    const int64_t xl = std::min<int64_t>(r, w), xr = std::max<int64_t>(w - r, xl);
+    for (int64_t j = 0; j < hw; ++j) {
+        const int64_t x = 2 * j;
+        if (x < xl || x >= xr) {
+            folded(j);
+            continue;
+        }
+        for (int ch = 0; ch < Ch; ++ch) {
+            const float* p = s + x * Ch + ch;
+            constexpr int64_t d = Ch;
+            float a;
+            if constexpr (Mode == 3 && Ch == 1) {
+                a = std::fma(g[4], p[1], std::fma(g[0], p[0], g[4] * p[-1]));
+            } else if constexpr (Mode == 3) {
+                a = std::fma(g[4], p[d], std::fma(g[4], p[-d], g[0] * p[0]));
+            } else if constexpr (Mode == 5 && Ch == 1) {
+                a = g[8] * p[-2];
+                a = std::fma(g[4], p[-1], a);
+                a = std::fma(g[0], p[0], a);
+                a = std::fma(g[4], p[1], a);
+                a = std::fma(g[8], p[2], a);
+            } else if constexpr (Mode == 5) {
+                a = g[4] * (p[-d] + p[d]);
+                a = std::fma(g[8], p[-2 * d] + p[2 * d], a);
+                a = std::fma(g[0], p[0], a);
+            } else if constexpr (Ch == 1) {
+                a = f[0] * p[-r];
+                for (int i = 1; i <= 2 * r; ++i)
+                    a = std::fma(f[8 * i], p[i - r], a);
+            } else {
+                a = g[0] * p[0];
+                for (int k = 1; k <= r; ++k)
+                    a = std::fma(g[4 * k], p[-k * d] + p[k * d], a);
+            }
+            h[j * Ch + ch] = a;
+        }
+    }
+}
+
+template <int Mode, int Ch>
+void vFloatDec(float* const* rows, float* __restrict out, int64_t w, const float* g, const float* f, int r)
+{
+    const int64_t n = w * Ch;
+    const int64_t nq = (w + 1) / 2 * Ch;
+    if constexpr (Mode == 3) {
+        const float *a = rows[0], *b = rows[1], *d = rows[2];
+        for (int64_t q = 0; q < nq; ++q)
+            out[q] = std::fma(g[4], d[q], std::fma(g[4], a[q], g[0] * b[q]));
+    } else if constexpr (Mode == 5) {
+        const float *m2 = rows[0], *m1 = rows[1], *z = rows[2], *p1 = rows[3], *p2 = rows[4];
+        const int64_t qs = compactSplit<Ch>(n & ~int64_t(15), nq);
+        for (int64_t q = 0; q < qs; ++q) {
+            float a = g[4] * (m1[q] + p1[q]);
+            a = std::fma(g[0], z[q], a);
+            out[q] = std::fma(g[8], m2[q] + p2[q], a);
+        }
+        for (int64_t q = qs; q < nq; ++q) {
+            const float lo = std::fma(g[8], m2[q], g[4] * m1[q]);
+            const float hi = std::fma(g[0], z[q], g[4] * p1[q]);
+            out[q] = std::fma(g[8], p2[q], lo + hi);
+        }
+    } else {
+        for (int64_t q = 0; q < nq; ++q)
+            out[q] = f[0] * rows[0][q];
+        for (int i = 1; i < 2 * r + 1; ++i) {
+            const float fi = f[8 * i];
+            const float* hi = rows[i];
+            for (int64_t q = 0; q < nq; ++q)
+                out[q] = std::fma(fi, hi[q], out[q]);
+        }
+    }
+}
+
 } // namespace pyrk
+
+// The decimating road: filters and writes destination pixel (j, i) from
+// filtered sample (2j, 2i), as the full filter and the decimation would.
+template <class T, class B, int Ch, class Rec>
+void ownPyrDownFilterDecimate(const T* src, int64_t srcStep, T* dst, int64_t dstStep, Rec* rec, int64_t w, int64_t h,
+                              int32_t kernelLen, int32_t fracBits)
+{
+    using namespace pyrk;
+    Rec* ws = static_cast<Rec*>(rec->workSets[0]);
+    const int r = kernelLen / 2;
+    auto drow = [&](int64_t y) { return reinterpret_cast<T*>(reinterpret_cast<uint8_t*>(dst) + (y / 2) * dstStep); };
+    if constexpr (std::is_floating_point_v<T>) {
+        const float* g = static_cast<const float*>(rec->tapTable);
+        const float* f = static_cast<const float*>(ws->tapTableWide);
+        auto run = [&](auto mode) {
+            constexpr int M = decltype(mode)::value;
+            auto hp = [&](const T* s, float* hr) { hFloatEven<Ch, M>(s, hr, w, g, f, r); };
+            auto vp = [&](float* const* rows, int64_t y) { vFloatDec<M, Ch>(rows, drow(y), w, g, f, r); };
+            window<T, float>(src, srcStep, h, kernelLen, 3, ws->windowRows, ws->filteredRows, hp, vp, true);
+        };
+        if (kernelLen == 3)
+            run(std::integral_constant<int, 3>());
+        else if (kernelLen == 5)
+            run(std::integral_constant<int, 5>());
+        else
+            run(std::integral_constant<int, 0>());
+    } else {
+        const int16_t* c = static_cast<const int16_t*>(rec->tapTable);
+        const float* cf = static_cast<const float*>(rec->tapTableFloat);
+        const int shift = sizeof(T) == 1 ? 8 : 10;
+        const float scale = ownPow2Neg_32f(fracBits);
+        auto run = [&](auto mode) {
+            constexpr int M = decltype(mode)::value;
+            auto hp = [&](const T* s, int32_t* hr) { hIntEven<T, Ch>(s, hr, w, c, r, shift); };
+            auto vp = [&](int32_t* const* rows, int64_t y) {
+                vIntDec<T, B, M, Ch>(rows, drow(y), w, c, cf, r, fracBits, scale);
+            };
+            window<T, int32_t>(src, srcStep, h, kernelLen, 3, ws->windowRows, ws->filteredRows, hp, vp, true);
+        };
+        if (kernelLen == 3)
+            run(std::integral_constant<int, 3>());
+        else if (kernelLen == 5)
+            run(std::integral_constant<int, 5>());
+        else
+            run(std::integral_constant<int, 0>());
+    }
+}
 
 template <class T, class B, int Ch, class Rec>
 void ownPyrDownFilterFast(const T* src, int64_t srcStep, B* rowBuf, Rec* rec, int64_t bufStride, int64_t w,
@@ -488,19 +753,6 @@ void ownPyrDownFilterSmall(const T* src, int64_t srcStep, int64_t w, int64_t h, 
 
 namespace pyrk {
 
-template <class T, class B>
-inline T conv(B v)
-{
-    if constexpr (std::is_floating_point_v<T>) {
-        return v;
-    } else {
-        constexpr int32_t top = sizeof(T) == 1 ? 255 : 65535;
-        // v + 4 cannot wrap for int16 samples; int32 samples near the top
-        // saturate anyway.
-        const int32_t q = sizeof(B) == 2 ? (int32_t(v) + 4) >> 3 : int32_t((int64_t(v) + 4) >> 3);
-        return T(std::min(std::max(q, 0), top));
-    }
-}
 
 template <class B>
 inline B lerp(B a, B b, float f)
