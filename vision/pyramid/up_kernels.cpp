@@ -74,6 +74,25 @@ void weightTable(float* table, int64_t d, int64_t h, float r, const Tap* tap, bo
     }
 }
 
+// The footprint of sample i over [0, n) into small arrays, once for a block
+// of rows; -1 when it has more positions than the arrays hold.
+template <bool FloatK, bool Fused, class Tap>
+inline int footList(int64_t i, float r, const Tap* tap, int64_t h, int64_t n, bool zeroEnds, int64_t* P, bool* G,
+                    Tap* Tt, float* Wt)
+{
+    if (2 * h + 1 > 64)
+        return -1;
+    int cnt = 0;
+    spread<FloatK, Fused>(i, r, tap, h, n, zeroEnds, [&](int64_t p, bool g, Tap t, float w) {
+        P[cnt] = p;
+        G[cnt] = g;
+        Tt[cnt] = t;
+        Wt[cnt] = w;
+        ++cnt;
+    });
+    return cnt;
+}
+
 } // namespace
 
 template <class T, int Ch>
@@ -91,27 +110,46 @@ void ownPyrUpFilterInt(const T* bsrc, int64_t bw, int64_t bh, int64_t h, T* dst,
     const int64_t rp = (dw + 2 * h) * Ch;
     Acc* R = static_cast<Acc*>(rowArea);
     std::memset(R, 0, size_t(rp * bh) * sizeof(Acc));
-    for (int64_t y = 0; y < bh; ++y) {
-        const T* srow = bsrc + y * bw * Ch;
-        Acc* rr = R + y * rp + h * Ch;
+    auto term = [](Acc& e, bool g, int16_t t, float wgt, T v) {
+        if constexpr (B8) {
+            const int32_t x = g ? int32_t(t) * int32_t(v) : truncSat32(double(wgt * float(v)) + 0.5);
+            e = int32_t(uint32_t(e) + uint32_t(x));
+        } else {
+            e += g ? float(t) * float(v) : float(v) * wgt;
+        }
+    };
+    // Rows in blocks, each sample's footprint found once a block; every
+    // position still adds its samples in increasing order.
+    constexpr int64_t kBlock = 16;
+    int64_t P[64];
+    bool G[64];
+    int16_t Tt[64];
+    float Wt[64];
+    for (int64_t y0 = 0; y0 < bh; y0 += kBlock) {
+        const int64_t y1 = std::min(bh, y0 + kBlock);
         for (int64_t i = -a; i < w + h + a; ++i) {
             const int64_t col = i + h;
             if (col < 0 || col >= bw || !reaches<false, int16_t>(i, r, h, dw, false))
                 continue;
-            const T* px = srow + col * Ch;
-            spread<false, false>(i, r, tap, h, dw, false, [&](int64_t p, bool g, int16_t t, float wgt) {
-                for (int c = 0; c < Ch; ++c) {
-                    Acc& e = rr[p * Ch + c];
-                    if constexpr (B8) {
-                        const int32_t term = g ? int32_t(t) * int32_t(px[c])
-                                               : truncSat32(double(wgt * float(px[c])) + 0.5);
-                        e = int32_t(uint32_t(e) + uint32_t(term));
-                    } else {
-                        e += g ? float(t) * float(px[c]) : float(px[c]) * wgt;
-                    }
+            const int cnt = footList<false, false>(i, r, tap, h, dw, false, P, G, Tt, Wt);
+            for (int64_t y = y0; y < y1; ++y) {
+                const T* px = bsrc + y * bw * Ch + col * Ch;
+                Acc* rr = R + y * rp + h * Ch;
+                if (cnt < 0) {
+                    spread<false, false>(i, r, tap, h, dw, false, [&](int64_t p, bool g, int16_t t, float wgt) {
+                        for (int c = 0; c < Ch; ++c)
+                            term(rr[p * Ch + c], g, t, wgt, px[c]);
+                    });
+                    continue;
                 }
-            });
+                for (int q = 0; q < cnt; ++q)
+                    for (int c = 0; c < Ch; ++c)
+                        term(rr[P[q] * Ch + c], G[q], Tt[q], Wt[q], px[c]);
+            }
         }
+    }
+    for (int64_t y = 0; y < bh; ++y) {
+        Acc* rr = R + y * rp + h * Ch;
         for (int64_t p = 0; p < dw; ++p)
             for (int c = 0; c < Ch; ++c) {
                 Acc& e = rr[p * Ch + c];
@@ -185,19 +223,36 @@ void ownPyrUpFilterFloat(const float* bsrc, int64_t bw, int64_t bh, int64_t t, f
         else
             e += w * s;
     };
-    for (int64_t y = 0; y < bh; ++y) {
-        const float* srow = bsrc + y * bw * Ch;
-        float* rr = inter + y * rp + t * Ch;
+    constexpr int64_t kBlock = 16;
+    int64_t P[64];
+    bool G[64];
+    float Tt[64];
+    float Wt[64];
+    for (int64_t y0 = 0; y0 < bh; y0 += kBlock) {
+        const int64_t y1 = std::min(bh, y0 + kBlock);
         for (int64_t i = -a; i < w + t + a; ++i) {
             const int64_t col = i + t;
             if (col < 0 || col >= bw || !reaches<true, float>(i, r, t, dw, z))
                 continue;
-            const float* px = srow + col * Ch;
-            spread<true, Fused>(i, r, g, t, dw, z, [&](int64_t p, bool, float, float wgt) {
-                for (int c = 0; c < Ch; ++c)
-                    add(rr[p * Ch + c], wgt, px[c]);
-            });
+            const int cnt = footList<true, Fused>(i, r, g, t, dw, z, P, G, Tt, Wt);
+            for (int64_t y = y0; y < y1; ++y) {
+                const float* px = bsrc + y * bw * Ch + col * Ch;
+                float* rr = inter + y * rp + t * Ch;
+                if (cnt < 0) {
+                    spread<true, Fused>(i, r, g, t, dw, z, [&](int64_t p, bool, float, float wgt) {
+                        for (int c = 0; c < Ch; ++c)
+                            add(rr[p * Ch + c], wgt, px[c]);
+                    });
+                    continue;
+                }
+                for (int q = 0; q < cnt; ++q)
+                    for (int c = 0; c < Ch; ++c)
+                        add(rr[P[q] * Ch + c], Wt[q], px[c]);
+            }
         }
+    }
+    for (int64_t y = 0; y < bh; ++y) {
+        float* rr = inter + y * rp + t * Ch;
         for (int64_t p = 0; p < dw; ++p)
             for (int c = 0; c < Ch; ++c)
                 rr[p * Ch + c] *= T_[p];
