@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <type_traits>
 
 #if defined(__AVX2__)
@@ -106,7 +107,16 @@ void hInt(const T* __restrict s, int32_t* __restrict h, int64_t w, const int16_t
         // Short kernels in one pass over the row.
         const int32_t k0 = c[0], k1 = c[8], k2 = r == 2 ? c[16] : 0;
         constexpr int64_t d = Ch;
-        if (r == 1) {
+        if constexpr (sizeof(T) == 1) {
+            // Byte pairs fit 16 bits: widening 16-bit products, exact.
+            const int16_t a0 = int16_t(k0), a1 = int16_t(k1), a2 = int16_t(k2);
+            for (int64_t e = e0; e < e1; ++e) {
+                int32_t v = int32_t(a0) * int32_t(int16_t(s[e])) + int32_t(a1) * int32_t(int16_t(s[e - d] + s[e + d]));
+                if (r == 2)
+                    v += int32_t(a2) * int32_t(int16_t(s[e - 2 * d] + s[e + 2 * d]));
+                h[e] = v >> shift;
+            }
+        } else if (r == 1) {
             for (int64_t e = e0; e < e1; ++e)
                 h[e] = int32_t(uint32_t(k0) * uint32_t(s[e]) + uint32_t(k1) * (uint32_t(s[e - d]) + uint32_t(s[e + d]))) >>
                        shift;
@@ -397,11 +407,10 @@ void hIntEven(const T* __restrict s, int32_t* __restrict h, int64_t w, const int
         // Three interleaved channels vectorise as a full row; the even
         // pixels are then moved down in place (pixel j from pixel 2j).
         hInt<T, 3>(s, h, w, c, r, shift);
-        for (int64_t j = 1; j < hw; ++j) {
-            h[3 * j] = h[6 * j];
-            h[3 * j + 1] = h[6 * j + 1];
-            h[3 * j + 2] = h[6 * j + 2];
-        }
+        // Four elements a move (the fourth is overwritten by the next
+        // pixel, and lands inside the row for the last one).
+        for (int64_t j = 1; j < hw; ++j)
+            std::memmove(h + 3 * j, h + 6 * j, 4 * sizeof(int32_t));
         return;
     }
     auto one = [&](int64_t j) {
