@@ -508,7 +508,46 @@ void hFloatEven(const float* __restrict s, float* __restrict h, int64_t w, const
     // The same split as the full pass: pixels below r and from w - r on
     // are edge pixels (folded form), the others take the kernel's form.
     const int64_t xl = std::min<int64_t>(r, w), xr = std::max<int64_t>(w - r, xl);
+    int64_t jv0 = 0, jv1 = 0;
+#if defined(__AVX2__)
+    if constexpr (Ch == 1 && (Mode == 3 || Mode == 5)) {
+        // Eight even pixels a step: the samples at distance -2 .. 2 come
+        // from splitting three overlapping 16-sample loads into their even
+        // and odd halves.
+        auto split = [&](int64_t b, __m256& ev, __m256& od) {
+            const __m256 lo = _mm256_loadu_ps(s + b), hi = _mm256_loadu_ps(s + b + 8);
+            ev = _mm256_castpd_ps(_mm256_permute4x64_pd(_mm256_castps_pd(_mm256_shuffle_ps(lo, hi, 0x88)), 0xD8));
+            od = _mm256_castpd_ps(_mm256_permute4x64_pd(_mm256_castps_pd(_mm256_shuffle_ps(lo, hi, 0xDD)), 0xD8));
+        };
+        jv0 = (std::max<int64_t>(xl, 2) + 1) / 2;
+        int64_t j = jv0;
+        const __m256 t0 = _mm256_set1_ps(g[0]), t1 = _mm256_set1_ps(g[4]);
+        for (; 2 * j + 2 + 15 <= w - 1 && 2 * (j + 7) < xr; j += 8) {
+            __m256 em, om, e0, o0, ep, op;
+            split(2 * j - 2, em, om);
+            split(2 * j, e0, o0);
+            __m256 a;
+            if constexpr (Mode == 3) {
+                a = _mm256_fmadd_ps(t1, o0, _mm256_fmadd_ps(t0, e0, _mm256_mul_ps(t1, om)));
+            } else {
+                split(2 * j + 2, ep, op);
+                const __m256 t2 = _mm256_set1_ps(g[8]);
+                a = _mm256_mul_ps(t2, em);
+                a = _mm256_fmadd_ps(t1, om, a);
+                a = _mm256_fmadd_ps(t0, e0, a);
+                a = _mm256_fmadd_ps(t1, o0, a);
+                a = _mm256_fmadd_ps(t2, ep, a);
+            }
+            _mm256_storeu_ps(h + j, a);
+        }
+        jv1 = j;
+    }
+#endif
     for (int64_t j = 0; j < hw; ++j) {
+        if (j == jv0 && jv1 > jv0) {
+            j = jv1 - 1;
+            continue;
+        }
         const int64_t x = 2 * j;
         if (x < xl || x >= xr) {
             folded(j);
