@@ -432,7 +432,38 @@ void hIntEven(const T* __restrict s, int32_t* __restrict h, int64_t w, const int
         one(j);
     if (r == 1 || r == 2) {
         const uint32_t k0 = uint32_t(int32_t(c[0])), k1 = uint32_t(int32_t(c[8])), k2 = r == 2 ? uint32_t(int32_t(c[16])) : 0;
-        for (int64_t j = j0; j < j1; ++j)
+        int64_t jv = j0;
+#if defined(__AVX2__)
+        if constexpr (Ch == 1 && sizeof(T) == 2) {
+            // Eight even pixels a step from three overlapping 16-sample
+            // loads split into their even and odd samples (as int32).
+            auto split = [&](int64_t b, __m256i& ev, __m256i& od) {
+                const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + b));
+                const __m256 lo = _mm256_castsi256_ps(_mm256_cvtepu16_epi32(_mm256_castsi256_si128(v)));
+                const __m256 hi = _mm256_castsi256_ps(_mm256_cvtepu16_epi32(_mm256_extracti128_si256(v, 1)));
+                ev = _mm256_permute4x64_epi64(_mm256_castps_si256(_mm256_shuffle_ps(lo, hi, 0x88)), 0xD8);
+                od = _mm256_permute4x64_epi64(_mm256_castps_si256(_mm256_shuffle_ps(lo, hi, 0xDD)), 0xD8);
+            };
+            const __m256i v0 = _mm256_set1_epi32(int32_t(k0)), v1 = _mm256_set1_epi32(int32_t(k1)),
+                          v2 = _mm256_set1_epi32(int32_t(k2));
+            const __m128i sh = _mm_cvtsi32_si128(shift);
+            jv = std::max<int64_t>(j0, 1);
+            for (; jv + 8 <= j1 && 2 * jv + 17 <= w - 1; jv += 8) {
+                __m256i em, om, e0, o0, ep, op;
+                split(2 * jv - 2, em, om);
+                split(2 * jv, e0, o0);
+                __m256i acc = _mm256_add_epi32(_mm256_mullo_epi32(v0, e0), _mm256_mullo_epi32(v1, _mm256_add_epi32(om, o0)));
+                if (r == 2) {
+                    split(2 * jv + 2, ep, op);
+                    acc = _mm256_add_epi32(acc, _mm256_mullo_epi32(v2, _mm256_add_epi32(em, ep)));
+                }
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(h + jv), _mm256_sra_epi32(acc, sh));
+            }
+            for (int64_t j = j0; j < std::max<int64_t>(j0, 1) && j < j1; ++j)
+                one(j);
+        }
+#endif
+        for (int64_t j = jv; j < j1; ++j)
             for (int ch = 0; ch < Ch; ++ch) {
                 const T* p = s + 2 * j * Ch + ch;
                 uint32_t acc = k0 * uint32_t(p[0]) + k1 * (uint32_t(p[-Ch]) + uint32_t(p[Ch]));
