@@ -310,13 +310,39 @@ StatusCode copySubpixIntersect(const S* src, int32_t srcStep, RoiSize sroi, D* d
             bandRow(SH - 1, d);
         } else {
             const int64_t y = iy + i;
-            for (int64_t j = 0; j < W; ++j) {
-                if (j < minX)
-                    d[j] = two(s(0, y), s(0, y + 1), ay, fy, fw.ay, fw.qy, edgeFused, false);
-                else if (j > maxX)
-                    d[j] = two(s(SW - 1, y), s(SW - 1, y + 1), ay, fy, fw.ay, fw.qy, edgeFused, false);
-                else
-                    d[j] = four(s(ix + j, y), s(ix + j + 1, y), s(ix + j, y + 1), s(ix + j + 1, y + 1));
+            for (int64_t j = 0; j < std::min(minX, W); ++j)
+                d[j] = two(s(0, y), s(0, y + 1), ay, fy, fw.ay, fw.qy, edgeFused, false);
+            for (int64_t j = std::max<int64_t>(maxX + 1, 0); j < W; ++j)
+                d[j] = two(s(SW - 1, y), s(SW - 1, y + 1), ay, fy, fw.ay, fw.qy, edgeFused, false);
+            if (maxX < minX)
+                continue;
+            // The middle part straight from the two source rows.
+            const S* __restrict a = rowAt(src, srcStep, y) + ix;
+            const S* __restrict b = rowAt(src, srcStep, y + 1) + ix;
+            D* __restrict o = d;
+            if constexpr (fixed8) {
+                const int32_t tl = fw.tl, tr = fw.tr, bl = fw.bl, br = fw.br;
+                for (int64_t j = minX; j <= maxX; ++j) {
+                    const int32_t v = tl * a[j] + tr * a[j + 1] + bl * b[j] + br * b[j + 1];
+                    if constexpr (std::is_same_v<D, uint8_t>)
+                        o[j] = uint8_t(std::min(std::max((v + 8192) >> 14, 0), 255));
+                    else
+                        o[j] = scaled(v, sf);
+                }
+            } else if (midFused) {
+                for (int64_t j = minX; j <= maxX; ++j) {
+                    float v = w00 * float(a[j]);
+                    v = std::fma(w10, float(a[j + 1]), v);
+                    v = std::fma(w01, float(b[j]), v);
+                    v = std::fma(w11, float(b[j + 1]), v);
+                    if constexpr (std::is_same_v<D, uint16_t>)
+                        o[j] = D(uint32_t(int32_t(std::nearbyint(std::min(v, 65535.0f)))));
+                    else
+                        o[j] = D(v);
+                }
+            } else {
+                for (int64_t j = minX; j <= maxX; ++j)
+                    o[j] = four(a[j], a[j + 1], b[j], b[j + 1]);
             }
         }
     }
