@@ -118,6 +118,40 @@ void ownPyrUpFilterInt(const T* bsrc, int64_t bw, int64_t bh, int64_t h, T* dst,
             e += g ? float(t) * float(v) : float(v) * wgt;
         }
     };
+    // At rate 2 every sample lies on the grid: position 2q + par takes
+    // samples q + off for a fixed range of off, so each parity is a short
+    // correlation over the row, added in increasing sample order.
+    const bool rate2 = r == 2.0f && w + h + a < (int64_t(1) << 22);
+    if (rate2) {
+        Acc* tmp = static_cast<Acc*>(accArea);
+        for (int64_t y = 0; y < bh; ++y) {
+            const T* srow = bsrc + y * bw * Ch + h * Ch; // sample 0
+            Acc* rr = R + y * rp + h * Ch;
+            for (int par = 0; par < 2; ++par) {
+                const int64_t nq = (dw - par + 1) / 2;
+                if (nq <= 0)
+                    continue;
+                // off from ceil((par - h) / 2) to floor((par + h) / 2).
+                const int64_t lo = -((h - par) / 2), hi = (par + h) / 2;
+                std::memset(tmp, 0, size_t(nq * Ch) * sizeof(Acc));
+                for (int64_t off = lo; off <= hi; ++off) {
+                    const int16_t tv = tap[h + par - 2 * off];
+                    const T* sp = srow + off * Ch;
+                    for (int64_t e = 0; e < nq * Ch; ++e) {
+                        const int64_t qq = e / Ch, c = e % Ch;
+                        const T v = sp[qq * Ch + c];
+                        if constexpr (B8)
+                            tmp[e] = int32_t(uint32_t(tmp[e]) + uint32_t(int32_t(tv) * int32_t(v)));
+                        else
+                            tmp[e] += float(tv) * float(v);
+                    }
+                }
+                for (int64_t qq = 0; qq < nq; ++qq)
+                    for (int c = 0; c < Ch; ++c)
+                        rr[(2 * qq + par) * Ch + c] = tmp[qq * Ch + c];
+            }
+        }
+    }
     // Rows in blocks, each sample's footprint found once a block; every
     // position still adds its samples in increasing order.
     constexpr int64_t kBlock = 16;
@@ -125,7 +159,7 @@ void ownPyrUpFilterInt(const T* bsrc, int64_t bw, int64_t bh, int64_t h, T* dst,
     bool G[64];
     int16_t Tt[64];
     float Wt[64];
-    for (int64_t y0 = 0; y0 < bh; y0 += kBlock) {
+    for (int64_t y0 = 0; y0 < (rate2 ? 0 : bh); y0 += kBlock) {
         const int64_t y1 = std::min(bh, y0 + kBlock);
         for (int64_t i = -a; i < w + h + a; ++i) {
             const int64_t col = i + h;
