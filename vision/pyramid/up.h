@@ -9,6 +9,7 @@
 #include <cfloat>
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <type_traits>
 
 template <class I>
@@ -65,7 +66,13 @@ void border(const T* src, int64_t srcStep, int64_t w, int64_t h, int ch, T* dst,
     for (int64_t y = -b; y < h + b; ++y) {
         const T* s = reinterpret_cast<const T*>(reinterpret_cast<const uint8_t*>(src) + upMap(y, h) * srcStep);
         T* d = dst + (y + b) * pitch;
-        for (int64_t x = -b; x < w + b; ++x) {
+        std::memcpy(d + b * ch, s, size_t(w * ch) * sizeof(T));
+        for (int64_t x = -b; x < 0; ++x) {
+            const int64_t sx = upMap(x, w);
+            for (int c = 0; c < ch; ++c)
+                d[(x + b) * ch + c] = s[sx * ch + c];
+        }
+        for (int64_t x = w; x < w + b; ++x) {
             const int64_t sx = upMap(x, w);
             for (int c = 0; c < ch; ++c)
                 d[(x + b) * ch + c] = s[sx * ch + c];

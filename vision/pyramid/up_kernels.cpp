@@ -109,7 +109,11 @@ void ownPyrUpFilterInt(const T* bsrc, int64_t bw, int64_t bh, int64_t h, T* dst,
 
     const int64_t rp = (dw + 2 * h) * Ch;
     Acc* R = static_cast<Acc*>(rowArea);
-    std::memset(R, 0, size_t(rp * bh) * sizeof(Acc));
+    const bool rate2 = r == 2.0f && w + h + a < (int64_t(1) << 22);
+    // The rate-2 road assigns every position it reads later; the general
+    // one accumulates.
+    if (!rate2)
+        std::memset(R, 0, size_t(rp * bh) * sizeof(Acc));
     auto term = [](Acc& e, bool g, int16_t t, float wgt, T v) {
         if constexpr (B8) {
             const int32_t x = g ? int32_t(t) * int32_t(v) : truncSat32(double(wgt * float(v)) + 0.5);
@@ -121,7 +125,6 @@ void ownPyrUpFilterInt(const T* bsrc, int64_t bw, int64_t bh, int64_t h, T* dst,
     // At rate 2 every sample lies on the grid: position 2q + par takes
     // samples q + off for a fixed range of off, so each parity is a short
     // correlation over the row, added in increasing sample order.
-    const bool rate2 = r == 2.0f && w + h + a < (int64_t(1) << 22);
     if (rate2) {
         Acc* tmp = static_cast<Acc*>(accArea);
         for (int64_t y = 0; y < bh; ++y) {
