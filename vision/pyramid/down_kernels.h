@@ -492,7 +492,58 @@ void vIntDec(int32_t* const* rows, T* __restrict out, int64_t w, const int16_t* 
     const int64_t qs = compactSplit<Ch>(n8, nq);
     const int32_t* mid = rows[r];
     auto pr = [&](int a, int b, int64_t q) { return float(int32_t(uint32_t(rows[a][q]) + uint32_t(rows[b][q]))); };
-    for (int64_t q = 0; q < qs; ++q) {
+    int64_t q0 = 0;
+#if defined(__AVX2__)
+    {
+        // Eight compact elements a step: the single-precision steps of the
+        // scalar loop, the conversion in the current rounding mode, the
+        // saturation of the buffer type, then the pixel conversion.
+        auto ld = [](const int32_t* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); };
+        auto pairF = [&](int a, int b, int64_t q) {
+            return _mm256_cvtepi32_ps(_mm256_add_epi32(ld(rows[a] + q), ld(rows[b] + q)));
+        };
+        const __m256 vs = _mm256_set1_ps(scale);
+        const __m256i four = _mm256_set1_epi32(4), zero = _mm256_setzero_si256();
+        for (; q0 + 8 <= qs; q0 += 8) {
+            const __m256 m = _mm256_cvtepi32_ps(ld(mid + q0));
+            __m256 v;
+            if constexpr (Mode == 3) {
+                v = _mm256_fmadd_ps(_mm256_set1_ps(cf[0]), m, _mm256_mul_ps(pairF(0, 2, q0), _mm256_set1_ps(cf[4])));
+            } else if constexpr (Mode == 5) {
+                const __m256 p = _mm256_mul_ps(pairF(0, 4, q0), _mm256_set1_ps(cf[8]));
+                v = _mm256_fmadd_ps(_mm256_set1_ps(cf[0]), m, _mm256_fmadd_ps(_mm256_set1_ps(cf[4]), pairF(1, 3, q0), p));
+            } else {
+                v = _mm256_mul_ps(_mm256_set1_ps(cf[0]), m);
+                for (int j = 1; j <= r; ++j)
+                    v = _mm256_fmadd_ps(_mm256_set1_ps(cf[4 * j]), pairF(r - j, r + j, q0), v);
+            }
+            v = _mm256_mul_ps(v, vs);
+            __m256i iv;
+            if constexpr (sizeof(B) == 2) {
+                v = _mm256_min_ps(_mm256_max_ps(v, _mm256_set1_ps(-32768.0f)), _mm256_set1_ps(32767.0f));
+                iv = _mm256_cvtps_epi32(v);
+                iv = _mm256_srai_epi32(_mm256_add_epi32(iv, four), 3);
+            } else {
+                iv = _mm256_cvtps_epi32(v);
+                const __m256 big = _mm256_cmp_ps(v, _mm256_set1_ps(2147483648.0f), _CMP_GE_OQ);
+                iv = _mm256_blendv_epi8(iv, _mm256_set1_epi32(INT32_MAX), _mm256_castps_si256(big));
+                // (v + 4) >> 3 without wrapping at the top of the range.
+                iv = _mm256_add_epi32(_mm256_srai_epi32(iv, 3), _mm256_srai_epi32(_mm256_add_epi32(_mm256_and_si256(iv, _mm256_set1_epi32(7)), four), 3));
+            }
+            iv = _mm256_max_epi32(iv, zero);
+            if constexpr (sizeof(T) == 1) {
+                iv = _mm256_min_epi32(iv, _mm256_set1_epi32(255));
+                const __m128i w16 = _mm_packus_epi32(_mm256_castsi256_si128(iv), _mm256_extracti128_si256(iv, 1));
+                _mm_storel_epi64(reinterpret_cast<__m128i*>(out + q0), _mm_packus_epi16(w16, w16));
+            } else {
+                iv = _mm256_min_epi32(iv, _mm256_set1_epi32(65535));
+                const __m128i w16 = _mm_packus_epi32(_mm256_castsi256_si128(iv), _mm256_extracti128_si256(iv, 1));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(out + q0), w16);
+            }
+        }
+    }
+#endif
+    for (int64_t q = q0; q < qs; ++q) {
         float v;
         if constexpr (Mode == 3) {
             v = std::fma(cf[0], float(mid[q]), pr(0, 2, q) * cf[4]);
