@@ -394,6 +394,129 @@ ZYLVISION_API StatusCode zyliFilterSeparable_8u_C4R_L(const uint8_t* pSrc, int64
 
 /* ---- Pyramids, subpixel copy and undistortion ---------------------------- */
 
+/* -- Layer sizes of image pyramids for a rate in (1, 10]: the range of
+ * sizes the next larger layer may have, and the next smaller layer (the one
+ * size whose up range holds the given one). */
+ZYLVISION_API StatusCode zyliGetPyramidUpROI(RoiSize srcRoi, RoiSize* pDstRoiMin, RoiSize* pDstRoiMax, float rate);
+ZYLVISION_API StatusCode zyliGetPyramidUpROI_L(RoiSizeL srcRoi, RoiSizeL* pDstRoiMin, RoiSizeL* pDstRoiMax, float rate);
+ZYLVISION_API StatusCode zyliGetPyramidDownROI(RoiSize srcRoi, RoiSize* pDstRoi, float rate);
+ZYLVISION_API StatusCode zyliGetPyramidDownROI_L(RoiSizeL srcRoi, RoiSizeL* pDstRoi, float rate);
+
+/* -- Pyramid descriptor, laid out from the first byte of the caller's block
+ * (not aligned): every layer's first pixel, size, scale against the base and
+ * row step. The _L form keeps RoiSizeL sizes and int64 steps behind
+ * layerSizes and layerSteps. */
+typedef struct PyramidState {
+    uint8_t** layerImages;
+    RoiSize* layerSizes;
+    double* layerRates;
+    int32_t* layerSteps;
+    void* layerState;
+    int32_t topLevel;
+} PyramidState;
+ZYLVISION_API StatusCode zyliPyramidGetSize(int32_t* pPyrSize, int32_t* pBufSize, int32_t level, RoiSize roiSize, float rate);
+ZYLVISION_API StatusCode zyliPyramidGetSize_L(int64_t* pPyrSize, int64_t* pBufSize, int32_t level, RoiSizeL roiSize, float rate);
+ZYLVISION_API StatusCode zyliPyramidInit(PyramidState** pPyrStruct, int32_t level, RoiSize roiSize, float rate, uint8_t* pPyrBuffer, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliPyramidInit_L(PyramidState** pPyrStruct, int32_t level, RoiSizeL roiSize, float rate, uint8_t* pPyrBuffer, uint8_t* pBuffer);
+
+/* -- Layer down: smooth a layer with a symmetric odd kernel (mode 2, linear)
+ * and resample it by the rate into the next smaller layer. The state lives
+ * from the first byte of the caller's memory; Init caches the chain of layer
+ * sizes of its source size, and one state serves one call at a time. */
+typedef struct PyramidDownState PyramidDownState;
+ZYLVISION_API StatusCode zyliPyramidLayerDownGetSize_8u_C1R(RoiSize srcRoi, float rate, int32_t kernelSize, int32_t* pStateSize, int32_t* pBufSize);
+ZYLVISION_API StatusCode zyliPyramidLayerDownGetSize_8u_C3R(RoiSize srcRoi, float rate, int32_t kernelSize, int32_t* pStateSize, int32_t* pBufSize);
+ZYLVISION_API StatusCode zyliPyramidLayerDownGetSize_16u_C1R(RoiSize srcRoi, float rate, int32_t kernelSize, int32_t* pStateSize, int32_t* pBufSize);
+ZYLVISION_API StatusCode zyliPyramidLayerDownGetSize_16u_C3R(RoiSize srcRoi, float rate, int32_t kernelSize, int32_t* pStateSize, int32_t* pBufSize);
+ZYLVISION_API StatusCode zyliPyramidLayerDownGetSize_32f_C1R(RoiSize srcRoi, float rate, int32_t kernelSize, int32_t* pStateSize, int32_t* pBufSize);
+ZYLVISION_API StatusCode zyliPyramidLayerDownGetSize_32f_C3R(RoiSize srcRoi, float rate, int32_t kernelSize, int32_t* pStateSize, int32_t* pBufSize);
+ZYLVISION_API StatusCode zyliPyramidLayerDownGetSize_32f_C1R_L(RoiSizeL srcRoi, float rate, int32_t kernelSize, int64_t* pStateSize, int64_t* pBufSize);
+ZYLVISION_API StatusCode zyliPyramidLayerDownInit_8u_C1R(PyramidDownState** ppState, RoiSize srcRoi, float rate, const int16_t* pKernel, int32_t kernelSize, int32_t mode, uint8_t* pMemState, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliPyramidLayerDownInit_8u_C3R(PyramidDownState** ppState, RoiSize srcRoi, float rate, const int16_t* pKernel, int32_t kernelSize, int32_t mode, uint8_t* pMemState, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliPyramidLayerDownInit_16u_C1R(PyramidDownState** ppState, RoiSize srcRoi, float rate, const int16_t* pKernel, int32_t kernelSize, int32_t mode, uint8_t* pMemState, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliPyramidLayerDownInit_16u_C3R(PyramidDownState** ppState, RoiSize srcRoi, float rate, const int16_t* pKernel, int32_t kernelSize, int32_t mode, uint8_t* pMemState, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliPyramidLayerDownInit_32f_C1R(PyramidDownState** ppState, RoiSize srcRoi, float rate, const float* pKernel, int32_t kernelSize, int32_t mode, uint8_t* pMemState, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliPyramidLayerDownInit_32f_C3R(PyramidDownState** ppState, RoiSize srcRoi, float rate, const float* pKernel, int32_t kernelSize, int32_t mode, uint8_t* pMemState, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliPyramidLayerDownInit_32f_C1R_L(PyramidDownState** ppState, RoiSizeL srcRoi, float rate, const float* pKernel, int32_t kernelSize, int32_t mode, uint8_t* pMemState, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliPyramidLayerDown_8u_C1R(const uint8_t* pSrc, int32_t srcStep, RoiSize srcRoiSize, uint8_t* pDst, int32_t dstStep, RoiSize dstRoiSize, PyramidDownState* pState);
+ZYLVISION_API StatusCode zyliPyramidLayerDown_8u_C3R(const uint8_t* pSrc, int32_t srcStep, RoiSize srcRoiSize, uint8_t* pDst, int32_t dstStep, RoiSize dstRoiSize, PyramidDownState* pState);
+ZYLVISION_API StatusCode zyliPyramidLayerDown_16u_C1R(const uint16_t* pSrc, int32_t srcStep, RoiSize srcRoiSize, uint16_t* pDst, int32_t dstStep, RoiSize dstRoiSize, PyramidDownState* pState);
+ZYLVISION_API StatusCode zyliPyramidLayerDown_16u_C3R(const uint16_t* pSrc, int32_t srcStep, RoiSize srcRoiSize, uint16_t* pDst, int32_t dstStep, RoiSize dstRoiSize, PyramidDownState* pState);
+ZYLVISION_API StatusCode zyliPyramidLayerDown_32f_C1R(const float* pSrc, int32_t srcStep, RoiSize srcRoiSize, float* pDst, int32_t dstStep, RoiSize dstRoiSize, PyramidDownState* pState);
+ZYLVISION_API StatusCode zyliPyramidLayerDown_32f_C3R(const float* pSrc, int32_t srcStep, RoiSize srcRoiSize, float* pDst, int32_t dstStep, RoiSize dstRoiSize, PyramidDownState* pState);
+ZYLVISION_API StatusCode zyliPyramidLayerDown_32f_C1R_L(const float* pSrc, int64_t srcStep, RoiSizeL srcRoiSize, float* pDst, int64_t dstStep, RoiSizeL dstRoiSize, PyramidDownState* pState);
+
+/* -- Layer up: enlarge a layer by the rate into a destination inside the up
+ * range, smoothing with a normalised symmetric kernel (mode 2). The object
+ * starts at the first byte of the caller's buffer; its work area serves one
+ * call at a time. */
+typedef struct PyramidLayerUpSpec PyramidLayerUpSpec;
+ZYLVISION_API StatusCode zyliPyramidLayerUpGetSize_8u_C1R(RoiSize srcRoi, float rate, int32_t kernelSize, int32_t* pSpecSize);
+ZYLVISION_API StatusCode zyliPyramidLayerUpGetSize_8u_C3R(RoiSize srcRoi, float rate, int32_t kernelSize, int32_t* pSpecSize);
+ZYLVISION_API StatusCode zyliPyramidLayerUpGetSize_16u_C1R(RoiSize srcRoi, float rate, int32_t kernelSize, int32_t* pSpecSize);
+ZYLVISION_API StatusCode zyliPyramidLayerUpGetSize_16u_C3R(RoiSize srcRoi, float rate, int32_t kernelSize, int32_t* pSpecSize);
+ZYLVISION_API StatusCode zyliPyramidLayerUpGetSize_32f_C1R(RoiSize srcRoi, float rate, int32_t kernelSize, int32_t* pSpecSize);
+ZYLVISION_API StatusCode zyliPyramidLayerUpGetSize_32f_C3R(RoiSize srcRoi, float rate, int32_t kernelSize, int32_t* pSpecSize);
+ZYLVISION_API StatusCode zyliPyramidLayerUpGetSize_32f_C1R_L(RoiSizeL srcRoi, float rate, int32_t kernelSize, int64_t* pSpecSize);
+ZYLVISION_API StatusCode zyliPyramidLayerUpInit_8u_C1R(PyramidLayerUpSpec** ppSpec, RoiSize srcRoi, float rate, const int16_t* pKernel, int32_t kernelSize, int32_t mode, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliPyramidLayerUpInit_8u_C3R(PyramidLayerUpSpec** ppSpec, RoiSize srcRoi, float rate, const int16_t* pKernel, int32_t kernelSize, int32_t mode, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliPyramidLayerUpInit_16u_C1R(PyramidLayerUpSpec** ppSpec, RoiSize srcRoi, float rate, const int16_t* pKernel, int32_t kernelSize, int32_t mode, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliPyramidLayerUpInit_16u_C3R(PyramidLayerUpSpec** ppSpec, RoiSize srcRoi, float rate, const int16_t* pKernel, int32_t kernelSize, int32_t mode, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliPyramidLayerUpInit_32f_C1R(PyramidLayerUpSpec** ppSpec, RoiSize srcRoi, float rate, const float* pKernel, int32_t kernelSize, int32_t mode, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliPyramidLayerUpInit_32f_C3R(PyramidLayerUpSpec** ppSpec, RoiSize srcRoi, float rate, const float* pKernel, int32_t kernelSize, int32_t mode, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliPyramidLayerUpInit_32f_C1R_L(PyramidLayerUpSpec** ppSpec, RoiSizeL srcRoi, float rate, const float* pKernel, int32_t kernelSize, int32_t mode, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliPyramidLayerUp_8u_C1R(const uint8_t* pSrc, int32_t srcStep, RoiSize srcRoi, uint8_t* pDst, int32_t dstStep, RoiSize dstRoi, const PyramidLayerUpSpec* pSpec);
+ZYLVISION_API StatusCode zyliPyramidLayerUp_8u_C3R(const uint8_t* pSrc, int32_t srcStep, RoiSize srcRoi, uint8_t* pDst, int32_t dstStep, RoiSize dstRoi, const PyramidLayerUpSpec* pSpec);
+ZYLVISION_API StatusCode zyliPyramidLayerUp_16u_C1R(const uint16_t* pSrc, int32_t srcStep, RoiSize srcRoi, uint16_t* pDst, int32_t dstStep, RoiSize dstRoi, const PyramidLayerUpSpec* pSpec);
+ZYLVISION_API StatusCode zyliPyramidLayerUp_16u_C3R(const uint16_t* pSrc, int32_t srcStep, RoiSize srcRoi, uint16_t* pDst, int32_t dstStep, RoiSize dstRoi, const PyramidLayerUpSpec* pSpec);
+ZYLVISION_API StatusCode zyliPyramidLayerUp_32f_C1R(const float* pSrc, int32_t srcStep, RoiSize srcRoi, float* pDst, int32_t dstStep, RoiSize dstRoi, const PyramidLayerUpSpec* pSpec);
+ZYLVISION_API StatusCode zyliPyramidLayerUp_32f_C3R(const float* pSrc, int32_t srcStep, RoiSize srcRoi, float* pDst, int32_t dstStep, RoiSize dstRoi, const PyramidLayerUpSpec* pSpec);
+ZYLVISION_API StatusCode zyliPyramidLayerUp_32f_C1R_L(const float* pSrc, int64_t srcStep, RoiSizeL srcRoi, float* pDst, int64_t dstStep, RoiSizeL dstRoi, const PyramidLayerUpSpec* pSpec);
+
+/* -- Sub-pixel copies of one-channel images: a region displaced by the
+ * fractions of (dx, dy) (the caller moves the source pointer by the whole
+ * part; W + 1 columns and H + 1 rows are read), and a window centred on a
+ * sub-pixel point with the source's edge pixels repeated beyond it, which
+ * also reports the inclusive window rectangle whose neighbourhoods lie
+ * wholly inside the source. */
+typedef struct ImagePoint32f { float x; float y; } ImagePoint32f;
+ZYLVISION_API StatusCode zyliCopySubpix_8u_C1R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, float dx, float dy);
+ZYLVISION_API StatusCode zyliCopySubpix_8u16u_C1R_Sfs(const uint8_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, float dx, float dy, int32_t scaleFactor);
+ZYLVISION_API StatusCode zyliCopySubpix_16u_C1R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, float dx, float dy);
+ZYLVISION_API StatusCode zyliCopySubpix_32f_C1R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, float dx, float dy);
+ZYLVISION_API StatusCode zyliCopySubpix_8u32f_C1R(const uint8_t* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, float dx, float dy);
+ZYLVISION_API StatusCode zyliCopySubpix_16u32f_C1R(const uint16_t* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, float dx, float dy);
+ZYLVISION_API StatusCode zyliCopySubpixIntersect_8u_C1R(const uint8_t* pSrc, int32_t srcStep, RoiSize srcRoiSize, uint8_t* pDst, int32_t dstStep, RoiSize dstRoiSize, ImagePoint32f point, ImagePoint* pMin, ImagePoint* pMax);
+ZYLVISION_API StatusCode zyliCopySubpixIntersect_8u16u_C1R_Sfs(const uint8_t* pSrc, int32_t srcStep, RoiSize srcRoiSize, uint16_t* pDst, int32_t dstStep, RoiSize dstRoiSize, ImagePoint32f point, ImagePoint* pMin, ImagePoint* pMax, int32_t scaleFactor);
+ZYLVISION_API StatusCode zyliCopySubpixIntersect_16u_C1R(const uint16_t* pSrc, int32_t srcStep, RoiSize srcRoiSize, uint16_t* pDst, int32_t dstStep, RoiSize dstRoiSize, ImagePoint32f point, ImagePoint* pMin, ImagePoint* pMax);
+ZYLVISION_API StatusCode zyliCopySubpixIntersect_32f_C1R(const float* pSrc, int32_t srcStep, RoiSize srcRoiSize, float* pDst, int32_t dstStep, RoiSize dstRoiSize, ImagePoint32f point, ImagePoint* pMin, ImagePoint* pMax);
+ZYLVISION_API StatusCode zyliCopySubpixIntersect_8u32f_C1R(const uint8_t* pSrc, int32_t srcStep, RoiSize srcRoiSize, float* pDst, int32_t dstStep, RoiSize dstRoiSize, ImagePoint32f point, ImagePoint* pMin, ImagePoint* pMax);
+ZYLVISION_API StatusCode zyliCopySubpixIntersect_16u32f_C1R(const uint16_t* pSrc, int32_t srcStep, RoiSize srcRoiSize, float* pDst, int32_t dstStep, RoiSize dstRoiSize, ImagePoint32f point, ImagePoint* pMin, ImagePoint* pMax);
+
+/* -- The pixels of the digital straight line from pt1 to pt2 (both inside
+ * the region, both included), copied in order into max(|dx|, |dy|) + 1
+ * destination pixels. */
+ZYLVISION_API StatusCode zyliSampleLine_8u_C1R(const uint8_t* pSrc, int32_t srcStep, RoiSize roiSize, uint8_t* pDst, ImagePoint pt1, ImagePoint pt2);
+ZYLVISION_API StatusCode zyliSampleLine_8u_C3R(const uint8_t* pSrc, int32_t srcStep, RoiSize roiSize, uint8_t* pDst, ImagePoint pt1, ImagePoint pt2);
+ZYLVISION_API StatusCode zyliSampleLine_16u_C1R(const uint16_t* pSrc, int32_t srcStep, RoiSize roiSize, uint16_t* pDst, ImagePoint pt1, ImagePoint pt2);
+ZYLVISION_API StatusCode zyliSampleLine_16u_C3R(const uint16_t* pSrc, int32_t srcStep, RoiSize roiSize, uint16_t* pDst, ImagePoint pt1, ImagePoint pt2);
+ZYLVISION_API StatusCode zyliSampleLine_32f_C1R(const float* pSrc, int32_t srcStep, RoiSize roiSize, float* pDst, ImagePoint pt1, ImagePoint pt2);
+ZYLVISION_API StatusCode zyliSampleLine_32f_C3R(const float* pSrc, int32_t srcStep, RoiSize roiSize, float* pDst, ImagePoint pt1, ImagePoint pt2);
+
+/* -- Lens undistortion with focal lengths fx, fy, principal point cx, cy
+ * and radial coefficients k1, k2 (pixel units): images resampled
+ * bilinearly, rounded toward zero, positions outside the usable source left
+ * unwritten; and the coordinate maps with tangential coefficients p1, p2.
+ * The optional buffer has zyliUndistortGetSize bytes. */
+ZYLVISION_API StatusCode zyliUndistortGetSize(RoiSize roiSize, int32_t* pBufferSize);
+ZYLVISION_API StatusCode zyliUndistortRadial_8u_C1R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, float fx, float fy, float cx, float cy, float k1, float k2, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliUndistortRadial_8u_C3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, float fx, float fy, float cx, float cy, float k1, float k2, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliUndistortRadial_16u_C1R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, float fx, float fy, float cx, float cy, float k1, float k2, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliUndistortRadial_16u_C3R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, float fx, float fy, float cx, float cy, float k1, float k2, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliUndistortRadial_32f_C1R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, float fx, float fy, float cx, float cy, float k1, float k2, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliUndistortRadial_32f_C3R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, float fx, float fy, float cx, float cy, float k1, float k2, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliCreateMapCameraUndistort_32f_C1R(float* pxMap, int32_t xStep, float* pyMap, int32_t yStep, RoiSize roiSize, float fx, float fy, float cx, float cy, float k1, float k2, float p1, float p2, uint8_t* pBuffer);
+
 /* ---- Edges and corners --------------------------------------------------- */
 
 /* ---- Eigenvalues and derivatives ----------------------------------------- */

@@ -1,0 +1,20 @@
+// Layer down of 16-bit layers, one and three channels.
+#include "vision/pyramid/down_entry.h"
+
+extern "C" ZYLVISION_API StatusCode zyliPyramidLayerDown_16u_C1R(const uint16_t* pSrc, int32_t srcStep,
+                                                                RoiSize srcRoiSize, uint16_t* pDst, int32_t dstStep,
+                                                                RoiSize dstRoiSize, PyramidDownState* pState)
+{
+    return ownPyramidLayerDown<uint16_t, int32_t, 1, false>(pSrc, srcStep, srcRoiSize.width, srcRoiSize.height,
+                                                            pDst, dstStep, dstRoiSize.width, dstRoiSize.height,
+                                                            pState);
+}
+
+extern "C" ZYLVISION_API StatusCode zyliPyramidLayerDown_16u_C3R(const uint16_t* pSrc, int32_t srcStep,
+                                                                RoiSize srcRoiSize, uint16_t* pDst, int32_t dstStep,
+                                                                RoiSize dstRoiSize, PyramidDownState* pState)
+{
+    return ownPyramidLayerDown<uint16_t, int32_t, 3, false>(pSrc, srcStep, srcRoiSize.width, srcRoiSize.height,
+                                                            pDst, dstStep, dstRoiSize.width, dstRoiSize.height,
+                                                            pState);
+}

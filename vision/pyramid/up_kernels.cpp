@@ -1,0 +1,524 @@
+// Layer-up kernels. The general kernels spread every source sample over the
+// positions its kernel reaches at the rate and normalise by the weight sum
+// of each position (one table for rows and columns); the vertical pass goes
+// by destination row, each row's samples in increasing order, so it adds in
+// the same order as a column walk would.
+#include "vision/pyramid/up.h"
+
+#include <cstring>
+
+using namespace pyru;
+
+namespace {
+
+// The samples whose footprint may include position q, in increasing order.
+inline void sampleRange(int64_t q, int64_t h, float r, int64_t lo, int64_t hi, int64_t& a, int64_t& b)
+{
+    a = std::max<int64_t>(lo, int64_t(std::floor(double(q - h - 2) / double(r))) - 2);
+    b = std::min<int64_t>(hi, int64_t(std::ceil(double(q + h + 2) / double(r))) + 3);
+}
+
+// The weight of sample i at position q, if it reaches it.
+template <bool FloatK, bool Fused, class Tap>
+inline bool weightAt(int64_t i, int64_t q, float r, const Tap* tap, int64_t h, bool zeroEnds, bool& grid, Tap& t,
+                     float& w)
+{
+    const Foot ft = foot(i, r);
+    if (ft.grid) {
+        const int64_t z = FloatK && zeroEnds ? 1 : 0;
+        const int64_t p0 = ft.ip - (h - z);
+        if (q < p0 || q > p0 + 2 * (h - z))
+            return false;
+        grid = true;
+        t = tap[z + q - p0];
+        w = float(t);
+        return true;
+    }
+    const int64_t p0 = ft.ip - h + 1;
+    if (q < p0 || q >= p0 + 2 * h)
+        return false;
+    const int64_t j = q - p0;
+    grid = false;
+    t = tap[j];
+    if constexpr (Fused)
+        w = std::fma(ft.frac, float(tap[j]) - float(tap[j + 1]), float(tap[j + 1]));
+    else
+        w = ft.frac * float(tap[j]) + (1.0f - ft.frac) * float(tap[j + 1]);
+    return true;
+}
+
+template <bool FloatK, bool Fused, class Tap>
+void weightTable(float* table, int64_t d, int64_t h, float r, const Tap* tap, bool zeroEnds, float num)
+{
+    const int64_t a = margin(h, r);
+    std::fill(table, table + d + 2 * h, 0.0f);
+    for (int64_t i = -a; i < d + a; ++i) {
+        const Foot ft = foot(i, r);
+        if (Fused && !ft.grid) {
+            // The fused member adds entry = fma(frac, g[i] - g[i+1], entry + g[i+1]).
+            const int64_t p0 = ft.ip - h + 1;
+            for (int64_t p = std::max<int64_t>(0, p0); p < std::min<int64_t>(d, p0 + 2 * h); ++p) {
+                const int64_t j = p - p0;
+                float& e = table[p + h];
+                e = std::fma(ft.frac, float(tap[j]) - float(tap[j + 1]), e + float(tap[j + 1]));
+            }
+            continue;
+        }
+        spread<FloatK, Fused>(i, r, tap, h, d, zeroEnds,
+                              [&](int64_t p, bool g, Tap t, float w) { table[p + h] += g ? float(t) : w; });
+    }
+    for (int64_t p = 0; p < d; ++p) {
+        float& e = table[p + h];
+        if (std::fabs(e) > FLT_MIN)
+            e = num / e;
+    }
+}
+
+// The footprint of sample i over [0, n) into small arrays, once for a block
+// of rows; -1 when it has more positions than the arrays hold.
+template <bool FloatK, bool Fused, class Tap>
+inline int footList(int64_t i, float r, const Tap* tap, int64_t h, int64_t n, bool zeroEnds, int64_t* P, bool* G,
+                    Tap* Tt, float* Wt)
+{
+    if (2 * h + 1 > 64)
+        return -1;
+    int cnt = 0;
+    spread<FloatK, Fused>(i, r, tap, h, n, zeroEnds, [&](int64_t p, bool g, Tap t, float w) {
+        P[cnt] = p;
+        G[cnt] = g;
+        Tt[cnt] = t;
+        Wt[cnt] = w;
+        ++cnt;
+    });
+    return cnt;
+}
+
+} // namespace
+
+template <class T, int Ch>
+void ownPyrUpFilterInt(const T* bsrc, int64_t bw, int64_t bh, int64_t h, T* dst, int64_t dstStep, int64_t dw,
+                       int64_t dh, float r, const int16_t* tap, float* table, void* accArea, void* rowArea)
+{
+    constexpr bool B8 = sizeof(T) == 1;
+    using Acc = std::conditional_t<B8, int32_t, float>;
+    const int64_t w = bw - 2 * h;
+    const int64_t d = std::max(dw, dh);
+    const int64_t a = margin(h, r);
+    weightTable<false, false>(table, d, h, r, tap, false, B8 ? 32768.0f : 1.0f);
+    const float* T_ = table + h;
+
+    const int64_t rp = (dw + 2 * h) * Ch;
+    Acc* R = static_cast<Acc*>(rowArea);
+    const bool rate2 = r == 2.0f && w + h + a < (int64_t(1) << 22);
+    // The rate-2 road assigns every position it reads later; the general
+    // one accumulates.
+    if (!rate2)
+        std::memset(R, 0, size_t(rp * bh) * sizeof(Acc));
+    auto term = [](Acc& e, bool g, int16_t t, float wgt, T v) {
+        if constexpr (B8) {
+            const int32_t x = g ? int32_t(t) * int32_t(v) : truncSat32(double(wgt * float(v)) + 0.5);
+            e = int32_t(uint32_t(e) + uint32_t(x));
+        } else {
+            e += g ? float(t) * float(v) : float(v) * wgt;
+        }
+    };
+    // At rate 2 every sample lies on the grid: position 2q + par takes
+    // samples q + off for a fixed range of off, so each parity is a short
+    // correlation over the row, added in increasing sample order.
+    if (rate2) {
+        Acc* tmp = static_cast<Acc*>(accArea);
+        for (int64_t y = 0; y < bh; ++y) {
+            const T* srow = bsrc + y * bw * Ch + h * Ch; // sample 0
+            Acc* rr = R + y * rp + h * Ch;
+            for (int par = 0; par < 2; ++par) {
+                const int64_t nq = (dw - par + 1) / 2;
+                if (nq <= 0)
+                    continue;
+                // off from ceil((par - h) / 2) to floor((par + h) / 2).
+                const int64_t lo = -((h - par) / 2), hi = (par + h) / 2;
+                std::memset(tmp, 0, size_t(nq * Ch) * sizeof(Acc));
+                for (int64_t off = lo; off <= hi; ++off) {
+                    const int16_t tv = tap[h + par - 2 * off];
+                    const T* sp = srow + off * Ch;
+                    for (int64_t e = 0; e < nq * Ch; ++e) {
+                        const int64_t qq = e / Ch, c = e % Ch;
+                        const T v = sp[qq * Ch + c];
+                        if constexpr (B8)
+                            tmp[e] = int32_t(uint32_t(tmp[e]) + uint32_t(int32_t(tv) * int32_t(v)));
+                        else
+                            tmp[e] += float(tv) * float(v);
+                    }
+                }
+                for (int64_t qq = 0; qq < nq; ++qq)
+                    for (int c = 0; c < Ch; ++c)
+                        rr[(2 * qq + par) * Ch + c] = tmp[qq * Ch + c];
+            }
+        }
+    }
+    // Rows in blocks, each sample's footprint found once a block; every
+    // position still adds its samples in increasing order.
+    constexpr int64_t kBlock = 16;
+    int64_t P[64];
+    bool G[64];
+    int16_t Tt[64];
+    float Wt[64];
+    for (int64_t y0 = 0; y0 < (rate2 ? 0 : bh); y0 += kBlock) {
+        const int64_t y1 = std::min(bh, y0 + kBlock);
+        for (int64_t i = -a; i < w + h + a; ++i) {
+            const int64_t col = i + h;
+            if (col < 0 || col >= bw || !reaches<false, int16_t>(i, r, h, dw, false))
+                continue;
+            const int cnt = footList<false, false>(i, r, tap, h, dw, false, P, G, Tt, Wt);
+            for (int64_t y = y0; y < y1; ++y) {
+                const T* px = bsrc + y * bw * Ch + col * Ch;
+                Acc* rr = R + y * rp + h * Ch;
+                if (cnt < 0) {
+                    spread<false, false>(i, r, tap, h, dw, false, [&](int64_t p, bool g, int16_t t, float wgt) {
+                        for (int c = 0; c < Ch; ++c)
+                            term(rr[p * Ch + c], g, t, wgt, px[c]);
+                    });
+                    continue;
+                }
+                for (int q = 0; q < cnt; ++q)
+                    for (int c = 0; c < Ch; ++c)
+                        term(rr[P[q] * Ch + c], G[q], Tt[q], Wt[q], px[c]);
+            }
+        }
+    }
+    for (int64_t y = 0; y < bh; ++y) {
+        Acc* rr = R + y * rp + h * Ch;
+        for (int64_t p = 0; p < dw; ++p)
+            for (int c = 0; c < Ch; ++c) {
+                Acc& e = rr[p * Ch + c];
+                if constexpr (B8)
+                    e = truncSat32(float(e) * T_[p] + 128.0f) >> 8;
+                else
+                    e = e * T_[p];
+            }
+    }
+
+    Acc* acc = static_cast<Acc*>(accArea);
+    const int64_t n = dw * Ch;
+    for (int64_t q = 0; q < dh; ++q) {
+        std::memset(acc, 0, size_t(n) * sizeof(Acc));
+        int64_t i0, i1;
+        sampleRange(q, h, r, -a, dh + a, i0, i1);
+        for (int64_t i = i0; i < i1; ++i) {
+            const int64_t row = i + h;
+            if (row < 0 || row >= bh)
+                continue;
+            bool g;
+            int16_t t;
+            float wgt;
+            if (!weightAt<false, false>(i, q, r, tap, h, false, g, t, wgt))
+                continue;
+            const Acc* v = R + row * rp + h * Ch;
+            if constexpr (B8) {
+                if (g) {
+                    const uint32_t tt = uint32_t(int32_t(t));
+                    for (int64_t e = 0; e < n; ++e)
+                        acc[e] = int32_t(uint32_t(acc[e]) + tt * uint32_t(v[e]));
+                } else {
+                    for (int64_t e = 0; e < n; ++e)
+                        acc[e] = int32_t(uint32_t(acc[e]) + uint32_t(truncSat32(wgt * float(v[e]))));
+                }
+            } else {
+                const float ww = g ? float(t) : wgt;
+                for (int64_t e = 0; e < n; ++e)
+                    acc[e] += ww * v[e];
+            }
+        }
+        T* drow = reinterpret_cast<T*>(reinterpret_cast<uint8_t*>(dst) + q * dstStep);
+        const float tq = T_[q];
+        for (int64_t e = 0; e < n; ++e) {
+            if constexpr (B8) {
+                const int32_t v = truncSat32(float(acc[e]) * tq + 2097152.0f);
+                drow[e] = uint8_t(v < 0 ? 0 : std::min(v >> 22, 255));
+            } else {
+                const float v = acc[e] * tq;
+                drow[e] = v > 65535.0f ? uint16_t(65535) : uint16_t(std::max(v, 0.0f));
+            }
+        }
+    }
+}
+
+template <int Ch, bool Fused>
+void ownPyrUpFilterFloat(const float* bsrc, int64_t bw, int64_t bh, int64_t t, float* dst, int64_t dstStep,
+                         int64_t dw, int64_t dh, float r, const float* g, float* table, float* inter)
+{
+    const bool z = g[0] == 0.0f;
+    const int64_t w = bw - 2 * t;
+    const int64_t d = std::max(dw, dh);
+    const int64_t a = margin(t, r);
+    weightTable<true, Fused>(table, d, t, r, g, z, 1.0f);
+    const float* T_ = table + t;
+    const int64_t rp = (dw + 2 * t) * Ch;
+    std::memset(inter, 0, size_t(rp * bh) * sizeof(float));
+    auto add = [](float& e, float w, float s) {
+        if constexpr (Fused)
+            e = std::fma(w, s, e);
+        else
+            e += w * s;
+    };
+    constexpr int64_t kBlock = 16;
+    int64_t P[64];
+    bool G[64];
+    float Tt[64];
+    float Wt[64];
+    for (int64_t y0 = 0; y0 < bh; y0 += kBlock) {
+        const int64_t y1 = std::min(bh, y0 + kBlock);
+        for (int64_t i = -a; i < w + t + a; ++i) {
+            const int64_t col = i + t;
+            if (col < 0 || col >= bw || !reaches<true, float>(i, r, t, dw, z))
+                continue;
+            const int cnt = footList<true, Fused>(i, r, g, t, dw, z, P, G, Tt, Wt);
+            for (int64_t y = y0; y < y1; ++y) {
+                const float* px = bsrc + y * bw * Ch + col * Ch;
+                float* rr = inter + y * rp + t * Ch;
+                if (cnt < 0) {
+                    spread<true, Fused>(i, r, g, t, dw, z, [&](int64_t p, bool, float, float wgt) {
+                        for (int c = 0; c < Ch; ++c)
+                            add(rr[p * Ch + c], wgt, px[c]);
+                    });
+                    continue;
+                }
+                for (int q = 0; q < cnt; ++q)
+                    for (int c = 0; c < Ch; ++c)
+                        add(rr[P[q] * Ch + c], Wt[q], px[c]);
+            }
+        }
+    }
+    for (int64_t y = 0; y < bh; ++y) {
+        float* rr = inter + y * rp + t * Ch;
+        for (int64_t p = 0; p < dw; ++p)
+            for (int c = 0; c < Ch; ++c)
+                rr[p * Ch + c] *= T_[p];
+    }
+    const int64_t n = dw * Ch;
+    for (int64_t q = 0; q < dh; ++q) {
+        float* drow = reinterpret_cast<float*>(reinterpret_cast<uint8_t*>(dst) + q * dstStep);
+        std::memset(drow, 0, size_t(n) * sizeof(float));
+        int64_t i0, i1;
+        sampleRange(q, t, r, -a, dh + a, i0, i1);
+        for (int64_t i = i0; i < i1; ++i) {
+            const int64_t row = i + t;
+            if (row < 0 || row >= bh)
+                continue;
+            bool gr;
+            float tp, wgt;
+            if (!weightAt<true, Fused>(i, q, r, g, t, z, gr, tp, wgt))
+                continue;
+            const float* v = inter + row * rp + t * Ch;
+            for (int64_t e = 0; e < n; ++e)
+                add(drow[e], wgt, v[e]);
+        }
+        const float tq = T_[q];
+        for (int64_t e = 0; e < n; ++e)
+            drow[e] *= tq;
+    }
+}
+
+// ---- Doubling -------------------------------------------------------------------
+
+template <int Ch>
+void ownPyrUp2x_8u(const uint8_t* src, int64_t srcStep, int64_t w, int64_t h, uint8_t* dst, int64_t dstStep,
+                   int64_t dh, void* work)
+{
+    auto s = [&](int64_t y, int64_t x, int c) {
+        const int64_t yy = h == 1 ? 0 : (y < 0 ? 1 : (y >= h ? h - 1 : y));
+        const int64_t xx = w == 1 ? 0 : (x < 0 ? 1 : (x >= w ? w - 1 : x));
+        return int32_t(src[yy * srcStep + xx * Ch + c]);
+    };
+    const int64_t n = 2 * w * Ch;
+    // Row sums at weights (1 6 1) and (4 4): eight times the pixel scale.
+    int32_t* rows[3];
+    uint8_t* base = reinterpret_cast<uint8_t*>((reinterpret_cast<uintptr_t>(work) + 63) & ~uintptr_t(63));
+    for (int i = 0; i < 3; ++i)
+        rows[i] = reinterpret_cast<int32_t*>(base) + i * n;
+    auto rowSums = [&](int64_t y, int32_t* __restrict R) {
+        auto edge = [&](int64_t x) {
+            for (int c = 0; c < Ch; ++c) {
+                R[2 * x * Ch + c] = s(y, x - 1, c) + 6 * s(y, x, c) + s(y, x + 1, c);
+                R[(2 * x + 1) * Ch + c] = 4 * (s(y, x, c) + s(y, x + 1, c));
+            }
+        };
+        edge(0);
+        if (w > 1)
+            edge(w - 1);
+        // The pixels with both neighbours inside, straight from the row.
+        const uint8_t* __restrict p = src + (h == 1 ? 0 : y) * srcStep;
+        for (int64_t x = 1; x + 1 < w; ++x)
+            for (int c = 0; c < Ch; ++c) {
+                const int32_t a = p[(x - 1) * Ch + c], b = p[x * Ch + c], d = p[(x + 1) * Ch + c];
+                R[2 * x * Ch + c] = a + 6 * b + d;
+                R[(2 * x + 1) * Ch + c] = 4 * (b + d);
+            }
+    };
+    auto out = [&](int64_t q) { return dst + q * dstStep; };
+    if (h == 1) {
+        rowSums(0, rows[0]);
+        for (int64_t e = 0; e < n; ++e)
+            out(0)[e] = uint8_t((8 * rows[0][e] + 32) >> 6);
+        if (dh != 1)
+            std::memcpy(out(1), out(0), size_t(n));
+        return;
+    }
+    // Rows y - 1, y, y + 1 in the ring; row -1 is row 1, row h is row h - 1.
+    int32_t* prev = rows[0];
+    int32_t* cur = rows[1];
+    int32_t* next = rows[2];
+    rowSums(1, prev);
+    rowSums(0, cur);
+    for (int64_t y = 0; y < h; ++y) {
+        if (y + 1 < h)
+            rowSums(y + 1, next);
+        else
+            std::memcpy(next, cur, size_t(n) * sizeof(int32_t));
+        uint8_t* d0 = out(2 * y);
+        uint8_t* d1 = out(2 * y + 1);
+        for (int64_t e = 0; e < n; ++e) {
+            d0[e] = uint8_t((prev[e] + 6 * cur[e] + next[e] + 32) >> 6);
+            d1[e] = uint8_t((4 * cur[e] + 4 * next[e] + 32) >> 6);
+        }
+        int32_t* old = prev;
+        prev = cur;
+        cur = next;
+        next = old;
+    }
+}
+
+namespace {
+
+// One line doubled, unscaled (the two-dimensional kernels' filtered rows).
+template <int Ch, bool Fused>
+void doubleLine(const float* __restrict v, int64_t n, int64_t stride, float* __restrict out)
+{
+    auto at = [&](int64_t j, int c) { return v[j * stride + c]; };
+    // Interior positions by the interior formulas, straight from the line.
+    for (int64_t j = 1; j + 1 < n; ++j)
+        for (int c = 0; c < Ch; ++c) {
+            const float vm = v[(j - 1) * Ch + c], vj = v[j * Ch + c], vp = v[(j + 1) * Ch + c];
+            out[2 * j * Ch + c] = Fused ? std::fma(6.0f, vj, vm) + vp : (6.0f * vj + vm) + vp;
+            out[(2 * j + 1) * Ch + c] = Fused ? (vp + vj) * 4.0f : 4.0f * (vj + vp);
+        }
+    for (int c = 0; c < Ch; ++c) {
+        for (int64_t j : {int64_t(0), n - 1}) {
+            const float vm = at(j == 0 ? (n > 1 ? 1 : 0) : j - 1, c);
+            const float vj = at(j, c);
+            const float vp = at(j + 1 < n ? j + 1 : n - 1, c);
+            float e;
+            if constexpr (Fused)
+                e = std::fma(6.0f, vj, vm) + vp;
+            else if (j == 0)
+                e = 6.0f * vj + 2.0f * vp;
+            else if (j == n - 1)
+                e = (vj + 6.0f * vj) + vm;
+            else
+                e = (6.0f * vj + vm) + vp;
+            out[2 * j * Ch + c] = e;
+            out[(2 * j + 1) * Ch + c] = Fused ? (vp + vj) * 4.0f : 4.0f * (vj + vp);
+        }
+    }
+}
+
+// One line doubled and scaled (one-row and one-column sources).
+template <int Ch, bool Fused>
+void doubleLineScaled(const float* v, int64_t n, int64_t stride, float* out, int64_t outStride)
+{
+    auto at = [&](int64_t j, int c) { return v[j * stride + c]; };
+    for (int c = 0; c < Ch; ++c)
+        for (int64_t j = 0; j < n; ++j) {
+            const float vj = at(j, c);
+            const float vp = at(j + 1 < n ? j + 1 : n - 1, c);
+            float e, o;
+            if (j == 0) {
+                const float v1 = n > 1 ? at(1, c) : vj;
+                e = Fused ? std::fma(2.0f, v1, 6.0f * vj) * 0.125f : (6.0f * vj + 2.0f * v1) * 0.125f;
+            } else if (j == n - 1) {
+                const float vm = at(j - 1, c);
+                e = Fused ? std::fma(7.0f, vj, vm) * 0.125f : ((vj + 6.0f * vj) + vm) * 0.125f;
+            } else {
+                const float vm = at(j - 1, c);
+                e = Fused ? (std::fma(6.0f, vj, vm) + vp) * 0.125f : ((6.0f * vj + vm) + vp) * 0.125f;
+            }
+            o = Fused && j == n - 1 && n >= 2 ? vj : (vj + vp) * 0.5f;
+            out[2 * j * outStride + c] = e;
+            out[(2 * j + 1) * outStride + c] = o;
+        }
+}
+
+} // namespace
+
+template <int Ch, bool Fused>
+void ownPyrUp2x_32f(const float* src, int64_t srcStep, int64_t w, int64_t h, float* dst, int64_t dstStep,
+                    int64_t dh, void* work)
+{
+    auto srow = [&](int64_t y) {
+        return reinterpret_cast<const float*>(reinterpret_cast<const uint8_t*>(src) + y * srcStep);
+    };
+    auto drow = [&](int64_t q) { return reinterpret_cast<float*>(reinterpret_cast<uint8_t*>(dst) + q * dstStep); };
+    const int64_t n = 2 * w * Ch;
+    if (h == 1) {
+        doubleLineScaled<Ch, Fused>(srow(0), w, Ch, drow(0), Ch);
+        if (dh != 1)
+            std::memcpy(drow(1), drow(0), size_t(n) * sizeof(float));
+        return;
+    }
+    if (w == 1) {
+        // Down the column, each value into both destination columns.
+        float* d0 = drow(0);
+        const int64_t stepF = dstStep / 4;
+        doubleLineScaled<Ch, Fused>(srow(0), h, srcStep / 4, d0, stepF);
+        for (int64_t q = 0; q < 2 * h; ++q)
+            for (int c = 0; c < Ch; ++c)
+                drow(q)[Ch + c] = drow(q)[c];
+        return;
+    }
+    float* ring = reinterpret_cast<float*>((reinterpret_cast<uintptr_t>(work) + 63) & ~uintptr_t(63));
+    float* prev = ring;
+    float* cur = ring + n;
+    float* next = ring + 2 * n;
+    doubleLine<Ch, Fused>(srow(1), w, Ch, prev);
+    doubleLine<Ch, Fused>(srow(0), w, Ch, cur);
+    for (int64_t y = 0; y < h; ++y) {
+        if (y + 1 < h)
+            doubleLine<Ch, Fused>(srow(y + 1), w, Ch, next);
+        else
+            std::memcpy(next, cur, size_t(n) * sizeof(float));
+        float* d0 = drow(2 * y);
+        float* d1 = drow(2 * y + 1);
+        for (int64_t e = 0; e < n; ++e) {
+            if constexpr (Fused) {
+                d0[e] = (std::fma(6.0f, cur[e], prev[e]) + next[e]) * (1.0f / 64.0f);
+                d1[e] = (next[e] + cur[e]) * (1.0f / 16.0f);
+            } else {
+                d0[e] = ((6.0f * cur[e] + prev[e]) + next[e]) * (1.0f / 64.0f);
+                d1[e] = (1.0f / 16.0f) * (cur[e] + next[e]);
+            }
+        }
+        float* old = prev;
+        prev = cur;
+        cur = next;
+        next = old;
+    }
+}
+
+template void ownPyrUpFilterInt<uint8_t, 1>(const uint8_t*, int64_t, int64_t, int64_t, uint8_t*, int64_t, int64_t,
+                                            int64_t, float, const int16_t*, float*, void*, void*);
+template void ownPyrUpFilterInt<uint8_t, 3>(const uint8_t*, int64_t, int64_t, int64_t, uint8_t*, int64_t, int64_t,
+                                            int64_t, float, const int16_t*, float*, void*, void*);
+template void ownPyrUpFilterInt<uint16_t, 1>(const uint16_t*, int64_t, int64_t, int64_t, uint16_t*, int64_t,
+                                             int64_t, int64_t, float, const int16_t*, float*, void*, void*);
+template void ownPyrUpFilterInt<uint16_t, 3>(const uint16_t*, int64_t, int64_t, int64_t, uint16_t*, int64_t,
+                                             int64_t, int64_t, float, const int16_t*, float*, void*, void*);
+template void ownPyrUpFilterFloat<1, false>(const float*, int64_t, int64_t, int64_t, float*, int64_t, int64_t,
+                                            int64_t, float, const float*, float*, float*);
+template void ownPyrUpFilterFloat<3, false>(const float*, int64_t, int64_t, int64_t, float*, int64_t, int64_t,
+                                            int64_t, float, const float*, float*, float*);
+template void ownPyrUpFilterFloat<1, true>(const float*, int64_t, int64_t, int64_t, float*, int64_t, int64_t,
+                                           int64_t, float, const float*, float*, float*);
+template void ownPyrUp2x_8u<1>(const uint8_t*, int64_t, int64_t, int64_t, uint8_t*, int64_t, int64_t, void*);
+template void ownPyrUp2x_8u<3>(const uint8_t*, int64_t, int64_t, int64_t, uint8_t*, int64_t, int64_t, void*);
+template void ownPyrUp2x_32f<1, false>(const float*, int64_t, int64_t, int64_t, float*, int64_t, int64_t, void*);
+template void ownPyrUp2x_32f<3, false>(const float*, int64_t, int64_t, int64_t, float*, int64_t, int64_t, void*);
+template void ownPyrUp2x_32f<1, true>(const float*, int64_t, int64_t, int64_t, float*, int64_t, int64_t, void*);
