@@ -395,6 +395,14 @@ ZYLVISION_API StatusCode zyliFilterSeparable_8u_C4R_L(const uint8_t* pSrc, int64
 /* ---- Pyramids, subpixel copy and undistortion ---------------------------- */
 
 /* ---- Edges and corners --------------------------------------------------- */
+ZYLVISION_API StatusCode zyliCannyGetSize(RoiSize roiSize, int32_t* pBufferSize);
+ZYLVISION_API StatusCode zyliCanny_16s8u_C1R(const int16_t* pSrcDx, int32_t srcDxStep, const int16_t* pSrcDy, int32_t srcDyStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, float lowThreshold, float highThreshold, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliCanny_32f8u_C1R(const float* pSrcDx, int32_t srcDxStep, const float* pSrcDy, int32_t srcDyStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, float lowThreshold, float highThreshold, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliCannyGetSize_L(RoiSizeL roiSize, int64_t* pBufferSize);
+ZYLVISION_API StatusCode zyliCanny_16s8u_C1R_L(const int16_t* pSrcDx, int64_t srcDxStep, const int16_t* pSrcDy, int64_t srcDyStep, uint8_t* pDst, int64_t dstStep, RoiSizeL roiSize, float lowThreshold, float highThreshold, int32_t normType, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliCanny_32f8u_C1R_L(const float* pSrcDx, int64_t srcDxStep, const float* pSrcDy, int64_t srcDyStep, uint8_t* pDst, int64_t dstStep, RoiSizeL roiSize, float lowThreshold, float highThreshold, int32_t normType, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliCannyBorderGetSize(RoiSize roiSize, int32_t filterType, MaskSizeCode maskSize, int32_t normType, int32_t* pBufferSize);
+ZYLVISION_API StatusCode zyliCannyBorder_8u_C1R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t filterType, MaskSizeCode maskSize, BorderKind borderType, uint8_t borderValue, float lowThreshold, float highThreshold, int32_t normType, uint8_t* pBuffer);
 
 /* ---- Eigenvalues and derivatives ----------------------------------------- */
 
