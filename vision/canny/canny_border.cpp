@@ -15,6 +15,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__AVX2__)
+#include <immintrin.h>
+#endif
+
 namespace {
 
 constexpr int64_t ownRup32(int64_t x)
@@ -102,6 +106,43 @@ inline void ownMagCode(int32_t gx, int32_t gy, float low, float& mag, uint8_t& c
     code = keep ? k : 4;
 }
 
+#if defined(__AVX2__)
+// Magnitudes and codes of 16 pixels from their derivatives in 16-bit lanes.
+template <bool L2>
+inline void ownMagCode16(__m256i gx, __m256i gy, __m256 low, float* mag, uint8_t* code)
+{
+    const __m256i sgn = _mm256_xor_si256(gx, gy);
+    gx = _mm256_abs_epi16(gx);
+    gy = _mm256_abs_epi16(gy);
+    const __m256 t22 = _mm256_set1_ps(kCannyTan22), t67 = _mm256_set1_ps(kCannyTan67);
+    __m128i c16[2];
+    for (int half = 0; half < 2; ++half) {
+        const __m128i ix = half ? _mm256_extracti128_si256(gx, 1) : _mm256_castsi256_si128(gx);
+        const __m128i iy = half ? _mm256_extracti128_si256(gy, 1) : _mm256_castsi256_si128(gy);
+        const __m128i is = half ? _mm256_extracti128_si256(sgn, 1) : _mm256_castsi256_si128(sgn);
+        const __m256 ax = _mm256_cvtepi32_ps(_mm256_cvtepu16_epi32(ix));
+        const __m256 ay = _mm256_cvtepi32_ps(_mm256_cvtepu16_epi32(iy));
+        const __m256 m = L2 ? _mm256_sqrt_ps(_mm256_fmadd_ps(ax, ax, _mm256_mul_ps(ay, ay))) : _mm256_add_ps(ax, ay);
+        const __m256 c3 = _mm256_cmp_ps(ay, _mm256_mul_ps(ax, t67), _CMP_GT_OQ);
+        const __m256 c1 = _mm256_cmp_ps(ay, _mm256_mul_ps(ax, t22), _CMP_LT_OQ);
+        const __m256 keep = _mm256_cmp_ps(m, low, _CMP_GT_OQ);
+        const __m256i diff = _mm256_srai_epi32(_mm256_cvtepi16_epi32(is), 31);
+        __m256i k = _mm256_blendv_epi8(_mm256_set1_epi32(4), _mm256_set1_epi32(2), diff);
+        k = _mm256_blendv_epi8(k, _mm256_set1_epi32(1), _mm256_castps_si256(c1));
+        k = _mm256_blendv_epi8(k, _mm256_set1_epi32(3), _mm256_castps_si256(c3));
+        k = _mm256_blendv_epi8(_mm256_set1_epi32(4), k, _mm256_castps_si256(keep));
+        _mm256_storeu_ps(mag + 8 * half, _mm256_and_ps(m, keep));
+        c16[half] = _mm_packs_epi32(_mm256_castsi256_si128(k), _mm256_extracti128_si256(k, 1));
+    }
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(code), _mm_packus_epi16(c16[0], c16[1]));
+}
+
+inline __m256i ownLd16(const int16_t* p)
+{
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+}
+#endif
+
 // One output row from its 2R + 1 extended source rows: column sums first
 // (smoothing and derivative weights down the window), then the horizontal
 // weights. O and C are the 3x3 outer and centre weights.
@@ -116,7 +157,19 @@ void ownGradRow(const uint8_t* const* rows, int64_t w, int16_t* __restrict vs, i
             vs[x] = int16_t(O * a[x] + C * b[x] + O * c[x]);
             vd[x] = int16_t(c[x] - a[x]);
         }
-        for (int64_t x = 0; x < w; ++x) {
+        int64_t x = 0;
+#if defined(__AVX2__)
+        const __m256 lo = _mm256_set1_ps(low);
+        const __m256i o = _mm256_set1_epi16(int16_t(O)), cc = _mm256_set1_epi16(int16_t(C));
+        for (; x + 16 <= w; x += 16) {
+            const __m256i gx = _mm256_sub_epi16(ownLd16(vs + x + 2), ownLd16(vs + x));
+            const __m256i gy = _mm256_add_epi16(
+                _mm256_mullo_epi16(o, _mm256_add_epi16(ownLd16(vd + x), ownLd16(vd + x + 2))),
+                _mm256_mullo_epi16(cc, ownLd16(vd + x + 1)));
+            ownMagCode16<L2>(gx, gy, lo, mag + x, code + x);
+        }
+#endif
+        for (; x < w; ++x) {
             const int32_t gx = vs[x + 2] - vs[x];
             const int32_t gy = O * vd[x] + C * vd[x + 1] + O * vd[x + 2];
             ownMagCode<L2>(gx, gy, low, mag[x], code[x]);
@@ -127,7 +180,20 @@ void ownGradRow(const uint8_t* const* rows, int64_t w, int16_t* __restrict vs, i
             vs[x] = int16_t(r0[x] + 4 * r1[x] + 6 * r2[x] + 4 * r3[x] + r4[x]);
             vd[x] = int16_t(r4[x] - r0[x] + 2 * (r3[x] - r1[x]));
         }
-        for (int64_t x = 0; x < w; ++x) {
+        int64_t x = 0;
+#if defined(__AVX2__)
+        const __m256 lo = _mm256_set1_ps(low);
+        for (; x + 16 <= w; x += 16) {
+            const __m256i gx = _mm256_add_epi16(_mm256_sub_epi16(ownLd16(vs + x + 4), ownLd16(vs + x)),
+                                                _mm256_slli_epi16(_mm256_sub_epi16(ownLd16(vs + x + 3), ownLd16(vs + x + 1)), 1));
+            const __m256i d1 = _mm256_add_epi16(ownLd16(vd + x + 1), ownLd16(vd + x + 3));
+            const __m256i gy = _mm256_add_epi16(
+                _mm256_add_epi16(_mm256_add_epi16(ownLd16(vd + x), ownLd16(vd + x + 4)), _mm256_slli_epi16(d1, 2)),
+                _mm256_mullo_epi16(_mm256_set1_epi16(6), ownLd16(vd + x + 2)));
+            ownMagCode16<L2>(gx, gy, lo, mag + x, code + x);
+        }
+#endif
+        for (; x < w; ++x) {
             const int32_t gx = vs[x + 4] - vs[x] + 2 * (vs[x + 3] - vs[x + 1]);
             const int32_t gy = vd[x] + 4 * vd[x + 1] + 6 * vd[x + 2] + 4 * vd[x + 3] + vd[x + 4];
             ownMagCode<L2>(gx, gy, low, mag[x], code[x]);
@@ -142,7 +208,41 @@ void ownGradRow(const uint8_t* const* rows, int64_t w, int16_t* __restrict vs, i
 void ownBorderNmsRow(const float* prev, const float* cur, const float* next, uint8_t* code, int64_t w,
                      int32_t* stack, int64_t& words, float high, int64_t y)
 {
-    for (int64_t x = 0; x < w; ++x) {
+    int64_t x = 0;
+#if defined(__AVX2__)
+    // Eight pixels a step: all four neighbour tests at once, the code picks
+    // one; a group without magnitudes costs one comparison.
+    const __m256 zero = _mm256_setzero_ps(), hi = _mm256_set1_ps(high);
+    for (; x + 8 <= w; x += 8) {
+        const __m256 m = _mm256_loadu_ps(cur + x);
+        const int any = ~_mm256_movemask_ps(_mm256_cmp_ps(m, zero, _CMP_EQ_OQ)) & 0xFF;
+        if (!any)
+            continue;
+        auto gt = [&](const float* p) { return _mm256_cmp_ps(m, _mm256_loadu_ps(p), _CMP_GT_OQ); };
+        auto ge = [&](const float* p) { return _mm256_cmp_ps(m, _mm256_loadu_ps(p), _CMP_GE_OQ); };
+        const __m256 t1 = _mm256_and_ps(gt(cur + x - 1), ge(cur + x + 1));
+        const __m256 t2 = _mm256_and_ps(gt(prev + x + 1), gt(next + x - 1));
+        const __m256 t3 = _mm256_and_ps(gt(prev + x), ge(next + x));
+        const __m256 t4 = _mm256_and_ps(gt(prev + x - 1), gt(next + x + 1));
+        const __m256i k = _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(code + x)));
+        __m256 t = _mm256_blendv_ps(t4, t3, _mm256_castsi256_ps(_mm256_cmpeq_epi32(k, _mm256_set1_epi32(3))));
+        t = _mm256_blendv_ps(t, t2, _mm256_castsi256_ps(_mm256_cmpeq_epi32(k, _mm256_set1_epi32(2))));
+        t = _mm256_blendv_ps(t, t1, _mm256_castsi256_ps(_mm256_cmpeq_epi32(k, _mm256_set1_epi32(1))));
+        int keep = _mm256_movemask_ps(t) & any;
+        const int seed = _mm256_movemask_ps(_mm256_cmp_ps(m, hi, _CMP_GT_OQ)) & keep;
+        while (keep) {
+            const int i = __builtin_ctz(unsigned(keep));
+            keep &= keep - 1;
+            code[x + i] = kCannyCandidate;
+            if (seed & (1 << i)) {
+                stack[words] = int32_t(y);
+                stack[words + 1] = int32_t(x + i);
+                words += 2;
+            }
+        }
+    }
+#endif
+    for (; x < w; ++x) {
         const float m = cur[x];
         if (m == 0.0f)
             continue;
@@ -192,7 +292,12 @@ void ownCannyBorderRows(const BorderRun& run, uint8_t* a, const BorderLayout& l)
     uint8_t* ext = a + l.ext;
     int16_t* vs = reinterpret_cast<int16_t*>(a + l.sums);
     int16_t* vd = reinterpret_cast<int16_t*>(a + l.sums + ownRup32(2 * p));
-    std::memset(map, 0, size_t(ms * (h + 2)));
+    // Every code of the region is written by its row; only the frame needs
+    // its zeros.
+    std::memset(map, 0, size_t(ms));
+    std::memset(map + (h + 1) * ms, 0, size_t(ms));
+    for (int64_t y = 1; y <= h; ++y)
+        map[y * ms] = map[y * ms + w + 1] = 0;
     std::memset(ring, 0, size_t(16 * ms));
     BorderSrc s = run.s;
     if (s.kind == 6 && !(s.top && s.bottom)) {
