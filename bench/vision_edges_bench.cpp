@@ -3,7 +3,7 @@
 // lines and a little noise): Canny with apertures 3 and 5 (replicated
 // border, L1), FAST-9 with threshold 20 and suppression, the Harris
 // response (block 3, aperture 3) and the Hough line transforms on the
-// scene's Canny edge map. Each benchmark is Ours/... or Peer/... with the
+// scene's Canny edge map (the probabilistic transform is not built). Each benchmark is Ours/... or Peer/... with the
 // same arguments.
 #include "zylvision.h"
 
@@ -17,6 +17,9 @@
 #ifdef ZYL_HAVE_OPENCV
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
+#endif
+#ifdef ZYL_HAVE_OPENCV_FEATURES2D
+#include <opencv2/features2d.hpp>
 #endif
 
 namespace {
@@ -62,6 +65,66 @@ void OursCanny(benchmark::State& st)
 }
 BENCHMARK(OursCanny)->Name("Ours/Canny_8u")->Arg(3)->Arg(5)->Unit(benchmark::kMillisecond);
 
+// An edge map of the scene, for the Hough transforms.
+const std::vector<uint8_t>& edges()
+{
+    static const std::vector<uint8_t> e = [] {
+        int32_t size = 0;
+        zyliCannyBorderGetSize({W, H}, 2, 33, 2, &size);
+        std::vector<uint8_t> buf(static_cast<size_t>(size)), dst(size_t(W) * H);
+        zyliCannyBorder_8u_C1R(scene().data(), W, dst.data(), W, {W, H}, 2, 33, 1, 0, 50, 150, 2, buf.data());
+        return dst;
+    }();
+    return e;
+}
+
+void OursFast(benchmark::State& st)
+{
+    int32_t specSize = 0, bufSize = 0, num = 0;
+    zyliFastNGetSize({W, H}, 3, 9, 0, 0x26, 1, 1, &specSize);
+    std::vector<uint8_t> spec(static_cast<size_t>(specSize)), corner(size_t(W) * H), score(size_t(W) * H);
+    auto* sp = reinterpret_cast<FastNSpec*>(spec.data());
+    zyliFastNInit({W, H}, 3, 9, 0, 0x26, 20, 1, 1, sp);
+    zyliFastNGetBufferSize(sp, {W, H}, &bufSize);
+    std::vector<uint8_t> buf(static_cast<size_t>(bufSize));
+    for (auto _ : st) {
+        StatusCode s = zyliFastN_8u_C1R(scene().data(), W, corner.data(), W, score.data(), W, &num, {0, 0}, {W, H}, sp,
+                                        buf.data());
+        benchmark::DoNotOptimize(s);
+    }
+    st.counters["corners"] = num;
+}
+BENCHMARK(OursFast)->Name("Ours/FAST9_nms")->Unit(benchmark::kMillisecond);
+
+void OursHarris(benchmark::State& st)
+{
+    int32_t size = 0;
+    zyliHarrisCornerGetBufferSize({W, H}, 33, 3, 1, 1, &size);
+    std::vector<uint8_t> buf(static_cast<size_t>(size));
+    std::vector<float> dst(size_t(W) * H);
+    for (auto _ : st) {
+        StatusCode s = zyliHarrisCorner_8u32f_C1R(scene().data(), W, dst.data(), 4 * W, {W, H}, 2, 33, 3, 0.04f, 1.0f,
+                                                  3, 0, buf.data());
+        benchmark::DoNotOptimize(s);
+    }
+}
+BENCHMARK(OursHarris)->Name("Ours/Harris_8u32f")->Unit(benchmark::kMillisecond);
+
+void OursHough(benchmark::State& st)
+{
+    const PolarPoint32f d{1, 0.017453292f};
+    int32_t size = 0, n = 0;
+    zyliHoughLineGetSize_8u_C1R({W, H}, d, 64, &size);
+    std::vector<uint8_t> buf(static_cast<size_t>(size));
+    std::vector<PolarPoint32f> lines(64);
+    for (auto _ : st) {
+        StatusCode s = zyliHoughLine_8u32f_C1R(edges().data(), W, {W, H}, d, 150, lines.data(), 64, &n, buf.data());
+        benchmark::DoNotOptimize(s);
+    }
+    st.counters["lines"] = n;
+}
+BENCHMARK(OursHough)->Name("Ours/HoughLines")->Unit(benchmark::kMillisecond);
+
 #ifdef ZYL_HAVE_OPENCV
 void PeerCanny(benchmark::State& st)
 {
@@ -77,6 +140,46 @@ void PeerCanny(benchmark::State& st)
     st.SetItemsProcessed(st.iterations() * int64_t(W) * H);
 }
 BENCHMARK(PeerCanny)->Name("Peer/Canny_8u")->Arg(3)->Arg(5)->Unit(benchmark::kMillisecond);
+
+#ifdef ZYL_HAVE_OPENCV_FEATURES2D
+void PeerFast(benchmark::State& st)
+{
+    cv::setNumThreads(1);
+    const cv::Mat src(H, W, CV_8U, const_cast<uint8_t*>(scene().data()));
+    std::vector<cv::KeyPoint> kp;
+    for (auto _ : st) {
+        cv::FAST(src, kp, 20, true, cv::FastFeatureDetector::TYPE_9_16);
+        benchmark::DoNotOptimize(kp.data());
+    }
+    st.counters["corners"] = double(kp.size());
+}
+BENCHMARK(PeerFast)->Name("Peer/FAST9_nms")->Unit(benchmark::kMillisecond);
+#endif
+
+void PeerHarris(benchmark::State& st)
+{
+    cv::setNumThreads(1);
+    const cv::Mat src(H, W, CV_8U, const_cast<uint8_t*>(scene().data()));
+    cv::Mat dst;
+    for (auto _ : st) {
+        cv::cornerHarris(src, dst, 3, 3, 0.04, cv::BORDER_REFLECT_101);
+        benchmark::DoNotOptimize(dst.data);
+    }
+}
+BENCHMARK(PeerHarris)->Name("Peer/Harris_8u32f")->Unit(benchmark::kMillisecond);
+
+void PeerHough(benchmark::State& st)
+{
+    cv::setNumThreads(1);
+    const cv::Mat src(H, W, CV_8U, const_cast<uint8_t*>(edges().data()));
+    std::vector<cv::Vec2f> lines;
+    for (auto _ : st) {
+        cv::HoughLines(src, lines, 1, CV_PI / 180, 150);
+        benchmark::DoNotOptimize(lines.data());
+    }
+    st.counters["lines"] = double(lines.size());
+}
+BENCHMARK(PeerHough)->Name("Peer/HoughLines")->Unit(benchmark::kMillisecond);
 #endif
 
 } // namespace
