@@ -446,6 +446,14 @@ typedef struct PolarPoint32f { float rho; float theta; } PolarPoint32f;
 ZYLVISION_API StatusCode zyliHoughLineGetSize_8u_C1R(RoiSize roiSize, PolarPoint32f delta, int32_t maxLineCount, int32_t* pBufSize);
 ZYLVISION_API StatusCode zyliHoughLine_8u32f_C1R(const uint8_t* pSrc, int32_t srcStep, RoiSize roiSize, PolarPoint32f delta, int32_t threshold, PolarPoint32f* pLine, int32_t maxLineCount, int32_t* pLineCount, uint8_t* pBuffer);
 ZYLVISION_API StatusCode zyliHoughLine_Region_8u32f_C1R(const uint8_t* pSrc, int32_t srcStep, RoiSize roiSize, PolarPoint32f* pLine, PolarPoint32f* dstRoi, int32_t maxLineCount, int32_t* pLineCount, PolarPoint32f delta, int32_t threshold, uint8_t* pBuffer);
+/* Probabilistic Hough segments: the object holds the steps and a direction
+ * table, unaligned and untagged; a segment runs from its forward end to its
+ * backward end. */
+typedef struct HoughProbLineSpec HoughProbLineSpec;
+typedef struct LineSegment32s { int32_t x1; int32_t y1; int32_t x2; int32_t y2; } LineSegment32s;
+ZYLVISION_API StatusCode zyliHoughProbLineGetSize_8u_C1R(RoiSize roiSize, PolarPoint32f delta, int32_t* pSpecSize, int32_t* pBufSize);
+ZYLVISION_API StatusCode zyliHoughProbLineInit_8u32f_C1R(RoiSize roiSize, PolarPoint32f delta, int32_t hint, uint8_t* pSpec);
+ZYLVISION_API StatusCode zyliHoughProbLine_8u32f_C1R(const uint8_t* pSrc, int32_t srcStep, RoiSize roiSize, int32_t threshold, int32_t lineLength, int32_t lineGap, LineSegment32s* pLine, int32_t maxLineCount, int32_t* pLineCount, uint8_t* pBuffer, const HoughProbLineSpec* pSpec);
 
 /* ---- Eigenvalues and derivatives ----------------------------------------- */
 

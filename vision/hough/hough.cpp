@@ -36,6 +36,9 @@ bool ownHoughGrid(RoiSize roi, PolarPoint32f delta, HoughGrid& g)
     return true;
 }
 
+// Table entries of a buffer that need no alignment.
+typedef int32_t UnalignedI32 __attribute__((aligned(1)));
+
 struct HoughRecord {
     int32_t bin, angle, votes, unused;
 };
@@ -51,7 +54,7 @@ inline int64_t ownAlignUp(int64_t v, int64_t n)
 struct HoughAreas {
     int32_t* rows[3];
     HoughRecord* list;
-    int32_t *cosTab, *sinTab;
+    UnalignedI32 *cosTab, *sinTab;
     uint8_t* lists;
     int64_t listStride;
 };
@@ -69,7 +72,7 @@ HoughAreas ownHoughCarve(uint8_t* buf, const HoughGrid& g, int64_t m, int64_t w)
     std::memset(buf, 0, size_t(12 * g.r + 176));
     std::memset(a.list, 0, size_t(16 * m));
     const uintptr_t tabs = base + uintptr_t(12 * g.r + 176 + 16 * m + 32);
-    a.cosTab = reinterpret_cast<int32_t*>(tabs);
+    a.cosTab = reinterpret_cast<UnalignedI32*>(tabs);
     a.sinTab = a.cosTab + (g.t + 1);
     a.lists = reinterpret_cast<uint8_t*>((tabs + uintptr_t(8 * (g.t + 1)) + 15) & ~uintptr_t(15));
     a.listStride = (4 * (w + 4) + 15) / 16 * 16;
