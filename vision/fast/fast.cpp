@@ -268,34 +268,41 @@ int ownFastOrientation(const uint8_t* p, int32_t step, const FastCtx& c, const i
     return ownTruncBin(theta * c.binScale) & 63;
 }
 
-// Candidates of row `p` (n pixels from column 0): a bit per pixel that has
-// two neighbouring compass points of one class, which every arc of more
-// than half the circle holds. Only for radius 3 and N = 9.
+// Candidates of 32 pixels from `p`: every arc of 9 of the 16 points holds
+// four cyclically consecutive points of even index, so a pixel none of
+// whose four-runs of even points is all brighter (or all darker) is no
+// corner. Only for radius 3 and N = 9.
 #if defined(__AVX2__)
-inline uint32_t ownFast9Candidates32(const uint8_t* p, int32_t step, int t)
+inline uint32_t ownFast9Candidates32(const uint8_t* p, const int32_t* off, int t)
 {
     const __m256i c = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
     const __m256i tv = _mm256_set1_epi8(char(t));
     const __m256i hiB = _mm256_adds_epu8(c, tv), loD = _mm256_subs_epu8(c, tv);
     const __m256i zero = _mm256_setzero_si256();
-    auto ld = [&](const uint8_t* q) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(q)); };
-    const __m256i q0 = ld(p + 3 * step), q4 = ld(p - 3), q8 = ld(p - 3 * step), q12 = ld(p + 3);
-    // Brighter: q > c + t (no q exceeds a saturated 255); darker: q < c - t.
-    auto br = [&](__m256i q) { return _mm256_xor_si256(_mm256_cmpeq_epi8(_mm256_subs_epu8(q, hiB), zero), _mm256_set1_epi8(-1)); };
-    auto dk = [&](__m256i q) { return _mm256_xor_si256(_mm256_cmpeq_epi8(_mm256_subs_epu8(loD, q), zero), _mm256_set1_epi8(-1)); };
-    const __m256i b0 = br(q0), b4 = br(q4), b8 = br(q8), b12 = br(q12);
-    const __m256i d0 = dk(q0), d4 = dk(q4), d8 = dk(q8), d12 = dk(q12);
-    const __m256i bb = _mm256_or_si256(_mm256_or_si256(_mm256_and_si256(b0, b4), _mm256_and_si256(b4, b8)),
-                                       _mm256_or_si256(_mm256_and_si256(b8, b12), _mm256_and_si256(b12, b0)));
-    const __m256i dd = _mm256_or_si256(_mm256_or_si256(_mm256_and_si256(d0, d4), _mm256_and_si256(d4, d8)),
-                                       _mm256_or_si256(_mm256_and_si256(d8, d12), _mm256_and_si256(d12, d0)));
-    return uint32_t(_mm256_movemask_epi8(_mm256_or_si256(bb, dd)));
+    __m256i b[8], d[8];
+    for (int k = 0; k < 8; ++k) {
+        const __m256i q = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + off[2 * k]));
+        // Brighter: q > c + t (nothing exceeds a saturated 255); darker:
+        // q < c - t. These masks are 0 where the test holds.
+        b[k] = _mm256_cmpeq_epi8(_mm256_subs_epu8(q, hiB), zero);
+        d[k] = _mm256_cmpeq_epi8(_mm256_subs_epu8(loD, q), zero);
+    }
+    __m256i b2[8], d2[8];
+    for (int k = 0; k < 8; ++k) {
+        b2[k] = _mm256_or_si256(b[k], b[(k + 1) & 7]);
+        d2[k] = _mm256_or_si256(d[k], d[(k + 1) & 7]);
+    }
+    __m256i none = _mm256_set1_epi8(-1);
+    for (int k = 0; k < 8; ++k)
+        none = _mm256_and_si256(none, _mm256_and_si256(_mm256_or_si256(b2[k], b2[(k + 2) & 7]),
+                                                       _mm256_or_si256(d2[k], d2[(k + 2) & 7])));
+    return ~uint32_t(_mm256_movemask_epi8(none));
 }
 #endif
 
 // Class and score of pixels x0 to x1 - 1 of image row `row` (a pointer to
 // column 0); `cls` and `sc` are indexed from x0.
-void ownFastRow(const uint8_t* row, int32_t step, int64_t x0, int64_t x1, const FastCtx& c, uint8_t* cls,
+void ownFastRow(const uint8_t* row, int64_t x0, int64_t x1, const FastCtx& c, uint8_t* cls,
                 uint8_t* sc)
 {
     int d[52];
@@ -303,10 +310,10 @@ void ownFastRow(const uint8_t* row, int32_t step, int64_t x0, int64_t x1, const 
 #if defined(__AVX2__)
     if (c.r == 3 && c.n == 9) {
         for (; x + 32 <= x1; x += 32) {
-            uint32_t m = ownFast9Candidates32(row + x, step, c.t);
-            std::memset(cls + (x - x0), 0, 32);
+            uint32_t m = ownFast9Candidates32(row + x, c.off, c.t);
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(cls + (x - x0)), _mm256_setzero_si256());
             if (sc)
-                std::memset(sc + (x - x0), 0, 32);
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(sc + (x - x0)), _mm256_setzero_si256());
             while (m) {
                 const int i = std::countr_zero(m);
                 m &= m - 1;
@@ -530,7 +537,7 @@ ZYLVISION_API StatusCode zyliFastN_8u_C1R(const uint8_t* pSrc, int32_t srcStep, 
         uint8_t* cls = pBuffer;
         uint8_t* sc = wantScore ? pBuffer + w : nullptr;
         for (int64_t j = 0; j < h; ++j) {
-            ownFastRow(srcRow(y + j), srcStep, x, x + w, c, cls, sc);
+            ownFastRow(srcRow(y + j), x, x + w, c, cls, sc);
             for (int64_t i = 0; i < w; ++i)
                 if (cls[i])
                     emit(y + j, x + i, cls[i], sc ? sc[i] : 0, dc + j * dstCornerStep, ds ? ds + j * dstScoreStep : nullptr);
@@ -547,10 +554,10 @@ ZYLVISION_API StatusCode zyliFastN_8u_C1R(const uint8_t* pSrc, int32_t srcStep, 
     std::memset(pBuffer, 0, size_t(6 * rw));
     const bool left = x > r, right = x + w + r < W;
     const int64_t xa = left ? x - 1 : x, xb = right ? x + w + 1 : x + w;
+    // A row fills its detected columns; the ring columns outside the
+    // detectable area keep the zeros of the clear.
     auto detect = [&](int64_t yy, int slot) {
-        std::memset(cb[slot], 0, size_t(rw));
-        std::memset(sb[slot], 0, size_t(rw));
-        ownFastRow(srcRow(yy), srcStep, xa, xb, c, cb[slot] + (xa - x + 1), sb[slot] + (xa - x + 1));
+        ownFastRow(srcRow(yy), xa, xb, c, cb[slot] + (xa - x + 1), sb[slot] + (xa - x + 1));
     };
     const bool above = y > r, below = y + h + r < H;
     if (above)
@@ -566,6 +573,14 @@ ZYLVISION_API StatusCode zyliFastN_8u_C1R(const uint8_t* pSrc, int32_t srcStep, 
         }
         const uint8_t *su = sb[up], *sm = sb[mid], *sd = sb[dn];
         for (int64_t i = 1; i <= w; ++i) {
+            if (i + 8 <= w + 1) {
+                uint64_t eight;
+                std::memcpy(&eight, cb[mid] + i, 8);
+                if (!eight) {
+                    i += 7;
+                    continue;
+                }
+            }
             if (!cb[mid][i])
                 continue;
             const uint8_t s = sm[i];
