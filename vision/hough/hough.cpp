@@ -13,6 +13,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__AVX2__)
+#include <immintrin.h>
+#endif
+
 namespace {
 
 constexpr double kHoughPi = 3.14159; // the angles stop here, not at pi
@@ -28,7 +32,8 @@ bool ownHoughGrid(RoiSize roi, PolarPoint32f delta, HoughGrid& g)
 {
     const double t = std::trunc(kHoughPi / double(delta.theta));
     const double r = std::trunc(double(float(2 * (int64_t(roi.width) + roi.height) + 1) / delta.rho));
-    if (!(t < 1073741824.0) || !(r < 1073741824.0))
+    // Fixed-point votes of 2^21 bins and more would leave int32.
+    if (!(t < 1073741824.0) || !(r < 2097152.0))
         return false;
     g.t = int64_t(t);
     g.r = int64_t(r);
@@ -153,7 +158,29 @@ StatusCode ownHoughRun(const uint8_t* pSrc, int32_t srcStep, RoiSize roi, PolarP
                 continue;
             const float ys = float(y) * float(st);
             const int64_t yi = int64_t(y) * st + 512;
-            for (int32_t j = 0; j < n; ++j) {
+            int32_t j = 0;
+#if defined(__AVX2__)
+            if (!range.on) {
+                // Eight points a step; the conversion rounds by the caller's
+                // mode, as a scalar conversion would.
+                const __m256 vc = _mm256_set1_ps(float(ct)), vy = _mm256_set1_ps(ys);
+                const __m256i half = _mm256_set1_epi32(512), vo = _mm256_set1_epi32(int32_t(g.off));
+                for (; j + 8 <= n; j += 8) {
+                    const __m256 xs = _mm256_cvtepi32_ps(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(l + 4 + j)));
+                    const __m256i v = _mm256_cvtps_epi32(_mm256_add_ps(_mm256_mul_ps(xs, vc), vy));
+                    alignas(32) int32_t bins[8];
+                    _mm256_store_si256(reinterpret_cast<__m256i*>(bins),
+                                       _mm256_add_epi32(_mm256_srai_epi32(_mm256_add_epi32(v, half), 10), vo));
+                    for (int q = 0; q < 8; ++q) {
+                        const int64_t bin = bins[q];
+                        if (bin < -4 || bin > g.r)
+                            continue;
+                        ++acc[bin];
+                    }
+                }
+            }
+#endif
+            for (; j < n; ++j) {
                 const int32_t x = l[4 + j];
                 int64_t bin;
                 if (!range.on)
@@ -168,10 +195,12 @@ StatusCode ownHoughRun(const uint8_t* pSrc, int32_t srcStep, RoiSize roi, PolarP
                 if (bin < -4 || bin > g.r)
                     continue;
                 ++acc[bin];
-                lo[slot] = std::min(lo[slot], bin);
-                hi[slot] = std::max(hi[slot], bin);
             }
         }
+        // Peaks need votes, so examining every bin of a voted angle finds
+        // the same ones as examining the voted span.
+        lo[slot] = 0;
+        hi[slot] = g.r - 1;
     };
     int64_t held = 0;
     bool full = false;
