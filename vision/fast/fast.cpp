@@ -280,13 +280,25 @@ inline uint32_t ownFast9Candidates32(const uint8_t* p, const int32_t* off, int t
     const __m256i hiB = _mm256_adds_epu8(c, tv), loD = _mm256_subs_epu8(c, tv);
     const __m256i zero = _mm256_setzero_si256();
     __m256i b[8], d[8];
-    for (int k = 0; k < 8; ++k) {
+    // Brighter: q > c + t (nothing exceeds a saturated 255); darker:
+    // q < c - t. These masks are 0 where the test holds.
+    auto classify = [&](int k) {
         const __m256i q = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + off[2 * k]));
-        // Brighter: q > c + t (nothing exceeds a saturated 255); darker:
-        // q < c - t. These masks are 0 where the test holds.
         b[k] = _mm256_cmpeq_epi8(_mm256_subs_epu8(q, hiB), zero);
         d[k] = _mm256_cmpeq_epi8(_mm256_subs_epu8(loD, q), zero);
-    }
+    };
+    // The four compass points first: an arc of nine also holds two
+    // neighbouring ones, and most blocks fail here.
+    for (int k = 0; k < 8; k += 2)
+        classify(k);
+    __m256i quick = _mm256_set1_epi8(-1);
+    for (int k = 0; k < 8; k += 2)
+        quick = _mm256_and_si256(quick, _mm256_and_si256(_mm256_or_si256(b[k], b[(k + 2) & 7]),
+                                                         _mm256_or_si256(d[k], d[(k + 2) & 7])));
+    if (_mm256_movemask_epi8(quick) == -1)
+        return 0;
+    for (int k = 1; k < 8; k += 2)
+        classify(k);
     __m256i b2[8], d2[8];
     for (int k = 0; k < 8; ++k) {
         b2[k] = _mm256_or_si256(b[k], b[(k + 1) & 7]);
