@@ -3,7 +3,7 @@
 // lines and a little noise): Canny with apertures 3 and 5 (replicated
 // border, L1), FAST-9 with threshold 20 and suppression, the Harris
 // response (block 3, aperture 3) and the Hough line transforms on the
-// scene's Canny edge map (the probabilistic transform is not built). Each benchmark is Ours/... or Peer/... with the
+// scene's Canny edge map. Each benchmark is Ours/... or Peer/... with the
 // same arguments.
 #include "zylvision.h"
 
@@ -125,6 +125,23 @@ void OursHough(benchmark::State& st)
 }
 BENCHMARK(OursHough)->Name("Ours/HoughLines")->Unit(benchmark::kMillisecond);
 
+void OursHoughP(benchmark::State& st)
+{
+    const PolarPoint32f d{1, 0.017453292f};
+    int32_t specSize = 0, bufSize = 0, n = 0;
+    zyliHoughProbLineGetSize_8u_C1R({W, H}, d, &specSize, &bufSize);
+    std::vector<uint8_t> spec(static_cast<size_t>(specSize)), buf(static_cast<size_t>(bufSize));
+    zyliHoughProbLineInit_8u32f_C1R({W, H}, d, 0, spec.data());
+    std::vector<LineSegment32s> segs(4096);
+    for (auto _ : st) {
+        StatusCode s = zyliHoughProbLine_8u32f_C1R(edges().data(), W, {W, H}, 80, 50, 5, segs.data(), 4096, &n,
+                                                   buf.data(), reinterpret_cast<const HoughProbLineSpec*>(spec.data()));
+        benchmark::DoNotOptimize(s);
+    }
+    st.counters["segments"] = n;
+}
+BENCHMARK(OursHoughP)->Name("Ours/HoughLinesP")->Unit(benchmark::kMillisecond);
+
 #ifdef ZYL_HAVE_OPENCV
 void PeerCanny(benchmark::State& st)
 {
@@ -180,6 +197,19 @@ void PeerHough(benchmark::State& st)
     st.counters["lines"] = double(lines.size());
 }
 BENCHMARK(PeerHough)->Name("Peer/HoughLines")->Unit(benchmark::kMillisecond);
+
+void PeerHoughP(benchmark::State& st)
+{
+    cv::setNumThreads(1);
+    const cv::Mat src(H, W, CV_8U, const_cast<uint8_t*>(edges().data()));
+    std::vector<cv::Vec4i> segs;
+    for (auto _ : st) {
+        cv::HoughLinesP(src, segs, 1, CV_PI / 180, 80, 50, 5);
+        benchmark::DoNotOptimize(segs.data());
+    }
+    st.counters["segments"] = double(segs.size());
+}
+BENCHMARK(PeerHoughP)->Name("Peer/HoughLinesP")->Unit(benchmark::kMillisecond);
 #endif
 
 } // namespace
