@@ -218,7 +218,8 @@ void derivAgainstReference(int scale)
 {
     const DerivCase cases[] = {{1, 1, 0, 0},    {3, 1, 5, 40},   {1, 9, 5, 40},    {5, 2, 10, 60},
                                {7, 3, 20, 90},  {8, 8, 30, 100}, {13, 11, 25, 25}, {64, 40, 40, 120},
-                               {67, 33, 10.7f, 200}, {37, 29, 0, 60}};
+                               {67, 33, 10.7f, 200}, {37, 29, 0, 60},
+                               {65540, 2, 10, 60}}; // the wide edge stack
     int seed = 1;
     for (const DerivCase& c : cases)
         for (int lmode : {0, 2, 4}) {
