@@ -31,7 +31,7 @@ inline void owncvClearMask(uint8_t* dst, int64_t dstStep, int64_t w, int64_t h)
 // pushed once at most and the stack never holds more than w * h entries.
 // The map's zero frame keeps the walk inside the region.
 template <class E>
-void owncvCannyTrace(const uint8_t* map, int64_t w, E* stack, int64_t words, uint8_t* dst, int64_t dstStep)
+void ownCannyTraceEdges(const uint8_t* map, int64_t w, E* stack, int64_t words, uint8_t* dst, int64_t dstStep)
 {
     const int64_t ms = w + 2;
     while (words > 0) {

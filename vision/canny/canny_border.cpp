@@ -147,7 +147,7 @@ inline __m256i ownLd16(const int16_t* p)
 // (smoothing and derivative weights down the window), then the horizontal
 // weights. O and C are the 3x3 outer and centre weights.
 template <int R, int O, int C, bool L2>
-void ownGradRow(const uint8_t* const* rows, int64_t w, int16_t* __restrict vs, int16_t* __restrict vd,
+void ownCannyBorderGradRow(const uint8_t* const* rows, int64_t w, int16_t* __restrict vs, int16_t* __restrict vd,
                 float* __restrict mag, uint8_t* __restrict code, float low)
 {
     const int64_t p = w + 2 * R;
@@ -205,7 +205,7 @@ void ownGradRow(const uint8_t* const* rows, int64_t w, int16_t* __restrict vs, i
 // column 0); kept pixels become 0x80, and those above the high threshold
 // are pushed. Along a row or a column a plateau keeps the pixel whose
 // left or upper neighbour is lower; diagonally it keeps none.
-void ownBorderNmsRow(const float* prev, const float* cur, const float* next, uint8_t* code, int64_t w,
+void ownCannyBorderNmsRow_32f(const float* prev, const float* cur, const float* next, uint8_t* code, int64_t w,
                      int32_t* stack, int64_t& words, float high, int64_t y)
 {
     int64_t x = 0;
@@ -265,13 +265,13 @@ void ownBorderNmsRow(const float* prev, const float* cur, const float* next, uin
 }
 
 // Clears the destination, marks the seeds and grows them.
-void ownBorderTrace(const uint8_t* map, int64_t w, int64_t h, int32_t* stack, int64_t words, uint8_t* dst,
+void ownCannyBorderTrace_32s(const uint8_t* map, int64_t w, int64_t h, int32_t* stack, int64_t words, uint8_t* dst,
                     int64_t dstStep)
 {
     owncvClearMask(dst, dstStep, w, h);
     for (int64_t i = 0; i < words; i += 2)
         dst[int64_t(stack[i]) * dstStep + stack[i + 1]] = 255;
-    owncvCannyTrace(map, w, stack, words, dst, dstStep);
+    ownCannyTraceEdges(map, w, stack, words, dst, dstStep);
 }
 
 struct BorderRun {
@@ -315,7 +315,7 @@ void ownCannyBorderRows(const BorderRun& run, uint8_t* a, const BorderLayout& l)
         for (int k = 0; k + 1 < K; ++k)
             win[k] = win[k + 1];
         win[K - 1] = ownExtRow<R>(s, y + R, ext + ((y + R) % K) * rp);
-        ownGradRow<R, O, C, L2>(win, w, vs, vd, rows[y % 3], map + (y + 1) * ms + 1, run.low);
+        ownCannyBorderGradRow<R, O, C, L2>(win, w, vs, vd, rows[y % 3], map + (y + 1) * ms + 1, run.low);
     };
     int64_t words = 0;
     produce(0);
@@ -326,14 +326,14 @@ void ownCannyBorderRows(const BorderRun& run, uint8_t* a, const BorderLayout& l)
             next = rows[(y + 1) % 3];
         }
         const float* prev = y > 0 ? rows[(y - 1) % 3] : zero;
-        ownBorderNmsRow(prev, rows[y % 3], next, map + (y + 1) * ms + 1, w, stack, words, run.high, y);
+        ownCannyBorderNmsRow_32f(prev, rows[y % 3], next, map + (y + 1) * ms + 1, w, stack, words, run.high, y);
     }
-    ownBorderTrace(map, w, h, stack, words, run.dst, run.dstStep);
+    ownCannyBorderTrace_32s(map, w, h, stack, words, run.dst, run.dstStep);
 }
 
 // Regions of 1 to 3 rows: whole-region derivatives from the gradient-vector
 // code, directions from the angle of the gradient folded into [0, pi].
-void ownCannyBorderSmall(const BorderRun& run, int word, int mask, uint8_t* a, const BorderLayout& l)
+void ownCannyBorderSmall_8u(const BorderRun& run, int word, int mask, uint8_t* a, const BorderLayout& l)
 {
     const int64_t w = run.s.w, h = run.s.h, ms = w + 2;
     int16_t* gx = reinterpret_cast<int16_t*>(a);
@@ -377,9 +377,9 @@ void ownCannyBorderSmall(const BorderRun& run, int word, int mask, uint8_t* a, c
     int64_t words = 0;
     for (int64_t y = 0; y < h; ++y) {
         const float* cur = mag + (y + 1) * ms + 1;
-        ownBorderNmsRow(cur - ms, cur, cur + ms, map + (y + 1) * ms + 1, w, stack, words, run.high, y);
+        ownCannyBorderNmsRow_32f(cur - ms, cur, cur + ms, map + (y + 1) * ms + 1, w, stack, words, run.high, y);
     }
-    ownBorderTrace(map, w, h, stack, words, run.dst, run.dstStep);
+    ownCannyBorderTrace_32s(map, w, h, stack, words, run.dst, run.dstStep);
 }
 
 // The bordered copy of a region smaller than the mask: the region with the
@@ -467,7 +467,7 @@ ZYLVISION_API StatusCode zyliCannyBorder_8u_C1R(const uint8_t* pSrc, int32_t src
     }
     const bool l2 = normType == 4;
     if (h < 4)
-        ownCannyBorderSmall(run, word, maskSize, a, l);
+        ownCannyBorderSmall_8u(run, word, maskSize, a, l);
     else if (c == 5)
         l2 ? ownCannyBorderRows<2, 0, 0, true>(run, a, l) : ownCannyBorderRows<2, 0, 0, false>(run, a, l);
     else if (filterType == 5)

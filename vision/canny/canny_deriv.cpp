@@ -59,7 +59,7 @@ const T* ownRowOf(const T* p, int64_t step, int64_t y)
 }
 
 // One magnitude row at column 0 of a framed ring row.
-void ownMagRow(const int16_t* __restrict dx, const int16_t* __restrict dy, int32_t* __restrict m, int64_t w,
+void ownCannyMagnitudeRow(const int16_t* __restrict dx, const int16_t* __restrict dy, int32_t* __restrict m, int64_t w,
                int32_t low, bool l2, Keep)
 {
     if (!l2) {
@@ -80,7 +80,7 @@ void ownMagRow(const int16_t* __restrict dx, const int16_t* __restrict dy, int32
     }
 }
 
-void ownMagRow(const float* __restrict dx, const float* __restrict dy, float* __restrict m, int64_t w, float low,
+void ownCannyMagnitudeRow(const float* __restrict dx, const float* __restrict dy, float* __restrict m, int64_t w, float low,
                bool l2, Keep keep)
 {
     if (!l2) {
@@ -124,7 +124,7 @@ inline bool ownSignDiffers(float a, float b)
 // as double products rounded to float (the 16-bit engine's scalar
 // columns), the others as float products.
 template <class T, class M, class E>
-void ownNmsRow(const DerivRun<T, M>& r, int64_t y, const M* prev, const M* cur, const M* next, uint8_t* map,
+void ownCannyNmsRow(const DerivRun<T, M>& r, int64_t y, const M* prev, const M* cur, const M* next, uint8_t* map,
                E* stack, int64_t& words, int64_t exactFrom)
 {
     const T* dx = ownRowOf(r.dx, r.dxStep, y);
@@ -180,20 +180,20 @@ void ownCannyDerivEngine(const DerivRun<T, M>& r, uint8_t* buffer)
     const M* zero = ring + 3 * (w + 2) + 1;
     const bool exactTail = std::is_same_v<T, int16_t>;
     int64_t words = 0;
-    ownMagRow(ownRowOf(r.dx, r.dxStep, 0), ownRowOf(r.dy, r.dyStep, 0), rows[0], w, r.low, r.l2, r.keep);
+    ownCannyMagnitudeRow(ownRowOf(r.dx, r.dxStep, 0), ownRowOf(r.dy, r.dyStep, 0), rows[0], w, r.low, r.l2, r.keep);
     for (int64_t y = 0; y < h; ++y) {
         const M* next = zero;
         if (y + 1 < h) {
             M* nr = rows[(y + 1) % 3];
-            ownMagRow(ownRowOf(r.dx, r.dxStep, y + 1), ownRowOf(r.dy, r.dyStep, y + 1), nr, w, r.low, r.l2,
+            ownCannyMagnitudeRow(ownRowOf(r.dx, r.dxStep, y + 1), ownRowOf(r.dy, r.dyStep, y + 1), nr, w, r.low, r.l2,
                       r.keep);
             next = nr;
         }
         const M* prev = y > 0 ? rows[(y - 1) % 3] : zero;
         const int64_t exactFrom = !exactTail ? w : (y < h - 2 ? w / 4 * 4 : 0);
-        ownNmsRow(r, y, prev, rows[y % 3], next, map + (y + 1) * (w + 2) + 1, stack, words, exactFrom);
+        ownCannyNmsRow(r, y, prev, rows[y % 3], next, map + (y + 1) * (w + 2) + 1, stack, words, exactFrom);
     }
-    owncvCannyTrace(map, w, stack, words, r.dst, r.dstStep);
+    ownCannyTraceEdges(map, w, stack, words, r.dst, r.dstStep);
 }
 
 template <class T, class M>

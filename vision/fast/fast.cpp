@@ -188,7 +188,7 @@ inline uint32_t ownBits(float f)
 
 // One lane of the eight-lane arctangent: an odd polynomial of degree 17 on
 // the octant, the special magnitudes settled apart.
-float owncvAtan2Lane(float y, float x)
+float owncvAtan2_32f(float y, float x)
 {
     const float ax = std::fabs(x), ay = std::fabs(y);
     const uint32_t lo = ownBits(0x1p-125f), hi = ownBits(0x1p123f);
@@ -252,7 +252,7 @@ int ownFastOrientation(const uint8_t* p, int32_t step, const FastCtx& c, const i
         const float Y = std::fma(b3, 0.38268343f, std::fma(b2, 0.70710677f, std::fma(b1, 0.9238795f, float(I[0] - I[8]))));
         const float X = (std::fma(a3, 0.9238795f, std::fma(a2, 0.70710677f, a1 * 0.38268343f)) + float(I[4] - I[12])) +
                         9.99999997e-07f;
-        theta = owncvAtan2Lane(Y, X);
+        theta = owncvAtan2_32f(Y, X);
         if (theta < 0)
             theta = theta + 6.2831855f;
     } else {

@@ -235,7 +235,7 @@ StatusCode ownPieceRun(const Piece<S>& e, int64_t ox, int64_t oy, int64_t w, int
 // A strip of w x h at the region's first pixel `src` with the word `word`:
 // its extended region grows only into the sides in memory.
 template <class S, class Dst>
-void ownStrip(const S* src, int64_t step, int64_t w, int64_t h, int word, S value, const Geometry& g, Dst* dst,
+void ownHarrisStrip(const S* src, int64_t step, int64_t w, int64_t h, int word, S value, const Geometry& g, Dst* dst,
               int64_t dstStep, const Finish& fin, uint8_t* buffer)
 {
     const int64_t l = (word & 0x40) ? g.b : 0, rr = (word & 0x80) ? g.f : 0;
@@ -245,7 +245,7 @@ void ownStrip(const S* src, int64_t step, int64_t w, int64_t h, int word, S valu
 }
 
 template <class S, class Dst>
-void ownTile(const S* src, int64_t step, int64_t w, int64_t h, const Geometry& g, Dst* dst, int64_t dstStep,
+void ownHarrisTile(const S* src, int64_t step, int64_t w, int64_t h, const Geometry& g, Dst* dst, int64_t dstStep,
              const Finish& fin, uint8_t* buffer)
 {
     const Piece<S> e{ownAt(src, step, -g.b, -g.b), step, w + g.a - 1, h + g.a - 1, 0xF0, S(0)};
@@ -278,21 +278,21 @@ void ownStructureSplit(const S* src, int64_t srcStep, Dst* dst, int64_t dstStep,
         return f2;
     };
     if (head + tail >= W || head + tail >= H) {
-        ownStrip(src, srcStep, W, H, word, value, g, dst, dstStep, fin, buffer);
+        ownHarrisStrip(src, srcStep, W, H, word, value, g, dst, dstStep, fin, buffer);
         return;
     }
     const int64_t T = (word & 0x10) ? 0 : head, L = (word & 0x40) ? 0 : head;
     const int64_t R = (word & 0x80) ? 0 : tail, V = (word & 0x20) ? 0 : tail;
     if (T > 0)
-        ownStrip(src, srcStep, W, T, word | 0x20, value, g, dst, dstStep, sub(0, 0), buffer);
+        ownHarrisStrip(src, srcStep, W, T, word | 0x20, value, g, dst, dstStep, sub(0, 0), buffer);
     if (L > 0)
-        ownStrip(ownAt(src, srcStep, 0, T), srcStep, L, H - T - V, word | 0xB0, value, g, dAt(0, T), dstStep,
+        ownHarrisStrip(ownAt(src, srcStep, 0, T), srcStep, L, H - T - V, word | 0xB0, value, g, dAt(0, T), dstStep,
                  sub(0, T), buffer);
     if (R > 0)
-        ownStrip(ownAt(src, srcStep, W - tail, T), srcStep, tail, H - T - V, word | 0x70, value, g, dAt(W - tail, T),
+        ownHarrisStrip(ownAt(src, srcStep, W - tail, T), srcStep, tail, H - T - V, word | 0x70, value, g, dAt(W - tail, T),
                  dstStep, sub(W - tail, T), buffer);
     if (V > 0)
-        ownStrip(ownAt(src, srcStep, 0, H - tail), srcStep, W, tail, word | 0x10, value, g, dAt(0, H - tail),
+        ownHarrisStrip(ownAt(src, srcStep, 0, H - tail), srcStep, W, tail, word | 0x10, value, g, dAt(0, H - tail),
                  dstStep, sub(0, H - tail), buffer);
     const int64_t iw = W - L - R, ih = H - T - V;
     if (iw < 1 || ih < 1)
@@ -302,7 +302,7 @@ void ownStructureSplit(const S* src, int64_t srcStep, Dst* dst, int64_t dstStep,
     for (int64_t y = 0; y < ih; y += th)
         for (int64_t x = 0; x < iw; x += tw) {
             const int64_t cw = std::min(tw, iw - x), chh = std::min(th, ih - y);
-            ownTile(ownAt(src, srcStep, L + x, T + y), srcStep, cw, chh, g, dAt(L + x, T + y), dstStep,
+            ownHarrisTile(ownAt(src, srcStep, L + x, T + y), srcStep, cw, chh, g, dAt(L + x, T + y), dstStep,
                     sub(L + x, T + y), buffer);
         }
 }
@@ -330,6 +330,16 @@ StatusCode ownPieceBytes(bool tile, int64_t w, int64_t h, int mask, int64_t a, i
     return StatusOk;
 }
 
+StatusCode ownHarrisTileBufSize(int64_t w, int64_t h, int mask, int64_t a, int dataType, int64_t& bytes)
+{
+    return ownPieceBytes(true, w, h, mask, a, dataType, bytes);
+}
+
+StatusCode ownHarrisStripBufSize(int64_t w, int64_t h, int mask, int64_t a, int dataType, int64_t& bytes)
+{
+    return ownPieceBytes(false, w, h, mask, a, dataType, bytes);
+}
+
 StatusCode ownStructureBufferSize(RoiSize roi, int32_t mask, int32_t a, int32_t dataType, int32_t channels,
                                   int32_t* pSize)
 {
@@ -350,7 +360,8 @@ StatusCode ownStructureBufferSize(RoiSize roi, int32_t mask, int32_t a, int32_t 
     const int64_t head = (aa - 1) / 2 + r, tail = aa / 2 + r, W = roi.width, H = roi.height;
     int64_t best = 0, s = 0;
     auto take = [&](bool tile, int64_t w, int64_t h) {
-        const StatusCode st = ownPieceBytes(tile, w, h, mask, aa, dataType, s);
+        const StatusCode st = tile ? ownHarrisTileBufSize(w, h, mask, aa, dataType, s)
+                                   : ownHarrisStripBufSize(w, h, mask, aa, dataType, s);
         best = std::max(best, s);
         return st;
     };
