@@ -518,6 +518,65 @@ ZYLVISION_API StatusCode zyliUndistortRadial_32f_C3R(const float* pSrc, int32_t 
 ZYLVISION_API StatusCode zyliCreateMapCameraUndistort_32f_C1R(float* pxMap, int32_t xStep, float* pyMap, int32_t yStep, RoiSize roiSize, float fx, float fy, float cx, float cy, float k1, float k2, float p1, float p2, uint8_t* pBuffer);
 
 /* ---- Edges and corners --------------------------------------------------- */
+ZYLVISION_API StatusCode zyliCannyGetSize(RoiSize roiSize, int32_t* pBufferSize);
+ZYLVISION_API StatusCode zyliCanny_16s8u_C1R(const int16_t* pSrcDx, int32_t srcDxStep, const int16_t* pSrcDy, int32_t srcDyStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, float lowThreshold, float highThreshold, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliCanny_32f8u_C1R(const float* pSrcDx, int32_t srcDxStep, const float* pSrcDy, int32_t srcDyStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, float lowThreshold, float highThreshold, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliCannyGetSize_L(RoiSizeL roiSize, int64_t* pBufferSize);
+ZYLVISION_API StatusCode zyliCanny_16s8u_C1R_L(const int16_t* pSrcDx, int64_t srcDxStep, const int16_t* pSrcDy, int64_t srcDyStep, uint8_t* pDst, int64_t dstStep, RoiSizeL roiSize, float lowThreshold, float highThreshold, int32_t normType, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliCanny_32f8u_C1R_L(const float* pSrcDx, int64_t srcDxStep, const float* pSrcDy, int64_t srcDyStep, uint8_t* pDst, int64_t dstStep, RoiSizeL roiSize, float lowThreshold, float highThreshold, int32_t normType, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliCannyBorderGetSize(RoiSize roiSize, int32_t filterType, MaskSizeCode maskSize, int32_t normType, int32_t* pBufferSize);
+ZYLVISION_API StatusCode zyliCannyBorder_8u_C1R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t filterType, MaskSizeCode maskSize, BorderKind borderType, uint8_t borderValue, float lowThreshold, float highThreshold, int32_t normType, uint8_t* pBuffer);
+/* FAST-N corners. The object sits in the caller's block behind an offset
+ * byte (byte 0); the corner byte holds the class in bits 6 and 7 and the
+ * orientation bin in bits 0 to 5. */
+typedef struct FastNSpec FastNSpec;
+enum {
+    FastNOrientation = 1,
+    FastNNonMaxSuppression = 2,
+    FastNCorners = 4,
+    FastNScore = 0x20,
+    FastNBrighter = 0x40,
+    FastNDarker = 0x80
+};
+typedef struct FastNCornerRecord {
+    int32_t x;
+    int32_t y;
+    int32_t cornerType;
+    int32_t orientation;
+    float angle;
+    float score;
+} FastNCornerRecord;
+ZYLVISION_API StatusCode zyliFastNGetSize(RoiSize srcSize, int32_t circleRadius, int32_t N, int32_t orientationBins, int32_t option, int32_t dataType, int32_t nChannels, int32_t* pSpecSize);
+ZYLVISION_API StatusCode zyliFastNInit(RoiSize srcSize, int32_t circleRadius, int32_t N, int32_t orientationBins, int32_t option, float threshold, int32_t dataType, int32_t nChannels, FastNSpec* pSpec);
+ZYLVISION_API StatusCode zyliFastNGetBufferSize(const FastNSpec* pSpec, RoiSize dstRoiSize, int32_t* pBufSize);
+ZYLVISION_API StatusCode zyliFastN_8u_C1R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDstCorner, int32_t dstCornerStep, uint8_t* pDstScore, int32_t dstScoreStep, int32_t* pNumCorner, RoiPoint srcRoiOffset, RoiSize dstRoiSize, const FastNSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFastN2DToVec_8u(const uint8_t* pSrcCorner, int32_t srcCornerStep, const uint8_t* pSrcScore, int32_t srcScoreStep, FastNCornerRecord* pDst, RoiSize roiSize, int32_t maxLen, int32_t* pNumCorner, const FastNSpec* pSpec);
+ZYLVISION_API StatusCode zyliFindPeaks3x3GetBufferSize_32f_C1R(int32_t roiWidth, int32_t* pBufferSize);
+ZYLVISION_API StatusCode zyliFindPeaks3x3GetBufferSize_32s_C1R(int32_t roiWidth, int32_t* pBufferSize);
+ZYLVISION_API StatusCode zyliFindPeaks3x3_32f_C1R(const float* pSrc, int32_t srcStep, RoiSize roiSize, float threshold, RoiPoint* pPeak, int32_t maxPeakCount, int32_t* pPeakCount, int32_t norm, int32_t border, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFindPeaks3x3_32s_C1R(const int32_t* pSrc, int32_t srcStep, RoiSize roiSize, int32_t threshold, RoiPoint* pPeak, int32_t maxPeakCount, int32_t* pPeakCount, int32_t norm, int32_t border, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliGradientColorToGray_8u_C3C1R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t norm);
+ZYLVISION_API StatusCode zyliGradientColorToGray_16u_C3C1R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t norm);
+ZYLVISION_API StatusCode zyliGradientColorToGray_32f_C3C1R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, int32_t norm);
+ZYLVISION_API StatusCode zyliHarrisCornerGetBufferSize(RoiSize roiSize, int32_t filterMask, int32_t avgWndSize, int32_t dataType, int32_t numChannels, int32_t* pBufferSize);
+ZYLVISION_API StatusCode zyliHarrisCorner_32f_C1R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, int32_t filterType, int32_t filterMask, int32_t avgWndSize, float k, float scale, int32_t borderType, float borderValue, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliHarrisCorner_8u32f_C1R(const uint8_t* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, int32_t filterType, int32_t filterMask, int32_t avgWndSize, float k, float scale, int32_t borderType, uint8_t borderValue, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliLineSuppressionGetBufferSize(RoiSize roiSize, int32_t filterMask, int32_t avgWndSize, int32_t dataType, int32_t numChannels, int32_t* pBufferSize);
+ZYLVISION_API StatusCode zyliLineSuppression_8u_C1R(const uint8_t* pSrc, int32_t srcStep, const uint8_t* pFeature, int32_t featureStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t filterType, int32_t filterMask, int32_t avgWndSize, float threshold, int32_t borderType, uint8_t borderValue, uint8_t* pBuffer);
+/* Hough lines: a point of the (rho, theta) plane; lines are
+ * rho = x cos theta + y sin theta, x the column and y the row. */
+typedef struct PolarPoint32f { float rho; float theta; } PolarPoint32f;
+ZYLVISION_API StatusCode zyliHoughLineGetSize_8u_C1R(RoiSize roiSize, PolarPoint32f delta, int32_t maxLineCount, int32_t* pBufSize);
+ZYLVISION_API StatusCode zyliHoughLine_8u32f_C1R(const uint8_t* pSrc, int32_t srcStep, RoiSize roiSize, PolarPoint32f delta, int32_t threshold, PolarPoint32f* pLine, int32_t maxLineCount, int32_t* pLineCount, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliHoughLine_Region_8u32f_C1R(const uint8_t* pSrc, int32_t srcStep, RoiSize roiSize, PolarPoint32f* pLine, PolarPoint32f* dstRoi, int32_t maxLineCount, int32_t* pLineCount, PolarPoint32f delta, int32_t threshold, uint8_t* pBuffer);
+/* Probabilistic Hough segments: the object holds the steps and a direction
+ * table, unaligned and untagged; a segment runs from its forward end to its
+ * backward end. */
+typedef struct HoughProbLineSpec HoughProbLineSpec;
+typedef struct LineSegment32s { int32_t x1; int32_t y1; int32_t x2; int32_t y2; } LineSegment32s;
+ZYLVISION_API StatusCode zyliHoughProbLineGetSize_8u_C1R(RoiSize roiSize, PolarPoint32f delta, int32_t* pSpecSize, int32_t* pBufSize);
+ZYLVISION_API StatusCode zyliHoughProbLineInit_8u32f_C1R(RoiSize roiSize, PolarPoint32f delta, int32_t hint, uint8_t* pSpec);
+ZYLVISION_API StatusCode zyliHoughProbLine_8u32f_C1R(const uint8_t* pSrc, int32_t srcStep, RoiSize roiSize, int32_t threshold, int32_t lineLength, int32_t lineGap, LineSegment32s* pLine, int32_t maxLineCount, int32_t* pLineCount, uint8_t* pBuffer, const HoughProbLineSpec* pSpec);
 
 /* ---- Eigenvalues and derivatives ----------------------------------------- */
 

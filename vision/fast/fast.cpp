@@ -1,0 +1,652 @@
+// FAST-N corners: the segment test on a discrete circle (N contiguous points
+// all brighter, or all darker, than the centre by more than the threshold),
+// the score (the largest threshold at which the pixel still passes), the
+// 3x3 suppression of corners with a stronger neighbour, an orientation bin
+// from the circle's intensity moments, and the conversion of the corner
+// image into a list of records. The object lives in the caller's block
+// behind an offset byte.
+#include "zylvision.h"
+
+#include "signal/scalar/scalar.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+#if defined(__AVX2__)
+#include <immintrin.h>
+#endif
+
+namespace {
+
+constexpr int32_t kFastTag = 0x4B617390;
+
+// Circle tables: (dx, dy) pairs, entry 0 below the centre, then clockwise
+// on an image drawn first row at the top.
+constexpr int32_t kCircle1[] = {0, 1, -1, 1, -1, 0, -1, -1, 0, -1, 1, -1, 1, 0, 1, 1};
+constexpr int32_t kCircle2[] = {0, 2, -1, 2, -2, 1, -2, 0, -2, -1, -1, -2, 0, -2, 1, -2, 2, -1, 2, 0, 2, 1, 1, 2};
+constexpr int32_t kCircle3[] = {0, 3,  -1, 3,  -2, 2,  -3, 1, -3, 0, -3, -1, -2, -2, -1, -3,
+                                0, -3, 1,  -3, 2,  -2, 3,  -1, 3, 0, 3,  1,  2,  2,  1,  3};
+constexpr int32_t kCircle5[] = {0,  5,  -1, 5,  -2, 5,  -3, 4,  -4, 3,  -5, 2,  -5, 1,  -5, 0,
+                                -5, -1, -5, -2, -4, -3, -3, -4, -2, -5, -1, -5, 0,  -5, 1,  -5,
+                                2,  -5, 3,  -4, 4,  -3, 5,  -2, 5,  -1, 5,  0,  5,  1,  5,  2,
+                                4,  3,  3,  4,  2,  5,  1,  5};
+constexpr int32_t kCircle7[] = {0,  7,  -1, 7,  -2, 7,  -3, 6,  -4, 6,  -5, 5,  -6, 4,  -6, 3,  -7, 2,  -7, 1,
+                                -7, 0,  -7, -1, -7, -2, -6, -3, -6, -4, -5, -5, -4, -6, -3, -6, -2, -7, -1, -7,
+                                0,  -7, 1,  -7, 2,  -7, 3,  -6, 4,  -6, 5,  -5, 6,  -4, 6,  -3, 7,  -2, 7,  -1,
+                                7,  0,  7,  1,  7,  2,  6,  3,  6,  4,  5,  5,  4,  6,  3,  6,  2,  7,  1,  7};
+constexpr int32_t kCircle9[] = {
+    0,  9,  -1, 9,  -2, 9,  -3, 9,  -4, 8,  -5, 8,  -6, 7,  -7, 6,  -8, 5,  -8, 4,  -9, 3,  -9, 2,  -9, 1,
+    -9, 0,  -9, -1, -9, -2, -9, -3, -8, -4, -8, -5, -7, -6, -6, -7, -5, -8, -4, -8, -3, -9, -2, -9, -1, -9,
+    0,  -9, 1,  -9, 2,  -9, 3,  -9, 4,  -8, 5,  -8, 6,  -7, 7,  -6, 8,  -5, 8,  -4, 9,  -3, 9,  -2, 9,  -1,
+    9,  0,  9,  1,  9,  2,  9,  3,  8,  4,  8,  5,  7,  6,  6,  7,  5,  8,  4,  8,  3,  9,  2,  9,  1,  9};
+
+int ownFastPoints(int32_t r)
+{
+    switch (r) {
+    case 1: return 8;
+    case 2: return 12;
+    case 3: return 16;
+    case 5: return 28;
+    case 7: return 40;
+    case 9: return 52;
+    default: return 0;
+    }
+}
+
+const int32_t* ownFastTable(int32_t r)
+{
+    switch (r) {
+    case 1: return kCircle1;
+    case 2: return kCircle2;
+    case 3: return kCircle3;
+    case 5: return kCircle5;
+    case 7: return kCircle7;
+    default: return kCircle9;
+    }
+}
+
+bool ownFastOptionOk(int32_t o)
+{
+    return (o & ~0x23) == FastNCorners && !((o & FastNNonMaxSuppression) && !(o & FastNScore));
+}
+
+// The object's fixed part; the sine and cosine tables and the bin scale
+// follow it.
+struct FastNObj {
+    int32_t id, dataType, numChannels, width, height, circleRadius, N, orientationBins, option;
+    float threshold;
+    int32_t thresholdInt;
+    int32_t pad;
+    const int32_t* circleTable;
+};
+static_assert(sizeof(FastNObj) == 56);
+
+// The object named by byte 0 of the block, copied out (a block copied as a
+// whole may sit anywhere). An offset outside 1 to 8 cannot come from Init
+// and is not followed.
+bool ownFastRead(const FastNSpec* spec, FastNObj& o)
+{
+    const uint8_t* b = reinterpret_cast<const uint8_t*>(spec);
+    const int d = b[0];
+    if (d < 1 || d > 8)
+        return false;
+    std::memcpy(&o, b + d, sizeof o);
+    return o.id == kFastTag;
+}
+
+// The checks that the size query, Init, the detector and the list share
+// after their own first ones: option, bins, radius, arc length.
+StatusCode ownFastParamCheck(int32_t option, int32_t bins, int32_t radius, int32_t n, bool withRadius)
+{
+    if (!ownFastOptionOk(option))
+        return StatusBadArgument;
+    if ((option & FastNOrientation) && (bins < 1 || bins > 64))
+        return StatusOutOfRange;
+    if (!withRadius)
+        return StatusOk;
+    const int l = ownFastPoints(radius);
+    if (l == 0)
+        return StatusBadArgument;
+    if (n < ((l >> 1) | 1) || n > l)
+        return StatusOutOfRange;
+    return StatusOk;
+}
+
+// --- the segment test ----------------------------------------------------
+
+struct FastCtx {
+    int l, n, t, r;
+    bool score, orient;
+    float binScale;
+    int32_t off[52];
+    double sinA[52], cosA[52]; // the general orientation's weights
+};
+
+// Bits s of `m` (a circular mask of L points) whose window of N points
+// starting at s is all set.
+inline unsigned __int128 ownRunStarts(uint64_t m, int l, int n)
+{
+    const unsigned __int128 x = (unsigned __int128)m | ((unsigned __int128)m << l);
+    unsigned __int128 y = x;
+    for (int len = 1; len < n;) {
+        const int s = std::min(len, n - len);
+        y &= y >> s;
+        len += s;
+    }
+    return y & ((((unsigned __int128)1) << l) - 1);
+}
+
+// The class (0, brighter 0x40, darker 0x80) of the pixel at p and, when
+// asked, its score.
+inline int ownFastTest(const uint8_t* p, const FastCtx& c, int* score, int* d)
+{
+    const int v = p[0], t = c.t, l = c.l;
+    auto cls = [&](int i) {
+        const int e = p[c.off[i]] - v;
+        return (e > t) | ((e < -t) << 1);
+    };
+    if (!(cls(l / 4) | cls(3 * l / 4)) || !(cls(0) | cls(l / 2)))
+        return 0;
+    uint64_t bright = 0, dark = 0;
+    for (int i = 0; i < l; ++i) {
+        d[i] = p[c.off[i]] - v;
+        bright |= uint64_t(d[i] > t) << i;
+        dark |= uint64_t(d[i] < -t) << i;
+    }
+    int k = 0;
+    unsigned __int128 starts = ownRunStarts(bright, l, c.n);
+    if (starts)
+        k = 0x40;
+    else if ((starts = ownRunStarts(dark, l, c.n)) != 0)
+        k = 0x80;
+    else
+        return 0;
+    if (score) {
+        int best = 0;
+        for (int s = 0; s < l; ++s) {
+            if (!((starts >> s) & 1))
+                continue;
+            int m = 255;
+            for (int j = 0; j < c.n; ++j) {
+                const int e = d[(s + j) % l];
+                m = std::min(m, e < 0 ? -e : e);
+            }
+            best = std::max(best, m);
+        }
+        *score = best;
+    }
+    return k;
+}
+
+inline uint32_t ownBits(float f)
+{
+    return std::bit_cast<uint32_t>(f);
+}
+
+// One lane of the eight-lane arctangent: an odd polynomial of degree 17 on
+// the octant, the special magnitudes settled apart.
+float owncvAtan2_32f(float y, float x)
+{
+    const float ax = std::fabs(x), ay = std::fabs(y);
+    const uint32_t lo = ownBits(0x1p-125f), hi = ownBits(0x1p123f);
+    const bool special = ownBits(ax) < lo || ownBits(ay) < lo || ownBits(ax) >= hi || ownBits(ay) >= hi;
+    const uint32_t sx = ownBits(x) & 0x80000000u, sy = ownBits(y) & 0x80000000u;
+    if (!special) {
+        float t, base;
+        if (ay >= ax) {
+            t = -ax / ay;
+            base = 1.5707964f;
+        } else {
+            t = ay / ax;
+            base = 0.0f;
+        }
+        const float s = t * t, s2 = s * s;
+        const float e = std::fma(std::fma(std::fma(std::fma(0.0027187318f, s2, 0.041934505f), s2, 0.10614863f), s2,
+                                          0.19991921f),
+                                 s2, 1.0f);
+        const float o = std::fma(std::fma(std::fma(-0.015573070f, s2, -0.074444123f), s2, -0.14197528f), s2,
+                                 -0.33333042f);
+        const float q = std::fma(s, o, e);
+        float r = std::fma(q, t, base);
+        r = std::bit_cast<float>(ownBits(r) | sx);
+        if (x <= 0)
+            r = r + 3.1415927f;
+        return std::bit_cast<float>(ownBits(r) | sy);
+    }
+    if ((ax == 0 || ay == 0) && !std::isnan(x) && !std::isnan(y)) {
+        float r = (ay >= ax && !(ax == 0 && ay == 0)) ? 1.5707964f : 0.0f;
+        r = std::bit_cast<float>(ownBits(r) | sx);
+        if (sx)
+            r = r + 3.1415927f;
+        return std::bit_cast<float>(ownBits(r) | sy);
+    }
+    float r;
+    ownsAtan2Scalar_32f(&y, &x, &r);
+    return r;
+}
+
+// Truncation to an integer, 0x80000000 for a value that does not fit.
+inline int32_t ownTruncBin(float v)
+{
+    if (!(std::fabs(v) < 2147483648.0f))
+        return INT32_MIN;
+    return int32_t(v);
+}
+
+// The orientation bin of a corner (its low six bits go into the byte).
+int ownFastOrientation(const uint8_t* p, int32_t step, const FastCtx& c, const int* d)
+{
+    float theta;
+    if (c.r == 3 && c.n == 9) {
+        int I[16];
+        for (int i = 0; i < 16; ++i)
+            I[i] = p[c.off[i]];
+        (void)step;
+        const float b1 = float((I[1] + I[15]) - (I[7] + I[9])), b2 = float((I[2] + I[14]) - (I[6] + I[10]));
+        const float b3 = float((I[3] + I[13]) - (I[5] + I[11]));
+        const float a1 = float((I[1] + I[7]) - (I[9] + I[15])), a2 = float((I[2] + I[6]) - (I[10] + I[14]));
+        const float a3 = float((I[3] + I[5]) - (I[11] + I[13]));
+        const float Y = std::fma(b3, 0.38268343f, std::fma(b2, 0.70710677f, std::fma(b1, 0.9238795f, float(I[0] - I[8]))));
+        const float X = (std::fma(a3, 0.9238795f, std::fma(a2, 0.70710677f, a1 * 0.38268343f)) + float(I[4] - I[12])) +
+                        9.99999997e-07f;
+        theta = owncvAtan2_32f(Y, X);
+        if (theta < 0)
+            theta = theta + 6.2831855f;
+    } else {
+        float ss = 0, sc = 0;
+        for (int i = 0; i < c.l; ++i) {
+            ss = ss + float(double(d[i]) * c.sinA[i]);
+            sc = sc + float(double(d[i]) * c.cosA[i]);
+        }
+        theta = float(std::atan2(double(sc), double(ss)));
+        if (theta < 0)
+            theta = float(double(theta) + 6.283185307179586);
+    }
+    return ownTruncBin(theta * c.binScale) & 63;
+}
+
+// Candidates of 32 pixels from `p`: every arc of 9 of the 16 points holds
+// four cyclically consecutive points of even index, so a pixel none of
+// whose four-runs of even points is all brighter (or all darker) is no
+// corner. Only for radius 3 and N = 9.
+#if defined(__AVX2__)
+inline uint32_t ownFast9Candidates32(const uint8_t* p, const int32_t* off, int t)
+{
+    const __m256i c = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+    const __m256i tv = _mm256_set1_epi8(char(t));
+    const __m256i hiB = _mm256_adds_epu8(c, tv), loD = _mm256_subs_epu8(c, tv);
+    const __m256i zero = _mm256_setzero_si256();
+    __m256i b[8], d[8];
+    // Brighter: q > c + t (nothing exceeds a saturated 255); darker:
+    // q < c - t. These masks are 0 where the test holds.
+    auto classify = [&](int k) {
+        const __m256i q = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + off[2 * k]));
+        b[k] = _mm256_cmpeq_epi8(_mm256_subs_epu8(q, hiB), zero);
+        d[k] = _mm256_cmpeq_epi8(_mm256_subs_epu8(loD, q), zero);
+    };
+    // The four compass points first: an arc of nine also holds two
+    // neighbouring ones, and most blocks fail here.
+    for (int k = 0; k < 8; k += 2)
+        classify(k);
+    __m256i quick = _mm256_set1_epi8(-1);
+    for (int k = 0; k < 8; k += 2)
+        quick = _mm256_and_si256(quick, _mm256_and_si256(_mm256_or_si256(b[k], b[(k + 2) & 7]),
+                                                         _mm256_or_si256(d[k], d[(k + 2) & 7])));
+    if (_mm256_movemask_epi8(quick) == -1)
+        return 0;
+    for (int k = 1; k < 8; k += 2)
+        classify(k);
+    __m256i b2[8], d2[8];
+    for (int k = 0; k < 8; ++k) {
+        b2[k] = _mm256_or_si256(b[k], b[(k + 1) & 7]);
+        d2[k] = _mm256_or_si256(d[k], d[(k + 1) & 7]);
+    }
+    __m256i none = _mm256_set1_epi8(-1);
+    for (int k = 0; k < 8; ++k)
+        none = _mm256_and_si256(none, _mm256_and_si256(_mm256_or_si256(b2[k], b2[(k + 2) & 7]),
+                                                       _mm256_or_si256(d2[k], d2[(k + 2) & 7])));
+    return ~uint32_t(_mm256_movemask_epi8(none));
+}
+#endif
+
+// Class and score of pixels x0 to x1 - 1 of image row `row` (a pointer to
+// column 0); `cls` and `sc` are indexed from x0.
+void ownFastRow(const uint8_t* row, int64_t x0, int64_t x1, const FastCtx& c, uint8_t* cls,
+                uint8_t* sc)
+{
+    int d[52];
+    int64_t x = x0;
+#if defined(__AVX2__)
+    if (c.r == 3 && c.n == 9) {
+        for (; x + 32 <= x1; x += 32) {
+            uint32_t m = ownFast9Candidates32(row + x, c.off, c.t);
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(cls + (x - x0)), _mm256_setzero_si256());
+            if (sc)
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(sc + (x - x0)), _mm256_setzero_si256());
+            while (m) {
+                const int i = std::countr_zero(m);
+                m &= m - 1;
+                int s = 0;
+                const int k = ownFastTest(row + x + i, c, sc ? &s : nullptr, d);
+                cls[x + i - x0] = uint8_t(k);
+                if (sc && k)
+                    sc[x + i - x0] = uint8_t(s);
+            }
+        }
+    }
+#endif
+    for (; x < x1; ++x) {
+        int s = 0;
+        const int k = ownFastTest(row + x, c, sc ? &s : nullptr, d);
+        cls[x - x0] = uint8_t(k);
+        if (sc)
+            sc[x - x0] = uint8_t(k ? s : 0);
+    }
+}
+
+void ownFastFill(uint8_t* p, int32_t step, int64_t w, int64_t h)
+{
+    for (int64_t y = 0; y < h; ++y)
+        std::memset(p + y * step, 0, size_t(w));
+}
+
+} // namespace
+
+extern "C" {
+
+ZYLVISION_API StatusCode zyliFastNGetSize(RoiSize srcSize, int32_t circleRadius, int32_t N, int32_t orientationBins, int32_t option, int32_t dataType, int32_t nChannels, int32_t* pSpecSize)
+{
+    if (!pSpecSize)
+        return StatusNullPointer;
+    if (srcSize.width < 1 || srcSize.height < 1)
+        return StatusBadSize;
+    if (dataType != DataType8u)
+        return StatusBadDataType;
+    if (nChannels != 1)
+        return StatusBadChannelCount;
+    const StatusCode st = ownFastParamCheck(option, orientationBins, circleRadius, N, true);
+    if (st != StatusOk)
+        return st;
+    *pSpecSize = ownFastPoints(circleRadius) * 8 + 68;
+    return StatusOk;
+}
+
+ZYLVISION_API StatusCode zyliFastNInit(RoiSize srcSize, int32_t circleRadius, int32_t N, int32_t orientationBins, int32_t option, float threshold, int32_t dataType, int32_t nChannels, FastNSpec* pSpec)
+{
+    if (!pSpec)
+        return StatusNullPointer;
+    if (srcSize.width < 1 || srcSize.height < 1)
+        return StatusBadSize;
+    if (threshold < 0)
+        return StatusBadThreshold;
+    if (dataType != DataType8u)
+        return StatusBadDataType;
+    if (nChannels != 1)
+        return StatusBadChannelCount;
+    const StatusCode st = ownFastParamCheck(option, orientationBins, circleRadius, N, true);
+    if (st != StatusOk)
+        return st;
+    uint8_t* b = reinterpret_cast<uint8_t*>(pSpec);
+    const int d = 8 - int(reinterpret_cast<uintptr_t>(b) % 8);
+    b[0] = uint8_t(d);
+    FastNObj o{};
+    o.id = kFastTag;
+    o.dataType = DataType8u;
+    o.numChannels = 1;
+    o.width = srcSize.width;
+    o.height = srcSize.height;
+    o.circleRadius = circleRadius;
+    o.N = N;
+    o.orientationBins = orientationBins;
+    o.option = option;
+    o.threshold = threshold;
+    // A NaN threshold admits no corner.
+    o.thresholdInt = !(threshold < 255.0f) ? 255 : int32_t(threshold);
+    o.circleTable = ownFastTable(circleRadius);
+    std::memcpy(b + d, &o, sizeof o);
+    if (option & FastNOrientation) {
+        const int l = ownFastPoints(circleRadius);
+        const float inv = 1.0f / float(l);
+        for (int i = 0; i < l; ++i) {
+            const double a = double((float(i) * 6.2831855f) * inv);
+            const float s = float(ownsSinAnyArg_64f(a)), c = float(ownsCosAnyArg_64f(a));
+            std::memcpy(b + d + 56 + 4 * i, &s, 4);
+            std::memcpy(b + d + 56 + 4 * (l + i), &c, 4);
+        }
+        const float scale = float(double(orientationBins) * 0.15915494309189535);
+        std::memcpy(b + d + 56 + 8 * l, &scale, 4);
+    }
+    return StatusOk;
+}
+
+ZYLVISION_API StatusCode zyliFastNGetBufferSize(const FastNSpec* pSpec, RoiSize dstRoiSize, int32_t* pBufSize)
+{
+    if (!pSpec || !pBufSize)
+        return StatusNullPointer;
+    if (dstRoiSize.width < 1 || dstRoiSize.height < 1)
+        return StatusBadSize;
+    const int64_t s = 6 * int64_t(dstRoiSize.width) + 636;
+    if (s > 0x7FFFFFFF)
+        return StatusSizeOverflow;
+    *pBufSize = int32_t(s);
+    return StatusOk;
+}
+
+ZYLVISION_API StatusCode zyliFastN_8u_C1R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDstCorner, int32_t dstCornerStep, uint8_t* pDstScore, int32_t dstScoreStep, int32_t* pNumCorner, RoiPoint srcRoiOffset, RoiSize dstRoiSize, const FastNSpec* pSpec, uint8_t* pBuffer)
+{
+    if (!pSrc || !pDstCorner || !pSpec || !pBuffer || !pNumCorner)
+        return StatusNullPointer;
+    if (dstRoiSize.width < 1 || dstRoiSize.height < 1)
+        return StatusBadSize;
+    FastNObj o;
+    if (!ownFastRead(pSpec, o))
+        return StatusBadContext;
+    if (o.dataType != DataType8u)
+        return StatusBadDataType;
+    if (o.numChannels != 1)
+        return StatusBadChannelCount;
+    if (o.width < 1 || o.height < 1)
+        return StatusBadSize;
+    StatusCode st = ownFastParamCheck(o.option, o.orientationBins, 0, 0, false);
+    if (st != StatusOk)
+        return st;
+    const bool wantScore = (o.option & FastNScore) != 0;
+    if (wantScore && !pDstScore)
+        return StatusNullPointer;
+    st = ownFastParamCheck(o.option, o.orientationBins, o.circleRadius, o.N, true);
+    if (st != StatusOk)
+        return st;
+    const int64_t W = o.width, H = o.height, r = o.circleRadius;
+    int64_t x = srcRoiOffset.x, y = srcRoiOffset.y, w = dstRoiSize.width, h = dstRoiSize.height;
+    if (x >= W || y >= H)
+        return StatusWarnSizeReduced;
+    st = StatusOk;
+    if (x < 0) {
+        w += x;
+        x = 0;
+        st = StatusWarnSizeReduced;
+    }
+    if (y < 0) {
+        h += y;
+        y = 0;
+        st = StatusWarnSizeReduced;
+    }
+    if (w < 1 || h < 1)
+        return StatusWarnSizeReduced;
+    if (x + w > W) {
+        w = W - x;
+        st = StatusWarnSizeReduced;
+    }
+    if (y + h > H) {
+        h = H - y;
+        st = StatusWarnSizeReduced;
+    }
+    ownFastFill(pDstCorner, dstCornerStep, w, h);
+    if (wantScore)
+        ownFastFill(pDstScore, dstScoreStep, w, h);
+    // The detectable area: the pixels whose whole circle lies in the image.
+    int64_t ox = 0, oy = 0;
+    if (y < r) {
+        oy = r - y;
+        h -= r - y;
+        y = r;
+    }
+    h = std::min(h, H - r - y);
+    if (x < r) {
+        ox = r - x;
+        w -= r - x;
+        x = r;
+    }
+    w = std::min(w, W - r - x);
+    if (w < 1 || h < 1) {
+        *pNumCorner = 0;
+        return st;
+    }
+    uint8_t* dc = pDstCorner + oy * dstCornerStep + ox;
+    uint8_t* ds = wantScore ? pDstScore + oy * dstScoreStep + ox : nullptr;
+
+    FastCtx c;
+    c.l = ownFastPoints(o.circleRadius);
+    c.n = o.N;
+    c.t = o.thresholdInt;
+    c.r = o.circleRadius;
+    c.score = wantScore;
+    c.orient = (o.option & FastNOrientation) != 0;
+    c.binScale = 0;
+    const int32_t* tab = ownFastTable(o.circleRadius);
+    for (int i = 0; i < c.l; ++i)
+        c.off[i] = tab[2 * i] + tab[2 * i + 1] * srcStep;
+    if (c.orient) {
+        c.binScale = float(double(o.orientationBins) * 0.15915494309189535);
+        const float stepA = 6.2831855f / float(c.l);
+        for (int i = 0; i < c.l; ++i) {
+            const double a = double(float(i) * stepA);
+            c.sinA[i] = ownsSinAnyArg_64f(a);
+            c.cosA[i] = ownsCosAnyArg_64f(a);
+        }
+    }
+    auto srcRow = [&](int64_t yy) { return pSrc + yy * srcStep; };
+    int d[52];
+    int64_t count = 0;
+    auto emit = [&](int64_t yy, int64_t xx, int k, int s, uint8_t* cRow, uint8_t* sRow) {
+        int byte = k;
+        if (c.orient) {
+            const uint8_t* p = srcRow(yy) + xx;
+            for (int i = 0; i < c.l; ++i)
+                d[i] = p[c.off[i]] - p[0];
+            byte |= ownFastOrientation(p, srcStep, c, d);
+        }
+        cRow[xx - x] = uint8_t(byte);
+        if (sRow)
+            sRow[xx - x] = uint8_t(s);
+        ++count;
+    };
+    if (!(o.option & FastNNonMaxSuppression)) {
+        // The row buffers hold one row of classes and scores at a time.
+        uint8_t* cls = pBuffer;
+        uint8_t* sc = wantScore ? pBuffer + w : nullptr;
+        for (int64_t j = 0; j < h; ++j) {
+            ownFastRow(srcRow(y + j), x, x + w, c, cls, sc);
+            for (int64_t i = 0; i < w; ++i)
+                if (cls[i])
+                    emit(y + j, x + i, cls[i], sc ? sc[i] : 0, dc + j * dstCornerStep, ds ? ds + j * dstScoreStep : nullptr);
+        }
+        *pNumCorner = int32_t(count);
+        return st;
+    }
+    // Suppression: rows of w + 2 classes and scores (the ring column on
+    // either side), three of each in turn; a row outside the detectable
+    // area stays all 0.
+    const int64_t rw = w + 2;
+    uint8_t* cb[3] = {pBuffer, pBuffer + rw, pBuffer + 2 * rw};
+    uint8_t* sb[3] = {pBuffer + 3 * rw, pBuffer + 4 * rw, pBuffer + 5 * rw};
+    std::memset(pBuffer, 0, size_t(6 * rw));
+    const bool left = x > r, right = x + w + r < W;
+    const int64_t xa = left ? x - 1 : x, xb = right ? x + w + 1 : x + w;
+    // A row fills its detected columns; the ring columns outside the
+    // detectable area keep the zeros of the clear.
+    auto detect = [&](int64_t yy, int slot) {
+        ownFastRow(srcRow(yy), xa, xb, c, cb[slot] + (xa - x + 1), sb[slot] + (xa - x + 1));
+    };
+    const bool above = y > r, below = y + h + r < H;
+    if (above)
+        detect(y - 1, 0);
+    detect(y, 1);
+    for (int64_t j = 0; j < h; ++j) {
+        const int up = int((j + 0) % 3), mid = int((j + 1) % 3), dn = int((j + 2) % 3);
+        if (j + 1 < h || below)
+            detect(y + j + 1, dn);
+        else {
+            std::memset(cb[dn], 0, size_t(rw));
+            std::memset(sb[dn], 0, size_t(rw));
+        }
+        const uint8_t *su = sb[up], *sm = sb[mid], *sd = sb[dn];
+        for (int64_t i = 1; i <= w; ++i) {
+            if (i + 8 <= w + 1) {
+                uint64_t eight;
+                std::memcpy(&eight, cb[mid] + i, 8);
+                if (!eight) {
+                    i += 7;
+                    continue;
+                }
+            }
+            if (!cb[mid][i])
+                continue;
+            const uint8_t s = sm[i];
+            if (s < su[i - 1] || s < su[i] || s < su[i + 1] || s < sm[i - 1] || s < sm[i + 1] || s < sd[i - 1] ||
+                s < sd[i] || s < sd[i + 1])
+                continue;
+            emit(y + j, x + i - 1, cb[mid][i], s, dc + j * dstCornerStep, ds + j * dstScoreStep);
+        }
+    }
+    *pNumCorner = int32_t(count);
+    return st;
+}
+
+ZYLVISION_API StatusCode zyliFastN2DToVec_8u(const uint8_t* pSrcCorner, int32_t srcCornerStep, const uint8_t* pSrcScore, int32_t srcScoreStep, FastNCornerRecord* pDst, RoiSize roiSize, int32_t maxLen, int32_t* pNumCorner, const FastNSpec* pSpec)
+{
+    if (!pSrcCorner || !pDst || !pNumCorner || !pSpec)
+        return StatusNullPointer;
+    if (roiSize.width < 1 || roiSize.height < 1 || maxLen < 0)
+        return StatusBadSize;
+    FastNObj o;
+    if (!ownFastRead(pSpec, o))
+        return StatusBadContext;
+    if (o.dataType != DataType8u)
+        return StatusBadDataType;
+    if (o.numChannels != 1)
+        return StatusBadChannelCount;
+    const StatusCode st = ownFastParamCheck(o.option, o.orientationBins, 0, 0, false);
+    if (st != StatusOk)
+        return st;
+    const bool orient = (o.option & FastNOrientation) != 0, score = (o.option & FastNScore) != 0;
+    if (score && !pSrcScore)
+        return StatusNullPointer;
+    const float binWidth = orient ? 360.0f / float(o.orientationBins) : 0.0f;
+    int64_t count = 0;
+    for (int64_t y = 0; y < roiSize.height; ++y) {
+        const uint8_t* row = pSrcCorner + y * srcCornerStep;
+        for (int64_t x = 0; x < roiSize.width; ++x) {
+            const uint8_t cb = row[x];
+            if (!cb)
+                continue;
+            if (count < maxLen) {
+                FastNCornerRecord& rec = pDst[count];
+                rec.x = int32_t(x);
+                rec.y = int32_t(y);
+                rec.cornerType = cb >> 7;
+                rec.orientation = orient ? (cb & 63) : -1;
+                rec.angle = orient ? float(cb & 63) * binWidth : -1.0f;
+                rec.score = score ? float(pSrcScore[y * srcScoreStep + x]) : -1.0f;
+            }
+            ++count;
+        }
+    }
+    *pNumCorner = int32_t(std::min<int64_t>(count, INT32_MAX));
+    return StatusOk;
+}
+
+} // extern "C"
