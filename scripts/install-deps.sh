@@ -15,7 +15,7 @@ pkgs=(
     libfftw3-dev                        # transform references (float, double, long double)
     zlib1g-dev libdeflate-dev liblz4-dev liblzo2-dev libbz2-dev libzfp-dev libisal-dev
                                         # format and checksum references
-    libopencv-core-dev libopencv-imgproc-dev
+    libopencv-core-dev libopencv-imgproc-dev libopencv-features2d-dev libopencv-calib3d-dev
                                         # image references (border copies, thresholds, ...)
     libpixman-1-dev                     # alpha composition reference
     pkg-config
