@@ -402,6 +402,26 @@ ZYLVISION_API StatusCode zyliFilterSeparable_8u_C4R_L(const uint8_t* pSrc, int64
 
 /* ---- Distance transforms and segmentation -------------------------------- */
 
+/* -- Chamfer step costs: edge, diagonal and (5x5) knight's-move steps of a
+ * mask of side 3 or 5 for norm 0 (chessboard), 1 (city block) or 2
+ * (Euclidean). The combined form takes 10 x side + norm. */
+ZYLVISION_API StatusCode zyliGetDistanceTransformMask_32f(int kerSize, int norm, float* pMetrics);
+ZYLVISION_API StatusCode zyliGetDistanceTransformMask_32s(int kerSize, int norm, int32_t* pMetrics);
+ZYLVISION_API StatusCode zyliGetDistanceTransformMask(int maskType, float* pMetrics);
+
+/* -- Chamfer distance transforms: the distance of every pixel to the nearest
+ * zero pixel of the source through steps of the given costs; integer maps
+ * saturate at the largest value of their type, float maps mark unreached
+ * pixels with FLT_MAX. */
+ZYLVISION_API StatusCode zyliDistanceTransform_3x3_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, RoiSize roiSize, const int32_t* pMetrics);
+ZYLVISION_API StatusCode zyliDistanceTransform_3x3_8u_C1IR(uint8_t* pSrcDst, int srcDstStep, RoiSize roiSize, const int32_t* pMetrics);
+ZYLVISION_API StatusCode zyliDistanceTransform_3x3_8u16u_C1R(const uint8_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, RoiSize roiSize, const int32_t* pMetrics);
+ZYLVISION_API StatusCode zyliDistanceTransform_5x5_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, RoiSize roiSize, const int32_t* pMetrics);
+ZYLVISION_API StatusCode zyliDistanceTransform_5x5_8u_C1IR(uint8_t* pSrcDst, int srcDstStep, RoiSize roiSize, const int32_t* pMetrics);
+ZYLVISION_API StatusCode zyliDistanceTransform_5x5_8u16u_C1R(const uint8_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, RoiSize roiSize, const int32_t* pMetrics);
+ZYLVISION_API StatusCode zyliDistanceTransform_3x3_8u32f_C1R(const uint8_t* pSrc, int srcStep, float* pDst, int dstStep, RoiSize roiSize, const float* pMetrics);
+ZYLVISION_API StatusCode zyliDistanceTransform_5x5_8u32f_C1R(const uint8_t* pSrc, int srcStep, float* pDst, int dstStep, RoiSize roiSize, const float* pMetrics);
+
 #ifdef __cplusplus
 }
 #endif
