@@ -422,6 +422,12 @@ ZYLVISION_API StatusCode zyliDistanceTransform_5x5_8u16u_C1R(const uint8_t* pSrc
 ZYLVISION_API StatusCode zyliDistanceTransform_3x3_8u32f_C1R(const uint8_t* pSrc, int srcStep, float* pDst, int dstStep, RoiSize roiSize, const float* pMetrics);
 ZYLVISION_API StatusCode zyliDistanceTransform_5x5_8u32f_C1R(const uint8_t* pSrc, int srcStep, float* pDst, int dstStep, RoiSize roiSize, const float* pMetrics);
 
+/* -- Exact Euclidean distance of every pixel to the nearest zero pixel, in
+ * pixels (the root of FLT_MAX where there is none), through a work buffer of
+ * the size the GetBufferSize function reports. */
+ZYLVISION_API StatusCode zyliTrueDistanceTransformGetBufferSize_8u32f_C1R(RoiSize roiSize, int* pBufferSize);
+ZYLVISION_API StatusCode zyliTrueDistanceTransform_8u32f_C1R(const uint8_t* pSrc, int srcStep, float* pDst, int dstStep, RoiSize roiSize, uint8_t* pBuffer);
+
 #ifdef __cplusplus
 }
 #endif
