@@ -428,6 +428,12 @@ ZYLVISION_API StatusCode zyliDistanceTransform_5x5_8u32f_C1R(const uint8_t* pSrc
 ZYLVISION_API StatusCode zyliTrueDistanceTransformGetBufferSize_8u32f_C1R(RoiSize roiSize, int* pBufferSize);
 ZYLVISION_API StatusCode zyliTrueDistanceTransform_8u32f_C1R(const uint8_t* pSrc, int srcStep, float* pDst, int dstStep, RoiSize roiSize, uint8_t* pBuffer);
 
+/* -- Eikonal distance of every non-zero pixel to the zero pixels, by
+ * repeated sweeps until nothing changes; with a positive radius also a band
+ * of negative distances around the objects. */
+ZYLVISION_API StatusCode zyliFastMarchingGetBufferSize_8u32f_C1R(RoiSize roiSize, int* pBufferSize);
+ZYLVISION_API StatusCode zyliFastMarching_8u32f_C1R(const uint8_t* pSrc, int srcStep, float* pDst, int dstStep, RoiSize roiSize, float radius, uint8_t* pBuffer);
+
 #ifdef __cplusplus
 }
 #endif
