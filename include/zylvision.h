@@ -434,6 +434,16 @@ ZYLVISION_API StatusCode zyliTrueDistanceTransform_8u32f_C1R(const uint8_t* pSrc
 ZYLVISION_API StatusCode zyliFastMarchingGetBufferSize_8u32f_C1R(RoiSize roiSize, int* pBufferSize);
 ZYLVISION_API StatusCode zyliFastMarching_8u32f_C1R(const uint8_t* pSrc, int srcStep, float* pDst, int dstStep, RoiSize roiSize, float radius, uint8_t* pBuffer);
 
+/* -- Watershed of an 8-bit relief from the seeds (non-zero labels) of a
+ * marker image, rewritten in place: flags bit 0 floods by grey level (norm 1
+ * four, 0 eight neighbours), else bit 1 relaxes path costs by raster passes
+ * (norms 0 to 3); bits 6 and 7 draw borders (255 or 65535) between regions
+ * of four- or eight-neighbours. */
+ZYLVISION_API StatusCode zyliSegmentWatershedGetBufferSize_8u_C1R(RoiSize roiSize, int* pBufSize);
+ZYLVISION_API StatusCode zyliSegmentWatershedGetBufferSize_8u16u_C1R(RoiSize roiSize, int* pBufSize);
+ZYLVISION_API StatusCode zyliSegmentWatershed_8u_C1IR(const uint8_t* pSrc, int srcStep, uint8_t* pMarker, int markerStep, RoiSize roiSize, int norm, int flags, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliSegmentWatershed_8u16u_C1IR(const uint8_t* pSrc, int srcStep, uint16_t* pMarker, int markerStep, RoiSize roiSize, int norm, int flags, uint8_t* pBuffer);
+
 #ifdef __cplusplus
 }
 #endif
