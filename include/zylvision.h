@@ -444,6 +444,11 @@ ZYLVISION_API StatusCode zyliSegmentWatershedGetBufferSize_8u16u_C1R(RoiSize roi
 ZYLVISION_API StatusCode zyliSegmentWatershed_8u_C1IR(const uint8_t* pSrc, int srcStep, uint8_t* pMarker, int markerStep, RoiSize roiSize, int norm, int flags, uint8_t* pBuffer);
 ZYLVISION_API StatusCode zyliSegmentWatershed_8u16u_C1IR(const uint8_t* pSrc, int srcStep, uint16_t* pMarker, int markerStep, RoiSize roiSize, int norm, int flags, uint8_t* pBuffer);
 
+/* -- Watershed of a float relief with 16-bit labels by raster relaxation
+ * (flags bit 1; norms 0 to 3), borders (0xFFFF) with bits 6 and 7. */
+ZYLVISION_API StatusCode zyliSegmentWatershedGetBufferSize_32f16u_C1R(RoiSize roiSize, int* pBufSize);
+ZYLVISION_API StatusCode zyliSegmentWatershed_32f16u_C1IR(const float* pSrc, int srcStep, uint16_t* pMarker, int markerStep, RoiSize roiSize, int norm, int flag, uint8_t* pBuffer);
+
 #ifdef __cplusplus
 }
 #endif
