@@ -449,6 +449,39 @@ ZYLVISION_API StatusCode zyliSegmentWatershed_8u16u_C1IR(const uint8_t* pSrc, in
 ZYLVISION_API StatusCode zyliSegmentWatershedGetBufferSize_32f16u_C1R(RoiSize roiSize, int* pBufSize);
 ZYLVISION_API StatusCode zyliSegmentWatershed_32f16u_C1IR(const float* pSrc, int srcStep, uint16_t* pMarker, int markerStep, RoiSize roiSize, int norm, int flag, uint8_t* pBuffer);
 
+/* -- Gradient segmentation: labels 1..253 grow over the 0 pixels of the
+ * marker image in order of intensity difference (largest channel difference
+ * for three channels); 254 marks boundaries (flags 0x40, 0x80), 255 is a
+ * barrier. */
+ZYLVISION_API StatusCode zyliSegmentGradientGetBufferSize_8u_C1R(RoiSize roiSize, int* pBufSize);
+ZYLVISION_API StatusCode zyliSegmentGradientGetBufferSize_8u_C3R(RoiSize roiSize, int* pBufSize);
+ZYLVISION_API StatusCode zyliSegmentGradient_8u_C1IR(const uint8_t* pSrc, int srcStep, uint8_t* pMarker, int markerStep, RoiSize roiSize, int norm, int flags, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliSegmentGradient_8u_C3IR(const uint8_t* pSrc, int srcStep, uint8_t* pMarker, int markerStep, RoiSize roiSize, int norm, int flags, uint8_t* pBuffer);
+
+/* -- Marker labelling: every 4- (norm 1) or 8-connected (norm 0) region of
+ * non-zero pixels gets a label, handed out cyclically from minLabel to
+ * maxLabel; *pNumber receives the number of regions. */
+ZYLVISION_API StatusCode zyliLabelMarkersGetBufferSize_8u_C1R(RoiSize roiSize, int* pBufSize);
+ZYLVISION_API StatusCode zyliLabelMarkersGetBufferSize_8u32s_C1R(RoiSize roiSize, int* pBufSize);
+ZYLVISION_API StatusCode zyliLabelMarkersGetBufferSize_16u_C1R(RoiSize roiSize, int* pBufSize);
+ZYLVISION_API StatusCode zyliLabelMarkers_8u_C1IR(uint8_t* pMarker, int markerStep, RoiSize roiSize, int minLabel, int maxLabel, int norm, int* pNumber, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliLabelMarkers_16u_C1IR(uint16_t* pMarker, int markerStep, RoiSize roiSize, int minLabel, int maxLabel, int norm, int* pNumber, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliLabelMarkers_8u32s_C1R(const uint8_t* pSrc, int srcStep, int32_t* pDst, int dstStep, RoiSize roiSize, int minLabel, int maxLabel, int norm, int* pNumber, uint8_t* pBuffer);
+
+/* -- Speckle marking: 4-connected regions of neighbours differing by at most
+ * maxPixDiff and holding at most maxSpeckleSize pixels take newVal. */
+ZYLVISION_API StatusCode zyliMarkSpecklesGetBufferSize(RoiSize roiSize, DataTypeCode dataType, int numChannels, int* pBufSize);
+ZYLVISION_API StatusCode zyliMarkSpeckles_8u_C1IR(uint8_t* pSrcDst, int srcDstStep, RoiSize roiSize, uint8_t newVal, int maxSpeckleSize, uint8_t maxPixDiff, int norm, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliMarkSpeckles_16u_C1IR(uint16_t* pSrcDst, int srcDstStep, RoiSize roiSize, uint16_t newVal, int maxSpeckleSize, uint16_t maxPixDiff, int norm, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliMarkSpeckles_16s_C1IR(int16_t* pSrcDst, int srcDstStep, RoiSize roiSize, int16_t newVal, int maxSpeckleSize, int16_t maxPixDiff, int norm, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliMarkSpeckles_32f_C1IR(float* pSrcDst, int srcDstStep, RoiSize roiSize, float newVal, int maxSpeckleSize, float maxPixDiff, int norm, uint8_t* pBuffer);
+
+/* -- Segment boundaries: a pixel becomes val where an already visited
+ * neighbour (left and up; with norm 0 also the upper diagonals) holds a
+ * different value other than val. */
+ZYLVISION_API StatusCode zyliBoundSegments_8u_C1IR(uint8_t* pMarker, int markerStep, RoiSize roiSize, uint8_t val, int norm);
+ZYLVISION_API StatusCode zyliBoundSegments_16u_C1IR(uint16_t* pMarker, int markerStep, RoiSize roiSize, uint16_t val, int norm);
+
 #ifdef __cplusplus
 }
 #endif
