@@ -102,6 +102,26 @@ TEST(SegmentLabel, AgainstRegionSearch)
                 }
 }
 
+// A checkerboard makes every other pixel a region of its own under four
+// neighbours: the most regions an image can hold, inside a buffer of
+// exactly the reported size.
+TEST(SegmentLabel, CheckerboardStaysInBuffer)
+{
+    for (RoiSize r : {RoiSize{31, 17}, RoiSize{1, 9}, RoiSize{64, 2}})
+        for (int norm : {0, 1}) {
+            GuardedImage<uint16_t> m(r.width, r.height, 1);
+            m.fill([](int x, int y, int) { return uint16_t((x + y) % 2 == 0 ? 9 : 0); });
+            int size = 0, count = 0;
+            ASSERT_EQ(zyliLabelMarkersGetBufferSize_16u_C1R(r, &size), StatusOk);
+            std::vector<uint8_t> buf(size_t(size) + 16, 0xCD);
+            ASSERT_EQ(zyliLabelMarkers_16u_C1IR(m.ptr(), m.step(), r, 1, 65534, norm, &count, buf.data() + 1), StatusOk);
+            for (size_t i = size_t(size) + 1; i < buf.size(); ++i)
+                ASSERT_EQ(buf[i], 0xCD) << "wrote past the work buffer";
+            const int cells = (r.width * r.height + 1) / 2;
+            EXPECT_EQ(count, norm == 1 || r.width == 1 || r.height == 1 ? cells : 1) << sizeName(r);
+        }
+}
+
 TEST(SegmentLabel, Checks)
 {
     uint8_t m[64] = {0}, buf[512];

@@ -1,66 +1,112 @@
 // Marker labelling: every connected region of non-zero pixels gets its own
-// label, handed out cyclically from the minimum to the maximum, by a fill
-// from each still-unlabelled pixel the raster scan meets.
+// label, handed out cyclically from the minimum to the maximum in raster
+// order of the regions' first pixels.
 #include "zylvision.h"
 
 #include "vision/frame/frame.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 
 namespace {
 
-// Fills the 4- or 8-connected region of pixels equal to `old` that holds
-// (x0, y0) with `value`. Pixels are marked when pushed, so each enters the
-// stack once: n int32 indices, within the 6n + 32 bytes of the buffer.
-template <class T>
-void fill(T* img, int64_t stride, int w, int h, int x0, int y0, T old, T value, bool eight, int32_t* stack)
+inline int32_t findRoot(int32_t* parent, int32_t l)
 {
-    int64_t top = 0;
-    img[int64_t(y0) * stride + x0] = value;
-    stack[top++] = int32_t(int64_t(y0) * w + x0);
-    while (top > 0) {
-        const int32_t i = stack[--top];
-        const int x = i % w, y = i / w;
-        for (int dy = -1; dy <= 1; ++dy) {
-            const int yy = y + dy;
-            if (yy < 0 || yy >= h)
-                continue;
-            for (int dx = -1; dx <= 1; ++dx) {
-                const int xx = x + dx;
-                if (xx < 0 || xx >= w || (dx == 0 && dy == 0) || (!eight && dx != 0 && dy != 0))
-                    continue;
-                T& v = img[int64_t(yy) * stride + xx];
-                if (v == old) {
-                    v = value;
-                    stack[top++] = int32_t(int64_t(yy) * w + xx);
-                }
-            }
-        }
+    while (parent[l] != l) {
+        parent[l] = parent[parent[l]];
+        l = parent[l];
     }
+    return l;
 }
 
-template <class T>
-void labelRegions(T* img, int64_t stride, RoiSize roi, T unlabelled, int minLabel, int maxLabel, int norm,
-                  int* pNumber, uint8_t* pBuffer)
+// Joins the sets of a and b under the smaller root, so that every set's
+// root is its earliest provisional label; returns that root.
+inline int32_t join(int32_t* parent, int32_t a, int32_t b)
 {
-    int32_t* stack = reinterpret_cast<int32_t*>(pBuffer + ((4 - (reinterpret_cast<uintptr_t>(pBuffer) & 3)) & 3));
-    int label = minLabel, count = 0;
-    for (int y = 0; y < roi.height; ++y)
-        for (int x = 0; x < roi.width; ++x)
-            if (img[int64_t(y) * stride + x] == unlabelled) {
-                fill(img, stride, roi.width, roi.height, x, y, unlabelled, T(label), norm == 0, stack);
-                ++count;
-                label = label < maxLabel ? label + 1 : minLabel;
+    a = findRoot(parent, a);
+    b = findRoot(parent, b);
+    if (a < b)
+        std::swap(a, b);
+    parent[a] = b;
+    return b;
+}
+
+// Labels the 4- or 8-connected regions of pixels where isSet holds, with
+// labels from minLabel to maxLabel (then minLabel again) in raster order of
+// each region's first pixel, exactly as filling from every unlabelled pixel
+// a raster scan meets would. One raster pass gives provisional labels (a new
+// one where no earlier neighbour is set) and joins the regions that meet;
+// a region's first pixel always starts its earliest label. Provisional
+// labels start pixels no two of which are 4-neighbours, so there are at most
+// (n + 1) / 2 of them. `plane` (n int32, stride planeStride) may be the
+// destination itself; the result is written through `out`.
+template <class IsSet, class Out>
+int labelRegions(int w, int h, bool eight, IsSet isSet, int32_t* plane, int64_t planeStride, int32_t* parent,
+                 int minLabel, int maxLabel, Out out)
+{
+    int32_t next = 1;
+    for (int y = 0; y < h; ++y) {
+        int32_t* r = plane + int64_t(y) * planeStride;
+        const int32_t* up = y > 0 ? r - planeStride : nullptr;
+        for (int x = 0; x < w; ++x) {
+            if (!isSet(x, y)) {
+                r[x] = 0;
+                continue;
             }
-    *pNumber = count;
+            int32_t l = x > 0 ? r[x - 1] : 0;
+            auto meet = [&](int32_t o) {
+                if (o == 0)
+                    return;
+                l = l == 0 ? findRoot(parent, o) : join(parent, l, o);
+            };
+            if (up) {
+                meet(up[x]);
+                if (eight) {
+                    if (x > 0)
+                        meet(up[x - 1]);
+                    if (x + 1 < w)
+                        meet(up[x + 1]);
+                }
+            }
+            if (l == 0) {
+                l = next++;
+                parent[l] = l;
+            }
+            r[x] = l;
+        }
+    }
+    // Roots in increasing order are the regions in raster order of their
+    // first pixels; every other label's parent is smaller, so one ascending
+    // pass resolves it. Final labels are stored negated.
+    int count = 0, label = minLabel;
+    for (int32_t l = 1; l < next; ++l) {
+        const int32_t p = parent[l];
+        if (p == l) {
+            parent[l] = -label;
+            ++count;
+            label = label < maxLabel ? label + 1 : minLabel;
+        } else
+            parent[l] = parent[p];
+    }
+    for (int y = 0; y < h; ++y) {
+        const int32_t* r = plane + int64_t(y) * planeStride;
+        for (int x = 0; x < w; ++x)
+            out(x, y, r[x] ? -parent[r[x]] : 0);
+    }
+    return count;
+}
+
+inline int32_t* aligned4(uint8_t* p)
+{
+    return reinterpret_cast<int32_t*>(p + ((4 - (reinterpret_cast<uintptr_t>(p) & 3)) & 3));
 }
 
 template <class T>
 StatusCode labelInPlace(T* pMarker, int markerStep, RoiSize roi, int minLabel, int maxLabel, int norm, int* pNumber,
                         uint8_t* pBuffer)
 {
-    constexpr T U = T(~T(0));
+    constexpr int U = T(~T(0)); // the largest label is one below it
     if (!pMarker || !pNumber || !pBuffer)
         return StatusNullPointer;
     if (roi.width < 1 || roi.height < 1)
@@ -71,12 +117,12 @@ StatusCode labelInPlace(T* pMarker, int markerStep, RoiSize roi, int minLabel, i
         return StatusStepNotMultiple;
     if (maxLabel > int(U) - 1 || maxLabel < minLabel || minLabel < 1 || uint32_t(norm) > 1u)
         return StatusBadArgument;
-    for (int y = 0; y < roi.height; ++y) {
-        T* r = owncvRow(pMarker, markerStep, y);
-        for (int x = 0; x < roi.width; ++x)
-            r[x] = r[x] > 0 ? U : T(0);
-    }
-    labelRegions(pMarker, markerStep / int(sizeof(T)), roi, U, minLabel, maxLabel, norm, pNumber, pBuffer);
+    const int64_t n = int64_t(roi.width) * roi.height;
+    int32_t* plane = aligned4(pBuffer);
+    int32_t* parent = plane + n;
+    *pNumber = labelRegions(
+        roi.width, roi.height, norm == 0, [&](int x, int y) { return owncvRow(pMarker, markerStep, y)[x] != 0; }, plane,
+        roi.width, parent, minLabel, maxLabel, [&](int x, int y, int32_t v) { owncvRow(pMarker, markerStep, y)[x] = T(v); });
     return StatusOk;
 }
 
@@ -139,13 +185,10 @@ ZYLVISION_API StatusCode zyliLabelMarkers_8u32s_C1R(const uint8_t* pSrc, int src
         return StatusStepNotMultiple;
     if (minLabel < 1 || maxLabel == INT32_MAX || maxLabel < minLabel || uint32_t(norm) > 1u)
         return StatusBadArgument;
-    for (int y = 0; y < roiSize.height; ++y) {
-        const uint8_t* s = owncvRow(pSrc, srcStep, y);
-        int32_t* d = owncvRow(pDst, dstStep, y);
-        for (int x = 0; x < roiSize.width; ++x)
-            d[x] = s[x] ? INT32_MAX : 0;
-    }
-    labelRegions(pDst, dstStep / 4, roiSize, int32_t(INT32_MAX), minLabel, maxLabel, norm, pNumber, pBuffer);
+    *pNumber = labelRegions(
+        roiSize.width, roiSize.height, norm == 0, [&](int x, int y) { return owncvRow(pSrc, srcStep, y)[x] != 0; }, pDst,
+        dstStep / 4, aligned4(pBuffer), minLabel, maxLabel,
+        [&](int x, int y, int32_t v) { owncvRow(pDst, dstStep, y)[x] = v; });
     return StatusOk;
 }
 
