@@ -32,7 +32,7 @@ inline int32_t join(int32_t* parent, int32_t a, int32_t b)
     return b;
 }
 
-// Labels the 4- or 8-connected regions of pixels where isSet holds, with
+// Labels the 4- or 8-connected regions of non-zero source pixels, with
 // labels from minLabel to maxLabel (then minLabel again) in raster order of
 // each region's first pixel, exactly as filling from every unlabelled pixel
 // a raster scan meets would. One raster pass gives provisional labels (a new
@@ -41,33 +41,35 @@ inline int32_t join(int32_t* parent, int32_t a, int32_t b)
 // labels start pixels no two of which are 4-neighbours, so there are at most
 // (n + 1) / 2 of them. `plane` (n int32, stride planeStride) may be the
 // destination itself; the result is written through `out`.
-template <class IsSet, class Out>
-int labelRegions(int w, int h, bool eight, IsSet isSet, int32_t* plane, int64_t planeStride, int32_t* parent,
-                 int minLabel, int maxLabel, Out out)
+template <class S, class Out>
+int labelRegions(int w, int h, bool eight, const S* src, int32_t srcStep, int32_t* plane, int64_t planeStride,
+                 int32_t* parent, int minLabel, int maxLabel, Out out)
 {
     int32_t next = 1;
     for (int y = 0; y < h; ++y) {
+        const S* s = owncvRow(src, srcStep, y);
         int32_t* r = plane + int64_t(y) * planeStride;
         const int32_t* up = y > 0 ? r - planeStride : nullptr;
         for (int x = 0; x < w; ++x) {
-            if (!isSet(x, y)) {
+            if (s[x] == 0) {
                 r[x] = 0;
                 continue;
             }
-            int32_t l = x > 0 ? r[x - 1] : 0;
-            auto meet = [&](int32_t o) {
-                if (o == 0)
-                    return;
-                l = l == 0 ? findRoot(parent, o) : join(parent, l, o);
-            };
-            if (up) {
-                meet(up[x]);
-                if (eight) {
-                    if (x > 0)
-                        meet(up[x - 1]);
-                    if (x + 1 < w)
-                        meet(up[x + 1]);
-                }
+            // Set neighbours in the row above that touch each other, or the
+            // left neighbour, are in one region already: only regions that
+            // may still be apart are joined.
+            const int32_t L = x > 0 ? r[x - 1] : 0;
+            const int32_t U = up ? up[x] : 0;
+            int32_t l;
+            if (!eight)
+                l = L && U ? (L == U ? L : join(parent, L, U)) : (L | U);
+            else if (U)
+                l = L ? L : U;
+            else {
+                const int32_t UL = up && x > 0 ? up[x - 1] : 0;
+                const int32_t UR = up && x + 1 < w ? up[x + 1] : 0;
+                const int32_t first = L ? L : UL;
+                l = first && UR ? join(parent, first, UR) : (first | UR);
             }
             if (l == 0) {
                 l = next++;
@@ -89,11 +91,9 @@ int labelRegions(int w, int h, bool eight, IsSet isSet, int32_t* plane, int64_t 
         } else
             parent[l] = parent[p];
     }
-    for (int y = 0; y < h; ++y) {
-        const int32_t* r = plane + int64_t(y) * planeStride;
-        for (int x = 0; x < w; ++x)
-            out(x, y, r[x] ? -parent[r[x]] : 0);
-    }
+    parent[0] = 0;
+    for (int y = 0; y < h; ++y)
+        out(y, plane + int64_t(y) * planeStride, parent);
     return count;
 }
 
@@ -121,8 +121,11 @@ StatusCode labelInPlace(T* pMarker, int markerStep, RoiSize roi, int minLabel, i
     int32_t* plane = aligned4(pBuffer);
     int32_t* parent = plane + n;
     *pNumber = labelRegions(
-        roi.width, roi.height, norm == 0, [&](int x, int y) { return owncvRow(pMarker, markerStep, y)[x] != 0; }, plane,
-        roi.width, parent, minLabel, maxLabel, [&](int x, int y, int32_t v) { owncvRow(pMarker, markerStep, y)[x] = T(v); });
+        roi.width, roi.height, norm == 0, static_cast<const T*>(pMarker), markerStep, plane, roi.width, parent, minLabel, maxLabel, [&](int y, const int32_t* r, const int32_t* fin) {
+            T* d = owncvRow(pMarker, markerStep, y);
+            for (int x = 0; x < roi.width; ++x)
+                d[x] = T(-fin[r[x]]);
+        });
     return StatusOk;
 }
 
@@ -185,10 +188,12 @@ ZYLVISION_API StatusCode zyliLabelMarkers_8u32s_C1R(const uint8_t* pSrc, int src
         return StatusStepNotMultiple;
     if (minLabel < 1 || maxLabel == INT32_MAX || maxLabel < minLabel || uint32_t(norm) > 1u)
         return StatusBadArgument;
-    *pNumber = labelRegions(
-        roiSize.width, roiSize.height, norm == 0, [&](int x, int y) { return owncvRow(pSrc, srcStep, y)[x] != 0; }, pDst,
-        dstStep / 4, aligned4(pBuffer), minLabel, maxLabel,
-        [&](int x, int y, int32_t v) { owncvRow(pDst, dstStep, y)[x] = v; });
+    *pNumber = labelRegions(roiSize.width, roiSize.height, norm == 0, pSrc, srcStep, pDst, dstStep / 4, aligned4(pBuffer), minLabel, maxLabel,
+        [&](int, const int32_t* r, const int32_t* fin) {
+            int32_t* d = const_cast<int32_t*>(r);
+            for (int x = 0; x < roiSize.width; ++x)
+                d[x] = -fin[r[x]];
+        });
     return StatusOk;
 }
 
