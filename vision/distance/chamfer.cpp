@@ -254,13 +254,41 @@ V bestChecked(const Grid<T, V>& g, int x, int y, const TapSet<V>& ts, V m, int y
     return m;
 }
 
-// Interior pixels: every tap inside, no override.
-template <class T, class V>
-inline V bestInner(const T* p, int64_t ds, const TapSet<V>& ts, V m)
+// Interior pixels: every tap inside, no override; offsets in elements.
+template <int N, class T, class V>
+inline V bestInner(const T* p, const int64_t* off, const V* cost, V m)
 {
-    for (int i = 0; i < ts.n; ++i)
-        m = lower(m, V(p[ts.t[i].dy * ds + ts.t[i].dx]) + ts.t[i].cost);
+    for (int i = 0; i < N; ++i)
+        m = lower(m, V(p[off[i]]) + cost[i]);
     return m;
+}
+
+template <int N, class T, class V>
+void forwardAssignN(const Grid<T, V>& g, const TapSet<V>& ts)
+{
+    const int w = g.w, h = g.h;
+    int64_t off[N];
+    V cost[N];
+    for (int i = 0; i < N; ++i) {
+        off[i] = ts.t[i].dy * g.ds + ts.t[i].dx;
+        cost[i] = ts.t[i].cost;
+    }
+    for (int y = 0; y < h; ++y) {
+        const uint8_t* sr = g.srow(y);
+        T* r = g.row(y);
+        auto edge = [&](int x) { r[x] = sr[x] == 0 ? T(0) : T(bestChecked(g, x, y, ts, g.M, 0, h - 1)); };
+        if (y < 2 || w < 5) {
+            for (int x = 0; x < w; ++x)
+                edge(x);
+            continue;
+        }
+        edge(0);
+        edge(1);
+        for (int x = 2; x < w - 2; ++x)
+            r[x] = sr[x] == 0 ? T(0) : T(bestInner<N>(r + x, off, cost, g.M));
+        edge(w - 2);
+        edge(w - 1);
+    }
 }
 
 // Forward pass over all rows: every pixel assigned 0 (zero source pixel) or
@@ -268,22 +296,49 @@ inline V bestInner(const T* p, int64_t ds, const TapSet<V>& ts, V m)
 template <class T, class V>
 void forwardAssign(const Grid<T, V>& g, const TapSet<V>& ts)
 {
+    if (ts.n == 8)
+        forwardAssignN<8>(g, ts);
+    else
+        forwardAssignN<12>(g, ts);
+}
+
+template <int N, class T, class V>
+void backwardRelaxN(const Grid<T, V>& g, const TapSet<V>& ts, int y1, V skip)
+{
     const int w = g.w, h = g.h;
-    for (int y = 0; y < h; ++y) {
-        const uint8_t* sr = g.srow(y);
+    int64_t off[N];
+    V cost[N];
+    for (int i = 0; i < N; ++i) {
+        off[i] = ts.t[i].dy * g.ds + ts.t[i].dx;
+        cost[i] = ts.t[i].cost;
+    }
+    for (int y = y1; y >= 0; --y) {
         T* r = g.row(y);
-        for (int x = 0; x < w; ++x) {
-            if (sr[x] == 0) {
-                r[x] = 0;
-                continue;
-            }
-            V m;
-            if (y >= 2 && x >= 2 && x < w - 2)
-                m = bestInner(r + x, g.ds, ts, g.M);
-            else
-                m = bestChecked(g, x, y, ts, g.M, 0, h - 1);
-            r[x] = T(m);
+        auto edge = [&](int x) {
+            const V v = V(r[x]);
+            if (v <= skip)
+                return;
+            const V m = bestChecked(g, x, y, ts, v, 0, h - 1);
+            if (m < v)
+                r[x] = T(m);
+        };
+        if (y + 2 >= h || w < 5) {
+            for (int x = w - 1; x >= 0; --x)
+                edge(x);
+            continue;
         }
+        edge(w - 1);
+        edge(w - 2);
+        for (int x = w - 3; x >= 2; --x) {
+            const V v = V(r[x]);
+            if (v <= skip)
+                continue;
+            const V m = bestInner<N>(r + x, off, cost, v);
+            if (m < v)
+                r[x] = T(m);
+        }
+        edge(1);
+        edge(0);
     }
 }
 
@@ -292,22 +347,10 @@ void forwardAssign(const Grid<T, V>& g, const TapSet<V>& ts)
 template <class T, class V>
 void backwardRelax(const Grid<T, V>& g, const TapSet<V>& ts, int y1, V skip)
 {
-    const int w = g.w, h = g.h;
-    for (int y = y1; y >= 0; --y) {
-        T* r = g.row(y);
-        for (int x = w - 1; x >= 0; --x) {
-            const V v = V(r[x]);
-            if (v <= skip)
-                continue;
-            V m;
-            if (y + 2 < h && x >= 2 && x < w - 2)
-                m = bestInner(r + x, g.ds, ts, v);
-            else
-                m = bestChecked(g, x, y, ts, v, 0, h - 1);
-            if (m < v)
-                r[x] = T(m);
-        }
-    }
+    if (ts.n == 8)
+        backwardRelaxN<8>(g, ts, y1, skip);
+    else
+        backwardRelaxN<12>(g, ts, y1, skip);
 }
 
 template <class T, class V>
