@@ -80,18 +80,19 @@ void chamfer3x3(const Grid<T, V>& g, const Costs3<V>& c)
             r[0] = T(m);
         }
         if (c.diag && !cheap) {
+            // The candidates from above first, so that the serial chain
+            // through the left neighbour is one add and one minimum.
             V left = V(r[0]);
             for (int x = 1; x < w - 1; ++x) {
-                V m = lower(M, left + a);
-                m = lower(m, V(up[x]) + a);
-                m = lower(m, lower(V(up[x - 1]), V(up[x + 1])) + b);
+                const V c = lower(M, lower(V(up[x]) + a, lower(V(up[x - 1]), V(up[x + 1])) + b));
+                const V m = lower(c, left + a);
                 left = sr[x] == 0 ? V(0) : m;
                 r[x] = T(left);
             }
         } else if (!c.diag) {
             V left = V(r[0]);
             for (int x = 1; x < w - 1; ++x) {
-                const V m = lower(M, lower(left + a, V(up[x]) + a));
+                const V m = lower(lower(M, V(up[x]) + a), left + a);
                 left = sr[x] == 0 ? V(0) : m;
                 r[x] = T(left);
             }
@@ -157,10 +158,8 @@ void chamfer3x3(const Grid<T, V>& g, const Costs3<V>& c)
                 const V v = V(r[x]);
                 if (v <= c.skip)
                     continue;
-                V m = lower(v, V(r[x + 1]) + a);
-                m = lower(m, V(dn[x]) + a);
-                m = lower(m, lower(V(dn[x + 1]), V(dn[x - 1])) + b);
-                r[x] = T(m);
+                const V c = lower(v, lower(V(dn[x]) + a, lower(V(dn[x + 1]), V(dn[x - 1])) + b));
+                r[x] = T(lower(c, V(r[x + 1]) + a));
             }
             if (w > 1) {
                 const V v = V(r[0]);
@@ -176,7 +175,7 @@ void chamfer3x3(const Grid<T, V>& g, const Costs3<V>& c)
                 const V v = V(r[x]);
                 if (v <= c.skip)
                     continue;
-                r[x] = T(lower(v, lower(V(r[x + 1]), V(dn[x])) + a));
+                r[x] = T(lower(lower(v, V(dn[x]) + a), V(r[x + 1]) + a));
             }
         }
     }
