@@ -12,6 +12,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <type_traits>
 
 namespace {
 
@@ -54,9 +55,69 @@ void chamfer3x3(const Grid<T, V>& g, const Costs3<V>& c)
 {
     const int w = g.w, h = g.h;
     const V M = g.M, a = c.a, b = c.b;
+    // Two rows at once where the eight-neighbour rule holds throughout: row
+    // y + 1 runs two pixels behind row y, so the two serial chains through
+    // the left neighbours overlap; every pixel sees exactly the values the
+    // row-by-row order gives it.
+    auto above = [&](auto diag, const T* up, int x) {
+        if constexpr (decltype(diag)::value)
+            return lower(V(up[x]) + a, lower(V(up[x - 1]), V(up[x + 1])) + b);
+        else
+            return V(up[x]) + a;
+    };
+    auto innerFwd = [&](auto diag, const uint8_t* sr, T* r, const T* up, int x, V left) {
+        const V cand = lower(M, above(diag, up, x));
+        const V m = lower(cand, left + a);
+        left = sr[x] == 0 ? V(0) : m;
+        r[x] = T(left);
+        return left;
+    };
+    auto firstFwd = [&](auto diag, const uint8_t* sr, T* r, const T* up) {
+        V u = V(up[0]) + a;
+        if constexpr (decltype(diag)::value)
+            u = lower(u, V(up[1]) + b);
+        const V m = sr[0] == 0 ? V(0) : lower(M, u);
+        r[0] = T(m);
+        return m;
+    };
+    auto lastFwd = [&](auto diag, const uint8_t* sr, T* r, const T* up) {
+        const int x = w - 1;
+        V u = V(up[x]) + a;
+        if constexpr (decltype(diag)::value)
+            u = lower(u, V(up[x - 1]) + b);
+        r[x] = sr[x] == 0 ? T(0) : T(lower(lower(M, V(r[x - 1]) + a), u));
+    };
+    auto fwdPair = [&](auto diag, int y) {
+        const uint8_t* sr = g.srow(y);
+        T* r = g.row(y);
+        const uint8_t* s1 = g.srow(y + 1);
+        T* r1 = g.row(y + 1);
+        const T* up = g.row(y - 1);
+        V l0 = firstFwd(diag, sr, r, up);
+        l0 = innerFwd(diag, sr, r, up, 1, l0);
+        l0 = innerFwd(diag, sr, r, up, 2, l0);
+        V l1 = firstFwd(diag, s1, r1, r);
+        for (int x = 3; x < w - 1; ++x) {
+            l0 = innerFwd(diag, sr, r, up, x, l0);
+            l1 = innerFwd(diag, s1, r1, r, x - 2, l1);
+        }
+        lastFwd(diag, sr, r, up);
+        l1 = innerFwd(diag, s1, r1, r, w - 3, l1);
+        l1 = innerFwd(diag, s1, r1, r, w - 2, l1);
+        lastFwd(diag, s1, r1, r);
+    };
+    const int lastPlain = c.cheapFwd ? h - 2 : h - 1;
     for (int y = 0; y < h; ++y) {
         const uint8_t* sr = g.srow(y);
         T* r = g.row(y);
+        if (w >= 8 && y >= 1 && y + 1 <= lastPlain) {
+            if (c.diag)
+                fwdPair(std::true_type{}, y);
+            else
+                fwdPair(std::false_type{}, y);
+            ++y;
+            continue;
+        }
         if (y == 0) {
             V left = M;
             for (int x = 0; x < w; ++x) {
@@ -140,9 +201,70 @@ void chamfer3x3(const Grid<T, V>& g, const Costs3<V>& c)
             r[x] = T(m);
         }
     }
+    // Two rows at once, row y - 1 two pixels behind row y.
+    auto below = [&](auto diag, const T* dn, int x) {
+        if constexpr (decltype(diag)::value)
+            return lower(V(dn[x]) + a, lower(V(dn[x + 1]), V(dn[x - 1])) + b);
+        else
+            return V(dn[x]) + a;
+    };
+    auto innerBwd = [&](auto diag, T* r, const T* dn, int x, V right) {
+        const V v = V(r[x]);
+        if (v <= c.skip)
+            return v;
+        const V cand = lower(v, below(diag, dn, x));
+        const V m = lower(cand, right + a);
+        r[x] = T(m);
+        return m;
+    };
+    auto lastBwd = [&](auto diag, T* r, const T* dn) {
+        const int x = w - 1;
+        const V v = V(r[x]);
+        if (v <= c.skip)
+            return v;
+        V m = lower(v, V(dn[x]) + a);
+        if constexpr (decltype(diag)::value)
+            m = lower(m, V(dn[x - 1]) + b);
+        r[x] = T(m);
+        return m;
+    };
+    auto firstBwd = [&](auto diag, T* r, const T* dn) {
+        const V v = V(r[0]);
+        if (v <= c.skip)
+            return;
+        V d = V(dn[0]) + a;
+        if constexpr (decltype(diag)::value)
+            d = lower(d, V(dn[1]) + b);
+        r[0] = T(lower(lower(v, V(r[1]) + a), d));
+    };
+    auto bwdPair = [&](auto diag, int y) {
+        T* r = g.row(y);
+        const T* dn = g.row(y + 1);
+        T* r1 = g.row(y - 1);
+        V R0 = lastBwd(diag, r, dn);
+        R0 = innerBwd(diag, r, dn, w - 2, R0);
+        R0 = innerBwd(diag, r, dn, w - 3, R0);
+        V R1 = lastBwd(diag, r1, r);
+        for (int x = w - 4; x >= 1; --x) {
+            R0 = innerBwd(diag, r, dn, x, R0);
+            R1 = innerBwd(diag, r1, r, x + 2, R1);
+        }
+        firstBwd(diag, r, dn);
+        R1 = innerBwd(diag, r1, r, 2, R1);
+        R1 = innerBwd(diag, r1, r, 1, R1);
+        firstBwd(diag, r1, r);
+    };
     for (int y = h - 2; y >= 0; --y) {
         T* r = g.row(y);
         const T* dn = g.row(y + 1);
+        if (w >= 8 && y >= 1) {
+            if (c.diag)
+                bwdPair(std::true_type{}, y);
+            else
+                bwdPair(std::false_type{}, y);
+            --y;
+            continue;
+        }
         {
             const int x = w - 1;
             const V v = V(r[x]);
