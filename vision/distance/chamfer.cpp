@@ -384,16 +384,28 @@ inline V bestInner(const T* p, const int64_t* off, const V* cost, V m)
     return m;
 }
 
+// Offsets and costs of the taps with those in the pixel's own row last: the
+// minimum does not depend on the order, and the serial chain through the
+// row's previous pixel then takes one step per pixel instead of N.
+template <int N, class T, class V>
+void orderTaps(const Grid<T, V>& g, const TapSet<V>& ts, int64_t* off, V* cost)
+{
+    int k = 0;
+    for (int pass = 0; pass < 2; ++pass)
+        for (int i = 0; i < N; ++i)
+            if ((ts.t[i].dy == 0) == (pass == 1)) {
+                off[k] = ts.t[i].dy * g.ds + ts.t[i].dx;
+                cost[k++] = ts.t[i].cost;
+            }
+}
+
 template <int N, class T, class V>
 void forwardAssignN(const Grid<T, V>& g, const TapSet<V>& ts)
 {
     const int w = g.w, h = g.h;
     int64_t off[N];
     V cost[N];
-    for (int i = 0; i < N; ++i) {
-        off[i] = ts.t[i].dy * g.ds + ts.t[i].dx;
-        cost[i] = ts.t[i].cost;
-    }
+    orderTaps<N>(g, ts, off, cost);
     for (int y = 0; y < h; ++y) {
         const uint8_t* sr = g.srow(y);
         T* r = g.row(y);
@@ -429,10 +441,7 @@ void backwardRelaxN(const Grid<T, V>& g, const TapSet<V>& ts, int y1, V skip)
     const int w = g.w, h = g.h;
     int64_t off[N];
     V cost[N];
-    for (int i = 0; i < N; ++i) {
-        off[i] = ts.t[i].dy * g.ds + ts.t[i].dx;
-        cost[i] = ts.t[i].cost;
-    }
+    orderTaps<N>(g, ts, off, cost);
     for (int y = y1; y >= 0; --y) {
         T* r = g.row(y);
         auto edge = [&](int x) {
