@@ -415,10 +415,42 @@ void forwardAssignN(const Grid<T, V>& g, const TapSet<V>& ts)
                 edge(x);
             continue;
         }
+        auto inner = [&](const uint8_t* s_, T* r_, int x) {
+            r_[x] = s_[x] == 0 ? T(0) : T(bestInner<N>(r_ + x, off, cost, g.M));
+        };
+        if (y + 1 < h && w >= 12) {
+            // Rows y and y + 1 together, the second three pixels behind (its
+            // taps reach two pixels ahead in row y), so that their serial
+            // chains overlap.
+            const uint8_t* s1 = g.srow(y + 1);
+            T* r1 = g.row(y + 1);
+            auto edge1 = [&](int x) {
+                r1[x] = s1[x] == 0 ? T(0) : T(bestChecked(g, x, y + 1, ts, g.M, 0, h - 1));
+            };
+            edge(0);
+            edge(1);
+            inner(sr, r, 2);
+            inner(sr, r, 3);
+            inner(sr, r, 4);
+            edge1(0);
+            edge1(1);
+            for (int x = 5; x < w - 2; ++x) {
+                inner(sr, r, x);
+                inner(s1, r1, x - 3);
+            }
+            edge(w - 2);
+            edge(w - 1);
+            for (int x = w - 5; x < w - 2; ++x)
+                inner(s1, r1, x);
+            edge1(w - 2);
+            edge1(w - 1);
+            ++y;
+            continue;
+        }
         edge(0);
         edge(1);
         for (int x = 2; x < w - 2; ++x)
-            r[x] = sr[x] == 0 ? T(0) : T(bestInner<N>(r + x, off, cost, g.M));
+            inner(sr, r, x);
         edge(w - 2);
         edge(w - 1);
     }
@@ -457,16 +489,49 @@ void backwardRelaxN(const Grid<T, V>& g, const TapSet<V>& ts, int y1, V skip)
                 edge(x);
             continue;
         }
+        auto inner = [&](T* r_, int x) {
+            const V v = V(r_[x]);
+            if (v <= skip)
+                return;
+            const V m = bestInner<N>(r_ + x, off, cost, v);
+            if (m < v)
+                r_[x] = T(m);
+        };
+        if (y >= 1 && w >= 12) {
+            // Rows y and y - 1 together, the second three pixels behind.
+            T* r1 = g.row(y - 1);
+            auto edge1 = [&](int x) {
+                const V v = V(r1[x]);
+                if (v <= skip)
+                    return;
+                const V m = bestChecked(g, x, y - 1, ts, v, 0, h - 1);
+                if (m < v)
+                    r1[x] = T(m);
+            };
+            edge(w - 1);
+            edge(w - 2);
+            inner(r, w - 3);
+            inner(r, w - 4);
+            inner(r, w - 5);
+            edge1(w - 1);
+            edge1(w - 2);
+            for (int x = w - 6; x >= 2; --x) {
+                inner(r, x);
+                inner(r1, x + 3);
+            }
+            edge(1);
+            edge(0);
+            for (int x = 4; x >= 2; --x)
+                inner(r1, x);
+            edge1(1);
+            edge1(0);
+            --y;
+            continue;
+        }
         edge(w - 1);
         edge(w - 2);
-        for (int x = w - 3; x >= 2; --x) {
-            const V v = V(r[x]);
-            if (v <= skip)
-                continue;
-            const V m = bestInner<N>(r + x, off, cost, v);
-            if (m < v)
-                r[x] = T(m);
-        }
+        for (int x = w - 3; x >= 2; --x)
+            inner(r, x);
         edge(1);
         edge(0);
     }
