@@ -39,14 +39,15 @@ StatusCode markSpeckles(T* pSrcDst, int step, RoiSize roi, T newVal, int maxSpec
     int32_t* label = stack + 2 * n;
     uint8_t* speckle = reinterpret_cast<uint8_t*>(label + n);
     std::memset(label, 0, size_t(n) * 4);
-    auto px = [&](int x, int y) -> T& { return owncvRow(pSrcDst, step, y)[x]; };
     int32_t next = 1;
-    for (int y = 0; y < h; ++y)
+    for (int y = 0; y < h; ++y) {
+        T* row = owncvRow(pSrcDst, step, y);
+        const int32_t* lrow0 = label + int64_t(y) * w;
         for (int x = 0; x < w; ++x) {
-            T& p = px(x, y);
+            T& p = row[x];
             if (p == newVal)
                 continue;
-            const int32_t l = label[int64_t(y) * w + x];
+            const int32_t l = lrow0[x];
             if (l != 0) {
                 if (speckle[l - 1])
                     p = newVal;
@@ -61,29 +62,35 @@ StatusCode markSpeckles(T* pSrcDst, int step, RoiSize roi, T newVal, int maxSpec
             while (top > 0) {
                 --top;
                 const int cx = stack[2 * top], cy = stack[2 * top + 1];
-                const T cv = px(cx, cy);
-                // Right, left, up, down.
-                const int nx[4] = {cx + 1, cx - 1, cx, cx};
-                const int ny[4] = {cy, cy, cy - 1, cy + 1};
-                for (int j = 0; j < 4; ++j) {
-                    if (nx[j] < 0 || nx[j] >= w || ny[j] < 0 || ny[j] >= h)
-                        continue;
-                    int32_t& ql = label[int64_t(ny[j]) * w + nx[j]];
-                    const T qv = px(nx[j], ny[j]);
-                    if (ql != 0 || qv == newVal || !joins(cv, qv, maxDiff))
-                        continue;
-                    ql = k;
-                    stack[2 * top] = nx[j];
-                    stack[2 * top + 1] = ny[j];
+                const T* crow = owncvRow(pSrcDst, step, cy);
+                int32_t* lrow = label + int64_t(cy) * w;
+                const T cv = crow[cx];
+                auto visit = [&](const T* vrow, int32_t* lr, int qx, int qy) {
+                    const T qv = vrow[qx];
+                    if (lr[qx] != 0 || qv == newVal || !joins(cv, qv, maxDiff))
+                        return;
+                    lr[qx] = k;
+                    stack[2 * top] = qx;
+                    stack[2 * top + 1] = qy;
                     ++top;
                     ++count;
-                }
+                };
+                // Right, left, up, down.
+                if (cx + 1 < w)
+                    visit(crow, lrow, cx + 1, cy);
+                if (cx > 0)
+                    visit(crow, lrow, cx - 1, cy);
+                if (cy > 0)
+                    visit(owncvRow(pSrcDst, step, cy - 1), lrow - w, cx, cy - 1);
+                if (cy + 1 < h)
+                    visit(owncvRow(pSrcDst, step, cy + 1), lrow + w, cx, cy + 1);
             }
             const bool small = count <= maxSpeckleSize;
             speckle[k - 1] = small;
             if (small)
                 p = newVal;
         }
+    }
     return StatusOk;
 }
 
