@@ -178,8 +178,9 @@ TEST(DistanceMarching, BandAroundOneObjectPixel)
             const float v = d.at(x, y);
             EXPECT_LE(v, 0.0f);
             EXPECT_GE(v, -3.00001f);
-            if (std::max(std::abs(x - c), std::abs(y - c)) > 5)
+            if (std::max(std::abs(x - c), std::abs(y - c)) > 5) {
                 EXPECT_EQ(v, 0.0f) << x << "," << y;
+            }
         }
 }
 
