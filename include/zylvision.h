@@ -584,6 +584,86 @@ ZYLVISION_API StatusCode zyliHoughProbLine_8u32f_C1R(const uint8_t* pSrc, int32_
 
 /* ---- Distance transforms and segmentation -------------------------------- */
 
+/* -- Chamfer step costs: edge, diagonal and (5x5) knight's-move steps of a
+ * mask of side 3 or 5 for norm 0 (chessboard), 1 (city block) or 2
+ * (Euclidean). The combined form takes 10 x side + norm. */
+ZYLVISION_API StatusCode zyliGetDistanceTransformMask_32f(int kerSize, int norm, float* pMetrics);
+ZYLVISION_API StatusCode zyliGetDistanceTransformMask_32s(int kerSize, int norm, int32_t* pMetrics);
+ZYLVISION_API StatusCode zyliGetDistanceTransformMask(int maskType, float* pMetrics);
+
+/* -- Chamfer distance transforms: the distance of every pixel to the nearest
+ * zero pixel of the source through steps of the given costs; integer maps
+ * saturate at the largest value of their type, float maps mark unreached
+ * pixels with FLT_MAX. */
+ZYLVISION_API StatusCode zyliDistanceTransform_3x3_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, RoiSize roiSize, const int32_t* pMetrics);
+ZYLVISION_API StatusCode zyliDistanceTransform_3x3_8u_C1IR(uint8_t* pSrcDst, int srcDstStep, RoiSize roiSize, const int32_t* pMetrics);
+ZYLVISION_API StatusCode zyliDistanceTransform_3x3_8u16u_C1R(const uint8_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, RoiSize roiSize, const int32_t* pMetrics);
+ZYLVISION_API StatusCode zyliDistanceTransform_5x5_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, RoiSize roiSize, const int32_t* pMetrics);
+ZYLVISION_API StatusCode zyliDistanceTransform_5x5_8u_C1IR(uint8_t* pSrcDst, int srcDstStep, RoiSize roiSize, const int32_t* pMetrics);
+ZYLVISION_API StatusCode zyliDistanceTransform_5x5_8u16u_C1R(const uint8_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, RoiSize roiSize, const int32_t* pMetrics);
+ZYLVISION_API StatusCode zyliDistanceTransform_3x3_8u32f_C1R(const uint8_t* pSrc, int srcStep, float* pDst, int dstStep, RoiSize roiSize, const float* pMetrics);
+ZYLVISION_API StatusCode zyliDistanceTransform_5x5_8u32f_C1R(const uint8_t* pSrc, int srcStep, float* pDst, int dstStep, RoiSize roiSize, const float* pMetrics);
+
+/* -- Exact Euclidean distance of every pixel to the nearest zero pixel, in
+ * pixels (the root of FLT_MAX where there is none), through a work buffer of
+ * the size the GetBufferSize function reports. */
+ZYLVISION_API StatusCode zyliTrueDistanceTransformGetBufferSize_8u32f_C1R(RoiSize roiSize, int* pBufferSize);
+ZYLVISION_API StatusCode zyliTrueDistanceTransform_8u32f_C1R(const uint8_t* pSrc, int srcStep, float* pDst, int dstStep, RoiSize roiSize, uint8_t* pBuffer);
+
+/* -- Eikonal distance of every non-zero pixel to the zero pixels, by
+ * repeated sweeps until nothing changes; with a positive radius also a band
+ * of negative distances around the objects. */
+ZYLVISION_API StatusCode zyliFastMarchingGetBufferSize_8u32f_C1R(RoiSize roiSize, int* pBufferSize);
+ZYLVISION_API StatusCode zyliFastMarching_8u32f_C1R(const uint8_t* pSrc, int srcStep, float* pDst, int dstStep, RoiSize roiSize, float radius, uint8_t* pBuffer);
+
+/* -- Watershed of an 8-bit relief from the seeds (non-zero labels) of a
+ * marker image, rewritten in place: flags bit 0 floods by grey level (norm 1
+ * four, 0 eight neighbours), else bit 1 relaxes path costs by raster passes
+ * (norms 0 to 3); bits 6 and 7 draw borders (255 or 65535) between regions
+ * of four- or eight-neighbours. */
+ZYLVISION_API StatusCode zyliSegmentWatershedGetBufferSize_8u_C1R(RoiSize roiSize, int* pBufSize);
+ZYLVISION_API StatusCode zyliSegmentWatershedGetBufferSize_8u16u_C1R(RoiSize roiSize, int* pBufSize);
+ZYLVISION_API StatusCode zyliSegmentWatershed_8u_C1IR(const uint8_t* pSrc, int srcStep, uint8_t* pMarker, int markerStep, RoiSize roiSize, int norm, int flags, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliSegmentWatershed_8u16u_C1IR(const uint8_t* pSrc, int srcStep, uint16_t* pMarker, int markerStep, RoiSize roiSize, int norm, int flags, uint8_t* pBuffer);
+
+/* -- Watershed of a float relief with 16-bit labels by raster relaxation
+ * (flags bit 1; norms 0 to 3), borders (0xFFFF) with bits 6 and 7. */
+ZYLVISION_API StatusCode zyliSegmentWatershedGetBufferSize_32f16u_C1R(RoiSize roiSize, int* pBufSize);
+ZYLVISION_API StatusCode zyliSegmentWatershed_32f16u_C1IR(const float* pSrc, int srcStep, uint16_t* pMarker, int markerStep, RoiSize roiSize, int norm, int flag, uint8_t* pBuffer);
+
+/* -- Gradient segmentation: labels 1..253 grow over the 0 pixels of the
+ * marker image in order of intensity difference (largest channel difference
+ * for three channels); 254 marks boundaries (flags 0x40, 0x80), 255 is a
+ * barrier. */
+ZYLVISION_API StatusCode zyliSegmentGradientGetBufferSize_8u_C1R(RoiSize roiSize, int* pBufSize);
+ZYLVISION_API StatusCode zyliSegmentGradientGetBufferSize_8u_C3R(RoiSize roiSize, int* pBufSize);
+ZYLVISION_API StatusCode zyliSegmentGradient_8u_C1IR(const uint8_t* pSrc, int srcStep, uint8_t* pMarker, int markerStep, RoiSize roiSize, int norm, int flags, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliSegmentGradient_8u_C3IR(const uint8_t* pSrc, int srcStep, uint8_t* pMarker, int markerStep, RoiSize roiSize, int norm, int flags, uint8_t* pBuffer);
+
+/* -- Marker labelling: every 4- (norm 1) or 8-connected (norm 0) region of
+ * non-zero pixels gets a label, handed out cyclically from minLabel to
+ * maxLabel; *pNumber receives the number of regions. */
+ZYLVISION_API StatusCode zyliLabelMarkersGetBufferSize_8u_C1R(RoiSize roiSize, int* pBufSize);
+ZYLVISION_API StatusCode zyliLabelMarkersGetBufferSize_8u32s_C1R(RoiSize roiSize, int* pBufSize);
+ZYLVISION_API StatusCode zyliLabelMarkersGetBufferSize_16u_C1R(RoiSize roiSize, int* pBufSize);
+ZYLVISION_API StatusCode zyliLabelMarkers_8u_C1IR(uint8_t* pMarker, int markerStep, RoiSize roiSize, int minLabel, int maxLabel, int norm, int* pNumber, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliLabelMarkers_16u_C1IR(uint16_t* pMarker, int markerStep, RoiSize roiSize, int minLabel, int maxLabel, int norm, int* pNumber, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliLabelMarkers_8u32s_C1R(const uint8_t* pSrc, int srcStep, int32_t* pDst, int dstStep, RoiSize roiSize, int minLabel, int maxLabel, int norm, int* pNumber, uint8_t* pBuffer);
+
+/* -- Speckle marking: 4-connected regions of neighbours differing by at most
+ * maxPixDiff and holding at most maxSpeckleSize pixels take newVal. */
+ZYLVISION_API StatusCode zyliMarkSpecklesGetBufferSize(RoiSize roiSize, DataTypeCode dataType, int numChannels, int* pBufSize);
+ZYLVISION_API StatusCode zyliMarkSpeckles_8u_C1IR(uint8_t* pSrcDst, int srcDstStep, RoiSize roiSize, uint8_t newVal, int maxSpeckleSize, uint8_t maxPixDiff, int norm, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliMarkSpeckles_16u_C1IR(uint16_t* pSrcDst, int srcDstStep, RoiSize roiSize, uint16_t newVal, int maxSpeckleSize, uint16_t maxPixDiff, int norm, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliMarkSpeckles_16s_C1IR(int16_t* pSrcDst, int srcDstStep, RoiSize roiSize, int16_t newVal, int maxSpeckleSize, int16_t maxPixDiff, int norm, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliMarkSpeckles_32f_C1IR(float* pSrcDst, int srcDstStep, RoiSize roiSize, float newVal, int maxSpeckleSize, float maxPixDiff, int norm, uint8_t* pBuffer);
+
+/* -- Segment boundaries: a pixel becomes val where an already visited
+ * neighbour (left and up; with norm 0 also the upper diagonals) holds a
+ * different value other than val. */
+ZYLVISION_API StatusCode zyliBoundSegments_8u_C1IR(uint8_t* pMarker, int markerStep, RoiSize roiSize, uint8_t val, int norm);
+ZYLVISION_API StatusCode zyliBoundSegments_16u_C1IR(uint16_t* pMarker, int markerStep, RoiSize roiSize, uint16_t val, int norm);
+
 #ifdef __cplusplus
 }
 #endif
