@@ -624,6 +624,144 @@ inline int32_t linearRow8uC1(const uint8_t* src, int32_t srcStep, uint8_t* dst, 
     }
     return i;
 }
+
+// Plain one-channel nearest, eight pixels a step: each source element
+// gathered as a 32-bit word at its position. A 1- or 2-byte element's word
+// reaches past it; lanes where it could pass the image's last byte take the
+// scalar copy.
+template <class T>
+inline int32_t nearestRowC1(const T* src, int32_t srcStep, T* dst, const float* xs, const float* ys, int32_t width,
+                            const Bounds& b)
+{
+    constexpr int extra = int(4 / sizeof(T)) - 1;
+    if (srcStep < 4 || int64_t(b.lastY) * srcStep + int64_t(b.lastX + 1) * int64_t(sizeof(T)) > INT32_MAX)
+        return 0;
+    const __m256 l = _mm256_set1_ps(float(b.xMin)), t = _mm256_set1_ps(float(b.yMin));
+    const __m256 r = _mm256_set1_ps(float(b.xMax)), bo = _mm256_set1_ps(float(b.yMax));
+    const __m256i xMax = _mm256_set1_epi32(b.xMax), yMax = _mm256_set1_epi32(b.yMax);
+    const __m256i lastRow = _mm256_set1_epi32(b.lastY), lastSafe = _mm256_set1_epi32(b.lastX - extra);
+    const __m256i step = _mm256_set1_epi32(srcStep), half = _mm256_castps_si256(_mm256_set1_ps(0.5f));
+    const int* base = reinterpret_cast<const int*>(src);
+    int32_t i = 0;
+    for (; i + 8 <= width; i += 8) {
+        const __m256 x = _mm256_loadu_ps(xs + i), y = _mm256_loadu_ps(ys + i);
+        const __m256 in = _mm256_and_ps(_mm256_and_ps(_mm256_cmp_ps(x, l, _CMP_GE_OQ), _mm256_cmp_ps(x, r, _CMP_LE_OQ)),
+                                        _mm256_and_ps(_mm256_cmp_ps(y, t, _CMP_GE_OQ), _mm256_cmp_ps(y, bo, _CMP_LE_OQ)));
+        const int inBits = _mm256_movemask_ps(in);
+        if (!inBits)
+            continue;
+        const __m256 h = _mm256_castsi256_ps(half);
+        const __m256i col = _mm256_min_epi32(_mm256_cvttps_epi32(_mm256_add_ps(x, h)), xMax);
+        const __m256i row = _mm256_min_epi32(_mm256_cvttps_epi32(_mm256_add_ps(y, h)), yMax);
+        __m256i ok = _mm256_castps_si256(in);
+        if constexpr (extra > 0)
+            ok = _mm256_andnot_si256(_mm256_and_si256(_mm256_cmpeq_epi32(row, lastRow), _mm256_cmpgt_epi32(col, lastSafe)),
+                                     ok);
+        const int okBits = _mm256_movemask_ps(_mm256_castsi256_ps(ok));
+        const __m256i off = _mm256_add_epi32(_mm256_mullo_epi32(row, step), _mm256_slli_epi32(col, sizeof(T) / 2));
+        const __m256i w = _mm256_mask_i32gather_epi32(_mm256_setzero_si256(), base, off, ok, 1);
+        if constexpr (sizeof(T) == 4) {
+            _mm256_maskstore_ps(reinterpret_cast<float*>(dst + i), ok, _mm256_castsi256_ps(w));
+        } else if constexpr (sizeof(T) == 2) {
+            const __m256i lo = _mm256_and_si256(w, _mm256_set1_epi32(0xFFFF));
+            __m256i v = _mm256_packus_epi32(lo, lo);
+            __m256i m = _mm256_packs_epi32(ok, ok);
+            const __m128i vals = _mm_unpacklo_epi64(_mm256_castsi256_si128(v), _mm256_extracti128_si256(v, 1));
+            const __m128i keep = _mm_unpacklo_epi64(_mm256_castsi256_si128(m), _mm256_extracti128_si256(m, 1));
+            const __m128i old = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_blendv_epi8(old, vals, keep));
+        } else {
+            const __m256i lo = _mm256_and_si256(w, _mm256_set1_epi32(0xFF));
+            __m256i v = _mm256_packus_epi32(lo, lo);
+            v = _mm256_packus_epi16(v, v);
+            __m256i m = _mm256_packs_epi32(ok, ok);
+            m = _mm256_packs_epi16(m, m);
+            const __m128i vals = _mm_unpacklo_epi32(_mm256_castsi256_si128(v), _mm256_extracti128_si256(v, 1));
+            const __m128i keep = _mm_unpacklo_epi32(_mm256_castsi256_si128(m), _mm256_extracti128_si256(m, 1));
+            const __m128i old = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(dst + i));
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(dst + i), _mm_blendv_epi8(old, vals, keep));
+        }
+        for (int k = 0; k < 8; ++k)
+            if ((inBits & ~okBits) >> k & 1)
+                Nearest::pixel<T, 1, 1>(src, srcStep, dst + i + k, xs[i + k], ys[i + k], b);
+    }
+    return i;
+}
+
+// Plain one-channel bilinear of 16u and 32f (the weighted form, no fused
+// steps), eight pixels a step; lanes whose window starts before column or
+// row 0 take the scalar pixel.
+template <class T>
+inline int32_t linearRowC1(const T* src, int32_t srcStep, T* dst, const float* xs, const float* ys, int32_t width,
+                           const Bounds& b)
+{
+    constexpr int sh = sizeof(T) == 4 ? 2 : 1;
+    if (int64_t(b.lastY) * srcStep + int64_t(b.lastX + 1) * int64_t(sizeof(T)) > INT32_MAX)
+        return 0;
+    const __m256 l = _mm256_set1_ps(float(b.xMin)), t = _mm256_set1_ps(float(b.yMin));
+    const __m256 r = _mm256_set1_ps(float(b.xMax)), bo = _mm256_set1_ps(float(b.yMax));
+    const __m256i xMax = _mm256_set1_epi32(b.xMax), yMax = _mm256_set1_epi32(b.yMax), one = _mm256_set1_epi32(1);
+    const __m256i step = _mm256_set1_epi32(srcStep);
+    const __m256 onef = _mm256_set1_ps(1.0f);
+    const int* base = reinterpret_cast<const int*>(src);
+    int32_t i = 0;
+    for (; i + 8 <= width; i += 8) {
+        const __m256 x = _mm256_loadu_ps(xs + i), y = _mm256_loadu_ps(ys + i);
+        const __m256 in = _mm256_and_ps(_mm256_and_ps(_mm256_cmp_ps(x, l, _CMP_GE_OQ), _mm256_cmp_ps(x, r, _CMP_LE_OQ)),
+                                        _mm256_and_ps(_mm256_cmp_ps(y, t, _CMP_GE_OQ), _mm256_cmp_ps(y, bo, _CMP_LE_OQ)));
+        const int inBits = _mm256_movemask_ps(in);
+        if (!inBits)
+            continue;
+        __m256i ix = _mm256_min_epi32(_mm256_cvttps_epi32(x), xMax);
+        ix = _mm256_sub_epi32(ix, _mm256_and_si256(_mm256_cmpeq_epi32(ix, xMax), one));
+        __m256i iy = _mm256_min_epi32(_mm256_cvttps_epi32(y), yMax);
+        iy = _mm256_sub_epi32(iy, _mm256_and_si256(_mm256_cmpeq_epi32(iy, yMax), one));
+        const __m256i neg = _mm256_or_si256(_mm256_cmpgt_epi32(_mm256_setzero_si256(), ix),
+                                            _mm256_cmpgt_epi32(_mm256_setzero_si256(), iy));
+        const __m256i ok = _mm256_andnot_si256(neg, _mm256_castps_si256(in));
+        const int okBits = _mm256_movemask_ps(_mm256_castsi256_ps(ok));
+        if (okBits) {
+            const __m256 dx = _mm256_sub_ps(x, _mm256_cvtepi32_ps(ix)), dy = _mm256_sub_ps(y, _mm256_cvtepi32_ps(iy));
+            const __m256 ux = _mm256_sub_ps(onef, dx), uy = _mm256_sub_ps(onef, dy);
+            const __m256i off = _mm256_add_epi32(_mm256_mullo_epi32(iy, step), _mm256_slli_epi32(ix, sh));
+            const __m256i off1 = _mm256_add_epi32(off, step);
+            __m256 p00, p01, p10, p11;
+            const __m256i z = _mm256_setzero_si256();
+            if constexpr (sizeof(T) == 4) {
+                const __m256i four = _mm256_set1_epi32(4);
+                p00 = _mm256_castsi256_ps(_mm256_mask_i32gather_epi32(z, base, off, ok, 1));
+                p01 = _mm256_castsi256_ps(_mm256_mask_i32gather_epi32(z, base, _mm256_add_epi32(off, four), ok, 1));
+                p10 = _mm256_castsi256_ps(_mm256_mask_i32gather_epi32(z, base, off1, ok, 1));
+                p11 = _mm256_castsi256_ps(_mm256_mask_i32gather_epi32(z, base, _mm256_add_epi32(off1, four), ok, 1));
+            } else {
+                const __m256i lo = _mm256_set1_epi32(0xFFFF);
+                const __m256i w0 = _mm256_mask_i32gather_epi32(z, base, off, ok, 1);
+                const __m256i w1 = _mm256_mask_i32gather_epi32(z, base, off1, ok, 1);
+                p00 = _mm256_cvtepi32_ps(_mm256_and_si256(w0, lo));
+                p01 = _mm256_cvtepi32_ps(_mm256_srli_epi32(w0, 16));
+                p10 = _mm256_cvtepi32_ps(_mm256_and_si256(w1, lo));
+                p11 = _mm256_cvtepi32_ps(_mm256_srli_epi32(w1, 16));
+            }
+            const __m256 top = _mm256_add_ps(_mm256_mul_ps(p00, ux), _mm256_mul_ps(p01, dx));
+            const __m256 bottom = _mm256_add_ps(_mm256_mul_ps(p10, ux), _mm256_mul_ps(p11, dx));
+            const __m256 v = _mm256_add_ps(_mm256_mul_ps(top, uy), _mm256_mul_ps(bottom, dy));
+            if constexpr (sizeof(T) == 4) {
+                _mm256_maskstore_ps(reinterpret_cast<float*>(dst + i), ok, v);
+            } else {
+                const __m256i q = _mm256_and_si256(_mm256_cvtps_epi32(v), _mm256_set1_epi32(0xFFFF));
+                const __m256i pk = _mm256_packus_epi32(q, q), m = _mm256_packs_epi32(ok, ok);
+                const __m128i vals = _mm_unpacklo_epi64(_mm256_castsi256_si128(pk), _mm256_extracti128_si256(pk, 1));
+                const __m128i keep = _mm_unpacklo_epi64(_mm256_castsi256_si128(m), _mm256_extracti128_si256(m, 1));
+                const __m128i old = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_blendv_epi8(old, vals, keep));
+            }
+        }
+        for (int k = 0; k < 8; ++k)
+            if ((inBits & ~okBits) >> k & 1)
+                LinearShared::pixel<T, 1, 1>(src, srcStep, dst + i + k, xs[i + k], ys[i + k], b);
+    }
+    return i;
+}
 #endif
 
 // ---- The walker: one destination row, then the whole region.
@@ -639,6 +777,11 @@ void remapRow(const T* src, int32_t srcStep, T* dst, const MapOf<T>* xs, const M
 #if defined(__AVX2__)
     if constexpr (std::is_same_v<T, uint8_t> && S == 1 && !Blend && std::is_same_v<K, LinearShared>)
         i = linearRow8uC1(src, srcStep, dst, xs, ys, width, b);
+    if constexpr ((std::is_same_v<T, uint16_t> || std::is_same_v<T, float>) && S == 1 && !Blend &&
+                  std::is_same_v<K, LinearShared>)
+        i = linearRowC1(src, srcStep, dst, xs, ys, width, b);
+    if constexpr (sizeof(T) <= 4 && S == 1 && !Blend && std::is_same_v<K, Nearest>)
+        i = nearestRowC1(src, srcStep, dst, xs, ys, width, b);
 #endif
     for (; i < width; ++i) {
         const F x = xs[i], y = ys[i];
