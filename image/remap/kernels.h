@@ -554,6 +554,15 @@ struct Lanczos64 {
 };
 
 #if defined(__AVX2__)
+// Eight 32-bit words at byte offsets from base, lanes of `mask` only (the
+// others 0). Plain loads: the hardware gather is no faster here.
+inline __m256i gatherWords(const void* base, __m256i off, int mask)
+{
+    const __m256i m = _mm256_cmpgt_epi32(_mm256_and_si256(_mm256_set1_epi32(mask), _mm256_setr_epi32(1, 2, 4, 8, 16, 32, 64, 128)),
+                                         _mm256_setzero_si256());
+    return _mm256_mask_i32gather_epi32(_mm256_setzero_si256(), static_cast<const int*>(base), off, m, 1);
+}
+
 // The plain 8u C1 bilinear row, eight pixels a step: the two source rows of
 // each pixel gathered as 32-bit words at its window's first column (bytes
 // ix and ix + 1 taken), the fixed-point sums as 16-bit multiply-adds.
@@ -597,9 +606,9 @@ inline int32_t linearRow8uC1(const uint8_t* src, int32_t srcStep, uint8_t* dst, 
             const __m256i fy = _mm256_cvtps_epi32(_mm256_mul_ps(_mm256_sub_ps(y, _mm256_cvtepi32_ps(iy)), scale));
             const __m256i off = _mm256_add_epi32(_mm256_mullo_epi32(iy, step), ix);
             const int* base = reinterpret_cast<const int*>(src);
-            const __m256i w0 = _mm256_mask_i32gather_epi32(_mm256_setzero_si256(), base, off, ok, 1);
+            const __m256i w0 = gatherWords(base, off, okBits);
             const __m256i w1 =
-                _mm256_mask_i32gather_epi32(_mm256_setzero_si256(), base, _mm256_add_epi32(off, step), ok, 1);
+                gatherWords(base, _mm256_add_epi32(off, step), okBits);
             const __m256i lo = _mm256_set1_epi32(0xFF), mid = _mm256_set1_epi32(0xFF00);
             const __m256i a0 = _mm256_or_si256(_mm256_and_si256(w0, lo), _mm256_slli_epi32(_mm256_and_si256(w0, mid), 8));
             const __m256i a1 = _mm256_or_si256(_mm256_and_si256(w1, lo), _mm256_slli_epi32(_mm256_and_si256(w1, mid), 8));
@@ -659,9 +668,11 @@ inline int32_t nearestRowC1(const T* src, int32_t srcStep, T* dst, const float* 
                                      ok);
         const int okBits = _mm256_movemask_ps(_mm256_castsi256_ps(ok));
         const __m256i off = _mm256_add_epi32(_mm256_mullo_epi32(row, step), _mm256_slli_epi32(col, sizeof(T) / 2));
-        const __m256i w = _mm256_mask_i32gather_epi32(_mm256_setzero_si256(), base, off, ok, 1);
+        const __m256i w = gatherWords(base, off, okBits);
         if constexpr (sizeof(T) == 4) {
-            _mm256_maskstore_ps(reinterpret_cast<float*>(dst + i), ok, _mm256_castsi256_ps(w));
+            // A masked store is slow on some processors: blend and store.
+            float* d = reinterpret_cast<float*>(dst + i);
+            _mm256_storeu_ps(d, _mm256_blendv_ps(_mm256_loadu_ps(d), _mm256_castsi256_ps(w), _mm256_castsi256_ps(ok)));
         } else if constexpr (sizeof(T) == 2) {
             const __m256i lo = _mm256_and_si256(w, _mm256_set1_epi32(0xFFFF));
             __m256i v = _mm256_packus_epi32(lo, lo);
@@ -726,17 +737,16 @@ inline int32_t linearRowC1(const T* src, int32_t srcStep, T* dst, const float* x
             const __m256i off = _mm256_add_epi32(_mm256_mullo_epi32(iy, step), _mm256_slli_epi32(ix, sh));
             const __m256i off1 = _mm256_add_epi32(off, step);
             __m256 p00, p01, p10, p11;
-            const __m256i z = _mm256_setzero_si256();
             if constexpr (sizeof(T) == 4) {
                 const __m256i four = _mm256_set1_epi32(4);
-                p00 = _mm256_castsi256_ps(_mm256_mask_i32gather_epi32(z, base, off, ok, 1));
-                p01 = _mm256_castsi256_ps(_mm256_mask_i32gather_epi32(z, base, _mm256_add_epi32(off, four), ok, 1));
-                p10 = _mm256_castsi256_ps(_mm256_mask_i32gather_epi32(z, base, off1, ok, 1));
-                p11 = _mm256_castsi256_ps(_mm256_mask_i32gather_epi32(z, base, _mm256_add_epi32(off1, four), ok, 1));
+                p00 = _mm256_castsi256_ps(gatherWords(base, off, okBits));
+                p01 = _mm256_castsi256_ps(gatherWords(base, _mm256_add_epi32(off, four), okBits));
+                p10 = _mm256_castsi256_ps(gatherWords(base, off1, okBits));
+                p11 = _mm256_castsi256_ps(gatherWords(base, _mm256_add_epi32(off1, four), okBits));
             } else {
                 const __m256i lo = _mm256_set1_epi32(0xFFFF);
-                const __m256i w0 = _mm256_mask_i32gather_epi32(z, base, off, ok, 1);
-                const __m256i w1 = _mm256_mask_i32gather_epi32(z, base, off1, ok, 1);
+                const __m256i w0 = gatherWords(base, off, okBits);
+                const __m256i w1 = gatherWords(base, off1, okBits);
                 p00 = _mm256_cvtepi32_ps(_mm256_and_si256(w0, lo));
                 p01 = _mm256_cvtepi32_ps(_mm256_srli_epi32(w0, 16));
                 p10 = _mm256_cvtepi32_ps(_mm256_and_si256(w1, lo));
@@ -746,7 +756,8 @@ inline int32_t linearRowC1(const T* src, int32_t srcStep, T* dst, const float* x
             const __m256 bottom = _mm256_add_ps(_mm256_mul_ps(p10, ux), _mm256_mul_ps(p11, dx));
             const __m256 v = _mm256_add_ps(_mm256_mul_ps(top, uy), _mm256_mul_ps(bottom, dy));
             if constexpr (sizeof(T) == 4) {
-                _mm256_maskstore_ps(reinterpret_cast<float*>(dst + i), ok, v);
+                float* d = reinterpret_cast<float*>(dst + i);
+                _mm256_storeu_ps(d, _mm256_blendv_ps(_mm256_loadu_ps(d), v, _mm256_castsi256_ps(ok)));
             } else {
                 const __m256i q = _mm256_and_si256(_mm256_cvtps_epi32(v), _mm256_set1_epi32(0xFFFF));
                 const __m256i pk = _mm256_packus_epi32(q, q), m = _mm256_packs_epi32(ok, ok);

@@ -90,3 +90,27 @@ void ownLanczosPixel6x6Clamp_32f(const float* src, int32_t srcStep, int32_t pixe
 void ownRemapCubicRow_32f(const float* pSrc, int32_t srcStep, float* pDst, const float* pxMap, const float* pyMap,
                           int32_t width, int32_t xMin, int32_t yMin, int32_t xMax, int32_t yMax, int32_t lastSrcX,
                           int32_t lastSrcY, int32_t pixelStride, int32_t count);
+
+// The plain row kernels the bilinear warps call with coordinate rows and
+// windows of their own (the cubic ones also with the whole source widened
+// by one pixel on every side).
+void ownRemapLinearRow_8u_C1(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, const float* pxMap, const float* pyMap, int32_t width, int32_t xMin, int32_t yMin, int32_t xMax, int32_t yMax, int32_t lastSrcX, int32_t lastSrcY);
+void ownRemapLinearRow_8u_C3(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, const float* pxMap, const float* pyMap, int32_t width, int32_t xMin, int32_t yMin, int32_t xMax, int32_t yMax, int32_t lastSrcX, int32_t lastSrcY);
+void ownRemapLinearRow_8u_C4(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, const float* pxMap, const float* pyMap, int32_t width, int32_t xMin, int32_t yMin, int32_t xMax, int32_t yMax, int32_t lastSrcX, int32_t lastSrcY);
+void ownRemapCubicRow_8u_C1(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, const float* pxMap, const float* pyMap, int32_t width, int32_t xMin, int32_t yMin, int32_t xMax, int32_t yMax, int32_t lastSrcX, int32_t lastSrcY);
+void ownRemapCubicRow_8u_C3(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, const float* pxMap, const float* pyMap, int32_t width, int32_t xMin, int32_t yMin, int32_t xMax, int32_t yMax, int32_t lastSrcX, int32_t lastSrcY);
+void ownRemapCubicRow_8u_C4(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, const float* pxMap, const float* pyMap, int32_t width, int32_t xMin, int32_t yMin, int32_t xMax, int32_t yMax, int32_t lastSrcX, int32_t lastSrcY);
+void ownRemapLinearRow_16u_C1(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, const float* pxMap, const float* pyMap, int32_t width, int32_t xMin, int32_t yMin, int32_t xMax, int32_t yMax, int32_t lastSrcX, int32_t lastSrcY);
+void ownRemapLinearRow_16u_C3(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, const float* pxMap, const float* pyMap, int32_t width, int32_t xMin, int32_t yMin, int32_t xMax, int32_t yMax, int32_t lastSrcX, int32_t lastSrcY);
+void ownRemapLinearRow_16u_C4(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, const float* pxMap, const float* pyMap, int32_t width, int32_t xMin, int32_t yMin, int32_t xMax, int32_t yMax, int32_t lastSrcX, int32_t lastSrcY);
+void ownRemapCubicRow_16u_C1(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, const float* pxMap, const float* pyMap, int32_t width, int32_t xMin, int32_t yMin, int32_t xMax, int32_t yMax, int32_t lastSrcX, int32_t lastSrcY);
+void ownRemapCubicRow_16u_C3(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, const float* pxMap, const float* pyMap, int32_t width, int32_t xMin, int32_t yMin, int32_t xMax, int32_t yMax, int32_t lastSrcX, int32_t lastSrcY);
+void ownRemapCubicRow_16u_C4(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, const float* pxMap, const float* pyMap, int32_t width, int32_t xMin, int32_t yMin, int32_t xMax, int32_t yMax, int32_t lastSrcX, int32_t lastSrcY);
+void ownRemapLinearRow_32f_C1(const float* pSrc, int32_t srcStep, float* pDst, const float* pxMap, const float* pyMap, int32_t width, int32_t xMin, int32_t yMin, int32_t xMax, int32_t yMax, int32_t lastSrcX, int32_t lastSrcY);
+void ownRemapLinearRow_32f_C3(const float* pSrc, int32_t srcStep, float* pDst, const float* pxMap, const float* pyMap, int32_t width, int32_t xMin, int32_t yMin, int32_t xMax, int32_t yMax, int32_t lastSrcX, int32_t lastSrcY);
+void ownRemapLinearRow_32f_C4(const float* pSrc, int32_t srcStep, float* pDst, const float* pxMap, const float* pyMap, int32_t width, int32_t xMin, int32_t yMin, int32_t xMax, int32_t yMax, int32_t lastSrcX, int32_t lastSrcY);
+// Bilinear with no inside test: every one of the n points (callers pass
+// 0 <= x <= lastSrcX, 0 <= y <= lastSrcY) is interpolated and written.
+void ownRemapLinearClampRow_16u_C1(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, const float* pxMap, const float* pyMap, int32_t n, int32_t lastSrcX, int32_t lastSrcY);
+void ownRemapLinearClampRow_16u_C3(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, const float* pxMap, const float* pyMap, int32_t n, int32_t lastSrcX, int32_t lastSrcY);
+void ownRemapLinearClampRow_16u_C4(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, const float* pxMap, const float* pyMap, int32_t n, int32_t lastSrcX, int32_t lastSrcY);

@@ -16,3 +16,19 @@ void ownRemapCubicRow_32f(const float* pSrc, int32_t srcStep, float* pDst, const
         remap::Cubic32f::pixel(pSrc, srcStep, pDst + int64_t(i) * pixelStride, x, y, b, pixelStride, count);
     }
 }
+
+void ownRemapLinearRow_32f_C1(const float* pSrc, int32_t srcStep, float* pDst, const float* pxMap, const float* pyMap, int32_t width, int32_t xMin, int32_t yMin, int32_t xMax, int32_t yMax, int32_t lastSrcX, int32_t lastSrcY)
+{
+    remap::remapRow<float, 1, 1, false, remap::LinearShared>(pSrc, srcStep, pDst, pxMap, pyMap, width,
+                                                  remap::Bounds{xMin, yMin, xMax, yMax, lastSrcX, lastSrcY});
+}
+void ownRemapLinearRow_32f_C3(const float* pSrc, int32_t srcStep, float* pDst, const float* pxMap, const float* pyMap, int32_t width, int32_t xMin, int32_t yMin, int32_t xMax, int32_t yMax, int32_t lastSrcX, int32_t lastSrcY)
+{
+    remap::remapRow<float, 3, 3, false, remap::LinearShared>(pSrc, srcStep, pDst, pxMap, pyMap, width,
+                                                  remap::Bounds{xMin, yMin, xMax, yMax, lastSrcX, lastSrcY});
+}
+void ownRemapLinearRow_32f_C4(const float* pSrc, int32_t srcStep, float* pDst, const float* pxMap, const float* pyMap, int32_t width, int32_t xMin, int32_t yMin, int32_t xMax, int32_t yMax, int32_t lastSrcX, int32_t lastSrcY)
+{
+    remap::remapRow<float, 4, 4, false, remap::LinearShared>(pSrc, srcStep, pDst, pxMap, pyMap, width,
+                                                  remap::Bounds{xMin, yMin, xMax, yMax, lastSrcX, lastSrcY});
+}
