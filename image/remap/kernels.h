@@ -206,6 +206,31 @@ struct LinearShared {
         const T* b1 = at(src, srcStep, x1, y1, S);
         if constexpr (std::is_same_v<T, uint8_t>) {
             const int32_t fx = round32(dx * 16384.0f), fy = round32(dy * 16384.0f);
+#if defined(__AVX2__)
+            // Three or four channels in the lanes of one 16-bit
+            // multiply-add: both pixels of a row in one 8-byte load, which
+            // for C3 reaches two bytes past the pair; not where that could
+            // pass the image's last byte.
+            if constexpr (S >= 3) {
+                if (x0 == x1 - 1 && srcStep >= 8 && !(S == 3 && y1 == b.lastY && x1 == b.lastX)) {
+                    const __m128i shuf = S == 4 ? _mm_setr_epi8(0, 4, 1, 5, 2, 6, 3, 7, -1, -1, -1, -1, -1, -1, -1, -1)
+                                                : _mm_setr_epi8(0, 3, 1, 4, 2, 5, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1);
+                    const __m128i wx = _mm_set1_epi32(int32_t(uint32_t(16384 - fx) | uint32_t(fx) << 16));
+                    const __m128i wy = _mm_set1_epi32(int32_t(uint32_t(16384 - fy) | uint32_t(fy) << 16));
+                    const __m128i r0 = _mm_shuffle_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(a0)), shuf);
+                    const __m128i r1 = _mm_shuffle_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(b0)), shuf);
+                    const __m128i top = _mm_srai_epi32(_mm_madd_epi16(_mm_cvtepu8_epi16(r0), wx), 8);
+                    const __m128i bottom = _mm_srai_epi32(_mm_madd_epi16(_mm_cvtepu8_epi16(r1), wx), 8);
+                    const __m128i tb = _mm_or_si128(top, _mm_slli_epi32(bottom, 16));
+                    const __m128i v = _mm_srai_epi32(_mm_add_epi32(_mm_madd_epi16(tb, wy), _mm_set1_epi32(33)), 20);
+                    alignas(16) int32_t r[4];
+                    _mm_store_si128(reinterpret_cast<__m128i*>(r), v);
+                    for (int c = 0; c < C; ++c)
+                        d[c] = uint8_t(r[c]);
+                    return;
+                }
+            }
+#endif
             for (int c = 0; c < C; ++c) {
                 const int32_t top = (int32_t(a0[c]) * (16384 - fx) + int32_t(a1[c]) * fx) >> 8;
                 const int32_t bottom = (int32_t(b0[c]) * (16384 - fx) + int32_t(b1[c]) * fx) >> 8;
