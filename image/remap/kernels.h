@@ -509,8 +509,38 @@ struct Lanczos {
         const int32_t ix = trunc32(x + e), iy = trunc32(y + e);
         const float fx = x - float(ix), fy = y - float(iy);
         if (ix >= 2 && ix <= b.lastX - 3 && iy >= 2 && iy <= b.lastY - 3) {
-            float wx[6], wy[6];
+            alignas(32) float wx[8], wy[8];
             const float ox = -fx - 2.0f, oy = -fy - 2.0f;
+#if defined(__AVX2__)
+            // The twelve table weights in two eight-lane passes (lanes 6 and
+            // 7 at distance 3, weight 0), the same operations lane by lane.
+            const __m256 k = _mm256_setr_ps(0, 1, 2, 3, 4, 5, 0, 0);
+            const __m256 far = _mm256_setr_ps(0, 0, 0, 0, 0, 0, 3, 3);
+            const __m256 keep = _mm256_castsi256_ps(_mm256_setr_epi32(-1, -1, -1, -1, -1, -1, 0, 0));
+            auto tab = [&](float o) {
+                const __m256 dist = _mm256_or_ps(_mm256_and_ps(_mm256_add_ps(_mm256_set1_ps(o), k), keep), far);
+                const __m256 a = _mm256_mul_ps(_mm256_min_ps(_mm256_andnot_ps(_mm256_set1_ps(-0.0f), dist),
+                                                             _mm256_set1_ps(3.0f)),
+                                               _mm256_set1_ps(100.0f));
+                const __m256i n = _mm256_cvttps_epi32(a);
+                alignas(32) int32_t ni[8];
+                alignas(32) float e0[8], e1[8];
+                _mm256_store_si256(reinterpret_cast<__m256i*>(ni), n);
+                for (int j = 0; j < 8; ++j) {
+                    e0[j] = LanczosTable[size_t(ni[j])];
+                    e1[j] = LanczosTable[size_t(ni[j]) + 1];
+                }
+                const __m256 t0 = _mm256_load_ps(e0), t1 = _mm256_load_ps(e1);
+                return _mm256_fmadd_ps(_mm256_sub_ps(a, _mm256_cvtepi32_ps(n)), _mm256_sub_ps(t1, t0), t0);
+            };
+            const __m256 vx = tab(ox), vy = tab(oy);
+            _mm256_store_ps(wx, vx);
+            _mm256_store_ps(wy, vy);
+            const float sx = ((wx[0] + wx[4]) + (wx[1] + wx[5])) + (wx[2] + wx[3]);
+            const float sy = ((wy[0] + wy[2]) + (wy[1] + wy[3])) + (wy[4] + wy[5]);
+            _mm256_store_ps(wx, _mm256_div_ps(vx, _mm256_set1_ps(sx)));
+            _mm256_store_ps(wy, _mm256_div_ps(vy, _mm256_set1_ps(sy)));
+#else
             for (int k = 0; k < 6; ++k) {
                 wx[k] = lanczosTab(ox + float(k));
                 wy[k] = lanczosTab(oy + float(k));
@@ -521,6 +551,7 @@ struct Lanczos {
                 wx[k] = wx[k] / sx;
                 wy[k] = wy[k] / sy;
             }
+#endif
             for (int c = 0; c < C; ++c) {
                 float h[6];
                 for (int j = 0; j < 6; ++j) {
