@@ -610,13 +610,11 @@ struct Lanczos64 {
 };
 
 #if defined(__AVX2__)
-// Eight 32-bit words at byte offsets from base, lanes of `mask` only (the
-// others 0). Plain loads: the hardware gather is no faster here.
-inline __m256i gatherWords(const void* base, __m256i off, int mask)
+// Eight 32-bit words at byte offsets from base, the lanes of `mask` only
+// (the others 0, and not read).
+inline __m256i gatherWords(const void* base, __m256i off, __m256i mask)
 {
-    const __m256i m = _mm256_cmpgt_epi32(_mm256_and_si256(_mm256_set1_epi32(mask), _mm256_setr_epi32(1, 2, 4, 8, 16, 32, 64, 128)),
-                                         _mm256_setzero_si256());
-    return _mm256_mask_i32gather_epi32(_mm256_setzero_si256(), static_cast<const int*>(base), off, m, 1);
+    return _mm256_mask_i32gather_epi32(_mm256_setzero_si256(), static_cast<const int*>(base), off, mask, 1);
 }
 
 // The plain 8u C1 bilinear row, eight pixels a step: the two source rows of
@@ -662,9 +660,9 @@ inline int32_t linearRow8uC1(const uint8_t* src, int32_t srcStep, uint8_t* dst, 
             const __m256i fy = _mm256_cvtps_epi32(_mm256_mul_ps(_mm256_sub_ps(y, _mm256_cvtepi32_ps(iy)), scale));
             const __m256i off = _mm256_add_epi32(_mm256_mullo_epi32(iy, step), ix);
             const int* base = reinterpret_cast<const int*>(src);
-            const __m256i w0 = gatherWords(base, off, okBits);
+            const __m256i w0 = gatherWords(base, off, ok);
             const __m256i w1 =
-                gatherWords(base, _mm256_add_epi32(off, step), okBits);
+                gatherWords(base, _mm256_add_epi32(off, step), ok);
             const __m256i lo = _mm256_set1_epi32(0xFF), mid = _mm256_set1_epi32(0xFF00);
             const __m256i a0 = _mm256_or_si256(_mm256_and_si256(w0, lo), _mm256_slli_epi32(_mm256_and_si256(w0, mid), 8));
             const __m256i a1 = _mm256_or_si256(_mm256_and_si256(w1, lo), _mm256_slli_epi32(_mm256_and_si256(w1, mid), 8));
@@ -724,7 +722,7 @@ inline int32_t nearestRowC1(const T* src, int32_t srcStep, T* dst, const float* 
                                      ok);
         const int okBits = _mm256_movemask_ps(_mm256_castsi256_ps(ok));
         const __m256i off = _mm256_add_epi32(_mm256_mullo_epi32(row, step), _mm256_slli_epi32(col, sizeof(T) / 2));
-        const __m256i w = gatherWords(base, off, okBits);
+        const __m256i w = gatherWords(base, off, ok);
         if constexpr (sizeof(T) == 4) {
             // A masked store is slow on some processors: blend and store.
             float* d = reinterpret_cast<float*>(dst + i);
@@ -795,14 +793,14 @@ inline int32_t linearRowC1(const T* src, int32_t srcStep, T* dst, const float* x
             __m256 p00, p01, p10, p11;
             if constexpr (sizeof(T) == 4) {
                 const __m256i four = _mm256_set1_epi32(4);
-                p00 = _mm256_castsi256_ps(gatherWords(base, off, okBits));
-                p01 = _mm256_castsi256_ps(gatherWords(base, _mm256_add_epi32(off, four), okBits));
-                p10 = _mm256_castsi256_ps(gatherWords(base, off1, okBits));
-                p11 = _mm256_castsi256_ps(gatherWords(base, _mm256_add_epi32(off1, four), okBits));
+                p00 = _mm256_castsi256_ps(gatherWords(base, off, ok));
+                p01 = _mm256_castsi256_ps(gatherWords(base, _mm256_add_epi32(off, four), ok));
+                p10 = _mm256_castsi256_ps(gatherWords(base, off1, ok));
+                p11 = _mm256_castsi256_ps(gatherWords(base, _mm256_add_epi32(off1, four), ok));
             } else {
                 const __m256i lo = _mm256_set1_epi32(0xFFFF);
-                const __m256i w0 = gatherWords(base, off, okBits);
-                const __m256i w1 = gatherWords(base, off1, okBits);
+                const __m256i w0 = gatherWords(base, off, ok);
+                const __m256i w1 = gatherWords(base, off1, ok);
                 p00 = _mm256_cvtepi32_ps(_mm256_and_si256(w0, lo));
                 p01 = _mm256_cvtepi32_ps(_mm256_srli_epi32(w0, 16));
                 p10 = _mm256_cvtepi32_ps(_mm256_and_si256(w1, lo));
