@@ -681,9 +681,10 @@ inline int32_t linearRow8uC1(const uint8_t* src, int32_t srcStep, uint8_t* dst, 
             const __m128i old = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(dst + i));
             _mm_storel_epi64(reinterpret_cast<__m128i*>(dst + i), _mm_blendv_epi8(old, bytes, keep));
         }
-        for (int k = 0; k < 8; ++k)
-            if ((inBits & ~okBits) >> k & 1)
-                LinearShared::pixel<uint8_t, 1, 1>(src, srcStep, dst + i + k, xs[i + k], ys[i + k], b);
+        for (int rest = inBits & ~okBits, k = 0; rest; rest &= rest - 1) {
+            k = __builtin_ctz(unsigned(rest));
+            LinearShared::pixel<uint8_t, 1, 1>(src, srcStep, dst + i + k, xs[i + k], ys[i + k], b);
+        }
     }
     return i;
 }
@@ -746,9 +747,10 @@ inline int32_t nearestRowC1(const T* src, int32_t srcStep, T* dst, const float* 
             const __m128i old = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(dst + i));
             _mm_storel_epi64(reinterpret_cast<__m128i*>(dst + i), _mm_blendv_epi8(old, vals, keep));
         }
-        for (int k = 0; k < 8; ++k)
-            if ((inBits & ~okBits) >> k & 1)
-                Nearest::pixel<T, 1, 1>(src, srcStep, dst + i + k, xs[i + k], ys[i + k], b);
+        for (int rest = inBits & ~okBits, k = 0; rest; rest &= rest - 1) {
+            k = __builtin_ctz(unsigned(rest));
+            Nearest::pixel<T, 1, 1>(src, srcStep, dst + i + k, xs[i + k], ys[i + k], b);
+        }
     }
     return i;
 }
@@ -821,9 +823,10 @@ inline int32_t linearRowC1(const T* src, int32_t srcStep, T* dst, const float* x
                 _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_blendv_epi8(old, vals, keep));
             }
         }
-        for (int k = 0; k < 8; ++k)
-            if ((inBits & ~okBits) >> k & 1)
-                LinearShared::pixel<T, 1, 1>(src, srcStep, dst + i + k, xs[i + k], ys[i + k], b);
+        for (int rest = inBits & ~okBits, k = 0; rest; rest &= rest - 1) {
+            k = __builtin_ctz(unsigned(rest));
+            LinearShared::pixel<T, 1, 1>(src, srcStep, dst + i + k, xs[i + k], ys[i + k], b);
+        }
     }
     return i;
 }
