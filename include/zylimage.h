@@ -3561,6 +3561,30 @@ ZYLIMAGE_API StatusCode zyliWarpPerspectiveLinear_32f_C4R(const float* pSrc, int
 /* ---- Cubic, bilinear and quadrangle warps ------------------------------ */
 
 /* ---- Remapping by coordinate maps --------------------------------------- */
+/* Remap through an x map and a y map of source positions (pixel centres on
+ * integers, from pixel (0, 0) of the whole source; float maps, double for
+ * 64f). Only points inside srcRoi are interpolated; bit 31 of the
+ * interpolation (1, 2, 4, 6 or 16) also blends a one-pixel band around it. */
+ZYLIMAGE_API StatusCode zyliRemap_8u_C1R(const uint8_t* pSrc, RoiSize srcSize, int srcStep, RoiRect srcRoi, const float* pxMap, int xMapStep, const float* pyMap, int yMapStep, uint8_t* pDst, int dstStep, RoiSize dstRoiSize, int interpolation);
+ZYLIMAGE_API StatusCode zyliRemap_8u_C3R(const uint8_t* pSrc, RoiSize srcSize, int srcStep, RoiRect srcRoi, const float* pxMap, int xMapStep, const float* pyMap, int yMapStep, uint8_t* pDst, int dstStep, RoiSize dstRoiSize, int interpolation);
+ZYLIMAGE_API StatusCode zyliRemap_8u_C4R(const uint8_t* pSrc, RoiSize srcSize, int srcStep, RoiRect srcRoi, const float* pxMap, int xMapStep, const float* pyMap, int yMapStep, uint8_t* pDst, int dstStep, RoiSize dstRoiSize, int interpolation);
+ZYLIMAGE_API StatusCode zyliRemap_8u_AC4R(const uint8_t* pSrc, RoiSize srcSize, int srcStep, RoiRect srcRoi, const float* pxMap, int xMapStep, const float* pyMap, int yMapStep, uint8_t* pDst, int dstStep, RoiSize dstRoiSize, int interpolation);
+ZYLIMAGE_API StatusCode zyliRemap_16u_C1R(const uint16_t* pSrc, RoiSize srcSize, int srcStep, RoiRect srcRoi, const float* pxMap, int xMapStep, const float* pyMap, int yMapStep, uint16_t* pDst, int dstStep, RoiSize dstRoiSize, int interpolation);
+ZYLIMAGE_API StatusCode zyliRemap_16u_C3R(const uint16_t* pSrc, RoiSize srcSize, int srcStep, RoiRect srcRoi, const float* pxMap, int xMapStep, const float* pyMap, int yMapStep, uint16_t* pDst, int dstStep, RoiSize dstRoiSize, int interpolation);
+ZYLIMAGE_API StatusCode zyliRemap_16u_C4R(const uint16_t* pSrc, RoiSize srcSize, int srcStep, RoiRect srcRoi, const float* pxMap, int xMapStep, const float* pyMap, int yMapStep, uint16_t* pDst, int dstStep, RoiSize dstRoiSize, int interpolation);
+ZYLIMAGE_API StatusCode zyliRemap_16u_AC4R(const uint16_t* pSrc, RoiSize srcSize, int srcStep, RoiRect srcRoi, const float* pxMap, int xMapStep, const float* pyMap, int yMapStep, uint16_t* pDst, int dstStep, RoiSize dstRoiSize, int interpolation);
+ZYLIMAGE_API StatusCode zyliRemap_16s_C1R(const int16_t* pSrc, RoiSize srcSize, int srcStep, RoiRect srcRoi, const float* pxMap, int xMapStep, const float* pyMap, int yMapStep, int16_t* pDst, int dstStep, RoiSize dstRoiSize, int interpolation);
+ZYLIMAGE_API StatusCode zyliRemap_16s_C3R(const int16_t* pSrc, RoiSize srcSize, int srcStep, RoiRect srcRoi, const float* pxMap, int xMapStep, const float* pyMap, int yMapStep, int16_t* pDst, int dstStep, RoiSize dstRoiSize, int interpolation);
+ZYLIMAGE_API StatusCode zyliRemap_16s_C4R(const int16_t* pSrc, RoiSize srcSize, int srcStep, RoiRect srcRoi, const float* pxMap, int xMapStep, const float* pyMap, int yMapStep, int16_t* pDst, int dstStep, RoiSize dstRoiSize, int interpolation);
+ZYLIMAGE_API StatusCode zyliRemap_16s_AC4R(const int16_t* pSrc, RoiSize srcSize, int srcStep, RoiRect srcRoi, const float* pxMap, int xMapStep, const float* pyMap, int yMapStep, int16_t* pDst, int dstStep, RoiSize dstRoiSize, int interpolation);
+ZYLIMAGE_API StatusCode zyliRemap_32f_C1R(const float* pSrc, RoiSize srcSize, int srcStep, RoiRect srcRoi, const float* pxMap, int xMapStep, const float* pyMap, int yMapStep, float* pDst, int dstStep, RoiSize dstRoiSize, int interpolation);
+ZYLIMAGE_API StatusCode zyliRemap_32f_C3R(const float* pSrc, RoiSize srcSize, int srcStep, RoiRect srcRoi, const float* pxMap, int xMapStep, const float* pyMap, int yMapStep, float* pDst, int dstStep, RoiSize dstRoiSize, int interpolation);
+ZYLIMAGE_API StatusCode zyliRemap_32f_C4R(const float* pSrc, RoiSize srcSize, int srcStep, RoiRect srcRoi, const float* pxMap, int xMapStep, const float* pyMap, int yMapStep, float* pDst, int dstStep, RoiSize dstRoiSize, int interpolation);
+ZYLIMAGE_API StatusCode zyliRemap_32f_AC4R(const float* pSrc, RoiSize srcSize, int srcStep, RoiRect srcRoi, const float* pxMap, int xMapStep, const float* pyMap, int yMapStep, float* pDst, int dstStep, RoiSize dstRoiSize, int interpolation);
+ZYLIMAGE_API StatusCode zyliRemap_64f_C1R(const double* pSrc, RoiSize srcSize, int srcStep, RoiRect srcRoi, const double* pxMap, int xMapStep, const double* pyMap, int yMapStep, double* pDst, int dstStep, RoiSize dstRoiSize, int interpolation);
+ZYLIMAGE_API StatusCode zyliRemap_64f_C3R(const double* pSrc, RoiSize srcSize, int srcStep, RoiRect srcRoi, const double* pxMap, int xMapStep, const double* pyMap, int yMapStep, double* pDst, int dstStep, RoiSize dstRoiSize, int interpolation);
+ZYLIMAGE_API StatusCode zyliRemap_64f_C4R(const double* pSrc, RoiSize srcSize, int srcStep, RoiRect srcRoi, const double* pxMap, int xMapStep, const double* pyMap, int yMapStep, double* pDst, int dstStep, RoiSize dstRoiSize, int interpolation);
+ZYLIMAGE_API StatusCode zyliRemap_64f_AC4R(const double* pSrc, RoiSize srcSize, int srcStep, RoiRect srcRoi, const double* pxMap, int xMapStep, const double* pyMap, int yMapStep, double* pDst, int dstStep, RoiSize dstRoiSize, int interpolation);
 
 /* ---- Super-sampling, antialiasing and YCbCr resizes -------------------- */
 

@@ -1,0 +1,913 @@
+// The remap pixel rules as templates over element type, layout, edge set
+// and interpolation; included only by the per-type units that instantiate
+// them (remap_8u.cpp ... remap_64f.cpp), each kernel once.
+//
+// One walker sorts every destination pixel into its zone (left alone, the
+// one-pixel band of the edge-blending set, inside) and hands inside pixels
+// to the interpolation's pixel routine. All arithmetic runs in the map's
+// precision (float maps for every type but 64f); the groupings of sums and
+// the fused steps belong to each interpolation's result.
+#pragma once
+
+#include "image/remap/remap.h"
+
+#include <immintrin.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <type_traits>
+
+namespace remap {
+
+template <class T>
+using MapOf = std::conditional_t<std::is_same_v<T, double>, double, float>;
+
+template <class T>
+constexpr bool kIsInt = std::is_integral_v<T>;
+
+template <class T>
+inline const T* at(const T* src, int32_t step, int64_t col, int64_t row, int stride)
+{
+    return reinterpret_cast<const T*>(reinterpret_cast<const char*>(src) + row * int64_t(step)) + col * stride;
+}
+
+// Truncation toward zero; NaN and values beyond int32 give INT32_MIN.
+inline int32_t trunc32(float v)
+{
+    return _mm_cvttss_si32(_mm_set_ss(v));
+}
+inline int32_t trunc32(double v)
+{
+    return _mm_cvttsd_si32(_mm_set_sd(v));
+}
+// Rounding in the caller's rounding mode.
+inline int32_t round32(float v)
+{
+    return _mm_cvtss_si32(_mm_set_ss(v));
+}
+inline int32_t round32(double v)
+{
+    return _mm_cvtsd_si32(_mm_set_sd(v));
+}
+
+template <class T>
+inline T saturate(int32_t v)
+{
+    if constexpr (std::is_same_v<T, uint8_t>)
+        return T(v < 0 ? 0 : v > 255 ? 255 : v);
+    else if constexpr (std::is_same_v<T, uint16_t>)
+        return T(v < 0 ? 0 : v > 65535 ? 65535 : v);
+    else
+        return T(v < -32768 ? -32768 : v > 32767 ? 32767 : v);
+}
+
+// A working-precision result into the element type: integers rounded in the
+// current mode and saturated, floats stored as computed.
+template <class T, class F>
+inline T store(F v)
+{
+    if constexpr (kIsInt<T>)
+        return saturate<T>(round32(v));
+    else
+        return T(v);
+}
+
+struct Bounds {
+    int32_t xMin, yMin, xMax, yMax, lastX, lastY;
+};
+
+// The edge blend of the one-pixel band: the region's nearest edge pixel s
+// and the destination's value d, fma(w, d - s, s) per channel. The 64f
+// Lanczos drivers blend as fma(1 - w, s, w d) instead.
+template <class T, int S, int C, bool LanczosForm>
+inline void edgeBlend(const T* src, int32_t srcStep, T* d, MapOf<T> x, MapOf<T> y, const Bounds& b)
+{
+    using F = MapOf<T>;
+    const F l = F(b.xMin), r = F(b.xMax), t = F(b.yMin), bo = F(b.yMax);
+    int64_t col, row;
+    F ax = 0, ay = 0;
+    bool xo = true, yo = true;
+    if (x < l) {
+        col = b.xMin;
+        ax = l - x;
+    } else if (x > r) {
+        col = b.xMax;
+        ax = x - r;
+    } else {
+        // Held in the region: a bound the float does not hold exactly
+        // (regions past 2^24 pixels) may round up.
+        col = std::min(trunc32(x), b.xMax);
+        xo = false;
+    }
+    if (y < t) {
+        row = b.yMin;
+        ay = t - y;
+    } else if (y > bo) {
+        row = b.yMax;
+        ay = y - bo;
+    } else {
+        row = std::min(trunc32(y), b.yMax);
+        yo = false;
+    }
+    const T* s = at(src, srcStep, col, row, S);
+    if constexpr (LanczosForm) {
+        F w, k;
+        if (xo && yo) {
+            k = (F(1) - ax) * (F(1) - ay);
+            w = F(1) - k;
+        } else {
+            w = xo ? ax : ay;
+            k = F(1) - w;
+        }
+        for (int c = 0; c < C; ++c)
+            d[c] = T(std::fma(k, F(s[c]), w * F(d[c])));
+    } else {
+        const F w = xo && yo ? std::fma(F(1) - ax, ay - F(1), F(1)) : xo ? ax : ay;
+        for (int c = 0; c < C; ++c)
+            d[c] = store<T>(std::fma(w, F(d[c]) - F(s[c]), F(s[c])));
+    }
+}
+
+// ---- Interpolations: each a pixel routine for a point the zone test let in.
+
+// Source pixel at (trunc(x + 0.5), trunc(y + 0.5)), copied as bits.
+struct Nearest {
+    static constexpr bool kNanInside = false;
+    template <class T, int S, int C>
+    static void pixel(const T* src, int32_t srcStep, T* d, MapOf<T> x, MapOf<T> y, const Bounds& b)
+    {
+        using F = MapOf<T>;
+        int32_t col = trunc32(x + F(0.5)), row = trunc32(y + F(0.5));
+        // The sum can round up past the last column of a region wider than
+        // the float's integer range.
+        col = col > b.xMax ? b.xMax : col;
+        row = row > b.yMax ? b.yMax : row;
+        std::memcpy(d, at(src, srcStep, col, row, S), sizeof(T) * C);
+    }
+};
+
+// Bilinear, fused, the window stepped back on the image's last column or
+// row. UnfusedY: the vertical step as a separate product and sum.
+template <bool UnfusedY>
+struct LinearFused {
+    static constexpr bool kNanInside = false;
+    template <class T, int S, int C>
+    static void pixel(const T* src, int32_t srcStep, T* d, MapOf<T> x, MapOf<T> y, const Bounds& b)
+    {
+        using F = MapOf<T>;
+        int32_t ix = trunc32(x), iy = trunc32(y);
+        ix = ix >= b.lastX ? b.lastX - 1 : ix;
+        iy = iy >= b.lastY ? b.lastY - 1 : iy;
+        const F fx = x - F(ix), fy = y - F(iy);
+        const T* r0 = at(src, srcStep, ix, iy, S);
+        const T* r1 = at(src, srcStep, ix, int64_t(iy) + 1, S);
+        for (int c = 0; c < C; ++c) {
+            const F p00 = F(r0[c]), p10 = F(r0[S + c]), p01 = F(r1[c]), p11 = F(r1[S + c]);
+            const F top = std::fma(fx, p10 - p00, p00);
+            const F bottom = std::fma(fx, p11 - p01, p01);
+            F v;
+            if constexpr (UnfusedY)
+                v = top + fy * (bottom - top);
+            else
+                v = std::fma(fy, bottom - top, top);
+            d[c] = store<T>(v);
+        }
+    }
+};
+
+// The window of the shared linear rows: trunc(x), held below the region's
+// last column; in a one-column region the column before it has weight 0
+// and is read only when it lies in the image.
+inline void linearWindow(float v, int32_t last, int32_t& i0, int32_t& i1, float& f)
+{
+    int32_t i = trunc32(v);
+    i = i > last ? last : i;
+    i = i == last ? last - 1 : i;
+    f = v - float(i);
+    i1 = i + 1;
+    i0 = i < 0 ? i1 : i;
+}
+
+// Plain linear rows of 8u (14-bit fixed point), 16u and 32f (single
+// precision, no fused steps; C1 weighted form, others difference form).
+struct LinearShared {
+    static constexpr bool kNanInside = false;
+    template <class T, int S, int C>
+    static void pixel(const T* src, int32_t srcStep, T* d, float x, float y, const Bounds& b)
+    {
+        int32_t x0, x1, y0, y1;
+        float dx, dy;
+        linearWindow(x, b.xMax, x0, x1, dx);
+        linearWindow(y, b.yMax, y0, y1, dy);
+        const T* a0 = at(src, srcStep, x0, y0, S);
+        const T* a1 = at(src, srcStep, x1, y0, S);
+        const T* b0 = at(src, srcStep, x0, y1, S);
+        const T* b1 = at(src, srcStep, x1, y1, S);
+        if constexpr (std::is_same_v<T, uint8_t>) {
+            const int32_t fx = round32(dx * 16384.0f), fy = round32(dy * 16384.0f);
+#if defined(__AVX2__)
+            // Three or four channels in the lanes of one 16-bit
+            // multiply-add: both pixels of a row in one 8-byte load, which
+            // for C3 reaches two bytes past the pair; not where that could
+            // pass the image's last byte.
+            if constexpr (S >= 3) {
+                if (x0 == x1 - 1 && srcStep >= 8 && !(S == 3 && y1 == b.lastY && x1 == b.lastX)) {
+                    const __m128i shuf = S == 4 ? _mm_setr_epi8(0, 4, 1, 5, 2, 6, 3, 7, -1, -1, -1, -1, -1, -1, -1, -1)
+                                                : _mm_setr_epi8(0, 3, 1, 4, 2, 5, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1);
+                    const __m128i wx = _mm_set1_epi32(int32_t(uint32_t(16384 - fx) | uint32_t(fx) << 16));
+                    const __m128i wy = _mm_set1_epi32(int32_t(uint32_t(16384 - fy) | uint32_t(fy) << 16));
+                    const __m128i r0 = _mm_shuffle_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(a0)), shuf);
+                    const __m128i r1 = _mm_shuffle_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(b0)), shuf);
+                    const __m128i top = _mm_srai_epi32(_mm_madd_epi16(_mm_cvtepu8_epi16(r0), wx), 8);
+                    const __m128i bottom = _mm_srai_epi32(_mm_madd_epi16(_mm_cvtepu8_epi16(r1), wx), 8);
+                    const __m128i tb = _mm_or_si128(top, _mm_slli_epi32(bottom, 16));
+                    const __m128i v = _mm_srai_epi32(_mm_add_epi32(_mm_madd_epi16(tb, wy), _mm_set1_epi32(33)), 20);
+                    alignas(16) int32_t r[4];
+                    _mm_store_si128(reinterpret_cast<__m128i*>(r), v);
+                    for (int c = 0; c < C; ++c)
+                        d[c] = uint8_t(r[c]);
+                    return;
+                }
+            }
+#endif
+            for (int c = 0; c < C; ++c) {
+                const int32_t top = (int32_t(a0[c]) * (16384 - fx) + int32_t(a1[c]) * fx) >> 8;
+                const int32_t bottom = (int32_t(b0[c]) * (16384 - fx) + int32_t(b1[c]) * fx) >> 8;
+                d[c] = saturate<T>((top * (16384 - fy) + bottom * fy + 33) >> 20);
+            }
+        } else {
+            for (int c = 0; c < C; ++c) {
+                const float p00 = float(a0[c]), p01 = float(a1[c]), p10 = float(b0[c]), p11 = float(b1[c]);
+                float v;
+                if constexpr (S == 1) {
+                    const float ux = 1.0f - dx, uy = 1.0f - dy;
+                    v = (p00 * ux + p01 * dx) * uy + (p10 * ux + p11 * dx) * dy;
+                } else {
+                    const float top = p00 + (p01 - p00) * dx;
+                    const float bottom = p10 + (p11 - p10) * dx;
+                    v = top + (bottom - top) * dy;
+                }
+                if constexpr (std::is_same_v<T, uint16_t>)
+                    d[c] = T(uint32_t(round32(v)));
+                else
+                    d[c] = v;
+            }
+        }
+    }
+};
+
+// First of the four cubic taps on an axis of n = last + 1 pixels.
+inline int32_t cubicBase(int32_t k, int32_t last)
+{
+    k = k > last - 2 ? last - 2 : k;
+    k = k > 0 ? k - 1 : k;
+    return k < 0 ? 0 : k;
+}
+
+// Four-point Lagrange weights for t = c - k - 1, the evaluation order the
+// kernels share.
+template <class F>
+inline void lagrangeWeights(F t, F* w)
+{
+    constexpr F sixth = F(1) / F(6), mThird = F(-1) / F(3);
+    const F q = t * t, a = q + F(-1), h = t * F(0.5), s = t * sixth, b = h + F(-1);
+    w[1] = a * b;
+    w[3] = s * a;
+    w[0] = std::fma(q, F(0.5) - s, t * mThird);
+    w[2] = std::fma(h, t - q, t);
+}
+
+// Lagrange cubic in the working precision (plain 16u, 16s, 64f and every
+// edge-blending kernel).
+struct CubicLagrange {
+    static constexpr bool kNanInside = false;
+    template <class T, int S, int C>
+    static void pixel(const T* src, int32_t srcStep, T* d, MapOf<T> x, MapOf<T> y, const Bounds& b)
+    {
+        using F = MapOf<T>;
+        const int32_t kx = cubicBase(trunc32(x), b.lastX), ky = cubicBase(trunc32(y), b.lastY);
+        F wx[4], wy[4];
+        lagrangeWeights<F>((x - F(kx)) + F(-1), wx);
+        lagrangeWeights<F>((y - F(ky)) + F(-1), wy);
+        for (int c = 0; c < C; ++c) {
+            F r[4];
+            for (int j = 0; j < 4; ++j) {
+                const T* p = at(src, srcStep, kx, int64_t(ky) + j, S) + c;
+                const F p0 = F(p[0]), p1 = F(p[S]), p2 = F(p[2 * S]), p3 = F(p[3 * S]);
+                if constexpr (std::is_same_v<F, double>)
+                    r[j] = std::fma(wx[0], p0, wx[2] * p2) + std::fma(wx[1], p1, wx[3] * p3);
+                else
+                    r[j] = (wx[0] * p0 + wx[1] * p1) + (wx[2] * p2 + wx[3] * p3);
+            }
+            F v;
+            if constexpr (std::is_same_v<F, double>)
+                v = std::fma(wy[0], r[0], wy[2] * r[2]) + std::fma(wy[1], r[1], wy[3] * r[3]);
+            else
+                v = (wy[0] * r[0] + wy[2] * r[2]) + (wy[1] * r[1] + wy[3] * r[3]);
+            d[c] = store<T>(v);
+        }
+    }
+};
+
+// Plain 8u cubic: 14-bit weights from LagrangeWeightTable at m = 512 d.
+struct Cubic8u {
+    static constexpr bool kNanInside = false;
+    static void weights(float v, int32_t k, int32_t* w)
+    {
+        int32_t m = round32((v - float(k)) * 512.0f);
+        m = m < 0 ? 0 : m > 1536 ? 1536 : m;
+        w[0] = LagrangeWeightTable[size_t(m)].a;
+        w[1] = LagrangeWeightTable[size_t(m)].b;
+        w[2] = LagrangeWeightTable[size_t(1536 - m)].b;
+        w[3] = LagrangeWeightTable[size_t(1536 - m)].a;
+    }
+    template <class T, int S, int C>
+    static void pixel(const T* src, int32_t srcStep, T* d, float x, float y, const Bounds& b)
+    {
+        const int32_t kx = cubicBase(trunc32(x), b.lastX), ky = cubicBase(trunc32(y), b.lastY);
+        int32_t wx[4], wy[4];
+        weights(x, kx, wx);
+        weights(y, ky, wy);
+        for (int c = 0; c < C; ++c) {
+            int32_t sum = 524288;
+            for (int j = 0; j < 4; ++j) {
+                const T* p = at(src, srcStep, kx, int64_t(ky) + j, S) + c;
+                const int32_t s =
+                    (wx[0] * p[0] + wx[1] * p[S] + wx[2] * p[2 * S] + wx[3] * p[3 * S]) >> 8;
+                sum += wy[j] * s;
+            }
+            d[c] = saturate<T>(sum >> 20);
+        }
+    }
+};
+
+// Plain 32f cubic: the polynomial coefficients of ownRemapCubicRow_32f.
+struct Cubic32f {
+    static constexpr bool kNanInside = false;
+    static void weights(float t, float* w)
+    {
+        constexpr float c[4][4] = {{0.0f, -1.0f / 3.0f, 0.5f, -1.0f / 6.0f},
+                                   {1.0f, -0.5f, -1.0f, 0.5f},
+                                   {0.0f, 1.0f, 0.5f, -0.5f},
+                                   {0.0f, -1.0f / 6.0f, 0.0f, 1.0f / 6.0f}};
+        const float t2 = t * t, t3 = t * t2;
+        for (int j = 0; j < 4; ++j)
+            w[j] = (c[j][3] * t3 + c[j][2] * t2) + (c[j][1] * t + c[j][0]);
+    }
+    static void pixel(const float* src, int32_t srcStep, float* d, float x, float y, const Bounds& b, int32_t stride,
+                      int32_t count)
+    {
+        const int32_t kx = cubicBase(trunc32(x), b.lastX), ky = cubicBase(trunc32(y), b.lastY);
+        float wx[4], wy[4];
+        weights((x - float(kx)) - 1.0f, wx);
+        weights((y - float(ky)) - 1.0f, wy);
+        for (int32_t c = 0; c < count; ++c) {
+            float s[4];
+            for (int j = 0; j < 4; ++j) {
+                const float* p = at(src, srcStep, kx, int64_t(ky) + j, stride) + c;
+                s[j] = (p[0] * wx[0] + p[stride] * wx[1]) + (p[2 * stride] * wx[2] + p[3 * stride] * wx[3]);
+            }
+            d[c] = (s[0] * wy[0] + s[2] * wy[2]) + (s[1] * wy[1] + s[3] * wy[3]);
+        }
+    }
+    template <class T, int S, int C>
+    static void pixel(const T* src, int32_t srcStep, T* d, float x, float y, const Bounds& b)
+    {
+        pixel(src, srcStep, d, x, y, b, S, C);
+    }
+};
+
+// The weights of the Catmull-Rom fast path, in factored form.
+template <class F>
+inline void catmullRomFast(F t, F* w)
+{
+    const F h = F(0.5) * t, u = t - F(1), p = u * h, q = (t * t) * F(3);
+    w[0] = p * -u;
+    w[1] = std::fma(h, std::fma(t, F(-5), q), F(1));
+    w[2] = h * (std::fma(t, F(4), -q) + F(1));
+    w[3] = t * p;
+}
+
+template <class T>
+inline void catmullRomHelper(const T* s, int32_t st, int32_t stride, T* d, int32_t n, MapOf<T> fx, MapOf<T> fy,
+                             const int32_t* c, const int32_t* r)
+{
+    if constexpr (std::is_same_v<T, uint8_t>)
+        ownInterpCatmullRom4x4_8u(s, st, stride, d, n, fx, fy, c, r);
+    else if constexpr (std::is_same_v<T, uint16_t>)
+        ownInterpCatmullRom4x4_16u(s, st, stride, d, n, fx, fy, c, r);
+    else if constexpr (std::is_same_v<T, int16_t>)
+        ownInterpCatmullRom4x4_16s(s, st, stride, d, n, fx, fy, c, r);
+    else if constexpr (std::is_same_v<T, float>)
+        ownInterpCatmullRom4x4_32f(s, st, stride, d, n, fx, fy, c, r);
+    else
+        ownInterpCatmullRom4x4_64f(s, st, stride, d, n, fx, fy, c, r);
+}
+
+// Catmull-Rom: a fast path in the working precision where all sixteen taps
+// lie in the image, the double-precision helper on clamped taps elsewhere.
+// A NaN coordinate that counts as inside ends on the helper with NaN
+// weights (0 for integers, NaN for floats).
+struct CatmullRom {
+    static constexpr bool kNanInside = true;
+    template <class T, int S, int C>
+    static void pixel(const T* src, int32_t srcStep, T* d, MapOf<T> x, MapOf<T> y, const Bounds& b)
+    {
+        using F = MapOf<T>;
+        constexpr F e = std::is_same_v<F, float> ? F(1.0000000116860974e-07) : F(1e-7);
+        const int32_t ix = trunc32(x + e), iy = trunc32(y + e);
+        const F fx = x - F(ix), fy = y - F(iy);
+        if (ix >= 1 && ix <= b.lastX - 2 && iy >= 1 && iy <= b.lastY - 2) {
+            F wx[4], wy[4];
+            catmullRomFast(fx, wx);
+            catmullRomFast(fy, wy);
+            for (int c = 0; c < C; ++c) {
+                F s[4];
+                for (int r = 0; r < 4; ++r) {
+                    const T* p = at(src, srcStep, int64_t(ix) - 1, int64_t(iy) - 1 + r, S) + c;
+                    const F a0 = F(p[0]), a1 = F(p[S]), a2 = F(p[2 * S]), a3 = F(p[3 * S]);
+                    if constexpr (std::is_same_v<F, double>) {
+                        if constexpr (C == 1)
+                            s[r] = std::fma(wx[0], a0, wx[2] * a2) + std::fma(wx[1], a1, wx[3] * a3);
+                        else if (S == 4 && C == 3 && c == 2)
+                            s[r] = ((wx[0] * a0 + wx[1] * a1) + wx[2] * a2) + wx[3] * a3;
+                        else
+                            s[r] = std::fma(wx[3], a3, std::fma(wx[2], a2, std::fma(wx[0], a0, wx[1] * a1)));
+                    } else if constexpr (C == 1) {
+                        s[r] = (wx[0] * a0 + wx[1] * a1) + (wx[2] * a2 + wx[3] * a3);
+                    } else {
+                        s[r] = std::fma(wx[0], a0, wx[1] * a1) + std::fma(wx[2], a2, wx[3] * a3);
+                    }
+                }
+                F v;
+                if constexpr (std::is_same_v<F, double>) {
+                    if constexpr (C == 1)
+                        v = std::fma(s[0], wy[0], wy[2] * s[2]) + std::fma(s[1], wy[1], wy[3] * s[3]);
+                    else if (S == 4 && C == 3 && c == 2)
+                        v = ((wy[0] * s[0] + wy[1] * s[1]) + wy[2] * s[2]) + wy[3] * s[3];
+                    else
+                        v = std::fma(s[3], wy[3], std::fma(s[2], wy[2], std::fma(s[0], wy[0], wy[1] * s[1])));
+                } else if constexpr (C == 1) {
+                    v = (wy[0] * s[0] + wy[2] * s[2]) + (wy[1] * s[1] + wy[3] * s[3]);
+                } else {
+                    v = std::fma(s[0], wy[0], wy[1] * s[1]) + std::fma(s[2], wy[2], wy[3] * s[3]);
+                }
+                d[c] = store<T>(v);
+            }
+            return;
+        }
+        // Taps from the same origin as the fractions (the float sum), so
+        // the two agree where single and double precision round x + 1e-7
+        // to different integers.
+        int32_t cx[4], cy[4];
+        if constexpr (std::is_same_v<F, double>) {
+            ownTap4Index(x, b.lastX + 1, cx);
+            ownTap4Index(y, b.lastY + 1, cy);
+        } else {
+            ownTap4Index(double(ix), b.lastX + 1, cx);
+            ownTap4Index(double(iy), b.lastY + 1, cy);
+        }
+        const int32_t cols[4] = {cx[0], cx[1] - cx[0], cx[2] - cx[0], cx[3] - cx[0]};
+        const int32_t rows[4] = {cy[3] - cy[0], cy[1] - cy[0], cy[2] - cy[1], cy[3] - cy[2]};
+        catmullRomHelper(at(src, srcStep, cx[0], cy[0], S), srcStep, S, d, C, fx, fy, cols, rows);
+    }
+};
+
+// Weight of a tap at distance dist from LanczosTable, linear between
+// entries.
+inline float lanczosTab(float dist)
+{
+    const float a = std::fmin(std::fabs(dist), 3.0f) * 100.0f;
+    const int32_t n = trunc32(a);
+    return std::fma(a - float(n), LanczosTable[size_t(n) + 1] - LanczosTable[size_t(n)], LanczosTable[size_t(n)]);
+}
+
+template <class T>
+inline void lanczosHelper(const T* s, int32_t st, int32_t stride, T* d, int32_t n, float tx, float ty,
+                          const int32_t* c, const int32_t* r)
+{
+    if constexpr (std::is_same_v<T, uint8_t>)
+        ownLanczosPixel6x6Clamp_8u(s, st, stride, d, n, tx, ty, c, r);
+    else if constexpr (std::is_same_v<T, uint16_t>)
+        ownLanczosPixel6x6Clamp_16u(s, st, stride, d, n, tx, ty, c, r);
+    else if constexpr (std::is_same_v<T, int16_t>)
+        ownLanczosPixel6x6Clamp_16s(s, st, stride, d, n, tx, ty, c, r);
+    else
+        ownLanczosPixel6x6Clamp_32f(s, st, stride, d, n, tx, ty, c, r);
+}
+
+// Lanczos-3 of 8u, 16u, 16s and 32f: table weights in single precision
+// where all 36 taps lie in the image, exact weights on clamped taps
+// elsewhere.
+struct Lanczos {
+    static constexpr bool kNanInside = true;
+    template <class T, int S, int C>
+    static void pixel(const T* src, int32_t srcStep, T* d, float x, float y, const Bounds& b)
+    {
+        constexpr float e = 1.0000000116860974e-07f;
+        const int32_t ix = trunc32(x + e), iy = trunc32(y + e);
+        const float fx = x - float(ix), fy = y - float(iy);
+        if (ix >= 2 && ix <= b.lastX - 3 && iy >= 2 && iy <= b.lastY - 3) {
+            alignas(32) float wx[8], wy[8];
+            const float ox = -fx - 2.0f, oy = -fy - 2.0f;
+#if defined(__AVX2__)
+            // The twelve table weights in two eight-lane passes (lanes 6 and
+            // 7 at distance 3, weight 0), the same operations lane by lane.
+            const __m256 k = _mm256_setr_ps(0, 1, 2, 3, 4, 5, 0, 0);
+            const __m256 far = _mm256_setr_ps(0, 0, 0, 0, 0, 0, 3, 3);
+            const __m256 keep = _mm256_castsi256_ps(_mm256_setr_epi32(-1, -1, -1, -1, -1, -1, 0, 0));
+            auto tab = [&](float o) {
+                const __m256 dist = _mm256_or_ps(_mm256_and_ps(_mm256_add_ps(_mm256_set1_ps(o), k), keep), far);
+                const __m256 a = _mm256_mul_ps(_mm256_min_ps(_mm256_andnot_ps(_mm256_set1_ps(-0.0f), dist),
+                                                             _mm256_set1_ps(3.0f)),
+                                               _mm256_set1_ps(100.0f));
+                const __m256i n = _mm256_cvttps_epi32(a);
+                alignas(32) int32_t ni[8];
+                alignas(32) float e0[8], e1[8];
+                _mm256_store_si256(reinterpret_cast<__m256i*>(ni), n);
+                for (int j = 0; j < 8; ++j) {
+                    e0[j] = LanczosTable[size_t(ni[j])];
+                    e1[j] = LanczosTable[size_t(ni[j]) + 1];
+                }
+                const __m256 t0 = _mm256_load_ps(e0), t1 = _mm256_load_ps(e1);
+                return _mm256_fmadd_ps(_mm256_sub_ps(a, _mm256_cvtepi32_ps(n)), _mm256_sub_ps(t1, t0), t0);
+            };
+            const __m256 vx = tab(ox), vy = tab(oy);
+            _mm256_store_ps(wx, vx);
+            _mm256_store_ps(wy, vy);
+            const float sx = ((wx[0] + wx[4]) + (wx[1] + wx[5])) + (wx[2] + wx[3]);
+            const float sy = ((wy[0] + wy[2]) + (wy[1] + wy[3])) + (wy[4] + wy[5]);
+            _mm256_store_ps(wx, _mm256_div_ps(vx, _mm256_set1_ps(sx)));
+            _mm256_store_ps(wy, _mm256_div_ps(vy, _mm256_set1_ps(sy)));
+#else
+            for (int k = 0; k < 6; ++k) {
+                wx[k] = lanczosTab(ox + float(k));
+                wy[k] = lanczosTab(oy + float(k));
+            }
+            const float sx = ((wx[0] + wx[4]) + (wx[1] + wx[5])) + (wx[2] + wx[3]);
+            const float sy = ((wy[0] + wy[2]) + (wy[1] + wy[3])) + (wy[4] + wy[5]);
+            for (int k = 0; k < 6; ++k) {
+                wx[k] = wx[k] / sx;
+                wy[k] = wy[k] / sy;
+            }
+#endif
+            for (int c = 0; c < C; ++c) {
+                float h[6];
+                for (int j = 0; j < 6; ++j) {
+                    const T* p = at(src, srcStep, int64_t(ix) - 2, int64_t(iy) - 2 + j, S) + c;
+                    float s[6];
+                    for (int k = 0; k < 6; ++k)
+                        s[k] = float(p[k * S]);
+                    if constexpr (C == 1)
+                        h[j] = std::fma(wx[4], s[4], wx[0] * s[0] + wx[1] * s[1]) +
+                               std::fma(wx[5], s[5], wx[2] * s[2] + wx[3] * s[3]);
+                    else
+                        h[j] = (std::fma(wx[0], s[0], wx[1] * s[1]) + std::fma(wx[2], s[2], wx[3] * s[3])) +
+                               std::fma(wx[4], s[4], wx[5] * s[5]);
+                }
+                float v;
+                if constexpr (C == 1)
+                    v = (std::fma(wy[0], h[0], wy[4] * h[4]) + wy[2] * h[2]) +
+                        (std::fma(wy[1], h[1], wy[5] * h[5]) + wy[3] * h[3]);
+                else
+                    v = (std::fma(wy[0], h[0], wy[1] * h[1]) + std::fma(wy[2], h[2], wy[3] * h[3])) +
+                        std::fma(wy[4], h[4], wy[5] * h[5]);
+                d[c] = store<T>(v);
+            }
+            return;
+        }
+        // Taps from the float origin, as for Catmull-Rom.
+        int32_t X[6], Y[6];
+        ownTap6Index(double(ix), b.lastX + 1, X);
+        ownTap6Index(double(iy), b.lastY + 1, Y);
+        const int32_t cols[6] = {X[0], X[1] - X[0], X[2] - X[0], X[3] - X[0], X[4] - X[0], X[5] - X[0]};
+        const int32_t rows[6] = {Y[5] - Y[0], Y[1] - Y[0], Y[2] - Y[1], Y[3] - Y[2], Y[4] - Y[3], Y[5] - Y[4]};
+        lanczosHelper(at(src, srcStep, X[0], Y[0], S), srcStep, S, d, C, -2.0f - fx, -2.0f - fy, cols, rows);
+    }
+};
+
+// 64f Lanczos: exact weights for every pixel; NaN coordinates are left
+// alone.
+struct Lanczos64 {
+    static constexpr bool kNanInside = false;
+    template <class T, int S, int C>
+    static void pixel(const double* src, int32_t srcStep, double* d, double x, double y, const Bounds& b)
+    {
+        const int32_t ix = trunc32(x + 1e-7), iy = trunc32(y + 1e-7);
+        const double t0x = (-2.0 - x) + double(ix), t0y = (-2.0 - y) + double(iy);
+        if (ix >= 2 && ix <= b.lastX - 3 && iy >= 2 && iy <= b.lastY - 3) {
+            ownLanczosPixel6x6_64f(at(src, srcStep, int64_t(ix) - 2, int64_t(iy) - 2, S), srcStep, S, d, C, t0x, t0y);
+            return;
+        }
+        int32_t X[6], Y[6];
+        ownTap6Index(x, b.lastX + 1, X);
+        ownTap6Index(y, b.lastY + 1, Y);
+        const int32_t cols[6] = {X[0], X[1] - X[0], X[2] - X[0], X[3] - X[0], X[4] - X[0], X[5] - X[0]};
+        const int32_t rows[6] = {Y[5] - Y[0], Y[1] - Y[0], Y[2] - Y[1], Y[3] - Y[2], Y[4] - Y[3], Y[5] - Y[4]};
+        ownLanczosPixel6x6Clamp_64f(at(src, srcStep, X[0], Y[0], S), srcStep, S, d, C, t0x, t0y, cols, rows);
+    }
+};
+
+#if defined(__AVX2__)
+// Eight 32-bit words at byte offsets from base, the lanes of `mask` only
+// (the others 0, and not read).
+inline __m256i gatherWords(const void* base, __m256i off, __m256i mask)
+{
+    return _mm256_mask_i32gather_epi32(_mm256_setzero_si256(), static_cast<const int*>(base), off, mask, 1);
+}
+
+// The plain 8u C1 bilinear row, eight pixels a step: the two source rows of
+// each pixel gathered as 32-bit words at its window's first column (bytes
+// ix and ix + 1 taken), the fixed-point sums as 16-bit multiply-adds.
+// Lanes the word could carry past the image's last byte, or with a window
+// before column 0 (a one-column region at column 0), and the row's tail go
+// through the scalar pixel. Returns the pixels done.
+inline int32_t linearRow8uC1(const uint8_t* src, int32_t srcStep, uint8_t* dst, const float* xs, const float* ys,
+                             int32_t width, const Bounds& b)
+{
+    // Gather offsets are 32-bit.
+    if (srcStep < 3 || int64_t(b.lastY) * srcStep + b.lastX + 3 > INT32_MAX)
+        return 0;
+    const __m256 l = _mm256_set1_ps(float(b.xMin)), t = _mm256_set1_ps(float(b.yMin));
+    const __m256 r = _mm256_set1_ps(float(b.xMax)), bo = _mm256_set1_ps(float(b.yMax));
+    const __m256i xMax = _mm256_set1_epi32(b.xMax), yMax = _mm256_set1_epi32(b.yMax), one = _mm256_set1_epi32(1);
+    const __m256i q14 = _mm256_set1_epi32(16384), lastRow = _mm256_set1_epi32(b.lastY);
+    const __m256i lastSafe = _mm256_set1_epi32(b.lastX - 3), step = _mm256_set1_epi32(srcStep);
+    const __m256 scale = _mm256_set1_ps(16384.0f);
+    int32_t i = 0;
+    for (; i + 8 <= width; i += 8) {
+        const __m256 x = _mm256_loadu_ps(xs + i), y = _mm256_loadu_ps(ys + i);
+        const __m256 in = _mm256_and_ps(_mm256_and_ps(_mm256_cmp_ps(x, l, _CMP_GE_OQ), _mm256_cmp_ps(x, r, _CMP_LE_OQ)),
+                                        _mm256_and_ps(_mm256_cmp_ps(y, t, _CMP_GE_OQ), _mm256_cmp_ps(y, bo, _CMP_LE_OQ)));
+        const int inBits = _mm256_movemask_ps(in);
+        if (!inBits)
+            continue;
+        __m256i ix = _mm256_min_epi32(_mm256_cvttps_epi32(x), xMax);
+        ix = _mm256_sub_epi32(ix, _mm256_and_si256(_mm256_cmpeq_epi32(ix, xMax), one));
+        __m256i iy = _mm256_min_epi32(_mm256_cvttps_epi32(y), yMax);
+        iy = _mm256_sub_epi32(iy, _mm256_and_si256(_mm256_cmpeq_epi32(iy, yMax), one));
+        // Safe lanes: window from column 0 on, and the word inside the
+        // image (only the last row can end the buffer).
+        const __m256i neg = _mm256_or_si256(_mm256_cmpgt_epi32(_mm256_setzero_si256(), ix),
+                                            _mm256_cmpgt_epi32(_mm256_setzero_si256(), iy));
+        const __m256i tail = _mm256_and_si256(_mm256_cmpeq_epi32(_mm256_add_epi32(iy, one), lastRow),
+                                              _mm256_cmpgt_epi32(ix, lastSafe));
+        const __m256i ok = _mm256_andnot_si256(_mm256_or_si256(neg, tail), _mm256_castps_si256(in));
+        const int okBits = _mm256_movemask_ps(_mm256_castsi256_ps(ok));
+        if (okBits) {
+            const __m256i fx = _mm256_cvtps_epi32(_mm256_mul_ps(_mm256_sub_ps(x, _mm256_cvtepi32_ps(ix)), scale));
+            const __m256i fy = _mm256_cvtps_epi32(_mm256_mul_ps(_mm256_sub_ps(y, _mm256_cvtepi32_ps(iy)), scale));
+            const __m256i off = _mm256_add_epi32(_mm256_mullo_epi32(iy, step), ix);
+            const int* base = reinterpret_cast<const int*>(src);
+            const __m256i w0 = gatherWords(base, off, ok);
+            const __m256i w1 =
+                gatherWords(base, _mm256_add_epi32(off, step), ok);
+            const __m256i lo = _mm256_set1_epi32(0xFF), mid = _mm256_set1_epi32(0xFF00);
+            const __m256i a0 = _mm256_or_si256(_mm256_and_si256(w0, lo), _mm256_slli_epi32(_mm256_and_si256(w0, mid), 8));
+            const __m256i a1 = _mm256_or_si256(_mm256_and_si256(w1, lo), _mm256_slli_epi32(_mm256_and_si256(w1, mid), 8));
+            const __m256i wx = _mm256_or_si256(_mm256_sub_epi32(q14, fx), _mm256_slli_epi32(fx, 16));
+            const __m256i wy = _mm256_or_si256(_mm256_sub_epi32(q14, fy), _mm256_slli_epi32(fy, 16));
+            const __m256i top = _mm256_srai_epi32(_mm256_madd_epi16(a0, wx), 8);
+            const __m256i bottom = _mm256_srai_epi32(_mm256_madd_epi16(a1, wx), 8);
+            const __m256i tb = _mm256_or_si256(top, _mm256_slli_epi32(bottom, 16));
+            __m256i v = _mm256_srai_epi32(_mm256_add_epi32(_mm256_madd_epi16(tb, wy), _mm256_set1_epi32(33)), 20);
+            v = _mm256_packus_epi32(v, v);
+            v = _mm256_packus_epi16(v, v);
+            __m256i m = _mm256_packs_epi32(ok, ok);
+            m = _mm256_packs_epi16(m, m);
+            const __m128i bytes = _mm_unpacklo_epi32(_mm256_castsi256_si128(v), _mm256_extracti128_si256(v, 1));
+            const __m128i keep = _mm_unpacklo_epi32(_mm256_castsi256_si128(m), _mm256_extracti128_si256(m, 1));
+            const __m128i old = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(dst + i));
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(dst + i), _mm_blendv_epi8(old, bytes, keep));
+        }
+        for (int rest = inBits & ~okBits, k = 0; rest; rest &= rest - 1) {
+            k = __builtin_ctz(unsigned(rest));
+            LinearShared::pixel<uint8_t, 1, 1>(src, srcStep, dst + i + k, xs[i + k], ys[i + k], b);
+        }
+    }
+    return i;
+}
+
+// Plain one-channel nearest, eight pixels a step: each source element
+// gathered as a 32-bit word at its position. A 1- or 2-byte element's word
+// reaches past it; lanes where it could pass the image's last byte take the
+// scalar copy.
+template <class T>
+inline int32_t nearestRowC1(const T* src, int32_t srcStep, T* dst, const float* xs, const float* ys, int32_t width,
+                            const Bounds& b)
+{
+    constexpr int extra = int(4 / sizeof(T)) - 1;
+    if (srcStep < 4 || int64_t(b.lastY) * srcStep + int64_t(b.lastX + 1) * int64_t(sizeof(T)) > INT32_MAX)
+        return 0;
+    const __m256 l = _mm256_set1_ps(float(b.xMin)), t = _mm256_set1_ps(float(b.yMin));
+    const __m256 r = _mm256_set1_ps(float(b.xMax)), bo = _mm256_set1_ps(float(b.yMax));
+    const __m256i xMax = _mm256_set1_epi32(b.xMax), yMax = _mm256_set1_epi32(b.yMax);
+    const __m256i lastRow = _mm256_set1_epi32(b.lastY), lastSafe = _mm256_set1_epi32(b.lastX - extra);
+    const __m256i step = _mm256_set1_epi32(srcStep), half = _mm256_castps_si256(_mm256_set1_ps(0.5f));
+    const int* base = reinterpret_cast<const int*>(src);
+    int32_t i = 0;
+    for (; i + 8 <= width; i += 8) {
+        const __m256 x = _mm256_loadu_ps(xs + i), y = _mm256_loadu_ps(ys + i);
+        const __m256 in = _mm256_and_ps(_mm256_and_ps(_mm256_cmp_ps(x, l, _CMP_GE_OQ), _mm256_cmp_ps(x, r, _CMP_LE_OQ)),
+                                        _mm256_and_ps(_mm256_cmp_ps(y, t, _CMP_GE_OQ), _mm256_cmp_ps(y, bo, _CMP_LE_OQ)));
+        const int inBits = _mm256_movemask_ps(in);
+        if (!inBits)
+            continue;
+        const __m256 h = _mm256_castsi256_ps(half);
+        const __m256i col = _mm256_min_epi32(_mm256_cvttps_epi32(_mm256_add_ps(x, h)), xMax);
+        const __m256i row = _mm256_min_epi32(_mm256_cvttps_epi32(_mm256_add_ps(y, h)), yMax);
+        __m256i ok = _mm256_castps_si256(in);
+        if constexpr (extra > 0)
+            ok = _mm256_andnot_si256(_mm256_and_si256(_mm256_cmpeq_epi32(row, lastRow), _mm256_cmpgt_epi32(col, lastSafe)),
+                                     ok);
+        const int okBits = _mm256_movemask_ps(_mm256_castsi256_ps(ok));
+        const __m256i off = _mm256_add_epi32(_mm256_mullo_epi32(row, step), _mm256_slli_epi32(col, sizeof(T) / 2));
+        const __m256i w = gatherWords(base, off, ok);
+        if constexpr (sizeof(T) == 4) {
+            // A masked store is slow on some processors: blend and store.
+            float* d = reinterpret_cast<float*>(dst + i);
+            _mm256_storeu_ps(d, _mm256_blendv_ps(_mm256_loadu_ps(d), _mm256_castsi256_ps(w), _mm256_castsi256_ps(ok)));
+        } else if constexpr (sizeof(T) == 2) {
+            const __m256i lo = _mm256_and_si256(w, _mm256_set1_epi32(0xFFFF));
+            __m256i v = _mm256_packus_epi32(lo, lo);
+            __m256i m = _mm256_packs_epi32(ok, ok);
+            const __m128i vals = _mm_unpacklo_epi64(_mm256_castsi256_si128(v), _mm256_extracti128_si256(v, 1));
+            const __m128i keep = _mm_unpacklo_epi64(_mm256_castsi256_si128(m), _mm256_extracti128_si256(m, 1));
+            const __m128i old = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_blendv_epi8(old, vals, keep));
+        } else {
+            const __m256i lo = _mm256_and_si256(w, _mm256_set1_epi32(0xFF));
+            __m256i v = _mm256_packus_epi32(lo, lo);
+            v = _mm256_packus_epi16(v, v);
+            __m256i m = _mm256_packs_epi32(ok, ok);
+            m = _mm256_packs_epi16(m, m);
+            const __m128i vals = _mm_unpacklo_epi32(_mm256_castsi256_si128(v), _mm256_extracti128_si256(v, 1));
+            const __m128i keep = _mm_unpacklo_epi32(_mm256_castsi256_si128(m), _mm256_extracti128_si256(m, 1));
+            const __m128i old = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(dst + i));
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(dst + i), _mm_blendv_epi8(old, vals, keep));
+        }
+        for (int rest = inBits & ~okBits, k = 0; rest; rest &= rest - 1) {
+            k = __builtin_ctz(unsigned(rest));
+            Nearest::pixel<T, 1, 1>(src, srcStep, dst + i + k, xs[i + k], ys[i + k], b);
+        }
+    }
+    return i;
+}
+
+// Plain one-channel bilinear of 16u and 32f (the weighted form, no fused
+// steps), eight pixels a step; lanes whose window starts before column or
+// row 0 take the scalar pixel.
+template <class T>
+inline int32_t linearRowC1(const T* src, int32_t srcStep, T* dst, const float* xs, const float* ys, int32_t width,
+                           const Bounds& b)
+{
+    constexpr int sh = sizeof(T) == 4 ? 2 : 1;
+    if (int64_t(b.lastY) * srcStep + int64_t(b.lastX + 1) * int64_t(sizeof(T)) > INT32_MAX)
+        return 0;
+    const __m256 l = _mm256_set1_ps(float(b.xMin)), t = _mm256_set1_ps(float(b.yMin));
+    const __m256 r = _mm256_set1_ps(float(b.xMax)), bo = _mm256_set1_ps(float(b.yMax));
+    const __m256i xMax = _mm256_set1_epi32(b.xMax), yMax = _mm256_set1_epi32(b.yMax), one = _mm256_set1_epi32(1);
+    const __m256i step = _mm256_set1_epi32(srcStep);
+    const __m256 onef = _mm256_set1_ps(1.0f);
+    const int* base = reinterpret_cast<const int*>(src);
+    int32_t i = 0;
+    for (; i + 8 <= width; i += 8) {
+        const __m256 x = _mm256_loadu_ps(xs + i), y = _mm256_loadu_ps(ys + i);
+        const __m256 in = _mm256_and_ps(_mm256_and_ps(_mm256_cmp_ps(x, l, _CMP_GE_OQ), _mm256_cmp_ps(x, r, _CMP_LE_OQ)),
+                                        _mm256_and_ps(_mm256_cmp_ps(y, t, _CMP_GE_OQ), _mm256_cmp_ps(y, bo, _CMP_LE_OQ)));
+        const int inBits = _mm256_movemask_ps(in);
+        if (!inBits)
+            continue;
+        __m256i ix = _mm256_min_epi32(_mm256_cvttps_epi32(x), xMax);
+        ix = _mm256_sub_epi32(ix, _mm256_and_si256(_mm256_cmpeq_epi32(ix, xMax), one));
+        __m256i iy = _mm256_min_epi32(_mm256_cvttps_epi32(y), yMax);
+        iy = _mm256_sub_epi32(iy, _mm256_and_si256(_mm256_cmpeq_epi32(iy, yMax), one));
+        const __m256i neg = _mm256_or_si256(_mm256_cmpgt_epi32(_mm256_setzero_si256(), ix),
+                                            _mm256_cmpgt_epi32(_mm256_setzero_si256(), iy));
+        const __m256i ok = _mm256_andnot_si256(neg, _mm256_castps_si256(in));
+        const int okBits = _mm256_movemask_ps(_mm256_castsi256_ps(ok));
+        if (okBits) {
+            const __m256 dx = _mm256_sub_ps(x, _mm256_cvtepi32_ps(ix)), dy = _mm256_sub_ps(y, _mm256_cvtepi32_ps(iy));
+            const __m256 ux = _mm256_sub_ps(onef, dx), uy = _mm256_sub_ps(onef, dy);
+            const __m256i off = _mm256_add_epi32(_mm256_mullo_epi32(iy, step), _mm256_slli_epi32(ix, sh));
+            const __m256i off1 = _mm256_add_epi32(off, step);
+            __m256 p00, p01, p10, p11;
+            if constexpr (sizeof(T) == 4) {
+                const __m256i four = _mm256_set1_epi32(4);
+                p00 = _mm256_castsi256_ps(gatherWords(base, off, ok));
+                p01 = _mm256_castsi256_ps(gatherWords(base, _mm256_add_epi32(off, four), ok));
+                p10 = _mm256_castsi256_ps(gatherWords(base, off1, ok));
+                p11 = _mm256_castsi256_ps(gatherWords(base, _mm256_add_epi32(off1, four), ok));
+            } else {
+                const __m256i lo = _mm256_set1_epi32(0xFFFF);
+                const __m256i w0 = gatherWords(base, off, ok);
+                const __m256i w1 = gatherWords(base, off1, ok);
+                p00 = _mm256_cvtepi32_ps(_mm256_and_si256(w0, lo));
+                p01 = _mm256_cvtepi32_ps(_mm256_srli_epi32(w0, 16));
+                p10 = _mm256_cvtepi32_ps(_mm256_and_si256(w1, lo));
+                p11 = _mm256_cvtepi32_ps(_mm256_srli_epi32(w1, 16));
+            }
+            const __m256 top = _mm256_add_ps(_mm256_mul_ps(p00, ux), _mm256_mul_ps(p01, dx));
+            const __m256 bottom = _mm256_add_ps(_mm256_mul_ps(p10, ux), _mm256_mul_ps(p11, dx));
+            const __m256 v = _mm256_add_ps(_mm256_mul_ps(top, uy), _mm256_mul_ps(bottom, dy));
+            if constexpr (sizeof(T) == 4) {
+                float* d = reinterpret_cast<float*>(dst + i);
+                _mm256_storeu_ps(d, _mm256_blendv_ps(_mm256_loadu_ps(d), v, _mm256_castsi256_ps(ok)));
+            } else {
+                const __m256i q = _mm256_and_si256(_mm256_cvtps_epi32(v), _mm256_set1_epi32(0xFFFF));
+                const __m256i pk = _mm256_packus_epi32(q, q), m = _mm256_packs_epi32(ok, ok);
+                const __m128i vals = _mm_unpacklo_epi64(_mm256_castsi256_si128(pk), _mm256_extracti128_si256(pk, 1));
+                const __m128i keep = _mm_unpacklo_epi64(_mm256_castsi256_si128(m), _mm256_extracti128_si256(m, 1));
+                const __m128i old = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_blendv_epi8(old, vals, keep));
+            }
+        }
+        for (int rest = inBits & ~okBits, k = 0; rest; rest &= rest - 1) {
+            k = __builtin_ctz(unsigned(rest));
+            LinearShared::pixel<T, 1, 1>(src, srcStep, dst + i + k, xs[i + k], ys[i + k], b);
+        }
+    }
+    return i;
+}
+#endif
+
+// ---- The walker: one destination row, then the whole region.
+
+template <class T, int S, int C, bool Blend, class K>
+void remapRow(const T* src, int32_t srcStep, T* dst, const MapOf<T>* xs, const MapOf<T>* ys, int32_t width,
+              const Bounds& b)
+{
+    using F = MapOf<T>;
+    const F l = F(b.xMin), t = F(b.yMin), r = F(b.xMax), bo = F(b.yMax);
+    const F l1 = l - F(1), t1 = t - F(1), r1 = r + F(1), b1 = bo + F(1);
+    int32_t i = 0;
+#if defined(__AVX2__)
+    if constexpr (std::is_same_v<T, uint8_t> && S == 1 && !Blend && std::is_same_v<K, LinearShared>)
+        i = linearRow8uC1(src, srcStep, dst, xs, ys, width, b);
+    if constexpr ((std::is_same_v<T, uint16_t> || std::is_same_v<T, float>) && S == 1 && !Blend &&
+                  std::is_same_v<K, LinearShared>)
+        i = linearRowC1(src, srcStep, dst, xs, ys, width, b);
+    if constexpr (sizeof(T) <= 4 && S == 1 && !Blend && std::is_same_v<K, Nearest>)
+        i = nearestRowC1(src, srcStep, dst, xs, ys, width, b);
+#endif
+    for (; i < width; ++i) {
+        const F x = xs[i], y = ys[i];
+        T* d = dst + int64_t(i) * S;
+        if constexpr (Blend) {
+            if (x < l1 || x > r1 || y < t1 || y > b1)
+                continue;
+            if (x < l || x > r || y < t || y > bo) {
+                // The band has no column or row for a NaN.
+                if (x != x || y != y)
+                    continue;
+                edgeBlend<T, S, C, std::is_same_v<K, Lanczos64>>(src, srcStep, d, x, y, b);
+                continue;
+            }
+        } else {
+            if (x < l || x > r || y < t || y > bo)
+                continue;
+        }
+        if (!K::kNanInside && (x != x || y != y))
+            continue;
+        K::template pixel<T, S, C>(src, srcStep, d, x, y, b);
+    }
+}
+
+// The table entry: every destination row in order, each with its map rows.
+template <class T, int S, int C, bool Blend, class K>
+void remapRoi(const void* pSrc, int32_t srcStep, void* pDst, int32_t dstStep, const void* pxMap, int32_t xMapStep,
+              const void* pyMap, int32_t yMapStep, int32_t width, int32_t height, int32_t xMin, int32_t yMin,
+              int32_t xMax, int32_t yMax, int32_t lastSrcX, int32_t lastSrcY)
+{
+    using F = MapOf<T>;
+    const Bounds b{xMin, yMin, xMax, yMax, lastSrcX, lastSrcY};
+    const T* src = static_cast<const T*>(pSrc);
+    for (int32_t j = 0; j < height; ++j) {
+        T* d = reinterpret_cast<T*>(static_cast<char*>(pDst) + int64_t(j) * dstStep);
+        const F* xs = reinterpret_cast<const F*>(static_cast<const char*>(pxMap) + int64_t(j) * xMapStep);
+        const F* ys = reinterpret_cast<const F*>(static_cast<const char*>(pyMap) + int64_t(j) * yMapStep);
+        remapRow<T, S, C, Blend, K>(src, srcStep, d, xs, ys, width, b);
+    }
+}
+
+} // namespace remap
+
+// The two tables of one element type: the plain kinds given (nearest from
+// the element type NT, so that plain 16s shares the 16u copies), the
+// blending set on the fused linear and the Lagrange cubic.
+#define ZYL_REMAP_TABLE(name, T, NT, PlainLin, PlainCub, Lz, BlendLinC1)                                          \
+    const RemapTypeTable name[2] = {                                                                              \
+        {{ZYL_REMAP_ENTRIES(T, NT, 1, 1, false, PlainLin, PlainCub, Lz)},                                         \
+         {ZYL_REMAP_ENTRIES(T, NT, 3, 3, false, PlainLin, PlainCub, Lz)},                                         \
+         {ZYL_REMAP_ENTRIES(T, NT, 4, 4, false, PlainLin, PlainCub, Lz)},                                         \
+         {ZYL_REMAP_ENTRIES(T, NT, 4, 3, false, PlainLin, PlainCub, Lz)}},                                        \
+        {{ZYL_REMAP_ENTRIES(T, T, 1, 1, true, BlendLinC1, remap::CubicLagrange, Lz)},                             \
+         {ZYL_REMAP_ENTRIES(T, T, 3, 3, true, remap::LinearFused<false>, remap::CubicLagrange, Lz)},              \
+         {ZYL_REMAP_ENTRIES(T, T, 4, 4, true, remap::LinearFused<false>, remap::CubicLagrange, Lz)},              \
+         {ZYL_REMAP_ENTRIES(T, T, 4, 3, true, remap::LinearFused<false>, remap::CubicLagrange, Lz)}}};
+
+#define ZYL_REMAP_ENTRIES(T, NT, S, C, B, Lin, Cub, Lz)                                                            \
+    &remap::remapRoi<NT, S, C, B, remap::Nearest>, &remap::remapRoi<T, S, C, B, Lin>,                             \
+        &remap::remapRoi<T, S, C, B, Cub>, &remap::remapRoi<T, S, C, B, remap::CatmullRom>,                       \
+        &remap::remapRoi<T, S, C, B, Lz>
