@@ -3588,6 +3588,8 @@ ZYLIMAGE_API StatusCode zyliRemap_64f_AC4R(const double* pSrc, RoiSize srcSize, 
 
 /* ---- Super-sampling, antialiasing and YCbCr resizes -------------------- */
 
+/* ---- Volumes: resize, remap, affine warp, border, filters, medians ----- */
+
 /* ---- Convolution of two images and template matching ------------------- */
 
 /* Full or valid convolution of two images of the same type and layout. The
