@@ -2623,9 +2623,6 @@ ZYLIMAGE_API StatusCode zyliQualityIndex_32f_AC4R(const float* pSrc1, int32_t sr
  */
 typedef struct ResizeSpec ResizeSpec;
 typedef struct ResizeFilterSpec ResizeFilterSpec;
-/* A tile offset: passed by value as one 64-bit word, x in the low half. */
-typedef struct RoiPoint { int32_t x; int32_t y; } RoiPoint;
-typedef struct RoiPointL { int64_t x; int64_t y; } RoiPointL;
 /* Source pixels an interpolation reads beyond each side of a source region. */
 typedef struct BorderSize { int32_t left; int32_t top; int32_t right; int32_t bottom; } BorderSize;
 /* The windowed-sinc filters of the resize filter. */
