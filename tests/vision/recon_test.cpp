@@ -115,7 +115,7 @@ template <class T>
 void allCases(const Pair<T>& p, const char* type)
 {
     std::mt19937 g(5);
-    const std::pair<int, int> sizes[] = {{1, 1}, {1, 7}, {7, 1}, {2, 3}, {3, 2}, {4, 4}, {17, 13}, {64, 40}};
+    const std::pair<int, int> sizes[] = {{1, 1}, {1, 7}, {7, 1}, {2, 3}, {3, 2}, {4, 4}, {17, 13}, {33, 5}, {67, 40}};
     for (bool dil : {true, false})
         for (bool eight : {false, true}) {
             const std::string base = std::string(type) + (dil ? " dilate" : " erode") + (eight ? " 8" : " 4");
@@ -133,7 +133,7 @@ void allCases(const Pair<T>& p, const char* type)
                 }
             // The serpentine, entered at its first pixel (its mirror for
             // erosion: walls of 9 around a corridor of 1).
-            for (auto [w, h] : {std::pair{31, 29}, std::pair{5, 40}}) {
+            for (auto [w, h] : {std::pair{45, 29}, std::pair{5, 40}}) {
                 std::vector<T> mask = serpentine<T>(w, h), marker(size_t(w) * h, T(dil ? 0 : 9));
                 if (!dil)
                     for (auto& e : mask)

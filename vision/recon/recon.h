@@ -14,6 +14,11 @@
 
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
+
+#if defined(__AVX2__)
+#include <immintrin.h>
+#endif
 
 namespace recon {
 
@@ -71,6 +76,77 @@ void combine(const T* n, const T* v, T* dst, int32_t w)
         dst[x] = Op<T, Dil>::comb(n[x], v[x]);
 }
 
+#if defined(__AVX2__)
+// Integer sweeps sixteen bytes at a time. A sweep step is a clamp,
+// c -> min(max(c, a), b) with a <= b (dilation: a = min(p, k), b = k;
+// erosion: a = k, b = max(p, k)), and clamps compose into clamps:
+// (a2, b2) after (a1, b1) is (clamp(a1, a2, b2), clamp(b1, a2, b2)). So a
+// block is a prefix scan of four shift-and-compose steps, and only the
+// carried value passes from block to block.
+template <class T>
+struct Lanes;
+template <>
+struct Lanes<uint8_t> {
+    static __m128i min(__m128i a, __m128i b) { return _mm_min_epu8(a, b); }
+    static __m128i max(__m128i a, __m128i b) { return _mm_max_epu8(a, b); }
+    static __m128i eq(__m128i a, __m128i b) { return _mm_cmpeq_epi8(a, b); }
+    static __m128i last() { return _mm_set1_epi8(15); }
+    static __m128i first() { return _mm_setzero_si128(); }
+    static __m128i one(uint8_t c) { return _mm_set1_epi8(char(c)); }
+};
+template <>
+struct Lanes<uint16_t> {
+    static __m128i min(__m128i a, __m128i b) { return _mm_min_epu16(a, b); }
+    static __m128i max(__m128i a, __m128i b) { return _mm_max_epu16(a, b); }
+    static __m128i eq(__m128i a, __m128i b) { return _mm_cmpeq_epi16(a, b); }
+    static __m128i last() { return _mm_set1_epi16(0x0F0E); }
+    static __m128i first() { return _mm_set1_epi16(0x0100); }
+    static __m128i one(uint16_t c) { return _mm_set1_epi16(short(c)); }
+};
+
+// Shift by S bytes towards the higher lanes (Up) or the lower ones, filling
+// with `fill`.
+template <int S, bool Up>
+inline __m128i shiftIn(__m128i v, __m128i fill)
+{
+    if constexpr (Up)
+        return _mm_alignr_epi8(v, fill, 16 - S);
+    else
+        return _mm_alignr_epi8(fill, v, S);
+}
+
+template <class T, bool Up, int S>
+inline void scanStep(__m128i& a, __m128i& b)
+{
+    using L = Lanes<T>;
+    if constexpr (S < 16) {
+        const __m128i as = shiftIn<S, Up>(a, _mm_setzero_si128());
+        const __m128i bs = shiftIn<S, Up>(b, _mm_set1_epi8(-1));
+        const __m128i na = L::min(L::max(as, a), b);
+        b = L::min(L::max(bs, a), b);
+        a = na;
+        scanStep<T, Up, S * 2>(a, b);
+    }
+}
+
+// One block of 16 bytes at x; c carries the running value (broadcast).
+template <class T, bool Dil, bool Up, bool Track>
+inline void sweepBlock(const T* src, const T* k, T* m, int32_t x, __m128i& c, __m128i& same)
+{
+    using L = Lanes<T>;
+    const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + x));
+    const __m128i kk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(k + x));
+    __m128i a = Dil ? L::min(p, kk) : kk;
+    __m128i b = Dil ? kk : L::max(p, kk);
+    scanStep<T, Up, int(sizeof(T))>(a, b);
+    const __m128i v = L::min(L::max(c, a), b);
+    if constexpr (Track)
+        same = _mm_and_si128(same, L::eq(v, _mm_loadu_si128(reinterpret_cast<const __m128i*>(m + x))));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(m + x), v);
+    c = _mm_shuffle_epi8(v, Up ? L::last() : L::first());
+}
+#endif
+
 // Left-to-right sweep from src into m under mask k (src may be m); returns
 // whether any element of m changed.
 template <class T, bool Dil, bool Track>
@@ -79,7 +155,21 @@ bool sweepLR(const T* src, const T* k, T* m, int32_t w)
     using O = Op<T, Dil>;
     T c = src[0];
     bool changed = false;
-    for (int32_t x = 0; x < w; ++x) {
+    int32_t x = 0;
+#if defined(__AVX2__)
+    if constexpr (std::is_integral_v<T>) {
+        constexpr int32_t n = 16 / int32_t(sizeof(T));
+        if (w >= 2 * n) {
+            using L = Lanes<T>;
+            __m128i cv = L::one(c), same = _mm_set1_epi8(-1);
+            for (; x + n <= w; x += n)
+                sweepBlock<T, Dil, true, Track>(src, k, m, x, cv, same);
+            changed = _mm_movemask_epi8(same) != 0xFFFF;
+            c = m[x - 1];
+        }
+    }
+#endif
+    for (; x < w; ++x) {
         c = O::step(c, src[x], k[x]);
         if constexpr (Track)
             changed |= !O::same(c, m[x]);
@@ -94,7 +184,21 @@ bool sweepRL(const T* src, const T* k, T* m, int32_t w)
     using O = Op<T, Dil>;
     T c = src[w - 1];
     bool changed = false;
-    for (int32_t x = w - 1; x >= 0; --x) {
+    int32_t x = w - 1;
+#if defined(__AVX2__)
+    if constexpr (std::is_integral_v<T>) {
+        constexpr int32_t n = 16 / int32_t(sizeof(T));
+        if (w >= 2 * n) {
+            using L = Lanes<T>;
+            __m128i cv = L::one(c), same = _mm_set1_epi8(-1);
+            for (; x - n + 1 >= 0; x -= n)
+                sweepBlock<T, Dil, false, Track>(src, k, m, x - n + 1, cv, same);
+            changed = _mm_movemask_epi8(same) != 0xFFFF;
+            c = m[x + 1];
+        }
+    }
+#endif
+    for (; x >= 0; --x) {
         c = O::step(c, src[x], k[x]);
         if constexpr (Track)
             changed |= !O::same(c, m[x]);
