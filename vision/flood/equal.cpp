@@ -34,16 +34,7 @@ extern "C" {
 
 ZYLVISION_API StatusCode zyliFloodFillGetSize(RoiSize roiSize, int32_t* pBufSize)
 {
-    if (!pBufSize)
-        return StatusNullPointer;
-    if (roiSize.width < 1 || roiSize.height < 1)
-        return StatusBadSize;
-    const int64_t n = flood::valueBufferSize(roiSize);
-    // A size the int32 cannot carry is refused, not wrapped.
-    if (n > INT32_MAX)
-        return StatusBadSize;
-    *pBufSize = int32_t(n);
-    return StatusOk;
+    return flood::reportSize(roiSize, flood::valueBufferSize, pBufSize);
 }
 
 ZYLVISION_API StatusCode zyliFloodFill_4Con_8u_C1IR(uint8_t* pImage, int32_t imageStep, RoiSize roiSize, RoiPoint seed, uint8_t newVal, ConnectedComponentRecord* pRegion, uint8_t* pBuffer)

@@ -65,15 +65,51 @@ inline int64_t gradBufferSize(RoiSize roi)
     return (w + 2) * (h + 2) + 16 * w * h + 64;
 }
 
-template <class T, int Ch>
-inline void writeRecord(ConnectedComponentRecord* rec, int32_t count, const T* nv, int32_t x0, int32_t y0,
-                        int32_t x1, int32_t y1)
+// What the size functions store: a size the int32 cannot carry is refused,
+// not wrapped.
+inline StatusCode reportSize(RoiSize roi, int64_t (*size)(RoiSize), int32_t* pBufSize)
 {
-    rec->area = double(count);
-    for (int c = 0; c < 3; ++c)
-        rec->value[c] = c < Ch ? double(nv[c]) : 0.0;
-    rec->rect = RoiRect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+    if (!pBufSize)
+        return StatusNullPointer;
+    if (roi.width < 1 || roi.height < 1)
+        return StatusBadSize;
+    const int64_t n = size(roi);
+    if (n > INT32_MAX)
+        return StatusBadSize;
+    *pBufSize = int32_t(n);
+    return StatusOk;
 }
+
+// The pixel count and bounding box of the pixels taken.
+struct Region {
+    int32_t count = 0, x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+
+    void start(int32_t l, int32_t r, int32_t y)
+    {
+        x0 = l;
+        x1 = r;
+        y0 = y1 = y;
+    }
+    void widen(int32_t l, int32_t r, int32_t y)
+    {
+        if (l < x0)
+            x0 = l;
+        if (r > x1)
+            x1 = r;
+        if (y < y0)
+            y0 = y;
+        if (y > y1)
+            y1 = y;
+    }
+    template <class T, int Ch>
+    void write(ConnectedComponentRecord* rec, const T* nv) const
+    {
+        rec->area = double(count);
+        for (int c = 0; c < 3; ++c)
+            rec->value[c] = c < Ch ? double(nv[c]) : 0.0;
+        rec->rect = RoiRect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+    }
+};
 
 // The span stack: entries from the buffer's start rounded up to 8 bytes,
 // up to `end`.

@@ -78,15 +78,13 @@ public:
             m[++xr] = 1;
         while (!m[xl - 1] && test_(r + int64_t(xl - 1) * Ch, r + int64_t(xl) * Ch))
             m[--xl] = 1;
-        minX_ = xl;
-        maxX_ = xr;
-        minY_ = maxY_ = y0;
+        reg_.start(xl, xr, y0);
         if (Eight)
             push(y0, xl, xr, xr + 2 < w_ ? xr + 2 : w_, xr + 2, 1);
         else
             push(y0, xl, xr, xr + 1, xr, 1);
         drain();
-        flood::writeRecord<T, Ch>(rec, count_, nv_, minX_, minY_, maxX_, maxY_);
+        reg_.template write<T, Ch>(rec, nv_);
     }
 
 private:
@@ -158,14 +156,7 @@ private:
             while (!stack_.empty()) {
                 const FillSpan s = stack_.pop();
                 const int32_t y = s.row, l = s.left, r = s.right, d = s.parentOffset;
-                if (l < minX_)
-                    minX_ = l;
-                if (r > maxX_)
-                    maxX_ = r;
-                if (y < minY_)
-                    minY_ = y;
-                if (y > maxY_)
-                    maxY_ = y;
+                reg_.widen(l, r, y);
                 const int32_t lw = Eight ? l - 1 : l, rw = Eight ? r + 1 : r;
                 scan(y - d, lw, rw, y, l, r, d);
                 scan(y + d, lw, s.parentLeft - 1, y, l, r, -d);
@@ -174,7 +165,7 @@ private:
                 for (int32_t x = l; x <= r; ++x, p += Ch)
                     for (int c = 0; c < Ch; ++c)
                         p[c] = nv_[c];
-                count_ += r - l + 1;
+                reg_.count += r - l + 1;
             }
             if (!pend_.any)
                 return;
@@ -218,7 +209,7 @@ private:
     T nv_[Ch];
     flood::Stack stack_;
     flood::Pending pend_;
-    int32_t count_ = 0, minX_ = 0, maxX_ = 0, minY_ = 0, maxY_ = 0;
+    flood::Region reg_;
 };
 
 template <class T, int Ch, bool Eight>
@@ -244,16 +235,7 @@ extern "C" {
 
 ZYLVISION_API StatusCode zyliFloodFillGetSize_Grad(RoiSize roiSize, int32_t* pBufSize)
 {
-    if (!pBufSize)
-        return StatusNullPointer;
-    if (roiSize.width < 1 || roiSize.height < 1)
-        return StatusBadSize;
-    const int64_t n = flood::gradBufferSize(roiSize);
-    // A size the int32 cannot carry is refused, not wrapped.
-    if (n > INT32_MAX)
-        return StatusBadSize;
-    *pBufSize = int32_t(n);
-    return StatusOk;
+    return flood::reportSize(roiSize, flood::gradBufferSize, pBufSize);
 }
 
 ZYLVISION_API StatusCode zyliFloodFill_Grad4Con_8u_C1IR(uint8_t* pImage, int32_t imageStep, RoiSize roiSize, RoiPoint seed, uint8_t newVal, uint8_t minDelta, uint8_t maxDelta, ConnectedComponentRecord* pRegion, uint8_t* pBuffer)

@@ -58,17 +58,15 @@ public:
             take(r, --l0, y0);
         while (r0 < w_ - 1 && free(r, r0 + 1, y0))
             take(r, ++r0, y0);
-        count_ = r0 - l0 + 1;
-        minX_ = l0;
-        maxX_ = r0;
-        minY_ = maxY_ = y0;
+        reg_.count = r0 - l0 + 1;
+        reg_.start(l0, r0, y0);
         if (h_ > 1) {
             if constexpr (!Visited)
                 layout();
             push(y0, l0, r0, r0 + 1, r0, y0 == h_ - 1 ? -1 : 1);
             drain();
         }
-        writeRecord<T, Ch>(rec, count_, nv_, minX_, minY_, maxX_, maxY_);
+        reg_.template write<T, Ch>(rec, nv_);
     }
 
 private:
@@ -137,15 +135,8 @@ private:
                 take(r, --l, y);
             while (e < w_ - 1 && free(r, e + 1, y))
                 take(r, ++e, y);
-            count_ += e - l + 1;
-            if (l < minX_)
-                minX_ = l;
-            if (e > maxX_)
-                maxX_ = e;
-            if (y < minY_)
-                minY_ = y;
-            if (y > maxY_)
-                maxY_ = y;
+            reg_.count += e - l + 1;
+            reg_.widen(l, e, y);
             push(y, l, e, lp, rp, d);
             x = e + 2;
         }
@@ -204,7 +195,7 @@ private:
     Stack stack_;
     BitPlane pending_, visited_;
     Pending pend_;
-    int32_t count_ = 0, minX_ = 0, maxX_ = 0, minY_ = 0, maxY_ = 0;
+    Region reg_;
 };
 
 } // namespace flood
