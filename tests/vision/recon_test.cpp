@@ -111,6 +111,41 @@ std::vector<T> serpentine(int w, int h)
     return m;
 }
 
+// A perfect maze of cw x ch cells (corridors 9, walls 1): its paths turn up
+// and down many times, so the passes must alternate until they settle.
+template <class T>
+std::vector<T> maze(int cw, int ch, unsigned seed)
+{
+    const int w = 2 * cw + 1, h = 2 * ch + 1;
+    std::vector<T> m(size_t(w) * h, T(1));
+    std::vector<uint8_t> seen(size_t(cw) * ch);
+    std::vector<std::pair<int, int>> st{{0, 0}};
+    std::mt19937 g(seed);
+    seen[0] = 1;
+    m[size_t(1) * w + 1] = T(9);
+    while (!st.empty()) {
+        auto [x, y] = st.back();
+        int opts[4], n = 0;
+        const int dx[4] = {1, -1, 0, 0}, dy[4] = {0, 0, 1, -1};
+        for (int i = 0; i < 4; ++i) {
+            const int nx = x + dx[i], ny = y + dy[i];
+            if (nx >= 0 && ny >= 0 && nx < cw && ny < ch && !seen[size_t(ny) * cw + nx])
+                opts[n++] = i;
+        }
+        if (n == 0) {
+            st.pop_back();
+            continue;
+        }
+        const int i = opts[g() % n];
+        const int nx = x + dx[i], ny = y + dy[i];
+        seen[size_t(ny) * cw + nx] = 1;
+        m[size_t(2 * y + 1 + dy[i]) * w + 2 * x + 1 + dx[i]] = T(9);
+        m[size_t(2 * ny + 1) * w + 2 * nx + 1] = T(9);
+        st.push_back({nx, ny});
+    }
+    return m;
+}
+
 template <class T>
 void allCases(const Pair<T>& p, const char* type)
 {
@@ -131,15 +166,16 @@ void allCases(const Pair<T>& p, const char* type)
                     expectLikeReference(p, mask, marker, w, h, dil, eight,
                                         base + " " + std::to_string(w) + "x" + std::to_string(h));
                 }
-            // The serpentine, entered at its first pixel (its mirror for
-            // erosion: walls of 9 around a corridor of 1).
-            for (auto [w, h] : {std::pair{45, 29}, std::pair{5, 40}}) {
-                std::vector<T> mask = serpentine<T>(w, h), marker(size_t(w) * h, T(dil ? 0 : 9));
+            // The serpentine and a maze, entered at a corner (their mirror
+            // for erosion: walls of 9 around corridors of 1).
+            for (auto [w, h] : {std::pair{45, 29}, std::pair{5, 40}, std::pair{41, 31}}) {
+                std::vector<T> mask = w == 41 ? maze<T>(20, 15, 9) : serpentine<T>(w, h);
+                std::vector<T> marker(size_t(w) * h, T(dil ? 0 : 9));
                 if (!dil)
                     for (auto& e : mask)
                         e = T(10 - e);
-                marker[0] = T(dil ? 8 : 2);
-                expectLikeReference(p, mask, marker, w, h, dil, eight, base + " serpentine");
+                marker[w == 41 ? size_t(w) + 1 : 0] = T(dil ? 8 : 2);
+                expectLikeReference(p, mask, marker, w, h, dil, eight, base + " corridor " + std::to_string(w));
             }
         }
 }
