@@ -355,11 +355,15 @@ TEST(FloodFill, HardImagesStayInTheBufferAndFillTheRegion)
         for (const auto& f : fills8u()) {
             if (f.ch != 1)
                 continue;
-            const uint8_t nv = 9, lo = 0, up = 0;
+            // The second set puts the new value inside the fills' range, so
+            // that the fills by range follow their visited plane.
+            const uint8_t sets[2][3] = {{9, 0, 0}, {2, 0, 1}};
             const RoiPoint seeds[] = {{0, 0}, {im.w / 2, im.h / 2}, {im.w - 1, im.h - 1}, {3 % im.w, 1}};
-            for (RoiPoint s : seeds)
-                expectLikeReference(f, im, s, &nv, &lo, &up,
-                                    " " + name + " seed " + std::to_string(s.x) + "," + std::to_string(s.y));
+            for (auto& v : sets)
+                for (RoiPoint s : seeds)
+                    expectLikeReference(f, im, s, &v[0], &v[1], &v[2],
+                                        " " + name + " seed " + std::to_string(s.x) + "," + std::to_string(s.y) +
+                                            " new value " + std::to_string(v[0]));
         }
 }
 
