@@ -3,7 +3,7 @@
 // pixel) and a maze (a one-pixel serpentine corridor), 8u one channel, 4- and
 // 8-connected, each iteration filling the region back and forth between two
 // values. Reconstruction by dilation of 8u images (a marker 40 below a
-// blobby mask) against geodesic dilation iterated until stable (3x3 dilate,
+// blobby mask; 8u and 32f) against geodesic dilation iterated until stable (3x3 dilate,
 // minimum with the mask, compare), the usual way without a reconstruction
 // primitive. Ours/... and Peer/... take the same arguments.
 #include "zylvision.h"
@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstring>
 #include <random>
+#include <type_traits>
 #include <vector>
 
 #ifdef ZYL_HAVE_OPENCV
@@ -96,31 +97,42 @@ void reconImages(std::vector<uint8_t>& mask, std::vector<uint8_t>& marker)
         marker[i] = uint8_t(mask[i] > 40 ? mask[i] - 40 : 0);
 }
 
+template <class T>
 void OursRecon(benchmark::State& st)
 {
-    std::vector<uint8_t> mask, marker0, marker;
-    reconImages(mask, marker0);
+    std::vector<uint8_t> mask8, marker8;
+    reconImages(mask8, marker8);
+    const std::vector<T> mask(mask8.begin(), mask8.end()), marker0(marker8.begin(), marker8.end());
+    std::vector<T> marker;
     int32_t size = 0;
-    zyliMorphReconstructGetBufferSize({W, H}, 1, 1, &size);
+    zyliMorphReconstructGetBufferSize({W, H}, std::is_same_v<T, float> ? 13 : 1, 1, &size);
     std::vector<uint8_t> buf(static_cast<size_t>(size));
     const int32_t norm = st.range(0) == 8 ? 0 : 1;
+    const int32_t step = W * int32_t(sizeof(T));
     for (auto _ : st) {
         marker = marker0;
-        const StatusCode s =
-            zyliMorphReconstructDilate_8u_C1IR(mask.data(), W, marker.data(), W, {W, H}, buf.data(), norm);
+        StatusCode s;
+        if constexpr (std::is_same_v<T, float>)
+            s = zyliMorphReconstructDilate_32f_C1IR(mask.data(), step, marker.data(), step, {W, H}, buf.data(), norm);
+        else
+            s = zyliMorphReconstructDilate_8u_C1IR(mask.data(), step, marker.data(), step, {W, H}, buf.data(), norm);
         benchmark::DoNotOptimize(s);
     }
 }
-BENCHMARK(OursRecon)->ArgName("con")->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond);
+BENCHMARK(OursRecon<uint8_t>)->ArgName("con")->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond);
+BENCHMARK(OursRecon<float>)->ArgName("con")->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond);
 
 #ifdef ZYL_HAVE_OPENCV
+template <class T>
 void PeerRecon(benchmark::State& st)
 {
     cv::setNumThreads(1);
-    std::vector<uint8_t> mask, marker0;
-    reconImages(mask, marker0);
-    const cv::Mat k(H, W, CV_8U, mask.data());
-    const cv::Mat m0(H, W, CV_8U, marker0.data());
+    std::vector<uint8_t> mask8, marker8;
+    reconImages(mask8, marker8);
+    const int type = std::is_same_v<T, float> ? CV_32F : CV_8U;
+    cv::Mat k, m0;
+    cv::Mat(H, W, CV_8U, mask8.data()).convertTo(k, type);
+    cv::Mat(H, W, CV_8U, marker8.data()).convertTo(m0, type);
     const cv::Mat se = cv::getStructuringElement(st.range(0) == 8 ? cv::MORPH_RECT : cv::MORPH_CROSS, {3, 3});
     int iterations = 0;
     for (auto _ : st) {
@@ -140,7 +152,8 @@ void PeerRecon(benchmark::State& st)
     }
     st.counters["iterations"] = iterations;
 }
-BENCHMARK(PeerRecon)->ArgName("con")->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond);
+BENCHMARK(PeerRecon<uint8_t>)->ArgName("con")->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond);
+BENCHMARK(PeerRecon<float>)->ArgName("con")->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond);
 #endif
 
 } // namespace
