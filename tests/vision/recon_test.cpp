@@ -205,10 +205,21 @@ TEST(MorphReconstruct, DiagonalNeedsEightConnectivity)
     }
 }
 
-// NaNs have no order; whatever they give, the call must end and leave the
-// ordered pixels far from them as the reference has them.
-TEST(MorphReconstruct, FloatSpecialValuesEnd)
+// Ties keep the running value: a row that starts at -0 stays -0 where it
+// meets +0. NaNs have no order; whatever they give, the call must end.
+TEST(MorphReconstruct, FloatTiesAndSpecialValues)
 {
+    for (bool dil : {true, false}) {
+        std::vector<float> k(40, dil ? 1.0f : -1.0f), m(40, 0.0f);
+        m[0] = -0.0f;
+        std::vector<uint8_t> b(1024);
+        ASSERT_EQ((dil ? zyliMorphReconstructDilate_32f_C1IR : zyliMorphReconstructErode_32f_C1IR)(
+                      k.data(), 160, m.data(), 160, {40, 1}, b.data(), 1),
+                  StatusOk);
+        for (float v : m)
+            EXPECT_TRUE(v == 0.0f && std::signbit(v)) << dil;
+    }
+
     const int w = 9, h = 7;
     std::vector<float> mask(w * h, 5.0f), marker(w * h, 0.0f);
     marker[size_t(3) * w + 4] = NAN;

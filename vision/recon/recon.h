@@ -49,6 +49,18 @@ struct Op {
             return k > m ? k : m;
         }
     }
+    // The step for a running value that is not NaN; it stays so, since
+    // every value it can take compared true against another.
+    static T stepOrdered(T c, T p, T k)
+    {
+        if constexpr (Dil) {
+            const T m = p > c ? p : c;
+            return k < m ? k : m;
+        } else {
+            const T m = p < c ? p : c;
+            return k > m ? k : m;
+        }
+    }
     static bool same(T a, T b) { return a == b || (a != a && b != b); }
 };
 
@@ -169,8 +181,15 @@ bool sweepLR(const T* src, const T* k, T* m, int32_t w)
         }
     }
 #endif
-    for (; x < w; ++x) {
+    // A NaN running value lasts only while the row starts with NaNs.
+    for (; x < w && c != c; ++x) {
         c = O::step(c, src[x], k[x]);
+        if constexpr (Track)
+            changed |= !O::same(c, m[x]);
+        m[x] = c;
+    }
+    for (; x < w; ++x) {
+        c = O::stepOrdered(c, src[x], k[x]);
         if constexpr (Track)
             changed |= !O::same(c, m[x]);
         m[x] = c;
@@ -198,8 +217,14 @@ bool sweepRL(const T* src, const T* k, T* m, int32_t w)
         }
     }
 #endif
-    for (; x >= 0; --x) {
+    for (; x >= 0 && c != c; --x) {
         c = O::step(c, src[x], k[x]);
+        if constexpr (Track)
+            changed |= !O::same(c, m[x]);
+        m[x] = c;
+    }
+    for (; x >= 0; --x) {
+        c = O::stepOrdered(c, src[x], k[x]);
         if constexpr (Track)
             changed |= !O::same(c, m[x]);
         m[x] = c;
