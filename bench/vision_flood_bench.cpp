@@ -2,8 +2,9 @@
 // peers when OpenCV is installed. Fill: a uniform image (one region of every
 // pixel) and a maze (a one-pixel serpentine corridor), 8u one channel, 4- and
 // 8-connected, each iteration filling the region back and forth between two
-// values. Reconstruction by dilation of 8u images (a marker 40 below a
-// blobby mask; 8u and 32f) against geodesic dilation iterated until stable (3x3 dilate,
+// values; the gradient fill likewise against the floating range.
+// Reconstruction by dilation of 8u and 32f images (a marker 40 below a
+// blobby mask) against geodesic dilation iterated until stable (3x3 dilate,
 // minimum with the mask, compare), the usual way without a reconstruction
 // primitive. Ours/... and Peer/... take the same arguments.
 #include "zylvision.h"
@@ -57,7 +58,48 @@ void OursFill(benchmark::State& st)
 }
 BENCHMARK(OursFill)->ArgNames({"maze", "con"})->Args({0, 4})->Args({0, 8})->Args({1, 4})->Args({1, 8});
 
+// The gradient fill (differences 1 both ways) against OpenCV's floating
+// range, which keeps its own mask.
+void OursGradFill(benchmark::State& st)
+{
+    std::vector<uint8_t> img = fillImage(int(st.range(0)));
+    const bool eight = st.range(1) == 8;
+    int32_t size = 0;
+    zyliFloodFillGetSize_Grad({W, H}, &size);
+    std::vector<uint8_t> buf(static_cast<size_t>(size));
+    ConnectedComponentRecord rec{};
+    uint8_t v = 20;
+    for (auto _ : st) {
+        const StatusCode s =
+            eight ? zyliFloodFill_Grad8Con_8u_C1IR(img.data(), W, {W, H}, {0, 0}, v, 1, 1, &rec, buf.data())
+                  : zyliFloodFill_Grad4Con_8u_C1IR(img.data(), W, {W, H}, {0, 0}, v, 1, 1, &rec, buf.data());
+        benchmark::DoNotOptimize(s);
+        v = v == 20 ? 10 : 20;
+    }
+    st.counters["area"] = rec.area;
+}
+BENCHMARK(OursGradFill)->ArgNames({"maze", "con"})->Args({0, 4})->Args({0, 8})->Args({1, 4})->Args({1, 8});
+
 #ifdef ZYL_HAVE_OPENCV
+void PeerGradFill(benchmark::State& st)
+{
+    cv::setNumThreads(1);
+    std::vector<uint8_t> img = fillImage(int(st.range(0)));
+    cv::Mat m(H, W, CV_8U, img.data());
+    cv::Mat mask(H + 2, W + 2, CV_8U);
+    const int flags = int(st.range(1));
+    uint8_t v = 20;
+    int area = 0;
+    for (auto _ : st) {
+        mask.setTo(0);
+        area = cv::floodFill(m, mask, cv::Point(0, 0), cv::Scalar(v), nullptr, cv::Scalar(1), cv::Scalar(1), flags);
+        benchmark::DoNotOptimize(area);
+        v = v == 20 ? 10 : 20;
+    }
+    st.counters["area"] = area;
+}
+BENCHMARK(PeerGradFill)->ArgNames({"maze", "con"})->Args({0, 4})->Args({0, 8})->Args({1, 4})->Args({1, 8});
+
 void PeerFill(benchmark::State& st)
 {
     cv::setNumThreads(1);

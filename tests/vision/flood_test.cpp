@@ -367,6 +367,26 @@ TEST(FloodFill, HardImagesStayInTheBufferAndFillTheRegion)
         }
 }
 
+// Runs are taken many pixels at a time where they are long: a run that
+// ends at every distance from the block edges and the row's end, on the seed
+// row and on the rows found from it.
+TEST(FloodFill, LongRunsEndAnywhere)
+{
+    for (const auto& f : fills8u()) {
+        if (f.ch != 1)
+            continue;
+        for (int len = 1; len <= 40; ++len) {
+            Img<uint8_t> im(40, 3, 1, 2);
+            for (int y = 0; y < 3; ++y)
+                for (int x = 0; x < 40; ++x)
+                    *im.px(x, y) = uint8_t(x < len ? 1 : 5 + x % 2);
+            *im.px(0, 1) = 1;
+            const uint8_t nv = 9, lo = 0, up = 0;
+            expectLikeReference(f, im, {0, 0}, &nv, &lo, &up, " run " + std::to_string(len));
+        }
+    }
+}
+
 // Seed rows 0 and last, the diagonal line, the ramp: the cases where the
 // three rules part ways.
 TEST(FloodFill, RulesOnSmallFixtures)

@@ -74,8 +74,13 @@ public:
         uint8_t* m = mrow(y0);
         m[seed.x] = 1;
         int32_t xr = seed.x, xl = seed.x;
-        while (!m[xr + 1] && test_(r + int64_t(xr + 1) * Ch, r + int64_t(xr) * Ch))
-            m[++xr] = 1;
+        for (;;) {
+            xr = blocksRight(m, r, xr);
+            if (!m[xr + 1] && test_(r + int64_t(xr + 1) * Ch, r + int64_t(xr) * Ch))
+                m[++xr] = 1;
+            else
+                break;
+        }
         while (!m[xl - 1] && test_(r + int64_t(xl - 1) * Ch, r + int64_t(xl) * Ch))
             m[--xl] = 1;
         reg_.start(xl, xr, y0);
@@ -121,6 +126,25 @@ private:
         }
     }
 
+    // One channel: take 16 candidates at once while all are unmarked and
+    // each passes against its left neighbour (what the one-at-a-time rule
+    // would take too); returns the new right end.
+    int32_t blocksRight(uint8_t* m, const T* cr, int32_t nr) const
+    {
+        if constexpr (Ch == 1) {
+            while (nr + 16 < w_) {
+                bool ok = true;
+                for (int32_t i = 1; i <= 16; ++i)
+                    ok &= (m[nr + i] == 0) & test_(cr + nr + i, cr + nr + i - 1);
+                if (!ok)
+                    break;
+                std::memset(m + nr + 1, 1, 16);
+                nr += 16;
+            }
+        }
+        return nr;
+    }
+
     void scan(int32_t y, int32_t a, int32_t b, int32_t sy, int32_t l, int32_t r, int32_t d)
     {
         uint8_t* m = mrow(y);
@@ -142,9 +166,14 @@ private:
             int32_t nl = x, nr = x;
             while (!m[nl - 1] && test_(cr + int64_t(nl - 1) * Ch, cr + int64_t(nl) * Ch))
                 m[--nl] = 1;
-            while (!m[nr + 1] && (test_(cr + int64_t(nr + 1) * Ch, cr + int64_t(nr) * Ch) ||
-                                  fromRun(cr, nr + 1, sr, l, r)))
-                m[++nr] = 1;
+            for (;;) {
+                nr = blocksRight(m, cr, nr);
+                if (!m[nr + 1] && (test_(cr + int64_t(nr + 1) * Ch, cr + int64_t(nr) * Ch) ||
+                                   fromRun(cr, nr + 1, sr, l, r)))
+                    m[++nr] = 1;
+                else
+                    break;
+            }
             push(y, nl, nr, l, r, d);
             x = nr + 2;
         }

@@ -56,8 +56,13 @@ public:
         int32_t l0 = seed.x, r0 = seed.x;
         while (l0 > 0 && free(r, l0 - 1, y0))
             take(r, --l0, y0);
-        while (r0 < w_ - 1 && free(r, r0 + 1, y0))
-            take(r, ++r0, y0);
+        for (;;) {
+            r0 = blocksRight(r, r0);
+            if (r0 < w_ - 1 && free(r, r0 + 1, y0))
+                take(r, ++r0, y0);
+            else
+                break;
+        }
         reg_.count = r0 - l0 + 1;
         reg_.start(l0, r0, y0);
         if (h_ > 1) {
@@ -105,6 +110,25 @@ private:
             visited_.set(x, y);
     }
 
+    // One channel, pixels told by value: take 16 pixels at once while all
+    // of them pass; returns the new right end.
+    int32_t blocksRight(T* r, int32_t e) const
+    {
+        if constexpr (Ch == 1 && !Visited) {
+            while (e + 16 < w_) {
+                bool ok = true;
+                for (int32_t i = 1; i <= 16; ++i)
+                    ok &= test_(r + e + i);
+                if (!ok)
+                    break;
+                for (int32_t i = 1; i <= 16; ++i)
+                    r[e + i] = nv_[0];
+                e += 16;
+            }
+        }
+        return e;
+    }
+
     void push(int32_t y, int32_t l, int32_t rr, int32_t pl, int32_t pr, int32_t d)
     {
         if (!stack_.full()) {
@@ -133,8 +157,13 @@ private:
             int32_t l = x, e = x;
             while (l > 0 && free(r, l - 1, y))
                 take(r, --l, y);
-            while (e < w_ - 1 && free(r, e + 1, y))
-                take(r, ++e, y);
+            for (;;) {
+                e = blocksRight(r, e);
+                if (e < w_ - 1 && free(r, e + 1, y))
+                    take(r, ++e, y);
+                else
+                    break;
+            }
             reg_.count += e - l + 1;
             reg_.widen(l, e, y);
             push(y, l, e, lp, rp, d);
