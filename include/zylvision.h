@@ -249,6 +249,84 @@ ZYLVISION_API StatusCode zyliErodeBorder_16s_C1R(const int16_t* pSrc, int32_t sr
 
 /* ---- Reconstruction and flood fill --------------------------------------- */
 
+/* -- Flood fill. Changes in place the region 4- or 8-connected to the seed
+ * whose pixels equal the seed's value (FloodFill), lie within a range fixed
+ * around it (Range: seed - lower .. seed + upper, saturated) or step within
+ * lower below and upper above the neighbour they are reached from (Grad).
+ * Every pixel of it takes the new value; the record gets the pixel count,
+ * the new value and the bounding rectangle. Work buffers of the sizes the
+ * GetSize functions report; the fills use no other memory. */
+typedef struct ConnectedComponentRecord {
+    double area;
+    double value[3];
+    RoiRect rect;
+} ConnectedComponentRecord;
+/* One entry of a fill's span stack. */
+typedef struct FillSpan {
+    int32_t row;
+    int32_t left;
+    int32_t right;
+    int32_t parentLeft;
+    int32_t parentRight;
+    int32_t parentOffset;
+} FillSpan;
+ZYLVISION_API StatusCode zyliFloodFillGetSize(RoiSize roiSize, int32_t* pBufSize);
+ZYLVISION_API StatusCode zyliFloodFillGetSize_Grad(RoiSize roiSize, int32_t* pBufSize);
+ZYLVISION_API StatusCode zyliFloodFill_4Con_8u_C1IR(uint8_t* pImage, int32_t imageStep, RoiSize roiSize, RoiPoint seed, uint8_t newVal, ConnectedComponentRecord* pRegion, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFloodFill_8Con_8u_C1IR(uint8_t* pImage, int32_t imageStep, RoiSize roiSize, RoiPoint seed, uint8_t newVal, ConnectedComponentRecord* pRegion, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFloodFill_4Con_16u_C1IR(uint16_t* pImage, int32_t imageStep, RoiSize roiSize, RoiPoint seed, uint16_t newVal, ConnectedComponentRecord* pRegion, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFloodFill_8Con_16u_C1IR(uint16_t* pImage, int32_t imageStep, RoiSize roiSize, RoiPoint seed, uint16_t newVal, ConnectedComponentRecord* pRegion, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFloodFill_4Con_32s_C1IR(int32_t* pImage, int32_t imageStep, RoiSize roiSize, RoiPoint seed, int32_t newVal, ConnectedComponentRecord* pRegion, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFloodFill_8Con_32s_C1IR(int32_t* pImage, int32_t imageStep, RoiSize roiSize, RoiPoint seed, int32_t newVal, ConnectedComponentRecord* pRegion, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFloodFill_4Con_32f_C1IR(float* pImage, int32_t imageStep, RoiSize roiSize, RoiPoint seed, float newVal, ConnectedComponentRecord* pRegion, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFloodFill_8Con_32f_C1IR(float* pImage, int32_t imageStep, RoiSize roiSize, RoiPoint seed, float newVal, ConnectedComponentRecord* pRegion, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFloodFill_4Con_8u_C3IR(uint8_t* pImage, int32_t imageStep, RoiSize roiSize, RoiPoint seed, const uint8_t* pNewVal, ConnectedComponentRecord* pRegion, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFloodFill_8Con_8u_C3IR(uint8_t* pImage, int32_t imageStep, RoiSize roiSize, RoiPoint seed, const uint8_t* pNewVal, ConnectedComponentRecord* pRegion, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFloodFill_4Con_16u_C3IR(uint16_t* pImage, int32_t imageStep, RoiSize roiSize, RoiPoint seed, const uint16_t* pNewVal, ConnectedComponentRecord* pRegion, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFloodFill_8Con_16u_C3IR(uint16_t* pImage, int32_t imageStep, RoiSize roiSize, RoiPoint seed, const uint16_t* pNewVal, ConnectedComponentRecord* pRegion, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFloodFill_4Con_32f_C3IR(float* pImage, int32_t imageStep, RoiSize roiSize, RoiPoint seed, const float* pNewVal, ConnectedComponentRecord* pRegion, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFloodFill_8Con_32f_C3IR(float* pImage, int32_t imageStep, RoiSize roiSize, RoiPoint seed, const float* pNewVal, ConnectedComponentRecord* pRegion, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFloodFill_Range4Con_8u_C1IR(uint8_t* pImage, int32_t imageStep, RoiSize roiSize, RoiPoint seed, uint8_t newVal, uint8_t minDelta, uint8_t maxDelta, ConnectedComponentRecord* pRegion, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFloodFill_Range8Con_8u_C1IR(uint8_t* pImage, int32_t imageStep, RoiSize roiSize, RoiPoint seed, uint8_t newVal, uint8_t minDelta, uint8_t maxDelta, ConnectedComponentRecord* pRegion, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFloodFill_Range4Con_16u_C1IR(uint16_t* pImage, int32_t imageStep, RoiSize roiSize, RoiPoint seed, uint16_t newVal, uint16_t minDelta, uint16_t maxDelta, ConnectedComponentRecord* pRegion, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFloodFill_Range8Con_16u_C1IR(uint16_t* pImage, int32_t imageStep, RoiSize roiSize, RoiPoint seed, uint16_t newVal, uint16_t minDelta, uint16_t maxDelta, ConnectedComponentRecord* pRegion, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFloodFill_Range4Con_32f_C1IR(float* pImage, int32_t imageStep, RoiSize roiSize, RoiPoint seed, float newVal, float minDelta, float maxDelta, ConnectedComponentRecord* pRegion, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFloodFill_Range8Con_32f_C1IR(float* pImage, int32_t imageStep, RoiSize roiSize, RoiPoint seed, float newVal, float minDelta, float maxDelta, ConnectedComponentRecord* pRegion, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFloodFill_Range4Con_8u_C3IR(uint8_t* pImage, int32_t imageStep, RoiSize roiSize, RoiPoint seed, const uint8_t* pNewVal, const uint8_t* pMinDelta, const uint8_t* pMaxDelta, ConnectedComponentRecord* pRegion, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFloodFill_Range8Con_8u_C3IR(uint8_t* pImage, int32_t imageStep, RoiSize roiSize, RoiPoint seed, const uint8_t* pNewVal, const uint8_t* pMinDelta, const uint8_t* pMaxDelta, ConnectedComponentRecord* pRegion, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFloodFill_Range4Con_16u_C3IR(uint16_t* pImage, int32_t imageStep, RoiSize roiSize, RoiPoint seed, const uint16_t* pNewVal, const uint16_t* pMinDelta, const uint16_t* pMaxDelta, ConnectedComponentRecord* pRegion, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFloodFill_Range8Con_16u_C3IR(uint16_t* pImage, int32_t imageStep, RoiSize roiSize, RoiPoint seed, const uint16_t* pNewVal, const uint16_t* pMinDelta, const uint16_t* pMaxDelta, ConnectedComponentRecord* pRegion, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFloodFill_Range4Con_32f_C3IR(float* pImage, int32_t imageStep, RoiSize roiSize, RoiPoint seed, const float* pNewVal, const float* pMinDelta, const float* pMaxDelta, ConnectedComponentRecord* pRegion, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFloodFill_Range8Con_32f_C3IR(float* pImage, int32_t imageStep, RoiSize roiSize, RoiPoint seed, const float* pNewVal, const float* pMinDelta, const float* pMaxDelta, ConnectedComponentRecord* pRegion, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFloodFill_Grad4Con_8u_C1IR(uint8_t* pImage, int32_t imageStep, RoiSize roiSize, RoiPoint seed, uint8_t newVal, uint8_t minDelta, uint8_t maxDelta, ConnectedComponentRecord* pRegion, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFloodFill_Grad8Con_8u_C1IR(uint8_t* pImage, int32_t imageStep, RoiSize roiSize, RoiPoint seed, uint8_t newVal, uint8_t minDelta, uint8_t maxDelta, ConnectedComponentRecord* pRegion, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFloodFill_Grad4Con_16u_C1IR(uint16_t* pImage, int32_t imageStep, RoiSize roiSize, RoiPoint seed, uint16_t newVal, uint16_t minDelta, uint16_t maxDelta, ConnectedComponentRecord* pRegion, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFloodFill_Grad8Con_16u_C1IR(uint16_t* pImage, int32_t imageStep, RoiSize roiSize, RoiPoint seed, uint16_t newVal, uint16_t minDelta, uint16_t maxDelta, ConnectedComponentRecord* pRegion, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFloodFill_Grad4Con_32f_C1IR(float* pImage, int32_t imageStep, RoiSize roiSize, RoiPoint seed, float newVal, float minDelta, float maxDelta, ConnectedComponentRecord* pRegion, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFloodFill_Grad8Con_32f_C1IR(float* pImage, int32_t imageStep, RoiSize roiSize, RoiPoint seed, float newVal, float minDelta, float maxDelta, ConnectedComponentRecord* pRegion, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFloodFill_Grad4Con_8u_C3IR(uint8_t* pImage, int32_t imageStep, RoiSize roiSize, RoiPoint seed, const uint8_t* pNewVal, const uint8_t* pMinDelta, const uint8_t* pMaxDelta, ConnectedComponentRecord* pRegion, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFloodFill_Grad8Con_8u_C3IR(uint8_t* pImage, int32_t imageStep, RoiSize roiSize, RoiPoint seed, const uint8_t* pNewVal, const uint8_t* pMinDelta, const uint8_t* pMaxDelta, ConnectedComponentRecord* pRegion, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFloodFill_Grad4Con_16u_C3IR(uint16_t* pImage, int32_t imageStep, RoiSize roiSize, RoiPoint seed, const uint16_t* pNewVal, const uint16_t* pMinDelta, const uint16_t* pMaxDelta, ConnectedComponentRecord* pRegion, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFloodFill_Grad8Con_16u_C3IR(uint16_t* pImage, int32_t imageStep, RoiSize roiSize, RoiPoint seed, const uint16_t* pNewVal, const uint16_t* pMinDelta, const uint16_t* pMaxDelta, ConnectedComponentRecord* pRegion, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFloodFill_Grad4Con_32f_C3IR(float* pImage, int32_t imageStep, RoiSize roiSize, RoiPoint seed, const float* pNewVal, const float* pMinDelta, const float* pMaxDelta, ConnectedComponentRecord* pRegion, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFloodFill_Grad8Con_32f_C3IR(float* pImage, int32_t imageStep, RoiSize roiSize, RoiPoint seed, const float* pNewVal, const float* pMinDelta, const float* pMaxDelta, ConnectedComponentRecord* pRegion, uint8_t* pBuffer);
+
+/* -- Morphological reconstruction of a marker under a mask, in place in the
+ * marker: by dilation every pixel rises to the highest level at which a path
+ * of mask values at least that high joins it to a marker pixel at least that
+ * high, never above the mask (erosion the mirror). norm 0: 8 neighbours,
+ * 1: 4. Work buffer of the size zyliMorphReconstructGetBufferSize reports
+ * (dataType 1 8u, 5 16u, 13 32f, 19 64f; one channel). */
+ZYLVISION_API StatusCode zyliMorphReconstructGetBufferSize(RoiSize roiSize, int32_t dataType, int32_t numChannels, int32_t* pBufSize);
+ZYLVISION_API StatusCode zyliMorphReconstructDilate_8u_C1IR(const uint8_t* pMask, int32_t maskStep, uint8_t* pMarker, int32_t markerStep, RoiSize roiSize, uint8_t* pBuffer, int32_t norm);
+ZYLVISION_API StatusCode zyliMorphReconstructDilate_16u_C1IR(const uint16_t* pMask, int32_t maskStep, uint16_t* pMarker, int32_t markerStep, RoiSize roiSize, uint8_t* pBuffer, int32_t norm);
+ZYLVISION_API StatusCode zyliMorphReconstructDilate_32f_C1IR(const float* pMask, int32_t maskStep, float* pMarker, int32_t markerStep, RoiSize roiSize, uint8_t* pBuffer, int32_t norm);
+ZYLVISION_API StatusCode zyliMorphReconstructDilate_64f_C1IR(const double* pMask, int32_t maskStep, double* pMarker, int32_t markerStep, RoiSize roiSize, uint8_t* pBuffer, int32_t norm);
+ZYLVISION_API StatusCode zyliMorphReconstructErode_8u_C1IR(const uint8_t* pMask, int32_t maskStep, uint8_t* pMarker, int32_t markerStep, RoiSize roiSize, uint8_t* pBuffer, int32_t norm);
+ZYLVISION_API StatusCode zyliMorphReconstructErode_16u_C1IR(const uint16_t* pMask, int32_t maskStep, uint16_t* pMarker, int32_t markerStep, RoiSize roiSize, uint8_t* pBuffer, int32_t norm);
+ZYLVISION_API StatusCode zyliMorphReconstructErode_32f_C1IR(const float* pMask, int32_t maskStep, float* pMarker, int32_t markerStep, RoiSize roiSize, uint8_t* pBuffer, int32_t norm);
+ZYLVISION_API StatusCode zyliMorphReconstructErode_64f_C1IR(const double* pMask, int32_t maskStep, double* pMarker, int32_t markerStep, RoiSize roiSize, uint8_t* pBuffer, int32_t norm);
+
 /* ---- Filter pipelines ---------------------------------------------------- */
 
 /* Column filter pipeline: each destination row the weighted sum of the
