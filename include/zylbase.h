@@ -155,15 +155,11 @@ typedef struct RoiSizeL { int64_t width; int64_t height; } RoiSizeL;
  * 64-bit word (x low). */
 typedef struct ImagePoint { int32_t x; int32_t y; } ImagePoint;
 typedef ImagePoint PixelPoint;
-/* A region offset: passed by value as one 64-bit word, x in the low half
- * (the image and vision libraries both take it). */
-typedef struct RoiPoint { int32_t x; int32_t y; } RoiPoint;
-typedef struct RoiPointL { int64_t x; int64_t y; } RoiPointL;
 /* A rectangle of pixels: its top-left corner and its size. */
 typedef struct RoiRect { int32_t x; int32_t y; int32_t width; int32_t height; } RoiRect;
 typedef struct RoiRectL { int64_t x; int64_t y; int64_t width; int64_t height; } RoiRectL;
 /* A pixel of a region (a tile offset, a seed): passed by value as one 64-bit
- * word, x in the low half. */
+ * word, x in the low half (the image and vision libraries both take it). */
 typedef struct RoiPoint { int32_t x; int32_t y; } RoiPoint;
 typedef struct RoiPointL { int64_t x; int64_t y; } RoiPointL;
 
