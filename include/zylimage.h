@@ -3537,6 +3537,45 @@ ZYLIMAGE_API StatusCode zyliWarpAffineLinear_64f_C4R_L(const double* pSrc, int64
 
 /* ---- Super-sampling, antialiasing and YCbCr resizes -------------------- */
 
+/* Super-sampling (area-averaging) downscale. The Inits build a spec object
+ * (sized by zyliResizeGetSize with interpolation 8) for a destination no
+ * larger than the source on either axis; the type in an Init's name changes
+ * nothing. The compute functions fill one destination tile: pSrc points at
+ * the source pixel zyliResizeGetSrcOffset reports for the tile's offset,
+ * pDst at the tile's first pixel; the work buffer is sized by
+ * zyliResizeGetBufferSize. Each destination pixel is the mean of the source
+ * area it covers; integer results are rounded and saturated. Spec objects of
+ * zyliResizeSuperShiftInit_* are accepted too. */
+ZYLIMAGE_API StatusCode zyliResizeSuperInit_8u(RoiSize srcSize, RoiSize dstSize, ResizeSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliResizeSuperInit_16u(RoiSize srcSize, RoiSize dstSize, ResizeSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliResizeSuperInit_16s(RoiSize srcSize, RoiSize dstSize, ResizeSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliResizeSuperInit_32f(RoiSize srcSize, RoiSize dstSize, ResizeSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliResizeSuperInit_L(RoiSizeL srcSize, RoiSizeL dstSize, DataTypeCode dataType, ResizeSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliResizeSuper_8u_C1R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiPoint dstOffset, RoiSize dstSize, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeSuper_8u_C1R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, RoiPointL dstOffset, RoiSizeL dstSize, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeSuper_8u_C3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiPoint dstOffset, RoiSize dstSize, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeSuper_8u_C3R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, RoiPointL dstOffset, RoiSizeL dstSize, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeSuper_8u_C4R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiPoint dstOffset, RoiSize dstSize, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeSuper_8u_C4R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, RoiPointL dstOffset, RoiSizeL dstSize, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeSuper_16u_C1R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiPoint dstOffset, RoiSize dstSize, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeSuper_16u_C1R_L(const uint16_t* pSrc, int64_t srcStep, uint16_t* pDst, int64_t dstStep, RoiPointL dstOffset, RoiSizeL dstSize, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeSuper_16u_C3R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiPoint dstOffset, RoiSize dstSize, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeSuper_16u_C3R_L(const uint16_t* pSrc, int64_t srcStep, uint16_t* pDst, int64_t dstStep, RoiPointL dstOffset, RoiSizeL dstSize, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeSuper_16u_C4R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiPoint dstOffset, RoiSize dstSize, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeSuper_16u_C4R_L(const uint16_t* pSrc, int64_t srcStep, uint16_t* pDst, int64_t dstStep, RoiPointL dstOffset, RoiSizeL dstSize, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeSuper_16s_C1R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiPoint dstOffset, RoiSize dstSize, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeSuper_16s_C1R_L(const int16_t* pSrc, int64_t srcStep, int16_t* pDst, int64_t dstStep, RoiPointL dstOffset, RoiSizeL dstSize, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeSuper_16s_C3R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiPoint dstOffset, RoiSize dstSize, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeSuper_16s_C3R_L(const int16_t* pSrc, int64_t srcStep, int16_t* pDst, int64_t dstStep, RoiPointL dstOffset, RoiSizeL dstSize, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeSuper_16s_C4R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiPoint dstOffset, RoiSize dstSize, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeSuper_16s_C4R_L(const int16_t* pSrc, int64_t srcStep, int16_t* pDst, int64_t dstStep, RoiPointL dstOffset, RoiSizeL dstSize, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeSuper_32f_C1R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiPoint dstOffset, RoiSize dstSize, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeSuper_32f_C1R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, RoiPointL dstOffset, RoiSizeL dstSize, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeSuper_32f_C3R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiPoint dstOffset, RoiSize dstSize, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeSuper_32f_C3R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, RoiPointL dstOffset, RoiSizeL dstSize, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeSuper_32f_C4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiPoint dstOffset, RoiSize dstSize, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeSuper_32f_C4R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, RoiPointL dstOffset, RoiSizeL dstSize, const ResizeSpec* pSpec, uint8_t* pBuffer);
+
 /* ---- Convolution of two images and template matching ------------------- */
 
 /* Full or valid convolution of two images of the same type and layout. The

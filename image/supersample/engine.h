@@ -1,0 +1,265 @@
+// The super-sampling engine of every element type and channel count: clip
+// the tile, find the source columns and rows it covers through the reduced
+// ratio and the axis tables, and run it one reduced vertical period at a
+// time: zero the period's accumulator rows, add the covered source rows
+// into them by their vertical weights, and reduce each accumulator row
+// horizontally into destination pixels (weighted sums times the area
+// factor, rounded and saturated for integer types).
+//
+// Every path is one arithmetic: a destination value is
+//   rint(((w0 a0 + w1 a1) + ...) * factor), factor = (dy dx) / (sy sx),
+// with the accumulator a the table-order fused sum of weighted source rows.
+// The one-axis cases and the common fixed ratios are that template with the
+// ratio known at compile time (so the loops unroll and vectorise), and every
+// weight comes from the tables, so a pixel has the same bits whichever path
+// or tile grid computes it.
+#pragma once
+
+#include "image/supersample/tables.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <type_traits>
+
+// Adds the weighted source rows of table positions first .. end-1 into the
+// accumulator rows: positions first + k*span .. feed acc[k]. Row index i
+// reads source row bias + i from base. A weight of 0 reads nothing, 1 adds,
+// anything else is one fused multiply-add per element.
+template <class T>
+void ownResizeSuperAccumRows(const T* base, int64_t step, int64_t bias, uint32_t width, uint32_t span,
+                             uint32_t first, uint32_t end, const int32_t* index, const float* weight,
+                             float* const* acc)
+{
+    for (uint32_t t = first; t < end; ++t) {
+        const float w = weight[t];
+        if (w == 0.0f)
+            continue;
+        const T* __restrict s = reinterpret_cast<const T*>(reinterpret_cast<const uint8_t*>(base) +
+                                                           (bias + int64_t(index[t])) * step);
+        float* __restrict a = acc[(t - first) / span];
+        if (w == 1.0f) {
+            for (uint32_t x = 0; x < width; ++x)
+                a[x] = a[x] + float(s[x]);
+        } else {
+            for (uint32_t x = 0; x < width; ++x)
+                a[x] = std::fma(w, float(s[x]), a[x]);
+        }
+    }
+}
+
+// A computed value as the element type: rounded by the rounding mode in
+// force and saturated (clamping first gives the same result and keeps the
+// conversion in range).
+template <class T>
+inline T ownSuperStore(float v)
+{
+    if constexpr (std::is_same_v<T, float>) {
+        return v;
+    } else {
+        constexpr float lo = float(std::numeric_limits<T>::min()), hi = float(std::numeric_limits<T>::max());
+        v = std::min(std::max(v, lo), hi);
+        return T(int32_t(std::nearbyint(v)));
+    }
+}
+
+// What one call computes: the clipped tile, the ratios, spans and tables,
+// the source region it reads and the accumulator rows.
+struct SuperTile {
+    int64_t x, y, w, h;
+    uint32_t sx, dx, sy, dy, hspan, vspan;
+    int64_t firstCol, nCols, firstRow, nRows;
+    const int32_t *hIdx, *vIdx;
+    const float *hW, *vW;
+    float factor;
+    float* acc;
+    int64_t rowLen;
+    float** rows;
+};
+
+// Destination columns X0 .. X1-1 of one accumulator row, any ratio.
+template <class T, int C>
+void ownSuperSpanRow(const float* acc, T* dst, const SuperTile& g, int64_t X0, int64_t X1)
+{
+    const uint32_t hs = g.hspan;
+    uint32_t j = uint32_t(X0 % g.dx);
+    int64_t base = X0 / g.dx * g.sx - g.firstCol;
+    for (int64_t X = X0; X < X1; ++X) {
+        const int32_t* ix = g.hIdx + uint64_t(j) * hs;
+        const float* wt = g.hW + uint64_t(j) * hs;
+        for (int k = 0; k < C; ++k) {
+            float s = wt[0] * acc[(base + ix[0]) * C + k];
+            for (uint32_t t = 1; t < hs; ++t)
+                s = s + wt[t] * acc[(base + ix[t]) * C + k];
+            dst[(X - X0) * C + k] = ownSuperStore<T>(s * g.factor);
+        }
+        if (++j == g.dx) {
+            j = 0;
+            base += g.sx;
+        }
+    }
+}
+
+// The same for a ratio SX:DX (span HS) known at compile time: whole periods
+// with the period's weights held in registers, partial ones at the tile's
+// edges by the general loop.
+template <class T, int C, uint32_t SX, uint32_t DX, uint32_t HS>
+void ownSuperFixedRow(const float* acc, T* dst, const SuperTile& g)
+{
+    const int64_t X0 = g.x, X1 = g.x + g.w;
+    const int64_t a = (X0 + DX - 1) / DX * DX, b = X1 / DX * DX;
+    if (a >= b) {
+        ownSuperSpanRow<T, C>(acc, dst, g, X0, X1);
+        return;
+    }
+    ownSuperSpanRow<T, C>(acc, dst, g, X0, a);
+    int32_t ix[DX][HS];
+    float wt[DX][HS];
+    for (uint32_t j = 0; j < DX; ++j)
+        for (uint32_t t = 0; t < HS; ++t) {
+            ix[j][t] = g.hIdx[j * HS + t] * C;
+            wt[j][t] = g.hW[j * HS + t];
+        }
+    const float f = g.factor;
+    const int64_t periods = (b - a) / DX;
+    const float* __restrict ap = acc + (a / DX * SX - g.firstCol) * C;
+    T* __restrict dp = dst + (a - X0) * C;
+    for (int64_t p = 0; p < periods; ++p) {
+        for (uint32_t j = 0; j < DX; ++j)
+            for (int k = 0; k < C; ++k) {
+                float s = wt[j][0] * ap[p * SX * C + ix[j][0] + k];
+                for (uint32_t t = 1; t < HS; ++t)
+                    s = s + wt[j][t] * ap[p * SX * C + ix[j][t] + k];
+                dp[(p * DX + j) * C + k] = ownSuperStore<T>(s * f);
+            }
+    }
+    ownSuperSpanRow<T, C>(acc, dst + (b - X0) * C, g, b, X1);
+}
+
+// Runs the tile one reduced vertical period at a time; row(acc, dstRow)
+// reduces one accumulator row.
+template <class T, int C, class Row>
+void ownSuperRun(const T* src, int64_t srcStep, T* dst, int64_t dstStep, const SuperTile& g, Row row)
+{
+    const int64_t yEnd = g.y + g.h;
+    const uint32_t width = uint32_t(g.nCols * C);
+    for (int64_t Y = g.y; Y < yEnd;) {
+        const int64_t P = Y / g.dy;
+        const uint32_t p0 = uint32_t(Y % g.dy);
+        const uint32_t n = uint32_t(std::min<int64_t>(g.dy - p0, yEnd - Y));
+        std::memset(g.acc, 0, sizeof(float) * size_t(n) * size_t(g.rowLen));
+        ownResizeSuperAccumRows<T>(src, srcStep, P * g.sy - g.firstRow, width, g.vspan, p0 * g.vspan,
+                                   (p0 + n) * g.vspan, g.vIdx, g.vW, g.rows);
+        for (uint32_t k = 0; k < n; ++k)
+            row(g.rows[k], reinterpret_cast<T*>(reinterpret_cast<uint8_t*>(dst) + (Y - g.y + k) * dstStep));
+        Y += n;
+    }
+}
+
+// Source region of a tile of w columns from x along one axis (the first and
+// last source index it reads).
+inline void ownSuperRegion(uint32_t s, uint32_t d, uint32_t span, const int32_t* idx, int64_t x, int64_t w,
+                           int64_t* first, int64_t* count)
+{
+    const int64_t f = x / d * s + idx[(x % d) * span];
+    const int64_t e = x + w, r = e % d;
+    const int64_t last = (e - 1) / d * s + (r != 0 ? idx[r * span - 1] : int64_t(s) - 1);
+    *first = f;
+    *count = last - f + 1;
+}
+
+// Cuts the work buffer: the row-pointer table, then rows accumulator rows of
+// rowLen floats, each on a 32-byte boundary.
+inline void ownSuperCutBuffer(uint8_t* buffer, SuperTile& g, int64_t rows, int64_t elems)
+{
+    uint8_t* b = ownAlignUp(buffer, 32);
+    g.rows = reinterpret_cast<float**>(b);
+    g.rowLen = (elems + 7) & ~int64_t(7);
+    g.acc = reinterpret_cast<float*>(ownAlignUp(b + 8 * rows, 32));
+    for (int64_t i = 0; i < rows; ++i)
+        g.rows[i] = g.acc + i * g.rowLen;
+}
+
+// Runs the tile through the row of ratio S:D (span H) when it is the
+// tile's ratio.
+template <class T, int C, uint32_t S, uint32_t D, uint32_t H>
+bool ownSuperTryFixed(const T* src, int64_t srcStep, T* dst, int64_t dstStep, const SuperTile& g)
+{
+    if (g.sx != S || g.dx != D)
+        return false;
+    ownSuperRun<T, C>(src, srcStep, dst, dstStep, g,
+                      [&g](const float* a, T* d) { ownSuperFixedRow<T, C, S, D, H>(a, d, g); });
+    return true;
+}
+
+// The fixed-ratio rows of the common ratios (the vertical-only case is
+// 1:1), else the general row.
+template <class T, int C>
+void ownSuperDispatch(const T* src, int64_t srcStep, T* dst, int64_t dstStep, const SuperTile& g)
+{
+    const auto fixed = [&]<uint32_t S, uint32_t D, uint32_t H>() {
+        return ownSuperTryFixed<T, C, S, D, H>(src, srcStep, dst, dstStep, g);
+    };
+    if (fixed.template operator()<1, 1, 1>() || fixed.template operator()<2, 1, 2>() ||
+        fixed.template operator()<3, 1, 3>() || fixed.template operator()<4, 1, 4>() ||
+        fixed.template operator()<8, 1, 8>() || fixed.template operator()<3, 2, 2>() ||
+        fixed.template operator()<5, 2, 3>() || fixed.template operator()<7, 2, 4>() ||
+        fixed.template operator()<4, 3, 2>() || fixed.template operator()<5, 3, 3>() ||
+        fixed.template operator()<7, 3, 3>() || fixed.template operator()<8, 3, 4>() ||
+        fixed.template operator()<5, 4, 2>() || fixed.template operator()<9, 4, 3>() ||
+        fixed.template operator()<6, 5, 2>() || fixed.template operator()<10, 7, 3>() ||
+        fixed.template operator()<9, 8, 2>())
+        return;
+    ownSuperRun<T, C>(src, srcStep, dst, dstStep, g,
+                      [&g](const float* a, T* d) { ownSuperSpanRow<T, C>(a, d, g, g.x, g.x + g.w); });
+}
+
+template <class T, int C>
+StatusCode ownResizeSuperShifted(const T* src, int64_t srcStep, T* dst, int64_t dstStep, const RoiPointL* off,
+                                 const RoiSizeL* given, const RoiSizeL* clipped, const ResizeSpec* s,
+                                 uint8_t* buffer);
+
+// One destination tile: pSrc at the source pixel the tile's offset maps to,
+// pDst at the tile's first pixel; size is clipped to the destination.
+template <class T, int C>
+StatusCode ownResizeSuperEngine(const T* src, int64_t srcStep, T* dst, int64_t dstStep, const RoiPointL* off,
+                                RoiSizeL* size, const ResizeSpec* spec, uint8_t* buffer)
+{
+    const ResizeSpec* s = ownResizeSpec(spec);
+    const ResizeAxis &ax = s->axisX, &ay = s->axisY;
+    const RoiSizeL given = *size;
+    SuperTile g{};
+    g.x = off->x;
+    g.y = off->y;
+    g.w = g.x + size->width > ax.dstLen ? ax.dstLen - g.x : size->width;
+    g.h = g.y + size->height > ay.dstLen ? ay.dstLen - g.y : size->height;
+    size->width = g.w;
+    size->height = g.h;
+    if (s->shiftX != 0.0 || s->shiftY != 0.0)
+        return ownResizeSuperShifted<T, C>(src, srcStep, dst, dstStep, off, &given, size, s, buffer);
+    g.sx = ax.srcLenReduced;
+    g.dx = ax.dstLenReduced;
+    g.sy = ay.srcLenReduced;
+    g.dy = ay.dstLenReduced;
+    g.hspan = ownResizeSuperSpan(g.sx, g.dx);
+    g.vspan = ownResizeSuperSpan(g.sy, g.dy);
+    g.hIdx = ax.index;
+    g.hW = ax.frac32f;
+    g.vIdx = ay.index;
+    g.vW = ay.frac32f;
+    ownSuperRegion(g.sx, g.dx, g.hspan, g.hIdx, g.x, g.w, &g.firstCol, &g.nCols);
+    ownSuperRegion(g.sy, g.dy, g.vspan, g.vIdx, g.y, g.h, &g.firstRow, &g.nRows);
+    if (g.nCols == g.w && g.nRows == g.h) {
+        const size_t bytes = size_t(g.nCols) * C * sizeof(T);
+        for (int64_t r = 0; r < g.nRows; ++r)
+            std::memcpy(reinterpret_cast<uint8_t*>(dst) + r * dstStep,
+                        reinterpret_cast<const uint8_t*>(src) + r * srcStep, bytes);
+        return StatusOk;
+    }
+    g.factor = (float(g.dy) * float(g.dx)) / (float(g.sy) * float(g.sx));
+    ownSuperCutBuffer(buffer, g, std::min<int64_t>(g.h, g.dy), g.nCols * C);
+    // The accumulator's column 0 is source column firstCol.
+    ownSuperDispatch<T, C>(src, srcStep, dst, dstStep, g);
+    return StatusOk;
+}
