@@ -23,6 +23,10 @@
 #include <limits>
 #include <type_traits>
 
+#if defined(__AVX2__)
+#include <immintrin.h>
+#endif
+
 // Adds the weighted source rows of table positions first .. end-1 into the
 // accumulator rows: positions first + k*span .. feed acc[k]. Row index i
 // reads source row bias + i from base. A weight of 0 reads nothing, 1 adds,
@@ -215,6 +219,51 @@ void ownSuperDispatch(const T* src, int64_t srcStep, T* dst, int64_t dstStep, co
                       [&g](const float* a, T* d) { ownSuperSpanRow<T, C>(a, d, g, g.x, g.x + g.w); });
 }
 
+// 2:1 on both axes: each destination element is the mean of a 2x2 block.
+// Integers: the block sum s rounded as (s + 1 + ((s >> 2) & 1)) >> 2, which
+// is s / 4 to nearest with ties to even, the bits of the float road. Floats:
+// the float road's sums, ((0 + a0) + b0) + ((0 + a1) + b1), times 0.25.
+template <class T, int C>
+inline T ownSuperBlock2(const T* a, const T* b, int64_t e)
+{
+    if constexpr (std::is_same_v<T, float>) {
+        return (((0.0f + a[e]) + b[e]) + ((0.0f + a[e + C]) + b[e + C])) * 0.25f;
+    } else {
+        const int32_t s = int32_t(a[e]) + int32_t(a[e + C]) + int32_t(b[e]) + int32_t(b[e + C]);
+        return T((s + 1 + ((s >> 2) & 1)) >> 2);
+    }
+}
+
+template <class T, int C>
+void ownSuperDown2x2(const T* src, int64_t srcStep, T* dst, int64_t dstStep, int64_t w, int64_t h)
+{
+    for (int64_t r = 0; r < h; ++r) {
+        const T* __restrict a = reinterpret_cast<const T*>(reinterpret_cast<const uint8_t*>(src) + 2 * r * srcStep);
+        const T* __restrict b = reinterpret_cast<const T*>(reinterpret_cast<const uint8_t*>(a) + srcStep);
+        T* __restrict d = reinterpret_cast<T*>(reinterpret_cast<uint8_t*>(dst) + r * dstStep);
+        int64_t x = 0;
+#if defined(__AVX2__)
+        if constexpr (std::is_same_v<T, uint8_t> && C == 1) {
+            const __m256i ones = _mm256_set1_epi8(1), one16 = _mm256_set1_epi16(1);
+            const auto sums = [&](int64_t i) {
+                const __m256i u = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(a + i));
+                const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + i));
+                const __m256i s = _mm256_add_epi16(_mm256_maddubs_epi16(u, ones), _mm256_maddubs_epi16(v, ones));
+                const __m256i odd = _mm256_and_si256(_mm256_srli_epi16(s, 2), one16);
+                return _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(s, one16), odd), 2);
+            };
+            for (; x + 32 <= w; x += 32) {
+                const __m256i p = _mm256_packus_epi16(sums(2 * x), sums(2 * x + 32));
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + x), _mm256_permute4x64_epi64(p, 0xD8));
+            }
+        }
+#endif
+        for (; x < w; ++x)
+            for (int k = 0; k < C; ++k)
+                d[x * C + k] = ownSuperBlock2<T, C>(a, b, 2 * x * C + k);
+    }
+}
+
 template <class T, int C>
 StatusCode ownResizeSuperShifted(const T* src, int64_t srcStep, T* dst, int64_t dstStep, const RoiPointL* off,
                                  const RoiSizeL* given, const RoiSizeL* clipped, const ResizeSpec* s,
@@ -258,6 +307,10 @@ StatusCode ownResizeSuperEngine(const T* src, int64_t srcStep, T* dst, int64_t d
         return StatusOk;
     }
     g.factor = (float(g.dy) * float(g.dx)) / (float(g.sy) * float(g.sx));
+    if (g.sx == 2 && g.dx == 1 && g.sy == 2 && g.dy == 1) {
+        ownSuperDown2x2<T, C>(src, srcStep, dst, dstStep, g.w, g.h);
+        return StatusOk;
+    }
     ownSuperCutBuffer(buffer, g, std::min<int64_t>(g.h, g.dy), g.nCols * C);
     // The accumulator's column 0 is source column firstCol.
     ownSuperDispatch<T, C>(src, srcStep, dst, dstStep, g);
