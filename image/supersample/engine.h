@@ -257,6 +257,29 @@ void ownSuperDown2x2(const T* src, int64_t srcStep, T* dst, int64_t dstStep, int
                 _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + x), _mm256_permute4x64_epi64(p, 0xD8));
             }
         }
+        if constexpr (std::is_same_v<T, uint8_t> && C == 4) {
+            // Four source pixels widened to 16 bits per vector: the two
+            // rows added, then the pixel pairs of each 128-bit lane.
+            const __m256i one16 = _mm256_set1_epi16(1);
+            const auto quad = [&](int64_t i) {
+                const __m128i u = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i));
+                const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
+                const __m256i s = _mm256_add_epi16(_mm256_cvtepu8_epi16(u), _mm256_cvtepu8_epi16(v));
+                return _mm256_add_epi16(s, _mm256_shuffle_epi32(s, 0x4E));
+            };
+            const auto round = [&](__m256i s) {
+                const __m256i odd = _mm256_and_si256(_mm256_srli_epi16(s, 2), one16);
+                return _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(s, one16), odd), 2);
+            };
+            const __m256i order = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
+            for (; x + 8 <= w; x += 8) {
+                const int64_t e = 8 * x;
+                const __m256i lo = round(_mm256_unpacklo_epi64(quad(e), quad(e + 16)));
+                const __m256i hi = round(_mm256_unpacklo_epi64(quad(e + 32), quad(e + 48)));
+                const __m256i p = _mm256_permutevar8x32_epi32(_mm256_packus_epi16(lo, hi), order);
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + 4 * x), p);
+            }
+        }
 #endif
         for (; x < w; ++x)
             for (int k = 0; k < C; ++k)
