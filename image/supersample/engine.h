@@ -280,6 +280,47 @@ void ownSuperDown2x2(const T* src, int64_t srcStep, T* dst, int64_t dstStep, int
                 _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + 4 * x), p);
             }
         }
+        if constexpr (std::is_same_v<T, uint8_t> && C == 3) {
+            // Per 128-bit lane four source pixels: their bytes paired by
+            // channel and summed, two rows added, then the two lanes' six
+            // results each packed into twelve bytes. A block stores 16 bytes
+            // per 12 it owns, so it runs only where the next pixels follow.
+            const __m256i ones = _mm256_set1_epi8(1), one16 = _mm256_set1_epi16(1);
+            const __m256i pair = _mm256_setr_epi8(0, 3, 1, 4, 2, 5, 6, 9, 7, 10, 8, 11, -1, -1, -1, -1, 0, 3, 1, 4, 2,
+                                                  5, 6, 9, 7, 10, 8, 11, -1, -1, -1, -1);
+            const __m256i compact = _mm256_setr_epi8(0, 1, 2, 3, 4, 5, 8, 9, 10, 11, 12, 13, -1, -1, -1, -1, 0, 1, 2,
+                                                     3, 4, 5, 8, 9, 10, 11, 12, 13, -1, -1, -1, -1);
+            const auto lanes = [&](const uint8_t* r, int64_t p0, int64_t p1) {
+                const __m128i u = _mm_loadu_si128(reinterpret_cast<const __m128i*>(r + 3 * p0));
+                const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(r + 3 * p1));
+                const __m256i t = _mm256_inserti128_si256(_mm256_castsi128_si256(u), v, 1);
+                return _mm256_maddubs_epi16(_mm256_shuffle_epi8(t, pair), ones);
+            };
+            const auto sums = [&](int64_t p0, int64_t p1) {
+                const __m256i t = _mm256_add_epi16(lanes(a, p0, p1), lanes(b, p0, p1));
+                const __m256i odd = _mm256_and_si256(_mm256_srli_epi16(t, 2), one16);
+                return _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(t, one16), odd), 2);
+            };
+            for (; x + 10 <= w; x += 8) {
+                const int64_t q = 2 * x;
+                const __m256i p = _mm256_shuffle_epi8(_mm256_packus_epi16(sums(q, q + 8), sums(q + 4, q + 12)), compact);
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(d + 3 * x), _mm256_castsi256_si128(p));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(d + 3 * x + 12), _mm256_extracti128_si256(p, 1));
+            }
+        }
+        if constexpr (std::is_same_v<T, float> && C == 1) {
+            // The column sums (0 + a) + b, then adjacent pairs.
+            const __m256i order = _mm256_setr_epi32(0, 1, 4, 5, 2, 3, 6, 7);
+            const __m256 zero = _mm256_setzero_ps(), quarter = _mm256_set1_ps(0.25f);
+            for (; x + 8 <= w; x += 8) {
+                const __m256 u = _mm256_add_ps(_mm256_add_ps(zero, _mm256_loadu_ps(a + 2 * x)), _mm256_loadu_ps(b + 2 * x));
+                const __m256 v = _mm256_add_ps(_mm256_add_ps(zero, _mm256_loadu_ps(a + 2 * x + 8)),
+                                               _mm256_loadu_ps(b + 2 * x + 8));
+                const __m256 h = _mm256_castsi256_ps(
+                    _mm256_permutevar8x32_epi32(_mm256_castps_si256(_mm256_hadd_ps(u, v)), order));
+                _mm256_storeu_ps(d + x, _mm256_mul_ps(h, quarter));
+            }
+        }
 #endif
         for (; x < w; ++x)
             for (int k = 0; k < C; ++k)
