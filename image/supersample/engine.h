@@ -32,7 +32,7 @@
 // reads source row bias + i from base. A weight of 0 reads nothing, 1 adds,
 // anything else is one fused multiply-add per element.
 template <class T>
-void ownResizeSuperAccumRows(const T* base, int64_t step, int64_t bias, uint32_t width, uint32_t span,
+void ownResizeSuperAccumRows(const T* base, int64_t step, int64_t bias, int64_t width, uint32_t span,
                              uint32_t first, uint32_t end, const int32_t* index, const float* weight,
                              float* const* acc)
 {
@@ -44,10 +44,10 @@ void ownResizeSuperAccumRows(const T* base, int64_t step, int64_t bias, uint32_t
                                                            (bias + int64_t(index[t])) * step);
         float* __restrict a = acc[(t - first) / span];
         if (w == 1.0f) {
-            for (uint32_t x = 0; x < width; ++x)
+            for (int64_t x = 0; x < width; ++x)
                 a[x] = a[x] + float(s[x]);
         } else {
-            for (uint32_t x = 0; x < width; ++x)
+            for (int64_t x = 0; x < width; ++x)
                 a[x] = std::fma(w, float(s[x]), a[x]);
         }
     }
@@ -147,7 +147,7 @@ template <class T, int C, class Row>
 void ownSuperRun(const T* src, int64_t srcStep, T* dst, int64_t dstStep, const SuperTile& g, Row row)
 {
     const int64_t yEnd = g.y + g.h;
-    const uint32_t width = uint32_t(g.nCols * C);
+    const int64_t width = g.nCols * C;
     for (int64_t Y = g.y; Y < yEnd;) {
         const int64_t P = Y / g.dy;
         const uint32_t p0 = uint32_t(Y % g.dy);
