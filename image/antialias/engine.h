@@ -188,20 +188,21 @@ StatusCode ownResizeAntialiasingEngine(const T* pSrc, int64_t srcStep, T* pDst, 
     W** ring = reinterpret_cast<W**>(p);
     W* rows = reinterpret_cast<W*>(ownAlignUp(ring + yt + 1, 32));
     const int64_t n = bw * C, rowLen = (n + 7) & ~int64_t(7);
-    for (int k = 0; k < yt; ++k)
+    for (int k = 0; k <= yt; ++k)
         ring[k] = rows + k * rowLen;
+    W* acc = ring[yt]; // the vertical sums of one destination row
     const auto filter = [&](int64_t r, W* out) {
         const T* row = srcRow(r);
         for (int64_t j = 0; j < bw; ++j) {
             const int64_t jj = L0 + j;
             const T* base = row + (int64_t(xa[jj]) - rx + 1) * C;
             const W* wj = xw + jj * xt;
-            for (int c = 0; c < C; ++c) {
-                W h = W(0);
-                for (int k = 0; k < xt; ++k)
-                    h = h + wj[k] * W(base[k * C + c]);
-                out[j * C + c] = h;
-            }
+            W h[C] = {};
+            for (int k = 0; k < xt; ++k)
+                for (int c = 0; c < C; ++c)
+                    h[c] = h[c] + wj[k] * W(base[k * C + c]);
+            for (int c = 0; c < C; ++c)
+                out[j * C + c] = h[c];
         }
     };
     int64_t have = INT64_MIN; // source row of ring[0]
@@ -231,12 +232,18 @@ StatusCode ownResizeAntialiasingEngine(const T* pSrc, int64_t srcStep, T* pDst, 
         have = r0;
         const W* wy = yw + i * yt;
         T* d = dstRow(i) + L0 * C;
-        for (int64_t e = 0; e < n; ++e) {
-            W v = W(0);
-            for (int t = 0; t < yt; ++t)
-                v = std::fma(wy[t], ring[t][e], v);
-            d[e] = store<T, W>(v);
+        // Tap after tap over the whole row: each element's chain keeps its order.
+        for (int64_t e = 0; e < n; ++e)
+            acc[e] = W(0);
+        for (int t = 0; t < yt; ++t) {
+            const W wt = wy[t];
+            const W* __restrict r = ring[t];
+            W* __restrict a = acc;
+            for (int64_t e = 0; e < n; ++e)
+                a[e] = std::fma(wt, r[e], a[e]);
         }
+        for (int64_t e = 0; e < n; ++e)
+            d[e] = store<T, W>(acc[e]);
     }
     return W0 > ax.dstLen || H0 > ay.dstLen ? StatusWarnSizeReduced : StatusOk;
 }
