@@ -193,7 +193,25 @@ StatusCode ownResizeAntialiasingEngine(const T* pSrc, int64_t srcStep, T* pDst, 
     W* acc = ring[yt]; // the vertical sums of one destination row
     const auto filter = [&](int64_t r, W* out) {
         const T* row = srcRow(r);
-        for (int64_t j = 0; j < bw; ++j) {
+        int64_t j = 0;
+        if constexpr (C == 1) {
+            // Four columns side by side, each its own sum in tap order.
+            for (; j + 4 <= bw; j += 4) {
+                const T* b[4];
+                const W* wq[4];
+                for (int q = 0; q < 4; ++q) {
+                    b[q] = row + (int64_t(xa[L0 + j + q]) - rx + 1);
+                    wq[q] = xw + (L0 + j + q) * xt;
+                }
+                W h[4] = {};
+                for (int k = 0; k < xt; ++k)
+                    for (int q = 0; q < 4; ++q)
+                        h[q] = h[q] + wq[q][k] * W(b[q][k]);
+                for (int q = 0; q < 4; ++q)
+                    out[j + q] = h[q];
+            }
+        }
+        for (; j < bw; ++j) {
             const int64_t jj = L0 + j;
             const T* base = row + (int64_t(xa[jj]) - rx + 1) * C;
             const W* wj = xw + jj * xt;
