@@ -4,7 +4,9 @@
 // the shrink, when installed) on the same images: 8u with one, three and four
 // channels and 32f with one, 1920x1080 and 3840x2160 sources shrunk by 2, 3,
 // 4 and 1.5. Bytes per second of destination; the spec object and the work
-// buffer are built outside the timed loop.
+// buffer are built outside the timed loop. The antialiasing resize
+// ("ResizeAntialiasing/...", linear and three-lobe Lanczos, replicated
+// border) beside vips_resize with the kernel of the same name.
 #include "zylimage.h"
 
 #include <benchmark/benchmark.h>
@@ -87,6 +89,39 @@ void ours(benchmark::State& st, const Case& cs, int c, Fn<T> f)
     st.SetBytesProcessed(st.iterations() * im.bytes());
 }
 
+
+template <class T>
+using AaFn = StatusCode (*)(const T*, int32_t, T*, int32_t, RoiPoint, RoiSize, BorderKind, const T*, const ResizeSpec*,
+                            uint8_t*);
+
+template <class T>
+void oursAa(benchmark::State& st, const Case& cs, int c, bool lanczos, AaFn<T> f)
+{
+    Images im(cs, c, sizeof(T));
+    const RoiSize src{cs.sw, cs.sh}, dst{cs.dw(), cs.dh()};
+    int32_t specSize = 0, initSize = 0;
+    zyliResizeGetSize_8u(src, dst, lanczos ? 16 : 2, 1, &specSize, &initSize);
+    std::vector<uint8_t> spec(static_cast<size_t>(specSize)), init(static_cast<size_t>(initSize));
+    ResizeSpec* s = reinterpret_cast<ResizeSpec*>(spec.data());
+    const StatusCode made = lanczos ? zyliResizeAntialiasingLanczosInit(src, dst, 3, s, init.data())
+                                    : zyliResizeAntialiasingLinearInit(src, dst, s, init.data());
+    if (made != StatusOk) {
+        st.SkipWithError("Init failed");
+        return;
+    }
+    int32_t bufSize = 0;
+    zyliResizeGetBufferSize_8u(s, dst, c, &bufSize);
+    std::vector<uint8_t> buf(static_cast<size_t>(bufSize));
+    const T* ps = reinterpret_cast<const T*>(im.src.data());
+    T* pd = reinterpret_cast<T*>(im.dst.data());
+    for (auto _ : st) {
+        if (f(ps, im.sstep, pd, im.dstep, RoiPoint{0, 0}, dst, 1, nullptr, s, buf.data()) != StatusOk)
+            st.SkipWithError("resize failed");
+        benchmark::ClobberMemory();
+    }
+    st.SetBytesProcessed(st.iterations() * im.bytes());
+}
+
 #ifdef ZYL_HAVE_OPENCV
 void peer(benchmark::State& st, const Case& cs, int c, int depth)
 {
@@ -103,7 +138,7 @@ void peer(benchmark::State& st, const Case& cs, int c, int depth)
 #endif
 
 #ifdef ZYL_HAVE_VIPS
-void vipsPeer(benchmark::State& st, const Case& cs, int c, bool f32)
+void vipsPeer(benchmark::State& st, const Case& cs, int c, bool f32, VipsKernel kernel = VIPS_KERNEL_LANCZOS3)
 {
     static const bool started = [] {
         if (VIPS_INIT("zylimage_bench"))
@@ -123,7 +158,7 @@ void vipsPeer(benchmark::State& st, const Case& cs, int c, bool f32)
     for (auto _ : st) {
         VipsImage* out = nullptr;
         VipsImage* mem = vips_image_new_memory();
-        if (vips_resize(in, &out, hs, "vscale", vs, nullptr) || vips_image_write(out, mem)) {
+        if (vips_resize(in, &out, hs, "vscale", vs, "kernel", kernel, nullptr) || vips_image_write(out, mem)) {
             st.SkipWithError("vips_resize failed");
             if (out)
                 g_object_unref(out);
@@ -174,6 +209,24 @@ const bool registered = [] {
 #ifdef ZYL_HAVE_VIPS
         benchmark::RegisterBenchmark(("vips/" + t).c_str(), [cs](benchmark::State& st) { vipsPeer(st, cs, 1, true); });
 #endif
+    }
+    for (const Case& cs : kCases) {
+        if (cs.sw != 1920)
+            continue;
+        const std::string n = caseName(cs);
+        for (int c : {1, 3})
+            for (bool lz : {false, true}) {
+                const std::string t = std::string("ResizeAntialiasing/") + (lz ? "lanczos3" : "linear") + "/8u_C" +
+                                      std::to_string(c) + "/" + n;
+                benchmark::RegisterBenchmark(t.c_str(), [cs, c, lz](benchmark::State& st) {
+                    oursAa<uint8_t>(st, cs, c, lz, c == 1 ? zyliResizeAntialiasing_8u_C1R : zyliResizeAntialiasing_8u_C3R);
+                });
+#ifdef ZYL_HAVE_VIPS
+                benchmark::RegisterBenchmark(("vips/" + t).c_str(), [cs, c, lz](benchmark::State& st) {
+                    vipsPeer(st, cs, c, false, lz ? VIPS_KERNEL_LANCZOS3 : VIPS_KERNEL_LINEAR);
+                });
+#endif
+            }
     }
     return true;
 }();
