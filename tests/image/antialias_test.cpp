@@ -391,7 +391,7 @@ TEST(ResizeAntialiasing, ComputeChecks)
     EXPECT_EQ(zyliResizeAntialiasing_32f_C3R(f32, 240, f32, 1202, {0, 0}, {10, 10}, 1, nullptr, p, b), StatusBadStep);
     EXPECT_EQ(zyliResizeAntialiasing_8u_C1R(u8, 20, u8, 10, {10, 0}, {1, 1}, 1, nullptr, p, b), StatusOutOfRange);
     EXPECT_EQ(zyliResizeAntialiasing_8u_C1R(u8, 20, u8, 10, {-1, 0}, {1, 1}, 1, nullptr, p, b), StatusOutOfRange);
-    EXPECT_EQ(zyliResizeAntialiasing_8u_C1R(u8, 20, u8, 10, {9, 9}, {1, 1}, 1, nullptr, p, b), StatusOk);
+    EXPECT_EQ(zyliResizeAntialiasing_8u_C1R(u8 + 18 * 20 + 18, 20, u8, 10, {9, 9}, {1, 1}, 1, nullptr, p, b), StatusOk);
     EXPECT_EQ(zyliResizeAntialiasing_8u_C1R(u8, 20, u8, 11, {0, 0}, {11, 10}, 1, nullptr, p, b), StatusWarnSizeReduced);
     EXPECT_EQ(zyliResizeAntialiasing_8u_C1R(u8 + 12, 20, u8, 10, {6, 0}, {10, 10}, 1, nullptr, p, b), StatusOk);
     // Another resize kind's object: refused after the offset.
