@@ -3588,6 +3588,88 @@ ZYLIMAGE_API StatusCode zyliRemap_64f_AC4R(const double* pSrc, RoiSize srcSize, 
 
 /* ---- Super-sampling, antialiasing and YCbCr resizes -------------------- */
 
+/* Super-sampling (area-averaging) downscale. The Inits build a spec object
+ * (sized by zyliResizeGetSize with interpolation 8) for a destination no
+ * larger than the source on either axis; the type in an Init's name changes
+ * nothing. The compute functions fill one destination tile: pSrc points at
+ * the source pixel zyliResizeGetSrcOffset reports for the tile's offset,
+ * pDst at the tile's first pixel; the work buffer is sized by
+ * zyliResizeGetBufferSize. Each destination pixel is the mean of the source
+ * area it covers; integer results are rounded and saturated. Spec objects of
+ * zyliResizeSuperShiftInit_* are accepted too. */
+ZYLIMAGE_API StatusCode zyliResizeSuperInit_8u(RoiSize srcSize, RoiSize dstSize, ResizeSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliResizeSuperInit_16u(RoiSize srcSize, RoiSize dstSize, ResizeSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliResizeSuperInit_16s(RoiSize srcSize, RoiSize dstSize, ResizeSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliResizeSuperInit_32f(RoiSize srcSize, RoiSize dstSize, ResizeSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliResizeSuperInit_L(RoiSizeL srcSize, RoiSizeL dstSize, DataTypeCode dataType, ResizeSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliResizeSuper_8u_C1R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiPoint dstOffset, RoiSize dstSize, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeSuper_8u_C1R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, RoiPointL dstOffset, RoiSizeL dstSize, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeSuper_8u_C3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiPoint dstOffset, RoiSize dstSize, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeSuper_8u_C3R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, RoiPointL dstOffset, RoiSizeL dstSize, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeSuper_8u_C4R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiPoint dstOffset, RoiSize dstSize, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeSuper_8u_C4R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, RoiPointL dstOffset, RoiSizeL dstSize, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeSuper_16u_C1R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiPoint dstOffset, RoiSize dstSize, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeSuper_16u_C1R_L(const uint16_t* pSrc, int64_t srcStep, uint16_t* pDst, int64_t dstStep, RoiPointL dstOffset, RoiSizeL dstSize, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeSuper_16u_C3R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiPoint dstOffset, RoiSize dstSize, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeSuper_16u_C3R_L(const uint16_t* pSrc, int64_t srcStep, uint16_t* pDst, int64_t dstStep, RoiPointL dstOffset, RoiSizeL dstSize, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeSuper_16u_C4R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiPoint dstOffset, RoiSize dstSize, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeSuper_16u_C4R_L(const uint16_t* pSrc, int64_t srcStep, uint16_t* pDst, int64_t dstStep, RoiPointL dstOffset, RoiSizeL dstSize, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeSuper_16s_C1R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiPoint dstOffset, RoiSize dstSize, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeSuper_16s_C1R_L(const int16_t* pSrc, int64_t srcStep, int16_t* pDst, int64_t dstStep, RoiPointL dstOffset, RoiSizeL dstSize, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeSuper_16s_C3R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiPoint dstOffset, RoiSize dstSize, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeSuper_16s_C3R_L(const int16_t* pSrc, int64_t srcStep, int16_t* pDst, int64_t dstStep, RoiPointL dstOffset, RoiSizeL dstSize, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeSuper_16s_C4R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiPoint dstOffset, RoiSize dstSize, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeSuper_16s_C4R_L(const int16_t* pSrc, int64_t srcStep, int16_t* pDst, int64_t dstStep, RoiPointL dstOffset, RoiSizeL dstSize, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeSuper_32f_C1R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiPoint dstOffset, RoiSize dstSize, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeSuper_32f_C1R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, RoiPointL dstOffset, RoiSizeL dstSize, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeSuper_32f_C3R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiPoint dstOffset, RoiSize dstSize, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeSuper_32f_C3R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, RoiPointL dstOffset, RoiSizeL dstSize, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeSuper_32f_C4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiPoint dstOffset, RoiSize dstSize, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeSuper_32f_C4R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, RoiPointL dstOffset, RoiSizeL dstSize, const ResizeSpec* pSpec, uint8_t* pBuffer);
+
+/* Antialiasing resize: linear, cubic (B, C) or Lanczos (2 or 3 lobes)
+ * filters, stretched by the shrink factor on a shrunk axis so that every
+ * destination pixel averages all the source pixels mapping onto it. Spec
+ * objects and initialisation buffers are sized by zyliResizeGetSize with
+ * the antialiasing flag set; the _64f Inits build double tables for
+ * zyliResizeAntialiasing_64f_C1R, the _L Inits objects for the _L compute
+ * functions. The border word takes kinds 1, 3 and 4 with any in-memory
+ * flags, or 0xF0; pBorderValue is not read. */
+ZYLIMAGE_API StatusCode zyliResizeAntialiasingLinearInit(RoiSize srcSize, RoiSize dstSize, ResizeSpec* pSpec, uint8_t* pInitBuf);
+ZYLIMAGE_API StatusCode zyliResizeAntialiasingLinearInit_64f(RoiSize srcSize, RoiSize dstSize, ResizeSpec* pSpec, uint8_t* pInitBuf);
+ZYLIMAGE_API StatusCode zyliResizeAntialiasingCubicInit(RoiSize srcSize, RoiSize dstSize, float valueB, float valueC, ResizeSpec* pSpec, uint8_t* pInitBuf);
+ZYLIMAGE_API StatusCode zyliResizeAntialiasingCubicInit_64f(RoiSize srcSize, RoiSize dstSize, double valueB, double valueC, ResizeSpec* pSpec, uint8_t* pInitBuf);
+ZYLIMAGE_API StatusCode zyliResizeAntialiasingLanczosInit(RoiSize srcSize, RoiSize dstSize, uint32_t numLobes, ResizeSpec* pSpec, uint8_t* pInitBuf);
+ZYLIMAGE_API StatusCode zyliResizeAntialiasingLanczosInit_64f(RoiSize srcSize, RoiSize dstSize, uint32_t numLobes, ResizeSpec* pSpec, uint8_t* pInitBuf);
+ZYLIMAGE_API StatusCode zyliResizeAntialiasingLinearInit_L(const RoiSizeL* pSrcSize, const RoiSizeL* pDstSize, DataTypeCode dataType, ResizeSpec* pSpec, uint8_t* pInitBuf);
+ZYLIMAGE_API StatusCode zyliResizeAntialiasingCubicInit_L(const RoiSizeL* pSrcSize, const RoiSizeL* pDstSize, DataTypeCode dataType, float valueB, float valueC, ResizeSpec* pSpec, uint8_t* pInitBuf);
+ZYLIMAGE_API StatusCode zyliResizeAntialiasingLanczosInit_L(const RoiSizeL* pSrcSize, const RoiSizeL* pDstSize, DataTypeCode dataType, uint32_t numLobes, ResizeSpec* pSpec, uint8_t* pInitBuf);
+ZYLIMAGE_API StatusCode zyliResizeAntialiasing_8u_C1R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiPoint dstOffset, RoiSize dstSize, BorderKind border, const uint8_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeAntialiasing_8u_C1R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, const RoiPointL* pDstOffset, const RoiSizeL* pDstSize, BorderKind border, const uint8_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeAntialiasing_8u_C3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiPoint dstOffset, RoiSize dstSize, BorderKind border, const uint8_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeAntialiasing_8u_C3R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, const RoiPointL* pDstOffset, const RoiSizeL* pDstSize, BorderKind border, const uint8_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeAntialiasing_8u_C4R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiPoint dstOffset, RoiSize dstSize, BorderKind border, const uint8_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeAntialiasing_8u_C4R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, const RoiPointL* pDstOffset, const RoiSizeL* pDstSize, BorderKind border, const uint8_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeAntialiasing_16u_C1R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiPoint dstOffset, RoiSize dstSize, BorderKind border, const uint16_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeAntialiasing_16u_C1R_L(const uint16_t* pSrc, int64_t srcStep, uint16_t* pDst, int64_t dstStep, const RoiPointL* pDstOffset, const RoiSizeL* pDstSize, BorderKind border, const uint16_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeAntialiasing_16u_C3R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiPoint dstOffset, RoiSize dstSize, BorderKind border, const uint16_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeAntialiasing_16u_C3R_L(const uint16_t* pSrc, int64_t srcStep, uint16_t* pDst, int64_t dstStep, const RoiPointL* pDstOffset, const RoiSizeL* pDstSize, BorderKind border, const uint16_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeAntialiasing_16u_C4R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiPoint dstOffset, RoiSize dstSize, BorderKind border, const uint16_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeAntialiasing_16u_C4R_L(const uint16_t* pSrc, int64_t srcStep, uint16_t* pDst, int64_t dstStep, const RoiPointL* pDstOffset, const RoiSizeL* pDstSize, BorderKind border, const uint16_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeAntialiasing_16s_C1R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiPoint dstOffset, RoiSize dstSize, BorderKind border, const int16_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeAntialiasing_16s_C1R_L(const int16_t* pSrc, int64_t srcStep, int16_t* pDst, int64_t dstStep, const RoiPointL* pDstOffset, const RoiSizeL* pDstSize, BorderKind border, const int16_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeAntialiasing_16s_C3R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiPoint dstOffset, RoiSize dstSize, BorderKind border, const int16_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeAntialiasing_16s_C3R_L(const int16_t* pSrc, int64_t srcStep, int16_t* pDst, int64_t dstStep, const RoiPointL* pDstOffset, const RoiSizeL* pDstSize, BorderKind border, const int16_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeAntialiasing_16s_C4R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiPoint dstOffset, RoiSize dstSize, BorderKind border, const int16_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeAntialiasing_16s_C4R_L(const int16_t* pSrc, int64_t srcStep, int16_t* pDst, int64_t dstStep, const RoiPointL* pDstOffset, const RoiSizeL* pDstSize, BorderKind border, const int16_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeAntialiasing_32f_C1R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiPoint dstOffset, RoiSize dstSize, BorderKind border, const float* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeAntialiasing_32f_C1R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, const RoiPointL* pDstOffset, const RoiSizeL* pDstSize, BorderKind border, const float* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeAntialiasing_32f_C3R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiPoint dstOffset, RoiSize dstSize, BorderKind border, const float* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeAntialiasing_32f_C3R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, const RoiPointL* pDstOffset, const RoiSizeL* pDstSize, BorderKind border, const float* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeAntialiasing_32f_C4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiPoint dstOffset, RoiSize dstSize, BorderKind border, const float* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeAntialiasing_32f_C4R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, const RoiPointL* pDstOffset, const RoiSizeL* pDstSize, BorderKind border, const float* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeAntialiasing_64f_C1R(const double* pSrc, int32_t srcStep, double* pDst, int32_t dstStep, RoiPoint dstOffset, RoiSize dstSize, BorderKind border, const double* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
+
 /* ---- Volumes: resize, remap, affine warp, border, filters, medians ----- */
 
 /* ---- Convolution of two images and template matching ------------------- */

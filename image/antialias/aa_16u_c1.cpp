@@ -1,0 +1,20 @@
+// Antialiasing resize of 16u images with 1 channel.
+#include "image/antialias/compute.h"
+#include "zylimage.h"
+
+extern "C" {
+
+ZYLIMAGE_API StatusCode zyliResizeAntialiasing_16u_C1R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiPoint dstOffset, RoiSize dstSize, BorderKind border, const uint16_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer)
+{
+    (void)pBorderValue;
+    return ownResizeAntialiasing<uint16_t, 1, false>(pSrc, srcStep, pDst, dstStep, RoiPointL{dstOffset.x, dstOffset.y}, RoiSizeL{dstSize.width, dstSize.height}, border, pSpec, pBuffer);
+}
+ZYLIMAGE_API StatusCode zyliResizeAntialiasing_16u_C1R_L(const uint16_t* pSrc, int64_t srcStep, uint16_t* pDst, int64_t dstStep, const RoiPointL* pDstOffset, const RoiSizeL* pDstSize, BorderKind border, const uint16_t* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer)
+{
+    (void)pBorderValue;
+    if (pDstOffset == nullptr || pDstSize == nullptr)
+        return ownResizeBorderWord(ResizeBorders::CubicSmall, border) < 0 ? StatusBadBorderType : StatusNullPointer;
+    return ownResizeAntialiasing<uint16_t, 1, true>(pSrc, srcStep, pDst, dstStep, *pDstOffset, *pDstSize, border, pSpec, pBuffer);
+}
+
+} // extern "C"

@@ -1,0 +1,382 @@
+// The super-sampling engine of every element type and channel count: clip
+// the tile, find the source columns and rows it covers through the reduced
+// ratio and the axis tables, and run it one reduced vertical period at a
+// time: zero the period's accumulator rows, add the covered source rows
+// into them by their vertical weights, and reduce each accumulator row
+// horizontally into destination pixels (weighted sums times the area
+// factor, rounded and saturated for integer types).
+//
+// Every path is one arithmetic: a destination value is
+//   rint(((w0 a0 + w1 a1) + ...) * factor), factor = (dy dx) / (sy sx),
+// with the accumulator a the table-order fused sum of weighted source rows.
+// The one-axis cases and the common fixed ratios are that template with the
+// ratio known at compile time (so the loops unroll and vectorise), and every
+// weight comes from the tables, so a pixel has the same bits whichever path
+// or tile grid computes it.
+#pragma once
+
+#include "image/supersample/tables.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <type_traits>
+
+#if defined(__AVX2__)
+#include <immintrin.h>
+#endif
+
+// Adds the weighted source rows of table positions first .. end-1 into the
+// accumulator rows: positions first + k*span .. feed acc[k]. Row index i
+// reads source row bias + i from base. A weight of 0 reads nothing, 1 adds,
+// anything else is one fused multiply-add per element.
+template <class T>
+void ownResizeSuperAccumRows(const T* base, int64_t step, int64_t bias, int64_t width, uint32_t span,
+                             uint32_t first, uint32_t end, const int32_t* index, const float* weight,
+                             float* const* acc)
+{
+    for (uint32_t t = first; t < end; ++t) {
+        const float w = weight[t];
+        if (w == 0.0f)
+            continue;
+        const T* __restrict s = reinterpret_cast<const T*>(reinterpret_cast<const uint8_t*>(base) +
+                                                           (bias + int64_t(index[t])) * step);
+        float* __restrict a = acc[(t - first) / span];
+        if (w == 1.0f) {
+            for (int64_t x = 0; x < width; ++x)
+                a[x] = a[x] + float(s[x]);
+        } else {
+            for (int64_t x = 0; x < width; ++x)
+                a[x] = std::fma(w, float(s[x]), a[x]);
+        }
+    }
+}
+
+// A computed value as the element type: rounded by the rounding mode in
+// force and saturated (clamping first gives the same result and keeps the
+// conversion in range).
+template <class T>
+inline T ownSuperStore(float v)
+{
+    if constexpr (std::is_same_v<T, float>) {
+        return v;
+    } else {
+        constexpr float lo = float(std::numeric_limits<T>::min()), hi = float(std::numeric_limits<T>::max());
+        v = std::min(std::max(v, lo), hi);
+        return T(int32_t(std::nearbyint(v)));
+    }
+}
+
+// What one call computes: the clipped tile, the ratios, spans and tables,
+// the source region it reads and the accumulator rows.
+struct SuperTile {
+    int64_t x, y, w, h;
+    uint32_t sx, dx, sy, dy, hspan, vspan;
+    int64_t firstCol, nCols, firstRow, nRows;
+    const int32_t *hIdx, *vIdx;
+    const float *hW, *vW;
+    float factor;
+    float* acc;
+    int64_t rowLen;
+    float** rows;
+};
+
+// Destination columns X0 .. X1-1 of one accumulator row, any ratio.
+template <class T, int C>
+void ownSuperSpanRow(const float* acc, T* dst, const SuperTile& g, int64_t X0, int64_t X1)
+{
+    const uint32_t hs = g.hspan;
+    uint32_t j = uint32_t(X0 % g.dx);
+    int64_t base = X0 / g.dx * g.sx - g.firstCol;
+    for (int64_t X = X0; X < X1; ++X) {
+        const int32_t* ix = g.hIdx + uint64_t(j) * hs;
+        const float* wt = g.hW + uint64_t(j) * hs;
+        for (int k = 0; k < C; ++k) {
+            float s = wt[0] * acc[(base + ix[0]) * C + k];
+            for (uint32_t t = 1; t < hs; ++t)
+                s = s + wt[t] * acc[(base + ix[t]) * C + k];
+            dst[(X - X0) * C + k] = ownSuperStore<T>(s * g.factor);
+        }
+        if (++j == g.dx) {
+            j = 0;
+            base += g.sx;
+        }
+    }
+}
+
+// The same for a ratio SX:DX (span HS) known at compile time: whole periods
+// with the period's weights held in registers, partial ones at the tile's
+// edges by the general loop.
+template <class T, int C, uint32_t SX, uint32_t DX, uint32_t HS>
+void ownSuperFixedRow(const float* acc, T* dst, const SuperTile& g)
+{
+    const int64_t X0 = g.x, X1 = g.x + g.w;
+    const int64_t a = (X0 + DX - 1) / DX * DX, b = X1 / DX * DX;
+    if (a >= b) {
+        ownSuperSpanRow<T, C>(acc, dst, g, X0, X1);
+        return;
+    }
+    ownSuperSpanRow<T, C>(acc, dst, g, X0, a);
+    int32_t ix[DX][HS];
+    float wt[DX][HS];
+    for (uint32_t j = 0; j < DX; ++j)
+        for (uint32_t t = 0; t < HS; ++t) {
+            ix[j][t] = g.hIdx[j * HS + t] * C;
+            wt[j][t] = g.hW[j * HS + t];
+        }
+    const float f = g.factor;
+    const int64_t periods = (b - a) / DX;
+    const float* __restrict ap = acc + (a / DX * SX - g.firstCol) * C;
+    T* __restrict dp = dst + (a - X0) * C;
+    for (int64_t p = 0; p < periods; ++p) {
+        for (uint32_t j = 0; j < DX; ++j)
+            for (int k = 0; k < C; ++k) {
+                float s = wt[j][0] * ap[p * SX * C + ix[j][0] + k];
+                for (uint32_t t = 1; t < HS; ++t)
+                    s = s + wt[j][t] * ap[p * SX * C + ix[j][t] + k];
+                dp[(p * DX + j) * C + k] = ownSuperStore<T>(s * f);
+            }
+    }
+    ownSuperSpanRow<T, C>(acc, dst + (b - X0) * C, g, b, X1);
+}
+
+// Runs the tile one reduced vertical period at a time; row(acc, dstRow)
+// reduces one accumulator row.
+template <class T, int C, class Row>
+void ownSuperRun(const T* src, int64_t srcStep, T* dst, int64_t dstStep, const SuperTile& g, Row row)
+{
+    const int64_t yEnd = g.y + g.h;
+    const int64_t width = g.nCols * C;
+    for (int64_t Y = g.y; Y < yEnd;) {
+        const int64_t P = Y / g.dy;
+        const uint32_t p0 = uint32_t(Y % g.dy);
+        const uint32_t n = uint32_t(std::min<int64_t>(g.dy - p0, yEnd - Y));
+        std::memset(g.acc, 0, sizeof(float) * size_t(n) * size_t(g.rowLen));
+        ownResizeSuperAccumRows<T>(src, srcStep, P * g.sy - g.firstRow, width, g.vspan, p0 * g.vspan,
+                                   (p0 + n) * g.vspan, g.vIdx, g.vW, g.rows);
+        for (uint32_t k = 0; k < n; ++k)
+            row(g.rows[k], reinterpret_cast<T*>(reinterpret_cast<uint8_t*>(dst) + (Y - g.y + k) * dstStep));
+        Y += n;
+    }
+}
+
+// Source region of a tile of w columns from x along one axis (the first and
+// last source index it reads).
+inline void ownSuperRegion(uint32_t s, uint32_t d, uint32_t span, const int32_t* idx, int64_t x, int64_t w,
+                           int64_t* first, int64_t* count)
+{
+    const int64_t f = x / d * s + idx[(x % d) * span];
+    const int64_t e = x + w, r = e % d;
+    const int64_t last = (e - 1) / d * s + (r != 0 ? idx[r * span - 1] : int64_t(s) - 1);
+    *first = f;
+    *count = last - f + 1;
+}
+
+// Cuts the work buffer: the row-pointer table, then rows accumulator rows of
+// rowLen floats, each on a 32-byte boundary.
+inline void ownSuperCutBuffer(uint8_t* buffer, SuperTile& g, int64_t rows, int64_t elems)
+{
+    uint8_t* b = ownAlignUp(buffer, 32);
+    g.rows = reinterpret_cast<float**>(b);
+    g.rowLen = (elems + 7) & ~int64_t(7);
+    g.acc = reinterpret_cast<float*>(ownAlignUp(b + 8 * rows, 32));
+    for (int64_t i = 0; i < rows; ++i)
+        g.rows[i] = g.acc + i * g.rowLen;
+}
+
+// Runs the tile through the row of ratio S:D (span H) when it is the
+// tile's ratio.
+template <class T, int C, uint32_t S, uint32_t D, uint32_t H>
+bool ownSuperTryFixed(const T* src, int64_t srcStep, T* dst, int64_t dstStep, const SuperTile& g)
+{
+    if (g.sx != S || g.dx != D)
+        return false;
+    ownSuperRun<T, C>(src, srcStep, dst, dstStep, g,
+                      [&g](const float* a, T* d) { ownSuperFixedRow<T, C, S, D, H>(a, d, g); });
+    return true;
+}
+
+// The fixed-ratio rows of the common ratios (the vertical-only case is
+// 1:1), else the general row.
+template <class T, int C>
+void ownSuperDispatch(const T* src, int64_t srcStep, T* dst, int64_t dstStep, const SuperTile& g)
+{
+    const auto fixed = [&]<uint32_t S, uint32_t D, uint32_t H>() {
+        return ownSuperTryFixed<T, C, S, D, H>(src, srcStep, dst, dstStep, g);
+    };
+    if (fixed.template operator()<1, 1, 1>() || fixed.template operator()<2, 1, 2>() ||
+        fixed.template operator()<3, 1, 3>() || fixed.template operator()<4, 1, 4>() ||
+        fixed.template operator()<8, 1, 8>() || fixed.template operator()<3, 2, 2>() ||
+        fixed.template operator()<5, 2, 3>() || fixed.template operator()<7, 2, 4>() ||
+        fixed.template operator()<4, 3, 2>() || fixed.template operator()<5, 3, 3>() ||
+        fixed.template operator()<7, 3, 3>() || fixed.template operator()<8, 3, 4>() ||
+        fixed.template operator()<5, 4, 2>() || fixed.template operator()<9, 4, 3>() ||
+        fixed.template operator()<6, 5, 2>() || fixed.template operator()<10, 7, 3>() ||
+        fixed.template operator()<9, 8, 2>())
+        return;
+    ownSuperRun<T, C>(src, srcStep, dst, dstStep, g,
+                      [&g](const float* a, T* d) { ownSuperSpanRow<T, C>(a, d, g, g.x, g.x + g.w); });
+}
+
+// 2:1 on both axes: each destination element is the mean of a 2x2 block.
+// Integers: the block sum s rounded as (s + 1 + ((s >> 2) & 1)) >> 2, which
+// is s / 4 to nearest with ties to even, the bits of the float road. Floats:
+// the float road's sums, ((0 + a0) + b0) + ((0 + a1) + b1), times 0.25.
+template <class T, int C>
+inline T ownSuperBlock2(const T* a, const T* b, int64_t e)
+{
+    if constexpr (std::is_same_v<T, float>) {
+        return (((0.0f + a[e]) + b[e]) + ((0.0f + a[e + C]) + b[e + C])) * 0.25f;
+    } else {
+        const int32_t s = int32_t(a[e]) + int32_t(a[e + C]) + int32_t(b[e]) + int32_t(b[e + C]);
+        return T((s + 1 + ((s >> 2) & 1)) >> 2);
+    }
+}
+
+template <class T, int C>
+void ownSuperDown2x2(const T* src, int64_t srcStep, T* dst, int64_t dstStep, int64_t w, int64_t h)
+{
+    for (int64_t r = 0; r < h; ++r) {
+        const T* __restrict a = reinterpret_cast<const T*>(reinterpret_cast<const uint8_t*>(src) + 2 * r * srcStep);
+        const T* __restrict b = reinterpret_cast<const T*>(reinterpret_cast<const uint8_t*>(a) + srcStep);
+        T* __restrict d = reinterpret_cast<T*>(reinterpret_cast<uint8_t*>(dst) + r * dstStep);
+        int64_t x = 0;
+#if defined(__AVX2__)
+        if constexpr (std::is_same_v<T, uint8_t> && C == 1) {
+            const __m256i ones = _mm256_set1_epi8(1), one16 = _mm256_set1_epi16(1);
+            const auto sums = [&](int64_t i) {
+                const __m256i u = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(a + i));
+                const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + i));
+                const __m256i s = _mm256_add_epi16(_mm256_maddubs_epi16(u, ones), _mm256_maddubs_epi16(v, ones));
+                const __m256i odd = _mm256_and_si256(_mm256_srli_epi16(s, 2), one16);
+                return _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(s, one16), odd), 2);
+            };
+            for (; x + 32 <= w; x += 32) {
+                const __m256i p = _mm256_packus_epi16(sums(2 * x), sums(2 * x + 32));
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + x), _mm256_permute4x64_epi64(p, 0xD8));
+            }
+        }
+        if constexpr (std::is_same_v<T, uint8_t> && C == 4) {
+            // Four source pixels widened to 16 bits per vector: the two
+            // rows added, then the pixel pairs of each 128-bit lane.
+            const __m256i one16 = _mm256_set1_epi16(1);
+            const auto quad = [&](int64_t i) {
+                const __m128i u = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i));
+                const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
+                const __m256i s = _mm256_add_epi16(_mm256_cvtepu8_epi16(u), _mm256_cvtepu8_epi16(v));
+                return _mm256_add_epi16(s, _mm256_shuffle_epi32(s, 0x4E));
+            };
+            const auto round = [&](__m256i s) {
+                const __m256i odd = _mm256_and_si256(_mm256_srli_epi16(s, 2), one16);
+                return _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(s, one16), odd), 2);
+            };
+            const __m256i order = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
+            for (; x + 8 <= w; x += 8) {
+                const int64_t e = 8 * x;
+                const __m256i lo = round(_mm256_unpacklo_epi64(quad(e), quad(e + 16)));
+                const __m256i hi = round(_mm256_unpacklo_epi64(quad(e + 32), quad(e + 48)));
+                const __m256i p = _mm256_permutevar8x32_epi32(_mm256_packus_epi16(lo, hi), order);
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + 4 * x), p);
+            }
+        }
+        if constexpr (std::is_same_v<T, uint8_t> && C == 3) {
+            // Per 128-bit lane four source pixels: their bytes paired by
+            // channel and summed, two rows added, then the two lanes' six
+            // results each packed into twelve bytes. A block stores 16 bytes
+            // per 12 it owns, so it runs only where the next pixels follow.
+            const __m256i ones = _mm256_set1_epi8(1), one16 = _mm256_set1_epi16(1);
+            const __m256i pair = _mm256_setr_epi8(0, 3, 1, 4, 2, 5, 6, 9, 7, 10, 8, 11, -1, -1, -1, -1, 0, 3, 1, 4, 2,
+                                                  5, 6, 9, 7, 10, 8, 11, -1, -1, -1, -1);
+            const __m256i compact = _mm256_setr_epi8(0, 1, 2, 3, 4, 5, 8, 9, 10, 11, 12, 13, -1, -1, -1, -1, 0, 1, 2,
+                                                     3, 4, 5, 8, 9, 10, 11, 12, 13, -1, -1, -1, -1);
+            const auto lanes = [&](const uint8_t* r, int64_t p0, int64_t p1) {
+                const __m128i u = _mm_loadu_si128(reinterpret_cast<const __m128i*>(r + 3 * p0));
+                const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(r + 3 * p1));
+                const __m256i t = _mm256_inserti128_si256(_mm256_castsi128_si256(u), v, 1);
+                return _mm256_maddubs_epi16(_mm256_shuffle_epi8(t, pair), ones);
+            };
+            const auto sums = [&](int64_t p0, int64_t p1) {
+                const __m256i t = _mm256_add_epi16(lanes(a, p0, p1), lanes(b, p0, p1));
+                const __m256i odd = _mm256_and_si256(_mm256_srli_epi16(t, 2), one16);
+                return _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(t, one16), odd), 2);
+            };
+            for (; x + 10 <= w; x += 8) {
+                const int64_t q = 2 * x;
+                const __m256i p = _mm256_shuffle_epi8(_mm256_packus_epi16(sums(q, q + 8), sums(q + 4, q + 12)), compact);
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(d + 3 * x), _mm256_castsi256_si128(p));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(d + 3 * x + 12), _mm256_extracti128_si256(p, 1));
+            }
+        }
+        if constexpr (std::is_same_v<T, float> && C == 1) {
+            // The column sums (0 + a) + b, then adjacent pairs.
+            const __m256i order = _mm256_setr_epi32(0, 1, 4, 5, 2, 3, 6, 7);
+            const __m256 zero = _mm256_setzero_ps(), quarter = _mm256_set1_ps(0.25f);
+            for (; x + 8 <= w; x += 8) {
+                const __m256 u = _mm256_add_ps(_mm256_add_ps(zero, _mm256_loadu_ps(a + 2 * x)), _mm256_loadu_ps(b + 2 * x));
+                const __m256 v = _mm256_add_ps(_mm256_add_ps(zero, _mm256_loadu_ps(a + 2 * x + 8)),
+                                               _mm256_loadu_ps(b + 2 * x + 8));
+                const __m256 h = _mm256_castsi256_ps(
+                    _mm256_permutevar8x32_epi32(_mm256_castps_si256(_mm256_hadd_ps(u, v)), order));
+                _mm256_storeu_ps(d + x, _mm256_mul_ps(h, quarter));
+            }
+        }
+#endif
+        for (; x < w; ++x)
+            for (int k = 0; k < C; ++k)
+                d[x * C + k] = ownSuperBlock2<T, C>(a, b, 2 * x * C + k);
+    }
+}
+
+template <class T, int C>
+StatusCode ownResizeSuperShifted(const T* src, int64_t srcStep, T* dst, int64_t dstStep, const RoiPointL* off,
+                                 const RoiSizeL* given, const RoiSizeL* clipped, const ResizeSpec* s,
+                                 uint8_t* buffer);
+
+// One destination tile: pSrc at the source pixel the tile's offset maps to,
+// pDst at the tile's first pixel; size is clipped to the destination.
+template <class T, int C>
+StatusCode ownResizeSuperEngine(const T* src, int64_t srcStep, T* dst, int64_t dstStep, const RoiPointL* off,
+                                RoiSizeL* size, const ResizeSpec* spec, uint8_t* buffer)
+{
+    const ResizeSpec* s = ownResizeSpec(spec);
+    const ResizeAxis &ax = s->axisX, &ay = s->axisY;
+    const RoiSizeL given = *size;
+    SuperTile g{};
+    g.x = off->x;
+    g.y = off->y;
+    g.w = g.x + size->width > ax.dstLen ? ax.dstLen - g.x : size->width;
+    g.h = g.y + size->height > ay.dstLen ? ay.dstLen - g.y : size->height;
+    size->width = g.w;
+    size->height = g.h;
+    if (s->shiftX != 0.0 || s->shiftY != 0.0)
+        return ownResizeSuperShifted<T, C>(src, srcStep, dst, dstStep, off, &given, size, s, buffer);
+    g.sx = ax.srcLenReduced;
+    g.dx = ax.dstLenReduced;
+    g.sy = ay.srcLenReduced;
+    g.dy = ay.dstLenReduced;
+    g.hspan = ownResizeSuperSpan(g.sx, g.dx);
+    g.vspan = ownResizeSuperSpan(g.sy, g.dy);
+    g.hIdx = ax.index;
+    g.hW = ax.frac32f;
+    g.vIdx = ay.index;
+    g.vW = ay.frac32f;
+    ownSuperRegion(g.sx, g.dx, g.hspan, g.hIdx, g.x, g.w, &g.firstCol, &g.nCols);
+    ownSuperRegion(g.sy, g.dy, g.vspan, g.vIdx, g.y, g.h, &g.firstRow, &g.nRows);
+    if (g.nCols == g.w && g.nRows == g.h) {
+        const size_t bytes = size_t(g.nCols) * C * sizeof(T);
+        for (int64_t r = 0; r < g.nRows; ++r)
+            std::memcpy(reinterpret_cast<uint8_t*>(dst) + r * dstStep,
+                        reinterpret_cast<const uint8_t*>(src) + r * srcStep, bytes);
+        return StatusOk;
+    }
+    g.factor = (float(g.dy) * float(g.dx)) / (float(g.sy) * float(g.sx));
+    if (g.sx == 2 && g.dx == 1 && g.sy == 2 && g.dy == 1) {
+        ownSuperDown2x2<T, C>(src, srcStep, dst, dstStep, g.w, g.h);
+        return StatusOk;
+    }
+    ownSuperCutBuffer(buffer, g, std::min<int64_t>(g.h, g.dy), g.nCols * C);
+    // The accumulator's column 0 is source column firstCol.
+    ownSuperDispatch<T, C>(src, srcStep, dst, dstStep, g);
+    return StatusOk;
+}

@@ -1,0 +1,16 @@
+// Super-sampling downscale of 32f images with 4 channels.
+#include "image/supersample/compute.h"
+#include "zylimage.h"
+
+extern "C" {
+
+ZYLIMAGE_API StatusCode zyliResizeSuper_32f_C4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiPoint dstOffset, RoiSize dstSize, const ResizeSpec* pSpec, uint8_t* pBuffer)
+{
+    return ownResizeSuper<float, 4, false>(pSrc, srcStep, pDst, dstStep, RoiPointL{dstOffset.x, dstOffset.y}, RoiSizeL{dstSize.width, dstSize.height}, pSpec, pBuffer);
+}
+ZYLIMAGE_API StatusCode zyliResizeSuper_32f_C4R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, RoiPointL dstOffset, RoiSizeL dstSize, const ResizeSpec* pSpec, uint8_t* pBuffer)
+{
+    return ownResizeSuper<float, 4, true>(pSrc, srcStep, pDst, dstStep, dstOffset, dstSize, pSpec, pBuffer);
+}
+
+} // extern "C"
