@@ -1,9 +1,11 @@
-// Affine warps against OpenCV's cv::warpAffine with WARP_INVERSE_MAP
-// (single-threaded, when installed) on the same 1920x1080 images and the
-// same destination-to-source matrix: rotations by 5 and 30 degrees about the
-// centre with scales 0.8 and 1.3, nearest neighbour, constant and replicated
-// borders, 8u with one, three and four channels and 32f with one. Bytes per
-// second of destination. The spec is built outside the timed loop.
+// Affine and perspective warps against OpenCV's cv::warpAffine and
+// cv::warpPerspective with WARP_INVERSE_MAP (single-threaded, when
+// installed) on the same 1920x1080 images and the same destination-to-source
+// matrix: rotations by 5 and 30 degrees about the centre with scales 0.8 and
+// 1.3 (the perspective ones with a slight tilt added), nearest neighbour and
+// linear, constant and replicated borders, 8u with one, three and four
+// channels and 32f with one. Bytes per second of destination. The spec is
+// built outside the timed loop.
 #include "zylimage.h"
 
 #include <benchmark/benchmark.h>
@@ -54,6 +56,49 @@ void matrix(double deg, double s, double* g)
     g[3] = -d, g[4] = c, g[5] = cy + d * cx - c * cy;
 }
 
+// The same rotation with a slight tilt, as a 3x3 destination-to-source matrix.
+void tilted(double deg, double s, double* p)
+{
+    double g[6];
+    matrix(deg, s, g);
+    const double t0 = 2e-5, t1 = -1e-5;
+    const double w0 = 1 - t0 * kW * 0.5 - t1 * kH * 0.5; // w = 1 at the centre
+    for (int i = 0; i < 6; ++i)
+        p[i] = g[i];
+    p[6] = t0, p[7] = t1, p[8] = w0;
+}
+
+template <class T, class F>
+void oursPersp(benchmark::State& st, double deg, double s, int border, int c, F fn, int interp)
+{
+    Images im(c, int(sizeof(T)));
+    double p[9];
+    tilted(deg, s, p);
+    const int type = sizeof(T) == 1 ? 1 : 13;
+    const RoiRect inf = zyliWarpGetRectInfinite();
+    int specSize = 0, initSize = 0, bufSize = 0;
+    if (zyliWarpPerspectiveGetSize({kW, kH}, inf, {kW, kH}, type, p, interp, 1, border, &specSize, &initSize) < 0) {
+        st.SkipWithError("size");
+        return;
+    }
+    std::vector<uint8_t> spec(static_cast<size_t>(specSize));
+    const double bv[4] = {0, 0, 0, 0};
+    WarpSpec* sp = reinterpret_cast<WarpSpec*>(spec.data());
+    const auto init = interp == 2 ? zyliWarpPerspectiveLinearInit : zyliWarpPerspectiveNearestInit;
+    if (init({kW, kH}, inf, {kW, kH}, type, p, 1, c, border, bv, 0, sp) < 0 ||
+        zyliWarpGetBufferSize(sp, {kW, kH}, &bufSize) < 0) {
+        st.SkipWithError("init");
+        return;
+    }
+    std::vector<uint8_t> buf(static_cast<size_t>(bufSize));
+    for (auto _ : st) {
+        fn(reinterpret_cast<const T*>(im.src.data()), im.step, reinterpret_cast<T*>(im.dst.data()), im.step,
+           RoiPoint{0, 0}, RoiSize{kW, kH}, sp, buf.data());
+        benchmark::ClobberMemory();
+    }
+    st.SetBytesProcessed(st.iterations() * im.bytes());
+}
+
 template <class T, class F>
 void ours(benchmark::State& st, double deg, double s, int border, int c, F fn, int interp = 1)
 {
@@ -85,17 +130,24 @@ void ours(benchmark::State& st, double deg, double s, int border, int c, F fn, i
 }
 
 #ifdef ZYL_HAVE_OPENCV
-void peer(benchmark::State& st, double deg, double s, int border, int c, int depth)
+void peer(benchmark::State& st, double deg, double s, int border, int c, int depth, int interp, bool persp)
 {
     Images im(c, depth == CV_8U ? 1 : 4);
-    double g[6];
-    matrix(deg, s, g);
+    double g[9];
+    if (persp)
+        tilted(deg, s, g);
+    else
+        matrix(deg, s, g);
     const cv::Mat src(kH, kW, CV_MAKETYPE(depth, c), im.src.data(), size_t(im.step));
     cv::Mat dst(kH, kW, CV_MAKETYPE(depth, c), im.dst.data(), size_t(im.step));
-    const cv::Mat M(2, 3, CV_64F, g);
+    const cv::Mat M(persp ? 3 : 2, 3, CV_64F, g);
     const int cvBorder = border == 1 ? cv::BORDER_REPLICATE : cv::BORDER_CONSTANT;
+    const int flags = (interp == 2 ? cv::INTER_LINEAR : cv::INTER_NEAREST) | cv::WARP_INVERSE_MAP;
     for (auto _ : st) {
-        cv::warpAffine(src, dst, M, dst.size(), cv::INTER_NEAREST | cv::WARP_INVERSE_MAP, cvBorder, cv::Scalar());
+        if (persp)
+            cv::warpPerspective(src, dst, M, dst.size(), flags, cvBorder, cv::Scalar());
+        else
+            cv::warpAffine(src, dst, M, dst.size(), flags, cvBorder, cv::Scalar());
         benchmark::ClobberMemory();
     }
     st.SetBytesProcessed(st.iterations() * im.bytes());
@@ -107,6 +159,20 @@ using Fn8 = StatusCode (*)(const uint8_t*, int, uint8_t*, int, RoiPoint, RoiSize
 Fn8 near8(int c)
 {
     return c == 1 ? zyliWarpAffineNearest_8u_C1R : c == 3 ? zyliWarpAffineNearest_8u_C3R : zyliWarpAffineNearest_8u_C4R;
+}
+
+Fn8 pnear8(int c)
+{
+    return c == 1 ? zyliWarpPerspectiveNearest_8u_C1R
+           : c == 3 ? zyliWarpPerspectiveNearest_8u_C3R
+                    : zyliWarpPerspectiveNearest_8u_C4R;
+}
+
+Fn8 plin8(int c)
+{
+    return c == 1 ? zyliWarpPerspectiveLinear_8u_C1R
+           : c == 3 ? zyliWarpPerspectiveLinear_8u_C3R
+                    : zyliWarpPerspectiveLinear_8u_C4R;
 }
 
 Fn8 lin8(int c)
@@ -146,9 +212,39 @@ const bool registered = [] {
                         benchmark::RegisterBenchmark(("zyl/" + ltail).c_str(), [=](benchmark::State& st) {
                             ours<float>(st, deg, s, border, 1, zyliWarpAffineLinear_32f_C1R, 2);
                         });
+                    // The perspective warps, the same rotation slightly tilted.
+                    const std::string pn = std::string("WarpPerspectiveNearest/") + type + "/" + geo +
+                                           (border == 1 ? "/repl" : "/const");
+                    const std::string pl = std::string("WarpPerspectiveLinear/") + type + "/" + geo +
+                                           (border == 1 ? "/repl" : "/const");
+                    if (c) {
+                        benchmark::RegisterBenchmark(("zyl/" + pn).c_str(), [=](benchmark::State& st) {
+                            oursPersp<uint8_t>(st, deg, s, border, c, pnear8(c), 1);
+                        });
+                        benchmark::RegisterBenchmark(("zyl/" + pl).c_str(), [=](benchmark::State& st) {
+                            oursPersp<uint8_t>(st, deg, s, border, c, plin8(c), 2);
+                        });
+                    } else {
+                        benchmark::RegisterBenchmark(("zyl/" + pn).c_str(), [=](benchmark::State& st) {
+                            oursPersp<float>(st, deg, s, border, 1, zyliWarpPerspectiveNearest_32f_C1R, 1);
+                        });
+                        benchmark::RegisterBenchmark(("zyl/" + pl).c_str(), [=](benchmark::State& st) {
+                            oursPersp<float>(st, deg, s, border, 1, zyliWarpPerspectiveLinear_32f_C1R, 2);
+                        });
+                    }
 #ifdef ZYL_HAVE_OPENCV
+                    const int depth = c ? CV_8U : CV_32F, cc = c ? c : 1;
                     benchmark::RegisterBenchmark(("cv/" + tail).c_str(), [=](benchmark::State& st) {
-                        peer(st, deg, s, border, c ? c : 1, c ? CV_8U : CV_32F);
+                        peer(st, deg, s, border, cc, depth, 1, false);
+                    });
+                    benchmark::RegisterBenchmark(("cv/" + ltail).c_str(), [=](benchmark::State& st) {
+                        peer(st, deg, s, border, cc, depth, 2, false);
+                    });
+                    benchmark::RegisterBenchmark(("cv/" + pn).c_str(), [=](benchmark::State& st) {
+                        peer(st, deg, s, border, cc, depth, 1, true);
+                    });
+                    benchmark::RegisterBenchmark(("cv/" + pl).c_str(), [=](benchmark::State& st) {
+                        peer(st, deg, s, border, cc, depth, 2, true);
                     });
 #endif
                 }

@@ -3557,6 +3557,11 @@ ZYLIMAGE_API StatusCode zyliWarpPerspectiveLinear_16s_C4R(const int16_t* pSrc, i
 ZYLIMAGE_API StatusCode zyliWarpPerspectiveLinear_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, RoiPoint dstRoiOffset, RoiSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
 ZYLIMAGE_API StatusCode zyliWarpPerspectiveLinear_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, RoiPoint dstRoiOffset, RoiSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
 ZYLIMAGE_API StatusCode zyliWarpPerspectiveLinear_32f_C4R(const float* pSrc, int srcStep, float* pDst, int dstStep, RoiPoint dstRoiOffset, RoiSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+/* Quadrangle warps: the set-up builds an affine (warpKind 0) or perspective
+ * (1) spec taking srcQuad onto dstQuad, run by the warp exports. */
+ZYLIMAGE_API StatusCode zyliWarpQuadGetSize(RoiSize srcSize, const double srcQuad[4][2], RoiSize dstSize, const double dstQuad[4][2], int warpKind, int dataType, int interpolation, int border, int* pSpecSize, int* pInitBufSize);
+ZYLIMAGE_API StatusCode zyliWarpQuadNearestInit(RoiSize srcSize, const double srcQuad[4][2], RoiSize dstSize, const double dstQuad[4][2], int warpKind, int dataType, int numChannels, int border, const double* borderValue, int smoothEdge, WarpSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliWarpQuadLinearInit(RoiSize srcSize, const double srcQuad[4][2], RoiSize dstSize, const double dstQuad[4][2], int warpKind, int dataType, int numChannels, int border, const double* borderValue, int smoothEdge, WarpSpec* pSpec);
 
 /* ---- Cubic, bilinear and quadrangle warps ------------------------------ */
 

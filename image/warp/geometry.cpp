@@ -484,3 +484,85 @@ void ownBilinearCoeffsRectQuad(const double* r, const double* q, double* b)
         o[3] = q0 - du * x0 - dv * y0 + k * x0 * y0;
     }
 }
+
+void ownPerspectiveQuadToQuad(const double* t, const double* s, double* out, int32_t* orientation)
+{
+    const double unit[4] = {0, 0, 1, 1};
+    double ut[9], us[9], adj[9];
+    int32_t o = 0;
+    ownPerspectiveCoeffsRectQuad(unit, t, ut, &o, 1);
+    ownPerspectiveCoeffsRectQuad(unit, s, us, &o, 1);
+    ownMatrixAdjugate3x3(us, adj);
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            out[3 * i + j] = ut[3 * i] * adj[j] + ut[3 * i + 1] * adj[3 + j] + ut[3 * i + 2] * adj[6 + j];
+    *orientation = ownQuadOrientation(s);
+}
+
+void ownAffineQuadToQuad(const double* v, const double* u, double* m, int32_t* orientation)
+{
+    const double ux0 = u[0], uy0 = u[1], ux1 = u[2], uy1 = u[3], ux2 = u[4], uy2 = u[5];
+    const double vx0 = v[0], vy0 = v[1], vx1 = v[2], vy1 = v[3], vx2 = v[4], vy2 = v[5];
+    const double r = 1 / ((ux1 - ux0) * (uy2 - uy1) - (uy1 - uy0) * (ux2 - ux1));
+    m[0] = ((vx1 - vx0) * (uy2 - uy1) - (vx2 - vx1) * (uy1 - uy0)) * r;
+    m[1] = ((ux1 - ux0) * (vx2 - vx1) - (vx1 - vx0) * (ux2 - ux1)) * r;
+    m[3] = ((vy1 - vy0) * (uy2 - uy1) - (vy2 - vy1) * (uy1 - uy0)) * r;
+    m[4] = ((ux1 - ux0) * (vy2 - vy1) - (vy1 - vy0) * (ux2 - ux1)) * r;
+    m[2] = vx2 - m[0] * ux2 - m[1] * uy2;
+    m[5] = vy2 - m[3] * ux2 - m[4] * uy2;
+    *orientation = r > 0 ? 1 : 0;
+}
+
+namespace {
+
+int32_t ownWarpQuadMapped(const double* q, const int64_t* sr, const int64_t* dr, int32_t orientation, WarpPointMap map,
+                          const double* c, WarpRowSpans* table, int32_t* firstRow, int32_t* lastRow)
+{
+    WarpPoint poly[kWarpPolygonRoom], scratch[kWarpPolygonRoom];
+    for (int i = 0; i < 4; ++i)
+        poly[i] = {q[2 * i], q[2 * i + 1]};
+    int32_t n = 4;
+    ownClipPolygonToRect(poly, scratch, &n, double(sr[0]), double(sr[1]), double(sr[2]), double(sr[3]));
+    if (n == 0)
+        return 0;
+    for (int i = 0; i < n; ++i) {
+        double x, y;
+        map(c, poly[i].x, poly[i].y, &x, &y);
+        poly[i] = {x, y};
+    }
+    ownClipPolygonToRect(poly, scratch, &n, double(dr[0]), double(dr[1]), double(dr[2]), double(dr[3]));
+    if (n == 0)
+        return 0;
+    // A non-finite vertex bounds no rows a table could hold.
+    double xmin = poly[0].x, xmax = poly[0].x, ymin = poly[0].y, ymax = poly[0].y;
+    for (int i = 0; i < n; ++i) {
+        if (!std::isfinite(poly[i].x) || !std::isfinite(poly[i].y))
+            return 0;
+        xmin = std::fmin(xmin, poly[i].x);
+        xmax = std::fmax(xmax, poly[i].x);
+        ymin = std::fmin(ymin, poly[i].y);
+        ymax = std::fmax(ymax, poly[i].y);
+    }
+    *firstRow = int32_t(std::ceil(ymin));
+    *lastRow = int32_t(std::floor(ymax));
+    if (*lastRow < *firstRow || std::floor(xmax) < std::ceil(xmin))
+        return 0;
+    if (table)
+        ownPolygonToRowSpans(poly, n, orientation, table);
+    return 1;
+}
+
+} // namespace
+
+int32_t ownWarpQuadMappedRows(const double* q, const int64_t* sr, const int64_t* dr, WarpPointMap map,
+                              const double* c, int32_t* firstRow, int32_t* lastRow)
+{
+    return ownWarpQuadMapped(q, sr, dr, 0, map, c, nullptr, firstRow, lastRow);
+}
+
+int32_t ownWarpQuadMappedSpans(const double* q, const int64_t* sr, const int64_t* dr, int32_t orientation,
+                               WarpPointMap map, const double* c, WarpRowSpans* table, int32_t* firstRow,
+                               int32_t* lastRow)
+{
+    return ownWarpQuadMapped(q, sr, dr, orientation, map, c, table, firstRow, lastRow);
+}

@@ -50,3 +50,17 @@ void ownAffineCoeffsRectQuad(const int64_t* rect, const double* quad, double* co
 void ownPerspectiveCoeffsRectQuad(const double* rect, const double* quad, double* coeffs, int32_t* orientation,
                                   int32_t forward);
 void ownBilinearCoeffsRectQuad(const double* rect, const double* quad, double* coeffs);
+// The perspective (all four vertices) and affine (first three) maps taking
+// the source quadrangle's vertices onto the target's.
+void ownPerspectiveQuadToQuad(const double* target, const double* source, double* coeffs, int32_t* orientation);
+void ownAffineQuadToQuad(const double* target, const double* source, double* coeffs, int32_t* orientation);
+
+// A point map of the warps (ownAffineMapPoint, ownPerspectiveMapPoint).
+using WarpPointMap = void (*)(const double*, double, double, double*, double*);
+// The source quadrangle clipped to the source rectangle, mapped, clipped to
+// the destination rectangle: its rows (and, for the Spans form, its table).
+int32_t ownWarpQuadMappedRows(const double* srcQuad, const int64_t* srcRect, const int64_t* dstRect, WarpPointMap map,
+                              const double* coeffs, int32_t* firstRow, int32_t* lastRow);
+int32_t ownWarpQuadMappedSpans(const double* srcQuad, const int64_t* srcRect, const int64_t* dstRect,
+                               int32_t orientation, WarpPointMap map, const double* coeffs, WarpRowSpans* table,
+                               int32_t* firstRow, int32_t* lastRow);
