@@ -33,6 +33,7 @@ typedef int32_t StatusCode;
 enum {
     StatusInplaceNotSupported = -9998,
     StatusIirIirShortLength = -234,
+    StatusBadWarpKind = -233,
     StatusSizeOverflow = -232,
     StatusBadWarpDirection = -231,
     StatusBadFilterCombo = -230,

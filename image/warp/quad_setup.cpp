@@ -36,7 +36,7 @@ StatusCode ownWarpQuadChecks(const int64_t* src, const double* srcQuad, const in
         return StatusBadDataType;
     if (initInterpolation == 0) {
         if (uint32_t(warpKind) > 1)
-            return kWarpStatusBadWarpKind;
+            return StatusBadWarpKind;
         if (interpolation != 1 && interpolation != 2 && interpolation != 6)
             return StatusBadInterpolation;
     }
@@ -49,7 +49,7 @@ StatusCode ownWarpQuadChecks(const int64_t* src, const double* srcQuad, const in
         if (smoothEdge != 0 && (k == 6 || (linear && k == 1)))
             return StatusBadMode;
         if (uint32_t(warpKind) > 1)
-            return kWarpStatusBadWarpKind;
+            return StatusBadWarpKind;
     }
     if (src[0] == 1 || src[1] == 1)
         return StatusBadSize;

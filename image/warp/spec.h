@@ -15,10 +15,6 @@ inline constexpr int32_t kWarpTag = 0x4B617394;
 inline constexpr int32_t kWarpTagL = 0x4B617395;
 inline constexpr int32_t kWarpTagQuadPersp = 0x4B617396;
 
-// -233: a quadrangle set-up's warp kind is neither 0 nor 1 (the base
-// header has no name for it yet).
-inline constexpr StatusCode kWarpStatusBadWarpKind = -233;
-
 // One row of a span table: the first and last destination column of a row.
 struct WarpRowSpans {
     int32_t first;
