@@ -3532,6 +3532,39 @@ ZYLIMAGE_API StatusCode zyliWarpAffineLinear_64f_C4R_L(const double* pSrc, int64
 /* ---- Perspective and quadrangle warps ---------------------------------- */
 
 /* ---- Cubic, bilinear and quadrangle warps ------------------------------ */
+/* Affine cubic warp (B = 0, C = 0.5: Catmull-Rom); pInitBuf as the size query reports. */
+ZYLIMAGE_API StatusCode zyliWarpAffineCubicInit(RoiSize srcSize, RoiSize dstSize, int dataType, const double* coeffs, int direction, int numChannels, double valueB, double valueC, int borderType, const double* pBorderValue, int smoothEdge, WarpSpec* pSpec, uint8_t* pInitBuf);
+ZYLIMAGE_API StatusCode zyliWarpAffineCubicInit_L(RoiSizeL srcSize, RoiSizeL dstSize, int dataType, const double* coeffs, int direction, int numChannels, double valueB, double valueC, int borderType, const double* pBorderValue, int smoothEdge, WarpSpec* pSpec, uint8_t* pInitBuf);
+ZYLIMAGE_API StatusCode zyliWarpAffineCubic_16s_C1R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, RoiPoint dstRoiOffset, RoiSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliWarpAffineCubic_16s_C1R_L(const int16_t* pSrc, int64_t srcStep, int16_t* pDst, int64_t dstStep, RoiPointL dstRoiOffset, RoiSizeL dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliWarpAffineCubic_16s_C3R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, RoiPoint dstRoiOffset, RoiSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliWarpAffineCubic_16s_C3R_L(const int16_t* pSrc, int64_t srcStep, int16_t* pDst, int64_t dstStep, RoiPointL dstRoiOffset, RoiSizeL dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliWarpAffineCubic_16s_C4R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, RoiPoint dstRoiOffset, RoiSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliWarpAffineCubic_16s_C4R_L(const int16_t* pSrc, int64_t srcStep, int16_t* pDst, int64_t dstStep, RoiPointL dstRoiOffset, RoiSizeL dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliWarpAffineCubic_16u_C1R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, RoiPoint dstRoiOffset, RoiSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliWarpAffineCubic_16u_C1R_L(const uint16_t* pSrc, int64_t srcStep, uint16_t* pDst, int64_t dstStep, RoiPointL dstRoiOffset, RoiSizeL dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliWarpAffineCubic_16u_C3R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, RoiPoint dstRoiOffset, RoiSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliWarpAffineCubic_16u_C3R_L(const uint16_t* pSrc, int64_t srcStep, uint16_t* pDst, int64_t dstStep, RoiPointL dstRoiOffset, RoiSizeL dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliWarpAffineCubic_16u_C4R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, RoiPoint dstRoiOffset, RoiSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliWarpAffineCubic_16u_C4R_L(const uint16_t* pSrc, int64_t srcStep, uint16_t* pDst, int64_t dstStep, RoiPointL dstRoiOffset, RoiSizeL dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliWarpAffineCubic_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, RoiPoint dstRoiOffset, RoiSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliWarpAffineCubic_32f_C1R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, RoiPointL dstRoiOffset, RoiSizeL dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliWarpAffineCubic_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, RoiPoint dstRoiOffset, RoiSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliWarpAffineCubic_32f_C3R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, RoiPointL dstRoiOffset, RoiSizeL dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliWarpAffineCubic_32f_C4R(const float* pSrc, int srcStep, float* pDst, int dstStep, RoiPoint dstRoiOffset, RoiSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliWarpAffineCubic_32f_C4R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, RoiPointL dstRoiOffset, RoiSizeL dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliWarpAffineCubic_64f_C1R(const double* pSrc, int srcStep, double* pDst, int dstStep, RoiPoint dstRoiOffset, RoiSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliWarpAffineCubic_64f_C1R_L(const double* pSrc, int64_t srcStep, double* pDst, int64_t dstStep, RoiPointL dstRoiOffset, RoiSizeL dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliWarpAffineCubic_64f_C3R(const double* pSrc, int srcStep, double* pDst, int dstStep, RoiPoint dstRoiOffset, RoiSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliWarpAffineCubic_64f_C3R_L(const double* pSrc, int64_t srcStep, double* pDst, int64_t dstStep, RoiPointL dstRoiOffset, RoiSizeL dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliWarpAffineCubic_64f_C4R(const double* pSrc, int srcStep, double* pDst, int dstStep, RoiPoint dstRoiOffset, RoiSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliWarpAffineCubic_64f_C4R_L(const double* pSrc, int64_t srcStep, double* pDst, int64_t dstStep, RoiPointL dstRoiOffset, RoiSizeL dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliWarpAffineCubic_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, RoiPoint dstRoiOffset, RoiSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliWarpAffineCubic_8u_C1R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, RoiPointL dstRoiOffset, RoiSizeL dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliWarpAffineCubic_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, RoiPoint dstRoiOffset, RoiSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliWarpAffineCubic_8u_C3R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, RoiPointL dstRoiOffset, RoiSizeL dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliWarpAffineCubic_8u_C4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, RoiPoint dstRoiOffset, RoiSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliWarpAffineCubic_8u_C4R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, RoiPointL dstRoiOffset, RoiSizeL dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
 
 /* ---- Remapping by coordinate maps --------------------------------------- */
 
