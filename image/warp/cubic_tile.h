@@ -23,6 +23,10 @@
 #include "image/warp/smooth.h"
 #include "signal/fp/fpcontrol.h"
 
+#if defined(__AVX2__)
+#include <immintrin.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -158,9 +162,82 @@ struct WarpCubicKernel {
     template <WarpCubicTap K>
     void run(T* row, int64_t s, int64_t e, double bx, double by) const
     {
+#if defined(__AVX2__)
+        if constexpr (K == WarpCubicTap::Interior && std::is_same_v<T, uint8_t> && C == 1)
+            if (srcStep > -0x80000000LL && srcStep < 0x80000000LL)
+                s = interior8(row, s, e, bx, by);
+#endif
         for (int64_t x = s; x <= e; ++x)
             pixel<K>(x, by, bx, row + x * C);
     }
+
+#if defined(__AVX2__)
+    // Eight one-channel 8u interior pixels a step, with the operations of
+    // `pixel` in the same order (so the same bits); the four taps of a
+    // source row come in one 32-bit load. Returns the first column left.
+    int64_t interior8(T* row, int64_t s, int64_t e, double bx, double by) const
+    {
+        const __m256d vc0 = _mm256_set1_pd(c0), vc3 = _mm256_set1_pd(c3);
+        const __m256d vbx = _mm256_set1_pd(bx), vby = _mm256_set1_pd(by);
+        const __m256d xlo = _mm256_set1_pd(ixLo), xhi = _mm256_set1_pd(ixHi);
+        const __m256d ylo = _mm256_set1_pd(iyLo), yhi = _mm256_set1_pd(iyHi);
+        const __m256i step = _mm256_set1_epi64x(srcStep);
+        const __m256i mask = _mm256_set1_epi32(0xFF);
+        const __m256d lane = _mm256_set_pd(3, 2, 1, 0);
+        __m256 k[4][4];
+        for (int a = 0; a < 4; ++a)
+            for (int j = 0; j < 4; ++j)
+                k[a][j] = _mm256_set1_ps(w.k[a][j]);
+        auto weights = [&](__m256 t, __m256* o) {
+            const __m256 t2 = _mm256_mul_ps(t, t), t3 = _mm256_mul_ps(t2, t);
+            for (int j = 0; j < 4; ++j)
+                o[j] = _mm256_add_ps(_mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(k[0][j], t3), _mm256_mul_ps(k[1][j], t2)),
+                                                   _mm256_mul_ps(k[2][j], t)),
+                                     k[3][j]);
+        };
+        const char* base = src - 1; // tap -1 of each row
+        for (; s + 8 <= e + 1; s += 8) {
+            __m128 tx[2], ty[2];
+            __m128i ixs[2], iys[2];
+            for (int h = 0; h < 2; ++h) {
+                const __m256d xs = _mm256_add_pd(_mm256_set1_pd(double(s + 4 * h)), lane);
+                const __m256d X = _mm256_fmadd_pd(vc0, xs, vbx), Y = _mm256_fmadd_pd(vc3, xs, vby);
+                const __m256d kx = _mm256_min_pd(_mm256_max_pd(_mm256_floor_pd(X), xlo), xhi);
+                const __m256d ky = _mm256_min_pd(_mm256_max_pd(_mm256_floor_pd(Y), ylo), yhi);
+                tx[h] = _mm256_cvtpd_ps(_mm256_sub_pd(X, kx));
+                ty[h] = _mm256_cvtpd_ps(_mm256_sub_pd(Y, ky));
+                ixs[h] = _mm256_cvttpd_epi32(kx);
+                iys[h] = _mm256_cvttpd_epi32(ky);
+            }
+            __m256 wx[4], wy[4];
+            weights(_mm256_set_m128(tx[1], tx[0]), wx);
+            weights(_mm256_set_m128(ty[1], ty[0]), wy);
+            __m256 hsum[4];
+            for (int r = 0; r < 4; ++r) {
+                __m128i words[2];
+                for (int h = 0; h < 2; ++h) {
+                    const __m256i rowIdx = _mm256_cvtepi32_epi64(_mm_add_epi32(iys[h], _mm_set1_epi32(r - 1)));
+                    const __m256i off = _mm256_add_epi64(_mm256_mul_epi32(rowIdx, step), _mm256_cvtepi32_epi64(ixs[h]));
+                    words[h] = _mm256_i64gather_epi32(reinterpret_cast<const int*>(base), off, 1);
+                }
+                const __m256i d = _mm256_set_m128i(words[1], words[0]);
+                __m256 p[4];
+                for (int q = 0; q < 4; ++q)
+                    p[q] = _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(d, 8 * q), mask));
+                hsum[r] = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(wx[0], p[0]), _mm256_mul_ps(wx[1], p[1])),
+                                        _mm256_add_ps(_mm256_mul_ps(wx[2], p[2]), _mm256_mul_ps(wx[3], p[3])));
+            }
+            const __m256 v = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(wy[0], hsum[0]), _mm256_mul_ps(wy[1], hsum[1])),
+                                           _mm256_add_ps(_mm256_mul_ps(wy[2], hsum[2]), _mm256_mul_ps(wy[3], hsum[3])));
+            const __m256 r = _mm256_min_ps(_mm256_max_ps(_mm256_round_ps(v, _MM_FROUND_CUR_DIRECTION), _mm256_setzero_ps()),
+                                           _mm256_set1_ps(255.0f));
+            const __m256i iv = _mm256_cvtps_epi32(r);
+            const __m128i w16 = _mm_packus_epi32(_mm256_castsi256_si128(iv), _mm256_extracti128_si256(iv, 1));
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(row + s), _mm_packus_epi16(w16, w16));
+        }
+        return s;
+    }
+#endif
 
     // Edge part es..ee of a row with its inner part is..ie (empty when
     // ie < is) computed directly.

@@ -265,35 +265,37 @@ TEST(WarpAffineCubic, TilesEqualWhole)
     const int sw = 37, sh = 29, dw = 53, dh = 41;
     const double m[6] = {0.71, -0.37, 10.3, 0.29, 0.63, -3.7};
     const double bv[4] = {7, 8, 9, 10};
-    auto run = [&](auto tag) {
+    auto run = [&](auto tag, auto channels) {
         using T = decltype(tag);
-        FramedSource<T> src(sw, sh, 3, 250.0);
+        constexpr int C = decltype(channels)::value;
+        FramedSource<T> src(sw, sh, C, 250.0);
         for (int border : {1, 6, 7, 0xF0}) {
-            CubicSpecBuf sb = cubicSpec({sw, sh}, {dw, dh}, warpDataType<T>(), m, 1, 3, 0.5, 0.25, border, bv);
+            CubicSpecBuf sb = cubicSpec({sw, sh}, {dw, dh}, warpDataType<T>(), m, 1, C, 0.5, 0.25, border, bv);
             ASSERT_EQ(sb.initStatus, StatusOk);
-            GuardedImage<T> whole(dw, dh, 3), tiled(dw, dh, 3);
+            GuardedImage<T> whole(dw, dh, C), tiled(dw, dh, C);
             auto pat = [](int x, int y, int c) { return T((x * 3 + y * 5 + c) % 101); };
             whole.fill(pat);
             tiled.fill(pat);
             uint8_t buf[128];
-            ASSERT_EQ((CubicFns<T, 3>::f)(src.ptr(), src.step(), whole.ptr(), whole.step(), {0, 0}, {dw, dh}, sb.spec(),
+            ASSERT_EQ((CubicFns<T, C>::f)(src.ptr(), src.step(), whole.ptr(), whole.step(), {0, 0}, {dw, dh}, sb.spec(),
                                         buf),
                       StatusOk);
             for (int ty = 0; ty < dh; ty += 11)
                 for (int tx = 0; tx < dw; tx += 17) {
-                    const StatusCode st = CubicFns<T, 3>::f(src.ptr(), src.step(), &tiled.at(tx, ty), tiled.step(),
+                    const StatusCode st = CubicFns<T, C>::f(src.ptr(), src.step(), &tiled.at(tx, ty), tiled.step(),
                                                             {tx, ty}, {17, 11}, sb.spec(), buf);
                     EXPECT_TRUE(st == StatusOk || st == StatusWarnSizeReduced || st == StatusWarnNoIntersection);
                 }
             for (int y = 0; y < dh; ++y)
-                ASSERT_EQ(std::memcmp(&tiled.at(0, y), &whole.at(0, y), sizeof(T) * 3 * dw), 0)
+                ASSERT_EQ(std::memcmp(&tiled.at(0, y), &whole.at(0, y), sizeof(T) * C * dw), 0)
                     << "border " << border << " row " << y;
             tiled.expectGuards("tiles");
         }
     };
-    run(uint8_t{});
-    run(float{});
-    run(double{});
+    run(uint8_t{}, std::integral_constant<int, 1>{});
+    run(uint8_t{}, std::integral_constant<int, 3>{});
+    run(float{}, std::integral_constant<int, 3>{});
+    run(double{}, std::integral_constant<int, 3>{});
 }
 
 // A whole-pixel shift with B = 0 takes the copy road; its pixels are those
