@@ -29,17 +29,18 @@ if(ZYL_SANITIZE)
 endif()
 
 # Use-after-scope checks (a stack variable used after its block has ended)
-# stay on for the library code, except in the transform kernels and the
-# internal test program that instantiates them: there the check gives every
-# vector local of a forced-inline butterfly or pass a poisoned stack slot of
-# its own, which makes those units two to three times slower to compile,
-# while the kernels pass no pointer to a local out of its block. The test
+# stay on for the library code, except in the transform and vector-math
+# kernels and the internal test programs that instantiate them: there the
+# check gives every vector local of a forced-inline butterfly, pass or
+# polynomial lane a poisoned stack slot of its own, which makes those units
+# a third (vector math) to three times (transforms) slower to compile, while
+# the kernels pass no pointer to a local out of its block. The test
 # programs of the public interface go without it as well (tests/CMakeLists.txt):
 # their locals reach a library only for the length of a call, the libraries
 # keeping no state, so there the check looks at the tests' own code alone,
 # for a fifth to a third of their compile time.
-set(ZYL_NO_SCOPE_DOMAINS zyl_transform)
-set(ZYL_NO_SCOPE_TESTS zyltransform_internal_tests)
+set(ZYL_NO_SCOPE_DOMAINS zyl_transform zyl_vmath)
+set(ZYL_NO_SCOPE_TESTS zyltransform_internal_tests zylvmath_internal_tests)
 set(ZYL_SAN_NO_SCOPE_FLAGS)
 if(ZYL_SANITIZE)
     set(ZYL_SAN_NO_SCOPE_FLAGS -fno-sanitize-address-use-after-scope)

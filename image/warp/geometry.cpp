@@ -397,6 +397,14 @@ void ownPerspectiveRectToQuad(const double* m, const int64_t* r, double* q)
     ownPerspectiveMapPoint(m, X0, Y1, q + 6, q + 7);
 }
 
+void ownPerspectiveMapRect(const double* m, const double* r, double* q)
+{
+    ownPerspectiveMapPoint(m, r[0], r[1], q + 0, q + 1);
+    ownPerspectiveMapPoint(m, r[2], r[1], q + 2, q + 3);
+    ownPerspectiveMapPoint(m, r[2], r[3], q + 4, q + 5);
+    ownPerspectiveMapPoint(m, r[0], r[3], q + 6, q + 7);
+}
+
 void ownMatrixAdjugate3x3(const double* m, double* o)
 {
     o[0] = m[4] * m[8] - m[7] * m[5];

@@ -15,7 +15,9 @@ struct WarpPoint {
 
 // Buffer sizes of the clipper: four lines cut a quadrangle into at most
 // eight points, and each pass appends a closing copy of its first point.
-inline constexpr int kWarpPolygonRoom = 9;
+// The perspective set-up clips such an eight-point polygon a second time
+// (up to twelve points), so the room covers that too.
+inline constexpr int kWarpPolygonRoom = 16;
 
 void ownQuadBoundingBox(const double* quad, double* bound);
 void ownAffineRectToQuad(const double* c, const int64_t* rect, double* quad);
@@ -40,6 +42,7 @@ int ownWarpAffineRightAngleInfo(const double* c, int direction, const int64_t* s
 
 void ownBilinearRectToQuad(const double* b, const int64_t* rect, double* quad);
 void ownPerspectiveRectToQuad(const double* m, const int64_t* rect, double* quad);
+void ownPerspectiveMapRect(const double* m, const double* rect, double* quad);
 void ownPerspectiveMapPoint(const double* m, double x, double y, double* xo, double* yo);
 void ownMatrixAdjugate3x3(const double* m, double* out);
 void ownAffineCoeffsRectQuad(const int64_t* rect, const double* quad, double* coeffs, int32_t* orientation,

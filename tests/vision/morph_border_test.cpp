@@ -286,9 +286,9 @@ TEST(MorphBorder, SixteenBitEqualsReferenceOverMasksSizesAndBorders)
     runFamily(k16s);
 }
 
-// The 16-bit members refuse one image as source and destination, but only
-// once the size, step and border checks have passed.
-TEST(MorphBorder, SixteenBitRefusesInPlace)
+// Every member refuses one image as source and destination, but only once
+// the size, step and border checks have passed.
+TEST(MorphBorder, InPlaceIsRefused)
 {
     const RoiSize roi{9, 7};
     Prepared p = prepare(k16s, roi, full(3, 3));
@@ -307,6 +307,26 @@ TEST(MorphBorder, SixteenBitRefusesInPlace)
     EXPECT_EQ(zyliDilateBorder_16s_C1R(im.ptr(), im.step(), im.ptr(), im.step(), roi, 4, 0, p.p(), p.buf.data()),
               StatusBadBorderType);
     EXPECT_EQ(im.snapshot(), before);
+
+    // The byte and float members: a 3x3 dilation in place would read rows
+    // it had already written.
+    Prepared p8 = prepare(k8u[0], roi, full(3, 3));
+    GuardedImage<uint8_t> im8(9, 7, 1, 4);
+    im8.fillRandom();
+    const auto before8 = im8.snapshot();
+    for (int word : {1, 0xF0, 6})
+        EXPECT_EQ(zyliDilateBorder_8u_C1R(im8.ptr(), im8.step(), im8.ptr(), im8.step(), roi, word, 0, p8.p(),
+                                          p8.buf.data()),
+                  StatusInplaceNotSupported);
+    EXPECT_EQ(im8.snapshot(), before8);
+    Prepared pf = prepare(k32f[0], roi, full(3, 3));
+    GuardedImage<float> imf(9, 7, 1, 4);
+    imf.fillRandom();
+    const auto beforef = imf.snapshot();
+    EXPECT_EQ(zyliErodeBorder_32f_C1R(imf.ptr(), imf.step(), imf.ptr(), imf.step(), roi, 1, 0.0f, pf.p(),
+                                      pf.buf.data()),
+              StatusInplaceNotSupported);
+    EXPECT_EQ(imf.snapshot(), beforef);
 }
 
 TEST(MorphBorder, EightBitEqualsReferenceOverMasksSizesAndBorders)

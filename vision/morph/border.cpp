@@ -29,8 +29,11 @@ StatusCode morphBorder(const T* pSrc, int32_t srcStep, T* pDst, int32_t dstStep,
 {
     constexpr int32_t type = std::is_same_v<T, float> ? 13 : std::is_same_v<T, uint16_t> ? 5
                                                       : std::is_same_v<T, int16_t> ? 7 : 1;
-    // The 16-bit members refuse to work in place (after every other check).
-    constexpr bool refuseInPlace = sizeof(T) == 2;
+    // No member works in place (the refusal comes after every other check):
+    // the engine reads source rows and columns beside the ones it has
+    // written, so one image as source and destination would read results
+    // as input.
+    constexpr bool refuseInPlace = true;
     const bool inPlace = static_cast<const void*>(pSrc) == static_cast<const void*>(pDst);
     if (!pSrc || !pDst || !pSpec || !pBuffer)
         return StatusNullPointer;

@@ -114,15 +114,25 @@ public:
         uint16_t cw = uint16_t(env_[0] | 0x3F);
         if constexpr (Rule == VmX87Rule::ExtendedNearest)
             cw = uint16_t((env_[0] & 0xF0C0) | 0x033F);
-        asm volatile("fldcw %0" : : "m"(cw));
+        asm volatile("fldcw %0" : : "m"(cw) : "memory");
     }
     ~VmX87Guard()
     {
         uint16_t now[14];
-        asm volatile("fnstenv %0" : "=m"(now));
+        asm volatile("fnstenv %0" : "=m"(now) : : "memory");
         now[0] = env_[0];                                           // control word
         now[2] = uint16_t((now[2] & 0xFF00) | (env_[2] & 0x00FF)); // flags; top and codes stay
         asm volatile("fldenv %0" : : "m"(now));
+    }
+    // The guard's statements clobber memory, so loads and stores stay on
+    // their side of it; work on values already in registers does not, and
+    // the compiler may schedule it before the control word is loaded or
+    // after it is put back. Passing such values (inputs after the guard is
+    // built, results before it goes) through pin() ties them to the guard.
+    template <class... T>
+    static void pin(T&... v)
+    {
+        ([&v] { asm volatile("" : "+m"(v)); }(), ...);
     }
     VmX87Guard(const VmX87Guard&) = delete;
     VmX87Guard& operator=(const VmX87Guard&) = delete;

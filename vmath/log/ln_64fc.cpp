@@ -166,7 +166,10 @@ void ownVmLn_64fc_SpecialCase(const Zyl64fc* src, Zyl64fc* dst)
     double re;
     {
         VmX87Guard<VmX87Rule::ExtendedNearest> x87;
-        re = double(ownVmLnModulusX(x, y));
+        double xs = x, ys = y;
+        x87.pin(xs, ys);
+        re = double(ownVmLnModulusX(xs, ys));
+        x87.pin(re);
     }
     *dst = Zyl64fc{re, ownVmLn_64fc_Atan2(y, x)};
 }

@@ -1,0 +1,3 @@
+#include "image/warp/persp_linear_tile.h"
+
+ZYL_WARP_PERSP_LINEAR_TYPE(ZYL_WARP_PERSP_LINEAR, uint8_t)

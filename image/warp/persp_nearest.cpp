@@ -1,0 +1,154 @@
+// The perspective nearest-neighbour warp: the twelve tile exports. A spec of
+// the affine kind is handed to the affine export of the same type and layout.
+#include "zylimage.h"
+
+#include "image/move/fill.h"
+#include "image/warp/persp.h"
+#include "image/warp/spec.h"
+
+#include <cstring>
+
+namespace {
+
+template <class T>
+constexpr int kPerspDataType = std::is_same_v<T, uint8_t> ? 1 : std::is_same_v<T, uint16_t> ? 5
+                               : std::is_same_v<T, int16_t>                                 ? 7
+                                                                                            : 13;
+// Element type number of the smooth-edge layout code.
+template <class T>
+constexpr int kPerspTypeNumber = std::is_same_v<T, uint8_t> ? 0 : std::is_same_v<T, float> ? 1
+                                 : std::is_same_v<T, uint16_t>                              ? 2
+                                                                                            : 4;
+
+template <class T, int C>
+using AffineFn = StatusCode (*)(const T*, int, T*, int, RoiPoint, RoiSize, const WarpSpec*, uint8_t*);
+
+template <class T, int C>
+StatusCode ownWarpPerspectiveNearestEntry(const T* pSrc, int srcStep, T* pDst, int dstStep, RoiPoint off,
+                                          RoiSize roi, const WarpSpec* pSpec, uint8_t* pBuffer,
+                                          AffineFn<T, C> affine)
+{
+    if (!pSrc || !pDst || !pSpec || !pBuffer)
+        return StatusNullPointer;
+    if (roi.width < 0 || roi.height < 0)
+        return StatusBadSize;
+    if (roi.width == 0 || roi.height == 0)
+        return StatusWarnNoOperation;
+    const WarpSpec s = ownWarpSpecLoad(pSpec);
+    if (s.interpolation != 1 || (s.warpKind != 0 && s.warpKind != 1) || s.dataType != kPerspDataType<T> ||
+        s.numChannels != C)
+        return StatusBadContext;
+    if (sizeof(T) > 1 && (srcStep % int(sizeof(T)) != 0 || dstStep % int(sizeof(T)) != 0))
+        return StatusBadStep;
+    if (off.x < 0 || off.y < 0 || off.x >= s.dstSize[0] || off.y >= s.dstSize[1])
+        return StatusOutOfRange;
+    if (s.status != 0)
+        return s.status;
+    bool clipped = false;
+    if (roi.width > s.dstSize[0] - off.x)
+        roi.width = s.dstSize[0] - off.x, clipped = true;
+    if (roi.height > s.dstSize[1] - off.y)
+        roi.height = s.dstSize[1] - off.y, clipped = true;
+    if (s.warpKind == 0)
+        return affine(pSrc, srcStep, pDst, dstStep, off, roi, pSpec, pBuffer);
+    if (!ownWarpBorderOk(s.border))
+        return StatusBadBorderType;
+    T value[C];
+    for (int i = 0; i < C; ++i)
+        value[i] = ownWarpBorderToElem<T>(s.borderValue[i]);
+    if ((s.border & 0xF) == 6 && s.srcRoiGiven == 0)
+        ownSetRegion(value, int32_t(C * sizeof(T)), pDst, dstStep, roi.width, roi.height);
+    const int64_t o[2] = {off.x, off.y}, sz[2] = {roi.width, roi.height};
+    constexpr int32_t layout = kPerspTypeNumber<T> * 8 + (C == 1 ? 0 : C == 3 ? 1 : 4);
+    const StatusCode st = ownWarpPerspectiveNearestTile<C * int(sizeof(T))>(pSrc, srcStep, pDst, dstStep, o, sz, s,
+                                                                            pBuffer, layout);
+    if (st != StatusOk)
+        return st;
+    return clipped ? StatusWarnSizeReduced : StatusOk;
+}
+
+} // namespace
+
+extern "C" ZYLIMAGE_API StatusCode zyliWarpPerspectiveNearest_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep,
+    RoiPoint dstRoiOffset, RoiSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer)
+{
+    return ownWarpPerspectiveNearestEntry<uint8_t, 1>(pSrc, srcStep, pDst, dstStep, dstRoiOffset, dstRoiSize, pSpec,
+                                                 pBuffer, zyliWarpAffineNearest_8u_C1R);
+}
+
+extern "C" ZYLIMAGE_API StatusCode zyliWarpPerspectiveNearest_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep,
+    RoiPoint dstRoiOffset, RoiSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer)
+{
+    return ownWarpPerspectiveNearestEntry<uint8_t, 3>(pSrc, srcStep, pDst, dstStep, dstRoiOffset, dstRoiSize, pSpec,
+                                                 pBuffer, zyliWarpAffineNearest_8u_C3R);
+}
+
+extern "C" ZYLIMAGE_API StatusCode zyliWarpPerspectiveNearest_8u_C4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep,
+    RoiPoint dstRoiOffset, RoiSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer)
+{
+    return ownWarpPerspectiveNearestEntry<uint8_t, 4>(pSrc, srcStep, pDst, dstStep, dstRoiOffset, dstRoiSize, pSpec,
+                                                 pBuffer, zyliWarpAffineNearest_8u_C4R);
+}
+
+extern "C" ZYLIMAGE_API StatusCode zyliWarpPerspectiveNearest_16u_C1R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep,
+    RoiPoint dstRoiOffset, RoiSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer)
+{
+    return ownWarpPerspectiveNearestEntry<uint16_t, 1>(pSrc, srcStep, pDst, dstStep, dstRoiOffset, dstRoiSize, pSpec,
+                                                 pBuffer, zyliWarpAffineNearest_16u_C1R);
+}
+
+extern "C" ZYLIMAGE_API StatusCode zyliWarpPerspectiveNearest_16u_C3R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep,
+    RoiPoint dstRoiOffset, RoiSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer)
+{
+    return ownWarpPerspectiveNearestEntry<uint16_t, 3>(pSrc, srcStep, pDst, dstStep, dstRoiOffset, dstRoiSize, pSpec,
+                                                 pBuffer, zyliWarpAffineNearest_16u_C3R);
+}
+
+extern "C" ZYLIMAGE_API StatusCode zyliWarpPerspectiveNearest_16u_C4R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep,
+    RoiPoint dstRoiOffset, RoiSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer)
+{
+    return ownWarpPerspectiveNearestEntry<uint16_t, 4>(pSrc, srcStep, pDst, dstStep, dstRoiOffset, dstRoiSize, pSpec,
+                                                 pBuffer, zyliWarpAffineNearest_16u_C4R);
+}
+
+extern "C" ZYLIMAGE_API StatusCode zyliWarpPerspectiveNearest_16s_C1R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep,
+    RoiPoint dstRoiOffset, RoiSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer)
+{
+    return ownWarpPerspectiveNearestEntry<int16_t, 1>(pSrc, srcStep, pDst, dstStep, dstRoiOffset, dstRoiSize, pSpec,
+                                                 pBuffer, zyliWarpAffineNearest_16s_C1R);
+}
+
+extern "C" ZYLIMAGE_API StatusCode zyliWarpPerspectiveNearest_16s_C3R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep,
+    RoiPoint dstRoiOffset, RoiSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer)
+{
+    return ownWarpPerspectiveNearestEntry<int16_t, 3>(pSrc, srcStep, pDst, dstStep, dstRoiOffset, dstRoiSize, pSpec,
+                                                 pBuffer, zyliWarpAffineNearest_16s_C3R);
+}
+
+extern "C" ZYLIMAGE_API StatusCode zyliWarpPerspectiveNearest_16s_C4R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep,
+    RoiPoint dstRoiOffset, RoiSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer)
+{
+    return ownWarpPerspectiveNearestEntry<int16_t, 4>(pSrc, srcStep, pDst, dstStep, dstRoiOffset, dstRoiSize, pSpec,
+                                                 pBuffer, zyliWarpAffineNearest_16s_C4R);
+}
+
+extern "C" ZYLIMAGE_API StatusCode zyliWarpPerspectiveNearest_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep,
+    RoiPoint dstRoiOffset, RoiSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer)
+{
+    return ownWarpPerspectiveNearestEntry<float, 1>(pSrc, srcStep, pDst, dstStep, dstRoiOffset, dstRoiSize, pSpec,
+                                                 pBuffer, zyliWarpAffineNearest_32f_C1R);
+}
+
+extern "C" ZYLIMAGE_API StatusCode zyliWarpPerspectiveNearest_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep,
+    RoiPoint dstRoiOffset, RoiSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer)
+{
+    return ownWarpPerspectiveNearestEntry<float, 3>(pSrc, srcStep, pDst, dstStep, dstRoiOffset, dstRoiSize, pSpec,
+                                                 pBuffer, zyliWarpAffineNearest_32f_C3R);
+}
+
+extern "C" ZYLIMAGE_API StatusCode zyliWarpPerspectiveNearest_32f_C4R(const float* pSrc, int srcStep, float* pDst, int dstStep,
+    RoiPoint dstRoiOffset, RoiSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer)
+{
+    return ownWarpPerspectiveNearestEntry<float, 4>(pSrc, srcStep, pDst, dstStep, dstRoiOffset, dstRoiSize, pSpec,
+                                                 pBuffer, zyliWarpAffineNearest_32f_C4R);
+}
