@@ -11,7 +11,7 @@ extern "C" ZYLIMAGE_API StatusCode zyliWarpBilinear_16u_C1R(const uint16_t* pSrc
                                                         uint16_t* pDst, int dstStep, RoiRect dstRoi,
                                                         const double coeffs[2][4], int interpolation, uint8_t* pBuffer)
 {
-    return ownWarpBilinearBody<uint16_t, 1>(pSrc, srcSize, srcStep, srcRoi, pDst, dstStep, dstRoi, &coeffs[0][0],
+    return ownWarpBilinearBody<uint16_t, 1>(pSrc, srcSize, srcStep, srcRoi, pDst, dstStep, dstRoi, reinterpret_cast<const double*>(coeffs),
                                        interpolation, pBuffer, false);
 }
 
@@ -20,7 +20,7 @@ extern "C" ZYLIMAGE_API StatusCode zyliWarpBilinearBack_16u_C1R(const uint16_t* 
                                                             const double coeffs[2][4], int interpolation,
                                                             uint8_t* pBuffer)
 {
-    return ownWarpBilinearBody<uint16_t, 1>(pSrc, srcSize, srcStep, srcRoi, pDst, dstStep, dstRoi, &coeffs[0][0],
+    return ownWarpBilinearBody<uint16_t, 1>(pSrc, srcSize, srcStep, srcRoi, pDst, dstStep, dstRoi, reinterpret_cast<const double*>(coeffs),
                                        interpolation, pBuffer, true);
 }
 
@@ -38,7 +38,7 @@ extern "C" ZYLIMAGE_API StatusCode zyliWarpBilinear_16u_C3R(const uint16_t* pSrc
                                                         uint16_t* pDst, int dstStep, RoiRect dstRoi,
                                                         const double coeffs[2][4], int interpolation, uint8_t* pBuffer)
 {
-    return ownWarpBilinearBody<uint16_t, 3>(pSrc, srcSize, srcStep, srcRoi, pDst, dstStep, dstRoi, &coeffs[0][0],
+    return ownWarpBilinearBody<uint16_t, 3>(pSrc, srcSize, srcStep, srcRoi, pDst, dstStep, dstRoi, reinterpret_cast<const double*>(coeffs),
                                        interpolation, pBuffer, false);
 }
 
@@ -47,7 +47,7 @@ extern "C" ZYLIMAGE_API StatusCode zyliWarpBilinearBack_16u_C3R(const uint16_t* 
                                                             const double coeffs[2][4], int interpolation,
                                                             uint8_t* pBuffer)
 {
-    return ownWarpBilinearBody<uint16_t, 3>(pSrc, srcSize, srcStep, srcRoi, pDst, dstStep, dstRoi, &coeffs[0][0],
+    return ownWarpBilinearBody<uint16_t, 3>(pSrc, srcSize, srcStep, srcRoi, pDst, dstStep, dstRoi, reinterpret_cast<const double*>(coeffs),
                                        interpolation, pBuffer, true);
 }
 
@@ -65,7 +65,7 @@ extern "C" ZYLIMAGE_API StatusCode zyliWarpBilinear_16u_C4R(const uint16_t* pSrc
                                                         uint16_t* pDst, int dstStep, RoiRect dstRoi,
                                                         const double coeffs[2][4], int interpolation, uint8_t* pBuffer)
 {
-    return ownWarpBilinearBody<uint16_t, 4>(pSrc, srcSize, srcStep, srcRoi, pDst, dstStep, dstRoi, &coeffs[0][0],
+    return ownWarpBilinearBody<uint16_t, 4>(pSrc, srcSize, srcStep, srcRoi, pDst, dstStep, dstRoi, reinterpret_cast<const double*>(coeffs),
                                        interpolation, pBuffer, false);
 }
 
@@ -74,7 +74,7 @@ extern "C" ZYLIMAGE_API StatusCode zyliWarpBilinearBack_16u_C4R(const uint16_t* 
                                                             const double coeffs[2][4], int interpolation,
                                                             uint8_t* pBuffer)
 {
-    return ownWarpBilinearBody<uint16_t, 4>(pSrc, srcSize, srcStep, srcRoi, pDst, dstStep, dstRoi, &coeffs[0][0],
+    return ownWarpBilinearBody<uint16_t, 4>(pSrc, srcSize, srcStep, srcRoi, pDst, dstStep, dstRoi, reinterpret_cast<const double*>(coeffs),
                                        interpolation, pBuffer, true);
 }
 
