@@ -1,0 +1,89 @@
+// The bilinear warps of 8u images: the nine exports of each family.
+#include "zylimage.h"
+
+#include "image/warp/bilinear_engine.h"
+
+ZYL_BILINEAR_INSTANCE(uint8_t, 1)
+ZYL_BILINEAR_INSTANCE(uint8_t, 3)
+ZYL_BILINEAR_INSTANCE(uint8_t, 4)
+
+extern "C" ZYLIMAGE_API StatusCode zyliWarpBilinear_8u_C1R(const uint8_t* pSrc, RoiSize srcSize, int srcStep, RoiRect srcRoi,
+                                                        uint8_t* pDst, int dstStep, RoiRect dstRoi,
+                                                        const double coeffs[2][4], int interpolation, uint8_t* pBuffer)
+{
+    return ownWarpBilinearBody<uint8_t, 1>(pSrc, srcSize, srcStep, srcRoi, pDst, dstStep, dstRoi, reinterpret_cast<const double*>(coeffs),
+                                       interpolation, pBuffer, false);
+}
+
+extern "C" ZYLIMAGE_API StatusCode zyliWarpBilinearBack_8u_C1R(const uint8_t* pSrc, RoiSize srcSize, int srcStep,
+                                                            RoiRect srcRoi, uint8_t* pDst, int dstStep, RoiRect dstRoi,
+                                                            const double coeffs[2][4], int interpolation,
+                                                            uint8_t* pBuffer)
+{
+    return ownWarpBilinearBody<uint8_t, 1>(pSrc, srcSize, srcStep, srcRoi, pDst, dstStep, dstRoi, reinterpret_cast<const double*>(coeffs),
+                                       interpolation, pBuffer, true);
+}
+
+extern "C" ZYLIMAGE_API StatusCode zyliWarpBilinearQuad_8u_C1R(const uint8_t* pSrc, RoiSize srcSize, int srcStep,
+                                                            RoiRect srcRoi, const double srcQuad[4][2], uint8_t* pDst,
+                                                            int dstStep, RoiRect dstRoi, const double dstQuad[4][2],
+                                                            int interpolation, uint8_t* pBuffer)
+{
+    return ownWarpBilinearQuadBody<uint8_t, 1>(pSrc, srcSize, srcStep, srcRoi, srcQuad ? &srcQuad[0][0] : nullptr,
+                                           pDst, dstStep, dstRoi, dstQuad ? &dstQuad[0][0] : nullptr,
+                                           interpolation, pBuffer);
+}
+
+extern "C" ZYLIMAGE_API StatusCode zyliWarpBilinear_8u_C3R(const uint8_t* pSrc, RoiSize srcSize, int srcStep, RoiRect srcRoi,
+                                                        uint8_t* pDst, int dstStep, RoiRect dstRoi,
+                                                        const double coeffs[2][4], int interpolation, uint8_t* pBuffer)
+{
+    return ownWarpBilinearBody<uint8_t, 3>(pSrc, srcSize, srcStep, srcRoi, pDst, dstStep, dstRoi, reinterpret_cast<const double*>(coeffs),
+                                       interpolation, pBuffer, false);
+}
+
+extern "C" ZYLIMAGE_API StatusCode zyliWarpBilinearBack_8u_C3R(const uint8_t* pSrc, RoiSize srcSize, int srcStep,
+                                                            RoiRect srcRoi, uint8_t* pDst, int dstStep, RoiRect dstRoi,
+                                                            const double coeffs[2][4], int interpolation,
+                                                            uint8_t* pBuffer)
+{
+    return ownWarpBilinearBody<uint8_t, 3>(pSrc, srcSize, srcStep, srcRoi, pDst, dstStep, dstRoi, reinterpret_cast<const double*>(coeffs),
+                                       interpolation, pBuffer, true);
+}
+
+extern "C" ZYLIMAGE_API StatusCode zyliWarpBilinearQuad_8u_C3R(const uint8_t* pSrc, RoiSize srcSize, int srcStep,
+                                                            RoiRect srcRoi, const double srcQuad[4][2], uint8_t* pDst,
+                                                            int dstStep, RoiRect dstRoi, const double dstQuad[4][2],
+                                                            int interpolation, uint8_t* pBuffer)
+{
+    return ownWarpBilinearQuadBody<uint8_t, 3>(pSrc, srcSize, srcStep, srcRoi, srcQuad ? &srcQuad[0][0] : nullptr,
+                                           pDst, dstStep, dstRoi, dstQuad ? &dstQuad[0][0] : nullptr,
+                                           interpolation, pBuffer);
+}
+
+extern "C" ZYLIMAGE_API StatusCode zyliWarpBilinear_8u_C4R(const uint8_t* pSrc, RoiSize srcSize, int srcStep, RoiRect srcRoi,
+                                                        uint8_t* pDst, int dstStep, RoiRect dstRoi,
+                                                        const double coeffs[2][4], int interpolation, uint8_t* pBuffer)
+{
+    return ownWarpBilinearBody<uint8_t, 4>(pSrc, srcSize, srcStep, srcRoi, pDst, dstStep, dstRoi, reinterpret_cast<const double*>(coeffs),
+                                       interpolation, pBuffer, false);
+}
+
+extern "C" ZYLIMAGE_API StatusCode zyliWarpBilinearBack_8u_C4R(const uint8_t* pSrc, RoiSize srcSize, int srcStep,
+                                                            RoiRect srcRoi, uint8_t* pDst, int dstStep, RoiRect dstRoi,
+                                                            const double coeffs[2][4], int interpolation,
+                                                            uint8_t* pBuffer)
+{
+    return ownWarpBilinearBody<uint8_t, 4>(pSrc, srcSize, srcStep, srcRoi, pDst, dstStep, dstRoi, reinterpret_cast<const double*>(coeffs),
+                                       interpolation, pBuffer, true);
+}
+
+extern "C" ZYLIMAGE_API StatusCode zyliWarpBilinearQuad_8u_C4R(const uint8_t* pSrc, RoiSize srcSize, int srcStep,
+                                                            RoiRect srcRoi, const double srcQuad[4][2], uint8_t* pDst,
+                                                            int dstStep, RoiRect dstRoi, const double dstQuad[4][2],
+                                                            int interpolation, uint8_t* pBuffer)
+{
+    return ownWarpBilinearQuadBody<uint8_t, 4>(pSrc, srcSize, srcStep, srcRoi, srcQuad ? &srcQuad[0][0] : nullptr,
+                                           pDst, dstStep, dstRoi, dstQuad ? &dstQuad[0][0] : nullptr,
+                                           interpolation, pBuffer);
+}

@@ -1,0 +1,26 @@
+// The affine cubic warp: its process function over element type and channel
+// count (instantiated once, in cubic_tile_*.cpp).
+#pragma once
+
+#include "image/warp/spec.h"
+
+#include <cstdint>
+
+template <class T, int C>
+StatusCode ownWarpAffineCubicProcess(const T* pSrc, int64_t srcStep, T* pDst, int64_t dstStep,
+                                     const int64_t* offset, const int64_t* size, const WarpSpec& spec,
+                                     const T* borderValue);
+
+#define ZYL_WARP_CUBIC_EXTERN(T)                                                                                 \
+    extern template StatusCode ownWarpAffineCubicProcess<T, 1>(const T*, int64_t, T*, int64_t, const int64_t*,   \
+                                                               const int64_t*, const WarpSpec&, const T*);        \
+    extern template StatusCode ownWarpAffineCubicProcess<T, 3>(const T*, int64_t, T*, int64_t, const int64_t*,   \
+                                                               const int64_t*, const WarpSpec&, const T*);        \
+    extern template StatusCode ownWarpAffineCubicProcess<T, 4>(const T*, int64_t, T*, int64_t, const int64_t*,   \
+                                                               const int64_t*, const WarpSpec&, const T*);
+ZYL_WARP_CUBIC_EXTERN(uint8_t)
+ZYL_WARP_CUBIC_EXTERN(uint16_t)
+ZYL_WARP_CUBIC_EXTERN(int16_t)
+ZYL_WARP_CUBIC_EXTERN(float)
+ZYL_WARP_CUBIC_EXTERN(double)
+#undef ZYL_WARP_CUBIC_EXTERN

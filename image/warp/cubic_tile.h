@@ -1,0 +1,396 @@
+// Body of the affine cubic process function; included only by the units
+// that instantiate it (cubic_tile_*.cpp).
+//
+// Every pixel is computed one fixed way, whatever the tile, the step width
+// or the part of the row it lies in, so tiles of one destination agree with
+// one call over the whole of it:
+// - source point X = fma(c0, x, fma(c1, y, c2)), Y = fma(c3, x, fma(c4, y, c5));
+// - base index k = floor, fraction t = X - k rounded to the working type F
+//   (float for the integer types and 32f, double for 64f); inside the inner
+//   spans k is clamped to the interior range, where t may reach 1;
+// - tap weights w_j = ((K3_j t^3 + K2_j t^2) + K1_j t) + K0_j with t^2 = t t,
+//   t^3 = t^2 t, from the coefficient block of B and C;
+// - per channel, rows first: H_r = (wx0 p0 + wx1 p1) + (wx2 p2 + wx3 p3),
+//   then (wy0 H0 + wy1 H1) + (wy2 H2 + wy3 H3), all in F;
+// - integers rounded in the current mode and saturated.
+#pragma once
+
+#include "image/move/fill.h"
+#include "image/warp/cubic.h"
+#include "image/warp/engine.h"
+#include "image/warp/nearest.h"
+#include "image/warp/nearest_tile.h"
+#include "image/warp/smooth.h"
+#include "signal/fp/fpcontrol.h"
+
+#if defined(__AVX2__)
+#include <immintrin.h>
+#endif
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <type_traits>
+
+// The coefficient block of the cubic of B and C: k[power][tap], powers 3, 2,
+// 1, 0, taps at offsets -1, 0, +1, +2; formed in double, rounded once.
+template <class F>
+struct WarpCubicCoeffs {
+    F k[4][4];
+
+    WarpCubicCoeffs(double B, double C)
+    {
+        const double k00 = B * (1.0 / 6.0), k01 = std::fma(B, -1.0 / 3.0, 1.0);
+        const double m = B * 0.5 + C;
+        const double k20 = 2.0 * C + B * 0.5, k21 = std::fma(B, 2.0, C - 3.0);
+        const double n = std::fma(B, 2.5, -3.0) + 2.0 * C;
+        const double k30 = std::fma(B, -1.0 / 6.0, -C), k31 = std::fma(B, -1.5, 2.0 - C);
+        const F r30 = F(k30), r31 = F(k31), rn = F(n), rc = F(C), rm = F(m), r00 = F(k00);
+        const F tab[4][4] = {{r30, r31, -r31, -r30}, {F(k20), F(k21), -rn, -rc}, {-rm, 0, rm, 0}, {r00, F(k01), r00, 0}};
+        std::memcpy(k, tab, sizeof k);
+    }
+
+    void weights(F t, F* w) const
+    {
+        const F t2 = t * t, t3 = t2 * t;
+        for (int j = 0; j < 4; ++j)
+            w[j] = ((k[0][j] * t3 + k[1][j] * t2) + k[2][j] * t) + k[3][j];
+    }
+};
+
+enum class WarpCubicTap { Interior, Clamp, Const };
+
+template <class T, int C>
+struct WarpCubicKernel {
+    using F = std::conditional_t<std::is_same_v<T, double>, double, float>;
+
+    const char* src;
+    int64_t srcStep;
+    // Interior clamp of the base index (all 16 taps readable).
+    int32_t ixLo, ixHi, iyLo, iyHi;
+    // Tap bounds of the clamped and constant parts.
+    int32_t xLow, xHigh, yLow, yHigh;
+    const T* border;
+    double c0, c1, c2, c3, c4, c5;
+    WarpCubicCoeffs<F> w;
+
+    static T store(F v)
+    {
+        if constexpr (std::is_integral_v<T>) {
+            const F r = std::nearbyint(v);
+            if (!(r > F(std::numeric_limits<T>::min())))
+                return std::numeric_limits<T>::min();
+            if (r >= F(std::numeric_limits<T>::max()))
+                return std::numeric_limits<T>::max();
+            return T(r);
+        } else {
+            return T(v);
+        }
+    }
+
+    const T* at(int64_t row, int64_t col) const
+    {
+        return reinterpret_cast<const T*>(src + row * srcStep) + col * C;
+    }
+
+    // Base index and fraction of one axis. Interior: clamped to [lo, hi].
+    // Otherwise the index is bounded to [lo - 4, hi + 4], which selects the
+    // same taps as the true one, and the fraction kept from the true one.
+    template <WarpCubicTap K>
+    static void axis(double v, int32_t lo, int32_t hi, int32_t& i, F& t)
+    {
+        double k = std::floor(v);
+        if constexpr (K == WarpCubicTap::Interior) {
+            if (!(k >= lo))
+                k = lo;
+            if (k > hi)
+                k = hi;
+            t = F(v - k);
+        } else {
+            t = F(v - k);
+            if (!(t >= 0)) // NaN or an infinite point
+                t = 0;
+            if (!(k >= double(lo) - 4))
+                k = double(lo) - 4;
+            if (k > double(hi) + 4)
+                k = double(hi) + 4;
+        }
+        i = int32_t(k);
+    }
+
+    template <WarpCubicTap K>
+    void pixel(int64_t x, double by, double bx, T* d) const
+    {
+        const double X = std::fma(c0, double(x), bx), Y = std::fma(c3, double(x), by);
+        int32_t ix, iy;
+        F tx, ty;
+        if constexpr (K == WarpCubicTap::Interior) {
+            axis<K>(X, ixLo, ixHi, ix, tx);
+            axis<K>(Y, iyLo, iyHi, iy, ty);
+        } else {
+            axis<K>(X, xLow, xHigh, ix, tx);
+            axis<K>(Y, yLow, yHigh, iy, ty);
+        }
+        F wx[4], wy[4];
+        w.weights(tx, wx);
+        w.weights(ty, wy);
+        const T* p[4][4];
+        for (int r = 0; r < 4; ++r) {
+            const int64_t sy = int64_t(iy) - 1 + r;
+            for (int q = 0; q < 4; ++q) {
+                const int64_t sx = int64_t(ix) - 1 + q;
+                if constexpr (K == WarpCubicTap::Interior) {
+                    p[r][q] = at(sy, sx);
+                } else if constexpr (K == WarpCubicTap::Clamp) {
+                    p[r][q] = at(std::clamp<int64_t>(sy, yLow, yHigh), std::clamp<int64_t>(sx, xLow, xHigh));
+                } else {
+                    const bool in = sx >= xLow && sx <= xHigh && sy >= yLow && sy <= yHigh;
+                    p[r][q] = in ? at(sy, sx) : border;
+                }
+            }
+        }
+        for (int ch = 0; ch < C; ++ch) {
+            F h[4];
+            for (int r = 0; r < 4; ++r)
+                h[r] = (wx[0] * F(p[r][0][ch]) + wx[1] * F(p[r][1][ch])) +
+                       (wx[2] * F(p[r][2][ch]) + wx[3] * F(p[r][3][ch]));
+            d[ch] = store((wy[0] * h[0] + wy[1] * h[1]) + (wy[2] * h[2] + wy[3] * h[3]));
+        }
+    }
+
+    template <WarpCubicTap K>
+    void run(T* row, int64_t s, int64_t e, double bx, double by) const
+    {
+#if defined(__AVX2__)
+        if constexpr (K == WarpCubicTap::Interior && std::is_same_v<T, uint8_t> && C == 1)
+            if (srcStep > -0x80000000LL && srcStep < 0x80000000LL)
+                s = interior8(row, s, e, bx, by);
+#endif
+        for (int64_t x = s; x <= e; ++x)
+            pixel<K>(x, by, bx, row + x * C);
+    }
+
+#if defined(__AVX2__)
+    // Eight one-channel 8u interior pixels a step, with the operations of
+    // `pixel` in the same order (so the same bits); the four taps of a
+    // source row come in one 32-bit load. Returns the first column left.
+    int64_t interior8(T* row, int64_t s, int64_t e, double bx, double by) const
+    {
+        const __m256d vc0 = _mm256_set1_pd(c0), vc3 = _mm256_set1_pd(c3);
+        const __m256d vbx = _mm256_set1_pd(bx), vby = _mm256_set1_pd(by);
+        const __m256d xlo = _mm256_set1_pd(ixLo), xhi = _mm256_set1_pd(ixHi);
+        const __m256d ylo = _mm256_set1_pd(iyLo), yhi = _mm256_set1_pd(iyHi);
+        const __m256i step = _mm256_set1_epi64x(srcStep);
+        const __m256i mask = _mm256_set1_epi32(0xFF);
+        const __m256d lane = _mm256_set_pd(3, 2, 1, 0);
+        __m256 k[4][4];
+        for (int a = 0; a < 4; ++a)
+            for (int j = 0; j < 4; ++j)
+                k[a][j] = _mm256_set1_ps(w.k[a][j]);
+        auto weights = [&](__m256 t, __m256* o) {
+            const __m256 t2 = _mm256_mul_ps(t, t), t3 = _mm256_mul_ps(t2, t);
+            for (int j = 0; j < 4; ++j)
+                o[j] = _mm256_add_ps(_mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(k[0][j], t3), _mm256_mul_ps(k[1][j], t2)),
+                                                   _mm256_mul_ps(k[2][j], t)),
+                                     k[3][j]);
+        };
+        const char* base = src - 1; // tap -1 of each row
+        for (; s + 8 <= e + 1; s += 8) {
+            __m128 tx[2], ty[2];
+            __m128i ixs[2], iys[2];
+            for (int h = 0; h < 2; ++h) {
+                const __m256d xs = _mm256_add_pd(_mm256_set1_pd(double(s + 4 * h)), lane);
+                const __m256d X = _mm256_fmadd_pd(vc0, xs, vbx), Y = _mm256_fmadd_pd(vc3, xs, vby);
+                const __m256d kx = _mm256_min_pd(_mm256_max_pd(_mm256_floor_pd(X), xlo), xhi);
+                const __m256d ky = _mm256_min_pd(_mm256_max_pd(_mm256_floor_pd(Y), ylo), yhi);
+                tx[h] = _mm256_cvtpd_ps(_mm256_sub_pd(X, kx));
+                ty[h] = _mm256_cvtpd_ps(_mm256_sub_pd(Y, ky));
+                ixs[h] = _mm256_cvttpd_epi32(kx);
+                iys[h] = _mm256_cvttpd_epi32(ky);
+            }
+            __m256 wx[4], wy[4];
+            weights(_mm256_set_m128(tx[1], tx[0]), wx);
+            weights(_mm256_set_m128(ty[1], ty[0]), wy);
+            __m256 hsum[4];
+            for (int r = 0; r < 4; ++r) {
+                __m128i words[2];
+                for (int h = 0; h < 2; ++h) {
+                    const __m256i rowIdx = _mm256_cvtepi32_epi64(_mm_add_epi32(iys[h], _mm_set1_epi32(r - 1)));
+                    const __m256i off = _mm256_add_epi64(_mm256_mul_epi32(rowIdx, step), _mm256_cvtepi32_epi64(ixs[h]));
+                    words[h] = _mm256_i64gather_epi32(reinterpret_cast<const int*>(base), off, 1);
+                }
+                const __m256i d = _mm256_set_m128i(words[1], words[0]);
+                __m256 p[4];
+                for (int q = 0; q < 4; ++q)
+                    p[q] = _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(d, 8 * q), mask));
+                hsum[r] = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(wx[0], p[0]), _mm256_mul_ps(wx[1], p[1])),
+                                        _mm256_add_ps(_mm256_mul_ps(wx[2], p[2]), _mm256_mul_ps(wx[3], p[3])));
+            }
+            const __m256 v = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(wy[0], hsum[0]), _mm256_mul_ps(wy[1], hsum[1])),
+                                           _mm256_add_ps(_mm256_mul_ps(wy[2], hsum[2]), _mm256_mul_ps(wy[3], hsum[3])));
+            const __m256 r = _mm256_min_ps(_mm256_max_ps(_mm256_round_ps(v, _MM_FROUND_CUR_DIRECTION), _mm256_setzero_ps()),
+                                           _mm256_set1_ps(255.0f));
+            const __m256i iv = _mm256_cvtps_epi32(r);
+            const __m128i w16 = _mm_packus_epi32(_mm256_castsi256_si128(iv), _mm256_extracti128_si256(iv, 1));
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(row + s), _mm_packus_epi16(w16, w16));
+        }
+        return s;
+    }
+#endif
+
+    // Edge part es..ee of a row with its inner part is..ie (empty when
+    // ie < is) computed directly.
+    template <WarpCubicTap K>
+    void row3(T* row, int64_t es, int64_t ee, int64_t is, int64_t ie, double bx, double by) const
+    {
+        if (ie < is) {
+            run<K>(row, es, ee, bx, by);
+            return;
+        }
+        run<K>(row, es, is - 1, bx, by);
+        run<WarpCubicTap::Interior>(row, is, ie, bx, by);
+        run<K>(row, ie + 1, ee, bx, by);
+    }
+
+    // Rows rowFirst..rowLast (spans `rowSpans` unless every column is
+    // written) with their inner parts from rows cf..cl of `cspans`.
+    // `edge` names how the pixels outside the inner spans are sampled.
+    StatusCode rows(char* dstRow, int64_t dstStep, int32_t x0, int32_t x1, int32_t rowFirst, int32_t rowLast,
+                    const WarpRowSpans* rowSpans, int32_t cf, int32_t cl, const WarpRowSpans* cspans,
+                    WarpCubicTap edge, bool allColumns) const
+    {
+        int64_t written = 0;
+        for (int64_t r = rowFirst; r <= rowLast; ++r, dstRow += dstStep) {
+            T* row = reinterpret_cast<T*>(dstRow);
+            const double bx = std::fma(c1, double(r), c2), by = std::fma(c4, double(r), c5);
+            int64_t s = x0, e = x1;
+            if (!allColumns) {
+                const WarpRowSpans p = ownSpanAt(rowSpans, r - rowFirst);
+                s = std::max<int64_t>(p.first, x0);
+                e = std::min<int64_t>(p.last, x1);
+                if (e < s)
+                    continue;
+            }
+            written += e - s + 1;
+            int64_t is = 1, ie = 0;
+            if (r >= cf && r <= cl) {
+                const WarpRowSpans q = ownSpanAt(cspans, r - cf);
+                is = std::max<int64_t>(q.first, s);
+                ie = std::min<int64_t>(q.last, e);
+            }
+            switch (edge) {
+            case WarpCubicTap::Interior:
+                run<WarpCubicTap::Interior>(row, s, e, bx, by);
+                break;
+            case WarpCubicTap::Clamp:
+                row3<WarpCubicTap::Clamp>(row, s, e, is, ie, bx, by);
+                break;
+            case WarpCubicTap::Const:
+                row3<WarpCubicTap::Const>(row, s, e, is, ie, bx, by);
+                break;
+            }
+        }
+        return written == 0 ? StatusWarnNoIntersection : StatusOk;
+    }
+};
+
+template <class T, int C>
+StatusCode ownWarpAffineCubicProcess(const T* pSrc, int64_t srcStep, T* pDst, int64_t dstStep,
+                                     const int64_t* offset, const int64_t* size, const WarpSpec& spec,
+                                     const T* borderValue)
+{
+    // Flush-to-zero with underflow masked while the kernels run; the
+    // caller's bits and underflow flag come back on every return.
+    struct FpGuard {
+        uint32_t saved = ownsSetMxcsrMasked(0x8800, 0x8800);
+        ~FpGuard() { ownsSetMxcsrMasked(saved, 0x8810); }
+    };
+    constexpr int P = C * int(sizeof(T));
+    const int32_t x0 = int32_t(offset[0]), y0 = int32_t(offset[1]);
+    const int32_t x1 = int32_t(offset[0] + size[0] - 1), y1 = int32_t(offset[1] + size[1] - 1);
+    char* const origin = reinterpret_cast<char*>(pDst) - int64_t(y0) * dstStep - int64_t(x0) * P;
+    auto rowAt = [&](int64_t r) { return origin + r * dstStep; };
+
+    StatusCode st;
+    {
+        const FpGuard guard;
+        // An integral translation (B = 0) is an exact copy with the border
+        // completion, the same for every interpolation.
+        if (spec.shiftInfo)
+            return ownWarpAffineNearestTile<T, C>(pSrc, srcStep, pDst, dstStep, offset, size, spec, borderValue);
+
+        int32_t ia = std::max(y0, spec.coveredFirstRow), ib = std::min(y1, spec.coveredLastRow);
+        const WarpRowSpans* is =
+            spec.coveredSpans ? spec.coveredSpans + (std::max(y0, spec.coveredFirstRow) - spec.coveredFirstRow)
+                              : nullptr;
+        if (ia > ib)
+            ia = y0, ib = y0 - 1;
+        int32_t oa = std::max(y0, spec.outerFirstRow), ob = std::min(y1, spec.outerLastRow);
+        const WarpRowSpans* os =
+            spec.outerSpans ? spec.outerSpans + (std::max(y0, spec.outerFirstRow) - spec.outerFirstRow) : nullptr;
+        if (oa > ob)
+            oa = y1, ob = y0 - 1;
+
+        const int32_t b = spec.border;
+        const int32_t xLimit = spec.srcSize[0] - 1 + ((b & 0x80) ? 1 : 0);
+        const int32_t yLimit = spec.srcSize[1] - 1 + ((b & 0x20) ? 1 : 0);
+        const int32_t xLow = (b & 0x40) ? -1 : 0, yLow = (b & 0x10) ? -1 : 0;
+        const bool allMem = (b & 0xF0) == 0xF0;
+        const int kind = b & 0xF;
+        // The inner spans of the replicate and constant kinds hold points
+        // at least one pixel inside the source on every side.
+        const bool keepLow = allMem || kind == 7;
+        WarpCubicKernel<T, C> k{reinterpret_cast<const char*>(pSrc),
+                                srcStep,
+                                keepLow ? xLow + 1 : 1,
+                                xLimit - 2,
+                                keepLow ? yLow + 1 : 1,
+                                yLimit - 2,
+                                kind == 7 ? xLow : 0,
+                                xLimit,
+                                kind == 7 ? yLow : 0,
+                                yLimit,
+                                borderValue,
+                                spec.coeffs[0],
+                                spec.coeffs[1],
+                                spec.coeffs[2],
+                                spec.coeffs[3],
+                                spec.coeffs[4],
+                                spec.coeffs[5],
+                                WarpCubicCoeffs<typename WarpCubicKernel<T, C>::F>(spec.interpParams[0],
+                                                                                   spec.interpParams[1])};
+        if (allMem) {
+            if (ib < ia)
+                return StatusWarnNoIntersection;
+            st = k.rows(rowAt(ia), dstStep, x0, x1, ia, ib, is, ia, ib, is, WarpCubicTap::Interior, false);
+        } else if (kind == 7) {
+            if (ob < oa)
+                return StatusWarnNoIntersection;
+            st = k.rows(rowAt(oa), dstStep, x0, x1, oa, ob, os, ia, ib, is, WarpCubicTap::Clamp, false);
+        } else if (kind == 6) {
+            if (ob >= oa)
+                k.rows(rowAt(oa), dstStep, x0, x1, oa, ob, os, ia, ib, is, WarpCubicTap::Const, false);
+            st = StatusOk;
+        } else if (kind == 1) {
+            k.rows(rowAt(y0), dstStep, x0, x1, y0, y1, nullptr, ia, ib, is, WarpCubicTap::Clamp, true);
+            st = StatusOk;
+        } else {
+            return StatusOk;
+        }
+    }
+    if (spec.smoothEdge) {
+        const int64_t clip[4] = {x0, y0, x1, y1};
+        const int32_t layout = kWarpTypeNumber<T> * 8 + (C == 1 ? 0 : C == 3 ? 1 : 4);
+        ownWarpSmoothEdges(origin, dstStep, layout, spec.edgeQuad, clip, spec.edgeQuadOrientation, spec);
+    }
+    return st;
+}
+
+#define ZYL_WARP_CUBIC_INSTANCE(T)                                                                               \
+    template StatusCode ownWarpAffineCubicProcess<T, 1>(const T*, int64_t, T*, int64_t, const int64_t*,         \
+                                                        const int64_t*, const WarpSpec&, const T*);              \
+    template StatusCode ownWarpAffineCubicProcess<T, 3>(const T*, int64_t, T*, int64_t, const int64_t*,         \
+                                                        const int64_t*, const WarpSpec&, const T*);              \
+    template StatusCode ownWarpAffineCubicProcess<T, 4>(const T*, int64_t, T*, int64_t, const int64_t*,         \
+                                                        const int64_t*, const WarpSpec&, const T*);

@@ -1,0 +1,3 @@
+#include "image/warp/cubic_tile.h"
+
+ZYL_WARP_CUBIC_INSTANCE(uint8_t)

@@ -1,0 +1,384 @@
+// The affine cubic warp: the Init's checks and statuses, the tile calls'
+// checks and border values, every type and layout against a per-pixel
+// reference for each border word, tiles against the whole, and the
+// integer-shift road against the cubic of the same shift.
+#include "image/warp_cubic_ref.h"
+
+#include <gtest/gtest.h>
+
+#include <immintrin.h>
+
+#include <cstring>
+
+using namespace zyltest;
+
+namespace {
+
+StatusCode initWith(int sw, int sh, int dw, int dh, int type, const double* m, int dir, int ch, double B, int border,
+                    const double* bv, int smooth, bool large = false, bool buffer = true)
+{
+    std::vector<unsigned char> raw(1 << 16), init(1 << 12);
+    WarpSpec* spec = reinterpret_cast<WarpSpec*>(raw.data() + 3);
+    uint8_t* ib = buffer ? init.data() : nullptr;
+    if (large)
+        return zyliWarpAffineCubicInit_L({sw, sh}, {dw, dh}, type, m, dir, ch, B, 0.5, border, bv, smooth, spec, ib);
+    return zyliWarpAffineCubicInit({sw, sh}, {dw, dh}, type, m, dir, ch, B, 0.5, border, bv, smooth, spec, ib);
+}
+
+// A source with one readable pixel of real data around it on every side.
+template <class T>
+struct FramedSource {
+    GuardedImage<T> img;
+    FramedSource(int w, int h, int ch, double range) : img(w + 2, h + 2, ch) { img.fillRandom(range); }
+    const T* ptr() { return &img.at(1, 1); }
+    int step() const { return img.step(); }
+};
+
+template <class T, int C>
+CubicRef<T, C> makeRef(const T* src, int step, int W, int H, double B, double Cc, int border, const T* bv,
+                       const WarpSpec* spec, int dh)
+{
+    CubicRef<T, C> r{reinterpret_cast<const char*>(src), step, W, H, B, Cc, border, {}, refTables(spec, dh)};
+    for (int i = 0; i < C; ++i)
+        r.bv[i] = bv[i];
+    return r;
+}
+
+} // namespace
+
+TEST(WarpAffineCubic, InitChecks)
+{
+    const double m[6] = {0.9, 0.1, 2, -0.1, 0.9, 1};
+    const double bv[4] = {1, 2, 3, 4};
+    const double singular[6] = {1, 2, 0, 2, 4, 0};
+    struct Case {
+        int sw, sh, dw, dh, type, dir, ch, border, smooth;
+        const double* m;
+        const double* bv;
+        bool buffer;
+        StatusCode want;
+    };
+    const Case cases[] = {
+        {20, 20, 20, 20, 13, 0, 1, 1, 0, m, bv, true, StatusOk},
+        {20, 20, 20, 20, 13, 0, 1, 0xF0, 1, m, bv, true, StatusOk},
+        {20, 20, 20, 20, 13, 0, 1, 0x16, 0, m, bv, true, StatusOk},
+        {20, 20, 20, 20, 13, 0, 1, 7, 1, m, nullptr, true, StatusOk},
+        {20, 20, 20, 20, 13, 0, 1, 0, 0, m, bv, true, StatusBadBorderType},
+        {20, 20, 20, 20, 13, 0, 1, 0x100, 0, nullptr, bv, true, StatusBadBorderType},
+        {20, 20, 20, 20, 13, 0, 1, 1, 0, nullptr, bv, true, StatusNullPointer},
+        {0, 20, 20, 20, 13, 0, 1, 1, 0, m, bv, true, StatusBadSize},
+        {20, 20, 20, 20, 14, 0, 1, 1, 0, m, bv, true, StatusBadDataType},
+        {20, 20, 20, 20, 13, -1, 1, 1, 0, m, bv, true, StatusBadWarpDirection},
+        {20, 20, 20, 20, 13, 0, 1, 1, 0, singular, bv, true, StatusBadMetrics},
+        {20, 20, 20, 20, 13, 0, 1, 6, 0, m, nullptr, true, StatusNullPointer},
+        {20, 20, 20, 20, 13, 0, 2, 1, 0, m, bv, true, StatusBadChannelCount},
+        {20, 20, 20, 20, 13, 0, 1, 1, 1, m, bv, true, StatusBadMode},
+        {20, 20, 20, 20, 13, 0, 1, 0x16, 1, m, bv, true, StatusBadMode},
+        {20, 20, 20, 20, 13, 0, 1, 1, 0, m, bv, false, StatusNullPointer},
+        {1, 20, 20, 20, 13, 0, 1, 1, 0, m, bv, false, StatusNullPointer},
+        {1, 20, 20, 20, 13, 0, 1, 1, 0, m, bv, true, StatusBadSize},
+        {20, 20, 33554432, 20, 13, 0, 1, 1, 0, m, bv, true, StatusSizeOverflow},
+        {20, 20, 33554431, 1, 13, 0, 1, 1, 0, m, bv, true, StatusOk},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(initWith(c.sw, c.sh, c.dw, c.dh, c.type, c.m, c.dir, c.ch, 1.0 / 3, c.border, c.bv, c.smooth, false,
+                           c.buffer),
+                  c.want)
+            << c.sw << "x" << c.sh << " -> " << c.dw << "x" << c.dh << " type " << c.type << " border "
+            << c.border;
+    EXPECT_EQ(initWith(-5, 20, 20, 20, 13, m, 0, 1, 0, 1, bv, 0, false), StatusBadSize);
+    // Nothing of the source lands in the destination: a warning for the
+    // border words that write only mapped pixels, on either road.
+    const double far[6] = {0.9, 0.1, 500, -0.1, 0.9, 1};
+    const double shiftFar[6] = {1, 0, 500, 0, 1, 0};
+    EXPECT_EQ(initWith(20, 20, 20, 20, 1, far, 0, 1, 0.3, 7, bv, 0), StatusWarnNoIntersection);
+    EXPECT_EQ(initWith(20, 20, 20, 20, 1, far, 0, 1, 0.3, 0xF0, bv, 0), StatusWarnNoIntersection);
+    EXPECT_EQ(initWith(20, 20, 20, 20, 1, far, 0, 1, 0.3, 6, bv, 0), StatusOk);
+    EXPECT_EQ(initWith(20, 20, 20, 20, 1, far, 0, 1, 0.3, 1, bv, 0, true), StatusOk);
+    EXPECT_EQ(initWith(20, 20, 20, 20, 1, shiftFar, 0, 1, 0, 7, bv, 0), StatusWarnNoIntersection);
+    EXPECT_EQ(initWith(20, 20, 20, 20, 1, shiftFar, 0, 1, 0, 0x17, bv, 0), StatusOk);
+    EXPECT_EQ(initWith(20, 20, 20, 20, 1, shiftFar, 0, 1, 0.3, 7, bv, 0), StatusWarnNoIntersection);
+}
+
+// The tile calls check their arguments in order and write nothing when one
+// fails; records of another family, type or layout are refused.
+TEST(WarpAffineCubic, TileChecks)
+{
+    const int sw = 16, sh = 12, dw = 20, dh = 14;
+    const double m[6] = {0.8, 0.1, 1, -0.1, 0.9, 0.5};
+    const double bv[3] = {1, 2, 3};
+    GuardedImage<int16_t> src(sw, sh, 1);
+    src.fillRandom();
+    GuardedImage<int16_t> dst(dw, dh, 1);
+    const auto before = dst.snapshot();
+    uint8_t buf[128];
+    CubicSpecBuf sb = cubicSpec({sw, sh}, {dw, dh}, 7, m, 0, 1, 0, 0.5, 1, bv);
+    ASSERT_EQ(sb.initStatus, StatusOk);
+    CubicSpecBuf s3 = cubicSpec({sw, sh}, {dw, dh}, 7, m, 0, 3, 0, 0.5, 1, bv);
+    CubicSpecBuf sf = cubicSpec({sw, sh}, {dw, dh}, 13, m, 0, 1, 0, 0.5, 1, bv);
+    CubicSpecBuf sl = cubicSpec({sw, sh}, {dw, dh}, 7, m, 0, 1, 0, 0.5, 1, bv, 0, true);
+    WarpSpecBuf sn = nearestSpec({sw, sh}, {dw, dh}, 7, m, 0, 1, 1, bv);
+    auto call = [&](WarpSpec* spec, int srcStep, int dstStep, RoiPoint o, RoiSize s, uint8_t* b) {
+        return zyliWarpAffineCubic_16s_C1R(src.ptr(), srcStep, dst.ptr(), dstStep, o, s, spec, b);
+    };
+    const int ss = src.step(), ds = dst.step();
+    EXPECT_EQ(call(sl.spec(), ss, ds, {0, 0}, {4, 4}, buf), StatusBadContext);
+    EXPECT_EQ(zyliWarpAffineCubic_16s_C1R_L(src.ptr(), ss, dst.ptr(), ds, {0, 0}, {4, 4}, sb.spec(), buf),
+              StatusBadContext);
+    EXPECT_EQ(zyliWarpAffineCubic_16s_C1R(nullptr, ss, dst.ptr(), ds, {0, 0}, {4, 4}, sb.spec(), buf),
+              StatusNullPointer);
+    EXPECT_EQ(zyliWarpAffineCubic_16s_C1R(src.ptr(), ss, dst.ptr(), ds, {0, 0}, {4, 4}, nullptr, buf),
+              StatusNullPointer);
+    EXPECT_EQ(call(sb.spec(), ss, ds, {0, 0}, {4, 4}, nullptr), StatusNullPointer);
+    EXPECT_EQ(call(sb.spec(), ss, ds, {0, 0}, {0, 5}, buf), StatusWarnNoOperation);
+    EXPECT_EQ(call(s3.spec(), ss, ds, {0, 0}, {0, 5}, buf), StatusWarnNoOperation);
+    EXPECT_EQ(call(sb.spec(), ss, ds, {0, 0}, {0, -1}, buf), StatusBadSize);
+    EXPECT_EQ(call(sb.spec(), ss, ds, {0, 0}, {-1, 0}, buf), StatusBadSize);
+    EXPECT_EQ(call(s3.spec(), ss, ds, {0, 0}, {-1, 0}, buf), StatusBadContext);
+    EXPECT_EQ(call(sf.spec(), ss, ds, {0, 0}, {4, 4}, buf), StatusBadContext);
+    EXPECT_EQ(call(sn.spec(), ss, ds, {0, 0}, {4, 4}, buf), StatusBadContext);
+    EXPECT_EQ(call(sb.spec(), ss + 1, ds, {0, 0}, {4, 4}, buf), StatusBadStep);
+    EXPECT_EQ(call(sb.spec(), ss, ds, {dw, 0}, {4, 4}, buf), StatusOutOfRange);
+    EXPECT_EQ(call(sb.spec(), ss, ds, {0, -1}, {4, 4}, buf), StatusOutOfRange);
+    EXPECT_EQ(zyliWarpAffineCubic_16s_C1R_L(src.ptr(), ss, dst.ptr(), ds, {0, -1}, {4, 4}, sl.spec(), buf),
+              StatusOutOfRange);
+    dst.expectOnlyRegion(before, 0x1, "failed calls");
+    dst.expectGuards("failed calls");
+    // 32f checks two low bits of the steps; 8u none.
+    GuardedImage<float> fs(sw, sh, 1), fd(dw, dh, 1);
+    EXPECT_EQ(zyliWarpAffineCubic_32f_C1R(fs.ptr(), fs.step() + 2, fd.ptr(), fd.step(), {0, 0}, {4, 4}, sf.spec(),
+                                          buf),
+              StatusBadStep);
+    // Cut to the destination: one column written, 48.
+    EXPECT_EQ(call(sb.spec(), ss, ds, {dw - 1, 0}, {10, 3}, buf), StatusWarnSizeReduced);
+    dst.expectGuards("cut tile");
+}
+
+// The constant border's value in each element type (current rounding mode,
+// saturated), seen on a tile the source misses.
+TEST(WarpAffineCubic, BorderValues)
+{
+    const double far[6] = {0.9, 0.1, 500, -0.1, 0.9, 1};
+    uint8_t buf[128];
+    auto fillOf = [&](auto tag, double v) {
+        using T = decltype(tag);
+        const double bv[1] = {v};
+        CubicSpecBuf sb = cubicSpec({8, 8}, {6, 5}, warpDataType<T>(), far, 0, 1, 0.5, 0.5, 6, bv);
+        EXPECT_EQ(sb.initStatus, StatusOk);
+        GuardedImage<T> src(8, 8, 1), dst(6, 5, 1);
+        EXPECT_EQ((CubicFns<T, 1>::f)(src.ptr(), src.step(), dst.ptr(), dst.step(), {0, 0}, {6, 5}, sb.spec(), buf),
+                  StatusOk);
+        dst.expectGuards("fill");
+        return double(dst.at(5, 4));
+    };
+    EXPECT_EQ(fillOf(uint8_t{}, 300.4), 255);
+    EXPECT_EQ(fillOf(uint8_t{}, 2.5), 2);
+    EXPECT_EQ(fillOf(uint16_t{}, -3.7), 0);
+    EXPECT_EQ(fillOf(int16_t{}, 32767.5), 32767);
+    EXPECT_EQ(fillOf(int16_t{}, -40000), -32768);
+    EXPECT_EQ(fillOf(float{}, 0.1), double(0.1f));
+    EXPECT_EQ(fillOf(double{}, 0.1), 0.1);
+}
+
+// Every type and layout, every border kind and three kernels, against the
+// reference; the _L form gives the same bits.
+template <class T, int C>
+void checkAgainstReference()
+{
+    const int W = 23, H = 17, dw = 31, dh = 27;
+    const double m[6] = {0.62, -0.31, 6.3, 0.27, 0.58, -4.1}; // destination to source
+    const double bvd[4] = {77, 300, -20, 5.5};
+    const double range = std::is_same_v<T, uint8_t> ? 255 : 1000;
+    FramedSource<T> src(W, H, C, range);
+    struct Kernel {
+        double b, c;
+    };
+    const Kernel kernels[] = {{0, 0.5}, {1, 0}, {1.0 / 3, 1.0 / 3}};
+    for (const Kernel kn : kernels)
+        for (int border : {1, 6, 7, 0x17, 0xA7, 0xF0, 0x16}) {
+            CubicSpecBuf sb = cubicSpec({W, H}, {dw, dh}, warpDataType<T>(), m, 1, C, kn.b, kn.c, border, bvd);
+            ASSERT_EQ(sb.initStatus, StatusOk) << border;
+            T bv[C];
+            for (int i = 0; i < C; ++i) {
+                const double r = std::nearbyint(bvd[i]);
+                bv[i] = std::is_integral_v<T> ? T(std::clamp(r, double(std::numeric_limits<T>::min()),
+                                                             double(std::numeric_limits<T>::max())))
+                                              : T(bvd[i]);
+            }
+            const auto ref = makeRef<T, C>(src.ptr(), src.step(), W, H, kn.b, kn.c, border, bv, sb.spec(), dh);
+            GuardedImage<T> dst(dw, dh, C), dstL(dw, dh, C);
+            auto pat = [](int x, int y, int c) { return T((x * 3 + y * 5 + c) % 101); };
+            dst.fill(pat);
+            dstL.fill(pat);
+            GuardedImage<T> before(dw, dh, C);
+            before.fill(pat);
+            if ((border & 0xF) == 6 && (border & 0xF0) != 0xF0)
+                before.fill([&](int, int, int c) { return bv[c]; });
+            uint8_t buf[128];
+            const StatusCode st = CubicFns<T, C>::f(src.ptr(), src.step(), dst.ptr(), dst.step(), {0, 0}, {dw, dh},
+                                                   sb.spec(), buf);
+            EXPECT_EQ(st, StatusOk);
+            const std::string what = "type " + std::to_string(warpDataType<T>()) + " C" + std::to_string(C) +
+                                     " border " + std::to_string(border) + " B " + std::to_string(kn.b);
+            expectCubic<T, C>(ref, dst, before, 0, 0, dw, dh, what);
+            dst.expectGuards(what);
+            CubicSpecBuf sl = cubicSpec({W, H}, {dw, dh}, warpDataType<T>(), m, 1, C, kn.b, kn.c, border, bvd, 0, true);
+            ASSERT_EQ(sl.initStatus, StatusOk);
+            EXPECT_EQ((CubicFns<T, C>::fl)(src.ptr(), src.step(), dstL.ptr(), dstL.step(), {0, 0}, {dw, dh}, sl.spec(),
+                                         buf),
+                      StatusOk);
+            for (int y = 0; y < dh; ++y)
+                ASSERT_EQ(std::memcmp(&dst.at(0, y), &dstL.at(0, y), sizeof(T) * C * dw), 0) << what << " _L row " << y;
+        }
+}
+
+TEST(WarpAffineCubic, AgainstReference8u)
+{
+    checkAgainstReference<uint8_t, 1>();
+    checkAgainstReference<uint8_t, 3>();
+    checkAgainstReference<uint8_t, 4>();
+}
+TEST(WarpAffineCubic, AgainstReference16)
+{
+    checkAgainstReference<uint16_t, 1>();
+    checkAgainstReference<uint16_t, 3>();
+    checkAgainstReference<uint16_t, 4>();
+    checkAgainstReference<int16_t, 1>();
+    checkAgainstReference<int16_t, 3>();
+    checkAgainstReference<int16_t, 4>();
+}
+TEST(WarpAffineCubic, AgainstReferenceFloat)
+{
+    checkAgainstReference<float, 1>();
+    checkAgainstReference<float, 3>();
+    checkAgainstReference<float, 4>();
+    checkAgainstReference<double, 1>();
+    checkAgainstReference<double, 3>();
+    checkAgainstReference<double, 4>();
+}
+
+// Tiles of one destination, in any order, give the bits of one call over
+// the whole (no accumulated coordinates); the 30 of an in-memory tile that
+// maps nothing leaves it as it was.
+TEST(WarpAffineCubic, TilesEqualWhole)
+{
+    const int sw = 37, sh = 29, dw = 53, dh = 41;
+    const double m[6] = {0.71, -0.37, 10.3, 0.29, 0.63, -3.7};
+    const double bv[4] = {7, 8, 9, 10};
+    auto run = [&](auto tag, auto channels) {
+        using T = decltype(tag);
+        constexpr int C = decltype(channels)::value;
+        FramedSource<T> src(sw, sh, C, 250.0);
+        for (int border : {1, 6, 7, 0xF0}) {
+            CubicSpecBuf sb = cubicSpec({sw, sh}, {dw, dh}, warpDataType<T>(), m, 1, C, 0.5, 0.25, border, bv);
+            ASSERT_EQ(sb.initStatus, StatusOk);
+            GuardedImage<T> whole(dw, dh, C), tiled(dw, dh, C);
+            auto pat = [](int x, int y, int c) { return T((x * 3 + y * 5 + c) % 101); };
+            whole.fill(pat);
+            tiled.fill(pat);
+            uint8_t buf[128];
+            ASSERT_EQ((CubicFns<T, C>::f)(src.ptr(), src.step(), whole.ptr(), whole.step(), {0, 0}, {dw, dh}, sb.spec(),
+                                        buf),
+                      StatusOk);
+            for (int ty = 0; ty < dh; ty += 11)
+                for (int tx = 0; tx < dw; tx += 17) {
+                    const StatusCode st = CubicFns<T, C>::f(src.ptr(), src.step(), &tiled.at(tx, ty), tiled.step(),
+                                                            {tx, ty}, {17, 11}, sb.spec(), buf);
+                    EXPECT_TRUE(st == StatusOk || st == StatusWarnSizeReduced || st == StatusWarnNoIntersection);
+                }
+            for (int y = 0; y < dh; ++y)
+                ASSERT_EQ(std::memcmp(&tiled.at(0, y), &whole.at(0, y), sizeof(T) * C * dw), 0)
+                    << "border " << border << " row " << y;
+            tiled.expectGuards("tiles");
+        }
+    };
+    run(uint8_t{}, std::integral_constant<int, 1>{});
+    run(uint8_t{}, std::integral_constant<int, 3>{});
+    run(float{}, std::integral_constant<int, 3>{});
+    run(double{}, std::integral_constant<int, 3>{});
+}
+
+// A whole-pixel shift with B = 0 takes the copy road; its pixels are those
+// of the cubic (weights 0, 1, 0, 0 at whole positions), border completion
+// included. With B != 0 the same shift is filtered.
+TEST(WarpAffineCubic, ShiftRoadIsTheCubicOfTheShift)
+{
+    const int W = 12, H = 9, dw = 20, dh = 15;
+    const double m[6] = {1, 0, 4, 0, 1, 3}; // source to destination
+    const double g[6] = {1, 0, -4, 0, 1, -3};
+    const double bv[3] = {11, 22, 33};
+    auto run = [&](auto tag) {
+        using T = decltype(tag);
+        FramedSource<T> src(W, H, 3, 200.0);
+        for (int border : {1, 6, 7}) {
+            CubicSpecBuf sb = cubicSpec({W, H}, {dw, dh}, warpDataType<T>(), m, 0, 3, 0, 0.75, border, bv);
+            ASSERT_EQ(sb.initStatus, StatusOk);
+            EXPECT_NE(ownWarpSpecLoad(sb.spec()).shiftInfo, nullptr);
+            GuardedImage<T> dst(dw, dh, 3);
+            dst.fill([](int, int, int) { return T(42); });
+            uint8_t buf[128];
+            // A tile larger than the covered rectangle on every side.
+            ASSERT_EQ((CubicFns<T, 3>::f)(src.ptr(), src.step(), dst.ptr(), dst.step(), {0, 0}, {dw, dh}, sb.spec(),
+                                        buf),
+                      StatusOk);
+            for (int y = 0; y < dh; ++y)
+                for (int x = 0; x < dw; ++x) {
+                    const bool in = x >= 4 && x < 4 + W && y >= 3 && y < 3 + H;
+                    for (int c = 0; c < 3; ++c) {
+                        T want;
+                        if (border == 1)
+                            want = src.img.at(std::clamp(x - 4, 0, W - 1) + 1, std::clamp(y - 3, 0, H - 1) + 1, c);
+                        else if (in)
+                            want = src.img.at(x - 4 + 1, y - 3 + 1, c);
+                        else
+                            want = border == 6 ? T(bv[c]) : T(42);
+                        ASSERT_EQ(dst.at(x, y, c), want) << border << " at " << x << "," << y;
+                    }
+                }
+            dst.expectGuards("shift");
+        }
+        // B != 0: the general road, against the reference.
+        CubicSpecBuf sb = cubicSpec({W, H}, {dw, dh}, warpDataType<T>(), m, 0, 3, 1, 0, 7, bv);
+        ASSERT_EQ(sb.initStatus, StatusOk);
+        EXPECT_EQ(ownWarpSpecLoad(sb.spec()).shiftInfo, nullptr);
+        GuardedImage<T> dst(dw, dh, 3), before(dw, dh, 3);
+        dst.fill([](int, int, int) { return T(42); });
+        before.fill([](int, int, int) { return T(42); });
+        uint8_t buf[128];
+        ASSERT_EQ((CubicFns<T, 3>::f)(src.ptr(), src.step(), dst.ptr(), dst.step(), {0, 0}, {dw, dh}, sb.spec(), buf),
+                  StatusOk);
+        T none[3] = {};
+        CubicRef<T, 3> ref = makeRef<T, 3>(src.ptr(), src.step(), W, H, 1, 0, 7, none, sb.spec(), dh);
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(ref.t.coeffs[i], g[i]);
+        expectCubic<T, 3>(ref, dst, before, 0, 0, dw, dh, "blurred shift");
+    };
+    run(uint8_t{});
+    run(int16_t{});
+    run(float{});
+}
+
+// The kernels run with flush-to-zero and underflow masked; the caller's
+// bits and underflow flag come back on both roads.
+TEST(WarpAffineCubic, ControlRegisterRestored)
+{
+    const double m[6] = {0.9, 0.2, 1, -0.2, 0.9, 2};
+    const double shift[6] = {1, 0, 2, 0, 1, 1};
+    const double bv[1] = {0};
+    GuardedImage<float> src(16, 16, 1), dst(16, 16, 1);
+    src.fill([](int x, int y, int) { return float((x + y) & 1 ? 1e-38 : -1e-38); });
+    uint8_t buf[128];
+    for (const double* mat : {m, shift}) {
+        CubicSpecBuf sb = cubicSpec({16, 16}, {16, 16}, 13, mat, 0, 1, 0, 0.5, 7, bv);
+        ASSERT_EQ(sb.initStatus, StatusOk);
+        const unsigned saved = _mm_getcsr();
+        _mm_setcsr((saved & ~0x8810u) | 0x0800u); // FTZ off, underflow masked, flag clear
+        const unsigned before = _mm_getcsr();
+        const StatusCode st =
+            zyliWarpAffineCubic_32f_C1R(src.ptr(), src.step(), dst.ptr(), dst.step(), {0, 0}, {16, 16}, sb.spec(), buf);
+        const unsigned after = _mm_getcsr();
+        _mm_setcsr(saved);
+        EXPECT_EQ(st, StatusOk);
+        EXPECT_EQ(after & 0x8810u, before & 0x8810u);
+    }
+}
