@@ -523,6 +523,35 @@ ZYLVISION_API StatusCode zyliCreateMapCameraUndistort_32f_C1R(float* pxMap, int3
 
 /* ---- Fixed filters, optical flow, inpainting, integral images, Haar ------ */
 
+/* -- Integral images: (W + 1) x (H + 1) tables whose element (y, x) is the
+ * added value plus the sum (or the sum of squares) of the source pixels in
+ * rows 0 .. y-1 and columns 0 .. x-1. 32-bit integer sums wrap. */
+ZYLVISION_API StatusCode zyliIntegral_32f_C1R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLVISION_API StatusCode zyliIntegral_8u32f_C1R(const uint8_t* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, float val);
+ZYLVISION_API StatusCode zyliIntegral_8u32s_C1R(const uint8_t* pSrc, int32_t srcStep, int32_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t val);
+ZYLVISION_API StatusCode zyliSqrIntegral_8u32f64f_C1R(const uint8_t* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, double* pSqr, int32_t sqrStep, RoiSize roiSize, float val, double valSqr);
+ZYLVISION_API StatusCode zyliSqrIntegral_8u32s64f_C1R(const uint8_t* pSrc, int32_t srcStep, int32_t* pDst, int32_t dstStep, double* pSqr, int32_t sqrStep, RoiSize roiSize, int32_t val, double valSqr);
+ZYLVISION_API StatusCode zyliSqrIntegral_8u32s_C1R(const uint8_t* pSrc, int32_t srcStep, int32_t* pDst, int32_t dstStep, int32_t* pSqr, int32_t sqrStep, RoiSize roiSize, int32_t val, int32_t valSqr);
+
+/* -- Tilted integral images: (W + 2) x (H + 2) tables for sums over
+ * rectangles turned by 45 degrees; rows 0 and 1 hold the added value. */
+ZYLVISION_API StatusCode zyliTiltedIntegral_8u32f_C1R(const uint8_t* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, float val);
+ZYLVISION_API StatusCode zyliTiltedIntegral_8u32s_C1R(const uint8_t* pSrc, int32_t srcStep, int32_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t val);
+ZYLVISION_API StatusCode zyliTiltedSqrIntegral_8u32f64f_C1R(const uint8_t* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, double* pSqr, int32_t sqrStep, RoiSize roiSize, float val, double valSqr);
+ZYLVISION_API StatusCode zyliTiltedSqrIntegral_8u32s64f_C1R(const uint8_t* pSrc, int32_t srcStep, int32_t* pDst, int32_t dstStep, double* pSqr, int32_t sqrStep, RoiSize roiSize, int32_t val, double valSqr);
+ZYLVISION_API StatusCode zyliTiltedSqrIntegral_8u32s_C1R(const uint8_t* pSrc, int32_t srcStep, int32_t* pDst, int32_t dstStep, int32_t* pSqr, int32_t sqrStep, RoiSize roiSize, int32_t val, int32_t valSqr);
+
+/* -- Standard deviation, for every pixel of roiSize, of the source pixels of
+ * a rectangle at a fixed offset from it, from a sum and a squared-sum table
+ * (upright or tilted). The tables must hold the rows the corners reach. */
+typedef struct ImageRect { int32_t x; int32_t y; int32_t width; int32_t height; } ImageRect;
+ZYLVISION_API StatusCode zyliRectStdDev_32f_C1R(const float* pSrc, int32_t srcStep, const double* pSqr, int32_t sqrStep, float* pDst, int32_t dstStep, RoiSize roiSize, ImageRect rect);
+ZYLVISION_API StatusCode zyliRectStdDev_32s32f_C1R(const int32_t* pSrc, int32_t srcStep, const double* pSqr, int32_t sqrStep, float* pDst, int32_t dstStep, RoiSize roiSize, ImageRect rect);
+ZYLVISION_API StatusCode zyliRectStdDev_32s_C1RSfs(const int32_t* pSrc, int32_t srcStep, const int32_t* pSqr, int32_t sqrStep, int32_t* pDst, int32_t dstStep, RoiSize roiSize, ImageRect rect, int32_t scaleFactor);
+ZYLVISION_API StatusCode zyliTiltedRectStdDev_32f_C1R(const float* pSrc, int32_t srcStep, const double* pSqr, int32_t sqrStep, float* pDst, int32_t dstStep, RoiSize roiSize, ImageRect rect);
+ZYLVISION_API StatusCode zyliTiltedRectStdDev_32s32f_C1R(const int32_t* pSrc, int32_t srcStep, const double* pSqr, int32_t sqrStep, float* pDst, int32_t dstStep, RoiSize roiSize, ImageRect rect);
+ZYLVISION_API StatusCode zyliTiltedRectStdDev_32s_C1RSfs(const int32_t* pSrc, int32_t srcStep, const int32_t* pSqr, int32_t sqrStep, int32_t* pDst, int32_t dstStep, RoiSize roiSize, ImageRect rect, int32_t scaleFactor);
+
 /* ---- Distance transforms and segmentation -------------------------------- */
 
 #ifdef __cplusplus
