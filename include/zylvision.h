@@ -521,7 +521,33 @@ ZYLVISION_API StatusCode zyliCreateMapCameraUndistort_32f_C1R(float* pxMap, int3
 
 /* ---- Eigenvalues and derivatives ----------------------------------------- */
 
+/* -- Structure tensor of every pixel: the box-smoothed products of the
+ * horizontal and vertical derivatives (kernel type 0 Sobel, 1 Scharr, 2 Sobel
+ * with the negated vertical filter; aperture 3 or 5; averaging window 3 or
+ * 5), then both eigenvalues with their unit eigenvectors (six floats a
+ * pixel: l1, l2, x1, y1, x2, y2) or the smaller eigenvalue. The forms
+ * without border arguments replicate the edge and read nothing outside the
+ * region. */
+typedef int32_t DerivKernelType;
+ZYLVISION_API StatusCode zyliEigenValsVecsBorder_32f_C1R(const float* pSrc, int32_t srcStep, float* pEigenVV, int32_t eigStep, RoiSize roiSize, DerivKernelType kernType, int32_t apertureSize, int32_t avgWindow, BorderKind borderType, float borderValue, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliEigenValsVecsBorder_8u32f_C1R(const uint8_t* pSrc, int32_t srcStep, float* pEigenVV, int32_t eigStep, RoiSize roiSize, DerivKernelType kernType, int32_t apertureSize, int32_t avgWindow, BorderKind borderType, uint8_t borderValue, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliEigenValsVecs_32f_C1R(const float* pSrc, int32_t srcStep, float* pEigenVV, int32_t eigStep, RoiSize roiSize, DerivKernelType kernType, int32_t apertureSize, int32_t avgWindow, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliEigenValsVecs_8u32f_C1R(const uint8_t* pSrc, int32_t srcStep, float* pEigenVV, int32_t eigStep, RoiSize roiSize, DerivKernelType kernType, int32_t apertureSize, int32_t avgWindow, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliMinEigenValBorder_32f_C1R(const float* pSrc, int32_t srcStep, float* pMinEigenVal, int32_t minValStep, RoiSize roiSize, DerivKernelType kernType, int32_t apertureSize, int32_t avgWindow, BorderKind borderType, float borderValue, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliMinEigenValBorder_8u32f_C1R(const uint8_t* pSrc, int32_t srcStep, float* pMinEigenVal, int32_t minValStep, RoiSize roiSize, DerivKernelType kernType, int32_t apertureSize, int32_t avgWindow, BorderKind borderType, uint8_t borderValue, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliMinEigenVal_32f_C1R(const float* pSrc, int32_t srcStep, float* pMinEigenVal, int32_t minValStep, RoiSize roiSize, DerivKernelType kernType, int32_t apertureSize, int32_t avgWindow, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliMinEigenVal_8u32f_C1R(const uint8_t* pSrc, int32_t srcStep, float* pMinEigenVal, int32_t minValStep, RoiSize roiSize, DerivKernelType kernType, int32_t apertureSize, int32_t avgWindow, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliEigenValsVecsGetBufferSize_32f_C1R(RoiSize roiSize, int32_t apertureSize, int32_t avgWindow, int32_t* pBufferSize);
+ZYLVISION_API StatusCode zyliEigenValsVecsGetBufferSize_8u32f_C1R(RoiSize roiSize, int32_t apertureSize, int32_t avgWindow, int32_t* pBufferSize);
+ZYLVISION_API StatusCode zyliMinEigenValGetBufferSize_32f_C1R(RoiSize roiSize, int32_t apertureSize, int32_t avgWindow, int32_t* pBufferSize);
+ZYLVISION_API StatusCode zyliMinEigenValGetBufferSize_8u32f_C1R(RoiSize roiSize, int32_t apertureSize, int32_t avgWindow, int32_t* pBufferSize);
+
 /* ---- Fixed filters, optical flow, inpainting, integral images, Haar ------ */
+
+/* -- Box low-pass (mean over 3x3 or 5x5, mask code 33 or 55) of a float
+ * image with border: kind 1, 3 or 6 with any in-memory flags, or 0xF0. */
+ZYLVISION_API StatusCode zyliFilterLowpassBorder_32f_C1R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode mask, BorderKind borderType, float borderValue, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterLowpassGetBufferSize_32f_C1R(RoiSize roiSize, MaskSizeCode mask, int32_t* pBufferSize);
 
 /* -- Integral images: (W + 1) x (H + 1) tables whose element (y, x) is the
  * added value plus the sum (or the sum of squares) of the source pixels in
