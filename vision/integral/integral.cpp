@@ -64,6 +64,17 @@ void rowSum8u32s(const uint8_t* __restrict s, const int32_t* __restrict up, int3
     uint32_t r = 0;
 #if defined(__AVX2__)
     __m256i carry = _mm256_setzero_si256();
+    // Sixteen pixels a step; the running value depends on one addition a
+    // step, not on a shuffle of the previous result.
+    for (; x + 16 <= w; x += 16) {
+        const __m256i p0 = scan8(load8u(s + x));
+        const __m256i p1 = _mm256_add_epi32(scan8(load8u(s + x + 8)), bcastLast(p0));
+        const __m256i a0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(up + x + 1));
+        const __m256i a1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(up + x + 9));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + x + 1), _mm256_add_epi32(_mm256_add_epi32(p0, carry), a0));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + x + 9), _mm256_add_epi32(_mm256_add_epi32(p1, carry), a1));
+        carry = _mm256_add_epi32(carry, bcastLast(p1));
+    }
     for (; x + 8 <= w; x += 8) {
         const __m256i p = _mm256_add_epi32(scan8(load8u(s + x)), carry);
         carry = bcastLast(p);
@@ -84,6 +95,16 @@ void rowSqr8u32s(const uint8_t* __restrict s, const int32_t* __restrict up, int3
     uint32_t r = 0;
 #if defined(__AVX2__)
     __m256i carry = _mm256_setzero_si256();
+    for (; x + 16 <= w; x += 16) {
+        const __m256i v0 = load8u(s + x), v1 = load8u(s + x + 8);
+        const __m256i p0 = scan8(_mm256_madd_epi16(v0, v0));
+        const __m256i p1 = _mm256_add_epi32(scan8(_mm256_madd_epi16(v1, v1)), bcastLast(p0));
+        const __m256i a0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(up + x + 1));
+        const __m256i a1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(up + x + 9));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + x + 1), _mm256_add_epi32(_mm256_add_epi32(p0, carry), a0));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + x + 9), _mm256_add_epi32(_mm256_add_epi32(p1, carry), a1));
+        carry = _mm256_add_epi32(carry, bcastLast(p1));
+    }
     for (; x + 8 <= w; x += 8) {
         const __m256i v = load8u(s + x);
         const __m256i p = _mm256_add_epi32(scan8(_mm256_mullo_epi32(v, v)), carry);
@@ -109,10 +130,13 @@ void rowSqr8u64f(const uint8_t* __restrict s, const double* __restrict up, doubl
     __m256d carry = _mm256_setzero_pd();
     for (; x + 8 <= w; x += 8) {
         const __m256i v = load8u(s + x);
-        const __m256i p = scan8(_mm256_mullo_epi32(v, v));
-        const __m256d lo = _mm256_add_pd(_mm256_cvtepi32_pd(_mm256_castsi256_si128(p)), carry);
-        const __m256d hi = _mm256_add_pd(_mm256_cvtepi32_pd(_mm256_extracti128_si256(p, 1)), carry);
-        carry = _mm256_permute4x64_pd(hi, 0xFF);
+        const __m256i p = scan8(_mm256_madd_epi16(v, v));
+        const __m256d plo = _mm256_cvtepi32_pd(_mm256_castsi256_si128(p));
+        const __m256d phi = _mm256_cvtepi32_pd(_mm256_extracti128_si256(p, 1));
+        const __m256d lo = _mm256_add_pd(plo, carry);
+        const __m256d hi = _mm256_add_pd(phi, carry);
+        // Exact integers: the carry may take the block total directly.
+        carry = _mm256_add_pd(carry, _mm256_permute4x64_pd(phi, 0xFF));
         _mm256_storeu_pd(d + x + 1, _mm256_add_pd(lo, _mm256_loadu_pd(up + x + 1)));
         _mm256_storeu_pd(d + x + 5, _mm256_add_pd(hi, _mm256_loadu_pd(up + x + 5)));
     }
