@@ -549,6 +549,12 @@ ZYLVISION_API StatusCode zyliMinEigenValGetBufferSize_8u32f_C1R(RoiSize roiSize,
 ZYLVISION_API StatusCode zyliFilterLowpassBorder_32f_C1R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode mask, BorderKind borderType, float borderValue, uint8_t* pBuffer);
 ZYLVISION_API StatusCode zyliFilterLowpassGetBufferSize_32f_C1R(RoiSize roiSize, MaskSizeCode mask, int32_t* pBufferSize);
 
+/* -- One-dimensional Sobel kernel of an odd size and a derivative order below
+ * it: the coefficients of (1 + z)^(size - 1 - order) (1 - z)^order, negated
+ * for a negative sign. 16-bit coefficients wrap. */
+ZYLVISION_API StatusCode zyliGenSobelKernel_16s(int16_t* pDst, int32_t kernelSize, int32_t dx, int32_t sign);
+ZYLVISION_API StatusCode zyliGenSobelKernel_32f(float* pDst, int32_t kernelSize, int32_t dx, int32_t sign);
+
 /* -- Integral images: (W + 1) x (H + 1) tables whose element (y, x) is the
  * added value plus the sum (or the sum of squares) of the source pixels in
  * rows 0 .. y-1 and columns 0 .. x-1. 32-bit integer sums wrap. */
