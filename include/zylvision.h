@@ -544,10 +544,12 @@ ZYLVISION_API StatusCode zyliMinEigenValGetBufferSize_8u32f_C1R(RoiSize roiSize,
 
 /* ---- Fixed filters, optical flow, inpainting, integral images, Haar ------ */
 
-/* -- Box low-pass (mean over 3x3 or 5x5, mask code 33 or 55) of a float
- * image with border: kind 1, 3 or 6 with any in-memory flags, or 0xF0. */
+/* -- Box low-pass (mean over 3x3 or 5x5, mask code 33 or 55) of a float or
+ * 8-bit image with border: kind 1, 3 or 6 with any in-memory flags, or 0xF0. */
 ZYLVISION_API StatusCode zyliFilterLowpassBorder_32f_C1R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode mask, BorderKind borderType, float borderValue, uint8_t* pBuffer);
 ZYLVISION_API StatusCode zyliFilterLowpassGetBufferSize_32f_C1R(RoiSize roiSize, MaskSizeCode mask, int32_t* pBufferSize);
+ZYLVISION_API StatusCode zyliFilterLowpassBorder_8u_C1R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode mask, BorderKind borderType, uint8_t borderValue, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterLowpassGetBufferSize_8u_C1R(RoiSize roiSize, MaskSizeCode mask, int32_t* pBufferSize);
 
 /* -- One-dimensional Sobel kernel of an odd size and a derivative order below
  * it: the coefficients of (1 + z)^(size - 1 - order) (1 - z)^order, negated

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <string>
@@ -18,20 +19,23 @@ namespace {
 
 // An image with a two-pixel margin of its own values all round, for the
 // sides that the border word says are in memory.
-struct Framed {
-    GuardedImage<float> img;
+template <class T>
+struct FramedOf {
+    GuardedImage<T> img;
     int w, h;
-    Framed(int w_, int h_) : img(w_ + 4, h_ + 4, 1, 4), w(w_), h(h_) { img.fillRandom(100.0); }
-    float* ptr() { return &img.at(2, 2); }
-    float at(int64_t x, int64_t y) const { return img.at(int(x) + 2, int(y) + 2); }
+    FramedOf(int w_, int h_) : img(w_ + 4, h_ + 4, 1, 4), w(w_), h(h_) { img.fillRandom(100.0); }
+    T* ptr() { return &img.at(2, 2); }
+    T at(int64_t x, int64_t y) const { return img.at(int(x) + 2, int(y) + 2); }
 };
+using Framed = FramedOf<float>;
 
 // The extended image by the border word: p(x, y) for any x in -2 .. w+1 and
 // y in -2 .. h+1, and whether row y is a constant border row.
-struct Extended {
-    const Framed& f;
+template <class T>
+struct ExtendedOf {
+    const FramedOf<T>& f;
     int border;
-    float value;
+    T value;
     bool inL() const { return border == 0xF0 || (border & 0x40); }
     bool inR() const { return border == 0xF0 || (border & 0x80); }
     bool inT() const { return border & 0x10; }
@@ -48,7 +52,7 @@ struct Extended {
         return k;
     }
     // The horizontal rule on source row y (already mapped).
-    float px(int64_t x, int64_t y) const
+    T px(int64_t x, int64_t y) const
     {
         if ((x >= 0 && x < f.w) || (x < 0 && inL()) || (x >= f.w && inR()))
             return f.at(x, y);
@@ -70,6 +74,7 @@ struct Extended {
         return -1000;
     }
 };
+using Extended = ExtendedOf<float>;
 
 // The 3x3 mean in the filter's order: rows (r1 + l1) + c above ten pixels,
 // (l1 + c) + r1 up to ten, constant rows 3v, then ((i0 + i1) + i2) / 9.
@@ -100,12 +105,28 @@ double ref5(const Extended& e, int x, int y)
     return s / 25.0;
 }
 
+// 8 bits: the exact window sum, scaled by 7280 / 2^16 after adding 5 (3x3)
+// or by 2621 / 2^16 (5x5).
+uint8_t ref8u(const ExtendedOf<uint8_t>& e, int x, int y, int k)
+{
+    int32_t s = 0;
+    for (int i = -k / 2; i <= k / 2; ++i) {
+        const int64_t sy = e.row(y + i);
+        for (int j = -k / 2; j <= k / 2; ++j)
+            s += sy == -1000 ? e.value : e.px(x + j, sy);
+    }
+    const int32_t v = k == 3 ? ((s + 5) * 7280) >> 16 : (s * 2621) >> 16;
+    return uint8_t(std::min(v, 255));
+}
+
 struct Buffer {
     std::vector<uint8_t> v;
-    Buffer(RoiSize roi, int mask)
+    Buffer(RoiSize roi, int mask, bool eightBit = false)
     {
         int32_t n = 0;
-        EXPECT_EQ(zyliFilterLowpassGetBufferSize_32f_C1R(roi, mask, &n), StatusOk);
+        EXPECT_EQ(eightBit ? zyliFilterLowpassGetBufferSize_8u_C1R(roi, mask, &n)
+                           : zyliFilterLowpassGetBufferSize_32f_C1R(roi, mask, &n),
+                  StatusOk);
         v.resize(size_t(n) + 3);
     }
     uint8_t* p() { return v.data() + 3; }  // any alignment
@@ -142,6 +163,45 @@ TEST(FilterLowpass32f, EveryBorderWidthAndHeightMatchesTheMask)
                         }
                     d.expectGuards(at);
                 }
+}
+
+TEST(FilterLowpass8u, EveryBorderWidthAndHeightMatchesTheMask)
+{
+    const int borders[] = {1, 3, 6, 0xF0, 0x41, 0x83, 0x36, 0x13, 0x23};
+    for (int mask : {33, 55})
+        for (int w : {1, 2, 3, 11, 19})
+            for (int h : {1, 2, 18, 40})
+                for (int b : borders) {
+                    FramedOf<uint8_t> f(w, h);
+                    GuardedImage<uint8_t> d(w, h, 1, 3);
+                    Buffer buf({w, h}, mask, true);
+                    ASSERT_EQ(zyliFilterLowpassBorder_8u_C1R(f.ptr(), f.img.step(), d.ptr(), d.step(), {w, h}, mask, b,
+                                                             250, buf.p()),
+                              StatusOk);
+                    const ExtendedOf<uint8_t> e{f, b, 250};
+                    for (int y = 0; y < h; ++y)
+                        for (int x = 0; x < w; ++x)
+                            ASSERT_EQ(d.at(x, y), ref8u(e, x, y, mask / 11))
+                                << mask << " w " << w << " h " << h << " border " << b << " at " << x << ", " << y;
+                    d.expectGuards();
+                }
+    // A window of 25 pixels of 255 scales to 254: the 5x5 factor truncates.
+    std::vector<uint8_t> white(64, 255), out(64, 0);
+    Buffer buf({8, 8}, 55, true);
+    ASSERT_EQ(zyliFilterLowpassBorder_8u_C1R(white.data(), 8, out.data(), 8, {8, 8}, 55, 1, 0, buf.p()), StatusOk);
+    EXPECT_EQ(out[27], 254);
+    ASSERT_EQ(zyliFilterLowpassBorder_8u_C1R(white.data(), 8, out.data(), 8, {8, 8}, 33, 1, 0, buf.p()), StatusOk);
+    EXPECT_EQ(out[27], 255);
+    // Odd steps are accepted; short ones are not.
+    EXPECT_EQ(zyliFilterLowpassBorder_8u_C1R(white.data(), 7, out.data(), 7, {7, 8}, 33, 1, 0, buf.p()), StatusOk);
+    EXPECT_EQ(zyliFilterLowpassBorder_8u_C1R(white.data(), 6, out.data(), 7, {7, 8}, 33, 1, 0, buf.p()), StatusBadStep);
+    EXPECT_EQ(zyliFilterLowpassBorder_8u_C1R(white.data(), 7, out.data(), 7, {7, 8}, 55, 2, 0, buf.p()),
+              StatusBadBorderType);
+    EXPECT_EQ(zyliFilterLowpassBorder_8u_C1R(white.data(), 7, out.data(), 7, {7, 8}, 53, 1, 0, buf.p()),
+              StatusBadMaskSize);
+    int32_t n = 0;
+    ASSERT_EQ(zyliFilterLowpassGetBufferSize_8u_C1R({20, 3}, 33, &n), StatusOk);
+    EXPECT_EQ(n, 21 * 64 + 72 + 368 + 168 + 12 * 20 + 64);
 }
 
 TEST(FilterLowpass32f, InPlaceWithReplicatedRows)
