@@ -658,7 +658,70 @@ ZYLVISION_API StatusCode zyliHoughProbLine_8u32f_C1R(const uint8_t* pSrc, int32_
 
 /* ---- Eigenvalues and derivatives ----------------------------------------- */
 
+/* -- Structure tensor of every pixel: the box-smoothed products of the
+ * horizontal and vertical derivatives (kernel type 0 Sobel, 1 Scharr, 2 Sobel
+ * with the negated vertical filter; aperture 3 or 5; averaging window 3 or
+ * 5), then both eigenvalues with their unit eigenvectors (six floats a
+ * pixel: l1, l2, x1, y1, x2, y2) or the smaller eigenvalue. The forms
+ * without border arguments replicate the edge and read nothing outside the
+ * region. */
+typedef int32_t DerivKernelType;
+ZYLVISION_API StatusCode zyliEigenValsVecsBorder_32f_C1R(const float* pSrc, int32_t srcStep, float* pEigenVV, int32_t eigStep, RoiSize roiSize, DerivKernelType kernType, int32_t apertureSize, int32_t avgWindow, BorderKind borderType, float borderValue, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliEigenValsVecsBorder_8u32f_C1R(const uint8_t* pSrc, int32_t srcStep, float* pEigenVV, int32_t eigStep, RoiSize roiSize, DerivKernelType kernType, int32_t apertureSize, int32_t avgWindow, BorderKind borderType, uint8_t borderValue, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliEigenValsVecs_32f_C1R(const float* pSrc, int32_t srcStep, float* pEigenVV, int32_t eigStep, RoiSize roiSize, DerivKernelType kernType, int32_t apertureSize, int32_t avgWindow, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliEigenValsVecs_8u32f_C1R(const uint8_t* pSrc, int32_t srcStep, float* pEigenVV, int32_t eigStep, RoiSize roiSize, DerivKernelType kernType, int32_t apertureSize, int32_t avgWindow, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliMinEigenValBorder_32f_C1R(const float* pSrc, int32_t srcStep, float* pMinEigenVal, int32_t minValStep, RoiSize roiSize, DerivKernelType kernType, int32_t apertureSize, int32_t avgWindow, BorderKind borderType, float borderValue, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliMinEigenValBorder_8u32f_C1R(const uint8_t* pSrc, int32_t srcStep, float* pMinEigenVal, int32_t minValStep, RoiSize roiSize, DerivKernelType kernType, int32_t apertureSize, int32_t avgWindow, BorderKind borderType, uint8_t borderValue, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliMinEigenVal_32f_C1R(const float* pSrc, int32_t srcStep, float* pMinEigenVal, int32_t minValStep, RoiSize roiSize, DerivKernelType kernType, int32_t apertureSize, int32_t avgWindow, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliMinEigenVal_8u32f_C1R(const uint8_t* pSrc, int32_t srcStep, float* pMinEigenVal, int32_t minValStep, RoiSize roiSize, DerivKernelType kernType, int32_t apertureSize, int32_t avgWindow, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliEigenValsVecsGetBufferSize_32f_C1R(RoiSize roiSize, int32_t apertureSize, int32_t avgWindow, int32_t* pBufferSize);
+ZYLVISION_API StatusCode zyliEigenValsVecsGetBufferSize_8u32f_C1R(RoiSize roiSize, int32_t apertureSize, int32_t avgWindow, int32_t* pBufferSize);
+ZYLVISION_API StatusCode zyliMinEigenValGetBufferSize_32f_C1R(RoiSize roiSize, int32_t apertureSize, int32_t avgWindow, int32_t* pBufferSize);
+ZYLVISION_API StatusCode zyliMinEigenValGetBufferSize_8u32f_C1R(RoiSize roiSize, int32_t apertureSize, int32_t avgWindow, int32_t* pBufferSize);
+
 /* ---- Fixed filters, optical flow, inpainting, integral images, Haar ------ */
+
+/* -- Box low-pass (mean over 3x3 or 5x5, mask code 33 or 55) of a float or
+ * 8-bit image with border: kind 1, 3 or 6 with any in-memory flags, or 0xF0. */
+ZYLVISION_API StatusCode zyliFilterLowpassBorder_32f_C1R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode mask, BorderKind borderType, float borderValue, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterLowpassGetBufferSize_32f_C1R(RoiSize roiSize, MaskSizeCode mask, int32_t* pBufferSize);
+ZYLVISION_API StatusCode zyliFilterLowpassBorder_8u_C1R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode mask, BorderKind borderType, uint8_t borderValue, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterLowpassGetBufferSize_8u_C1R(RoiSize roiSize, MaskSizeCode mask, int32_t* pBufferSize);
+
+/* -- One-dimensional Sobel kernel of an odd size and a derivative order below
+ * it: the coefficients of (1 + z)^(size - 1 - order) (1 - z)^order, negated
+ * for a negative sign. 16-bit coefficients wrap. */
+ZYLVISION_API StatusCode zyliGenSobelKernel_16s(int16_t* pDst, int32_t kernelSize, int32_t dx, int32_t sign);
+ZYLVISION_API StatusCode zyliGenSobelKernel_32f(float* pDst, int32_t kernelSize, int32_t dx, int32_t sign);
+
+/* -- Integral images: (W + 1) x (H + 1) tables whose element (y, x) is the
+ * added value plus the sum (or the sum of squares) of the source pixels in
+ * rows 0 .. y-1 and columns 0 .. x-1. 32-bit integer sums wrap. */
+ZYLVISION_API StatusCode zyliIntegral_32f_C1R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize);
+ZYLVISION_API StatusCode zyliIntegral_8u32f_C1R(const uint8_t* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, float val);
+ZYLVISION_API StatusCode zyliIntegral_8u32s_C1R(const uint8_t* pSrc, int32_t srcStep, int32_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t val);
+ZYLVISION_API StatusCode zyliSqrIntegral_8u32f64f_C1R(const uint8_t* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, double* pSqr, int32_t sqrStep, RoiSize roiSize, float val, double valSqr);
+ZYLVISION_API StatusCode zyliSqrIntegral_8u32s64f_C1R(const uint8_t* pSrc, int32_t srcStep, int32_t* pDst, int32_t dstStep, double* pSqr, int32_t sqrStep, RoiSize roiSize, int32_t val, double valSqr);
+ZYLVISION_API StatusCode zyliSqrIntegral_8u32s_C1R(const uint8_t* pSrc, int32_t srcStep, int32_t* pDst, int32_t dstStep, int32_t* pSqr, int32_t sqrStep, RoiSize roiSize, int32_t val, int32_t valSqr);
+
+/* -- Tilted integral images: (W + 2) x (H + 2) tables for sums over
+ * rectangles turned by 45 degrees; rows 0 and 1 hold the added value. */
+ZYLVISION_API StatusCode zyliTiltedIntegral_8u32f_C1R(const uint8_t* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, float val);
+ZYLVISION_API StatusCode zyliTiltedIntegral_8u32s_C1R(const uint8_t* pSrc, int32_t srcStep, int32_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t val);
+ZYLVISION_API StatusCode zyliTiltedSqrIntegral_8u32f64f_C1R(const uint8_t* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, double* pSqr, int32_t sqrStep, RoiSize roiSize, float val, double valSqr);
+ZYLVISION_API StatusCode zyliTiltedSqrIntegral_8u32s64f_C1R(const uint8_t* pSrc, int32_t srcStep, int32_t* pDst, int32_t dstStep, double* pSqr, int32_t sqrStep, RoiSize roiSize, int32_t val, double valSqr);
+ZYLVISION_API StatusCode zyliTiltedSqrIntegral_8u32s_C1R(const uint8_t* pSrc, int32_t srcStep, int32_t* pDst, int32_t dstStep, int32_t* pSqr, int32_t sqrStep, RoiSize roiSize, int32_t val, int32_t valSqr);
+
+/* -- Standard deviation, for every pixel of roiSize, of the source pixels of
+ * a rectangle at a fixed offset from it, from a sum and a squared-sum table
+ * (upright or tilted). The tables must hold the rows the corners reach. */
+typedef struct ImageRect { int32_t x; int32_t y; int32_t width; int32_t height; } ImageRect;
+ZYLVISION_API StatusCode zyliRectStdDev_32f_C1R(const float* pSrc, int32_t srcStep, const double* pSqr, int32_t sqrStep, float* pDst, int32_t dstStep, RoiSize roiSize, ImageRect rect);
+ZYLVISION_API StatusCode zyliRectStdDev_32s32f_C1R(const int32_t* pSrc, int32_t srcStep, const double* pSqr, int32_t sqrStep, float* pDst, int32_t dstStep, RoiSize roiSize, ImageRect rect);
+ZYLVISION_API StatusCode zyliRectStdDev_32s_C1RSfs(const int32_t* pSrc, int32_t srcStep, const int32_t* pSqr, int32_t sqrStep, int32_t* pDst, int32_t dstStep, RoiSize roiSize, ImageRect rect, int32_t scaleFactor);
+ZYLVISION_API StatusCode zyliTiltedRectStdDev_32f_C1R(const float* pSrc, int32_t srcStep, const double* pSqr, int32_t sqrStep, float* pDst, int32_t dstStep, RoiSize roiSize, ImageRect rect);
+ZYLVISION_API StatusCode zyliTiltedRectStdDev_32s32f_C1R(const int32_t* pSrc, int32_t srcStep, const double* pSqr, int32_t sqrStep, float* pDst, int32_t dstStep, RoiSize roiSize, ImageRect rect);
+ZYLVISION_API StatusCode zyliTiltedRectStdDev_32s_C1RSfs(const int32_t* pSrc, int32_t srcStep, const int32_t* pSqr, int32_t sqrStep, int32_t* pDst, int32_t dstStep, RoiSize roiSize, ImageRect rect, int32_t scaleFactor);
 
 /* ---- Distance transforms and segmentation -------------------------------- */
 
