@@ -6,6 +6,8 @@
 // luma sample 2k + 1/2 does.
 #include "zylimage.h"
 
+#include "image/resize_yuv/common.h"
+
 #include "image/supersample/engine.h"
 
 #include <algorithm>
@@ -16,7 +18,7 @@
 namespace {
 
 constexpr int32_t kYuv420Id = 0x4B61738A;
-constexpr StatusCode kStatusBadSrcOffset = static_cast<StatusCode>(-227);
+using namespace yuvresize;
 
 struct Yuv420Axis {
     int32_t srcLen, dstLen;       // even luma lengths
@@ -36,30 +38,13 @@ struct Yuv420Obj {
 constexpr size_t kHeader = 336 - 4 * 32; // the fixed fields and room to align the tables
 static_assert(sizeof(Yuv420Obj) <= kHeader);
 
-inline int64_t up32(int64_t v) { return (v + 31) & ~int64_t{31}; }
-inline int32_t even(int32_t v) { return v & ~1; }
 
-uint32_t gcd(uint32_t a, uint32_t b)
-{
-    while (b != 0) {
-        const uint32_t t = a % b;
-        a = b;
-        b = t;
-    }
-    return a;
-}
 
 // Slots per destination sample of a period.
 inline uint32_t slots(uint32_t p, uint32_t q) { return p / q + std::min<uint32_t>(p % q, 2); }
 
-template <class P>
-P* alignObj(P* p)
-{
-    const auto a = reinterpret_cast<uintptr_t>(p);
-    return reinterpret_cast<P*>(a + ((0 - a) & 63));
-}
-const Yuv420Obj* objOf(const ResizeYUV420Spec* p) { return reinterpret_cast<const Yuv420Obj*>(alignObj(reinterpret_cast<const uint8_t*>(p))); }
-Yuv420Obj* objOf(ResizeYUV420Spec* p) { return reinterpret_cast<Yuv420Obj*>(alignObj(reinterpret_cast<uint8_t*>(p))); }
+const Yuv420Obj* objOf(const ResizeYUV420Spec* p) { return objectAt<const Yuv420Obj>(p); }
+Yuv420Obj* objOf(ResizeYUV420Spec* p) { return objectAt<Yuv420Obj>(p); }
 
 void periods(int32_t src, int32_t dst, uint32_t* ps, uint32_t* pd)
 {

@@ -4,6 +4,8 @@
 // compute calls produce one destination tile each.
 #include "zylimage.h"
 
+#include "image/resize_yuv/common.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -16,7 +18,7 @@
 namespace {
 
 constexpr int32_t kYuv422Id = 0x4B61738B;
-constexpr StatusCode kStatusBadSrcOffset = static_cast<StatusCode>(-227);
+using namespace yuvresize;
 
 struct Yuv422Obj {
     int32_t id;
@@ -41,28 +43,11 @@ struct Yuv422Obj {
 };
 static_assert(sizeof(Yuv422Obj) <= 192);
 
-inline int64_t up32(int64_t v) { return (v + 31) & ~int64_t{31}; }
-inline int32_t even(int32_t v) { return v & ~1; }
 
-uint32_t gcd(uint32_t a, uint32_t b)
-{
-    while (b != 0) {
-        const uint32_t t = a % b;
-        a = b;
-        b = t;
-    }
-    return a;
-}
 
-template <class P>
-P* alignObj(P* p)
-{
-    const auto a = reinterpret_cast<uintptr_t>(p);
-    return reinterpret_cast<P*>(a + ((0 - a) & 63));
-}
 
-const Yuv422Obj* objOf(const ResizeYUV422Spec* p) { return reinterpret_cast<const Yuv422Obj*>(alignObj(reinterpret_cast<const uint8_t*>(p))); }
-Yuv422Obj* objOf(ResizeYUV422Spec* p) { return reinterpret_cast<Yuv422Obj*>(alignObj(reinterpret_cast<uint8_t*>(p))); }
+const Yuv422Obj* objOf(const ResizeYUV422Spec* p) { return objectAt<const Yuv422Obj>(p); }
+Yuv422Obj* objOf(ResizeYUV422Spec* p) { return objectAt<Yuv422Obj>(p); }
 
 inline uint8_t sat8(float v)
 {
