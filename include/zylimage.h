@@ -3739,6 +3739,40 @@ ZYLIMAGE_API StatusCode zyliResizeAntialiasing_32f_C4R(const float* pSrc, int32_
 ZYLIMAGE_API StatusCode zyliResizeAntialiasing_32f_C4R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, const RoiPointL* pDstOffset, const RoiSizeL* pDstSize, BorderKind border, const float* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
 ZYLIMAGE_API StatusCode zyliResizeAntialiasing_64f_C1R(const double* pSrc, int32_t srcStep, double* pDst, int32_t dstStep, RoiPoint dstOffset, RoiSize dstSize, BorderKind border, const double* pBorderValue, const ResizeSpec* pSpec, uint8_t* pBuffer);
 
+/* Tiled resize of interleaved 4:2:2 images (pixel pairs Y0, U, Y1, V) by
+ * nearest neighbour or linear interpolation. Luma is resampled per pixel,
+ * chroma per pair with the same ratio. Objects are sized by
+ * zyliResizeYUV422GetSize and built in place (aligned to 64 bytes inside);
+ * per tile, pSrc points at the pixel zyliResizeYUV422GetSrcOffset reports.
+ * Tile x offsets are even; the linear border word is 1 (replicate) or 0xF0
+ * (pixels around the source in memory, as GetBorderSize reports). */
+typedef struct ResizeYUV422Spec ResizeYUV422Spec;
+typedef struct ResizeBorderSize { int32_t left; int32_t top; int32_t right; int32_t bottom; } ResizeBorderSize;
+ZYLIMAGE_API StatusCode zyliResizeYUV422GetSize(RoiSize srcSize, RoiSize dstSize, int32_t interpolation, uint32_t antialiasing, int32_t* pSpecSize, int32_t* pInitBufSize);
+ZYLIMAGE_API StatusCode zyliResizeYUV422GetBufSize(const ResizeYUV422Spec* pSpec, RoiSize dstSize, int32_t* pBufSize);
+ZYLIMAGE_API StatusCode zyliResizeYUV422GetBorderSize(const ResizeYUV422Spec* pSpec, ResizeBorderSize* pBorderSize);
+ZYLIMAGE_API StatusCode zyliResizeYUV422GetSrcOffset(const ResizeYUV422Spec* pSpec, ImagePoint dstOffset, ImagePoint* pSrcOffset);
+ZYLIMAGE_API StatusCode zyliResizeYUV422GetSrcRoi(const ResizeYUV422Spec* pSpec, ImagePoint dstRoiOffset, RoiSize dstRoiSize, ImagePoint* pSrcRoiOffset, RoiSize* pSrcRoiSize);
+ZYLIMAGE_API StatusCode zyliResizeYUV422NearestInit(RoiSize srcSize, RoiSize dstSize, ResizeYUV422Spec* pSpec);
+ZYLIMAGE_API StatusCode zyliResizeYUV422Nearest_8u_C2R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, ImagePoint dstOffset, RoiSize dstSize, const ResizeYUV422Spec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliResizeYUV422LinearInit(RoiSize srcSize, RoiSize dstSize, ResizeYUV422Spec* pSpec);
+ZYLIMAGE_API StatusCode zyliResizeYUV422Linear_8u_C2R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, ImagePoint dstOffset, RoiSize dstSize, BorderKind border, const uint8_t* pBorderValue, const ResizeYUV422Spec* pSpec, uint8_t* pBuffer);
+
+/* Tiled resize of two-plane 4:2:0 images (a luma plane and an interleaved
+ * U, V plane of half the width and height). Lengths are used even. Objects
+ * are sized by zyliResizeYUV420GetSize and built in place; per tile (even
+ * x and y), pSrcY points at the luma pixel zyliResizeYUV420GetSrcOffset
+ * reports and pSrcUV at the chroma pair of half its coordinates. The
+ * super-sampling downscale averages each plane over the covered area. */
+typedef struct ResizeYUV420Spec ResizeYUV420Spec;
+ZYLIMAGE_API StatusCode zyliResizeYUV420GetSize(RoiSize srcSize, RoiSize dstSize, int32_t interpolation, uint32_t antialiasing, int32_t* pSpecSize, int32_t* pInitBufSize);
+ZYLIMAGE_API StatusCode zyliResizeYUV420GetBufferSize(const ResizeYUV420Spec* pSpec, RoiSize dstSize, int32_t* pBufSize);
+ZYLIMAGE_API StatusCode zyliResizeYUV420GetBorderSize(const ResizeYUV420Spec* pSpec, ResizeBorderSize* pBorderSize);
+ZYLIMAGE_API StatusCode zyliResizeYUV420GetSrcOffset(const ResizeYUV420Spec* pSpec, ImagePoint dstOffset, ImagePoint* pSrcOffset);
+ZYLIMAGE_API StatusCode zyliResizeYUV420GetSrcRoi(const ResizeYUV420Spec* pSpec, ImagePoint dstRoiOffset, RoiSize dstRoiSize, ImagePoint* pSrcRoiOffset, RoiSize* pSrcRoiSize);
+ZYLIMAGE_API StatusCode zyliResizeYUV420SuperInit(RoiSize srcSize, RoiSize dstSize, ResizeYUV420Spec* pSpec);
+ZYLIMAGE_API StatusCode zyliResizeYUV420Super_8u_P2R(const uint8_t* pSrcY, int32_t srcYStep, const uint8_t* pSrcUV, int32_t srcUVStep, uint8_t* pDstY, int32_t dstYStep, uint8_t* pDstUV, int32_t dstUVStep, ImagePoint dstOffset, RoiSize dstSize, const ResizeYUV420Spec* pSpec, uint8_t* pBuffer);
+
 /* ---- Volumes: resize, remap, affine warp, border, filters, medians ----- */
 
 /* ---- Convolution of two images and template matching ------------------- */
