@@ -39,6 +39,7 @@ enum {
     StatusBadFilterCombo = -230,
     StatusBadSpeckleNorm = -229,
     StatusBadAlgType = -228,
+    StatusBadSrcOffset = -227,
     StatusBadBorderType = -225,
     StatusBadDitherType = -224,
     StatusLzoOverrun = -214,

@@ -8,8 +8,6 @@
 
 namespace yuvresize {
 
-inline constexpr StatusCode kStatusBadSrcOffset = static_cast<StatusCode>(-227);
-
 inline int64_t up32(int64_t v) { return (v + 31) & ~int64_t{31}; }
 inline int32_t even(int32_t v) { return v & ~1; }
 

@@ -216,7 +216,7 @@ ZYLIMAGE_API StatusCode zyliResizeYUV420GetSrcOffset(const ResizeYUV420Spec* pSp
     if (x < 0 || y < 0 || x >= o->h.dstLen || y >= o->v.dstLen)
         return StatusOutOfRange;
     if ((x | y) & 1)
-        return kStatusBadSrcOffset;
+        return StatusBadSrcOffset;
     *pSrcOffset = ImagePoint{even(tileStart(o, o->h, x)), even(tileStart(o, o->v, y))};
     return StatusOk;
 }
@@ -234,7 +234,7 @@ ZYLIMAGE_API StatusCode zyliResizeYUV420GetSrcRoi(const ResizeYUV420Spec* pSpec,
     if (dstRoiSize.width < 2 || dstRoiSize.height < 2)
         return StatusBadSize;
     if ((x | y) & 1)
-        return kStatusBadSrcOffset;
+        return StatusBadSrcOffset;
     const int32_t w = (uint32_t(x) + uint32_t(dstRoiSize.width) > uint32_t(o->h.dstLen)) ? o->h.dstLen - x : dstRoiSize.width;
     const int32_t h = (uint32_t(y) + uint32_t(dstRoiSize.height) > uint32_t(o->v.dstLen)) ? o->v.dstLen - y : dstRoiSize.height;
     const int64_t sx = tileStart(o, o->h, x), sy = tileStart(o, o->v, y);
@@ -306,7 +306,7 @@ ZYLIMAGE_API StatusCode zyliResizeYUV420Super_8u_P2R(const uint8_t* pSrcY, int32
     if (x < 0 || y < 0 || x >= o->h.dstLen || y >= o->v.dstLen)
         return StatusOutOfRange;
     if ((x | y) & 1)
-        return kStatusBadSrcOffset;
+        return StatusBadSrcOffset;
     const int32_t w = (uint32_t(x) + uint32_t(dstSize.width) > uint32_t(o->h.dstLen)) ? o->h.dstLen - x : dstSize.width;
     const int32_t h = (int64_t(y) + dstSize.height > o->v.dstLen) ? o->v.dstLen - y : dstSize.height;
 

@@ -128,7 +128,7 @@ StatusCode tileChecks(const uint8_t* pSrc, uint8_t* pDst, ImagePoint off, RoiSiz
     if (off.x < 0 || off.y < 0 || off.x >= o->dstW || off.y >= o->dstH)
         return StatusOutOfRange;
     if (off.x & 1)
-        return kStatusBadSrcOffset;
+        return StatusBadSrcOffset;
     *po = o;
     *w = (uint32_t(off.x) + uint32_t(size.width) > uint32_t(o->dstW)) ? o->dstW - off.x : size.width;
     *h = (int64_t(off.y) + size.height > o->dstH) ? o->dstH - off.y : size.height;
@@ -432,7 +432,7 @@ ZYLIMAGE_API StatusCode zyliResizeYUV422GetSrcOffset(const ResizeYUV422Spec* pSp
     if (dstOffset.x < 0 || dstOffset.y < 0 || dstOffset.x >= o->dstW || dstOffset.y >= o->dstH)
         return StatusOutOfRange;
     if (dstOffset.x & 1)
-        return kStatusBadSrcOffset;
+        return StatusBadSrcOffset;
     int32_t sx, sy;
     tileSrcOrigin(o, dstOffset.x, dstOffset.y, &sx, &sy);
     *pSrcOffset = ImagePoint{even(sx), sy};
@@ -452,7 +452,7 @@ ZYLIMAGE_API StatusCode zyliResizeYUV422GetSrcRoi(const ResizeYUV422Spec* pSpec,
     if (dstRoiSize.width < 2 || dstRoiSize.height < 1)
         return StatusBadSize;
     if (x & 1)
-        return kStatusBadSrcOffset;
+        return StatusBadSrcOffset;
     const int32_t w = (uint32_t(x) + uint32_t(dstRoiSize.width) > uint32_t(o->dstW)) ? o->dstW - x : dstRoiSize.width;
     const int32_t h = (int64_t(y) + dstRoiSize.height > o->dstH) ? o->dstH - y : dstRoiSize.height;
     int32_t sx, sy;
