@@ -321,6 +321,15 @@ ZYLVISION_API StatusCode zyliMorphGradient_16s_C1R_L(const int16_t* pSrc, int64_
 ZYLVISION_API StatusCode zyliMorphGradient_32f_C1R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, RoiSizeL roiSize, BorderKind borderType, const float* pBorderValue, const MorphSpec_L* pSpec, uint8_t* pBuffer);
 ZYLVISION_API StatusCode zyliMorphGradient_32f_C3R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, RoiSizeL roiSize, BorderKind borderType, const float* pBorderValue, const MorphSpec_L* pSpec, uint8_t* pBuffer);
 ZYLVISION_API StatusCode zyliMorphGradient_32f_C4R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, RoiSizeL roiSize, BorderKind borderType, const float* pBorderValue, const MorphSpec_L* pSpec, uint8_t* pBuffer);
+/* Bit-packed images: pixel x of a row at bit offset o is bit (o + x) mod 8 of
+ * byte (o + x) div 8, least significant first. */
+ZYLVISION_API StatusCode zyliDilate_1u_C1R_L(const uint8_t* pSrc, int64_t srcStep, int32_t srcBitOffset, uint8_t* pDst, int64_t dstStep, int32_t dstBitOffset, RoiSizeL roiSize, BorderKind borderType, const uint8_t* pBorderValue, const MorphBasicSpec_L* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliErode_1u_C1R_L(const uint8_t* pSrc, int64_t srcStep, int32_t srcBitOffset, uint8_t* pDst, int64_t dstStep, int32_t dstBitOffset, RoiSizeL roiSize, BorderKind borderType, const uint8_t* pBorderValue, const MorphBasicSpec_L* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliMorphOpen_1u_C1R_L(const uint8_t* pSrc, int64_t srcStep, int32_t srcBitOffset, uint8_t* pDst, int64_t dstStep, int32_t dstBitOffset, RoiSizeL roiSize, BorderKind borderType, const uint8_t* pBorderValue, const MorphSpec_L* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliMorphClose_1u_C1R_L(const uint8_t* pSrc, int64_t srcStep, int32_t srcBitOffset, uint8_t* pDst, int64_t dstStep, int32_t dstBitOffset, RoiSizeL roiSize, BorderKind borderType, const uint8_t* pBorderValue, const MorphSpec_L* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliMorphTophat_1u_C1R_L(const uint8_t* pSrc, int64_t srcStep, int32_t srcBitOffset, uint8_t* pDst, int64_t dstStep, int32_t dstBitOffset, RoiSizeL roiSize, BorderKind borderType, const uint8_t* pBorderValue, const MorphSpec_L* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliMorphBlackhat_1u_C1R_L(const uint8_t* pSrc, int64_t srcStep, int32_t srcBitOffset, uint8_t* pDst, int64_t dstStep, int32_t dstBitOffset, RoiSizeL roiSize, BorderKind borderType, const uint8_t* pBorderValue, const MorphSpec_L* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliMorphGradient_1u_C1R_L(const uint8_t* pSrc, int64_t srcStep, int32_t srcBitOffset, uint8_t* pDst, int64_t dstStep, int32_t dstBitOffset, RoiSizeL roiSize, BorderKind borderType, const uint8_t* pBorderValue, const MorphSpec_L* pSpec, uint8_t* pBuffer);
 
 /* ---- Reconstruction and flood fill --------------------------------------- */
 

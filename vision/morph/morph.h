@@ -144,3 +144,8 @@ template <class T, int Ch>
 StatusCode ownMorphDriver_L(int32_t op, const T* pSrc, int64_t srcStep, T* pDst, int64_t dstStep,
                             const RoiSizeL* pRoi, int32_t borderType, const T* pBorderValue, const void* pSpec,
                             uint8_t* pBuffer);
+
+// The bit-image dilation (or erosion) with 64-bit sizes behind the exports.
+StatusCode ownMorphBit_1u_L(bool dilate, const uint8_t* pSrc, int64_t srcStep, int32_t srcBitOffset, uint8_t* pDst,
+                            int64_t dstStep, int32_t dstBitOffset, const RoiSizeL* pRoi, int32_t borderType,
+                            const uint8_t* pBorderValue, const void* pSpec, uint8_t* pBuffer);
