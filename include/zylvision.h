@@ -247,6 +247,90 @@ ZYLVISION_API StatusCode zyliErodeBorder_16s_C1R(const int16_t* pSrc, int32_t sr
 
 /* ---- Morphology with 64-bit sizes ---------------------------------------- */
 
+/* Flat dilation and erosion with 64-bit sizes and steps (sides and steps
+ * below 0x7FFFFFFF) and the composite operations on them. A basic object
+ * (GetSpecSize, GetBufferSize, Init) serves every type; the composite object
+ * holds the mask and its point reflection. Border words as above, with bits
+ * 8-11 as further in-memory sides (0x100 top, 0x200 bottom, 0x400 left,
+ * 0x800 right); no member works in place. */
+typedef struct MorphBasicSpec_L MorphBasicSpec_L;
+typedef struct MorphSpec_L MorphSpec_L;
+ZYLVISION_API StatusCode zyliDilateGetSpecSize_L(RoiSizeL roiSize, RoiSizeL maskSize, int64_t* pSpecSize);
+ZYLVISION_API StatusCode zyliErodeGetSpecSize_L(RoiSizeL roiSize, RoiSizeL maskSize, int64_t* pSpecSize);
+ZYLVISION_API StatusCode zyliDilateGetBufferSize_L(RoiSizeL roiSize, RoiSizeL maskSize, int32_t dataType, int32_t numChannels, int64_t* pBufferSize);
+ZYLVISION_API StatusCode zyliErodeGetBufferSize_L(RoiSizeL roiSize, RoiSizeL maskSize, int32_t dataType, int32_t numChannels, int64_t* pBufferSize);
+ZYLVISION_API StatusCode zyliDilateInit_L(RoiSizeL roiSize, const uint8_t* pMask, RoiSizeL maskSize, MorphBasicSpec_L* pSpec);
+ZYLVISION_API StatusCode zyliErodeInit_L(RoiSizeL roiSize, const uint8_t* pMask, RoiSizeL maskSize, MorphBasicSpec_L* pSpec);
+ZYLVISION_API StatusCode zyliMorphGetSpecSize_L(RoiSizeL roiSize, RoiSizeL maskSize, int32_t dataType, int32_t numChannels, int64_t* pSpecSize);
+ZYLVISION_API StatusCode zyliMorphGetBufferSize_L(RoiSizeL roiSize, RoiSizeL maskSize, int32_t dataType, int32_t numChannels, int64_t* pBufferSize);
+ZYLVISION_API StatusCode zyliMorphInit_L(RoiSizeL roiSize, const uint8_t* pMask, RoiSizeL maskSize, int32_t dataType, int32_t numChannels, MorphSpec_L* pSpec);
+ZYLVISION_API StatusCode zyliMorphSetMode_L(int32_t mode, MorphSpec_L* pSpec);
+ZYLVISION_API StatusCode zyliDilate_8u_C1R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, RoiSizeL roiSize, BorderKind borderType, const uint8_t* pBorderValue, const MorphBasicSpec_L* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliDilate_8u_C3R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, RoiSizeL roiSize, BorderKind borderType, const uint8_t* pBorderValue, const MorphBasicSpec_L* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliDilate_8u_C4R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, RoiSizeL roiSize, BorderKind borderType, const uint8_t* pBorderValue, const MorphBasicSpec_L* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliDilate_16u_C1R_L(const uint16_t* pSrc, int64_t srcStep, uint16_t* pDst, int64_t dstStep, RoiSizeL roiSize, BorderKind borderType, const uint16_t* pBorderValue, const MorphBasicSpec_L* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliDilate_16s_C1R_L(const int16_t* pSrc, int64_t srcStep, int16_t* pDst, int64_t dstStep, RoiSizeL roiSize, BorderKind borderType, const int16_t* pBorderValue, const MorphBasicSpec_L* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliDilate_32f_C1R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, RoiSizeL roiSize, BorderKind borderType, const float* pBorderValue, const MorphBasicSpec_L* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliDilate_32f_C3R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, RoiSizeL roiSize, BorderKind borderType, const float* pBorderValue, const MorphBasicSpec_L* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliDilate_32f_C4R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, RoiSizeL roiSize, BorderKind borderType, const float* pBorderValue, const MorphBasicSpec_L* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliErode_8u_C1R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, RoiSizeL roiSize, BorderKind borderType, const uint8_t* pBorderValue, const MorphBasicSpec_L* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliErode_8u_C3R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, RoiSizeL roiSize, BorderKind borderType, const uint8_t* pBorderValue, const MorphBasicSpec_L* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliErode_8u_C4R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, RoiSizeL roiSize, BorderKind borderType, const uint8_t* pBorderValue, const MorphBasicSpec_L* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliErode_16u_C1R_L(const uint16_t* pSrc, int64_t srcStep, uint16_t* pDst, int64_t dstStep, RoiSizeL roiSize, BorderKind borderType, const uint16_t* pBorderValue, const MorphBasicSpec_L* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliErode_16s_C1R_L(const int16_t* pSrc, int64_t srcStep, int16_t* pDst, int64_t dstStep, RoiSizeL roiSize, BorderKind borderType, const int16_t* pBorderValue, const MorphBasicSpec_L* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliErode_32f_C1R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, RoiSizeL roiSize, BorderKind borderType, const float* pBorderValue, const MorphBasicSpec_L* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliErode_32f_C3R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, RoiSizeL roiSize, BorderKind borderType, const float* pBorderValue, const MorphBasicSpec_L* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliErode_32f_C4R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, RoiSizeL roiSize, BorderKind borderType, const float* pBorderValue, const MorphBasicSpec_L* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliMorphOpen_8u_C1R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, RoiSizeL roiSize, BorderKind borderType, const uint8_t* pBorderValue, const MorphSpec_L* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliMorphOpen_8u_C3R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, RoiSizeL roiSize, BorderKind borderType, const uint8_t* pBorderValue, const MorphSpec_L* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliMorphOpen_8u_C4R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, RoiSizeL roiSize, BorderKind borderType, const uint8_t* pBorderValue, const MorphSpec_L* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliMorphOpen_16u_C1R_L(const uint16_t* pSrc, int64_t srcStep, uint16_t* pDst, int64_t dstStep, RoiSizeL roiSize, BorderKind borderType, const uint16_t* pBorderValue, const MorphSpec_L* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliMorphOpen_16s_C1R_L(const int16_t* pSrc, int64_t srcStep, int16_t* pDst, int64_t dstStep, RoiSizeL roiSize, BorderKind borderType, const int16_t* pBorderValue, const MorphSpec_L* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliMorphOpen_32f_C1R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, RoiSizeL roiSize, BorderKind borderType, const float* pBorderValue, const MorphSpec_L* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliMorphOpen_32f_C3R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, RoiSizeL roiSize, BorderKind borderType, const float* pBorderValue, const MorphSpec_L* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliMorphOpen_32f_C4R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, RoiSizeL roiSize, BorderKind borderType, const float* pBorderValue, const MorphSpec_L* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliMorphClose_8u_C1R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, RoiSizeL roiSize, BorderKind borderType, const uint8_t* pBorderValue, const MorphSpec_L* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliMorphClose_8u_C3R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, RoiSizeL roiSize, BorderKind borderType, const uint8_t* pBorderValue, const MorphSpec_L* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliMorphClose_8u_C4R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, RoiSizeL roiSize, BorderKind borderType, const uint8_t* pBorderValue, const MorphSpec_L* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliMorphClose_16u_C1R_L(const uint16_t* pSrc, int64_t srcStep, uint16_t* pDst, int64_t dstStep, RoiSizeL roiSize, BorderKind borderType, const uint16_t* pBorderValue, const MorphSpec_L* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliMorphClose_16s_C1R_L(const int16_t* pSrc, int64_t srcStep, int16_t* pDst, int64_t dstStep, RoiSizeL roiSize, BorderKind borderType, const int16_t* pBorderValue, const MorphSpec_L* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliMorphClose_32f_C1R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, RoiSizeL roiSize, BorderKind borderType, const float* pBorderValue, const MorphSpec_L* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliMorphClose_32f_C3R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, RoiSizeL roiSize, BorderKind borderType, const float* pBorderValue, const MorphSpec_L* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliMorphClose_32f_C4R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, RoiSizeL roiSize, BorderKind borderType, const float* pBorderValue, const MorphSpec_L* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliMorphTophat_8u_C1R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, RoiSizeL roiSize, BorderKind borderType, const uint8_t* pBorderValue, const MorphSpec_L* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliMorphTophat_8u_C3R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, RoiSizeL roiSize, BorderKind borderType, const uint8_t* pBorderValue, const MorphSpec_L* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliMorphTophat_8u_C4R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, RoiSizeL roiSize, BorderKind borderType, const uint8_t* pBorderValue, const MorphSpec_L* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliMorphTophat_16u_C1R_L(const uint16_t* pSrc, int64_t srcStep, uint16_t* pDst, int64_t dstStep, RoiSizeL roiSize, BorderKind borderType, const uint16_t* pBorderValue, const MorphSpec_L* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliMorphTophat_16s_C1R_L(const int16_t* pSrc, int64_t srcStep, int16_t* pDst, int64_t dstStep, RoiSizeL roiSize, BorderKind borderType, const int16_t* pBorderValue, const MorphSpec_L* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliMorphTophat_32f_C1R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, RoiSizeL roiSize, BorderKind borderType, const float* pBorderValue, const MorphSpec_L* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliMorphTophat_32f_C3R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, RoiSizeL roiSize, BorderKind borderType, const float* pBorderValue, const MorphSpec_L* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliMorphTophat_32f_C4R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, RoiSizeL roiSize, BorderKind borderType, const float* pBorderValue, const MorphSpec_L* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliMorphBlackhat_8u_C1R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, RoiSizeL roiSize, BorderKind borderType, const uint8_t* pBorderValue, const MorphSpec_L* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliMorphBlackhat_8u_C3R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, RoiSizeL roiSize, BorderKind borderType, const uint8_t* pBorderValue, const MorphSpec_L* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliMorphBlackhat_8u_C4R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, RoiSizeL roiSize, BorderKind borderType, const uint8_t* pBorderValue, const MorphSpec_L* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliMorphBlackhat_16u_C1R_L(const uint16_t* pSrc, int64_t srcStep, uint16_t* pDst, int64_t dstStep, RoiSizeL roiSize, BorderKind borderType, const uint16_t* pBorderValue, const MorphSpec_L* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliMorphBlackhat_16s_C1R_L(const int16_t* pSrc, int64_t srcStep, int16_t* pDst, int64_t dstStep, RoiSizeL roiSize, BorderKind borderType, const int16_t* pBorderValue, const MorphSpec_L* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliMorphBlackhat_32f_C1R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, RoiSizeL roiSize, BorderKind borderType, const float* pBorderValue, const MorphSpec_L* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliMorphBlackhat_32f_C3R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, RoiSizeL roiSize, BorderKind borderType, const float* pBorderValue, const MorphSpec_L* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliMorphBlackhat_32f_C4R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, RoiSizeL roiSize, BorderKind borderType, const float* pBorderValue, const MorphSpec_L* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliMorphGradient_8u_C1R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, RoiSizeL roiSize, BorderKind borderType, const uint8_t* pBorderValue, const MorphSpec_L* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliMorphGradient_8u_C3R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, RoiSizeL roiSize, BorderKind borderType, const uint8_t* pBorderValue, const MorphSpec_L* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliMorphGradient_8u_C4R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, RoiSizeL roiSize, BorderKind borderType, const uint8_t* pBorderValue, const MorphSpec_L* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliMorphGradient_16u_C1R_L(const uint16_t* pSrc, int64_t srcStep, uint16_t* pDst, int64_t dstStep, RoiSizeL roiSize, BorderKind borderType, const uint16_t* pBorderValue, const MorphSpec_L* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliMorphGradient_16s_C1R_L(const int16_t* pSrc, int64_t srcStep, int16_t* pDst, int64_t dstStep, RoiSizeL roiSize, BorderKind borderType, const int16_t* pBorderValue, const MorphSpec_L* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliMorphGradient_32f_C1R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, RoiSizeL roiSize, BorderKind borderType, const float* pBorderValue, const MorphSpec_L* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliMorphGradient_32f_C3R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, RoiSizeL roiSize, BorderKind borderType, const float* pBorderValue, const MorphSpec_L* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliMorphGradient_32f_C4R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, RoiSizeL roiSize, BorderKind borderType, const float* pBorderValue, const MorphSpec_L* pSpec, uint8_t* pBuffer);
+/* Bit-packed images: pixel x of a row at bit offset o is bit (o + x) mod 8 of
+ * byte (o + x) div 8, least significant first. */
+ZYLVISION_API StatusCode zyliDilate_1u_C1R_L(const uint8_t* pSrc, int64_t srcStep, int32_t srcBitOffset, uint8_t* pDst, int64_t dstStep, int32_t dstBitOffset, RoiSizeL roiSize, BorderKind borderType, const uint8_t* pBorderValue, const MorphBasicSpec_L* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliErode_1u_C1R_L(const uint8_t* pSrc, int64_t srcStep, int32_t srcBitOffset, uint8_t* pDst, int64_t dstStep, int32_t dstBitOffset, RoiSizeL roiSize, BorderKind borderType, const uint8_t* pBorderValue, const MorphBasicSpec_L* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliMorphOpen_1u_C1R_L(const uint8_t* pSrc, int64_t srcStep, int32_t srcBitOffset, uint8_t* pDst, int64_t dstStep, int32_t dstBitOffset, RoiSizeL roiSize, BorderKind borderType, const uint8_t* pBorderValue, const MorphSpec_L* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliMorphClose_1u_C1R_L(const uint8_t* pSrc, int64_t srcStep, int32_t srcBitOffset, uint8_t* pDst, int64_t dstStep, int32_t dstBitOffset, RoiSizeL roiSize, BorderKind borderType, const uint8_t* pBorderValue, const MorphSpec_L* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliMorphTophat_1u_C1R_L(const uint8_t* pSrc, int64_t srcStep, int32_t srcBitOffset, uint8_t* pDst, int64_t dstStep, int32_t dstBitOffset, RoiSizeL roiSize, BorderKind borderType, const uint8_t* pBorderValue, const MorphSpec_L* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliMorphBlackhat_1u_C1R_L(const uint8_t* pSrc, int64_t srcStep, int32_t srcBitOffset, uint8_t* pDst, int64_t dstStep, int32_t dstBitOffset, RoiSizeL roiSize, BorderKind borderType, const uint8_t* pBorderValue, const MorphSpec_L* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliMorphGradient_1u_C1R_L(const uint8_t* pSrc, int64_t srcStep, int32_t srcBitOffset, uint8_t* pDst, int64_t dstStep, int32_t dstBitOffset, RoiSizeL roiSize, BorderKind borderType, const uint8_t* pBorderValue, const MorphSpec_L* pSpec, uint8_t* pBuffer);
+
 /* ---- Reconstruction and flood fill --------------------------------------- */
 
 /* -- Flood fill. Changes in place the region 4- or 8-connected to the seed

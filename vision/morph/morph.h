@@ -67,3 +67,85 @@ StatusCode ownMorphBorderEngine(const void* pSrc, int32_t srcStep, void* pDst, i
                                 RoiSize odd, int32_t borderWord, const void* pBorderValue, uint8_t* pBuffer,
                                 int32_t dataType, int32_t channels, int32_t operation, const uint8_t* pMask,
                                 const MorphBorderSpec* pSpec);
+
+// ---- The interface with 64-bit sizes ---------------------------------------
+//
+// A basic object is two pointers, the mask record (the analysed odd grid, as
+// the object above builds it, under a header of its own) and the bit-image
+// record. The composite object holds two basic objects, one for the mask as
+// given and one for its point reflection. All of them live unaligned in
+// caller memory and are read and written through local copies.
+
+struct MorphMaskInfo {
+    uint8_t* grid;
+    int64_t maskWidth;
+    int64_t maskHeight;
+    int32_t anchorX;
+    int32_t anchorY;
+    int64_t gridWidth;
+    int64_t gridHeight;
+    int16_t* rowLists;
+    int32_t rowsSingleRun;
+    int16_t* rowRuns;
+    int32_t shapeFlags;
+    int32_t isCross;
+    int32_t isDisc;
+};
+
+struct MorphBitInfo {
+    uint8_t* maskData;
+    uint8_t* maskZeroes;
+    uint8_t* maskOnes;
+    int64_t maskWidth;
+    int64_t maskHeight;
+    int32_t borderLeft;
+    int32_t borderTop;
+    int32_t borderRight;
+    int32_t borderBottom;
+    int64_t rowStep;
+    int64_t roiWidth;
+    int32_t bitMode;
+};
+
+struct MorphBasicSpec_L {
+    MorphMaskInfo* maskInfo;
+    MorphBitInfo* bitInfo;
+};
+
+struct MorphSpec_L {
+    uint8_t* firstPart;
+    uint8_t* secondPart;
+    uint8_t* reflectedPart;
+    int32_t noClamp;
+};
+
+inline constexpr int64_t kMorphInfoHeader = 160;
+static_assert(sizeof(MorphMaskInfo) <= kMorphInfoHeader && sizeof(MorphBitInfo) <= kMorphInfoHeader);
+static_assert(sizeof(MorphSpec_L) <= 64);
+
+template <class T>
+inline T ownMorphLoad(const void* p)
+{
+    T v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+StatusCode ownMorphGetBufferSize_L(const RoiSizeL* pRoi, const RoiSizeL* pMask, int32_t dataType, int32_t channels,
+                                   int64_t* pSize);
+StatusCode ownMorphGetSpecSize_L(const RoiSizeL* pRoi, const RoiSizeL* pMask, int64_t* pSize);
+StatusCode ownMorphInit_L(const RoiSizeL* pRoi, const uint8_t* pMask, const RoiSizeL* pMaskSize, void* pSpec);
+StatusCode ownMorphGetSizes_L(const RoiSizeL* pRoi, const RoiSizeL* pMask, int32_t dataType, int32_t channels,
+                              int64_t* pInfoSize, int64_t* pEngineBuffer);
+
+// The dilation and erosion with 64-bit sizes behind the exports: checks,
+// border word, then the engine. Op 0 dilates, 1 erodes.
+template <class T, int Ch>
+StatusCode ownMorphDriver_L(int32_t op, const T* pSrc, int64_t srcStep, T* pDst, int64_t dstStep,
+                            const RoiSizeL* pRoi, int32_t borderType, const T* pBorderValue, const void* pSpec,
+                            uint8_t* pBuffer);
+
+// The bit-image dilation (or erosion) with 64-bit sizes behind the exports.
+StatusCode ownMorphBit_1u_L(bool dilate, const uint8_t* pSrc, int64_t srcStep, int32_t srcBitOffset, uint8_t* pDst,
+                            int64_t dstStep, int32_t dstBitOffset, const RoiSizeL* pRoi, int32_t borderType,
+                            const uint8_t* pBorderValue, const void* pSpec, uint8_t* pBuffer);
