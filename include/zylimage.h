@@ -3277,6 +3277,43 @@ ZYLIMAGE_API StatusCode zyliFilterBilateralBorder_8u_C3R_L(const uint8_t* pSrc, 
 
 /* ---- Sobel and fixed-mask filters, gradient vectors, oriented gradients, LBP  */
 
+/* Histograms of oriented gradients. A window is tiled by square blocks of
+ * 2 x 2 square cells at a fixed stride; every pixel's centred-difference
+ * gradient votes, weighted by the specification's block table, into two
+ * neighbouring orientation bins (unsigned orientations) of the four cells of
+ * each block it lies in; each block is normalised, clipped at the threshold
+ * and normalised again. blockOrder 0 stores the blocks row by row, any other
+ * value column by column. The specification lies at the caller's address as
+ * given; the work buffer holds 12 bytes a region pixel. Locations are window
+ * corners relative to the region; a window that does not fit the region
+ * (trimmed to whole strides) is skipped, the others' descriptors are packed.
+ * Border word: 0xF0, or replicate (1), mirror (3) or constant (6) with any
+ * of the in-memory side flags. */
+typedef struct HogConfig {
+    int32_t blockOrder;
+    int32_t cellSize;
+    int32_t blockSize;
+    int32_t blockStride;
+    int32_t nbins;
+    float sigma;
+    float threshold;
+    int32_t windowWidth;
+    int32_t windowHeight;
+} HogConfig;
+typedef struct HogSpec HogSpec;
+ZYLIMAGE_API StatusCode zyliHOGGetSize(const HogConfig* pConfig, int32_t* pSize);
+ZYLIMAGE_API StatusCode zyliHOGInit(const HogConfig* pConfig, HogSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliHOGGetBufferSize(const HogSpec* pSpec, RoiSize roiSize, int32_t* pBufferSize);
+ZYLIMAGE_API StatusCode zyliHOGGetDescriptorSize(const HogSpec* pSpec, int32_t* pDescriptorSize);
+ZYLIMAGE_API StatusCode zyliHOG_8u32f_C1R(const uint8_t* pSrc, int32_t srcStep, RoiSize roiSize, const RoiPoint* pLocation, int32_t nLocations, float* pDst, const HogSpec* pSpec, BorderKind borderID, uint8_t borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliHOG_8u32f_C3R(const uint8_t* pSrc, int32_t srcStep, RoiSize roiSize, const RoiPoint* pLocation, int32_t nLocations, float* pDst, const HogSpec* pSpec, BorderKind borderID, const uint8_t* borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliHOG_16u32f_C1R(const uint16_t* pSrc, int32_t srcStep, RoiSize roiSize, const RoiPoint* pLocation, int32_t nLocations, float* pDst, const HogSpec* pSpec, BorderKind borderID, uint16_t borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliHOG_16u32f_C3R(const uint16_t* pSrc, int32_t srcStep, RoiSize roiSize, const RoiPoint* pLocation, int32_t nLocations, float* pDst, const HogSpec* pSpec, BorderKind borderID, const uint16_t* borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliHOG_16s32f_C1R(const int16_t* pSrc, int32_t srcStep, RoiSize roiSize, const RoiPoint* pLocation, int32_t nLocations, float* pDst, const HogSpec* pSpec, BorderKind borderID, int16_t borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliHOG_16s32f_C3R(const int16_t* pSrc, int32_t srcStep, RoiSize roiSize, const RoiPoint* pLocation, int32_t nLocations, float* pDst, const HogSpec* pSpec, BorderKind borderID, const int16_t* borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliHOG_32f_C1R(const float* pSrc, int32_t srcStep, RoiSize roiSize, const RoiPoint* pLocation, int32_t nLocations, float* pDst, const HogSpec* pSpec, BorderKind borderID, float borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliHOG_32f_C3R(const float* pSrc, int32_t srcStep, RoiSize roiSize, const RoiPoint* pLocation, int32_t nLocations, float* pDst, const HogSpec* pSpec, BorderKind borderID, const float* borderValue, uint8_t* pBuffer);
+
 /* Sobel filters of one-channel images with border: Horiz (rows below minus
  * rows above, smoothed along the row), HorizSecond, Vert (left minus right,
  * smoothed down the column), NegVert (right minus left), VertSecond, with
@@ -3395,6 +3432,7 @@ ZYLIMAGE_API StatusCode zyliLBPImageMode5x5_8u_C1R(const uint8_t* pSrc, int32_t 
 ZYLIMAGE_API StatusCode zyliLBPImageMode5x5_8u16u_C1R(const uint8_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t mode, int32_t borderType);
 ZYLIMAGE_API StatusCode zyliLBPImageMode5x5_32f8u_C1R(const float* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t mode, int32_t borderType);
 ZYLIMAGE_API StatusCode zyliLBPImageMode5x5_32f16u_C1R(const float* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t mode, int32_t borderType);
+
 
 /* Gradient vectors by the Prewitt, Scharr (MaskSize3x3) or Sobel (3x3 or
  * 5x5) operator: dx (Prewitt and Sobel: left minus right; Scharr: right
