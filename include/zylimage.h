@@ -3433,6 +3433,13 @@ ZYLIMAGE_API StatusCode zyliLBPImageMode5x5_8u16u_C1R(const uint8_t* pSrc, int32
 ZYLIMAGE_API StatusCode zyliLBPImageMode5x5_32f8u_C1R(const float* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t mode, int32_t borderType);
 ZYLIMAGE_API StatusCode zyliLBPImageMode5x5_32f16u_C1R(const float* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t mode, int32_t borderType);
 
+/* Horizontal correlation of two LBP code images: each result is the number
+ * of differing code bits between the first image and the second displaced
+ * by horShift columns (clamped to -width .. width), summed over a 5x5
+ * window. Sides whose in-memory flag is clear repeat the edge row or column
+ * of either image. */
+ZYLIMAGE_API StatusCode zyliLBPImageHorizCorr_8u_C1R(const uint8_t* pSrc1, int32_t src1Step, const uint8_t* pSrc2, int32_t src2Step, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t horShift, int32_t borderType);
+ZYLIMAGE_API StatusCode zyliLBPImageHorizCorr_16u_C1R(const uint16_t* pSrc1, int32_t src1Step, const uint16_t* pSrc2, int32_t src2Step, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t horShift, int32_t borderType);
 
 /* Gradient vectors by the Prewitt, Scharr (MaskSize3x3) or Sobel (3x3 or
  * 5x5) operator: dx (Prewitt and Sobel: left minus right; Scharr: right
