@@ -3153,6 +3153,39 @@ ZYLIMAGE_API StatusCode zyliWinHammingSep_32f_C1IR(float* pSrcDst, int32_t srcDs
 
 /* ---- Median, minimum and maximum, and bilateral filters ---------------- */
 
+/* Bilateral filter over a square window of odd side s: every pixel becomes
+ * the mean of its window, each neighbour weighted by a Gaussian of its
+ * distance (spatialVariance) times a Gaussian of its difference from the
+ * centre (rangeVariance; three channels: distance 2 sums the absolute channel
+ * differences, 4 the squared ones). Filter code 100. The spec block is used
+ * from its first 64-byte boundary; for 8u the range factors are a table cut
+ * where the exponent exceeds 35, for 32f and 64f they are computed with the
+ * same cut. Border: 0xF0, or replicate (1), mirror (3) or constant (6) with
+ * any side flags (a flagged side must hold s/2 rows or columns in memory).
+ * The work buffer must be sized for the region passed. */
+ZYLIMAGE_API StatusCode zyliFilterBilateralGetBufferSize(int32_t filter, RoiSize roiSize, int32_t maskSize, DataTypeCode dataType, int32_t numChannels, int32_t distMethod, int32_t* pSpecSize, int32_t* pBufferSize);
+ZYLIMAGE_API StatusCode zyliFilterBilateralGetBufferSize_L(int32_t filter, RoiSizeL roiSize, int64_t maskSize, DataTypeCode dataType, int32_t numChannels, int32_t distMethod, int64_t* pSpecSize, int64_t* pBufferSize);
+ZYLIMAGE_API StatusCode zyliFilterBilateralInit(int32_t filter, RoiSize roiSize, int32_t maskSize, DataTypeCode dataType, int32_t numChannels, int32_t distMethod, double rangeVariance, double spatialVariance, uint8_t* pSpec);
+ZYLIMAGE_API StatusCode zyliFilterBilateralInit_L(int32_t filter, RoiSizeL roiSize, int64_t maskSize, DataTypeCode dataType, int32_t numChannels, int32_t distMethod, double rangeVariance, double spatialVariance, uint8_t* pSpec);
+ZYLIMAGE_API StatusCode zyliFilterBilateral_8u_C1R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, BorderKind borderType, const uint8_t* pBorderValue, const uint8_t* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterBilateral_8u_C1R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, RoiSizeL roiSize, BorderKind borderType, const uint8_t* pBorderValue, const uint8_t* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterBilateral_8u_C3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, BorderKind borderType, const uint8_t* pBorderValue, const uint8_t* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterBilateral_8u_C3R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, RoiSizeL roiSize, BorderKind borderType, const uint8_t* pBorderValue, const uint8_t* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterBilateral_8u_P3R(const uint8_t* const pSrc[3], const int32_t srcStep[3], uint8_t* const pDst[3], const int32_t dstStep[3], RoiSize roiSize, BorderKind borderType, const uint8_t* pBorderValue, const uint8_t* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterBilateral_8u_P3R_L(const uint8_t* const pSrc[3], const int64_t srcStep[3], uint8_t* const pDst[3], const int64_t dstStep[3], RoiSizeL roiSize, BorderKind borderType, const uint8_t* pBorderValue, const uint8_t* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterBilateral_32f_C1R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, BorderKind borderType, const float* pBorderValue, const uint8_t* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterBilateral_32f_C1R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, RoiSizeL roiSize, BorderKind borderType, const float* pBorderValue, const uint8_t* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterBilateral_32f_C3R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, BorderKind borderType, const float* pBorderValue, const uint8_t* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterBilateral_32f_C3R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, RoiSizeL roiSize, BorderKind borderType, const float* pBorderValue, const uint8_t* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterBilateral_32f_P3R(const float* const pSrc[3], const int32_t srcStep[3], float* const pDst[3], const int32_t dstStep[3], RoiSize roiSize, BorderKind borderType, const float* pBorderValue, const uint8_t* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterBilateral_32f_P3R_L(const float* const pSrc[3], const int64_t srcStep[3], float* const pDst[3], const int64_t dstStep[3], RoiSizeL roiSize, BorderKind borderType, const float* pBorderValue, const uint8_t* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterBilateral_64f_C1R(const double* pSrc, int32_t srcStep, double* pDst, int32_t dstStep, RoiSize roiSize, BorderKind borderType, const double* pBorderValue, const uint8_t* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterBilateral_64f_C1R_L(const double* pSrc, int64_t srcStep, double* pDst, int64_t dstStep, RoiSizeL roiSize, BorderKind borderType, const double* pBorderValue, const uint8_t* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterBilateral_64f_C3R(const double* pSrc, int32_t srcStep, double* pDst, int32_t dstStep, RoiSize roiSize, BorderKind borderType, const double* pBorderValue, const uint8_t* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterBilateral_64f_C3R_L(const double* pSrc, int64_t srcStep, double* pDst, int64_t dstStep, RoiSizeL roiSize, BorderKind borderType, const double* pBorderValue, const uint8_t* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterBilateral_64f_P3R(const double* const pSrc[3], const int32_t srcStep[3], double* const pDst[3], const int32_t dstStep[3], RoiSize roiSize, BorderKind borderType, const double* pBorderValue, const uint8_t* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterBilateral_64f_P3R_L(const double* const pSrc[3], const int64_t srcStep[3], double* const pDst[3], const int64_t dstStep[3], RoiSizeL roiSize, BorderKind borderType, const double* pBorderValue, const uint8_t* pSpec, uint8_t* pBuffer);
+
 /* Median filters with border: every pixel (each channel on its own) becomes
    the middle value of the odd mw x mh mask centred on it; sides the border
    word does not mark as in memory replicate the edge or hold the constant.
