@@ -43,6 +43,18 @@ unsigned __int128 ownWorkBytes(RoiSizeL roi, int64_t side, DataTypeCode t, int32
     return (b + 63) / 64 * 64 + 63;
 }
 
+// The last three checks, the same in the size query and the set-up.
+StatusCode ownCheckTypes(DataTypeCode t, int32_t channels, int32_t distance)
+{
+    if (t != 1 && t != 13 && t != 19)
+        return StatusBadDataType;
+    if (channels != 1 && channels != 3)
+        return StatusBadChannelCount;
+    if ((channels == 1 && distance != 2) || (channels == 3 && distance != 2 && distance != 4))
+        return StatusBadMode;
+    return StatusOk;
+}
+
 StatusCode ownCheckKinds(int32_t filter, int64_t side, RoiSizeL roi, DataTypeCode t, int32_t channels,
                          int32_t distance)
 {
@@ -52,13 +64,7 @@ StatusCode ownCheckKinds(int32_t filter, int64_t side, RoiSizeL roi, DataTypeCod
         return StatusBadMaskSize;
     if (roi.width < 1 || roi.height < 1)
         return StatusBadSize;
-    if (t != 1 && t != 13 && t != 19)
-        return StatusBadDataType;
-    if (channels != 1 && channels != 3)
-        return StatusBadChannelCount;
-    if ((channels == 1 && distance != 2) || (channels == 3 && distance != 2 && distance != 4))
-        return StatusBadMode;
-    return StatusOk;
+    return ownCheckTypes(t, channels, distance);
 }
 
 StatusCode ownSizes(RoiSizeL roi, int64_t side, DataTypeCode t, int32_t channels, int32_t distance,
@@ -90,12 +96,8 @@ StatusCode ownInit(int32_t filter, RoiSizeL roi, int64_t side, DataTypeCode t, i
         return StatusBadMaskSize;
     if (filter != 100)
         return StatusBadMode;
-    if (t != 1 && t != 13 && t != 19)
-        return StatusBadDataType;
-    if (channels != 1 && channels != 3)
-        return StatusBadChannelCount;
-    if ((channels == 1 && distance != 2) || (channels == 3 && distance != 2 && distance != 4))
-        return StatusBadMode;
+    if (const StatusCode st = ownCheckTypes(t, channels, distance); st != StatusOk)
+        return st;
     // No block the size query can size holds the tables of a larger side.
     if (128 + 63 + ownSpatialBytes(side, t) + ownRangeBytes(t, channels, distance) >= static_cast<unsigned __int128>(kLimit))
         return StatusSizeOverflow;
