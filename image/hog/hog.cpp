@@ -76,9 +76,12 @@ void ownHogBinVotes_32f(int16_t* pairs, float* w0, float* w1, const float* mag, 
         if (e >= -1.f && e < float(4 * nbins)) {
             const float k = std::floor(e);
             const float f = e - k;
-            int ki = int(k) % nbins;
+            // k lies in -1 .. 4n - 1: at most a few folds.
+            int ki = int(k);
             if (ki < 0)
                 ki += nbins;
+            while (ki >= nbins)
+                ki -= nbins;
             b0 = int16_t(ki);
             b1 = int16_t((ki + 1) % nbins);
             a = m * (1.f - f);

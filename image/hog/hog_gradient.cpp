@@ -65,7 +65,21 @@ void ownHogGradient(float* gx, float* gy, int32_t stride, const void* pSrcV, int
                 return D(val[ch]);
             return D(c[(kind == 3 ? mirror : edge) * C + ch]);
         };
+        // One channel: the inner columns as plain loops, the two edge
+        // columns below.
+        if constexpr (C == 1) {
+            if (up && dn)
+                for (int64_t x = 0; x < w; ++x)
+                    oy[x] = float(D(D(dn[x]) - D(up[x])));
+            else
+                for (int64_t x = 0; x < w; ++x)
+                    oy[x] = float(D(at(dn, x, 0) - at(up, x, 0)));
+            for (int64_t x = 1; x + 1 < w; ++x)
+                ox[x] = float(D(D(c[x + 1]) - D(c[x - 1])));
+        }
         for (int64_t x = 0; x < w; ++x) {
+            if (C == 1 && x > 0 && x + 1 < w)
+                continue;
             D lv[C], rv[C];
             for (int ch = 0; ch < C; ++ch) {
                 lv[ch] = x > 0 ? D(c[(x - 1) * C + ch]) : side(-1, left, 0, 1, ch);
