@@ -352,7 +352,7 @@ TEST(Hog, ArgumentChecks)
         {h8(src.data(), 40, roi, two, 2, dst.data(), spec.get(), 0, buf.data()), StatusBadBorderType},
         {h8(src.data(), 40, roi, two, 2, dst.data(), spec.get(), 0x100 | 1, buf.data()), StatusBadBorderType},
         {h8(src.data(), 40, roi, two, 2, dst.data(), spec.get(), -15, buf.data()), StatusBadBorderType},
-        {h8(src.data(), 40, roi, two, 2, dst.data(), spec.get(), 0xF6, buf.data()), StatusOk},
+        {h8(src.data() + 41, 40, roi, two, 2, dst.data(), spec.get(), 0xF6, buf.data()), StatusOk},
     };
     for (size_t i = 0; i < std::size(rows); ++i)
         EXPECT_EQ(rows[i].got, rows[i].want) << "row " << i;
