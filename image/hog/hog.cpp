@@ -8,6 +8,8 @@
 #include "signal/fir/expscalar.h"
 #include "zylsignal.h"
 
+#include <immintrin.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -129,10 +131,18 @@ void ownHogWindow_32f(float* dst, const int16_t* pairs, const float* w0, const f
                     const int b0 = pairs[2 * (o + j)], b1 = pairs[2 * (o + j) + 1];
                     const float a = w0[o + j], b = w1[o + j];
                     const float* t = ownHogWeights(s) + (int64_t(i) * bs + j) * 4;
+#if defined(__FMA__)
+                    // The four slots of a bin lie together: one fused
+                    // multiply-add of four lanes, the same roundings.
+                    const __m128 tv = _mm_loadu_ps(t);
+                    _mm_storeu_ps(hist + 4 * b0, _mm_fmadd_ps(tv, _mm_set1_ps(a), _mm_loadu_ps(hist + 4 * b0)));
+                    _mm_storeu_ps(hist + 4 * b1, _mm_fmadd_ps(tv, _mm_set1_ps(b), _mm_loadu_ps(hist + 4 * b1)));
+#else
                     for (int c = 0; c < 4; ++c) {
                         hist[4 * b0 + c] = std::fma(t[c], a, hist[4 * b0 + c]);
                         hist[4 * b1 + c] = std::fma(t[c], b, hist[4 * b1 + c]);
                     }
+#endif
                 }
             }
             const int64_t pos = s->blockOrder == 0 ? int64_t(by) * nbx + bx : int64_t(bx) * nby + by;
