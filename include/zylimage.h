@@ -3312,11 +3312,11 @@ ZYLIMAGE_API StatusCode zyliFilterBilateralBorder_8u_C3R_L(const uint8_t* pSrc, 
 
 /* Histograms of oriented gradients. A window is tiled by square blocks of
  * 2 x 2 square cells at a fixed stride; every pixel's centred-difference
- * gradient votes, weighted by the specification's block table, into two
+ * gradient votes, weighted by the spec object's block table, into two
  * neighbouring orientation bins (unsigned orientations) of the four cells of
  * each block it lies in; each block is normalised, clipped at the threshold
  * and normalised again. blockOrder 0 stores the blocks row by row, any other
- * value column by column. The specification lies at the caller's address as
+ * value column by column. The spec object lies at the caller's address as
  * given; the work buffer holds 12 bytes a region pixel. Locations are window
  * corners relative to the region; a window that does not fit the region
  * (trimmed to whole strides) is skipped, the others' descriptors are packed.

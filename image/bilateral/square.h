@@ -1,4 +1,4 @@
-// The bilateral filter over a square window: its specification record, the
+// The bilateral filter over a square window: its spec record, the
 // pixel kernels and the driver that gives them padded strips where a side's
 // neighbours are not in memory.
 #pragma once

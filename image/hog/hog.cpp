@@ -1,5 +1,5 @@
 // Histograms of oriented gradients: the configuration check, the
-// specification with its block weight table, the size queries and the eight
+// spec object with its block weight table, the size queries and the eight
 // compute exports. The gradients, orientation values and votes are formed
 // once over the whole (trimmed) region in the work buffer; each window then
 // sums its blocks from those planes.

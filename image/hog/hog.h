@@ -1,4 +1,4 @@
-// Oriented-gradient histograms: the specification object and the stages
+// Oriented-gradient histograms: the spec object and the stages
 // behind the compute exports.
 #pragma once
 
