@@ -3153,6 +3153,39 @@ ZYLIMAGE_API StatusCode zyliWinHammingSep_32f_C1IR(float* pSrcDst, int32_t srcDs
 
 /* ---- Median, minimum and maximum, and bilateral filters ---------------- */
 
+/* Bilateral filter over a square window of odd side s: every pixel becomes
+ * the mean of its window, each neighbour weighted by a Gaussian of its
+ * distance (spatialVariance) times a Gaussian of its difference from the
+ * centre (rangeVariance; three channels: distance 2 sums the absolute channel
+ * differences, 4 the squared ones). Filter code 100. The spec block is used
+ * from its first 64-byte boundary; for 8u the range factors are a table cut
+ * where the exponent exceeds 35, for 32f and 64f they are computed with the
+ * same cut. Border: 0xF0, or replicate (1), mirror (3) or constant (6) with
+ * any side flags (a flagged side must hold s/2 rows or columns in memory).
+ * The work buffer must be sized for the region passed. */
+ZYLIMAGE_API StatusCode zyliFilterBilateralGetBufferSize(int32_t filter, RoiSize roiSize, int32_t maskSize, DataTypeCode dataType, int32_t numChannels, int32_t distMethod, int32_t* pSpecSize, int32_t* pBufferSize);
+ZYLIMAGE_API StatusCode zyliFilterBilateralGetBufferSize_L(int32_t filter, RoiSizeL roiSize, int64_t maskSize, DataTypeCode dataType, int32_t numChannels, int32_t distMethod, int64_t* pSpecSize, int64_t* pBufferSize);
+ZYLIMAGE_API StatusCode zyliFilterBilateralInit(int32_t filter, RoiSize roiSize, int32_t maskSize, DataTypeCode dataType, int32_t numChannels, int32_t distMethod, double rangeVariance, double spatialVariance, uint8_t* pSpec);
+ZYLIMAGE_API StatusCode zyliFilterBilateralInit_L(int32_t filter, RoiSizeL roiSize, int64_t maskSize, DataTypeCode dataType, int32_t numChannels, int32_t distMethod, double rangeVariance, double spatialVariance, uint8_t* pSpec);
+ZYLIMAGE_API StatusCode zyliFilterBilateral_8u_C1R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, BorderKind borderType, const uint8_t* pBorderValue, const uint8_t* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterBilateral_8u_C1R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, RoiSizeL roiSize, BorderKind borderType, const uint8_t* pBorderValue, const uint8_t* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterBilateral_8u_C3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, BorderKind borderType, const uint8_t* pBorderValue, const uint8_t* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterBilateral_8u_C3R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, RoiSizeL roiSize, BorderKind borderType, const uint8_t* pBorderValue, const uint8_t* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterBilateral_8u_P3R(const uint8_t* const pSrc[3], const int32_t srcStep[3], uint8_t* const pDst[3], const int32_t dstStep[3], RoiSize roiSize, BorderKind borderType, const uint8_t* pBorderValue, const uint8_t* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterBilateral_8u_P3R_L(const uint8_t* const pSrc[3], const int64_t srcStep[3], uint8_t* const pDst[3], const int64_t dstStep[3], RoiSizeL roiSize, BorderKind borderType, const uint8_t* pBorderValue, const uint8_t* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterBilateral_32f_C1R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, BorderKind borderType, const float* pBorderValue, const uint8_t* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterBilateral_32f_C1R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, RoiSizeL roiSize, BorderKind borderType, const float* pBorderValue, const uint8_t* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterBilateral_32f_C3R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, BorderKind borderType, const float* pBorderValue, const uint8_t* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterBilateral_32f_C3R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, RoiSizeL roiSize, BorderKind borderType, const float* pBorderValue, const uint8_t* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterBilateral_32f_P3R(const float* const pSrc[3], const int32_t srcStep[3], float* const pDst[3], const int32_t dstStep[3], RoiSize roiSize, BorderKind borderType, const float* pBorderValue, const uint8_t* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterBilateral_32f_P3R_L(const float* const pSrc[3], const int64_t srcStep[3], float* const pDst[3], const int64_t dstStep[3], RoiSizeL roiSize, BorderKind borderType, const float* pBorderValue, const uint8_t* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterBilateral_64f_C1R(const double* pSrc, int32_t srcStep, double* pDst, int32_t dstStep, RoiSize roiSize, BorderKind borderType, const double* pBorderValue, const uint8_t* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterBilateral_64f_C1R_L(const double* pSrc, int64_t srcStep, double* pDst, int64_t dstStep, RoiSizeL roiSize, BorderKind borderType, const double* pBorderValue, const uint8_t* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterBilateral_64f_C3R(const double* pSrc, int32_t srcStep, double* pDst, int32_t dstStep, RoiSize roiSize, BorderKind borderType, const double* pBorderValue, const uint8_t* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterBilateral_64f_C3R_L(const double* pSrc, int64_t srcStep, double* pDst, int64_t dstStep, RoiSizeL roiSize, BorderKind borderType, const double* pBorderValue, const uint8_t* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterBilateral_64f_P3R(const double* const pSrc[3], const int32_t srcStep[3], double* const pDst[3], const int32_t dstStep[3], RoiSize roiSize, BorderKind borderType, const double* pBorderValue, const uint8_t* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliFilterBilateral_64f_P3R_L(const double* const pSrc[3], const int64_t srcStep[3], double* const pDst[3], const int64_t dstStep[3], RoiSizeL roiSize, BorderKind borderType, const double* pBorderValue, const uint8_t* pSpec, uint8_t* pBuffer);
+
 /* Median filters with border: every pixel (each channel on its own) becomes
    the middle value of the odd mw x mh mask centred on it; sides the border
    word does not mark as in memory replicate the edge or hold the constant.
@@ -3277,6 +3310,43 @@ ZYLIMAGE_API StatusCode zyliFilterBilateralBorder_8u_C3R_L(const uint8_t* pSrc, 
 
 /* ---- Sobel and fixed-mask filters, gradient vectors, oriented gradients, LBP  */
 
+/* Histograms of oriented gradients. A window is tiled by square blocks of
+ * 2 x 2 square cells at a fixed stride; every pixel's centred-difference
+ * gradient votes, weighted by the spec object's block table, into two
+ * neighbouring orientation bins (unsigned orientations) of the four cells of
+ * each block it lies in; each block is normalised, clipped at the threshold
+ * and normalised again. blockOrder 0 stores the blocks row by row, any other
+ * value column by column. The spec object lies at the caller's address as
+ * given; the work buffer holds 12 bytes a region pixel. Locations are window
+ * corners relative to the region; a window that does not fit the region
+ * (trimmed to whole strides) is skipped, the others' descriptors are packed.
+ * Border word: 0xF0, or replicate (1), mirror (3) or constant (6) with any
+ * of the in-memory side flags. */
+typedef struct HogConfig {
+    int32_t blockOrder;
+    int32_t cellSize;
+    int32_t blockSize;
+    int32_t blockStride;
+    int32_t nbins;
+    float sigma;
+    float threshold;
+    int32_t windowWidth;
+    int32_t windowHeight;
+} HogConfig;
+typedef struct HogSpec HogSpec;
+ZYLIMAGE_API StatusCode zyliHOGGetSize(const HogConfig* pConfig, int32_t* pSize);
+ZYLIMAGE_API StatusCode zyliHOGInit(const HogConfig* pConfig, HogSpec* pSpec);
+ZYLIMAGE_API StatusCode zyliHOGGetBufferSize(const HogSpec* pSpec, RoiSize roiSize, int32_t* pBufferSize);
+ZYLIMAGE_API StatusCode zyliHOGGetDescriptorSize(const HogSpec* pSpec, int32_t* pDescriptorSize);
+ZYLIMAGE_API StatusCode zyliHOG_8u32f_C1R(const uint8_t* pSrc, int32_t srcStep, RoiSize roiSize, const RoiPoint* pLocation, int32_t nLocations, float* pDst, const HogSpec* pSpec, BorderKind borderID, uint8_t borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliHOG_8u32f_C3R(const uint8_t* pSrc, int32_t srcStep, RoiSize roiSize, const RoiPoint* pLocation, int32_t nLocations, float* pDst, const HogSpec* pSpec, BorderKind borderID, const uint8_t* borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliHOG_16u32f_C1R(const uint16_t* pSrc, int32_t srcStep, RoiSize roiSize, const RoiPoint* pLocation, int32_t nLocations, float* pDst, const HogSpec* pSpec, BorderKind borderID, uint16_t borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliHOG_16u32f_C3R(const uint16_t* pSrc, int32_t srcStep, RoiSize roiSize, const RoiPoint* pLocation, int32_t nLocations, float* pDst, const HogSpec* pSpec, BorderKind borderID, const uint16_t* borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliHOG_16s32f_C1R(const int16_t* pSrc, int32_t srcStep, RoiSize roiSize, const RoiPoint* pLocation, int32_t nLocations, float* pDst, const HogSpec* pSpec, BorderKind borderID, int16_t borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliHOG_16s32f_C3R(const int16_t* pSrc, int32_t srcStep, RoiSize roiSize, const RoiPoint* pLocation, int32_t nLocations, float* pDst, const HogSpec* pSpec, BorderKind borderID, const int16_t* borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliHOG_32f_C1R(const float* pSrc, int32_t srcStep, RoiSize roiSize, const RoiPoint* pLocation, int32_t nLocations, float* pDst, const HogSpec* pSpec, BorderKind borderID, float borderValue, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliHOG_32f_C3R(const float* pSrc, int32_t srcStep, RoiSize roiSize, const RoiPoint* pLocation, int32_t nLocations, float* pDst, const HogSpec* pSpec, BorderKind borderID, const float* borderValue, uint8_t* pBuffer);
+
 /* Sobel filters of one-channel images with border: Horiz (rows below minus
  * rows above, smoothed along the row), HorizSecond, Vert (left minus right,
  * smoothed down the column), NegVert (right minus left), VertSecond, with
@@ -3395,6 +3465,14 @@ ZYLIMAGE_API StatusCode zyliLBPImageMode5x5_8u_C1R(const uint8_t* pSrc, int32_t 
 ZYLIMAGE_API StatusCode zyliLBPImageMode5x5_8u16u_C1R(const uint8_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t mode, int32_t borderType);
 ZYLIMAGE_API StatusCode zyliLBPImageMode5x5_32f8u_C1R(const float* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t mode, int32_t borderType);
 ZYLIMAGE_API StatusCode zyliLBPImageMode5x5_32f16u_C1R(const float* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t mode, int32_t borderType);
+
+/* Horizontal correlation of two LBP code images: each result is the number
+ * of differing code bits between the first image and the second displaced
+ * by horShift columns (clamped to -width .. width), summed over a 5x5
+ * window. Sides whose in-memory flag is clear repeat the edge row or column
+ * of either image. */
+ZYLIMAGE_API StatusCode zyliLBPImageHorizCorr_8u_C1R(const uint8_t* pSrc1, int32_t src1Step, const uint8_t* pSrc2, int32_t src2Step, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t horShift, int32_t borderType);
+ZYLIMAGE_API StatusCode zyliLBPImageHorizCorr_16u_C1R(const uint16_t* pSrc1, int32_t src1Step, const uint16_t* pSrc2, int32_t src2Step, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, int32_t horShift, int32_t borderType);
 
 /* Gradient vectors by the Prewitt, Scharr (MaskSize3x3) or Sobel (3x3 or
  * 5x5) operator: dx (Prewitt and Sobel: left minus right; Scharr: right

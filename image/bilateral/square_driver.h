@@ -1,0 +1,252 @@
+// Driver and pixel kernels of the square-window bilateral filter, included
+// by one unit a element type. Every destination pixel is the weighted mean
+// of the window around it in the extended source: the region widened by the
+// rows and columns in memory on its flagged sides, continued beyond them by
+// the border rule. Windows that leave the region on an unflagged side are
+// filtered from padded strips in the work buffer; the rest straight from
+// the caller's image.
+#pragma once
+
+#include "image/bilateral/square.h"
+#include "image/border/source.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <type_traits>
+
+namespace ownsqb {
+
+template <class T>
+inline const T* at(const T* p, int64_t step, int64_t y, int64_t x)
+{
+    return reinterpret_cast<const T*>(reinterpret_cast<const uint8_t*>(p) + y * step) + x;
+}
+
+// Integer conversion in the current rounding mode, saturated to a byte; NaN
+// and values beyond 32 bits store 0.
+inline uint8_t ownBilToByte(float q)
+{
+    if (!(q >= -2147483648.0f && q < 2147483648.0f))
+        return 0;
+    const long v = std::lrint(q);
+    return uint8_t(std::clamp<long>(v, 0, 255));
+}
+
+// One pixel: window rows i, columns j from the window's top-left element
+// pointers (one a plane for P3, else the pixel's first channel at plane 0).
+template <class T, BilLayout L, bool L1>
+void ownKernel(const T* const src[3], const int64_t srcStep[3], T* const dst[3], const int64_t dstStep[3],
+               int64_t width, int64_t height, const FilterBilateralSpec* s)
+{
+    constexpr int C = L == BilLayout::C1 ? 1 : 3;
+    constexpr int64_t px = L == BilLayout::C3 ? 3 : 1; // elements a pixel in a plane
+    using Acc = std::conditional_t<std::is_same_v<T, double>, double, float>;
+    const int64_t mw = s->maskWidth, mh = s->maskHeight, cx = (mw - 1) / 2, cy = (mh - 1) / 2;
+    const Acc k = Acc(-0.5 / s->rangeVariance);
+    const auto sp = [&](int64_t i, int64_t j) -> Acc {
+        if constexpr (std::is_same_v<T, double>)
+            return s->spatialWeights64f[i * mw + j];
+        else
+            return s->spatialWeights32f[i * mw + j];
+    };
+    const auto elem = [&](int64_t y, int64_t x, int c) -> Acc {
+        if constexpr (L == BilLayout::P3)
+            return Acc(*at(src[c], srcStep[c], y, x));
+        else
+            return Acc(at(src[0], srcStep[0], y, x * px)[c]);
+    };
+    for (int64_t y = 0; y < height; ++y)
+        for (int64_t x = 0; x < width; ++x) {
+            Acc q[C], S = 0, N[C];
+            for (int c = 0; c < C; ++c) {
+                q[c] = elem(y + cy, x + cx, c);
+                N[c] = 0;
+            }
+            for (int64_t i = 0; i < mh; ++i)
+                for (int64_t j = 0; j < mw; ++j) {
+                    Acc p[C];
+                    for (int c = 0; c < C; ++c)
+                        p[c] = elem(y + i, x + j, c);
+                    Acc w;
+                    if constexpr (std::is_same_v<T, uint8_t>) {
+                        int32_t d = 0;
+                        for (int c = 0; c < C; ++c) {
+                            const int32_t e = int32_t(p[c]) - int32_t(q[c]);
+                            d += (C == 1 || L1) ? (e < 0 ? -e : e) : e * e;
+                        }
+                        const float r = d < s->rangeWeightCount ? s->rangeWeights[d] : 0.0f;
+                        w = r * sp(i, j);
+                    } else {
+                        Acc D;
+                        if constexpr (C == 1) {
+                            const Acc e = p[0] - q[0];
+                            D = e * e;
+                        } else if constexpr (L1) {
+                            const Acc a = (std::fabs(p[0] - q[0]) + std::fabs(p[1] - q[1])) + std::fabs(p[2] - q[2]);
+                            D = a * a;
+                        } else {
+                            const Acc e0 = p[0] - q[0], e1 = p[1] - q[1], e2 = p[2] - q[2];
+                            D = (e0 * e0 + e1 * e1) + e2 * e2;
+                        }
+                        const Acc a = k * D;
+                        w = a > Acc(-35) ? std::exp(a) * sp(i, j) : Acc(0);
+                    }
+                    S += w;
+                    for (int c = 0; c < C; ++c)
+                        N[c] = std::fma(w, p[c], N[c]);
+                }
+            for (int c = 0; c < C; ++c) {
+                const Acc v = N[c] / S;
+                T* o = L == BilLayout::P3 ? reinterpret_cast<T*>(reinterpret_cast<uint8_t*>(dst[c]) + y * dstStep[c]) + x
+                                          : reinterpret_cast<T*>(reinterpret_cast<uint8_t*>(dst[0]) + y * dstStep[0])
+                        + x * px + c;
+                if constexpr (std::is_same_v<T, uint8_t>)
+                    *o = ownBilToByte(v);
+                else
+                    *o = T(v);
+            }
+        }
+}
+
+template <class T, BilLayout L>
+struct Driver {
+    static constexpr int kPlanes = L == BilLayout::P3 ? 3 : 1;
+    static constexpr int64_t kPixel = int64_t(sizeof(T)) * (L == BilLayout::C3 ? 3 : 1); // bytes in a plane
+
+    const BilPlanes<T>& img;
+    int64_t W, H, rx, ry;
+    unsigned flags;
+    BorderRule rule;
+    const T* value;
+    const FilterBilateralSpec* s;
+    uint8_t* buf;
+
+    void kernel(const T* const src[3], const int64_t srcStep[3], int64_t dx, int64_t dy, int64_t w, int64_t h) const
+    {
+        if (w < 1 || h < 1)
+            return;
+        T* dst[3];
+        int64_t dstStep[3];
+        for (int c = 0; c < kPlanes; ++c) {
+            dst[c] = reinterpret_cast<T*>(reinterpret_cast<uint8_t*>(img.dst[c]) + dy * img.dstStep[c] + dx * kPixel);
+            dstStep[c] = img.dstStep[c];
+        }
+        if (L != BilLayout::C1 && s->distance == 2)
+            ownKernel<T, L, true>(src, srcStep, dst, dstStep, w, h, s);
+        else
+            ownKernel<T, L, false>(src, srcStep, dst, dstStep, w, h, s);
+    }
+
+    // The caller's image for destination (dx, dy): the window's top-left.
+    void direct(int64_t dx, int64_t dy, int64_t w, int64_t h) const
+    {
+        const T* src[3];
+        int64_t step[3];
+        for (int c = 0; c < kPlanes; ++c) {
+            src[c] = reinterpret_cast<const T*>(reinterpret_cast<const uint8_t*>(img.src[c])
+                                                + (dy - ry) * img.srcStep[c] + (dx - rx) * kPixel);
+            step[c] = img.srcStep[c];
+        }
+        kernel(src, step, dx, dy, w, h);
+    }
+
+    // Copies the extended source's pixels [x0, x0 + pw) x [y0, y0 + ph)
+    // (region coordinates) into the buffer and filters destination
+    // (dx, dy, w, h) from it; the padded image starts at the window of
+    // (dx, dy).
+    void padded(int64_t x0, int64_t y0, int64_t pw, int64_t ph, int64_t dx, int64_t dy, int64_t w, int64_t h) const
+    {
+        if (w < 1 || h < 1)
+            return;
+        const int64_t ex0 = flags & kBorderInMemLeft ? -rx : 0, ex1 = W + (flags & kBorderInMemRight ? rx : 0);
+        const int64_t ey0 = flags & kBorderInMemTop ? -ry : 0, ey1 = H + (flags & kBorderInMemBottom ? ry : 0);
+        uint8_t* base = reinterpret_cast<uint8_t*>((reinterpret_cast<uintptr_t>(buf) + 31) & ~uintptr_t(31));
+        const T* src[3];
+        int64_t step[3];
+        for (int c = 0; c < kPlanes; ++c) {
+            uint8_t* plane = base + c * pw * ph * kPixel;
+            for (int64_t y = 0; y < ph; ++y) {
+                const int64_t sy = ownBorderIndex(rule, y0 + y - ey0, ey1 - ey0);
+                uint8_t* row = plane + y * pw * kPixel;
+                for (int64_t x = 0; x < pw; ++x) {
+                    const int64_t sx = ownBorderIndex(rule, x0 + x - ex0, ex1 - ex0);
+                    if (sx < 0 || sy < 0) {
+                        if constexpr (L == BilLayout::C3)
+                            std::memcpy(row + x * kPixel, value, size_t(kPixel));
+                        else
+                            std::memcpy(row + x * kPixel, value + c, size_t(kPixel));
+                    } else {
+                        std::memcpy(row + x * kPixel,
+                                    reinterpret_cast<const uint8_t*>(img.src[c]) + (ey0 + sy) * img.srcStep[c]
+                                        + (ex0 + sx) * kPixel,
+                                    size_t(kPixel));
+                    }
+                }
+            }
+            src[c] = reinterpret_cast<const T*>(plane);
+            step[c] = pw * kPixel;
+        }
+        kernel(src, step, dx, dy, w, h);
+    }
+
+    void run() const
+    {
+        const int64_t mw = 2 * rx + 1, mh = 2 * ry + 1;
+        const bool T_ = flags & kBorderInMemTop, B_ = flags & kBorderInMemBottom;
+        const bool L_ = flags & kBorderInMemLeft, R_ = flags & kBorderInMemRight;
+        if (T_ && B_ && L_ && R_)
+            return direct(0, 0, W, H);
+        if (!(mw < W && mh < H))
+            return padded(-rx, -ry, W + mw - 1, H + mh - 1, 0, 0, W, H);
+        int64_t y0 = 0, y1 = H;
+        if (!T_) {
+            padded(-rx, -ry, W + mw - 1, 3 * ry, 0, 0, W, ry);
+            y0 = ry;
+        }
+        if (!B_) {
+            padded(-rx, H - 2 * ry, W + mw - 1, 3 * ry, 0, H - ry, W, ry);
+            y1 = H - ry;
+        }
+        int64_t x0 = 0, x1 = W;
+        if (!L_) {
+            padded(-rx, y0 - ry, 3 * rx, y1 - y0 + mh - 1, 0, y0, rx, y1 - y0);
+            x0 = rx;
+        }
+        if (!R_) {
+            padded(W - 2 * rx, y0 - ry, 3 * rx, y1 - y0 + mh - 1, W - rx, y0, rx, y1 - y0);
+            x1 = W - rx;
+        }
+        direct(x0, y0, x1 - x0, y1 - y0);
+    }
+};
+
+} // namespace ownsqb
+
+template <class T, BilLayout L>
+StatusCode ownFilterBilateralRun(const BilPlanes<T>& img, RoiSizeL roi, int32_t word, const T* pValue,
+                                 const uint8_t* pSpec, uint8_t* pBuffer)
+{
+    constexpr int C = L == BilLayout::C1 ? 1 : 3;
+    const int64_t W = roi.width, H = roi.height;
+    constexpr int64_t rowBytes = int64_t(sizeof(T)) * (L == BilLayout::C3 ? 3 : 1);
+    for (int c = 0; c < (L == BilLayout::P3 ? 3 : 1); ++c)
+        if (img.srcStep[c] < 1 || img.dstStep[c] / rowBytes < W)
+            return StatusBadStep;
+    if (word < 0 || word > 0xFF
+        || (word != 0xF0 && (word & 0xF) != 1 && (word & 0xF) != 3 && (word & 0xF) != 6))
+        return StatusBadBorderType;
+    const FilterBilateralSpec* s = ownBilateralSpecAt(pSpec);
+    const int32_t base = std::is_same_v<T, uint8_t> ? 0 : std::is_same_v<T, float> ? 2 : 4;
+    if (s->kind != base + (C == 3 ? 1 : 0))
+        return StatusBadContext;
+    unsigned flags = unsigned(word) & 0xF0u;
+    if (s->maskWidth == 1)
+        flags |= kBorderInMemLeft | kBorderInMemRight;
+    if (s->maskHeight == 1)
+        flags |= kBorderInMemTop | kBorderInMemBottom;
+    const ownsqb::Driver<T, L> d{img, W, H, (s->maskWidth - 1) / 2, (s->maskHeight - 1) / 2, flags,
+                                 ownBorderRule(word), pValue, s, pBuffer};
+    d.run();
+    return StatusOk;
+}
