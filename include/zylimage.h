@@ -3651,6 +3651,14 @@ ZYLIMAGE_API StatusCode zylrFilterMedian_16s_C1V(const int16_t* pSrc, int32_t sr
 ZYLIMAGE_API StatusCode zylrFilterMedian_32f_C1V(const float* pSrc, int32_t srcPlaneStep, int32_t srcStep, float* pDst, int32_t dstPlaneStep, int32_t dstStep, VolumeSize dstVolume, int32_t borderType, const float* pBorderValue, const VolumeFilterMedianSpec* pSpec, uint8_t* pBuffer);
 ZYLIMAGE_API StatusCode zylrFilterMedian_64f_C1V(const double* pSrc, int32_t srcPlaneStep, int32_t srcStep, double* pDst, int32_t dstPlaneStep, int32_t dstStep, VolumeSize dstVolume, int32_t borderType, const double* pBorderValue, const VolumeFilterMedianSpec* pSpec, uint8_t* pBuffer);
 
+/* 16-bit volume convolution with a 32-bit integer kernel, an anchor and a
+ * divisor (rounded to nearest, ties to even, saturated); no border handling:
+ * the source is read around the volume as far as the kernel reaches. */
+typedef struct VolumePoint { int32_t x; int32_t y; int32_t z; } VolumePoint;
+ZYLIMAGE_API StatusCode zylrFilterGetBufSize(VolumeSize dstVolume, VolumeSize kernelVolume, int32_t numChannels, int32_t* pSize);
+ZYLIMAGE_API StatusCode zylrFilter_16s_C1V(const int16_t* pSrc, int32_t srcStep, int32_t srcPlaneStep, int16_t* pDst, int32_t dstStep, int32_t dstPlaneStep, VolumeSize dstVolume, const int32_t* pKernel, VolumeSize kernelVolume, VolumePoint anchor, int32_t divisor, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zylrFilter_16s_C1PV(const int16_t* const pSrc[], int32_t srcStep, int16_t* const pDst[], int32_t dstStep, VolumeSize dstVolume, const int32_t* pKernel, VolumeSize kernelVolume, VolumePoint anchor, int32_t divisor, uint8_t* pBuffer);
+
 /* ---- Convolution of two images and template matching ------------------- */
 
 /* Full or valid convolution of two images of the same type and layout. The
