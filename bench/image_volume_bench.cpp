@@ -49,7 +49,7 @@ void median(const std::string& name, MedianFn<T> fn, int m)
         std::vector<T> dst(src.size());
         int32_t specSize, bufSize;
         zylrFilterMedianGetSize({m, m, m}, {kN, kN, kN}, code<T>(), 1, &specSize, &bufSize);
-        std::vector<uint8_t> spec(size_t(specSize)), buf(static_cast<size_t>(bufSize));
+        std::vector<uint8_t> spec(static_cast<size_t>(specSize)), buf(static_cast<size_t>(bufSize));
         zylrFilterMedianInit({m, m, m}, code<T>(), 1, reinterpret_cast<VolumeFilterMedianSpec*>(spec.data()));
         const int32_t row = kN * sizeof(T), plane = row * kN;
         for (auto _ : st) {
@@ -70,7 +70,7 @@ void filter(const std::string& name, FilterFn<T> fn)
         std::vector<float> w(125, 1.0f / 125);
         int32_t specSize, bufSize;
         zylrFilterBorderGetSize({5, 5, 5}, {kN, kN, kN}, code<T>(), DataType32f, 1, &specSize, &bufSize);
-        std::vector<uint8_t> spec(size_t(specSize)), buf(static_cast<size_t>(bufSize));
+        std::vector<uint8_t> spec(static_cast<size_t>(specSize)), buf(static_cast<size_t>(bufSize));
         auto* s = reinterpret_cast<VolumeFilterBorderSpec*>(spec.data());
         zylrFilterBorderInit_32f(w.data(), {5, 5, 5}, code<T>(), 1, s);
         const int32_t row = kN * sizeof(T), plane = row * kN;
@@ -90,7 +90,7 @@ void scalar(const std::string& name, int m, bool isMedian)
     const std::string full = std::string("scalar/") + (isMedian ? "Median_" : "Filter_") + name + "/" + std::to_string(m) + "^3";
     benchmark::RegisterBenchmark(full.c_str(), [=](benchmark::State& st) {
         auto src = volume<T>();
-        std::vector<T> dst(src.size()), win(size_t(m * m * m));
+        std::vector<T> dst(src.size()), win(static_cast<size_t>(m * m * m));
         const int r = m / 2;
         const float w = 1.0f / float(m * m * m);
         for (auto _ : st) {
