@@ -3853,6 +3853,75 @@ ZYLIMAGE_API StatusCode zyliResizeYUV420Super_8u_P2R(const uint8_t* pSrcY, int32
 
 /* ---- Volumes: resize, remap, affine warp, border, filters, medians ----- */
 
+/* Volume sizes: 32-bit forms widen by sign extension to the 64-bit form. */
+typedef struct VolumeSize { int32_t width; int32_t height; int32_t depth; } VolumeSize;
+typedef struct VolumeSizeL { int64_t width; int64_t height; int64_t depth; } VolumeSizeL;
+
+/* Volume border extension: the source volume (plane step, then row step, in
+ * bytes) lands at (left, top, forward) of the destination; the margin is a
+ * constant or repeats the nearest source sample. Samples move bit for bit. */
+ZYLIMAGE_API StatusCode zylrCopyConstBorder_8u_C1V(const uint8_t* pSrc, int32_t srcPlaneStep, int32_t srcStep, VolumeSize srcVolume, uint8_t* pDst, int32_t dstPlaneStep, int32_t dstStep, VolumeSize dstVolume, int32_t topBorderHeight, int32_t leftBorderWidth, int32_t forwardBorderDepth, const uint8_t* pValue);
+ZYLIMAGE_API StatusCode zylrCopyConstBorder_8u_C1V_L(const uint8_t* pSrc, int64_t srcPlaneStep, int64_t srcStep, VolumeSizeL srcVolume, uint8_t* pDst, int64_t dstPlaneStep, int64_t dstStep, VolumeSizeL dstVolume, int64_t topBorderHeight, int64_t leftBorderWidth, int64_t forwardBorderDepth, const uint8_t* pValue);
+ZYLIMAGE_API StatusCode zylrCopyConstBorder_16s_C1V(const int16_t* pSrc, int32_t srcPlaneStep, int32_t srcStep, VolumeSize srcVolume, int16_t* pDst, int32_t dstPlaneStep, int32_t dstStep, VolumeSize dstVolume, int32_t topBorderHeight, int32_t leftBorderWidth, int32_t forwardBorderDepth, const int16_t* pValue);
+ZYLIMAGE_API StatusCode zylrCopyConstBorder_16s_C1V_L(const int16_t* pSrc, int64_t srcPlaneStep, int64_t srcStep, VolumeSizeL srcVolume, int16_t* pDst, int64_t dstPlaneStep, int64_t dstStep, VolumeSizeL dstVolume, int64_t topBorderHeight, int64_t leftBorderWidth, int64_t forwardBorderDepth, const int16_t* pValue);
+ZYLIMAGE_API StatusCode zylrCopyConstBorder_16u_C1V(const uint16_t* pSrc, int32_t srcPlaneStep, int32_t srcStep, VolumeSize srcVolume, uint16_t* pDst, int32_t dstPlaneStep, int32_t dstStep, VolumeSize dstVolume, int32_t topBorderHeight, int32_t leftBorderWidth, int32_t forwardBorderDepth, const uint16_t* pValue);
+ZYLIMAGE_API StatusCode zylrCopyConstBorder_16u_C1V_L(const uint16_t* pSrc, int64_t srcPlaneStep, int64_t srcStep, VolumeSizeL srcVolume, uint16_t* pDst, int64_t dstPlaneStep, int64_t dstStep, VolumeSizeL dstVolume, int64_t topBorderHeight, int64_t leftBorderWidth, int64_t forwardBorderDepth, const uint16_t* pValue);
+ZYLIMAGE_API StatusCode zylrCopyConstBorder_32f_C1V(const float* pSrc, int32_t srcPlaneStep, int32_t srcStep, VolumeSize srcVolume, float* pDst, int32_t dstPlaneStep, int32_t dstStep, VolumeSize dstVolume, int32_t topBorderHeight, int32_t leftBorderWidth, int32_t forwardBorderDepth, const float* pValue);
+ZYLIMAGE_API StatusCode zylrCopyConstBorder_32f_C1V_L(const float* pSrc, int64_t srcPlaneStep, int64_t srcStep, VolumeSizeL srcVolume, float* pDst, int64_t dstPlaneStep, int64_t dstStep, VolumeSizeL dstVolume, int64_t topBorderHeight, int64_t leftBorderWidth, int64_t forwardBorderDepth, const float* pValue);
+ZYLIMAGE_API StatusCode zylrCopyConstBorder_64f_C1V(const double* pSrc, int32_t srcPlaneStep, int32_t srcStep, VolumeSize srcVolume, double* pDst, int32_t dstPlaneStep, int32_t dstStep, VolumeSize dstVolume, int32_t topBorderHeight, int32_t leftBorderWidth, int32_t forwardBorderDepth, const double* pValue);
+ZYLIMAGE_API StatusCode zylrCopyConstBorder_64f_C1V_L(const double* pSrc, int64_t srcPlaneStep, int64_t srcStep, VolumeSizeL srcVolume, double* pDst, int64_t dstPlaneStep, int64_t dstStep, VolumeSizeL dstVolume, int64_t topBorderHeight, int64_t leftBorderWidth, int64_t forwardBorderDepth, const double* pValue);
+ZYLIMAGE_API StatusCode zylrCopyReplicateBorder_8u_C1V(const uint8_t* pSrc, int32_t srcPlaneStep, int32_t srcStep, VolumeSize srcVolume, uint8_t* pDst, int32_t dstPlaneStep, int32_t dstStep, VolumeSize dstVolume, int32_t topBorderHeight, int32_t leftBorderWidth, int32_t forwardBorderDepth);
+ZYLIMAGE_API StatusCode zylrCopyReplicateBorder_8u_C1V_L(const uint8_t* pSrc, int64_t srcPlaneStep, int64_t srcStep, VolumeSizeL srcVolume, uint8_t* pDst, int64_t dstPlaneStep, int64_t dstStep, VolumeSizeL dstVolume, int64_t topBorderHeight, int64_t leftBorderWidth, int64_t forwardBorderDepth);
+ZYLIMAGE_API StatusCode zylrCopyReplicateBorder_16s_C1V(const int16_t* pSrc, int32_t srcPlaneStep, int32_t srcStep, VolumeSize srcVolume, int16_t* pDst, int32_t dstPlaneStep, int32_t dstStep, VolumeSize dstVolume, int32_t topBorderHeight, int32_t leftBorderWidth, int32_t forwardBorderDepth);
+ZYLIMAGE_API StatusCode zylrCopyReplicateBorder_16s_C1V_L(const int16_t* pSrc, int64_t srcPlaneStep, int64_t srcStep, VolumeSizeL srcVolume, int16_t* pDst, int64_t dstPlaneStep, int64_t dstStep, VolumeSizeL dstVolume, int64_t topBorderHeight, int64_t leftBorderWidth, int64_t forwardBorderDepth);
+ZYLIMAGE_API StatusCode zylrCopyReplicateBorder_16u_C1V(const uint16_t* pSrc, int32_t srcPlaneStep, int32_t srcStep, VolumeSize srcVolume, uint16_t* pDst, int32_t dstPlaneStep, int32_t dstStep, VolumeSize dstVolume, int32_t topBorderHeight, int32_t leftBorderWidth, int32_t forwardBorderDepth);
+ZYLIMAGE_API StatusCode zylrCopyReplicateBorder_16u_C1V_L(const uint16_t* pSrc, int64_t srcPlaneStep, int64_t srcStep, VolumeSizeL srcVolume, uint16_t* pDst, int64_t dstPlaneStep, int64_t dstStep, VolumeSizeL dstVolume, int64_t topBorderHeight, int64_t leftBorderWidth, int64_t forwardBorderDepth);
+ZYLIMAGE_API StatusCode zylrCopyReplicateBorder_32f_C1V(const float* pSrc, int32_t srcPlaneStep, int32_t srcStep, VolumeSize srcVolume, float* pDst, int32_t dstPlaneStep, int32_t dstStep, VolumeSize dstVolume, int32_t topBorderHeight, int32_t leftBorderWidth, int32_t forwardBorderDepth);
+ZYLIMAGE_API StatusCode zylrCopyReplicateBorder_32f_C1V_L(const float* pSrc, int64_t srcPlaneStep, int64_t srcStep, VolumeSizeL srcVolume, float* pDst, int64_t dstPlaneStep, int64_t dstStep, VolumeSizeL dstVolume, int64_t topBorderHeight, int64_t leftBorderWidth, int64_t forwardBorderDepth);
+ZYLIMAGE_API StatusCode zylrCopyReplicateBorder_64f_C1V(const double* pSrc, int32_t srcPlaneStep, int32_t srcStep, VolumeSize srcVolume, double* pDst, int32_t dstPlaneStep, int32_t dstStep, VolumeSize dstVolume, int32_t topBorderHeight, int32_t leftBorderWidth, int32_t forwardBorderDepth);
+ZYLIMAGE_API StatusCode zylrCopyReplicateBorder_64f_C1V_L(const double* pSrc, int64_t srcPlaneStep, int64_t srcStep, VolumeSizeL srcVolume, double* pDst, int64_t dstPlaneStep, int64_t dstStep, VolumeSizeL dstVolume, int64_t topBorderHeight, int64_t leftBorderWidth, int64_t forwardBorderDepth);
+
+/* Volume filter with border and volume median filter. Specifications live
+ * in caller memory (sizes from the GetSize functions); the border word's low
+ * four bits are the kind (1 replicate, 3 mirror, 6 constant), bits 0x10,
+ * 0x20, 0x40, 0x80, 0x1000, 0x2000 mark the top, bottom, left, right, front
+ * and back neighbours as in memory; 0x30F0 alone means all six. */
+typedef struct VolumeFilterBorderSpec VolumeFilterBorderSpec;
+typedef struct VolumeFilterMedianSpec VolumeFilterMedianSpec;
+ZYLIMAGE_API StatusCode zylrFilterBorderGetSize(VolumeSize kernelVolume, VolumeSize dstVolume, DataTypeCode dataType, DataTypeCode kernelType, int32_t numChannels, int32_t* pSpecSize, int32_t* pBufferSize);
+ZYLIMAGE_API StatusCode zylrFilterBorderGetSize_L(VolumeSizeL kernelVolume, VolumeSizeL dstVolume, DataTypeCode dataType, DataTypeCode kernelType, int32_t numChannels, int64_t* pSpecSize, int64_t* pBufferSize);
+ZYLIMAGE_API StatusCode zylrFilterBorderInit_16s(const int16_t* pKernel, VolumeSize kernelVolume, int32_t divisor, DataTypeCode dataType, int32_t numChannels, VolumeFilterBorderSpec* pSpec);
+ZYLIMAGE_API StatusCode zylrFilterBorderInit_16s_L(const int16_t* pKernel, VolumeSizeL kernelVolume, int32_t divisor, DataTypeCode dataType, int32_t numChannels, VolumeFilterBorderSpec* pSpec);
+ZYLIMAGE_API StatusCode zylrFilterBorderInit_32f(const float* pKernel, VolumeSize kernelVolume, DataTypeCode dataType, int32_t numChannels, VolumeFilterBorderSpec* pSpec);
+ZYLIMAGE_API StatusCode zylrFilterBorderInit_32f_L(const float* pKernel, VolumeSizeL kernelVolume, DataTypeCode dataType, int32_t numChannels, VolumeFilterBorderSpec* pSpec);
+ZYLIMAGE_API StatusCode zylrFilterBorderInit_64f(const double* pKernel, VolumeSize kernelVolume, DataTypeCode dataType, int32_t numChannels, VolumeFilterBorderSpec* pSpec);
+ZYLIMAGE_API StatusCode zylrFilterBorderInit_64f_L(const double* pKernel, VolumeSizeL kernelVolume, DataTypeCode dataType, int32_t numChannels, VolumeFilterBorderSpec* pSpec);
+ZYLIMAGE_API StatusCode zylrFilterBorder_8u_C1V(const uint8_t* pSrc, int32_t srcPlaneStep, int32_t srcStep, uint8_t* pDst, int32_t dstPlaneStep, int32_t dstStep, VolumeSize dstVolume, int32_t borderType, const uint8_t* pBorderValue, const VolumeFilterBorderSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zylrFilterBorder_8u_C1V_L(const uint8_t* pSrc, int64_t srcPlaneStep, int64_t srcStep, uint8_t* pDst, int64_t dstPlaneStep, int64_t dstStep, VolumeSizeL dstVolume, int32_t borderType, const uint8_t* pBorderValue, const VolumeFilterBorderSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zylrFilterBorder_16u_C1V(const uint16_t* pSrc, int32_t srcPlaneStep, int32_t srcStep, uint16_t* pDst, int32_t dstPlaneStep, int32_t dstStep, VolumeSize dstVolume, int32_t borderType, const uint16_t* pBorderValue, const VolumeFilterBorderSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zylrFilterBorder_16u_C1V_L(const uint16_t* pSrc, int64_t srcPlaneStep, int64_t srcStep, uint16_t* pDst, int64_t dstPlaneStep, int64_t dstStep, VolumeSizeL dstVolume, int32_t borderType, const uint16_t* pBorderValue, const VolumeFilterBorderSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zylrFilterBorder_16s_C1V(const int16_t* pSrc, int32_t srcPlaneStep, int32_t srcStep, int16_t* pDst, int32_t dstPlaneStep, int32_t dstStep, VolumeSize dstVolume, int32_t borderType, const int16_t* pBorderValue, const VolumeFilterBorderSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zylrFilterBorder_16s_C1V_L(const int16_t* pSrc, int64_t srcPlaneStep, int64_t srcStep, int16_t* pDst, int64_t dstPlaneStep, int64_t dstStep, VolumeSizeL dstVolume, int32_t borderType, const int16_t* pBorderValue, const VolumeFilterBorderSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zylrFilterBorder_32f_C1V(const float* pSrc, int32_t srcPlaneStep, int32_t srcStep, float* pDst, int32_t dstPlaneStep, int32_t dstStep, VolumeSize dstVolume, int32_t borderType, const float* pBorderValue, const VolumeFilterBorderSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zylrFilterBorder_32f_C1V_L(const float* pSrc, int64_t srcPlaneStep, int64_t srcStep, float* pDst, int64_t dstPlaneStep, int64_t dstStep, VolumeSizeL dstVolume, int32_t borderType, const float* pBorderValue, const VolumeFilterBorderSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zylrFilterBorder_64f_C1V(const double* pSrc, int32_t srcPlaneStep, int32_t srcStep, double* pDst, int32_t dstPlaneStep, int32_t dstStep, VolumeSize dstVolume, int32_t borderType, const double* pBorderValue, const VolumeFilterBorderSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zylrFilterBorder_64f_C1V_L(const double* pSrc, int64_t srcPlaneStep, int64_t srcStep, double* pDst, int64_t dstPlaneStep, int64_t dstStep, VolumeSizeL dstVolume, int32_t borderType, const double* pBorderValue, const VolumeFilterBorderSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zylrFilterMedianGetSize(VolumeSize maskVolume, VolumeSize dstVolume, DataTypeCode dataType, int32_t numChannels, int32_t* pSpecSize, int32_t* pBufferSize);
+ZYLIMAGE_API StatusCode zylrFilterMedianInit(VolumeSize maskVolume, DataTypeCode dataType, int32_t numChannels, VolumeFilterMedianSpec* pSpec);
+ZYLIMAGE_API StatusCode zylrFilterMedian_8u_C1V(const uint8_t* pSrc, int32_t srcPlaneStep, int32_t srcStep, uint8_t* pDst, int32_t dstPlaneStep, int32_t dstStep, VolumeSize dstVolume, int32_t borderType, const uint8_t* pBorderValue, const VolumeFilterMedianSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zylrFilterMedian_16u_C1V(const uint16_t* pSrc, int32_t srcPlaneStep, int32_t srcStep, uint16_t* pDst, int32_t dstPlaneStep, int32_t dstStep, VolumeSize dstVolume, int32_t borderType, const uint16_t* pBorderValue, const VolumeFilterMedianSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zylrFilterMedian_16s_C1V(const int16_t* pSrc, int32_t srcPlaneStep, int32_t srcStep, int16_t* pDst, int32_t dstPlaneStep, int32_t dstStep, VolumeSize dstVolume, int32_t borderType, const int16_t* pBorderValue, const VolumeFilterMedianSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zylrFilterMedian_32f_C1V(const float* pSrc, int32_t srcPlaneStep, int32_t srcStep, float* pDst, int32_t dstPlaneStep, int32_t dstStep, VolumeSize dstVolume, int32_t borderType, const float* pBorderValue, const VolumeFilterMedianSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zylrFilterMedian_64f_C1V(const double* pSrc, int32_t srcPlaneStep, int32_t srcStep, double* pDst, int32_t dstPlaneStep, int32_t dstStep, VolumeSize dstVolume, int32_t borderType, const double* pBorderValue, const VolumeFilterMedianSpec* pSpec, uint8_t* pBuffer);
+
+/* 16-bit volume convolution with a 32-bit integer kernel, an anchor and a
+ * divisor (rounded to nearest, ties to even, saturated); no border handling:
+ * the source is read around the volume as far as the kernel reaches. */
+typedef struct VolumePoint { int32_t x; int32_t y; int32_t z; } VolumePoint;
+ZYLIMAGE_API StatusCode zylrFilterGetBufSize(VolumeSize dstVolume, VolumeSize kernelVolume, int32_t numChannels, int32_t* pSize);
+ZYLIMAGE_API StatusCode zylrFilter_16s_C1V(const int16_t* pSrc, int32_t srcStep, int32_t srcPlaneStep, int16_t* pDst, int32_t dstStep, int32_t dstPlaneStep, VolumeSize dstVolume, const int32_t* pKernel, VolumeSize kernelVolume, VolumePoint anchor, int32_t divisor, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zylrFilter_16s_C1PV(const int16_t* const pSrc[], int32_t srcStep, int16_t* const pDst[], int32_t dstStep, VolumeSize dstVolume, const int32_t* pKernel, VolumeSize kernelVolume, VolumePoint anchor, int32_t divisor, uint8_t* pBuffer);
+
 /* ---- Convolution of two images and template matching ------------------- */
 
 /* Full or valid convolution of two images of the same type and layout. The
