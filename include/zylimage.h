@@ -3881,7 +3881,7 @@ ZYLIMAGE_API StatusCode zylrCopyReplicateBorder_32f_C1V_L(const float* pSrc, int
 ZYLIMAGE_API StatusCode zylrCopyReplicateBorder_64f_C1V(const double* pSrc, int32_t srcPlaneStep, int32_t srcStep, VolumeSize srcVolume, double* pDst, int32_t dstPlaneStep, int32_t dstStep, VolumeSize dstVolume, int32_t topBorderHeight, int32_t leftBorderWidth, int32_t forwardBorderDepth);
 ZYLIMAGE_API StatusCode zylrCopyReplicateBorder_64f_C1V_L(const double* pSrc, int64_t srcPlaneStep, int64_t srcStep, VolumeSizeL srcVolume, double* pDst, int64_t dstPlaneStep, int64_t dstStep, VolumeSizeL dstVolume, int64_t topBorderHeight, int64_t leftBorderWidth, int64_t forwardBorderDepth);
 
-/* Volume filter with border and volume median filter. Specifications live
+/* Volume filter with border and volume median filter. Spec objects live
  * in caller memory (sizes from the GetSize functions); the border word's low
  * four bits are the kind (1 replicate, 3 mirror, 6 constant), bits 0x10,
  * 0x20, 0x40, 0x80, 0x1000, 0x2000 mark the top, bottom, left, right, front

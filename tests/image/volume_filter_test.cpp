@@ -247,7 +247,7 @@ TEST(VolumeFilterBorder, SizesInitAndChecks)
     EXPECT_EQ(zylrFilterBorderInit_64f(w64, {2, 2, 2}, DataType64f, 1, s), StatusOk);
     ASSERT_EQ(zylrFilterBorderInit_16s(w16, {2, 2, 2}, 8, DataType16s, 1, s), StatusOk);
 
-    // The filter's checks in order, with a 16s specification.
+    // The filter's checks in order, with a 16s spec object.
     std::vector<int16_t> src(64, 1), dst(64, 5);
     int32_t sp, bs;
     ASSERT_EQ(zylrFilterBorderGetSize({2, 2, 2}, {4, 4, 4}, DataType16s, DataType16s, 1, &sp, &bs), StatusOk);
@@ -268,7 +268,7 @@ TEST(VolumeFilterBorder, SizesInitAndChecks)
         EXPECT_EQ(zylrFilterBorder_16s_C1V(c.src, 32, c.step, dst.data(), 32, 8, c.d, c.border, c.value, c.spec, b.data()), c.want) << i;
     }
     EXPECT_TRUE(std::all_of(dst.begin(), dst.end(), [](int16_t x) { return x == 5; }));
-    // A specification of another data type is refused.
+    // A spec object of another data type is refused.
     std::vector<uint8_t> src8(64, 1), dst8(64, 0);
     EXPECT_EQ(zylrFilterBorder_8u_C1V(src8.data(), 16, 4, dst8.data(), 16, 4, {4, 4, 4}, 1, nullptr, s, b.data()), StatusBadContext);
     // 2x2x2 of ones over 8, every neighbour in memory: 4.5 gives 4 and 5.5 gives 6.
@@ -385,7 +385,7 @@ TEST(VolumeMedian, FloatSpecialsSizesAndChecks)
     for (size_t i = 0; i < std::size(cases); ++i)
         EXPECT_EQ(zylrFilterMedian_8u_C1V(cases[i].src, 16, cases[i].step, dst.data(), 16, 4, cases[i].d, cases[i].border, cases[i].value, spec, buf.data()), cases[i].want) << i;
     EXPECT_TRUE(std::all_of(dst.begin(), dst.end(), [](uint8_t x) { return x == 9; }));
-    // A weighted specification holds no window.
+    // A weighted spec object holds no window.
     alignas(64) uint8_t bmem[96];
     const float w1 = 1;
     ASSERT_EQ(zylrFilterBorderInit_32f(&w1, {1, 1, 1}, DataType8u, 1, reinterpret_cast<VolumeFilterBorderSpec*>(bmem)), StatusOk);

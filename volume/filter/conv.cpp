@@ -93,7 +93,7 @@ void ownrFilterBorderBlock(const uint8_t* src, int64_t sps, int64_t srs, uint8_t
 }
 
 // The 16-bit weight kernels take the exact 64-bit path when the
-// specification's flag says a 32-bit sum could leave its range; the chunked
+// spec object's flag says a 32-bit sum could leave its range; the chunked
 // double sums of exact 32-bit partials give the same value while the total
 // stays below 2^53.
 template <class T>

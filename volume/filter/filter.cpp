@@ -63,7 +63,7 @@ StatusCode ownrFilterBorderBody(const void* pSrc, int64_t srcPlaneStep, int64_t 
     if (d.width < 1 || d.height < 1 || d.depth < 1) return StatusBadSize;
     const StatusCode st = ownrCheckBorderWord(borderType, pBorderValue);
     if (st != StatusOk) return st;
-    // A specification built for another data type would send the kernel
+    // A spec object built for another data type would send the kernel
     // to weights it does not have.
     if (!ownrKindFits(pSpec->kind, dataType)) return StatusBadContext;
     int32_t slot;
@@ -152,7 +152,7 @@ StatusCode ownrFilterMedianBody(const void* pSrc, int32_t srcPlaneStep, int32_t 
     if (dstVolume.width < 1 || dstVolume.height < 1 || dstVolume.depth < 1) return StatusBadSize;
     const StatusCode st = ownrCheckBorderWord(borderType, pBorderValue);
     if (st != StatusOk) return st;
-    // Only a median specification holds a window; any of its data types does.
+    // Only a median spec object holds a window; any of its data types does.
     if (pSpec->kind < SlotMedian8u || pSpec->kind > SlotMedian64f) return StatusBadContext;
     VolumeSizeL d = ownrWidenV(dstVolume);
     return ownrFilterSliceEngine(pSrc, srcPlaneStep, srcStep, pDst, dstPlaneStep, dstStep, &d, borderType, pBorderValue, pSpec, pBuffer, dataType, 1, ownrMedianSlot(dataType));

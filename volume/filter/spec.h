@@ -1,5 +1,5 @@
-// Layouts of the volume filter specifications in caller memory. The
-// border specification holds a pointer into itself, so it is valid only
+// Layouts of the volume filter spec objects in caller memory. The
+// border spec object holds a pointer into itself, so it is valid only
 // where its Init built it.
 #pragma once
 
@@ -37,7 +37,7 @@ enum VolumeSlot : int32_t {
     SlotMedian8u = 8, SlotMedian16u = 9, SlotMedian16s = 10, SlotMedian32f = 11, SlotMedian64f = 12,
 };
 
-// Kernel extent and anchor, whichever specification holds them.
+// Kernel extent and anchor, whichever spec object holds them.
 struct VolumeWindow {
     int64_t kw, kh, kd;
     int64_t ax, ay, az;
