@@ -171,29 +171,6 @@ StatusCode ownWarpAffineCubicInit(const int64_t* srcSize, const int64_t* dstSize
     return s.status;
 }
 
-template <class T>
-constexpr int kCubicDataType = std::is_same_v<T, uint8_t> ? 1 : std::is_same_v<T, uint16_t> ? 5
-                               : std::is_same_v<T, int16_t>                                 ? 7
-                               : std::is_same_v<T, float>                                   ? 13
-                                                                                            : 19;
-
-// The border value in the element type: integers by the current rounding
-// mode, saturated (NaN to the type's lowest value); floats rounded.
-template <class T>
-T ownCubicBorderElem(double v)
-{
-    if constexpr (std::is_integral_v<T>) {
-        const double r = std::nearbyint(v);
-        if (!(r > double(std::numeric_limits<T>::min())))
-            return std::numeric_limits<T>::min();
-        if (r >= double(std::numeric_limits<T>::max()))
-            return std::numeric_limits<T>::max();
-        return T(r);
-    } else {
-        return T(v);
-    }
-}
-
 template <class T, int C>
 StatusCode ownWarpAffineCubicEntry(const T* pSrc, int64_t srcStep, T* pDst, int64_t dstStep, int64_t ox, int64_t oy,
                                    int64_t w, int64_t h, const WarpSpec* pSpec, const void* pBuffer, int32_t tag)
@@ -205,7 +182,7 @@ StatusCode ownWarpAffineCubicEntry(const T* pSrc, int64_t srcStep, T* pDst, int6
     if ((w == 0 && h >= 0) || (w > 0 && h == 0))
         return StatusWarnNoOperation;
     const WarpSpec s = ownWarpSpecLoad(pSpec);
-    if (s.interpolation != 6 || s.warpKind != 0 || s.dataType != kCubicDataType<T> || s.numChannels != C)
+    if (s.interpolation != 6 || s.warpKind != 0 || s.dataType != kWarpDataType<T> || s.numChannels != C)
         return StatusBadContext;
     if (w < 1 || h < 1)
         return StatusBadSize;
@@ -224,7 +201,7 @@ StatusCode ownWarpAffineCubicEntry(const T* pSrc, int64_t srcStep, T* pDst, int6
         return StatusBadBorderType;
     T value[C];
     for (int i = 0; i < C; ++i)
-        value[i] = ownCubicBorderElem<T>(s.borderValue[i]);
+        value[i] = ownWarpBorderElem<T>(s.borderValue[i]);
     if ((s.border & 0xF) == 6 && !s.shiftInfo)
         ownSetRegion(value, int32_t(C * sizeof(T)), pDst, dstStep, w, h);
     const int64_t off[2] = {ox, oy}, size[2] = {w, h};

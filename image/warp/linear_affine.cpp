@@ -36,32 +36,6 @@ extern "C" ZYLIMAGE_API StatusCode zyliWarpAffineLinearInit_L(RoiSizeL srcSize, 
 
 namespace {
 
-template <class T>
-constexpr int kWarpDataType = std::is_same_v<T, uint8_t> ? 1 : std::is_same_v<T, uint16_t> ? 5
-                              : std::is_same_v<T, int16_t>                                 ? 7
-                              : std::is_same_v<T, float>                                   ? 13
-                                                                                           : 19;
-
-// The border value in the element type: integers by the current rounding
-// mode, saturated (NaN to the type's smallest value for 16s, to 0 for the
-// unsigned types); floats rounded to single precision.
-template <class T>
-T ownWarpBorderElem(double v)
-{
-    if constexpr (std::is_integral_v<T>) {
-        const double r = std::nearbyint(v);
-        if (std::isnan(r))
-            return std::numeric_limits<T>::min();
-        if (r <= double(std::numeric_limits<T>::min()))
-            return std::numeric_limits<T>::min();
-        if (r >= double(std::numeric_limits<T>::max()))
-            return std::numeric_limits<T>::max();
-        return T(r);
-    } else {
-        return T(v);
-    }
-}
-
 template <class T, int C>
 StatusCode ownWarpAffineLinearDriver(const T* pSrc, int64_t srcStep, T* pDst, int64_t dstStep, const int64_t* off,
                                       int64_t* size, const void* pSpec, const void* pBuffer)

@@ -73,21 +73,3 @@ StatusCode ownWarpPerspectiveNearestTile(const void* pSrc, int64_t srcStep, void
 #define ZYL_WARP_PERSP_NEAREST_EXTERN(PB) extern ZYL_WARP_PERSP_NEAREST(PB)
 ZYL_WARP_PERSP_NEAREST_ALL(ZYL_WARP_PERSP_NEAREST_EXTERN)
 #undef ZYL_WARP_PERSP_NEAREST_EXTERN
-
-// A border value in the element type: integers by the current rounding
-// mode, saturated (a NaN to the type's smallest value); floats rounded to
-// single precision.
-template <class T>
-T ownWarpBorderToElem(double v)
-{
-    if constexpr (std::is_integral_v<T>) {
-        const double r = std::nearbyint(v);
-        if (std::isnan(r) || r <= double(std::numeric_limits<T>::min()))
-            return std::numeric_limits<T>::min();
-        if (r >= double(std::numeric_limits<T>::max()))
-            return std::numeric_limits<T>::max();
-        return T(r);
-    } else {
-        return T(v);
-    }
-}

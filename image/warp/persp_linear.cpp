@@ -23,10 +23,6 @@ extern "C" ZYLIMAGE_API StatusCode zyliWarpPerspectiveLinearInit(RoiSize srcSize
 namespace {
 
 template <class T>
-constexpr int kLinDataType = std::is_same_v<T, uint8_t> ? 1 : std::is_same_v<T, uint16_t> ? 5
-                             : std::is_same_v<T, int16_t>                                 ? 7
-                                                                                          : 13;
-template <class T>
 constexpr int kLinTypeNumber = std::is_same_v<T, uint8_t> ? 0 : std::is_same_v<T, float> ? 1
                                : std::is_same_v<T, uint16_t>                              ? 2
                                                                                           : 4;
@@ -45,7 +41,7 @@ StatusCode ownWarpPerspectiveLinearEntry(const T* pSrc, int srcStep, T* pDst, in
     if (roi.width == 0 || roi.height == 0)
         return StatusWarnNoOperation;
     const WarpSpec s = ownWarpSpecLoad(pSpec);
-    if (s.interpolation != 2 || (s.warpKind != 0 && s.warpKind != 1) || s.dataType != kLinDataType<T> ||
+    if (s.interpolation != 2 || (s.warpKind != 0 && s.warpKind != 1) || s.dataType != kWarpDataType<T> ||
         s.numChannels != C)
         return StatusBadContext;
     if (sizeof(T) > 1 && (srcStep % int(sizeof(T)) != 0 || dstStep % int(sizeof(T)) != 0))
@@ -65,7 +61,7 @@ StatusCode ownWarpPerspectiveLinearEntry(const T* pSrc, int srcStep, T* pDst, in
         return StatusBadBorderType;
     T value[C];
     for (int i = 0; i < C; ++i)
-        value[i] = ownWarpBorderToElem<T>(s.borderValue[i]);
+        value[i] = ownWarpBorderElem<T>(s.borderValue[i]);
     if ((s.border & 0xF) == 6 && s.srcRoiGiven == 0)
         ownSetRegion(value, int32_t(C * sizeof(T)), pDst, dstStep, roi.width, roi.height);
     const int64_t o[2] = {off.x, off.y}, sz[2] = {roi.width, roi.height};

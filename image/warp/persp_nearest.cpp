@@ -10,10 +10,6 @@
 
 namespace {
 
-template <class T>
-constexpr int kPerspDataType = std::is_same_v<T, uint8_t> ? 1 : std::is_same_v<T, uint16_t> ? 5
-                               : std::is_same_v<T, int16_t>                                 ? 7
-                                                                                            : 13;
 // Element type number of the smooth-edge layout code.
 template <class T>
 constexpr int kPerspTypeNumber = std::is_same_v<T, uint8_t> ? 0 : std::is_same_v<T, float> ? 1
@@ -35,7 +31,7 @@ StatusCode ownWarpPerspectiveNearestEntry(const T* pSrc, int srcStep, T* pDst, i
     if (roi.width == 0 || roi.height == 0)
         return StatusWarnNoOperation;
     const WarpSpec s = ownWarpSpecLoad(pSpec);
-    if (s.interpolation != 1 || (s.warpKind != 0 && s.warpKind != 1) || s.dataType != kPerspDataType<T> ||
+    if (s.interpolation != 1 || (s.warpKind != 0 && s.warpKind != 1) || s.dataType != kWarpDataType<T> ||
         s.numChannels != C)
         return StatusBadContext;
     if (sizeof(T) > 1 && (srcStep % int(sizeof(T)) != 0 || dstStep % int(sizeof(T)) != 0))
@@ -55,7 +51,7 @@ StatusCode ownWarpPerspectiveNearestEntry(const T* pSrc, int srcStep, T* pDst, i
         return StatusBadBorderType;
     T value[C];
     for (int i = 0; i < C; ++i)
-        value[i] = ownWarpBorderToElem<T>(s.borderValue[i]);
+        value[i] = ownWarpBorderElem<T>(s.borderValue[i]);
     if ((s.border & 0xF) == 6 && s.srcRoiGiven == 0)
         ownSetRegion(value, int32_t(C * sizeof(T)), pDst, dstStep, roi.width, roi.height);
     const int64_t o[2] = {off.x, off.y}, sz[2] = {roi.width, roi.height};

@@ -6,8 +6,11 @@
 
 #include "zylbase.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
+#include <type_traits>
 
 // Kind tags of specs built by the affine Inits (32-bit and _L forms) and by
 // the quadrangle Inits for the perspective kind.
@@ -79,6 +82,31 @@ inline WarpRowSpans ownSpanAt(const WarpRowSpans* table, int64_t i)
     WarpRowSpans p;
     std::memcpy(&p, reinterpret_cast<const char*>(table) + 8 * i, sizeof p);
     return p;
+}
+
+// The data-type code a spec object records for element type T.
+template <class T>
+inline constexpr int kWarpDataType = std::is_same_v<T, uint8_t> ? 1 : std::is_same_v<T, uint16_t> ? 5
+                                     : std::is_same_v<T, int16_t>                                 ? 7
+                                     : std::is_same_v<T, float>                                   ? 13
+                                                                                                  : 19;
+
+// A border value in the element type: integers by the current rounding
+// mode, saturated (a NaN to the type's smallest value: the lowest for 16s,
+// 0 for the unsigned types); floats rounded to single precision.
+template <class T>
+T ownWarpBorderElem(double v)
+{
+    if constexpr (std::is_integral_v<T>) {
+        const double r = std::nearbyint(v);
+        if (!(r > double(std::numeric_limits<T>::min())))
+            return std::numeric_limits<T>::min();
+        if (r >= double(std::numeric_limits<T>::max()))
+            return std::numeric_limits<T>::max();
+        return T(r);
+    } else {
+        return T(v);
+    }
 }
 
 // Border words the affine warps accept: exactly 0xF0, or kind 1, 6 or 7 in
