@@ -3604,6 +3604,8 @@ ZYLIMAGE_API StatusCode zyliWarpAffineLinear_64f_C3R_L(const double* pSrc, int64
 ZYLIMAGE_API StatusCode zyliWarpAffineLinear_64f_C4R(const double* pSrc, int srcStep, double* pDst, int dstStep, RoiPoint dstRoiOffset, RoiSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
 ZYLIMAGE_API StatusCode zyliWarpAffineLinear_64f_C4R_L(const double* pSrc, int64_t srcStep, double* pDst, int64_t dstStep, RoiPointL dstRoiOffset, RoiSizeL dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
 
+/* -- Linear affine warps of 16-bit data, axis-aligned scales -- */
+
 /* ---- Perspective and quadrangle warps ---------------------------------- */
 /* Perspective warps. The source region is a rectangle of the source image,
  * or zyliWarpGetRectInfinite() for the whole of it; any other region makes
@@ -3706,6 +3708,8 @@ ZYLIMAGE_API StatusCode zyliWarpBilinearQuad_32f_C3R(const float* pSrc, RoiSize 
 ZYLIMAGE_API StatusCode zyliWarpBilinear_32f_C4R(const float* pSrc, RoiSize srcSize, int srcStep, RoiRect srcRoi, float* pDst, int dstStep, RoiRect dstRoi, const double coeffs[2][4], int interpolation, uint8_t* pBuffer);
 ZYLIMAGE_API StatusCode zyliWarpBilinearBack_32f_C4R(const float* pSrc, RoiSize srcSize, int srcStep, RoiRect srcRoi, float* pDst, int dstStep, RoiRect dstRoi, const double coeffs[2][4], int interpolation, uint8_t* pBuffer);
 ZYLIMAGE_API StatusCode zyliWarpBilinearQuad_32f_C4R(const float* pSrc, RoiSize srcSize, int srcStep, RoiRect srcRoi, const double srcQuad[4][2], float* pDst, int dstStep, RoiRect dstRoi, const double dstQuad[4][2], int interpolation, uint8_t* pBuffer);
+
+/* -- Cubic perspective warps and the cubic quadrangle set-up -- */
 
 /* ---- Remapping by coordinate maps --------------------------------------- */
 /* Remap through an x map and a y map of source positions (pixel centres on
@@ -3851,6 +3855,8 @@ ZYLIMAGE_API StatusCode zyliResizeYUV420GetSrcRoi(const ResizeYUV420Spec* pSpec,
 ZYLIMAGE_API StatusCode zyliResizeYUV420SuperInit(RoiSize srcSize, RoiSize dstSize, ResizeYUV420Spec* pSpec);
 ZYLIMAGE_API StatusCode zyliResizeYUV420Super_8u_P2R(const uint8_t* pSrcY, int32_t srcYStep, const uint8_t* pSrcUV, int32_t srcUVStep, uint8_t* pDstY, int32_t dstYStep, uint8_t* pDstUV, int32_t dstUVStep, ImagePoint dstOffset, RoiSize dstSize, const ResizeYUV420Spec* pSpec, uint8_t* pBuffer);
 
+/* -- YCbCr 4:2:2 resizes, YUV 4:2:0 Lanczos resizes -- */
+
 /* ---- Volumes: resize, remap, affine warp, border, filters, medians ----- */
 
 /* Volume sizes: 32-bit forms widen by sign extension to the 64-bit form. */
@@ -3921,6 +3927,10 @@ typedef struct VolumePoint { int32_t x; int32_t y; int32_t z; } VolumePoint;
 ZYLIMAGE_API StatusCode zylrFilterGetBufSize(VolumeSize dstVolume, VolumeSize kernelVolume, int32_t numChannels, int32_t* pSize);
 ZYLIMAGE_API StatusCode zylrFilter_16s_C1V(const int16_t* pSrc, int32_t srcStep, int32_t srcPlaneStep, int16_t* pDst, int32_t dstStep, int32_t dstPlaneStep, VolumeSize dstVolume, const int32_t* pKernel, VolumeSize kernelVolume, VolumePoint anchor, int32_t divisor, uint8_t* pBuffer);
 ZYLIMAGE_API StatusCode zylrFilter_16s_C1PV(const int16_t* const pSrc[], int32_t srcStep, int16_t* const pDst[], int32_t dstStep, VolumeSize dstVolume, const int32_t* pKernel, VolumeSize kernelVolume, VolumePoint anchor, int32_t divisor, uint8_t* pBuffer);
+
+/* -- Volume resize -- */
+
+/* -- Volume remap and affine warp -- */
 
 /* ---- Convolution of two images and template matching ------------------- */
 

@@ -245,6 +245,8 @@ ZYLVISION_API StatusCode zyliDilateBorder_16s_C1R(const int16_t* pSrc, int32_t s
 ZYLVISION_API StatusCode zyliErodeBorder_16u_C1R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, BorderKind borderType, uint16_t borderValue, const MorphBorderSpec* pSpec, uint8_t* pBuffer);
 ZYLVISION_API StatusCode zyliErodeBorder_16s_C1R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, BorderKind borderType, int16_t borderValue, const MorphBorderSpec* pSpec, uint8_t* pBuffer);
 
+/* -- Advanced morphology, gray-scale morphology, bit images with border -- */
+
 /* ---- Morphology with 64-bit sizes ---------------------------------------- */
 
 /* Flat dilation and erosion with 64-bit sizes and steps (sides and steps
@@ -330,6 +332,8 @@ ZYLVISION_API StatusCode zyliMorphClose_1u_C1R_L(const uint8_t* pSrc, int64_t sr
 ZYLVISION_API StatusCode zyliMorphTophat_1u_C1R_L(const uint8_t* pSrc, int64_t srcStep, int32_t srcBitOffset, uint8_t* pDst, int64_t dstStep, int32_t dstBitOffset, RoiSizeL roiSize, BorderKind borderType, const uint8_t* pBorderValue, const MorphSpec_L* pSpec, uint8_t* pBuffer);
 ZYLVISION_API StatusCode zyliMorphBlackhat_1u_C1R_L(const uint8_t* pSrc, int64_t srcStep, int32_t srcBitOffset, uint8_t* pDst, int64_t dstStep, int32_t dstBitOffset, RoiSizeL roiSize, BorderKind borderType, const uint8_t* pBorderValue, const MorphSpec_L* pSpec, uint8_t* pBuffer);
 ZYLVISION_API StatusCode zyliMorphGradient_1u_C1R_L(const uint8_t* pSrc, int64_t srcStep, int32_t srcBitOffset, uint8_t* pDst, int64_t dstStep, int32_t dstBitOffset, RoiSizeL roiSize, BorderKind borderType, const uint8_t* pBorderValue, const MorphSpec_L* pSpec, uint8_t* pBuffer);
+
+/* -- Morphology mode -- */
 
 /* ---- Reconstruction and flood fill --------------------------------------- */
 
@@ -806,6 +810,10 @@ ZYLVISION_API StatusCode zyliRectStdDev_32s_C1RSfs(const int32_t* pSrc, int32_t 
 ZYLVISION_API StatusCode zyliTiltedRectStdDev_32f_C1R(const float* pSrc, int32_t srcStep, const double* pSqr, int32_t sqrStep, float* pDst, int32_t dstStep, RoiSize roiSize, ImageRect rect);
 ZYLVISION_API StatusCode zyliTiltedRectStdDev_32s32f_C1R(const int32_t* pSrc, int32_t srcStep, const double* pSqr, int32_t sqrStep, float* pDst, int32_t dstStep, RoiSize roiSize, ImageRect rect);
 ZYLVISION_API StatusCode zyliTiltedRectStdDev_32s_C1RSfs(const int32_t* pSrc, int32_t srcStep, const int32_t* pSqr, int32_t sqrStep, int32_t* pDst, int32_t dstStep, RoiSize roiSize, ImageRect rect, int32_t scaleFactor);
+
+/* -- Laplacian and cross-Sobel filters with border -- */
+
+/* -- Haar classifiers, optical flow, inpainting -- */
 
 /* ---- Distance transforms and segmentation -------------------------------- */
 
