@@ -3928,6 +3928,11 @@ ZYLIMAGE_API StatusCode zylrFilterGetBufSize(VolumeSize dstVolume, VolumeSize ke
 ZYLIMAGE_API StatusCode zylrFilter_16s_C1V(const int16_t* pSrc, int32_t srcStep, int32_t srcPlaneStep, int16_t* pDst, int32_t dstStep, int32_t dstPlaneStep, VolumeSize dstVolume, const int32_t* pKernel, VolumeSize kernelVolume, VolumePoint anchor, int32_t divisor, uint8_t* pBuffer);
 ZYLIMAGE_API StatusCode zylrFilter_16s_C1PV(const int16_t* const pSrc[], int32_t srcStep, int16_t* const pDst[], int32_t dstStep, VolumeSize dstVolume, const int32_t* pKernel, VolumeSize kernelVolume, VolumePoint anchor, int32_t divisor, uint8_t* pBuffer);
 
+/* A box inside a volume: the first column, row and plane, then the extent.
+ * The volume resize, remap and affine warp functions take their volumes of
+ * interest as boxes. */
+typedef struct VolumeCuboid { int32_t x; int32_t y; int32_t z; int32_t width; int32_t height; int32_t depth; } VolumeCuboid;
+
 /* -- Volume resize -- */
 
 /* -- Volume remap and affine warp -- */
