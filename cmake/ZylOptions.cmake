@@ -46,6 +46,17 @@ if(ZYL_SANITIZE)
     set(ZYL_SAN_NO_SCOPE_FLAGS -fno-sanitize-address-use-after-scope)
 endif()
 
+# The test programs of the public interface also go without the
+# undefined-behaviour checks: those look at the code they are compiled into,
+# and the library code those programs call keeps them (as do the internal
+# programs, which compile library kernels in). Address checks stay, so a
+# library access beyond a test's heap or stack buffer is still caught. The
+# checks cost a third to a half of those programs' compile time.
+set(ZYL_SAN_TEST_INTERFACE_FLAGS)
+if(ZYL_SANITIZE)
+    set(ZYL_SAN_TEST_INTERFACE_FLAGS -fno-sanitize=undefined)
+endif()
+
 # Fuzz build (the `fuzz` preset, clang only): every object gets coverage
 # instrumentation and the sanitizers; the fuzz targets link libFuzzer.
 if(ZYL_FUZZ)
