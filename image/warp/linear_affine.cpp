@@ -68,9 +68,9 @@ StatusCode ownWarpAffineLinearDriver(const T* pSrc, int64_t srcStep, T* pDst, in
     if ((s.border & 0xF) == 6 && !s.shiftInfo)
         ownSetRegion(value, int32_t(C * sizeof(T)), pDst, dstStep, size[0], size[1]);
     const StatusCode st = ownWarpAffineLinearProcess<T, C>(pSrc, srcStep, pDst, dstStep, off, size, s, value);
-    // Only the float warp passes on its process status (a 30 when the
-    // in-memory rows wrote nothing).
-    if (std::is_same_v<T, float> && st != StatusOk)
+    // The 16-bit and float warps pass on their process status (a 30 when
+    // the in-memory rows wrote nothing); 8u and 64f report the clipping only.
+    if (!std::is_same_v<T, uint8_t> && !std::is_same_v<T, double> && st != StatusOk)
         return st;
     return clipped ? StatusWarnSizeReduced : StatusOk;
 }
@@ -108,6 +108,12 @@ StatusCode ownWarpAffineLinearEntry(const T* pSrc, int64_t srcStep, T* pDst, int
 ZYL_WARP_LINEAR_EXPORTS(8u, uint8_t, 1)
 ZYL_WARP_LINEAR_EXPORTS(8u, uint8_t, 3)
 ZYL_WARP_LINEAR_EXPORTS(8u, uint8_t, 4)
+ZYL_WARP_LINEAR_EXPORTS(16u, uint16_t, 1)
+ZYL_WARP_LINEAR_EXPORTS(16u, uint16_t, 3)
+ZYL_WARP_LINEAR_EXPORTS(16u, uint16_t, 4)
+ZYL_WARP_LINEAR_EXPORTS(16s, int16_t, 1)
+ZYL_WARP_LINEAR_EXPORTS(16s, int16_t, 3)
+ZYL_WARP_LINEAR_EXPORTS(16s, int16_t, 4)
 ZYL_WARP_LINEAR_EXPORTS(32f, float, 1)
 ZYL_WARP_LINEAR_EXPORTS(32f, float, 3)
 ZYL_WARP_LINEAR_EXPORTS(32f, float, 4)

@@ -1,4 +1,4 @@
-// Row kernels of the affine linear warp (8u, 32f, 64f): the same rows,
+// Row kernels of the affine linear warp (8u, 16u, 16s, 32f, 64f): the same rows,
 // spans and border roles as the nearest engine, with a bilinear sample.
 // The coordinates and blends are formed one fixed way per kernel kind so
 // that results are reproducible:
@@ -26,6 +26,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <type_traits>
 
 enum class WarpLinBlend { Split, Folded, VFirst, VFirstPlain, XFirst, YFirst };
@@ -66,7 +67,8 @@ struct WarpLinearKernel {
     static constexpr WarpLinBlend kNarrowGroup = std::is_same_v<T, double> ? WarpLinBlend::YFirst
                                                                            : WarpLinBlend::VFirst;
     static constexpr WarpLinBlend kNarrow4 =
-        (C == 1 && std::is_same_v<T, uint8_t>) ? WarpLinBlend::Split : kNarrowGroup;
+        (C == 1 && (std::is_same_v<T, uint8_t> || std::is_same_v<T, uint16_t>)) ? WarpLinBlend::Split
+                                                                                 : kNarrowGroup;
     static constexpr WarpLinBlend kNarrow1 =
         (C == 1 && std::is_same_v<T, float>) ? WarpLinBlend::VFirstPlain : kNarrowGroup;
 
@@ -108,6 +110,14 @@ struct WarpLinearKernel {
             if (!(r > 0))
                 return 0;
             return r >= 255 ? uint8_t(255) : uint8_t(r);
+        } else if constexpr (std::is_integral_v<T>) {
+            // Rounded by the current mode, saturated; a NaN goes to the
+            // type's smallest value.
+            constexpr F lo = F(std::numeric_limits<T>::min()), hi = F(std::numeric_limits<T>::max());
+            const F r = std::nearbyint(v);
+            if (!(r > lo))
+                return std::numeric_limits<T>::min();
+            return r >= hi ? std::numeric_limits<T>::max() : T(r);
         } else {
             return T(v);
         }
@@ -264,9 +274,9 @@ struct WarpLinearKernel {
         const int32_t rs = std::max(is, ie + 1);
         double vx, vy;
         if constexpr (kChain) {
-            // 32f starts a replicate chain with the rounded product, 8u with
-            // a fused multiply-add.
-            start(es, replStart && std::is_same_v<T, float>, vx, vy);
+            // 8u starts a replicate chain with a fused multiply-add, the
+            // others with the rounded product.
+            start(es, replStart && !std::is_same_v<T, uint8_t>, vx, vy);
             chainRun<S, kEdge>(row, es, is - 1, vx, vy);
             chainRun<WarpLinSample::Interior, kWideInterior>(row, is, ie, vx, vy);
             chainRun<S, kEdge>(row, rs, ee, vx, vy);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 #include <sys/mman.h>
 
 using namespace zyltest;
@@ -30,14 +31,19 @@ void checkAgainstRef(int border, const Mat& mt, int tx, int ty, int tw, int th, 
     const int sw = 29, sh = 23, dw = 41, dh = 37;
     GuardedImage<T> src(sw, sh, C);
     src.fillRandom(200.0);
-    const double bvd[4] = {17.25, -3.5, 250.0, 0.5};
+    // The 16-bit border values test the conversion: saturation and ties
+    // to even.
+    const bool is16 = std::is_same_v<T, uint16_t> || std::is_same_v<T, int16_t>;
+    const double bvd[4] = {17.25, -3.5, is16 ? 40000.0 : 250.0, is16 ? 2.5 : 0.5};
     WarpSpecBuf sb = linearSpec({sw, sh}, {dw, dh}, warpDataType<T>(), mt.m, mt.dir, C, border, bvd);
     ASSERT_EQ(sb.initStatus, StatusOk) << what;
     const RefTables tab = refTables(sb.spec(), dh);
     LinearRef<T, C> ref{src.ptr(), src.step(), sw, sh, {}, {}};
     std::memcpy(ref.c, tab.coeffs, sizeof ref.c);
     for (int k = 0; k < C; ++k)
-        ref.bv[k] = std::is_same_v<T, uint8_t> ? T(std::clamp(std::nearbyint(bvd[k]), 0.0, 255.0)) : T(bvd[k]);
+        ref.bv[k] = std::is_integral_v<T> ? T(std::clamp(std::nearbyint(bvd[k]), double(std::numeric_limits<T>::min()),
+                                                         double(std::numeric_limits<T>::max())))
+                                          : T(bvd[k]);
 
     GuardedImage<T> got(dw, dh, C), want(dw, dh, C);
     auto pat = [](int x, int y, int c) { return T((x * 7 + y * 13 + c * 3) % 97); };
@@ -84,6 +90,16 @@ TEST(WarpAffineLinearRef, Bytes)
     refSuite<uint8_t, 1>("8u C1");
     refSuite<uint8_t, 3>("8u C3");
     refSuite<uint8_t, 4>("8u C4");
+}
+
+TEST(WarpAffineLinearRef, Shorts)
+{
+    refSuite<uint16_t, 1>("16u C1");
+    refSuite<uint16_t, 3>("16u C3");
+    refSuite<uint16_t, 4>("16u C4");
+    refSuite<int16_t, 1>("16s C1");
+    refSuite<int16_t, 3>("16s C3");
+    refSuite<int16_t, 4>("16s C4");
 }
 
 TEST(WarpAffineLinearRef, Floats)
@@ -151,6 +167,9 @@ TEST(WarpAffineLinearRef, WideSteps)
         const std::string b = " border " + std::to_string(border);
         checkWide<uint8_t, 1>(border, m, "8u C1" + b);
         checkWide<uint8_t, 3>(border, m, "8u C3" + b);
+        checkWide<uint16_t, 1>(border, m, "16u C1" + b);
+        checkWide<uint16_t, 4>(border, m, "16u C4" + b);
+        checkWide<int16_t, 3>(border, m, "16s C3" + b);
         checkWide<float, 1>(border, m, "32f C1" + b);
         checkWide<float, 4>(border, m, "32f C4" + b);
         checkWide<double, 1>(border, m, "64f C1" + b);
