@@ -41,6 +41,13 @@ ZYL_LINEAR_FNS(double, 64f, 3)
 ZYL_LINEAR_FNS(double, 64f, 4)
 #undef ZYL_LINEAR_FNS
 
+// A work buffer large enough for every tile of these tests (the axis-aligned
+// scale path uses it).
+struct WarpWorkBuffer {
+    std::vector<uint8_t> bytes = std::vector<uint8_t>(size_t(1) << 16);
+    operator uint8_t*() { return bytes.data(); }
+};
+
 inline WarpSpecBuf linearSpec(RoiSize src, RoiSize dst, int type, const double* m, int dir, int ch, int border,
                               const double* bv, int smooth = 0, bool large = false)
 {

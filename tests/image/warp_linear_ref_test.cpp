@@ -57,7 +57,7 @@ void checkAgainstRef(int border, const Mat& mt, int tx, int ty, int tw, int th, 
                     want.at(x, y, c) = ref.bv[c];
     const int kind = (border & 0xF0) == 0xF0 ? 7 : border & 0xF;
     ref.warp(reinterpret_cast<char*>(&want.at(0, 0)), want.step(), tx, x1, ty, y1, kind, tab);
-    uint8_t buf[64];
+    WarpWorkBuffer buf;
     const StatusCode st = LinearFns<T, C>::f(src.ptr(), src.step(), &got.at(tx, ty), got.step(), {tx, ty},
                                               {tw, th}, sb.spec(), buf);
     EXPECT_TRUE(st == StatusOk || st == StatusWarnSizeReduced || st == StatusWarnNoIntersection) << what << st;
@@ -147,7 +147,7 @@ void checkWide(int border, const Mat& mt, const std::string& what)
     if (border == 6)
         want.fill([&](int, int, int c) { return ref.bv[c]; });
     ref.warp(reinterpret_cast<char*>(&want.at(0, 0)), want.step(), 0, dw - 1, 0, dh - 1, border, tab);
-    uint8_t buf[64];
+    WarpWorkBuffer buf;
     const StatusCode st = LinearFns<T, C>::fl(src, step, &got.at(0, 0), got.step(), {0, 0}, {dw, dh}, sb.spec(), buf);
     EXPECT_TRUE(st == StatusOk || st == StatusWarnNoIntersection) << what << " " << st;
     for (int y = 0; y < dh; ++y)

@@ -83,7 +83,7 @@ TEST(WarpAffineLinear, TileChecks)
     src.fillRandom();
     GuardedImage<float> dst(dw, dh, 1);
     const auto before = dst.snapshot();
-    uint8_t buf[64];
+    WarpWorkBuffer buf;
     WarpSpecBuf sb = linearSpec({sw, sh}, {dw, dh}, 13, m, 0, 1, 1, bv);
     ASSERT_EQ(sb.initStatus, StatusOk);
     WarpSpecBuf s3 = linearSpec({sw, sh}, {dw, dh}, 13, m, 0, 3, 1, bv);
@@ -136,7 +136,7 @@ TEST(WarpAffineLinear, TilesEqualWhole)
             auto pat = [](int x, int y, int c) { return T((x * 3 + y * 5 + c) % 101); };
             whole.fill(pat);
             tiled.fill(pat);
-            uint8_t buf[64];
+            WarpWorkBuffer buf;
             const StatusCode ws = LinearFns<T, 3>::f(src.ptr(), src.step(), whole.ptr(), whole.step(), {0, 0},
                                                      {dw, dh}, sb.spec(), buf);
             ASSERT_EQ(ws, StatusOk);
@@ -170,7 +170,7 @@ TEST(WarpAffineLinear, HandValues)
     GuardedImage<double> src(sw, sh, 1);
     src.fill([](int x, int y, int) { return double(10 * y + x + 1); });
     const double b = 100;
-    uint8_t buf[64];
+    WarpWorkBuffer buf;
     // Destination (x, y) -> source (x - 0.5, y): destination column 0 maps
     // to -0.5.
     const double m[6] = {1, 0, -0.5, 0, 1, 0};
@@ -224,7 +224,7 @@ TEST(WarpAffineLinear, IntegerShift)
     src.fillRandom();
     const double m[6] = {1, 0, 3, 0, 1, -2};
     const double bv[3] = {0.5, 1.5, 2.5};
-    uint8_t buf[64];
+    WarpWorkBuffer buf;
     for (int border : {1, 6, 7}) {
         WarpSpecBuf sb = linearSpec({sw, sh}, {dw, dh}, 13, m, 0, 3, border, bv);
         ASSERT_EQ(sb.initStatus, StatusOk);
@@ -259,7 +259,7 @@ TEST(WarpAffineLinear, NothingCoveredStatus)
     const int sw = 10, sh = 10, dw = 30, dh = 30;
     const double m[6] = {0.9, 0.2, 1, -0.2, 0.9, 2};
     const double bv[1] = {0};
-    uint8_t buf[64];
+    WarpWorkBuffer buf;
     WarpSpecBuf sf = linearSpec({sw, sh}, {dw, dh}, 13, m, 0, 1, 7, bv);
     WarpSpecBuf s8 = linearSpec({sw, sh}, {dw, dh}, 1, m, 0, 1, 7, bv);
     ASSERT_EQ(sf.initStatus, StatusOk);
@@ -289,7 +289,7 @@ TEST(WarpAffineLinear, ShortValues)
     const int sw = 6, sh = 4;
     const double half[6] = {1, 0, 0.5, 0, 1, 0};
     const double zero = 0;
-    uint8_t buf[64];
+    WarpWorkBuffer buf;
     GuardedImage<uint16_t> usrc(sw, sh, 1), udst(sw - 1, sh, 1);
     usrc.fill([](int x, int, int) { return uint16_t(x + 1); });
     WarpSpecBuf su = linearSpec({sw, sh}, {sw - 1, sh}, 5, half, 1, 1, 7, &zero);
@@ -360,7 +360,9 @@ TEST(WarpAffineLinear, PerspectiveHandsOver)
         WarpSpecBuf sb = linearSpec({sw, sh}, {dw, dh}, warpDataType<T>(), m, 0, 3, 6, bv);
         ASSERT_EQ(sb.initStatus, StatusOk);
         GuardedImage<T> a(dw, dh, 3), p(dw, dh, 3);
-        uint8_t buf[64];
+        a.fill([](int, int, int) { return T(3); });
+        p.fill([](int, int, int) { return T(3); });
+        WarpWorkBuffer buf;
         ASSERT_EQ(affine(src.ptr(), src.step(), &a.at(2, 1), a.step(), {2, 1}, {dw - 2, dh - 1}, sb.spec(), buf),
                   StatusOk);
         ASSERT_EQ(persp(src.ptr(), src.step(), &p.at(2, 1), p.step(), {2, 1}, {dw - 2, dh - 1}, sb.spec(), buf),
