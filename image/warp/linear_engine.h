@@ -29,6 +29,10 @@
 #include <limits>
 #include <type_traits>
 
+#if defined(__AVX2__)
+#include <immintrin.h>
+#endif
+
 enum class WarpLinBlend { Split, Folded, VFirst, VFirstPlain, XFirst, YFirst };
 enum class WarpLinSample { Interior, Const, Repl };
 
@@ -192,6 +196,83 @@ struct WarpLinearKernel {
         }
     }
 
+#if defined(__AVX2__)
+    // An interior pixel of three or four integer channels, blended down the
+    // columns first as pixel<Interior, VFirst> does, all channels at once:
+    // the two neighbouring pixels of a row are read together and widened to
+    // floats (a lane each), the same fused multiply-adds, then rounded by
+    // the current mode and saturated by the packs.
+    void pixelVec(double vx, double vy, T* d) const
+    {
+        int32_t ix, iy;
+        F fx, fy;
+        axis<WarpLinSample::Interior>(vx, maxX, ix, fx);
+        axis<WarpLinSample::Interior>(vy, maxY, iy, fy);
+        // Three channels: the pair is 6 or 12 bytes; read one vector from
+        // the pair's start when the next pixel exists, else from two
+        // elements before it (shifted down), else through a copy.
+        const int32_t room = C == 3 ? (ix + 2 <= maxX ? 0 : ix >= 1 ? 1 : 2) : 0;
+        auto widen = [room](const T* p) {
+            if constexpr (sizeof(T) == 1) {
+                uint64_t u = 0;
+                if (C == 4 || room == 0) {
+                    std::memcpy(&u, p, 8);
+                } else if (room == 1) {
+                    std::memcpy(&u, p - 2, 8);
+                    u >>= 16;
+                } else {
+                    std::memcpy(&u, p, 2 * C);
+                }
+                return _mm256_cvtepi32_ps(_mm256_cvtepu8_epi32(_mm_cvtsi64_si128(int64_t(u))));
+            } else {
+                __m128i u;
+                if (C == 4 || room == 0) {
+                    u = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+                } else if (room == 1) {
+                    u = _mm_srli_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p - 2)), 4);
+                } else {
+                    alignas(16) uint8_t b[16] = {};
+                    std::memcpy(b, p, 2 * C * sizeof(T));
+                    u = _mm_load_si128(reinterpret_cast<const __m128i*>(b));
+                }
+                return _mm256_cvtepi32_ps(std::is_signed_v<T> ? _mm256_cvtepi16_epi32(u) : _mm256_cvtepu16_epi32(u));
+            }
+        };
+        __m256 a = widen(at(iy, ix)), b = widen(at(iy + 1, ix));
+        if constexpr (C == 3) {
+            // Left pixel in lanes 0..2, right pixel in lanes 4..6.
+            const __m256i perm = _mm256_setr_epi32(0, 1, 2, 6, 3, 4, 5, 7);
+            a = _mm256_permutevar8x32_ps(a, perm);
+            b = _mm256_permutevar8x32_ps(b, perm);
+        }
+        const __m256 lr = _mm256_fmadd_ps(_mm256_sub_ps(b, a), _mm256_set1_ps(fy), a);
+        const __m128 l = _mm256_castps256_ps128(lr), r = _mm256_extractf128_ps(lr, 1);
+        const __m128i q = _mm_cvtps_epi32(_mm_fmadd_ps(_mm_sub_ps(r, l), _mm_set1_ps(fx), l));
+        __m128i o;
+        if constexpr (sizeof(T) == 1)
+            o = _mm_packus_epi16(_mm_packs_epi32(q, q), q);
+        else if constexpr (std::is_signed_v<T>)
+            o = _mm_packs_epi32(q, q);
+        else
+            o = _mm_packus_epi32(q, q);
+        const uint64_t out = uint64_t(_mm_cvtsi128_si64(o));
+        std::memcpy(d, &out, C * sizeof(T));
+    }
+#endif
+
+    // An interior pixel of a narrow lane run.
+    template <WarpLinBlend B>
+    void interior(double vx, double vy, T* d) const
+    {
+#if defined(__AVX2__)
+        if constexpr (std::is_integral_v<T> && C >= 3 && !Wide && B == WarpLinBlend::VFirst) {
+            pixelVec(vx, vy, d);
+            return;
+        }
+#endif
+        pixel<WarpLinSample::Interior, B>(vx, vy, d);
+    }
+
     // Pixel by pixel over columns s..e from (vx, vy); leaves the coordinate
     // of column e + 1 in (vx, vy).
     template <WarpLinSample S, WarpLinBlend B>
@@ -221,7 +302,7 @@ struct WarpLinearKernel {
         int64_t i = 0;
         for (; i + G <= n; i += G, d += G * C) {
             for (int j = 0; j < G; ++j)
-                pixel<WarpLinSample::Interior, kNarrowGroup>(lx[j], ly[j], d + j * C);
+                interior<kNarrowGroup>(lx[j], ly[j], d + j * C);
             for (int j = 0; j < G; ++j) {
                 lx[j] += gx;
                 ly[j] += gy;
@@ -231,7 +312,7 @@ struct WarpLinearKernel {
         auto sub = [&](int w, auto blendTag) {
             constexpr WarpLinBlend B = decltype(blendTag)::value;
             for (int j = 0; j < w; ++j)
-                pixel<WarpLinSample::Interior, B>(lx[j], ly[j], d + j * C);
+                interior<B>(lx[j], ly[j], d + j * C);
             d += w * C;
             for (int j = 0; j < w / 2; ++j) {
                 lx[j] += double(w) * c.a00;

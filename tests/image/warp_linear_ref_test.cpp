@@ -26,9 +26,10 @@ const Mat kMats[] = {
 };
 
 template <class T, int C>
-void checkAgainstRef(int border, const Mat& mt, int tx, int ty, int tw, int th, const std::string& what)
+void checkAgainstRef(int border, const Mat& mt, int tx, int ty, int tw, int th, const std::string& what,
+                     int sw = 29, int sh = 23)
 {
-    const int sw = 29, sh = 23, dw = 41, dh = 37;
+    const int dw = 41, dh = 37;
     GuardedImage<T> src(sw, sh, C);
     src.fillRandom(200.0);
     // The 16-bit border values test the conversion: saturation and ties
@@ -100,6 +101,21 @@ TEST(WarpAffineLinearRef, Shorts)
     refSuite<int16_t, 1>("16s C1");
     refSuite<int16_t, 3>("16s C3");
     refSuite<int16_t, 4>("16s C4");
+}
+
+// Sources two and three pixels wide: the three-channel interior reads its
+// pixel pairs without touching bytes past the last pixel.
+TEST(WarpAffineLinearRef, NarrowSources)
+{
+    const Mat stretch{{0.04, 0.01, 0.3, 0.02, 0.6, -1.2}, 1};
+    for (int sw : {2, 3})
+        for (int border : {1, 6, 7}) {
+            const std::string what = "width " + std::to_string(sw) + " border " + std::to_string(border);
+            checkAgainstRef<uint8_t, 3>(border, stretch, 0, 0, 41, 37, "8u C3 " + what, sw, 23);
+            checkAgainstRef<uint16_t, 3>(border, stretch, 0, 0, 41, 37, "16u C3 " + what, sw, 23);
+            checkAgainstRef<int16_t, 3>(border, stretch, 0, 0, 41, 37, "16s C3 " + what, sw, 23);
+            checkAgainstRef<uint8_t, 4>(border, stretch, 0, 0, 41, 37, "8u C4 " + what, sw, 23);
+        }
 }
 
 TEST(WarpAffineLinearRef, Floats)
