@@ -260,6 +260,99 @@ struct WarpLinearKernel {
     }
 #endif
 
+#if defined(__AVX2__)
+    // Four interior lanes of a narrow one-channel run: indices, fractions
+    // and blends as pixel<Interior, B> forms them, lane by lane in vectors.
+    static constexpr bool kQuad = std::is_integral_v<T> && C == 1 && !Wide;
+    template <WarpLinBlend B>
+    void quad(const double* lx, const double* ly, T* d) const
+    {
+        if (sizeof(T) == 1 && maxX < 4) {
+            for (int j = 0; j < 4; ++j)
+                pixel<WarpLinSample::Interior, B>(lx[j], ly[j], d + j);
+            return;
+        }
+        const __m256d X = _mm256_loadu_pd(lx), Y = _mm256_loadu_pd(ly);
+        __m128i ix, iy;
+        __m128 fx, fy;
+        auto axis4 = [](__m256d v, int32_t last, __m128i& i, __m128& f) {
+            if constexpr (sizeof(T) == 1) {
+                const __m128 vf = _mm256_cvtpd_ps(v);
+                __m128 t = _mm_round_ps(vf, _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC);
+                t = _mm_min_ps(_mm_max_ps(t, _mm_setzero_ps()), _mm_set1_ps(float(last - 1)));
+                i = _mm_cvttps_epi32(t);
+                f = _mm_sub_ps(vf, t);
+            } else {
+                __m256d k = _mm256_floor_pd(v);
+                k = _mm256_min_pd(_mm256_max_pd(k, _mm256_setzero_pd()), _mm256_set1_pd(double(last - 1)));
+                i = _mm256_cvttpd_epi32(k);
+                f = _mm256_cvtpd_ps(_mm256_sub_pd(v, k));
+            }
+        };
+        axis4(X, maxX, ix, fx);
+        axis4(Y, maxY, iy, fy);
+        // Row offsets: the row index times the step's low half (narrow
+        // steps fit in 32 signed bits).
+        const __m256i step = _mm256_set1_epi64x(srcStep);
+        __m256i off = _mm256_add_epi64(_mm256_mul_epi32(_mm256_cvtepi32_epi64(iy), step),
+                                       _mm256_cvtepi32_epi64(_mm_slli_epi32(ix, sizeof(T) == 1 ? 0 : 1)));
+        __m128i shift = _mm_setzero_si128();
+        if constexpr (sizeof(T) == 1) {
+            // A pair is two bytes; the gather reads four, so a pair without
+            // two more pixels after it is read from two bytes earlier.
+            const __m128i late = _mm_cmpgt_epi32(_mm_add_epi32(ix, _mm_set1_epi32(3)), _mm_set1_epi32(maxX));
+            off = _mm256_sub_epi64(off, _mm256_cvtepi32_epi64(_mm_and_si128(late, _mm_set1_epi32(2))));
+            shift = _mm_and_si128(late, _mm_set1_epi32(16));
+        }
+        const int* base = reinterpret_cast<const int*>(src);
+        const __m128i w0 = _mm_srlv_epi32(_mm256_i64gather_epi32(base, off, 1), shift);
+        const __m128i w1 =
+            _mm_srlv_epi32(_mm256_i64gather_epi32(base, _mm256_add_epi64(off, step), 1), shift);
+        auto lo = [](__m128i w) {
+            if constexpr (sizeof(T) == 1)
+                return _mm_cvtepi32_ps(_mm_and_si128(w, _mm_set1_epi32(0xFF)));
+            else if constexpr (std::is_signed_v<T>)
+                return _mm_cvtepi32_ps(_mm_srai_epi32(_mm_slli_epi32(w, 16), 16));
+            else
+                return _mm_cvtepi32_ps(_mm_and_si128(w, _mm_set1_epi32(0xFFFF)));
+        };
+        auto hi = [](__m128i w) {
+            if constexpr (sizeof(T) == 1)
+                return _mm_cvtepi32_ps(_mm_and_si128(_mm_srli_epi32(w, 8), _mm_set1_epi32(0xFF)));
+            else if constexpr (std::is_signed_v<T>)
+                return _mm_cvtepi32_ps(_mm_srai_epi32(w, 16));
+            else
+                return _mm_cvtepi32_ps(_mm_srli_epi32(w, 16));
+        };
+        const __m128 q00 = lo(w0), q01 = hi(w0), q10 = lo(w1), q11 = hi(w1);
+        __m128 v;
+        if constexpr (B == WarpLinBlend::Split) {
+            const __m128 top = _mm_fmadd_ps(_mm_sub_ps(q01, q00), fx, q00);
+            const __m128 bot = _mm_fmadd_ps(_mm_sub_ps(q11, q10), fx, q10);
+            v = _mm_fmadd_ps(_mm_sub_ps(bot, top), fy, top);
+        } else {
+            static_assert(B == WarpLinBlend::VFirst);
+            const __m128 l = _mm_fmadd_ps(_mm_sub_ps(q10, q00), fy, q00);
+            const __m128 r = _mm_fmadd_ps(_mm_sub_ps(q11, q01), fy, q01);
+            v = _mm_fmadd_ps(_mm_sub_ps(r, l), fx, l);
+        }
+        const __m128i q = _mm_cvtps_epi32(v);
+        if constexpr (sizeof(T) == 1) {
+            const int32_t o = _mm_cvtsi128_si32(_mm_packus_epi16(_mm_packs_epi32(q, q), q));
+            std::memcpy(d, &o, 4);
+        } else {
+            const int64_t o = _mm_cvtsi128_si64(std::is_signed_v<T> ? _mm_packs_epi32(q, q) : _mm_packus_epi32(q, q));
+            std::memcpy(d, &o, 8);
+        }
+    }
+#else
+    static constexpr bool kQuad = false;
+    template <WarpLinBlend B>
+    void quad(const double*, const double*, T*) const
+    {
+    }
+#endif
+
     // An interior pixel of a narrow lane run.
     template <WarpLinBlend B>
     void interior(double vx, double vy, T* d) const
@@ -301,8 +394,13 @@ struct WarpLinearKernel {
         T* d = row + int64_t(s) * C;
         int64_t i = 0;
         for (; i + G <= n; i += G, d += G * C) {
-            for (int j = 0; j < G; ++j)
-                interior<kNarrowGroup>(lx[j], ly[j], d + j * C);
+            if constexpr (kQuad) {
+                quad<kNarrowGroup>(lx, ly, d);
+                quad<kNarrowGroup>(lx + 4, ly + 4, d + 4);
+            } else {
+                for (int j = 0; j < G; ++j)
+                    interior<kNarrowGroup>(lx[j], ly[j], d + j * C);
+            }
             for (int j = 0; j < G; ++j) {
                 lx[j] += gx;
                 ly[j] += gy;
@@ -311,8 +409,13 @@ struct WarpLinearKernel {
         const int r = int(n - i);
         auto sub = [&](int w, auto blendTag) {
             constexpr WarpLinBlend B = decltype(blendTag)::value;
-            for (int j = 0; j < w; ++j)
-                interior<B>(lx[j], ly[j], d + j * C);
+            bool done = false;
+            if constexpr (kQuad)
+                if (w == 4)
+                    quad<B>(lx, ly, d), done = true;
+            if (!done)
+                for (int j = 0; j < w; ++j)
+                    interior<B>(lx[j], ly[j], d + j * C);
             d += w * C;
             for (int j = 0; j < w / 2; ++j) {
                 lx[j] += double(w) * c.a00;
