@@ -208,6 +208,50 @@ struct WarpLinearKernel {
         F fx, fy;
         axis<WarpLinSample::Interior>(vx, maxX, ix, fx);
         axis<WarpLinSample::Interior>(vy, maxY, iy, fy);
+        blendVec(at(iy, ix), at(iy + 1, ix), ix, fx, fy, d);
+    }
+
+    // Four interior pixels of three or four channels: the indices and
+    // fractions of the four lanes in vectors, then pixel by pixel.
+    void quadVec(const double* lx, const double* ly, T* d) const
+    {
+        __m128i ix, iy;
+        __m128 fx, fy;
+        axis4(_mm256_loadu_pd(lx), maxX, ix, fx);
+        axis4(_mm256_loadu_pd(ly), maxY, iy, fy);
+        alignas(16) int32_t cx[4], ry[4];
+        alignas(16) float wx[4], wy[4];
+        _mm_store_si128(reinterpret_cast<__m128i*>(cx), ix);
+        _mm_store_si128(reinterpret_cast<__m128i*>(ry), iy);
+        _mm_store_ps(wx, fx);
+        _mm_store_ps(wy, fy);
+        for (int j = 0; j < 4; ++j) {
+            const T* p0 = at(ry[j], cx[j]);
+            blendVec(p0, reinterpret_cast<const T*>(reinterpret_cast<const char*>(p0) + srcStep), cx[j], wx[j],
+                     wy[j], d + j * C);
+        }
+    }
+
+    // Index and fraction of four lanes of one axis, as axis<Interior>.
+    static void axis4(__m256d v, int32_t last, __m128i& i, __m128& f)
+    {
+        if constexpr (sizeof(T) == 1) {
+            const __m128 vf = _mm256_cvtpd_ps(v);
+            __m128 t = _mm_round_ps(vf, _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC);
+            t = _mm_min_ps(_mm_max_ps(t, _mm_setzero_ps()), _mm_set1_ps(float(last - 1)));
+            i = _mm_cvttps_epi32(t);
+            f = _mm_sub_ps(vf, t);
+        } else {
+            __m256d k = _mm256_floor_pd(v);
+            k = _mm256_min_pd(_mm256_max_pd(k, _mm256_setzero_pd()), _mm256_set1_pd(double(last - 1)));
+            i = _mm256_cvttpd_epi32(k);
+            f = _mm256_cvtpd_ps(_mm256_sub_pd(v, k));
+        }
+    }
+
+    // The blend of the pixel pairs at p0 (row iy) and p1 (row iy + 1).
+    void blendVec(const T* p0, const T* p1, int32_t ix, float fx, float fy, T* d) const
+    {
         // Three channels: the pair is 6 or 12 bytes; read one vector from
         // the pair's start when the next pixel exists, else from two
         // elements before it (shifted down), else through a copy.
@@ -238,7 +282,7 @@ struct WarpLinearKernel {
                 return _mm256_cvtepi32_ps(std::is_signed_v<T> ? _mm256_cvtepi16_epi32(u) : _mm256_cvtepu16_epi32(u));
             }
         };
-        __m256 a = widen(at(iy, ix)), b = widen(at(iy + 1, ix));
+        __m256 a = widen(p0), b = widen(p1);
         if constexpr (C == 3) {
             // Left pixel in lanes 0..2, right pixel in lanes 4..6.
             const __m256i perm = _mm256_setr_epi32(0, 1, 2, 6, 3, 4, 5, 7);
@@ -264,6 +308,8 @@ struct WarpLinearKernel {
     // Four interior lanes of a narrow one-channel run: indices, fractions
     // and blends as pixel<Interior, B> forms them, lane by lane in vectors.
     static constexpr bool kQuad = std::is_integral_v<T> && C == 1 && !Wide;
+    static constexpr bool kQuadVec = std::is_integral_v<T> && C >= 3 && !Wide && G == 4 &&
+                                     kNarrowGroup == WarpLinBlend::VFirst;
     template <WarpLinBlend B>
     void quad(const double* lx, const double* ly, T* d) const
     {
@@ -275,20 +321,6 @@ struct WarpLinearKernel {
         const __m256d X = _mm256_loadu_pd(lx), Y = _mm256_loadu_pd(ly);
         __m128i ix, iy;
         __m128 fx, fy;
-        auto axis4 = [](__m256d v, int32_t last, __m128i& i, __m128& f) {
-            if constexpr (sizeof(T) == 1) {
-                const __m128 vf = _mm256_cvtpd_ps(v);
-                __m128 t = _mm_round_ps(vf, _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC);
-                t = _mm_min_ps(_mm_max_ps(t, _mm_setzero_ps()), _mm_set1_ps(float(last - 1)));
-                i = _mm_cvttps_epi32(t);
-                f = _mm_sub_ps(vf, t);
-            } else {
-                __m256d k = _mm256_floor_pd(v);
-                k = _mm256_min_pd(_mm256_max_pd(k, _mm256_setzero_pd()), _mm256_set1_pd(double(last - 1)));
-                i = _mm256_cvttpd_epi32(k);
-                f = _mm256_cvtpd_ps(_mm256_sub_pd(v, k));
-            }
-        };
         axis4(X, maxX, ix, fx);
         axis4(Y, maxY, iy, fy);
         // Row offsets: the row index times the step's low half (narrow
@@ -346,7 +378,8 @@ struct WarpLinearKernel {
         }
     }
 #else
-    static constexpr bool kQuad = false;
+    static constexpr bool kQuad = false, kQuadVec = false;
+    void quadVec(const double*, const double*, T*) const {}
     template <WarpLinBlend B>
     void quad(const double*, const double*, T*) const
     {
@@ -397,6 +430,8 @@ struct WarpLinearKernel {
             if constexpr (kQuad) {
                 quad<kNarrowGroup>(lx, ly, d);
                 quad<kNarrowGroup>(lx + 4, ly + 4, d + 4);
+            } else if constexpr (kQuadVec) {
+                quadVec(lx, ly, d);
             } else {
                 for (int j = 0; j < G; ++j)
                     interior<kNarrowGroup>(lx[j], ly[j], d + j * C);
