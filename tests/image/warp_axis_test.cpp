@@ -155,7 +155,23 @@ void axisSuite(const char* name)
             const std::string what = std::string(name) + " " + k.name + " border " + std::to_string(border);
             WarpSpecBuf sb = linearSpec({sw, sh}, {dw, dh}, warpDataType<T>(), k.m, 0, C, border, bvd);
             ASSERT_EQ(sb.initStatus, StatusOk) << what;
-            ASSERT_NE(ownWarpSpecLoad(sb.spec()).scaleData, nullptr) << what;
+            const ::WarpSpec rs = ownWarpSpecLoad(sb.spec());
+            ASSERT_NE(rs.scaleData, nullptr) << what;
+            {
+                // The record and its tables lie behind the span tables and
+                // within the bytes the size query counted.
+                const auto* rec = static_cast<const WarpAxisScaleInfo*>(rs.scaleData);
+                const char* start = static_cast<const char*>(rs.scaleData);
+                auto spanEnd = [](const WarpRowSpans* t, int f, int l) {
+                    return reinterpret_cast<const char*>(t) + 8 * std::max(0, l - f + 1);
+                };
+                EXPECT_GE(start, spanEnd(rs.coveredSpans, rs.coveredFirstRow, rs.coveredLastRow)) << what;
+                if (rs.outerSpans) {
+                    EXPECT_GE(start, spanEnd(rs.outerSpans, rs.outerFirstRow, rs.outerLastRow)) << what;
+                }
+                const int64_t n = int64_t(rec->rows.last - rec->rows.first + 1) + (rec->cols.last - rec->cols.first + 1);
+                EXPECT_LE(start + sizeof *rec + 8 * n, reinterpret_cast<const char*>(sb.spec()) + sb.specSize) << what;
+            }
             struct Tile {
                 int x, y, w, h;
             };
