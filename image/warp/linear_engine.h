@@ -313,11 +313,6 @@ struct WarpLinearKernel {
     template <WarpLinBlend B>
     void quad(const double* lx, const double* ly, T* d) const
     {
-        if (sizeof(T) == 1 && maxX < 4) {
-            for (int j = 0; j < 4; ++j)
-                pixel<WarpLinSample::Interior, B>(lx[j], ly[j], d + j);
-            return;
-        }
         const __m256d X = _mm256_loadu_pd(lx), Y = _mm256_loadu_pd(ly);
         __m128i ix, iy;
         __m128 fx, fy;
@@ -328,18 +323,18 @@ struct WarpLinearKernel {
         const __m256i step = _mm256_set1_epi64x(srcStep);
         __m256i off = _mm256_add_epi64(_mm256_mul_epi32(_mm256_cvtepi32_epi64(iy), step),
                                        _mm256_cvtepi32_epi64(_mm_slli_epi32(ix, sizeof(T) == 1 ? 0 : 1)));
-        __m128i shift = _mm_setzero_si128();
-        if constexpr (sizeof(T) == 1) {
-            // A pair is two bytes; the gather reads four, so a pair without
-            // two more pixels after it is read from two bytes earlier.
-            const __m128i late = _mm_cmpgt_epi32(_mm_add_epi32(ix, _mm_set1_epi32(3)), _mm_set1_epi32(maxX));
-            off = _mm256_sub_epi64(off, _mm256_cvtepi32_epi64(_mm_and_si128(late, _mm_set1_epi32(2))));
-            shift = _mm_and_si128(late, _mm_set1_epi32(16));
-        }
-        const int* base = reinterpret_cast<const int*>(src);
-        const __m128i w0 = _mm_srlv_epi32(_mm256_i64gather_epi32(base, off, 1), shift);
-        const __m128i w1 =
-            _mm_srlv_epi32(_mm256_i64gather_epi32(base, _mm256_add_epi64(off, step), 1), shift);
+        // The pairs by scalar loads (gathers are slower here), exactly the
+        // two elements of each.
+        alignas(32) int64_t o[4];
+        _mm256_store_si256(reinterpret_cast<__m256i*>(o), off);
+        using Pair = std::conditional_t<sizeof(T) == 1, uint16_t, uint32_t>;
+        auto pairs = [&](int64_t extra) {
+            Pair v[4];
+            for (int k = 0; k < 4; ++k)
+                std::memcpy(&v[k], src + o[k] + extra, sizeof(Pair));
+            return _mm_setr_epi32(int32_t(v[0]), int32_t(v[1]), int32_t(v[2]), int32_t(v[3]));
+        };
+        const __m128i w0 = pairs(0), w1 = pairs(srcStep);
         auto lo = [](__m128i w) {
             if constexpr (sizeof(T) == 1)
                 return _mm_cvtepi32_ps(_mm_and_si128(w, _mm_set1_epi32(0xFF)));
