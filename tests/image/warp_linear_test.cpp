@@ -375,3 +375,42 @@ TEST(WarpAffineLinear, PerspectiveHandsOver)
     run(uint16_t{}, zyliWarpAffineLinear_16u_C3R, zyliWarpPerspectiveLinear_16u_C3R, "16u");
     run(int16_t{}, zyliWarpAffineLinear_16s_C3R, zyliWarpPerspectiveLinear_16s_C3R, "16s");
 }
+
+// The smooth-edge pass runs after the 16-bit kernels: it changes pixels
+// along the mapped edge only, and nothing outside the destination.
+TEST(WarpAffineLinear, ShortSmoothEdge)
+{
+    const int sw = 21, sh = 17, dw = 30, dh = 26;
+    const double m[6] = {0.8, 0.35, -4.5, -0.3, 0.85, 5.25};
+    const double bv[3] = {0, 0, 0};
+    GuardedImage<int16_t> src(sw, sh, 3);
+    src.fillRandom();
+    WarpSpecBuf plain = linearSpec({sw, sh}, {dw, dh}, 7, m, 1, 3, 7, bv, 0);
+    WarpSpecBuf smooth = linearSpec({sw, sh}, {dw, dh}, 7, m, 1, 3, 7, bv, 1);
+    ASSERT_EQ(smooth.initStatus, StatusOk);
+    GuardedImage<int16_t> a(dw, dh, 3), b(dw, dh, 3);
+    a.fill([](int, int, int) { return int16_t(-1000); });
+    b.fill([](int, int, int) { return int16_t(-1000); });
+    WarpWorkBuffer buf;
+    ASSERT_EQ(zyliWarpAffineLinear_16s_C3R(src.ptr(), src.step(), a.ptr(), a.step(), {0, 0}, {dw, dh}, plain.spec(),
+                                           buf),
+              StatusOk);
+    ASSERT_EQ(zyliWarpAffineLinear_16s_C3R(src.ptr(), src.step(), b.ptr(), b.step(), {0, 0}, {dw, dh},
+                                           smooth.spec(), buf),
+              StatusOk);
+    const RefTables t = refTables(plain.spec(), dh);
+    int changed = 0;
+    for (int y = 0; y < dh; ++y)
+        for (int x = 0; x < dw; ++x) {
+            const bool deepInside = y > t.innerFirst + 1 && y < t.innerLast - 1 &&
+                                    x > t.inner[size_t(y)].first + 1 && x < t.inner[size_t(y)].last - 1;
+            for (int c = 0; c < 3; ++c) {
+                if (a.at(x, y, c) != b.at(x, y, c)) {
+                    ++changed;
+                    EXPECT_FALSE(deepInside) << x << "," << y;
+                }
+            }
+        }
+    EXPECT_GT(changed, 0);
+    b.expectGuards("smooth");
+}
