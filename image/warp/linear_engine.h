@@ -225,11 +225,58 @@ struct WarpLinearKernel {
         _mm_store_si128(reinterpret_cast<__m128i*>(ry), iy);
         _mm_store_ps(wx, fx);
         _mm_store_ps(wy, fy);
-        for (int j = 0; j < 4; ++j) {
-            const T* p0 = at(ry[j], cx[j]);
-            blendVec(p0, reinterpret_cast<const T*>(reinterpret_cast<const char*>(p0) + srcStep), cx[j], wx[j],
-                     wy[j], d + j * C);
+        if constexpr (sizeof(T) == 1) {
+            for (int j = 0; j < 4; j += 2)
+                pair8(cx + j, ry + j, wx + j, wy + j, d + j * C);
+        } else {
+            for (int j = 0; j < 4; ++j) {
+                const T* p0 = at(ry[j], cx[j]);
+                blendVec(p0, reinterpret_cast<const T*>(reinterpret_cast<const char*>(p0) + srcStep), cx[j],
+                         wx[j], wy[j], d + j * C);
+            }
         }
+    }
+
+    // The two neighbouring 8u pixels of row `row` for column index ix as
+    // four bytes each (three channels padded with a zero).
+    __m128i pairBytes(int32_t row, int32_t ix) const
+    {
+        const uint8_t* p = at(row, ix);
+        uint64_t u = 0;
+        if (C == 4 || ix + 2 <= maxX) {
+            std::memcpy(&u, p, 8);
+        } else if (ix >= 1) {
+            std::memcpy(&u, p - 2, 8);
+            u >>= 16;
+        } else {
+            std::memcpy(&u, p, 2 * C);
+        }
+        __m128i v = _mm_cvtsi64_si128(int64_t(u));
+        if constexpr (C == 3)
+            v = _mm_shuffle_epi8(v, _mm_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, -1, -1, -1, -1, -1, -1, -1, -1));
+        return v;
+    }
+
+    // Two adjacent interior 8u pixels of three or four channels, each
+    // neighbour of both in one vector; the blend of pixelVec.
+    void pair8(const int32_t* cx, const int32_t* ry, const float* wx, const float* wy, T* d) const
+    {
+        const __m128i t = _mm_unpacklo_epi32(pairBytes(ry[0], cx[0]), pairBytes(ry[1], cx[1]));
+        const __m128i b = _mm_unpacklo_epi32(pairBytes(ry[0] + 1, cx[0]), pairBytes(ry[1] + 1, cx[1]));
+        auto wide = [](__m128i v) { return _mm256_cvtepi32_ps(_mm256_cvtepu8_epi32(v)); };
+        const __m256 q00 = wide(t), q01 = wide(_mm_srli_si128(t, 8));
+        const __m256 q10 = wide(b), q11 = wide(_mm_srli_si128(b, 8));
+        const __m256 fy = _mm256_set_m128(_mm_set1_ps(wy[1]), _mm_set1_ps(wy[0]));
+        const __m256 fx = _mm256_set_m128(_mm_set1_ps(wx[1]), _mm_set1_ps(wx[0]));
+        const __m256 l = _mm256_fmadd_ps(_mm256_sub_ps(q10, q00), fy, q00);
+        const __m256 r = _mm256_fmadd_ps(_mm256_sub_ps(q11, q01), fy, q01);
+        const __m256i q = _mm256_cvtps_epi32(_mm256_fmadd_ps(_mm256_sub_ps(r, l), fx, l));
+        const __m128i w = _mm_packs_epi32(_mm256_castsi256_si128(q), _mm256_extracti128_si256(q, 1));
+        __m128i o = _mm_packus_epi16(w, w);
+        if constexpr (C == 3)
+            o = _mm_shuffle_epi8(o, _mm_setr_epi8(0, 1, 2, 4, 5, 6, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1));
+        const uint64_t out = uint64_t(_mm_cvtsi128_si64(o));
+        std::memcpy(d, &out, 2 * C);
     }
 
     // Index and fraction of four lanes of one axis, as axis<Interior>.
