@@ -227,11 +227,11 @@ struct PerspCubic {
     void interiorRun(const double* pts, T* d, int64_t n) const
     {
         int64_t i = 0;
-        if constexpr (C == 1) {
 #if defined(__AVX2__)
-            if constexpr (std::is_same_v<T, uint8_t>)
-                i = interior8(pts, d, n);
+        if constexpr (kVector)
+            i = interiorVec(pts, d, n);
 #endif
+        if constexpr (C == 1) {
             for (; i < n; ++i)
                 interior<PcPath::Pair>(pts + 2 * i, d + i);
         } else {
@@ -245,17 +245,80 @@ struct PerspCubic {
     }
 
 #if defined(__AVX2__)
-    // Eight one-channel 8u interior pixels a step, with the operations of
-    // `interior` in the same order (so the same bits): the four taps of a
-    // source row come in one 32-bit gather. Returns the pixels done.
-    int64_t interior8(const double* pts, T* d, int64_t n) const
+    // The 32-bit words that hold the four taps of one source row of a pixel.
+    static constexpr int kWords = C * int(sizeof(T));
+    static constexpr bool kVector = kWords <= 4;
+
+    template <PcSum S>
+    static __m256 blend8(const __m256 (&p)[4][4], const __m256* wx, const __m256* wy)
+    {
+        if constexpr (S == PcSum::RowsA || S == PcSum::RowsB) {
+            __m256 h[4];
+            for (int r = 0; r < 4; ++r) {
+                const __m256 in = S == PcSum::RowsA ? _mm256_fmadd_ps(wx[0], p[r][0], _mm256_mul_ps(wx[1], p[r][1]))
+                                                    : _mm256_fmadd_ps(wx[1], p[r][1], _mm256_mul_ps(wx[0], p[r][0]));
+                h[r] = _mm256_fmadd_ps(wx[3], p[r][3], _mm256_fmadd_ps(wx[2], p[r][2], in));
+            }
+            return _mm256_add_ps(_mm256_fmadd_ps(wy[0], h[0], _mm256_mul_ps(wy[1], h[1])),
+                                 _mm256_fmadd_ps(wy[2], h[2], _mm256_mul_ps(wy[3], h[3])));
+        } else {
+            __m256 t[4];
+            for (int j = 0; j < 4; ++j) {
+                if constexpr (S == PcSum::ColsA)
+                    t[j] = _mm256_add_ps(_mm256_fmadd_ps(wy[1], p[1][j], _mm256_mul_ps(wy[0], p[0][j])),
+                                         _mm256_fmadd_ps(wy[3], p[3][j], _mm256_mul_ps(wy[2], p[2][j])));
+                else if constexpr (S == PcSum::ColsB)
+                    t[j] = _mm256_add_ps(_mm256_fmadd_ps(wy[0], p[0][j], _mm256_mul_ps(wy[1], p[1][j])),
+                                         _mm256_fmadd_ps(wy[2], p[2][j], _mm256_mul_ps(wy[3], p[3][j])));
+                else if constexpr (S == PcSum::ChainA || S == PcSum::ChainAFused01 || S == PcSum::ChainAFused10)
+                    t[j] = _mm256_fmadd_ps(wy[3], p[3][j],
+                                           _mm256_fmadd_ps(wy[2], p[2][j],
+                                                           _mm256_fmadd_ps(wy[0], p[0][j], _mm256_mul_ps(wy[1], p[1][j]))));
+                else
+                    t[j] = _mm256_fmadd_ps(wy[3], p[3][j],
+                                           _mm256_fmadd_ps(wy[2], p[2][j],
+                                                           _mm256_fmadd_ps(wy[1], p[1][j], _mm256_mul_ps(wy[0], p[0][j]))));
+            }
+            if constexpr (S == PcSum::ChainAFused01 || S == PcSum::ChainBFused01)
+                return _mm256_add_ps(_mm256_fmadd_ps(wx[0], t[0], _mm256_mul_ps(wx[1], t[1])),
+                                     _mm256_fmadd_ps(wx[2], t[2], _mm256_mul_ps(wx[3], t[3])));
+            else if constexpr (S == PcSum::ChainAFused10)
+                return _mm256_add_ps(_mm256_fmadd_ps(wx[1], t[1], _mm256_mul_ps(wx[0], t[0])),
+                                     _mm256_fmadd_ps(wx[3], t[3], _mm256_mul_ps(wx[2], t[2])));
+            else
+                return _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(wx[0], t[0]), _mm256_mul_ps(wx[1], t[1])),
+                                     _mm256_add_ps(_mm256_mul_ps(wx[2], t[2]), _mm256_mul_ps(wx[3], t[3])));
+        }
+    }
+
+    // Tap element e (of 4 C) of a tap row from its gathered words, as float.
+    static __m256 tap8(const __m256i* words, int e)
+    {
+        const int byte = e * int(sizeof(T));
+        const __m256i w = words[byte / 4];
+        const int sh = 8 * (byte % 4);
+        if constexpr (std::is_same_v<T, float>) {
+            return _mm256_castsi256_ps(w);
+        } else if constexpr (std::is_same_v<T, uint8_t>) {
+            return _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(w, sh), _mm256_set1_epi32(0xFF)));
+        } else if constexpr (std::is_same_v<T, uint16_t>) {
+            return _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(w, sh), _mm256_set1_epi32(0xFFFF)));
+        } else {
+            return _mm256_cvtepi32_ps(_mm256_srai_epi32(_mm256_slli_epi32(w, 16 - sh), 16));
+        }
+    }
+
+    // Eight interior pixels a step (all of them pair pixels: the run's odd
+    // last one is left to the scalar path), with the operations of
+    // `interior` in the same order, so the same bits. The taps of a source
+    // row come in kWords 32-bit gathers. Returns the pixels done.
+    int64_t interiorVec(const double* pts, T* d, int64_t n) const
     {
         if (!(srcStep > -0x80000000LL && srcStep < 0x80000000LL))
             return 0;
         const __m256d xlo = _mm256_set1_pd(loX), xhi = _mm256_set1_pd(hiX);
         const __m256d ylo = _mm256_set1_pd(loY), yhi = _mm256_set1_pd(hiY);
         const __m256i step = _mm256_set1_epi64x(srcStep);
-        const __m256i mask = _mm256_set1_epi32(0xFF);
         __m256 kk[4][4];
         for (int a = 0; a < 4; ++a)
             for (int j = 0; j < 4; ++j)
@@ -265,11 +328,13 @@ struct PerspCubic {
             for (int j = 0; j < 4; ++j)
                 o[j] = _mm256_fmadd_ps(kk[0][j], t3, _mm256_fmadd_ps(kk[1][j], t2, _mm256_fmadd_ps(t, kk[2][j], kk[3][j])));
         };
-        const char* base = src - 1; // tap -1 of each row
+        const char* base = src - C * int64_t(sizeof(T)); // tap -1 of each row
+        constexpr int64_t PB = C * int64_t(sizeof(T));
         int64_t i = 0;
         for (; i + 8 <= n; i += 8) {
             __m128 tx[2], ty[2];
-            __m128i ixs[2], iys[2];
+            __m256i colOff[2];
+            __m128i iys[2];
             for (int h = 0; h < 2; ++h) {
                 // Four (y, x) pairs: split into y and x lanes.
                 const __m256d a = _mm256_loadu_pd(pts + 2 * (i + 4 * h));
@@ -280,34 +345,50 @@ struct PerspCubic {
                 const __m256d ky = _mm256_min_pd(_mm256_max_pd(_mm256_round_pd(ys, _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC), ylo), yhi);
                 tx[h] = _mm256_cvtpd_ps(_mm256_sub_pd(xs, kx));
                 ty[h] = _mm256_cvtpd_ps(_mm256_sub_pd(ys, ky));
-                ixs[h] = _mm256_cvttpd_epi32(kx);
+                colOff[h] = _mm256_mul_epi32(_mm256_cvtepi32_epi64(_mm256_cvttpd_epi32(kx)), _mm256_set1_epi64x(PB));
                 iys[h] = _mm256_cvttpd_epi32(ky);
             }
             __m256 wx[4], wy[4];
             weights8(_mm256_set_m128(tx[1], tx[0]), wx);
             weights8(_mm256_set_m128(ty[1], ty[0]), wy);
-            __m256 p[4][4];
-            for (int r = 0; r < 4; ++r) {
-                __m128i words[2];
+            __m256i words[4][kWords];
+            for (int r = 0; r < 4; ++r)
                 for (int h = 0; h < 2; ++h) {
                     const __m256i rowIdx = _mm256_cvtepi32_epi64(_mm_add_epi32(iys[h], _mm_set1_epi32(r - 1)));
-                    const __m256i off = _mm256_add_epi64(_mm256_mul_epi32(rowIdx, step), _mm256_cvtepi32_epi64(ixs[h]));
-                    words[h] = _mm256_i64gather_epi32(reinterpret_cast<const int*>(base), off, 1);
+                    const __m256i off = _mm256_add_epi64(_mm256_mul_epi32(rowIdx, step), colOff[h]);
+                    for (int q = 0; q < kWords; ++q) {
+                        const __m128i g = _mm256_i64gather_epi32(reinterpret_cast<const int*>(base + 4 * q), off, 1);
+                        words[r][q] = h == 0 ? _mm256_castsi128_si256(g) : _mm256_inserti128_si256(words[r][q], g, 1);
+                    }
                 }
-                const __m256i dw = _mm256_set_m128i(words[1], words[0]);
-                for (int j = 0; j < 4; ++j)
-                    p[r][j] = _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(dw, 8 * j), mask));
+            alignas(32) float out[C][8];
+            for (int ch = 0; ch < C; ++ch) {
+                __m256 p[4][4];
+                for (int r = 0; r < 4; ++r)
+                    for (int j = 0; j < 4; ++j)
+                        p[r][j] = tap8(words[r], j * C + ch);
+                _mm256_store_ps(out[ch], blend8<pcSum<T, C, K, PcPath::Pair>()>(p, wx, wy));
             }
-            __m256 s[4];
-            for (int j = 0; j < 4; ++j)
-                s[j] = _mm256_add_ps(_mm256_fmadd_ps(wy[0], p[0][j], _mm256_mul_ps(wy[1], p[1][j])),
-                                     _mm256_fmadd_ps(wy[2], p[2][j], _mm256_mul_ps(wy[3], p[3][j])));
-            const __m256 v = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(wx[0], s[0]), _mm256_mul_ps(wx[1], s[1])),
-                                           _mm256_add_ps(_mm256_mul_ps(wx[2], s[2]), _mm256_mul_ps(wx[3], s[3])));
-            // Out of the int32 range or NaN converts to -2^31, then packs to 0.
-            const __m256i iv = _mm256_cvtps_epi32(v);
-            const __m128i w16 = _mm_packs_epi32(_mm256_castsi256_si128(iv), _mm256_extracti128_si256(iv, 1));
-            _mm_storel_epi64(reinterpret_cast<__m128i*>(d + i), _mm_packus_epi16(w16, w16));
+            if constexpr (std::is_same_v<T, uint8_t>) {
+                // Out of the int32 range or NaN converts to -2^31, then packs to 0.
+                alignas(16) uint8_t b8[C][16];
+                for (int ch = 0; ch < C; ++ch) {
+                    const __m256i iv = _mm256_cvtps_epi32(_mm256_load_ps(out[ch]));
+                    const __m128i w16 = _mm_packs_epi32(_mm256_castsi256_si128(iv), _mm256_extracti128_si256(iv, 1));
+                    _mm_store_si128(reinterpret_cast<__m128i*>(b8[ch]), _mm_packus_epi16(w16, w16));
+                }
+                if constexpr (C == 1) {
+                    std::memcpy(d + i, b8[0], 8);
+                } else {
+                    for (int l = 0; l < 8; ++l)
+                        for (int ch = 0; ch < C; ++ch)
+                            d[(i + l) * C + ch] = b8[ch][l];
+                }
+            } else {
+                for (int l = 0; l < 8; ++l)
+                    for (int ch = 0; ch < C; ++ch)
+                        d[(i + l) * C + ch] = pcStore<T>(out[ch][l]);
+            }
         }
         return i;
     }

@@ -140,18 +140,24 @@ TEST(WarpPerspectiveCubic, BorderRoundingAndSaturation)
 // exact in binary with a power-of-two denominator. Three and four channels
 // can still differ in the last bit where a tile ends an interior run on an
 // odd pixel, and a true perspective in the points' last bits: those are
-// compared within one step (1e-3 for floats).
+// compared within one step (1e-3 for floats). A map that keeps the whole
+// destination inside the source, cut into tiles two pixels wide, computes
+// every pixel by the pixel-pair path that the whole computes eight at a
+// time: the two agree bit for bit.
 TEST(WarpPerspectiveCubic, TilesEqualWhole)
 {
     const int sw = 41, sh = 33, dw = 57, dh = 45;
     const double exact[9] = {0.875, 0.125, -7, -0.0625, 0.9375, 4.5, 0, 0, 2};
     const double persp[9] = {0.875, 0.125, -3.5, -0.0625, 0.9375, 2.25, 0.0009765625, 0.001953125, 1};
+    const double inside[9] = {1, 0.25, 5, 0.125, 1, 6.5, 0, 0, 2};
     const double bv[4] = {9, 8, 7, 6};
     auto run = [&](auto tag, int ch, auto fn) {
         using T = typename decltype(tag)::type;
-        GuardedImage<T> src(sw, sh, ch);
-        src.fillRandom();
-        for (const double* m : {exact, persp})
+        // A frame of one pixel around the source for the in-memory word.
+        GuardedImage<T> framed(sw + 2, sh + 2, ch);
+        framed.fillRandom();
+        const T* srcPtr = &framed.at(1, 1);
+        for (const double* m : {exact, persp, inside})
             for (int border : {1, 6, 7, 0xF0}) {
                 CubicSpec sb =
                     cubicSpec({sw, sh}, kInf, {dw, dh}, warpDataType<T>(), m, 1, ch, 0.25, 0.6, border, bv);
@@ -160,14 +166,15 @@ TEST(WarpPerspectiveCubic, TilesEqualWhole)
                 whole.fill([](int x, int y, int c) { return T(x * 3 + y * 5 + c); });
                 tiled.fill([](int x, int y, int c) { return T(x * 3 + y * 5 + c); });
                 std::vector<uint8_t> buf = workBuffer(sb.spec(), dw);
-                ASSERT_EQ(fn(src.ptr(), src.step(), whole.ptr(), whole.step(), RoiPoint{0, 0}, RoiSize{dw, dh},
+                ASSERT_EQ(fn(srcPtr, framed.step(), whole.ptr(), whole.step(), RoiPoint{0, 0}, RoiSize{dw, dh},
                              sb.spec(), buf.data()),
                           StatusOk);
+                const int tw = m == inside ? 2 : 13;
                 for (int ty = 0; ty < dh; ty += 16)
-                    for (int tx = 0; tx < dw; tx += 13)
-                        fn(src.ptr(), src.step(), &tiled.at(tx, ty), tiled.step(), RoiPoint{tx, ty},
-                           RoiSize{13, 16}, sb.spec(), buf.data());
-                const bool bits = ch == 1 && m == exact;
+                    for (int tx = 0; tx < dw; tx += tw)
+                        fn(srcPtr, framed.step(), &tiled.at(tx, ty), tiled.step(), RoiPoint{tx, ty},
+                           RoiSize{tw, 16}, sb.spec(), buf.data());
+                const bool bits = (ch == 1 && m == exact) || m == inside;
                 for (int y = 0; y < dh; ++y)
                     for (int x = 0; x < dw; ++x)
                         for (int c = 0; c < ch; ++c) {
@@ -187,6 +194,9 @@ TEST(WarpPerspectiveCubic, TilesEqualWhole)
     run(std::type_identity<int16_t>{}, 1, zyliWarpPerspectiveCubic_16s_C1R);
     run(std::type_identity<uint16_t>{}, 4, zyliWarpPerspectiveCubic_16u_C4R);
     run(std::type_identity<uint8_t>{}, 3, zyliWarpPerspectiveCubic_8u_C3R);
+    run(std::type_identity<uint8_t>{}, 4, zyliWarpPerspectiveCubic_8u_C4R);
+    run(std::type_identity<uint16_t>{}, 1, zyliWarpPerspectiveCubic_16u_C1R);
+    run(std::type_identity<float>{}, 3, zyliWarpPerspectiveCubic_32f_C3R);
 }
 
 // The Init's checks in their order, its effective border word and its
