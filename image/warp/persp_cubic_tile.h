@@ -466,7 +466,8 @@ StatusCode ownWarpPerspectiveCubicProcess(const T* pSrc, int64_t srcStep, T* pDs
     const int32_t b = spec.border;
     const int kind = b & 0xF;
     const bool allMem = (b & 0xF0) == 0xF0;
-    if (!allMem && kind == 6 && spec.outerFirstRow == -1 && spec.outerLastRow == -2)
+    // A constant border with no outer region has nothing to add to the fill.
+    if (kind == 6 && spec.outerFirstRow == -1 && spec.outerLastRow == -2)
         return StatusOk;
     // Flush-to-zero with underflow masked while the kernels run; the
     // caller's bits and underflow flag come back afterwards.

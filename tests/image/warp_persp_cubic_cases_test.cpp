@@ -178,13 +178,14 @@ TEST(WarpPerspectiveCubic, TilesEqualWhole)
                 for (int y = 0; y < dh; ++y)
                     for (int x = 0; x < dw; ++x)
                         for (int c = 0; c < ch; ++c) {
-                            if (bits)
+                            if (bits) {
                                 ASSERT_TRUE(sameBits(tiled.at(x, y, c), whole.at(x, y, c)))
                                     << border << " " << x << " " << y << " type " << sizeof(T);
-                            else
+                            } else {
                                 ASSERT_LE(std::fabs(double(tiled.at(x, y, c)) - double(whole.at(x, y, c))),
                                           std::is_integral_v<T> ? 1.0 : 1e-3)
                                     << border << " " << x << " " << y;
+                            }
                         }
                 tiled.expectGuards();
             }
@@ -406,4 +407,67 @@ TEST(WarpPerspectiveCubic, ExtremeMatrices)
                 dst.expectGuards("border " + std::to_string(border));
                 src.expectGuards();
             }
+}
+
+// Edge blending (transparent border): the pass changes pixels along the
+// region's slanted edges only, stays inside the tile, and a tile outside the
+// region still reports 30.
+TEST(WarpPerspectiveCubic, EdgeBlend)
+{
+    const int sw = 30, sh = 24, dw = 40, dh = 36;
+    GuardedImage<uint8_t> src(sw, sh, 3);
+    src.fill([](int x, int y, int c) { return uint8_t(100 + x * 3 + y * 2 + c); });
+    // Source to destination: a turn by 30 degrees, scaled by 0.8, moved to
+    // the middle, with a slight tilt.
+    const double a = 3.14159265358979323846 / 6;
+    const double m[9] = {0.8 * std::cos(a), -0.8 * std::sin(a), 14, 0.8 * std::sin(a), 0.8 * std::cos(a), 2,
+                         0.001, 0.002, 1};
+    CubicSpec plain = cubicSpec({sw, sh}, kInf, {dw, dh}, 1, m, 0, 3, 0, 0.5, 7, nullptr, 0);
+    CubicSpec blend = cubicSpec({sw, sh}, kInf, {dw, dh}, 1, m, 0, 3, 0, 0.5, 7, nullptr, 1);
+    ASSERT_EQ(plain.initStatus, StatusOk);
+    ASSERT_EQ(blend.initStatus, StatusOk);
+    GuardedImage<uint8_t> d0(dw, dh, 3), d1(dw, dh, 3);
+    d0.fill([](int, int, int) { return uint8_t(0); });
+    d1.fill([](int, int, int) { return uint8_t(0); });
+    std::vector<uint8_t> buf = workBuffer(blend.spec(), dw);
+    ASSERT_EQ(zyliWarpPerspectiveCubic_8u_C3R(src.ptr(), src.step(), d0.ptr(), d0.step(), {0, 0}, {dw, dh},
+                                              plain.spec(), buf.data()),
+              StatusOk);
+    ASSERT_EQ(zyliWarpPerspectiveCubic_8u_C3R(src.ptr(), src.step(), d1.ptr(), d1.step(), {0, 0}, {dw, dh},
+                                              blend.spec(), buf.data()),
+              StatusOk);
+    int changed = 0;
+    for (int y = 0; y < dh; ++y)
+        for (int x = 0; x < dw; ++x) {
+            if (d0.at(x, y) == d1.at(x, y))
+                continue;
+            ++changed;
+            // A blended pixel has a neighbour on the other side of the edge.
+            bool edge = false;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const int u = x + dx, v = y + dy;
+                    if (u >= 0 && v >= 0 && u < dw && v < dh && (d0.at(u, v) == 0) != (d0.at(x, y) == 0))
+                        edge = true;
+                }
+            EXPECT_TRUE(edge) << x << " " << y;
+        }
+    EXPECT_GT(changed, 10);
+    // A tile inside the blended picture changes only itself; a corner tile
+    // outside the region reports 30.
+    GuardedImage<uint8_t> d2(dw, dh, 3);
+    const GuardedImage<uint8_t> before = d2;
+    const StatusCode st = zyliWarpPerspectiveCubic_8u_C3R(src.ptr(), src.step(), &d2.at(0, 0), d2.step(), {0, 0},
+                                                          {3, 3}, blend.spec(), buf.data());
+    EXPECT_EQ(st, StatusWarnNoIntersection);
+    EXPECT_EQ(zyliWarpPerspectiveCubic_8u_C3R(src.ptr(), src.step(), &d2.at(10, 8), d2.step(), {10, 8}, {12, 9},
+                                              blend.spec(), buf.data()),
+              StatusOk);
+    for (int y = 0; y < dh; ++y)
+        for (int x = 0; x < dw; ++x)
+            for (int c = 0; c < 3; ++c)
+                if (!(x >= 10 && x < 22 && y >= 8 && y < 17)) {
+                    ASSERT_EQ(d2.at(x, y, c), before.at(x, y, c)) << x << " " << y;
+                }
+    d2.expectGuards();
 }
