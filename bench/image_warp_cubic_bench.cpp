@@ -4,7 +4,9 @@
 // degrees with scale 0.8 and a replicated border, 8u with one and three
 // channels and 32f with one (OpenCV's cubic is B = 0, C = 0.75); and the
 // whole-pixel shift road beside cv::rotate's half turn, the nearest thing
-// it offers to a plain copy with border completion. Bytes per second of
+// it offers to a plain copy with border completion. The perspective cubic
+// warp against cv::warpPerspective the same way: the rotation with a slight
+// tilt in the last row and a constant border. Bytes per second of
 // destination; specs are built outside the timed loop.
 #include "zylimage.h"
 
@@ -63,7 +65,7 @@ void ours(benchmark::State& st, const double* g, double B, double C, int c, F fn
         st.SkipWithError("size");
         return;
     }
-    std::vector<uint8_t> spec(size_t(specSize)), init(size_t(initSize) + 64);
+    std::vector<uint8_t> spec(static_cast<size_t>(specSize)), init(static_cast<size_t>(initSize) + 64);
     const double bv[4] = {0, 0, 0, 0};
     WarpSpec* sp = reinterpret_cast<WarpSpec*>(spec.data());
     if (zyliWarpAffineCubicInit({kW, kH}, {kW, kH}, type, g, 1, c, B, C, 1, bv, 0, sp, init.data()) < 0 ||
@@ -71,7 +73,35 @@ void ours(benchmark::State& st, const double* g, double B, double C, int c, F fn
         st.SkipWithError("init");
         return;
     }
-    std::vector<uint8_t> buf(size_t(bufSize));
+    std::vector<uint8_t> buf(static_cast<size_t>(bufSize));
+    for (auto _ : st) {
+        fn(reinterpret_cast<const T*>(im.src.data()), im.step, reinterpret_cast<T*>(im.dst.data()), im.step,
+           RoiPoint{0, 0}, RoiSize{kW, kH}, sp, buf.data());
+        benchmark::ClobberMemory();
+    }
+    st.SetBytesProcessed(st.iterations() * im.bytes());
+}
+
+template <class T, class F>
+void oursPersp(benchmark::State& st, const double* g, double B, double C, int c, F fn)
+{
+    Images im(c, int(sizeof(T)));
+    const int type = sizeof(T) == 1 ? 1 : 13;
+    const RoiRect whole = zyliWarpGetRectInfinite();
+    int specSize = 0, initSize = 0, bufSize = 0;
+    if (zyliWarpPerspectiveGetSize({kW, kH}, whole, {kW, kH}, type, g, 6, 1, 6, &specSize, &initSize) < 0) {
+        st.SkipWithError("size");
+        return;
+    }
+    std::vector<uint8_t> spec(static_cast<size_t>(specSize)), init(static_cast<size_t>(initSize) + 64);
+    const double bv[4] = {0, 0, 0, 0};
+    WarpSpec* sp = reinterpret_cast<WarpSpec*>(spec.data());
+    if (zyliWarpPerspectiveCubicInit({kW, kH}, whole, {kW, kH}, type, g, 1, c, B, C, 6, bv, 0, sp, init.data()) < 0 ||
+        zyliWarpGetBufferSize(sp, {kW, kH}, &bufSize) < 0) {
+        st.SkipWithError("init");
+        return;
+    }
+    std::vector<uint8_t> buf(static_cast<size_t>(bufSize));
     for (auto _ : st) {
         fn(reinterpret_cast<const T*>(im.src.data()), im.step, reinterpret_cast<T*>(im.dst.data()), im.step,
            RoiPoint{0, 0}, RoiSize{kW, kH}, sp, buf.data());
@@ -81,6 +111,20 @@ void ours(benchmark::State& st, const double* g, double B, double C, int c, F fn
 }
 
 #ifdef ZYL_HAVE_OPENCV
+void peerPersp(benchmark::State& st, const double* g, int c, int depth)
+{
+    Images im(c, depth == CV_8U ? 1 : 4);
+    const cv::Mat src(kH, kW, CV_MAKETYPE(depth, c), im.src.data(), size_t(im.step));
+    cv::Mat dst(kH, kW, CV_MAKETYPE(depth, c), im.dst.data(), size_t(im.step));
+    const cv::Mat M(3, 3, CV_64F, const_cast<double*>(g));
+    for (auto _ : st) {
+        cv::warpPerspective(src, dst, M, dst.size(), cv::INTER_CUBIC | cv::WARP_INVERSE_MAP, cv::BORDER_CONSTANT,
+                            cv::Scalar::all(0));
+        benchmark::ClobberMemory();
+    }
+    st.SetBytesProcessed(st.iterations() * im.bytes());
+}
+
 void peerWarp(benchmark::State& st, const double* g, int c, int depth)
 {
     Images im(c, depth == CV_8U ? 1 : 4);
@@ -113,6 +157,13 @@ const bool registered = [] {
 #endif
     static double rot[6], shift[6] = {1, 0, -3, 0, 1, 2};
     rotation(30, 0.8, rot);
+    static double tilt[9] = {rot[0], rot[1], rot[2], rot[3], rot[4], rot[5], 2e-5, 1e-5, 1.0};
+    benchmark::RegisterBenchmark("zyl/WarpPerspectiveCubic/8u_C1/rot30_s0.8_tilt/const",
+                                 [](benchmark::State& st) { oursPersp<uint8_t>(st, tilt, 0, 0.75, 1, zyliWarpPerspectiveCubic_8u_C1R); });
+    benchmark::RegisterBenchmark("zyl/WarpPerspectiveCubic/8u_C3/rot30_s0.8_tilt/const",
+                                 [](benchmark::State& st) { oursPersp<uint8_t>(st, tilt, 0, 0.75, 3, zyliWarpPerspectiveCubic_8u_C3R); });
+    benchmark::RegisterBenchmark("zyl/WarpPerspectiveCubic/32f_C1/rot30_s0.8_tilt/const",
+                                 [](benchmark::State& st) { oursPersp<float>(st, tilt, 0, 0.75, 1, zyliWarpPerspectiveCubic_32f_C1R); });
     benchmark::RegisterBenchmark("zyl/WarpAffineCubic/8u_C1/rot30_s0.8/repl",
                                  [](benchmark::State& st) { ours<uint8_t>(st, rot, 0, 0.75, 1, zyliWarpAffineCubic_8u_C1R); });
     benchmark::RegisterBenchmark("zyl/WarpAffineCubic/8u_C3/rot30_s0.8/repl",
@@ -130,6 +181,12 @@ const bool registered = [] {
                                  [](benchmark::State& st) { peerWarp(st, rot, 3, CV_8U); });
     benchmark::RegisterBenchmark("cv/WarpAffineCubic/32f_C1/rot30_s0.8/repl",
                                  [](benchmark::State& st) { peerWarp(st, rot, 1, CV_32F); });
+    benchmark::RegisterBenchmark("cv/WarpPerspectiveCubic/8u_C1/rot30_s0.8_tilt/const",
+                                 [](benchmark::State& st) { peerPersp(st, tilt, 1, CV_8U); });
+    benchmark::RegisterBenchmark("cv/WarpPerspectiveCubic/8u_C3/rot30_s0.8_tilt/const",
+                                 [](benchmark::State& st) { peerPersp(st, tilt, 3, CV_8U); });
+    benchmark::RegisterBenchmark("cv/WarpPerspectiveCubic/32f_C1/rot30_s0.8_tilt/const",
+                                 [](benchmark::State& st) { peerPersp(st, tilt, 1, CV_32F); });
     benchmark::RegisterBenchmark("cv/Rotate180/8u_C1", [](benchmark::State& st) { peerRotate(st, 1); });
     benchmark::RegisterBenchmark("cv/Rotate180/8u_C3", [](benchmark::State& st) { peerRotate(st, 3); });
 #endif

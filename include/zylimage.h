@@ -3722,6 +3722,20 @@ ZYLIMAGE_API StatusCode zyliWarpBilinearBack_32f_C4R(const float* pSrc, RoiSize 
 ZYLIMAGE_API StatusCode zyliWarpBilinearQuad_32f_C4R(const float* pSrc, RoiSize srcSize, int srcStep, RoiRect srcRoi, const double srcQuad[4][2], float* pDst, int dstStep, RoiRect dstRoi, const double dstQuad[4][2], int interpolation, uint8_t* pBuffer);
 
 /* -- Cubic perspective warps and the cubic quadrangle set-up -- */
+ZYLIMAGE_API StatusCode zyliWarpPerspectiveCubicInit(RoiSize srcSize, RoiRect srcRoi, RoiSize dstSize, int dataType, const double* coeffs, int direction, int numChannels, double valueB, double valueC, int borderType, const double* pBorderValue, int smoothEdge, WarpSpec* pSpec, uint8_t* pInitBuf);
+ZYLIMAGE_API StatusCode zyliWarpPerspectiveCubic_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, RoiPoint dstRoiOffset, RoiSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliWarpPerspectiveCubic_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, RoiPoint dstRoiOffset, RoiSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliWarpPerspectiveCubic_8u_C4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, RoiPoint dstRoiOffset, RoiSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliWarpPerspectiveCubic_16u_C1R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, RoiPoint dstRoiOffset, RoiSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliWarpPerspectiveCubic_16u_C3R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, RoiPoint dstRoiOffset, RoiSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliWarpPerspectiveCubic_16u_C4R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, RoiPoint dstRoiOffset, RoiSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliWarpPerspectiveCubic_16s_C1R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, RoiPoint dstRoiOffset, RoiSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliWarpPerspectiveCubic_16s_C3R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, RoiPoint dstRoiOffset, RoiSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliWarpPerspectiveCubic_16s_C4R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, RoiPoint dstRoiOffset, RoiSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliWarpPerspectiveCubic_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, RoiPoint dstRoiOffset, RoiSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliWarpPerspectiveCubic_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, RoiPoint dstRoiOffset, RoiSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliWarpPerspectiveCubic_32f_C4R(const float* pSrc, int srcStep, float* pDst, int dstStep, RoiPoint dstRoiOffset, RoiSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliWarpQuadCubicInit(RoiSize srcSize, const double srcQuad[4][2], RoiSize dstSize, const double dstQuad[4][2], int warpKind, int dataType, int numChannels, double valueB, double valueC, int border, const double* borderValue, int smoothEdge, WarpSpec* pSpec, uint8_t* pInitBuf);
 
 /* ---- Remapping by coordinate maps --------------------------------------- */
 /* Remap through an x map and a y map of source positions (pixel centres on

@@ -29,10 +29,13 @@ int ownWarpPerspectiveSetup(const double* srcRect, const int64_t* dstRect, const
 StatusCode ownWarpPerspectiveGetSize(const int64_t* srcSize, const int32_t* roi, const int64_t* dstSize,
                                      int dataType, const double* coeffs, int interpolation, int direction,
                                      int border, int32_t* pSpecSize, int32_t* pInitBufSize);
-// The Init of the nearest (interpolation 1) and linear (2) perspective warps.
+// The Init of the nearest (interpolation 1), linear (2) and cubic (6)
+// perspective warps; the cubic parameters and the init buffer (which must not
+// be null) are the cubic warp's only.
 StatusCode ownWarpPerspectiveInit(const int64_t* srcSize, const int32_t* roi, const int64_t* dstSize, int dataType,
                                   const double* coeffs, int direction, int channels, int border,
-                                  const double* borderValue, int smoothEdge, int interpolation, void* pSpec);
+                                  const double* borderValue, int smoothEdge, int interpolation, void* pSpec,
+                                  double cubicB = 0, double cubicC = 0, const void* initBuffer = nullptr);
 
 // Source points (ys, xs) of columns a..b of one row into out, pair by pair.
 void ownWarpPerspectiveNearestRowCoords(int32_t a, int32_t b, const double* N, const double* dN, const double* D,
@@ -73,3 +76,19 @@ StatusCode ownWarpPerspectiveNearestTile(const void* pSrc, int64_t srcStep, void
 #define ZYL_WARP_PERSP_NEAREST_EXTERN(PB) extern ZYL_WARP_PERSP_NEAREST(PB)
 ZYL_WARP_PERSP_NEAREST_ALL(ZYL_WARP_PERSP_NEAREST_EXTERN)
 #undef ZYL_WARP_PERSP_NEAREST_EXTERN
+
+// The cubic process function over element type and channel count
+// (persp_cubic_tile_*.cpp); border: one converted value per channel.
+template <class T, int C>
+StatusCode ownWarpPerspectiveCubicProcess(const T* pSrc, int64_t srcStep, T* pDst, int64_t dstStep,
+                                          const int64_t* offset, const int64_t* size, const WarpSpec& spec,
+                                          const T* border, void* buffer, int32_t layoutCode);
+#define ZYL_WARP_PERSP_CUBIC_EXTERN(T, C)                                                                        \
+    extern template StatusCode ownWarpPerspectiveCubicProcess<T, C>(const T*, int64_t, T*, int64_t,             \
+                                                                    const int64_t*, const int64_t*,              \
+                                                                    const WarpSpec&, const T*, void*, int32_t);
+ZYL_WARP_PERSP_LINEAR_TYPE(ZYL_WARP_PERSP_CUBIC_EXTERN, uint8_t)
+ZYL_WARP_PERSP_LINEAR_TYPE(ZYL_WARP_PERSP_CUBIC_EXTERN, uint16_t)
+ZYL_WARP_PERSP_LINEAR_TYPE(ZYL_WARP_PERSP_CUBIC_EXTERN, int16_t)
+ZYL_WARP_PERSP_LINEAR_TYPE(ZYL_WARP_PERSP_CUBIC_EXTERN, float)
+#undef ZYL_WARP_PERSP_CUBIC_EXTERN

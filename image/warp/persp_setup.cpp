@@ -298,7 +298,8 @@ StatusCode ownWarpPerspectiveGetSize(const int64_t* src, const int32_t* roi, con
 
 StatusCode ownWarpPerspectiveInit(const int64_t* src, const int32_t* roi, const int64_t* dst, int dataType,
                                   const double* c, int direction, int channels, int border,
-                                  const double* borderValue, int smoothEdge, int interpolation, void* pSpec)
+                                  const double* borderValue, int smoothEdge, int interpolation, void* pSpec,
+                                  double cubicB, double cubicC, const void* initBuffer)
 {
     if (!ownWarpBorderOk(border))
         return StatusBadBorderType;
@@ -319,6 +320,8 @@ StatusCode ownWarpPerspectiveInit(const int64_t* src, const int32_t* roi, const 
         return StatusBadChannelCount;
     if (smoothEdge != 0 && (kind0 == 1 || kind0 == 6))
         return StatusBadMode;
+    if (interpolation == 6 && !initBuffer)
+        return StatusNullPointer;
     if (src[0] == 1 || src[1] == 1)
         return StatusBadSize;
     if (ownWarpPerspectiveSingular(c))
@@ -340,7 +343,10 @@ StatusCode ownWarpPerspectiveInit(const int64_t* src, const int32_t* roi, const 
         s.srcRoi[0] = roi[0], s.srcRoi[1] = roi[1];
         s.srcRoi[2] = int32_t(clipped[0]), s.srcRoi[3] = int32_t(clipped[1]);
         s.srcRoiGiven = 1;
-        border = (border & 0xF0) | 7;
+        // The cubic warp keeps its constant border over a given region and
+        // turns only the replicate kind into the transparent one.
+        if (interpolation != 6 || kind0 == 1)
+            border = (border & 0xF0) | 7;
         if (int64_t(roi[0]) + roi[2] > src[0] || int64_t(roi[1]) + roi[3] > src[1])
             st = StatusWarnSizeReduced;
     }
@@ -357,11 +363,12 @@ StatusCode ownWarpPerspectiveInit(const int64_t* src, const int32_t* roi, const 
     WarpRowSpans* covered = reinterpret_cast<WarpRowSpans*>(var);
     int32_t cf = -1, cl = -2, first = 0, last = 0;
     int r = ownPerspectiveRegion(A, D, F, B, true, covered, &first, &last);
-    if (r == StatusBadMetrics || (r == -5 && !infinite))
+    if (r == StatusBadMetrics || (r == -5 && !infinite && interpolation != 6))
         return StatusBadMetrics;
     if (r == 1) {
         cf = first, cl = last;
-    } else if (interpolation == 1 ? !infinite : (border != 1 && border != 6)) {
+    } else if (interpolation == 6 ? (k != 1 && k != 6)
+                                  : interpolation == 1 ? !infinite : (border != 1 && border != 6)) {
         // The nearest warp reports an empty region only for a given source
         // region; the linear one whenever its border does not fill.
         st = StatusWarnNoIntersection;
@@ -370,6 +377,13 @@ StatusCode ownWarpPerspectiveInit(const int64_t* src, const int32_t* roi, const 
     if (f) {
         WarpRowSpans* outer = reinterpret_cast<WarpRowSpans*>(var + 8 * (int64_t(cl) - cf + 1));
         int32_t of = -1, ol = -2;
+        if (interpolation == 6 && !(k == 6 && infinite)) {
+            // A zero edge of the outer quadrangle leaves no band to write.
+            double q[8];
+            ownPerspectiveMapRect(F, E, q);
+            if (ownCheckQuadConvex(q) == -5)
+                return StatusBadMetrics;
+        }
         const int r2 = ownPerspectiveRegion(E, D, F, B, false, outer, &first, &last);
         if (r2 == StatusBadMetrics)
             return StatusBadMetrics;
@@ -381,7 +395,7 @@ StatusCode ownWarpPerspectiveInit(const int64_t* src, const int32_t* roi, const 
                 cf = nf, cl = nl;
             }
         }
-        st = StatusOk;
+        st = (interpolation == 6 && r2 != 1 && k == 7) ? StatusWarnNoIntersection : StatusOk;
         s.outerSpans = outer;
         s.outerFirstRow = of;
         s.outerLastRow = ol;
@@ -393,6 +407,10 @@ StatusCode ownWarpPerspectiveInit(const int64_t* src, const int32_t* roi, const 
     s.warpKind = 1;
     s.dataType = dataType;
     s.interpolation = interpolation;
+    if (interpolation == 6) {
+        s.interpParams[0] = cubicB;
+        s.interpParams[1] = cubicC;
+    }
     std::memcpy(s.coeffs, B, sizeof B);
     s.coveredFirstRow = cf;
     s.coveredLastRow = cl;

@@ -18,12 +18,15 @@ namespace {
 // and the interpolation itself), else the Init's.
 StatusCode ownWarpQuadChecks(const int64_t* src, const double* srcQuad, const int64_t* dst, const double* dstQuad,
                              int warpKind, int dataType, int interpolation, int border, int channels,
-                             int smoothEdge, int initInterpolation, const void* required)
+                             int smoothEdge, int initInterpolation, const void* required,
+                             bool initBufMissing = false)
 {
     if (uint32_t(border) > 0xFF)
         return StatusBadBorderType;
     const int k = border & 0xF;
-    const bool linear = initInterpolation == 2;
+    // The linear and cubic set-ups also take the replicate kind (with every
+    // side in memory).
+    const bool linear = initInterpolation == 2 || initInterpolation == 6;
     if (border != 0xF0 && k != 6 && k != 7 && !(linear && k == 1))
         return StatusBadBorderType;
     if (!srcQuad || !dstQuad || !required)
@@ -50,6 +53,8 @@ StatusCode ownWarpQuadChecks(const int64_t* src, const double* srcQuad, const in
             return StatusBadMode;
         if (uint32_t(warpKind) > 1)
             return StatusBadWarpKind;
+        if (initBufMissing)
+            return StatusNullPointer;
     }
     if (src[0] == 1 || src[1] == 1)
         return StatusBadSize;
@@ -115,11 +120,12 @@ bool ownQuadInside(const double* q, double lo, double hix, double hiy)
 
 StatusCode ownWarpQuadInit(RoiSize srcSize, const double* srcQuad, RoiSize dstSize, const double* dstQuad,
                            int warpKind, int dataType, int channels, int border, int smoothEdge, int interpolation,
-                           WarpSpec* pSpec)
+                           WarpSpec* pSpec, double valueB = 0, double valueC = 0, const void* initBuf = nullptr)
 {
     const int64_t src[2] = {srcSize.width, srcSize.height}, dst[2] = {dstSize.width, dstSize.height};
     const StatusCode chk = ownWarpQuadChecks(src, srcQuad, dst, dstQuad, warpKind, dataType, interpolation, border,
-                                             channels, smoothEdge, interpolation, pSpec);
+                                             channels, smoothEdge, interpolation, pSpec,
+                                             interpolation == 6 && !initBuf);
     if (chk != StatusOk)
         return chk;
     char* const base = reinterpret_cast<char*>(pSpec);
@@ -145,10 +151,15 @@ StatusCode ownWarpQuadInit(RoiSize srcSize, const double* srcQuad, RoiSize dstSi
     WarpRowSpans* table = reinterpret_cast<WarpRowSpans*>(base + kWarpFixedBytes);
     int32_t first = -1, last = -2;
     int32_t found;
-    if (ownQuadInside(srcQuad, 0, double(src[0] - 1), double(src[1] - 1))) {
+    // The cubic transparent border keeps its covered points one pixel inside
+    // the source, where all 16 taps are readable.
+    const bool cubic7 = interpolation == 6 && border == 7;
+    const double lo = cubic7 ? 1 : 0;
+    const int64_t area[4] = {int64_t(lo), int64_t(lo), src[0] - 1 - int64_t(lo), src[1] - 1 - int64_t(lo)};
+    if (ownQuadInside(srcQuad, lo, double(area[2]), double(area[3]))) {
         found = ownWarpQuadRegion(q.D, dstRect, q.orientation, table, &first, &last);
     } else {
-        found = ownWarpQuadMappedSpans(srcQuad, srcRect, dstRect, q.orientation,
+        found = ownWarpQuadMappedSpans(srcQuad, area, dstRect, q.orientation,
                                        warpKind == 1 ? ownPerspectiveMapPoint : ownAffineMapPoint, q.F, table,
                                        &first, &last);
         smoothEdge = 0;
@@ -156,6 +167,34 @@ StatusCode ownWarpQuadInit(RoiSize srcSize, const double* srcQuad, RoiSize dstSi
     if (!found) {
         first = -1, last = -2;
         q.status = StatusWarnNoIntersection;
+    }
+    const WarpRowSpans* covered = table;
+    if (cubic7) {
+        // The outer region: every point inside the source, written with its
+        // taps clamped.
+        WarpRowSpans* outer = table + (int64_t(last) - first + 1);
+        int32_t of = -1, ol = -2;
+        if (ownWarpQuadMappedSpans(srcQuad, srcRect, dstRect, q.orientation,
+                                   warpKind == 1 ? ownPerspectiveMapPoint : ownAffineMapPoint, q.F, outer, &of,
+                                   &ol)) {
+            if (found) {
+                covered += std::max(0, of - first);
+                first = std::max(first, of);
+                last = std::min(last, ol);
+            } else {
+                q.status = StatusOk;
+            }
+        } else {
+            of = -1, ol = -2;
+            q.status = StatusWarnNoIntersection;
+        }
+        s.outerFirstRow = of;
+        s.outerLastRow = ol;
+        s.outerSpans = outer;
+    }
+    if (interpolation == 6) {
+        s.interpParams[0] = valueB;
+        s.interpParams[1] = valueC;
     }
     s.id = warpKind == 0 ? kWarpTag : kWarpTagQuadPersp;
     s.srcSize[0] = srcSize.width, s.srcSize[1] = srcSize.height;
@@ -166,7 +205,7 @@ StatusCode ownWarpQuadInit(RoiSize srcSize, const double* srcQuad, RoiSize dstSi
     s.interpolation = interpolation;
     s.coveredFirstRow = first;
     s.coveredLastRow = last;
-    s.coveredSpans = table;
+    s.coveredSpans = covered;
     s.smoothEdge = smoothEdge;
     s.border = border;
     s.numChannels = channels;
@@ -259,4 +298,15 @@ extern "C" ZYLIMAGE_API StatusCode zyliWarpQuadLinearInit(RoiSize srcSize, const
     (void)borderValue;
     return ownWarpQuadInit(srcSize, srcQuad ? srcQuad[0] : nullptr, dstSize, dstQuad ? dstQuad[0] : nullptr,
                            warpKind, dataType, numChannels, border, smoothEdge, 2, pSpec);
+}
+
+extern "C" ZYLIMAGE_API StatusCode zyliWarpQuadCubicInit(RoiSize srcSize, const double srcQuad[4][2], RoiSize dstSize,
+                                                         const double dstQuad[4][2], int warpKind, int dataType,
+                                                         int numChannels, double valueB, double valueC, int border,
+                                                         const double* borderValue, int smoothEdge, WarpSpec* pSpec,
+                                                         uint8_t* pInitBuf)
+{
+    (void)borderValue;
+    return ownWarpQuadInit(srcSize, srcQuad ? srcQuad[0] : nullptr, dstSize, dstQuad ? dstQuad[0] : nullptr,
+                           warpKind, dataType, numChannels, border, smoothEdge, 6, pSpec, valueB, valueC, pInitBuf);
 }

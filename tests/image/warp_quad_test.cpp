@@ -160,3 +160,73 @@ TEST(WarpQuad, Checks)
               StatusBadQuadrangle);
     EXPECT_EQ(near({12, 10}, 1, 4, 0xF7, 1), StatusOk);
 }
+
+// The cubic set-up: a spec of exactly the reported size (with the outer
+// table of the transparent border) runs through the affine and perspective
+// cubic exports; its own checks come in their order.
+TEST(WarpQuad, CubicInit)
+{
+    const int sw = 20, sh = 15, dw = 24, dh = 18;
+    GuardedImage<uint8_t> src(sw, sh, 3);
+    src.fillRandom();
+    const double sq[4][2] = {{2, 3}, {12, 3}, {12, 10}, {2, 10}};
+    const double dq[4][2] = {{7, 7}, {17, 7}, {17, 14}, {7, 14}};
+    uint8_t ib[64];
+    for (int kind : {0, 1})
+        for (int border : {0xF0, 7, 0xF1}) {
+            int size = 0, init = 0;
+            const int sizeBorder = border == 0xF1 ? 0xF0 : border; // the size query takes no replicate kind
+            ASSERT_EQ(zyliWarpQuadGetSize({sw, sh}, sq, {dw, dh}, dq, kind, 1, 6, sizeBorder, &size, &init), StatusOk);
+            QuadSpec q;
+            q.size = size;
+            q.raw.assign(size_t(size) + 1 + 64, 0xEE);
+            ASSERT_EQ(zyliWarpQuadCubicInit({sw, sh}, sq, {dw, dh}, dq, kind, 1, 3, 0, 0.5, border, nullptr, 0,
+                                            q.spec(), ib),
+                      StatusOk);
+            EXPECT_TRUE(q.tailIntact());
+            GuardedImage<uint8_t> dst(dw, dh, 3);
+            dst.fillRandom();
+            const GuardedImage<uint8_t> before = dst;
+            std::vector<uint8_t> buf(8192);
+            const StatusCode st =
+                kind == 0 ? zyliWarpAffineCubic_8u_C3R(src.ptr(), src.step(), dst.ptr(), dst.step(), {0, 0},
+                                                       {dw, dh}, q.spec(), buf.data())
+                          : zyliWarpPerspectiveCubic_8u_C3R(src.ptr(), src.step(), dst.ptr(), dst.step(), {0, 0},
+                                                            {dw, dh}, q.spec(), buf.data());
+            ASSERT_EQ(st, StatusOk);
+            for (int y = 0; y < dh; ++y)
+                for (int x = 0; x < dw; ++x)
+                    for (int c = 0; c < 3; ++c) {
+                        const bool in = x >= 7 && x <= 17 && y >= 7 && y <= 14;
+                        ASSERT_EQ(dst.at(x, y, c), in ? src.at(x - 5, y - 4, c) : before.at(x, y, c))
+                            << kind << " " << border << " " << x << " " << y;
+                    }
+            dst.expectGuards();
+        }
+
+    std::vector<unsigned char> raw(2048, 0);
+    WarpSpec* sp = reinterpret_cast<WarpSpec*>(raw.data() + 1);
+    auto cub = [&](RoiSize s, int kind, int ch, int border, int smooth, uint8_t* b) {
+        return zyliWarpQuadCubicInit(s, sq, {20, 16}, sq, kind, 1, ch, 1.0, 0.0, border, nullptr, smooth, sp, b);
+    };
+    EXPECT_EQ(cub({12, 10}, 0, 1, 0x01, 0, ib), StatusBadBorderType);
+    EXPECT_EQ(cub({12, 10}, 0, 2, 0xF1, 0, ib), StatusBadChannelCount);
+    EXPECT_EQ(cub({12, 10}, 0, 1, 0xF1, 1, ib), StatusBadMode);
+    EXPECT_EQ(cub({12, 10}, 0, 1, 0xF6, 1, ib), StatusBadMode);
+    EXPECT_EQ(cub({12, 10}, 2, 1, 0xF0, 0, nullptr), -233);
+    EXPECT_EQ(cub({1, 10}, 0, 1, 0xF0, 0, nullptr), StatusNullPointer);
+    EXPECT_EQ(cub({1, 10}, 0, 1, 0xF0, 0, ib), StatusBadSize);
+    for (unsigned char c : raw)
+        ASSERT_EQ(c, 0); // nothing written before the convexity tests
+    EXPECT_EQ(cub({12, 10}, 1, 4, 0xF7, 1, ib), StatusOk);
+    // Nothing of the destination quadrangle in the image: 30, and the warp
+    // returns it at once.
+    const double far[4][2] = {{100, 100}, {110, 100}, {110, 108}, {100, 108}};
+    EXPECT_EQ(zyliWarpQuadCubicInit({12, 10}, sq, {20, 16}, far, 1, 1, 1, 0, 0.5, 7, nullptr, 0, sp, ib),
+              StatusWarnNoIntersection);
+    GuardedImage<uint8_t> s1(12, 10, 1), d1(20, 16, 1);
+    std::vector<uint8_t> buf(8192);
+    EXPECT_EQ(zyliWarpPerspectiveCubic_8u_C1R(s1.ptr(), s1.step(), d1.ptr(), d1.step(), {0, 0}, {20, 16}, sp,
+                                              buf.data()),
+              StatusWarnNoIntersection);
+}
