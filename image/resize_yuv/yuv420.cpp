@@ -6,7 +6,7 @@
 // luma sample 2k + 1/2 does.
 #include "zylimage.h"
 
-#include "image/resize_yuv/common.h"
+#include "image/resize_yuv/yuv420.h"
 
 #include "image/supersample/engine.h"
 
@@ -17,42 +17,11 @@
 
 namespace {
 
-constexpr int32_t kYuv420Id = 0x4B61738A;
 using namespace yuvresize;
-
-struct Yuv420Axis {
-    int32_t srcLen, dstLen;       // even luma lengths
-    uint32_t srcPeriod, dstPeriod; // the reduced ratio
-    int32_t* index;
-    float* weight;
-    int32_t leadCount, trailCount;
-};
-
-struct Yuv420Obj {
-    int32_t id;
-    int32_t interpolation;
-    int32_t lobes;
-    ResizeBorderSize border;
-    Yuv420Axis v, h;
-};
-constexpr size_t kHeader = 336 - 4 * 32; // the fixed fields and room to align the tables
-static_assert(sizeof(Yuv420Obj) <= kHeader);
-
-
 
 // Slots per destination sample of a period.
 inline uint32_t slots(uint32_t p, uint32_t q) { return p / q + std::min<uint32_t>(p % q, 2); }
 
-const Yuv420Obj* objOf(const ResizeYUV420Spec* p) { return objectAt<const Yuv420Obj>(p); }
-Yuv420Obj* objOf(ResizeYUV420Spec* p) { return objectAt<Yuv420Obj>(p); }
-
-void periods(int32_t src, int32_t dst, uint32_t* ps, uint32_t* pd)
-{
-    const uint32_t s = uint32_t(even(src)), d = uint32_t(even(dst));
-    const uint32_t g = gcd(s, d);
-    *ps = s / g;
-    *pd = d / g;
-}
 
 inline uint32_t axisSlots(const Yuv420Axis& a) { return slots(a.srcPeriod, a.dstPeriod); }
 
@@ -67,11 +36,6 @@ inline int64_t superLast(const Yuv420Axis& a, uint32_t e)
 {
     const uint32_t r = e % a.dstPeriod;
     return int64_t((e - 1) / a.dstPeriod) * a.srcPeriod + (r == 0 ? int64_t(a.srcPeriod) - 1 : a.index[r * axisSlots(a)] - 1);
-}
-
-int32_t lanczosStart(const Yuv420Axis& a, int32_t x)
-{
-    return static_cast<int32_t>(std::floor(double(x) * double(a.srcPeriod) / double(a.dstPeriod)));
 }
 
 int32_t tileStart(const Yuv420Obj* o, const Yuv420Axis& a, int32_t x)
@@ -117,6 +81,11 @@ void ownResizeYUV420Super_8u(const uint8_t* src, int32_t srcStep, uint8_t* dst, 
 }
 
 } // namespace
+
+int32_t yuvresize::lanczosStart(const Yuv420Axis& a, int32_t x)
+{
+    return static_cast<int32_t>(std::floor(double(x) * double(a.srcPeriod) / double(a.dstPeriod)));
+}
 
 extern "C" {
 
