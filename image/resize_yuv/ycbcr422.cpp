@@ -275,6 +275,82 @@ void frameSamples(const Geometry& g, int32_t i0, int32_t i1, int32_t luma0, int3
     }
 }
 
+#if defined(__AVX2__)
+// Eight positions a step: the sums of Filter::sum on vectors of taps.
+template <Path P>
+inline __m256 sum8(const __m256* x, const __m256* w)
+{
+    if constexpr (P == Path::Linear) {
+        return _mm256_fmadd_ps(w[0], _mm256_sub_ps(x[1], x[0]), x[0]);
+    } else if constexpr (P == Path::Cubic) {
+        return _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(w[0], x[0]), _mm256_mul_ps(w[1], x[1])),
+                             _mm256_add_ps(_mm256_mul_ps(w[2], x[2]), _mm256_mul_ps(w[3], x[3])));
+    } else {
+        const __m256 p01 = _mm256_fmadd_ps(w[0], x[0], _mm256_mul_ps(w[1], x[1]));
+        const __m256 p23 = _mm256_fmadd_ps(w[2], x[2], _mm256_mul_ps(w[3], x[3]));
+        const __m256 p45 = _mm256_fmadd_ps(w[4], x[4], _mm256_mul_ps(w[5], x[5]));
+        return _mm256_add_ps(_mm256_add_ps(p01, p23), p45);
+    }
+}
+
+inline int32_t word(const uint8_t* p)
+{
+    int32_t v;
+    std::memcpy(&v, p, 4);
+    return v;
+}
+
+// The weights of eight positions (tap-major).
+template <Path P>
+inline void weights8(const float* w, int64_t stride, __m256* out)
+{
+    for (int k = 0; k < Filter<P>::kW; ++k)
+        out[k] = _mm256_setr_ps(w[k], w[stride + k], w[2 * stride + k], w[3 * stride + k], w[4 * stride + k],
+                                w[5 * stride + k], w[6 * stride + k], w[7 * stride + k]);
+}
+
+// Eight interior pairs a step. Every load is a 32-bit word inside the taps:
+// a luma word holds two taps (bytes 0 and 2) and the chroma byte between;
+// a chroma word is one whole pair.
+template <Path P>
+int32_t filterRow8(const Geometry& g, const uint8_t* s, int32_t p0, int32_t p1, float* y, float* cb, float* cr)
+{
+    using F = Filter<P>;
+    constexpr int K = F::K;
+    const __m256i lo8 = _mm256_set1_epi32(0xFF);
+    const int64_t n = p1 - p0;
+    int32_t k = p0;
+    for (; k + 8 <= p1; k += 8) {
+        const int64_t m = k - p0;
+        __m256 x[K], w[K], u[K];
+        for (int t = 0; t < K; ++t) {
+            int32_t v[8];
+            for (int q = 0; q < 8; ++q)
+                v[q] = word(s + 4 * (int64_t(g.chroma.floor[k + q]) - F::first + t));
+            const __m256i vw = _mm256_setr_epi32(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]);
+            x[t] = _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(vw, 8), lo8));
+            u[t] = _mm256_cvtepi32_ps(_mm256_srli_epi32(vw, 24));
+        }
+        weights8<P>(g.chroma.w + int64_t(k) * F::kW, F::kW, w);
+        _mm256_storeu_ps(cb + m, sum8<P>(x, w));
+        _mm256_storeu_ps(cr + m, sum8<P>(u, w));
+        for (int par = 0; par < 2; ++par) {
+            for (int t = 0; t < K / 2; ++t) {
+                int32_t v[8];
+                for (int q = 0; q < 8; ++q)
+                    v[q] = word(s + 2 * (int64_t(g.luma.floor[2 * (k + q) + par]) - F::first) + 4 * t);
+                const __m256i vw = _mm256_setr_epi32(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]);
+                x[2 * t] = _mm256_cvtepi32_ps(_mm256_and_si256(vw, lo8));
+                x[2 * t + 1] = _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(vw, 16), lo8));
+            }
+            weights8<P>(g.luma.w + int64_t(2 * k + par) * F::kW, 2 * F::kW, w);
+            _mm256_storeu_ps(y + m + par * n, sum8<P>(x, w));
+        }
+    }
+    return k;
+}
+#endif
+
 // Filters source row r for the interior pairs [p0, p1) into the luma, Cb and
 // Cr rows (index 0 is pair p0).
 template <Path P>
@@ -282,7 +358,11 @@ void filterRow(const Geometry& g, int64_t r, int32_t p0, int32_t p1, float* y, f
 {
     using F = Filter<P>;
     const uint8_t* s = rowAt(g.src, g.srcStep, r);
-    for (int32_t k = p0; k < p1; ++k) {
+    int32_t k0 = p0;
+#if defined(__AVX2__)
+    k0 = filterRow8<P>(g, s, p0, p1, y, cb, cr);
+#endif
+    for (int32_t k = k0; k < p1; ++k) {
         const int64_t m = k - p0;
         // Even columns in the first half of the luma row, odd ones in the
         // second, so that the vertical pass finds each pixel of a pair in its

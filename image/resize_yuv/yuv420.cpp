@@ -234,13 +234,8 @@ ZYLIMAGE_API StatusCode zyliResizeYUV420SuperInit(RoiSize srcSize, RoiSize dstSi
     std::memset(o, 0, sizeof(*o));
     o->id = kYuv420Id;
     o->interpolation = 8;
-    auto axis = [](Yuv420Axis& a, int32_t s, int32_t d) {
-        a.srcLen = even(s);
-        a.dstLen = even(d);
-        periods(s, d, &a.srcPeriod, &a.dstPeriod);
-    };
-    axis(o->v, srcSize.height, dstSize.height);
-    axis(o->h, srcSize.width, dstSize.width);
+    initAxis(o->v, srcSize.height, dstSize.height);
+    initAxis(o->h, srcSize.width, dstSize.width);
     const uint32_t Sy = axisSlots(o->v), Sx = axisSlots(o->h);
     auto* p = reinterpret_cast<uint8_t*>(o) + kHeader;
     o->v.index = reinterpret_cast<int32_t*>(p);
@@ -261,23 +256,14 @@ ZYLIMAGE_API StatusCode zyliResizeYUV420SuperInit(RoiSize srcSize, RoiSize dstSi
 
 ZYLIMAGE_API StatusCode zyliResizeYUV420Super_8u_P2R(const uint8_t* pSrcY, int32_t srcYStep, const uint8_t* pSrcUV, int32_t srcUVStep, uint8_t* pDstY, int32_t dstYStep, uint8_t* pDstUV, int32_t dstUVStep, ImagePoint dstOffset, RoiSize dstSize, const ResizeYUV420Spec* pSpec, uint8_t* pBuffer)
 {
-    if (dstSize.width == 0 || dstSize.height == 0)
-        return StatusWarnNoOperation;
-    if (dstSize.width < 2 || dstSize.height < 2)
-        return StatusBadSize;
-    if (pSrcY == nullptr || pSrcUV == nullptr || pDstY == nullptr || pDstUV == nullptr || pSpec == nullptr || pBuffer == nullptr)
-        return StatusNullPointer;
-    const Yuv420Obj* o = objOf(pSpec);
-    // Only super-sampling objects carry period tables.
-    if (o->id != kYuv420Id || o->interpolation != 8)
-        return StatusBadContext;
+    const Yuv420Obj* o = nullptr;
+    const bool anyNull = pSrcY == nullptr || pSrcUV == nullptr || pDstY == nullptr || pDstUV == nullptr || pSpec == nullptr || pBuffer == nullptr;
+    const StatusCode st = computeChecks(dstSize, anyNull, pSpec, 8, dstOffset, &o);
+    if (st != StatusOk)
+        return st;
     const int32_t x = dstOffset.x, y = dstOffset.y;
-    if (x < 0 || y < 0 || x >= o->h.dstLen || y >= o->v.dstLen)
-        return StatusOutOfRange;
-    if ((x | y) & 1)
-        return StatusBadSrcOffset;
-    const int32_t w = (uint32_t(x) + uint32_t(dstSize.width) > uint32_t(o->h.dstLen)) ? o->h.dstLen - x : dstSize.width;
-    const int32_t h = (int64_t(y) + dstSize.height > o->v.dstLen) ? o->v.dstLen - y : dstSize.height;
+    int32_t w, h;
+    clipTile(o, dstOffset, dstSize, &w, &h);
 
     // The caller's pointers stand at the even luma source offset and at half
     // of it in the chroma plane; each plane's engine wants its own first
@@ -288,7 +274,7 @@ ZYLIMAGE_API StatusCode zyliResizeYUV420Super_8u_P2R(const uint8_t* pSrcY, int32
     ownResizeYUV420Super_8u<1>(pSrcY + (J - ex) + (F - ey) * srcYStep, srcYStep, pDstY, dstYStep, x, y, even(w), even(h), o, pBuffer);
     ownResizeYUV420Super_8u<2>(pSrcUV + 2 * (Jc - ex / 2) + (Fc - ey / 2) * srcUVStep, srcUVStep, pDstUV, dstUVStep, x / 2, y / 2, w / 2, h / 2, o,
                                pBuffer);
-    return ((dstSize.width | dstSize.height) & 1 || dstSize.width > o->h.dstLen || dstSize.height > o->v.dstLen) ? StatusWarnSizeReduced : StatusOk;
+    return tileResult(o, dstSize);
 }
 
 } // extern "C"

@@ -198,13 +198,8 @@ ZYLIMAGE_API StatusCode zyliResizeYUV420LanczosInit(RoiSize srcSize, RoiSize dst
     o->id = kYuv420Id;
     o->interpolation = 16;
     o->lobes = int32_t(numLobes);
-    auto axis = [](Yuv420Axis& a, int32_t s, int32_t d) {
-        a.srcLen = even(s);
-        a.dstLen = even(d);
-        periods(s, d, &a.srcPeriod, &a.dstPeriod);
-    };
-    axis(o->v, srcSize.height, dstSize.height);
-    axis(o->h, srcSize.width, dstSize.width);
+    initAxis(o->v, srcSize.height, dstSize.height);
+    initAxis(o->h, srcSize.width, dstSize.width);
     o->v.index = reinterpret_cast<int32_t*>(reinterpret_cast<uint8_t*>(o) + kHeader);
     o->h.index = o->v.index + o->v.dstLen;
     auto* fr = reinterpret_cast<float*>(ownAlignUp(pInitBuf, 64));
@@ -224,33 +219,23 @@ ZYLIMAGE_API StatusCode zyliResizeYUV420LanczosInit(RoiSize srcSize, RoiSize dst
 ZYLIMAGE_API StatusCode zyliResizeYUV420Lanczos_8u_P2R(const uint8_t* pSrcY, int32_t srcYStep, const uint8_t* pSrcUV, int32_t srcUVStep, uint8_t* pDstY, int32_t dstYStep, uint8_t* pDstUV, int32_t dstUVStep, ImagePoint dstOffset, RoiSize dstSize, BorderKind border, const uint8_t* pBorderValue, const ResizeYUV420Spec* pSpec, uint8_t* pBuffer)
 {
     (void)pBorderValue;
-    if (dstSize.width == 0 || dstSize.height == 0)
-        return StatusWarnNoOperation;
-    if (dstSize.width < 2 || dstSize.height < 2)
-        return StatusBadSize;
-    if (pSrcY == nullptr || pSrcUV == nullptr || pDstY == nullptr || pDstUV == nullptr || pSpec == nullptr || pBuffer == nullptr)
-        return StatusNullPointer;
-    const Yuv420Obj* o = objOf(pSpec);
-    // Super-sampling objects share the tag but hold period tables, not
-    // per-position ones.
-    if (o->id != kYuv420Id || o->interpolation != 16)
-        return StatusBadContext;
-    const int32_t x = dstOffset.x, y = dstOffset.y;
-    if (x < 0 || y < 0 || x >= o->h.dstLen || y >= o->v.dstLen)
-        return StatusOutOfRange;
-    if ((x | y) & 1)
-        return StatusBadSrcOffset;
+    const Yuv420Obj* o = nullptr;
+    const bool anyNull = pSrcY == nullptr || pSrcUV == nullptr || pDstY == nullptr || pDstUV == nullptr || pSpec == nullptr || pBuffer == nullptr;
+    const StatusCode st = computeChecks(dstSize, anyNull, pSpec, 16, dstOffset, &o);
+    if (st != StatusOk)
+        return st;
     const int32_t b = int32_t(border);
     if (b > 255 || ((b & 0xFF) != 1 && (b & 0xFF) != 0xF0))
         return StatusBadBorderType;
-    const int32_t w = (uint32_t(x) + uint32_t(dstSize.width) > uint32_t(o->h.dstLen)) ? o->h.dstLen - x : dstSize.width;
-    const int32_t h = (int64_t(y) + dstSize.height > o->v.dstLen) ? o->v.dstLen - y : dstSize.height;
+    const int32_t x = dstOffset.x, y = dstOffset.y;
+    int32_t w, h;
+    clipTile(o, dstOffset, dstSize, &w, &h);
     const bool inMem = (b & 0xF0) == 0xF0;
     if (o->lobes == 2)
         ownResizeYUV420LanczosPlanes<4>(pSrcY, srcYStep, pSrcUV, srcUVStep, pDstY, dstYStep, pDstUV, dstUVStep, x, y, w, h, inMem, o, pBuffer);
     else if (o->lobes == 3)
         ownResizeYUV420LanczosPlanes<6>(pSrcY, srcYStep, pSrcUV, srcUVStep, pDstY, dstYStep, pDstUV, dstUVStep, x, y, w, h, inMem, o, pBuffer);
-    return ((dstSize.width | dstSize.height) & 1 || dstSize.width > o->h.dstLen || dstSize.height > o->v.dstLen) ? StatusWarnSizeReduced : StatusOk;
+    return tileResult(o, dstSize);
 }
 
 } // extern "C"
