@@ -106,13 +106,13 @@ void ownResizeYCbCr422Nearest_8u_C2(const uint8_t* pSrc, int32_t srcStep, RoiSiz
     const double rh = 1.0 / double(H);
     const double ry = double(roi.height) * rh;
     for (int32_t j = 0; j < W; ++j)
-        lumaCol[j] = 2 * (roi.x + int32_t(std::fma(rx, double(j) + 0.5, -1e-10)));
+        lumaCol[j] = roi.x + int32_t(std::fma(rx, double(j) + 0.5, -1e-10));
     // A pair takes both chroma bytes from the source pair that holds pixel
     // origin + 2 sx(k): the pair grid starts at the pair holding the origin
     // also for an odd origin, and stops at the last whole pair of the row.
     const int32_t lastPair = (srcSize.width >> 1) - 1;
     for (int32_t k = 0; k < Wh; ++k)
-        pairCol[k] = 4 * std::min((roi.x >> 1) + int32_t(std::fma(rx, double(k) + 0.5, -1e-10)), lastPair);
+        pairCol[k] = std::min((roi.x >> 1) + int32_t(std::fma(rx, double(k) + 0.5, -1e-10)), lastPair);
     const int32_t H4 = H & ~3;
     for (int32_t i = 0; i < H4; ++i)
         rowIdx[i] = roi.y + int32_t(std::fma(ry, double(i) + 0.5, -1e-10));
@@ -121,11 +121,14 @@ void ownResizeYCbCr422Nearest_8u_C2(const uint8_t* pSrc, int32_t srcStep, RoiSiz
     for (int32_t i = 0; i < H; ++i) {
         const uint8_t* s = rowAt(pSrc, srcStep, rowIdx[i]);
         uint8_t* d = pDst + int64_t(i) * dstStep;
+        // The tables hold pixel and pair numbers; byte offsets are formed in
+        // 64 bits.
         for (int32_t k = 0; k < Wh; ++k) {
-            d[4 * k] = s[lumaCol[2 * k]];
-            d[4 * k + 1] = s[pairCol[k] + 1];
-            d[4 * k + 2] = s[lumaCol[2 * k + 1]];
-            d[4 * k + 3] = s[pairCol[k] + 3];
+            const uint8_t* c = s + 4 * int64_t(pairCol[k]);
+            d[4 * k] = s[2 * int64_t(lumaCol[2 * k])];
+            d[4 * k + 1] = c[1];
+            d[4 * k + 2] = s[2 * int64_t(lumaCol[2 * k + 1])];
+            d[4 * k + 3] = c[3];
         }
     }
 }
