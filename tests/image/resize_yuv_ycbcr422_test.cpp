@@ -20,7 +20,7 @@ namespace {
 
 struct Src422 {
     int W, H;
-    std::vector<uint8_t> px; // rows of exactly 2 W bytes: a read past the last one leaves the buffer
+    std::vector<uint8_t> px; // rows of 2 W bytes
     int step() const { return 2 * W; }
     uint8_t at(int r, int byte) const { return px[size_t(r) * step() + byte]; }
 };
@@ -144,18 +144,15 @@ Out run(const Src422& s, RoiRect roi, RoiSize dst, int interp, int srcStepSign =
     EXPECT_TRUE(q == StatusOk || q == StatusWarnOddSize) << q;
     std::vector<uint8_t> buf(size_t(n) + 64, 0xAB);
     Out o{StatusOk, std::vector<uint8_t>(size_t(2 * dst.width + 6) * dst.height, 0x5A), 2 * dst.width + 6};
-    std::vector<uint8_t> flipped;
-    const uint8_t* p = s.px.data();
-    int step = s.step();
-    if (srcStepSign < 0) {
-        // The same image addressed from its last row upwards.
-        flipped.resize(s.px.size());
-        for (int r = 0; r < s.H; ++r)
-            std::copy_n(s.px.data() + size_t(r) * step, step, flipped.data() + size_t(s.H - 1 - r) * step);
-        p = flipped.data() + size_t(s.H - 1) * step;
-        step = -step;
-    }
-    o.st = zyliResizeYCbCr422_8u_C2R(p, {s.W, s.H}, step, roi, o.d.data(), o.step, dst, interp, buf.data());
+    // Rows padded with 0xFF past their 2 W bytes, the last row ending at the
+    // end of the memory: a read beyond a row shows in the result (or to the
+    // sanitizer). A negative step addresses the image from its last row up.
+    const int pad = 6, step = s.step() + pad;
+    std::vector<uint8_t> mem(size_t(step) * s.H - pad, 0xFF);
+    for (int r = 0; r < s.H; ++r)
+        std::copy_n(s.px.data() + size_t(r) * s.step(), s.step(), mem.data() + size_t(srcStepSign < 0 ? s.H - 1 - r : r) * step);
+    const uint8_t* p = srcStepSign < 0 ? mem.data() + size_t(s.H - 1) * step : mem.data();
+    o.st = zyliResizeYCbCr422_8u_C2R(p, {s.W, s.H}, srcStepSign < 0 ? -step : step, roi, o.d.data(), o.step, dst, interp, buf.data());
     for (size_t b = size_t(n); b < buf.size(); ++b)
         EXPECT_EQ(buf[b], 0xAB) << "work buffer overrun, interpolation " << interp;
     return o;
