@@ -3883,6 +3883,25 @@ ZYLIMAGE_API StatusCode zyliResizeYUV420Super_8u_P2R(const uint8_t* pSrcY, int32
 
 /* -- YCbCr 4:2:2 resizes, YUV 4:2:0 Lanczos resizes -- */
 
+/* Resize of an interleaved 4:2:2 image (pixel pairs Y0, Cb, Y1, Cr) from the
+ * source region srcRoi (clipped to the source) onto the whole destination,
+ * by nearest (1), linear (2), cubic with Lagrange (4) or Catmull-Rom (6)
+ * weights, or three-lobe Lanczos (16). Luma and chroma share the ratio of the
+ * even region width to the even destination width; taps beyond the source
+ * image repeat its edge pixels. The work buffer is sized by
+ * zyliResizeYCbCr422GetBufSize; odd sizes return StatusWarnOddSize and an
+ * odd last destination column is not written. */
+ZYLIMAGE_API StatusCode zyliResizeYCbCr422GetBufSize(RoiRect srcRoi, RoiSize dstSize, int32_t interpolation, int32_t* pBufferSize);
+ZYLIMAGE_API StatusCode zyliResizeYCbCr422_8u_C2R(const uint8_t* pSrc, RoiSize srcSize, int32_t srcStep, RoiRect srcRoi, uint8_t* pDst, int32_t dstStep, RoiSize dstSize, int32_t interpolation, uint8_t* pBuffer);
+
+/* 4:2:0 two-plane Lanczos resize of two or three lobes (objects sized by
+ * zyliResizeYUV420GetSize with interpolation 16). Each plane is resized as
+ * one image: luma over the even source lengths, the U, V plane at half of
+ * them with the same ratio. Border 1 replicates the plane edges; 0xF0 reads
+ * the taps around the tile from memory (as GetBorderSize reports). */
+ZYLIMAGE_API StatusCode zyliResizeYUV420LanczosInit(RoiSize srcSize, RoiSize dstSize, uint32_t numLobes, ResizeYUV420Spec* pSpec, uint8_t* pInitBuf);
+ZYLIMAGE_API StatusCode zyliResizeYUV420Lanczos_8u_P2R(const uint8_t* pSrcY, int32_t srcYStep, const uint8_t* pSrcUV, int32_t srcUVStep, uint8_t* pDstY, int32_t dstYStep, uint8_t* pDstUV, int32_t dstUVStep, ImagePoint dstOffset, RoiSize dstSize, BorderKind border, const uint8_t* pBorderValue, const ResizeYUV420Spec* pSpec, uint8_t* pBuffer);
+
 /* ---- Volumes: resize, remap, affine warp, border, filters, medians ----- */
 
 /* Volume sizes: 32-bit forms widen by sign extension to the 64-bit form. */

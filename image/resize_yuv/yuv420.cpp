@@ -6,7 +6,7 @@
 // luma sample 2k + 1/2 does.
 #include "zylimage.h"
 
-#include "image/resize_yuv/common.h"
+#include "image/resize_yuv/yuv420.h"
 
 #include "image/supersample/engine.h"
 
@@ -17,42 +17,11 @@
 
 namespace {
 
-constexpr int32_t kYuv420Id = 0x4B61738A;
 using namespace yuvresize;
-
-struct Yuv420Axis {
-    int32_t srcLen, dstLen;       // even luma lengths
-    uint32_t srcPeriod, dstPeriod; // the reduced ratio
-    int32_t* index;
-    float* weight;
-    int32_t leadCount, trailCount;
-};
-
-struct Yuv420Obj {
-    int32_t id;
-    int32_t interpolation;
-    int32_t lobes;
-    ResizeBorderSize border;
-    Yuv420Axis v, h;
-};
-constexpr size_t kHeader = 336 - 4 * 32; // the fixed fields and room to align the tables
-static_assert(sizeof(Yuv420Obj) <= kHeader);
-
-
 
 // Slots per destination sample of a period.
 inline uint32_t slots(uint32_t p, uint32_t q) { return p / q + std::min<uint32_t>(p % q, 2); }
 
-const Yuv420Obj* objOf(const ResizeYUV420Spec* p) { return objectAt<const Yuv420Obj>(p); }
-Yuv420Obj* objOf(ResizeYUV420Spec* p) { return objectAt<Yuv420Obj>(p); }
-
-void periods(int32_t src, int32_t dst, uint32_t* ps, uint32_t* pd)
-{
-    const uint32_t s = uint32_t(even(src)), d = uint32_t(even(dst));
-    const uint32_t g = gcd(s, d);
-    *ps = s / g;
-    *pd = d / g;
-}
 
 inline uint32_t axisSlots(const Yuv420Axis& a) { return slots(a.srcPeriod, a.dstPeriod); }
 
@@ -67,11 +36,6 @@ inline int64_t superLast(const Yuv420Axis& a, uint32_t e)
 {
     const uint32_t r = e % a.dstPeriod;
     return int64_t((e - 1) / a.dstPeriod) * a.srcPeriod + (r == 0 ? int64_t(a.srcPeriod) - 1 : a.index[r * axisSlots(a)] - 1);
-}
-
-int32_t lanczosStart(const Yuv420Axis& a, int32_t x)
-{
-    return static_cast<int32_t>(std::floor(double(x) * double(a.srcPeriod) / double(a.dstPeriod)));
 }
 
 int32_t tileStart(const Yuv420Obj* o, const Yuv420Axis& a, int32_t x)
@@ -117,6 +81,11 @@ void ownResizeYUV420Super_8u(const uint8_t* src, int32_t srcStep, uint8_t* dst, 
 }
 
 } // namespace
+
+int32_t yuvresize::lanczosStart(const Yuv420Axis& a, int32_t x)
+{
+    return static_cast<int32_t>(std::floor(double(x) * double(a.srcPeriod) / double(a.dstPeriod)));
+}
 
 extern "C" {
 
@@ -265,13 +234,8 @@ ZYLIMAGE_API StatusCode zyliResizeYUV420SuperInit(RoiSize srcSize, RoiSize dstSi
     std::memset(o, 0, sizeof(*o));
     o->id = kYuv420Id;
     o->interpolation = 8;
-    auto axis = [](Yuv420Axis& a, int32_t s, int32_t d) {
-        a.srcLen = even(s);
-        a.dstLen = even(d);
-        periods(s, d, &a.srcPeriod, &a.dstPeriod);
-    };
-    axis(o->v, srcSize.height, dstSize.height);
-    axis(o->h, srcSize.width, dstSize.width);
+    initAxis(o->v, srcSize.height, dstSize.height);
+    initAxis(o->h, srcSize.width, dstSize.width);
     const uint32_t Sy = axisSlots(o->v), Sx = axisSlots(o->h);
     auto* p = reinterpret_cast<uint8_t*>(o) + kHeader;
     o->v.index = reinterpret_cast<int32_t*>(p);
@@ -292,23 +256,14 @@ ZYLIMAGE_API StatusCode zyliResizeYUV420SuperInit(RoiSize srcSize, RoiSize dstSi
 
 ZYLIMAGE_API StatusCode zyliResizeYUV420Super_8u_P2R(const uint8_t* pSrcY, int32_t srcYStep, const uint8_t* pSrcUV, int32_t srcUVStep, uint8_t* pDstY, int32_t dstYStep, uint8_t* pDstUV, int32_t dstUVStep, ImagePoint dstOffset, RoiSize dstSize, const ResizeYUV420Spec* pSpec, uint8_t* pBuffer)
 {
-    if (dstSize.width == 0 || dstSize.height == 0)
-        return StatusWarnNoOperation;
-    if (dstSize.width < 2 || dstSize.height < 2)
-        return StatusBadSize;
-    if (pSrcY == nullptr || pSrcUV == nullptr || pDstY == nullptr || pDstUV == nullptr || pSpec == nullptr || pBuffer == nullptr)
-        return StatusNullPointer;
-    const Yuv420Obj* o = objOf(pSpec);
-    // Only super-sampling objects carry period tables.
-    if (o->id != kYuv420Id || o->interpolation != 8)
-        return StatusBadContext;
+    const Yuv420Obj* o = nullptr;
+    const bool anyNull = pSrcY == nullptr || pSrcUV == nullptr || pDstY == nullptr || pDstUV == nullptr || pSpec == nullptr || pBuffer == nullptr;
+    const StatusCode st = computeChecks(dstSize, anyNull, pSpec, 8, dstOffset, &o);
+    if (st != StatusOk)
+        return st;
     const int32_t x = dstOffset.x, y = dstOffset.y;
-    if (x < 0 || y < 0 || x >= o->h.dstLen || y >= o->v.dstLen)
-        return StatusOutOfRange;
-    if ((x | y) & 1)
-        return StatusBadSrcOffset;
-    const int32_t w = (uint32_t(x) + uint32_t(dstSize.width) > uint32_t(o->h.dstLen)) ? o->h.dstLen - x : dstSize.width;
-    const int32_t h = (int64_t(y) + dstSize.height > o->v.dstLen) ? o->v.dstLen - y : dstSize.height;
+    int32_t w, h;
+    clipTile(o, dstOffset, dstSize, &w, &h);
 
     // The caller's pointers stand at the even luma source offset and at half
     // of it in the chroma plane; each plane's engine wants its own first
@@ -319,7 +274,7 @@ ZYLIMAGE_API StatusCode zyliResizeYUV420Super_8u_P2R(const uint8_t* pSrcY, int32
     ownResizeYUV420Super_8u<1>(pSrcY + (J - ex) + (F - ey) * srcYStep, srcYStep, pDstY, dstYStep, x, y, even(w), even(h), o, pBuffer);
     ownResizeYUV420Super_8u<2>(pSrcUV + 2 * (Jc - ex / 2) + (Fc - ey / 2) * srcUVStep, srcUVStep, pDstUV, dstUVStep, x / 2, y / 2, w / 2, h / 2, o,
                                pBuffer);
-    return ((dstSize.width | dstSize.height) & 1 || dstSize.width > o->h.dstLen || dstSize.height > o->v.dstLen) ? StatusWarnSizeReduced : StatusOk;
+    return tileResult(o, dstSize);
 }
 
 } // extern "C"
