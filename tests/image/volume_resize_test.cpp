@@ -7,6 +7,8 @@
 #include "volume_resize_kit.h"
 
 #include <cfenv>
+#include <cstdlib>
+#include <string>
 #include <immintrin.h>
 
 using namespace volrs_test;
@@ -340,6 +342,66 @@ TEST(VolumeResize, CubicRestoresControlRegister)
         _mm_setcsr(saved);
         EXPECT_EQ(st, StatusOk);
         EXPECT_EQ(after & 0x8810u, state & 0x8810u);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// An impulse resized at factor 1 with a fractional shift returns the four
+// weights of that fraction, in reverse tap order, along x (rows and planes
+// of extent 1 at fraction 0 pass it through unchanged for these kinds).
+TEST(VolumeResize, CubicWeightsThroughAnImpulse)
+{
+    struct Row { int code; double shift; float w[4]; };
+    const Row rows[] = {
+        {4, -0.5, {-0.0625f, 0.5625f, 0.5625f, -0.0625f}},
+        {6, -0.5, {-0.0625f, 0.5625f, 0.5625f, -0.0625f}},
+        {4, -0.25, {-0.0546875f, 0.8203125f, 0.2734375f, -0.0390625f}},
+        {6, -0.25, {-0.0703125f, 0.8671875f, 0.2265625f, -0.0234375f}},
+    };
+    Vol<float> src(12, 1, 1, 0.0f);
+    src.at(6, 0, 0) = 1.0f;
+    const VolumeCuboid sv{0, 0, 0, 12, 1, 1}, dv{0, 0, 0, 12, 1, 1};
+    for (const Row& r : rows) {
+        Vol<float> dst(12, 1, 1, 9.0f);
+        ASSERT_EQ(callResize(false, src, sv, dst, dv, {{1, 1, 1}, {r.shift, 0, 0}}, r.code), StatusOk);
+        // Destination d samples p = d - shift, so the impulse at 6 meets tap m at d = 7 - m.
+        for (int m = 0; m < 4; ++m) EXPECT_EQ(dst.at(6 - m + 1, 0, 0), r.w[m]) << "code " << r.code << " tap " << m;
+    }
+    // The smoothing kinds at fraction 0 spread a sample as 1/6, 2/3, 1/6 and
+    // 1/12, 5/6, 1/12 (times the same sums along y and z).
+    Vol<float> wide(12, 5, 5, 0.0f);
+    wide.at(6, 2, 2) = 1.0f;
+    const VolumeCuboid wv{0, 0, 0, 12, 5, 5};
+    for (int code : {5, 7}) {
+        Vol<float> dst(12, 5, 5, 9.0f);
+        ASSERT_EQ(callResize(false, wide, wv, dst, wv, {{1, 1, 1}, {0, 0, 0}}, code), StatusOk);
+        const double side = code == 5 ? 1.0 / 6 : 1.0 / 12, mid = code == 5 ? 2.0 / 3 : 5.0 / 6;
+        EXPECT_NEAR(dst.at(6, 2, 2), mid * mid * mid, 1e-6);
+        EXPECT_NEAR(dst.at(5, 2, 2), side * mid * mid, 1e-6);
+        EXPECT_NEAR(dst.at(7, 1, 3), side * side * side, 1e-6);
+        EXPECT_EQ(dst.at(8, 2, 2), 0.0f);
+    }
+}
+
+// A contiguous source of more than 2^31 bytes: planes far past the 32-bit
+// offset range are read from the right place (ZYL_BIG_TESTS=1 only).
+TEST(VolumeResize, BigVolume)
+{
+    const char* big = std::getenv("ZYL_BIG_TESTS");
+    if (big == nullptr || std::string(big) != "1") GTEST_SKIP() << "set ZYL_BIG_TESTS=1";
+    const int W = 16384, H = 1024, D = 130; // 2.18e9 bytes
+    std::vector<uint8_t> src(size_t(W) * H * D);
+    for (int z = 0; z < D; ++z) std::memset(src.data() + size_t(z) * W * H, z, size_t(W) * H);
+    const VolumeCuboid sv{0, 0, 0, W, H, D}, dv{0, 0, 0, 64, 4, 130};
+    for (int code : {1, 2, 6}) {
+        int32_t size = 0;
+        ASSERT_EQ(zylrResizeGetBufSize(sv, dv, 1, code, &size), StatusOk);
+        std::vector<uint8_t> buf(static_cast<size_t>(size)), dst(64 * 4 * 130, 0);
+        ASSERT_EQ(zylrResize_8u_C1V(src.data(), {W, H, D}, W, W * H, sv, dst.data(), 64, 256, dv, 64.0 / W, 4.0 / H, 1, 0, 0, 0, code, buf.data()), StatusOk);
+        for (int z = 0; z < D; ++z) EXPECT_EQ(dst[size_t(z) * 256 + 100], z) << "code " << code;
     }
 }
 
