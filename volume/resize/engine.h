@@ -20,6 +20,7 @@
 #include "zylimage.h"
 
 #include "signal/fp/fpcontrol.h"
+#include <immintrin.h>
 #include "volume/resize/setup.h"
 
 #include <algorithm>
@@ -357,9 +358,9 @@ StatusCode ownrResizeFloatPath(const Src& src, const Dst& dst, Frame& f, Axis& a
     const int32_t W = ax.N, H = ay.N, D = az.N;
     const int K = cubic ? 4 : 2;
     const int64_t stride = roundUp(W, 64);
-    float* rowBuf[4];
+    float* rowBuf[4] = {nullptr, nullptr, nullptr, nullptr};
     for (int m = 0; m < K; ++m) { rowBuf[m] = reinterpret_cast<float*>(p); p += 4 * roundUp(W, 16); }
-    float* planes[4];
+    float* planes[4] = {nullptr, nullptr, nullptr, nullptr};
     for (int m = 0; m < K; ++m) { planes[m] = reinterpret_cast<float*>(p); p += 4 * stride * H; }
     if (cubic) {
         ax.weight = reinterpret_cast<float*>(p); p += roundUp(16 * static_cast<int64_t>(W), 64);
@@ -432,9 +433,50 @@ inline int32_t ownrFrameX(const uint8_t* s, const Axis& ax, int32_t j)
     return (s[t0] * (16384 - w) + s[t1] * w + 8192) >> 14;
 }
 
+// Rows of one source plane resampled in x over the interior columns, as
+// values times 64; the two latest are kept, so an enlargement in y makes
+// each source row once.
+struct FixedRows {
+    int32_t* buf[2];
+    KeyCache<2> cache;
+    const int32_t* get(const uint8_t* plane, int64_t srcStep, const Axis& ax, int64_t r, const int64_t* need)
+    {
+        bool fresh;
+        const int slot = cache.get(r, need, 2, fresh);
+        int32_t* __restrict q = buf[slot];
+        if (fresh) {
+            const uint8_t* __restrict s = plane + r * srcStep;
+            const int32_t innerEnd = std::max(ax.lo, ax.N - ax.hi);
+            const int32_t* __restrict xi = ax.index;
+            const int32_t* __restrict xw = ax.lerp;
+            int32_t j = ax.lo;
+#if defined(__AVX2__)
+            // Eight columns a step: one 4-byte gather per column brings both
+            // taps; only while the gather's last byte stays inside the row.
+            const __m256i spread = _mm256_setr_epi8(0, -1, 1, -1, 4, -1, 5, -1, 8, -1, 9, -1, 12, -1, 13, -1,
+                                                    0, -1, 1, -1, 4, -1, 5, -1, 8, -1, 9, -1, 12, -1, 13, -1);
+            const __m256i one = _mm256_set1_epi32(16384), half = _mm256_set1_epi32(128);
+            for (; j + 8 <= innerEnd && xi[j + 7] + 3 <= ax.n - 1; j += 8) {
+                const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(xi + j));
+                const __m256i w = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(xw + j));
+                const __m256i taps = _mm256_shuffle_epi8(_mm256_i32gather_epi32(reinterpret_cast<const int*>(s), x, 1), spread);
+                const __m256i pair = _mm256_or_si256(_mm256_sub_epi32(one, w), _mm256_slli_epi32(w, 16));
+                const __m256i v = _mm256_srai_epi32(_mm256_add_epi32(_mm256_madd_epi16(taps, pair), half), 8);
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(q + j), v);
+            }
+#endif
+            for (; j < innerEnd; ++j) {
+                const int32_t x = xi[j], w = xw[j];
+                q[j] = (s[x] * (16384 - w) + s[x + 1] * w + 128) >> 8;
+            }
+        }
+        return q;
+    }
+};
+
 // Row i of one source plane: frame elements as integers, interior elements
 // either straight to 8 bits (`direct`) or as values times 64 for the z blend.
-inline void ownrFixedPlaneRow(const uint8_t* plane, int64_t srcStep, const Axis& ax, const Axis& ay, int32_t i, bool direct, int32_t* __restrict qa, int32_t* __restrict qb, int32_t* __restrict out, uint8_t* __restrict d)
+inline void ownrFixedPlaneRow(const uint8_t* plane, int64_t srcStep, const Axis& ax, const Axis& ay, int32_t i, bool direct, FixedRows& rows, int32_t* __restrict out, uint8_t* __restrict d)
 {
     const int32_t W = ax.N;
     if (ay.band(i)) {
@@ -450,25 +492,26 @@ inline void ownrFixedPlaneRow(const uint8_t* plane, int64_t srcStep, const Axis&
     const uint8_t* s0 = plane + r * srcStep;
     const uint8_t* s1 = s0 + srcStep;
     const int32_t wy = ay.lerp[i];
-    const int32_t innerEnd = std::max(ax.lo, W - ax.hi);
-    for (int32_t j = 0; j < W; ++j) {
-        if (j >= ax.lo && j < innerEnd) continue;
+    const int32_t lo = std::min(ax.lo, W), innerEnd = std::max(lo, W - ax.hi);
+    auto frame = [&](int32_t j) {
         const int32_t c = ax.index[j] < 0 ? 0 : ax.n - 1;
         const int32_t v = (s0[c] * (16384 - wy) + s1[c] * wy + 8192) >> 14;
         if (direct) d[j] = static_cast<uint8_t>(v); else out[j] = v;
-    }
-    for (int32_t j = ax.lo; j < innerEnd; ++j) {
-        const int32_t x = ax.index[j], w = ax.lerp[j];
-        qa[j] = (s0[x] * (16384 - w) + s0[x + 1] * w + 128) >> 8;
-        qb[j] = (s1[x] * (16384 - w) + s1[x + 1] * w + 128) >> 8;
-    }
+    };
+    for (int32_t j = 0; j < lo; ++j) frame(j);
+    for (int32_t j = innerEnd; j < W; ++j) frame(j);
+    if (innerEnd == lo) return;
+    const int64_t need[2] = {r, static_cast<int64_t>(r) + 1};
+    const int32_t* __restrict qa = rows.get(plane, srcStep, ax, r, need);
+    const int32_t* __restrict qb = rows.get(plane, srcStep, ax, r + 1, need);
+    const int32_t u = 16384 - wy;
     if (direct) {
-        for (int32_t j = ax.lo; j < innerEnd; ++j) {
-            const int32_t v = (qa[j] * (16384 - wy) + qb[j] * wy + 524288) >> 20;
+        for (int32_t j = lo; j < innerEnd; ++j) {
+            const int32_t v = (qa[j] * u + qb[j] * wy + 524288) >> 20;
             d[j] = static_cast<uint8_t>(v < 0 ? 0 : v > 255 ? 255 : v);
         }
     } else {
-        for (int32_t j = ax.lo; j < innerEnd; ++j) out[j] = (qa[j] * (16384 - wy) + qb[j] * wy + 8192) >> 14;
+        for (int32_t j = lo; j < innerEnd; ++j) out[j] = (qa[j] * u + qb[j] * wy + 8192) >> 14;
     }
 }
 
@@ -477,17 +520,19 @@ StatusCode ownrResizeFixedLinear(const Src& src, const Dst& dst, Frame& f, Axis&
 {
     const int32_t W = ax.N, H = ay.N, D = az.N;
     const int64_t stride = roundUp(W, 64);
-    int32_t* qa = reinterpret_cast<int32_t*>(p); p += 4 * roundUp(W, 16);
-    int32_t* qb = reinterpret_cast<int32_t*>(p); p += 4 * roundUp(W, 16);
+    FixedRows rows;
+    rows.buf[0] = reinterpret_cast<int32_t*>(p); p += 4 * roundUp(W, 16);
+    rows.buf[1] = reinterpret_cast<int32_t*>(p); p += 4 * roundUp(W, 16);
     int32_t* planes[2];
     for (int m = 0; m < 2; ++m) { planes[m] = reinterpret_cast<int32_t*>(p); p += 4 * stride * H; }
     KeyCache<2> planeCache;
-    const int32_t innerEnd = std::max(ax.lo, W - ax.hi);
+    const int32_t lo = std::min(ax.lo, W), innerEnd = std::max(lo, W - ax.hi);
     for (int32_t k = 0; k < D; ++k) {
         const int32_t z0 = clampTap(az.index[k], az.n), z1 = clampTap(az.index[k] + 1, az.n);
         if (z0 == z1) {
             const uint8_t* plane = src.plane(z0);
-            for (int32_t i = 0; i < H; ++i) ownrFixedPlaneRow(plane, f.srcStep, ax, ay, i, true, qa, qb, nullptr, ownrBoxRow<uint8_t>(dst, f, k, i));
+            rows.cache = KeyCache<2>();
+            for (int32_t i = 0; i < H; ++i) ownrFixedPlaneRow(plane, f.srcStep, ax, ay, i, true, rows, nullptr, ownrBoxRow<uint8_t>(dst, f, k, i));
             continue;
         }
         const int64_t need[2] = {z0, z1};
@@ -497,25 +542,24 @@ StatusCode ownrResizeFixedLinear(const Src& src, const Dst& dst, Frame& f, Axis&
             const int slot = planeCache.get(need[m], need, 2, fresh);
             if (fresh) {
                 const uint8_t* plane = src.plane(need[m]);
-                for (int32_t i = 0; i < H; ++i) ownrFixedPlaneRow(plane, f.srcStep, ax, ay, i, false, qa, qb, planes[slot] + i * stride, nullptr);
+                rows.cache = KeyCache<2>();
+                for (int32_t i = 0; i < H; ++i) ownrFixedPlaneRow(plane, f.srcStep, ax, ay, i, false, rows, planes[slot] + i * stride, nullptr);
             }
             pl[m] = planes[slot];
         }
-        const int32_t w = az.lerp[k];
+        const int32_t w = az.lerp[k], u = 16384 - w;
         for (int32_t i = 0; i < H; ++i) {
             const int32_t* __restrict a = pl[0] + i * stride;
             const int32_t* __restrict b = pl[1] + i * stride;
             uint8_t* __restrict d = ownrBoxRow<uint8_t>(dst, f, k, i);
             if (ay.band(i)) {
-                for (int32_t j = 0; j < W; ++j) d[j] = static_cast<uint8_t>((a[j] * (16384 - w) + b[j] * w + 8192) >> 14);
+                for (int32_t j = 0; j < W; ++j) d[j] = static_cast<uint8_t>((a[j] * u + b[j] * w + 8192) >> 14);
                 continue;
             }
-            for (int32_t j = 0; j < W; ++j) {
-                if (j >= ax.lo && j < innerEnd) continue;
-                d[j] = static_cast<uint8_t>((a[j] * (16384 - w) + b[j] * w + 8192) >> 14);
-            }
-            for (int32_t j = ax.lo; j < innerEnd; ++j) {
-                const int32_t v = (a[j] * (16384 - w) + b[j] * w + 524288) >> 20;
+            for (int32_t j = 0; j < lo; ++j) d[j] = static_cast<uint8_t>((a[j] * u + b[j] * w + 8192) >> 14);
+            for (int32_t j = innerEnd; j < W; ++j) d[j] = static_cast<uint8_t>((a[j] * u + b[j] * w + 8192) >> 14);
+            for (int32_t j = lo; j < innerEnd; ++j) {
+                const int32_t v = (a[j] * u + b[j] * w + 524288) >> 20;
                 d[j] = static_cast<uint8_t>(v < 0 ? 0 : v > 255 ? 255 : v);
             }
         }
