@@ -244,18 +244,21 @@ inline void ownrCubicRows(const float* __restrict r0, const float* __restrict r1
 template <int K>
 struct KeyCache {
     int64_t key[K];
-    KeyCache() { for (int i = 0; i < K; ++i) key[i] = INT64_MIN; }
+    int slots; // slots in use, at most K
+    KeyCache(int n = K) : slots(n) { for (int i = 0; i < K; ++i) key[i] = INT64_MIN; }
     // Returns the slot of `k`; `fresh` tells whether it must be computed.
+    // With at least as many slots as distinct keys in `need`, a slot that
+    // holds none of them always exists.
     int get(int64_t k, const int64_t* need, int count, bool& fresh)
     {
-        for (int i = 0; i < K; ++i)
+        for (int i = 0; i < slots; ++i)
             if (key[i] == k) { fresh = false; return i; }
-        for (int i = 0; i < K; ++i) {
+        for (int i = 0; i < slots; ++i) {
             bool used = false;
             for (int m = 0; m < count; ++m) used |= key[i] == need[m];
             if (!used) { key[i] = k; fresh = true; return i; }
         }
-        key[0] = k; // not reached: K distinct keys at most are needed
+        key[0] = k;
         fresh = true;
         return 0;
     }
@@ -378,12 +381,12 @@ StatusCode ownrResizeFloatPath(const Src& src, const Dst& dst, Frame& f, Axis& a
     }
 
     FloatPlaneJob job{ax, ay, cubic, f.srcStep, {rowBuf[0], rowBuf[1], rowBuf[2], rowBuf[3]}, {}};
-    KeyCache<4> planeCache;
+    KeyCache<4> planeCache(K);
     // A source plane is resampled whole into a work plane; the row buffers
     // hold its x passes only meanwhile.
     auto bringPlane = [&](int64_t z, float* into) {
         const uint8_t* plane = src.plane(z);
-        job.rowCache = KeyCache<4>();
+        job.rowCache = KeyCache<4>(K);
         for (int32_t i = 0; i < H; ++i) ownrPlaneRow<T>(plane, job, i, into + i * stride);
     };
 
@@ -451,6 +454,9 @@ struct FixedRows {
             const int32_t* __restrict xw = ax.lerp;
             int32_t j = ax.lo;
 #if defined(__AVX2__)
+            // The gathers stall on rows not yet in cache: ask early for the
+            // rows two further on (a hint; it never faults).
+            for (int64_t o = 0; o < ax.n; o += 64) _mm_prefetch(reinterpret_cast<const char*>(s + 2 * srcStep + o), _MM_HINT_T0);
             // Eight columns a step: one 4-byte gather per column brings both
             // taps; only while the gather's last byte stays inside the row.
             const __m256i spread = _mm256_setr_epi8(0, -1, 1, -1, 4, -1, 5, -1, 8, -1, 9, -1, 12, -1, 13, -1,
