@@ -64,8 +64,17 @@ StatusCode callResize(bool planar, const Vol<T>& src, VolumeCuboid srcVoi, Vol<T
     const VolumeSize sv{src.w, src.h, src.d};
     StatusCode st;
     if (planar) {
-        std::vector<const T*> sp(src.planes.begin(), src.planes.end());
-        st = Exports<T>::pv(sp.data(), sv, src.rowStep(), srcVoi, dst.planes.data(), dst.rowStep(), dstVoi, g.f[0], g.f[1], g.f[2], g.t[0], g.t[1], g.t[2], code, work);
+        // Every plane in its own allocation, so that only the pointer array
+        // can find it; the destination planes are copied back afterwards.
+        std::vector<std::vector<T>> sPlanes, dPlanes;
+        std::vector<const T*> sp;
+        std::vector<T*> dp;
+        for (int z = 0; z < src.d; ++z) sPlanes.emplace_back(src.planes[size_t(z)], src.planes[size_t(z)] + src.planeElems);
+        for (int z = 0; z < dst.d; ++z) dPlanes.emplace_back(dst.planes[size_t(z)], dst.planes[size_t(z)] + dst.planeElems);
+        for (auto& pl : sPlanes) sp.push_back(pl.data());
+        for (auto& pl : dPlanes) dp.push_back(pl.data());
+        st = Exports<T>::pv(sp.data(), sv, src.rowStep(), srcVoi, dp.data(), dst.rowStep(), dstVoi, g.f[0], g.f[1], g.f[2], g.t[0], g.t[1], g.t[2], code, work);
+        for (int z = 0; z < dst.d; ++z) std::copy(dPlanes[size_t(z)].begin(), dPlanes[size_t(z)].end(), dst.planes[size_t(z)]);
     } else {
         st = Exports<T>::v(src.data.data(), sv, src.rowStep(), src.planeStep(), srcVoi, dst.data.data(), dst.rowStep(), dst.planeStep(), dstVoi, g.f[0], g.f[1], g.f[2], g.t[0], g.t[1], g.t[2], code, work);
     }
