@@ -198,22 +198,81 @@ inline void ownrLinearRowX(const T* __restrict s, float* __restrict out, const A
 }
 
 template <class T>
+inline float ownrCubicTapsX(const T* __restrict s, const float* w, int32_t x0, int32_t x1, int32_t x2, int32_t x3)
+{
+    return std::fma(w[3], static_cast<float>(s[x3]), std::fma(w[2], static_cast<float>(s[x2]), std::fma(w[1], static_cast<float>(s[x1]), w[0] * static_cast<float>(s[x0]))));
+}
+
+#if defined(__AVX2__)
+// The weights of eight columns (four floats each, column after column) as
+// four vectors, one per tap.
+inline void ownrTransposeWeights(const float* w, __m256& w0, __m256& w1, __m256& w2, __m256& w3)
+{
+    const __m256 l0 = _mm256_loadu_ps(w), l1 = _mm256_loadu_ps(w + 8), l2 = _mm256_loadu_ps(w + 16), l3 = _mm256_loadu_ps(w + 24);
+    const __m256 lo01 = _mm256_unpacklo_ps(l0, l1), hi01 = _mm256_unpackhi_ps(l0, l1);
+    const __m256 lo23 = _mm256_unpacklo_ps(l2, l3), hi23 = _mm256_unpackhi_ps(l2, l3);
+    const __m256i order = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
+    w0 = _mm256_permutevar8x32_ps(_mm256_shuffle_ps(lo01, lo23, 0x44), order);
+    w1 = _mm256_permutevar8x32_ps(_mm256_shuffle_ps(lo01, lo23, 0xEE), order);
+    w2 = _mm256_permutevar8x32_ps(_mm256_shuffle_ps(hi01, hi23, 0x44), order);
+    w3 = _mm256_permutevar8x32_ps(_mm256_shuffle_ps(hi01, hi23, 0xEE), order);
+}
+#endif
+
+template <class T>
 inline void ownrCubicRowX(const T* __restrict s, float* __restrict out, const Axis& ax)
 {
     const int32_t W = ax.N, n = ax.n;
-    const int32_t innerEnd = std::max(ax.lo, W - ax.hi);
-    for (int32_t j = 0; j < W; ++j) {
-        const float* w = ax.weight + 4 * static_cast<int64_t>(j);
-        float s0, s1, s2, s3;
+    const int32_t lo = std::min(ax.lo, W), innerEnd = std::max(lo, W - ax.hi);
+    for (int32_t j = 0; j < lo; ++j) {
         const int32_t x = ax.index[j];
-        if (j >= ax.lo && j < innerEnd) {
-            s0 = static_cast<float>(s[x - 1]); s1 = static_cast<float>(s[x]);
-            s2 = static_cast<float>(s[x + 1]); s3 = static_cast<float>(s[x + 2]);
-        } else {
-            s0 = static_cast<float>(s[clampTap(x - 1, n)]); s1 = static_cast<float>(s[clampTap(x, n)]);
-            s2 = static_cast<float>(s[clampTap(x + 1, n)]); s3 = static_cast<float>(s[clampTap(x + 2, n)]);
+        out[j] = ownrCubicTapsX(s, ax.weight + 4 * static_cast<int64_t>(j), clampTap(x - 1, n), clampTap(x, n), clampTap(x + 1, n), clampTap(x + 2, n));
+    }
+    int32_t j0 = lo;
+#if defined(__AVX2__)
+    if constexpr (sizeof(T) <= 2) {
+        // Eight columns a step: the four 8-bit taps of a column come in one
+        // 4-byte gather, 16-bit taps in two; the sums in the scalar order.
+        for (; j0 + 8 <= innerEnd; j0 += 8) {
+            const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(ax.index + j0));
+            __m256 s0, s1, s2, s3;
+            if constexpr (std::is_same_v<T, uint8_t>) {
+                const __m256i v = _mm256_i32gather_epi32(reinterpret_cast<const int*>(s - 1), x, 1);
+                const __m256i m = _mm256_set1_epi32(0xFF);
+                s0 = _mm256_cvtepi32_ps(_mm256_and_si256(v, m));
+                s1 = _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(v, 8), m));
+                s2 = _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(v, 16), m));
+                s3 = _mm256_cvtepi32_ps(_mm256_srli_epi32(v, 24));
+            } else {
+                const __m256i va = _mm256_i32gather_epi32(reinterpret_cast<const int*>(s - 1), x, 2);
+                const __m256i vb = _mm256_i32gather_epi32(reinterpret_cast<const int*>(s + 1), x, 2);
+                if constexpr (std::is_same_v<T, int16_t>) {
+                    s0 = _mm256_cvtepi32_ps(_mm256_srai_epi32(_mm256_slli_epi32(va, 16), 16));
+                    s1 = _mm256_cvtepi32_ps(_mm256_srai_epi32(va, 16));
+                    s2 = _mm256_cvtepi32_ps(_mm256_srai_epi32(_mm256_slli_epi32(vb, 16), 16));
+                    s3 = _mm256_cvtepi32_ps(_mm256_srai_epi32(vb, 16));
+                } else {
+                    const __m256i m = _mm256_set1_epi32(0xFFFF);
+                    s0 = _mm256_cvtepi32_ps(_mm256_and_si256(va, m));
+                    s1 = _mm256_cvtepi32_ps(_mm256_srli_epi32(va, 16));
+                    s2 = _mm256_cvtepi32_ps(_mm256_and_si256(vb, m));
+                    s3 = _mm256_cvtepi32_ps(_mm256_srli_epi32(vb, 16));
+                }
+            }
+            __m256 w0, w1, w2, w3;
+            ownrTransposeWeights(ax.weight + 4 * static_cast<int64_t>(j0), w0, w1, w2, w3);
+            const __m256 r = _mm256_fmadd_ps(w3, s3, _mm256_fmadd_ps(w2, s2, _mm256_fmadd_ps(w1, s1, _mm256_mul_ps(w0, s0))));
+            _mm256_storeu_ps(out + j0, r);
         }
-        out[j] = std::fma(w[3], s3, std::fma(w[2], s2, std::fma(w[1], s1, w[0] * s0)));
+    }
+#endif
+    for (int32_t j = j0; j < innerEnd; ++j) {
+        const int32_t x = ax.index[j];
+        out[j] = ownrCubicTapsX(s, ax.weight + 4 * static_cast<int64_t>(j), x - 1, x, x + 1, x + 2);
+    }
+    for (int32_t j = innerEnd; j < W; ++j) {
+        const int32_t x = ax.index[j];
+        out[j] = ownrCubicTapsX(s, ax.weight + 4 * static_cast<int64_t>(j), clampTap(x - 1, n), clampTap(x, n), clampTap(x + 1, n), clampTap(x + 2, n));
     }
 }
 
