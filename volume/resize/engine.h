@@ -204,11 +204,10 @@ inline float ownrCubicTapsX(const T* __restrict s, const float* w, int32_t x0, i
 }
 
 #if defined(__AVX2__)
-// The weights of eight columns (four floats each, column after column) as
-// four vectors, one per tap.
-inline void ownrTransposeWeights(const float* w, __m256& w0, __m256& w1, __m256& w2, __m256& w3)
+// Eight columns of four floats each, column after column, as four vectors,
+// one per tap.
+inline void ownrTranspose4x8(__m256 l0, __m256 l1, __m256 l2, __m256 l3, __m256& w0, __m256& w1, __m256& w2, __m256& w3)
 {
-    const __m256 l0 = _mm256_loadu_ps(w), l1 = _mm256_loadu_ps(w + 8), l2 = _mm256_loadu_ps(w + 16), l3 = _mm256_loadu_ps(w + 24);
     const __m256 lo01 = _mm256_unpacklo_ps(l0, l1), hi01 = _mm256_unpackhi_ps(l0, l1);
     const __m256 lo23 = _mm256_unpacklo_ps(l2, l3), hi23 = _mm256_unpackhi_ps(l2, l3);
     const __m256i order = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
@@ -216,6 +215,17 @@ inline void ownrTransposeWeights(const float* w, __m256& w0, __m256& w1, __m256&
     w1 = _mm256_permutevar8x32_ps(_mm256_shuffle_ps(lo01, lo23, 0xEE), order);
     w2 = _mm256_permutevar8x32_ps(_mm256_shuffle_ps(hi01, hi23, 0x44), order);
     w3 = _mm256_permutevar8x32_ps(_mm256_shuffle_ps(hi01, hi23, 0xEE), order);
+}
+
+inline void ownrTransposeWeights(const float* w, __m256& w0, __m256& w1, __m256& w2, __m256& w3)
+{
+    ownrTranspose4x8(_mm256_loadu_ps(w), _mm256_loadu_ps(w + 8), _mm256_loadu_ps(w + 16), _mm256_loadu_ps(w + 24), w0, w1, w2, w3);
+}
+
+// Four consecutive floats at a and at b as one vector (the taps of two columns).
+inline __m256 ownrTwoQuads(const float* a, const float* b)
+{
+    return _mm256_insertf128_ps(_mm256_castps128_ps256(_mm_loadu_ps(a)), _mm_loadu_ps(b), 1);
 }
 #endif
 
@@ -230,13 +240,19 @@ inline void ownrCubicRowX(const T* __restrict s, float* __restrict out, const Ax
     }
     int32_t j0 = lo;
 #if defined(__AVX2__)
-    if constexpr (sizeof(T) <= 2) {
+    {
         // Eight columns a step: the four 8-bit taps of a column come in one
-        // 4-byte gather, 16-bit taps in two; the sums in the scalar order.
+        // 4-byte gather, 16-bit taps in two, float taps in one 16-byte load
+        // per column; the sums in the scalar order.
         for (; j0 + 8 <= innerEnd; j0 += 8) {
             const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(ax.index + j0));
             __m256 s0, s1, s2, s3;
-            if constexpr (std::is_same_v<T, uint8_t>) {
+            if constexpr (std::is_same_v<T, float>) {
+                const int32_t* xi = ax.index + j0;
+                (void)x;
+                ownrTranspose4x8(ownrTwoQuads(s + xi[0] - 1, s + xi[1] - 1), ownrTwoQuads(s + xi[2] - 1, s + xi[3] - 1),
+                                 ownrTwoQuads(s + xi[4] - 1, s + xi[5] - 1), ownrTwoQuads(s + xi[6] - 1, s + xi[7] - 1), s0, s1, s2, s3);
+            } else if constexpr (std::is_same_v<T, uint8_t>) {
                 const __m256i v = _mm256_i32gather_epi32(reinterpret_cast<const int*>(s - 1), x, 1);
                 const __m256i m = _mm256_set1_epi32(0xFF);
                 s0 = _mm256_cvtepi32_ps(_mm256_and_si256(v, m));
