@@ -1,6 +1,6 @@
 // Volume resize of 8u and 32f volumes, 256^3 to 128^3 and 200^3 to 301^3,
 // nearest, linear and a cubic kind, against memcpy of the destination
-// volume's bytes ("memcpy/...") and, when OpenCV is there, against its 2-D
+// volume's bytes ("memcpy/..."; "memcpy/..._source" the source volume's) and, when OpenCV is there, against its 2-D
 // resize of every source plane to the destination plane size
 // ("cv/...": the in-plane part of the work alone). Voxels per second of
 // destination.
@@ -61,13 +61,16 @@ void resize(const std::string& type, ResizeFn<T> fn, int code, const char* kind)
     }
 }
 
+// The destination volume's bytes; "source" copies the source volume's bytes
+// instead, for reference (a reduction reads far more than it writes).
 template <class T>
-void copy(const std::string& type)
+void copy(const std::string& type, bool source)
 {
     for (const Shape& sh : kShapes) {
-        const std::string name = "memcpy/Resize_" + type + "/" + shapeName(sh);
+        const std::string name = "memcpy/Resize_" + type + (source ? "_source/" : "/") + shapeName(sh);
         benchmark::RegisterBenchmark(name.c_str(), [=](benchmark::State& st) {
-            const size_t n = size_t(sh.d) * sh.d * sh.d;
+            const int e = source ? sh.s : sh.d;
+            const size_t n = size_t(e) * e * e;
             std::vector<T> a(n, T(1)), b(n);
             for (auto _ : st) {
                 std::memcpy(b.data(), a.data(), n * sizeof(T));
@@ -108,8 +111,10 @@ const bool registered = [] {
     resize<float>("32f", zylrResize_32f_C1V, 1, "nearest");
     resize<float>("32f", zylrResize_32f_C1V, 2, "linear");
     resize<float>("32f", zylrResize_32f_C1V, 6, "cubic");
-    copy<uint8_t>("8u");
-    copy<float>("32f");
+    copy<uint8_t>("8u", false);
+    copy<float>("32f", false);
+    copy<uint8_t>("8u", true);
+    copy<float>("32f", true);
 #if defined(ZYL_HAVE_OPENCV)
     cv::setNumThreads(0);
     planes<uint8_t>("8u", CV_8UC1, cv::INTER_LINEAR, "linear");
