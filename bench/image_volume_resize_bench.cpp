@@ -1,9 +1,9 @@
 // Volume resize of 8u and 32f volumes, 256^3 to 128^3 and 200^3 to 301^3,
 // nearest, linear and a cubic kind, against memcpy of the destination
-// volume's bytes ("memcpy/..."; "memcpy/..._source" the source volume's) and, when OpenCV is there, against its 2-D
-// resize of every source plane to the destination plane size
-// ("cv/...": the in-plane part of the work alone). Voxels per second of
-// destination.
+// volume's bytes ("memcpy/..."; "memcpy/..._source" copies the source
+// volume's) and, when OpenCV is there, against its 2-D resize of every source
+// plane to the destination plane size ("cv/...": the in-plane part of the
+// work alone). Voxels per second of destination.
 #include "zylimage.h"
 
 #include <benchmark/benchmark.h>
