@@ -308,6 +308,7 @@ TEST(VolumeResize, ComputeChecksInOrder)
         {"origin outside", false, false, false, sv, {0, 0, 6, 1, 1, 1}, d, {1, 1, 1}, 2, StatusWarnVolumeRoiOutside},
         {"box missed", false, false, false, sv, s, {7, 0, 0, 1, 8, 8}, {1, 1, 1}, 2, StatusWarnNoOperation},
         {"huge factor", false, false, false, sv, {1, 0, 0, 5, 6, 6}, d, {1e300, 1, 1}, 4, StatusWarnNoOperation},
+        {"cuboid end past int32", false, false, false, sv, s, {2147483000, 0, 0, 2147483000, 8, 8}, {1, 1, 1}, 2, StatusWarnNoOperation},
     };
     for (const Row& r : rows) {
         std::vector<const int16_t*> sp(src.planes.begin(), src.planes.end());

@@ -25,7 +25,9 @@ bool ownrBoxAxis(double f, double t, int32_t s0, int32_t n, int32_t d0, int32_t 
     const double dlo = static_cast<double>(d0);
     const double dhi = static_cast<double>(static_cast<int64_t>(d0) + dn);
     const double a = std::trunc((lo > dlo ? lo : dlo) + 0.4999999999);
-    const double b = std::trunc((hi < dhi ? hi : dhi) + 0.5000000001);
+    // A box end past the int32 range (a cuboid reaching that far) stops at
+    // its last representable sample.
+    const double b = std::fmin(std::trunc((hi < dhi ? hi : dhi) + 0.5000000001), 2147483647.0);
     if (!(b > a) || !(a >= dlo) || !(b <= dhi)) return false;
     start = static_cast<int32_t>(a);
     end = static_cast<int32_t>(b);
