@@ -517,6 +517,21 @@ inline int32_t ownrFrameX(const uint8_t* s, const Axis& ax, int32_t j)
 struct FixedRows {
     int32_t* buf[2];
     KeyCache<2> cache;
+    uint8_t* masks = nullptr; // per group of eight interior columns: 16 byte offsets from its first tap
+
+    // The shuffle masks of the groups whose taps span at most 16 bytes.
+    void buildMasks(const Axis& ax)
+    {
+        const int32_t innerEnd = std::max(ax.lo, ax.N - ax.hi);
+        for (int32_t j = ax.lo; j + 8 <= innerEnd; j += 8) {
+            uint8_t* mk = masks + 2 * (j - ax.lo);
+            for (int m = 0; m < 8; ++m) {
+                const int32_t dlt = std::min(ax.index[j + m] - ax.index[j], 14);
+                mk[2 * m] = static_cast<uint8_t>(dlt);
+                mk[2 * m + 1] = static_cast<uint8_t>(dlt + 1);
+            }
+        }
+    }
     const int32_t* get(const uint8_t* plane, int64_t srcStep, const Axis& ax, int64_t r, const int64_t* need)
     {
         bool fresh;
@@ -532,15 +547,27 @@ struct FixedRows {
             // The gathers stall on rows not yet in cache: ask early for the
             // rows two further on (a hint; it never faults).
             for (int64_t o = 0; o < ax.n; o += 64) _mm_prefetch(reinterpret_cast<const char*>(s + 2 * srcStep + o), _MM_HINT_T0);
-            // Eight columns a step: one 4-byte gather per column brings both
-            // taps; only while the gather's last byte stays inside the row.
+            // Eight columns a step. Where the eight columns' taps lie within
+            // 16 bytes, one load and a byte shuffle (masks made per call)
+            // bring them; otherwise one 4-byte gather per column does. Only
+            // while the bytes read stay inside the row.
             const __m256i spread = _mm256_setr_epi8(0, -1, 1, -1, 4, -1, 5, -1, 8, -1, 9, -1, 12, -1, 13, -1,
                                                     0, -1, 1, -1, 4, -1, 5, -1, 8, -1, 9, -1, 12, -1, 13, -1);
             const __m256i one = _mm256_set1_epi32(16384), half = _mm256_set1_epi32(128);
-            for (; j + 8 <= innerEnd && xi[j + 7] + 3 <= ax.n - 1; j += 8) {
-                const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(xi + j));
+            for (; j + 8 <= innerEnd; j += 8) {
+                const int32_t base = xi[j];
+                __m256i taps;
+                if (xi[j + 7] - base <= 14 && base + 15 <= ax.n - 1) {
+                    const __m128i raw = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + base));
+                    const __m128i mk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(masks + 2 * (j - ax.lo)));
+                    taps = _mm256_cvtepu8_epi16(_mm_shuffle_epi8(raw, mk));
+                } else if (xi[j + 7] + 3 <= ax.n - 1) {
+                    const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(xi + j));
+                    taps = _mm256_shuffle_epi8(_mm256_i32gather_epi32(reinterpret_cast<const int*>(s), x, 1), spread);
+                } else {
+                    break;
+                }
                 const __m256i w = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(xw + j));
-                const __m256i taps = _mm256_shuffle_epi8(_mm256_i32gather_epi32(reinterpret_cast<const int*>(s), x, 1), spread);
                 const __m256i pair = _mm256_or_si256(_mm256_sub_epi32(one, w), _mm256_slli_epi32(w, 16));
                 const __m256i v = _mm256_srai_epi32(_mm256_add_epi32(_mm256_madd_epi16(taps, pair), half), 8);
                 _mm256_storeu_si256(reinterpret_cast<__m256i*>(q + j), v);
@@ -606,6 +633,8 @@ StatusCode ownrResizeFixedLinear(const Src& src, const Dst& dst, Frame& f, Axis&
     rows.buf[1] = reinterpret_cast<int32_t*>(p); p += 4 * roundUp(W, 16);
     int32_t* planes[2];
     for (int m = 0; m < 2; ++m) { planes[m] = reinterpret_cast<int32_t*>(p); p += 4 * stride * H; }
+    rows.masks = p; // 2 bytes a column
+    rows.buildMasks(ax);
     KeyCache<2> planeCache;
     const int32_t lo = std::min(ax.lo, W), innerEnd = std::max(lo, W - ax.hi);
     for (int32_t k = 0; k < D; ++k) {
