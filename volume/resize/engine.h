@@ -83,6 +83,7 @@ struct Axis {
     float* fraction = nullptr;  // p - floor(p) as float
     int32_t* lerp = nullptr;    // 8-bit linear: 14-bit weight of the second tap
     float* weight = nullptr;    // cubic: four weights per entry
+    uint8_t* masks = nullptr;   // 8-bit cubic rows: byte shuffles of groups of eight interior columns
     bool band(int32_t i) const { return i < lo || i >= N - hi; }
 };
 
@@ -253,7 +254,13 @@ inline void ownrCubicRowX(const T* __restrict s, float* __restrict out, const Ax
                 ownrTranspose4x8(ownrTwoQuads(s + xi[0] - 1, s + xi[1] - 1), ownrTwoQuads(s + xi[2] - 1, s + xi[3] - 1),
                                  ownrTwoQuads(s + xi[4] - 1, s + xi[5] - 1), ownrTwoQuads(s + xi[6] - 1, s + xi[7] - 1), s0, s1, s2, s3);
             } else if constexpr (std::is_same_v<T, uint8_t>) {
-                const __m256i v = _mm256_i32gather_epi32(reinterpret_cast<const int*>(s - 1), x, 1);
+                // Taps of the eight columns within 16 bytes: one load and a
+                // byte shuffle instead of the gather.
+                const int32_t base = ax.index[j0] - 1;
+                const __m256i v = ax.index[j0 + 7] - ax.index[j0] <= 12 && base + 15 <= n - 1
+                    ? _mm256_shuffle_epi8(_mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s + base))),
+                                          _mm256_loadu_si256(reinterpret_cast<const __m256i*>(ax.masks + 4 * (j0 - lo))))
+                    : _mm256_i32gather_epi32(reinterpret_cast<const int*>(s - 1), x, 1);
                 const __m256i m = _mm256_set1_epi32(0xFF);
                 s0 = _mm256_cvtepi32_ps(_mm256_and_si256(v, m));
                 s1 = _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(v, 8), m));
@@ -443,7 +450,21 @@ StatusCode ownrResizeFloatPath(const Src& src, const Dst& dst, Frame& f, Axis& a
     if (cubic) {
         ax.weight = reinterpret_cast<float*>(p); p += roundUp(16 * static_cast<int64_t>(W), 64);
         ay.weight = reinterpret_cast<float*>(p); p += roundUp(16 * static_cast<int64_t>(H), 64);
-        az.weight = reinterpret_cast<float*>(p);
+        az.weight = reinterpret_cast<float*>(p); p += roundUp(16 * static_cast<int64_t>(D), 64);
+        if constexpr (std::is_same_v<T, uint8_t>) {
+            // 4 bytes a column: for each group of eight interior columns the
+            // offsets of its 32 taps from the group's first tap (each lane
+            // half shuffles its own copy of the same 16-byte load).
+            ax.masks = p;
+            const int32_t lo = std::min(ax.lo, W), innerEnd = std::max(lo, W - ax.hi);
+            for (int32_t j = lo; j + 8 <= innerEnd; j += 8) {
+                uint8_t* mk = ax.masks + 4 * (j - lo);
+                for (int m = 0; m < 8; ++m) {
+                    const int32_t dlt = std::min(ax.index[j + m] - ax.index[j], 12);
+                    for (int t = 0; t < 4; ++t) mk[4 * m + t] = static_cast<uint8_t>(dlt + t);
+                }
+            }
+        }
     }
     // The cubic work runs with flush-to-zero on; the linear path leaves the
     // control register alone.
