@@ -427,8 +427,13 @@ StatusCode ownrResizeNearest(const Src& src, const Dst& dst, Frame& f, Axis& ax,
         }
         const uint8_t* plane = src.plane(az.index[k]);
         for (int32_t i = 0; i < H; ++i) {
-            const T* __restrict s = reinterpret_cast<const T*>(plane + static_cast<int64_t>(ay.index[i]) * f.srcStep);
             T* __restrict d = ownrBoxRow<T>(dst, f, k, i);
+            if (i > 0 && ay.index[i] == ay.index[i - 1]) {
+                // Same source row: the previous destination row repeats.
+                std::memcpy(d, ownrBoxRow<T>(dst, f, k, i - 1), sizeof(T) * static_cast<size_t>(W));
+                continue;
+            }
+            const T* __restrict s = reinterpret_cast<const T*>(plane + static_cast<int64_t>(ay.index[i]) * f.srcStep);
             for (int32_t j = 0; j < W; ++j) d[j] = s[ax.index[j]];
         }
     }
