@@ -237,6 +237,25 @@ TEST(VolumeResize, NegativePlaneStep)
     }
 }
 
+// Byte steps act in whole samples: a step that is not a multiple of the
+// sample size is rounded down.
+TEST(VolumeResize, StepsRoundDownToWholeSamples)
+{
+    std::mt19937 rng(11);
+    Vol<int16_t> src(7, 6, 5, 0);
+    for (int z = 0; z < 5; ++z)
+        for (int y = 0; y < 6; ++y)
+            for (int x = 0; x < 7; ++x) src.at(x, y, z) = sample<int16_t>(rng);
+    const VolumeCuboid sv{0, 0, 0, 7, 6, 5}, dv{0, 0, 0, 10, 9, 7};
+    int32_t size = 0;
+    ASSERT_EQ(zylrResizeGetBufSize(sv, dv, 1, 6, &size), StatusOk);
+    std::vector<uint8_t> buf(static_cast<size_t>(size));
+    Vol<int16_t> d1(10, 9, 7, 0), d2(10, 9, 7, 0);
+    ASSERT_EQ(zylrResize_16s_C1V(src.data.data(), {7, 6, 5}, src.rowStep(), src.planeStep(), sv, d1.data.data(), d1.rowStep(), d1.planeStep(), dv, 1.4, 1.5, 1.3, 0.1, 0, 0, 6, buf.data()), StatusOk);
+    ASSERT_EQ(zylrResize_16s_C1V(src.data.data(), {7, 6, 5}, src.rowStep() + 1, src.planeStep() + 1, sv, d2.data.data(), d2.rowStep() + 1, d2.planeStep() + 1, dv, 1.4, 1.5, 1.3, 0.1, 0, 0, 6, buf.data()), StatusOk);
+    EXPECT_EQ(d1.data, d2.data);
+}
+
 TEST(VolumeResize, BufferSizes)
 {
     struct Row { VolumeCuboid dst; int32_t nearest, linear, cubic; };
