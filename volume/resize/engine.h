@@ -15,13 +15,22 @@
 // 0.5000001 away from zero, the interior truncates toward zero; both
 // saturate. The linear path of 8-bit volumes is fixed point (14-bit weights,
 // six fraction bits in the interior).
+//
+// Work buffer, from its first 64-byte boundary: the three index tables, the
+// three fraction (or fixed-point weight) tables, two or four row buffers,
+// two (linear) or four (cubic) work planes of the whole box with rows
+// rounded up to 64 samples, then the cubic weights and the 8-bit shuffle
+// masks. Every region fits the size the buffer-size query reports for the
+// destination volume of interest, whatever the factors (no border strip
+// grows with the enlargement).
 #pragma once
 
 #include "zylimage.h"
 
 #include "signal/fp/fpcontrol.h"
-#include <immintrin.h>
 #include "volume/resize/setup.h"
+
+#include <immintrin.h>
 
 #include <algorithm>
 #include <cmath>
@@ -243,17 +252,17 @@ inline void ownrCubicRowX(const T* __restrict s, float* __restrict out, const Ax
 #if defined(__AVX2__)
     {
         // Eight columns a step: the four 8-bit taps of a column come in one
-        // 4-byte gather, 16-bit taps in two, float taps in one 16-byte load
-        // per column; the sums in the scalar order.
+        // 4-byte gather (or a shared 16-byte load), 16-bit taps in two
+        // gathers, float taps in one 16-byte load per column; the sums in
+        // the scalar order, so the results are those of the scalar loop.
         for (; j0 + 8 <= innerEnd; j0 += 8) {
-            const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(ax.index + j0));
             __m256 s0, s1, s2, s3;
             if constexpr (std::is_same_v<T, float>) {
                 const int32_t* xi = ax.index + j0;
-                (void)x;
                 ownrTranspose4x8(ownrTwoQuads(s + xi[0] - 1, s + xi[1] - 1), ownrTwoQuads(s + xi[2] - 1, s + xi[3] - 1),
                                  ownrTwoQuads(s + xi[4] - 1, s + xi[5] - 1), ownrTwoQuads(s + xi[6] - 1, s + xi[7] - 1), s0, s1, s2, s3);
             } else if constexpr (std::is_same_v<T, uint8_t>) {
+                const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(ax.index + j0));
                 // Taps of the eight columns within 16 bytes: one load and a
                 // byte shuffle instead of the gather.
                 const int32_t base = ax.index[j0] - 1;
@@ -267,6 +276,7 @@ inline void ownrCubicRowX(const T* __restrict s, float* __restrict out, const Ax
                 s2 = _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(v, 16), m));
                 s3 = _mm256_cvtepi32_ps(_mm256_srli_epi32(v, 24));
             } else {
+                const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(ax.index + j0));
                 const __m256i va = _mm256_i32gather_epi32(reinterpret_cast<const int*>(s - 1), x, 2);
                 const __m256i vb = _mm256_i32gather_epi32(reinterpret_cast<const int*>(s + 1), x, 2);
                 if constexpr (std::is_same_v<T, int16_t>) {
