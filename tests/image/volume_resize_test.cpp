@@ -256,6 +256,27 @@ TEST(VolumeResize, StepsRoundDownToWholeSamples)
     EXPECT_EQ(d1.data, d2.data);
 }
 
+// The reported size holds the engine's regions for long thin boxes and
+// strong enlargements alike (callResize checks the guard bytes after an
+// exactly sized buffer; the sanitizers check the rest).
+TEST(VolumeResize, WorkBufferFitsEveryShape)
+{
+    Vol<uint8_t> src(3, 3, 3, 0);
+    for (int i = 0; i < 27; ++i) src.data[size_t(i)] = uint8_t(i * 9);
+    const VolumeCuboid sv{0, 0, 0, 3, 3, 3};
+    const int shapes[][3] = {{1, 1, 1}, {700, 1, 1}, {1, 700, 1}, {1, 1, 700}, {130, 70, 2}, {3, 3, 3}};
+    for (const auto& sh : shapes)
+        for (int code : {1, 2, 4, 7}) {
+            const VolumeCuboid dv{0, 0, 0, sh[0], sh[1], sh[2]};
+            Vol<uint8_t> d8(sh[0], sh[1], sh[2], 0);
+            const Geometry g{{sh[0] / 3.0, sh[1] / 3.0, sh[2] / 3.0}, {0, 0, 0}};
+            EXPECT_EQ(callResize(code % 2 == 0, src, sv, d8, dv, g, code), StatusOk);
+            Vol<float> sf(3, 3, 3, 1.0f), df(sh[0], sh[1], sh[2], 0.0f);
+            EXPECT_EQ(callResize(code % 2 != 0, sf, sv, df, dv, g, code), StatusOk);
+            EXPECT_TRUE(std::all_of(df.planes.begin(), df.planes.end(), [&](float* p) { return std::all_of(p, p + sh[0], [](float v) { return std::fabs(v - 1.0f) < 1e-5f; }); }));
+        }
+}
+
 TEST(VolumeResize, BufferSizes)
 {
     struct Row { VolumeCuboid dst; int32_t nearest, linear, cubic; };
