@@ -618,6 +618,38 @@ struct FixedRows {
     }
 };
 
+// Fixed-point blends of two rows with one 14-bit weight w: (a * (16384 - w)
+// + b * w + half) >> Shift, either saturated to 8 bits or kept as int32.
+// The inputs are below 2^15, so each pair is one 16-bit multiply-add.
+template <int Shift, bool To8u>
+inline void ownrFixedBlend(const int32_t* __restrict a, const int32_t* __restrict b, int32_t w, void* out, int32_t j0, int32_t j1)
+{
+    constexpr int32_t half = 1 << (Shift - 1);
+    const int32_t u = 16384 - w;
+    int32_t j = j0;
+#if defined(__AVX2__)
+    const __m256i pair = _mm256_set1_epi32(static_cast<int32_t>(static_cast<uint32_t>(u) | (static_cast<uint32_t>(w) << 16)));
+    const __m256i rnd = _mm256_set1_epi32(half);
+    for (; j + 8 <= j1; j += 8) {
+        const __m256i ab = _mm256_or_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(a + j)),
+                                           _mm256_slli_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + j)), 16));
+        const __m256i v = _mm256_srai_epi32(_mm256_add_epi32(_mm256_madd_epi16(ab, pair), rnd), Shift);
+        if constexpr (To8u) {
+            const __m256i p8 = _mm256_packus_epi16(_mm256_packs_epi32(v, v), _mm256_setzero_si256());
+            const __m256i lo = _mm256_permutevar8x32_epi32(p8, _mm256_setr_epi32(0, 4, 0, 0, 0, 0, 0, 0));
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(static_cast<uint8_t*>(out) + j), _mm256_castsi256_si128(lo));
+        } else {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(static_cast<int32_t*>(out) + j), v);
+        }
+    }
+#endif
+    for (; j < j1; ++j) {
+        const int32_t v = (a[j] * u + b[j] * w + half) >> Shift;
+        if constexpr (To8u) static_cast<uint8_t*>(out)[j] = static_cast<uint8_t>(v < 0 ? 0 : v > 255 ? 255 : v);
+        else static_cast<int32_t*>(out)[j] = v;
+    }
+}
+
 // Row i of one source plane: frame elements as integers, interior elements
 // either straight to 8 bits (`direct`) or as values times 64 for the z blend.
 inline void ownrFixedPlaneRow(const uint8_t* plane, int64_t srcStep, const Axis& ax, const Axis& ay, int32_t i, bool direct, FixedRows& rows, int32_t* __restrict out, uint8_t* __restrict d)
@@ -648,15 +680,8 @@ inline void ownrFixedPlaneRow(const uint8_t* plane, int64_t srcStep, const Axis&
     const int64_t need[2] = {r, static_cast<int64_t>(r) + 1};
     const int32_t* __restrict qa = rows.get(plane, srcStep, ax, r, need);
     const int32_t* __restrict qb = rows.get(plane, srcStep, ax, r + 1, need);
-    const int32_t u = 16384 - wy;
-    if (direct) {
-        for (int32_t j = lo; j < innerEnd; ++j) {
-            const int32_t v = (qa[j] * u + qb[j] * wy + 524288) >> 20;
-            d[j] = static_cast<uint8_t>(v < 0 ? 0 : v > 255 ? 255 : v);
-        }
-    } else {
-        for (int32_t j = lo; j < innerEnd; ++j) out[j] = (qa[j] * u + qb[j] * wy + 8192) >> 14;
-    }
+    if (direct) ownrFixedBlend<20, true>(qa, qb, wy, d, lo, innerEnd);
+    else ownrFixedBlend<14, false>(qa, qb, wy, out, lo, innerEnd);
 }
 
 template <class Src, class Dst>
@@ -693,21 +718,20 @@ StatusCode ownrResizeFixedLinear(const Src& src, const Dst& dst, Frame& f, Axis&
             }
             pl[m] = planes[slot];
         }
-        const int32_t w = az.lerp[k], u = 16384 - w;
+        const int32_t w = az.lerp[k];
         for (int32_t i = 0; i < H; ++i) {
-            const int32_t* __restrict a = pl[0] + i * stride;
-            const int32_t* __restrict b = pl[1] + i * stride;
-            uint8_t* __restrict d = ownrBoxRow<uint8_t>(dst, f, k, i);
+            const int32_t* a = pl[0] + i * stride;
+            const int32_t* b = pl[1] + i * stride;
+            uint8_t* d = ownrBoxRow<uint8_t>(dst, f, k, i);
+            // Frame values are whole samples (the blend stays in 0..255);
+            // the interior keeps six fraction bits until here.
             if (ay.band(i)) {
-                for (int32_t j = 0; j < W; ++j) d[j] = static_cast<uint8_t>((a[j] * u + b[j] * w + 8192) >> 14);
+                ownrFixedBlend<14, true>(a, b, w, d, 0, W);
                 continue;
             }
-            for (int32_t j = 0; j < lo; ++j) d[j] = static_cast<uint8_t>((a[j] * u + b[j] * w + 8192) >> 14);
-            for (int32_t j = innerEnd; j < W; ++j) d[j] = static_cast<uint8_t>((a[j] * u + b[j] * w + 8192) >> 14);
-            for (int32_t j = lo; j < innerEnd; ++j) {
-                const int32_t v = (a[j] * u + b[j] * w + 524288) >> 20;
-                d[j] = static_cast<uint8_t>(v < 0 ? 0 : v > 255 ? 255 : v);
-            }
+            ownrFixedBlend<14, true>(a, b, w, d, 0, lo);
+            ownrFixedBlend<14, true>(a, b, w, d, innerEnd, W);
+            ownrFixedBlend<20, true>(a, b, w, d, lo, innerEnd);
         }
     }
     return StatusOk;
