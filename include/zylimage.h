@@ -3980,6 +3980,21 @@ typedef struct VolumeCuboid { int32_t x; int32_t y; int32_t z; int32_t width; in
 
 /* -- Volume resize -- */
 
+/* Resize of a source volume of interest by three factors and shifts into a
+ * destination volume of interest; interpolation 1 nearest, 2 linear, 4 to 7
+ * cubic (Lagrange, B-spline, Catmull-Rom, B = 1/2 with C = 3/10). The work
+ * buffer size depends on the destination box and the interpolation only. */
+ZYLIMAGE_API StatusCode zylrResizeGetBufSize(VolumeCuboid srcVoi, VolumeCuboid dstVoi, int32_t nChannel, int32_t interpolation, int32_t* pSize);
+ZYLIMAGE_API StatusCode zylrResize_8u_C1V(const uint8_t* pSrc, VolumeSize srcVolume, int32_t srcStep, int32_t srcPlaneStep, VolumeCuboid srcVoi, uint8_t* pDst, int32_t dstStep, int32_t dstPlaneStep, VolumeCuboid dstVoi, double xFactor, double yFactor, double zFactor, double xShift, double yShift, double zShift, int32_t interpolation, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zylrResize_16u_C1V(const uint16_t* pSrc, VolumeSize srcVolume, int32_t srcStep, int32_t srcPlaneStep, VolumeCuboid srcVoi, uint16_t* pDst, int32_t dstStep, int32_t dstPlaneStep, VolumeCuboid dstVoi, double xFactor, double yFactor, double zFactor, double xShift, double yShift, double zShift, int32_t interpolation, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zylrResize_16s_C1V(const int16_t* pSrc, VolumeSize srcVolume, int32_t srcStep, int32_t srcPlaneStep, VolumeCuboid srcVoi, int16_t* pDst, int32_t dstStep, int32_t dstPlaneStep, VolumeCuboid dstVoi, double xFactor, double yFactor, double zFactor, double xShift, double yShift, double zShift, int32_t interpolation, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zylrResize_32f_C1V(const float* pSrc, VolumeSize srcVolume, int32_t srcStep, int32_t srcPlaneStep, VolumeCuboid srcVoi, float* pDst, int32_t dstStep, int32_t dstPlaneStep, VolumeCuboid dstVoi, double xFactor, double yFactor, double zFactor, double xShift, double yShift, double zShift, int32_t interpolation, uint8_t* pBuffer);
+/* Plane-array forms: one pointer per plane of the whole volume, plane 0 first. */
+ZYLIMAGE_API StatusCode zylrResize_8u_C1PV(const uint8_t* const pSrc[], VolumeSize srcVolume, int32_t srcStep, VolumeCuboid srcVoi, uint8_t* const pDst[], int32_t dstStep, VolumeCuboid dstVoi, double xFactor, double yFactor, double zFactor, double xShift, double yShift, double zShift, int32_t interpolation, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zylrResize_16u_C1PV(const uint16_t* const pSrc[], VolumeSize srcVolume, int32_t srcStep, VolumeCuboid srcVoi, uint16_t* const pDst[], int32_t dstStep, VolumeCuboid dstVoi, double xFactor, double yFactor, double zFactor, double xShift, double yShift, double zShift, int32_t interpolation, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zylrResize_16s_C1PV(const int16_t* const pSrc[], VolumeSize srcVolume, int32_t srcStep, VolumeCuboid srcVoi, int16_t* const pDst[], int32_t dstStep, VolumeCuboid dstVoi, double xFactor, double yFactor, double zFactor, double xShift, double yShift, double zShift, int32_t interpolation, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zylrResize_32f_C1PV(const float* const pSrc[], VolumeSize srcVolume, int32_t srcStep, VolumeCuboid srcVoi, float* const pDst[], int32_t dstStep, VolumeCuboid dstVoi, double xFactor, double yFactor, double zFactor, double xShift, double yShift, double zShift, int32_t interpolation, uint8_t* pBuffer);
+
 /* -- Volume remap and affine warp -- */
 
 /* ---- Convolution of two images and template matching ------------------- */
