@@ -73,6 +73,16 @@ T randomValue(std::mt19937& g)
     else return float(int(g() % 2001) - 1000) / 8.0f;
 }
 
+// What the padding of a source holds: a value that shows when a kernel
+// reads an element beyond the box's last column (NaN for float, even with
+// weight 0; the largest value for integers).
+template <class T>
+T padValue()
+{
+    if constexpr (std::is_same_v<T, float>) return std::numeric_limits<float>::quiet_NaN();
+    else return std::numeric_limits<T>::max();
+}
+
 template <class T>
 void fillRandom(Volume<T>& v, std::mt19937& g)
 {

@@ -74,7 +74,7 @@ TYPED_TEST(VolumeRemap, MatchesReferenceEveryCodeLayoutAndBox)
 {
     using T = TypeParam;
     std::mt19937 g(11);
-    Volume<T> src(9, 8, 7, 0);
+    Volume<T> src(9, 8, 7, volref::padValue<T>());
     volref::fillRandom(src, g);
     const long double scale = sizeof(T) == 1 ? 255 : sizeof(T) == 2 ? 65535 : 125;
     struct BoxCase { VolumeCuboid voi; const char* what; };

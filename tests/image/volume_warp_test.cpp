@@ -78,7 +78,7 @@ TYPED_TEST(VolumeWarp, MatchesReferenceEveryCodeLayoutAndBox)
 {
     using T = TypeParam;
     std::mt19937 g(21);
-    Volume<T> src(9, 8, 7, 0);
+    Volume<T> src(9, 8, 7, volref::padValue<T>());
     volref::fillRandom(src, g);
     const long double scale = sizeof(T) == 1 ? 255 : sizeof(T) == 2 ? 65535 : 125;
     struct MatrixCase { Matrix m; bool exact; const char* what; };
@@ -162,6 +162,28 @@ TEST(VolumeWarpValues, RunningSumsAgainstFusedProducts)
         EXPECT_EQ(dst.get(planar, 0, 10, 0), planar ? 7 : 110);
         EXPECT_EQ(dst.get(planar, 0, 0, 0), 7);  // source column 0 lies outside the box
     }
+}
+
+TEST(VolumeWarpValues, RunningSumsAgainstFusedProductsAlongARow)
+{
+    // Source column 0.1 x: voxel 10 lies at 0.9999999999999999 after ten
+    // additions and at 1 by one fused product. The contiguous 32f trilinear
+    // kernel accumulates like the plane-array ones.
+    Volume<float> src(4, 4, 4, 0);
+    for (int x = 0; x < 4; ++x)
+        for (int y = 0; y < 4; ++y)
+            for (int z = 0; z < 4; ++z) src.set(x, y, z, float(10 * x));
+    const Matrix m{10, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0};
+    for (int code : {1, 2, 4})
+        for (bool planar : {false, true}) {
+            Volume<float> dst(11, 1, 1, -1);
+            ASSERT_EQ(runWarp(planar, src, VolumeCuboid{1, 0, 0, 3, 4, 4}, dst, VolumeCuboid{0, 0, 0, 11, 1, 1}, m,
+                              code),
+                      StatusOk);
+            const bool accumulates = planar || code == 2;
+            EXPECT_EQ(dst.get(planar, 10, 0, 0), accumulates ? -1.0f : 10.0f) << code << planar;
+            EXPECT_EQ(dst.get(planar, 9, 0, 0), -1.0f);
+        }
 }
 
 TEST(VolumeWarpValues, SmallVolumesLowerTheCode)
