@@ -5,6 +5,8 @@
 // small volumes and one plane, and the statuses in their order.
 #include "image/volume_remap_ref.h"
 
+#include <sys/mman.h>
+
 #include <array>
 #include <string>
 
@@ -363,6 +365,40 @@ TEST(VolumeResizeCuboid, WorkedBoxesAndStatuses)
     ASSERT_EQ(zylrGetResizeCuboid(VolumeCuboid{2, 3, 4, 9, 8, 7}, &a, 1.7, 0.3, 2.2, 0.25, -1, 3, 7), StatusOk);
     ASSERT_EQ(zylrGetResizeCuboid(VolumeCuboid{2, 3, 4, 9, 8, 7}, &b, 1.7, 0.3, 2.2, 0.25, -1, 3, 1), StatusOk);
     EXPECT_EQ(std::memcmp(&a, &b, sizeof a), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Plane offsets beyond 2^31 bytes: a 4 x 4 x 4 volume whose planes lie 2^30
+// bytes apart in a lazily committed mapping (only the touched pages cost
+// memory), through the remap and the warp, source and destination.
+TEST(VolumeRemapValues, PlaneOffsetsBeyond2GiB)
+{
+    constexpr int32_t kPlane = 1 << 30;
+    const size_t bytes = size_t(kPlane) * 3 + 64;
+    void* p = mmap(nullptr, 2 * bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (p == MAP_FAILED)
+        GTEST_SKIP() << "no address space for the sparse volumes";
+    uint8_t* src = static_cast<uint8_t*>(p);
+    uint8_t* dst = src + bytes;
+    for (int z = 0; z < 4; ++z)
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 4; ++x) src[size_t(z) * kPlane + y * 4 + x] = uint8_t(100 + 16 * z + 4 * y + x);
+    float mx[2] = {1, 2.5f}, my[2] = {2, 1}, mz[2] = {3, 2.5f};
+    ASSERT_EQ(zylrRemap_8u_C1V(src, VolumeSize{4, 4, 4}, 4, kPlane, VolumeCuboid{0, 0, 0, 4, 4, 4}, mx, my, mz, 8, 0,
+                               dst, 2, kPlane, VolumeSize{2, 1, 1}, 2),
+              StatusOk);
+    EXPECT_EQ(dst[0], 100 + 48 + 8 + 1);
+    EXPECT_EQ(dst[1], 146);  // 146.5, ties to even
+    const double id[3][4] = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}};
+    ASSERT_EQ(zylrWarpAffine_8u_C1V(src, VolumeSize{4, 4, 4}, 4, kPlane, VolumeCuboid{0, 0, 0, 4, 4, 4}, dst, 4,
+                                    kPlane, VolumeCuboid{1, 1, 2, 3, 3, 2}, id, 1, nullptr),
+              StatusOk);
+    EXPECT_EQ(dst[size_t(3) * kPlane + 3 * 4 + 3], 100 + 48 + 12 + 3);
+    EXPECT_EQ(dst[size_t(2) * kPlane + 1 * 4 + 1], 100 + 32 + 4 + 1);
+    munmap(p, 2 * bytes);
 }
 
 }  // namespace
