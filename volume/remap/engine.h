@@ -40,9 +40,13 @@ using VolumeSource = std::conditional_t<Planar, PlaneArraySource<T>, BlockSource
 // One destination row. Kind 1 nearest, 2 trilinear, 4..7 cubic.
 // FuseUpper: the trilinear x step fuses the upper neighbour's product.
 template <class T, class Src, int Kind, bool FuseUpper>
-void ownrRemapRow(const Src& src, T* dst, const VolumeBoxBounds& b, int32_t count, const float* xm,
+void ownrRemapRow(const Src& source, T* dst, const VolumeBoxBounds& box, int32_t count, const float* xm,
                   const float* ym, const float* zm)
 {
+    // Local copies: the stores may alias any memory, so fields read
+    // through the references would be reloaded for every voxel.
+    const VolumeBoxBounds b = box;
+    const Src src = source;
     if (count <= 0)
         return;
     const float xlo = static_cast<float>(b.x0), xhi = static_cast<float>(b.x1);

@@ -36,9 +36,13 @@ struct VolumeDstBounds {
 // n either accumulated (n rounded additions) or recomputed (one fused
 // product of n). Kind 1 nearest, 2 trilinear, 4..7 cubic.
 template <class T, class Src, int Kind, bool Accumulate>
-void ownrWarpAffineRow(const Src& src, T* dstRow, const VolumeBoxBounds& b, int64_t dstX0, int64_t dstX1, double sx,
-                       double sy, double sz, double c0, double c4, double c8)
+void ownrWarpAffineRow(const Src& source, T* dstRow, const VolumeBoxBounds& box, int64_t dstX0, int64_t dstX1,
+                       double sx, double sy, double sz, double c0, double c4, double c8)
 {
+    // Local copies: the stores may alias any memory, so fields read
+    // through the references would be reloaded for every voxel.
+    const VolumeBoxBounds b = box;
+    const Src src = source;
     const double X0 = b.x0, X1 = b.x1, Y0 = b.y0, Y1 = b.y1, Z0 = b.z0, Z1 = b.z1;
     double ax = sx, ay = sy, az = sz, n = 0.0;
     for (int64_t col = dstX0; col <= dstX1; ++col) {
