@@ -124,7 +124,7 @@ inline __m128 ownrCubicWeights4(float t, const float* table)
     alignas(16) int32_t jj[4];
     _mm_store_si128(reinterpret_cast<__m128i*>(jj), j);
     auto pair = [&](int k) {
-        return _mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(table + jj[k])));
+        return _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(table + jj[k])));
     };
     const __m128 a = _mm_movelh_ps(pair(0), pair(1)), b = _mm_movelh_ps(pair(2), pair(3));
     const __m128 t0 = _mm_shuffle_ps(a, b, _MM_SHUFFLE(2, 0, 2, 0));
