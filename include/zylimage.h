@@ -3996,6 +3996,32 @@ ZYLIMAGE_API StatusCode zylrResize_16s_C1PV(const int16_t* const pSrc[], VolumeS
 ZYLIMAGE_API StatusCode zylrResize_32f_C1PV(const float* const pSrc[], VolumeSize srcVolume, int32_t srcStep, VolumeCuboid srcVoi, float* const pDst[], int32_t dstStep, VolumeCuboid dstVoi, double xFactor, double yFactor, double zFactor, double xShift, double yShift, double zShift, int32_t interpolation, uint8_t* pBuffer);
 
 /* -- Volume remap and affine warp -- */
+/* The destination box a volume resize by the factors and shifts makes of a
+ * source box (1 and nothing written when it is empty on some axis). */
+ZYLIMAGE_API StatusCode zylrGetResizeCuboid(VolumeCuboid srcVoi, VolumeCuboid* pDstVoi, double xFactor, double yFactor, double zFactor, double xShift, double yShift, double zShift, int32_t interpolation);
+/* Volume remap: destination voxel (i, j, k) takes the source at the x, y and
+ * z map values at (i, j, k) (whole-volume voxel units). Voxels whose
+ * position falls outside the source box are left as they were. Codes:
+ * 1 nearest, 2 trilinear, 4 Lagrange cubic, 5 B-spline, 6 Catmull-Rom,
+ * 7 cubic with B = 1/2, C = 3/10. */
+ZYLIMAGE_API StatusCode zylrRemap_8u_C1PV(const uint8_t* const pSrc[], VolumeSize srcVolume, int32_t srcStep, VolumeCuboid srcVoi, const float* const pxMap[], const float* const pyMap[], const float* const pzMap[], int32_t mapStep, uint8_t* const pDst[], int32_t dstStep, VolumeSize dstVolume, int32_t interpolation);
+ZYLIMAGE_API StatusCode zylrRemap_8u_C1V(const uint8_t* pSrc, VolumeSize srcVolume, int32_t srcStep, int32_t srcPlaneStep, VolumeCuboid srcVoi, const float* pxMap, const float* pyMap, const float* pzMap, int32_t mapStep, int32_t mapPlaneStep, uint8_t* pDst, int32_t dstStep, int32_t dstPlaneStep, VolumeSize dstVolume, int32_t interpolation);
+ZYLIMAGE_API StatusCode zylrRemap_16u_C1PV(const uint16_t* const pSrc[], VolumeSize srcVolume, int32_t srcStep, VolumeCuboid srcVoi, const float* const pxMap[], const float* const pyMap[], const float* const pzMap[], int32_t mapStep, uint16_t* const pDst[], int32_t dstStep, VolumeSize dstVolume, int32_t interpolation);
+ZYLIMAGE_API StatusCode zylrRemap_16u_C1V(const uint16_t* pSrc, VolumeSize srcVolume, int32_t srcStep, int32_t srcPlaneStep, VolumeCuboid srcVoi, const float* pxMap, const float* pyMap, const float* pzMap, int32_t mapStep, int32_t mapPlaneStep, uint16_t* pDst, int32_t dstStep, int32_t dstPlaneStep, VolumeSize dstVolume, int32_t interpolation);
+ZYLIMAGE_API StatusCode zylrRemap_32f_C1PV(const float* const pSrc[], VolumeSize srcVolume, int32_t srcStep, VolumeCuboid srcVoi, const float* const pxMap[], const float* const pyMap[], const float* const pzMap[], int32_t mapStep, float* const pDst[], int32_t dstStep, VolumeSize dstVolume, int32_t interpolation);
+ZYLIMAGE_API StatusCode zylrRemap_32f_C1V(const float* pSrc, VolumeSize srcVolume, int32_t srcStep, int32_t srcPlaneStep, VolumeCuboid srcVoi, const float* pxMap, const float* pyMap, const float* pzMap, int32_t mapStep, int32_t mapPlaneStep, float* pDst, int32_t dstStep, int32_t dstPlaneStep, VolumeSize dstVolume, int32_t interpolation);
+
+/* Volume affine warp: coeffs map source voxel (x, y, z) to destination
+ * voxel (row r: c[r][0] x + c[r][1] y + c[r][2] z + c[r][3]). Every voxel of
+ * the destination box whose source position lies in the source box is
+ * written. The buffer serves only a source of depth 1. */
+ZYLIMAGE_API StatusCode zylrWarpAffineGetBufSize(VolumeSize srcVolume, VolumeCuboid srcVoi, VolumeCuboid dstVoi, const double coeffs[3][4], int32_t numChannels, int32_t interpolation, int32_t* pSize);
+ZYLIMAGE_API StatusCode zylrWarpAffine_8u_C1PV(const uint8_t* const pSrc[], VolumeSize srcVolume, int32_t srcStep, VolumeCuboid srcVoi, uint8_t* const pDst[], int32_t dstStep, VolumeCuboid dstVoi, const double coeffs[3][4], int32_t interpolation, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zylrWarpAffine_8u_C1V(const uint8_t* pSrc, VolumeSize srcVolume, int32_t srcStep, int32_t srcPlaneStep, VolumeCuboid srcVoi, uint8_t* pDst, int32_t dstStep, int32_t dstPlaneStep, VolumeCuboid dstVoi, const double coeffs[3][4], int32_t interpolation, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zylrWarpAffine_16u_C1PV(const uint16_t* const pSrc[], VolumeSize srcVolume, int32_t srcStep, VolumeCuboid srcVoi, uint16_t* const pDst[], int32_t dstStep, VolumeCuboid dstVoi, const double coeffs[3][4], int32_t interpolation, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zylrWarpAffine_16u_C1V(const uint16_t* pSrc, VolumeSize srcVolume, int32_t srcStep, int32_t srcPlaneStep, VolumeCuboid srcVoi, uint16_t* pDst, int32_t dstStep, int32_t dstPlaneStep, VolumeCuboid dstVoi, const double coeffs[3][4], int32_t interpolation, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zylrWarpAffine_32f_C1PV(const float* const pSrc[], VolumeSize srcVolume, int32_t srcStep, VolumeCuboid srcVoi, float* const pDst[], int32_t dstStep, VolumeCuboid dstVoi, const double coeffs[3][4], int32_t interpolation, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zylrWarpAffine_32f_C1V(const float* pSrc, VolumeSize srcVolume, int32_t srcStep, int32_t srcPlaneStep, VolumeCuboid srcVoi, float* pDst, int32_t dstStep, int32_t dstPlaneStep, VolumeCuboid dstVoi, const double coeffs[3][4], int32_t interpolation, uint8_t* pBuffer);
 
 /* ---- Convolution of two images and template matching ------------------- */
 
