@@ -2,7 +2,9 @@
 // in-memory margins and a plain extremum over the mask.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <random>
 #include <string>
 #include <type_traits>
@@ -51,6 +53,11 @@ inline std::vector<Mask> masks()
                            rows({"0110", "1001", "0110"}, "ring 4x3"),
                            randomMask(5, 7, 55, 1), randomMask(6, 3, 60, 2), randomMask(15, 15, 90, 3),
                            randomMask(1, 6, 70, 4), randomMask(9, 1, 60, 5)};
+    // Tall and wide full rectangles: the block column pass, with blocks that
+    // do not divide the rows, and the doubling row pass.
+    v.push_back(full(9, 5));
+    v.push_back(full(15, 15));
+    v.push_back(full(3, 8));
     Mask big = full(15, 15);
     big.m[7 * 15 + 7] = 0;
     big.name = "15x15 without centre";
@@ -150,6 +157,30 @@ std::vector<T> reference(const Source<T>& s, const Mask& k, bool dilate, int wor
                 out[(size_t(y) * W + x) * ch + c] = acc;
             }
     return out;
+}
+
+// The odd grid the flat object stores (padding first) reflected through its
+// centre: the element of the second pass of the compound operations.
+inline Mask reflectedGrid(const Mask& k)
+{
+    const int mw = k.w | 1, mh = k.h | 1;
+    std::vector<uint8_t> g(size_t(mw * mh), 0);
+    for (int y = 0; y < k.h; ++y)
+        for (int x = 0; x < k.w; ++x)
+            g[size_t((y + mh - k.h) * mw + x + mw - k.w)] = k.m[size_t(y * k.w + x)] != 0;
+    std::reverse(g.begin(), g.end());
+    return {mw, mh, g, k.name + " reflected"};
+}
+
+// A reference result (W x H x ch, packed rows) as a source with margins.
+template <class T>
+Source<T> wrap(const std::vector<T>& img, int W, int H, int ch)
+{
+    Source<T> s = makeSource<T>(W, H, ch, 0);
+    for (int y = 0; y < H; ++y)
+        std::memcpy(s.region() + size_t(y) * (W + 2 * kMargin) * ch, img.data() + size_t(y) * W * ch,
+                    size_t(W) * ch * sizeof(T));
+    return s;
 }
 
 } // namespace morphkit
