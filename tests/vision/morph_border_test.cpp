@@ -201,6 +201,40 @@ TEST(MorphBorder, FloatEqualsReferenceOverMasksSizesAndBorders)
         runFamily(f);
 }
 
+// Rows longer than the row pass's scratch chunk, with wide and tall
+// rectangles, for the integer types.
+TEST(MorphBorder, LongRowsEqualReference)
+{
+    const RoiSize roi{1700, 12};
+    const uint8_t v8[4] = {3, 200, 9, 1};
+    const uint16_t v16 = 60000;
+    for (const Mask& k : {full(15, 3), full(31, 7), full(6, 13)}) {
+        {
+            const Family<uint8_t>& f = k8u[1];
+            Source<uint8_t> s = makeSource<uint8_t>(roi.width, roi.height, 3, 4);
+            Prepared p = prepare(f, roi, k);
+            for (bool dil : {true, false}) {
+                std::vector<uint8_t> got(size_t(roi.width) * 3 * roi.height);
+                ASSERT_EQ((dil ? f.dilate : f.erode)(s.region(), int32_t(s.step), got.data(), roi.width * 3, roi, 6,
+                                                     v8, p.p(), p.buf.data()),
+                          StatusOk);
+                EXPECT_EQ(got, reference(s, k, dil, 6, v8)) << k.name << " 8u C3 " << dil;
+            }
+        }
+        {
+            Source<uint16_t> s = makeSource<uint16_t>(roi.width, roi.height, 1, 5);
+            Prepared p = prepare(k16u, roi, k);
+            for (bool dil : {true, false}) {
+                std::vector<uint16_t> got(size_t(roi.width) * roi.height);
+                ASSERT_EQ((dil ? k16u.dilate : k16u.erode)(s.region(), int32_t(s.step), got.data(), roi.width * 2,
+                                                           roi, 0x31, &v16, p.p(), p.buf.data()),
+                          StatusOk);
+                EXPECT_EQ(got, reference(s, k, dil, 0x31, &v16)) << k.name << " 16u " << dil;
+            }
+        }
+    }
+}
+
 TEST(MorphBorder, SizesOfObjectAndBuffer)
 {
     struct Case {

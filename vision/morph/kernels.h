@@ -14,6 +14,7 @@
 
 #include "image/minmax/minmax.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cstdint>
 #include <cstring>
@@ -161,6 +162,89 @@ void square3F(const uint8_t* origin, int64_t srcStep, uint8_t* dst, int64_t dstS
     }
 }
 
+// Integer row pass: wide masks by doubling spans over a copy of the window
+// in a scratch row on the stack, chunk by chunk (about log2(mw) passes
+// instead of mw - 1); any fold order gives the same integers.
+template <class T, int Ch, bool Max>
+void rowPassInt(const T* s, T* d, int64_t n, int64_t mw)
+{
+    constexpr int64_t kScratch = 4096;
+    const int64_t reach = (mw - 1) * Ch;
+    if (mw <= 4 || reach > kScratch / 2) {
+        ownmm::ownRowExt<Max, T, Ch>(s, d, n, mw);
+        return;
+    }
+    alignas(32) T v[kScratch];
+    const int64_t chunk = kScratch - reach;
+    for (int64_t c0 = 0; c0 < n; c0 += chunk) {
+        const int64_t len = std::min(chunk, n - c0);
+        std::memcpy(v, s + c0, size_t(len + reach) * sizeof(T));
+        ownmm::ownRowExtScratch<Max, T, Ch>(v, d + c0, len, mw);
+    }
+}
+
+inline constexpr int64_t kBlockColumnsFrom = 5;
+
+// Integer column pass for tall masks, a few operations per element whatever
+// the height: the window rows are taken in blocks of mh; in the ring each
+// block becomes its suffix extrema (rows j..mh-1), and while its outputs are
+// written the rows of the next block are passed into the slots they free,
+// their running prefix extremum kept in the next destination row until that
+// row is written itself. Output b + j = op(suffix j of block b, prefix j - 1
+// of block b + mh).
+template <class T, bool Max, class RowPass, class Slot>
+void blockColumns(const RowPass& rowPass, const Slot& slot, uint8_t* dst, int64_t dstStep, int64_t n, int64_t H,
+                  int64_t mh)
+{
+    using ownmm::fold;
+    for (int64_t k = 0; k < mh; ++k)
+        rowPass(k);
+    for (int64_t b = 0; b < H; b += mh) {
+        for (int64_t j = mh - 2; j >= 0; --j) {
+            T* __restrict a = slot(b + j);
+            const T* __restrict c = slot(b + j + 1);
+            for (int64_t i = 0; i < n; ++i)
+                a[i] = fold<Max>(a[i], c[i]);
+        }
+        const int64_t steps = std::min(mh, H - b);
+        for (int64_t j = 0; j < steps; ++j) {
+            const int64_t y = b + j;
+            T* __restrict out = reinterpret_cast<T*>(dst + y * dstStep);
+            const T* __restrict suf = slot(b + j);
+            if (j == 0) {
+                std::memcpy(out, suf, size_t(n) * sizeof(T));
+                continue;
+            }
+            // The suffix of row j - 1 is spent: its slot takes the next
+            // block's row j - 1.
+            rowPass(b + mh + j - 1);
+            const T* __restrict r = slot(b + mh + j - 1);
+            T* __restrict next = j + 1 < steps ? reinterpret_cast<T*>(dst + (y + 1) * dstStep) : nullptr;
+            if (j == 1) {
+                if (next)
+                    for (int64_t i = 0; i < n; ++i) {
+                        next[i] = r[i];
+                        out[i] = fold<Max>(suf[i], r[i]);
+                    }
+                else
+                    for (int64_t i = 0; i < n; ++i)
+                        out[i] = fold<Max>(suf[i], r[i]);
+            } else if (next) {
+                for (int64_t i = 0; i < n; ++i) {
+                    const T p = fold<Max>(out[i], r[i]);
+                    next[i] = p;
+                    out[i] = fold<Max>(suf[i], p);
+                }
+            } else {
+                for (int64_t i = 0; i < n; ++i)
+                    out[i] = fold<Max>(suf[i], fold<Max>(out[i], r[i]));
+            }
+        }
+        if (b + mh < H)
+            rowPass(b + 2 * mh - 1);
+    }
+}
+
 } // namespace ownmorph
 
 // The driver: an arbitrary mask by its member lists, the full 3x3 (floats)
@@ -195,8 +279,14 @@ void ownMorphDriver(const void* pSrc, int64_t srcStep, void* pDst, int64_t dstSt
         if constexpr (std::is_floating_point_v<T>)
             rowPassF<Max>(s, slot(k), n, mw, Ch);
         else
-            ownmm::ownRowExt<Max, T, Ch>(s, slot(k), n, mw);
+            rowPassInt<T, Ch, Max>(s, slot(k), n, mw);
     };
+    if constexpr (!std::is_floating_point_v<T>) {
+        if (mh >= kBlockColumnsFrom) {
+            blockColumns<T, Max>(rowPass, slot, dst, dstStep, n, H, mh);
+            return;
+        }
+    }
     for (int64_t k = 0; k < mh - 1; ++k)
         rowPass(k);
     for (int64_t y = 0; y < H; ++y) {
