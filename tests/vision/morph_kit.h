@@ -58,6 +58,14 @@ inline std::vector<Mask> masks()
     v.push_back(full(9, 5));
     v.push_back(full(15, 15));
     v.push_back(full(3, 8));
+    // Rows that are single runs: long runs, and more one-element rows in a
+    // column than are taken together (reach within the margins).
+    Mask tall{17, 17, std::vector<uint8_t>(17 * 17, 0), "cross 17x17"};
+    for (int y = 0; y < 17; ++y)
+        tall.m[size_t(y * 17 + 6)] = 1;
+    for (int x = 0; x < 17; ++x)
+        tall.m[size_t(4 * 17 + x)] = 1;
+    v.push_back(tall);
     Mask big = full(15, 15);
     big.m[7 * 15 + 7] = 0;
     big.name = "15x15 without centre";

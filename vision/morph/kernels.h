@@ -165,12 +165,28 @@ void square3F(const uint8_t* origin, int64_t srcStep, uint8_t* dst, int64_t dstS
 // Integer row pass: wide masks by doubling spans over a copy of the window
 // in a scratch row on the stack, chunk by chunk (about log2(mw) passes
 // instead of mw - 1); any fold order gives the same integers.
+template <class T, int Ch, bool Max, int K>
+void rowFused(const T* __restrict s, T* __restrict d, int64_t n)
+{
+    for (int64_t i = 0; i < n; ++i) {
+        T a = s[i];
+        for (int k = 1; k < K; ++k)
+            a = op<Max>(a, s[i + k * Ch]);
+        d[i] = a;
+    }
+}
+
 template <class T, int Ch, bool Max>
 void rowPassInt(const T* s, T* d, int64_t n, int64_t mw)
 {
     constexpr int64_t kScratch = 4096;
     const int64_t reach = (mw - 1) * Ch;
-    if (mw <= 4 || reach > kScratch / 2) {
+    // Short masks in one pass over the row.
+    if (mw == 3)
+        return rowFused<T, Ch, Max, 3>(s, d, n);
+    if (mw == 5)
+        return rowFused<T, Ch, Max, 5>(s, d, n);
+    if (mw < 7 || reach > kScratch / 2) {
         ownmm::ownRowExt<Max, T, Ch>(s, d, n, mw);
         return;
     }
@@ -183,7 +199,38 @@ void rowPassInt(const T* s, T* d, int64_t n, int64_t mw)
     }
 }
 
-inline constexpr int64_t kBlockColumnsFrom = 5;
+inline constexpr int64_t kBlockColumnsFrom = 7;
+
+// Integer column pass of a short ring (up to five rows in one pass) straight
+// into the destination row.
+template <class T, bool Max>
+void colPassInt(const T* base, int64_t stride, T* __restrict d, int64_t n, int64_t rows)
+{
+    const T* a = base;
+    if (rows == 1) {
+        std::memcpy(d, a, size_t(n) * sizeof(T));
+        return;
+    }
+    const T *b = base + stride, *c = base + 2 * stride;
+    if (rows == 3) {
+        for (int64_t i = 0; i < n; ++i)
+            d[i] = op<Max>(op<Max>(a[i], b[i]), c[i]);
+        return;
+    }
+    if (rows == 5) {
+        const T *e = base + 3 * stride, *f = base + 4 * stride;
+        for (int64_t i = 0; i < n; ++i)
+            d[i] = op<Max>(op<Max>(op<Max>(a[i], b[i]), op<Max>(c[i], e[i])), f[i]);
+        return;
+    }
+    for (int64_t i = 0; i < n; ++i)
+        d[i] = op<Max>(a[i], b[i]);
+    for (int64_t k = 2; k < rows; ++k) {
+        const T* t = base + k * stride;
+        for (int64_t i = 0; i < n; ++i)
+            d[i] = op<Max>(d[i], t[i]);
+    }
+}
 
 // Integer column pass for tall masks, a few operations per element whatever
 // the height: the window rows are taken in blocks of mh; in the ring each
@@ -245,6 +292,134 @@ void blockColumns(const RowPass& rowPass, const Slot& slot, uint8_t* dst, int64_
     }
 }
 
+// Masks whose rows are single runs (discs, crosses, ellipses), integer
+// types: per destination row, each mask row adds the extremum of its run in
+// one pass over the source row (short runs fused, long ones by doubling), and
+// consecutive one-element rows at the same column are taken together. The
+// destination row is the accumulator.
+template <class T, int Ch, bool Max, int K, bool Acc>
+void runRow(T* __restrict d, const T* __restrict s, int64_t n)
+{
+    for (int64_t i = 0; i < n; ++i) {
+        T a = s[i];
+        for (int k = 1; k < K; ++k)
+            a = op<Max>(a, s[i + k * Ch]);
+        d[i] = Acc ? op<Max>(d[i], a) : a;
+    }
+}
+
+template <class T, bool Max, int G, bool Acc>
+void columnRows(T* __restrict d, const uint8_t* s, int64_t step, int64_t n)
+{
+    const T* r[G];
+    for (int g = 0; g < G; ++g)
+        r[g] = reinterpret_cast<const T*>(s + g * step);
+    for (int64_t i = 0; i < n; ++i) {
+        T a = r[0][i];
+        for (int g = 1; g < G; ++g)
+            a = op<Max>(a, r[g][i]);
+        d[i] = Acc ? op<Max>(d[i], a) : a;
+    }
+}
+
+template <class T, int Ch, bool Max, bool Acc>
+void runAny(T* d, const T* s, int64_t n, int64_t len)
+{
+    switch (len) {
+    case 1: return runRow<T, Ch, Max, 1, Acc>(d, s, n);
+    case 2: return runRow<T, Ch, Max, 2, Acc>(d, s, n);
+    case 3: return runRow<T, Ch, Max, 3, Acc>(d, s, n);
+    case 4: return runRow<T, Ch, Max, 4, Acc>(d, s, n);
+    case 5: return runRow<T, Ch, Max, 5, Acc>(d, s, n);
+    case 6: return runRow<T, Ch, Max, 6, Acc>(d, s, n);
+    case 7: return runRow<T, Ch, Max, 7, Acc>(d, s, n);
+    default: break;
+    }
+    constexpr int64_t kChunk = 2048;
+    alignas(32) T t[kChunk];
+    for (int64_t c0 = 0; c0 < n; c0 += kChunk) {
+        const int64_t m = std::min(kChunk, n - c0);
+        rowPassInt<T, Ch, Max>(s + c0, t, m, len);
+        T* __restrict o = d + c0;
+        for (int64_t i = 0; i < m; ++i)
+            o[i] = Acc ? op<Max>(o[i], t[i]) : t[i];
+    }
+}
+
+template <class T, bool Max, bool Acc>
+void columnAny(T* d, const uint8_t* s, int64_t step, int64_t n, int64_t g)
+{
+    switch (g) {
+    case 1: return columnRows<T, Max, 1, Acc>(d, s, step, n);
+    case 2: return columnRows<T, Max, 2, Acc>(d, s, step, n);
+    case 3: return columnRows<T, Max, 3, Acc>(d, s, step, n);
+    case 4: return columnRows<T, Max, 4, Acc>(d, s, step, n);
+    case 5: return columnRows<T, Max, 5, Acc>(d, s, step, n);
+    case 6: return columnRows<T, Max, 6, Acc>(d, s, step, n);
+    case 7: return columnRows<T, Max, 7, Acc>(d, s, step, n);
+    default: return columnRows<T, Max, 8, Acc>(d, s, step, n);
+    }
+}
+
+// False when some row is not a single run (or the mask is too tall for the
+// run table): the caller takes the member lists.
+template <class T, int Ch, bool Max>
+bool runsKernel(const uint8_t* origin, int64_t srcStep, uint8_t* dst, int64_t dstStep, int64_t n, int64_t height,
+                int64_t mw, int64_t mh, const uint8_t* grid)
+{
+    constexpr int64_t kRows = 64;
+    if (mh > kRows)
+        return false;
+    int64_t first[kRows], len[kRows];
+    for (int64_t r = 0; r < mh; ++r) {
+        const uint8_t* g = grid + r * mw;
+        int64_t x = 0;
+        while (x < mw && !g[x])
+            ++x;
+        first[r] = x;
+        while (x < mw && g[x])
+            ++x;
+        len[r] = x - first[r];
+        while (x < mw && !g[x])
+            ++x;
+        if (x < mw)
+            return false;
+    }
+    constexpr int64_t px = int64_t(sizeof(T)) * Ch;
+    for (int64_t y = 0; y < height; ++y) {
+        T* d = reinterpret_cast<T*>(dst + y * dstStep);
+        bool acc = false;
+        for (int64_t r = 0; r < mh;) {
+            if (!len[r]) {
+                ++r;
+                continue;
+            }
+            const uint8_t* s = origin + (y + r) * srcStep + first[r] * px;
+            if (len[r] == 1) {
+                int64_t g = 1;
+                while (g < 8 && r + g < mh && len[r + g] == 1 && first[r + g] == first[r])
+                    ++g;
+                if (acc)
+                    columnAny<T, Max, true>(d, s, srcStep, n, g);
+                else
+                    columnAny<T, Max, false>(d, s, srcStep, n, g);
+                r += g;
+            } else {
+                if (acc)
+                    runAny<T, Ch, Max, true>(d, reinterpret_cast<const T*>(s), n, len[r]);
+                else
+                    runAny<T, Ch, Max, false>(d, reinterpret_cast<const T*>(s), n, len[r]);
+                ++r;
+            }
+            acc = true;
+        }
+        if (!acc)
+            for (int64_t i = 0; i < n; ++i)
+                d[i] = floorValue<Max, T>();
+    }
+    return true;
+}
+
 } // namespace ownmorph
 
 // The driver: an arbitrary mask by its member lists, the full 3x3 (floats)
@@ -263,6 +438,9 @@ void ownMorphDriver(const void* pSrc, int64_t srcStep, void* pDst, int64_t dstSt
     const uint8_t* origin = static_cast<const uint8_t*>(pSrc) - ry * srcStep - rx * Ch * es;
     uint8_t* dst = static_cast<uint8_t*>(pDst);
     if (pMask) {
+        if constexpr (!std::is_floating_point_v<T>)
+            if (runsKernel<T, Ch, Max>(origin, srcStep, dst, dstStep, n, H, mw, mh, pMask))
+                return;
         maskKernel<T, Ch, Max>(origin, srcStep, dst, dstStep, n, H, mw, mh, pMask);
         return;
     }
@@ -296,6 +474,6 @@ void ownMorphDriver(const void* pSrc, int64_t srcStep, void* pDst, int64_t dstSt
         if constexpr (std::is_floating_point_v<T>)
             colPassF<Max>(base, stride / es, d, n, mh);
         else
-            ownmm::ownColumnExt<Max, T, Layout::C1>(base, stride / es, mh, d, n);
+            colPassInt<T, Max>(base, stride / es, d, n, mh);
     }
 }
