@@ -422,6 +422,30 @@ TEST(MorphBorder, FloatInfinityOnEachPath)
 // Where a NaN meets a number the fold order decides: the member walk of an
 // arbitrary mask goes row by row, so the NaN and everything before it are
 // dropped unless the NaN comes last.
+// A wide float rectangle folds its taps left to right from the floor value:
+// a NaN survives only where it is the last tap of the window.
+TEST(MorphBorder, FloatRowNaNIsKeptOnlyAsTheLastTap)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    for (int w : {5, 15}) {
+        const RoiSize roi{40, 1};
+        Source<float> s = makeSource<float>(40, 1, 1, 3);
+        std::fill(s.data.begin(), s.data.end(), 0.0f);
+        s.data[size_t(kMargin * (40 + 2 * kMargin) + 20 + kMargin)] = nan;
+        Prepared p = prepare(k32f[0], roi, full(w, 1));
+        GuardedImage<float> d(40, 1, 1);
+        ASSERT_EQ(zyliDilateBorder_32f_C1R(s.region(), int32_t(s.step), d.ptr(), d.step(), roi, 0xF0, 0, p.p(),
+                                           p.buf.data()),
+                  StatusOk);
+        for (int x = 0; x < 40; ++x) {
+            if (x == 20 - w / 2)
+                EXPECT_TRUE(std::isnan(d.at(x, 0))) << w << " " << x;
+            else
+                EXPECT_EQ(d.at(x, 0), 0.0f) << w << " " << x;
+        }
+    }
+}
+
 TEST(MorphBorder, FloatNaNFollowsTheMemberOrder)
 {
     const float nan = std::numeric_limits<float>::quiet_NaN();

@@ -95,12 +95,46 @@ void maskKernel(const uint8_t* origin, int64_t srcStep, uint8_t* dst, int64_t ds
     }
 }
 
+// The float passes' fold from the floor value over K terms t(k) in order, in
+// one pass over the output (the same order as term by term).
+template <bool Max, int K, class Term>
+[[gnu::always_inline]] inline float foldFromFloor(const Term& t)
+{
+    float a = floorValue<Max, float>();
+    for (int k = 0; k < K; ++k)
+        a = op<Max>(a, t(k));
+    return a;
+}
+
+template <bool Max, int K>
+void rowFusedF(const float* __restrict s, float* __restrict d, int64_t n, int64_t dist)
+{
+    for (int64_t i = 0; i < n; ++i)
+        d[i] = foldFromFloor<Max, K>([&](int k) { return s[i + k * dist]; });
+}
+
+template <bool Max, int K>
+void colFusedF(const float* __restrict base, int64_t stride, float* __restrict d, int64_t n)
+{
+    for (int64_t i = 0; i < n; ++i)
+        d[i] = foldFromFloor<Max, K>([&](int k) { return base[k * stride + i]; });
+}
+
 // Float row pass: d[i] from s[i + k * dist], k < taps. Three taps start from
 // the first tap over the whole groups of 32 outputs, everything else from the
 // floor value.
 template <bool Max>
 void rowPassF(const float* __restrict s, float* __restrict d, int64_t n, int64_t taps, int64_t dist)
 {
+    switch (taps) {
+    case 5: return rowFusedF<Max, 5>(s, d, n, dist);
+    case 7: return rowFusedF<Max, 7>(s, d, n, dist);
+    case 9: return rowFusedF<Max, 9>(s, d, n, dist);
+    case 11: return rowFusedF<Max, 11>(s, d, n, dist);
+    case 13: return rowFusedF<Max, 13>(s, d, n, dist);
+    case 15: return rowFusedF<Max, 15>(s, d, n, dist);
+    default: break;
+    }
     int64_t i = 0;
     if (taps == 3) {
         const int64_t bulk = n / 32 * 32;
@@ -120,6 +154,15 @@ void rowPassF(const float* __restrict s, float* __restrict d, int64_t n, int64_t
 template <bool Max>
 void colPassF(const float* base, int64_t stride, float* __restrict d, int64_t n, int64_t rows)
 {
+    switch (rows) {
+    case 5: return colFusedF<Max, 5>(base, stride, d, n);
+    case 7: return colFusedF<Max, 7>(base, stride, d, n);
+    case 9: return colFusedF<Max, 9>(base, stride, d, n);
+    case 11: return colFusedF<Max, 11>(base, stride, d, n);
+    case 13: return colFusedF<Max, 13>(base, stride, d, n);
+    case 15: return colFusedF<Max, 15>(base, stride, d, n);
+    default: break;
+    }
     int64_t i = 0;
     if (rows == 3) {
         const int64_t bulk = n / 32 * 32;
