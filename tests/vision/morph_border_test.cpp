@@ -201,14 +201,18 @@ TEST(MorphBorder, FloatEqualsReferenceOverMasksSizesAndBorders)
         runFamily(f);
 }
 
-// Rows longer than the row pass's scratch chunk, with wide and tall
-// rectangles, for the integer types.
+// Rows longer than the row passes' scratch chunks, with wide and tall
+// rectangles and masks of row runs, for the integer types.
 TEST(MorphBorder, LongRowsEqualReference)
 {
     const RoiSize roi{1700, 12};
     const uint8_t v8[4] = {3, 200, 9, 1};
     const uint16_t v16 = 60000;
-    for (const Mask& k : {full(15, 3), full(31, 7), full(6, 13)}) {
+    const Mask disc = rows({"0001000", "0111110", "0111110", "1111111", "0111110", "0111110", "0001000"}, "disc 7");
+    const Mask wideRuns = rows({"00000000111111111111", "00000000000011111111", "11111111111111111111",
+                                "00000000111111111111"},
+                               "runs 20x4");
+    for (const Mask& k : {full(15, 3), full(31, 7), full(6, 13), disc, wideRuns}) {
         {
             const Family<uint8_t>& f = k8u[1];
             Source<uint8_t> s = makeSource<uint8_t>(roi.width, roi.height, 3, 4);

@@ -352,16 +352,36 @@ void runRow(T* __restrict d, const T* __restrict s, int64_t n)
 }
 
 template <class T, bool Max, int G, bool Acc>
-void columnRows(T* __restrict d, const uint8_t* s, int64_t step, int64_t n)
+void foldRows(T* __restrict d, const T* const* r, int64_t n)
 {
-    const T* r[G];
+    const T* q[G];
     for (int g = 0; g < G; ++g)
-        r[g] = reinterpret_cast<const T*>(s + g * step);
+        q[g] = r[g];
     for (int64_t i = 0; i < n; ++i) {
-        T a = r[0][i];
+        T a = q[0][i];
         for (int g = 1; g < G; ++g)
-            a = op<Max>(a, r[g][i]);
+            a = op<Max>(a, q[g][i]);
         d[i] = Acc ? op<Max>(d[i], a) : a;
+    }
+}
+
+// d = (or op with) the extremum of G rows, eight at a time.
+template <class T, bool Max>
+void foldRowsAny(T* d, const T* const* r, int64_t G, int64_t n, bool acc)
+{
+    for (int64_t g0 = 0; g0 < G; g0 += 8, acc = true) {
+        const int64_t g = std::min<int64_t>(8, G - g0);
+        const T* const* q = r + g0;
+        switch (g) {
+        case 1: acc ? foldRows<T, Max, 1, true>(d, q, n) : foldRows<T, Max, 1, false>(d, q, n); break;
+        case 2: acc ? foldRows<T, Max, 2, true>(d, q, n) : foldRows<T, Max, 2, false>(d, q, n); break;
+        case 3: acc ? foldRows<T, Max, 3, true>(d, q, n) : foldRows<T, Max, 3, false>(d, q, n); break;
+        case 4: acc ? foldRows<T, Max, 4, true>(d, q, n) : foldRows<T, Max, 4, false>(d, q, n); break;
+        case 5: acc ? foldRows<T, Max, 5, true>(d, q, n) : foldRows<T, Max, 5, false>(d, q, n); break;
+        case 6: acc ? foldRows<T, Max, 6, true>(d, q, n) : foldRows<T, Max, 6, false>(d, q, n); break;
+        case 7: acc ? foldRows<T, Max, 7, true>(d, q, n) : foldRows<T, Max, 7, false>(d, q, n); break;
+        default: acc ? foldRows<T, Max, 8, true>(d, q, n) : foldRows<T, Max, 8, false>(d, q, n); break;
+        }
     }
 }
 
@@ -389,28 +409,15 @@ void runAny(T* d, const T* s, int64_t n, int64_t len)
     }
 }
 
-template <class T, bool Max, bool Acc>
-void columnAny(T* d, const uint8_t* s, int64_t step, int64_t n, int64_t g)
-{
-    switch (g) {
-    case 1: return columnRows<T, Max, 1, Acc>(d, s, step, n);
-    case 2: return columnRows<T, Max, 2, Acc>(d, s, step, n);
-    case 3: return columnRows<T, Max, 3, Acc>(d, s, step, n);
-    case 4: return columnRows<T, Max, 4, Acc>(d, s, step, n);
-    case 5: return columnRows<T, Max, 5, Acc>(d, s, step, n);
-    case 6: return columnRows<T, Max, 6, Acc>(d, s, step, n);
-    case 7: return columnRows<T, Max, 7, Acc>(d, s, step, n);
-    default: return columnRows<T, Max, 8, Acc>(d, s, step, n);
-    }
-}
-
 // False when some row is not a single run (or the mask is too tall for the
-// run table): the caller takes the member lists.
+// run table): the caller takes the member lists. Mask rows with the same run
+// form a group: their source rows are folded first, then the run is taken
+// once over the folded row.
 template <class T, int Ch, bool Max>
 bool runsKernel(const uint8_t* origin, int64_t srcStep, uint8_t* dst, int64_t dstStep, int64_t n, int64_t height,
                 int64_t mw, int64_t mh, const uint8_t* grid)
 {
-    constexpr int64_t kRows = 64;
+    constexpr int64_t kRows = 64, kChunk = 1024, kTemp = 4096;
     if (mh > kRows)
         return false;
     int64_t first[kRows], len[kRows];
@@ -428,37 +435,53 @@ bool runsKernel(const uint8_t* origin, int64_t srcStep, uint8_t* dst, int64_t ds
         if (x < mw)
             return false;
     }
+    // Groups: rows listed group by group.
+    int64_t rowsOf[kRows], groupAt[kRows + 1], groups = 0, listed = 0;
+    bool taken[kRows] = {};
+    for (int64_t r = 0; r < mh; ++r) {
+        if (taken[r] || !len[r])
+            continue;
+        groupAt[groups++] = listed;
+        for (int64_t q = r; q < mh; ++q)
+            if (!taken[q] && len[q] == len[r] && first[q] == first[r]) {
+                taken[q] = true;
+                rowsOf[listed++] = q;
+            }
+    }
+    groupAt[groups] = listed;
     constexpr int64_t px = int64_t(sizeof(T)) * Ch;
+    alignas(32) T temp[kTemp];
+    const T* rp[kRows];
     for (int64_t y = 0; y < height; ++y) {
         T* d = reinterpret_cast<T*>(dst + y * dstStep);
-        bool acc = false;
-        for (int64_t r = 0; r < mh;) {
-            if (!len[r]) {
-                ++r;
-                continue;
-            }
-            const uint8_t* s = origin + (y + r) * srcStep + first[r] * px;
-            if (len[r] == 1) {
-                int64_t g = 1;
-                while (g < 8 && r + g < mh && len[r + g] == 1 && first[r + g] == first[r])
-                    ++g;
-                if (acc)
-                    columnAny<T, Max, true>(d, s, srcStep, n, g);
-                else
-                    columnAny<T, Max, false>(d, s, srcStep, n, g);
-                r += g;
-            } else {
-                if (acc)
-                    runAny<T, Ch, Max, true>(d, reinterpret_cast<const T*>(s), n, len[r]);
-                else
-                    runAny<T, Ch, Max, false>(d, reinterpret_cast<const T*>(s), n, len[r]);
-                ++r;
-            }
-            acc = true;
-        }
-        if (!acc)
+        if (!groups) {
             for (int64_t i = 0; i < n; ++i)
                 d[i] = floorValue<Max, T>();
+            continue;
+        }
+        for (int64_t c0 = 0; c0 < n; c0 += kChunk) {
+            const int64_t m = std::min(kChunk, n - c0);
+            T* dc = d + c0;
+            for (int64_t k = 0; k < groups; ++k) {
+                const bool acc = k > 0;
+                const int64_t r0 = rowsOf[groupAt[k]], G = groupAt[k + 1] - groupAt[k];
+                const int64_t L = len[r0], reach = (L - 1) * Ch;
+                for (int64_t g = 0; g < G; ++g)
+                    rp[g] = reinterpret_cast<const T*>(origin + (y + rowsOf[groupAt[k] + g]) * srcStep +
+                                                       first[r0] * px) +
+                            c0;
+                if (L == 1) {
+                    foldRowsAny<T, Max>(dc, rp, G, m, acc);
+                } else if (G > 1 && m + reach <= kTemp) {
+                    foldRowsAny<T, Max>(temp, rp, G, m + reach, false);
+                    acc ? runAny<T, Ch, Max, true>(dc, temp, m, L) : runAny<T, Ch, Max, false>(dc, temp, m, L);
+                } else {
+                    for (int64_t g = 0; g < G; ++g)
+                        acc || g ? runAny<T, Ch, Max, true>(dc, rp[g], m, L)
+                                 : runAny<T, Ch, Max, false>(dc, rp[g], m, L);
+                }
+            }
+        }
     }
     return true;
 }
