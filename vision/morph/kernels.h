@@ -75,15 +75,46 @@ void maskKernel(const uint8_t* origin, int64_t srcStep, uint8_t* dst, int64_t ds
         for (int64_t i = 0; i < n; ++i)
             d[i] = op<Max>(d[i], p[i]);
     };
+    // Blocks of two vectors kept in registers across all members (the
+    // compiler does not keep an array of them there by itself).
+    typedef T V __attribute__((vector_size(32)));
+    constexpr int64_t kLanes = 32 / int64_t(sizeof(T)), kBlock = 2 * kLanes;
+    V floorV;
+    for (int64_t j = 0; j < kLanes; ++j)
+        floorV[j] = floorValue<Max, T>();
     for (int64_t y = 0; y < height; ++y) {
         T* d = reinterpret_cast<T*>(dst + y * dstStep);
         const uint8_t* s = origin + y * srcStep;
-        for (int64_t i = 0; i < n; ++i)
-            d[i] = floorValue<Max, T>();
         if (fits) {
-            for (int64_t k = 0; k < taps; ++k)
-                tap(d, s, table[k]);
+            int64_t i0 = 0;
+            for (; i0 + kBlock <= n; i0 += kBlock) {
+                V a0 = floorV, a1 = floorV;
+                for (int64_t k = 0; k < taps; ++k) {
+                    const T* p = reinterpret_cast<const T*>(s + table[k]) + i0;
+                    V v0, v1;
+                    std::memcpy(&v0, p, 32);
+                    std::memcpy(&v1, p + kLanes, 32);
+                    // The scalar rule lane by lane: a > v ? a : v (a < v).
+                    if constexpr (Max) {
+                        a0 = a0 > v0 ? a0 : v0;
+                        a1 = a1 > v1 ? a1 : v1;
+                    } else {
+                        a0 = a0 < v0 ? a0 : v0;
+                        a1 = a1 < v1 ? a1 : v1;
+                    }
+                }
+                std::memcpy(d + i0, &a0, 32);
+                std::memcpy(d + i0 + kLanes, &a1, 32);
+            }
+            for (int64_t i = i0; i < n; ++i) {
+                T a = floorValue<Max, T>();
+                for (int64_t k = 0; k < taps; ++k)
+                    a = op<Max>(a, reinterpret_cast<const T*>(s + table[k])[i]);
+                d[i] = a;
+            }
         } else {
+            for (int64_t i = 0; i < n; ++i)
+                d[i] = floorValue<Max, T>();
             // Too many members for the table: walk the lists.
             for (int64_t r = 0; r < mh; ++r) {
                 const uint8_t* row = lists + 2 * r * (mw + 1);
