@@ -86,7 +86,8 @@ void grayMorph(const T* pSrc, int64_t srcStep, T* pDst, int64_t dstStep, int64_t
 {
     using R = Rule<T, Dilate>;
     using V = typename R::V;
-    const V* values = static_cast<const V*>(g.values);
+    // The object is unaligned: the values are read as bytes.
+    const uint8_t* values = static_cast<const uint8_t*>(g.values);
     const int64_t mw = g.maskWidth, mh = g.maskHeight, ax = g.anchorX, ay = g.anchorY;
     V acc[kBlock];
     for (int64_t y = 0; y < H; ++y) {
@@ -97,9 +98,10 @@ void grayMorph(const T* pSrc, int64_t srcStep, T* pDst, int64_t dstStep, int64_t
             for (int64_t i = 0; i < mh; ++i) {
                 const int64_t r = std::clamp<int64_t>(y + i - ay, 0, H - 1);
                 const T* s = reinterpret_cast<const T*>(reinterpret_cast<const uint8_t*>(pSrc) + r * srcStep);
-                const V* vr = values + i * mw;
+                const uint8_t* vr = values + 4 * i * mw;
                 for (int64_t j = 0; j < mw; ++j) {
-                    const V v = vr[j];
+                    V v;
+                    std::memcpy(&v, vr + 4 * j, sizeof v);
                     // Destination k reads source column x0 + k + off.
                     const int64_t off = j - ax;
                     const int64_t lo = std::clamp<int64_t>(-off - x0, 0, n);
