@@ -60,15 +60,6 @@ Prepared prepare(const Family<T>& f, RoiSize roi, const Mask& k)
     return p;
 }
 
-template <class T>
-T neutral(bool dilate)
-{
-    if constexpr (std::is_same_v<T, float>)
-        return dilate ? -FLT_MAX : FLT_MAX;
-    else
-        return dilate ? std::numeric_limits<T>::min() : std::numeric_limits<T>::max();
-}
-
 // One reference pass: kind 5 is the constant neutral border.
 template <class T>
 std::vector<T> refPass(const Source<T>& s, const Mask& k, bool dilate, int word, const T* value)

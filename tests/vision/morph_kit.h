@@ -3,7 +3,9 @@
 #pragma once
 
 #include <algorithm>
+#include <cfloat>
 #include <cstdint>
+#include <limits>
 #include <cstring>
 #include <random>
 #include <string>
@@ -71,6 +73,16 @@ inline std::vector<Mask> masks()
     big.name = "15x15 without centre";
     v.push_back(big);
     return v;
+}
+
+// The value of the constant border of kind 5: the operation's neutral one.
+template <class T>
+T neutral(bool dilate)
+{
+    if constexpr (std::is_same_v<T, float>)
+        return dilate ? -FLT_MAX : FLT_MAX;
+    else
+        return dilate ? std::numeric_limits<T>::min() : std::numeric_limits<T>::max();
 }
 
 // A source region with in-memory margins of kMargin pixels on every side.
