@@ -212,7 +212,10 @@ TEST(MorphBorder, LongRowsEqualReference)
     const Mask wideRuns = rows({"00000000111111111111", "00000000000011111111", "11111111111111111111",
                                 "00000000111111111111"},
                                "runs 20x4");
-    for (const Mask& k : {full(15, 3), full(31, 7), full(6, 13), disc, wideRuns}) {
+    Mask cross{15, 15, std::vector<uint8_t>(225, 0), "cross 15"};
+    for (int i = 0; i < 15; ++i)
+        cross.m[size_t(7 * 15 + i)] = cross.m[size_t(i * 15 + 7)] = 1;
+    for (const Mask& k : {full(15, 3), full(31, 7), full(6, 13), disc, wideRuns, cross}) {
         {
             const Family<uint8_t>& f = k8u[1];
             Source<uint8_t> s = makeSource<uint8_t>(roi.width, roi.height, 3, 4);

@@ -517,6 +517,45 @@ bool runsKernel(const uint8_t* origin, int64_t srcStep, uint8_t* dst, int64_t ds
     return true;
 }
 
+// A cross (one full row and one full column, nothing else), integer types:
+// the column's extremum down the ring in blocks, then the row's run added
+// to every destination row. False for any other mask.
+template <class T, int Ch, bool Max, class Slot>
+bool crossKernel(const uint8_t* origin, int64_t srcStep, uint8_t* dst, int64_t dstStep, int64_t n, int64_t height,
+                 int64_t mw, int64_t mh, const uint8_t* grid, const Slot& slot)
+{
+    int64_t fullRow = -1, fullCol = -1;
+    for (int64_t r = 0; r < mh && fullRow < 0; ++r) {
+        int64_t c = 0;
+        while (c < mw && grid[r * mw + c])
+            ++c;
+        if (c == mw)
+            fullRow = r;
+    }
+    for (int64_t c = 0; c < mw && fullCol < 0; ++c) {
+        int64_t r = 0;
+        while (r < mh && grid[r * mw + c])
+            ++r;
+        if (r == mh)
+            fullCol = c;
+    }
+    if (fullRow < 0 || fullCol < 0)
+        return false;
+    for (int64_t r = 0; r < mh; ++r)
+        for (int64_t c = 0; c < mw; ++c)
+            if ((grid[r * mw + c] != 0) != (r == fullRow || c == fullCol))
+                return false;
+    constexpr int64_t px = int64_t(sizeof(T)) * Ch;
+    const auto columnRow = [&](int64_t k) {
+        std::memcpy(slot(k), origin + k * srcStep + fullCol * px, size_t(n) * sizeof(T));
+    };
+    blockColumns<T, Max>(columnRow, slot, dst, dstStep, n, height, mh);
+    for (int64_t y = 0; y < height; ++y)
+        runAny<T, Ch, Max, true>(reinterpret_cast<T*>(dst + y * dstStep),
+                                 reinterpret_cast<const T*>(origin + (y + fullRow) * srcStep), n, mw);
+    return true;
+}
+
 } // namespace ownmorph
 
 // The driver: an arbitrary mask by its member lists, the full 3x3 (floats)
@@ -534,10 +573,16 @@ void ownMorphDriver(const void* pSrc, int64_t srcStep, void* pDst, int64_t dstSt
         return;
     const uint8_t* origin = static_cast<const uint8_t*>(pSrc) - ry * srcStep - rx * Ch * es;
     uint8_t* dst = static_cast<uint8_t*>(pDst);
+    const int64_t stride = (n * es + 31) / 32 * 32;
+    const auto slot = [&](int64_t k) { return reinterpret_cast<T*>(pWork + (k % mh) * stride); };
     if (pMask) {
-        if constexpr (!std::is_floating_point_v<T>)
+        if constexpr (!std::is_floating_point_v<T>) {
+            if (mh >= kBlockColumnsFrom && crossKernel<T, Ch, Max>(origin, srcStep, dst, dstStep, n, H, mw, mh,
+                                                                    pMask, slot))
+                return;
             if (runsKernel<T, Ch, Max>(origin, srcStep, dst, dstStep, n, H, mw, mh, pMask))
                 return;
+        }
         maskKernel<T, Ch, Max>(origin, srcStep, dst, dstStep, n, H, mw, mh, pMask);
         return;
     }
@@ -547,8 +592,6 @@ void ownMorphDriver(const void* pSrc, int64_t srcStep, void* pDst, int64_t dstSt
             return;
         }
     }
-    const int64_t stride = (n * es + 31) / 32 * 32;
-    const auto slot = [&](int64_t k) { return reinterpret_cast<T*>(pWork + (k % mh) * stride); };
     const auto rowPass = [&](int64_t k) {
         const T* s = reinterpret_cast<const T*>(origin + k * srcStep);
         if constexpr (std::is_floating_point_v<T>)
