@@ -268,8 +268,22 @@ void rowPassInt(const T* s, T* d, int64_t n, int64_t mw)
     const int64_t chunk = kScratch - reach;
     for (int64_t c0 = 0; c0 < n; c0 += chunk) {
         const int64_t len = std::min(chunk, n - c0);
-        std::memcpy(v, s + c0, size_t(len + reach) * sizeof(T));
-        ownmm::ownRowExtScratch<Max, T, Ch>(v, d + c0, len, mw);
+        // Spans of two straight from the source, then doubled in place; the
+        // two spans of the largest power of two cover the mask.
+        const T* __restrict sc = s + c0;
+        int64_t m = len + reach - Ch;
+        for (int64_t i = 0; i < m; ++i)
+            v[i] = op<Max>(sc[i], sc[i + Ch]);
+        int64_t p = 2;
+        for (; 2 * p <= mw; p *= 2) {
+            m -= p * Ch;
+            for (int64_t i = 0; i < m; ++i)
+                v[i] = op<Max>(v[i], v[i + p * Ch]);
+        }
+        const int64_t sh = (mw - p) * Ch;
+        T* __restrict o = d + c0;
+        for (int64_t i = 0; i < len; ++i)
+            o[i] = op<Max>(v[i], v[i + sh]);
     }
 }
 
