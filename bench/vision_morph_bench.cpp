@@ -2,7 +2,8 @@
 // (single-threaded, when installed) on 1920x1080 images with the border
 // replicated: erosion and dilation with 3x3, 5x5 and 15x15 rectangles, a 7x7
 // ellipse and a 15x15 cross for 8u C1/C3, 16u and 32f; opening, closing,
-// gradient and top-hat of 8u with a 5x5 rectangle. Pixels per second; each
+// gradient and top-hat of 8u with a 5x5 rectangle, also with the 32-bit-size
+// compound operations with border. Pixels per second; each
 // case runs ours ("zyl/...") and the peer ("cv/...") on the same data.
 #include "zylvision.h"
 
@@ -182,12 +183,48 @@ void composites()
     }
 }
 
+// The compound operations with border (32-bit sizes) on the same engine.
+void compositesBorder()
+{
+    using AdvFn = StatusCode (*)(const uint8_t*, int32_t, uint8_t*, int32_t, RoiSize, BorderKind, uint8_t,
+                                 const MorphAdvSpec*, uint8_t*);
+    const struct {
+        const char* name;
+        AdvFn fn;
+    } ops[] = {{"OpenBorder", zyliMorphOpenBorder_8u_C1R},
+               {"CloseBorder", zyliMorphCloseBorder_8u_C1R},
+               {"GradientBorder", zyliMorphGradientBorder_8u_C1R},
+               {"TophatBorder", zyliMorphTophatBorder_8u_C1R}};
+    const Shape s = rect(5);
+    for (const auto& op : ops) {
+        const auto fn = op.fn;
+        benchmark::RegisterBenchmark(("zyl/" + std::string(op.name) + "_8u_C1/" + s.name).c_str(),
+                                     [=](benchmark::State& st) {
+                                         Images im(1, 1);
+                                         const RoiSize roi{kW, kH}, ms{s.w, s.h};
+                                         int32_t ss = 0, bs = 0;
+                                         zyliMorphAdvGetSize_8u_C1R(roi, ms, &ss, &bs);
+                                         std::vector<uint8_t> spec(static_cast<size_t>(ss)),
+                                             buf(static_cast<size_t>(bs));
+                                         auto* p = reinterpret_cast<MorphAdvSpec*>(spec.data());
+                                         zyliMorphAdvInit_8u_C1R(roi, s.m.data(), ms, p, buf.data());
+                                         for (auto _ : st) {
+                                             fn(im.a.data(), int32_t(im.step), im.d.data(), int32_t(im.step), roi, 1,
+                                                0, p, buf.data());
+                                             benchmark::ClobberMemory();
+                                         }
+                                         st.SetItemsProcessed(st.iterations() * int64_t(kW) * kH);
+                                     });
+    }
+}
+
 const bool kRegistered = [] {
     basic<uint8_t>("8u_C1", 1, 1, zyliErode_8u_C1R_L, zyliDilate_8u_C1R_L);
     basic<uint8_t>("8u_C3", 3, 1, zyliErode_8u_C3R_L, zyliDilate_8u_C3R_L);
     basic<uint16_t>("16u_C1", 1, 5, zyliErode_16u_C1R_L, zyliDilate_16u_C1R_L);
     basic<float>("32f_C1", 1, 13, zyliErode_32f_C1R_L, zyliDilate_32f_C1R_L);
     composites();
+    compositesBorder();
     return true;
 }();
 

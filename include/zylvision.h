@@ -247,6 +247,101 @@ ZYLVISION_API StatusCode zyliErodeBorder_16s_C1R(const int16_t* pSrc, int32_t sr
 
 /* -- Advanced morphology, gray-scale morphology, bit images with border -- */
 
+/* Opening, closing, top-hat, black-hat and gradient with border. The object
+ * (AdvGetSize, AdvInit) holds the flat object of the mask and that of its
+ * point reflection; the work buffer holds the pass work areas and an
+ * intermediate image. The border words of the flat exports, with 0xF0 read
+ * from memory for the first pass only. Top-hat and black-hat refuse the
+ * same image as source and destination. */
+typedef struct MorphAdvSpec MorphAdvSpec;
+ZYLVISION_API StatusCode zyliMorphAdvGetSize_8u_C1R(RoiSize roiSize, RoiSize maskSize, int32_t* pSpecSize, int32_t* pBufferSize);
+ZYLVISION_API StatusCode zyliMorphAdvGetSize_8u_C3R(RoiSize roiSize, RoiSize maskSize, int32_t* pSpecSize, int32_t* pBufferSize);
+ZYLVISION_API StatusCode zyliMorphAdvGetSize_8u_C4R(RoiSize roiSize, RoiSize maskSize, int32_t* pSpecSize, int32_t* pBufferSize);
+ZYLVISION_API StatusCode zyliMorphAdvGetSize_16u_C1R(RoiSize roiSize, RoiSize maskSize, int32_t* pSpecSize, int32_t* pBufferSize);
+ZYLVISION_API StatusCode zyliMorphAdvGetSize_16s_C1R(RoiSize roiSize, RoiSize maskSize, int32_t* pSpecSize, int32_t* pBufferSize);
+ZYLVISION_API StatusCode zyliMorphAdvGetSize_32f_C1R(RoiSize roiSize, RoiSize maskSize, int32_t* pSpecSize, int32_t* pBufferSize);
+ZYLVISION_API StatusCode zyliMorphAdvGetSize_32f_C3R(RoiSize roiSize, RoiSize maskSize, int32_t* pSpecSize, int32_t* pBufferSize);
+ZYLVISION_API StatusCode zyliMorphAdvGetSize_32f_C4R(RoiSize roiSize, RoiSize maskSize, int32_t* pSpecSize, int32_t* pBufferSize);
+ZYLVISION_API StatusCode zyliMorphAdvInit_8u_C1R(RoiSize roiSize, const uint8_t* pMask, RoiSize maskSize, MorphAdvSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliMorphAdvInit_8u_C3R(RoiSize roiSize, const uint8_t* pMask, RoiSize maskSize, MorphAdvSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliMorphAdvInit_8u_C4R(RoiSize roiSize, const uint8_t* pMask, RoiSize maskSize, MorphAdvSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliMorphAdvInit_16u_C1R(RoiSize roiSize, const uint8_t* pMask, RoiSize maskSize, MorphAdvSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliMorphAdvInit_16s_C1R(RoiSize roiSize, const uint8_t* pMask, RoiSize maskSize, MorphAdvSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliMorphAdvInit_32f_C1R(RoiSize roiSize, const uint8_t* pMask, RoiSize maskSize, MorphAdvSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliMorphAdvInit_32f_C3R(RoiSize roiSize, const uint8_t* pMask, RoiSize maskSize, MorphAdvSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliMorphAdvInit_32f_C4R(RoiSize roiSize, const uint8_t* pMask, RoiSize maskSize, MorphAdvSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliMorphOpenBorder_8u_C1R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, BorderKind borderType, uint8_t borderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliMorphOpenBorder_8u_C3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, BorderKind borderType, const uint8_t* borderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliMorphOpenBorder_8u_C4R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, BorderKind borderType, const uint8_t* borderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliMorphOpenBorder_16u_C1R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, BorderKind borderType, uint16_t borderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliMorphOpenBorder_16s_C1R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, BorderKind borderType, int16_t borderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliMorphOpenBorder_32f_C1R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, BorderKind borderType, float borderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliMorphOpenBorder_32f_C3R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, BorderKind borderType, const float* borderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliMorphOpenBorder_32f_C4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, BorderKind borderType, const float* borderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliMorphCloseBorder_8u_C1R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, BorderKind borderType, uint8_t borderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliMorphCloseBorder_8u_C3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, BorderKind borderType, const uint8_t* borderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliMorphCloseBorder_8u_C4R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, BorderKind borderType, const uint8_t* borderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliMorphCloseBorder_16u_C1R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, BorderKind borderType, uint16_t borderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliMorphCloseBorder_16s_C1R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, BorderKind borderType, int16_t borderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliMorphCloseBorder_32f_C1R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, BorderKind borderType, float borderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliMorphCloseBorder_32f_C3R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, BorderKind borderType, const float* borderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliMorphCloseBorder_32f_C4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, BorderKind borderType, const float* borderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliMorphTophatBorder_8u_C1R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, BorderKind borderType, uint8_t borderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliMorphTophatBorder_8u_C3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, BorderKind borderType, const uint8_t* borderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliMorphTophatBorder_8u_C4R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, BorderKind borderType, const uint8_t* borderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliMorphTophatBorder_16u_C1R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, BorderKind borderType, uint16_t borderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliMorphTophatBorder_16s_C1R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, BorderKind borderType, int16_t borderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliMorphTophatBorder_32f_C1R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, BorderKind borderType, float borderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliMorphTophatBorder_32f_C3R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, BorderKind borderType, const float* borderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliMorphTophatBorder_32f_C4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, BorderKind borderType, const float* borderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliMorphBlackhatBorder_8u_C1R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, BorderKind borderType, uint8_t borderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliMorphBlackhatBorder_8u_C3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, BorderKind borderType, const uint8_t* borderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliMorphBlackhatBorder_8u_C4R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, BorderKind borderType, const uint8_t* borderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliMorphBlackhatBorder_16u_C1R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, BorderKind borderType, uint16_t borderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliMorphBlackhatBorder_16s_C1R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, BorderKind borderType, int16_t borderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliMorphBlackhatBorder_32f_C1R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, BorderKind borderType, float borderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliMorphBlackhatBorder_32f_C3R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, BorderKind borderType, const float* borderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliMorphBlackhatBorder_32f_C4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, BorderKind borderType, const float* borderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliMorphGradientBorder_8u_C1R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, BorderKind borderType, uint8_t borderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliMorphGradientBorder_8u_C3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, BorderKind borderType, const uint8_t* borderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliMorphGradientBorder_8u_C4R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, BorderKind borderType, const uint8_t* borderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliMorphGradientBorder_16u_C1R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize, BorderKind borderType, uint16_t borderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliMorphGradientBorder_16s_C1R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, BorderKind borderType, int16_t borderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliMorphGradientBorder_32f_C1R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, BorderKind borderType, float borderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliMorphGradientBorder_32f_C3R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, BorderKind borderType, const float* borderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliMorphGradientBorder_32f_C4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, BorderKind borderType, const float* borderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+
+/* Bit-packed images (pixel x of a row at bit offset o is bit (o + x) mod 8
+ * of byte (o + x) div 8, least significant first): the flat object, the
+ * dilation and erosion (border kinds 1, 5, 6 with the side flags, or 0xF0;
+ * a constant pixel is 1 for a non-zero value; regions up to the width given
+ * to Init) and the compound operations. */
+typedef struct MorphBorderSpec_1u MorphBorderSpec_1u;
+ZYLVISION_API StatusCode zyliMorphologyBorderGetSize_1u_C1R(RoiSize roiSize, RoiSize maskSize, int32_t* pSpecSize, int32_t* pBufferSize);
+ZYLVISION_API StatusCode zyliMorphologyBorderInit_1u_C1R(RoiSize roiSize, const uint8_t* pMask, RoiSize maskSize, MorphBorderSpec_1u* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliDilateBorder_1u_C1R(const uint8_t* pSrc, int32_t srcStep, int32_t srcBitOffset, uint8_t* pDst, int32_t dstStep, int32_t dstBitOffset, RoiSize roiSize, BorderKind borderType, uint8_t borderValue, const MorphBorderSpec_1u* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliErodeBorder_1u_C1R(const uint8_t* pSrc, int32_t srcStep, int32_t srcBitOffset, uint8_t* pDst, int32_t dstStep, int32_t dstBitOffset, RoiSize roiSize, BorderKind borderType, uint8_t borderValue, const MorphBorderSpec_1u* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliMorphAdvGetSize_1u_C1R(RoiSize roiSize, RoiSize maskSize, int32_t* pSpecSize, int32_t* pBufferSize);
+ZYLVISION_API StatusCode zyliMorphAdvInit_1u_C1R(RoiSize roiSize, const uint8_t* pMask, RoiSize maskSize, MorphAdvSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliMorphOpenBorder_1u_C1R(const uint8_t* pSrc, int32_t srcStep, int32_t srcBitOffset, uint8_t* pDst, int32_t dstStep, int32_t dstBitOffset, RoiSize roiSize, BorderKind borderType, uint8_t borderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliMorphCloseBorder_1u_C1R(const uint8_t* pSrc, int32_t srcStep, int32_t srcBitOffset, uint8_t* pDst, int32_t dstStep, int32_t dstBitOffset, RoiSize roiSize, BorderKind borderType, uint8_t borderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliMorphTophatBorder_1u_C1R(const uint8_t* pSrc, int32_t srcStep, int32_t srcBitOffset, uint8_t* pDst, int32_t dstStep, int32_t dstBitOffset, RoiSize roiSize, BorderKind borderType, uint8_t borderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliMorphBlackhatBorder_1u_C1R(const uint8_t* pSrc, int32_t srcStep, int32_t srcBitOffset, uint8_t* pDst, int32_t dstStep, int32_t dstBitOffset, RoiSize roiSize, BorderKind borderType, uint8_t borderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliMorphGradientBorder_1u_C1R(const uint8_t* pSrc, int32_t srcStep, int32_t srcBitOffset, uint8_t* pDst, int32_t dstStep, int32_t dstBitOffset, RoiSize roiSize, BorderKind borderType, uint8_t borderValue, const MorphAdvSpec* pSpec, uint8_t* pBuffer);
+
+/* Gray-scale dilation (maximum of source plus value over a rectangle of
+ * values) and erosion (minimum of source plus value), replicated border only
+ * (border word 1); the object serves regions up to the size given to Init. */
+typedef struct MorphGraySpec MorphGraySpec;
+ZYLVISION_API StatusCode zyliMorphGrayGetSize_8u_C1R(RoiSize roiSize, const int32_t* pMask, RoiSize maskSize, int32_t* pSize);
+ZYLVISION_API StatusCode zyliMorphGrayGetSize_32f_C1R(RoiSize roiSize, const float* pMask, RoiSize maskSize, int32_t* pSize);
+ZYLVISION_API StatusCode zyliMorphGrayInit_8u_C1R(MorphGraySpec* pState, RoiSize roiSize, const int32_t* pMask, RoiSize maskSize, ImagePoint anchor);
+ZYLVISION_API StatusCode zyliMorphGrayInit_32f_C1R(MorphGraySpec* pState, RoiSize roiSize, const float* pMask, RoiSize maskSize, ImagePoint anchor);
+ZYLVISION_API StatusCode zyliGrayDilateBorder_8u_C1R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, BorderKind border, const MorphGraySpec* pState);
+ZYLVISION_API StatusCode zyliGrayDilateBorder_32f_C1R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, BorderKind border, const MorphGraySpec* pState);
+ZYLVISION_API StatusCode zyliGrayErodeBorder_8u_C1R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, BorderKind border, const MorphGraySpec* pState);
+ZYLVISION_API StatusCode zyliGrayErodeBorder_32f_C1R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, BorderKind border, const MorphGraySpec* pState);
+
 /* ---- Morphology with 64-bit sizes ---------------------------------------- */
 
 /* Flat dilation and erosion with 64-bit sizes and steps (sides and steps
@@ -334,6 +429,10 @@ ZYLVISION_API StatusCode zyliMorphBlackhat_1u_C1R_L(const uint8_t* pSrc, int64_t
 ZYLVISION_API StatusCode zyliMorphGradient_1u_C1R_L(const uint8_t* pSrc, int64_t srcStep, int32_t srcBitOffset, uint8_t* pDst, int64_t dstStep, int32_t dstBitOffset, RoiSizeL roiSize, BorderKind borderType, const uint8_t* pBorderValue, const MorphSpec_L* pSpec, uint8_t* pBuffer);
 
 /* -- Morphology mode -- */
+
+/* Modes 0 and 4: the second pass of the compound operations uses the
+ * reflected mask (as after Init); 1 and 5: the mask as given. */
+ZYLVISION_API StatusCode zyliMorphSetMode(int32_t mode, MorphAdvSpec* pSpec);
 
 /* ---- Reconstruction and flood fill --------------------------------------- */
 

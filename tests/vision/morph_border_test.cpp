@@ -201,6 +201,47 @@ TEST(MorphBorder, FloatEqualsReferenceOverMasksSizesAndBorders)
         runFamily(f);
 }
 
+// Rows longer than the row passes' scratch chunks, with wide and tall
+// rectangles and masks of row runs, for the integer types.
+TEST(MorphBorder, LongRowsEqualReference)
+{
+    const RoiSize roi{1700, 12};
+    const uint8_t v8[4] = {3, 200, 9, 1};
+    const uint16_t v16 = 60000;
+    const Mask disc = rows({"0001000", "0111110", "0111110", "1111111", "0111110", "0111110", "0001000"}, "disc 7");
+    const Mask wideRuns = rows({"00000000111111111111", "00000000000011111111", "11111111111111111111",
+                                "00000000111111111111"},
+                               "runs 20x4");
+    Mask cross{15, 15, std::vector<uint8_t>(225, 0), "cross 15"};
+    for (int i = 0; i < 15; ++i)
+        cross.m[size_t(7 * 15 + i)] = cross.m[size_t(i * 15 + 7)] = 1;
+    for (const Mask& k : {full(15, 3), full(31, 7), full(6, 13), disc, wideRuns, cross}) {
+        {
+            const Family<uint8_t>& f = k8u[1];
+            Source<uint8_t> s = makeSource<uint8_t>(roi.width, roi.height, 3, 4);
+            Prepared p = prepare(f, roi, k);
+            for (bool dil : {true, false}) {
+                std::vector<uint8_t> got(size_t(roi.width) * 3 * roi.height);
+                ASSERT_EQ((dil ? f.dilate : f.erode)(s.region(), int32_t(s.step), got.data(), roi.width * 3, roi, 6,
+                                                     v8, p.p(), p.buf.data()),
+                          StatusOk);
+                EXPECT_EQ(got, reference(s, k, dil, 6, v8)) << k.name << " 8u C3 " << dil;
+            }
+        }
+        {
+            Source<uint16_t> s = makeSource<uint16_t>(roi.width, roi.height, 1, 5);
+            Prepared p = prepare(k16u, roi, k);
+            for (bool dil : {true, false}) {
+                std::vector<uint16_t> got(size_t(roi.width) * roi.height);
+                ASSERT_EQ((dil ? k16u.dilate : k16u.erode)(s.region(), int32_t(s.step), got.data(), roi.width * 2,
+                                                           roi, 0x31, &v16, p.p(), p.buf.data()),
+                          StatusOk);
+                EXPECT_EQ(got, reference(s, k, dil, 0x31, &v16)) << k.name << " 16u " << dil;
+            }
+        }
+    }
+}
+
 TEST(MorphBorder, SizesOfObjectAndBuffer)
 {
     struct Case {
@@ -388,6 +429,30 @@ TEST(MorphBorder, FloatInfinityOnEachPath)
 // Where a NaN meets a number the fold order decides: the member walk of an
 // arbitrary mask goes row by row, so the NaN and everything before it are
 // dropped unless the NaN comes last.
+// A wide float rectangle folds its taps left to right from the floor value:
+// a NaN survives only where it is the last tap of the window.
+TEST(MorphBorder, FloatRowNaNIsKeptOnlyAsTheLastTap)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    for (int w : {5, 15}) {
+        const RoiSize roi{40, 1};
+        Source<float> s = makeSource<float>(40, 1, 1, 3);
+        std::fill(s.data.begin(), s.data.end(), 0.0f);
+        s.data[size_t(kMargin * (40 + 2 * kMargin) + 20 + kMargin)] = nan;
+        Prepared p = prepare(k32f[0], roi, full(w, 1));
+        GuardedImage<float> d(40, 1, 1);
+        ASSERT_EQ(zyliDilateBorder_32f_C1R(s.region(), int32_t(s.step), d.ptr(), d.step(), roi, 0xF0, 0, p.p(),
+                                           p.buf.data()),
+                  StatusOk);
+        for (int x = 0; x < 40; ++x) {
+            if (x == 20 - w / 2)
+                EXPECT_TRUE(std::isnan(d.at(x, 0))) << w << " " << x;
+            else
+                EXPECT_EQ(d.at(x, 0), 0.0f) << w << " " << x;
+        }
+    }
+}
+
 TEST(MorphBorder, FloatNaNFollowsTheMemberOrder)
 {
     const float nan = std::numeric_limits<float>::quiet_NaN();

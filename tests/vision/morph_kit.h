@@ -2,7 +2,11 @@
 // in-memory margins and a plain extremum over the mask.
 #pragma once
 
+#include <algorithm>
+#include <cfloat>
 #include <cstdint>
+#include <limits>
+#include <cstring>
 #include <random>
 #include <string>
 #include <type_traits>
@@ -51,11 +55,34 @@ inline std::vector<Mask> masks()
                            rows({"0110", "1001", "0110"}, "ring 4x3"),
                            randomMask(5, 7, 55, 1), randomMask(6, 3, 60, 2), randomMask(15, 15, 90, 3),
                            randomMask(1, 6, 70, 4), randomMask(9, 1, 60, 5)};
+    // Tall and wide full rectangles: the block column pass, with blocks that
+    // do not divide the rows, and the doubling row pass.
+    v.push_back(full(9, 5));
+    v.push_back(full(15, 15));
+    v.push_back(full(3, 8));
+    // Rows that are single runs: long runs, and more one-element rows in a
+    // column than are taken together (reach within the margins).
+    Mask tall{17, 17, std::vector<uint8_t>(17 * 17, 0), "cross 17x17"};
+    for (int y = 0; y < 17; ++y)
+        tall.m[size_t(y * 17 + 6)] = 1;
+    for (int x = 0; x < 17; ++x)
+        tall.m[size_t(4 * 17 + x)] = 1;
+    v.push_back(tall);
     Mask big = full(15, 15);
     big.m[7 * 15 + 7] = 0;
     big.name = "15x15 without centre";
     v.push_back(big);
     return v;
+}
+
+// The value of the constant border of kind 5: the operation's neutral one.
+template <class T>
+T neutral(bool dilate)
+{
+    if constexpr (std::is_same_v<T, float>)
+        return dilate ? -FLT_MAX : FLT_MAX;
+    else
+        return dilate ? std::numeric_limits<T>::min() : std::numeric_limits<T>::max();
 }
 
 // A source region with in-memory margins of kMargin pixels on every side.
@@ -150,6 +177,30 @@ std::vector<T> reference(const Source<T>& s, const Mask& k, bool dilate, int wor
                 out[(size_t(y) * W + x) * ch + c] = acc;
             }
     return out;
+}
+
+// The odd grid the flat object stores (padding first) reflected through its
+// centre: the element of the second pass of the compound operations.
+inline Mask reflectedGrid(const Mask& k)
+{
+    const int mw = k.w | 1, mh = k.h | 1;
+    std::vector<uint8_t> g(size_t(mw * mh), 0);
+    for (int y = 0; y < k.h; ++y)
+        for (int x = 0; x < k.w; ++x)
+            g[size_t((y + mh - k.h) * mw + x + mw - k.w)] = k.m[size_t(y * k.w + x)] != 0;
+    std::reverse(g.begin(), g.end());
+    return {mw, mh, g, k.name + " reflected"};
+}
+
+// A reference result (W x H x ch, packed rows) as a source with margins.
+template <class T>
+Source<T> wrap(const std::vector<T>& img, int W, int H, int ch)
+{
+    Source<T> s = makeSource<T>(W, H, ch, 0);
+    for (int y = 0; y < H; ++y)
+        std::memcpy(s.region() + size_t(y) * (W + 2 * kMargin) * ch, img.data() + size_t(y) * W * ch,
+                    size_t(W) * ch * sizeof(T));
+    return s;
 }
 
 } // namespace morphkit

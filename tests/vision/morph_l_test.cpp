@@ -46,15 +46,6 @@ Basic prepareL(RoiSizeL roi, const Mask& k, int32_t type, int32_t ch)
     return b;
 }
 
-template <class T>
-T neutral(bool dilate)
-{
-    if constexpr (std::is_same_v<T, float>)
-        return dilate ? -FLT_MAX : FLT_MAX;
-    else
-        return dilate ? std::numeric_limits<T>::min() : std::numeric_limits<T>::max();
-}
-
 // Every mask over region sizes that take the band scheme and the
 // whole-bordered path, with every border word family.
 template <class T>

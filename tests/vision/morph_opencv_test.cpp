@@ -137,6 +137,110 @@ TEST(MorphOpenCv, MatchesOpenCv)
                        zyliMorphGradient_32f_C4R_L});
 }
 
+// The compound operations with border on the same shapes. The float hats
+// make negative differences zero where OpenCV keeps them, so a constant
+// border is compared for them on the integer types only.
+template <class T>
+using AdvFn = StatusCode (*)(const T*, int32_t, T*, int32_t, RoiSize, BorderKind, const T*, const MorphAdvSpec*,
+                             uint8_t*);
+
+template <class T, StatusCode (*F)(const T*, int32_t, T*, int32_t, RoiSize, BorderKind, T, const MorphAdvSpec*,
+                                   uint8_t*)>
+StatusCode one(const T* s, int32_t ss, T* d, int32_t ds, RoiSize r, BorderKind b, const T* v, const MorphAdvSpec* p,
+               uint8_t* buf)
+{
+    return F(s, ss, d, ds, r, b, v[0], p, buf);
+}
+
+template <class T>
+struct AdvForms {
+    int ch;
+    StatusCode (*size)(RoiSize, RoiSize, int32_t*, int32_t*);
+    StatusCode (*init)(RoiSize, const uint8_t*, RoiSize, MorphAdvSpec*, uint8_t*);
+    AdvFn<T> open, close, tophat, blackhat, gradient;
+};
+
+template <class T>
+void crossCheckBorder(const AdvForms<T>& f)
+{
+    cv::setNumThreads(1);
+    const int W = 45, H = 29;
+    const cv::Mat shapes[] = {cv::getStructuringElement(cv::MORPH_RECT, {3, 3}),
+                              cv::getStructuringElement(cv::MORPH_RECT, {15, 15}),
+                              cv::getStructuringElement(cv::MORPH_ELLIPSE, {7, 7}),
+                              cv::getStructuringElement(cv::MORPH_CROSS, {5, 5}),
+                              cv::getStructuringElement(cv::MORPH_RECT, {1, 9})};
+    cv::Mat src(H, W, CV_MAKETYPE(cvDepth<T>(), f.ch));
+    std::mt19937 g(9);
+    for (int y = 0; y < H; ++y) {
+        T* r = src.ptr<T>(y);
+        for (int i = 0; i < W * f.ch; ++i)
+            r[i] = std::is_floating_point_v<T> ? T(int(g() % 2001) - 1000) / T(4) : T(g());
+    }
+    const RoiSize roi{W, H};
+    const T value[4] = {T(17), T(90), T(3), T(44)};
+    const cv::Scalar cvValue{double(value[0]), double(value[1]), double(value[2]), double(value[3])};
+    for (const cv::Mat& k : shapes) {
+        std::vector<uint8_t> mask(k.datastart, k.dataend);
+        int32_t ss = 0, bs = 0;
+        ASSERT_EQ(f.size(roi, {k.cols, k.rows}, &ss, &bs), StatusOk);
+        std::vector<uint8_t> spec(static_cast<size_t>(ss)), buf(static_cast<size_t>(bs));
+        auto* p = reinterpret_cast<MorphAdvSpec*>(spec.data());
+        ASSERT_EQ(f.init(roi, mask.data(), {k.cols, k.rows}, p, buf.data()), StatusOk);
+        for (int kind : {1, 6}) {
+            const int cvBorder = kind == 1 ? cv::BORDER_REPLICATE : cv::BORDER_CONSTANT;
+            const struct {
+                int op;
+                AdvFn<T> fn;
+                const char* name;
+            } ops[] = {{cv::MORPH_OPEN, f.open, "open"},
+                       {cv::MORPH_CLOSE, f.close, "close"},
+                       {cv::MORPH_TOPHAT, f.tophat, "tophat"},
+                       {cv::MORPH_BLACKHAT, f.blackhat, "blackhat"},
+                       {cv::MORPH_GRADIENT, f.gradient, "gradient"}};
+            for (const auto& op : ops) {
+                const bool hat = op.op == cv::MORPH_TOPHAT || op.op == cv::MORPH_BLACKHAT;
+                if (hat && kind == 6 && std::is_floating_point_v<T>)
+                    continue;
+                cv::Mat want, got(H, W, src.type());
+                cv::morphologyEx(src, want, op.op, k, {-1, -1}, 1, cvBorder, cvValue);
+                ASSERT_EQ(op.fn(src.ptr<T>(), int32_t(src.step), got.ptr<T>(), int32_t(got.step), roi, kind, value,
+                                p, buf.data()),
+                          StatusOk)
+                    << op.name;
+                ASSERT_EQ(cv::norm(want, got, cv::NORM_INF), 0.0)
+                    << op.name << " " << k.cols << "x" << k.rows << " kind " << kind;
+            }
+        }
+    }
+}
+
+TEST(MorphOpenCv, CompoundsWithBorderMatchOpenCv)
+{
+    crossCheckBorder<uint8_t>({1, zyliMorphAdvGetSize_8u_C1R, zyliMorphAdvInit_8u_C1R,
+                               one<uint8_t, zyliMorphOpenBorder_8u_C1R>, one<uint8_t, zyliMorphCloseBorder_8u_C1R>,
+                               one<uint8_t, zyliMorphTophatBorder_8u_C1R>,
+                               one<uint8_t, zyliMorphBlackhatBorder_8u_C1R>,
+                               one<uint8_t, zyliMorphGradientBorder_8u_C1R>});
+    crossCheckBorder<uint8_t>({3, zyliMorphAdvGetSize_8u_C3R, zyliMorphAdvInit_8u_C3R, zyliMorphOpenBorder_8u_C3R,
+                               zyliMorphCloseBorder_8u_C3R, zyliMorphTophatBorder_8u_C3R,
+                               zyliMorphBlackhatBorder_8u_C3R, zyliMorphGradientBorder_8u_C3R});
+    crossCheckBorder<uint16_t>({1, zyliMorphAdvGetSize_16u_C1R, zyliMorphAdvInit_16u_C1R,
+                                one<uint16_t, zyliMorphOpenBorder_16u_C1R>,
+                                one<uint16_t, zyliMorphCloseBorder_16u_C1R>,
+                                one<uint16_t, zyliMorphTophatBorder_16u_C1R>,
+                                one<uint16_t, zyliMorphBlackhatBorder_16u_C1R>,
+                                one<uint16_t, zyliMorphGradientBorder_16u_C1R>});
+    crossCheckBorder<int16_t>({1, zyliMorphAdvGetSize_16s_C1R, zyliMorphAdvInit_16s_C1R,
+                               one<int16_t, zyliMorphOpenBorder_16s_C1R>, one<int16_t, zyliMorphCloseBorder_16s_C1R>,
+                               one<int16_t, zyliMorphTophatBorder_16s_C1R>,
+                               one<int16_t, zyliMorphBlackhatBorder_16s_C1R>,
+                               one<int16_t, zyliMorphGradientBorder_16s_C1R>});
+    crossCheckBorder<float>({4, zyliMorphAdvGetSize_32f_C4R, zyliMorphAdvInit_32f_C4R, zyliMorphOpenBorder_32f_C4R,
+                             zyliMorphCloseBorder_32f_C4R, zyliMorphTophatBorder_32f_C4R,
+                             zyliMorphBlackhatBorder_32f_C4R, zyliMorphGradientBorder_32f_C4R});
+}
+
 } // namespace
 
 #endif

@@ -133,6 +133,16 @@ void fold(P*& p, int32_t& off)
 
 } // namespace
 
+void ownMorphBitsRun(bool dilate, const uint8_t* src, int64_t ss, int32_t so, uint8_t* dst, int64_t ds, int32_t dof,
+                     int64_t W, int64_t H, int32_t kind, uint32_t sides, int value, const MorphBitInfo& bi,
+                     uint8_t* work)
+{
+    fold(src, so);
+    fold(dst, dof);
+    const BitBorder bb{kind, sides, value};
+    bitMorph(dilate, src, ss, so, dst, ds, dof, W, H, bb, bi, work);
+}
+
 StatusCode ownMorphBit_1u_L(bool dilate, const uint8_t* pSrc, int64_t srcStep, int32_t srcBitOffset, uint8_t* pDst,
                             int64_t dstStep, int32_t dstBitOffset, const RoiSizeL* pRoi, int32_t borderType,
                             const uint8_t* pBorderValue, const void* pSpec, uint8_t* pBuffer)
@@ -180,6 +190,17 @@ StatusCode ownMorphBit_1u_L(bool dilate, const uint8_t* pSrc, int64_t srcStep, i
     fold(pDst, dstBitOffset);
     bitMorph(dilate, pSrc, srcStep, srcBitOffset, pDst, dstStep, dstBitOffset, W, H, bb, bi, pBuffer);
     return StatusOk;
+}
+
+// dst = dst AND NOT operand, pixel by pixel (or operand AND NOT dst).
+void ownMorphAndNot_1u(const uint8_t* a, int64_t as, int32_t ao, uint8_t* d, int64_t ds, int32_t dof, int64_t w, int64_t h,
+            bool operandFirst)
+{
+    for (int64_t y = 0; y < h; ++y)
+        for (int64_t x = 0; x < w; ++x) {
+            const int av = bitAt(a + y * as, ao, x), dv = bitAt(d + y * ds, dof, x);
+            putBit(d + y * ds, dof, x, operandFirst ? av & !dv : dv & !av);
+        }
 }
 
 namespace {
@@ -299,17 +320,6 @@ StatusCode twoPassBits(bool openIt, const uint8_t* pSrc, int64_t srcStep, int32_
                             G, pBorderValue, second, pBuffer);
 }
 
-// dst = dst AND NOT operand, pixel by pixel (or operand AND NOT dst).
-void andNot(const uint8_t* a, int64_t as, int32_t ao, uint8_t* d, int64_t ds, int32_t dof, int64_t w, int64_t h,
-            bool operandFirst)
-{
-    for (int64_t y = 0; y < h; ++y)
-        for (int64_t x = 0; x < w; ++x) {
-            const int av = bitAt(a + y * as, ao, x), dv = bitAt(d + y * ds, dof, x);
-            putBit(d + y * ds, dof, x, operandFirst ? av & !dv : dv & !av);
-        }
-}
-
 StatusCode hatBits(bool top, const uint8_t* pSrc, int64_t srcStep, int32_t srcBitOffset, uint8_t* pDst,
                    int64_t dstStep, int32_t dstBitOffset, const RoiSizeL& roi, int32_t borderType,
                    const uint8_t* pBorderValue, const void* pSpec, uint8_t* pBuffer)
@@ -326,7 +336,7 @@ StatusCode hatBits(bool top, const uint8_t* pSrc, int64_t srcStep, int32_t srcBi
     fold(pSrc, srcBitOffset);
     fold(pDst, dstBitOffset);
     // Top-hat: source AND NOT opening; black-hat: closing AND NOT source.
-    andNot(pSrc, srcStep, srcBitOffset, pDst, dstStep, dstBitOffset, roi.width, roi.height, top);
+    ownMorphAndNot_1u(pSrc, srcStep, srcBitOffset, pDst, dstStep, dstBitOffset, roi.width, roi.height, top);
     return StatusOk;
 }
 
@@ -368,7 +378,7 @@ StatusCode gradientBits(const uint8_t* pSrc, int64_t srcStep, int32_t srcBitOffs
     if (st != StatusOk)
         return st;
     fold(pDst, dstBitOffset);
-    andNot(mid, ms, mo, pDst, dstStep, dstBitOffset, w, h, false);
+    ownMorphAndNot_1u(mid, ms, mo, pDst, dstStep, dstBitOffset, w, h, false);
     return StatusOk;
 }
 

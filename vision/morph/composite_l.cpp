@@ -135,43 +135,6 @@ StatusCode twoPass(const T* pSrc, int64_t srcStep, T* pDst, int64_t dstStep, con
     return ownMorphDriver_L<T, Ch>(secondOp, m0, ms, pDst, dstStep, &roi, G, pBorderValue, second, pBuffer);
 }
 
-template <class T>
-T diffSat(T first, T second)
-{
-    if constexpr (std::is_same_v<T, float>) {
-        return second - first;
-    } else if constexpr (std::is_same_v<T, uint8_t> || std::is_same_v<T, uint16_t>) {
-        return second > first ? T(second - first) : T(0);
-    } else {
-        const int32_t d = int32_t(second) - int32_t(first);
-        return T(std::clamp(d, -32768, 32767));
-    }
-}
-
-// out = second - first row by row, saturated for the integer types; out is
-// one of the operands.
-template <class T>
-void diffRows(const T* a, int64_t as, const T* b, int64_t bs, T* o, int64_t os, int64_t n, int64_t h)
-{
-    for (int64_t y = 0; y < h; ++y) {
-        const T* ra = reinterpret_cast<const T*>(reinterpret_cast<const uint8_t*>(a) + y * as);
-        const T* rb = reinterpret_cast<const T*>(reinterpret_cast<const uint8_t*>(b) + y * bs);
-        T* ro = reinterpret_cast<T*>(reinterpret_cast<uint8_t*>(o) + y * os);
-        for (int64_t i = 0; i < n; ++i)
-            ro[i] = diffSat(ra[i], rb[i]);
-    }
-}
-
-template <class T>
-void clampRows(T* o, int64_t os, int64_t n, int64_t h)
-{
-    for (int64_t y = 0; y < h; ++y) {
-        T* r = reinterpret_cast<T*>(reinterpret_cast<uint8_t*>(o) + y * os);
-        for (int64_t i = 0; i < n; ++i)
-            r[i] = r[i] < T(0) ? T(0) : r[i];
-    }
-}
-
 // Top-hat (source minus opening) or black-hat (closing minus source).
 template <class T, int Ch>
 StatusCode hat(const T* pSrc, int64_t srcStep, T* pDst, int64_t dstStep, const RoiSizeL& roi, int32_t borderType,
@@ -189,12 +152,12 @@ StatusCode hat(const T* pSrc, int64_t srcStep, T* pDst, int64_t dstStep, const R
         return st;
     const int64_t n = roi.width * Ch;
     if (top)
-        diffRows<T>(pDst, dstStep, pSrc, srcStep, pDst, dstStep, n, roi.height);
+        ownMorphDiffRows<T>(pDst, dstStep, pSrc, srcStep, pDst, dstStep, n, roi.height);
     else
-        diffRows<T>(pSrc, srcStep, pDst, dstStep, pDst, dstStep, n, roi.height);
+        ownMorphDiffRows<T>(pSrc, srcStep, pDst, dstStep, pDst, dstStep, n, roi.height);
     if constexpr (std::is_same_v<T, int16_t> || std::is_same_v<T, float>)
         if (!ownMorphLoad<MorphSpec_L>(pSpec).noClamp)
-            clampRows<T>(pDst, dstStep, n, roi.height);
+            ownMorphClampRows<T>(pDst, dstStep, n, roi.height);
     return StatusOk;
 }
 
@@ -238,7 +201,7 @@ StatusCode gradient(const T* pSrc, int64_t srcStep, T* pDst, int64_t dstStep, co
     st = ownMorphDriver_L<T, Ch>(1, pSrc, srcStep, mid, ms, &roi, word, pBorderValue, second, pBuffer);
     if (st != StatusOk)
         return st;
-    diffRows<T>(mid, ms, pDst, dstStep, pDst, dstStep, w * Ch, h);
+    ownMorphDiffRows<T>(mid, ms, pDst, dstStep, pDst, dstStep, w * Ch, h);
     return StatusOk;
 }
 

@@ -14,6 +14,7 @@
 
 #include "image/minmax/minmax.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cstdint>
 #include <cstring>
@@ -74,15 +75,46 @@ void maskKernel(const uint8_t* origin, int64_t srcStep, uint8_t* dst, int64_t ds
         for (int64_t i = 0; i < n; ++i)
             d[i] = op<Max>(d[i], p[i]);
     };
+    // Blocks of two vectors kept in registers across all members (the
+    // compiler does not keep an array of them there by itself).
+    typedef T V __attribute__((vector_size(32)));
+    constexpr int64_t kLanes = 32 / int64_t(sizeof(T)), kBlock = 2 * kLanes;
+    V floorV;
+    for (int64_t j = 0; j < kLanes; ++j)
+        floorV[j] = floorValue<Max, T>();
     for (int64_t y = 0; y < height; ++y) {
         T* d = reinterpret_cast<T*>(dst + y * dstStep);
         const uint8_t* s = origin + y * srcStep;
-        for (int64_t i = 0; i < n; ++i)
-            d[i] = floorValue<Max, T>();
         if (fits) {
-            for (int64_t k = 0; k < taps; ++k)
-                tap(d, s, table[k]);
+            int64_t i0 = 0;
+            for (; i0 + kBlock <= n; i0 += kBlock) {
+                V a0 = floorV, a1 = floorV;
+                for (int64_t k = 0; k < taps; ++k) {
+                    const T* p = reinterpret_cast<const T*>(s + table[k]) + i0;
+                    V v0, v1;
+                    std::memcpy(&v0, p, 32);
+                    std::memcpy(&v1, p + kLanes, 32);
+                    // The scalar rule lane by lane: a > v ? a : v (a < v).
+                    if constexpr (Max) {
+                        a0 = a0 > v0 ? a0 : v0;
+                        a1 = a1 > v1 ? a1 : v1;
+                    } else {
+                        a0 = a0 < v0 ? a0 : v0;
+                        a1 = a1 < v1 ? a1 : v1;
+                    }
+                }
+                std::memcpy(d + i0, &a0, 32);
+                std::memcpy(d + i0 + kLanes, &a1, 32);
+            }
+            for (int64_t i = i0; i < n; ++i) {
+                T a = floorValue<Max, T>();
+                for (int64_t k = 0; k < taps; ++k)
+                    a = op<Max>(a, reinterpret_cast<const T*>(s + table[k])[i]);
+                d[i] = a;
+            }
         } else {
+            for (int64_t i = 0; i < n; ++i)
+                d[i] = floorValue<Max, T>();
             // Too many members for the table: walk the lists.
             for (int64_t r = 0; r < mh; ++r) {
                 const uint8_t* row = lists + 2 * r * (mw + 1);
@@ -94,12 +126,46 @@ void maskKernel(const uint8_t* origin, int64_t srcStep, uint8_t* dst, int64_t ds
     }
 }
 
+// The float passes' fold from the floor value over K terms t(k) in order, in
+// one pass over the output (the same order as term by term).
+template <bool Max, int K, class Term>
+[[gnu::always_inline]] inline float foldFromFloor(const Term& t)
+{
+    float a = floorValue<Max, float>();
+    for (int k = 0; k < K; ++k)
+        a = op<Max>(a, t(k));
+    return a;
+}
+
+template <bool Max, int K>
+void rowFusedF(const float* __restrict s, float* __restrict d, int64_t n, int64_t dist)
+{
+    for (int64_t i = 0; i < n; ++i)
+        d[i] = foldFromFloor<Max, K>([&](int k) { return s[i + k * dist]; });
+}
+
+template <bool Max, int K>
+void colFusedF(const float* __restrict base, int64_t stride, float* __restrict d, int64_t n)
+{
+    for (int64_t i = 0; i < n; ++i)
+        d[i] = foldFromFloor<Max, K>([&](int k) { return base[k * stride + i]; });
+}
+
 // Float row pass: d[i] from s[i + k * dist], k < taps. Three taps start from
 // the first tap over the whole groups of 32 outputs, everything else from the
 // floor value.
 template <bool Max>
 void rowPassF(const float* __restrict s, float* __restrict d, int64_t n, int64_t taps, int64_t dist)
 {
+    switch (taps) {
+    case 5: return rowFusedF<Max, 5>(s, d, n, dist);
+    case 7: return rowFusedF<Max, 7>(s, d, n, dist);
+    case 9: return rowFusedF<Max, 9>(s, d, n, dist);
+    case 11: return rowFusedF<Max, 11>(s, d, n, dist);
+    case 13: return rowFusedF<Max, 13>(s, d, n, dist);
+    case 15: return rowFusedF<Max, 15>(s, d, n, dist);
+    default: break;
+    }
     int64_t i = 0;
     if (taps == 3) {
         const int64_t bulk = n / 32 * 32;
@@ -119,6 +185,15 @@ void rowPassF(const float* __restrict s, float* __restrict d, int64_t n, int64_t
 template <bool Max>
 void colPassF(const float* base, int64_t stride, float* __restrict d, int64_t n, int64_t rows)
 {
+    switch (rows) {
+    case 5: return colFusedF<Max, 5>(base, stride, d, n);
+    case 7: return colFusedF<Max, 7>(base, stride, d, n);
+    case 9: return colFusedF<Max, 9>(base, stride, d, n);
+    case 11: return colFusedF<Max, 11>(base, stride, d, n);
+    case 13: return colFusedF<Max, 13>(base, stride, d, n);
+    case 15: return colFusedF<Max, 15>(base, stride, d, n);
+    default: break;
+    }
     int64_t i = 0;
     if (rows == 3) {
         const int64_t bulk = n / 32 * 32;
@@ -161,6 +236,340 @@ void square3F(const uint8_t* origin, int64_t srcStep, uint8_t* dst, int64_t dstS
     }
 }
 
+// Integer row pass: wide masks by doubling spans over a copy of the window
+// in a scratch row on the stack, chunk by chunk (about log2(mw) passes
+// instead of mw - 1); any fold order gives the same integers.
+template <class T, int Ch, bool Max, int K>
+void rowFused(const T* __restrict s, T* __restrict d, int64_t n)
+{
+    for (int64_t i = 0; i < n; ++i) {
+        T a = s[i];
+        for (int k = 1; k < K; ++k)
+            a = op<Max>(a, s[i + k * Ch]);
+        d[i] = a;
+    }
+}
+
+template <class T, int Ch, bool Max>
+void rowPassInt(const T* s, T* d, int64_t n, int64_t mw)
+{
+    constexpr int64_t kScratch = 4096;
+    const int64_t reach = (mw - 1) * Ch;
+    // Short masks in one pass over the row.
+    if (mw == 3)
+        return rowFused<T, Ch, Max, 3>(s, d, n);
+    if (mw == 5)
+        return rowFused<T, Ch, Max, 5>(s, d, n);
+    if (mw < 7 || reach > kScratch / 2) {
+        ownmm::ownRowExt<Max, T, Ch>(s, d, n, mw);
+        return;
+    }
+    alignas(32) T v[kScratch];
+    const int64_t chunk = kScratch - reach;
+    for (int64_t c0 = 0; c0 < n; c0 += chunk) {
+        const int64_t len = std::min(chunk, n - c0);
+        // Spans of two straight from the source, then doubled in place; the
+        // two spans of the largest power of two cover the mask.
+        const T* __restrict sc = s + c0;
+        int64_t m = len + reach - Ch;
+        for (int64_t i = 0; i < m; ++i)
+            v[i] = op<Max>(sc[i], sc[i + Ch]);
+        int64_t p = 2;
+        for (; 2 * p <= mw; p *= 2) {
+            m -= p * Ch;
+            for (int64_t i = 0; i < m; ++i)
+                v[i] = op<Max>(v[i], v[i + p * Ch]);
+        }
+        const int64_t sh = (mw - p) * Ch;
+        T* __restrict o = d + c0;
+        for (int64_t i = 0; i < len; ++i)
+            o[i] = op<Max>(v[i], v[i + sh]);
+    }
+}
+
+inline constexpr int64_t kBlockColumnsFrom = 7;
+
+// Integer column pass of a short ring (up to five rows in one pass) straight
+// into the destination row.
+template <class T, bool Max>
+void colPassInt(const T* base, int64_t stride, T* __restrict d, int64_t n, int64_t rows)
+{
+    const T* a = base;
+    if (rows == 1) {
+        std::memcpy(d, a, size_t(n) * sizeof(T));
+        return;
+    }
+    const T *b = base + stride, *c = base + 2 * stride;
+    if (rows == 3) {
+        for (int64_t i = 0; i < n; ++i)
+            d[i] = op<Max>(op<Max>(a[i], b[i]), c[i]);
+        return;
+    }
+    if (rows == 5) {
+        const T *e = base + 3 * stride, *f = base + 4 * stride;
+        for (int64_t i = 0; i < n; ++i)
+            d[i] = op<Max>(op<Max>(op<Max>(a[i], b[i]), op<Max>(c[i], e[i])), f[i]);
+        return;
+    }
+    for (int64_t i = 0; i < n; ++i)
+        d[i] = op<Max>(a[i], b[i]);
+    for (int64_t k = 2; k < rows; ++k) {
+        const T* t = base + k * stride;
+        for (int64_t i = 0; i < n; ++i)
+            d[i] = op<Max>(d[i], t[i]);
+    }
+}
+
+// Integer column pass for tall masks, a few operations per element whatever
+// the height: the window rows are taken in blocks of mh; in the ring each
+// block becomes its suffix extrema (rows j..mh-1), and while its outputs are
+// written the rows of the next block are passed into the slots they free,
+// their running prefix extremum kept in the next destination row until that
+// row is written itself. Output b + j = op(suffix j of block b, prefix j - 1
+// of block b + mh).
+template <class T, bool Max, class RowPass, class Slot>
+void blockColumns(const RowPass& rowPass, const Slot& slot, uint8_t* dst, int64_t dstStep, int64_t n, int64_t H,
+                  int64_t mh)
+{
+    using ownmm::fold;
+    for (int64_t k = 0; k < mh; ++k)
+        rowPass(k);
+    for (int64_t b = 0; b < H; b += mh) {
+        for (int64_t j = mh - 2; j >= 0; --j) {
+            T* __restrict a = slot(b + j);
+            const T* __restrict c = slot(b + j + 1);
+            for (int64_t i = 0; i < n; ++i)
+                a[i] = fold<Max>(a[i], c[i]);
+        }
+        const int64_t steps = std::min(mh, H - b);
+        for (int64_t j = 0; j < steps; ++j) {
+            const int64_t y = b + j;
+            T* __restrict out = reinterpret_cast<T*>(dst + y * dstStep);
+            const T* __restrict suf = slot(b + j);
+            if (j == 0) {
+                std::memcpy(out, suf, size_t(n) * sizeof(T));
+                continue;
+            }
+            // The suffix of row j - 1 is spent: its slot takes the next
+            // block's row j - 1.
+            rowPass(b + mh + j - 1);
+            const T* __restrict r = slot(b + mh + j - 1);
+            T* __restrict next = j + 1 < steps ? reinterpret_cast<T*>(dst + (y + 1) * dstStep) : nullptr;
+            if (j == 1) {
+                if (next)
+                    for (int64_t i = 0; i < n; ++i) {
+                        next[i] = r[i];
+                        out[i] = fold<Max>(suf[i], r[i]);
+                    }
+                else
+                    for (int64_t i = 0; i < n; ++i)
+                        out[i] = fold<Max>(suf[i], r[i]);
+            } else if (next) {
+                for (int64_t i = 0; i < n; ++i) {
+                    const T p = fold<Max>(out[i], r[i]);
+                    next[i] = p;
+                    out[i] = fold<Max>(suf[i], p);
+                }
+            } else {
+                for (int64_t i = 0; i < n; ++i)
+                    out[i] = fold<Max>(suf[i], fold<Max>(out[i], r[i]));
+            }
+        }
+        if (b + mh < H)
+            rowPass(b + 2 * mh - 1);
+    }
+}
+
+// Masks whose rows are single runs (discs, crosses, ellipses), integer
+// types: per destination row, each mask row adds the extremum of its run in
+// one pass over the source row (short runs fused, long ones by doubling), and
+// consecutive one-element rows at the same column are taken together. The
+// destination row is the accumulator.
+template <class T, int Ch, bool Max, int K, bool Acc>
+void runRow(T* __restrict d, const T* __restrict s, int64_t n)
+{
+    for (int64_t i = 0; i < n; ++i) {
+        T a = s[i];
+        for (int k = 1; k < K; ++k)
+            a = op<Max>(a, s[i + k * Ch]);
+        d[i] = Acc ? op<Max>(d[i], a) : a;
+    }
+}
+
+template <class T, bool Max, int G, bool Acc>
+void foldRows(T* __restrict d, const T* const* r, int64_t n)
+{
+    const T* q[G];
+    for (int g = 0; g < G; ++g)
+        q[g] = r[g];
+    for (int64_t i = 0; i < n; ++i) {
+        T a = q[0][i];
+        for (int g = 1; g < G; ++g)
+            a = op<Max>(a, q[g][i]);
+        d[i] = Acc ? op<Max>(d[i], a) : a;
+    }
+}
+
+// d = (or op with) the extremum of G rows, eight at a time.
+template <class T, bool Max>
+void foldRowsAny(T* d, const T* const* r, int64_t G, int64_t n, bool acc)
+{
+    for (int64_t g0 = 0; g0 < G; g0 += 8, acc = true) {
+        const int64_t g = std::min<int64_t>(8, G - g0);
+        const T* const* q = r + g0;
+        switch (g) {
+        case 1: acc ? foldRows<T, Max, 1, true>(d, q, n) : foldRows<T, Max, 1, false>(d, q, n); break;
+        case 2: acc ? foldRows<T, Max, 2, true>(d, q, n) : foldRows<T, Max, 2, false>(d, q, n); break;
+        case 3: acc ? foldRows<T, Max, 3, true>(d, q, n) : foldRows<T, Max, 3, false>(d, q, n); break;
+        case 4: acc ? foldRows<T, Max, 4, true>(d, q, n) : foldRows<T, Max, 4, false>(d, q, n); break;
+        case 5: acc ? foldRows<T, Max, 5, true>(d, q, n) : foldRows<T, Max, 5, false>(d, q, n); break;
+        case 6: acc ? foldRows<T, Max, 6, true>(d, q, n) : foldRows<T, Max, 6, false>(d, q, n); break;
+        case 7: acc ? foldRows<T, Max, 7, true>(d, q, n) : foldRows<T, Max, 7, false>(d, q, n); break;
+        default: acc ? foldRows<T, Max, 8, true>(d, q, n) : foldRows<T, Max, 8, false>(d, q, n); break;
+        }
+    }
+}
+
+template <class T, int Ch, bool Max, bool Acc>
+void runAny(T* d, const T* s, int64_t n, int64_t len)
+{
+    switch (len) {
+    case 1: return runRow<T, Ch, Max, 1, Acc>(d, s, n);
+    case 2: return runRow<T, Ch, Max, 2, Acc>(d, s, n);
+    case 3: return runRow<T, Ch, Max, 3, Acc>(d, s, n);
+    case 4: return runRow<T, Ch, Max, 4, Acc>(d, s, n);
+    case 5: return runRow<T, Ch, Max, 5, Acc>(d, s, n);
+    case 6: return runRow<T, Ch, Max, 6, Acc>(d, s, n);
+    case 7: return runRow<T, Ch, Max, 7, Acc>(d, s, n);
+    default: break;
+    }
+    constexpr int64_t kChunk = 2048;
+    alignas(32) T t[kChunk];
+    for (int64_t c0 = 0; c0 < n; c0 += kChunk) {
+        const int64_t m = std::min(kChunk, n - c0);
+        rowPassInt<T, Ch, Max>(s + c0, t, m, len);
+        T* __restrict o = d + c0;
+        for (int64_t i = 0; i < m; ++i)
+            o[i] = Acc ? op<Max>(o[i], t[i]) : t[i];
+    }
+}
+
+// False when some row is not a single run (or the mask is too tall for the
+// run table): the caller takes the member lists. Mask rows with the same run
+// form a group: their source rows are folded first, then the run is taken
+// once over the folded row.
+template <class T, int Ch, bool Max>
+bool runsKernel(const uint8_t* origin, int64_t srcStep, uint8_t* dst, int64_t dstStep, int64_t n, int64_t height,
+                int64_t mw, int64_t mh, const uint8_t* grid)
+{
+    constexpr int64_t kRows = 64, kChunk = 1024, kTemp = 4096;
+    if (mh > kRows)
+        return false;
+    int64_t first[kRows], len[kRows];
+    for (int64_t r = 0; r < mh; ++r) {
+        const uint8_t* g = grid + r * mw;
+        int64_t x = 0;
+        while (x < mw && !g[x])
+            ++x;
+        first[r] = x;
+        while (x < mw && g[x])
+            ++x;
+        len[r] = x - first[r];
+        while (x < mw && !g[x])
+            ++x;
+        if (x < mw)
+            return false;
+    }
+    // Groups: rows listed group by group.
+    int64_t rowsOf[kRows], groupAt[kRows + 1], groups = 0, listed = 0;
+    bool taken[kRows] = {};
+    for (int64_t r = 0; r < mh; ++r) {
+        if (taken[r] || !len[r])
+            continue;
+        groupAt[groups++] = listed;
+        for (int64_t q = r; q < mh; ++q)
+            if (!taken[q] && len[q] == len[r] && first[q] == first[r]) {
+                taken[q] = true;
+                rowsOf[listed++] = q;
+            }
+    }
+    groupAt[groups] = listed;
+    constexpr int64_t px = int64_t(sizeof(T)) * Ch;
+    alignas(32) T temp[kTemp];
+    const T* rp[kRows];
+    for (int64_t y = 0; y < height; ++y) {
+        T* d = reinterpret_cast<T*>(dst + y * dstStep);
+        if (!groups) {
+            for (int64_t i = 0; i < n; ++i)
+                d[i] = floorValue<Max, T>();
+            continue;
+        }
+        for (int64_t c0 = 0; c0 < n; c0 += kChunk) {
+            const int64_t m = std::min(kChunk, n - c0);
+            T* dc = d + c0;
+            for (int64_t k = 0; k < groups; ++k) {
+                const bool acc = k > 0;
+                const int64_t r0 = rowsOf[groupAt[k]], G = groupAt[k + 1] - groupAt[k];
+                const int64_t L = len[r0], reach = (L - 1) * Ch;
+                for (int64_t g = 0; g < G; ++g)
+                    rp[g] = reinterpret_cast<const T*>(origin + (y + rowsOf[groupAt[k] + g]) * srcStep +
+                                                       first[r0] * px) +
+                            c0;
+                if (L == 1) {
+                    foldRowsAny<T, Max>(dc, rp, G, m, acc);
+                } else if (G > 1 && m + reach <= kTemp) {
+                    foldRowsAny<T, Max>(temp, rp, G, m + reach, false);
+                    acc ? runAny<T, Ch, Max, true>(dc, temp, m, L) : runAny<T, Ch, Max, false>(dc, temp, m, L);
+                } else {
+                    for (int64_t g = 0; g < G; ++g)
+                        acc || g ? runAny<T, Ch, Max, true>(dc, rp[g], m, L)
+                                 : runAny<T, Ch, Max, false>(dc, rp[g], m, L);
+                }
+            }
+        }
+    }
+    return true;
+}
+
+// A cross (one full row and one full column, nothing else), integer types:
+// the column's extremum down the ring in blocks, then the row's run added
+// to every destination row. False for any other mask.
+template <class T, int Ch, bool Max, class Slot>
+bool crossKernel(const uint8_t* origin, int64_t srcStep, uint8_t* dst, int64_t dstStep, int64_t n, int64_t height,
+                 int64_t mw, int64_t mh, const uint8_t* grid, const Slot& slot)
+{
+    int64_t fullRow = -1, fullCol = -1;
+    for (int64_t r = 0; r < mh && fullRow < 0; ++r) {
+        int64_t c = 0;
+        while (c < mw && grid[r * mw + c])
+            ++c;
+        if (c == mw)
+            fullRow = r;
+    }
+    for (int64_t c = 0; c < mw && fullCol < 0; ++c) {
+        int64_t r = 0;
+        while (r < mh && grid[r * mw + c])
+            ++r;
+        if (r == mh)
+            fullCol = c;
+    }
+    if (fullRow < 0 || fullCol < 0)
+        return false;
+    for (int64_t r = 0; r < mh; ++r)
+        for (int64_t c = 0; c < mw; ++c)
+            if ((grid[r * mw + c] != 0) != (r == fullRow || c == fullCol))
+                return false;
+    constexpr int64_t px = int64_t(sizeof(T)) * Ch;
+    const auto columnRow = [&](int64_t k) {
+        std::memcpy(slot(k), origin + k * srcStep + fullCol * px, size_t(n) * sizeof(T));
+    };
+    blockColumns<T, Max>(columnRow, slot, dst, dstStep, n, height, mh);
+    for (int64_t y = 0; y < height; ++y)
+        runAny<T, Ch, Max, true>(reinterpret_cast<T*>(dst + y * dstStep),
+                                 reinterpret_cast<const T*>(origin + (y + fullRow) * srcStep), n, mw);
+    return true;
+}
+
 } // namespace ownmorph
 
 // The driver: an arbitrary mask by its member lists, the full 3x3 (floats)
@@ -178,7 +587,16 @@ void ownMorphDriver(const void* pSrc, int64_t srcStep, void* pDst, int64_t dstSt
         return;
     const uint8_t* origin = static_cast<const uint8_t*>(pSrc) - ry * srcStep - rx * Ch * es;
     uint8_t* dst = static_cast<uint8_t*>(pDst);
+    const int64_t stride = (n * es + 31) / 32 * 32;
+    const auto slot = [&](int64_t k) { return reinterpret_cast<T*>(pWork + (k % mh) * stride); };
     if (pMask) {
+        if constexpr (!std::is_floating_point_v<T>) {
+            if (mh >= kBlockColumnsFrom && crossKernel<T, Ch, Max>(origin, srcStep, dst, dstStep, n, H, mw, mh,
+                                                                    pMask, slot))
+                return;
+            if (runsKernel<T, Ch, Max>(origin, srcStep, dst, dstStep, n, H, mw, mh, pMask))
+                return;
+        }
         maskKernel<T, Ch, Max>(origin, srcStep, dst, dstStep, n, H, mw, mh, pMask);
         return;
     }
@@ -188,15 +606,19 @@ void ownMorphDriver(const void* pSrc, int64_t srcStep, void* pDst, int64_t dstSt
             return;
         }
     }
-    const int64_t stride = (n * es + 31) / 32 * 32;
-    const auto slot = [&](int64_t k) { return reinterpret_cast<T*>(pWork + (k % mh) * stride); };
     const auto rowPass = [&](int64_t k) {
         const T* s = reinterpret_cast<const T*>(origin + k * srcStep);
         if constexpr (std::is_floating_point_v<T>)
             rowPassF<Max>(s, slot(k), n, mw, Ch);
         else
-            ownmm::ownRowExt<Max, T, Ch>(s, slot(k), n, mw);
+            rowPassInt<T, Ch, Max>(s, slot(k), n, mw);
     };
+    if constexpr (!std::is_floating_point_v<T>) {
+        if (mh >= kBlockColumnsFrom) {
+            blockColumns<T, Max>(rowPass, slot, dst, dstStep, n, H, mh);
+            return;
+        }
+    }
     for (int64_t k = 0; k < mh - 1; ++k)
         rowPass(k);
     for (int64_t y = 0; y < H; ++y) {
@@ -206,6 +628,6 @@ void ownMorphDriver(const void* pSrc, int64_t srcStep, void* pDst, int64_t dstSt
         if constexpr (std::is_floating_point_v<T>)
             colPassF<Max>(base, stride / es, d, n, mh);
         else
-            ownmm::ownColumnExt<Max, T, Layout::C1>(base, stride / es, mh, d, n);
+            colPassInt<T, Max>(base, stride / es, d, n, mh);
     }
 }

@@ -47,6 +47,24 @@ inline MorphBorderSpec ownMorphReadSpec(const void* p)
     return s;
 }
 
+// Size arithmetic on caller input: products and sums of non-negative values
+// that saturate at INT64_MAX instead of wrapping (every size query refuses
+// what int32 cannot hold).
+inline int64_t ownMorphMul(int64_t a, int64_t b)
+{
+    int64_t r;
+    return __builtin_mul_overflow(a, b, &r) ? INT64_MAX : r;
+}
+inline int64_t ownMorphAdd(int64_t a, int64_t b)
+{
+    int64_t r;
+    return __builtin_add_overflow(a, b, &r) ? INT64_MAX : r;
+}
+inline int64_t ownMorphUp(int64_t v, int64_t to)
+{
+    return v > INT64_MAX - (to - 1) ? INT64_MAX : (v + to - 1) / to * to;
+}
+
 // Sizes in 64 bits; the exports refuse what int32 cannot hold.
 int64_t ownMorphBorderKernelBufSize(RoiSize roi, RoiSize odd, int32_t dataType, int32_t channels);
 void ownMorphBorderGetSize(RoiSize roi, RoiSize mask, int32_t dataType, int32_t channels, int64_t* pSpecSize,
@@ -67,6 +85,54 @@ StatusCode ownMorphBorderEngine(const void* pSrc, int32_t srcStep, void* pDst, i
                                 RoiSize odd, int32_t borderWord, const void* pBorderValue, uint8_t* pBuffer,
                                 int32_t dataType, int32_t channels, int32_t operation, const uint8_t* pMask,
                                 const MorphBorderSpec* pSpec);
+
+// The object of the compound operations: two flat objects, one for the mask
+// as given and one for its point reflection, then the reflected mask. The
+// second pass uses pSpecSecond, which the mode setter may point at the
+// first object; pSpecReflected and noClamp keep what it needs to switch back.
+struct MorphAdvSpec {
+    uint8_t* pSpecFirst;
+    uint8_t* pSpecSecond;
+    int32_t passBufSize;
+    uint8_t* pSpecReflected;
+    int32_t noClamp;
+};
+inline constexpr int64_t kMorphAdvHeader = 64;
+static_assert(sizeof(MorphAdvSpec) <= kMorphAdvHeader);
+
+// The object of the bit-image dilation and erosion with border: this
+// header, then the mask copy, the zero-mask table and the one-mask table,
+// align16(mw * mh) bytes each.
+struct MorphBorderSpec_1u {
+    uint8_t* maskBytes;
+    uint8_t* maskZeroTable;
+    uint8_t* maskOneTable;
+    void* reserved0;
+    void* reserved1;
+    int32_t maskWidth;
+    int32_t maskHeight;
+    int32_t anchorX;
+    int32_t anchorY;
+    int32_t rightCols;
+    int32_t bottomRows;
+    int32_t rowStep;
+    int32_t reserved2;
+    int32_t reserved3;
+    int32_t reserved4;
+    int32_t roiWidth;
+    int32_t reserved5;
+    int32_t maskState;
+};
+inline constexpr int64_t kBitsHeader = 144;
+static_assert(sizeof(MorphBorderSpec_1u) <= kBitsHeader);
+
+// The differences of the top-hat, black-hat and gradient, row by row over n
+// elements: o = b - a, saturated for the integer types (o may be a or b);
+// and negative values made zero in place.
+template <class T>
+void ownMorphDiffRows(const T* a, int64_t as, const T* b, int64_t bs, T* o, int64_t os, int64_t n, int64_t h);
+template <class T>
+void ownMorphClampRows(T* o, int64_t os, int64_t n, int64_t h);
 
 // ---- The interface with 64-bit sizes ---------------------------------------
 //
@@ -149,3 +215,17 @@ StatusCode ownMorphDriver_L(int32_t op, const T* pSrc, int64_t srcStep, T* pDst,
 StatusCode ownMorphBit_1u_L(bool dilate, const uint8_t* pSrc, int64_t srcStep, int32_t srcBitOffset, uint8_t* pDst,
                             int64_t dstStep, int32_t dstBitOffset, const RoiSizeL* pRoi, int32_t borderType,
                             const uint8_t* pBorderValue, const void* pSpec, uint8_t* pBuffer);
+
+// The bit-image engine of both families: W x H pixels (bit offsets of any
+// size) from the extended source the border gives: kind 1 or 6 (value 0 or
+// 1) with the sides in memory flagged as 0x10 top, 0x20 bottom, 0x40 left,
+// 0x80 right, or kind 0 with all four. The work area holds mask-height rows
+// of borderLeft + W + borderRight bytes and one of W.
+void ownMorphBitsRun(bool dilate, const uint8_t* src, int64_t ss, int32_t so, uint8_t* dst, int64_t ds, int32_t dof,
+                     int64_t W, int64_t H, int32_t kind, uint32_t sides, int value, const MorphBitInfo& bi,
+                     uint8_t* work);
+
+// d = d AND NOT a pixel by pixel (a AND NOT d when operandFirst); bit
+// offsets 0..7, the bits outside the w pixels kept.
+void ownMorphAndNot_1u(const uint8_t* a, int64_t as, int32_t ao, uint8_t* d, int64_t ds, int32_t dof, int64_t w,
+                       int64_t h, bool operandFirst);

@@ -9,7 +9,7 @@ namespace {
 
 int64_t r32(int64_t v)
 {
-    return (v + 31) & ~int64_t(31);
+    return ownMorphUp(v, 32);
 }
 
 int64_t elemBytes(int32_t dataType)
@@ -36,7 +36,8 @@ bool sameShape(const uint8_t* m, int n, const char* const* shape)
 int64_t ownMorphBorderKernelBufSize(RoiSize roi, RoiSize odd, int32_t dataType, int32_t channels)
 {
     const int64_t es = elemBytes(dataType);
-    return r32(int64_t(roi.width) * channels * es) * odd.height + r32(int64_t(odd.width) * channels * es) + 16 * es;
+    const int64_t rows = ownMorphMul(r32(int64_t(roi.width) * channels * es), odd.height);
+    return ownMorphAdd(rows, r32(int64_t(odd.width) * channels * es) + 16 * es);
 }
 
 void ownMorphBorderGetSize(RoiSize roi, RoiSize mask, int32_t dataType, int32_t channels, int64_t* pSpecSize,
@@ -45,18 +46,18 @@ void ownMorphBorderGetSize(RoiSize roi, RoiSize mask, int32_t dataType, int32_t 
     const int64_t mw = mask.width | 1, mh = mask.height | 1, rx = (mw - 1) / 2, ry = (mh - 1) / 2;
     const int64_t W = roi.width, H = roi.height;
     if (pSpecSize)
-        *pSpecSize = (5 * mw + 4) * mh + kMorphHeaderBytes;
+        *pSpecSize = ownMorphAdd(ownMorphMul(5 * mw + 4, mh), kMorphHeaderBytes);
     if (pBufferSize) {
         int64_t L;
         if (mw < W && mh < H) {
-            const int64_t a = ry > 0 ? (W + 2 * rx) * 3 * ry : 0;
-            const int64_t b = rx > 0 ? (H + 2 * ry) * 3 * rx : 0;
+            const int64_t a = ry > 0 ? ownMorphMul(W + 2 * rx, 3 * ry) : 0;
+            const int64_t b = rx > 0 ? ownMorphMul(H + 2 * ry, 3 * rx) : 0;
             L = std::max(a, b);
         } else {
-            L = (W + 2 * rx) * (H + 2 * ry);
+            L = ownMorphMul(W + 2 * rx, H + 2 * ry);
         }
         const int64_t K = ownMorphBorderKernelBufSize(roi, RoiSize{int32_t(mw), int32_t(mh)}, dataType, channels);
-        *pBufferSize = r32(L * elemBytes(dataType) * channels) + K + 64;
+        *pBufferSize = ownMorphAdd(r32(ownMorphMul(L, elemBytes(dataType) * channels)), ownMorphAdd(K, 64));
     }
 }
 
