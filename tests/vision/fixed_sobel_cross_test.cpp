@@ -17,7 +17,7 @@ using namespace fixedkit;
 
 namespace {
 
-const int kBorders[] = {1, 3, 6, 0xF0, 0xF1, 0x11, 0x41, 0x83, 0x36, 0x13, 0x23, 0xC6};
+const int kBorders[] = {1, 3, 6, 0xF0, 0xF1, 0x11, 0x41, 0x43, 0x83, 0x36, 0x13, 0x23, 0xC6};
 
 // The horizontal difference of row y of the extended image (float order:
 // 5 taps double by an addition above ten pixels, by a fused multiply-add up
