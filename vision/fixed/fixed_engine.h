@@ -125,7 +125,7 @@ inline void rowPass(const S* __restrict s, R* __restrict d, int32_t w, int borde
 
 inline uintptr_t alignUp(uintptr_t v, uintptr_t a) { return (v + a - 1) & ~(a - 1); }
 
-// Where the pieces of the work buffer lie: the two kernel scratch areas, the
+// Where the areas of the work buffer lie: the two kernel scratch areas, the
 // pointer array of 3·kh + 30 entries and the row area of 2·kh + 15 rows.
 struct FixedLayout {
     uint8_t* scratch;

@@ -114,7 +114,7 @@ struct Extended32f {
 // Runs the kernel over the destination rectangle (x0, y0, cw, ch), from a
 // bordered copy in the strip area when `copy` is set.
 template <int K>
-void laplacianPiece(const Extended32f& e, float* dst, int32_t dstStep, int32_t x0, int32_t y0, int32_t cw, int32_t ch,
+void laplacianRect(const Extended32f& e, float* dst, int32_t dstStep, int32_t x0, int32_t y0, int32_t cw, int32_t ch,
                     bool copy, float* strip, float* scratch, size_t stride)
 {
     constexpr int ay = K / 2;
@@ -152,24 +152,24 @@ void laplacianBorder32f(const float* src, int32_t srcStep, float* dst, int32_t d
     const bool inT = border & 0x10, inB = border & 0x20;
     const bool inL = zylfixed::leftInMemory(border), inR = zylfixed::rightInMemory(border);
     if (inT && inB && inL && inR) {
-        laplacianPiece<K>(e, dst, dstStep, 0, 0, w, h, false, strip, scratch, stride);
+        laplacianRect<K>(e, dst, dstStep, 0, 0, w, h, false, strip, scratch, stride);
         return;
     }
     if (w <= K || h <= K) {
-        laplacianPiece<K>(e, dst, dstStep, 0, 0, w, h, true, strip, scratch, stride);
+        laplacianRect<K>(e, dst, dstStep, 0, 0, w, h, true, strip, scratch, stride);
         return;
     }
     const int32_t top = inT ? 0 : ay, bottom = inB ? h : h - ay;
     const int32_t left = inL ? 0 : ay, right = inR ? w : w - ay;
     if (!inT)
-        laplacianPiece<K>(e, dst, dstStep, 0, 0, w, ay, true, strip, scratch, stride);
+        laplacianRect<K>(e, dst, dstStep, 0, 0, w, ay, true, strip, scratch, stride);
     if (!inB)
-        laplacianPiece<K>(e, dst, dstStep, 0, h - ay, w, ay, true, strip, scratch, stride);
+        laplacianRect<K>(e, dst, dstStep, 0, h - ay, w, ay, true, strip, scratch, stride);
     if (!inL)
-        laplacianPiece<K>(e, dst, dstStep, 0, top, ay, bottom - top, true, strip, scratch, stride);
+        laplacianRect<K>(e, dst, dstStep, 0, top, ay, bottom - top, true, strip, scratch, stride);
     if (!inR)
-        laplacianPiece<K>(e, dst, dstStep, w - ay, top, ay, bottom - top, true, strip, scratch, stride);
-    laplacianPiece<K>(e, dst, dstStep, left, top, right - left, bottom - top, false, strip, scratch, stride);
+        laplacianRect<K>(e, dst, dstStep, w - ay, top, ay, bottom - top, true, strip, scratch, stride);
+    laplacianRect<K>(e, dst, dstStep, left, top, right - left, bottom - top, false, strip, scratch, stride);
 }
 
 // ---- 8 bits ----------------------------------------------------------------
