@@ -25,14 +25,21 @@ using zylfixed::rowPass;
 
 // ---- Floats ----------------------------------------------------------------
 
+// Row y of a source whose step (in bytes) may be a bordered copy's, which a
+// 32-bit step cannot always hold.
+inline const float* rowAt(const float* p, int64_t step, int64_t y)
+{
+    return reinterpret_cast<const float*>(reinterpret_cast<const char*>(p) + step * y);
+}
+
 // out = fma((a[L] + a[R]) + (b[L] + b[R]), 2, -8·c) over `rows` rows; the
 // source has a readable pixel around every pixel of the region.
-void ownLaplacian3x3_32f(const float* src, int32_t srcStep, float* dst, int32_t dstStep, int32_t w, int32_t rows)
+void ownLaplacian3x3_32f(const float* src, int64_t srcStep, float* dst, int32_t dstStep, int32_t w, int32_t rows)
 {
     for (int32_t y = 0; y < rows; ++y) {
-        const float* __restrict a = owncvRow(src, srcStep, int64_t(y) - 1);
-        const float* __restrict c = owncvRow(src, srcStep, y);
-        const float* __restrict b = owncvRow(src, srcStep, int64_t(y) + 1);
+        const float* __restrict a = rowAt(src, srcStep, int64_t(y) - 1);
+        const float* __restrict c = rowAt(src, srcStep, y);
+        const float* __restrict b = rowAt(src, srcStep, int64_t(y) + 1);
         float* __restrict d = owncvRow(dst, dstStep, y);
         for (int32_t x = 0; x < w; ++x)
             d[x] = std::fma((a[x - 1] + a[x + 1]) + (b[x - 1] + b[x + 1]), 2.0f, -8.0f * c[x]);
@@ -56,13 +63,13 @@ void rowSums5(const float* __restrict s, float* __restrict sa, float* __restrict
 // out(r) = Sa(r-2) + Sb(r-1) + Sc(r) + Sb(r+1) + Sa(r+2), added in that order.
 // Each source row's sums are formed once, into rings in the scratch (five
 // rows of Sa, four of Sb, three of Sc) of `stride` floats a row.
-void ownLaplacian5x5_32f(const float* src, int32_t srcStep, float* dst, int32_t dstStep, int32_t w, int32_t rows,
+void ownLaplacian5x5_32f(const float* src, int64_t srcStep, float* dst, int32_t dstStep, int32_t w, int32_t rows,
                          float* scratch, size_t stride)
 {
     auto sa = [&](int64_t j) { return scratch + size_t((j + 10) % 5) * stride; };
     auto sb = [&](int64_t j) { return scratch + size_t(5 + (j + 8) % 4) * stride; };
     auto sc = [&](int64_t j) { return scratch + size_t(9 + (j + 9) % 3) * stride; };
-    auto sums = [&](int64_t j) { rowSums5(owncvRow(src, srcStep, j), sa(j), sb(j), sc(j), w); };
+    auto sums = [&](int64_t j) { rowSums5(rowAt(src, srcStep, j), sa(j), sb(j), sc(j), w); };
     for (int64_t j = -2; j <= 1; ++j)
         sums(j);
     for (int64_t r = 0; r < rows; ++r) {
@@ -115,19 +122,19 @@ struct Extended32f {
 // bordered copy in the strip area when `copy` is set.
 template <int K>
 void laplacianRect(const Extended32f& e, float* dst, int32_t dstStep, int32_t x0, int32_t y0, int32_t cw, int32_t ch,
-                    bool copy, float* strip, float* scratch, size_t stride)
+                   bool copy, float* strip, float* scratch, size_t stride)
 {
     constexpr int ay = K / 2;
     if (cw < 1 || ch < 1)
         return;
     const float* s = owncvRow(e.src, e.step, y0) + x0;
-    int32_t sStep = e.step;
+    int64_t sStep = e.step;
     if (copy) {
-        const int32_t sw = cw + 2 * ay, sh = ch + 2 * ay;
-        for (int32_t y = 0; y < sh; ++y)
-            for (int32_t x = 0; x < sw; ++x)
-                strip[size_t(y) * sw + x] = e.at(int64_t(x0) + x - ay, int64_t(y0) + y - ay);
-        s = strip + size_t(ay) * sw + ay;
+        const int64_t sw = int64_t(cw) + 2 * ay, sh = int64_t(ch) + 2 * ay;
+        for (int64_t y = 0; y < sh; ++y)
+            for (int64_t x = 0; x < sw; ++x)
+                strip[y * sw + x] = e.at(x0 + x - ay, y0 + y - ay);
+        s = strip + ay * sw + ay;
         sStep = sw * 4;
     }
     float* d = owncvRow(dst, dstStep, y0) + x0;
