@@ -142,7 +142,7 @@ TEST(FilterLaplacian8u16s, ExtremesAreExact)
     // 255 everywhere with a constant border of 0: the top-left output is
     // the sum of the weights that fall inside, times 255; the centre is 0.
     std::vector<uint8_t> white(8 * 8, 255);
-    std::vector<int16_t> out(8 * 8);
+    std::vector<int16_t> out(9 * 9);
     for (int mask : {33, 55}) {
         auto buf = buffer8u({8, 8}, mask);
         ASSERT_EQ(zyliFilterLaplacianBorder_8u16s_C1R(white.data(), 8, out.data(), 16, {8, 8}, mask, 6, 0,
