@@ -15,6 +15,10 @@
 #include <cstdint>
 #include <climits>
 
+#if defined(__AVX2__)
+#include <immintrin.h>
+#endif
+
 namespace zylfixed {
 
 inline bool leftInMemory(int border) { return border == 0xF0 || (border & 0x40); }
@@ -122,6 +126,60 @@ inline void rowPass(const S* __restrict s, R* __restrict d, int32_t w, int borde
     for (int32_t x = (w - AX > lo ? w - AX : lo); x < w; ++x)
         f(ext, x, d);
 }
+
+// The largest cache in bytes; when the core library cannot tell, as large as
+// an int goes, so that every image counts as one that fits.
+inline int32_t ownGetMaxCacheSize()
+{
+    int32_t size = 0;
+    if (zylGetMaxCacheSizeB(&size) != StatusOk || size <= 0)
+        return INT32_MAX;
+    return size;
+}
+
+// Set when the region's pixel count is below the largest cache shifted right
+// by `shift` (3 for floats, 1 for 8-bit sources): such destinations stay in
+// the cache, larger ones are streamed past it where a row allows.
+inline bool cacheFlag(RoiSize roi, int shift)
+{
+    return int64_t(roi.width) * roi.height < int64_t(ownGetMaxCacheSize() >> shift);
+}
+
+#if defined(__AVX2__)
+// Writes one destination row of w elements with the cache flag clear and the
+// row start on an `Align`-byte boundary (16 or 32): whole blocks of Align
+// bytes are computed by vec(x) (elements x .. x + Align / sizeof(T) - 1, as
+// __m128 for floats, __m128i or __m256i for integers) and streamed past the
+// cache, the rest by the plain loop one(x0, x1). Otherwise the plain loop
+// does the whole row. Returns whether it streamed, so that the caller fences
+// once after its rows.
+template <int Align, class T, class Vec, class One>
+inline bool writeRow(T* d, int32_t w, bool cache, const Vec& vec, const One& one)
+{
+    constexpr int32_t n = Align / int32_t(sizeof(T));
+    if (cache || (reinterpret_cast<uintptr_t>(d) & (Align - 1)) != 0 || w < n) {
+        one(0, w);
+        return false;
+    }
+    int32_t x = 0;
+    for (; x + n <= w; x += n) {
+        if constexpr (Align == 32)
+            _mm256_stream_si256(reinterpret_cast<__m256i*>(d + x), vec(x));
+        else if constexpr (sizeof(T) == 4)
+            _mm_stream_ps(reinterpret_cast<float*>(d + x), vec(x));
+        else
+            _mm_stream_si128(reinterpret_cast<__m128i*>(d + x), vec(x));
+    }
+    one(x, w);
+    return true;
+}
+
+inline void fenceStreams(bool streamed)
+{
+    if (streamed)
+        _mm_sfence();
+}
+#endif
 
 inline uintptr_t alignUp(uintptr_t v, uintptr_t a) { return (v + a - 1) & ~(a - 1); }
 

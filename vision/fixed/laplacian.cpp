@@ -210,27 +210,67 @@ void ownFixedRowLaplacian5x5Diff_8u16s(const uint8_t* s, int16_t* d, int32_t w, 
     });
 }
 
+#if defined(__AVX2__)
+inline __m256i load32(const int16_t* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); }
+#endif
+
 // 2·(R0 + R2) - R1 from plane B of the centre row.
-void ownFixedColumnLaplacian3_16s(int16_t* const* win, int16_t* dst, int32_t dstStep, int32_t w, int32_t n)
+void ownFixedColumnLaplacian3_16s(int16_t* const* win, int16_t* dst, int32_t dstStep, int32_t w, int32_t n,
+                                  bool cache)
 {
     const int32_t planeB = roundUp8(w);
+    bool streamed = false;
     for (int32_t r = 0; r < n; ++r) {
         const int16_t *__restrict r0 = win[r], *__restrict r1 = win[r + 1] + planeB, *__restrict r2 = win[r + 2];
         int16_t* __restrict d = owncvRow(dst, dstStep, r);
-        for (int32_t x = 0; x < w; ++x)
-            d[x] = int16_t(2 * (r0[x] + r2[x]) - r1[x]);
+        auto one = [=](int32_t x0, int32_t x1) {
+            const int16_t *__restrict a0 = r0, *__restrict a1 = r1, *__restrict a2 = r2;
+            int16_t* __restrict o = d;
+            for (int32_t x = x0; x < x1; ++x)
+                o[x] = int16_t(2 * (a0[x] + a2[x]) - a1[x]);
+        };
+#if defined(__AVX2__)
+        streamed |= zylfixed::writeRow<32>(d, w, cache, [&](int32_t x) {
+            return _mm256_sub_epi16(_mm256_slli_epi16(_mm256_add_epi16(load32(r0 + x), load32(r2 + x)), 1),
+                                    load32(r1 + x));
+        }, one);
+#else
+        (void)cache;
+        one(0, w);
+#endif
     }
+#if defined(__AVX2__)
+    zylfixed::fenceStreams(streamed);
+#endif
 }
 
 // R0 + R4 - 2·R2, written.
-void ownFixedColumnSecondDeriv5_16s(int16_t* const* win, int16_t* dst, int32_t dstStep, int32_t w, int32_t n)
+void ownFixedColumnSecondDeriv5_16s(int16_t* const* win, int16_t* dst, int32_t dstStep, int32_t w, int32_t n,
+                                    bool cache)
 {
+    bool streamed = false;
     for (int32_t r = 0; r < n; ++r) {
         const int16_t *__restrict r0 = win[r], *__restrict r2 = win[r + 2], *__restrict r4 = win[r + 4];
         int16_t* __restrict d = owncvRow(dst, dstStep, r);
-        for (int32_t x = 0; x < w; ++x)
-            d[x] = int16_t(r0[x] + r4[x] - 2 * r2[x]);
+        auto one = [=](int32_t x0, int32_t x1) {
+            const int16_t *__restrict a0 = r0, *__restrict a2 = r2, *__restrict a4 = r4;
+            int16_t* __restrict o = d;
+            for (int32_t x = x0; x < x1; ++x)
+                o[x] = int16_t(a0[x] + a4[x] - 2 * a2[x]);
+        };
+#if defined(__AVX2__)
+        streamed |= zylfixed::writeRow<32>(d, w, cache, [&](int32_t x) {
+            return _mm256_sub_epi16(_mm256_add_epi16(load32(r0 + x), load32(r4 + x)),
+                                    _mm256_slli_epi16(load32(r2 + x), 1));
+        }, one);
+#else
+        (void)cache;
+        one(0, w);
+#endif
     }
+#if defined(__AVX2__)
+    zylfixed::fenceStreams(streamed);
+#endif
 }
 
 // R0 + 4·R1 + 6·R2 + 4·R3 + R4, added to the destination with 16-bit
@@ -254,6 +294,7 @@ void ownFilterFixedBorderLaplacian_8u16s(const uint8_t* src, int32_t srcStep, in
     const size_t rowScratch = 32 * (k + k / 4) + 2 * k + 66, colScratch = 12 * ((size_t(w) + 3) / 4 * 4) + 64;
     // Room for the two planes of the 3x3 row pass.
     const FixedLayout lay = zylfixed::fixedLayout(buf, k, rowScratch, colScratch, (size_t(w) * 4 + 63) & ~size_t(63));
+    const bool cache = zylfixed::cacheFlag(roi, 1);
     // A constant row of v filters to v times the tap sum.
     auto constOf = [value](int sum) {
         const int v = int(value) * sum;
@@ -263,13 +304,13 @@ void ownFilterFixedBorderLaplacian_8u16s(const uint8_t* src, int32_t srcStep, in
         zylfixed::runFixedBorder<3, uint8_t, int16_t, int16_t>(
             src, srcStep, dst, dstStep, roi, border, constOf(2), w, lay,
             [&](const uint8_t* s, int16_t* d) { ownFixedRowLaplacian3x3_8u16s(s, d, w, border, value); },
-            [&](int16_t* const* win, int16_t* d, int32_t n) { ownFixedColumnLaplacian3_16s(win, d, dstStep, w, n); });
+            [&](int16_t* const* win, int16_t* d, int32_t n) { ownFixedColumnLaplacian3_16s(win, d, dstStep, w, n, cache); });
         return;
     }
     zylfixed::runFixedBorder<5, uint8_t, int16_t, int16_t>(
         src, srcStep, dst, dstStep, roi, border, constOf(16), w, lay,
         [&](const uint8_t* s, int16_t* d) { ownFixedRowLaplacian5x5Smooth_8u16s(s, d, w, border, value); },
-        [&](int16_t* const* win, int16_t* d, int32_t n) { ownFixedColumnSecondDeriv5_16s(win, d, dstStep, w, n); });
+        [&](int16_t* const* win, int16_t* d, int32_t n) { ownFixedColumnSecondDeriv5_16s(win, d, dstStep, w, n, cache); });
     zylfixed::runFixedBorder<5, uint8_t, int16_t, int16_t>(
         src, srcStep, dst, dstStep, roi, border, constOf(0), w, lay,
         [&](const uint8_t* s, int16_t* d) { ownFixedRowLaplacian5x5Diff_8u16s(s, d, w, border, value); },

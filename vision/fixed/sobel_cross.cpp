@@ -59,33 +59,85 @@ void ownFixedRowSobelCross5x5_8u16s(const uint8_t* s, int16_t* d, int32_t w, int
     });
 }
 
-// Vertical 3-tap difference of two filtered rows: the row below minus the
-// row above.
+#if defined(__AVX2__)
 template <class R>
-void deriv3Row(const R* __restrict above, const R* __restrict below, R* __restrict d, int32_t w)
+inline auto load16(const R* p)
 {
-    for (int32_t x = 0; x < w; ++x)
-        d[x] = R(below[x] - above[x]);
+    if constexpr (sizeof(R) == 4)
+        return _mm_loadu_ps(reinterpret_cast<const float*>(p));
+    else
+        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+}
+#endif
+
+// Vertical 3-tap difference of two filtered rows: the row below minus the
+// row above. Returns whether the row was streamed past the cache.
+template <class R>
+bool deriv3Row(const R* __restrict above, const R* __restrict below, R* __restrict d, int32_t w, bool cache)
+{
+    auto one = [=](int32_t x0, int32_t x1) {
+        const R *__restrict a = above, *__restrict b = below;
+        R* __restrict o = d;
+        for (int32_t x = x0; x < x1; ++x)
+            o[x] = R(b[x] - a[x]);
+    };
+#if defined(__AVX2__)
+    return zylfixed::writeRow<16>(d, w, cache, [&](int32_t x) {
+        if constexpr (sizeof(R) == 4)
+            return _mm_sub_ps(load16(below + x), load16(above + x));
+        else
+            return _mm_sub_epi16(load16(below + x), load16(above + x));
+    }, one);
+#else
+    (void)cache;
+    one(0, w);
+    return false;
+#endif
 }
 
 template <class R>
-void ownFixedColumnDeriv3(R* const* win, R* dst, int32_t dstStep, int32_t w, int32_t n)
+void ownFixedColumnDeriv3(R* const* win, R* dst, int32_t dstStep, int32_t w, int32_t n, bool cache)
 {
+    bool streamed = false;
     for (int32_t r = 0; r < n; ++r)
-        deriv3Row(win[r], win[r + 2], owncvRow(dst, dstStep, r), w);
+        streamed |= deriv3Row(win[r], win[r + 2], owncvRow(dst, dstStep, r), w, cache);
+#if defined(__AVX2__)
+    zylfixed::fenceStreams(streamed);
+#endif
 }
 
 // Vertical 5-tap derivative (i4 - i0) + 2·(i3 - i1).
 template <class R>
-void ownFixedColumnDeriv5(R* const* win, R* dst, int32_t dstStep, int32_t w, int32_t n)
+void ownFixedColumnDeriv5(R* const* win, R* dst, int32_t dstStep, int32_t w, int32_t n, bool cache)
 {
+    bool streamed = false;
     for (int32_t r = 0; r < n; ++r) {
         const R *__restrict i0 = win[r], *__restrict i1 = win[r + 1], *__restrict i3 = win[r + 3],
                             *__restrict i4 = win[r + 4];
         R* __restrict d = owncvRow(dst, dstStep, r);
-        for (int32_t x = 0; x < w; ++x)
-            d[x] = R((i4[x] - i0[x]) + R(2) * R(i3[x] - i1[x]));
+        auto one = [=](int32_t x0, int32_t x1) {
+            const R *__restrict a0 = i0, *__restrict a1 = i1, *__restrict a3 = i3, *__restrict a4 = i4;
+            R* __restrict o = d;
+            for (int32_t x = x0; x < x1; ++x)
+                o[x] = R((a4[x] - a0[x]) + R(2) * R(a3[x] - a1[x]));
+        };
+#if defined(__AVX2__)
+        streamed |= zylfixed::writeRow<16>(d, w, cache, [&](int32_t x) {
+            if constexpr (sizeof(R) == 4)
+                return _mm_add_ps(_mm_sub_ps(load16(i4 + x), load16(i0 + x)),
+                                  _mm_mul_ps(_mm_set1_ps(2.0f), _mm_sub_ps(load16(i3 + x), load16(i1 + x))));
+            else
+                return _mm_add_epi16(_mm_sub_epi16(load16(i4 + x), load16(i0 + x)),
+                                     _mm_slli_epi16(_mm_sub_epi16(load16(i3 + x), load16(i1 + x)), 1));
+        }, one);
+#else
+        (void)cache;
+        one(0, w);
+#endif
     }
+#if defined(__AVX2__)
+    zylfixed::fenceStreams(streamed);
+#endif
 }
 
 // The 3x3 mask with three difference rows in rotation. Layout: both
@@ -94,7 +146,7 @@ void ownFixedColumnDeriv5(R* const* win, R* dst, int32_t dstStep, int32_t w, int
 // mirrored, and the first two rows of the rotation.
 template <class S, class R>
 void crossSobel3x3(const S* src, int32_t srcStep, R* dst, int32_t dstStep, RoiSize roi, int border, S value,
-                   uint8_t* buf, size_t scratchBytes)
+                   uint8_t* buf, size_t scratchBytes, bool cache, bool cacheInRows)
 {
     const int32_t w = roi.width, h = roi.height;
     const uintptr_t ptrs = zylfixed::alignUp(reinterpret_cast<uintptr_t>(buf) + scratchBytes, 32);
@@ -126,12 +178,13 @@ void crossSobel3x3(const S* src, int32_t srcStep, R* dst, int32_t dstStep, RoiSi
         prev = constRow(areaRow(0));
 
     R* cur;  // D(y)
+    bool streamed = false;
     if (h >= 2) {
         R* spare = areaRow(4);
         cur = filter(0, areaRow(3), false);
         for (int32_t y = 0; y + 1 < h; ++y) {
             R* next = filter(int64_t(y) + 1, spare, false);
-            deriv3Row(prev, next, owncvRow(dst, dstStep, y), w);
+            streamed |= deriv3Row(prev, next, owncvRow(dst, dstStep, y), w, cacheInRows);
             spare = prev;
             prev = cur;
             cur = next;
@@ -148,20 +201,26 @@ void crossSobel3x3(const S* src, int32_t srcStep, R* dst, int32_t dstStep, RoiSi
         below = filter((h == 1 && !(border & 0x10)) ? 0 : int64_t(h) - 2, areaRow(2), true);
     else
         below = constRow(areaRow(1));
-    deriv3Row(prev, below, owncvRow(dst, dstStep, int64_t(h) - 1), w);
+    streamed |= deriv3Row(prev, below, owncvRow(dst, dstStep, int64_t(h) - 1), w, cache);
+#if defined(__AVX2__)
+    zylfixed::fenceStreams(streamed);
+#endif
 }
 
 void ownFilterSobelCross3x3_32f(const float* src, int32_t srcStep, float* dst, int32_t dstStep, RoiSize roi,
                                 int border, float value, uint8_t* buf)
 {
-    crossSobel3x3<float, float>(src, srcStep, dst, dstStep, roi, border, value, buf, (96 * 3 + 96) + (32 * 3 + 32));
+    // The rows but the last are written with ordinary stores.
+    crossSobel3x3<float, float>(src, srcStep, dst, dstStep, roi, border, value, buf, (96 * 3 + 96) + (32 * 3 + 32),
+                                zylfixed::cacheFlag(roi, 3), true);
 }
 
 void ownFilterSobelCross3x3Small_8u16s(const uint8_t* src, int32_t srcStep, int16_t* dst, int32_t dstStep,
                                        RoiSize roi, int border, uint8_t value, uint8_t* buf)
 {
     const size_t scratch = (32 * 3 + 2 * 3 + 66) + (12 * ((size_t(roi.width) + 3) / 4 * 4) + 64);
-    crossSobel3x3<uint8_t, int16_t>(src, srcStep, dst, dstStep, roi, border, value, buf, scratch);
+    const bool cache = zylfixed::cacheFlag(roi, 1);
+    crossSobel3x3<uint8_t, int16_t>(src, srcStep, dst, dstStep, roi, border, value, buf, scratch, cache, cache);
 }
 
 void ownFilterSobelCross5x5_32f(const float* src, int32_t srcStep, float* dst, int32_t dstStep, RoiSize roi,
@@ -174,7 +233,9 @@ void ownFilterSobelCross5x5_32f(const float* src, int32_t srcStep, float* dst, i
     zylfixed::runFixedBorder<5, float, float, float>(
         src, srcStep, dst, dstStep, roi, border, value * 0.0f, w, lay,
         [&](const float* s, float* d) { ownFixedRowSobelCross5x5_32f(s, d, w, border, value); },
-        [&](float* const* win, float* d, int32_t n) { ownFixedColumnDeriv5(win, d, dstStep, w, n); });
+        [&, cache = zylfixed::cacheFlag(roi, 3)](float* const* win, float* d, int32_t n) {
+            ownFixedColumnDeriv5(win, d, dstStep, w, n, cache);
+        });
 }
 
 // The frame over 16-bit filtered rows, for the 5x5 mask and for 3x3 regions
@@ -185,19 +246,20 @@ void ownFilterFixedBorderSobelCross_8u16s(const uint8_t* src, int32_t srcStep, i
     const int32_t w = roi.width;
     const size_t rowScratch = 32 * (k + k / 4) + 2 * k + 66, colScratch = 12 * ((size_t(w) + 3) / 4 * 4) + 64;
     const FixedLayout lay = zylfixed::fixedLayout(buf, k, rowScratch, colScratch, (size_t(w) * 2 + 31) & ~size_t(31));
+    const bool cache = zylfixed::cacheFlag(roi, 1);
     if (k == 3)
         zylfixed::runFixedBorder<3, uint8_t, int16_t, int16_t>(
             src, srcStep, dst, dstStep, roi, border, int16_t(0), w, lay,
             [&](const uint8_t* s, int16_t* d) { ownFixedRowSobelCross3x3(s, d, w, border, value, false); },
             [&](int16_t* const* win, int16_t* d, int32_t n) {
-                ownFixedColumnDeriv3(win, d, dstStep, w, n);
+                ownFixedColumnDeriv3(win, d, dstStep, w, n, cache);
             });
     else
         zylfixed::runFixedBorder<5, uint8_t, int16_t, int16_t>(
             src, srcStep, dst, dstStep, roi, border, int16_t(0), w, lay,
             [&](const uint8_t* s, int16_t* d) { ownFixedRowSobelCross5x5_8u16s(s, d, w, border, value); },
             [&](int16_t* const* win, int16_t* d, int32_t n) {
-                ownFixedColumnDeriv5(win, d, dstStep, w, n);
+                ownFixedColumnDeriv5(win, d, dstStep, w, n, cache);
             });
 }
 
