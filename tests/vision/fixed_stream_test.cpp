@@ -1,4 +1,4 @@
-// Laplacian and cross-Sobel of images too large for the cache, whose
+// Laplacian, cross-Sobel and 8-bit low-pass of images too large for the cache, whose
 // destination rows are streamed past it where a row starts on the store
 // width's boundary: the whole image, into rows that alternate between
 // aligned and unaligned starts, equals the same image filtered in strips of
@@ -75,6 +75,12 @@ TEST(FixedFiltersLarge, StreamedRowsEqualCachedRows)
             [&](const uint8_t* s, int32_t ss, int16_t* d, int32_t ds, RoiSize roi, int b) {
                 uint8_t* p = sized(zyliFilterSobelCrossGetBufferSize_8u16s_C1R, roi, mask);
                 ASSERT_EQ(zyliFilterSobelCrossBorder_8u16s_C1R(s, ss, d, ds, roi, mask, b, 0, p), StatusOk);
+            });
+        expectStripsEqualWhole<uint8_t, uint8_t>(
+            4096, 4096, "low-pass 8u " + std::to_string(mask),
+            [&](const uint8_t* s, int32_t ss, uint8_t* d, int32_t ds, RoiSize roi, int b) {
+                uint8_t* p = sized(zyliFilterLowpassGetBufferSize_8u_C1R, roi, mask);
+                ASSERT_EQ(zyliFilterLowpassBorder_8u_C1R(s, ss, d, ds, roi, mask, b, 0, p), StatusOk);
             });
         expectStripsEqualWhole<uint8_t, int16_t>(
             4096, 4096, "Laplacian 8u16s " + std::to_string(mask),

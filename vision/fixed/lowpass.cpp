@@ -102,19 +102,43 @@ void columnLowpass(float* const* win, float* dst, int32_t dstStep, int32_t w, in
 inline uint8_t clamp8(int32_t v) { return uint8_t(v < 0 ? 0 : v > 255 ? 255 : v); }
 
 // 8-bit column pass: the sum S of K exact row sums, scaled by a fixed-point
-// 1/9 (rounded) or 1/25 (truncated).
+// 1/9 (rounded) or 1/25 (truncated). S fits 16 bits (at most 25·255), and so
+// do S + 5 and the high halves of the products.
 template <int K>
-void columnLowpass(int16_t* const* win, uint8_t* dst, int32_t dstStep, int32_t w, int32_t n)
+void columnLowpass(int16_t* const* win, uint8_t* dst, int32_t dstStep, int32_t w, int32_t n, bool cache)
 {
+    bool streamed = false;
     for (int32_t r = 0; r < n; ++r) {
         uint8_t* __restrict d = owncvRow(dst, dstStep, r);
-        for (int32_t x = 0; x < w; ++x) {
-            int32_t sum = 0;
-            for (int i = 0; i < K; ++i)
-                sum += win[r + i][x];
-            d[x] = K == 3 ? clamp8(((sum + 5) * 7280) >> 16) : clamp8((sum * 2621) >> 16);
-        }
+        const int16_t* const* rows = win + r;
+        auto one = [=](int32_t x0, int32_t x1) {
+            uint8_t* __restrict o = d;
+            for (int32_t x = x0; x < x1; ++x) {
+                int32_t sum = 0;
+                for (int i = 0; i < K; ++i)
+                    sum += rows[i][x];
+                o[x] = K == 3 ? clamp8(((sum + 5) * 7280) >> 16) : clamp8((sum * 2621) >> 16);
+            }
+        };
+#if defined(__AVX2__)
+        streamed |= zylfixed::writeRow<16>(d, w, cache, [&](int32_t x) {
+            __m256i sum = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(rows[0] + x));
+            for (int i = 1; i < K; ++i)
+                sum = _mm256_add_epi16(sum, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(rows[i] + x)));
+            const __m256i q = K == 3 ? _mm256_mulhi_epi16(_mm256_add_epi16(sum, _mm256_set1_epi16(5)),
+                                                          _mm256_set1_epi16(7280))
+                                     : _mm256_mulhi_epi16(sum, _mm256_set1_epi16(2621));
+            const __m256i packed = _mm256_permute4x64_epi64(_mm256_packus_epi16(q, q), 0xD8);
+            return _mm256_castsi256_si128(packed);
+        }, one);
+#else
+        (void)cache;
+        one(0, w);
+#endif
     }
+#if defined(__AVX2__)
+    zylfixed::fenceStreams(streamed);
+#endif
 }
 
 // The lowpass instance of the frame: kw ones across, kh ones down.
@@ -131,7 +155,12 @@ void fixedBorder(const S* src, int32_t srcStep, D* dst, int32_t dstStep, RoiSize
     zylfixed::runFixedBorder<K, S, R, D>(
         src, srcStep, dst, dstStep, roi, border, R(R(value) * R(K)), w, lay,
         [&](const S* s, R* d) { rowLowpass<K>(s, d, w, border, value); },
-        [&](R* const* win, D* d, int32_t n) { columnLowpass<K>(win, d, dstStep, w, n); });
+        [&, cache = zylfixed::cacheFlag(roi, 1)](R* const* win, D* d, int32_t n) {
+            if constexpr (sizeof(R) == 2)
+                columnLowpass<K>(win, d, dstStep, w, n, cache);
+            else
+                columnLowpass<K>(win, d, dstStep, w, n);
+        });
 }
 
 }  // namespace
