@@ -912,6 +912,20 @@ ZYLVISION_API StatusCode zyliTiltedRectStdDev_32s_C1RSfs(const int32_t* pSrc, in
 
 /* -- Laplacian and cross-Sobel filters with border -- */
 
+/* Laplacian (3x3: 2 0 2 / 0 -8 0 / 2 0 2; 5x5: 2 4 4 4 2 / 4 0 -8 0 4 /
+ * 4 -8 -24 -8 4 / 4 0 -8 0 4 / 2 4 4 4 2) and cross-Sobel (the outer product of
+ * the row weights 1 0 -1 or 1 2 0 -2 -1 and the same weights negated down the
+ * column) of a float or 8-bit image, mask code 33 or 55, border kind 1, 3 or
+ * 6 with any in-memory flags, or 0xF0. 8-bit results are exact in 16 bits. */
+ZYLVISION_API StatusCode zyliFilterLaplacianBorder_32f_C1R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode mask, BorderKind borderType, float borderValue, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterLaplacianGetBufferSize_32f_C1R(RoiSize roiSize, MaskSizeCode mask, int32_t* pBufferSize);
+ZYLVISION_API StatusCode zyliFilterLaplacianBorder_8u16s_C1R(const uint8_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode mask, BorderKind borderType, uint8_t borderValue, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterLaplacianGetBufferSize_8u16s_C1R(RoiSize roiSize, MaskSizeCode mask, int32_t* pBufferSize);
+ZYLVISION_API StatusCode zyliFilterSobelCrossBorder_32f_C1R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode mask, BorderKind borderType, float borderValue, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterSobelCrossGetBufferSize_32f_C1R(RoiSize roiSize, MaskSizeCode mask, int32_t* pBufferSize);
+ZYLVISION_API StatusCode zyliFilterSobelCrossBorder_8u16s_C1R(const uint8_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize, MaskSizeCode mask, BorderKind borderType, uint8_t borderValue, uint8_t* pBuffer);
+ZYLVISION_API StatusCode zyliFilterSobelCrossGetBufferSize_8u16s_C1R(RoiSize roiSize, MaskSizeCode mask, int32_t* pBufferSize);
+
 /* -- Haar classifiers, optical flow, inpainting -- */
 
 /* ---- Distance transforms and segmentation -------------------------------- */

@@ -3,7 +3,7 @@
 // rows change, against a plain reference of the mask (3x3 bit for bit with
 // its order of additions, 5x5 to rounding); in place; the checks and the
 // buffer size.
-#include "vision/vision_kit.h"
+#include "vision/fixed_kit.h"
 
 #include <gtest/gtest.h>
 
@@ -14,66 +14,11 @@
 #include <vector>
 
 using namespace zyltest;
+using namespace fixedkit;
 
 namespace {
 
-// An image with a two-pixel margin of its own values all round, for the
-// sides that the border word says are in memory.
-template <class T>
-struct FramedOf {
-    GuardedImage<T> img;
-    int w, h;
-    FramedOf(int w_, int h_) : img(w_ + 4, h_ + 4, 1, 4), w(w_), h(h_) { img.fillRandom(100.0); }
-    T* ptr() { return &img.at(2, 2); }
-    T at(int64_t x, int64_t y) const { return img.at(int(x) + 2, int(y) + 2); }
-};
 using Framed = FramedOf<float>;
-
-// The extended image by the border word: p(x, y) for any x in -2 .. w+1 and
-// y in -2 .. h+1, and whether row y is a constant border row.
-template <class T>
-struct ExtendedOf {
-    const FramedOf<T>& f;
-    int border;
-    T value;
-    bool inL() const { return border == 0xF0 || (border & 0x40); }
-    bool inR() const { return border == 0xF0 || (border & 0x80); }
-    bool inT() const { return border & 0x10; }
-    bool inB() const { return border & 0x20; }
-    int kind() const { return border & 0xF; }
-
-    static int64_t reflect(int64_t k, int64_t n, bool lo, bool hi)
-    {
-        while (!(k >= 0 && k < n) && !(k < 0 && lo) && !(k >= n && hi)) {
-            if (n == 1 && !lo && !hi)
-                return 0;
-            k = k < 0 ? -k : 2 * (n - 1) - k;
-        }
-        return k;
-    }
-    // The horizontal rule on source row y (already mapped).
-    T px(int64_t x, int64_t y) const
-    {
-        if ((x >= 0 && x < f.w) || (x < 0 && inL()) || (x >= f.w && inR()))
-            return f.at(x, y);
-        if (kind() == 1)
-            return f.at(x < 0 ? 0 : f.w - 1, y);
-        if (kind() == 3)
-            return f.at(reflect(x, f.w, inL(), inR()), y);
-        return value;
-    }
-    // Source row of virtual row y, or -1000 for a constant row.
-    int64_t row(int64_t y) const
-    {
-        if ((y >= 0 && y < f.h) || (y < 0 && inT()) || (y >= f.h && inB()))
-            return y;
-        if (kind() == 1)
-            return y < 0 ? 0 : f.h - 1;
-        if (kind() == 3)
-            return reflect(y, f.h, inT(), inB());
-        return -1000;
-    }
-};
 using Extended = ExtendedOf<float>;
 
 // The 3x3 mean in the filter's order: rows (r1 + l1) + c above ten pixels,

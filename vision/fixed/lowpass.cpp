@@ -9,41 +9,19 @@
 // most ten pixels and wider ones, and between the rows of a column pair), so
 // results are the same bit for bit whatever the vector width; 8-bit rows sum
 // exactly into 16 bits and are scaled to 8 bits in fixed point.
-#include "vision/frame/frame.h"
+#include "vision/fixed/fixed_engine.h"
 
 #include <bit>
 #include <cstdint>
 
 namespace {
 
+using zylfixed::leftInMemory;
+using zylfixed::outside;
+using zylfixed::rightInMemory;
+
 constexpr float kC9 = std::bit_cast<float>(0x3DE38E39u);
 constexpr float kC25 = std::bit_cast<float>(0x3D23D70Au);
-
-inline bool leftInMemory(int border) { return border == 0xF0 || (border & 0x40); }
-inline bool rightInMemory(int border) { return border == 0xF0 || (border & 0x80); }
-
-// The value at position k outside 0 .. w-1 of row s, by the border word.
-template <class S>
-S outside(const S* s, int32_t w, int64_t k, int border, S value)
-{
-    const bool inL = leftInMemory(border), inR = rightInMemory(border);
-    if ((k < 0 && inL) || (k >= w && inR))
-        return s[k];
-    const int kind = border & 0xF;
-    if (w == 1 && (kind == 1 || kind == 3) && !inL && !inR)
-        return s[0];
-    if (kind == 1)
-        return k < 0 ? s[0] : s[w - 1];
-    if (kind == 3) {
-        // Reflect until the position is in the row or on a side in memory.
-        for (;;) {
-            k = k < 0 ? -k : 2 * int64_t(w - 1) - k;
-            if ((k >= 0 && k < w) || (k < 0 && inL) || (k >= w && inR))
-                return s[k];
-        }
-    }
-    return value;
-}
 
 // Row pass of K ones into d (width w), one source row. 8-bit rows sum
 // exactly into 16 bits.
@@ -124,125 +102,65 @@ void columnLowpass(float* const* win, float* dst, int32_t dstStep, int32_t w, in
 inline uint8_t clamp8(int32_t v) { return uint8_t(v < 0 ? 0 : v > 255 ? 255 : v); }
 
 // 8-bit column pass: the sum S of K exact row sums, scaled by a fixed-point
-// 1/9 (rounded) or 1/25 (truncated).
+// 1/9 (rounded) or 1/25 (truncated). S fits 16 bits (at most 25·255), and so
+// do S + 5 and the high halves of the products.
 template <int K>
-void columnLowpass(int16_t* const* win, uint8_t* dst, int32_t dstStep, int32_t w, int32_t n)
+void columnLowpass(int16_t* const* win, uint8_t* dst, int32_t dstStep, int32_t w, int32_t n, bool cache)
 {
+    bool streamed = false;
     for (int32_t r = 0; r < n; ++r) {
         uint8_t* __restrict d = owncvRow(dst, dstStep, r);
-        for (int32_t x = 0; x < w; ++x) {
-            int32_t sum = 0;
-            for (int i = 0; i < K; ++i)
-                sum += win[r + i][x];
-            d[x] = K == 3 ? clamp8(((sum + 5) * 7280) >> 16) : clamp8((sum * 2621) >> 16);
-        }
+        const int16_t* const* rows = win + r;
+        auto one = [=](int32_t x0, int32_t x1) {
+            uint8_t* __restrict o = d;
+            for (int32_t x = x0; x < x1; ++x) {
+                int32_t sum = 0;
+                for (int i = 0; i < K; ++i)
+                    sum += rows[i][x];
+                o[x] = K == 3 ? clamp8(((sum + 5) * 7280) >> 16) : clamp8((sum * 2621) >> 16);
+            }
+        };
+#if defined(__AVX2__)
+        streamed |= zylfixed::writeRow<16>(d, w, cache, [&](int32_t x) {
+            __m256i sum = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(rows[0] + x));
+            for (int i = 1; i < K; ++i)
+                sum = _mm256_add_epi16(sum, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(rows[i] + x)));
+            const __m256i q = K == 3 ? _mm256_mulhi_epi16(_mm256_add_epi16(sum, _mm256_set1_epi16(5)),
+                                                          _mm256_set1_epi16(7280))
+                                     : _mm256_mulhi_epi16(sum, _mm256_set1_epi16(2621));
+            const __m256i packed = _mm256_permute4x64_epi64(_mm256_packus_epi16(q, q), 0xD8);
+            return _mm256_castsi256_si128(packed);
+        }, one);
+#else
+        (void)cache;
+        one(0, w);
+#endif
     }
+#if defined(__AVX2__)
+    zylfixed::fenceStreams(streamed);
+#endif
 }
 
-// Mirror of row index j into 0 .. h-1 (period 2h - 2).
-int64_t reflectRow(int64_t j, int32_t h)
-{
-    if (h == 1)
-        return 0;
-    const int64_t period = 2 * int64_t(h) - 2;
-    j %= period;
-    if (j < 0)
-        j += period;
-    return j > h - 1 ? period - j : j;
-}
-
-inline size_t align32(size_t v) { return (v + 31) & ~size_t(31); }
-
-// The engine over source type S, filtered-row type R and destination D.
+// The lowpass instance of the frame: kw ones across, kh ones down.
 template <int K, class S, class R, class D>
 void fixedBorder(const S* src, int32_t srcStep, D* dst, int32_t dstStep, RoiSize roi, int border, S value,
                  uint8_t* buf)
 {
-    constexpr int ay = K / 2, ring = K + 15;
-    const int32_t w = roi.width, h = roi.height;
+    const int32_t w = roi.width;
     constexpr bool f32 = sizeof(R) == 4;
     const size_t rowBytes = f32 ? (size_t(w) * 4 + 63) & ~size_t(63) : (size_t(w) * 2 + 31) & ~size_t(31);
     const size_t rowScratch = f32 ? 96 * K + 96 : 32 * (K + K / 4) + 2 * K + 66;
     const size_t colScratch = f32 ? 32 * K + 32 : 12 * ((size_t(w) + 3) / 4 * 4) + 64;
-    // Row-kernel and column-kernel scratch, the pointer array, then the rows.
-    const uintptr_t base = reinterpret_cast<uintptr_t>(buf);
-    const uintptr_t ptrs = align32(base + rowScratch + colScratch);
-    const uintptr_t rows = align32(ptrs + (3 * K + 30) * sizeof(float*));
-    auto areaRow = [&](int i) { return reinterpret_cast<R*>(rows + size_t(i) * rowBytes); };
-    auto ringRow = [&](int64_t j) { return areaRow(K + int(j % ring)); };
-    auto srcRow = [&](int64_t j) { return owncvRow(src, srcStep, j); };
-
-    R* top[ay] = {};
-    R* bottom[ay] = {};
-    const int kind = border & 0xF;
-    const R constRow = R(R(value) * R(K));
-    // Top border rows, nearest the image last.
-    for (int d = 1; d <= ay; ++d) {
-        R* r = areaRow(ay - d);
-        if (border & 0x10)
-            rowLowpass<K>(srcRow(-d), r, w, border, value);
-        else if (kind == 1)
-            r = ringRow(0);
-        else if (kind == 6) {
-            r = areaRow(0);
-            for (int32_t x = 0; x < w; ++x)
-                r[x] = constRow;
-        } else
-            rowLowpass<K>(srcRow((border & 0x20) ? d : reflectRow(d, h)), r, w, border, value);
-        top[ay - d] = r;
-    }
-
-    auto filterRows = [&](int64_t from, int64_t n) {
-        for (int64_t j = from; j < from + n; ++j)
-            rowLowpass<K>(srcRow(j), ringRow(j), w, border, value);
-    };
-    auto rowPtr = [&](int64_t j) -> R* {
-        if (j < 0)
-            return top[j + ay];
-        if (j >= h)
-            return bottom[j - h];
-        return ringRow(j);
-    };
-    auto columns = [&](int64_t first, int64_t n) {
-        R* win[16 + K];
-        for (int64_t i = 0; i < n + K - 1; ++i)
-            win[i] = rowPtr(first - ay + i);
-        columnLowpass<K>(win, owncvRow(dst, dstStep, first), dstStep, w, int32_t(n));
-    };
-
-    int64_t filtered = h < ay + 16 ? h : ay + 16;
-    filterRows(0, filtered);
-    int64_t written = h >= ay + 16 ? 16 : (h - ay > 0 ? h - ay : 0);
-    columns(0, written);
-    while (filtered < h) {
-        const int64_t n = h - filtered < 16 ? h - filtered : 16;
-        filterRows(filtered, n);
-        filtered += n;
-        columns(written, n);
-        written += n;
-    }
-    for (int d = 1; d <= ay; ++d) {
-        R* r = areaRow(ay + d);
-        if (border & 0x20)
-            rowLowpass<K>(srcRow(int64_t(h) - 1 + d), r, w, border, value);
-        else if (kind == 1)
-            r = ringRow(int64_t(h) - 1);
-        else if (kind == 6) {
-            r = areaRow(ay);
-            for (int32_t x = 0; x < w; ++x)
-                r[x] = constRow;
-        } else
-            rowLowpass<K>(srcRow((border & 0x10) ? int64_t(h) - 1 - d : reflectRow(int64_t(h) - 1 - d, h)), r, w,
-                          border, value);
-        bottom[d - 1] = r;
-    }
-    columns(written, h - written);
-}
-
-bool borderAccepted(int border)
-{
-    const int kind = border & 0xF;
-    return border >= 0 && border <= 255 && (border == 0xF0 || kind == 1 || kind == 3 || kind == 6);
+    const zylfixed::FixedLayout lay = zylfixed::fixedLayout(buf, K, rowScratch, colScratch, rowBytes);
+    zylfixed::runFixedBorder<K, S, R, D>(
+        src, srcStep, dst, dstStep, roi, border, R(R(value) * R(K)), w, lay,
+        [&](const S* s, R* d) { rowLowpass<K>(s, d, w, border, value); },
+        [&, cache = zylfixed::cacheFlag(roi, 1)](R* const* win, D* d, int32_t n) {
+            if constexpr (sizeof(R) == 2)
+                columnLowpass<K>(win, d, dstStep, w, n, cache);
+            else
+                columnLowpass<K>(win, d, dstStep, w, n);
+        });
 }
 
 }  // namespace
@@ -253,16 +171,9 @@ ZYLVISION_API StatusCode zyliFilterLowpassBorder_32f_C1R(const float* pSrc, int3
                                                          int32_t dstStep, RoiSize roiSize, MaskSizeCode mask,
                                                          BorderKind borderType, float borderValue, uint8_t* pBuffer)
 {
-    if (!pSrc || !pDst || !pBuffer)
-        return StatusNullPointer;
-    if (roiSize.width < 1 || roiSize.height < 1)
-        return StatusBadSize;
-    if (owncvShortStep(srcStep, 4, roiSize.width) || owncvShortStep(dstStep, 4, roiSize.width))
-        return StatusBadStep;
-    if (srcStep % 4 != 0 || dstStep % 4 != 0)
-        return StatusStepNotMultiple;
-    if (!borderAccepted(borderType))
-        return StatusBadBorderType;
+    if (const StatusCode st = zylfixed::fixedChecks(pSrc, srcStep, pDst, dstStep, roiSize, pBuffer, borderType);
+        st != StatusOk)
+        return st;
     if (mask == 33)
         fixedBorder<3, float, float>(pSrc, srcStep, pDst, dstStep, roiSize, borderType, borderValue, pBuffer);
     else if (mask == 55)
@@ -276,14 +187,9 @@ ZYLVISION_API StatusCode zyliFilterLowpassBorder_8u_C1R(const uint8_t* pSrc, int
                                                        int32_t dstStep, RoiSize roiSize, MaskSizeCode mask,
                                                        BorderKind borderType, uint8_t borderValue, uint8_t* pBuffer)
 {
-    if (!pSrc || !pDst || !pBuffer)
-        return StatusNullPointer;
-    if (roiSize.width < 1 || roiSize.height < 1)
-        return StatusBadSize;
-    if (srcStep < roiSize.width || dstStep < roiSize.width)
-        return StatusBadStep;
-    if (!borderAccepted(borderType))
-        return StatusBadBorderType;
+    if (const StatusCode st = zylfixed::fixedChecks(pSrc, srcStep, pDst, dstStep, roiSize, pBuffer, borderType);
+        st != StatusOk)
+        return st;
     if (mask == 33)
         fixedBorder<3, uint8_t, int16_t>(pSrc, srcStep, pDst, dstStep, roiSize, borderType, borderValue, pBuffer);
     else if (mask == 55)
@@ -295,38 +201,23 @@ ZYLVISION_API StatusCode zyliFilterLowpassBorder_8u_C1R(const uint8_t* pSrc, int
 
 ZYLVISION_API StatusCode zyliFilterLowpassGetBufferSize_8u_C1R(RoiSize roiSize, MaskSizeCode mask, int32_t* pBufferSize)
 {
-    if (!pBufferSize)
-        return StatusNullPointer;
-    if (roiSize.width < 1 || roiSize.height < 1)
-        return StatusBadSize;
-    if (mask != 33 && mask != 55)
-        return StatusBadMaskSize;
+    if (const StatusCode st = zylfixed::sizeChecks(roiSize, mask, pBufferSize); st != StatusOk)
+        return st;
     const int64_t k = mask / 11, w = roiSize.width;
     const int64_t s32 = (2 * w + 31) / 32 * 32;
     const int64_t size = (2 * k + 15) * s32 + 24 * k + 368 + (32 * (k + k / 4) + 2 * k + 66) + (12 * ((w + 3) / 4 * 4) + 64);
-    if (size > INT32_MAX)
-        return StatusBadSize;
-    *pBufferSize = int32_t(size);
-    return StatusOk;
+    return zylfixed::reportSize(size, pBufferSize);
 }
 
 ZYLVISION_API StatusCode zyliFilterLowpassGetBufferSize_32f_C1R(RoiSize roiSize, MaskSizeCode mask,
                                                                 int32_t* pBufferSize)
 {
-    if (!pBufferSize)
-        return StatusNullPointer;
-    if (roiSize.width < 1 || roiSize.height < 1)
-        return StatusBadSize;
-    if (mask != 33 && mask != 55)
-        return StatusBadMaskSize;
+    if (const StatusCode st = zylfixed::sizeChecks(roiSize, mask, pBufferSize); st != StatusOk)
+        return st;
     const int64_t k = mask / 11;
     const int64_t r64 = (4 * int64_t(roiSize.width) + 63) / 64 * 64;
     const int64_t size = (2 * k + 15) * r64 + 24 * k + 304 + (96 * k + 96) + (32 * k + 32);
-    // A width whose buffer cannot be told in an int.
-    if (size > INT32_MAX)
-        return StatusBadSize;
-    *pBufferSize = int32_t(size);
-    return StatusOk;
+    return zylfixed::reportSize(size, pBufferSize);
 }
 
 }  // extern "C"
