@@ -815,6 +815,26 @@ ZYLVISION_API StatusCode zyliTiltedRectStdDev_32s_C1RSfs(const int32_t* pSrc, in
 
 /* -- Haar classifiers, optical flow, inpainting -- */
 
+/* -- Haar classifier stages: features of weighted rectangles (upright, or
+ * turned by 45 degrees) in an object built at the caller's pointer; apply
+ * clears the positive mask pixels whose stage sum is below the threshold. */
+typedef struct HaarClassifierSpec HaarClassifierSpec;
+ZYLVISION_API StatusCode zyliHaarClassifierGetSize(DataTypeCode dataType, RoiSize roiSize, const int32_t* pNum, int32_t length, int32_t* pSize);
+ZYLVISION_API StatusCode zyliHaarClassifierInit_32f(HaarClassifierSpec* pState, const ImageRect* pFeature, const float* pWeight, const float* pThreshold, const float* pVal1, const float* pVal2, const int32_t* pNum, int32_t length);
+ZYLVISION_API StatusCode zyliHaarClassifierInit_32s(HaarClassifierSpec* pState, const ImageRect* pFeature, const int32_t* pWeight, const int32_t* pThreshold, const int32_t* pVal1, const int32_t* pVal2, const int32_t* pNum, int32_t length);
+ZYLVISION_API StatusCode zyliTiltedHaarClassifierInit_32f(HaarClassifierSpec* pState, const ImageRect* pFeature, const float* pWeight, const float* pThreshold, const float* pVal1, const float* pVal2, const int32_t* pNum, int32_t length);
+ZYLVISION_API StatusCode zyliTiltedHaarClassifierInit_32s(HaarClassifierSpec* pState, const ImageRect* pFeature, const int32_t* pWeight, const int32_t* pThreshold, const int32_t* pVal1, const int32_t* pVal2, const int32_t* pNum, int32_t length);
+ZYLVISION_API StatusCode zyliGetHaarClassifierSize_32f(HaarClassifierSpec* pState, RoiSize* pSize);
+ZYLVISION_API StatusCode zyliGetHaarClassifierSize_32s(HaarClassifierSpec* pState, RoiSize* pSize);
+ZYLVISION_API StatusCode zyliTiltHaarFeatures_32f(const uint8_t* pMask, int32_t flag, HaarClassifierSpec* pState);
+ZYLVISION_API StatusCode zyliTiltHaarFeatures_32s(const uint8_t* pMask, int32_t flag, HaarClassifierSpec* pState);
+ZYLVISION_API StatusCode zyliApplyHaarClassifier_32f_C1R(const float* pSrc, int32_t srcStep, const float* pNorm, int32_t normStep, uint8_t* pMask, int32_t maskStep, RoiSize roiSize, int32_t* pPositive, float threshold, HaarClassifierSpec* pState);
+ZYLVISION_API StatusCode zyliApplyHaarClassifier_32s32f_C1R(const int32_t* pSrc, int32_t srcStep, const float* pNorm, int32_t normStep, uint8_t* pMask, int32_t maskStep, RoiSize roiSize, int32_t* pPositive, float threshold, HaarClassifierSpec* pState);
+ZYLVISION_API StatusCode zyliApplyHaarClassifier_32s_C1RSfs(const int32_t* pSrc, int32_t srcStep, const int32_t* pNorm, int32_t normStep, uint8_t* pMask, int32_t maskStep, RoiSize roiSize, int32_t* pPositive, int32_t threshold, HaarClassifierSpec* pState, int32_t scaleFactor);
+ZYLVISION_API StatusCode zyliApplyMixedHaarClassifier_32f_C1R(const float* pSrc, int32_t srcStep, const float* pTilt, int32_t tiltStep, const float* pNorm, int32_t normStep, uint8_t* pMask, int32_t maskStep, RoiSize roiSize, int32_t* pPositive, float threshold, HaarClassifierSpec* pState);
+ZYLVISION_API StatusCode zyliApplyMixedHaarClassifier_32s32f_C1R(const int32_t* pSrc, int32_t srcStep, const int32_t* pTilt, int32_t tiltStep, const float* pNorm, int32_t normStep, uint8_t* pMask, int32_t maskStep, RoiSize roiSize, int32_t* pPositive, float threshold, HaarClassifierSpec* pState);
+ZYLVISION_API StatusCode zyliApplyMixedHaarClassifier_32s_C1RSfs(const int32_t* pSrc, int32_t srcStep, const int32_t* pTilt, int32_t tiltStep, const int32_t* pNorm, int32_t normStep, uint8_t* pMask, int32_t maskStep, RoiSize roiSize, int32_t* pPositive, int32_t threshold, HaarClassifierSpec* pState, int32_t scaleFactor);
+
 /* ---- Distance transforms and segmentation -------------------------------- */
 
 /* -- Chamfer step costs: edge, diagonal and (5x5) knight's-move steps of a
