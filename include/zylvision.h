@@ -835,6 +835,17 @@ ZYLVISION_API StatusCode zyliApplyMixedHaarClassifier_32f_C1R(const float* pSrc,
 ZYLVISION_API StatusCode zyliApplyMixedHaarClassifier_32s32f_C1R(const int32_t* pSrc, int32_t srcStep, const int32_t* pTilt, int32_t tiltStep, const float* pNorm, int32_t normStep, uint8_t* pMask, int32_t maskStep, RoiSize roiSize, int32_t* pPositive, float threshold, HaarClassifierSpec* pState);
 ZYLVISION_API StatusCode zyliApplyMixedHaarClassifier_32s_C1RSfs(const int32_t* pSrc, int32_t srcStep, const int32_t* pTilt, int32_t tiltStep, const int32_t* pNorm, int32_t normStep, uint8_t* pMask, int32_t maskStep, RoiSize roiSize, int32_t* pPositive, int32_t threshold, HaarClassifierSpec* pState, int32_t scaleFactor);
 
+/* -- Inpainting: the pixels a mask marks are filled one by one in order of
+ * the caller's distance map, each from the known pixels within the radius
+ * (flag 0: weights from the distance map; flag 1: from the neighbours'
+ * isophotes). The state is built once per mask and distance map. */
+typedef struct InpaintState InpaintState;
+ZYLVISION_API StatusCode zyliInpaintGetSize(const uint8_t* pMask, int32_t maskStep, RoiSize roiSize, float radius, int32_t flag, int32_t channels, int32_t* pStateSize, int32_t* pBufSize);
+ZYLVISION_API StatusCode zyliInpaintInit_8u_C1R(InpaintState** ppState, const float* pDist, int32_t distStep, const uint8_t* pMask, int32_t maskStep, RoiSize roiSize, float radius, int32_t flag, uint8_t* pStateBuf, uint8_t* pBuf);
+ZYLVISION_API StatusCode zyliInpaintInit_8u_C3R(InpaintState** ppState, const float* pDist, int32_t distStep, const uint8_t* pMask, int32_t maskStep, RoiSize roiSize, float radius, int32_t flag, uint8_t* pStateBuf, uint8_t* pBuf);
+ZYLVISION_API StatusCode zyliInpaint_8u_C1R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, InpaintState* pState, uint8_t* pBuf);
+ZYLVISION_API StatusCode zyliInpaint_8u_C3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, InpaintState* pState, uint8_t* pBuf);
+
 /* ---- Distance transforms and segmentation -------------------------------- */
 
 /* -- Chamfer step costs: edge, diagonal and (5x5) knight's-move steps of a
