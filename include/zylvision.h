@@ -835,6 +835,18 @@ ZYLVISION_API StatusCode zyliApplyMixedHaarClassifier_32f_C1R(const float* pSrc,
 ZYLVISION_API StatusCode zyliApplyMixedHaarClassifier_32s32f_C1R(const int32_t* pSrc, int32_t srcStep, const int32_t* pTilt, int32_t tiltStep, const float* pNorm, int32_t normStep, uint8_t* pMask, int32_t maskStep, RoiSize roiSize, int32_t* pPositive, float threshold, HaarClassifierSpec* pState);
 ZYLVISION_API StatusCode zyliApplyMixedHaarClassifier_32s_C1RSfs(const int32_t* pSrc, int32_t srcStep, const int32_t* pTilt, int32_t tiltStep, const int32_t* pNorm, int32_t normStep, uint8_t* pMask, int32_t maskStep, RoiSize roiSize, int32_t* pPositive, int32_t threshold, HaarClassifierSpec* pState, int32_t scaleFactor);
 
+/* -- Pyramidal Lucas-Kanade optical flow: points of a first image followed
+ * into a second one through their pyramids, coarsest level first; status 0
+ * for a point tracked through level 0, k for one lost at level k - 1. */
+typedef struct OptFlowPyrLKState OptFlowPyrLKState;
+ZYLVISION_API StatusCode zyliOpticalFlowPyrLKGetSize(int32_t winSize, RoiSize roi, DataTypeCode dataType, int32_t hint, int32_t* pStateSize);
+ZYLVISION_API StatusCode zyliOpticalFlowPyrLKInit_8u_C1R(OptFlowPyrLKState** ppState, RoiSize roi, int32_t winSize, int32_t hint, uint8_t* pStateBuf);
+ZYLVISION_API StatusCode zyliOpticalFlowPyrLKInit_16u_C1R(OptFlowPyrLKState** ppState, RoiSize roi, int32_t winSize, int32_t hint, uint8_t* pStateBuf);
+ZYLVISION_API StatusCode zyliOpticalFlowPyrLKInit_32f_C1R(OptFlowPyrLKState** ppState, RoiSize roi, int32_t winSize, int32_t hint, uint8_t* pStateBuf);
+ZYLVISION_API StatusCode zyliOpticalFlowPyrLK_8u_C1R(const PyramidState* pPyr1, const PyramidState* pPyr2, const ImagePoint32f* pPrev, ImagePoint32f* pNext, int8_t* pStatus, float* pError, int32_t numFeat, int32_t winSize, int32_t maxLev, int32_t maxIter, float threshold, OptFlowPyrLKState* pState);
+ZYLVISION_API StatusCode zyliOpticalFlowPyrLK_16u_C1R(const PyramidState* pPyr1, const PyramidState* pPyr2, const ImagePoint32f* pPrev, ImagePoint32f* pNext, int8_t* pStatus, float* pError, int32_t numFeat, int32_t winSize, int32_t maxLev, int32_t maxIter, float threshold, OptFlowPyrLKState* pState);
+ZYLVISION_API StatusCode zyliOpticalFlowPyrLK_32f_C1R(const PyramidState* pPyr1, const PyramidState* pPyr2, const ImagePoint32f* pPrev, ImagePoint32f* pNext, int8_t* pStatus, float* pError, int32_t numFeat, int32_t winSize, int32_t maxLev, int32_t maxIter, float threshold, OptFlowPyrLKState* pState);
+
 /* -- Inpainting: the pixels a mask marks are filled one by one in order of
  * the caller's distance map, each from the known pixels within the radius
  * (flag 0: weights from the distance map; flag 1: from the neighbours'
