@@ -214,6 +214,26 @@ TEST(OptFlowPyrLK, LostPoints)
     }
 }
 
+// A second pyramid smaller than the first: its windows are read only where
+// it has pixels (the sizes otherwise come from the first pyramid), so points
+// well inside still track and points near the first's edges are lost, not
+// read past the second's levels.
+TEST(OptFlowPyrLK, SmallerSecondPyramid)
+{
+    const int W = 96, H = 72;
+    const Pyramid<float> a(W, H, 2, [](double x, double y) { return texture(x, y); }, 1.0);
+    const Pyramid<float> b(W - 16, H - 16, 2, [](double x, double y) { return texture(x - 1.0, y); }, 1.0);
+    const std::vector<ImagePoint32f> pts = {{30.0f, 30.0f}, {40.0f, 28.0f}, {92.0f, 68.0f}, {95.0f, 10.0f}};
+    for (RoiSize roi : {RoiSize{1, 1}, RoiSize{W + 1, H + 1}}) {
+        const Result r = trackPoints(a, b, pts, roi, 9, 2);
+        ASSERT_EQ(r.st, StatusOk);
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_EQ(r.status[size_t(i)], 0);
+            EXPECT_NEAR(r.next[size_t(i)].x, pts[size_t(i)].x + 1.0f, 0.05);
+        }
+    }
+}
+
 TEST(OptFlowPyrLK, ArgumentChecksInOrder)
 {
     int32_t size = 0;

@@ -379,7 +379,10 @@ StatusCode levelImages(const PyramidState& pyr, int32_t L, uint8_t* work, const 
         int32_t srcStep;
         if constexpr (std::is_same_v<S, uint16_t>) {
             float* conv = reinterpret_cast<float*>(work + lo.conv);
-            for (int32_t y = 0; y < roi.height; ++y) {
+            // A level the conversion would refuse leaves the image as it was.
+            const bool readable = pyr.layerImages[L] && int64_t(pyr.layerSteps[L]) >= 2 * int64_t(roi.width) &&
+                                  pyr.layerSteps[L] % 2 == 0;
+            for (int32_t y = 0; readable && y < roi.height; ++y) {
                 const uint16_t* s = owncvRow(reinterpret_cast<const uint16_t*>(pyr.layerImages[L]), pyr.layerSteps[L], y);
                 for (int32_t x = 0; x < roi.width; ++x)
                     conv[y * stride + x] = float(s[x]) * 0.03125f;
@@ -457,9 +460,11 @@ StatusCode track(const PyramidState* pyr1, const PyramidState* pyr2, const Image
         lv.img2 = P2.layerImages[L];
         lv.step2 = P2.layerSteps[L];
         lv.roi = P1.layerSizes[L];
-        // The second image is read only where both pyramids have pixels.
-        lv.roiB = {std::min(P1.layerSizes[L].width, P2.layerSizes[L].width),
-                   std::min(P1.layerSizes[L].height, P2.layerSizes[L].height)};
+        // The second image is read only where both pyramids have pixels
+        // (a pyramid without its size table is taken at the first's sizes).
+        lv.roiB = lv.roi;
+        if (P2.layerSizes)
+            lv.roiB = {std::min(lv.roi.width, P2.layerSizes[L].width), std::min(lv.roi.height, P2.layerSizes[L].height)};
         return lv;
     };
 
