@@ -34,35 +34,38 @@ struct PackedOffsets {
     int64_t at(int64_t rect, int k) const { return o[4 * rect + k]; }
 };
 struct WideOffsets {
-    const HaarRectRecord* r;
+    const uint8_t* r;  // rectangle records
     int64_t stride;
-    int64_t at(int64_t rect, int k) const { return int64_t(r[rect].p[2 * k + 1]) * stride + r[rect].p[2 * k]; }
+    int64_t at(int64_t rect, int k) const
+    {
+        return int64_t(haarPoint(r, rect, 2 * k + 1)) * stride + haarPoint(r, rect, 2 * k);
+    }
 };
 
 // ---- feature values at one pixel --------------------------------------
 
 // Single precision, upright: first rectangle weight x r, the others fused.
 template <class Off>
-inline float featureUpright32f(const float* I, const Off& off, int64_t first, int32_t count, const HaarRectRecord* rr)
+inline float featureUpright32f(const float* I, const Off& off, int64_t first, int32_t count, const uint8_t* rr)
 {
     float F = 0.0f;
     for (int32_t k = 0; k < count; ++k) {
         const int64_t q = first + k;
         const float r = ((I[off.at(q, 0)] - I[off.at(q, 1)]) - I[off.at(q, 2)]) + I[off.at(q, 3)];
-        F = k == 0 ? rr[k].weight.f * r : std::fma(r, rr[k].weight.f, F);
+        F = k == 0 ? haarWeightF(rr, k) * r : std::fma(r, haarWeightF(rr, k), F);
     }
     return F;
 }
 
 // Single precision, mixed: fused from 0 for every rectangle.
 template <class Off>
-inline float featureMixed32f(const float* I, const Off& off, int64_t first, int32_t count, const HaarRectRecord* rr)
+inline float featureMixed32f(const float* I, const Off& off, int64_t first, int32_t count, const uint8_t* rr)
 {
     float F = 0.0f;
     for (int32_t k = 0; k < count; ++k) {
         const int64_t q = first + k;
         const float r = ((I[off.at(q, 0)] - I[off.at(q, 1)]) - I[off.at(q, 2)]) + I[off.at(q, 3)];
-        F = std::fma(r, rr[k].weight.f, F);
+        F = std::fma(r, haarWeightF(rr, k), F);
     }
     return F;
 }
@@ -72,7 +75,7 @@ inline float featureMixed32f(const float* I, const Off& off, int64_t first, int3
 // remainder fused one by one. Upright sums are I0 + I3 - I2 - I1, mixed ones
 // (I0 + I3) - (I1 + I2): the same integer modulo 2^32.
 template <int Lanes, class Off>
-inline float featureInt32f(const int32_t* I, const Off& off, int64_t first, int32_t count, const HaarRectRecord* rr)
+inline float featureInt32f(const int32_t* I, const Off& off, int64_t first, int32_t count, const uint8_t* rr)
 {
     auto rect = [&](int32_t k) {
         const int64_t q = first + k;
@@ -86,27 +89,27 @@ inline float featureInt32f(const int32_t* I, const Off& off, int64_t first, int3
         float l[Lanes] = {};
         const int32_t m = count - count % Lanes;
         for (; k < m; ++k)
-            l[k % Lanes] = std::fma(rect(k), rr[k].weight.f, l[k % Lanes]);
+            l[k % Lanes] = std::fma(rect(k), haarWeightF(rr, k), l[k % Lanes]);
         if constexpr (Lanes == 4)
             F = (l[1] + l[3]) + (l[0] + l[2]);
         else
             F = ((l[1] + l[5]) + (l[3] + l[7])) + ((l[0] + l[4]) + (l[2] + l[6]));
     }
     for (; k < count; ++k)
-        F = std::fma(rect(k), rr[k].weight.f, F);
+        F = std::fma(rect(k), haarWeightF(rr, k), F);
     return F;
 }
 
 // Integer form: wrapping 32-bit sums, 64-bit products and sum.
 template <class Off>
-inline int64_t featureInt(const int32_t* I, const Off& off, int64_t first, int32_t count, const HaarRectRecord* rr)
+inline int64_t featureInt(const int32_t* I, const Off& off, int64_t first, int32_t count, const uint8_t* rr)
 {
     uint64_t F = 0;
     for (int32_t k = 0; k < count; ++k) {
         const int64_t q = first + k;
         const int32_t s =
             wrapSub(wrapAdd(I[off.at(q, 0)], I[off.at(q, 3)]), wrapAdd(I[off.at(q, 1)], I[off.at(q, 2)]));
-        F += uint64_t(int64_t(rr[k].weight.i) * int64_t(s));
+        F += uint64_t(int64_t(haarWeightI(rr, k)) * int64_t(s));
     }
     return int64_t(F);
 }
@@ -141,7 +144,7 @@ struct Form32s {
 
 // Stage sum at one pixel: upright (one table) or mixed (two tables).
 struct Ctx32 {
-    const HaarClassifierSpec* spec;
+    const HaarView* spec;
     int32_t shift;  // -scale factor of the integer form
 };
 
@@ -149,32 +152,32 @@ template <class Form, bool Mixed, class Off>
 inline typename Form::Sum stageSum(const typename Form::Tab* I, const Off& off, const typename Form::Tab* J,
                                    const WideOffsets& offJ, typename Form::Norm N, const Ctx32& c)
 {
-    const HaarClassifierSpec* spec = c.spec;
-    const HaarRectRecord* rects = haarRects(const_cast<HaarClassifierSpec*>(spec));
+    const HaarView& v = *c.spec;
     typename Form::Sum s = 0;
-    for (int32_t i = 0; i < spec->featureCount; ++i) {
-        const HaarFeatureRecord& f = spec->features[i];
-        const int64_t first = f.rects - rects;
+    for (int32_t i = 0; i < v.h.featureCount; ++i) {
+        const HaarFeatureRecord f = v.feature(i);
+        const int64_t first = v.firstRect(f);
+        const uint8_t* rr = reinterpret_cast<const uint8_t*>(f.rects);
         const bool tilted = Mixed && (f.tilt & 1);
         if constexpr (std::is_same_v<Form, Form32s>) {
-            const int64_t F = tilted ? featureInt(J, offJ, first, f.count, f.rects)
-                                     : featureInt(I, off, first, f.count, f.rects);
+            const int64_t F = tilted ? featureInt(J, offJ, first, f.count, rr)
+                                     : featureInt(I, off, first, f.count, rr);
             const bool below = shiftLeft(F, c.shift) < int64_t(N) * int64_t(f.threshold.i);
             s = wrapAdd(s, below ? f.value1.i : f.value2.i);
         } else {
             float F;
             if constexpr (std::is_same_v<Form, Form32f>) {
                 if constexpr (Mixed)
-                    F = tilted ? featureMixed32f(J, offJ, first, f.count, f.rects)
-                               : featureMixed32f(I, off, first, f.count, f.rects);
+                    F = tilted ? featureMixed32f(J, offJ, first, f.count, rr)
+                               : featureMixed32f(I, off, first, f.count, rr);
                 else
-                    F = featureUpright32f(I, off, first, f.count, f.rects);
+                    F = featureUpright32f(I, off, first, f.count, rr);
             } else {
                 if constexpr (Mixed)
-                    F = tilted ? featureInt32f<8>(J, offJ, first, f.count, f.rects)
-                               : featureInt32f<8>(I, off, first, f.count, f.rects);
+                    F = tilted ? featureInt32f<8>(J, offJ, first, f.count, rr)
+                               : featureInt32f<8>(I, off, first, f.count, rr);
                 else
-                    F = featureInt32f<4>(I, off, first, f.count, f.rects);
+                    F = featureInt32f<4>(I, off, first, f.count, rr);
             }
             s = Form::add(s, Form::pick(f, F, N));
         }
@@ -231,12 +234,11 @@ int32_t applySparse(const typename Form::Tab* pI, int32_t iStep, const Off& off,
 // The chunk lives on the stack, so the region width never reaches past the
 // object's work area.
 int32_t applyDense32f(const float* pI, int32_t iStep, const int32_t* off, const float* pN, int32_t nStep,
-                      uint8_t* pMask, int32_t mStep, RoiSize roi, float stage, const HaarClassifierSpec* spec)
+                      uint8_t* pMask, int32_t mStep, RoiSize roi, float stage, const HaarView& v)
 {
     constexpr int32_t kChunk = 256;
     alignas(64) float sum[kChunk];
     alignas(64) float feat[kChunk];
-    const HaarRectRecord* rects = haarRects(const_cast<HaarClassifierSpec*>(spec));
     int32_t count = 0;
     for (int32_t y = 0; y < roi.height; ++y) {
         const float* I = owncvRow(pI, iStep, y);
@@ -247,16 +249,17 @@ int32_t applyDense32f(const float* pI, int32_t iStep, const int32_t* off, const 
             const float* Ix = I + x0;
             for (int32_t x = 0; x < n; ++x)
                 sum[x] = 0.0f;
-            for (int32_t i = 0; i < spec->featureCount; ++i) {
-                const HaarFeatureRecord& f = spec->features[i];
-                const int64_t first = f.rects - rects;
+            for (int32_t i = 0; i < v.h.featureCount; ++i) {
+                const HaarFeatureRecord f = v.feature(i);
+                const int64_t first = v.firstRect(f);
+                const uint8_t* rr = reinterpret_cast<const uint8_t*>(f.rects);
                 for (int32_t k = 0; k < f.count; ++k) {
                     const int32_t* o = off + 4 * (first + k);
                     const float* __restrict a = Ix + o[0];
                     const float* __restrict b = Ix + o[1];
                     const float* __restrict cc = Ix + o[2];
                     const float* __restrict d = Ix + o[3];
-                    const float w = f.rects[k].weight.f;
+                    const float w = haarWeightF(rr, k);
                     if (k == 0) {
                         for (int32_t x = 0; x < n; ++x)
                             feat[x] = w * (((a[x] - b[x]) - cc[x]) + d[x]);
@@ -286,14 +289,14 @@ int32_t applyDense32f(const float* pI, int32_t iStep, const int32_t* off, const 
 
 // Offsets into the work area; false when one does not fit 32 bits (the
 // caller then takes the 64-bit path).
-bool prepareOffsets(HaarClassifierSpec* spec, int32_t step)
+bool prepareOffsets(const HaarView& view, int32_t step)
 {
     const int64_t stride = step / 4;
-    const HaarRectRecord* r = haarRects(spec);
-    int32_t* o = reinterpret_cast<int32_t*>(spec->work);
-    for (int32_t q = 0; q < spec->rectCount; ++q)
+    // The work area starts on a 64-byte boundary.
+    int32_t* o = reinterpret_cast<int32_t*>(view.h.work);
+    for (int32_t q = 0; q < view.h.rectCount; ++q)
         for (int k = 0; k < 4; ++k) {
-            const int64_t v = int64_t(r[q].p[2 * k + 1]) * stride + r[q].p[2 * k];
+            const int64_t v = int64_t(haarPoint(view.rects, q, 2 * k + 1)) * stride + haarPoint(view.rects, q, 2 * k);
             if (v < INT32_MIN || v > INT32_MAX)
                 return false;
             o[4 * q + k] = int32_t(v);
@@ -330,13 +333,14 @@ StatusCode applyUpright(const typename Form::Tab* pSrc, int32_t srcStep, const t
         return st;
     if (std::is_same_v<Form, Form32s> && scaleFactor > 0)
         return StatusBadArgument;
-    if (!spec->work)
+    const HaarView view(spec);
+    if (!view.h.work)
         return StatusNullPointer;
-    const Ctx32 c{spec, -scaleFactor};
-    const WideOffsets wide{haarRects(spec), srcStep / 4};
+    const Ctx32 c{&view, -scaleFactor};
+    const WideOffsets wide{view.rects, srcStep / 4};
     int32_t count;
-    if (prepareOffsets(spec, srcStep)) {
-        const PackedOffsets packed{reinterpret_cast<const int32_t*>(spec->work)};
+    if (prepareOffsets(view, srcStep)) {
+        const PackedOffsets packed{reinterpret_cast<const int32_t*>(view.h.work)};
         bool dense = false;
         if constexpr (std::is_same_v<Form, Form32f>) {
             // The previous stage's count picks whole-row evaluation for
@@ -346,7 +350,7 @@ StatusCode applyUpright(const typename Form::Tab* pSrc, int32_t srcStep, const t
         }
         if constexpr (std::is_same_v<Form, Form32f>) {
             if (dense)
-                count = applyDense32f(pSrc, srcStep, packed.o, pNorm, normStep, pMask, maskStep, roi, stage, spec);
+                count = applyDense32f(pSrc, srcStep, packed.o, pNorm, normStep, pMask, maskStep, roi, stage, view);
             else
                 count = applySparse<Form, false>(pSrc, srcStep, packed, pSrc, srcStep, wide, pNorm, normStep, pMask,
                                                  maskStep, roi, stage, c);
@@ -373,9 +377,9 @@ StatusCode applyMixed(const typename Form::Tab* pSrc, int32_t srcStep, const typ
         return st;
     if (std::is_same_v<Form, Form32s> && scaleFactor > 0)
         return StatusBadArgument;
-    const Ctx32 c{spec, -scaleFactor};
-    const HaarRectRecord* r = haarRects(const_cast<HaarClassifierSpec*>(spec));
-    const WideOffsets offI{r, srcStep / 4}, offJ{r, tiltStep / 4};
+    const HaarView view(spec);
+    const Ctx32 c{&view, -scaleFactor};
+    const WideOffsets offI{view.rects, srcStep / 4}, offJ{view.rects, tiltStep / 4};
     *pPositive = applySparse<Form, true>(pSrc, srcStep, offI, pTilt, tiltStep, offJ, pNorm, normStep, pMask,
                                          maskStep, roi, stage, c);
     return StatusOk;

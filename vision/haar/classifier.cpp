@@ -6,7 +6,9 @@
 // runs; the tilt word keeps each feature's input index for the later tilt.
 #include "vision/haar/haar.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -50,10 +52,36 @@ StatusCode initChecks(const void* spec, const void* rects, const void* w, const 
     return StatusOk;
 }
 
-uint8_t* workArea(HaarClassifierSpec* s)
+uint8_t* workArea(uint8_t* base, int32_t n, int64_t total)
 {
-    const uintptr_t end = reinterpret_cast<uintptr_t>(haarRects(s) + s->rectCount);
+    const uintptr_t end = reinterpret_cast<uintptr_t>(base) + uintptr_t(kHaarRecordsOffset + 32 * int64_t(n) +
+                                                                        int64_t(sizeof(HaarRectRecord)) * total);
     return reinterpret_cast<uint8_t*>((end + 63) & ~uintptr_t(63));
+}
+
+// Header of step 2: counts and the record pointer, flags and group counts
+// cleared, no work area yet.
+HaarClassifierSpec startHeader(uint8_t* base, int32_t n, int64_t total)
+{
+    HaarClassifierSpec h{};
+    h.featureCount = n;
+    h.rectCount = int32_t(total);
+    h.features = reinterpret_cast<HaarFeatureRecord*>(base + kHaarRecordsOffset);
+    haarWriteSpec(base, h);
+    return h;
+}
+
+template <class T>
+HaarFeatureRecord featureRecord(int32_t count, uint8_t* rects, T t, T v1, T v2, int32_t tilt)
+{
+    HaarFeatureRecord f{};
+    f.count = count;
+    f.rects = reinterpret_cast<HaarRectRecord*>(rects);
+    storeValue(f.threshold, t);
+    storeValue(f.value1, v1);
+    storeValue(f.value2, v2);
+    f.tilt = tilt;
+    return f;
 }
 
 template <class T>
@@ -63,16 +91,10 @@ StatusCode initUpright(HaarClassifierSpec* spec, const ImageRect* rects, const T
     int64_t total = 0;
     if (StatusCode st = initChecks(spec, rects, w, t, v1, v2, counts, n, &total))
         return st;
-    spec->featureCount = n;
-    spec->rectCount = int32_t(total);
-    spec->features = reinterpret_cast<HaarFeatureRecord*>(reinterpret_cast<uint8_t*>(spec) + kHaarRecordsOffset);
-    spec->flags = 0;
-    spec->twoCount = 0;
-    spec->twoThreeCount = 0;
-    spec->work = nullptr;
-
-    HaarFeatureRecord* f = spec->features;
-    HaarRectRecord* r = haarRects(spec);
+    uint8_t* base = reinterpret_cast<uint8_t*>(spec);
+    HaarClassifierSpec h = startHeader(base, n, total);
+    uint8_t* f = base + kHaarRecordsOffset;
+    uint8_t* r = f + 32 * int64_t(n);
     int32_t groupCount[3] = {0, 0, 0};
     for (int group = 0; group < 3; ++group) {
         int64_t first = 0;
@@ -81,32 +103,31 @@ StatusCode initUpright(HaarClassifierSpec* spec, const ImageRect* rects, const T
             const int g = c == 2 ? 0 : c == 3 ? 1 : 2;
             if (g != group)
                 continue;
-            f->count = c;
-            f->rects = r;
-            storeValue(f->threshold, t[i]);
-            storeValue(f->value1, v1[i]);
-            storeValue(f->value2, v2[i]);
-            f->tilt = int32_t(uint32_t(i) << 8);
-            for (int32_t k = 0; k < c; ++k, ++r) {
+            const HaarFeatureRecord fr = featureRecord(c, r, t[i], v1[i], v2[i], int32_t(uint32_t(i) << 8));
+            std::memcpy(f, &fr, sizeof fr);
+            for (int32_t k = 0; k < c; ++k, r += sizeof(HaarRectRecord)) {
                 const ImageRect q = rects[first + k];
                 if (q.x < 0 || q.y < 0 || q.width < 1 || q.height < 1)
                     return StatusBadArgument;
-                // 64-bit corners would not fit the record: refuse what wraps.
+                // Corners that would not fit the record are refused.
                 if (int64_t(q.x) + q.width > INT32_MAX || int64_t(q.y) + q.height > INT32_MAX)
                     return StatusBadArgument;
                 const int32_t x = q.x, y = q.y, x1 = q.x + q.width, y1 = q.y + q.height;
+                HaarRectRecord rr{};
                 const int32_t p[8] = {x1, y1, x, y1, x1, y, x, y};
                 for (int j = 0; j < 8; ++j)
-                    r->p[j] = p[j];
-                storeWeight(*r, w[first + k]);
+                    rr.p[j] = p[j];
+                storeWeight(rr, w[first + k]);
+                std::memcpy(r, &rr, sizeof rr);
             }
-            ++f;
+            f += 32;
             ++groupCount[group];
         }
     }
-    spec->twoCount = groupCount[0];
-    spec->twoThreeCount = groupCount[0] + groupCount[1];
-    spec->work = workArea(spec);
+    h.twoCount = groupCount[0];
+    h.twoThreeCount = groupCount[0] + groupCount[1];
+    h.work = workArea(base, n, total);
+    haarWriteSpec(base, h);
     return StatusOk;
 }
 
@@ -126,37 +147,30 @@ StatusCode initTilted(HaarClassifierSpec* spec, const ImageRect* rects, const T*
     int64_t total = 0;
     if (StatusCode st = initChecks(spec, rects, w, t, v1, v2, counts, n, &total))
         return st;
-    spec->featureCount = n;
-    spec->rectCount = int32_t(total);
-    spec->features = reinterpret_cast<HaarFeatureRecord*>(reinterpret_cast<uint8_t*>(spec) + kHaarRecordsOffset);
-    spec->flags = 0;
-    spec->twoCount = 0;
-    spec->twoThreeCount = 0;
-    spec->work = nullptr;
-
-    HaarFeatureRecord* f = spec->features;
-    HaarRectRecord* r = haarRects(spec);
+    uint8_t* base = reinterpret_cast<uint8_t*>(spec);
+    HaarClassifierSpec h = startHeader(base, n, total);
+    uint8_t* f = base + kHaarRecordsOffset;
+    uint8_t* r = f + 32 * int64_t(n);
     int64_t first = 0;
-    for (int32_t i = 0; i < n; first += counts[i], ++i, ++f) {
+    for (int32_t i = 0; i < n; first += counts[i], ++i, f += 32) {
         const int32_t c = counts[i];
-        f->count = c;
-        f->rects = r;
-        storeValue(f->threshold, t[i]);
-        storeValue(f->value1, v1[i]);
-        storeValue(f->value2, v2[i]);
-        f->tilt = int32_t((uint32_t(i) << 8) | 1u);
-        for (int32_t k = 0; k < c; ++k, ++r) {
+        const HaarFeatureRecord fr = featureRecord(c, r, t[i], v1[i], v2[i], int32_t((uint32_t(i) << 8) | 1u));
+        std::memcpy(f, &fr, sizeof fr);
+        for (int32_t k = 0; k < c; ++k, r += sizeof(HaarRectRecord)) {
             const ImageRect q = rects[first + k];
             if (q.x < 0 || q.y < 0 || q.width < 1 || q.height < 1 || q.height > int64_t(q.x) + 1)
                 return StatusBadArgument;
             if (int64_t(q.y) + q.width + q.height > INT32_MAX || int64_t(q.x) + q.width > INT32_MAX)
                 return StatusBadArgument;
-            tiltedPoints(q.x, q.y, q.width, q.height, r->p);
-            storeWeight(*r, w[first + k]);
+            HaarRectRecord rr{};
+            tiltedPoints(q.x, q.y, q.width, q.height, rr.p);
+            storeWeight(rr, w[first + k]);
+            std::memcpy(r, &rr, sizeof rr);
         }
     }
-    spec->flags = 1;
-    spec->work = workArea(spec);
+    h.flags = 1;
+    h.work = workArea(base, n, total);
+    haarWriteSpec(base, h);
     return StatusOk;
 }
 
@@ -164,13 +178,11 @@ StatusCode windowSize(const HaarClassifierSpec* spec, RoiSize* size)
 {
     if (!spec || !size)
         return StatusNullPointer;
-    const HaarRectRecord* r = haarRects(const_cast<HaarClassifierSpec*>(spec));
+    const HaarView v(spec);
     int32_t w = 0, h = 0;
-    for (int32_t k = 0; k < spec->rectCount; ++k) {
-        if (r[k].p[4] > w)
-            w = r[k].p[4];
-        if (r[k].p[1] > h)
-            h = r[k].p[1];
+    for (int32_t k = 0; k < v.h.rectCount; ++k) {
+        w = std::max(w, haarPoint(v.rects, k, 4));
+        h = std::max(h, haarPoint(v.rects, k, 1));
     }
     size->width = w;
     size->height = h;
@@ -182,54 +194,59 @@ StatusCode tiltFeatures(const uint8_t* mask, int32_t selector, HaarClassifierSpe
 {
     if (!mask || !spec)
         return StatusNullPointer;
-    if (spec->flags & 1)
+    HaarClassifierSpec hdr = haarReadSpec(spec);
+    if (hdr.flags & 1)
         return StatusBadArgument;
-    const int32_t n = spec->featureCount;
+    const int32_t n = hdr.featureCount;
     if (n < 1)
         return StatusOk;
+    uint8_t* features = reinterpret_cast<uint8_t*>(spec) + kHaarRecordsOffset;
     bool any = false;
     for (int32_t i = 0; i < n; ++i) {
         if (!mask[i])
             continue;
         any = true;
         for (int32_t j = 0; j < n; ++j) {
-            HaarFeatureRecord& f = spec->features[j];
+            HaarFeatureRecord f;
+            std::memcpy(&f, features + 32 * int64_t(j), sizeof f);
             if ((f.tilt >> 8) != i)
                 continue;
             f.tilt = 1;
-            for (int32_t k = 0; k < f.count; ++k) {
-                int32_t* p = f.rects[k].p;
+            std::memcpy(features + 32 * int64_t(j), &f, sizeof f);
+            uint8_t* rec = reinterpret_cast<uint8_t*>(f.rects);
+            for (int32_t k = 0; k < f.count; ++k, rec += sizeof(HaarRectRecord)) {
+                int32_t p[8];
+                std::memcpy(p, rec, sizeof p);
                 const int64_t x = p[6], y = p[7], w = int64_t(p[0]) - p[6], h = int64_t(p[1]) - p[7];
                 int64_t q[8];
                 if (!Integer) {
                     if (selector) {
                         const int64_t v[8] = {x + w - h, y + w + h, x - h, y + h, x + w, y + w, x, y};
-                        for (int m = 0; m < 8; ++m)
-                            q[m] = v[m];
+                        std::memcpy(q, v, sizeof q);
                     } else {
                         const int64_t v[8] = {x, y + h, x - h, y, x + w, y + h - w, x + w - h, y - w};
-                        for (int m = 0; m < 8; ++m)
-                            q[m] = v[m];
+                        std::memcpy(q, v, sizeof q);
                     }
                 } else {
                     if (selector) {
                         const int64_t v[8] = {x, y + 2 * w, x - w, y + w, x + w, y + w, x, y};
-                        for (int m = 0; m < 8; ++m)
-                            q[m] = v[m];
+                        std::memcpy(q, v, sizeof q);
                     } else {
                         const int64_t v[8] = {x, y + h, x - w, y + h - w, x + w, y + h - w, x, y + h - 2 * w};
-                        for (int m = 0; m < 8; ++m)
-                            q[m] = v[m];
+                        std::memcpy(q, v, sizeof q);
                     }
                 }
                 for (int m = 0; m < 8; ++m)
                     p[m] = int32_t(q[m]);
+                std::memcpy(rec, p, sizeof p);
             }
             break;
         }
     }
-    if (any)
-        spec->flags |= 1;
+    if (any) {
+        hdr.flags |= 1;
+        haarWriteSpec(spec, hdr);
+    }
     return StatusOk;
 }
 

@@ -7,6 +7,7 @@
 #include "zylvision.h"
 
 #include <cstdint>
+#include <cstring>
 
 struct HaarRectRecord {
     int32_t p[8];  // P0.x, P0.y, P1.x, P1.y, P2.x, P2.y, P3.x, P3.y
@@ -41,8 +42,62 @@ static_assert(sizeof(HaarClassifierSpec) <= 64);
 
 constexpr int64_t kHaarRecordsOffset = 64;
 
-inline HaarRectRecord* haarRects(HaarClassifierSpec* s)
+// The object starts at whatever address the caller gives, so its header
+// and records are read and written through local copies.
+inline HaarClassifierSpec haarReadSpec(const void* p)
 {
-    return reinterpret_cast<HaarRectRecord*>(reinterpret_cast<uint8_t*>(s) + kHaarRecordsOffset +
-                                             32 * int64_t(s->featureCount));
+    HaarClassifierSpec s;
+    std::memcpy(&s, p, sizeof s);
+    return s;
+}
+inline void haarWriteSpec(void* p, const HaarClassifierSpec& s)
+{
+    std::memcpy(p, &s, sizeof s);
+}
+
+// A read-only view of an initialised object.
+struct HaarView {
+    HaarClassifierSpec h;
+    const uint8_t* features;  // first feature record
+    const uint8_t* rects;     // first rectangle record
+
+    explicit HaarView(const void* p)
+        : h(haarReadSpec(p)), features(static_cast<const uint8_t*>(p) + kHaarRecordsOffset),
+          rects(features + 32 * int64_t(h.featureCount))
+    {
+    }
+    HaarFeatureRecord feature(int32_t i) const
+    {
+        HaarFeatureRecord f;
+        std::memcpy(&f, features + 32 * int64_t(i), sizeof f);
+        return f;
+    }
+    // Index of a feature's first rectangle record.
+    int64_t firstRect(const HaarFeatureRecord& f) const
+    {
+        return (reinterpret_cast<const uint8_t*>(f.rects) - rects) / int64_t(sizeof(HaarRectRecord));
+    }
+};
+
+inline const uint8_t* haarRect(const uint8_t* rects, int64_t k)
+{
+    return rects + int64_t(sizeof(HaarRectRecord)) * k;
+}
+inline int32_t haarPoint(const uint8_t* rects, int64_t k, int j)
+{
+    int32_t v;
+    std::memcpy(&v, haarRect(rects, k) + 4 * j, 4);
+    return v;
+}
+inline float haarWeightF(const uint8_t* rects, int64_t k)
+{
+    float v;
+    std::memcpy(&v, haarRect(rects, k) + 32, 4);
+    return v;
+}
+inline int32_t haarWeightI(const uint8_t* rects, int64_t k)
+{
+    int32_t v;
+    std::memcpy(&v, haarRect(rects, k) + 32, 4);
+    return v;
 }

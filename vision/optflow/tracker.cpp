@@ -574,10 +574,11 @@ ZYLVISION_API StatusCode zyliOpticalFlowPyrLKGetSize(int32_t winSize, RoiSize ro
     const int64_t W = roi.width, H = roi.height, w3 = int64_t(winSize) + 3;
     const int64_t img = (W + 5) * (H + 5);
     const bool eight = dataType == DataType8u;
-    const int64_t B = filterBuffer({roi.width + 5 > roi.width ? roi.width + 5 : roi.width,
-                                    roi.height + 5 > roi.height ? roi.height + 5 : roi.height},
-                                   eight);
-    if (B < 0 || W + 5 > INT32_MAX || H + 5 > INT32_MAX)
+    // Sizes the 32-bit answer cannot hold are refused.
+    if (W + 5 > INT32_MAX || H + 5 > INT32_MAX)
+        return StatusBadSize;
+    const int64_t B = filterBuffer({int32_t(W + 5), int32_t(H + 5)}, eight);
+    if (B < 0)
         return StatusBadSize;
     int64_t size;
     if (eight)
@@ -595,7 +596,6 @@ ZYLVISION_API StatusCode zyliOpticalFlowPyrLKGetSize(int32_t winSize, RoiSize ro
     if (need < 0)
         return StatusBadSize;
     size = std::max(size, 32 + 15 + need);
-    // Sizes the 32-bit answer cannot hold are refused.
     if (size > INT32_MAX)
         return StatusBadSize;
     *pStateSize = int32_t(size);
