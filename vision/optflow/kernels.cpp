@@ -130,15 +130,18 @@ StatusCode ownCopySubpixIntersectInner_8u16u_C1R_Sfs(const uint8_t* pSrc, int32_
     // Shifts beyond the word's range are clamped so any scale factor is
     // defined; the tracker passes -7.
     const int32_t shift = std::clamp(14 + scaleFactor, 1, 30);
-    const int64_t round = int64_t(1) << (shift - 1);
+    // The four weights sum to 16384, so a sum of 255 x 16384 plus the
+    // rounding term fits 32 bits.
+    const int32_t round = int32_t(1) << (shift - 1);
+    const int32_t w0 = w[0], w1 = w[1], w2 = w[2], w3 = w[3];
     for (int32_t j = y0; j <= y1; ++j) {
-        const uint8_t* s0 = owncvRow(pSrc, srcStep, iy + j) + ix;
-        const uint8_t* s1 = owncvRow(pSrc, srcStep, iy + j + 1) + ix;
-        uint16_t* d = owncvRow(pDst, dstStep, j);
+        const uint8_t* __restrict s0 = owncvRow(pSrc, srcStep, iy + j) + ix;
+        const uint8_t* __restrict s1 = owncvRow(pSrc, srcStep, iy + j + 1) + ix;
+        uint16_t* __restrict d = owncvRow(pDst, dstStep, j);
         for (int32_t i = x0; i <= x1; ++i) {
-            const int64_t v = int64_t(w[0]) * s0[i] + int64_t(w[1]) * s0[i + 1] + int64_t(w[2]) * s1[i] +
-                              int64_t(w[3]) * s1[i + 1];
-            d[i] = uint16_t(std::min<int64_t>((v + round) >> shift, 65535));
+            const int32_t v = w0 * int32_t(s0[i]) + w1 * int32_t(s0[i + 1]) + w2 * int32_t(s1[i]) +
+                              w3 * int32_t(s1[i + 1]);
+            d[i] = uint16_t(std::min((v + round) >> shift, 65535));
         }
     }
     return StatusOk;
@@ -215,11 +218,15 @@ void ownOptFlowBilinear_16s_C1R(const int16_t* pSrc, int16_t* pDst, const float*
 {
     const float w00 = pWeights[0], w10 = pWeights[4], w01 = pWeights[8], w11 = pWeights[12];
     for (int64_t r = 0; r < rows; ++r) {
-        const int16_t* s0 = reinterpret_cast<const int16_t*>(reinterpret_cast<const uint8_t*>(pSrc) + r * srcStep);
-        const int16_t* s1 = reinterpret_cast<const int16_t*>(reinterpret_cast<const uint8_t*>(s0) + srcStep);
-        int16_t* d = reinterpret_cast<int16_t*>(reinterpret_cast<uint8_t*>(pDst) + r * dstStep);
-        for (int64_t c = 0; c < cols; ++c)
-            d[c] = roundSat16((w00 * float(s0[c]) + w10 * float(s0[c + 1])) +
-                              (w01 * float(s1[c]) + w11 * float(s1[c + 1])));
+        const int16_t* __restrict s0 =
+            reinterpret_cast<const int16_t*>(reinterpret_cast<const uint8_t*>(pSrc) + r * srcStep);
+        const int16_t* __restrict s1 = reinterpret_cast<const int16_t*>(reinterpret_cast<const uint8_t*>(s0) + srcStep);
+        int16_t* __restrict d = reinterpret_cast<int16_t*>(reinterpret_cast<uint8_t*>(pDst) + r * dstStep);
+        for (int64_t c = 0; c < cols; ++c) {
+            const float v = (w00 * float(s0[c]) + w10 * float(s0[c + 1])) + (w01 * float(s1[c]) + w11 * float(s1[c + 1]));
+            // Saturate before the conversion (a NaN weight gives the low end).
+            const float q = std::min(32767.0f, std::max(-32768.0f, std::nearbyint(v)));
+            d[c] = int16_t(int32_t(q));
+        }
     }
 }

@@ -215,51 +215,59 @@ struct Step {
         double bx = 0, by = 0, xx = 0, xy = 0, yy = 0;
     };
 
+    // Per row: the products summed along the row (any order: float sums
+    // differ in their last bits only, integer ones wrap per row), then the
+    // row's sums added to the totals, top to bottom.
     void sum(const Region& r, bool full, Sums& s)
     {
         s.bx = s.by = 0.0;
         if (full)
             s.xx = s.xy = s.yy = 0.0;
+        const int32_t n = r.x1 - r.x0 + 1;
         for (int32_t y = r.y0; y <= r.y1; ++y) {
-            const Win* a = at(A, 0, y);
-            const Win* b = at(B, 0, y);
-            const Win* gx = at(X, 0, y);
-            const Win* gy = at(Y, 0, y);
+            const Win* __restrict a = at(A, r.x0, y);
+            const Win* __restrict b = at(B, r.x0, y);
+            const Win* __restrict gx = at(X, r.x0, y);
+            const Win* __restrict gy = at(Y, r.x0, y);
             if constexpr (std::is_same_v<Win, float>) {
-                double rbx = 0, rby = 0, rxx = 0, rxy = 0, ryy = 0;
-                for (int32_t x = r.x0; x <= r.x1; ++x) {
+                double rbx = 0, rby = 0;
+                for (int32_t x = 0; x < n; ++x) {
                     const double d = double(a[x] - b[x]);
                     rbx = std::fma(d, double(gx[x]), rbx);
                     rby = std::fma(d, double(gy[x]), rby);
-                    if (full) {
-                        rxx += double(gx[x] * gx[x]);
-                        rxy += double(gx[x] * gy[x]);
-                        ryy += double(gy[x] * gy[x]);
-                    }
                 }
                 s.bx += rbx;
                 s.by += rby;
                 if (full) {
+                    double rxx = 0, rxy = 0, ryy = 0;
+                    for (int32_t x = 0; x < n; ++x) {
+                        rxx += double(gx[x] * gx[x]);
+                        rxy += double(gx[x] * gy[x]);
+                        ryy += double(gy[x] * gy[x]);
+                    }
                     s.xx += rxx;
                     s.xy += rxy;
                     s.yy += ryy;
                 }
             } else {
-                uint32_t rbx = 0, rby = 0, rxx = 0, rxy = 0, ryy = 0;
-                for (int32_t x = r.x0; x <= r.x1; ++x) {
-                    const int32_t d = ival(a + x, true) - ival(b + x, true);
-                    const int32_t vx = gx[x], vy = gy[x];
-                    rbx += uint32_t(d * vx);
-                    rby += uint32_t(d * vy);
-                    if (full) {
-                        rxx += uint32_t(vx * vx);
-                        rxy += uint32_t(vx * vy);
-                        ryy += uint32_t(vy * vy);
-                    }
+                const uint16_t* __restrict ua = reinterpret_cast<const uint16_t*>(a);
+                const uint16_t* __restrict ub = reinterpret_cast<const uint16_t*>(b);
+                uint32_t rbx = 0, rby = 0;
+                for (int32_t x = 0; x < n; ++x) {
+                    const int32_t d = int32_t(ua[x]) - int32_t(ub[x]);
+                    rbx += uint32_t(d * int32_t(gx[x]));
+                    rby += uint32_t(d * int32_t(gy[x]));
                 }
                 s.bx += double(int32_t(rbx));
                 s.by += double(int32_t(rby));
                 if (full) {
+                    uint32_t rxx = 0, rxy = 0, ryy = 0;
+                    for (int32_t x = 0; x < n; ++x) {
+                        const int32_t vx = gx[x], vy = gy[x];
+                        rxx += uint32_t(vx * vx);
+                        rxy += uint32_t(vx * vy);
+                        ryy += uint32_t(vy * vy);
+                    }
                     s.xx += double(rxx);
                     s.xy += double(int32_t(rxy));
                     s.yy += double(ryy);
