@@ -10,6 +10,10 @@
 #include <cmath>
 #include <cstdint>
 
+#if defined(__AVX2__)
+#include <immintrin.h>
+#endif
+
 namespace {
 
 // Window origin on one axis: i the integer start, f the fraction; false
@@ -138,7 +142,32 @@ StatusCode ownCopySubpixIntersectInner_8u16u_C1R_Sfs(const uint8_t* pSrc, int32_
         const uint8_t* __restrict s0 = owncvRow(pSrc, srcStep, iy + j) + ix;
         const uint8_t* __restrict s1 = owncvRow(pSrc, srcStep, iy + j + 1) + ix;
         uint16_t* __restrict d = owncvRow(pDst, dstStep, j);
-        for (int32_t i = x0; i <= x1; ++i) {
+        int32_t i = x0;
+#if defined(__AVX2__)
+        // Eight outputs per step from pairs (pixel, right neighbour) times
+        // (left weight, right weight); the loads stay within the pixels the
+        // scalar loop reads (up to column x1 + 1).
+        {
+            const __m128i k01 = _mm_set1_epi32(int32_t(uint32_t(uint16_t(w0)) | uint32_t(w1) << 16));
+            const __m128i k23 = _mm_set1_epi32(int32_t(uint32_t(uint16_t(w2)) | uint32_t(w3) << 16));
+            const __m128i rnd = _mm_set1_epi32(round);
+            const __m128i cnt = _mm_cvtsi32_si128(shift);
+            for (; i + 7 <= x1; i += 8) {
+                const __m128i a0 = _mm_cvtepu8_epi16(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(s0 + i)));
+                const __m128i b0 = _mm_cvtepu8_epi16(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(s0 + i + 1)));
+                const __m128i a1 = _mm_cvtepu8_epi16(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(s1 + i)));
+                const __m128i b1 = _mm_cvtepu8_epi16(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(s1 + i + 1)));
+                __m128i lo = _mm_add_epi32(_mm_madd_epi16(_mm_unpacklo_epi16(a0, b0), k01),
+                                           _mm_madd_epi16(_mm_unpacklo_epi16(a1, b1), k23));
+                __m128i hi = _mm_add_epi32(_mm_madd_epi16(_mm_unpackhi_epi16(a0, b0), k01),
+                                           _mm_madd_epi16(_mm_unpackhi_epi16(a1, b1), k23));
+                lo = _mm_sra_epi32(_mm_add_epi32(lo, rnd), cnt);
+                hi = _mm_sra_epi32(_mm_add_epi32(hi, rnd), cnt);
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_packus_epi32(lo, hi));
+            }
+        }
+#endif
+        for (; i <= x1; ++i) {
             const int32_t v = w0 * int32_t(s0[i]) + w1 * int32_t(s0[i + 1]) + w2 * int32_t(s1[i]) +
                               w3 * int32_t(s1[i + 1]);
             d[i] = uint16_t(std::min((v + round) >> shift, 65535));

@@ -99,6 +99,48 @@ TEST(OptFlowInnerCopy, FixedPointWeightsSumToOne)
     EXPECT_EQ(win[0], (4093 * 255 + 64) >> 7);
 }
 
+// Wide windows (the vector steps and the tail) against the fixed-point
+// formula: weights from q = (int)(f x 16384 + 0.5), each product >> 14 plus
+// 1, the excess off the largest; (sum + 64) >> 7.
+TEST(OptFlowInnerCopy, FixedPointWideWindows)
+{
+    const int W = 40, H = 12;
+    std::vector<uint8_t> img(size_t(W * H));
+    for (size_t i = 0; i < img.size(); ++i)
+        img[i] = uint8_t((i * 37 + i / 7 * 11) % 256);
+    for (ImagePoint32f p : {ImagePoint32f{20.3f, 6.7f}, ImagePoint32f{30.9f, 5.2f}, ImagePoint32f{8.45f, 6.05f}}) {
+        const int ww = 21, wh = 3;
+        std::vector<uint16_t> win(size_t(ww * wh), 0xBEEF);
+        ImagePoint mn, mx;
+        ASSERT_EQ(ownCopySubpixIntersectInner_8u16u_C1R_Sfs(img.data(), W, {W, H}, win.data(), 2 * ww, {ww, wh}, p,
+                                                            &mn, &mx, -7),
+                  StatusOk);
+        const float x0 = std::fma(-0.5f, float(ww - 1), p.x), y0 = std::fma(-0.5f, float(wh - 1), p.y);
+        const int ix = int(x0 + float(ww)) - ww, iy = int(y0 + float(wh)) - wh;
+        const float fx = x0 - float(ix), fy = y0 - float(iy);
+        const int qx = int(std::fma(fx, 16384.0f, 0.5f)), qy = int(std::fma(fy, 16384.0f, 0.5f));
+        int w[4] = {((16384 - qx) * (16384 - qy) >> 14) + 1, (qx * (16384 - qy) >> 14) + 1,
+                    ((16384 - qx) * qy >> 14) + 1, (qx * qy >> 14) + 1};
+        int big = 0;
+        for (int k : {0, 2, 1, 3})
+            if (w[k] > w[big])
+                big = k;
+        w[big] -= w[0] + w[1] + w[2] + w[3] - 16384;
+        for (int j = 0; j < wh; ++j)
+            for (int i = 0; i < ww; ++i) {
+                const uint16_t got = win[size_t(j * ww + i)];
+                if (i < mn.x || i > mx.x || j < mn.y || j > mx.y) {
+                    EXPECT_EQ(got, 0xBEEF);
+                    continue;
+                }
+                auto s = [&](int x, int y) { return int(img[size_t(y * W + x)]); };
+                const int c = ix + i, r = iy + j;
+                const int v = w[0] * s(c, r) + w[1] * s(c + 1, r) + w[2] * s(c, r + 1) + w[3] * s(c + 1, r + 1);
+                EXPECT_EQ(got, (v + 64) >> 7) << p.x << " " << i << "," << j;
+            }
+    }
+}
+
 TEST(OptFlowWindowDeriv, RampAndSizes)
 {
     // A ramp rising by 1 per column and 2 per row: gx = 1, gy = 2.
