@@ -22,6 +22,10 @@
 #include <cstring>
 #include <type_traits>
 
+#if defined(__AVX2__)
+#include <immintrin.h>
+#endif
+
 namespace {
 
 inline int64_t a16(int64_t v)
@@ -96,6 +100,17 @@ Layout layout(int32_t w, RoiSize level)
     l.end = fb < 0 ? -1 : p + fb;
     return l;
 }
+
+#if defined(__AVX2__)
+// Sum of eight 32-bit lanes modulo 2^32.
+inline uint32_t hsum(__m256i v)
+{
+    __m128i s = _mm_add_epi32(_mm256_castsi256_si128(v), _mm256_extracti128_si256(v, 1));
+    s = _mm_add_epi32(s, _mm_shuffle_epi32(s, 0x4E));
+    s = _mm_add_epi32(s, _mm_shuffle_epi32(s, 0xB1));
+    return uint32_t(_mm_cvtsi128_si32(s));
+}
+#endif
 
 enum class Outcome { Finished, LostKept, LostMoved, CopyFailed };
 
@@ -253,7 +268,28 @@ struct Step {
                 const uint16_t* __restrict ua = reinterpret_cast<const uint16_t*>(a);
                 const uint16_t* __restrict ub = reinterpret_cast<const uint16_t*>(b);
                 uint32_t rbx = 0, rby = 0;
-                for (int32_t x = 0; x < n; ++x) {
+                int32_t x = 0;
+#if defined(__AVX2__)
+                // Sixteen columns per step with pairwise 16-bit multiply-adds:
+                // window values are below 2^15, so differences and
+                // derivatives fit 16 bits and each pair sum fits the 32-bit
+                // lane modulo 2^32, as the row sums are.
+                {
+                    __m256i vbx = _mm256_setzero_si256(), vby = vbx;
+                    for (; x + 16 <= n; x += 16) {
+                        const __m256i d =
+                            _mm256_sub_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(ua + x)),
+                                             _mm256_loadu_si256(reinterpret_cast<const __m256i*>(ub + x)));
+                        vbx = _mm256_add_epi32(
+                            vbx, _mm256_madd_epi16(d, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(gx + x))));
+                        vby = _mm256_add_epi32(
+                            vby, _mm256_madd_epi16(d, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(gy + x))));
+                    }
+                    rbx = hsum(vbx);
+                    rby = hsum(vby);
+                }
+#endif
+                for (; x < n; ++x) {
                     const int32_t d = int32_t(ua[x]) - int32_t(ub[x]);
                     rbx += uint32_t(d * int32_t(gx[x]));
                     rby += uint32_t(d * int32_t(gy[x]));
@@ -262,7 +298,23 @@ struct Step {
                 s.by += double(int32_t(rby));
                 if (full) {
                     uint32_t rxx = 0, rxy = 0, ryy = 0;
-                    for (int32_t x = 0; x < n; ++x) {
+                    x = 0;
+#if defined(__AVX2__)
+                    {
+                        __m256i vxx = _mm256_setzero_si256(), vxy = vxx, vyy = vxx;
+                        for (; x + 16 <= n; x += 16) {
+                            const __m256i vx = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(gx + x));
+                            const __m256i vy = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(gy + x));
+                            vxx = _mm256_add_epi32(vxx, _mm256_madd_epi16(vx, vx));
+                            vxy = _mm256_add_epi32(vxy, _mm256_madd_epi16(vx, vy));
+                            vyy = _mm256_add_epi32(vyy, _mm256_madd_epi16(vy, vy));
+                        }
+                        rxx = hsum(vxx);
+                        rxy = hsum(vxy);
+                        ryy = hsum(vyy);
+                    }
+#endif
+                    for (; x < n; ++x) {
                         const int32_t vx = gx[x], vy = gy[x];
                         rxx += uint32_t(vx * vx);
                         rxy += uint32_t(vx * vy);
