@@ -334,17 +334,30 @@ struct Step {
         if (nw <= 0 || nh <= 0)
             return 0.0f;
         double sq = 0.0;
-        for (int32_t y = r.y0; y < r.y1; ++y) {
-            const Win* a = at(A, 0, y);
-            const Win* b = at(B, 0, y);
-            for (int32_t x = r.x0; x < r.x1; ++x) {
-                double d;
-                if constexpr (std::is_same_v<Win, float>)
-                    d = double(a[x] - b[x]);
-                else
-                    d = double(ival(a + x, true) - ival(b + x, true));
-                sq += d * d;
+        if constexpr (std::is_same_v<Win, float>) {
+            for (int32_t y = r.y0; y < r.y1; ++y) {
+                const Win* a = at(A, 0, y);
+                const Win* b = at(B, 0, y);
+                for (int32_t x = r.x0; x < r.x1; ++x) {
+                    const double d = double(a[x] - b[x]);
+                    sq += d * d;
+                }
             }
+        } else {
+            // Squares of differences below 2^15, fewer than 2^22 of them:
+            // the double sum is exact, so it is formed in integers.
+            int64_t q = 0;
+            for (int32_t y = r.y0; y < r.y1; ++y) {
+                const uint16_t* __restrict a = reinterpret_cast<const uint16_t*>(at(A, r.x0, y));
+                const uint16_t* __restrict b = reinterpret_cast<const uint16_t*>(at(B, r.x0, y));
+                int64_t rowSum = 0;
+                for (int32_t x = 0; x < nw; ++x) {
+                    const int32_t d = int32_t(a[x]) - int32_t(b[x]);
+                    rowSum += int64_t(d * d);
+                }
+                q += rowSum;
+            }
+            sq = double(q);
         }
         if (!(sq > 0.0))
             return 0.0f;
