@@ -928,6 +928,49 @@ ZYLVISION_API StatusCode zyliFilterSobelCrossGetBufferSize_8u16s_C1R(RoiSize roi
 
 /* -- Haar classifiers, optical flow, inpainting -- */
 
+/* -- Haar classifier stages: features of weighted rectangles (upright, or
+ * turned by 45 degrees) in an object built at the caller's pointer; apply
+ * clears the positive mask pixels whose stage sum is below the threshold. */
+typedef struct HaarClassifierSpec HaarClassifierSpec;
+ZYLVISION_API StatusCode zyliHaarClassifierGetSize(DataTypeCode dataType, RoiSize roiSize, const int32_t* pNum, int32_t length, int32_t* pSize);
+ZYLVISION_API StatusCode zyliHaarClassifierInit_32f(HaarClassifierSpec* pState, const ImageRect* pFeature, const float* pWeight, const float* pThreshold, const float* pVal1, const float* pVal2, const int32_t* pNum, int32_t length);
+ZYLVISION_API StatusCode zyliHaarClassifierInit_32s(HaarClassifierSpec* pState, const ImageRect* pFeature, const int32_t* pWeight, const int32_t* pThreshold, const int32_t* pVal1, const int32_t* pVal2, const int32_t* pNum, int32_t length);
+ZYLVISION_API StatusCode zyliTiltedHaarClassifierInit_32f(HaarClassifierSpec* pState, const ImageRect* pFeature, const float* pWeight, const float* pThreshold, const float* pVal1, const float* pVal2, const int32_t* pNum, int32_t length);
+ZYLVISION_API StatusCode zyliTiltedHaarClassifierInit_32s(HaarClassifierSpec* pState, const ImageRect* pFeature, const int32_t* pWeight, const int32_t* pThreshold, const int32_t* pVal1, const int32_t* pVal2, const int32_t* pNum, int32_t length);
+ZYLVISION_API StatusCode zyliGetHaarClassifierSize_32f(HaarClassifierSpec* pState, RoiSize* pSize);
+ZYLVISION_API StatusCode zyliGetHaarClassifierSize_32s(HaarClassifierSpec* pState, RoiSize* pSize);
+ZYLVISION_API StatusCode zyliTiltHaarFeatures_32f(const uint8_t* pMask, int32_t flag, HaarClassifierSpec* pState);
+ZYLVISION_API StatusCode zyliTiltHaarFeatures_32s(const uint8_t* pMask, int32_t flag, HaarClassifierSpec* pState);
+ZYLVISION_API StatusCode zyliApplyHaarClassifier_32f_C1R(const float* pSrc, int32_t srcStep, const float* pNorm, int32_t normStep, uint8_t* pMask, int32_t maskStep, RoiSize roiSize, int32_t* pPositive, float threshold, HaarClassifierSpec* pState);
+ZYLVISION_API StatusCode zyliApplyHaarClassifier_32s32f_C1R(const int32_t* pSrc, int32_t srcStep, const float* pNorm, int32_t normStep, uint8_t* pMask, int32_t maskStep, RoiSize roiSize, int32_t* pPositive, float threshold, HaarClassifierSpec* pState);
+ZYLVISION_API StatusCode zyliApplyHaarClassifier_32s_C1RSfs(const int32_t* pSrc, int32_t srcStep, const int32_t* pNorm, int32_t normStep, uint8_t* pMask, int32_t maskStep, RoiSize roiSize, int32_t* pPositive, int32_t threshold, HaarClassifierSpec* pState, int32_t scaleFactor);
+ZYLVISION_API StatusCode zyliApplyMixedHaarClassifier_32f_C1R(const float* pSrc, int32_t srcStep, const float* pTilt, int32_t tiltStep, const float* pNorm, int32_t normStep, uint8_t* pMask, int32_t maskStep, RoiSize roiSize, int32_t* pPositive, float threshold, HaarClassifierSpec* pState);
+ZYLVISION_API StatusCode zyliApplyMixedHaarClassifier_32s32f_C1R(const int32_t* pSrc, int32_t srcStep, const int32_t* pTilt, int32_t tiltStep, const float* pNorm, int32_t normStep, uint8_t* pMask, int32_t maskStep, RoiSize roiSize, int32_t* pPositive, float threshold, HaarClassifierSpec* pState);
+ZYLVISION_API StatusCode zyliApplyMixedHaarClassifier_32s_C1RSfs(const int32_t* pSrc, int32_t srcStep, const int32_t* pTilt, int32_t tiltStep, const int32_t* pNorm, int32_t normStep, uint8_t* pMask, int32_t maskStep, RoiSize roiSize, int32_t* pPositive, int32_t threshold, HaarClassifierSpec* pState, int32_t scaleFactor);
+
+/* -- Pyramidal Lucas-Kanade optical flow: points of a first image followed
+ * into a second one through their pyramids, coarsest level first; status 0
+ * for a point tracked through level 0, k for one lost at level k - 1. */
+typedef struct OptFlowPyrLKState OptFlowPyrLKState;
+ZYLVISION_API StatusCode zyliOpticalFlowPyrLKGetSize(int32_t winSize, RoiSize roi, DataTypeCode dataType, int32_t hint, int32_t* pStateSize);
+ZYLVISION_API StatusCode zyliOpticalFlowPyrLKInit_8u_C1R(OptFlowPyrLKState** ppState, RoiSize roi, int32_t winSize, int32_t hint, uint8_t* pStateBuf);
+ZYLVISION_API StatusCode zyliOpticalFlowPyrLKInit_16u_C1R(OptFlowPyrLKState** ppState, RoiSize roi, int32_t winSize, int32_t hint, uint8_t* pStateBuf);
+ZYLVISION_API StatusCode zyliOpticalFlowPyrLKInit_32f_C1R(OptFlowPyrLKState** ppState, RoiSize roi, int32_t winSize, int32_t hint, uint8_t* pStateBuf);
+ZYLVISION_API StatusCode zyliOpticalFlowPyrLK_8u_C1R(const PyramidState* pPyr1, const PyramidState* pPyr2, const ImagePoint32f* pPrev, ImagePoint32f* pNext, int8_t* pStatus, float* pError, int32_t numFeat, int32_t winSize, int32_t maxLev, int32_t maxIter, float threshold, OptFlowPyrLKState* pState);
+ZYLVISION_API StatusCode zyliOpticalFlowPyrLK_16u_C1R(const PyramidState* pPyr1, const PyramidState* pPyr2, const ImagePoint32f* pPrev, ImagePoint32f* pNext, int8_t* pStatus, float* pError, int32_t numFeat, int32_t winSize, int32_t maxLev, int32_t maxIter, float threshold, OptFlowPyrLKState* pState);
+ZYLVISION_API StatusCode zyliOpticalFlowPyrLK_32f_C1R(const PyramidState* pPyr1, const PyramidState* pPyr2, const ImagePoint32f* pPrev, ImagePoint32f* pNext, int8_t* pStatus, float* pError, int32_t numFeat, int32_t winSize, int32_t maxLev, int32_t maxIter, float threshold, OptFlowPyrLKState* pState);
+
+/* -- Inpainting: the pixels a mask marks are filled one by one in order of
+ * the caller's distance map, each from the known pixels within the radius
+ * (flag 0: weights from the distance map; flag 1: from the neighbours'
+ * isophotes). The state is built once per mask and distance map. */
+typedef struct InpaintState InpaintState;
+ZYLVISION_API StatusCode zyliInpaintGetSize(const uint8_t* pMask, int32_t maskStep, RoiSize roiSize, float radius, int32_t flag, int32_t channels, int32_t* pStateSize, int32_t* pBufSize);
+ZYLVISION_API StatusCode zyliInpaintInit_8u_C1R(InpaintState** ppState, const float* pDist, int32_t distStep, const uint8_t* pMask, int32_t maskStep, RoiSize roiSize, float radius, int32_t flag, uint8_t* pStateBuf, uint8_t* pBuf);
+ZYLVISION_API StatusCode zyliInpaintInit_8u_C3R(InpaintState** ppState, const float* pDist, int32_t distStep, const uint8_t* pMask, int32_t maskStep, RoiSize roiSize, float radius, int32_t flag, uint8_t* pStateBuf, uint8_t* pBuf);
+ZYLVISION_API StatusCode zyliInpaint_8u_C1R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, InpaintState* pState, uint8_t* pBuf);
+ZYLVISION_API StatusCode zyliInpaint_8u_C3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize, InpaintState* pState, uint8_t* pBuf);
+
 /* ---- Distance transforms and segmentation -------------------------------- */
 
 /* -- Chamfer step costs: edge, diagonal and (5x5) knight's-move steps of a

@@ -1,0 +1,44 @@
+// Pyramidal Lucas-Kanade tracking: the state header and the window kernels
+// shared by the tracker's units.
+#pragma once
+
+#include "zylvision.h"
+
+#include <cstdint>
+
+struct OptFlowPyrLKState {
+    int32_t width;
+    int32_t height;
+    int32_t type;
+    int32_t reserved;
+    int32_t hint;
+    int32_t winSize;
+    uint8_t* work;
+};
+static_assert(sizeof(OptFlowPyrLKState) == 32);
+
+// The window of the next image centred on a point, written only where the
+// image covers it; pMin / pMax receive that part (pMax below pMin on an
+// axis with nothing covered).
+StatusCode ownCopySubpixIntersectInner_32f_C1R(const float* pSrc, int32_t srcStep, RoiSize srcRoi, float* pDst,
+                                               int32_t dstStep, RoiSize dstRoi, ImagePoint32f point, ImagePoint* pMin,
+                                               ImagePoint* pMax);
+StatusCode ownCopySubpixIntersectInner_16u32f_C1R(const uint16_t* pSrc, int32_t srcStep, RoiSize srcRoi, float* pDst,
+                                                  int32_t dstStep, RoiSize dstRoi, ImagePoint32f point,
+                                                  ImagePoint* pMin, ImagePoint* pMax);
+StatusCode ownCopySubpixIntersectInner_8u16u_C1R_Sfs(const uint8_t* pSrc, int32_t srcStep, RoiSize srcRoi,
+                                                     uint16_t* pDst, int32_t dstStep, RoiSize dstRoi,
+                                                     ImagePoint32f point, ImagePoint* pMin, ImagePoint* pMax,
+                                                     int32_t scaleFactor);
+
+// Scharr derivatives (per pixel) of a rows x cols window: (rows - 2) x
+// (cols - 2) outputs; scratch of rows x (cols - 2) floats each.
+void ownOptFlowWindowDeriv_32f_C1R(const float* pSrc, int64_t srcStep, int64_t rows, int64_t cols, float* pDstX,
+                                   int64_t dstXStep, float* pDstY, int64_t dstYStep, float* pBuf1, float* pBuf2);
+void ownOptFlowWindowDeriv_16s_C1R(const int16_t* pSrc, int64_t srcStep, int64_t rows, int64_t cols, int16_t* pDstX,
+                                   int64_t dstXStep, int16_t* pDstY, int64_t dstYStep, float* pBuf1, float* pBuf2);
+
+// rows x cols bilinear samples of a 16-bit image (rows + 1 and cols + 1
+// source pixels read); weights w00, w10, w01, w11 at 0, 4, 8, 12.
+void ownOptFlowBilinear_16s_C1R(const int16_t* pSrc, int16_t* pDst, const float* pWeights, int64_t rows, int64_t cols,
+                                int64_t srcStep, int64_t dstStep);
