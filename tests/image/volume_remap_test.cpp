@@ -6,6 +6,7 @@
 #include "image/volume_remap_ref.h"
 
 #include <sys/mman.h>
+#include <unistd.h>
 
 #include <array>
 #include <string>
@@ -399,6 +400,39 @@ TEST(VolumeRemapValues, PlaneOffsetsBeyond2GiB)
     EXPECT_EQ(dst[size_t(3) * kPlane + 3 * 4 + 3], 100 + 48 + 12 + 3);
     EXPECT_EQ(dst[size_t(2) * kPlane + 1 * 4 + 1], 100 + 32 + 4 + 1);
     munmap(p, 2 * bytes);
+}
+
+}  // namespace
+
+namespace {
+
+// A box whose last column (2^24 + 3) has no float of its own: as a float
+// it rounds up to 2^24 + 4, which the position then matches. The source
+// ends at a page that cannot be read, so an index one past the box would
+// fault; the nearest sample takes the last column.
+TEST(VolumeRemapValues, LastColumnBeyondFloatPrecision)
+{
+    constexpr int32_t kW = (1 << 24) + 4;
+    const size_t page = size_t(sysconf(_SC_PAGESIZE));
+    const size_t body = (size_t(kW) * 16 + page - 1) / page * page;
+    void* p = mmap(nullptr, body + page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (p == MAP_FAILED)
+        GTEST_SKIP() << "no address space for the wide volume";
+    uint8_t* end = static_cast<uint8_t*>(p) + body;
+    ASSERT_EQ(mprotect(end, page, PROT_NONE), 0);
+    uint8_t* src = end - size_t(kW) * 16;  // 4 rows, 4 planes, nothing after
+    src[size_t(kW) * 15 + kW - 1] = 201;    // last column, row 3, plane 3
+    float mx[1] = {16777220.0f}, my[1] = {3}, mz[1] = {3};
+    for (int code : {1, 2, 6}) {
+        uint8_t out = 7;
+        ASSERT_EQ(zylrRemap_8u_C1V(src, VolumeSize{kW, 4, 4}, kW, 4 * kW, VolumeCuboid{0, 0, 0, kW, 4, 4}, mx, my, mz, 4,
+                                   4, &out, 1, 1, VolumeSize{1, 1, 1}, code),
+                  StatusOk);
+        if (code == 1) {
+            EXPECT_EQ(out, 201);
+        }
+    }
+    munmap(p, body + page);
 }
 
 }  // namespace
