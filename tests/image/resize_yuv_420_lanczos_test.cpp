@@ -106,11 +106,12 @@ void run420(const Image420& s, Obj420& o, RoiSize d, int tw, int th, int border,
 struct Case {
     RoiSize src, dst;
 };
-// 4x and 3x enlargements of the smallest sources, reductions, mixed and odd
-// lengths, equal sizes.
+// 4x and 3x enlargements of the smallest sources, reductions (by more than
+// the filter's rows from one destination row to the next in the last),
+// mixed and odd lengths, equal sizes.
 const Case kCases[] = {
     {{16, 12}, {64, 48}}, {{12, 12}, {48, 48}}, {{40, 30}, {24, 18}}, {{33, 21}, {17, 31}},
-    {{64, 16}, {20, 40}}, {{24, 24}, {24, 24}}, {{90, 14}, {26, 12}},
+    {{64, 16}, {20, 40}}, {{24, 24}, {24, 24}}, {{90, 14}, {26, 12}}, {{24, 96}, {12, 14}},
 };
 
 TEST(ResizeYUV420Lanczos, PlanesEqualOneChannelResizes)

@@ -167,12 +167,13 @@ struct Case {
 };
 // Enlargement and reduction of whole images and inner regions, odd origins
 // and widths, a region clipped at the right, a one-column region, the
-// smallest sources, odd source and destination widths.
+// smallest sources, odd source and destination widths, a reduction that
+// moves the filter window by more than its rows per destination row.
 const Case kCases[] = {
     {16, 16, {0, 0, 16, 16}, {32, 32}}, {40, 30, {6, 4, 20, 12}, {14, 30}}, {40, 30, {3, 5, 21, 10}, {30, 20}},
     {21, 9, {9, 0, 12, 9}, {18, 7}},    {24, 12, {4, 2, 40, 40}, {11, 9}},  {24, 12, {23, 3, 4, 4}, {6, 5}},
     {2, 1, {0, 0, 2, 1}, {8, 3}},       {4, 4, {0, 0, 4, 4}, {8, 8}},      {64, 6, {0, 0, 64, 6}, {16, 20}},
-    {30, 20, {0, 0, 30, 20}, {90, 7}},
+    {30, 20, {0, 0, 30, 20}, {90, 7}},  {40, 90, {2, 0, 36, 90}, {12, 10}},
 };
 
 TEST(ResizeYCbCr422, PathsMatchReference)
