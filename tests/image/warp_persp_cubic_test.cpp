@@ -94,7 +94,7 @@ T toElem(double v)
 }
 
 // The two-parameter cubic filter at distance x.
-long double mitchell(long double x, long double B, long double C)
+long double cubicFilter(long double x, long double B, long double C)
 {
     x = std::fabs(x);
     if (x < 1)
@@ -132,7 +132,7 @@ long double cubicRef(const Framed<T>& s, long double xs, long double ys, int c, 
     long double sum = 0, mag = 0;
     for (int r = 0; r < 4; ++r)
         for (int j = 0; j < 4; ++j) {
-            const long double wgt = mitchell(tx - (j - 1), B, Cc) * mitchell(ty - (r - 1), B, Cc);
+            const long double wgt = cubicFilter(tx - (j - 1), B, Cc) * cubicFilter(ty - (r - 1), B, Cc);
             const long double X = fx - 1 + j, Y = fy - 1 + r;
             long double v;
             if (tap == Tap::Const && (X < 0 || Y < 0 || X > s.W - 1 || Y > s.H - 1))
