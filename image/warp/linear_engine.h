@@ -428,6 +428,43 @@ struct WarpLinearKernel {
     }
 #endif
 
+#if defined(__AVX2__)
+    // Four replicate-border pixels of a narrow one-channel 8u row, indices,
+    // fractions, clamps and blend as pixel<Repl, VFirst>.
+    void replQuad(const double* px, const double* py, T* d) const
+    {
+        auto axis4r = [](__m256d v, int32_t last, __m128i& i0, __m128i& i1, __m128& f) {
+            const __m256d k = _mm256_round_pd(v, _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC);
+            f = _mm256_cvtpd_ps(_mm256_sub_pd(v, k));
+            f = _mm_and_ps(f, _mm_cmp_ps(f, _mm_setzero_ps(), _CMP_GE_OQ));
+            const __m256d b =
+                _mm256_min_pd(_mm256_max_pd(k, _mm256_set1_pd(-2.0)), _mm256_set1_pd(double(last) + 1));
+            const __m128i i = _mm256_cvttpd_epi32(b);
+            const __m128i lo = _mm_setzero_si128(), hi = _mm_set1_epi32(last);
+            i0 = _mm_min_epi32(_mm_max_epi32(i, lo), hi);
+            i1 = _mm_min_epi32(_mm_max_epi32(_mm_add_epi32(i, _mm_set1_epi32(1)), lo), hi);
+        };
+        __m128i x0, x1, y0, y1;
+        __m128 fx, fy;
+        axis4r(_mm256_load_pd(px), maxX, x0, x1, fx);
+        axis4r(_mm256_load_pd(py), maxY, y0, y1, fy);
+        alignas(16) int32_t c0[4], c1[4], r0[4], r1[4];
+        _mm_store_si128(reinterpret_cast<__m128i*>(c0), x0);
+        _mm_store_si128(reinterpret_cast<__m128i*>(c1), x1);
+        _mm_store_si128(reinterpret_cast<__m128i*>(r0), y0);
+        _mm_store_si128(reinterpret_cast<__m128i*>(r1), y1);
+        auto take = [&](const int32_t* r, const int32_t* k) {
+            return _mm_cvtepi32_ps(_mm_setr_epi32(*at(r[0], k[0]), *at(r[1], k[1]), *at(r[2], k[2]), *at(r[3], k[3])));
+        };
+        const __m128 a = take(r0, c0), b = take(r0, c1), e = take(r1, c0), g = take(r1, c1);
+        const __m128 l = _mm_fmadd_ps(_mm_sub_ps(e, a), fy, a);
+        const __m128 r = _mm_fmadd_ps(_mm_sub_ps(g, b), fy, b);
+        const __m128i q = _mm_cvtps_epi32(_mm_fmadd_ps(_mm_sub_ps(r, l), fx, l));
+        const int32_t o = _mm_cvtsi128_si32(_mm_packus_epi16(_mm_packs_epi32(q, q), q));
+        std::memcpy(d, &o, 4);
+    }
+#endif
+
     // An interior pixel of a narrow lane run.
     template <WarpLinBlend B>
     void interior(double vx, double vy, T* d) const
@@ -446,7 +483,24 @@ struct WarpLinearKernel {
     template <WarpLinSample S, WarpLinBlend B>
     void chainRun(T* row, int32_t s, int32_t e, double& vx, double& vy) const
     {
-        for (int64_t x = s; x <= e; ++x) {
+        int64_t x = s;
+#if defined(__AVX2__)
+        if constexpr (std::is_same_v<T, uint8_t> && C == 1 && !Wide && S == WarpLinSample::Repl &&
+                      B == WarpLinBlend::VFirst) {
+            // Four pixels at a time: the chained coordinates as the loop
+            // below forms them, the samples in vectors.
+            alignas(32) double cx[4], cy[4];
+            for (; x + 3 <= e; x += 4) {
+                for (int j = 0; j < 4; ++j) {
+                    cx[j] = vx, cy[j] = vy;
+                    vx += c.a00;
+                    vy += c.a10;
+                }
+                replQuad(cx, cy, row + x);
+            }
+        }
+#endif
+        for (; x <= e; ++x) {
             pixel<S, B>(vx, vy, row + x * C);
             vx += c.a00;
             vy += c.a10;
