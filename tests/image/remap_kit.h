@@ -150,6 +150,12 @@ void runCase(int layout, int interpolation, int sw, int sh, RoiRect roi, int dw,
             for (int c = 0; c < li.count; ++c) {
                 const T got = dst.at(x, y, c), exp = want.at(x, y, c);
                 bool ok = zyltest::sameBits(got, exp);
+                // Which of two NaN operands an operation passes on is the
+                // compiler's choice of operand order in the reference, so
+                // a NaN matches any NaN.
+                if constexpr (std::is_floating_point_v<T>)
+                    if (!ok && std::isnan(double(got)) && std::isnan(double(exp)))
+                        ok = true;
                 if (!ok && loose && sine[size_t(y) * dw + x])
                     ok = std::fabs(double(got) - double(exp)) <= (sizeof(T) == 4 ? 5e-7 : 1e-12) * (1.0 + std::fabs(double(exp)));
                 if (!ok && reported++ < 5)
