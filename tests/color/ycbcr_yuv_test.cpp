@@ -346,6 +346,7 @@ TEST(LumaChroma, EveryTripleThroughTheInterleavedBulk)
         {"RGBToYUV_8u_C3R", zyliRGBToYUV_8u_C3R, split(16, yuv3, yuv1t)},
         {"YUVToRGB_8u_C3R", zyliYUVToRGB_8u_C3R, split(8, rgbYuv5, rgbYuv2)},
         {"RGBToYCbCr_8u_C3R", zyliRGBToYCbCr_8u_C3R, split(16, ycbcr16, ycbcrExact)},
+        {"YCbCrToRGB_8u_C3R", zyliYCbCrToRGB_8u_C3R, split(4, ycbcrP12, ycbcrTo601B)},
     };
     for (const Case& c : cases) {
         ASSERT_EQ(c.call(src.data(), int32_t(row), dst.data(), int32_t(row), {kW, kH}), StatusOk);
