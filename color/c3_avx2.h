@@ -71,32 +71,47 @@ inline __m256i ownJoinC3(const __m256i c[3], int s)
                            _mm256_shuffle_epi8(c[2], ownMask2(m[2])));
 }
 
-// kDstCh = 3: interleaved output; 1: the first output channel only. The form
-// takes three registers of 16-bit channel values (0..255) and returns three
-// of 16-bit results, which are packed with unsigned saturation (the forms
-// either saturate to 0..255 themselves or give values inside it).
+// Three byte channel registers of 32 pixels (lane 0 pixels 0..15, lane 1
+// pixels 16..31) through a 16-bit form, stored as 32 pixels of kDstCh = 3
+// interleaved channels (in the order I0, 1, 2 - I0) or of the first result
+// channel alone (kDstCh = 1). The form takes three registers of 16-bit
+// channel values (0..255) and returns three of 16-bit results, which are
+// packed with unsigned saturation (the forms either saturate to 0..255
+// themselves or give values inside it).
+template <int kDstCh, int I0 = 0, class Form16>
+inline void ownccFormStore32(const __m256i c[3], uint8_t* d, const Form16& form)
+{
+    const __m256i zero = _mm256_setzero_si256();
+    __m256i lo[3], hi[3];
+    form(_mm256_unpacklo_epi8(c[0], zero), _mm256_unpacklo_epi8(c[1], zero), _mm256_unpacklo_epi8(c[2], zero), lo);
+    form(_mm256_unpackhi_epi8(c[0], zero), _mm256_unpackhi_epi8(c[1], zero), _mm256_unpackhi_epi8(c[2], zero), hi);
+    if constexpr (kDstCh == 1) {
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), _mm256_packus_epi16(lo[0], hi[0]));
+    } else {
+        const __m256i o[3] = {_mm256_packus_epi16(lo[I0], hi[I0]), _mm256_packus_epi16(lo[1], hi[1]),
+                              _mm256_packus_epi16(lo[2 - I0], hi[2 - I0])};
+        ownStore2(d, ownJoinC3(o, 0));
+        ownStore2(d + 16, ownJoinC3(o, 1));
+        ownStore2(d + 32, ownJoinC3(o, 2));
+    }
+}
+
 template <int kDstCh, class Form16>
 void ownccRowC3(const uint8_t* s, uint8_t* d, int64_t groups, const Form16& form)
 {
-    const __m256i zero = _mm256_setzero_si256();
     for (int64_t k = 0; k < groups; ++k, s += 96, d += 32 * kDstCh) {
         const __m256i in[3] = {ownLoad2(s), ownLoad2(s + 16), ownLoad2(s + 32)};
-        __m256i c[3];
-        for (int ch = 0; ch < 3; ++ch)
-            c[ch] = ownSplitC3(in, ch);
-        __m256i lo[3], hi[3];
-        form(_mm256_unpacklo_epi8(c[0], zero), _mm256_unpacklo_epi8(c[1], zero), _mm256_unpacklo_epi8(c[2], zero), lo);
-        form(_mm256_unpackhi_epi8(c[0], zero), _mm256_unpackhi_epi8(c[1], zero), _mm256_unpackhi_epi8(c[2], zero), hi);
-        if constexpr (kDstCh == 1) {
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), _mm256_packus_epi16(lo[0], hi[0]));
-        } else {
-            const __m256i o[3] = {_mm256_packus_epi16(lo[0], hi[0]), _mm256_packus_epi16(lo[1], hi[1]),
-                                  _mm256_packus_epi16(lo[2], hi[2])};
-            ownStore2(d, ownJoinC3(o, 0));
-            ownStore2(d + 16, ownJoinC3(o, 1));
-            ownStore2(d + 32, ownJoinC3(o, 2));
-        }
+        const __m256i c[3] = {ownSplitC3(in, 0), ownSplitC3(in, 1), ownSplitC3(in, 2)};
+        ownccFormStore32<kDstCh>(c, d, form);
     }
+}
+
+// 16 chroma bytes as the 32 pixels they cover, each byte twice, in the
+// lane order of ownccFormStore32.
+inline __m256i ownPairUp16(const uint8_t* p)
+{
+    const __m256i w = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));
+    return _mm256_or_si256(w, _mm256_slli_epi16(w, 8));
 }
 
 #endif
