@@ -43,6 +43,20 @@ inline __m256i ownMask2(const std::array<int8_t, 16>& m)
     return _mm256_broadcastsi128_si256(_mm_load_si128(reinterpret_cast<const __m128i*>(m.data())));
 }
 
+// The three-term sums and high-half products of the 16-bit forms.
+inline __m256i ownSum3(__m256i a, __m256i b, __m256i c)
+{
+    return _mm256_add_epi16(_mm256_add_epi16(a, b), c);
+}
+inline __m256i ownHiS16(__m256i a, int16_t c)
+{
+    return _mm256_mulhi_epi16(a, _mm256_set1_epi16(c));
+}
+inline __m256i ownHiU16(__m256i a, uint16_t c)
+{
+    return _mm256_mulhi_epu16(a, _mm256_set1_epi16(int16_t(c)));
+}
+
 // Two groups of 16 pixels, at p and p + 48, one per 128-bit lane.
 inline __m256i ownLoad2(const uint8_t* p)
 {

@@ -57,19 +57,6 @@ struct RgbYcbcr16Aligned {
 };
 
 #if defined(__AVX2__)
-inline __m256i ownSum3(__m256i a, __m256i b, __m256i c)
-{
-    return _mm256_add_epi16(_mm256_add_epi16(a, b), c);
-}
-inline __m256i ownHiS16(__m256i a, int16_t c)
-{
-    return _mm256_mulhi_epi16(a, _mm256_set1_epi16(c));
-}
-inline __m256i ownHiU16(__m256i a, uint16_t c)
-{
-    return _mm256_mulhi_epu16(a, _mm256_set1_epi16(int16_t(c)));
-}
-
 // RgbYcbcr16 in 16-bit lanes (every result already lies in 0..255).
 struct RgbYcbcr16x {
     void operator()(__m256i r, __m256i g, __m256i b, __m256i o[3]) const
