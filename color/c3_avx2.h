@@ -1,8 +1,9 @@
-// Vector bulk of the interleaved 8-bit three-channel conversions: 32 pixels
-// at a time, the channels split with byte shuffles, widened to 16-bit lanes,
-// run through a 16-bit form that computes exactly what the scalar form of the
-// same name computes per pixel, and packed back. The pixels a row has past
-// its last whole group of 32 go through the scalar forms as before.
+// Vector bulk of the 8-bit conversions into and out of interleaved
+// three-channel pixels: 32 pixels at a time, the channels split with byte
+// shuffles (or gathered from planes), widened to 16-bit lanes, run through a
+// 16-bit form that computes exactly what the scalar form of the same name
+// computes per pixel, and packed back. The pixels a row has past its last
+// whole group of 32 go through the scalar forms as before.
 #pragma once
 
 #include "color/frame/pixel.h"
