@@ -80,6 +80,13 @@ void BM_RGBToYCbCr(benchmark::State& st)
         zyliRGBToYCbCr_8u_C3R(f.rgb.data(), 3 * kW, f.out.data(), 3 * kW, {kW, kH});
     pixels(st);
 }
+void BM_YCbCrToRGB(benchmark::State& st)
+{
+    Frame& f = frame();
+    for (auto _ : st)
+        zyliYCbCrToRGB_8u_C3R(f.rgb.data(), 3 * kW, f.out.data(), 3 * kW, {kW, kH});
+    pixels(st);
+}
 void BM_RGBToI420(benchmark::State& st)
 {
     Frame& f = frame();
@@ -132,6 +139,7 @@ BENCHMARK(BM_RGBToGray);
 BENCHMARK(BM_RGBToYUV);
 BENCHMARK(BM_YUVToRGB);
 BENCHMARK(BM_RGBToYCbCr);
+BENCHMARK(BM_YCbCrToRGB);
 BENCHMARK(BM_RGBToI420);
 BENCHMARK(BM_I420ToRGB);
 BENCHMARK(BM_YUY2ToRGB);
@@ -165,6 +173,10 @@ void BM_OpenCV_RGBToYCrCb(benchmark::State& st)
 {
     cv(st, cv::COLOR_RGB2YCrCb, CV_8UC3, kH, kW);
 }
+void BM_OpenCV_YCrCbToRGB(benchmark::State& st)
+{
+    cv(st, cv::COLOR_YCrCb2RGB, CV_8UC3, kH, kW);
+}
 void BM_OpenCV_RGBToI420(benchmark::State& st)
 {
     cv(st, cv::COLOR_RGB2YUV_I420, CV_8UC3, kH, kW);
@@ -185,6 +197,7 @@ BENCHMARK(BM_OpenCV_RGBToGray);
 BENCHMARK(BM_OpenCV_RGBToYUV);
 BENCHMARK(BM_OpenCV_YUVToRGB);
 BENCHMARK(BM_OpenCV_RGBToYCrCb);
+BENCHMARK(BM_OpenCV_YCrCbToRGB);
 BENCHMARK(BM_OpenCV_RGBToI420);
 BENCHMARK(BM_OpenCV_I420ToRGB);
 BENCHMARK(BM_OpenCV_YUY2ToRGB);

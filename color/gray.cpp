@@ -1,6 +1,7 @@
 // Colour to gray with fixed or caller weights, and gray back to RGB.
 #include "zylcolor.h"
 
+#include "color/c3_avx2.h"
 #include "color/frame/pixel.h"
 
 #include <cmath>
@@ -73,6 +74,27 @@ struct Gray8Exact {
     }
 };
 
+#if defined(__AVX2__)
+// Gray8Block in 16-bit lanes: (v * w) >> 8 is the high half of (v << 8) * w.
+// The sum and its rounding half stay inside 16 bits while the three weights
+// add up to at most 65535.
+struct Gray8Block16 {
+    __m256i w1, w2, w3;
+    Gray8Block16(int32_t a, int32_t b, int32_t c)
+        : w1(_mm256_set1_epi16(int16_t(a))), w2(_mm256_set1_epi16(int16_t(b))), w3(_mm256_set1_epi16(int16_t(c)))
+    {
+    }
+    void operator()(__m256i r, __m256i g, __m256i b, __m256i o[3]) const
+    {
+        const __m256i t = _mm256_add_epi16(_mm256_add_epi16(_mm256_mulhi_epu16(_mm256_slli_epi16(r, 8), w1),
+                                                            _mm256_mulhi_epu16(_mm256_slli_epi16(g, 8), w2)),
+                                           _mm256_mulhi_epu16(_mm256_slli_epi16(b, 8), w3));
+        o[0] = _mm256_srli_epi16(_mm256_add_epi16(t, _mm256_set1_epi16(64)), 7);
+        o[1] = o[2] = o[0];
+    }
+};
+#endif
+
 // trunc(w * 32768 + 0.5) as an unsigned 16-bit word; weights whose word
 // falls outside 0..65535 are held at the nearer end.
 int32_t ownQ15(float w)
@@ -89,6 +111,14 @@ StatusCode ownccColorToGray_8u(const uint8_t* pSrc, int32_t srcStep, uint8_t* pD
         return s;
     const float* w = pWeights ? pWeights : kDefaultWeights;
     const int32_t w1 = ownQ15(w[0]), w2 = ownQ15(w[1]), w3 = ownQ15(w[2]);
+#if defined(__AVX2__)
+    if constexpr (kCh == 3)
+        if (w1 + w2 + w3 <= 65535) {
+            ownccConvertC3<1>(pSrc, srcStep, pDst, dstStep, ownRoi(roi), 16, Gray8Block16{w1, w2, w3},
+                              Gray8Block{w1, w2, w3}, Gray8Exact{w1, w2, w3});
+            return StatusOk;
+        }
+#endif
     ownccConvert(Packed<uint8_t, kCh>{pSrc, srcStep}, PackedOut<uint8_t, 1>{pDst, dstStep}, ownRoi(roi), 16,
                  Gray8Block{w1, w2, w3}, Gray8Exact{w1, w2, w3});
     return StatusOk;

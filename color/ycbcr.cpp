@@ -2,6 +2,7 @@
 // the 709CSC forms), 8-bit.
 #include "zylcolor.h"
 
+#include "color/c3_avx2.h"
 #include "color/frame/pixel.h"
 #include "color/ycbcr_forms.h"
 
@@ -55,6 +56,24 @@ struct RgbYcbcr16Aligned {
     }
 };
 
+#if defined(__AVX2__)
+// RgbYcbcr16 in 16-bit lanes (every result already lies in 0..255).
+struct RgbYcbcr16x {
+    void operator()(__m256i r, __m256i g, __m256i b, __m256i o[3]) const
+    {
+        const __m256i r8 = _mm256_slli_epi16(r, 8), g8 = _mm256_slli_epi16(g, 8), b8 = _mm256_slli_epi16(b, 8);
+        const __m256i r7 = _mm256_slli_epi16(r, 7), g7 = _mm256_slli_epi16(g, 7), b7 = _mm256_slli_epi16(b, 7);
+        const __m256i y = ownSum3(ownHiU16(r8, 8422), ownHiU16(g8, 16515), ownHiU16(b8, 3212));
+        const __m256i cb = ownSum3(ownHiS16(r7, -9699), ownHiS16(g7, -19071), ownHiS16(b7, 28770));
+        const __m256i cr = ownSum3(ownHiS16(r7, 28770), ownHiS16(g7, -24117), ownHiS16(b7, -4653));
+        o[0] = _mm256_srli_epi16(_mm256_add_epi16(y, _mm256_set1_epi16(2112)), 7);
+        o[1] = _mm256_srai_epi16(_mm256_add_epi16(cb, _mm256_set1_epi16(16448)), 7);
+        o[2] = _mm256_srai_epi16(_mm256_add_epi16(cr, _mm256_set1_epi16(16448)), 7);
+    }
+};
+
+#endif
+
 StatusCode ownCheckPair(const void* pSrc, const void* pDst, RoiSize roi)
 {
     if (!pSrc || !pDst)
@@ -75,7 +94,13 @@ StatusCode ownccRGBToYCbCr_8u(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDs
     const Packed<uint8_t, kCh> src{pSrc, srcStep};
     if (ownGetFeature(FeatureDotBytes))
         ownccConvert(src, PackedOut<uint8_t, kCh, 0, 1, 2, Alpha::Zero>{pDst, dstStep}, ownRoi(roi), RgbYcbcrExact{});
-    else
+    else if constexpr (kCh == 3) {
+#if defined(__AVX2__)
+        ownccConvertC3<3>(pSrc, srcStep, pDst, dstStep, ownRoi(roi), 16, RgbYcbcr16x{}, RgbYcbcr16{}, RgbYcbcrExact{});
+#else
+        ownccConvert(src, PackedOut<uint8_t, 3>{pDst, dstStep}, ownRoi(roi), 16, RgbYcbcr16{}, RgbYcbcrExact{});
+#endif
+    } else
         ownccConvert(src, PackedOut<uint8_t, kCh, 0, 1, 2, Alpha::Zero, Alpha::Keep>{pDst, dstStep}, ownRoi(roi), 16,
                      RgbYcbcr16{}, RgbYcbcrExact{});
     return StatusOk;
@@ -175,8 +200,13 @@ ZYLCOLOR_API StatusCode zyliYCbCrToRGB_8u_C3R(const uint8_t* pSrc, int32_t srcSt
 {
     if (StatusCode s = ownCheckPair(pSrc, pDst, roiSize))
         return s;
+#if defined(__AVX2__)
+    ownccConvertC3<3>(pSrc, srcStep, pDst, dstStep, ownRoi(roiSize), 4, YcbcrRgb16x{kP12}, YcbcrRgb16{kP12},
+                      YcbcrRgb32{ownWithK0(kSetB, 32768)});
+#else
     ownccConvert(Packed<uint8_t, 3>{pSrc, srcStep}, PackedOut<uint8_t, 3>{pDst, dstStep}, ownRoi(roiSize), 4,
                  YcbcrRgb16{kP12}, YcbcrRgb32{ownWithK0(kSetB, 32768)});
+#endif
     return StatusOk;
 }
 ZYLCOLOR_API StatusCode zyliYCbCrToRGB_8u_AC4R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize)

@@ -4,6 +4,7 @@
 // form, the rest in the scalar form.
 #include "zylcolor.h"
 
+#include "color/c3_avx2.h"
 #include "color/frame/pixel.h"
 #include "color/ycbcr_forms.h"
 
@@ -67,7 +68,35 @@ StatusCode ownccP3(const uint8_t* const pSrc[3], const int32_t srcStep[3], uint8
     const SubPlanar<2> src{pSrc[0], pSrc[b], pSrc[r], srcStep[0], srcStep[b], srcStep[r]};
     const PackedOut<uint8_t, kCh, I0, 1, 2 - I0, Alpha::Value> dst{pDst, dstStep, alpha};
     const int64_t boundary = std::min<int64_t>(roi.width - roi.width % block, roi.width & ~1);
-    ownccConvertSplit(src, dst, ownEven(roi), [boundary](int64_t) { return RowSplit{boundary, INT64_MAX}; }, lane, scalar,
+    const Roi64 even = ownEven(roi);
+#if defined(__AVX2__)
+    // Groups of 32 pixels below the boundary in vector lanes (the lane form
+    // per pixel, as below); the scalar walk takes the columns from v on.
+    if constexpr (kCh == 3 && std::is_same_v<Lane, YcbcrRgb16>) {
+        const int64_t v = boundary / 32 * 32;
+        if (v > 0) {
+            const YcbcrRgb16x vec{lane.f};
+            for (int64_t y = 0; y < even.height; ++y) {
+                const uint8_t* ry = ownRowPtr(pSrc[0], srcStep[0], y);
+                const uint8_t* rb = ownRowPtr(pSrc[b], srcStep[b], y / 2);
+                const uint8_t* rr = ownRowPtr(pSrc[r], srcStep[r], y / 2);
+                uint8_t* rd = ownRowPtr(pDst, dstStep, y);
+                for (int64_t x = 0; x < v; x += 32) {
+                    const __m256i c[3] = {_mm256_loadu_si256(reinterpret_cast<const __m256i*>(ry + x)),
+                                          ownPairUp16(rb + x / 2), ownPairUp16(rr + x / 2)};
+                    ownccFormStore32<3, I0>(c, rd + 3 * x, vec);
+                }
+            }
+            const SubPlanar<2> rest{pSrc[0] + v, pSrc[b] + v / 2, pSrc[r] + v / 2, srcStep[0], srcStep[b], srcStep[r]};
+            ownccConvertSplit(rest, PackedOut<uint8_t, kCh, I0, 1, 2 - I0, Alpha::Value>{pDst + 3 * v, dstStep, alpha},
+                              Roi64{even.width - v, even.height},
+                              [boundary, v](int64_t) { return RowSplit{boundary - v, INT64_MAX}; }, lane, scalar,
+                              scalar);
+            return ownOdd(roi);
+        }
+    }
+#endif
+    ownccConvertSplit(src, dst, even, [boundary](int64_t) { return RowSplit{boundary, INT64_MAX}; }, lane, scalar,
                       scalar);
     return ownOdd(roi);
 }

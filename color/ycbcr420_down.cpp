@@ -4,6 +4,7 @@
 // form, the last few (from the column boundary on) its exact form.
 #include "zylcolor.h"
 
+#include "color/c3_avx2.h"
 #include "color/frame/pixel.h"
 #include "color/frame/subsample.h"
 
@@ -145,13 +146,115 @@ Out420Planes ownOut420(uint8_t* const pDst[3], const int32_t s[3])
                  : Out420Planes{pDst[0], pDst[1], pDst[2], s[0], s[1], s[2]};
 }
 
+#if defined(__AVX2__)
+// The floored block forms (kTrunc601, kTruncCsc) in 16-bit lanes, 16 blocks
+// of a row pair at a time: (v * c) >> 8 is the high half of (v << 8) * c,
+// (sum * c) >> 11 that of (sum << 5) * c. Their luma and chroma sums, with
+// the offsets, stay inside 0..32767 for any bytes.
+struct To420x {
+    __m256i y[3], cb[3], cr[3], ky, kcb, kcr;
+    __m128i sy, sc;
+    explicit To420x(const SumForm& f)
+        : y{_mm256_set1_epi16(int16_t(f.y.c.r)), _mm256_set1_epi16(int16_t(f.y.c.g)), _mm256_set1_epi16(int16_t(f.y.c.b))},
+          cb{_mm256_set1_epi16(int16_t(f.cb.c.r)), _mm256_set1_epi16(int16_t(f.cb.c.g)),
+             _mm256_set1_epi16(int16_t(f.cb.c.b))},
+          cr{_mm256_set1_epi16(int16_t(f.cr.c.r)), _mm256_set1_epi16(int16_t(f.cr.c.g)),
+             _mm256_set1_epi16(int16_t(f.cr.c.b))},
+          ky(_mm256_set1_epi16(int16_t(f.y.k))), kcb(_mm256_set1_epi16(int16_t(f.cb.k))),
+          kcr(_mm256_set1_epi16(int16_t(f.cr.k))), sy(_mm_cvtsi32_si128(f.y.shift)), sc(_mm_cvtsi32_si128(f.cb.shift))
+    {
+    }
+    static bool fits(const SumForm& f) { return &f == &kTrunc601 || &f == &kTruncCsc; }
+
+    __m256i luma16(__m256i r, __m256i g, __m256i b) const
+    {
+        const __m256i t = _mm256_add_epi16(_mm256_add_epi16(_mm256_mulhi_epu16(_mm256_slli_epi16(r, 8), y[0]),
+                                                            _mm256_mulhi_epu16(_mm256_slli_epi16(g, 8), y[1])),
+                                           _mm256_mulhi_epu16(_mm256_slli_epi16(b, 8), y[2]));
+        return _mm256_sra_epi16(_mm256_add_epi16(t, ky), sy);
+    }
+    // 32 lumas of one row from its byte channels.
+    __m256i luma(const __m256i c[3]) const
+    {
+        const __m256i z = _mm256_setzero_si256();
+        return _mm256_packus_epi16(
+            luma16(_mm256_unpacklo_epi8(c[0], z), _mm256_unpacklo_epi8(c[1], z), _mm256_unpacklo_epi8(c[2], z)),
+            luma16(_mm256_unpackhi_epi8(c[0], z), _mm256_unpackhi_epi8(c[1], z), _mm256_unpackhi_epi8(c[2], z)));
+    }
+    __m256i chroma(const __m256i k[3], __m256i kk, __m256i r, __m256i g, __m256i b) const
+    {
+        const __m256i t = _mm256_add_epi16(_mm256_add_epi16(_mm256_mulhi_epi16(_mm256_slli_epi16(r, 5), k[0]),
+                                                            _mm256_mulhi_epi16(_mm256_slli_epi16(g, 5), k[1])),
+                                           _mm256_mulhi_epi16(_mm256_slli_epi16(b, 5), k[2]));
+        return _mm256_sra_epi16(_mm256_add_epi16(t, kk), sc);
+    }
+};
+
+template <class S>
+struct Packed3Order {
+    static constexpr int kOrder = -1;
+};
+template <int I0>
+struct Packed3Order<Packed<uint8_t, 3, I0, 1, 2 - I0>> {
+    static constexpr int kOrder = I0;
+};
+
+// Blocks [0, n) of every row pair, n a multiple of 16, through the vector
+// form of `f`.
+template <int I0>
+void ownccTo420Vec(const uint8_t* pSrc, int64_t srcStep, const Out420Planes& d, int64_t pairs, int64_t n,
+                   const To420x& f)
+{
+    const __m256i ones = _mm256_set1_epi8(1);
+    for (int64_t j = 0; j < pairs; ++j) {
+        const uint8_t* s0 = ownRowPtr(pSrc, srcStep, 2 * j);
+        const uint8_t* s1 = ownRowPtr(pSrc, srcStep, 2 * j + 1);
+        uint8_t* y0 = ownRowPtr(d.py, d.sy, 2 * j);
+        uint8_t* y1 = ownRowPtr(d.py, d.sy, 2 * j + 1);
+        uint8_t* u = ownRowPtr(d.pu, d.su, j);
+        uint8_t* v = ownRowPtr(d.pv, d.sv, j);
+        for (int64_t i = 0; i < n; i += 16) {
+            const __m256i a[3] = {ownLoad2(s0 + 6 * i), ownLoad2(s0 + 6 * i + 16), ownLoad2(s0 + 6 * i + 32)};
+            const __m256i b[3] = {ownLoad2(s1 + 6 * i), ownLoad2(s1 + 6 * i + 16), ownLoad2(s1 + 6 * i + 32)};
+            const __m256i ca[3] = {ownSplitC3(a, I0), ownSplitC3(a, 1), ownSplitC3(a, 2 - I0)};
+            const __m256i cb[3] = {ownSplitC3(b, I0), ownSplitC3(b, 1), ownSplitC3(b, 2 - I0)};
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(y0 + 2 * i), f.luma(ca));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(y1 + 2 * i), f.luma(cb));
+            __m256i sum[3];
+            for (int k = 0; k < 3; ++k)
+                sum[k] = _mm256_add_epi16(_mm256_maddubs_epi16(ca[k], ones), _mm256_maddubs_epi16(cb[k], ones));
+            const __m256i uv = _mm256_permute4x64_epi64(
+                _mm256_packus_epi16(f.chroma(f.cb, f.kcb, sum[0], sum[1], sum[2]),
+                                    f.chroma(f.cr, f.kcr, sum[0], sum[1], sum[2])),
+                0xD8);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(u + i), _mm256_castsi256_si128(uv));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(v + i), _mm256_extracti128_si256(uv, 1));
+        }
+    }
+}
+#endif
+
 template <class S, bool kSwap>
 StatusCode ownccTo420P3(const uint8_t* pSrc, int32_t srcStep, uint8_t* const pDst[3], const int32_t dstStep[3],
                         RoiSize roi, bool sizeFirst, int64_t boundary, const SumForm& bulk, const SumForm& tail)
 {
     if (StatusCode s = ownCheck420P3(pSrc, pDst, dstStep, roi, sizeFirst))
         return s;
-    ownccConvertBlocks(S{pSrc, srcStep}, ownOut420<kSwap>(pDst, dstStep), ownRoi(roi), boundary / 2, bulk, tail);
+    const Out420Planes d = ownOut420<kSwap>(pDst, dstStep);
+#if defined(__AVX2__)
+    // The leading bulk blocks in groups of 16 in vector lanes; the scalar
+    // walk takes the blocks from n on.
+    if constexpr (Packed3Order<S>::kOrder >= 0) {
+        const int64_t n = std::min<int64_t>(boundary / 2, roi.width / 2) / 16 * 16;
+        if (n > 0 && To420x::fits(bulk)) {
+            ownccTo420Vec<Packed3Order<S>::kOrder>(pSrc, srcStep, d, roi.height / 2, n, To420x{bulk});
+            ownccConvertBlocks(S{pSrc + 6 * n, srcStep}, Out420Planes{d.py + 2 * n, d.pu + n, d.pv + n, d.sy, d.su, d.sv},
+                               Roi64{roi.width - 2 * n, roi.height}, boundary / 2 - n, bulk, tail);
+            return ownOdd420(roi);
+        }
+    }
+#endif
+    ownccConvertBlocks(S{pSrc, srcStep}, d, ownRoi(roi), boundary / 2, bulk, tail);
     return ownOdd420(roi);
 }
 

@@ -3,6 +3,7 @@
 // to the block width) take the lane form, the rest the scalar form.
 #include "zylcolor.h"
 
+#include "color/c3_avx2.h"
 #include "color/frame/pixel.h"
 #include "color/ycbcr_forms.h"
 
@@ -31,6 +32,60 @@ StatusCode ownCheck422(const void* pSrc, const void* pDst, RoiSize roi, int32_t 
     return StatusOk;
 }
 
+#if defined(__AVX2__)
+// The byte positions of an interleaved 4:2:2 layout.
+template <class S>
+struct Layout422 {
+    static constexpr bool kOk = false;
+};
+template <int kY0, int kCb, int kY1, int kCr, bool kOwn>
+struct Layout422<In422<kY0, kCb, kY1, kCr, kOwn>> {
+    static constexpr bool kOk = true;
+    static constexpr int y0 = kY0, cb = kCb, y1 = kY1, cr = kCr;
+};
+
+// Shuffles of 16 bytes (8 pixels): luma in bytes 0..7 and Cb twice per pair
+// in 8..15, or Cr twice per pair in 0..7.
+template <class L>
+struct Masks422 {
+    alignas(16) std::array<int8_t, 16> yCb, cr;
+};
+template <class L>
+constexpr Masks422<L> ownMasks422()
+{
+    Masks422<L> m{};
+    for (int i = 0; i < 8; ++i) {
+        m.yCb[i] = int8_t(4 * (i / 2) + ((i & 1) ? L::y1 : L::y0));
+        m.yCb[8 + i] = int8_t(4 * (i / 2) + L::cb);
+        m.cr[i] = m.cr[8 + i] = int8_t(4 * (i / 2) + L::cr);
+    }
+    return m;
+}
+template <class L>
+inline constexpr Masks422<L> kMasks422 = ownMasks422<L>();
+
+// Pixels [0, n) of one row, n a multiple of 32: pixel x takes its own luma
+// and its pair's chroma, as the layout's load does below its odd pixel.
+template <class L, int I0>
+void ownccRow422(const uint8_t* s, uint8_t* d, int64_t n, const YcbcrRgb16x& form)
+{
+    const __m256i myCb = ownMask2(kMasks422<L>.yCb), mcr = ownMask2(kMasks422<L>.cr);
+    for (int64_t x = 0; x < n; x += 32, s += 64, d += 96) {
+        // Lanes of 8 pixels: a = pixels 0..7 and 16..23, b = 8..15 and 24..31.
+        const __m256i a = _mm256_inserti128_si256(
+            _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s))),
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + 32)), 1);
+        const __m256i b = _mm256_inserti128_si256(
+            _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s + 16))),
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + 48)), 1);
+        const __m256i ay = _mm256_shuffle_epi8(a, myCb), by = _mm256_shuffle_epi8(b, myCb);
+        const __m256i c[3] = {_mm256_unpacklo_epi64(ay, by), _mm256_unpackhi_epi64(ay, by),
+                              _mm256_unpacklo_epi64(_mm256_shuffle_epi8(a, mcr), _mm256_shuffle_epi8(b, mcr))};
+        ownccFormStore32<3, I0>(c, d, form);
+    }
+}
+#endif
+
 // Interleaved 4:2:2 into interleaved RGB (I0 = 0) or BGR (I0 = 2), three
 // elements or four with the caller's alpha.
 template <class S, int kCh, int I0, class Lane, class Scalar>
@@ -39,6 +94,27 @@ StatusCode ownccYCbCr422ToRGB(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDs
 {
     if (StatusCode s = ownCheck422(pSrc, pDst, roi, minWidth))
         return s;
+#if defined(__AVX2__)
+    // Groups of 32 pixels below the boundary in vector lanes, then the rest of
+    // each row through the walk's own runs (on the unshifted row, so the odd
+    // last pixel still finds the pair before it).
+    if constexpr (kCh == 3 && Layout422<S>::kOk && std::is_same_v<Lane, YcbcrRgb16>) {
+        const int64_t w = roi.width, bulkEnd = w - w % block, v = bulkEnd / 32 * 32;
+        if (v > 0) {
+            const S src{pSrc, srcStep, w};
+            const PackedOut<uint8_t, 3, I0, 1, 2 - I0, Alpha::Value> dst{pDst, dstStep, alpha};
+            const YcbcrRgb16x vec{lane.f};
+            for (int64_t y = 0; y < roi.height; ++y) {
+                ownccRow422<Layout422<S>, I0>(ownRowPtr(pSrc, srcStep, y), ownRowPtr(pDst, dstStep, y), v, vec);
+                const auto s = src.row(y);
+                const auto d = dst.row(y);
+                ownccRun<true, true, int32_t>(s, d, v, bulkEnd, lane);
+                ownccRun<false, true, int32_t>(s, d, bulkEnd, w, scalar);
+            }
+            return StatusOk;
+        }
+    }
+#endif
     ownccConvert(S{pSrc, srcStep, roi.width}, PackedOut<uint8_t, kCh, I0, 1, 2 - I0, Alpha::Value>{pDst, dstStep, alpha},
                  ownRoi(roi), block, lane, scalar);
     return StatusOk;

@@ -4,6 +4,10 @@
 
 #include "color/frame/pixel.h"
 
+#if defined(__AVX2__)
+#include <immintrin.h>
+#endif
+
 namespace cc {
 
 // One pixel at a time in 32 bits, coefficients at 2^16, offset k0.
@@ -56,6 +60,35 @@ struct YcbcrRgb16 {
                 ownSat8((l + ownHiS(u, f.cB) + f.d) >> f.s), 0};
     }
 };
+
+#if defined(__AVX2__)
+// YcbcrRgb16 in 16-bit lanes; the saturation to 8 bits is the final pack.
+struct YcbcrRgb16x {
+    __m256i cY, cR, cGb, cGr, cB, d;
+    __m128i s;
+    bool negatedGreen;
+    explicit YcbcrRgb16x(const Form16& f)
+        : cY(_mm256_set1_epi16(int16_t(f.cY))), cR(_mm256_set1_epi16(int16_t(f.cR))),
+          cGb(_mm256_set1_epi16(int16_t(f.negatedGreen ? -f.cGb : f.cGb))),
+          cGr(_mm256_set1_epi16(int16_t(f.negatedGreen ? -f.cGr : f.cGr))), cB(_mm256_set1_epi16(int16_t(f.cB))),
+          d(_mm256_set1_epi16(int16_t(f.d))), s(_mm_cvtsi32_si128(f.s)), negatedGreen(f.negatedGreen)
+    {
+    }
+    void operator()(__m256i y0, __m256i u0, __m256i v0, __m256i o[3]) const
+    {
+        const __m256i y = _mm256_slli_epi16(_mm256_sub_epi16(y0, _mm256_set1_epi16(16)), 7);
+        const __m256i u = _mm256_slli_epi16(_mm256_sub_epi16(u0, _mm256_set1_epi16(128)), 7);
+        const __m256i v = _mm256_slli_epi16(_mm256_sub_epi16(v0, _mm256_set1_epi16(128)), 7);
+        const __m256i l = _mm256_mulhi_epi16(y, cY);
+        const __m256i gu = _mm256_mulhi_epi16(u, cGb), gv = _mm256_mulhi_epi16(v, cGr);
+        const __m256i g = negatedGreen ? _mm256_add_epi16(_mm256_add_epi16(l, gu), gv)
+                                       : _mm256_sub_epi16(_mm256_sub_epi16(l, gu), gv);
+        o[0] = _mm256_sra_epi16(_mm256_add_epi16(_mm256_add_epi16(l, _mm256_mulhi_epi16(v, cR)), d), s);
+        o[1] = _mm256_sra_epi16(_mm256_add_epi16(g, d), s);
+        o[2] = _mm256_sra_epi16(_mm256_add_epi16(_mm256_add_epi16(l, _mm256_mulhi_epi16(u, cB)), d), s);
+    }
+};
+#endif
 
 // 32 bits on the raw samples with the offsets folded in and no rounding
 // half: floors.

@@ -2,6 +2,7 @@
 // scaling), 8-bit.
 #include "zylcolor.h"
 
+#include "color/c3_avx2.h"
 #include "color/frame/pixel.h"
 #include "color/yuv_forms.h"
 
@@ -75,6 +76,36 @@ struct RgbYuv16Diff {
     }
 };
 
+#if defined(__AVX2__)
+// RgbYuv16 in 16-bit lanes; the saturation to 8 bits is the final pack.
+struct RgbYuv16x {
+    void operator()(__m256i r, __m256i g, __m256i b, __m256i o[3]) const
+    {
+        const __m256i r8 = _mm256_slli_epi16(r, 8), g8 = _mm256_slli_epi16(g, 8), b8 = _mm256_slli_epi16(b, 8);
+        const __m256i r7 = _mm256_slli_epi16(r, 7), g7 = _mm256_slli_epi16(g, 7), b7 = _mm256_slli_epi16(b, 7);
+        const __m256i k128 = _mm256_set1_epi16(128);
+        o[0] = _mm256_srli_epi16(ownSum3(ownHiU16(r8, 19595), ownHiU16(g8, 38469), ownHiU16(b8, 7471)), 8);
+        o[1] = _mm256_add_epi16(
+            _mm256_srai_epi16(ownSum3(ownHiS16(r7, -4816), ownHiS16(g7, -9469), ownHiS16(b7, 14286)), 6), k128);
+        o[2] = _mm256_add_epi16(
+            _mm256_srai_epi16(ownSum3(ownHiS16(r7, 20152), ownHiS16(g7, -16875), ownHiS16(b7, -3276)), 6), k128);
+    }
+};
+
+// YuvRgbWhole in 16-bit lanes.
+struct YuvRgbWholex {
+    void operator()(__m256i y, __m256i u0, __m256i v0, __m256i o[3]) const
+    {
+        const __m256i k128 = _mm256_set1_epi16(128);
+        const __m256i u = _mm256_slli_epi16(_mm256_sub_epi16(u0, k128), 3);
+        const __m256i v = _mm256_slli_epi16(_mm256_sub_epi16(v0, k128), 3);
+        o[0] = _mm256_add_epi16(y, ownHiS16(v, 9339));
+        o[1] = ownSum3(y, ownHiS16(u, -3228), ownHiS16(v, -4760));
+        o[2] = _mm256_add_epi16(y, ownHiS16(u, 16646));
+    }
+};
+#endif
+
 StatusCode ownCheckPair(const void* pSrc, const void* pDst, RoiSize roi)
 {
     if (!pSrc || !pDst)
@@ -107,7 +138,11 @@ ZYLCOLOR_API StatusCode zyliRGBToYUV_8u_C3R(const uint8_t* pSrc, int32_t srcStep
     if (ownGetFeature(FeatureDotBytes))
         ownccConvert(Rgb{pSrc, srcStep}, dst, ownRoi(roiSize), RgbYuvPair{0});
     else
+#if defined(__AVX2__)
+        ownccConvertC3<3>(pSrc, srcStep, pDst, dstStep, ownRoi(roiSize), 16, RgbYuv16x{}, RgbYuv16{}, kDiffTruncated);
+#else
         ownccConvert(Rgb{pSrc, srcStep}, dst, ownRoi(roiSize), 16, RgbYuv16{}, kDiffTruncated);
+#endif
     return StatusOk;
 }
 ZYLCOLOR_API StatusCode zyliRGBToYUV_8u_AC4R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize)
@@ -163,7 +198,12 @@ ZYLCOLOR_API StatusCode zyliYUVToRGB_8u_C3R(const uint8_t* pSrc, int32_t srcStep
     if (ownGetFeature(FeatureDotBytes))
         ownccConvert(Rgb{pSrc, srcStep}, dst, ownRoi(roiSize), YuvRgbDot{});
     else
+#if defined(__AVX2__)
+        ownccConvertC3<3>(pSrc, srcStep, pDst, dstStep, ownRoi(roiSize), 8, YuvRgbWholex{}, YuvRgbWhole{},
+                          kYuvRoundedRB);
+#else
         ownccConvert(Rgb{pSrc, srcStep}, dst, ownRoi(roiSize), 8, YuvRgbWhole{}, kYuvRoundedRB);
+#endif
     return StatusOk;
 }
 ZYLCOLOR_API StatusCode zyliYUVToRGB_8u_AC4R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize)

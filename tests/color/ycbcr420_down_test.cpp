@@ -124,12 +124,21 @@ std::vector<M> members()
 TEST(RGBTo420, EveryMemberByColumn)
 {
     for (const M& m : members())
-        for (int w = 1; w <= 40; w += (w < 20 ? 1 : 3))
-            for (int h : {1, 2, 3, 4}) {
+        for (int w = 1; w <= 100; w += (w < 20 ? 1 : w < 40 ? 3 : 29))
+            for (int h : {1, 2, 3, 4, -4}) {
+                // h = -4: four rows of bytes 0 and 255 only, so the block
+                // sums reach both ends of every chroma row.
+                const bool ends = h < 0;
+                h = std::abs(h);
                 const int hs = m.quads ? 4 : 2, vs = m.quads ? 1 : 2;
                 const int cw = std::max(1, w / hs), ch = std::max(1, h / vs);
                 Image s(m.src, w, h);
                 s.fillRandom();
+                if (ends)
+                    for (int y = 0; y < h; ++y)
+                        for (int x = 0; x < w; ++x)
+                            for (int c = 0; c < 3; ++c)
+                                s.at(x, y, c) = s.at(x, y, c) >= 128 ? 255 : 0;
                 GuardedImage<uint8_t> py(w, h, 1, 3), pa(m.dst == D::P2 ? 2 * cw : cw, ch, 1, 5), pb(cw, ch, 1, 9);
                 py.fillRandom();
                 pa.fillRandom();

@@ -318,6 +318,55 @@ TEST(LumaChroma, InPlace)
                 EXPECT_EQ(b.at(x, y, c), want.at(x, y, c));
 }
 
+// Every 8-bit triple through the interleaved members whose row bulk runs in
+// groups of 32: the cube fills the first 4096 columns of 4096 rows (every
+// group and every lane sees every value, the extremes and the chroma zero
+// point among them), and 13 further columns of scattered triples take the
+// scalar bulk and tail.
+TEST(LumaChroma, EveryTripleThroughTheInterleavedBulk)
+{
+    zyltest::HideFeatures hide(FeatureDotBytes);
+    constexpr int kCube = 4096, kW = kCube + 13, kH = 4096;
+    const size_t row = size_t(kW) * 3;
+    std::vector<uint8_t> src(row * kH), dst(src.size());
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) {
+            const uint32_t n = x < kCube ? uint32_t(y) * kCube + uint32_t(x) : (uint32_t(y) * 13 + uint32_t(x)) * 2654435761u;
+            uint8_t* p = &src[size_t(y) * row + size_t(x) * 3];
+            p[0] = uint8_t(n >> 16);
+            p[1] = uint8_t(n >> 8);
+            p[2] = uint8_t(n);
+        }
+    struct Case {
+        const char* name;
+        StatusCode (*call)(const uint8_t*, int32_t, uint8_t*, int32_t, RoiSize);
+        Ref ref;
+    };
+    const Case cases[] = {
+        {"RGBToYUV_8u_C3R", zyliRGBToYUV_8u_C3R, split(16, yuv3, yuv1t)},
+        {"YUVToRGB_8u_C3R", zyliYUVToRGB_8u_C3R, split(8, rgbYuv5, rgbYuv2)},
+        {"RGBToYCbCr_8u_C3R", zyliRGBToYCbCr_8u_C3R, split(16, ycbcr16, ycbcrExact)},
+        {"YCbCrToRGB_8u_C3R", zyliYCbCrToRGB_8u_C3R, split(4, ycbcrP12, ycbcrTo601B)},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(c.call(src.data(), int32_t(row), dst.data(), int32_t(row), {kW, kH}), StatusOk);
+        int bad = 0;
+        for (int y = 0; y < kH && bad < 5; ++y)
+            for (int x = 0; x < kW && bad < 5; ++x) {
+                const uint8_t* p = &src[size_t(y) * row + size_t(x) * 3];
+                const uint8_t* q = &dst[size_t(y) * row + size_t(x) * 3];
+                const Trip want = c.ref({p[0], p[1], p[2]}, x, kW);
+                const Trip got{q[0], q[1], q[2]};
+                if (got != want) {
+                    ADD_FAILURE() << c.name << " at " << x << "," << y << " on " << int(p[0]) << "," << int(p[1])
+                                  << "," << int(p[2]) << " got " << got.a << "," << got.b << "," << got.c << " want "
+                                  << want.a << "," << want.b << "," << want.c;
+                    ++bad;
+                }
+            }
+    }
+}
+
 // A negative step walks upward from the first row.
 TEST(LumaChroma, NegativeStep)
 {

@@ -1,0 +1,157 @@
+// Vector bulk of the 8-bit conversions into and out of interleaved
+// three-channel pixels: 32 pixels at a time, the channels split with byte
+// shuffles (or gathered from planes), widened to 16-bit lanes, run through a
+// 16-bit form that computes exactly what the scalar form of the same name
+// computes per pixel, and packed back. The pixels a row has past its last
+// whole group of 32 go through the scalar forms as before.
+#pragma once
+
+#include "color/frame/pixel.h"
+
+#if defined(__AVX2__)
+#include <immintrin.h>
+#endif
+
+#include <array>
+
+namespace cc {
+
+#if defined(__AVX2__)
+
+// Byte shuffles between 48 interleaved bytes (three registers of 16) and
+// three channel registers of 16: kSplit[ch][s] gathers channel ch from source
+// register s, kJoin[s][ch] places channel ch into destination register s.
+struct C3Masks {
+    alignas(16) std::array<std::array<std::array<int8_t, 16>, 3>, 3> split, join;
+};
+constexpr C3Masks ownC3Masks()
+{
+    C3Masks m{};
+    for (int ch = 0; ch < 3; ++ch)
+        for (int s = 0; s < 3; ++s)
+            for (int i = 0; i < 16; ++i) {
+                const int at = 3 * i + ch - 16 * s;
+                m.split[ch][s][i] = int8_t(at >= 0 && at < 16 ? at : -128);
+                const int pos = 16 * s + i;
+                m.join[s][ch][i] = int8_t(pos % 3 == ch ? pos / 3 : -128);
+            }
+    return m;
+}
+inline constexpr C3Masks kC3Masks = ownC3Masks();
+
+inline __m256i ownMask2(const std::array<int8_t, 16>& m)
+{
+    return _mm256_broadcastsi128_si256(_mm_load_si128(reinterpret_cast<const __m128i*>(m.data())));
+}
+
+// The three-term sums and high-half products of the 16-bit forms.
+inline __m256i ownSum3(__m256i a, __m256i b, __m256i c)
+{
+    return _mm256_add_epi16(_mm256_add_epi16(a, b), c);
+}
+inline __m256i ownHiS16(__m256i a, int16_t c)
+{
+    return _mm256_mulhi_epi16(a, _mm256_set1_epi16(c));
+}
+inline __m256i ownHiU16(__m256i a, uint16_t c)
+{
+    return _mm256_mulhi_epu16(a, _mm256_set1_epi16(int16_t(c)));
+}
+
+// Two groups of 16 pixels, at p and p + 48, one per 128-bit lane.
+inline __m256i ownLoad2(const uint8_t* p)
+{
+    return _mm256_inserti128_si256(_mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p))),
+                                   _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 48)), 1);
+}
+inline void ownStore2(uint8_t* p, __m256i v)
+{
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(p), _mm256_castsi256_si128(v));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(p + 48), _mm256_extracti128_si256(v, 1));
+}
+
+// Channel ch of 32 pixels (lane 0 pixels 0..15, lane 1 pixels 16..31).
+inline __m256i ownSplitC3(const __m256i s[3], int ch)
+{
+    const auto& m = kC3Masks.split[ch];
+    return _mm256_or_si256(_mm256_or_si256(_mm256_shuffle_epi8(s[0], ownMask2(m[0])),
+                                           _mm256_shuffle_epi8(s[1], ownMask2(m[1]))),
+                           _mm256_shuffle_epi8(s[2], ownMask2(m[2])));
+}
+inline __m256i ownJoinC3(const __m256i c[3], int s)
+{
+    const auto& m = kC3Masks.join[s];
+    return _mm256_or_si256(_mm256_or_si256(_mm256_shuffle_epi8(c[0], ownMask2(m[0])),
+                                           _mm256_shuffle_epi8(c[1], ownMask2(m[1]))),
+                           _mm256_shuffle_epi8(c[2], ownMask2(m[2])));
+}
+
+// Three byte channel registers of 32 pixels (lane 0 pixels 0..15, lane 1
+// pixels 16..31) through a 16-bit form, stored as 32 pixels of kDstCh = 3
+// interleaved channels (in the order I0, 1, 2 - I0) or of the first result
+// channel alone (kDstCh = 1). The form takes three registers of 16-bit
+// channel values (0..255) and returns three of 16-bit results, which are
+// packed with unsigned saturation (the forms either saturate to 0..255
+// themselves or give values inside it).
+template <int kDstCh, int I0 = 0, class Form16>
+inline void ownccFormStore32(const __m256i c[3], uint8_t* d, const Form16& form)
+{
+    const __m256i zero = _mm256_setzero_si256();
+    __m256i lo[3], hi[3];
+    form(_mm256_unpacklo_epi8(c[0], zero), _mm256_unpacklo_epi8(c[1], zero), _mm256_unpacklo_epi8(c[2], zero), lo);
+    form(_mm256_unpackhi_epi8(c[0], zero), _mm256_unpackhi_epi8(c[1], zero), _mm256_unpackhi_epi8(c[2], zero), hi);
+    if constexpr (kDstCh == 1) {
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), _mm256_packus_epi16(lo[0], hi[0]));
+    } else {
+        const __m256i o[3] = {_mm256_packus_epi16(lo[I0], hi[I0]), _mm256_packus_epi16(lo[1], hi[1]),
+                              _mm256_packus_epi16(lo[2 - I0], hi[2 - I0])};
+        ownStore2(d, ownJoinC3(o, 0));
+        ownStore2(d + 16, ownJoinC3(o, 1));
+        ownStore2(d + 32, ownJoinC3(o, 2));
+    }
+}
+
+template <int kDstCh, class Form16>
+void ownccRowC3(const uint8_t* s, uint8_t* d, int64_t groups, const Form16& form)
+{
+    for (int64_t k = 0; k < groups; ++k, s += 96, d += 32 * kDstCh) {
+        const __m256i in[3] = {ownLoad2(s), ownLoad2(s + 16), ownLoad2(s + 32)};
+        const __m256i c[3] = {ownSplitC3(in, 0), ownSplitC3(in, 1), ownSplitC3(in, 2)};
+        ownccFormStore32<kDstCh>(c, d, form);
+    }
+}
+
+// 16 chroma bytes as the 32 pixels they cover, each byte twice, in the
+// lane order of ownccFormStore32.
+inline __m256i ownPairUp16(const uint8_t* p)
+{
+    const __m256i w = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));
+    return _mm256_or_si256(w, _mm256_slli_epi16(w, 8));
+}
+
+#endif
+
+// Interleaved three-channel source to a three- or one-channel destination:
+// the first 32 * floor(bulkEnd / 32) pixels of every row (bulkEnd as
+// ownccConvert splits a row by `block`, which divides 32) through the vector
+// form, the rest through ownccConvert with the scalar bulk and tail forms.
+// Every group is read whole before it is written, so a conversion in place
+// reads each pixel before it changes.
+template <int kDstCh, class Form16, class Bulk, class Tail>
+void ownccConvertC3(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, Roi64 roi, int64_t block,
+                    [[maybe_unused]] const Form16& vec, const Bulk& bulk, const Tail& tail)
+{
+    int64_t v = 0;
+#if defined(__AVX2__)
+    v = (roi.width - roi.width % block) / 32 * 32;
+    if (v > 0)
+        for (int64_t y = 0; y < roi.height; ++y)
+            ownccRowC3<kDstCh>(ownRowPtr(pSrc, srcStep, y), ownRowPtr(pDst, dstStep, y), v / 32, vec);
+    if (v == roi.width)
+        return;
+#endif
+    ownccConvert(Packed<uint8_t, 3>{pSrc + 3 * v, srcStep}, PackedOut<uint8_t, kDstCh>{pDst + kDstCh * v, dstStep},
+                 Roi64{roi.width - v, roi.height}, block, bulk, tail);
+}
+
+} // namespace cc
