@@ -11,15 +11,22 @@ namespace cc {
 
 #if defined(__AVX2__)
 
-// ownCbrtSeries on 8 lanes, the anchor pairs gathered by index i.
+// ownCbrtSeries on 8 lanes, the anchor pairs looked up by index i.
 template <int kDeg>
 inline __m256 ownCbrtSeries8(const CbrtEntry* table, __m256i i, __m256 v, float c7 = kCbrtSeries[5],
                              float c8 = kCbrtSeries[6])
 {
-    static_assert(sizeof(CbrtEntry) == 2 * sizeof(float));
-    const float* base = &table[0].c;
-    const __m256i j = _mm256_slli_epi32(i, 1);
-    const __m256 c = _mm256_i32gather_ps(base, j, 4), r = _mm256_i32gather_ps(base + 1, j, 4);
+    static_assert(sizeof(CbrtEntry) == sizeof(double));
+    // Each pair loaded whole (8 bytes), two pairs to a 128-bit half: A holds
+    // pairs 0 1 | 4 5, B pairs 2 3 | 6 7; even floats are c, odd ones r.
+    alignas(32) int32_t k[8];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(k), i);
+    auto two = [table](int32_t a, int32_t b) {
+        return _mm_castpd_ps(_mm_loadh_pd(_mm_load_sd(reinterpret_cast<const double*>(&table[a])), reinterpret_cast<const double*>(&table[b])));
+    };
+    const __m256 A = _mm256_insertf128_ps(_mm256_castps128_ps256(two(k[0], k[1])), two(k[4], k[5]), 1);
+    const __m256 B = _mm256_insertf128_ps(_mm256_castps128_ps256(two(k[2], k[3])), two(k[6], k[7]), 1);
+    const __m256 c = _mm256_shuffle_ps(A, B, 0x88), r = _mm256_shuffle_ps(A, B, 0xdd);
     // fma(-(c c), c, v): the negation is exact, so a negated fused product.
     const __m256 t = _mm256_mul_ps(r, _mm256_fnmadd_ps(_mm256_mul_ps(c, c), c, v));
     __m256 s = _mm256_fmadd_ps(t, _mm256_set1_ps(kCbrtThird), _mm256_set1_ps(1.0f));
