@@ -80,7 +80,7 @@ int64_t ownccBlockRows(const S* pSrc, int64_t srcStep, D* pDst, int64_t dstStep,
         for (int64_t y = 0; y < roi.height; ++y)
             rowKernel(ownRowPtr(pSrc, srcStep, y), ownRowPtr(pDst, dstStep, y), bulk);
 #else
-    (void)pSrc, (void)srcStep, (void)pDst, (void)dstStep, (void)rowKernel;
+    (void)pSrc, (void)srcStep, (void)pDst, (void)dstStep, (void)roi, (void)rowKernel;
 #endif
     return bulk;
 }
