@@ -1,4 +1,4 @@
-// Pieces of the 8-pixel Lab and Luv kernels: the table cube root and the
+// Shared by the 8-pixel Lab and Luv kernels: the table cube root and the
 // forward matrix lane for lane as the per-pixel code computes them, and a
 // driver that runs a row kernel over the whole 8-pixel blocks of every row.
 #pragma once
