@@ -199,14 +199,21 @@ void ownToLuv32fRow(const float* src, float* dst, int64_t n)
     }
 }
 
-// ownLuvGroup (scale 1) before its codes, on 8 lanes.
+// ownLuvXyz and ownLuvRgb (scale 1, start 0) on 8 lanes, with the group
+// guard on v' or (kSingle) the single-precision pixels' one.
+template <bool kSingle = false>
 inline V3 ownLuvGroup8(__m256 l, __m256 u, __m256 v)
 {
     const __m256 r = _mm256_div_ps(_mm256_set1_ps(1.0f), _mm256_mul_ps(_mm256_set1_ps(13.0f), l));
     const __m256 up = _mm256_fmadd_ps(u, r, _mm256_set1_ps(kUn));
     __m256 vp = _mm256_fmadd_ps(v, r, _mm256_set1_ps(kVn));
     const __m256 absVp = _mm256_andnot_ps(_mm256_set1_ps(-0.0f), vp);
-    vp = _mm256_blendv_ps(vp, _mm256_add_ps(vp, _mm256_set1_ps(9.0e-5f)), _mm256_cmp_ps(absVp, _mm256_set1_ps(1.1920929e-05f), _CMP_LE_OQ));
+    if constexpr (kSingle)
+        vp = _mm256_blendv_ps(vp, _mm256_fmadd_ps(v, r, _mm256_set1_ps(0.468432f)),
+                              _mm256_cmp_ps(absVp, _mm256_set1_ps(1.1920929e-07f), _CMP_LT_OQ));
+    else
+        vp = _mm256_blendv_ps(vp, _mm256_add_ps(vp, _mm256_set1_ps(9.0e-5f)),
+                              _mm256_cmp_ps(absVp, _mm256_set1_ps(1.1920929e-05f), _CMP_LE_OQ));
     const __m256 f = _mm256_fmadd_ps(l, _mm256_set1_ps(0.00862069f), _mm256_set1_ps(0.137931f));
     __m256 yy = _mm256_blendv_ps(_mm256_mul_ps(_mm256_mul_ps(f, f), f), _mm256_mul_ps(l, _mm256_set1_ps(0.001107052f)),
                                  _mm256_cmp_ps(l, _mm256_set1_ps(7.999625f), _CMP_LT_OQ));
@@ -263,7 +270,22 @@ void ownFromLuv32fRow(const float* src, float* dst, int64_t n)
         ownStore32f<3>(dst + 3 * x, kBgr ? ownSwap02(o) : o);
     }
 }
+// FromLuv32fSingle (four-element pixels): black below 9e-5, results held
+// in [0, 1] with a NaN kept.
+void ownFromLuv32fSingleRow4(const float* src, float* dst, int64_t n)
+{
+    const __m256 zero = _mm256_setzero_ps(), one = _mm256_set1_ps(1.0f);
+    for (int64_t x = 0; x < n; x += 8) {
+        const V3 p = ownLoad32f<4>(src + 4 * x);
+        const __m256 black = _mm256_cmp_ps(p.c0, _mm256_set1_ps(9.0e-5f), _CMP_NGE_UQ); // !(L >= 9e-5)
+        const V3 o = ownLuvGroup8<true>(p.c0, p.c1, p.c2);
+        // min(1, c) is 1 < c ? 1 : c, max(0, c) is 0 > c ? 0 : c.
+        auto c01 = [&](__m256 c) { return _mm256_andnot_ps(black, _mm256_max_ps(zero, _mm256_min_ps(one, c))); };
+        ownStore32f<4>(dst + 4 * x, {c01(o.c0), c01(o.c1), c01(o.c2)});
+    }
+}
 #else
+void ownFromLuv32fSingleRow4(const float*, float*, int64_t) {}
 template <int kCh, bool kBgr>
 void ownToLuv8Row(const uint8_t*, uint8_t*, int64_t) {}
 template <int kCh, bool kBgr, Index kIdx, bool kNegD>
@@ -391,7 +413,8 @@ ZYLCOLOR_API StatusCode zyliLUVToBGR_32f_C3R(const float* pSrc, int32_t srcStep,
 }
 ZYLCOLOR_API StatusCode zyliLUVToRGB_32f_AC4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize)
 {
-    return ownccLuvRgb<float, 4>(pSrc, srcStep, pDst, dstStep, roiSize, false, 1, FromLuv32fSingle{}, FromLuv32fSingle{});
+    return ownccLuvRows<float, 4, false, false>(pSrc, srcStep, pDst, dstStep, roiSize, 1, FromLuv32fSingle{}, FromLuv32fSingle{},
+                                                ownFromLuv32fSingleRow4);
 }
 
 } // extern "C"

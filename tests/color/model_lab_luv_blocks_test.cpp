@@ -179,7 +179,7 @@ TEST(ColorLabLuvBlocks, FloatLabInverseMatchesPerPixel)
     blocksMatch32f("LabToBGR_32f_C3R", zyliLabToBGR_32f_C3R, 3, lab);
 }
 
-TEST(ColorLabLuvBlocks, FloatLuvInverseMatchesGroupForm)
+TEST(ColorLabLuvBlocks, FloatLuvInverseMatchesPerPixelForms)
 {
     // u and v around the values that make v' vanish (v = -v'n 13 L) as well.
     std::vector<float> luv = floatSweep(3, size_t(4096) * 64, kLuvEdges, -130.0f, 130.0f);
@@ -189,6 +189,11 @@ TEST(ColorLabLuvBlocks, FloatLuvInverseMatchesGroupForm)
         luv[k] = l(rng);
         luv[k + 2] = -cc::kVn * 13.0f * luv[k] * (1.0f + float(int(k % 7) - 3) * 1e-6f);
     }
+    std::vector<float> luv4(luv.size() / 3 * 4);
+    for (size_t k = 0; k < luv.size() / 3; ++k)
+        for (int c = 0; c < 4; ++c)
+            luv4[4 * k + size_t(c)] = c < 3 ? luv[3 * k + size_t(c)] : float(k);
+    blocksMatch32f("LUVToRGB_32f_AC4R", zyliLUVToRGB_32f_AC4R, 4, luv4);
     for (const bool bgr : {false, true}) {
         SCOPED_TRACE(bgr ? "LUVToBGR_32f_C3R" : "LUVToRGB_32f_C3R");
         std::vector<float> wide(luv.size(), -7.0f);
