@@ -5,10 +5,12 @@
 #include "zylcolor.h"
 
 #include "color/model/cbrt.h"
+#include "color/model/lab_luv_avx2.h"
 #include "color/model/model.h"
 #include "color/model/xyz.h"
 
 #include <cmath>
+#include <type_traits>
 
 namespace {
 
@@ -240,29 +242,153 @@ StatusCode ownccLabPacked(const void* pSrc, int32_t srcStep, void* pDst, int32_t
     return StatusOk;
 }
 
+// ---- 8-pixel blocks ---------------------------------------------------------------
+
+#if defined(__AVX2__)
+// ownLab on 8 lanes, every select a blend.
+template <int kDeg, bool kClamp>
+inline void ownLab8(V3 w, __m256& l, __m256& da, __m256& db, float c7 = kCbrtSeries[5], float c8 = kCbrtSeries[6])
+{
+    const __m256 zero = _mm256_setzero_ps(), thr = _mm256_set1_ps(kThreshold);
+    if constexpr (kClamp) {
+        // min(1, v) is 1 < v ? 1 : v, and keeps a NaN.
+        const __m256 one = _mm256_set1_ps(1.0f);
+        w = {_mm256_min_ps(one, w.c0), _mm256_min_ps(one, w.c1), _mm256_min_ps(one, w.c2)};
+    }
+    auto f = [&](__m256 v) {
+        // The index min(int(v s), 127) for v > 0, else 0: truncation is
+        // monotone, so the minimum may come first.
+        const __m256 k = _mm256_min_ps(_mm256_mul_ps(v, _mm256_set1_ps(127.998046875f)), _mm256_set1_ps(127.0f));
+        const __m256i i = _mm256_and_si256(_mm256_cvttps_epi32(k), _mm256_castps_si256(_mm256_cmp_ps(v, zero, _CMP_GT_OQ)));
+        const __m256 cb = ownCbrtSeries8<kDeg>(kLabCbrt.data(), i, v, c7, c8);
+        const __m256 lin = _mm256_fmadd_ps(v, _mm256_set1_ps(kSlope), _mm256_set1_ps(kOffset));
+        return _mm256_blendv_ps(lin, cb, _mm256_cmp_ps(v, thr, _CMP_NLE_UQ)); // v > thr or NaN
+    };
+    const __m256 fx = f(w.c0), fy = f(w.c1), fz = f(w.c2);
+    l = _mm256_blendv_ps(_mm256_mul_ps(_mm256_set1_ps(kBlackL), w.c1), _mm256_fmadd_ps(_mm256_set1_ps(116.0f), fy, _mm256_set1_ps(-16.0f)),
+                         _mm256_cmp_ps(w.c1, thr, _CMP_GT_OQ));
+    da = _mm256_sub_ps(fx, fy);
+    db = _mm256_sub_ps(fy, fz);
+}
+
+template <bool kBgr>
+void ownToLab8Row(const uint8_t* src, uint8_t* dst, int64_t n)
+{
+    for (int64_t x = 0; x < n; x += 8) {
+        V3 p = ownLoad8u<3>(src + 3 * x);
+        if constexpr (kBgr)
+            p = ownSwap02(p);
+        const V3 o = ownXyzFwd8(p);
+        __m256 l, da, db;
+        ownLab8<4, false>({_mm256_mul_ps(o.c0, _mm256_set1_ps(0.004125991f)), _mm256_mul_ps(o.c1, _mm256_set1_ps(0.0039215689f)),
+                           _mm256_mul_ps(o.c2, _mm256_set1_ps(0.0036018905f))},
+                          l, da, db);
+        const __m256 k128 = _mm256_set1_ps(128.0f);
+        ownStore8u<3>(dst + 3 * x, {ownSat8(ownRound8(_mm256_mul_ps(l, _mm256_set1_ps(2.55f))), 255.0f),
+                                    ownSat8(ownRound8(_mm256_fmadd_ps(da, _mm256_set1_ps(500.0f), k128)), 255.0f),
+                                    ownSat8(ownRound8(_mm256_fmadd_ps(db, _mm256_set1_ps(200.0f), k128)), 255.0f)});
+    }
+}
+
+template <bool kBgr>
+void ownToLab32fRow(const float* src, float* dst, int64_t n)
+{
+    for (int64_t x = 0; x < n; x += 8) {
+        V3 p = ownLoad32f<3>(src + 3 * x);
+        if constexpr (kBgr)
+            p = ownSwap02(p);
+        const V3 o = ownXyzFwd8(p);
+        __m256 l, da, db;
+        ownLab8<8, true>({_mm256_mul_ps(o.c0, _mm256_set1_ps(1.0521265f)), o.c1, _mm256_mul_ps(o.c2, _mm256_set1_ps(0.91848117f))}, l,
+                         da, db);
+        ownStore32f<3>(dst + 3 * x, {l, _mm256_mul_ps(da, _mm256_set1_ps(500.0f)), _mm256_mul_ps(db, _mm256_set1_ps(200.0f))});
+    }
+}
+
+// ownFromLab and ownLabRgb on 8 lanes.
+inline V3 ownFromLab8(__m256 fy, __m256 a, __m256 bb, float wx, float wy, float wz)
+{
+    const __m256 fx = _mm256_add_ps(fy, _mm256_mul_ps(a, _mm256_set1_ps(0.002f)));
+    const __m256 fz = _mm256_sub_ps(fy, _mm256_mul_ps(bb, _mm256_set1_ps(0.005f)));
+    auto cube = [](__m256 f, float w) { return _mm256_mul_ps(_mm256_set1_ps(w), _mm256_mul_ps(f, _mm256_mul_ps(f, f))); };
+    const __m256 x = cube(fx, wx), y = cube(fy, wy), z = cube(fz, wz);
+    auto k = [](int i, int j) { return _mm256_set1_ps(kXyzInv[i][j]); };
+    return {_mm256_fmadd_ps(z, k(0, 2), _mm256_fmadd_ps(x, k(0, 0), _mm256_mul_ps(k(0, 1), y))),
+            _mm256_fmadd_ps(z, k(1, 2), _mm256_fmadd_ps(y, k(1, 1), _mm256_mul_ps(k(1, 0), x))),
+            _mm256_fmadd_ps(z, k(2, 2), _mm256_fmadd_ps(x, k(2, 0), _mm256_mul_ps(k(2, 1), y)))};
+}
+
+template <bool kBgr>
+void ownFromLab8Row(const uint8_t* src, uint8_t* dst, int64_t n)
+{
+    for (int64_t x = 0; x < n; x += 8) {
+        const V3 p = ownLoad8u<3>(src + 3 * x);
+        const __m256 fy = _mm256_mul_ps(_mm256_fmadd_ps(p.c0, _mm256_set1_ps(0.39215687f), _mm256_set1_ps(16.0f)), _mm256_set1_ps(kInv116));
+        const __m256 k128 = _mm256_set1_ps(128.0f);
+        const V3 o = ownFromLab8(fy, _mm256_sub_ps(p.c1, k128), _mm256_sub_ps(p.c2, k128), 242.366f, 255.0f, 277.632f);
+        const V3 c = {ownSat8(ownRound8(o.c0), 255.0f), ownSat8(ownRound8(o.c1), 255.0f), ownSat8(ownRound8(o.c2), 255.0f)};
+        ownStore8u<3>(dst + 3 * x, kBgr ? ownSwap02(c) : c);
+    }
+}
+
+template <bool kBgr>
+void ownFromLab32fRow(const float* src, float* dst, int64_t n)
+{
+    for (int64_t x = 0; x < n; x += 8) {
+        const V3 p = ownLoad32f<3>(src + 3 * x);
+        const __m256 fy = _mm256_mul_ps(_mm256_add_ps(p.c0, _mm256_set1_ps(16.0f)), _mm256_set1_ps(kInv116));
+        const V3 o = ownFromLab8(fy, p.c1, p.c2, 0.950456f, 1.0f, 1.0887539f);
+        ownStore32f<3>(dst + 3 * x, kBgr ? ownSwap02(o) : o);
+    }
+}
+#else
+template <bool kBgr>
+void ownToLab8Row(const uint8_t*, uint8_t*, int64_t) {}
+template <bool kBgr>
+void ownToLab32fRow(const float*, float*, int64_t) {}
+template <bool kBgr>
+void ownFromLab8Row(const uint8_t*, uint8_t*, int64_t) {}
+template <bool kBgr>
+void ownFromLab32fRow(const float*, float*, int64_t) {}
+#endif
+
+// A packed conversion whose whole 8-pixel blocks go through `rowKernel`
+// and the rest of each row through the per-pixel `form`.
+template <bool kBgrIn, bool kBgrOut, class TS, class TD, class Form, class RowKernel>
+StatusCode ownccLabRows(const TS* pSrc, int32_t srcStep, TD* pDst, int32_t dstStep, RoiSize roi, const Form& form,
+                        const RowKernel& rowKernel)
+{
+    if (StatusCode s = ownCheckModel(pSrc, pDst, roi))
+        return s;
+    const int64_t done = ownccBlockRows(pSrc, srcStep, pDst, dstStep, roi, rowKernel);
+    if (done == roi.width)
+        return StatusOk;
+    using Src = std::conditional_t<kBgrIn, Packed<TS, 3, 2, 1, 0>, Packed<TS, 3>>;
+    using Dst = std::conditional_t<kBgrOut, PackedOut<TD, 3, 2, 1, 0>, PackedOut<TD, 3>>;
+    ownccConvert(Src{pSrc + done * 3, srcStep}, Dst{pDst + done * 3, dstStep}, ownRoi(RoiSize{int32_t(roi.width - done), roi.height}),
+                 form);
+    return StatusOk;
+}
+
 } // namespace
 
 extern "C" {
 
 ZYLCOLOR_API StatusCode zyliRGBToLab_32f_C3R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize)
 {
-    return ownccLabPacked(pSrc, srcStep, pDst, dstStep, roiSize, Packed<float, 3>{pSrc, srcStep},
-                          PackedOut<float, 3>{pDst, dstStep}, ToLab32f{});
+    return ownccLabRows<false, false>(pSrc, srcStep, pDst, dstStep, roiSize, ToLab32f{}, ownToLab32fRow<false>);
 }
 ZYLCOLOR_API StatusCode zyliBGRToLab_32f_C3R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize)
 {
-    return ownccLabPacked(pSrc, srcStep, pDst, dstStep, roiSize, Packed<float, 3, 2, 1, 0>{pSrc, srcStep},
-                          PackedOut<float, 3>{pDst, dstStep}, ToLab32f{});
+    return ownccLabRows<true, false>(pSrc, srcStep, pDst, dstStep, roiSize, ToLab32f{}, ownToLab32fRow<true>);
 }
 ZYLCOLOR_API StatusCode zyliRGBToLab_8u_C3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize)
 {
-    return ownccLabPacked(pSrc, srcStep, pDst, dstStep, roiSize, Packed<uint8_t, 3>{pSrc, srcStep},
-                          PackedOut<uint8_t, 3>{pDst, dstStep}, ToLab8{});
+    return ownccLabRows<false, false>(pSrc, srcStep, pDst, dstStep, roiSize, ToLab8{}, ownToLab8Row<false>);
 }
 ZYLCOLOR_API StatusCode zyliBGRToLab_8u_C3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize)
 {
-    return ownccLabPacked(pSrc, srcStep, pDst, dstStep, roiSize, Packed<uint8_t, 3, 2, 1, 0>{pSrc, srcStep},
-                          PackedOut<uint8_t, 3>{pDst, dstStep}, ToLab8{});
+    return ownccLabRows<true, false>(pSrc, srcStep, pDst, dstStep, roiSize, ToLab8{}, ownToLab8Row<true>);
 }
 ZYLCOLOR_API StatusCode zyliBGRToLab_8u16u_C3R(const uint8_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize)
 {
@@ -288,23 +414,19 @@ ZYLCOLOR_API StatusCode zyliRGBToLab_64f_P3R_L(const double* const pSrc[3], cons
 
 ZYLCOLOR_API StatusCode zyliLabToRGB_32f_C3R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize)
 {
-    return ownccLabPacked(pSrc, srcStep, pDst, dstStep, roiSize, Packed<float, 3>{pSrc, srcStep},
-                          PackedOut<float, 3>{pDst, dstStep}, FromLab32f{});
+    return ownccLabRows<false, false>(pSrc, srcStep, pDst, dstStep, roiSize, FromLab32f{}, ownFromLab32fRow<false>);
 }
 ZYLCOLOR_API StatusCode zyliLabToBGR_32f_C3R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize)
 {
-    return ownccLabPacked(pSrc, srcStep, pDst, dstStep, roiSize, Packed<float, 3>{pSrc, srcStep},
-                          PackedOut<float, 3, 2, 1, 0>{pDst, dstStep}, FromLab32f{});
+    return ownccLabRows<false, true>(pSrc, srcStep, pDst, dstStep, roiSize, FromLab32f{}, ownFromLab32fRow<true>);
 }
 ZYLCOLOR_API StatusCode zyliLabToRGB_8u_C3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize)
 {
-    return ownccLabPacked(pSrc, srcStep, pDst, dstStep, roiSize, Packed<uint8_t, 3>{pSrc, srcStep},
-                          PackedOut<uint8_t, 3>{pDst, dstStep}, FromLab8<false>{});
+    return ownccLabRows<false, false>(pSrc, srcStep, pDst, dstStep, roiSize, FromLab8<false>{}, ownFromLab8Row<false>);
 }
 ZYLCOLOR_API StatusCode zyliLabToBGR_8u_C3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize)
 {
-    return ownccLabPacked(pSrc, srcStep, pDst, dstStep, roiSize, Packed<uint8_t, 3>{pSrc, srcStep},
-                          PackedOut<uint8_t, 3, 2, 1, 0>{pDst, dstStep}, FromLab8<false>{});
+    return ownccLabRows<false, true>(pSrc, srcStep, pDst, dstStep, roiSize, FromLab8<false>{}, ownFromLab8Row<true>);
 }
 ZYLCOLOR_API StatusCode zyliLabToBGR_16u8u_C3R(const uint16_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize)
 {

@@ -6,19 +6,19 @@
 #include "zylcolor.h"
 
 #include "color/model/cbrt.h"
+#include "color/model/lab_luv_avx2.h"
+#include "color/model/luv_inverse.h"
 #include "color/model/model.h"
 #include "color/model/xyz.h"
 
 #include <cmath>
+#include <type_traits>
 
 namespace {
 
 using namespace cc;
 
 constexpr auto kLuvCbrt = ownccCbrtTable<true>();
-
-constexpr float kUn = 0.197839f;
-constexpr float kVn = 0.468342f;
 
 // How a form indexes the table: by 127.998046875 Yn (last entry 127), by
 // 128 Yn (last entry 128), or by the unscaled 16-bit Y >> 9.
@@ -103,179 +103,6 @@ struct ToLuv16 {
     }
 };
 
-// ---- inverse ------------------------------------------------------------------
-
-// Decoded L, u, v from the codes of each type.
-struct LuvIn {
-    float l, u, v;
-};
-
-// What the inverse does with a result channel.
-enum class OutRule {
-    Float,      // stored as computed
-    FloatClamp, // clamped to [0, 1], NaN kept
-    Round,      // x full, rounded to nearest, saturated
-    Trunc,      // x full, truncated, saturated
-    HalfUp,     // trunc(c + 0.5) of an already scaled value, saturated
-};
-
-// An integer code of c, saturated to 0..full; values beyond 32-bit integers
-// and NaN give 0.
-inline float ownLuvCode(float c, float full)
-{
-    if (!(c > -2147483648.0f && c < 2147483648.0f))
-        return 0.0f;
-    return ownSatF(c, full);
-}
-
-// XYZ from L, u, v, the luminance and its quotient scaled by `scale`.
-inline void ownLuvXyz(float l, float u, float v, float scale, bool groupGuard, float singleGuard, float& x, float& y,
-                      float& z)
-{
-    const float r = 1.0f / (13.0f * l);
-    const float up = std::fma(u, r, kUn);
-    float vp = std::fma(v, r, kVn);
-    if (groupGuard) {
-        if (std::fabs(vp) <= 1.1920929e-05f)
-            vp += 9.0e-5f;
-    } else if (singleGuard > 0.0f && std::fabs(vp) < singleGuard) {
-        vp = std::fma(v, r, 0.468432f);
-    }
-    float yy;
-    if (l < 7.999625f) {
-        yy = l * 0.001107052f;
-    } else {
-        const float f = std::fma(l, 0.00862069f, 0.137931f);
-        yy = (f * f) * f;
-    }
-    yy = yy * scale;
-    const float q = yy / vp;
-    x = up * (q * 2.25f);
-    z = std::fma(x, -0.33333334f, std::fma(q, 3.0f, yy * -5.0f));
-    y = yy;
-}
-
-// R from the Y term, then X, then Z; G from X, then Y, then Z; B from Y,
-// then X, then Z; with `start` added first (0.5 in the single pixels).
-inline void ownLuvRgb(float x, float y, float z, float start, float& r, float& g, float& b)
-{
-    r = std::fma(z, kXyzInv[0][2], std::fma(x, kXyzInv[0][0], std::fma(y, kXyzInv[0][1], start)));
-    g = std::fma(z, kXyzInv[1][2], std::fma(y, kXyzInv[1][1], std::fma(x, kXyzInv[1][0], start)));
-    b = std::fma(z, kXyzInv[2][2], std::fma(x, kXyzInv[2][0], std::fma(y, kXyzInv[2][1], start)));
-}
-
-// The whole groups of a row: L raised off zero, reciprocals (here exact),
-// the group guard on v'.
-template <OutRule kOut>
-inline Px<float> ownLuvGroup(LuvIn in, bool lowL, float full)
-{
-    float l = in.l;
-    if (lowL)
-        l += 9.0e-5f;
-    float x, y, z, r, g, b;
-    ownLuvXyz(l, in.u, in.v, 1.0f, true, 0.0f, x, y, z);
-    ownLuvRgb(x, y, z, 0.0f, r, g, b);
-    if constexpr (kOut == OutRule::Float)
-        return {r, g, b, 0};
-    auto code = [full](float c) {
-        c = c * full;
-        return ownLuvCode(kOut == OutRule::Round ? std::nearbyint(c) : std::trunc(c), full);
-    };
-    return {code(r), code(g), code(b), 0};
-}
-
-// Single pixels: black below 9e-5, exact divisions on the scaled luminance,
-// the type's guard on v', and half-up codes with blue's Z term in double.
-template <OutRule kOut>
-inline Px<float> ownLuvSingle(LuvIn in, float full, float guard)
-{
-    if (!(in.l >= 9.0e-5f))
-        return {0, 0, 0, 0};
-    float x, y, z, r, g, b;
-    ownLuvXyz(in.l, in.u, in.v, kOut == OutRule::HalfUp ? full : 1.0f, false, guard, x, y, z);
-    if constexpr (kOut != OutRule::HalfUp) {
-        ownLuvRgb(x, y, z, 0.0f, r, g, b);
-        auto c01 = [](float c) {
-            c = c > 1.0f ? 1.0f : c;
-            return c < 0.0f ? 0.0f : c;
-        };
-        return {c01(r), c01(g), c01(b), 0};
-    } else {
-        ownLuvRgb(x, y, z, 0.5f, r, g, b);
-        const double bs = double(std::fma(x, kXyzInv[2][0], kXyzInv[2][1] * y)) + std::fma(1.057311, double(z), 0.5);
-        const double bt = std::trunc(bs);
-        const float bc = !(bt > -2147483648.0 && bt < 2147483648.0) ? 0.0f : float(std::clamp(bt, 0.0, double(full)));
-        return {ownLuvCode(std::trunc(r), full), ownLuvCode(std::trunc(g), full), bc, 0};
-    }
-}
-
-struct FromLuv32fGroup {
-    using V = float;
-    Px<float> operator()(const Px<float>& p) const
-    {
-        return ownLuvGroup<OutRule::Float>({p.c0, p.c1, p.c2}, !(p.c0 > 9.0e-5f), 1.0f);
-    }
-};
-struct FromLuv32fSingle {
-    using V = float;
-    Px<float> operator()(const Px<float>& p) const
-    {
-        return ownLuvSingle<OutRule::FloatClamp>({p.c0, p.c1, p.c2}, 1.0f, 1.1920929e-07f);
-    }
-};
-
-inline LuvIn ownLuvDecode8(float lc, float uc, float vc)
-{
-    return {lc * 0.39215687f, std::fma(uc, 1.3882353f, -134.0f), std::fma(vc, 1.0274510f, -140.0f)};
-}
-inline LuvIn ownLuvDecode16(float lc, float uc, float vc)
-{
-    return {lc * 0.0015259022f, std::fma(uc, 0.0054016938f, -134.0f), std::fma(vc, 0.0039978637f, -140.0f)};
-}
-
-// 8u groups: C3 raises a zero code and rounds, AC4 raises L and truncates.
-template <bool kAC4>
-struct FromLuv8Group {
-    using V = float;
-    Px<float> operator()(const Px<float>& p) const
-    {
-        const bool zero = p.c0 == 0.0f;
-        const LuvIn in = ownLuvDecode8(zero && !kAC4 ? 9.0e-5f : p.c0, p.c1, p.c2);
-        return ownLuvGroup<kAC4 ? OutRule::Trunc : OutRule::Round>(in, zero && kAC4, 255.0f);
-    }
-};
-struct FromLuv8Single {
-    using V = float;
-    Px<float> operator()(const Px<float>& p) const
-    {
-        return ownLuvSingle<OutRule::HalfUp>(ownLuvDecode8(p.c0, p.c1, p.c2), 255.0f, 0.0f);
-    }
-};
-
-template <bool kSigned>
-struct FromLuv16Group {
-    using V = float;
-    Px<float> operator()(const Px<float>& p) const
-    {
-        constexpr float kBias = kSigned ? 32768.0f : 0.0f;
-        const float lc = p.c0 + kBias;
-        const LuvIn in = ownLuvDecode16(lc == 0.0f ? 9.0e-5f : lc, p.c1 + kBias, p.c2 + kBias);
-        const Px<float> o = ownLuvGroup<OutRule::Trunc>(in, false, 65535.0f);
-        return {o.c0 - kBias, o.c1 - kBias, o.c2 - kBias, 0};
-    }
-};
-template <bool kSigned>
-struct FromLuv16Single {
-    using V = float;
-    Px<float> operator()(const Px<float>& p) const
-    {
-        constexpr float kBias = kSigned ? 32768.0f : 0.0f;
-        const Px<float> o =
-            ownLuvSingle<OutRule::HalfUp>(ownLuvDecode16(p.c0 + kBias, p.c1 + kBias, p.c2 + kBias), 65535.0f, 1.1920929e-05f);
-        return {o.c0 - kBias, o.c1 - kBias, o.c2 - kBias, 0};
-    }
-};
-
 template <class T, int kCh, class S, class Bulk, class Tail>
 StatusCode ownccLuv(const T* pSrc, int32_t srcStep, T* pDst, int32_t dstStep, RoiSize roi, const S& src, bool bgrOut,
                     int64_t block, const Bulk& bulk, const Tail& tail)
@@ -299,22 +126,211 @@ StatusCode ownccLuvRgb(const T* pSrc, int32_t srcStep, T* pDst, int32_t dstStep,
                             bulk, tail);
 }
 
+// ---- 8-pixel blocks ---------------------------------------------------------------
+
+#if defined(__AVX2__)
+// ownLuv (float sources) on 8 lanes, every select a blend; lanes beyond
+// the table take the direct cube root one by one, as the per-pixel form.
+template <int kDeg, Index kIdx, bool kNegD>
+inline void ownLuv8(const V3& p, __m256& l, __m256& eu, __m256& ev, __m256& l13)
+{
+    static_assert(kIdx != Index::Wide);
+    constexpr float s = kIdx == Index::Full ? 128.0f : 127.998046875f;
+    constexpr int last = kIdx == Index::Full ? 128 : 127;
+    const __m256 zero = _mm256_setzero_ps();
+    const V3 o = ownXyzFwd8(p);
+    const __m256 yn = o.c1;
+    const __m256 above = _mm256_cmp_ps(yn, _mm256_set1_ps(0.008856f), _CMP_NLE_UQ); // above or NaN
+    const __m256 k = _mm256_mul_ps(yn, _mm256_set1_ps(s));
+    const __m256i i = _mm256_and_si256(_mm256_cvttps_epi32(_mm256_min_ps(k, _mm256_set1_ps(float(last)))),
+                                       _mm256_castps_si256(_mm256_cmp_ps(k, zero, _CMP_GT_OQ)));
+    __m256 cb = ownCbrtSeries8<kDeg>(kLuvCbrt.data(), i, yn);
+    const __m256 out = _mm256_and_ps(above, _mm256_or_ps(_mm256_cmp_ps(k, _mm256_set1_ps(float(last + 1)), _CMP_GE_OQ),
+                                                         _mm256_cmp_ps(k, zero, _CMP_LT_OQ)));
+    if (const int m = _mm256_movemask_ps(out)) {
+        alignas(32) float c[8], y[8];
+        _mm256_store_ps(c, cb);
+        _mm256_store_ps(y, yn);
+        for (int j = 0; j < 8; ++j)
+            if (m & (1 << j))
+                c[j] = std::cbrt(y[j]);
+        cb = _mm256_load_ps(c);
+    }
+    l = _mm256_blendv_ps(_mm256_mul_ps(_mm256_set1_ps(903.3f), yn), _mm256_fmadd_ps(cb, _mm256_set1_ps(116.0f), _mm256_set1_ps(-16.0f)),
+                         above);
+    __m256 d = _mm256_add_ps(o.c0, _mm256_fmadd_ps(_mm256_set1_ps(3.0f), o.c2, _mm256_mul_ps(_mm256_set1_ps(15.0f), o.c1)));
+    __m256 raise = _mm256_cmp_ps(d, zero, _CMP_EQ_OQ);
+    if constexpr (kNegD)
+        raise = _mm256_or_ps(raise, _mm256_cmp_ps(d, zero, _CMP_LT_OQ));
+    d = _mm256_blendv_ps(d, _mm256_add_ps(d, _mm256_set1_ps(3.0f)), raise);
+    const __m256 inv = _mm256_div_ps(_mm256_set1_ps(1.0f), d);
+    eu = _mm256_fmadd_ps(_mm256_mul_ps(_mm256_set1_ps(4.0f), o.c0), inv, _mm256_set1_ps(-kUn));
+    ev = _mm256_fmadd_ps(_mm256_mul_ps(_mm256_set1_ps(9.0f), o.c1), inv, _mm256_set1_ps(-kVn));
+    l13 = _mm256_mul_ps(_mm256_set1_ps(13.0f), l);
+}
+
+template <int kCh, bool kBgr>
+void ownToLuv8Row(const uint8_t* src, uint8_t* dst, int64_t n)
+{
+    const __m256 k = _mm256_set1_ps(0.003921568859f);
+    for (int64_t x = 0; x < n; x += 8) {
+        V3 p = ownLoad8u<kCh>(src + kCh * x);
+        if constexpr (kBgr)
+            p = ownSwap02(p);
+        __m256 l, eu, ev, l13;
+        ownLuv8<4, Index::Scaled, false>({_mm256_mul_ps(p.c0, k), _mm256_mul_ps(p.c1, k), _mm256_mul_ps(p.c2, k)}, l, eu, ev, l13);
+        ownStore8u<kCh>(dst + kCh * x,
+                        {ownSat8(ownRound8(_mm256_mul_ps(l, _mm256_set1_ps(2.55f))), 255.0f),
+                         ownSat8(ownRound8(_mm256_mul_ps(_mm256_fmadd_ps(eu, l13, _mm256_set1_ps(134.0f)), _mm256_set1_ps(0.720339f))), 255.0f),
+                         ownSat8(ownRound8(_mm256_mul_ps(_mm256_fmadd_ps(ev, l13, _mm256_set1_ps(140.0f)), _mm256_set1_ps(0.9732825f))), 255.0f)});
+    }
+}
+
+template <int kCh, bool kBgr, Index kIdx, bool kNegD>
+void ownToLuv32fRow(const float* src, float* dst, int64_t n)
+{
+    for (int64_t x = 0; x < n; x += 8) {
+        V3 p = ownLoad32f<kCh>(src + kCh * x);
+        if constexpr (kBgr)
+            p = ownSwap02(p);
+        __m256 l, eu, ev, l13;
+        ownLuv8<8, kIdx, kNegD>(p, l, eu, ev, l13);
+        ownStore32f<kCh>(dst + kCh * x, {l, _mm256_mul_ps(eu, l13), _mm256_mul_ps(ev, l13)});
+    }
+}
+
+// ownLuvXyz and ownLuvRgb (scale 1, start 0) on 8 lanes, with the group
+// guard on v' or (kSingle) the single-precision pixels' one.
+template <bool kSingle = false>
+inline V3 ownLuvGroup8(__m256 l, __m256 u, __m256 v)
+{
+    const __m256 r = _mm256_div_ps(_mm256_set1_ps(1.0f), _mm256_mul_ps(_mm256_set1_ps(13.0f), l));
+    const __m256 up = _mm256_fmadd_ps(u, r, _mm256_set1_ps(kUn));
+    __m256 vp = _mm256_fmadd_ps(v, r, _mm256_set1_ps(kVn));
+    const __m256 absVp = _mm256_andnot_ps(_mm256_set1_ps(-0.0f), vp);
+    if constexpr (kSingle)
+        vp = _mm256_blendv_ps(vp, _mm256_fmadd_ps(v, r, _mm256_set1_ps(0.468432f)),
+                              _mm256_cmp_ps(absVp, _mm256_set1_ps(1.1920929e-07f), _CMP_LT_OQ));
+    else
+        vp = _mm256_blendv_ps(vp, _mm256_add_ps(vp, _mm256_set1_ps(9.0e-5f)),
+                              _mm256_cmp_ps(absVp, _mm256_set1_ps(1.1920929e-05f), _CMP_LE_OQ));
+    const __m256 f = _mm256_fmadd_ps(l, _mm256_set1_ps(0.00862069f), _mm256_set1_ps(0.137931f));
+    __m256 yy = _mm256_blendv_ps(_mm256_mul_ps(_mm256_mul_ps(f, f), f), _mm256_mul_ps(l, _mm256_set1_ps(0.001107052f)),
+                                 _mm256_cmp_ps(l, _mm256_set1_ps(7.999625f), _CMP_LT_OQ));
+    yy = _mm256_mul_ps(yy, _mm256_set1_ps(1.0f));
+    const __m256 q = _mm256_div_ps(yy, vp);
+    const __m256 x = _mm256_mul_ps(up, _mm256_mul_ps(q, _mm256_set1_ps(2.25f)));
+    const __m256 z = _mm256_fmadd_ps(x, _mm256_set1_ps(-0.33333334f),
+                                     _mm256_fmadd_ps(q, _mm256_set1_ps(3.0f), _mm256_mul_ps(yy, _mm256_set1_ps(-5.0f))));
+    const __m256 zero = _mm256_setzero_ps();
+    auto k = [](int i, int j) { return _mm256_set1_ps(kXyzInv[i][j]); };
+    return {_mm256_fmadd_ps(z, k(0, 2), _mm256_fmadd_ps(x, k(0, 0), _mm256_fmadd_ps(yy, k(0, 1), zero))),
+            _mm256_fmadd_ps(z, k(1, 2), _mm256_fmadd_ps(yy, k(1, 1), _mm256_fmadd_ps(x, k(1, 0), zero))),
+            _mm256_fmadd_ps(z, k(2, 2), _mm256_fmadd_ps(x, k(2, 0), _mm256_fmadd_ps(yy, k(2, 1), zero)))};
+}
+
+// ownLuvCode of c x 255 rounded (C3) or truncated (AC4).
+template <bool kTrunc>
+inline __m256 ownLuvCode8(__m256 c)
+{
+    c = _mm256_mul_ps(c, _mm256_set1_ps(255.0f));
+    c = kTrunc ? _mm256_round_ps(c, _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC) : ownRound8(c);
+    const __m256 in = _mm256_and_ps(_mm256_cmp_ps(c, _mm256_set1_ps(-2147483648.0f), _CMP_GT_OQ),
+                                    _mm256_cmp_ps(c, _mm256_set1_ps(2147483648.0f), _CMP_LT_OQ));
+    return _mm256_and_ps(in, ownSat8(c, 255.0f));
+}
+
+// FromLuv8Group: C3 raises a zero L code, AC4 raises the decoded L.
+template <int kCh, bool kBgr>
+void ownFromLuv8Row(const uint8_t* src, uint8_t* dst, int64_t n)
+{
+    constexpr bool kAC4 = kCh == 4;
+    for (int64_t x = 0; x < n; x += 8) {
+        const V3 p = ownLoad8u<kCh>(src + kCh * x);
+        const __m256 zero = _mm256_cmp_ps(p.c0, _mm256_setzero_ps(), _CMP_EQ_OQ);
+        const __m256 lc = kAC4 ? p.c0 : _mm256_blendv_ps(p.c0, _mm256_set1_ps(9.0e-5f), zero);
+        __m256 l = _mm256_mul_ps(lc, _mm256_set1_ps(0.39215687f));
+        if constexpr (kAC4)
+            l = _mm256_blendv_ps(l, _mm256_add_ps(l, _mm256_set1_ps(9.0e-5f)), zero);
+        const V3 o = ownLuvGroup8(l, _mm256_fmadd_ps(p.c1, _mm256_set1_ps(1.3882353f), _mm256_set1_ps(-134.0f)),
+                                  _mm256_fmadd_ps(p.c2, _mm256_set1_ps(1.0274510f), _mm256_set1_ps(-140.0f)));
+        const V3 c = {ownLuvCode8<kAC4>(o.c0), ownLuvCode8<kAC4>(o.c1), ownLuvCode8<kAC4>(o.c2)};
+        ownStore8u<kCh>(dst + kCh * x, kBgr ? ownSwap02(c) : c);
+    }
+}
+
+template <bool kBgr>
+void ownFromLuv32fRow(const float* src, float* dst, int64_t n)
+{
+    for (int64_t x = 0; x < n; x += 8) {
+        const V3 p = ownLoad32f<3>(src + 3 * x);
+        const __m256 low = _mm256_cmp_ps(p.c0, _mm256_set1_ps(9.0e-5f), _CMP_NGT_UQ); // !(L > 9e-5)
+        const __m256 l = _mm256_blendv_ps(p.c0, _mm256_add_ps(p.c0, _mm256_set1_ps(9.0e-5f)), low);
+        const V3 o = ownLuvGroup8(l, p.c1, p.c2);
+        ownStore32f<3>(dst + 3 * x, kBgr ? ownSwap02(o) : o);
+    }
+}
+// FromLuv32fSingle (four-element pixels): black below 9e-5, results held
+// in [0, 1] with a NaN kept.
+void ownFromLuv32fSingleRow4(const float* src, float* dst, int64_t n)
+{
+    const __m256 zero = _mm256_setzero_ps(), one = _mm256_set1_ps(1.0f);
+    for (int64_t x = 0; x < n; x += 8) {
+        const V3 p = ownLoad32f<4>(src + 4 * x);
+        const __m256 black = _mm256_cmp_ps(p.c0, _mm256_set1_ps(9.0e-5f), _CMP_NGE_UQ); // !(L >= 9e-5)
+        const V3 o = ownLuvGroup8<true>(p.c0, p.c1, p.c2);
+        // min(1, c) is 1 < c ? 1 : c, max(0, c) is 0 > c ? 0 : c.
+        auto c01 = [&](__m256 c) { return _mm256_andnot_ps(black, _mm256_max_ps(zero, _mm256_min_ps(one, c))); };
+        ownStore32f<4>(dst + 4 * x, {c01(o.c0), c01(o.c1), c01(o.c2)});
+    }
+}
+#else
+void ownFromLuv32fSingleRow4(const float*, float*, int64_t) {}
+template <int kCh, bool kBgr>
+void ownToLuv8Row(const uint8_t*, uint8_t*, int64_t) {}
+template <int kCh, bool kBgr, Index kIdx, bool kNegD>
+void ownToLuv32fRow(const float*, float*, int64_t) {}
+template <int kCh, bool kBgr>
+void ownFromLuv8Row(const uint8_t*, uint8_t*, int64_t) {}
+template <bool kBgr>
+void ownFromLuv32fRow(const float*, float*, int64_t) {}
+#endif
+
+// A packed conversion whose whole 8-pixel blocks go through `rowKernel`
+// and the rest of each row through `bulk` and `tail` by blocks of `block`
+// pixels (8 is a multiple of every block, so the groups keep their places).
+template <class T, int kCh, bool kBgrIn, bool kBgrOut, class Bulk, class Tail, class RowKernel>
+StatusCode ownccLuvRows(const T* pSrc, int32_t srcStep, T* pDst, int32_t dstStep, RoiSize roi, int64_t block, const Bulk& bulk,
+                        const Tail& tail, const RowKernel& rowKernel)
+{
+    if (StatusCode s = ownCheckModel(pSrc, pDst, roi))
+        return s;
+    const int64_t ss = ownElemStep<T>(srcStep), ds = ownElemStep<T>(dstStep);
+    const int64_t done = ownccBlockRows(pSrc, ss, pDst, ds, roi, rowKernel);
+    if (done == roi.width)
+        return StatusOk;
+    using Src = std::conditional_t<kBgrIn, Packed<T, kCh, 2, 1, 0>, Packed<T, kCh>>;
+    using Dst = std::conditional_t<kBgrOut, PackedOut<T, kCh, 2, 1, 0>, PackedOut<T, kCh>>;
+    ownccConvert(Src{pSrc + done * kCh, ss}, Dst{pDst + done * kCh, ds}, ownRoi(RoiSize{int32_t(roi.width - done), roi.height}), block,
+                 bulk, tail);
+    return StatusOk;
+}
+
 } // namespace
 
 extern "C" {
 
 ZYLCOLOR_API StatusCode zyliRGBToLUV_8u_C3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize)
 {
-    return ownccLuvRgb<uint8_t, 3>(pSrc, srcStep, pDst, dstStep, roiSize, false, 1, ToLuv8{}, ToLuv8{});
+    return ownccLuvRows<uint8_t, 3, false, false>(pSrc, srcStep, pDst, dstStep, roiSize, 1, ToLuv8{}, ToLuv8{}, ownToLuv8Row<3, false>);
 }
 ZYLCOLOR_API StatusCode zyliBGRToLUV_8u_C3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize)
 {
-    return ownccLuv<uint8_t, 3>(pSrc, srcStep, pDst, dstStep, roiSize, Packed<uint8_t, 3, 2, 1, 0>{pSrc, srcStep}, false, 1,
-                                ToLuv8{}, ToLuv8{});
+    return ownccLuvRows<uint8_t, 3, true, false>(pSrc, srcStep, pDst, dstStep, roiSize, 1, ToLuv8{}, ToLuv8{}, ownToLuv8Row<3, true>);
 }
 ZYLCOLOR_API StatusCode zyliRGBToLUV_8u_AC4R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize)
 {
-    return ownccLuvRgb<uint8_t, 4>(pSrc, srcStep, pDst, dstStep, roiSize, false, 1, ToLuv8{}, ToLuv8{});
+    return ownccLuvRows<uint8_t, 4, false, false>(pSrc, srcStep, pDst, dstStep, roiSize, 1, ToLuv8{}, ToLuv8{}, ownToLuv8Row<4, false>);
 }
 ZYLCOLOR_API StatusCode zyliRGBToLUV_16u_C3R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize)
 {
@@ -338,31 +354,34 @@ ZYLCOLOR_API StatusCode zyliRGBToLUV_16s_AC4R(const int16_t* pSrc, int32_t srcSt
 }
 ZYLCOLOR_API StatusCode zyliRGBToLUV_32f_C3R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize)
 {
-    return ownccLuvRgb<float, 3>(pSrc, srcStep, pDst, dstStep, roiSize, false, 1, ToLuv32f<Index::Scaled, true>{},
-                                 ToLuv32f<Index::Scaled, true>{});
+    return ownccLuvRows<float, 3, false, false>(pSrc, srcStep, pDst, dstStep, roiSize, 1, ToLuv32f<Index::Scaled, true>{},
+                                                ToLuv32f<Index::Scaled, true>{}, ownToLuv32fRow<3, false, Index::Scaled, true>);
 }
 ZYLCOLOR_API StatusCode zyliBGRToLUV_32f_C3R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize)
 {
-    return ownccLuv<float, 3>(pSrc, srcStep, pDst, dstStep, roiSize, Packed<float, 3, 2, 1, 0>{pSrc, ownElemStep<float>(srcStep)},
-                              false, 1, ToLuv32f<Index::Scaled, true>{}, ToLuv32f<Index::Scaled, true>{});
+    return ownccLuvRows<float, 3, true, false>(pSrc, srcStep, pDst, dstStep, roiSize, 1, ToLuv32f<Index::Scaled, true>{},
+                                               ToLuv32f<Index::Scaled, true>{}, ownToLuv32fRow<3, true, Index::Scaled, true>);
 }
 ZYLCOLOR_API StatusCode zyliRGBToLUV_32f_AC4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize)
 {
-    return ownccLuvRgb<float, 4>(pSrc, srcStep, pDst, dstStep, roiSize, false, 1, ToLuv32f<Index::Full, false>{},
-                                 ToLuv32f<Index::Full, false>{});
+    return ownccLuvRows<float, 4, false, false>(pSrc, srcStep, pDst, dstStep, roiSize, 1, ToLuv32f<Index::Full, false>{},
+                                                ToLuv32f<Index::Full, false>{}, ownToLuv32fRow<4, false, Index::Full, false>);
 }
 
 ZYLCOLOR_API StatusCode zyliLUVToRGB_8u_C3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize)
 {
-    return ownccLuvRgb<uint8_t, 3>(pSrc, srcStep, pDst, dstStep, roiSize, false, 8, FromLuv8Group<false>{}, FromLuv8Single{});
+    return ownccLuvRows<uint8_t, 3, false, false>(pSrc, srcStep, pDst, dstStep, roiSize, 8, FromLuv8Group<false>{}, FromLuv8Single{},
+                                                  ownFromLuv8Row<3, false>);
 }
 ZYLCOLOR_API StatusCode zyliLUVToBGR_8u_C3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize)
 {
-    return ownccLuvRgb<uint8_t, 3>(pSrc, srcStep, pDst, dstStep, roiSize, true, 8, FromLuv8Group<false>{}, FromLuv8Single{});
+    return ownccLuvRows<uint8_t, 3, false, true>(pSrc, srcStep, pDst, dstStep, roiSize, 8, FromLuv8Group<false>{}, FromLuv8Single{},
+                                                 ownFromLuv8Row<3, true>);
 }
 ZYLCOLOR_API StatusCode zyliLUVToRGB_8u_AC4R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize)
 {
-    return ownccLuvRgb<uint8_t, 4>(pSrc, srcStep, pDst, dstStep, roiSize, false, 4, FromLuv8Group<true>{}, FromLuv8Single{});
+    return ownccLuvRows<uint8_t, 4, false, false>(pSrc, srcStep, pDst, dstStep, roiSize, 4, FromLuv8Group<true>{}, FromLuv8Single{},
+                                                  ownFromLuv8Row<4, false>);
 }
 ZYLCOLOR_API StatusCode zyliLUVToRGB_16u_C3R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize)
 {
@@ -384,15 +403,18 @@ ZYLCOLOR_API StatusCode zyliLUVToRGB_16s_AC4R(const int16_t* pSrc, int32_t srcSt
 }
 ZYLCOLOR_API StatusCode zyliLUVToRGB_32f_C3R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize)
 {
-    return ownccLuvRgb<float, 3>(pSrc, srcStep, pDst, dstStep, roiSize, false, 8, FromLuv32fGroup{}, FromLuv32fSingle{});
+    return ownccLuvRows<float, 3, false, false>(pSrc, srcStep, pDst, dstStep, roiSize, 8, FromLuv32fGroup{}, FromLuv32fSingle{},
+                                                ownFromLuv32fRow<false>);
 }
 ZYLCOLOR_API StatusCode zyliLUVToBGR_32f_C3R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize)
 {
-    return ownccLuvRgb<float, 3>(pSrc, srcStep, pDst, dstStep, roiSize, true, 8, FromLuv32fGroup{}, FromLuv32fSingle{});
+    return ownccLuvRows<float, 3, false, true>(pSrc, srcStep, pDst, dstStep, roiSize, 8, FromLuv32fGroup{}, FromLuv32fSingle{},
+                                               ownFromLuv32fRow<true>);
 }
 ZYLCOLOR_API StatusCode zyliLUVToRGB_32f_AC4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize)
 {
-    return ownccLuvRgb<float, 4>(pSrc, srcStep, pDst, dstStep, roiSize, false, 1, FromLuv32fSingle{}, FromLuv32fSingle{});
+    return ownccLuvRows<float, 4, false, false>(pSrc, srcStep, pDst, dstStep, roiSize, 1, FromLuv32fSingle{}, FromLuv32fSingle{},
+                                                ownFromLuv32fSingleRow4);
 }
 
 } // extern "C"
