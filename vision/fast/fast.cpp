@@ -336,9 +336,15 @@ ZYLVISION_API StatusCode zyliFastN_8u_C1R(const uint8_t* pSrc, int32_t srcStep, 
         h = H - y;
         st = StatusWarnSizeReduced;
     }
-    ownFastFill(pDstCorner, dstCornerStep, w, h);
-    if (wantScore)
-        ownFastFill(pDstScore, dstScoreStep, w, h);
+    // The whole region is written: zeros, then the corners. Rows without
+    // a detectable pixel are cleared here, the others as they are reached
+    // (while in cache).
+    const int64_t fw = w, fh = h;
+    auto clear = [&](int64_t j0, int64_t n) {
+        ownFastFill(pDstCorner + j0 * dstCornerStep, dstCornerStep, fw, n);
+        if (wantScore)
+            ownFastFill(pDstScore + j0 * dstScoreStep, dstScoreStep, fw, n);
+    };
     // The detectable area: the pixels whose whole circle lies in the image.
     int64_t ox = 0, oy = 0;
     if (y < r) {
@@ -354,9 +360,12 @@ ZYLVISION_API StatusCode zyliFastN_8u_C1R(const uint8_t* pSrc, int32_t srcStep, 
     }
     w = std::min(w, W - r - x);
     if (w < 1 || h < 1) {
+        clear(0, fh);
         *pNumCorner = 0;
         return st;
     }
+    clear(0, oy);
+    clear(oy + h, fh - oy - h);
     uint8_t* dc = pDstCorner + oy * dstCornerStep + ox;
     uint8_t* ds = wantScore ? pDstScore + oy * dstScoreStep + ox : nullptr;
 
@@ -401,6 +410,7 @@ ZYLVISION_API StatusCode zyliFastN_8u_C1R(const uint8_t* pSrc, int32_t srcStep, 
         uint8_t* cls = pBuffer;
         uint8_t* sc = wantScore ? pBuffer + w : nullptr;
         for (int64_t j = 0; j < h; ++j) {
+            clear(oy + j, 1);
             if (!ownFastRow(srcRow(y + j), x, x + w, c, cls, sc))
                 continue;
             for (int64_t i = 0; i < w; ++i)
@@ -430,6 +440,7 @@ ZYLVISION_API StatusCode zyliFastN_8u_C1R(const uint8_t* pSrc, int32_t srcStep, 
         detect(y - 1, 0);
     detect(y, 1);
     for (int64_t j = 0; j < h; ++j) {
+        clear(oy + j, 1);
         const int up = int((j + 0) % 3), mid = int((j + 1) % 3), dn = int((j + 2) % 3);
         if (j + 1 < h || below)
             detect(y + j + 1, dn);

@@ -33,42 +33,52 @@ inline __m256i ownLoad(const uint8_t* p)
     return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
 }
 
-// Per lane, the largest over the arcs of 9 of the 16 points of the
-// smallest excess in the arc: nonzero exactly where some arc passes. `e`
-// holds each point's excess over the threshold (0 where the point fails).
-inline __m256i ownArc9(const __m256i* e)
+// Per lane, the largest over the arcs of 9 of the 16 points of the arc's
+// smallest value (`Lo` = min, `Hi` = max), or the smallest of the largest
+// with the two swapped.
+template <__m256i (*Lo)(__m256i, __m256i), __m256i (*Hi)(__m256i, __m256i)>
+inline __m256i ownArc9(const __m256i* q)
 {
     __m256i m2[16], m4[16];
     for (int i = 0; i < 16; ++i)
-        m2[i] = _mm256_min_epu8(e[i], e[(i + 1) & 15]);
+        m2[i] = Lo(q[i], q[(i + 1) & 15]);
     for (int i = 0; i < 16; ++i)
-        m4[i] = _mm256_min_epu8(m2[i], m2[(i + 2) & 15]);
-    __m256i best = _mm256_setzero_si256();
-    for (int i = 0; i < 16; ++i)
-        best = _mm256_max_epu8(best, _mm256_min_epu8(_mm256_min_epu8(m4[i], m4[(i + 4) & 15]), e[(i + 8) & 15]));
+        m4[i] = Lo(m2[i], m2[(i + 2) & 15]);
+    __m256i best = Lo(Lo(m4[0], m4[4]), q[8]);
+    for (int i = 1; i < 16; ++i)
+        best = Hi(best, Lo(Lo(m4[i], m4[(i + 4) & 15]), q[(i + 8) & 15]));
     return best;
+}
+
+inline __m256i ownMin(__m256i a, __m256i b)
+{
+    return _mm256_min_epu8(a, b);
+}
+inline __m256i ownMax(__m256i a, __m256i b)
+{
+    return _mm256_max_epu8(a, b);
 }
 
 // The 9-of-16 test of the 32 pixels at p that passed the quick test: the
 // class and score vectors, and the corner mask as the result.
 //
-// The excess of a brighter point is q - (c + t) (0 when not brighter; a
-// saturated c + t admits none), of a darker one (c - t) - q. The scalar
-// score is the largest over the passing arcs of the smallest |q - c| in the
-// arc, that is t plus the arc excess found here; only one of the two
-// classes can pass with arcs of 9 of 16.
+// A point's excess is q - (c + t) when brighter (0 when not; a saturated
+// c + t admits none) and (c - t) - q when darker. The scalar score is the
+// largest over the passing arcs of the smallest |q - c| in the arc, that
+// is t plus the largest arc excess; only one of the two classes can pass
+// with arcs of 9 of 16. The excess is monotone in q, so the arc's smallest
+// excess is the excess of the arc's smallest (brighter) or largest
+// (darker) value, and the search runs on the values themselves.
 [[gnu::noinline]] uint32_t ownFast9Full(const uint8_t* p, const int32_t* off, __m256i tv, __m256i* kv, __m256i* sv)
 {
     const __m256i c = ownLoad(p);
     const __m256i hiB = _mm256_adds_epu8(c, tv), loD = _mm256_subs_epu8(c, tv);
     const __m256i zero = _mm256_setzero_si256();
-    __m256i eb[16], ed[16];
-    for (int k = 0; k < 16; ++k) {
-        const __m256i q = ownLoad(p + off[k]);
-        eb[k] = _mm256_subs_epu8(q, hiB);
-        ed[k] = _mm256_subs_epu8(loD, q);
-    }
-    const __m256i ab = ownArc9(eb), ad = ownArc9(ed);
+    __m256i q[16];
+    for (int k = 0; k < 16; ++k)
+        q[k] = ownLoad(p + off[k]);
+    const __m256i ab = _mm256_subs_epu8(ownArc9<ownMin, ownMax>(q), hiB);
+    const __m256i ad = _mm256_subs_epu8(loD, ownArc9<ownMax, ownMin>(q));
     const __m256i isB = _mm256_xor_si256(_mm256_cmpeq_epi8(ab, zero), _mm256_set1_epi8(-1));
     const __m256i isD = _mm256_xor_si256(_mm256_cmpeq_epi8(ad, zero), _mm256_set1_epi8(-1));
     const __m256i corner = _mm256_or_si256(isB, isD);
@@ -78,30 +88,32 @@ inline __m256i ownArc9(const __m256i* e)
     return uint32_t(_mm256_movemask_epi8(corner));
 }
 
-// The 32 pixels from column xb: classes and scores written, the corner
-// mask returned (bit i: pixel xb + i). The four compass points first: an
-// arc of nine holds two neighbouring ones, and most blocks fail there.
-inline uint32_t ownFast9Block(const uint8_t* row, int64_t xb, int64_t x0, const int32_t* off, __m256i tv, uint8_t* cls,
-                              uint8_t* sc)
+// The quick test of the 32 pixels at p: nonzero lanes where two
+// neighbouring compass points are both brighter or both darker (an arc of
+// nine holds two neighbouring ones, and most pixels fail here). With a, b,
+// c, d the compass values in turn, the largest of the neighbouring pairs'
+// minima is min(max(a, c), max(b, d)), the smallest of their maxima
+// max(min(a, c), min(b, d)).
+inline __m256i ownFast9Quick(const uint8_t* p, const int32_t* off, __m256i tv)
 {
-    const uint8_t* p = row + xb;
     const __m256i c = ownLoad(p);
-    const __m256i hiB = _mm256_adds_epu8(c, tv), loD = _mm256_subs_epu8(c, tv);
     const __m256i q0 = ownLoad(p + off[0]), q4 = ownLoad(p + off[4]), q8 = ownLoad(p + off[8]),
                   q12 = ownLoad(p + off[12]);
-    const __m256i b0 = _mm256_subs_epu8(q0, hiB), b4 = _mm256_subs_epu8(q4, hiB), b8 = _mm256_subs_epu8(q8, hiB),
-                  b12 = _mm256_subs_epu8(q12, hiB);
-    const __m256i d0 = _mm256_subs_epu8(loD, q0), d4 = _mm256_subs_epu8(loD, q4), d8 = _mm256_subs_epu8(loD, q8),
-                  d12 = _mm256_subs_epu8(loD, q12);
-    const __m256i qb = _mm256_or_si256(_mm256_or_si256(_mm256_min_epu8(b0, b4), _mm256_min_epu8(b4, b8)),
-                                       _mm256_or_si256(_mm256_min_epu8(b8, b12), _mm256_min_epu8(b12, b0)));
-    const __m256i qd = _mm256_or_si256(_mm256_or_si256(_mm256_min_epu8(d0, d4), _mm256_min_epu8(d4, d8)),
-                                       _mm256_or_si256(_mm256_min_epu8(d8, d12), _mm256_min_epu8(d12, d0)));
-    const __m256i quick = _mm256_or_si256(qb, qd);
+    const __m256i pairLo = _mm256_min_epu8(_mm256_max_epu8(q0, q8), _mm256_max_epu8(q4, q12));
+    const __m256i pairHi = _mm256_max_epu8(_mm256_min_epu8(q0, q8), _mm256_min_epu8(q4, q12));
+    return _mm256_or_si256(_mm256_subs_epu8(pairLo, _mm256_adds_epu8(c, tv)),
+                           _mm256_subs_epu8(_mm256_subs_epu8(c, tv), pairHi));
+}
+
+// The 32 pixels from column xb, given their quick test: classes and scores
+// written, the corner mask returned (bit i: pixel xb + i).
+inline uint32_t ownFast9Block(const uint8_t* row, int64_t xb, int64_t x0, const int32_t* off, __m256i tv,
+                              __m256i quick, uint8_t* cls, uint8_t* sc)
+{
     uint32_t m = 0;
     __m256i kv = _mm256_setzero_si256(), sv = kv;
     if (!_mm256_testz_si256(quick, quick))
-        m = ownFast9Full(p, off, tv, &kv, &sv);
+        m = ownFast9Full(row + xb, off, tv, &kv, &sv);
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(cls + (xb - x0)), kv);
     if (sc)
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(sc + (xb - x0)), sv);
@@ -175,13 +187,31 @@ int64_t ownFastRow(const uint8_t* row, int64_t x0, int64_t x1, const FastCtx& c,
             off[k] = c.off[k];
         const __m256i tv = _mm256_set1_epi8(char(c.t));
         int64_t n = 0, x = x0;
+        // Two blocks at a time, one branch when both fail the quick test.
+        for (; x + 64 <= x1; x += 64) {
+            const __m256i qa = ownFast9Quick(row + x, off, tv), qb = ownFast9Quick(row + x + 32, off, tv);
+            const __m256i q = _mm256_or_si256(qa, qb);
+            if (_mm256_testz_si256(q, q)) {
+                const __m256i z = _mm256_setzero_si256();
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(cls + (x - x0)), z);
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(cls + (x - x0) + 32), z);
+                if (sc) {
+                    _mm256_storeu_si256(reinterpret_cast<__m256i*>(sc + (x - x0)), z);
+                    _mm256_storeu_si256(reinterpret_cast<__m256i*>(sc + (x - x0) + 32), z);
+                }
+                continue;
+            }
+            n += std::popcount(ownFast9Block(row, x, x0, off, tv, qa, cls, sc));
+            n += std::popcount(ownFast9Block(row, x + 32, x0, off, tv, qb, cls, sc));
+        }
         for (; x + 32 <= x1; x += 32)
-            n += std::popcount(ownFast9Block(row, x, x0, off, tv, cls, sc));
+            n += std::popcount(ownFast9Block(row, x, x0, off, tv, ownFast9Quick(row + x, off, tv), cls, sc));
         if (x < x1) {
             // The last block overlaps the previous one, whose pixels from
             // x1 - 32 to x - 1 are already counted.
             const int64_t xb = x1 - 32;
-            n += std::popcount(ownFast9Block(row, xb, x0, off, tv, cls, sc) >> (x - xb));
+            n += std::popcount(ownFast9Block(row, xb, x0, off, tv, ownFast9Quick(row + xb, off, tv), cls, sc) >>
+                               (x - xb));
         }
         return n;
     }
