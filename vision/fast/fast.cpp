@@ -16,6 +16,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__AVX2__)
+#include <immintrin.h>
+#endif
+
 namespace {
 
 constexpr int32_t kFastTag = 0x4B617390;
@@ -452,23 +456,28 @@ ZYLVISION_API StatusCode zyliFastN_8u_C1R(const uint8_t* pSrc, int32_t srcStep, 
         if (!found[mid])
             continue;
         const uint8_t *su = sb[up], *sm = sb[mid], *sd = sb[dn];
-        for (int64_t i = 1; i <= w; ++i) {
-            if (i + 8 <= w + 1) {
-                uint64_t eight;
-                std::memcpy(&eight, cb[mid] + i, 8);
-                if (!eight) {
-                    i += 7;
-                    continue;
-                }
-            }
-            if (!cb[mid][i])
-                continue;
+        // A corner stays unless a neighbour scores higher.
+        auto keep = [&](int64_t i) {
             const uint8_t s = sm[i];
             if (s < su[i - 1] || s < su[i] || s < su[i + 1] || s < sm[i - 1] || s < sm[i + 1] || s < sd[i - 1] ||
                 s < sd[i] || s < sd[i + 1])
-                continue;
+                return;
             emit(y + j, x + i - 1, cb[mid][i], s, dc + j * dstCornerStep, ds + j * dstScoreStep);
+        };
+        int64_t i = 1;
+#if defined(__AVX2__)
+        for (; i + 32 <= w + 1; i += 32) {
+            const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(cb[mid] + i));
+            uint32_t m = ~uint32_t(_mm256_movemask_epi8(_mm256_cmpeq_epi8(v, _mm256_setzero_si256())));
+            while (m) {
+                keep(i + std::countr_zero(m));
+                m &= m - 1;
+            }
         }
+#endif
+        for (; i <= w; ++i)
+            if (cb[mid][i])
+                keep(i);
     }
     *pNumCorner = int32_t(count);
     return st;

@@ -77,8 +77,12 @@ inline __m256i ownMax(__m256i a, __m256i b)
     __m256i q[16];
     for (int k = 0; k < 16; ++k)
         q[k] = ownLoad(p + off[k]);
-    const __m256i ab = _mm256_subs_epu8(ownArc9<ownMin, ownMax>(q), hiB);
-    const __m256i ad = _mm256_subs_epu8(loD, ownArc9<ownMax, ownMin>(q));
+    // Each class only where its own quick test passed somewhere (mostly
+    // one of the two does).
+    const __m256i qb = _mm256_subs_epu8(_mm256_min_epu8(_mm256_max_epu8(q[0], q[8]), _mm256_max_epu8(q[4], q[12])), hiB);
+    const __m256i qd = _mm256_subs_epu8(loD, _mm256_max_epu8(_mm256_min_epu8(q[0], q[8]), _mm256_min_epu8(q[4], q[12])));
+    const __m256i ab = _mm256_testz_si256(qb, qb) ? zero : _mm256_subs_epu8(ownArc9<ownMin, ownMax>(q), hiB);
+    const __m256i ad = _mm256_testz_si256(qd, qd) ? zero : _mm256_subs_epu8(loD, ownArc9<ownMax, ownMin>(q));
     const __m256i isB = _mm256_xor_si256(_mm256_cmpeq_epi8(ab, zero), _mm256_set1_epi8(-1));
     const __m256i isD = _mm256_xor_si256(_mm256_cmpeq_epi8(ad, zero), _mm256_set1_epi8(-1));
     const __m256i corner = _mm256_or_si256(isB, isD);
