@@ -8,6 +8,7 @@
 #include "zylvision.h"
 
 #include "signal/scalar/scalar.h"
+#include "vision/fast/fast_rows.h"
 
 #include <algorithm>
 #include <bit>
@@ -115,72 +116,6 @@ StatusCode ownFastParamCheck(int32_t option, int32_t bins, int32_t radius, int32
     return StatusOk;
 }
 
-// --- the segment test ----------------------------------------------------
-
-struct FastCtx {
-    int l, n, t, r;
-    bool score, orient;
-    float binScale;
-    int32_t off[52];
-    double sinA[52], cosA[52]; // the general orientation's weights
-};
-
-// Bits s of `m` (a circular mask of L points) whose window of N points
-// starting at s is all set.
-inline unsigned __int128 ownRunStarts(uint64_t m, int l, int n)
-{
-    const unsigned __int128 x = (unsigned __int128)m | ((unsigned __int128)m << l);
-    unsigned __int128 y = x;
-    for (int len = 1; len < n;) {
-        const int s = std::min(len, n - len);
-        y &= y >> s;
-        len += s;
-    }
-    return y & ((((unsigned __int128)1) << l) - 1);
-}
-
-// The class (0, brighter 0x40, darker 0x80) of the pixel at p and, when
-// asked, its score.
-inline int ownFastTest(const uint8_t* p, const FastCtx& c, int* score, int* d)
-{
-    const int v = p[0], t = c.t, l = c.l;
-    auto cls = [&](int i) {
-        const int e = p[c.off[i]] - v;
-        return (e > t) | ((e < -t) << 1);
-    };
-    if (!(cls(l / 4) | cls(3 * l / 4)) || !(cls(0) | cls(l / 2)))
-        return 0;
-    uint64_t bright = 0, dark = 0;
-    for (int i = 0; i < l; ++i) {
-        d[i] = p[c.off[i]] - v;
-        bright |= uint64_t(d[i] > t) << i;
-        dark |= uint64_t(d[i] < -t) << i;
-    }
-    int k = 0;
-    unsigned __int128 starts = ownRunStarts(bright, l, c.n);
-    if (starts)
-        k = 0x40;
-    else if ((starts = ownRunStarts(dark, l, c.n)) != 0)
-        k = 0x80;
-    else
-        return 0;
-    if (score) {
-        int best = 0;
-        for (int s = 0; s < l; ++s) {
-            if (!((starts >> s) & 1))
-                continue;
-            int m = 255;
-            for (int j = 0; j < c.n; ++j) {
-                const int e = d[(s + j) % l];
-                m = std::min(m, e < 0 ? -e : e);
-            }
-            best = std::max(best, m);
-        }
-        *score = best;
-    }
-    return k;
-}
-
 inline uint32_t ownBits(float f)
 {
     return std::bit_cast<uint32_t>(f);
@@ -266,85 +201,6 @@ int ownFastOrientation(const uint8_t* p, int32_t step, const FastCtx& c, const i
             theta = float(double(theta) + 6.283185307179586);
     }
     return ownTruncBin(theta * c.binScale) & 63;
-}
-
-// Candidates of 32 pixels from `p`: every arc of 9 of the 16 points holds
-// four cyclically consecutive points of even index, so a pixel none of
-// whose four-runs of even points is all brighter (or all darker) is no
-// corner. Only for radius 3 and N = 9.
-#if defined(__AVX2__)
-inline uint32_t ownFast9Candidates32(const uint8_t* p, const int32_t* off, int t)
-{
-    const __m256i c = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
-    const __m256i tv = _mm256_set1_epi8(char(t));
-    const __m256i hiB = _mm256_adds_epu8(c, tv), loD = _mm256_subs_epu8(c, tv);
-    const __m256i zero = _mm256_setzero_si256();
-    __m256i b[8], d[8];
-    // Brighter: q > c + t (nothing exceeds a saturated 255); darker:
-    // q < c - t. These masks are 0 where the test holds.
-    auto classify = [&](int k) {
-        const __m256i q = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + off[2 * k]));
-        b[k] = _mm256_cmpeq_epi8(_mm256_subs_epu8(q, hiB), zero);
-        d[k] = _mm256_cmpeq_epi8(_mm256_subs_epu8(loD, q), zero);
-    };
-    // The four compass points first: an arc of nine also holds two
-    // neighbouring ones, and most blocks fail here.
-    for (int k = 0; k < 8; k += 2)
-        classify(k);
-    __m256i quick = _mm256_set1_epi8(-1);
-    for (int k = 0; k < 8; k += 2)
-        quick = _mm256_and_si256(quick, _mm256_and_si256(_mm256_or_si256(b[k], b[(k + 2) & 7]),
-                                                         _mm256_or_si256(d[k], d[(k + 2) & 7])));
-    if (_mm256_movemask_epi8(quick) == -1)
-        return 0;
-    for (int k = 1; k < 8; k += 2)
-        classify(k);
-    __m256i b2[8], d2[8];
-    for (int k = 0; k < 8; ++k) {
-        b2[k] = _mm256_or_si256(b[k], b[(k + 1) & 7]);
-        d2[k] = _mm256_or_si256(d[k], d[(k + 1) & 7]);
-    }
-    __m256i none = _mm256_set1_epi8(-1);
-    for (int k = 0; k < 8; ++k)
-        none = _mm256_and_si256(none, _mm256_and_si256(_mm256_or_si256(b2[k], b2[(k + 2) & 7]),
-                                                       _mm256_or_si256(d2[k], d2[(k + 2) & 7])));
-    return ~uint32_t(_mm256_movemask_epi8(none));
-}
-#endif
-
-// Class and score of pixels x0 to x1 - 1 of image row `row` (a pointer to
-// column 0); `cls` and `sc` are indexed from x0.
-void ownFastRow(const uint8_t* row, int64_t x0, int64_t x1, const FastCtx& c, uint8_t* cls,
-                uint8_t* sc)
-{
-    int d[52];
-    int64_t x = x0;
-#if defined(__AVX2__)
-    if (c.r == 3 && c.n == 9) {
-        for (; x + 32 <= x1; x += 32) {
-            uint32_t m = ownFast9Candidates32(row + x, c.off, c.t);
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(cls + (x - x0)), _mm256_setzero_si256());
-            if (sc)
-                _mm256_storeu_si256(reinterpret_cast<__m256i*>(sc + (x - x0)), _mm256_setzero_si256());
-            while (m) {
-                const int i = std::countr_zero(m);
-                m &= m - 1;
-                int s = 0;
-                const int k = ownFastTest(row + x + i, c, sc ? &s : nullptr, d);
-                cls[x + i - x0] = uint8_t(k);
-                if (sc && k)
-                    sc[x + i - x0] = uint8_t(s);
-            }
-        }
-    }
-#endif
-    for (; x < x1; ++x) {
-        int s = 0;
-        const int k = ownFastTest(row + x, c, sc ? &s : nullptr, d);
-        cls[x - x0] = uint8_t(k);
-        if (sc)
-            sc[x - x0] = uint8_t(k ? s : 0);
-    }
 }
 
 void ownFastFill(uint8_t* p, int32_t step, int64_t w, int64_t h)
@@ -484,9 +340,15 @@ ZYLVISION_API StatusCode zyliFastN_8u_C1R(const uint8_t* pSrc, int32_t srcStep, 
         h = H - y;
         st = StatusWarnSizeReduced;
     }
-    ownFastFill(pDstCorner, dstCornerStep, w, h);
-    if (wantScore)
-        ownFastFill(pDstScore, dstScoreStep, w, h);
+    // The whole region is written: zeros, then the corners. Rows without
+    // a detectable pixel are cleared here, the others as they are reached
+    // (while in cache).
+    const int64_t fw = w, fh = h;
+    auto clear = [&](int64_t j0, int64_t n) {
+        ownFastFill(pDstCorner + j0 * dstCornerStep, dstCornerStep, fw, n);
+        if (wantScore)
+            ownFastFill(pDstScore + j0 * dstScoreStep, dstScoreStep, fw, n);
+    };
     // The detectable area: the pixels whose whole circle lies in the image.
     int64_t ox = 0, oy = 0;
     if (y < r) {
@@ -502,9 +364,12 @@ ZYLVISION_API StatusCode zyliFastN_8u_C1R(const uint8_t* pSrc, int32_t srcStep, 
     }
     w = std::min(w, W - r - x);
     if (w < 1 || h < 1) {
+        clear(0, fh);
         *pNumCorner = 0;
         return st;
     }
+    clear(0, oy);
+    clear(oy + h, fh - oy - h);
     uint8_t* dc = pDstCorner + oy * dstCornerStep + ox;
     uint8_t* ds = wantScore ? pDstScore + oy * dstScoreStep + ox : nullptr;
 
@@ -549,7 +414,9 @@ ZYLVISION_API StatusCode zyliFastN_8u_C1R(const uint8_t* pSrc, int32_t srcStep, 
         uint8_t* cls = pBuffer;
         uint8_t* sc = wantScore ? pBuffer + w : nullptr;
         for (int64_t j = 0; j < h; ++j) {
-            ownFastRow(srcRow(y + j), x, x + w, c, cls, sc);
+            clear(oy + j, 1);
+            if (!ownFastRow(srcRow(y + j), x, x + w, c, cls, sc))
+                continue;
             for (int64_t i = 0; i < w; ++i)
                 if (cls[i])
                     emit(y + j, x + i, cls[i], sc ? sc[i] : 0, dc + j * dstCornerStep, ds ? ds + j * dstScoreStep : nullptr);
@@ -564,43 +431,53 @@ ZYLVISION_API StatusCode zyliFastN_8u_C1R(const uint8_t* pSrc, int32_t srcStep, 
     uint8_t* cb[3] = {pBuffer, pBuffer + rw, pBuffer + 2 * rw};
     uint8_t* sb[3] = {pBuffer + 3 * rw, pBuffer + 4 * rw, pBuffer + 5 * rw};
     std::memset(pBuffer, 0, size_t(6 * rw));
+    int64_t found[3] = {0, 0, 0}; // the nonzero classes of each row
     const bool left = x > r, right = x + w + r < W;
     const int64_t xa = left ? x - 1 : x, xb = right ? x + w + 1 : x + w;
     // A row fills its detected columns; the ring columns outside the
     // detectable area keep the zeros of the clear.
     auto detect = [&](int64_t yy, int slot) {
-        ownFastRow(srcRow(yy), xa, xb, c, cb[slot] + (xa - x + 1), sb[slot] + (xa - x + 1));
+        found[slot] = ownFastRow(srcRow(yy), xa, xb, c, cb[slot] + (xa - x + 1), sb[slot] + (xa - x + 1));
     };
     const bool above = y > r, below = y + h + r < H;
     if (above)
         detect(y - 1, 0);
     detect(y, 1);
     for (int64_t j = 0; j < h; ++j) {
+        clear(oy + j, 1);
         const int up = int((j + 0) % 3), mid = int((j + 1) % 3), dn = int((j + 2) % 3);
         if (j + 1 < h || below)
             detect(y + j + 1, dn);
         else {
             std::memset(cb[dn], 0, size_t(rw));
             std::memset(sb[dn], 0, size_t(rw));
+            found[dn] = 0;
         }
+        if (!found[mid])
+            continue;
         const uint8_t *su = sb[up], *sm = sb[mid], *sd = sb[dn];
-        for (int64_t i = 1; i <= w; ++i) {
-            if (i + 8 <= w + 1) {
-                uint64_t eight;
-                std::memcpy(&eight, cb[mid] + i, 8);
-                if (!eight) {
-                    i += 7;
-                    continue;
-                }
-            }
-            if (!cb[mid][i])
-                continue;
+        // A corner stays unless a neighbour scores higher.
+        auto keep = [&](int64_t i) {
             const uint8_t s = sm[i];
             if (s < su[i - 1] || s < su[i] || s < su[i + 1] || s < sm[i - 1] || s < sm[i + 1] || s < sd[i - 1] ||
                 s < sd[i] || s < sd[i + 1])
-                continue;
+                return;
             emit(y + j, x + i - 1, cb[mid][i], s, dc + j * dstCornerStep, ds + j * dstScoreStep);
+        };
+        int64_t i = 1;
+#if defined(__AVX2__)
+        for (; i + 32 <= w + 1; i += 32) {
+            const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(cb[mid] + i));
+            uint32_t m = ~uint32_t(_mm256_movemask_epi8(_mm256_cmpeq_epi8(v, _mm256_setzero_si256())));
+            while (m) {
+                keep(i + std::countr_zero(m));
+                m &= m - 1;
+            }
         }
+#endif
+        for (; i <= w; ++i)
+            if (cb[mid][i])
+                keep(i);
     }
     *pNumCorner = int32_t(count);
     return st;

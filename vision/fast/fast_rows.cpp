@@ -1,0 +1,224 @@
+// FAST-N row kernels: the segment test one pixel at a time for every
+// circle, and for the 16-point circle with arcs of 9 a test of 32 pixels at
+// once (byte compares against the centre shifted by the threshold) that
+// leaves only the corners to the per-pixel score.
+#include "vision/fast/fast_rows.h"
+
+#include <algorithm>
+#include <bit>
+
+#if defined(__AVX2__)
+#include <immintrin.h>
+#endif
+
+namespace {
+
+// Bits s of `m` (a circular mask of L points) whose window of N points
+// starting at s is all set.
+inline unsigned __int128 ownRunStarts(uint64_t m, int l, int n)
+{
+    const unsigned __int128 x = (unsigned __int128)m | ((unsigned __int128)m << l);
+    unsigned __int128 y = x;
+    for (int len = 1; len < n;) {
+        const int s = std::min(len, n - len);
+        y &= y >> s;
+        len += s;
+    }
+    return y & ((((unsigned __int128)1) << l) - 1);
+}
+
+#if defined(__AVX2__)
+inline __m256i ownLoad(const uint8_t* p)
+{
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+}
+
+// Per lane, the largest over the arcs of 9 of the 16 points of the arc's
+// smallest value (`Lo` = min, `Hi` = max), or the smallest of the largest
+// with the two swapped.
+template <__m256i (*Lo)(__m256i, __m256i), __m256i (*Hi)(__m256i, __m256i)>
+inline __m256i ownArc9(const __m256i* q)
+{
+    __m256i m2[16], m4[16];
+    for (int i = 0; i < 16; ++i)
+        m2[i] = Lo(q[i], q[(i + 1) & 15]);
+    for (int i = 0; i < 16; ++i)
+        m4[i] = Lo(m2[i], m2[(i + 2) & 15]);
+    __m256i best = Lo(Lo(m4[0], m4[4]), q[8]);
+    for (int i = 1; i < 16; ++i)
+        best = Hi(best, Lo(Lo(m4[i], m4[(i + 4) & 15]), q[(i + 8) & 15]));
+    return best;
+}
+
+inline __m256i ownMin(__m256i a, __m256i b)
+{
+    return _mm256_min_epu8(a, b);
+}
+inline __m256i ownMax(__m256i a, __m256i b)
+{
+    return _mm256_max_epu8(a, b);
+}
+
+// The 9-of-16 test of the 32 pixels at p that passed the quick test: the
+// class and score vectors, and the corner mask as the result.
+//
+// A point's excess is q - (c + t) when brighter (0 when not; a saturated
+// c + t admits none) and (c - t) - q when darker. The scalar score is the
+// largest over the passing arcs of the smallest |q - c| in the arc, that
+// is t plus the largest arc excess; only one of the two classes can pass
+// with arcs of 9 of 16. The excess is monotone in q, so the arc's smallest
+// excess is the excess of the arc's smallest (brighter) or largest
+// (darker) value, and the search runs on the values themselves.
+[[gnu::noinline]] uint32_t ownFast9Full(const uint8_t* p, const int32_t* off, __m256i tv, __m256i* kv, __m256i* sv)
+{
+    const __m256i c = ownLoad(p);
+    const __m256i hiB = _mm256_adds_epu8(c, tv), loD = _mm256_subs_epu8(c, tv);
+    const __m256i zero = _mm256_setzero_si256();
+    __m256i q[16];
+    for (int k = 0; k < 16; ++k)
+        q[k] = ownLoad(p + off[k]);
+    // Each class only where its own quick test passed somewhere (mostly
+    // one of the two does).
+    const __m256i qb = _mm256_subs_epu8(_mm256_min_epu8(_mm256_max_epu8(q[0], q[8]), _mm256_max_epu8(q[4], q[12])), hiB);
+    const __m256i qd = _mm256_subs_epu8(loD, _mm256_max_epu8(_mm256_min_epu8(q[0], q[8]), _mm256_min_epu8(q[4], q[12])));
+    const __m256i ab = _mm256_testz_si256(qb, qb) ? zero : _mm256_subs_epu8(ownArc9<ownMin, ownMax>(q), hiB);
+    const __m256i ad = _mm256_testz_si256(qd, qd) ? zero : _mm256_subs_epu8(loD, ownArc9<ownMax, ownMin>(q));
+    const __m256i isB = _mm256_xor_si256(_mm256_cmpeq_epi8(ab, zero), _mm256_set1_epi8(-1));
+    const __m256i isD = _mm256_xor_si256(_mm256_cmpeq_epi8(ad, zero), _mm256_set1_epi8(-1));
+    const __m256i corner = _mm256_or_si256(isB, isD);
+    *kv = _mm256_or_si256(_mm256_and_si256(isB, _mm256_set1_epi8(0x40)),
+                          _mm256_and_si256(isD, _mm256_set1_epi8(char(0x80))));
+    *sv = _mm256_and_si256(_mm256_adds_epu8(_mm256_max_epu8(ab, ad), tv), corner);
+    return uint32_t(_mm256_movemask_epi8(corner));
+}
+
+// The quick test of the 32 pixels at p: nonzero lanes where two
+// neighbouring compass points are both brighter or both darker (an arc of
+// nine holds two neighbouring ones, and most pixels fail here). With a, b,
+// c, d the compass values in turn, the largest of the neighbouring pairs'
+// minima is min(max(a, c), max(b, d)), the smallest of their maxima
+// max(min(a, c), min(b, d)).
+inline __m256i ownFast9Quick(const uint8_t* p, const int32_t* off, __m256i tv)
+{
+    const __m256i c = ownLoad(p);
+    const __m256i q0 = ownLoad(p + off[0]), q4 = ownLoad(p + off[4]), q8 = ownLoad(p + off[8]),
+                  q12 = ownLoad(p + off[12]);
+    const __m256i pairLo = _mm256_min_epu8(_mm256_max_epu8(q0, q8), _mm256_max_epu8(q4, q12));
+    const __m256i pairHi = _mm256_max_epu8(_mm256_min_epu8(q0, q8), _mm256_min_epu8(q4, q12));
+    return _mm256_or_si256(_mm256_subs_epu8(pairLo, _mm256_adds_epu8(c, tv)),
+                           _mm256_subs_epu8(_mm256_subs_epu8(c, tv), pairHi));
+}
+
+// The 32 pixels from column xb, given their quick test: classes and scores
+// written, the corner mask returned (bit i: pixel xb + i).
+inline uint32_t ownFast9Block(const uint8_t* row, int64_t xb, int64_t x0, const int32_t* off, __m256i tv,
+                              __m256i quick, uint8_t* cls, uint8_t* sc)
+{
+    uint32_t m = 0;
+    __m256i kv = _mm256_setzero_si256(), sv = kv;
+    if (!_mm256_testz_si256(quick, quick))
+        m = ownFast9Full(row + xb, off, tv, &kv, &sv);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(cls + (xb - x0)), kv);
+    if (sc)
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(sc + (xb - x0)), sv);
+    return m;
+}
+#endif
+
+} // namespace
+
+int ownFastTest(const uint8_t* p, const FastCtx& c, int* score, int* d)
+{
+    const int v = p[0], t = c.t, l = c.l;
+    auto cls = [&](int i) {
+        const int e = p[c.off[i]] - v;
+        return (e > t) | ((e < -t) << 1);
+    };
+    if (!(cls(l / 4) | cls(3 * l / 4)) || !(cls(0) | cls(l / 2)))
+        return 0;
+    uint64_t bright = 0, dark = 0;
+    for (int i = 0; i < l; ++i) {
+        d[i] = p[c.off[i]] - v;
+        bright |= uint64_t(d[i] > t) << i;
+        dark |= uint64_t(d[i] < -t) << i;
+    }
+    int k = 0;
+    unsigned __int128 starts = ownRunStarts(bright, l, c.n);
+    if (starts)
+        k = 0x40;
+    else if ((starts = ownRunStarts(dark, l, c.n)) != 0)
+        k = 0x80;
+    else
+        return 0;
+    if (score) {
+        int best = 0;
+        for (int s = 0; s < l; ++s) {
+            if (!((starts >> s) & 1))
+                continue;
+            int m = 255;
+            for (int j = 0; j < c.n; ++j) {
+                const int e = d[(s + j) % l];
+                m = std::min(m, e < 0 ? -e : e);
+            }
+            best = std::max(best, m);
+        }
+        *score = best;
+    }
+    return k;
+}
+
+int64_t ownFastRowScalar(const uint8_t* row, int64_t x0, int64_t x1, const FastCtx& c, uint8_t* cls, uint8_t* sc)
+{
+    int d[52];
+    int64_t n = 0;
+    for (int64_t x = x0; x < x1; ++x) {
+        int s = 0;
+        const int k = ownFastTest(row + x, c, sc ? &s : nullptr, d);
+        cls[x - x0] = uint8_t(k);
+        if (sc)
+            sc[x - x0] = uint8_t(k ? s : 0);
+        n += k != 0;
+    }
+    return n;
+}
+
+int64_t ownFastRow(const uint8_t* row, int64_t x0, int64_t x1, const FastCtx& c, uint8_t* cls, uint8_t* sc)
+{
+#if defined(__AVX2__)
+    if (c.r == 3 && c.n == 9 && x1 - x0 >= 32) {
+        int32_t off[16];
+        for (int k = 0; k < 16; ++k)
+            off[k] = c.off[k];
+        const __m256i tv = _mm256_set1_epi8(char(c.t));
+        int64_t n = 0, x = x0;
+        // Two blocks at a time, one branch when both fail the quick test.
+        for (; x + 64 <= x1; x += 64) {
+            const __m256i qa = ownFast9Quick(row + x, off, tv), qb = ownFast9Quick(row + x + 32, off, tv);
+            const __m256i q = _mm256_or_si256(qa, qb);
+            if (_mm256_testz_si256(q, q)) {
+                const __m256i z = _mm256_setzero_si256();
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(cls + (x - x0)), z);
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(cls + (x - x0) + 32), z);
+                if (sc) {
+                    _mm256_storeu_si256(reinterpret_cast<__m256i*>(sc + (x - x0)), z);
+                    _mm256_storeu_si256(reinterpret_cast<__m256i*>(sc + (x - x0) + 32), z);
+                }
+                continue;
+            }
+            n += std::popcount(ownFast9Block(row, x, x0, off, tv, qa, cls, sc));
+            n += std::popcount(ownFast9Block(row, x + 32, x0, off, tv, qb, cls, sc));
+        }
+        for (; x + 32 <= x1; x += 32)
+            n += std::popcount(ownFast9Block(row, x, x0, off, tv, ownFast9Quick(row + x, off, tv), cls, sc));
+        if (x < x1) {
+            // The last block overlaps the previous one, whose pixels from
+            // x1 - 32 to x - 1 are already counted.
+            const int64_t xb = x1 - 32;
+            n += std::popcount(ownFast9Block(row, xb, x0, off, tv, ownFast9Quick(row + xb, off, tv), cls, sc) >>
+                               (x - xb));
+        }
+        return n;
+    }
+#endif
+    return ownFastRowScalar(row, x0, x1, c, cls, sc);
+}
