@@ -43,26 +43,34 @@ template <class D>
     if constexpr (std::is_same_v<D, float>) {
         for (int i = 0; i < 4; ++i)
             owncvStore8(d + 8 * i, v[i]);
+    } else if constexpr (std::is_same_v<D, uint8_t>) {
+        // The same bytes as rounding, clamping to 0 .. 255 and truncating:
+        // the conversion rounds in the current mode, the two unsigned packs
+        // saturate at 0 and 255, and what it cannot represent (a NaN, a sum
+        // below -2^31) becomes the most negative integer, packed to 0 as
+        // the clamp does. The minimum with 255 first keeps the large sums
+        // (+inf included) at 255 and, with 255 as its first operand, lets a
+        // NaN through to the conversion.
+        __m256i q[4];
+        for (int i = 0; i < 4; ++i)
+            q[i] = _mm256_cvtps_epi32(_mm256_min_ps(_mm256_set1_ps(255.0f), v[i]));
+        const __m256i a = _mm256_packus_epi32(q[0], q[1]), b = _mm256_packus_epi32(q[2], q[3]);
+        const __m256i c = _mm256_packus_epi16(a, b);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d),
+                            _mm256_permutevar8x32_epi32(c, _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7)));
     } else {
         constexpr float lo = std::is_same_v<D, int16_t> ? -32768.0f : 0.0f;
-        constexpr float hi = std::is_same_v<D, uint8_t> ? 255.0f : std::is_same_v<D, int16_t> ? 32767.0f : 65535.0f;
+        constexpr float hi = std::is_same_v<D, int16_t> ? 32767.0f : 65535.0f;
         __m256i q[4];
         for (int i = 0; i < 4; ++i) {
             __m256 r = _mm256_round_ps(v[i], _MM_FROUND_CUR_DIRECTION);
             r = _mm256_min_ps(_mm256_max_ps(r, _mm256_set1_ps(lo)), _mm256_set1_ps(hi));
             q[i] = _mm256_cvttps_epi32(r);
         }
-        if constexpr (std::is_same_v<D, uint8_t>) {
-            const __m256i a = _mm256_packus_epi32(q[0], q[1]), b = _mm256_packus_epi32(q[2], q[3]);
-            const __m256i c = _mm256_packus_epi16(a, b);
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(d),
-                                _mm256_permutevar8x32_epi32(c, _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7)));
-        } else {
-            for (int i = 0; i < 4; i += 2) {
-                const __m256i a = std::is_same_v<D, uint16_t> ? _mm256_packus_epi32(q[i], q[i + 1])
-                                                              : _mm256_packs_epi32(q[i], q[i + 1]);
-                _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + 8 * i), _mm256_permute4x64_epi64(a, 0xD8));
-            }
+        for (int i = 0; i < 4; i += 2) {
+            const __m256i a = std::is_same_v<D, uint16_t> ? _mm256_packus_epi32(q[i], q[i + 1])
+                                                          : _mm256_packs_epi32(q[i], q[i + 1]);
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + 8 * i), _mm256_permute4x64_epi64(a, 0xD8));
         }
     }
 }
