@@ -218,6 +218,38 @@ TYPED_TEST(GaussFilter, ThirtyTwoBitAndBorderFormsAgreeWithTheSixtyFourBitForm)
     expectImage(c, Ch, [&](int x, int y, int ch) { return a.at(x, y, ch); }, "Border form");
 }
 
+// The 8-bit conversion at the ends of its range: saturated images, hard
+// edges between 0 and 255 and fine ramps (sums close to halves), wide
+// enough for the vector steps and their scalar tails.
+TEST(GaussFilter8u, ConversionAtTheEndsOfTheRange)
+{
+    const int W = 100, H = 7;
+    const uint8_t value[3] = {0, 255, 128};
+    for (int K : {3, 5, 11})
+        for (int pattern = 0; pattern < 3; ++pattern)
+            for (int Ch : {1, 3}) {
+                const Spec64 spec(K, K == 3 ? 0.5f : float(K), DataType8u, Ch);
+                const float* w = tapsOf(spec.p);
+                MarginImage<uint8_t> img(W, H, Ch, K);
+                for (size_t i = 0; i < img.data.size(); ++i)
+                    img.data[i] = pattern == 0 ? 255 : pattern == 1 ? ((i / 5) % 2 ? 255 : 0) : uint8_t(i % 7 + 250);
+                const RoiSizeL roi{W, H};
+                int64_t bytes = 0;
+                ASSERT_EQ(zyliFilterGaussianGetBufferSize_L(&roi, K, DataType8u, 0x06, Ch, &bytes), StatusOk);
+                std::vector<uint8_t> buf(static_cast<size_t>(bytes));
+                GuardedImage<uint8_t> dst(W, H, Ch, 8);
+                const auto f = Ch == 1 ? zyliFilterGaussian_8u_C1R_L : zyliFilterGaussian_8u_C3R_L;
+                ASSERT_EQ(f(img.roi(), img.step, dst.ptr(), dst.step(), &roi, 0x06, value, spec.p, buf.data()),
+                          StatusOk);
+                const auto want = Ch == 1 ? reference<uint8_t, 1>(img, 0x06, value, K, w)
+                                          : reference<uint8_t, 3>(img, 0x06, value, K, w);
+                const std::string what =
+                    "K " + std::to_string(K) + " pattern " + std::to_string(pattern) + " C" + std::to_string(Ch);
+                expectImage(dst, Ch, [&](int x, int y, int c) { return want[size_t((y * W + x) * Ch + c)]; }, what);
+                dst.expectGuards(what);
+            }
+}
+
 // The three-tap float column rounds its centre product first when the image
 // (8 bytes a pixel counted) reaches both 512 KiB and the largest cache; the
 // cache is asked only from 512 KiB on.

@@ -43,26 +43,34 @@ template <class D>
     if constexpr (std::is_same_v<D, float>) {
         for (int i = 0; i < 4; ++i)
             owncvStore8(d + 8 * i, v[i]);
+    } else if constexpr (std::is_same_v<D, uint8_t>) {
+        // The same bytes as rounding, clamping to 0 .. 255 and truncating:
+        // the conversion rounds in the current mode, the two unsigned packs
+        // saturate at 0 and 255, and what it cannot represent (a NaN, a sum
+        // below -2^31) becomes the most negative integer, packed to 0 as
+        // the clamp does. The minimum with 255 first keeps the large sums
+        // (+inf included) at 255 and, with 255 as its first operand, lets a
+        // NaN through to the conversion.
+        __m256i q[4];
+        for (int i = 0; i < 4; ++i)
+            q[i] = _mm256_cvtps_epi32(_mm256_min_ps(_mm256_set1_ps(255.0f), v[i]));
+        const __m256i a = _mm256_packus_epi32(q[0], q[1]), b = _mm256_packus_epi32(q[2], q[3]);
+        const __m256i c = _mm256_packus_epi16(a, b);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d),
+                            _mm256_permutevar8x32_epi32(c, _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7)));
     } else {
         constexpr float lo = std::is_same_v<D, int16_t> ? -32768.0f : 0.0f;
-        constexpr float hi = std::is_same_v<D, uint8_t> ? 255.0f : std::is_same_v<D, int16_t> ? 32767.0f : 65535.0f;
+        constexpr float hi = std::is_same_v<D, int16_t> ? 32767.0f : 65535.0f;
         __m256i q[4];
         for (int i = 0; i < 4; ++i) {
             __m256 r = _mm256_round_ps(v[i], _MM_FROUND_CUR_DIRECTION);
             r = _mm256_min_ps(_mm256_max_ps(r, _mm256_set1_ps(lo)), _mm256_set1_ps(hi));
             q[i] = _mm256_cvttps_epi32(r);
         }
-        if constexpr (std::is_same_v<D, uint8_t>) {
-            const __m256i a = _mm256_packus_epi32(q[0], q[1]), b = _mm256_packus_epi32(q[2], q[3]);
-            const __m256i c = _mm256_packus_epi16(a, b);
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(d),
-                                _mm256_permutevar8x32_epi32(c, _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7)));
-        } else {
-            for (int i = 0; i < 4; i += 2) {
-                const __m256i a = std::is_same_v<D, uint16_t> ? _mm256_packus_epi32(q[i], q[i + 1])
-                                                              : _mm256_packs_epi32(q[i], q[i + 1]);
-                _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + 8 * i), _mm256_permute4x64_epi64(a, 0xD8));
-            }
+        for (int i = 0; i < 4; i += 2) {
+            const __m256i a = std::is_same_v<D, uint16_t> ? _mm256_packus_epi32(q[i], q[i + 1])
+                                                          : _mm256_packs_epi32(q[i], q[i + 1]);
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + 8 * i), _mm256_permute4x64_epi64(a, 0xD8));
         }
     }
 }
@@ -167,6 +175,35 @@ struct GaussWindow {
 // Column kernel: the window rows r[0 .. 2h] into count destination
 // elements. CentreFirst: the three-tap float form under the streaming flag,
 // whose centre product is rounded first.
+// The scalar form of the column kernel, elements start .. count - 1.
+template <class D, bool CentreFirst>
+void owncvGaussColTail(const GaussWindow& r, D* __restrict d, int64_t start, int64_t count, const float* __restrict w,
+                       int h)
+{
+    for (int64_t e0 = start; e0 < count; e0 += kGaussBlock) {
+        const int64_t m = std::min(kGaussBlock, count - e0);
+        float acc[kGaussBlock];
+        const float* __restrict top = r[0] + e0;
+        const float* __restrict bot = r[2 * h] + e0;
+        const float* __restrict mid = r[h] + e0;
+        if constexpr (CentreFirst) {
+            for (int64_t j = 0; j < m; ++j)
+                d[e0 + j] = std::fma(w[0], top[j] + bot[j], w[1] * mid[j]);
+            continue;
+        }
+        for (int64_t j = 0; j < m; ++j)
+            acc[j] = w[0] * (top[j] + bot[j]);
+        for (int k = 1; k < h; ++k) {
+            const float* __restrict a = r[k] + e0;
+            const float* __restrict b = r[2 * h - k] + e0;
+            for (int64_t j = 0; j < m; ++j)
+                acc[j] = std::fma(w[k], a[j] + b[j], acc[j]);
+        }
+        for (int64_t j = 0; j < m; ++j)
+            d[e0 + j] = owncvSatRound<D>(std::fma(w[h], mid[j], acc[j]));
+    }
+}
+
 template <class D, int HF, bool CentreFirst>
 void owncvGaussCol(const GaussWindow& r, D* __restrict d, int64_t count, const float* __restrict w, int h)
 {
@@ -201,28 +238,57 @@ void owncvGaussCol(const GaussWindow& r, D* __restrict d, int64_t count, const f
         }
     }
 #endif
-    for (int64_t e0 = start; e0 < count; e0 += kGaussBlock) {
-        const int64_t m = std::min(kGaussBlock, count - e0);
-        float acc[kGaussBlock];
-        const float* __restrict top = r[0] + e0;
-        const float* __restrict bot = r[2 * h] + e0;
-        const float* __restrict mid = r[h] + e0;
-        if constexpr (CentreFirst) {
-            for (int64_t j = 0; j < m; ++j)
-                d[e0 + j] = std::fma(w[0], top[j] + bot[j], w[1] * mid[j]);
-            continue;
+    owncvGaussColTail<D, CentreFirst>(r, d, start, count, w, h);
+}
+
+// Two destination rows at once, from the window rows r[0 .. 2h + 1]: d0
+// from r[0 .. 2h], d1 from r[1 .. 2h + 1], each element by the same terms
+// in the same order as owncvGaussCol; each window row is read once for
+// both.
+template <class D, int HF>
+void owncvGaussCol2(const GaussWindow& r, D* __restrict d0, D* __restrict d1, int64_t count, const float* __restrict w,
+                    int h)
+{
+    if constexpr (HF > 0)
+        h = HF;
+    int64_t start = 0;
+#if defined(__AVX2__) && defined(__FMA__)
+    if (h <= 31) {
+        const float* rows[64];
+        for (int j = 0; j <= 2 * h + 1; ++j)
+            rows[j] = r[j];
+        for (; start + 32 <= count; start += 32) {
+            __m256 a0[4], a1[4];
+            for (int v = 0; v < 4; ++v) {
+                const int64_t e = start + 8 * v;
+                const __m256 w0 = _mm256_set1_ps(w[0]);
+                a0[v] = _mm256_mul_ps(w0, _mm256_add_ps(_mm256_loadu_ps(rows[0] + e), _mm256_loadu_ps(rows[2 * h] + e)));
+                a1[v] = _mm256_mul_ps(w0,
+                                      _mm256_add_ps(_mm256_loadu_ps(rows[1] + e), _mm256_loadu_ps(rows[2 * h + 1] + e)));
+            }
+#pragma GCC unroll 4
+            for (int k = 1; k < h; ++k)
+                for (int v = 0; v < 4; ++v) {
+                    const int64_t e = start + 8 * v;
+                    const __m256 wk = _mm256_set1_ps(w[k]);
+                    const __m256 lo = _mm256_loadu_ps(rows[k] + e), hi = _mm256_loadu_ps(rows[2 * h + 1 - k] + e);
+                    a0[v] = _mm256_fmadd_ps(wk, _mm256_add_ps(lo, _mm256_loadu_ps(rows[2 * h - k] + e)), a0[v]);
+                    a1[v] = _mm256_fmadd_ps(wk, _mm256_add_ps(_mm256_loadu_ps(rows[k + 1] + e), hi), a1[v]);
+                }
+            for (int v = 0; v < 4; ++v) {
+                const int64_t e = start + 8 * v;
+                const __m256 wh = _mm256_set1_ps(w[h]);
+                a0[v] = _mm256_fmadd_ps(wh, _mm256_loadu_ps(rows[h] + e), a0[v]);
+                a1[v] = _mm256_fmadd_ps(wh, _mm256_loadu_ps(rows[h + 1] + e), a1[v]);
+            }
+            owncvStore32(d0 + start, a0);
+            owncvStore32(d1 + start, a1);
         }
-        for (int64_t j = 0; j < m; ++j)
-            acc[j] = w[0] * (top[j] + bot[j]);
-        for (int k = 1; k < h; ++k) {
-            const float* __restrict a = r[k] + e0;
-            const float* __restrict b = r[2 * h - k] + e0;
-            for (int64_t j = 0; j < m; ++j)
-                acc[j] = std::fma(w[k], a[j] + b[j], acc[j]);
-        }
-        for (int64_t j = 0; j < m; ++j)
-            d[e0 + j] = owncvSatRound<D>(std::fma(w[h], mid[j], acc[j]));
     }
+#endif
+    owncvGaussColTail<D, false>(r, d0, start, count, w, h);
+    const GaussWindow r1{r.base, r.step, r.first + 1, r.K};
+    owncvGaussColTail<D, false>(r1, d1, start, count, w, h);
 }
 
 template <class T>
@@ -245,13 +311,23 @@ void owncvGaussEngine(const T* src, int64_t srcStep, T* dst, int64_t dstStep, Ro
 
     using RowFn = void (*)(const T*, float*, int64_t, const float*, int);
     using ColFn = void (*)(const GaussWindow&, T*, int64_t, const float*, int);
+    using Col2Fn = void (*)(const GaussWindow&, T*, T*, int64_t, const float*, int);
     RowFn row;
     ColFn col;
+    Col2Fn col2 = nullptr;
     switch (K) {
     case 3: row = owncvGaussRow<T, Ch, 1, false>; col = owncvGaussCol<T, 1, false>; break;
     case 5: row = owncvGaussRow<T, Ch, 2, false>; col = owncvGaussCol<T, 2, false>; break;
     case 7: row = owncvGaussRow<T, Ch, 3, false>; col = owncvGaussCol<T, 3, false>; break;
     default: row = owncvGaussRow<T, Ch, 0, Ch == 1>; col = owncvGaussCol<T, 0, false>; break;
+    }
+    if constexpr (std::is_same_v<T, uint8_t>) {
+        switch (K) {
+        case 3: col2 = owncvGaussCol2<T, 1>; break;
+        case 5: col2 = owncvGaussCol2<T, 2>; break;
+        case 7: col2 = owncvGaussCol2<T, 3>; break;
+        default: col2 = owncvGaussCol2<T, 0>; break;
+        }
     }
     if constexpr (std::is_same_v<T, float>) {
         // The three-tap float column rounds its centre product first when
@@ -268,8 +344,12 @@ void owncvGaussEngine(const T* src, int64_t srcStep, T* dst, int64_t dstStep, Ro
 
     uint8_t* base = reinterpret_cast<uint8_t*>((reinterpret_cast<uintptr_t>(buffer) + 63) & ~uintptr_t(63));
     const int64_t RS = (4 * Ch * W + 63) / 64 * 64;
+    // 8u: K + 1 ring rows, for two destination rows a column pass; the
+    // byte scratch of the row ends (at most 12 K bytes) then lies in the
+    // buffer's tail.
+    const int64_t S = col2 ? int64_t(K) + 1 : int64_t(K);
     auto ring = [&](int64_t slot) { return reinterpret_cast<float*>(base + slot * RS); };
-    T* spare = reinterpret_cast<T*>(base + int64_t(K) * RS);
+    T* spare = reinterpret_cast<T*>(base + S * RS);
 
     const int kind = border & 0xF;
     const bool all = (border & 0xF0) == 0xF0;
@@ -278,7 +358,7 @@ void owncvGaussEngine(const T* src, int64_t srcStep, T* dst, int64_t dstStep, Ro
 
     // Logical row v (any index) into ring slot (v + h) mod K.
     auto fetch = [&](int64_t v) {
-        float* d = ring((v + h) % K);
+        float* d = ring((v + h) % S);
         if (all) {
             kern(owncvGaussRowAt(src, srcStep, v), d, W);
             return;
@@ -295,9 +375,16 @@ void owncvGaussEngine(const T* src, int64_t srcStep, T* dst, int64_t dstStep, Ro
 
     for (int64_t v = -h; v < h; ++v)
         fetch(v);
-    for (int64_t y = 0; y < H; ++y) {
+    auto out = [&](int64_t y) { return reinterpret_cast<T*>(reinterpret_cast<uint8_t*>(dst) + y * dstStep); };
+    int64_t y = 0;
+    if (col2)
+        for (; y + 2 <= H; y += 2) {
+            fetch(y + h);
+            fetch(y + h + 1);
+            col2(GaussWindow{base, RS, y % S, S}, out(y), out(y + 1), W * Ch, w, h);
+        }
+    for (; y < H; ++y) {
         fetch(y + h);
-        const GaussWindow r{base, RS, y % K, K};
-        col(r, reinterpret_cast<T*>(reinterpret_cast<uint8_t*>(dst) + y * dstStep), W * Ch, w, h);
+        col(GaussWindow{base, RS, y % S, S}, out(y), W * Ch, w, h);
     }
 }
