@@ -154,9 +154,12 @@ bool validType(int32_t t)
     return t == DataType8u || t == DataType16u || t == DataType16s || t == DataType32f;
 }
 
+// The fractions start at the buffer's first 4-byte boundary (the reported
+// size holds 64 bytes to spare), so a buffer at any address is safe; the
+// spec keeps that aligned address for the mode switch.
 float* initBuf(uint8_t* p)
 {
-    return reinterpret_cast<float*>(p);
+    return reinterpret_cast<float*>(ownAlignUp(p, alignof(float)));
 }
 
 // The cubic checks shared by every form: pointers, zero, negative or too
