@@ -337,19 +337,20 @@ void ownHist8u(const uint8_t* src, int64_t step, int64_t w, int64_t h, int32_t* 
             for (int c = 0; c < C; ++c)
                 ++t[c][x & (P - 1)][p[x * C + c]];
     }
+    // A bin's count is the difference of two running totals of the table,
+    // exact modulo 2^32 as the counters are.
     for (int c = 0; c < C; ++c) {
-        uint32_t table[256];
+        uint32_t run[257];
+        run[0] = 0;
         for (int v = 0; v < 256; ++v)
-            table[v] = t[c][0][v] + t[c][1][v] + t[c][2][v] + t[c][3][v];
+            run[v + 1] = run[v] + (t[c][0][v] + t[c][1][v] + t[c][2][v] + t[c][3][v]);
         const int32_t n = levelCount(spec, c);
         const char* L = levelTable(spec, c);
+        int32_t lo = std::clamp(ownLd<int32_t>(L), 0, 256);
         for (int32_t i = 0; i + 1 < n; ++i) {
-            const int32_t lo = std::max(ownLd<int32_t>(L + 4 * int64_t(i)), 0);
-            const int32_t hi = std::min(std::max(ownLd<int32_t>(L + 4 * int64_t(i + 1)), 0), 256);
-            uint32_t s = 0;
-            for (int32_t v = lo; v < hi; ++v)
-                s += table[v];
-            hist[c][i] = int32_t(s);
+            const int32_t hi = std::clamp(ownLd<int32_t>(L + 4 * int64_t(i + 1)), 0, 256);
+            hist[c][i] = lo < hi ? int32_t(run[hi] - run[lo]) : 0;
+            lo = hi;
         }
     }
 }
