@@ -33,6 +33,10 @@
 #include <cstring>
 #include <type_traits>
 
+#if defined(__AVX2__)
+#include <immintrin.h>
+#endif
+
 namespace {
 
 constexpr int32_t kHistTag = 0x74736968;
@@ -333,19 +337,20 @@ void ownHist8u(const uint8_t* src, int64_t step, int64_t w, int64_t h, int32_t* 
             for (int c = 0; c < C; ++c)
                 ++t[c][x & (P - 1)][p[x * C + c]];
     }
+    // A bin's count is the difference of two running totals of the table,
+    // exact modulo 2^32 as the counters are.
     for (int c = 0; c < C; ++c) {
-        uint32_t table[256];
+        uint32_t run[257];
+        run[0] = 0;
         for (int v = 0; v < 256; ++v)
-            table[v] = t[c][0][v] + t[c][1][v] + t[c][2][v] + t[c][3][v];
+            run[v + 1] = run[v] + (t[c][0][v] + t[c][1][v] + t[c][2][v] + t[c][3][v]);
         const int32_t n = levelCount(spec, c);
         const char* L = levelTable(spec, c);
+        int32_t lo = std::clamp(ownLd<int32_t>(L), 0, 256);
         for (int32_t i = 0; i + 1 < n; ++i) {
-            const int32_t lo = std::max(ownLd<int32_t>(L + 4 * int64_t(i)), 0);
-            const int32_t hi = std::min(std::max(ownLd<int32_t>(L + 4 * int64_t(i + 1)), 0), 256);
-            uint32_t s = 0;
-            for (int32_t v = lo; v < hi; ++v)
-                s += table[v];
-            hist[c][i] = int32_t(s);
+            const int32_t hi = std::clamp(ownLd<int32_t>(L + 4 * int64_t(i + 1)), 0, 256);
+            hist[c][i] = lo < hi ? int32_t(run[hi] - run[lo]) : 0;
+            lo = hi;
         }
     }
 }
@@ -496,6 +501,77 @@ inline int32_t uniformBin(const UniformChannel& u, float v)
 
 enum class Search { Uniform, Bisect, Linear };
 
+// One channel, uniform levels: the counts go to four partial tables
+// (neighbouring pixels never wait on one counter) when the bins fit them,
+// else straight to the histogram. Eight pixels at a time compute the same
+// range test, fused estimate, truncation and fraction as uniformBin; the
+// lanes whose fraction lies clear of an edge take the truncation, the
+// other in-range lanes go through uniformBin itself, so every pixel lands
+// where the one-pixel code puts it.
+void ownHist32fUniformC1(const float* src, int64_t step, int64_t w, int64_t h, int32_t* hist,
+                         const UniformChannel& u)
+{
+    constexpr int P = 4;
+    constexpr int32_t kLocalBins = 256;
+    const int32_t bins = u.n - 1;
+    uint32_t local[P][kLocalBins];
+    uint32_t* t[P];
+    const bool split = bins <= kLocalBins;
+    for (int k = 0; k < P; ++k) {
+        t[k] = split ? local[k] : reinterpret_cast<uint32_t*>(hist);
+        if (split)
+            std::memset(local[k], 0, size_t(bins) * 4);
+    }
+    const auto one = [&](float v, int k) {
+        if (!(u.first <= v && v < u.last))
+            return;
+        const int32_t b = uniformBin(u, v);
+        if (b >= 0)
+            ++t[k][b];
+    };
+    for (int64_t y = 0; y < h; ++y) {
+        const float* p = ownRowAt(src, step, y);
+        int64_t x = 0;
+#if defined(__AVX2__)
+        const __m256 first = _mm256_set1_ps(u.first), last = _mm256_set1_ps(u.last);
+        const __m256 inv = _mm256_set1_ps(u.inv), na = _mm256_set1_ps(-u.a);
+        const __m256 zero = _mm256_setzero_ps(), top = _mm256_set1_ps(float(bins));
+        const __m256 lo = _mm256_set1_ps(0.001f), hi = _mm256_set1_ps(0.999f);
+        for (; x + 8 <= w; x += 8) {
+            const __m256 v = _mm256_loadu_ps(p + x);
+            const __m256 in = _mm256_and_ps(_mm256_cmp_ps(first, v, _CMP_LE_OQ), _mm256_cmp_ps(v, last, _CMP_LT_OQ));
+            const int mIn = _mm256_movemask_ps(in);
+            if (mIn == 0)
+                continue;
+            const __m256 e = _mm256_fmadd_ps(v, inv, na);
+            const __m256i bi = _mm256_cvttps_epi32(e);
+            const __m256 frac = _mm256_sub_ps(e, _mm256_cvtepi32_ps(bi));
+            const __m256 inBins = _mm256_and_ps(_mm256_cmp_ps(e, zero, _CMP_GE_OQ), _mm256_cmp_ps(e, top, _CMP_LT_OQ));
+            const __m256 clear = _mm256_and_ps(_mm256_cmp_ps(frac, lo, _CMP_GE_OQ), _mm256_cmp_ps(frac, hi, _CMP_LE_OQ));
+            const int mEasy = _mm256_movemask_ps(_mm256_and_ps(in, _mm256_and_ps(inBins, clear)));
+            alignas(32) int32_t b[8];
+            _mm256_store_si256(reinterpret_cast<__m256i*>(b), bi);
+            if (mEasy == 0xFF) {
+                for (int j = 0; j < 8; ++j)
+                    ++t[j & (P - 1)][b[j]];
+                continue;
+            }
+            for (int j = 0; j < 8; ++j) {
+                if (mEasy >> j & 1)
+                    ++t[j & (P - 1)][b[j]];
+                else if (mIn >> j & 1)
+                    one(ownLd<float>(p + x + j), j & (P - 1));
+            }
+        }
+#endif
+        for (; x < w; ++x)
+            one(ownLd<float>(p + x), int(x & (P - 1)));
+    }
+    if (split)
+        for (int32_t i = 0; i < bins; ++i)
+            hist[i] = int32_t(local[0][i] + local[1][i] + local[2][i] + local[3][i]);
+}
+
 template <int C>
 StatusCode ownHist32f(const float* src, int32_t step, RoiSize roi, int32_t* const* hist, const HistogramSpec* spec)
 {
@@ -527,6 +603,12 @@ StatusCode ownHist32f(const float* src, int32_t step, RoiSize roi, int32_t* cons
         u[c].a = u[c].first * u[c].inv;
     }
     const int64_t w = roi.width, h = roi.height;
+    if constexpr (C == 1) {
+        if (how == Search::Uniform) {
+            ownHist32fUniformC1(src, step, w, h, hist[0], u[0]);
+            return StatusOk;
+        }
+    }
     for (int64_t y = 0; y < h; ++y) {
         const float* p = ownRowAt(src, step, y);
         for (int64_t x = 0; x < w; ++x)

@@ -10,18 +10,19 @@
 // searched for the first pixel equal to its extreme. The current extremes
 // start at the first pixel (one-channel 8u, 16s and the float minimum start
 // at the type's identity, which gives the same outputs); the one-channel
-// float maximum takes each row's maximum and first index from the signal
-// library's zylsMaxIndx_32f.
+// float maximum keeps the rules of a row routine that starts at each row's
+// first pixel (ownIndx32fC1). One-channel float rows are first tested as a
+// whole against the current extreme and reduced only when a pixel beats it.
 //
 // Float row extremes pass NaN over (x > m ? x : m), so a NaN never becomes
 // a row's extreme. A channel whose extreme is NaN (a NaN first pixel) has
 // no equal pixel; its column is reported as 0.
 #include "zylimage.h"
-#include "zylsignal.h"
 
 #include "image/stats/simd.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <type_traits>
@@ -178,25 +179,76 @@ void ownIndxWalk(const T* src, int64_t step, int64_t w, int64_t h, T* val, int32
     }
 }
 
-// The one-channel float maximum: each row's maximum and its first index
-// from the vector routine, taken when strictly greater.
-void ownMaxIndx32fC1(const float* src, int64_t step, int32_t w, int64_t h, float* val, int32_t* col, int32_t* rowOut)
+// Whether some pixel of a one-channel float row compares strictly better
+// than cur: four lanes of running extremes (NaN passed over) tested once
+// at the end of the row. A row that passes is then reduced by
+// ownRowExtreme, so the value taken is the one the plain walk takes.
+template <bool kMin>
+bool ownRowBeats32f(const float* row, int64_t w, float cur)
 {
-    float cur = ownLd<float>(src);
-    int32_t cx = 0, cy = 0;
+    int64_t i = 0;
+    bool any = false;
+#if defined(__AVX2__)
+    if (w >= 32) {
+        constexpr float kId = identity<float, kMin>();
+        F8 a[4] = {f8Set(kId), f8Set(kId), f8Set(kId), f8Set(kId)};
+        for (; i + 32 <= w; i += 32)
+            for (int k = 0; k < 4; ++k) {
+                const F8 v = f8Load(row + i + 8 * k);
+                a[k] = kMin ? f8MinR(v, a[k]) : f8MaxR(v, a[k]);
+            }
+        for (; i + 8 <= w; i += 8) {
+            const F8 v = f8Load(row + i);
+            a[0] = kMin ? f8MinR(v, a[0]) : f8MaxR(v, a[0]);
+        }
+        const F8 m = kMin ? f8MinR(f8MinR(a[0], a[1]), f8MinR(a[2], a[3]))
+                          : f8MaxR(f8MaxR(a[0], a[1]), f8MaxR(a[2], a[3]));
+        const __m256 c = _mm256_set1_ps(cur);
+        any = _mm256_movemask_ps(_mm256_cmp_ps(m.v, c, kMin ? _CMP_LT_OQ : _CMP_GT_OQ)) != 0;
+    }
+#endif
+    for (; i < w && !any; ++i)
+        any = better<kMin>(ownLd<float>(row + i), cur);
+    return any;
+}
+
+// One float channel. The minimum walks as ownIndxWalk does. The maximum
+// keeps the rules of taking each row's maximum and first index from the
+// signal library's row routine: the running value starts at the first
+// pixel, a row whose first pixel is NaN is passed over, a row counts when
+// its maximum is strictly greater, and the value reported is the pixel at
+// the reported position.
+template <bool kMin>
+void ownIndx32fC1(const float* src, int64_t step, int64_t w, int64_t h, float* val, int32_t* col, int32_t* rowOut)
+{
+    float cur = kMin ? identity<float, true>() : ownLd<float>(src);
+    int64_t row = 0;
+    bool moved = false;
     for (int64_t y = 0; y < h; ++y) {
-        float m;
-        int32_t i = 0;
-        (void)zylsMaxIndx_32f(ownRowAt(src, step, y), w, &m, &i);
-        if (m > cur) {
-            cur = m;
-            cx = i;
-            cy = int32_t(y);
+        const float* p = ownRowAt(src, step, y);
+        if (!kMin && std::isnan(ownLd<float>(p)))
+            continue;
+        if (!ownRowBeats32f<kMin>(p, w, cur))
+            continue;
+        float ext;
+        ownRowExtreme<float, 1, kMin>(p, w, &ext);
+        if (better<kMin>(ext, cur)) {
+            cur = ext;
+            row = y;
+            moved = true;
         }
     }
-    *val = cur;
-    *col = cx;
-    *rowOut = cy;
+    const float* p = ownRowAt(src, step, row);
+    if (kMin) {
+        const int64_t x = ownFindValue<float, 1>(p, w, cur);
+        *val = cur;
+        *col = int32_t(x < 0 ? 0 : x);
+    } else {
+        const int64_t x = moved ? ownFindValue<float, 1>(p, w, cur) : 0;
+        *val = ownLd<float>(p + x);
+        *col = int32_t(x);
+    }
+    *rowOut = int32_t(row);
 }
 
 template <class T, int S, int R, bool kMin>
@@ -206,8 +258,8 @@ StatusCode ownIndx(const T* src, int32_t step, RoiSize roi, T* val, int32_t* col
         return StatusNullPointer;
     if (roi.width < 1 || roi.height < 1)
         return StatusBadSize;
-    if constexpr (std::is_same_v<T, float> && S == 1 && !kMin)
-        ownMaxIndx32fC1(src, step, roi.width, roi.height, val, col, row);
+    if constexpr (std::is_same_v<T, float> && S == 1)
+        ownIndx32fC1<kMin>(src, step, roi.width, roi.height, val, col, row);
     else
         ownIndxWalk<T, S, R, kMin>(src, step, roi.width, roi.height, val, col, row);
     return StatusOk;

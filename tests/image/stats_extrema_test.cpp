@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -622,6 +623,78 @@ void checkIndxArguments()
         EXPECT_EQ(f.f(a.ptr(), a.step(), {3, 0}, v.data(), x.data(), y.data()), StatusBadSize) << f.name;
         EXPECT_TRUE(v.untouched() && x.untouched() && y.untouched()) << f.name;
     }
+}
+
+// One float channel: whole rows are tested against the running extreme
+// before they are reduced. Against a pixel-by-pixel model: the minimum
+// passes NaN over everywhere; the maximum starts at the first pixel, passes
+// over rows whose first pixel is NaN (even when they hold a larger value)
+// and reports the pixel at its position. Widths reach the four-lane loop,
+// the one-vector loop and the single pixels after them; rows improve in
+// any of those parts.
+TEST(ImageMinMaxIndx, FloatRowsTestedWholeMatchThePixelRules)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    const float specials[] = {nan, inf, -inf, 0.0f, -0.0f, 5000.0f, -5000.0f};
+    std::mt19937 g(23);
+    for (int w : {5, 31, 32, 45, 64, 77})
+        for (int pattern = 0; pattern < 6; ++pattern) {
+            const int h = 9;
+            GuardedImage<float> a(w, h, 1, 4 * (w % 3));
+            std::uniform_real_distribution<float> d(-1000, 1000);
+            a.fill([&](int x, int y, int) {
+                if (pattern == 0 && x == 0 && y == 0)
+                    return nan;
+                if (pattern == 1 && x == 0 && y % 2 == 1)
+                    return nan; // rows passed over by the maximum
+                if (pattern == 2)
+                    return (g() % 3 == 0) ? specials[g() % 7] : float(int(g() % 5) - 2);
+                if (pattern == 3)
+                    return y < 4 ? 0.0f : -0.0f;
+                if (pattern == 4)
+                    return float(x + y * w) * (y % 2 ? -1.0f : 1.0f); // improves at the row's end
+                return g() % 16 == 0 ? specials[g() % 7] : d(g);
+            });
+            if (pattern == 1)
+                a.at(w - 1, 3) = 1e6f, a.at(w - 1, 5) = -1e6f;
+            const std::string what = "width " + std::to_string(w) + " pattern " + std::to_string(pattern);
+
+            float lo = inf;
+            int ly = 0;
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x)
+                    if (a.at(x, y) < lo)
+                        lo = a.at(x, y), ly = y;
+            int lx = 0;
+            while (lx < w && !(a.at(lx, ly) == lo))
+                ++lx;
+            lx = lx == w ? 0 : lx;
+
+            float hi = a.at(0, 0);
+            int hx = 0, hy = 0;
+            for (int y = 0; y < h; ++y) {
+                if (std::isnan(a.at(0, y)))
+                    continue;
+                float m = a.at(0, y);
+                int mi = 0;
+                for (int x = 1; x < w; ++x)
+                    if (a.at(x, y) > m)
+                        m = a.at(x, y), mi = x;
+                if (m > hi)
+                    hi = m, hx = mi, hy = y;
+            }
+
+            float v = 0;
+            int32_t x = -1, y = -1;
+            ASSERT_EQ(zyliMinIndx_32f_C1R(a.ptr(), a.step(), a.roi(), &v, &x, &y), StatusOk) << what;
+            EXPECT_TRUE(sameBits(v, lo) || v == lo) << what << " min " << v << " want " << lo;
+            EXPECT_EQ(x, lx) << what << " min";
+            EXPECT_EQ(y, ly) << what << " min";
+            ASSERT_EQ(zyliMaxIndx_32f_C1R(a.ptr(), a.step(), a.roi(), &v, &x, &y), StatusOk) << what;
+            EXPECT_TRUE(sameBits(v, a.at(hx, hy))) << what << " max " << v << " want " << a.at(hx, hy);
+            EXPECT_EQ(x, hx) << what << " max";
+            EXPECT_EQ(y, hy) << what << " max";
+        }
 }
 
 TEST(ImageMinMaxIndx, ArgumentChecks)

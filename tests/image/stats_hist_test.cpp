@@ -406,6 +406,51 @@ TEST(ImageHistogram, FloatEdgesNanAndInfinities)
     }
 }
 
+// One float channel with uniform levels is counted eight pixels at a time;
+// three identical channels go pixel by pixel. Rows of pixels all in range,
+// a mix of levels, their neighbours, the outer levels, NaN, infinities and
+// values outside, and all outside; widths with a partial group; bin counts
+// that fit the partial tables and one that does not.
+TEST(ImageHistogram, FloatUniformGroupsMatchOnePixelAtATime)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    struct U {
+        float lo, hi;
+        int32_t n;
+    };
+    std::mt19937 rng(11);
+    for (U c : {U{-1, 1, 65}, U{0, 1, 11}, U{-3.7f, 130, 78}, U{0, 256, 257}, U{-100, 1000, 1001}}) {
+        Spec one = uniformSpec(DataType32f, {c.lo}, {c.hi}, {c.n});
+        Spec three = uniformSpec(DataType32f, {c.lo, c.lo, c.lo}, {c.hi, c.hi, c.hi}, {c.n, c.n, c.n});
+        const auto L = levelsOf(one, {c.n})[0];
+        const float span = c.hi - c.lo;
+        std::uniform_real_distribution<float> in(c.lo, c.hi), wide(c.lo - span / 4, c.hi + span / 4);
+        std::uniform_int_distribution<size_t> lev(0, L.size() - 1);
+        for (int w : {8, 45, 203}) {
+            std::vector<float> vals(size_t(w) * 4);
+            for (int x = 0; x < w; ++x) {
+                vals[size_t(x)] = in(rng);
+                const float l = L[lev(rng)];
+                const float kinds[10] = {l, std::nextafter(l, -inf), std::nextafter(l, inf), wide(rng), nan,
+                                         inf, -inf, c.lo, c.hi, std::nextafter(c.hi, -inf)};
+                vals[size_t(w + x)] = kinds[x % 10];
+                vals[size_t(2 * w + x)] = x % 2 ? c.hi + span : -inf;
+                vals[size_t(3 * w + x)] = x % 3 ? in(rng) : kinds[(x / 3) % 10];
+            }
+            GuardedImage<float> a(w, 4, 1, 4), b(w, 4, 3);
+            a.fill([&](int x, int y, int) { return vals[size_t(y * w + x)]; });
+            b.fill([&](int x, int y, int) { return vals[size_t(y * w + x)]; });
+            std::vector<std::vector<int32_t>> ha(1, std::vector<int32_t>(size_t(c.n - 1)));
+            std::vector<std::vector<int32_t>> hb(3, std::vector<int32_t>(size_t(c.n - 1)));
+            ASSERT_EQ(callHist<float>(1, a.ptr(), a.step(), a.roi(), ha, one.p(), nullptr), StatusOk);
+            ASSERT_EQ(callHist<float>(3, b.ptr(), b.step(), b.roi(), hb, three.p(), nullptr), StatusOk);
+            for (int k = 0; k < 3; ++k)
+                EXPECT_EQ(ha[0], hb[size_t(k)]) << c.lo << " " << c.hi << " " << c.n << " width " << w;
+            EXPECT_EQ(ha, reference(a, {L})) << c.lo << " " << c.hi << " " << c.n << " width " << w;
+        }
+    }
+}
+
 TEST(ImageHistogram, ComputeChecksInOrder)
 {
     Spec s = explicitSpec(DataType16u, {{0, 10, 20}, {0, 10, 20}, {0, 10, 20}, {0, 10, 20}});
