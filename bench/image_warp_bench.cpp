@@ -4,7 +4,7 @@
 // matrix: rotations by 5 and 30 degrees about the centre with scales 0.8 and
 // 1.3 (the perspective ones with a slight tilt added), nearest neighbour and
 // linear, constant and replicated borders, 8u with one, three and four
-// channels and 32f with one. Bytes per second of destination. The spec is
+// channels, 32f with one, and the linear affine warp of 16u with one. Bytes per second of destination. The spec is
 // built outside the timed loop.
 #include "zylimage.h"
 
@@ -105,7 +105,7 @@ void ours(benchmark::State& st, double deg, double s, int border, int c, F fn, i
     Images im(c, int(sizeof(T)));
     double g[6];
     matrix(deg, s, g);
-    const int type = sizeof(T) == 1 ? 1 : 13;
+    const int type = sizeof(T) == 1 ? 1 : sizeof(T) == 2 ? 5 : 13;
     int specSize = 0, initSize = 0, bufSize = 0;
     if (zyliWarpAffineGetSize({kW, kH}, {kW, kH}, type, g, interp, 1, border, &specSize, &initSize) < 0) {
         st.SkipWithError("size");
@@ -132,7 +132,7 @@ void ours(benchmark::State& st, double deg, double s, int border, int c, F fn, i
 #ifdef ZYL_HAVE_OPENCV
 void peer(benchmark::State& st, double deg, double s, int border, int c, int depth, int interp, bool persp)
 {
-    Images im(c, depth == CV_8U ? 1 : 4);
+    Images im(c, depth == CV_8U ? 1 : depth == CV_16U ? 2 : 4);
     double g[9];
     if (persp)
         tilted(deg, s, g);
@@ -212,6 +212,18 @@ const bool registered = [] {
                         benchmark::RegisterBenchmark(("zyl/" + ltail).c_str(), [=](benchmark::State& st) {
                             ours<float>(st, deg, s, border, 1, zyliWarpAffineLinear_32f_C1R, 2);
                         });
+                    if (c == 1) {
+                        const std::string t16 = std::string("WarpAffineLinear/16u_C1/") + geo +
+                                                (border == 1 ? "/repl" : "/const");
+                        benchmark::RegisterBenchmark(("zyl/" + t16).c_str(), [=](benchmark::State& st) {
+                            ours<uint16_t>(st, deg, s, border, 1, zyliWarpAffineLinear_16u_C1R, 2);
+                        });
+#ifdef ZYL_HAVE_OPENCV
+                        benchmark::RegisterBenchmark(("cv/" + t16).c_str(), [=](benchmark::State& st) {
+                            peer(st, deg, s, border, 1, CV_16U, 2, false);
+                        });
+#endif
+                    }
                     // The perspective warps, the same rotation slightly tilted.
                     const std::string pn = std::string("WarpPerspectiveNearest/") + type + "/" + geo +
                                            (border == 1 ? "/repl" : "/const");

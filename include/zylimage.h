@@ -3605,6 +3605,18 @@ ZYLIMAGE_API StatusCode zyliWarpAffineLinear_64f_C4R(const double* pSrc, int src
 ZYLIMAGE_API StatusCode zyliWarpAffineLinear_64f_C4R_L(const double* pSrc, int64_t srcStep, double* pDst, int64_t dstStep, RoiPointL dstRoiOffset, RoiSizeL dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
 
 /* -- Linear affine warps of 16-bit data, axis-aligned scales -- */
+ZYLIMAGE_API StatusCode zyliWarpAffineLinear_16u_C1R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, RoiPoint dstRoiOffset, RoiSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliWarpAffineLinear_16u_C1R_L(const uint16_t* pSrc, int64_t srcStep, uint16_t* pDst, int64_t dstStep, RoiPointL dstRoiOffset, RoiSizeL dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliWarpAffineLinear_16u_C3R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, RoiPoint dstRoiOffset, RoiSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliWarpAffineLinear_16u_C3R_L(const uint16_t* pSrc, int64_t srcStep, uint16_t* pDst, int64_t dstStep, RoiPointL dstRoiOffset, RoiSizeL dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliWarpAffineLinear_16u_C4R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, RoiPoint dstRoiOffset, RoiSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliWarpAffineLinear_16u_C4R_L(const uint16_t* pSrc, int64_t srcStep, uint16_t* pDst, int64_t dstStep, RoiPointL dstRoiOffset, RoiSizeL dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliWarpAffineLinear_16s_C1R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, RoiPoint dstRoiOffset, RoiSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliWarpAffineLinear_16s_C1R_L(const int16_t* pSrc, int64_t srcStep, int16_t* pDst, int64_t dstStep, RoiPointL dstRoiOffset, RoiSizeL dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliWarpAffineLinear_16s_C3R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, RoiPoint dstRoiOffset, RoiSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliWarpAffineLinear_16s_C3R_L(const int16_t* pSrc, int64_t srcStep, int16_t* pDst, int64_t dstStep, RoiPointL dstRoiOffset, RoiSizeL dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliWarpAffineLinear_16s_C4R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, RoiPoint dstRoiOffset, RoiSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
+ZYLIMAGE_API StatusCode zyliWarpAffineLinear_16s_C4R_L(const int16_t* pSrc, int64_t srcStep, int16_t* pDst, int64_t dstStep, RoiPointL dstRoiOffset, RoiSizeL dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer);
 
 /* ---- Perspective and quadrangle warps ---------------------------------- */
 /* Perspective warps. The source region is a rectangle of the source image,

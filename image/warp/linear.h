@@ -19,6 +19,8 @@ StatusCode ownWarpAffineLinearProcess(const T* pSrc, int64_t srcStep, T* pDst, i
     extern template StatusCode ownWarpAffineLinearProcess<T, 4>(const T*, int64_t, T*, int64_t, const int64_t*,  \
                                                                 const int64_t*, const WarpSpec&, const T*);
 ZYL_WARP_LINEAR_EXTERN(uint8_t)
+ZYL_WARP_LINEAR_EXTERN(uint16_t)
+ZYL_WARP_LINEAR_EXTERN(int16_t)
 ZYL_WARP_LINEAR_EXTERN(float)
 ZYL_WARP_LINEAR_EXTERN(double)
 #undef ZYL_WARP_LINEAR_EXTERN

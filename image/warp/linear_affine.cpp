@@ -2,6 +2,7 @@
 #include "zylimage.h"
 
 #include "image/move/fill.h"
+#include "image/warp/axis_linear.h"
 #include "image/warp/geometry.h"
 #include "image/warp/linear.h"
 #include "image/warp/spec.h"
@@ -18,8 +19,11 @@ extern "C" ZYLIMAGE_API StatusCode zyliWarpAffineLinearInit(RoiSize srcSize, Roi
                                                             int smoothEdge, WarpSpec* pSpec)
 {
     const int64_t s[2] = {srcSize.width, srcSize.height}, d[2] = {dstSize.width, dstSize.height};
-    return ownWarpAffineInit(s, d, dataType, coeffs, direction, numChannels, borderType, pBorderValue, smoothEdge,
-                             2, kWarpTag, pSpec);
+    const StatusCode st = ownWarpAffineInit(s, d, dataType, coeffs, direction, numChannels, borderType,
+                                            pBorderValue, smoothEdge, 2, kWarpTag, pSpec);
+    if (st == StatusOk)
+        ownWarpAffineLinearAxisInit(s, d, dataType, coeffs, direction, borderType, pSpec);
+    return st;
 }
 
 extern "C" ZYLIMAGE_API StatusCode zyliWarpAffineLinearInit_L(RoiSizeL srcSize, RoiSizeL dstSize, int dataType,
@@ -28,8 +32,11 @@ extern "C" ZYLIMAGE_API StatusCode zyliWarpAffineLinearInit_L(RoiSizeL srcSize, 
                                                               int smoothEdge, WarpSpec* pSpec)
 {
     const int64_t s[2] = {srcSize.width, srcSize.height}, d[2] = {dstSize.width, dstSize.height};
-    return ownWarpAffineInit(s, d, dataType, coeffs, direction, numChannels, borderType, pBorderValue, smoothEdge,
-                             2, kWarpTagL, pSpec);
+    const StatusCode st = ownWarpAffineInit(s, d, dataType, coeffs, direction, numChannels, borderType,
+                                            pBorderValue, smoothEdge, 2, kWarpTagL, pSpec);
+    if (st == StatusOk)
+        ownWarpAffineLinearAxisInit(s, d, dataType, coeffs, direction, borderType, pSpec);
+    return st;
 }
 
 // ---- tile calls -------------------------------------------------------------
@@ -65,12 +72,22 @@ StatusCode ownWarpAffineLinearDriver(const T* pSrc, int64_t srcStep, T* pDst, in
     T value[C];
     for (int i = 0; i < C; ++i)
         value[i] = ownWarpBorderElem<T>(s.borderValue[i]);
-    if ((s.border & 0xF) == 6 && !s.shiftInfo)
+    // 16-bit and float records may hold the axis-aligned scale path, which
+    // fills what it does not compute itself.
+    constexpr bool kAxis = !std::is_same_v<T, uint8_t> && !std::is_same_v<T, double>;
+    const bool axis = kAxis && s.scaleData;
+    if ((s.border & 0xF) == 6 && !s.shiftInfo && !axis)
         ownSetRegion(value, int32_t(C * sizeof(T)), pDst, dstStep, size[0], size[1]);
-    const StatusCode st = ownWarpAffineLinearProcess<T, C>(pSrc, srcStep, pDst, dstStep, off, size, s, value);
-    // Only the float warp passes on its process status (a 30 when the
-    // in-memory rows wrote nothing).
-    if (std::is_same_v<T, float> && st != StatusOk)
+    StatusCode st;
+    if constexpr (kAxis)
+        st = axis ? ownWarpAffineLinearAxisProcess<T, C>(pSrc, srcStep, pDst, dstStep, off, size, s,
+                                                         const_cast<void*>(pBuffer), value)
+                  : ownWarpAffineLinearProcess<T, C>(pSrc, srcStep, pDst, dstStep, off, size, s, value);
+    else
+        st = ownWarpAffineLinearProcess<T, C>(pSrc, srcStep, pDst, dstStep, off, size, s, value);
+    // The 16-bit and float warps pass on their process status (a 30 when
+    // the in-memory rows wrote nothing); 8u and 64f report the clipping only.
+    if (kAxis && st != StatusOk)
         return st;
     return clipped ? StatusWarnSizeReduced : StatusOk;
 }
@@ -108,6 +125,12 @@ StatusCode ownWarpAffineLinearEntry(const T* pSrc, int64_t srcStep, T* pDst, int
 ZYL_WARP_LINEAR_EXPORTS(8u, uint8_t, 1)
 ZYL_WARP_LINEAR_EXPORTS(8u, uint8_t, 3)
 ZYL_WARP_LINEAR_EXPORTS(8u, uint8_t, 4)
+ZYL_WARP_LINEAR_EXPORTS(16u, uint16_t, 1)
+ZYL_WARP_LINEAR_EXPORTS(16u, uint16_t, 3)
+ZYL_WARP_LINEAR_EXPORTS(16u, uint16_t, 4)
+ZYL_WARP_LINEAR_EXPORTS(16s, int16_t, 1)
+ZYL_WARP_LINEAR_EXPORTS(16s, int16_t, 3)
+ZYL_WARP_LINEAR_EXPORTS(16s, int16_t, 4)
 ZYL_WARP_LINEAR_EXPORTS(32f, float, 1)
 ZYL_WARP_LINEAR_EXPORTS(32f, float, 3)
 ZYL_WARP_LINEAR_EXPORTS(32f, float, 4)

@@ -1,4 +1,4 @@
-// Row kernels of the affine linear warp (8u, 32f, 64f): the same rows,
+// Row kernels of the affine linear warp (8u, 16u, 16s, 32f, 64f): the same rows,
 // spans and border roles as the nearest engine, with a bilinear sample.
 // The coordinates and blends are formed one fixed way per kernel kind so
 // that results are reproducible:
@@ -26,7 +26,12 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <type_traits>
+
+#if defined(__AVX2__)
+#include <immintrin.h>
+#endif
 
 enum class WarpLinBlend { Split, Folded, VFirst, VFirstPlain, XFirst, YFirst };
 enum class WarpLinSample { Interior, Const, Repl };
@@ -66,7 +71,8 @@ struct WarpLinearKernel {
     static constexpr WarpLinBlend kNarrowGroup = std::is_same_v<T, double> ? WarpLinBlend::YFirst
                                                                            : WarpLinBlend::VFirst;
     static constexpr WarpLinBlend kNarrow4 =
-        (C == 1 && std::is_same_v<T, uint8_t>) ? WarpLinBlend::Split : kNarrowGroup;
+        (C == 1 && (std::is_same_v<T, uint8_t> || std::is_same_v<T, uint16_t>)) ? WarpLinBlend::Split
+                                                                                 : kNarrowGroup;
     static constexpr WarpLinBlend kNarrow1 =
         (C == 1 && std::is_same_v<T, float>) ? WarpLinBlend::VFirstPlain : kNarrowGroup;
 
@@ -108,6 +114,14 @@ struct WarpLinearKernel {
             if (!(r > 0))
                 return 0;
             return r >= 255 ? uint8_t(255) : uint8_t(r);
+        } else if constexpr (std::is_integral_v<T>) {
+            // Rounded by the current mode, saturated; a NaN goes to the
+            // type's smallest value.
+            constexpr F lo = F(std::numeric_limits<T>::min()), hi = F(std::numeric_limits<T>::max());
+            const F r = std::nearbyint(v);
+            if (!(r > lo))
+                return std::numeric_limits<T>::min();
+            return r >= hi ? std::numeric_limits<T>::max() : T(r);
         } else {
             return T(v);
         }
@@ -182,12 +196,311 @@ struct WarpLinearKernel {
         }
     }
 
+#if defined(__AVX2__)
+    // An interior pixel of three or four integer channels, blended down the
+    // columns first as pixel<Interior, VFirst> does, all channels at once:
+    // the two neighbouring pixels of a row are read together and widened to
+    // floats (a lane each), the same fused multiply-adds, then rounded by
+    // the current mode and saturated by the packs.
+    void pixelVec(double vx, double vy, T* d) const
+    {
+        int32_t ix, iy;
+        F fx, fy;
+        axis<WarpLinSample::Interior>(vx, maxX, ix, fx);
+        axis<WarpLinSample::Interior>(vy, maxY, iy, fy);
+        blendVec(at(iy, ix), at(iy + 1, ix), ix, fx, fy, d);
+    }
+
+    // Four interior pixels of three or four channels: the indices and
+    // fractions of the four lanes in vectors, then pixel by pixel.
+    void quadVec(const double* lx, const double* ly, T* d) const
+    {
+        __m128i ix, iy;
+        __m128 fx, fy;
+        axis4(_mm256_loadu_pd(lx), maxX, ix, fx);
+        axis4(_mm256_loadu_pd(ly), maxY, iy, fy);
+        alignas(16) int32_t cx[4], ry[4];
+        alignas(16) float wx[4], wy[4];
+        _mm_store_si128(reinterpret_cast<__m128i*>(cx), ix);
+        _mm_store_si128(reinterpret_cast<__m128i*>(ry), iy);
+        _mm_store_ps(wx, fx);
+        _mm_store_ps(wy, fy);
+        if constexpr (sizeof(T) == 1) {
+            for (int j = 0; j < 4; j += 2)
+                pair8(cx + j, ry + j, wx + j, wy + j, d + j * C);
+        } else {
+            for (int j = 0; j < 4; ++j) {
+                const T* p0 = at(ry[j], cx[j]);
+                blendVec(p0, reinterpret_cast<const T*>(reinterpret_cast<const char*>(p0) + srcStep), cx[j],
+                         wx[j], wy[j], d + j * C);
+            }
+        }
+    }
+
+    // The two neighbouring 8u pixels of row `row` for column index ix as
+    // four bytes each (three channels padded with a zero).
+    __m128i pairBytes(int32_t row, int32_t ix) const
+    {
+        const uint8_t* p = at(row, ix);
+        uint64_t u = 0;
+        if (C == 4 || ix + 2 <= maxX) {
+            std::memcpy(&u, p, 8);
+        } else if (ix >= 1) {
+            std::memcpy(&u, p - 2, 8);
+            u >>= 16;
+        } else {
+            std::memcpy(&u, p, 2 * C);
+        }
+        __m128i v = _mm_cvtsi64_si128(int64_t(u));
+        if constexpr (C == 3)
+            v = _mm_shuffle_epi8(v, _mm_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, -1, -1, -1, -1, -1, -1, -1, -1));
+        return v;
+    }
+
+    // Two adjacent interior 8u pixels of three or four channels, each
+    // neighbour of both in one vector; the blend of pixelVec.
+    void pair8(const int32_t* cx, const int32_t* ry, const float* wx, const float* wy, T* d) const
+    {
+        const __m128i t = _mm_unpacklo_epi32(pairBytes(ry[0], cx[0]), pairBytes(ry[1], cx[1]));
+        const __m128i b = _mm_unpacklo_epi32(pairBytes(ry[0] + 1, cx[0]), pairBytes(ry[1] + 1, cx[1]));
+        auto wide = [](__m128i v) { return _mm256_cvtepi32_ps(_mm256_cvtepu8_epi32(v)); };
+        const __m256 q00 = wide(t), q01 = wide(_mm_srli_si128(t, 8));
+        const __m256 q10 = wide(b), q11 = wide(_mm_srli_si128(b, 8));
+        const __m256 fy = _mm256_set_m128(_mm_set1_ps(wy[1]), _mm_set1_ps(wy[0]));
+        const __m256 fx = _mm256_set_m128(_mm_set1_ps(wx[1]), _mm_set1_ps(wx[0]));
+        const __m256 l = _mm256_fmadd_ps(_mm256_sub_ps(q10, q00), fy, q00);
+        const __m256 r = _mm256_fmadd_ps(_mm256_sub_ps(q11, q01), fy, q01);
+        const __m256i q = _mm256_cvtps_epi32(_mm256_fmadd_ps(_mm256_sub_ps(r, l), fx, l));
+        const __m128i w = _mm_packs_epi32(_mm256_castsi256_si128(q), _mm256_extracti128_si256(q, 1));
+        __m128i o = _mm_packus_epi16(w, w);
+        if constexpr (C == 3)
+            o = _mm_shuffle_epi8(o, _mm_setr_epi8(0, 1, 2, 4, 5, 6, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1));
+        const uint64_t out = uint64_t(_mm_cvtsi128_si64(o));
+        std::memcpy(d, &out, 2 * C);
+    }
+
+    // Index and fraction of four lanes of one axis, as axis<Interior>.
+    static void axis4(__m256d v, int32_t last, __m128i& i, __m128& f)
+    {
+        if constexpr (sizeof(T) == 1) {
+            const __m128 vf = _mm256_cvtpd_ps(v);
+            __m128 t = _mm_round_ps(vf, _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC);
+            t = _mm_min_ps(_mm_max_ps(t, _mm_setzero_ps()), _mm_set1_ps(float(last - 1)));
+            i = _mm_cvttps_epi32(t);
+            f = _mm_sub_ps(vf, t);
+        } else {
+            __m256d k = _mm256_floor_pd(v);
+            k = _mm256_min_pd(_mm256_max_pd(k, _mm256_setzero_pd()), _mm256_set1_pd(double(last - 1)));
+            i = _mm256_cvttpd_epi32(k);
+            f = _mm256_cvtpd_ps(_mm256_sub_pd(v, k));
+        }
+    }
+
+    // The blend of the pixel pairs at p0 (row iy) and p1 (row iy + 1).
+    void blendVec(const T* p0, const T* p1, int32_t ix, float fx, float fy, T* d) const
+    {
+        // Three channels: the pair is 6 or 12 bytes; read one vector from
+        // the pair's start when the next pixel exists, else from two
+        // elements before it (shifted down), else through a copy.
+        const int32_t room = C == 3 ? (ix + 2 <= maxX ? 0 : ix >= 1 ? 1 : 2) : 0;
+        auto widen = [room](const T* p) {
+            if constexpr (sizeof(T) == 1) {
+                uint64_t u = 0;
+                if (C == 4 || room == 0) {
+                    std::memcpy(&u, p, 8);
+                } else if (room == 1) {
+                    std::memcpy(&u, p - 2, 8);
+                    u >>= 16;
+                } else {
+                    std::memcpy(&u, p, 2 * C);
+                }
+                return _mm256_cvtepi32_ps(_mm256_cvtepu8_epi32(_mm_cvtsi64_si128(int64_t(u))));
+            } else {
+                __m128i u;
+                if (C == 4 || room == 0) {
+                    u = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+                } else if (room == 1) {
+                    u = _mm_srli_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p - 2)), 4);
+                } else {
+                    alignas(16) uint8_t b[16] = {};
+                    std::memcpy(b, p, 2 * C * sizeof(T));
+                    u = _mm_load_si128(reinterpret_cast<const __m128i*>(b));
+                }
+                return _mm256_cvtepi32_ps(std::is_signed_v<T> ? _mm256_cvtepi16_epi32(u) : _mm256_cvtepu16_epi32(u));
+            }
+        };
+        __m256 a = widen(p0), b = widen(p1);
+        if constexpr (C == 3) {
+            // Left pixel in lanes 0..2, right pixel in lanes 4..6.
+            const __m256i perm = _mm256_setr_epi32(0, 1, 2, 6, 3, 4, 5, 7);
+            a = _mm256_permutevar8x32_ps(a, perm);
+            b = _mm256_permutevar8x32_ps(b, perm);
+        }
+        const __m256 lr = _mm256_fmadd_ps(_mm256_sub_ps(b, a), _mm256_set1_ps(fy), a);
+        const __m128 l = _mm256_castps256_ps128(lr), r = _mm256_extractf128_ps(lr, 1);
+        const __m128i q = _mm_cvtps_epi32(_mm_fmadd_ps(_mm_sub_ps(r, l), _mm_set1_ps(fx), l));
+        __m128i o;
+        if constexpr (sizeof(T) == 1)
+            o = _mm_packus_epi16(_mm_packs_epi32(q, q), q);
+        else if constexpr (std::is_signed_v<T>)
+            o = _mm_packs_epi32(q, q);
+        else
+            o = _mm_packus_epi32(q, q);
+        const uint64_t out = uint64_t(_mm_cvtsi128_si64(o));
+        std::memcpy(d, &out, C * sizeof(T));
+    }
+#endif
+
+#if defined(__AVX2__)
+    // Four interior lanes of a narrow one-channel run: indices, fractions
+    // and blends as pixel<Interior, B> forms them, lane by lane in vectors.
+    static constexpr bool kQuad = std::is_integral_v<T> && C == 1 && !Wide;
+    static constexpr bool kQuadVec = std::is_integral_v<T> && C >= 3 && !Wide && G == 4 &&
+                                     kNarrowGroup == WarpLinBlend::VFirst;
+    template <WarpLinBlend B>
+    void quad(const double* lx, const double* ly, T* d) const
+    {
+        const __m256d X = _mm256_loadu_pd(lx), Y = _mm256_loadu_pd(ly);
+        __m128i ix, iy;
+        __m128 fx, fy;
+        axis4(X, maxX, ix, fx);
+        axis4(Y, maxY, iy, fy);
+        // Row offsets: the row index times the step's low half (narrow
+        // steps fit in 32 signed bits).
+        const __m256i step = _mm256_set1_epi64x(srcStep);
+        __m256i off = _mm256_add_epi64(_mm256_mul_epi32(_mm256_cvtepi32_epi64(iy), step),
+                                       _mm256_cvtepi32_epi64(_mm_slli_epi32(ix, sizeof(T) == 1 ? 0 : 1)));
+        // The pairs by scalar loads (gathers are slower here), exactly the
+        // two elements of each.
+        alignas(32) int64_t o[4];
+        _mm256_store_si256(reinterpret_cast<__m256i*>(o), off);
+        using Pair = std::conditional_t<sizeof(T) == 1, uint16_t, uint32_t>;
+        auto pairs = [&](int64_t extra) {
+            Pair v[4];
+            for (int k = 0; k < 4; ++k)
+                std::memcpy(&v[k], src + o[k] + extra, sizeof(Pair));
+            return _mm_setr_epi32(int32_t(v[0]), int32_t(v[1]), int32_t(v[2]), int32_t(v[3]));
+        };
+        const __m128i w0 = pairs(0), w1 = pairs(srcStep);
+        auto lo = [](__m128i w) {
+            if constexpr (sizeof(T) == 1)
+                return _mm_cvtepi32_ps(_mm_and_si128(w, _mm_set1_epi32(0xFF)));
+            else if constexpr (std::is_signed_v<T>)
+                return _mm_cvtepi32_ps(_mm_srai_epi32(_mm_slli_epi32(w, 16), 16));
+            else
+                return _mm_cvtepi32_ps(_mm_and_si128(w, _mm_set1_epi32(0xFFFF)));
+        };
+        auto hi = [](__m128i w) {
+            if constexpr (sizeof(T) == 1)
+                return _mm_cvtepi32_ps(_mm_and_si128(_mm_srli_epi32(w, 8), _mm_set1_epi32(0xFF)));
+            else if constexpr (std::is_signed_v<T>)
+                return _mm_cvtepi32_ps(_mm_srai_epi32(w, 16));
+            else
+                return _mm_cvtepi32_ps(_mm_srli_epi32(w, 16));
+        };
+        const __m128 q00 = lo(w0), q01 = hi(w0), q10 = lo(w1), q11 = hi(w1);
+        __m128 v;
+        if constexpr (B == WarpLinBlend::Split) {
+            const __m128 top = _mm_fmadd_ps(_mm_sub_ps(q01, q00), fx, q00);
+            const __m128 bot = _mm_fmadd_ps(_mm_sub_ps(q11, q10), fx, q10);
+            v = _mm_fmadd_ps(_mm_sub_ps(bot, top), fy, top);
+        } else {
+            static_assert(B == WarpLinBlend::VFirst);
+            const __m128 l = _mm_fmadd_ps(_mm_sub_ps(q10, q00), fy, q00);
+            const __m128 r = _mm_fmadd_ps(_mm_sub_ps(q11, q01), fy, q01);
+            v = _mm_fmadd_ps(_mm_sub_ps(r, l), fx, l);
+        }
+        const __m128i q = _mm_cvtps_epi32(v);
+        if constexpr (sizeof(T) == 1) {
+            const int32_t o = _mm_cvtsi128_si32(_mm_packus_epi16(_mm_packs_epi32(q, q), q));
+            std::memcpy(d, &o, 4);
+        } else {
+            const int64_t o = _mm_cvtsi128_si64(std::is_signed_v<T> ? _mm_packs_epi32(q, q) : _mm_packus_epi32(q, q));
+            std::memcpy(d, &o, 8);
+        }
+    }
+#else
+    static constexpr bool kQuad = false, kQuadVec = false;
+    void quadVec(const double*, const double*, T*) const {}
+    template <WarpLinBlend B>
+    void quad(const double*, const double*, T*) const
+    {
+    }
+#endif
+
+#if defined(__AVX2__)
+    // Four replicate-border pixels of a narrow one-channel 8u row, indices,
+    // fractions, clamps and blend as pixel<Repl, VFirst>.
+    void replQuad(const double* px, const double* py, T* d) const
+    {
+        auto axis4r = [](__m256d v, int32_t last, __m128i& i0, __m128i& i1, __m128& f) {
+            const __m256d k = _mm256_round_pd(v, _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC);
+            f = _mm256_cvtpd_ps(_mm256_sub_pd(v, k));
+            f = _mm_and_ps(f, _mm_cmp_ps(f, _mm_setzero_ps(), _CMP_GE_OQ));
+            const __m256d b =
+                _mm256_min_pd(_mm256_max_pd(k, _mm256_set1_pd(-2.0)), _mm256_set1_pd(double(last) + 1));
+            const __m128i i = _mm256_cvttpd_epi32(b);
+            const __m128i lo = _mm_setzero_si128(), hi = _mm_set1_epi32(last);
+            i0 = _mm_min_epi32(_mm_max_epi32(i, lo), hi);
+            i1 = _mm_min_epi32(_mm_max_epi32(_mm_add_epi32(i, _mm_set1_epi32(1)), lo), hi);
+        };
+        __m128i x0, x1, y0, y1;
+        __m128 fx, fy;
+        axis4r(_mm256_load_pd(px), maxX, x0, x1, fx);
+        axis4r(_mm256_load_pd(py), maxY, y0, y1, fy);
+        alignas(16) int32_t c0[4], c1[4], r0[4], r1[4];
+        _mm_store_si128(reinterpret_cast<__m128i*>(c0), x0);
+        _mm_store_si128(reinterpret_cast<__m128i*>(c1), x1);
+        _mm_store_si128(reinterpret_cast<__m128i*>(r0), y0);
+        _mm_store_si128(reinterpret_cast<__m128i*>(r1), y1);
+        auto take = [&](const int32_t* r, const int32_t* k) {
+            return _mm_cvtepi32_ps(_mm_setr_epi32(*at(r[0], k[0]), *at(r[1], k[1]), *at(r[2], k[2]), *at(r[3], k[3])));
+        };
+        const __m128 a = take(r0, c0), b = take(r0, c1), e = take(r1, c0), g = take(r1, c1);
+        const __m128 l = _mm_fmadd_ps(_mm_sub_ps(e, a), fy, a);
+        const __m128 r = _mm_fmadd_ps(_mm_sub_ps(g, b), fy, b);
+        const __m128i q = _mm_cvtps_epi32(_mm_fmadd_ps(_mm_sub_ps(r, l), fx, l));
+        const int32_t o = _mm_cvtsi128_si32(_mm_packus_epi16(_mm_packs_epi32(q, q), q));
+        std::memcpy(d, &o, 4);
+    }
+#endif
+
+    // An interior pixel of a narrow lane run.
+    template <WarpLinBlend B>
+    void interior(double vx, double vy, T* d) const
+    {
+#if defined(__AVX2__)
+        if constexpr (std::is_integral_v<T> && C >= 3 && !Wide && B == WarpLinBlend::VFirst) {
+            pixelVec(vx, vy, d);
+            return;
+        }
+#endif
+        pixel<WarpLinSample::Interior, B>(vx, vy, d);
+    }
+
     // Pixel by pixel over columns s..e from (vx, vy); leaves the coordinate
     // of column e + 1 in (vx, vy).
     template <WarpLinSample S, WarpLinBlend B>
     void chainRun(T* row, int32_t s, int32_t e, double& vx, double& vy) const
     {
-        for (int64_t x = s; x <= e; ++x) {
+        int64_t x = s;
+#if defined(__AVX2__)
+        if constexpr (std::is_same_v<T, uint8_t> && C == 1 && !Wide && S == WarpLinSample::Repl &&
+                      B == WarpLinBlend::VFirst) {
+            // Four pixels at a time: the chained coordinates as the loop
+            // below forms them, the samples in vectors.
+            alignas(32) double cx[4], cy[4];
+            for (; x + 3 <= e; x += 4) {
+                for (int j = 0; j < 4; ++j) {
+                    cx[j] = vx, cy[j] = vy;
+                    vx += c.a00;
+                    vy += c.a10;
+                }
+                replQuad(cx, cy, row + x);
+            }
+        }
+#endif
+        for (; x <= e; ++x) {
             pixel<S, B>(vx, vy, row + x * C);
             vx += c.a00;
             vy += c.a10;
@@ -210,8 +523,15 @@ struct WarpLinearKernel {
         T* d = row + int64_t(s) * C;
         int64_t i = 0;
         for (; i + G <= n; i += G, d += G * C) {
-            for (int j = 0; j < G; ++j)
-                pixel<WarpLinSample::Interior, kNarrowGroup>(lx[j], ly[j], d + j * C);
+            if constexpr (kQuad) {
+                quad<kNarrowGroup>(lx, ly, d);
+                quad<kNarrowGroup>(lx + 4, ly + 4, d + 4);
+            } else if constexpr (kQuadVec) {
+                quadVec(lx, ly, d);
+            } else {
+                for (int j = 0; j < G; ++j)
+                    interior<kNarrowGroup>(lx[j], ly[j], d + j * C);
+            }
             for (int j = 0; j < G; ++j) {
                 lx[j] += gx;
                 ly[j] += gy;
@@ -220,8 +540,13 @@ struct WarpLinearKernel {
         const int r = int(n - i);
         auto sub = [&](int w, auto blendTag) {
             constexpr WarpLinBlend B = decltype(blendTag)::value;
-            for (int j = 0; j < w; ++j)
-                pixel<WarpLinSample::Interior, B>(lx[j], ly[j], d + j * C);
+            bool done = false;
+            if constexpr (kQuad)
+                if (w == 4)
+                    quad<B>(lx, ly, d), done = true;
+            if (!done)
+                for (int j = 0; j < w; ++j)
+                    interior<B>(lx[j], ly[j], d + j * C);
             d += w * C;
             for (int j = 0; j < w / 2; ++j) {
                 lx[j] += double(w) * c.a00;
@@ -264,9 +589,9 @@ struct WarpLinearKernel {
         const int32_t rs = std::max(is, ie + 1);
         double vx, vy;
         if constexpr (kChain) {
-            // 32f starts a replicate chain with the rounded product, 8u with
-            // a fused multiply-add.
-            start(es, replStart && std::is_same_v<T, float>, vx, vy);
+            // 8u starts a replicate chain with a fused multiply-add, the
+            // others with the rounded product.
+            start(es, replStart && !std::is_same_v<T, uint8_t>, vx, vy);
             chainRun<S, kEdge>(row, es, is - 1, vx, vy);
             chainRun<WarpLinSample::Interior, kWideInterior>(row, is, ie, vx, vy);
             chainRun<S, kEdge>(row, rs, ee, vx, vy);

@@ -1,7 +1,6 @@
 // The perspective linear warp: Init and the twelve tile exports. A spec of
 // the affine kind goes to the affine linear export of the same type and
-// layout; the 16-bit affine linear warp is not built yet, so the 16-bit
-// exports refuse such a spec as a wrong context.
+// layout.
 #include "zylimage.h"
 
 #include "image/move/fill.h"
@@ -100,42 +99,42 @@ extern "C" ZYLIMAGE_API StatusCode zyliWarpPerspectiveLinear_16u_C1R(const uint1
     RoiPoint dstRoiOffset, RoiSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer)
 {
     return ownWarpPerspectiveLinearEntry<uint16_t, 1>(pSrc, srcStep, pDst, dstStep, dstRoiOffset, dstRoiSize, pSpec,
-                                                pBuffer, nullptr);
+                                                pBuffer, zyliWarpAffineLinear_16u_C1R);
 }
 
 extern "C" ZYLIMAGE_API StatusCode zyliWarpPerspectiveLinear_16u_C3R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep,
     RoiPoint dstRoiOffset, RoiSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer)
 {
     return ownWarpPerspectiveLinearEntry<uint16_t, 3>(pSrc, srcStep, pDst, dstStep, dstRoiOffset, dstRoiSize, pSpec,
-                                                pBuffer, nullptr);
+                                                pBuffer, zyliWarpAffineLinear_16u_C3R);
 }
 
 extern "C" ZYLIMAGE_API StatusCode zyliWarpPerspectiveLinear_16u_C4R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep,
     RoiPoint dstRoiOffset, RoiSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer)
 {
     return ownWarpPerspectiveLinearEntry<uint16_t, 4>(pSrc, srcStep, pDst, dstStep, dstRoiOffset, dstRoiSize, pSpec,
-                                                pBuffer, nullptr);
+                                                pBuffer, zyliWarpAffineLinear_16u_C4R);
 }
 
 extern "C" ZYLIMAGE_API StatusCode zyliWarpPerspectiveLinear_16s_C1R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep,
     RoiPoint dstRoiOffset, RoiSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer)
 {
     return ownWarpPerspectiveLinearEntry<int16_t, 1>(pSrc, srcStep, pDst, dstStep, dstRoiOffset, dstRoiSize, pSpec,
-                                                pBuffer, nullptr);
+                                                pBuffer, zyliWarpAffineLinear_16s_C1R);
 }
 
 extern "C" ZYLIMAGE_API StatusCode zyliWarpPerspectiveLinear_16s_C3R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep,
     RoiPoint dstRoiOffset, RoiSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer)
 {
     return ownWarpPerspectiveLinearEntry<int16_t, 3>(pSrc, srcStep, pDst, dstStep, dstRoiOffset, dstRoiSize, pSpec,
-                                                pBuffer, nullptr);
+                                                pBuffer, zyliWarpAffineLinear_16s_C3R);
 }
 
 extern "C" ZYLIMAGE_API StatusCode zyliWarpPerspectiveLinear_16s_C4R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep,
     RoiPoint dstRoiOffset, RoiSize dstRoiSize, const WarpSpec* pSpec, uint8_t* pBuffer)
 {
     return ownWarpPerspectiveLinearEntry<int16_t, 4>(pSrc, srcStep, pDst, dstStep, dstRoiOffset, dstRoiSize, pSpec,
-                                                pBuffer, nullptr);
+                                                pBuffer, zyliWarpAffineLinear_16s_C4R);
 }
 
 extern "C" ZYLIMAGE_API StatusCode zyliWarpPerspectiveLinear_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep,

@@ -1,4 +1,4 @@
-// A per-pixel reference of the affine linear warp (8u, 32f, 64f): for each
+// A per-pixel reference of the affine linear warp (every type): for each
 // destination pixel of a tile, which role writes it, its source coordinate
 // as the row kernels form it (row base, run start, per-pixel additions or
 // interior lanes), its neighbours, fractions and blend.
@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <type_traits>
 #include <vector>
 
@@ -26,6 +27,12 @@ struct LinearFns;
 ZYL_LINEAR_FNS(uint8_t, 8u, 1)
 ZYL_LINEAR_FNS(uint8_t, 8u, 3)
 ZYL_LINEAR_FNS(uint8_t, 8u, 4)
+ZYL_LINEAR_FNS(uint16_t, 16u, 1)
+ZYL_LINEAR_FNS(uint16_t, 16u, 3)
+ZYL_LINEAR_FNS(uint16_t, 16u, 4)
+ZYL_LINEAR_FNS(int16_t, 16s, 1)
+ZYL_LINEAR_FNS(int16_t, 16s, 3)
+ZYL_LINEAR_FNS(int16_t, 16s, 4)
 ZYL_LINEAR_FNS(float, 32f, 1)
 ZYL_LINEAR_FNS(float, 32f, 3)
 ZYL_LINEAR_FNS(float, 32f, 4)
@@ -33,6 +40,13 @@ ZYL_LINEAR_FNS(double, 64f, 1)
 ZYL_LINEAR_FNS(double, 64f, 3)
 ZYL_LINEAR_FNS(double, 64f, 4)
 #undef ZYL_LINEAR_FNS
+
+// A work buffer large enough for every tile of these tests (the axis-aligned
+// scale path uses it).
+struct WarpWorkBuffer {
+    std::vector<uint8_t> bytes = std::vector<uint8_t>(size_t(1) << 16);
+    operator uint8_t*() { return bytes.data(); }
+};
 
 inline WarpSpecBuf linearSpec(RoiSize src, RoiSize dst, int type, const double* m, int dir, int ch, int border,
                               const double* bv, int smooth = 0, bool large = false)
@@ -93,6 +107,8 @@ struct LinearRef {
     using F = std::conditional_t<std::is_same_v<T, double>, double, float>;
     static constexpr bool isD = std::is_same_v<T, double>;
     static constexpr bool is8 = std::is_same_v<T, uint8_t>;
+    static constexpr bool isF = std::is_same_v<T, float>;
+    static constexpr bool is16 = std::is_same_v<T, uint16_t> || std::is_same_v<T, int16_t>;
     static constexpr int G = isD ? (C == 1 ? 4 : 2) : (C == 1 ? 8 : 4);
 
     const T* src;
@@ -142,6 +158,9 @@ struct LinearRef {
         if constexpr (is8) {
             F r = std::nearbyint(v);
             return r <= 0 ? 0 : r >= 255 ? 255 : uint8_t(r);
+        } else if constexpr (is16) {
+            const double r = std::nearbyint(double(v));
+            return T(std::clamp(r, double(std::numeric_limits<T>::min()), double(std::numeric_limits<T>::max())));
         } else {
             return T(v);
         }
@@ -243,7 +262,7 @@ struct LinearRef {
             return wide ? RefBlend::XFirst : RefBlend::YFirst;
         if (wide)
             return RefBlend::Folded;
-        return (C == 1 && !is8) ? RefBlend::VFirstPlain : RefBlend::VFirst;
+        return (C == 1 && isF) ? RefBlend::VFirstPlain : RefBlend::VFirst;
     }
     RefBlend interiorBlend(int block) const
     {
@@ -251,9 +270,9 @@ struct LinearRef {
             return wide ? RefBlend::XFirst : RefBlend::YFirst;
         if (wide)
             return C == 1 ? RefBlend::Split : RefBlend::Folded;
-        if (C == 1 && is8 && block == 4)
+        if (C == 1 && (is8 || std::is_same_v<T, uint16_t>) && block == 4)
             return RefBlend::Split;
-        if (C == 1 && !is8 && block == 1)
+        if (C == 1 && isF && block == 1)
             return RefBlend::VFirstPlain;
         return RefBlend::VFirst;
     }
@@ -332,7 +351,7 @@ struct LinearRef {
             const bool chain = wide && !isD;
             double cx = 0, cy = 0;
             if (chain) // one chain from the first written column
-                startAt(runs.front().s, border == 1 && std::is_same_v<T, float>, cx, cy);
+                startAt(runs.front().s, border == 1 && !is8, cx, cy);
             for (const Run& run : runs) {
                 if (chain) {
                     for (int x = run.s; x <= run.e; ++x) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 #include <sys/mman.h>
 
 using namespace zyltest;
@@ -25,19 +26,25 @@ const Mat kMats[] = {
 };
 
 template <class T, int C>
-void checkAgainstRef(int border, const Mat& mt, int tx, int ty, int tw, int th, const std::string& what)
+void checkAgainstRef(int border, const Mat& mt, int tx, int ty, int tw, int th, const std::string& what,
+                     int sw = 29, int sh = 23)
 {
-    const int sw = 29, sh = 23, dw = 41, dh = 37;
+    const int dw = 41, dh = 37;
     GuardedImage<T> src(sw, sh, C);
     src.fillRandom(200.0);
-    const double bvd[4] = {17.25, -3.5, 250.0, 0.5};
+    // The 16-bit border values test the conversion: saturation and ties
+    // to even.
+    const bool is16 = std::is_same_v<T, uint16_t> || std::is_same_v<T, int16_t>;
+    const double bvd[4] = {17.25, -3.5, is16 ? 40000.0 : 250.0, is16 ? 2.5 : 0.5};
     WarpSpecBuf sb = linearSpec({sw, sh}, {dw, dh}, warpDataType<T>(), mt.m, mt.dir, C, border, bvd);
     ASSERT_EQ(sb.initStatus, StatusOk) << what;
     const RefTables tab = refTables(sb.spec(), dh);
     LinearRef<T, C> ref{src.ptr(), src.step(), sw, sh, {}, {}};
     std::memcpy(ref.c, tab.coeffs, sizeof ref.c);
     for (int k = 0; k < C; ++k)
-        ref.bv[k] = std::is_same_v<T, uint8_t> ? T(std::clamp(std::nearbyint(bvd[k]), 0.0, 255.0)) : T(bvd[k]);
+        ref.bv[k] = std::is_integral_v<T> ? T(std::clamp(std::nearbyint(bvd[k]), double(std::numeric_limits<T>::min()),
+                                                         double(std::numeric_limits<T>::max())))
+                                          : T(bvd[k]);
 
     GuardedImage<T> got(dw, dh, C), want(dw, dh, C);
     auto pat = [](int x, int y, int c) { return T((x * 7 + y * 13 + c * 3) % 97); };
@@ -51,7 +58,7 @@ void checkAgainstRef(int border, const Mat& mt, int tx, int ty, int tw, int th, 
                     want.at(x, y, c) = ref.bv[c];
     const int kind = (border & 0xF0) == 0xF0 ? 7 : border & 0xF;
     ref.warp(reinterpret_cast<char*>(&want.at(0, 0)), want.step(), tx, x1, ty, y1, kind, tab);
-    uint8_t buf[64];
+    WarpWorkBuffer buf;
     const StatusCode st = LinearFns<T, C>::f(src.ptr(), src.step(), &got.at(tx, ty), got.step(), {tx, ty},
                                               {tw, th}, sb.spec(), buf);
     EXPECT_TRUE(st == StatusOk || st == StatusWarnSizeReduced || st == StatusWarnNoIntersection) << what << st;
@@ -84,6 +91,31 @@ TEST(WarpAffineLinearRef, Bytes)
     refSuite<uint8_t, 1>("8u C1");
     refSuite<uint8_t, 3>("8u C3");
     refSuite<uint8_t, 4>("8u C4");
+}
+
+TEST(WarpAffineLinearRef, Shorts)
+{
+    refSuite<uint16_t, 1>("16u C1");
+    refSuite<uint16_t, 3>("16u C3");
+    refSuite<uint16_t, 4>("16u C4");
+    refSuite<int16_t, 1>("16s C1");
+    refSuite<int16_t, 3>("16s C3");
+    refSuite<int16_t, 4>("16s C4");
+}
+
+// Sources two and three pixels wide: the three-channel interior reads its
+// pixel pairs without touching bytes past the last pixel.
+TEST(WarpAffineLinearRef, NarrowSources)
+{
+    const Mat stretch{{0.04, 0.01, 0.3, 0.02, 0.6, -1.2}, 1};
+    for (int sw : {2, 3})
+        for (int border : {1, 6, 7}) {
+            const std::string what = "width " + std::to_string(sw) + " border " + std::to_string(border);
+            checkAgainstRef<uint8_t, 3>(border, stretch, 0, 0, 41, 37, "8u C3 " + what, sw, 23);
+            checkAgainstRef<uint16_t, 3>(border, stretch, 0, 0, 41, 37, "16u C3 " + what, sw, 23);
+            checkAgainstRef<int16_t, 3>(border, stretch, 0, 0, 41, 37, "16s C3 " + what, sw, 23);
+            checkAgainstRef<uint8_t, 4>(border, stretch, 0, 0, 41, 37, "8u C4 " + what, sw, 23);
+        }
 }
 
 TEST(WarpAffineLinearRef, Floats)
@@ -131,7 +163,7 @@ void checkWide(int border, const Mat& mt, const std::string& what)
     if (border == 6)
         want.fill([&](int, int, int c) { return ref.bv[c]; });
     ref.warp(reinterpret_cast<char*>(&want.at(0, 0)), want.step(), 0, dw - 1, 0, dh - 1, border, tab);
-    uint8_t buf[64];
+    WarpWorkBuffer buf;
     const StatusCode st = LinearFns<T, C>::fl(src, step, &got.at(0, 0), got.step(), {0, 0}, {dw, dh}, sb.spec(), buf);
     EXPECT_TRUE(st == StatusOk || st == StatusWarnNoIntersection) << what << " " << st;
     for (int y = 0; y < dh; ++y)
@@ -151,6 +183,9 @@ TEST(WarpAffineLinearRef, WideSteps)
         const std::string b = " border " + std::to_string(border);
         checkWide<uint8_t, 1>(border, m, "8u C1" + b);
         checkWide<uint8_t, 3>(border, m, "8u C3" + b);
+        checkWide<uint16_t, 1>(border, m, "16u C1" + b);
+        checkWide<uint16_t, 4>(border, m, "16u C4" + b);
+        checkWide<int16_t, 3>(border, m, "16s C3" + b);
         checkWide<float, 1>(border, m, "32f C1" + b);
         checkWide<float, 4>(border, m, "32f C4" + b);
         checkWide<double, 1>(border, m, "64f C1" + b);

@@ -83,7 +83,7 @@ TEST(WarpAffineLinear, TileChecks)
     src.fillRandom();
     GuardedImage<float> dst(dw, dh, 1);
     const auto before = dst.snapshot();
-    uint8_t buf[64];
+    WarpWorkBuffer buf;
     WarpSpecBuf sb = linearSpec({sw, sh}, {dw, dh}, 13, m, 0, 1, 1, bv);
     ASSERT_EQ(sb.initStatus, StatusOk);
     WarpSpecBuf s3 = linearSpec({sw, sh}, {dw, dh}, 13, m, 0, 3, 1, bv);
@@ -136,7 +136,7 @@ TEST(WarpAffineLinear, TilesEqualWhole)
             auto pat = [](int x, int y, int c) { return T((x * 3 + y * 5 + c) % 101); };
             whole.fill(pat);
             tiled.fill(pat);
-            uint8_t buf[64];
+            WarpWorkBuffer buf;
             const StatusCode ws = LinearFns<T, 3>::f(src.ptr(), src.step(), whole.ptr(), whole.step(), {0, 0},
                                                      {dw, dh}, sb.spec(), buf);
             ASSERT_EQ(ws, StatusOk);
@@ -155,6 +155,8 @@ TEST(WarpAffineLinear, TilesEqualWhole)
         }
     };
     run(uint8_t{}, dyadic, "8u");
+    run(uint16_t{}, dyadic, "16u");
+    run(int16_t{}, dyadic, "16s");
     run(float{}, dyadic, "32f");
     run(double{}, dyadic, "64f");
 }
@@ -168,7 +170,7 @@ TEST(WarpAffineLinear, HandValues)
     GuardedImage<double> src(sw, sh, 1);
     src.fill([](int x, int y, int) { return double(10 * y + x + 1); });
     const double b = 100;
-    uint8_t buf[64];
+    WarpWorkBuffer buf;
     // Destination (x, y) -> source (x - 0.5, y): destination column 0 maps
     // to -0.5.
     const double m[6] = {1, 0, -0.5, 0, 1, 0};
@@ -222,7 +224,7 @@ TEST(WarpAffineLinear, IntegerShift)
     src.fillRandom();
     const double m[6] = {1, 0, 3, 0, 1, -2};
     const double bv[3] = {0.5, 1.5, 2.5};
-    uint8_t buf[64];
+    WarpWorkBuffer buf;
     for (int border : {1, 6, 7}) {
         WarpSpecBuf sb = linearSpec({sw, sh}, {dw, dh}, 13, m, 0, 3, border, bv);
         ASSERT_EQ(sb.initStatus, StatusOk);
@@ -257,7 +259,7 @@ TEST(WarpAffineLinear, NothingCoveredStatus)
     const int sw = 10, sh = 10, dw = 30, dh = 30;
     const double m[6] = {0.9, 0.2, 1, -0.2, 0.9, 2};
     const double bv[1] = {0};
-    uint8_t buf[64];
+    WarpWorkBuffer buf;
     WarpSpecBuf sf = linearSpec({sw, sh}, {dw, dh}, 13, m, 0, 1, 7, bv);
     WarpSpecBuf s8 = linearSpec({sw, sh}, {dw, dh}, 1, m, 0, 1, 7, bv);
     ASSERT_EQ(sf.initStatus, StatusOk);
@@ -271,4 +273,144 @@ TEST(WarpAffineLinear, NothingCoveredStatus)
                                           {10, 10}, s8.spec(), buf),
               StatusOk);
     fdst.expectOnlyRegion(fb, 0x1);
+    // The 16-bit warps pass it on too.
+    WarpSpecBuf s16 = linearSpec({sw, sh}, {dw, dh}, 7, m, 0, 1, 7, bv);
+    GuardedImage<int16_t> ssrc(sw, sh, 1), sdst(dw, dh, 1);
+    EXPECT_EQ(zyliWarpAffineLinear_16s_C1R(ssrc.ptr(), ssrc.step(), &sdst.at(20, 20), sdst.step(), {20, 20},
+                                           {10, 10}, s16.spec(), buf),
+              StatusWarnNoIntersection);
+}
+
+// 16-bit values by hand: blends of exactly k + 0.5 round to even, a
+// constant border fades without wrapping, border values saturate, odd
+// steps are refused and negative ones accepted.
+TEST(WarpAffineLinear, ShortValues)
+{
+    const int sw = 6, sh = 4;
+    const double half[6] = {1, 0, 0.5, 0, 1, 0};
+    const double zero = 0;
+    WarpWorkBuffer buf;
+    GuardedImage<uint16_t> usrc(sw, sh, 1), udst(sw - 1, sh, 1);
+    usrc.fill([](int x, int, int) { return uint16_t(x + 1); });
+    WarpSpecBuf su = linearSpec({sw, sh}, {sw - 1, sh}, 5, half, 1, 1, 7, &zero);
+    ASSERT_EQ(su.initStatus, StatusOk);
+    ASSERT_EQ(zyliWarpAffineLinear_16u_C1R(usrc.ptr(), usrc.step(), udst.ptr(), udst.step(), {0, 0}, {sw - 1, sh},
+                                           su.spec(), buf),
+              StatusOk);
+    const uint16_t want[5] = {2, 2, 4, 4, 6}; // 1.5, 2.5, 3.5, 4.5, 5.5
+    for (int y = 0; y < sh; ++y)
+        for (int x = 0; x < sw - 1; ++x)
+            ASSERT_EQ(udst.at(x, y), want[x]) << x << "," << y;
+
+    GuardedImage<int16_t> ssrc(sw, sh, 1), sdst(sw - 1, sh, 1);
+    ssrc.fill([](int x, int, int) { return int16_t(-x - 1); });
+    WarpSpecBuf ss = linearSpec({sw, sh}, {sw - 1, sh}, 7, half, 1, 1, 7, &zero);
+    EXPECT_EQ(zyliWarpAffineLinear_16s_C1R(ssrc.ptr(), 1001, sdst.ptr(), sdst.step(), {0, 0}, {2, 2}, ss.spec(),
+                                           buf),
+              StatusBadStep);
+    // The rows bottom up (all rows alike here).
+    ASSERT_EQ(zyliWarpAffineLinear_16s_C1R(&ssrc.at(0, sh - 1), -ssrc.step(), sdst.ptr(), sdst.step(), {0, 0},
+                                           {sw - 1, sh}, ss.spec(), buf),
+              StatusOk);
+    EXPECT_EQ(sdst.at(0, 3), -2);
+    EXPECT_EQ(sdst.at(1, 3), -2);
+    EXPECT_EQ(sdst.at(2, 0), -4);
+
+    // A border of 65535 beside zeros: destination column 0 maps to -0.5,
+    // half border, half source; column sw to sw - 0.5.
+    const double white = 65535, left[6] = {1, 0, -0.5, 0, 1, 0};
+    GuardedImage<uint16_t> zsrc(sw, sh, 1), zdst(sw + 2, sh, 1);
+    zsrc.fill([](int, int, int) { return uint16_t(0); });
+    WarpSpecBuf sc = linearSpec({sw, sh}, {sw + 2, sh}, 5, left, 1, 1, 6, &white);
+    ASSERT_EQ(zyliWarpAffineLinear_16u_C1R(zsrc.ptr(), zsrc.step(), zdst.ptr(), zdst.step(), {0, 0}, {sw + 2, sh},
+                                           sc.spec(), buf),
+              StatusOk);
+    EXPECT_EQ(zdst.at(0, 1), 32768); // 32767.5 to even
+    EXPECT_EQ(zdst.at(1, 1), 0);
+    EXPECT_EQ(zdst.at(sw, 1), 32768);
+    EXPECT_EQ(zdst.at(sw + 1, 1), 65535);
+    // Border values beyond the type saturate: 40000 for 16s, -5 for 16u.
+    const double far[6] = {1, 0, 500.5, 0, 1, 0};
+    const double big = 40000, neg = -5;
+    WarpSpecBuf fs = linearSpec({sw, sh}, {sw, sh}, 7, far, 1, 1, 6, &big);
+    WarpSpecBuf fu = linearSpec({sw, sh}, {sw, sh}, 5, far, 1, 1, 6, &neg);
+    GuardedImage<int16_t> fsd(sw, sh, 1);
+    GuardedImage<uint16_t> fud(sw, sh, 1);
+    ASSERT_EQ(zyliWarpAffineLinear_16s_C1R(ssrc.ptr(), ssrc.step(), fsd.ptr(), fsd.step(), {0, 0}, {sw, sh},
+                                           fs.spec(), buf),
+              StatusOk);
+    ASSERT_EQ(zyliWarpAffineLinear_16u_C1R(zsrc.ptr(), zsrc.step(), fud.ptr(), fud.step(), {0, 0}, {sw, sh},
+                                           fu.spec(), buf),
+              StatusOk);
+    EXPECT_EQ(fsd.at(3, 2), 32767);
+    EXPECT_EQ(fud.at(3, 2), 0);
+}
+
+// The perspective linear warp hands a record of the affine Init to the
+// affine warp of the same type and layout.
+TEST(WarpAffineLinear, PerspectiveHandsOver)
+{
+    const int sw = 23, sh = 19, dw = 27, dh = 21;
+    const double m[6] = {0.8, 0.15, 1.5, -0.2, 0.9, 2.25};
+    const double bv[3] = {100, 2000, 30000};
+    auto run = [&](auto tag, auto affine, auto persp, const char* name) {
+        using T = decltype(tag);
+        GuardedImage<T> src(sw, sh, 3);
+        src.fillRandom();
+        WarpSpecBuf sb = linearSpec({sw, sh}, {dw, dh}, warpDataType<T>(), m, 0, 3, 6, bv);
+        ASSERT_EQ(sb.initStatus, StatusOk);
+        GuardedImage<T> a(dw, dh, 3), p(dw, dh, 3);
+        a.fill([](int, int, int) { return T(3); });
+        p.fill([](int, int, int) { return T(3); });
+        WarpWorkBuffer buf;
+        ASSERT_EQ(affine(src.ptr(), src.step(), &a.at(2, 1), a.step(), {2, 1}, {dw - 2, dh - 1}, sb.spec(), buf),
+                  StatusOk);
+        ASSERT_EQ(persp(src.ptr(), src.step(), &p.at(2, 1), p.step(), {2, 1}, {dw - 2, dh - 1}, sb.spec(), buf),
+                  StatusOk);
+        for (int y = 0; y < dh; ++y)
+            for (int x = 0; x < dw; ++x)
+                for (int c = 0; c < 3; ++c)
+                    ASSERT_EQ(p.at(x, y, c), a.at(x, y, c)) << name << " " << x << "," << y;
+    };
+    run(uint16_t{}, zyliWarpAffineLinear_16u_C3R, zyliWarpPerspectiveLinear_16u_C3R, "16u");
+    run(int16_t{}, zyliWarpAffineLinear_16s_C3R, zyliWarpPerspectiveLinear_16s_C3R, "16s");
+}
+
+// The smooth-edge pass runs after the 16-bit kernels: it changes pixels
+// along the mapped edge only, and nothing outside the destination.
+TEST(WarpAffineLinear, ShortSmoothEdge)
+{
+    const int sw = 21, sh = 17, dw = 30, dh = 26;
+    const double m[6] = {0.8, 0.35, -4.5, -0.3, 0.85, 5.25};
+    const double bv[3] = {0, 0, 0};
+    GuardedImage<int16_t> src(sw, sh, 3);
+    src.fillRandom();
+    WarpSpecBuf plain = linearSpec({sw, sh}, {dw, dh}, 7, m, 1, 3, 7, bv, 0);
+    WarpSpecBuf smooth = linearSpec({sw, sh}, {dw, dh}, 7, m, 1, 3, 7, bv, 1);
+    ASSERT_EQ(smooth.initStatus, StatusOk);
+    GuardedImage<int16_t> a(dw, dh, 3), b(dw, dh, 3);
+    a.fill([](int, int, int) { return int16_t(-1000); });
+    b.fill([](int, int, int) { return int16_t(-1000); });
+    WarpWorkBuffer buf;
+    ASSERT_EQ(zyliWarpAffineLinear_16s_C3R(src.ptr(), src.step(), a.ptr(), a.step(), {0, 0}, {dw, dh}, plain.spec(),
+                                           buf),
+              StatusOk);
+    ASSERT_EQ(zyliWarpAffineLinear_16s_C3R(src.ptr(), src.step(), b.ptr(), b.step(), {0, 0}, {dw, dh},
+                                           smooth.spec(), buf),
+              StatusOk);
+    const RefTables t = refTables(plain.spec(), dh);
+    int changed = 0;
+    for (int y = 0; y < dh; ++y)
+        for (int x = 0; x < dw; ++x) {
+            const bool deepInside = y > t.innerFirst + 1 && y < t.innerLast - 1 &&
+                                    x > t.inner[size_t(y)].first + 1 && x < t.inner[size_t(y)].last - 1;
+            for (int c = 0; c < 3; ++c) {
+                if (a.at(x, y, c) != b.at(x, y, c)) {
+                    ++changed;
+                    EXPECT_FALSE(deepInside) << x << "," << y;
+                }
+            }
+        }
+    EXPECT_GT(changed, 0);
+    b.expectGuards("smooth");
 }
