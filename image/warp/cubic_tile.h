@@ -13,6 +13,10 @@
 // - per channel, rows first: H_r = (wx0 p0 + wx1 p1) + (wx2 p2 + wx3 p3),
 //   then (wy0 H0 + wy1 H1) + (wy2 H2 + wy3 H3), all in F;
 // - integers rounded in the current mode and saturated.
+// 8u differs (kFused): weights w_j = fma(K3_j, t^3, fma(K2_j, t^2,
+// fma(K1_j, t, K0_j))) with t^3 = t t^2; the column sums come first
+// (warpCubicBlend8); the clamped edge takes its base index from X - 0.5
+// rounded in the current mode; a NaN or out-of-range sum stores 0.
 #pragma once
 
 #include "image/move/fill.h"
@@ -57,13 +61,57 @@ struct WarpCubicCoeffs {
         for (int j = 0; j < 4; ++j)
             w[j] = ((k[0][j] * t3 + k[1][j] * t2) + k[2][j] * t) + k[3][j];
     }
+
+    // The 8u form: one fused chain per tap.
+    void weightsFused(F t, F* w) const
+    {
+        const F t2 = t * t, t3 = t * t2;
+        for (int j = 0; j < 4; ++j)
+            w[j] = std::fma(k[0][j], t3, std::fma(k[1][j], t2, std::fma(k[2][j], t, k[3][j])));
+    }
 };
+
+// The 8u blend of one channel's 4 x 4 block p[row][column]: columns first,
+// then the horizontal weights.
+// - one channel: s_j = fma(wy0, p0j, wy1 p1j) + fma(wy2, p2j, wy3 p3j),
+//   value (wx0 s0 + wx1 s1) + (wx2 s2 + wx3 s3);
+// - three channels: s_j = fma(wy3, p3j, fma(wy2, p2j, fma(wy1, p1j, wy0 p0j))),
+//   value as for one channel;
+// - four channels: s_j as for three, value fma(wx0, s0, wx1 s1) + fma(wx2, s2, wx3 s3).
+template <int C>
+inline float warpCubicBlend8(const float (&p)[4][4], const float* wx, const float* wy)
+{
+    using std::fma;
+    float s[4];
+    for (int j = 0; j < 4; ++j) {
+        if constexpr (C == 1)
+            s[j] = fma(wy[0], p[0][j], wy[1] * p[1][j]) + fma(wy[2], p[2][j], wy[3] * p[3][j]);
+        else
+            s[j] = fma(wy[3], p[3][j], fma(wy[2], p[2][j], fma(wy[1], p[1][j], wy[0] * p[0][j])));
+    }
+    if constexpr (C == 4)
+        return fma(wx[0], s[0], wx[1] * s[1]) + fma(wx[2], s[2], wx[3] * s[3]);
+    else
+        return (wx[0] * s[0] + wx[1] * s[1]) + (wx[2] * s[2] + wx[3] * s[3]);
+}
+
+// An 8u result: converted in the current rounding mode; NaN or a value
+// beyond the int32 range converts to -2^31 and so stores 0.
+inline uint8_t warpCubicStore8(float v)
+{
+    const float r = std::nearbyint(v);
+    if (!(r >= -2147483648.0f && r < 2147483648.0f))
+        return 0;
+    return r < 0 ? 0 : r > 255 ? 255 : uint8_t(r);
+}
 
 enum class WarpCubicTap { Interior, Clamp, Const };
 
 template <class T, int C>
 struct WarpCubicKernel {
     using F = std::conditional_t<std::is_same_v<T, double>, double, float>;
+    // 8u: fused weights, column sums first, see warpCubicBlend8.
+    static constexpr bool kFused = std::is_same_v<T, uint8_t>;
 
     const char* src;
     int64_t srcStep;
@@ -108,6 +156,10 @@ struct WarpCubicKernel {
                 k = hi;
             t = F(v - k);
         } else {
+            // The 8u clamped edge takes v - 0.5 rounded in the current mode:
+            // an odd whole position k gives k - 1 with fraction 1.
+            if constexpr (K == WarpCubicTap::Clamp && kFused)
+                k = std::nearbyint(v - 0.5);
             t = F(v - k);
             if (!(t >= 0)) // NaN or an infinite point
                 t = 0;
@@ -133,8 +185,13 @@ struct WarpCubicKernel {
             axis<K>(Y, yLow, yHigh, iy, ty);
         }
         F wx[4], wy[4];
-        w.weights(tx, wx);
-        w.weights(ty, wy);
+        if constexpr (kFused) {
+            w.weightsFused(tx, wx);
+            w.weightsFused(ty, wy);
+        } else {
+            w.weights(tx, wx);
+            w.weights(ty, wy);
+        }
         const T* p[4][4];
         for (int r = 0; r < 4; ++r) {
             const int64_t sy = int64_t(iy) - 1 + r;
@@ -151,11 +208,19 @@ struct WarpCubicKernel {
             }
         }
         for (int ch = 0; ch < C; ++ch) {
-            F h[4];
-            for (int r = 0; r < 4; ++r)
-                h[r] = (wx[0] * F(p[r][0][ch]) + wx[1] * F(p[r][1][ch])) +
-                       (wx[2] * F(p[r][2][ch]) + wx[3] * F(p[r][3][ch]));
-            d[ch] = store((wy[0] * h[0] + wy[1] * h[1]) + (wy[2] * h[2] + wy[3] * h[3]));
+            if constexpr (kFused) {
+                float v[4][4];
+                for (int r = 0; r < 4; ++r)
+                    for (int q = 0; q < 4; ++q)
+                        v[r][q] = float(p[r][q][ch]);
+                d[ch] = warpCubicStore8(warpCubicBlend8<C>(v, wx, wy));
+            } else {
+                F h[4];
+                for (int r = 0; r < 4; ++r)
+                    h[r] = (wx[0] * F(p[r][0][ch]) + wx[1] * F(p[r][1][ch])) +
+                           (wx[2] * F(p[r][2][ch]) + wx[3] * F(p[r][3][ch]));
+                d[ch] = store((wy[0] * h[0] + wy[1] * h[1]) + (wy[2] * h[2] + wy[3] * h[3]));
+            }
         }
     }
 
@@ -189,11 +254,9 @@ struct WarpCubicKernel {
             for (int j = 0; j < 4; ++j)
                 k[a][j] = _mm256_set1_ps(w.k[a][j]);
         auto weights = [&](__m256 t, __m256* o) {
-            const __m256 t2 = _mm256_mul_ps(t, t), t3 = _mm256_mul_ps(t2, t);
+            const __m256 t2 = _mm256_mul_ps(t, t), t3 = _mm256_mul_ps(t, t2);
             for (int j = 0; j < 4; ++j)
-                o[j] = _mm256_add_ps(_mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(k[0][j], t3), _mm256_mul_ps(k[1][j], t2)),
-                                                   _mm256_mul_ps(k[2][j], t)),
-                                     k[3][j]);
+                o[j] = _mm256_fmadd_ps(k[0][j], t3, _mm256_fmadd_ps(k[1][j], t2, _mm256_fmadd_ps(k[2][j], t, k[3][j])));
         };
         const char* base = src - 1; // tap -1 of each row
         for (; s + 8 <= e + 1; s += 8) {
@@ -212,7 +275,7 @@ struct WarpCubicKernel {
             __m256 wx[4], wy[4];
             weights(_mm256_set_m128(tx[1], tx[0]), wx);
             weights(_mm256_set_m128(ty[1], ty[0]), wy);
-            __m256 hsum[4];
+            __m256 p[4][4];
             for (int r = 0; r < 4; ++r) {
                 __m128i words[2];
                 for (int h = 0; h < 2; ++h) {
@@ -221,17 +284,18 @@ struct WarpCubicKernel {
                     words[h] = _mm256_i64gather_epi32(reinterpret_cast<const int*>(base), off, 1);
                 }
                 const __m256i d = _mm256_set_m128i(words[1], words[0]);
-                __m256 p[4];
                 for (int q = 0; q < 4; ++q)
-                    p[q] = _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(d, 8 * q), mask));
-                hsum[r] = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(wx[0], p[0]), _mm256_mul_ps(wx[1], p[1])),
-                                        _mm256_add_ps(_mm256_mul_ps(wx[2], p[2]), _mm256_mul_ps(wx[3], p[3])));
+                    p[r][q] = _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(d, 8 * q), mask));
             }
-            const __m256 v = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(wy[0], hsum[0]), _mm256_mul_ps(wy[1], hsum[1])),
-                                           _mm256_add_ps(_mm256_mul_ps(wy[2], hsum[2]), _mm256_mul_ps(wy[3], hsum[3])));
-            const __m256 r = _mm256_min_ps(_mm256_max_ps(_mm256_round_ps(v, _MM_FROUND_CUR_DIRECTION), _mm256_setzero_ps()),
-                                           _mm256_set1_ps(255.0f));
-            const __m256i iv = _mm256_cvtps_epi32(r);
+            __m256 cs[4];
+            for (int q = 0; q < 4; ++q)
+                cs[q] = _mm256_add_ps(_mm256_fmadd_ps(wy[0], p[0][q], _mm256_mul_ps(wy[1], p[1][q])),
+                                      _mm256_fmadd_ps(wy[2], p[2][q], _mm256_mul_ps(wy[3], p[3][q])));
+            const __m256 v = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(wx[0], cs[0]), _mm256_mul_ps(wx[1], cs[1])),
+                                           _mm256_add_ps(_mm256_mul_ps(wx[2], cs[2]), _mm256_mul_ps(wx[3], cs[3])));
+            // The conversion gives -2^31 for NaN or beyond the range, which
+            // the signed saturating packs store as 0.
+            const __m256i iv = _mm256_cvtps_epi32(v);
             const __m128i w16 = _mm_packus_epi32(_mm256_castsi256_si128(iv), _mm256_extracti128_si256(iv, 1));
             _mm_storel_epi64(reinterpret_cast<__m128i*>(row + s), _mm_packus_epi16(w16, w16));
         }
