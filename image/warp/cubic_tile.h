@@ -16,7 +16,8 @@
 // 8u differs (kFused): weights w_j = fma(K3_j, t^3, fma(K2_j, t^2,
 // fma(K1_j, t, K0_j))) with t^3 = t t^2; the column sums come first
 // (warpCubicBlend8); the clamped edge takes its base index from X - 0.5
-// rounded in the current mode; a NaN or out-of-range sum stores 0.
+// rounded in the current mode; a NaN or out-of-range sum stores 0. With a
+// row step beyond 32 bits 8u takes its own form, pixelWide.
 #pragma once
 
 #include "image/move/fill.h"
@@ -122,6 +123,10 @@ struct WarpCubicKernel {
     const T* border;
     double c0, c1, c2, c3, c4, c5;
     WarpCubicCoeffs<F> w;
+    // 8u with a source or destination step beyond 32 bits: the wide form
+    // (pixelWide), one pixel at a time.
+    bool wide = false;
+    float kw[10] = {};
 
     static T store(F v)
     {
@@ -171,9 +176,83 @@ struct WarpCubicKernel {
         i = int32_t(k);
     }
 
+    // The integer part of the wide form: P rounded in the current mode when
+    // that is exact, else P - 0.5 rounded (the floor, short of the range).
+    static int32_t wideInt(double v)
+    {
+        auto toInt = [](double a) {
+            const double r = std::nearbyint(a);
+            return (r >= -2147483648.0 && r < 2147483648.0) ? int32_t(r) : std::numeric_limits<int32_t>::min();
+        };
+        const int32_t j = toInt(v);
+        return v - double(j) == 0 ? j : toInt(v - 0.5);
+    }
+
+    // Weights of the wide form: the powers of t flushed when tiny, then
+    // the polynomials in k1..k9.
+    void wideWeights(float t, float* o) const
+    {
+        const float f = std::fabs(t) > 1e-16f ? t : 0.0f;
+        const float sq = f * f, af = std::fabs(f);
+        const float t2 = af > 1e-8f ? sq : 0.0f, t3 = af > 4.6416e-6f ? sq * f : 0.0f;
+        o[0] = ((kw[1] - f * kw[2]) + t2 * kw[3]) + t3 * kw[4];
+        o[1] = (kw[5] + t2 * kw[6]) + t3 * kw[7];
+        o[2] = (f * kw[2] + kw[1]) - (t2 * kw[8] + t3 * kw[7]);
+        o[3] = t3 * -kw[4] - t2 * kw[9];
+    }
+
+    template <WarpCubicTap K>
+    void pixelWide(double X, double Y, T* d) const
+    {
+        int64_t nx = wideInt(X), ny = wideInt(Y);
+        if constexpr (K == WarpCubicTap::Interior) {
+            nx = std::min<int64_t>(std::max<int64_t>(nx, ixLo), ixHi);
+            ny = std::min<int64_t>(std::max<int64_t>(ny, iyLo), iyHi);
+        }
+        float wx[4], wy[4];
+        wideWeights(float(X - double(nx)), wx);
+        wideWeights(float(Y - double(ny)), wy);
+        for (int ch = 0; ch < C; ++ch) {
+            float h[4];
+            for (int r = 0; r < 4; ++r) {
+                const int64_t sy = ny - 1 + r;
+                float p[4];
+                for (int q = 0; q < 4; ++q) {
+                    const int64_t sx = nx - 1 + q;
+                    if constexpr (K == WarpCubicTap::Interior) {
+                        p[q] = float(at(sy, sx)[ch]);
+                    } else if constexpr (K == WarpCubicTap::Clamp) {
+                        p[q] = float(at(std::clamp<int64_t>(sy, yLow, yHigh), std::clamp<int64_t>(sx, xLow, xHigh))[ch]);
+                    } else {
+                        const bool in = sx >= xLow && sx <= xHigh && sy >= yLow && sy <= yHigh;
+                        p[q] = float(in ? at(sy, sx)[ch] : border[ch]);
+                    }
+                }
+                // One channel, interior: rows 0 and +1 start from column 0.
+                const bool from0 = C == 1 && K == WarpCubicTap::Interior && (r == 1 || r == 2);
+                const float in = from0 ? std::fma(wx[0], p[0], wx[1] * p[1]) : std::fma(wx[1], p[1], wx[0] * p[0]);
+                h[r] = std::fma(wx[3], p[3], std::fma(wx[2], p[2], in));
+            }
+            float v;
+            if constexpr (C == 1 && K == WarpCubicTap::Interior)
+                v = (wy[0] * h[0] + wy[3] * h[3]) + (wy[1] * h[1] + wy[2] * h[2]);
+            else if constexpr (C == 1)
+                v = std::fma(wy[3], h[3], std::fma(wy[2], h[2], std::fma(wy[1], h[1], wy[0] * h[0])));
+            else
+                v = std::fma(wy[3], h[3], std::fma(wy[2], h[2], std::fma(wy[0], h[0], wy[1] * h[1])));
+            const double r = std::nearbyint(double(v));
+            d[ch] = !(r >= -2147483648.0 && r < 2147483648.0) ? 0 : r < 0 ? 0 : r > 255 ? 255 : uint8_t(r);
+        }
+    }
+
     template <WarpCubicTap K>
     void pixel(int64_t x, double by, double bx, T* d) const
     {
+        if constexpr (kFused)
+            if (wide) {
+                pixelWide<K>(std::fma(c0, double(x), bx), std::fma(c3, double(x), by), d);
+                return;
+            }
         const double X = std::fma(c0, double(x), bx), Y = std::fma(c3, double(x), by);
         int32_t ix, iy;
         F tx, ty;
@@ -229,7 +308,7 @@ struct WarpCubicKernel {
     {
 #if defined(__AVX2__)
         if constexpr (K == WarpCubicTap::Interior && std::is_same_v<T, uint8_t> && C == 1)
-            if (srcStep > -0x80000000LL && srcStep < 0x80000000LL)
+            if (!wide)
                 s = interior8(row, s, e, bx, by);
 #endif
         for (int64_t x = s; x <= e; ++x)
@@ -424,6 +503,15 @@ StatusCode ownWarpAffineCubicProcess(const T* pSrc, int64_t srcStep, T* pDst, in
                                 spec.coeffs[5],
                                 WarpCubicCoeffs<typename WarpCubicKernel<T, C>::F>(spec.interpParams[0],
                                                                                    spec.interpParams[1])};
+        if constexpr (std::is_same_v<T, uint8_t>) {
+            auto big = [](int64_t v) { return v < -0x7FFFFFFFLL || v > 0x7FFFFFFFLL; };
+            k.wide = big(srcStep) || big(dstStep);
+            const double B = spec.interpParams[0], Cc = spec.interpParams[1];
+            const double kv[10] = {0,          B / 6,          B / 2 + Cc,         B / 2 + 2 * Cc,        -B / 6 - Cc,
+                                   1 - B / 3, 2 * B + Cc - 3, 2 - 1.5 * B - Cc, 2.5 * B + 2 * Cc - 3, Cc};
+            for (int i = 0; i < 10; ++i)
+                k.kw[i] = float(kv[i]);
+        }
         if (allMem) {
             if (ib < ia)
                 return StatusWarnNoIntersection;
