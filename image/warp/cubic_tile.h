@@ -267,6 +267,12 @@ struct WarpCubicKernel {
         if constexpr (kFused) {
             w.weightsFused(tx, wx);
             w.weightsFused(ty, wy);
+#if defined(__AVX2__)
+            if constexpr (K == WarpCubicTap::Interior && C >= 3) {
+                interior34(at(int64_t(iy) - 1, int64_t(ix) - 1), wx, wy, d);
+                return;
+            }
+#endif
         } else {
             w.weights(tx, wx);
             w.weights(ty, wy);
@@ -302,6 +308,47 @@ struct WarpCubicKernel {
             }
         }
     }
+
+#if defined(__AVX2__)
+    // One 8u three- or four-channel interior pixel from its block at `p`
+    // (column -1 of row -1), with the lane arithmetic of warpCubicBlend8:
+    // lanes 4j + ch hold column j, channel ch. Reads exactly 4 C bytes a row.
+    void interior34(const T* p, const float* wx, const float* wy, T* d) const
+    {
+        __m256 lo = _mm256_setzero_ps(), hi = lo;
+        for (int r = 0; r < 4; ++r) {
+            const uint8_t* q = reinterpret_cast<const uint8_t*>(reinterpret_cast<const char*>(p) + r * srcStep);
+            __m128i b;
+            if constexpr (C == 4) {
+                b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q));
+            } else {
+                int32_t tail;
+                std::memcpy(&tail, q + 8, 4);
+                b = _mm_insert_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(q)), tail, 2);
+                b = _mm_shuffle_epi8(b, _mm_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1));
+            }
+            const __m256 a = _mm256_cvtepi32_ps(_mm256_cvtepu8_epi32(b));
+            const __m256 c = _mm256_cvtepi32_ps(_mm256_cvtepu8_epi32(_mm_srli_si128(b, 8)));
+            const __m256 w = _mm256_set1_ps(wy[r]);
+            // s_j = fma(wy3, p3, fma(wy2, p2, fma(wy1, p1, wy0 p0)))
+            lo = r == 0 ? _mm256_mul_ps(w, a) : _mm256_fmadd_ps(w, a, lo);
+            hi = r == 0 ? _mm256_mul_ps(w, c) : _mm256_fmadd_ps(w, c, hi);
+        }
+        const __m128 s0 = _mm256_castps256_ps128(lo), s1 = _mm256_extractf128_ps(lo, 1);
+        const __m128 s2 = _mm256_castps256_ps128(hi), s3 = _mm256_extractf128_ps(hi, 1);
+        const __m128 w0 = _mm_set1_ps(wx[0]), w1 = _mm_set1_ps(wx[1]), w2 = _mm_set1_ps(wx[2]), w3 = _mm_set1_ps(wx[3]);
+        __m128 v;
+        if constexpr (C == 4)
+            v = _mm_add_ps(_mm_fmadd_ps(w0, s0, _mm_mul_ps(w1, s1)), _mm_fmadd_ps(w2, s2, _mm_mul_ps(w3, s3)));
+        else
+            v = _mm_add_ps(_mm_add_ps(_mm_mul_ps(w0, s0), _mm_mul_ps(w1, s1)),
+                           _mm_add_ps(_mm_mul_ps(w2, s2), _mm_mul_ps(w3, s3)));
+        // NaN or beyond the range converts to -2^31, which the packs store as 0.
+        const __m128i i16 = _mm_packus_epi32(_mm_cvtps_epi32(v), _mm_setzero_si128());
+        const int32_t px = _mm_cvtsi128_si32(_mm_packus_epi16(i16, i16));
+        std::memcpy(d, &px, C);
+    }
+#endif
 
     template <WarpCubicTap K>
     void run(T* row, int64_t s, int64_t e, double bx, double by) const
