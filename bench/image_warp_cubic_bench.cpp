@@ -6,7 +6,8 @@
 // whole-pixel shift road beside cv::rotate's half turn, the nearest thing
 // it offers to a plain copy with border completion. The perspective cubic
 // warp against cv::warpPerspective the same way: the rotation with a slight
-// tilt in the last row and a constant border. Bytes per second of
+// tilt in the last row and a constant border. A quarter turn with whole
+// offsets beside cv::warpAffine of the same matrix. Bytes per second of
 // destination; specs are built outside the timed loop.
 #include "zylimage.h"
 
@@ -156,6 +157,8 @@ const bool registered = [] {
     cv::setNumThreads(1);
 #endif
     static double rot[6], shift[6] = {1, 0, -3, 0, 1, 2};
+    // A quarter turn with whole offsets (general path: no turn is recorded).
+    static double quarter[6] = {0, 1, 420, -1, 0, 1500};
     rotation(30, 0.8, rot);
     static double tilt[9] = {rot[0], rot[1], rot[2], rot[3], rot[4], rot[5], 2e-5, 1e-5, 1.0};
     benchmark::RegisterBenchmark("zyl/WarpPerspectiveCubic/8u_C1/rot30_s0.8_tilt/const",
@@ -170,6 +173,10 @@ const bool registered = [] {
                                  [](benchmark::State& st) { ours<uint8_t>(st, rot, 0, 0.75, 3, zyliWarpAffineCubic_8u_C3R); });
     benchmark::RegisterBenchmark("zyl/WarpAffineCubic/32f_C1/rot30_s0.8/repl",
                                  [](benchmark::State& st) { ours<float>(st, rot, 0, 0.75, 1, zyliWarpAffineCubic_32f_C1R); });
+    benchmark::RegisterBenchmark("zyl/WarpAffineCubic/8u_C1/rot90/repl",
+                                 [](benchmark::State& st) { ours<uint8_t>(st, quarter, 0, 0.75, 1, zyliWarpAffineCubic_8u_C1R); });
+    benchmark::RegisterBenchmark("zyl/WarpAffineCubic/8u_C3/rot90/repl",
+                                 [](benchmark::State& st) { ours<uint8_t>(st, quarter, 0, 0.75, 3, zyliWarpAffineCubic_8u_C3R); });
     benchmark::RegisterBenchmark("zyl/WarpAffineCubic/8u_C1/shift/repl",
                                  [](benchmark::State& st) { ours<uint8_t>(st, shift, 0, 0.5, 1, zyliWarpAffineCubic_8u_C1R); });
     benchmark::RegisterBenchmark("zyl/WarpAffineCubic/8u_C3/shift/repl",
@@ -187,6 +194,10 @@ const bool registered = [] {
                                  [](benchmark::State& st) { peerPersp(st, tilt, 3, CV_8U); });
     benchmark::RegisterBenchmark("cv/WarpPerspectiveCubic/32f_C1/rot30_s0.8_tilt/const",
                                  [](benchmark::State& st) { peerPersp(st, tilt, 1, CV_32F); });
+    benchmark::RegisterBenchmark("cv/WarpAffineCubic/8u_C1/rot90/repl",
+                                 [](benchmark::State& st) { peerWarp(st, quarter, 1, CV_8U); });
+    benchmark::RegisterBenchmark("cv/WarpAffineCubic/8u_C3/rot90/repl",
+                                 [](benchmark::State& st) { peerWarp(st, quarter, 3, CV_8U); });
     benchmark::RegisterBenchmark("cv/Rotate180/8u_C1", [](benchmark::State& st) { peerRotate(st, 1); });
     benchmark::RegisterBenchmark("cv/Rotate180/8u_C3", [](benchmark::State& st) { peerRotate(st, 3); });
 #endif

@@ -13,6 +13,11 @@
 // - per channel, rows first: H_r = (wx0 p0 + wx1 p1) + (wx2 p2 + wx3 p3),
 //   then (wy0 H0 + wy1 H1) + (wy2 H2 + wy3 H3), all in F;
 // - integers rounded in the current mode and saturated.
+// 8u differs (kFused): weights w_j = fma(K3_j, t^3, fma(K2_j, t^2,
+// fma(K1_j, t, K0_j))) with t^3 = t t^2; the column sums come first
+// (warpCubicBlend8); the clamped edge takes its base index from X - 0.5
+// rounded in the current mode; a NaN or out-of-range sum stores 0. With a
+// row step beyond 32 bits 8u takes its own form, pixelWide.
 #pragma once
 
 #include "image/move/fill.h"
@@ -57,13 +62,57 @@ struct WarpCubicCoeffs {
         for (int j = 0; j < 4; ++j)
             w[j] = ((k[0][j] * t3 + k[1][j] * t2) + k[2][j] * t) + k[3][j];
     }
+
+    // The 8u form: one fused chain per tap.
+    void weightsFused(F t, F* w) const
+    {
+        const F t2 = t * t, t3 = t * t2;
+        for (int j = 0; j < 4; ++j)
+            w[j] = std::fma(k[0][j], t3, std::fma(k[1][j], t2, std::fma(k[2][j], t, k[3][j])));
+    }
 };
+
+// The 8u blend of one channel's 4 x 4 block p[row][column]: columns first,
+// then the horizontal weights.
+// - one channel: s_j = fma(wy0, p0j, wy1 p1j) + fma(wy2, p2j, wy3 p3j),
+//   value (wx0 s0 + wx1 s1) + (wx2 s2 + wx3 s3);
+// - three channels: s_j = fma(wy3, p3j, fma(wy2, p2j, fma(wy1, p1j, wy0 p0j))),
+//   value as for one channel;
+// - four channels: s_j as for three, value fma(wx0, s0, wx1 s1) + fma(wx2, s2, wx3 s3).
+template <int C>
+inline float warpCubicBlend8(const float (&p)[4][4], const float* wx, const float* wy)
+{
+    using std::fma;
+    float s[4];
+    for (int j = 0; j < 4; ++j) {
+        if constexpr (C == 1)
+            s[j] = fma(wy[0], p[0][j], wy[1] * p[1][j]) + fma(wy[2], p[2][j], wy[3] * p[3][j]);
+        else
+            s[j] = fma(wy[3], p[3][j], fma(wy[2], p[2][j], fma(wy[1], p[1][j], wy[0] * p[0][j])));
+    }
+    if constexpr (C == 4)
+        return fma(wx[0], s[0], wx[1] * s[1]) + fma(wx[2], s[2], wx[3] * s[3]);
+    else
+        return (wx[0] * s[0] + wx[1] * s[1]) + (wx[2] * s[2] + wx[3] * s[3]);
+}
+
+// An 8u result: converted in the current rounding mode; NaN or a value
+// beyond the int32 range converts to -2^31 and so stores 0.
+inline uint8_t warpCubicStore8(float v)
+{
+    const float r = std::nearbyint(v);
+    if (!(r >= -2147483648.0f && r < 2147483648.0f))
+        return 0;
+    return r < 0 ? 0 : r > 255 ? 255 : uint8_t(r);
+}
 
 enum class WarpCubicTap { Interior, Clamp, Const };
 
 template <class T, int C>
 struct WarpCubicKernel {
     using F = std::conditional_t<std::is_same_v<T, double>, double, float>;
+    // 8u: fused weights, column sums first, see warpCubicBlend8.
+    static constexpr bool kFused = std::is_same_v<T, uint8_t>;
 
     const char* src;
     int64_t srcStep;
@@ -74,6 +123,10 @@ struct WarpCubicKernel {
     const T* border;
     double c0, c1, c2, c3, c4, c5;
     WarpCubicCoeffs<F> w;
+    // 8u with a source or destination step beyond 32 bits: the wide form
+    // (pixelWide), one pixel at a time.
+    bool wide = false;
+    float kw[10] = {};
 
     static T store(F v)
     {
@@ -108,6 +161,10 @@ struct WarpCubicKernel {
                 k = hi;
             t = F(v - k);
         } else {
+            // The 8u clamped edge takes v - 0.5 rounded in the current mode:
+            // an odd whole position k gives k - 1 with fraction 1.
+            if constexpr (K == WarpCubicTap::Clamp && kFused)
+                k = std::nearbyint(v - 0.5);
             t = F(v - k);
             if (!(t >= 0)) // NaN or an infinite point
                 t = 0;
@@ -119,9 +176,83 @@ struct WarpCubicKernel {
         i = int32_t(k);
     }
 
+    // The integer part of the wide form: P rounded in the current mode when
+    // that is exact, else P - 0.5 rounded (the floor, short of the range).
+    static int32_t wideInt(double v)
+    {
+        auto toInt = [](double a) {
+            const double r = std::nearbyint(a);
+            return (r >= -2147483648.0 && r < 2147483648.0) ? int32_t(r) : std::numeric_limits<int32_t>::min();
+        };
+        const int32_t j = toInt(v);
+        return v - double(j) == 0 ? j : toInt(v - 0.5);
+    }
+
+    // Weights of the wide form: the powers of t flushed when tiny, then
+    // the polynomials in k1..k9.
+    void wideWeights(float t, float* o) const
+    {
+        const float f = std::fabs(t) > 1e-16f ? t : 0.0f;
+        const float sq = f * f, af = std::fabs(f);
+        const float t2 = af > 1e-8f ? sq : 0.0f, t3 = af > 4.6416e-6f ? sq * f : 0.0f;
+        o[0] = ((kw[1] - f * kw[2]) + t2 * kw[3]) + t3 * kw[4];
+        o[1] = (kw[5] + t2 * kw[6]) + t3 * kw[7];
+        o[2] = (f * kw[2] + kw[1]) - (t2 * kw[8] + t3 * kw[7]);
+        o[3] = t3 * -kw[4] - t2 * kw[9];
+    }
+
+    template <WarpCubicTap K>
+    void pixelWide(double X, double Y, T* d) const
+    {
+        int64_t nx = wideInt(X), ny = wideInt(Y);
+        if constexpr (K == WarpCubicTap::Interior) {
+            nx = std::min<int64_t>(std::max<int64_t>(nx, ixLo), ixHi);
+            ny = std::min<int64_t>(std::max<int64_t>(ny, iyLo), iyHi);
+        }
+        float wx[4], wy[4];
+        wideWeights(float(X - double(nx)), wx);
+        wideWeights(float(Y - double(ny)), wy);
+        for (int ch = 0; ch < C; ++ch) {
+            float h[4];
+            for (int r = 0; r < 4; ++r) {
+                const int64_t sy = ny - 1 + r;
+                float p[4];
+                for (int q = 0; q < 4; ++q) {
+                    const int64_t sx = nx - 1 + q;
+                    if constexpr (K == WarpCubicTap::Interior) {
+                        p[q] = float(at(sy, sx)[ch]);
+                    } else if constexpr (K == WarpCubicTap::Clamp) {
+                        p[q] = float(at(std::clamp<int64_t>(sy, yLow, yHigh), std::clamp<int64_t>(sx, xLow, xHigh))[ch]);
+                    } else {
+                        const bool in = sx >= xLow && sx <= xHigh && sy >= yLow && sy <= yHigh;
+                        p[q] = float(in ? at(sy, sx)[ch] : border[ch]);
+                    }
+                }
+                // One channel, interior: rows 0 and +1 start from column 0.
+                const bool from0 = C == 1 && K == WarpCubicTap::Interior && (r == 1 || r == 2);
+                const float in = from0 ? std::fma(wx[0], p[0], wx[1] * p[1]) : std::fma(wx[1], p[1], wx[0] * p[0]);
+                h[r] = std::fma(wx[3], p[3], std::fma(wx[2], p[2], in));
+            }
+            float v;
+            if constexpr (C == 1 && K == WarpCubicTap::Interior)
+                v = (wy[0] * h[0] + wy[3] * h[3]) + (wy[1] * h[1] + wy[2] * h[2]);
+            else if constexpr (C == 1)
+                v = std::fma(wy[3], h[3], std::fma(wy[2], h[2], std::fma(wy[1], h[1], wy[0] * h[0])));
+            else
+                v = std::fma(wy[3], h[3], std::fma(wy[2], h[2], std::fma(wy[0], h[0], wy[1] * h[1])));
+            const double r = std::nearbyint(double(v));
+            d[ch] = !(r >= -2147483648.0 && r < 2147483648.0) ? 0 : r < 0 ? 0 : r > 255 ? 255 : uint8_t(r);
+        }
+    }
+
     template <WarpCubicTap K>
     void pixel(int64_t x, double by, double bx, T* d) const
     {
+        if constexpr (kFused)
+            if (wide) {
+                pixelWide<K>(std::fma(c0, double(x), bx), std::fma(c3, double(x), by), d);
+                return;
+            }
         const double X = std::fma(c0, double(x), bx), Y = std::fma(c3, double(x), by);
         int32_t ix, iy;
         F tx, ty;
@@ -133,8 +264,19 @@ struct WarpCubicKernel {
             axis<K>(Y, yLow, yHigh, iy, ty);
         }
         F wx[4], wy[4];
-        w.weights(tx, wx);
-        w.weights(ty, wy);
+        if constexpr (kFused) {
+            w.weightsFused(tx, wx);
+            w.weightsFused(ty, wy);
+#if defined(__AVX2__)
+            if constexpr (K == WarpCubicTap::Interior && C >= 3) {
+                interior34(at(int64_t(iy) - 1, int64_t(ix) - 1), wx, wy, d);
+                return;
+            }
+#endif
+        } else {
+            w.weights(tx, wx);
+            w.weights(ty, wy);
+        }
         const T* p[4][4];
         for (int r = 0; r < 4; ++r) {
             const int64_t sy = int64_t(iy) - 1 + r;
@@ -151,20 +293,69 @@ struct WarpCubicKernel {
             }
         }
         for (int ch = 0; ch < C; ++ch) {
-            F h[4];
-            for (int r = 0; r < 4; ++r)
-                h[r] = (wx[0] * F(p[r][0][ch]) + wx[1] * F(p[r][1][ch])) +
-                       (wx[2] * F(p[r][2][ch]) + wx[3] * F(p[r][3][ch]));
-            d[ch] = store((wy[0] * h[0] + wy[1] * h[1]) + (wy[2] * h[2] + wy[3] * h[3]));
+            if constexpr (kFused) {
+                float v[4][4];
+                for (int r = 0; r < 4; ++r)
+                    for (int q = 0; q < 4; ++q)
+                        v[r][q] = float(p[r][q][ch]);
+                d[ch] = warpCubicStore8(warpCubicBlend8<C>(v, wx, wy));
+            } else {
+                F h[4];
+                for (int r = 0; r < 4; ++r)
+                    h[r] = (wx[0] * F(p[r][0][ch]) + wx[1] * F(p[r][1][ch])) +
+                           (wx[2] * F(p[r][2][ch]) + wx[3] * F(p[r][3][ch]));
+                d[ch] = store((wy[0] * h[0] + wy[1] * h[1]) + (wy[2] * h[2] + wy[3] * h[3]));
+            }
         }
     }
+
+#if defined(__AVX2__)
+    // One 8u three- or four-channel interior pixel from its block at `p`
+    // (column -1 of row -1), with the lane arithmetic of warpCubicBlend8:
+    // lanes 4j + ch hold column j, channel ch. Reads exactly 4 C bytes a row.
+    void interior34(const T* p, const float* wx, const float* wy, T* d) const
+    {
+        __m256 lo = _mm256_setzero_ps(), hi = lo;
+        for (int r = 0; r < 4; ++r) {
+            const uint8_t* q = reinterpret_cast<const uint8_t*>(reinterpret_cast<const char*>(p) + r * srcStep);
+            __m128i b;
+            if constexpr (C == 4) {
+                b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q));
+            } else {
+                int32_t tail;
+                std::memcpy(&tail, q + 8, 4);
+                b = _mm_insert_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(q)), tail, 2);
+                b = _mm_shuffle_epi8(b, _mm_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1));
+            }
+            const __m256 a = _mm256_cvtepi32_ps(_mm256_cvtepu8_epi32(b));
+            const __m256 c = _mm256_cvtepi32_ps(_mm256_cvtepu8_epi32(_mm_srli_si128(b, 8)));
+            const __m256 w = _mm256_set1_ps(wy[r]);
+            // s_j = fma(wy3, p3, fma(wy2, p2, fma(wy1, p1, wy0 p0)))
+            lo = r == 0 ? _mm256_mul_ps(w, a) : _mm256_fmadd_ps(w, a, lo);
+            hi = r == 0 ? _mm256_mul_ps(w, c) : _mm256_fmadd_ps(w, c, hi);
+        }
+        const __m128 s0 = _mm256_castps256_ps128(lo), s1 = _mm256_extractf128_ps(lo, 1);
+        const __m128 s2 = _mm256_castps256_ps128(hi), s3 = _mm256_extractf128_ps(hi, 1);
+        const __m128 w0 = _mm_set1_ps(wx[0]), w1 = _mm_set1_ps(wx[1]), w2 = _mm_set1_ps(wx[2]), w3 = _mm_set1_ps(wx[3]);
+        __m128 v;
+        if constexpr (C == 4)
+            v = _mm_add_ps(_mm_fmadd_ps(w0, s0, _mm_mul_ps(w1, s1)), _mm_fmadd_ps(w2, s2, _mm_mul_ps(w3, s3)));
+        else
+            v = _mm_add_ps(_mm_add_ps(_mm_mul_ps(w0, s0), _mm_mul_ps(w1, s1)),
+                           _mm_add_ps(_mm_mul_ps(w2, s2), _mm_mul_ps(w3, s3)));
+        // NaN or beyond the range converts to -2^31, which the packs store as 0.
+        const __m128i i16 = _mm_packus_epi32(_mm_cvtps_epi32(v), _mm_setzero_si128());
+        const int32_t px = _mm_cvtsi128_si32(_mm_packus_epi16(i16, i16));
+        std::memcpy(d, &px, C);
+    }
+#endif
 
     template <WarpCubicTap K>
     void run(T* row, int64_t s, int64_t e, double bx, double by) const
     {
 #if defined(__AVX2__)
         if constexpr (K == WarpCubicTap::Interior && std::is_same_v<T, uint8_t> && C == 1)
-            if (srcStep > -0x80000000LL && srcStep < 0x80000000LL)
+            if (!wide)
                 s = interior8(row, s, e, bx, by);
 #endif
         for (int64_t x = s; x <= e; ++x)
@@ -189,11 +380,9 @@ struct WarpCubicKernel {
             for (int j = 0; j < 4; ++j)
                 k[a][j] = _mm256_set1_ps(w.k[a][j]);
         auto weights = [&](__m256 t, __m256* o) {
-            const __m256 t2 = _mm256_mul_ps(t, t), t3 = _mm256_mul_ps(t2, t);
+            const __m256 t2 = _mm256_mul_ps(t, t), t3 = _mm256_mul_ps(t, t2);
             for (int j = 0; j < 4; ++j)
-                o[j] = _mm256_add_ps(_mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(k[0][j], t3), _mm256_mul_ps(k[1][j], t2)),
-                                                   _mm256_mul_ps(k[2][j], t)),
-                                     k[3][j]);
+                o[j] = _mm256_fmadd_ps(k[0][j], t3, _mm256_fmadd_ps(k[1][j], t2, _mm256_fmadd_ps(k[2][j], t, k[3][j])));
         };
         const char* base = src - 1; // tap -1 of each row
         for (; s + 8 <= e + 1; s += 8) {
@@ -212,7 +401,7 @@ struct WarpCubicKernel {
             __m256 wx[4], wy[4];
             weights(_mm256_set_m128(tx[1], tx[0]), wx);
             weights(_mm256_set_m128(ty[1], ty[0]), wy);
-            __m256 hsum[4];
+            __m256 p[4][4];
             for (int r = 0; r < 4; ++r) {
                 __m128i words[2];
                 for (int h = 0; h < 2; ++h) {
@@ -221,17 +410,18 @@ struct WarpCubicKernel {
                     words[h] = _mm256_i64gather_epi32(reinterpret_cast<const int*>(base), off, 1);
                 }
                 const __m256i d = _mm256_set_m128i(words[1], words[0]);
-                __m256 p[4];
                 for (int q = 0; q < 4; ++q)
-                    p[q] = _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(d, 8 * q), mask));
-                hsum[r] = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(wx[0], p[0]), _mm256_mul_ps(wx[1], p[1])),
-                                        _mm256_add_ps(_mm256_mul_ps(wx[2], p[2]), _mm256_mul_ps(wx[3], p[3])));
+                    p[r][q] = _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(d, 8 * q), mask));
             }
-            const __m256 v = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(wy[0], hsum[0]), _mm256_mul_ps(wy[1], hsum[1])),
-                                           _mm256_add_ps(_mm256_mul_ps(wy[2], hsum[2]), _mm256_mul_ps(wy[3], hsum[3])));
-            const __m256 r = _mm256_min_ps(_mm256_max_ps(_mm256_round_ps(v, _MM_FROUND_CUR_DIRECTION), _mm256_setzero_ps()),
-                                           _mm256_set1_ps(255.0f));
-            const __m256i iv = _mm256_cvtps_epi32(r);
+            __m256 cs[4];
+            for (int q = 0; q < 4; ++q)
+                cs[q] = _mm256_add_ps(_mm256_fmadd_ps(wy[0], p[0][q], _mm256_mul_ps(wy[1], p[1][q])),
+                                      _mm256_fmadd_ps(wy[2], p[2][q], _mm256_mul_ps(wy[3], p[3][q])));
+            const __m256 v = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(wx[0], cs[0]), _mm256_mul_ps(wx[1], cs[1])),
+                                           _mm256_add_ps(_mm256_mul_ps(wx[2], cs[2]), _mm256_mul_ps(wx[3], cs[3])));
+            // The conversion gives -2^31 for NaN or beyond the range, which
+            // the signed saturating packs store as 0.
+            const __m256i iv = _mm256_cvtps_epi32(v);
             const __m128i w16 = _mm_packus_epi32(_mm256_castsi256_si128(iv), _mm256_extracti128_si256(iv, 1));
             _mm_storel_epi64(reinterpret_cast<__m128i*>(row + s), _mm_packus_epi16(w16, w16));
         }
@@ -360,6 +550,15 @@ StatusCode ownWarpAffineCubicProcess(const T* pSrc, int64_t srcStep, T* pDst, in
                                 spec.coeffs[5],
                                 WarpCubicCoeffs<typename WarpCubicKernel<T, C>::F>(spec.interpParams[0],
                                                                                    spec.interpParams[1])};
+        if constexpr (std::is_same_v<T, uint8_t>) {
+            auto big = [](int64_t v) { return v < -0x7FFFFFFFLL || v > 0x7FFFFFFFLL; };
+            k.wide = big(srcStep) || big(dstStep);
+            const double B = spec.interpParams[0], Cc = spec.interpParams[1];
+            const double kv[10] = {0,          B / 6,          B / 2 + Cc,         B / 2 + 2 * Cc,        -B / 6 - Cc,
+                                   1 - B / 3, 2 * B + Cc - 3, 2 - 1.5 * B - Cc, 2.5 * B + 2 * Cc - 3, Cc};
+            for (int i = 0; i < 10; ++i)
+                k.kw[i] = float(kv[i]);
+        }
         if (allMem) {
             if (ib < ia)
                 return StatusWarnNoIntersection;

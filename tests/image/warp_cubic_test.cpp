@@ -10,6 +10,8 @@
 
 #include <cstring>
 
+#include <sys/mman.h>
+
 using namespace zyltest;
 
 namespace {
@@ -381,4 +383,261 @@ TEST(WarpAffineCubic, ControlRegisterRestored)
         EXPECT_EQ(st, StatusOk);
         EXPECT_EQ(after & 0x8810u, before & 0x8810u);
     }
+}
+
+// 8u pixels bit for bit against the formula taken step by step: weights
+// as one fused chain per tap, column sums first in the order of the
+// channel count, the interior base index truncated and clamped, the
+// clamped edge from X - 0.5 rounded in the current mode (an odd whole
+// position gives fraction 1), the constant edge from floor.
+namespace {
+
+template <int C>
+struct Cubic8Formula {
+    const CubicRef<uint8_t, C>& r;
+    bool wide; // a row step beyond 32 bits
+    float k[4][4], kw[10];
+
+    explicit Cubic8Formula(const CubicRef<uint8_t, C>& ref, bool wideStep = false) : r(ref), wide(wideStep)
+    {
+        const double B = r.B, Cc = r.Cc;
+        const double kv[10] = {0,          B / 6,          B / 2 + Cc,       B / 2 + 2 * Cc,       -B / 6 - Cc,
+                               1 - B / 3, 2 * B + Cc - 3, 2 - 1.5 * B - Cc, 2.5 * B + 2 * Cc - 3, Cc};
+        for (int i = 0; i < 10; ++i)
+            kw[i] = float(kv[i]);
+        const double tab[4][4] = {{-B / 6 - Cc, 2 - 1.5 * B - Cc, -(2 - 1.5 * B - Cc), B / 6 + Cc},
+                                  {B / 2 + 2 * Cc, -3 + 2 * B + Cc, 3 - 2.5 * B - 2 * Cc, -Cc},
+                                  {-B / 2 - Cc, 0, B / 2 + Cc, 0},
+                                  {B / 6, 1 - B / 3, B / 6, 0}};
+        for (int a = 0; a < 4; ++a)
+            for (int j = 0; j < 4; ++j)
+                k[a][j] = float(tab[a][j]);
+    }
+
+    void weights(float t, float* w) const
+    {
+        const float t2 = t * t, t3 = t * t2;
+        for (int j = 0; j < 4; ++j)
+            w[j] = std::fma(k[0][j], t3, std::fma(k[1][j], t2, std::fma(k[2][j], t, k[3][j])));
+    }
+
+    // The wide form: flushed powers, the polynomials in k1..k9.
+    void weightsWide(float t, float* w) const
+    {
+        const float f = std::fabs(t) > 1e-16f ? t : 0.0f;
+        const float t2 = std::fabs(f) > 1e-8f ? f * f : 0.0f, t3 = std::fabs(f) > 4.6416e-6f ? f * f * f : 0.0f;
+        w[0] = ((kw[1] - f * kw[2]) + t2 * kw[3]) + t3 * kw[4];
+        w[1] = (kw[5] + t2 * kw[6]) + t3 * kw[7];
+        w[2] = (f * kw[2] + kw[1]) - (t2 * kw[8] + t3 * kw[7]);
+        w[3] = t3 * -kw[4] - t2 * kw[9];
+    }
+
+    static double wideInt(double v)
+    {
+        const double j = std::nearbyint(v);
+        return v - j == 0 ? j : std::nearbyint(v - 0.5);
+    }
+
+    // Returns false when the warp leaves (x, y) alone.
+    bool pixel(int x, int y, uint8_t* d) const
+    {
+        const int border = r.border, kind = border & 0xF;
+        const bool allMem = (border & 0xF0) == 0xF0;
+        const RefTables& t = r.t;
+        const bool inner = r.inSpan(t.inner, t.innerFirst, t.innerLast, x, y);
+        const bool outer = r.inSpan(t.outer, t.outerFirst, t.outerLast, x, y);
+        if (allMem ? !inner : (kind == 7 || kind == 6) ? !outer : false)
+            return false;
+        const int maxX = r.W - 1 + ((border & 0x80) ? 1 : 0), maxY = r.H - 1 + ((border & 0x20) ? 1 : 0);
+        const int minX = kind == 7 && (border & 0x40) ? -1 : 0, minY = kind == 7 && (border & 0x10) ? -1 : 0;
+        const double X = std::fma(t.coeffs[0], x, std::fma(t.coeffs[1], y, t.coeffs[2]));
+        const double Y = std::fma(t.coeffs[3], x, std::fma(t.coeffs[4], y, t.coeffs[5]));
+        double nx, ny;
+        if (wide) {
+            nx = wideInt(X), ny = wideInt(Y);
+            if (inner) {
+                const double loX = allMem ? 0 : kind == 7 ? minX + 1 : 1, loY = allMem ? 0 : kind == 7 ? minY + 1 : 1;
+                nx = std::min(std::max(nx, loX), double(maxX - 2));
+                ny = std::min(std::max(ny, loY), double(maxY - 2));
+            }
+        } else if (inner) {
+            const double loX = allMem ? 0 : kind == 7 ? minX + 1 : 1, loY = allMem ? 0 : kind == 7 ? minY + 1 : 1;
+            nx = std::min(std::max(std::trunc(X), loX), double(maxX - 2));
+            ny = std::min(std::max(std::trunc(Y), loY), double(maxY - 2));
+        } else if (kind == 6) {
+            nx = std::floor(X), ny = std::floor(Y);
+        } else {
+            nx = std::nearbyint(X - 0.5), ny = std::nearbyint(Y - 0.5);
+        }
+        float wx[4], wy[4];
+        if (wide) {
+            weightsWide(float(X - nx), wx);
+            weightsWide(float(Y - ny), wy);
+        } else {
+            weights(float(X - nx), wx);
+            weights(float(Y - ny), wy);
+        }
+        for (int ch = 0; ch < C; ++ch) {
+            float p[4][4];
+            for (int i = 0; i < 4; ++i)
+                for (int j = 0; j < 4; ++j) {
+                    int64_t sy = int64_t(ny) - 1 + i, sx = int64_t(nx) - 1 + j;
+                    if (!inner && kind == 6) {
+                        const bool in = sx >= 0 && sx <= maxX && sy >= 0 && sy <= maxY;
+                        p[i][j] = float(in ? r.S(sy, sx, ch) : r.bv[ch]);
+                        continue;
+                    }
+                    if (!inner)
+                        sy = std::clamp<int64_t>(sy, minY, maxY), sx = std::clamp<int64_t>(sx, minX, maxX);
+                    p[i][j] = float(r.S(sy, sx, ch));
+                }
+            if (wide) {
+                // Rows first; one product then fused steps, in the orders
+                // of the channel count and the path.
+                const bool inC1 = C == 1 && inner;
+                float h[4];
+                for (int i = 0; i < 4; ++i) {
+                    const float a = inC1 && (i == 1 || i == 2) ? std::fma(wx[0], p[i][0], wx[1] * p[i][1])
+                                                               : std::fma(wx[1], p[i][1], wx[0] * p[i][0]);
+                    h[i] = std::fma(wx[3], p[i][3], std::fma(wx[2], p[i][2], a));
+                }
+                const float v = inC1     ? (wy[0] * h[0] + wy[3] * h[3]) + (wy[1] * h[1] + wy[2] * h[2])
+                                : C == 1 ? std::fma(wy[3], h[3], std::fma(wy[2], h[2], std::fma(wy[1], h[1], wy[0] * h[0])))
+                                         : std::fma(wy[3], h[3], std::fma(wy[2], h[2], std::fma(wy[0], h[0], wy[1] * h[1])));
+                const double q = std::nearbyint(double(v));
+                d[ch] = !(q >= -2147483648.0 && q < 2147483648.0) ? 0 : q < 0 ? 0 : q > 255 ? 255 : uint8_t(q);
+                continue;
+            }
+            float s[4];
+            for (int j = 0; j < 4; ++j)
+                s[j] = C == 1 ? std::fma(wy[0], p[0][j], wy[1] * p[1][j]) + std::fma(wy[2], p[2][j], wy[3] * p[3][j])
+                              : std::fma(wy[3], p[3][j], std::fma(wy[2], p[2][j], std::fma(wy[1], p[1][j], wy[0] * p[0][j])));
+            const float v = C == 4 ? std::fma(wx[0], s[0], wx[1] * s[1]) + std::fma(wx[2], s[2], wx[3] * s[3])
+                                   : (wx[0] * s[0] + wx[1] * s[1]) + (wx[2] * s[2] + wx[3] * s[3]);
+            const float q = std::nearbyint(v);
+            d[ch] = !(q >= -2147483648.0f && q < 2147483648.0f) ? 0 : q < 0 ? 0 : q > 255 ? 255 : uint8_t(q);
+        }
+        return true;
+    }
+};
+
+template <int C>
+void check8uBits(const double* m, int dw, int dh, const char* name)
+{
+    const int W = 23, H = 17;
+    const double bvd[4] = {77, 200, 3, 140};
+    FramedSource<uint8_t> src(W, H, C, 255);
+    struct Kernel {
+        double b, c;
+    };
+    const Kernel kernels[] = {{0, 0.5}, {1, 0}, {1.0 / 3, 1.0 / 3}, {0, 3}};
+    for (const Kernel kn : kernels)
+        for (int border : {1, 6, 7, 0x17, 0xA7, 0x56, 0x41, 0xF0, 0xF6}) {
+            CubicSpecBuf sb = cubicSpec({W, H}, {dw, dh}, 1, m, 1, C, kn.b, kn.c, border, bvd);
+            ASSERT_EQ(sb.initStatus, StatusOk) << border;
+            uint8_t bv[C];
+            for (int i = 0; i < C; ++i)
+                bv[i] = uint8_t(bvd[i]);
+            const auto ref = makeRef<uint8_t, C>(src.ptr(), src.step(), W, H, kn.b, kn.c, border, bv, sb.spec(), dh);
+            const Cubic8Formula<C> f(ref);
+            GuardedImage<uint8_t> dst(dw, dh, C), before(dw, dh, C);
+            auto pat = [](int x, int y, int c) { return uint8_t((x * 3 + y * 5 + c) % 101); };
+            dst.fill(pat);
+            before.fill(pat);
+            if ((border & 0xF) == 6) // the call fills the tile first for kind 6, flags or not
+                before.fill([&](int, int, int c) { return bv[c]; });
+            uint8_t buf[128];
+            (void)CubicFns<uint8_t, C>::f(src.ptr(), src.step(), dst.ptr(), dst.step(), {0, 0}, {dw, dh}, sb.spec(),
+                                          buf);
+            int bad = 0;
+            for (int y = 0; y < dh && bad < 5; ++y)
+                for (int x = 0; x < dw && bad < 5; ++x) {
+                    uint8_t want[C];
+                    if (!f.pixel(x, y, want))
+                        std::memcpy(want, &before.at(x, y), C);
+                    if (std::memcmp(want, &dst.at(x, y), C) != 0) {
+                        ADD_FAILURE() << name << " C" << C << " border " << border << " B " << kn.b << " C "
+                                      << kn.c << " at " << x << "," << y << " ch0 got " << int(dst.at(x, y, 0))
+                                      << " want " << int(want[0]);
+                        ++bad;
+                    }
+                }
+            dst.expectGuards(name);
+        }
+}
+
+} // namespace
+
+TEST(WarpAffineCubic, Bits8uFollowTheFormula)
+{
+    // A rotation with a scale, and a double-size scale with whole source
+    // positions (odd ones meet the edge rounding).
+    const double rot[6] = {0.62, -0.31, 6.3, 0.27, 0.58, -4.1};
+    const double whole[6] = {2, 0, -5, 0, 2, -7};
+    for (const double* m : {rot, whole}) {
+        const char* name = m == rot ? "rot" : "whole";
+        check8uBits<1>(m, 37, 27, name);
+        check8uBits<3>(m, 37, 27, name);
+        check8uBits<4>(m, 37, 27, name);
+    }
+}
+
+// Destination steps of 0x7FFFFFFF and 0x80000000 over a sparse mapping: the
+// first keeps the common form, the second (and a negative one of that
+// size) takes the wide form; both bit for bit against the formula.
+TEST(WarpAffineCubic, WideSteps8u)
+{
+    const int64_t span = 0x80000000LL;
+    const int dw = 37, dh = 3;
+    const size_t bytes = size_t(span) * (dh - 1) + 4096;
+    void* map = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (map == MAP_FAILED)
+        GTEST_SKIP() << "no sparse mapping";
+    uint8_t* base = static_cast<uint8_t*>(map);
+    const double m[6] = {0.62, -0.31, 6.3, 0.27, 0.58, 2.1};
+    const double whole[6] = {2, 0, -5, 0, 2, 3};
+    const double bvd[4] = {77, 200, 3, 140};
+    const int W = 23, H = 17;
+    auto run = [&](auto channels) {
+        constexpr int C = decltype(channels)::value;
+        FramedSource<uint8_t> src(W, H, C, 255);
+        for (const double* mat : {m, whole})
+            for (int border : {1, 6, 7, 0x56, 0xF0})
+                for (const int64_t step : {int64_t(0x7FFFFFFF), span, -span}) {
+                    CubicSpecBuf sb = cubicSpec({W, H}, {dw, dh}, 1, mat, 1, C, 1.0 / 3, 1.0 / 3, border, bvd, 0, true);
+                    ASSERT_EQ(sb.initStatus, StatusOk);
+                    uint8_t bv[C];
+                    for (int i = 0; i < C; ++i)
+                        bv[i] = uint8_t(bvd[i]);
+                    const auto ref =
+                        makeRef<uint8_t, C>(src.ptr(), src.step(), W, H, 1.0 / 3, 1.0 / 3, border, bv, sb.spec(), dh);
+                    const Cubic8Formula<C> f(ref, step != 0x7FFFFFFF);
+                    uint8_t* d0 = step < 0 ? base + size_t(span) * (dh - 1) : base;
+                    auto row = [&](int y) { return d0 + y * step; };
+                    for (int y = 0; y < dh; ++y)
+                        for (int i = 0; i < dw * C; ++i)
+                            row(y)[i] = uint8_t(i * 7 + y);
+                    uint8_t buf[128];
+                    const StatusCode st =
+                        CubicFns<uint8_t, C>::fl(src.ptr(), src.step(), d0, step, {0, 0}, {dw, dh}, sb.spec(), buf);
+                    EXPECT_GE(st, 0);
+                    int bad = 0;
+                    for (int y = 0; y < dh && bad < 5; ++y)
+                        for (int x = 0; x < dw && bad < 5; ++x) {
+                            uint8_t want[C];
+                            if (!f.pixel(x, y, want))
+                                for (int c = 0; c < C; ++c)
+                                    want[c] = (border & 0xF) == 6 ? bv[c] : uint8_t((x * C + c) * 7 + y);
+                            if (std::memcmp(want, row(y) + x * C, C) != 0) {
+                                ADD_FAILURE() << "C" << C << " border " << border << " step " << step << " at " << x
+                                              << "," << y << " got " << int(row(y)[x * C]) << " want " << int(want[0]);
+                                ++bad;
+                            }
+                        }
+                }
+    };
+    run(std::integral_constant<int, 1>{});
+    run(std::integral_constant<int, 3>{});
+    run(std::integral_constant<int, 4>{});
+    munmap(map, bytes);
 }
