@@ -12,6 +12,7 @@
 // and saturated. Float tables give float arithmetic, double tables double.
 #pragma once
 
+#include "image/antialias/hrow.h"
 #include "image/border/source.h"
 #include "image/resize/spec.h"
 
@@ -191,9 +192,15 @@ StatusCode ownResizeAntialiasingEngine(const T* pSrc, int64_t srcStep, T* pDst, 
     for (int k = 0; k <= yt; ++k)
         ring[k] = rows + k * rowLen;
     W* acc = ring[yt]; // the vertical sums of one destination row
+    // One past the last source column the interior's pixels read.
+    int64_t colEnd = INT64_MIN;
+    for (int64_t j = 0; j < bw; ++j)
+        colEnd = std::max<int64_t>(colEnd, int64_t(xa[L0 + j]) - rx + 1 + xt);
     const auto filter = [&](int64_t r, W* out) {
         const T* row = srcRow(r);
         int64_t j = 0;
+        if constexpr (std::is_same_v<W, float>)
+            j = hrowVector<T, C>(row, xa + L0, xw + L0 * xt, bw, rx, xt, colEnd, out);
         if constexpr (C == 1) {
             // Four columns side by side, each its own sum in tap order.
             for (; j + 4 <= bw; j += 4) {
