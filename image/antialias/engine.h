@@ -158,6 +158,21 @@ StatusCode ownResizeAntialiasingEngine(const T* pSrc, int64_t srcStep, T* pDst, 
             for (int64_t j = 0; j < Wd; ++j) {
                 const int64_t c0 = int64_t(xa[j]) - rx + 1;
                 const W* wj = xw + j * xt;
+                if (c0 >= 0 && c0 + xt <= sw) {
+                    // Every tap column inside the source: folding leaves it.
+                    for (int c = 0; c < C; ++c) {
+                        W v = W(0);
+                        for (int t = 0; t < yt; ++t) {
+                            const T* row = srcRow(fold(r0 + t, sh, kind, top, bottom)) + c0 * C + c;
+                            W h = W(0);
+                            for (int k = 0; k < xt; ++k)
+                                h = h + wj[k] * W(row[k * C]);
+                            v = std::fma(yw[i * yt + t], h, v);
+                        }
+                        dstRow(i)[j * C + c] = store<T, W>(v);
+                    }
+                    continue;
+                }
                 for (int c = 0; c < C; ++c) {
                     W v = W(0);
                     for (int t = 0; t < yt; ++t) {

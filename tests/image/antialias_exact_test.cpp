@@ -1,11 +1,12 @@
 // Antialiasing resize bit for bit against the engine's scalar arithmetic,
 // computed here from the spec object's own tables: per tap row the
 // horizontal sum of products from 0 in tap order, then the vertical taps as
-// a fused multiply-add chain, rounded to nearest and saturated. Borders in
-// memory on every side, so the whole tile goes through the interior (and its
-// vector horizontal taps); values at the type's extremes, tiles whose pixel
-// counts leave every remainder of a group of four and end at the source's
-// last column.
+// a fused multiply-add chain, rounded to nearest and saturated; taps beyond
+// a side not in memory folded by the border kind. Borders in memory on
+// every side send the whole tile through the interior (and its vector
+// horizontal taps), the others through the frame bands as well; values at
+// the type's extremes, tiles whose pixel counts leave every remainder of a
+// group of four and end at the source's last column.
 #include "zylimage.h"
 
 #include "image/resize/spec.h"
@@ -75,9 +76,26 @@ struct Case {
     RoiSize src, dst;
 };
 
-template <class T>
-void check(const Case& k, int C)
+// Where a tap at p reads along an axis of n pixels: folded on a side not
+// in memory, then clamped for sources shorter than the filter.
+int64_t place(int64_t p, int64_t n, int kind, bool lowMem, bool highMem)
 {
+    if (p < 0 && !lowMem)
+        p = kind == 1 ? 0 : kind == 3 ? -p : -p - 1;
+    if (p >= n && !highMem)
+        p = kind == 1 ? n - 1 : kind == 3 ? 2 * n - 2 - p : 2 * n - 1 - p;
+    if (p < 0 && !lowMem)
+        p = 0;
+    if (p >= n && !highMem)
+        p = n - 1;
+    return p;
+}
+
+template <class T>
+void check(const Case& k, int C, int border)
+{
+    const bool top = border & 0x10, bottom = border & 0x20, left = border & 0x40, right = border & 0x80;
+    const int kind = border & 0xF;
     int32_t size = 0, init = 0;
     ASSERT_EQ(zyliResizeGetSize_8u(k.src, k.dst, k.interp, 1, &size, &init), StatusOk);
     std::vector<uint8_t> mem(static_cast<size_t>(size)), ib(static_cast<size_t>(init));
@@ -107,10 +125,10 @@ void check(const Case& k, int C)
             for (int c = 0; c < C; ++c) {
                 float v = 0.0f;
                 for (int t = 0; t < yt; ++t) {
-                    const int64_t r = int64_t(ay.index[Y]) - ry + 1 + t;
+                    const int64_t r = place(int64_t(ay.index[Y]) - ry + 1 + t, k.src.height, kind, top, bottom);
                     float h = 0.0f;
                     for (int q = 0; q < xt; ++q) {
-                        const float p = ax.frac32f[X * xt + q] * float(at(int64_t(ax.index[X]) - rx + 1 + q, r, c));
+                        const float p = ax.frac32f[X * xt + q] * float(at(place(int64_t(ax.index[X]) - rx + 1 + q, k.src.width, kind, left, right), r, c));
                         h = h + p;
                     }
                     v = std::fma(ay.frac32f[Y * yt + t], h, v);
@@ -131,7 +149,7 @@ void check(const Case& k, int C)
     for (const Tile& tl : tiles) {
         const std::string what = "interp " + std::to_string(k.interp) + " " + std::to_string(k.src.width) + "x" +
                                  std::to_string(k.src.height) + " to " + std::to_string(dw) + "x" + std::to_string(dh) +
-                                 " C" + std::to_string(C) + " tile at " + std::to_string(tl.off.x) + "," +
+                                 " C" + std::to_string(C) + " border " + std::to_string(border) + " tile at " + std::to_string(tl.off.x) + "," +
                                  std::to_string(tl.off.y) + " width " + std::to_string(tl.size.width);
         RoiPoint so{};
         ASSERT_EQ(zyliResizeGetSrcOffset_8u(sp, tl.off, &so), StatusOk);
@@ -141,7 +159,7 @@ void check(const Case& k, int C)
         std::vector<T> dst(size_t(dw) * dh * C);
         const T* ps = &src[size_t(((int64_t(so.y) + m) * pw + so.x + m) * C)];
         T* pd = &dst[(size_t(tl.off.y) * dw + tl.off.x) * C];
-        ASSERT_EQ(fn<T>(C)(ps, sstep, pd, int32_t(dw * C * sizeof(T)), tl.off, tl.size, BorderKind(0xF0), nullptr, sp,
+        ASSERT_EQ(fn<T>(C)(ps, sstep, pd, int32_t(dw * C * sizeof(T)), tl.off, tl.size, BorderKind(border), nullptr, sp,
                            buf.data()),
                   StatusOk)
             << what;
@@ -171,7 +189,8 @@ void checkType()
 {
     for (const Case& k : kCases)
         for (int C : {1, 3, 4})
-            check<T>(k, C);
+            for (int border : {0xF0, 1, 3, 4, 0x34, 0xC1})
+                check<T>(k, C, border);
 }
 
 TEST(ResizeAntialiasingExact, Bits8u)
