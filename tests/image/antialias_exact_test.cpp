@@ -116,7 +116,18 @@ void check(const Case& k, int C, int border)
     for (T& v : src)
         v = value<T>(g);
     const auto at = [&](int64_t x, int64_t y, int c) { return src[size_t(((y + m) * pw + x + m) * C + c)]; };
-    const int32_t sstep = int32_t(pw * C * sizeof(T));
+    // With no side in memory the source is copied to a buffer that ends at
+    // its last pixel, so a read past it shows under the address sanitizer.
+    const bool tight = (border & 0xF0) == 0;
+    std::vector<T> own;
+    if (tight)
+        for (int y = 0; y < k.src.height; ++y)
+            for (int x = 0; x < k.src.width; ++x)
+                for (int c = 0; c < C; ++c)
+                    own.push_back(at(x, y, c));
+    const int64_t rowLen = tight ? k.src.width : pw;
+    const T* origin = tight ? own.data() : &src[size_t((int64_t(m) * pw + m) * C)];
+    const int32_t sstep = int32_t(rowLen * C * sizeof(T));
 
     const int dw = k.dst.width, dh = k.dst.height;
     std::vector<T> want(size_t(dw) * dh * C);
@@ -157,7 +168,7 @@ void check(const Case& k, int C, int border)
         ASSERT_EQ(zyliResizeGetBufferSize_8u(sp, tl.size, C, &n), StatusOk);
         std::vector<uint8_t> buf(static_cast<size_t>(n));
         std::vector<T> dst(size_t(dw) * dh * C);
-        const T* ps = &src[size_t(((int64_t(so.y) + m) * pw + so.x + m) * C)];
+        const T* ps = origin + (int64_t(so.y) * rowLen + so.x) * C;
         T* pd = &dst[(size_t(tl.off.y) * dw + tl.off.x) * C];
         ASSERT_EQ(fn<T>(C)(ps, sstep, pd, int32_t(dw * C * sizeof(T)), tl.off, tl.size, BorderKind(border), nullptr, sp,
                            buf.data()),
