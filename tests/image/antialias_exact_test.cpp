@@ -119,12 +119,9 @@ void check(const Case& k, int C, int border)
     // With no side in memory the source is copied to a buffer that ends at
     // its last pixel, so a read past it shows under the address sanitizer.
     const bool tight = (border & 0xF0) == 0;
-    std::vector<T> own;
-    if (tight)
-        for (int y = 0; y < k.src.height; ++y)
-            for (int x = 0; x < k.src.width; ++x)
-                for (int c = 0; c < C; ++c)
-                    own.push_back(at(x, y, c));
+    std::vector<T> own(tight ? size_t(k.src.width) * k.src.height * C : 0);
+    for (size_t i = 0; i < own.size(); ++i)
+        own[i] = at(int64_t(i / C) % k.src.width, int64_t(i / C) / k.src.width, int(i % C));
     const int64_t rowLen = tight ? k.src.width : pw;
     const T* origin = tight ? own.data() : &src[size_t((int64_t(m) * pw + m) * C)];
     const int32_t sstep = int32_t(rowLen * C * sizeof(T));
@@ -148,14 +145,14 @@ void check(const Case& k, int C, int border)
             }
 
     // The whole image, then tiles of every width remainder that start
-    // inside and end at the right edge.
+    // inside and end at the bottom right corner.
     struct Tile {
         RoiPoint off;
         RoiSize size;
     };
     std::vector<Tile> tiles{{{0, 0}, {dw, dh}}};
     for (int w = 1; w <= 7 && w < dw; ++w)
-        tiles.push_back({{dw - w - 1, dh / 3}, {w + 1, std::max(1, dh / 3)}});
+        tiles.push_back({{dw - w - 1, dh / 3}, {w + 1, dh - dh / 3}});
     tiles.push_back({{1, 0}, {dw - 2, dh}});
     for (const Tile& tl : tiles) {
         const std::string what = "interp " + std::to_string(k.interp) + " " + std::to_string(k.src.width) + "x" +
