@@ -214,12 +214,12 @@ const bool registered = [] {
         if (cs.sw != 1920)
             continue;
         const std::string n = caseName(cs);
-        for (int c : {1, 3})
+        for (int c : {1, 3, 4})
             for (bool lz : {false, true}) {
                 const std::string t = std::string("ResizeAntialiasing/") + (lz ? "lanczos3" : "linear") + "/8u_C" +
                                       std::to_string(c) + "/" + n;
                 benchmark::RegisterBenchmark(t.c_str(), [cs, c, lz](benchmark::State& st) {
-                    oursAa<uint8_t>(st, cs, c, lz, c == 1 ? zyliResizeAntialiasing_8u_C1R : zyliResizeAntialiasing_8u_C3R);
+                    oursAa<uint8_t>(st, cs, c, lz, c == 1 ? zyliResizeAntialiasing_8u_C1R : c == 3 ? zyliResizeAntialiasing_8u_C3R : zyliResizeAntialiasing_8u_C4R);
                 });
 #ifdef ZYL_HAVE_VIPS
                 benchmark::RegisterBenchmark(("vips/" + t).c_str(), [cs, c, lz](benchmark::State& st) {

@@ -12,6 +12,7 @@
 // and saturated. Float tables give float arithmetic, double tables double.
 #pragma once
 
+#include "image/antialias/hrow.h"
 #include "image/border/source.h"
 #include "image/resize/spec.h"
 
@@ -157,6 +158,21 @@ StatusCode ownResizeAntialiasingEngine(const T* pSrc, int64_t srcStep, T* pDst, 
             for (int64_t j = 0; j < Wd; ++j) {
                 const int64_t c0 = int64_t(xa[j]) - rx + 1;
                 const W* wj = xw + j * xt;
+                if (c0 >= 0 && c0 + xt <= sw) {
+                    // Every tap column inside the source: folding leaves it.
+                    for (int c = 0; c < C; ++c) {
+                        W v = W(0);
+                        for (int t = 0; t < yt; ++t) {
+                            const T* row = srcRow(fold(r0 + t, sh, kind, top, bottom)) + c0 * C + c;
+                            W h = W(0);
+                            for (int k = 0; k < xt; ++k)
+                                h = h + wj[k] * W(row[k * C]);
+                            v = std::fma(yw[i * yt + t], h, v);
+                        }
+                        dstRow(i)[j * C + c] = store<T, W>(v);
+                    }
+                    continue;
+                }
                 for (int c = 0; c < C; ++c) {
                     W v = W(0);
                     for (int t = 0; t < yt; ++t) {
@@ -191,9 +207,15 @@ StatusCode ownResizeAntialiasingEngine(const T* pSrc, int64_t srcStep, T* pDst, 
     for (int k = 0; k <= yt; ++k)
         ring[k] = rows + k * rowLen;
     W* acc = ring[yt]; // the vertical sums of one destination row
+    // One past the last source column the interior's pixels read.
+    int64_t colEnd = INT64_MIN;
+    for (int64_t j = 0; j < bw; ++j)
+        colEnd = std::max<int64_t>(colEnd, int64_t(xa[L0 + j]) - rx + 1 + xt);
     const auto filter = [&](int64_t r, W* out) {
         const T* row = srcRow(r);
         int64_t j = 0;
+        if constexpr (std::is_same_v<W, float>)
+            j = hrowVector<T, C>(row, xa + L0, xw + L0 * xt, bw, rx, xt, colEnd, out);
         if constexpr (C == 1) {
             // Four columns side by side, each its own sum in tap order.
             for (; j + 4 <= bw; j += 4) {
