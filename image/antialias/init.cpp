@@ -158,7 +158,10 @@ StatusCode build(const RoiSizeL* src, const RoiSizeL* dst, const Params& p, int3
     const int64_t H = dst->height, W = dst->width;
     s->axisY.index = reinterpret_cast<int32_t*>(ownResizeTables(s));
     s->axisX.index = s->axisY.index + H;
-    double* fy = static_cast<double*>(pInit);
+    // The positions start at the buffer's first 8-byte boundary (the
+    // reported size holds 64 bytes to spare), so a buffer at any address
+    // is safe.
+    double* fy = reinterpret_cast<double*>(ownAlignUp(pInit, alignof(double)));
     double* fx = fy + H;
     axisSetup(&s->axisY, ry, fy);
     axisSetup(&s->axisX, rx, fx);

@@ -79,4 +79,47 @@ TEST(ResizeInitBuffer, AnyAddressBuildsTheSameSpec)
         }
 }
 
+// The antialiasing Inits keep their source positions in the buffer while
+// they build the tables: a buffer 1 to 7 bytes past an 8-byte boundary
+// builds the same spec, and nothing outside the reported size is written.
+TEST(ResizeInitBuffer, AntialiasingAtAnyAddress)
+{
+    std::mt19937 gen(9);
+    const RoiSize from{53, 31}, to{24, 40};
+    const Source<uint8_t> src = randomSource<uint8_t>(from.width, from.height, 1, 0, gen);
+    for (const int kind : {2, 6, 16}) {
+        int32_t specSize = 0, initSize = 0, bufSize = 0;
+        ASSERT_EQ(zyliResizeGetSize_8u(from, to, kind, 1, &specSize, &initSize), StatusOk);
+        std::vector<uint8_t> want;
+        for (size_t shift = 0; shift < 8; ++shift) {
+            std::vector<uint8_t> spec(static_cast<size_t>(specSize));
+            std::vector<uint8_t> init(size_t(initSize) + 3 * kPad, 0xA5);
+            uint8_t* p = init.data() + (kPad - reinterpret_cast<uintptr_t>(init.data()) % kPad) % kPad + kPad + shift;
+            ResizeSpec* s = reinterpret_cast<ResizeSpec*>(spec.data());
+            const StatusCode st = kind == 2   ? zyliResizeAntialiasingLinearInit(from, to, s, p)
+                                  : kind == 6 ? zyliResizeAntialiasingCubicInit(from, to, 0.0f, 0.75f, s, p)
+                                              : zyliResizeAntialiasingLanczosInit(from, to, 3, s, p);
+            ASSERT_EQ(st, StatusOk) << kind;
+            for (uint8_t* q = init.data(); q < p; ++q)
+                ASSERT_EQ(*q, 0xA5) << "written before the buffer, kind " << kind << " shift " << shift;
+            for (uint8_t* q = p + initSize; q < init.data() + init.size(); ++q)
+                ASSERT_EQ(*q, 0xA5) << "written after the buffer, kind " << kind << " shift " << shift;
+            ASSERT_EQ(zyliResizeGetBufferSize_8u(s, to, 1, &bufSize), StatusOk);
+            std::vector<uint8_t> buf(static_cast<size_t>(bufSize));
+            GuardedImage<uint8_t> dst(to.width, to.height, 1);
+            ASSERT_EQ(zyliResizeAntialiasing_8u_C1R(src.first(), int32_t(src.stepBytes()), dst.ptr(), dst.step(),
+                                                    RoiPoint{0, 0}, to, BorderKind(1), nullptr, s, buf.data()),
+                      StatusOk);
+            std::vector<uint8_t> got;
+            for (int y = 0; y < to.height; ++y)
+                for (int x = 0; x < to.width; ++x)
+                    got.push_back(dst.at(x, y));
+            if (shift == 0)
+                want = got;
+            else
+                EXPECT_EQ(got, want) << "kind " << kind << " shift " << shift;
+        }
+    }
+}
+
 } // namespace
