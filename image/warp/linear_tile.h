@@ -70,7 +70,7 @@ StatusCode ownWarpAffineLinearProcess(const T* pSrc, int64_t srcStep, T* pDst, i
 
     if (spec.smoothEdge) {
         const int64_t clip[4] = {x0, y0, x1, y1};
-        const int32_t layout = kWarpTypeNumber<T> * 8 + (C == 1 ? 0 : C == 3 ? 1 : 4);
+        const int32_t layout = kWarpLayout<T, C>;
         ownWarpSmoothEdges(origin, dstStep, layout, spec.edgeQuad, clip, spec.edgeQuadOrientation, spec);
     }
     return st;

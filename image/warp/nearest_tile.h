@@ -11,12 +11,6 @@
 #include <algorithm>
 #include <cstring>
 
-template <class T>
-inline constexpr int kWarpTypeNumber = std::is_same_v<T, uint8_t> ? 0 : std::is_same_v<T, float> ? 1
-                                       : std::is_same_v<T, uint16_t>                              ? 2
-                                       : std::is_same_v<T, double>                                ? 3
-                                                                                                  : 4;
-
 // Lanes of the inner part of a covered row per element size and channels,
 // and of the clamped parts.
 template <class T, int C>
@@ -152,7 +146,7 @@ StatusCode ownWarpAffineNearestTile(const T* pSrc, int64_t srcStep, T* pDst, int
 
     if (spec.smoothEdge) {
         const int64_t clip[4] = {x0, y0, x1, y1};
-        const int32_t layout = kWarpTypeNumber<T> * 8 + (C == 1 ? 0 : C == 3 ? 1 : 4);
+        const int32_t layout = kWarpLayout<T, C>;
         ownWarpSmoothEdges(origin, dstStep, layout, spec.edgeQuad, clip, spec.edgeQuadOrientation, spec);
     }
     return st;

@@ -64,7 +64,7 @@ StatusCode ownWarpPerspectiveCubicEntry(const T* pSrc, int srcStep, T* pDst, int
     if ((s.border & 0xF) == 6 && s.srcRoiGiven == 0)
         ownSetRegion(value, int32_t(C * sizeof(T)), pDst, dstStep, roi.width, roi.height);
     const int64_t o[2] = {off.x, off.y}, sz[2] = {roi.width, roi.height};
-    constexpr int32_t layout = kWarpTypeNumber<T> * 8 + (C == 1 ? 0 : C == 3 ? 1 : 4);
+    constexpr int32_t layout = kWarpLayout<T, C>;
     const StatusCode st =
         ownWarpPerspectiveCubicProcess<T, C>(pSrc, srcStep, pDst, dstStep, o, sz, s, value, pBuffer, layout);
     if (st != StatusOk)

@@ -22,11 +22,6 @@ extern "C" ZYLIMAGE_API StatusCode zyliWarpPerspectiveLinearInit(RoiSize srcSize
 namespace {
 
 template <class T>
-constexpr int kLinTypeNumber = std::is_same_v<T, uint8_t> ? 0 : std::is_same_v<T, float> ? 1
-                               : std::is_same_v<T, uint16_t>                              ? 2
-                                                                                          : 4;
-
-template <class T>
 using LinAffineFn = StatusCode (*)(const T*, int, T*, int, RoiPoint, RoiSize, const WarpSpec*, uint8_t*);
 
 template <class T, int C>
@@ -55,7 +50,7 @@ StatusCode ownWarpPerspectiveLinearEntry(const T* pSrc, int srcStep, T* pDst, in
     if (roi.height > s.dstSize[1] - off.y)
         roi.height = s.dstSize[1] - off.y, clipped = true;
     if (s.warpKind == 0)
-        return affine ? affine(pSrc, srcStep, pDst, dstStep, off, roi, pSpec, pBuffer) : StatusBadContext;
+        return affine(pSrc, srcStep, pDst, dstStep, off, roi, pSpec, pBuffer);
     if (!ownWarpBorderOk(s.border))
         return StatusBadBorderType;
     T value[C];
@@ -64,7 +59,7 @@ StatusCode ownWarpPerspectiveLinearEntry(const T* pSrc, int srcStep, T* pDst, in
     if ((s.border & 0xF) == 6 && s.srcRoiGiven == 0)
         ownSetRegion(value, int32_t(C * sizeof(T)), pDst, dstStep, roi.width, roi.height);
     const int64_t o[2] = {off.x, off.y}, sz[2] = {roi.width, roi.height};
-    constexpr int32_t layout = kLinTypeNumber<T> * 8 + (C == 1 ? 0 : C == 3 ? 1 : 4);
+    constexpr int32_t layout = kWarpLayout<T, C>;
     const StatusCode st =
         ownWarpPerspectiveLinearTile<T, C>(pSrc, srcStep, pDst, dstStep, o, sz, s, value, pBuffer, layout);
     if (st != StatusOk)

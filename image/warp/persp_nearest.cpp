@@ -10,12 +10,6 @@
 
 namespace {
 
-// Element type number of the smooth-edge layout code.
-template <class T>
-constexpr int kPerspTypeNumber = std::is_same_v<T, uint8_t> ? 0 : std::is_same_v<T, float> ? 1
-                                 : std::is_same_v<T, uint16_t>                              ? 2
-                                                                                            : 4;
-
 template <class T, int C>
 using AffineFn = StatusCode (*)(const T*, int, T*, int, RoiPoint, RoiSize, const WarpSpec*, uint8_t*);
 
@@ -55,7 +49,7 @@ StatusCode ownWarpPerspectiveNearestEntry(const T* pSrc, int srcStep, T* pDst, i
     if ((s.border & 0xF) == 6 && s.srcRoiGiven == 0)
         ownSetRegion(value, int32_t(C * sizeof(T)), pDst, dstStep, roi.width, roi.height);
     const int64_t o[2] = {off.x, off.y}, sz[2] = {roi.width, roi.height};
-    constexpr int32_t layout = kPerspTypeNumber<T> * 8 + (C == 1 ? 0 : C == 3 ? 1 : 4);
+    constexpr int32_t layout = kWarpLayout<T, C>;
     const StatusCode st = ownWarpPerspectiveNearestTile<C * int(sizeof(T))>(pSrc, srcStep, pDst, dstStep, o, sz, s,
                                                                             pBuffer, layout);
     if (st != StatusOk)

@@ -91,6 +91,16 @@ inline constexpr int kWarpDataType = std::is_same_v<T, uint8_t> ? 1 : std::is_sa
                                      : std::is_same_v<T, float>                                   ? 13
                                                                                                   : 19;
 
+// The element-type number and the type-and-layout code of the smooth-edge
+// pass and the row kernels.
+template <class T>
+inline constexpr int kWarpTypeNumber = std::is_same_v<T, uint8_t> ? 0 : std::is_same_v<T, float> ? 1
+                                       : std::is_same_v<T, uint16_t>                              ? 2
+                                       : std::is_same_v<T, double>                                ? 3
+                                                                                                  : 4;
+template <class T, int C>
+inline constexpr int32_t kWarpLayout = kWarpTypeNumber<T> * 8 + (C == 1 ? 0 : C == 3 ? 1 : 4);
+
 // A border value in the element type: integers by the current rounding
 // mode, saturated (a NaN to the type's smallest value: the lowest for 16s,
 // 0 for the unsigned types); floats rounded to single precision.
