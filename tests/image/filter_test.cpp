@@ -115,8 +115,9 @@ void floatTapsOverCases(int ch, int stride)
             const auto taps = randomTaps(kw * kh, rng, scale);
             FilterMemory mem = filterMemory(kw, kh, roi, dataTypeOf<T>(), DataType32f, ch);
             ASSERT_EQ(zyliFilterBorderInit_32f(taps.data(), {kw, kh}, dataTypeOf<T>(), ch, mode, mem.p()), StatusOk);
-            if (offset != 0)
+            if (offset != 0) {
                 ASSERT_EQ(zyliFilterBorderSetMode(0, offset, mem.p()), StatusOk);
+            }
             // Taps on a grid of 1/64 over 8u pixels: every float sum of a
             // kernel up to 31x31 is exact.
             const bool exact = std::is_same_v<T, uint8_t>;
@@ -365,8 +366,9 @@ TEST(FilterBorder, IntegerKernelsExact)
                 ASSERT_EQ(zyliFilterBorderInit_16s(k.data(), {cf.kw, cf.kh}, cf.divisor, dataType, ch,
                                                    mode | (flag ? 0x10 : 0), mem.p()),
                           StatusOk);
-                if (dataType == DataType8u)
+                if (dataType == DataType8u) {
                     ASSERT_EQ(zyliFilterBorderSetMode(flag ? 2 : 0, offset, mem.p()), StatusOk);
+                }
                 const auto run = [&](auto tag) {
                     using T = decltype(tag);
                     const std::string what = std::string(typeName<T>()) + " " + caseName(cf.kw, cf.kh, roi, word, ch)
@@ -481,8 +483,9 @@ TEST(FilterBorder, RoundingModesOnExactSums)
                         v = T(std::is_signed_v<T> ? int(v) % 4096 : int(v) % 4096);
                     GuardedImage<T> dst(roi.width, roi.height, 3);
                     const int offset = std::is_same_v<T, int16_t> ? 0 : 5;
-                    if (offset)
+                    if (offset) {
                         ASSERT_EQ(zyliFilterBorderSetMode(0, offset, mem.p()), StatusOk);
+                    }
                     const T value[3] = {T(1), T(2), T(3)};
                     ASSERT_EQ(filterEntry<T>(3)(src.region(), src.step(), dst.ptr(), dst.step(), roi, 0x03, value,
                                                 mem.p(), mem.buf()),
@@ -769,8 +772,9 @@ TEST(FilterBorder, SpecAtAnyAddress)
         ASSERT_EQ(zyliFilterBorderInit_16s(k, {3, 2}, 3, DataType8u, 1, 1, p), StatusOk);
         ASSERT_EQ(zyliFilterBorder_8u_C1R(s.data(), 64, (off ? d1 : d0).data(), 64, {64, 5}, 3, nullptr, p, buf.data()),
                   StatusOk);
-        if (off)
+        if (off) {
             EXPECT_EQ(d0, d1);
+        }
     }
     // The window's top-left pixel meets the kernel's first tap: the kernel
     // is applied as given, not mirrored. Pixel (10, 2): anchor column 1,

@@ -231,10 +231,12 @@ TEST(Match, GuardedDivision)
                         // means removed, windows wholly over the flat half too.
                         const int x0 = x - ax, y0 = y - ay;
                         const bool inside = y0 >= 0 && y0 + 4 <= sr.height;
-                        if (inside && x0 >= 0 && x0 + 4 <= 12)
+                        if (inside && x0 >= 0 && x0 + 4 <= 12) {
                             EXPECT_EQ(v, 0.0f) << "dark window at " << x << "," << y;
-                        if (inside && nrm == 2 && x0 >= 12 && x0 + 4 <= sr.width)
+                        }
+                        if (inside && nrm == 2 && x0 >= 12 && x0 + 4 <= sr.width) {
                             EXPECT_EQ(v, 0.0f) << "flat window at " << x << "," << y;
+                        }
                     }
             }
         // A constant template with the means removed: 0 everywhere.
@@ -259,8 +261,9 @@ TEST(Match, GuardedDivision)
         for (float v : sd)
             ASSERT_TRUE(std::isfinite(v));
         const float want = (0 * 0 + 1 + 4 + 9 + 16) * 3.0f * 8388608.0f;  // S_T * 2^23, window at (ax, ay) valid
-        if (shape == kValid)
+        if (shape == kValid) {
             EXPECT_NEAR(sd[0], want, want * 1e-4);
+        }
     }
 }
 
