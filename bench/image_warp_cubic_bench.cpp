@@ -7,7 +7,8 @@
 // it offers to a plain copy with border completion. The perspective cubic
 // warp against cv::warpPerspective the same way: the rotation with a slight
 // tilt in the last row and a constant border. A quarter turn with whole
-// offsets beside cv::warpAffine of the same matrix. Bytes per second of
+// offsets beside cv::warpAffine of the same matrix; axis-aligned scales by
+// 1.3 and 0.8 (the separable path) beside it too. Bytes per second of
 // destination; specs are built outside the timed loop.
 #include "zylimage.h"
 
@@ -160,6 +161,7 @@ const bool registered = [] {
     // A quarter turn with whole offsets (general path: no turn is recorded).
     static double quarter[6] = {0, 1, 420, -1, 0, 1500};
     rotation(30, 0.8, rot);
+    static double up[6] = {1 / 1.3, 0, 0.2, 0, 1 / 1.3, 0.3}, down[6] = {1.25, 0, 0.1, 0, 1.25, 0.1};
     static double tilt[9] = {rot[0], rot[1], rot[2], rot[3], rot[4], rot[5], 2e-5, 1e-5, 1.0};
     benchmark::RegisterBenchmark("zyl/WarpPerspectiveCubic/8u_C1/rot30_s0.8_tilt/const",
                                  [](benchmark::State& st) { oursPersp<uint8_t>(st, tilt, 0, 0.75, 1, zyliWarpPerspectiveCubic_8u_C1R); });
@@ -181,7 +183,27 @@ const bool registered = [] {
                                  [](benchmark::State& st) { ours<uint8_t>(st, shift, 0, 0.5, 1, zyliWarpAffineCubic_8u_C1R); });
     benchmark::RegisterBenchmark("zyl/WarpAffineCubic/8u_C3/shift/repl",
                                  [](benchmark::State& st) { ours<uint8_t>(st, shift, 0, 0.5, 3, zyliWarpAffineCubic_8u_C3R); });
+    benchmark::RegisterBenchmark("zyl/WarpAffineCubic/8u_C1/scale1.3/repl",
+                                 [](benchmark::State& st) { ours<uint8_t>(st, up, 0, 0.75, 1, zyliWarpAffineCubic_8u_C1R); });
+    benchmark::RegisterBenchmark("zyl/WarpAffineCubic/8u_C3/scale1.3/repl",
+                                 [](benchmark::State& st) { ours<uint8_t>(st, up, 0, 0.75, 3, zyliWarpAffineCubic_8u_C3R); });
+    benchmark::RegisterBenchmark("zyl/WarpAffineCubic/32f_C1/scale1.3/repl",
+                                 [](benchmark::State& st) { ours<float>(st, up, 0, 0.75, 1, zyliWarpAffineCubic_32f_C1R); });
+    benchmark::RegisterBenchmark("zyl/WarpAffineCubic/8u_C1/scale0.8/repl",
+                                 [](benchmark::State& st) { ours<uint8_t>(st, down, 0, 0.75, 1, zyliWarpAffineCubic_8u_C1R); });
+    benchmark::RegisterBenchmark("zyl/WarpAffineCubic/8u_C3/scale0.8/repl",
+                                 [](benchmark::State& st) { ours<uint8_t>(st, down, 0, 0.75, 3, zyliWarpAffineCubic_8u_C3R); });
 #ifdef ZYL_HAVE_OPENCV
+    benchmark::RegisterBenchmark("cv/WarpAffineCubic/8u_C1/scale1.3/repl",
+                                 [](benchmark::State& st) { peerWarp(st, up, 1, CV_8U); });
+    benchmark::RegisterBenchmark("cv/WarpAffineCubic/8u_C3/scale1.3/repl",
+                                 [](benchmark::State& st) { peerWarp(st, up, 3, CV_8U); });
+    benchmark::RegisterBenchmark("cv/WarpAffineCubic/32f_C1/scale1.3/repl",
+                                 [](benchmark::State& st) { peerWarp(st, up, 1, CV_32F); });
+    benchmark::RegisterBenchmark("cv/WarpAffineCubic/8u_C1/scale0.8/repl",
+                                 [](benchmark::State& st) { peerWarp(st, down, 1, CV_8U); });
+    benchmark::RegisterBenchmark("cv/WarpAffineCubic/8u_C3/scale0.8/repl",
+                                 [](benchmark::State& st) { peerWarp(st, down, 3, CV_8U); });
     benchmark::RegisterBenchmark("cv/WarpAffineCubic/8u_C1/rot30_s0.8/repl",
                                  [](benchmark::State& st) { peerWarp(st, rot, 1, CV_8U); });
     benchmark::RegisterBenchmark("cv/WarpAffineCubic/8u_C3/rot30_s0.8/repl",

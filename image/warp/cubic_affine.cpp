@@ -2,8 +2,10 @@
 #include "zylimage.h"
 
 #include "image/move/fill.h"
+#include "image/warp/axis_cubic.h"
 #include "image/warp/cubic.h"
 #include "image/warp/geometry.h"
+#include "image/warp/scale.h"
 #include "image/warp/spec.h"
 
 #include <algorithm>
@@ -18,11 +20,13 @@ namespace {
 // integral-shift record (B = 0 only: any other B blurs even a whole-pixel
 // shift) or the inverse matrix with the inner spans (points whose 4 x 4 taps
 // are readable) and, for kinds 6 and 7, the outer spans (points with any tap
-// in the source for 6, points inside the source for 7).
+// in the source for 6, points inside the source for 7); an axis-aligned
+// scale of a type other than 64f adds the separable tables behind the last
+// span table.
 StatusCode ownWarpAffineCubicInit(const int64_t* srcSize, const int64_t* dstSize, int dataType, const double* coeffs,
                                   int direction, int channels, double B, double C, int border,
                                   const double* borderValue, int smoothEdge, int32_t tag, void* pSpec,
-                                  const void* pInitBuf)
+                                  void* pInitBuf)
 {
     if (!ownWarpBorderOk(border))
         return StatusBadBorderType;
@@ -61,6 +65,7 @@ StatusCode ownWarpAffineCubicInit(const int64_t* srcSize, const int64_t* dstSize
     const int64_t srcRect[4] = {0, 0, sw - 1, sh - 1};
     const int64_t dstRect[4] = {0, 0, dw - 1, dh - 1};
     double F[6] = {0, 0, 0, 0, 0, 0};
+    const char* spansEnd = var;
     int shift = 0;
     if (B == 0.0) {
         WarpRightAngleInfo info;
@@ -116,6 +121,7 @@ StatusCode ownWarpAffineCubicInit(const int64_t* srcSize, const int64_t* dstSize
             s.status = StatusWarnNoIntersection;
         }
         const WarpRowSpans* covered = table;
+        spansEnd = reinterpret_cast<const char*>(table + std::max<int64_t>(0, int64_t(cl) - cf + 1));
         if (kind == 6 || kind == 7) {
             const int64_t o[4] = {kind == 7 ? 0 : -2, kind == 7 ? 0 : -2, kind == 7 ? sw - 1 : sw + 1,
                                   kind == 7 ? sh - 1 : sh + 1};
@@ -139,6 +145,7 @@ StatusCode ownWarpAffineCubicInit(const int64_t* srcSize, const int64_t* dstSize
                 s.status = kind == 6 ? StatusOk : StatusWarnNoIntersection;
             }
             s.outerSpans = outer;
+            spansEnd = reinterpret_cast<const char*>(outer + std::max<int64_t>(0, int64_t(ol) - of + 1));
             s.outerFirstRow = of;
             s.outerLastRow = ol;
         }
@@ -149,6 +156,19 @@ StatusCode ownWarpAffineCubicInit(const int64_t* srcSize, const int64_t* dstSize
         if (smoothEdge != 0) {
             ownAffineRectToQuad(F, srcRect, s.edgeQuad);
             s.edgeQuadOrientation = ownQuadOrientation(s.edgeQuad);
+        }
+        const int64_t whole[4] = {0, 0, dw, dh};
+        int64_t R[4];
+        if (ownWarpAffineIsAxisScale(dataType, F, 6) && ownWarpAffineScaleDstRect(srcSize, whole, F, 6, border, R)) {
+            // The tables hold doubles and pointers: at the first 8-byte
+            // boundary after the spans (the size query counts the slack).
+            auto* place = reinterpret_cast<WarpAxisScaleTables*>(
+                (reinterpret_cast<uintptr_t>(spansEnd) + 7) & ~uintptr_t(7));
+            const StatusCode st =
+                ownWarpAffineCubicScaleTables(srcSize, R, F, border, float(B), float(C), place, pInitBuf);
+            if (st != StatusOk)
+                return st;
+            s.scaleData = place;
         }
     }
     s.id = tag;
@@ -173,7 +193,7 @@ StatusCode ownWarpAffineCubicInit(const int64_t* srcSize, const int64_t* dstSize
 
 template <class T, int C>
 StatusCode ownWarpAffineCubicEntry(const T* pSrc, int64_t srcStep, T* pDst, int64_t dstStep, int64_t ox, int64_t oy,
-                                   int64_t w, int64_t h, const WarpSpec* pSpec, const void* pBuffer, int32_t tag)
+                                   int64_t w, int64_t h, const WarpSpec* pSpec, void* pBuffer, int32_t tag)
 {
     if (pSpec && ownWarpSpecId(pSpec) != tag)
         return StatusBadContext;
@@ -205,7 +225,12 @@ StatusCode ownWarpAffineCubicEntry(const T* pSrc, int64_t srcStep, T* pDst, int6
     if ((s.border & 0xF) == 6 && !s.shiftInfo)
         ownSetRegion(value, int32_t(C * sizeof(T)), pDst, dstStep, w, h);
     const int64_t off[2] = {ox, oy}, size[2] = {w, h};
-    const StatusCode st = ownWarpAffineCubicProcess<T, C>(pSrc, srcStep, pDst, dstStep, off, size, s, value);
+    StatusCode st;
+    if constexpr (!std::is_same_v<T, double>)
+        st = s.scaleData ? ownWarpAffineCubicAxisScale<T, C>(pSrc, srcStep, pDst, dstStep, off, size, s, pBuffer, value)
+                         : ownWarpAffineCubicProcess<T, C>(pSrc, srcStep, pDst, dstStep, off, size, s, value);
+    else
+        st = ownWarpAffineCubicProcess<T, C>(pSrc, srcStep, pDst, dstStep, off, size, s, value);
     if (st != StatusOk)
         return st;
     return clipped ? StatusWarnSizeReduced : StatusOk;

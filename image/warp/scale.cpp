@@ -32,6 +32,10 @@ int ownWarpAffineScaleDstRect(const int64_t* srcSize, const int64_t* d, const do
     double xl, xh, yl, yh;
     interval(srcSize[0], 0x40, 0x80, &xl, &xh);
     interval(srcSize[1], 0x10, 0x20, &yl, &yh);
+    // A source too small for the taps on an axis (a cubic over fewer than
+    // four readable lines) has no such rectangle.
+    if (xh < xl || yh < yl)
+        return 0;
     double a = m[0] * xl + m[2], b = m[0] * xh + m[2];
     double c = m[4] * yl + m[5], e = m[4] * yh + m[5];
     if (a > b)
