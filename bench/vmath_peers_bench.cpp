@@ -1,19 +1,21 @@
 // Every real exponential, logarithm, root and trigonometric kernel beside
 // the AVX2 functions of SLEEF and of glibc's libmvec, on the same 4096
 // arguments in one run, for a narrow and a whole-range set of arguments per
-// function; for the double logarithms also each band of magnitudes alone,
-// and for those and the fastest double cosine also short vectors (range@n:
-// the range's first n arguments). Names: Function_type/range/who, who being
-// A24 A21 A11 (A53 A50 A26) or the peer (sleef_u10 stands for SLEEF's most
-// accurate variant, u05 where that is the one it has). Rates are elements
-// per second. For the ratios ours / peer:
+// function; for the double logarithms also each band of magnitudes alone
+// and the whole range with random signs, and for those and the fastest
+// double cosine also short vectors (range@n: the range's first n
+// arguments). Names: Function_type/range/who, who being A24 A21 A11 (A53
+// A50 A26) or the peer (sleef_u10 stands for SLEEF's most accurate variant,
+// u05 where that is the one it has). Rates are elements per second. For
+// the ratios ours / peer:
 //
 //   build/bench/bench/zylvmath_bench --benchmark_filter='/(narrow|whole)/'
 //       --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 //       --benchmark_format=json > peers.json
 //   python3 bench/vmath_peer_ratios.py peers.json
 //
-// (the bands and lengths: --benchmark_filter='/(low|mid|high|whole|narrow)@?[0-9]*/(A53|A26|sleef)').
+// (the bands, signs and lengths of the double logarithms and cosine:
+// --benchmark_filter='^(Ln|Log10|Cos)_64f/(low|mid|high|signed|whole|narrow)(@[0-9]+)?/(A53|A26|sleef)').
 #include "zylvmath.h"
 
 #include <benchmark/benchmark.h>
@@ -414,12 +416,14 @@ const bool kRegistered = [] {
                     ZYL_MVEC(peerTwod(_ZGVdN4v_sin, _ZGVdN4v_cos))});
 
     // The double logarithms on one band of magnitudes at a time (the whole
-    // range mixes them within every vector), and the double logarithms and
-    // the fastest double cosine on short vectors, where the fixed cost of a
-    // call shows.
+    // range mixes them within every vector) and on the whole range with
+    // random signs (half the elements then warn one by one), and the double
+    // logarithms and the fastest double cosine on short vectors, where the
+    // fixed cost of a call shows.
     constexpr Range kLogBands[] = {{"low", 1e-300, 1e-200, true, false},
                                    {"mid", 1e-100, 1e100, true, false},
-                                   {"high", 1e200, 1e300, true, false}};
+                                   {"high", 1e200, 1e300, true, false},
+                                   {"signed", 1e-300, 1e300, true, true}};
     for (const Range& r : kLogBands) {
         addPair("Ln_64f", r, kLen, "A53", ours1(zylsLn_64f_A53), "sleef_u10", ZYL_SLEEF(peer1d(Sleef_logd4_u10avx2)));
         addPair("Log10_64f", r, kLen, "A53", ours1(zylsLog10_64f_A53), "sleef_u10",
