@@ -1,16 +1,17 @@
 // The main path of the middle double cosine, four lanes at a time, with the
-// bits of ownVmCosMain_64f_A50 (lanes_64f.h).
+// bits and the range flag of ownVmCosMain_64f_A50 (lanes_64f.h).
 //
 // The quotient n = floor(|x| / pi) comes from one fused multiply-add rounded
-// to nearest: S = max(2^52, fma(a, 1/pi, 2^52 - 0.5)). The exact sum is
-// 2^52 + (p - 1/2) with p = a * (1/pi) exact; its rounding to an integer is
-// floor(p) unless p - 1/2 lies halfway between integers, that is unless p is
-// an integer. p is an odd multiple of the odd significand of 1/pi (above
-// 2^52) times a power of two, so no p in [1, 2^52) is an integer. Below 1/2
-// the sum falls under 2^52, where the spacing is 1/2; the max puts those lanes
-// at n = 0 and keeps a NaN sum NaN (the maximum returns its second operand
-// when either is NaN). Lanes with p at or above 2^23 - 1 give S above the
-// limit and are flagged, as on the scalar path.
+// to nearest: S = max(2^52, fma(a, 1/pi, 2^52 - 1/2)). With p = a * (1/pi)
+// exact, the sum 2^52 + (p - 1/2) rounds to 2^52 + floor(p) whenever it is
+// at least 2^52, unless p - 1/2 lies halfway between two integers, that is
+// unless p is an integer. No p in [1/2, 2^52) is: p is the integer
+// significand of a times the odd integer significand I of 1/pi (I > 2^52)
+// times a power of two, so a nonzero integral p is a multiple of I. For p below
+// 1/2 the sum falls under 2^52, where the spacing is 1/2, and the maximum
+// puts the lane at n = 0; a NaN sum stays NaN (the maximum returns its
+// second operand when either is NaN). Lanes with p at or above 2^23 - 1 give
+// S above the limit and are flagged, as on the scalar path.
 #pragma once
 
 #include "vmath/trig/lanes_avx2.h"
