@@ -1,15 +1,21 @@
 // Every real exponential, logarithm, root and trigonometric kernel beside
 // the AVX2 functions of SLEEF and of glibc's libmvec, on the same 4096
 // arguments in one run, for a narrow and a whole-range set of arguments per
-// function. Names: Function_type/range/who, who being A24 A21 A11 (A53 A50
-// A26) or the peer (sleef_u10 stands for SLEEF's most accurate variant, u05
-// where that is the one it has). Rates are elements per second. For the
-// ratios ours / peer:
+// function; for the double logarithms also each band of magnitudes alone
+// and the whole range with random signs, and for those and the fastest
+// double cosine also short vectors (range@n: the range's first n
+// arguments). Names: Function_type/range/who, who being A24 A21 A11 (A53
+// A50 A26) or the peer (sleef_u10 stands for SLEEF's most accurate variant,
+// u05 where that is the one it has). Rates are elements per second. For
+// the ratios ours / peer:
 //
 //   build/bench/bench/zylvmath_bench --benchmark_filter='/(narrow|whole)/'
 //       --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 //       --benchmark_format=json > peers.json
 //   python3 bench/vmath_peer_ratios.py peers.json
+//
+// (the bands, signs and lengths of the double logarithms and cosine:
+// --benchmark_filter='^(Ln|Log10|Cos)_64f/(low|mid|high|signed|whole|narrow)(@[0-9]+)?/(A53|A26|sleef)').
 #include "zylvmath.h"
 
 #include <benchmark/benchmark.h>
@@ -89,18 +95,19 @@ std::vector<T> draw(const Range& r, uint64_t seed)
 template <class T>
 using Body = std::function<void(const T* a, const T* b, T* y, T* z, int n)>;
 
+// The first n of the drawn arguments, n a multiple of eight.
 template <class T>
-void run(benchmark::State& st, const Range& r, const Body<T>& f)
+void run(benchmark::State& st, const Range& r, const Body<T>& f, int n)
 {
     const std::vector<T> a = draw<T>(r, 0x5EED), b = draw<T>(r, 0xB0B);
     std::vector<T> y(kLen), z(kLen);
     for (auto _ : st) {
-        f(a.data(), b.data(), y.data(), z.data(), kLen);
+        f(a.data(), b.data(), y.data(), z.data(), n);
         benchmark::DoNotOptimize(y.data());
         benchmark::DoNotOptimize(z.data());
         benchmark::ClobberMemory();
     }
-    st.SetItemsProcessed(int64_t(st.iterations()) * kLen);
+    st.SetItemsProcessed(int64_t(st.iterations()) * n);
 }
 
 // ---- how each kind of entry runs over the vector ---------------------------------------
@@ -199,11 +206,22 @@ Body<double> peerTwod(S s, C c)
     };
 }
 
+// Function/range/who, the range as range@n for vectors shorter than kLen.
 template <class T>
-void add(const std::string& fn, const Range& r, const char* who, Body<T> f)
+void add(const std::string& fn, const Range& r, const char* who, Body<T> f, int n = kLen)
 {
-    const std::string name = fn + "/" + r.name + "/" + who;
-    benchmark::RegisterBenchmark(name.c_str(), [r, f](benchmark::State& st) { run<T>(st, r, f); });
+    const std::string range = n == kLen ? std::string(r.name) : std::string(r.name) + "@" + std::to_string(n);
+    const std::string name = fn + "/" + range + "/" + who;
+    benchmark::RegisterBenchmark(name.c_str(), [r, f, n](benchmark::State& st) { run<T>(st, r, f, n); });
+}
+
+// One of our slots beside one peer (if there is one) on a range at a length.
+void addPair(const char* fn, const Range& r, int n, const char* slot, Body<double> ours, const char* who,
+             Body<double> peer)
+{
+    add<double>(fn, r, slot, ours, n);
+    if (peer)
+        add<double>(fn, r, who, peer, n);
 }
 
 // One function and type: our three slots (highest, middle, fastest), then
@@ -396,6 +414,27 @@ const bool kRegistered = [] {
                     {ours12(zylsSinCos_64f_A53), ours12(zylsSinCos_64f_A50), ours12(zylsSinCos_64f_A26)},
                     ZYL_SLEEF(peerPaird(Sleef_sincosd4_u10avx2)), ZYL_SLEEF(peerPaird(Sleef_sincosd4_u35avx2)),
                     ZYL_MVEC(peerTwod(_ZGVdN4v_sin, _ZGVdN4v_cos))});
+
+    // The double logarithms on one band of magnitudes at a time (the whole
+    // range mixes them within every vector) and on the whole range with
+    // random signs (half the elements then warn one by one), and the double
+    // logarithms and the fastest double cosine on short vectors, where the
+    // fixed cost of a call shows.
+    constexpr Range kLogBands[] = {{"low", 1e-300, 1e-200, true, false},
+                                   {"mid", 1e-100, 1e100, true, false},
+                                   {"high", 1e200, 1e300, true, false},
+                                   {"signed", 1e-300, 1e300, true, true}};
+    for (const Range& r : kLogBands) {
+        addPair("Ln_64f", r, kLen, "A53", ours1(zylsLn_64f_A53), "sleef_u10", ZYL_SLEEF(peer1d(Sleef_logd4_u10avx2)));
+        addPair("Log10_64f", r, kLen, "A53", ours1(zylsLog10_64f_A53), "sleef_u10",
+                ZYL_SLEEF(peer1d(Sleef_log10d4_u10avx2)));
+    }
+    for (int n : {16, 64, 256, 1024}) {
+        addPair("Ln_64f", kLogD, n, "A53", ours1(zylsLn_64f_A53), "sleef_u10", ZYL_SLEEF(peer1d(Sleef_logd4_u10avx2)));
+        addPair("Log10_64f", kLogD, n, "A53", ours1(zylsLog10_64f_A53), "sleef_u10",
+                ZYL_SLEEF(peer1d(Sleef_log10d4_u10avx2)));
+        addPair("Cos_64f", kPi, n, "A26", ours1(zylsCos_64f_A26), "sleef_u35", ZYL_SLEEF(peer1d(Sleef_cosd4_u35avx2)));
+    }
     return true;
 }();
 

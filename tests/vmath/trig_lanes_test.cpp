@@ -2,6 +2,7 @@
 // methods they stand beside: the same bits for every finite argument, over
 // every binade and at the edges of the tables (the header code is compiled
 // into this test as it is into the library).
+#include "vmath/trig/cos_a50_avx2.h"
 #include "vmath/trig/lanes_avx2.h"
 
 #include "common/test_data.h"
@@ -123,6 +124,41 @@ TEST(TrigLanes, DoublePrecisionPaths)
         __m256d b;
         vmavx::cosMainA50(_mm256_set1_pd(x), b);
         EXPECT_EQ(_mm256_movemask_pd(b) != 0, ownVmCosMain_64f_A50(x).large) << x;
+    }
+}
+
+// The middle cosine's quotient by one rounding to nearest: the same bits and
+// range flag as the floor of the scalar path wherever the floor turns (next to
+// every multiple of pi up to the limit), below 1/2 and 1/4 of a turn, at the
+// small-argument cut, and on lanes the large path takes.
+TEST(TrigLanes, MiddleCosineQuotient)
+{
+    std::vector<double> xs = doubles(4000);
+    const double pi = 3.141592653589793;
+    for (double k : {1.0, 2.0, 3.0, 7.0, 1000.0, 65536.0, 1e6, 8388606.0, 8388607.0, 8388608.0})
+        for (int d = -3; d <= 3; ++d)
+            xs.push_back(doubleFromBits(uint64_t(int64_t(bitsOf(k * pi)) + d)));
+    for (double b : {pi / 4, pi / 2, 26353586.125051916, 7.4505805969238281e-09, 1.0, 0x1p-1022})
+        for (int d = -2; d <= 2; ++d) {
+            xs.push_back(doubleFromBits(uint64_t(int64_t(bitsOf(b)) + d)));
+            xs.push_back(-xs.back());
+        }
+    for (double b : {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                     std::numeric_limits<double>::quiet_NaN(), 1e300, 4503599627370496.0})
+        xs.push_back(b);
+    while (xs.size() % 4)
+        xs.push_back(0.75);
+    for (size_t i = 0; i < xs.size(); i += 4) {
+        __m256d b;
+        alignas(32) double out[4];
+        _mm256_store_pd(out, vmavx::cosA50(_mm256_loadu_pd(&xs[i]), b));
+        const int flags = _mm256_movemask_pd(b);
+        for (int k = 0; k < 4; ++k) {
+            const VmCosA50 want = ownVmCosMain_64f_A50(xs[i + k]);
+            ASSERT_EQ((flags >> k & 1) != 0, want.large) << showBits(xs[i + k]);
+            if (!want.large)
+                ASSERT_EQ(bitsOf(out[k]), bitsOf(want.y)) << showBits(xs[i + k]);
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 // point of 512 per turn; infinities and NaNs are finished inline.
 #include "zylvmath.h"
 
+#include "vmath/trig/cos_a50_avx2.h"
 #include "vmath/trig/lanes_avx2.h"
 #include "vmath/trig/trig.h"
 
@@ -89,7 +90,7 @@ auto ownVmCosA50Lanes()
 #if defined(ZYL_TRIG_AVX2)
     const auto vec = [](const double* x, double* y) {
         __m256d b;
-        _mm256_storeu_pd(y, vmavx::cosMainA50(_mm256_loadu_pd(x), b));
+        _mm256_storeu_pd(y, vmavx::cosA50(_mm256_loadu_pd(x), b));
         return _mm256_movemask_pd(b);
     };
     return ownVmVectorLanes<4>(vec, lane);
