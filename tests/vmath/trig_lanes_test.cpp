@@ -107,8 +107,6 @@ TEST(TrigLanes, DoublePrecisionPaths)
                [](double x) { double s, c; ownVmPi16SinCos_64f(x, s, c); return s; });
     sameBits64("pi16 cos", [](__m256d x) { __m256d s, c; vmavx::pi16SinCos(x, s, c); return c; },
                [](double x) { double s, c; ownVmPi16SinCos_64f(x, s, c); return c; });
-    sameBits64("cos A50", [](__m256d x) { __m256d b; return vmavx::cosMainA50(x, b); },
-               [](double x) { return ownVmCosMain_64f_A50(x).y; });
     sameBits64("large cos", [](__m256d x) { return vmavx::largeCos64(x); }, [](double x) { return ownVmLargeCos_64f(x); });
     sameBits64("large sin", [](__m256d x) { return vmavx::largeSin64(x); }, [](double x) { return ownVmLargeSin_64f(x); });
     sameBits64("large sincos: sin", [](__m256d x) { __m256d s, c; vmavx::largeSinCos64(x, s, c); return s; },
@@ -119,12 +117,6 @@ TEST(TrigLanes, DoublePrecisionPaths)
     sameBits64("tan large A53", [](__m256d x) { return vmavx::tanLarge64A53(x); },
                [](double x) { return ownVmTanLarge_64f_A53(x); });
     sameBits64("tan A53", [](__m256d x) { return vmavx::tanMain64A53(x); }, [](double x) { return ownVmTanMain_64f_A53(x); });
-    // The range flag of the middle cosine.
-    for (double x : {26353586.0, 26353586.125051916, 1e300, std::numeric_limits<double>::quiet_NaN()}) {
-        __m256d b;
-        vmavx::cosMainA50(_mm256_set1_pd(x), b);
-        EXPECT_EQ(_mm256_movemask_pd(b) != 0, ownVmCosMain_64f_A50(x).large) << x;
-    }
 }
 
 // The middle cosine's quotient by one rounding to nearest: the same bits and

@@ -328,37 +328,6 @@ inline void pi16SinCos(__m256d x, __m256d& Ys, __m256d& Yc)
     Yc = xorSign(C, flip);
 }
 
-// ---- double precision: the middle cosine ------------------------------------------------------
-
-inline __m256d cosMainA50(__m256d x, __m256d& large)
-{
-    const __m256d INVPI = cd(ownVmConstD(0x3FD45F306DC9C883ull));
-    const __m256d a = fabs4(x);
-    const __m256d ph = _mm256_mul_pd(a, INVPI);
-    const __m256d pl = _mm256_fmsub_pd(a, INVPI, ph);
-    __m256d n = _mm256_round_pd(ph, _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC);
-    const __m256d down = _mm256_and_pd(_mm256_cmp_pd(n, ph, _CMP_EQ_OQ), _mm256_cmp_pd(pl, _mm256_setzero_pd(), _CMP_LT_OQ));
-    n = _mm256_blendv_pd(n, _mm256_sub_pd(n, cd(1.0)), down);
-    const __m256d S = _mm256_add_pd(cd(4503599627370496.0), n);
-    large = _mm256_cmp_pd(n, cd(8388606.0), _CMP_NLE_UQ);
-    const __m256d m = _mm256_add_pd(n, cd(0.5));
-    __m256d y = fma(m, cd(ownVmConstD(0x400921FB54442D18ull)), neg(a));
-    y = fma(m, cd(ownVmConstD(0x3CA1A62633145C06ull)), y);
-    const __m256d r2 = _mm256_mul_pd(y, y);
-    y = fma(m, cd(ownVmConstD(0x395C1CD129024E09ull)), y);
-    y = xorSign(y, _mm256_slli_epi64(_mm256_castpd_si256(S), 63));
-    __m256d p = cd(ownVmConstD(0xBD69F0D60811AAC8ull));
-    p = fma(p, r2, cd(ownVmConstD(0x3DE60E6857A2F220ull)));
-    p = fma(p, r2, cd(ownVmConstD(0xBE5AE63546002231ull)));
-    p = fma(p, r2, cd(ownVmConstD(0x3EC71DE38030FEA0ull)));
-    p = fma(p, r2, cd(ownVmConstD(0xBF2A01A019A5B87Bull)));
-    p = fma(p, r2, cd(ownVmConstD(0x3F8111111110A4A8ull)));
-    p = fma(p, r2, cd(ownVmConstD(0xBFC55555555554A7ull)));
-    const __m256d res = fma(p, _mm256_mul_pd(y, r2), y);
-    return _mm256_blendv_pd(res, cd(1.0), _mm256_cmp_pd(a, cd(7.4505805969238281e-09), _CMP_LT_OQ));
-}
-
-
 // ---- double precision: reduction to a point of 512 per turn --------------------------------------
 
 struct Point4 {
