@@ -3,8 +3,8 @@
 // layout.
 #include "zylimage.h"
 
-#include "image/move/fill.h"
 #include "image/warp/persp.h"
+#include "image/warp/persp_entry.h"
 #include "image/warp/spec.h"
 
 extern "C" ZYLIMAGE_API StatusCode zyliWarpPerspectiveLinearInit(RoiSize srcSize, RoiRect srcRoi, RoiSize dstSize,
@@ -21,12 +21,9 @@ extern "C" ZYLIMAGE_API StatusCode zyliWarpPerspectiveLinearInit(RoiSize srcSize
 
 namespace {
 
-template <class T>
-using LinAffineFn = StatusCode (*)(const T*, int, T*, int, RoiPoint, RoiSize, const WarpSpec*, uint8_t*);
-
 template <class T, int C>
 StatusCode ownWarpPerspectiveLinearEntry(const T* pSrc, int srcStep, T* pDst, int dstStep, RoiPoint off, RoiSize roi,
-                                         const WarpSpec* pSpec, uint8_t* pBuffer, LinAffineFn<T> affine)
+                                         const WarpSpec* pSpec, uint8_t* pBuffer, WarpAffineTileFn<T> affine)
 {
     if (!pSrc || !pDst || !pSpec || !pBuffer)
         return StatusNullPointer;
@@ -34,37 +31,12 @@ StatusCode ownWarpPerspectiveLinearEntry(const T* pSrc, int srcStep, T* pDst, in
         return StatusBadSize;
     if (roi.width == 0 || roi.height == 0)
         return StatusWarnNoOperation;
-    const WarpSpec s = ownWarpSpecLoad(pSpec);
-    if (s.interpolation != 2 || (s.warpKind != 0 && s.warpKind != 1) || s.dataType != kWarpDataType<T> ||
-        s.numChannels != C)
-        return StatusBadContext;
-    if (sizeof(T) > 1 && (srcStep % int(sizeof(T)) != 0 || dstStep % int(sizeof(T)) != 0))
-        return StatusBadStep;
-    if (off.x < 0 || off.y < 0 || off.x >= s.dstSize[0] || off.y >= s.dstSize[1])
-        return StatusOutOfRange;
-    if (s.status != 0)
-        return s.status;
-    bool clipped = false;
-    if (roi.width > s.dstSize[0] - off.x)
-        roi.width = s.dstSize[0] - off.x, clipped = true;
-    if (roi.height > s.dstSize[1] - off.y)
-        roi.height = s.dstSize[1] - off.y, clipped = true;
-    if (s.warpKind == 0)
-        return affine(pSrc, srcStep, pDst, dstStep, off, roi, pSpec, pBuffer);
-    if (!ownWarpBorderOk(s.border))
-        return StatusBadBorderType;
-    T value[C];
-    for (int i = 0; i < C; ++i)
-        value[i] = ownWarpBorderElem<T>(s.borderValue[i]);
-    if ((s.border & 0xF) == 6 && s.srcRoiGiven == 0)
-        ownSetRegion(value, int32_t(C * sizeof(T)), pDst, dstStep, roi.width, roi.height);
-    const int64_t o[2] = {off.x, off.y}, sz[2] = {roi.width, roi.height};
-    constexpr int32_t layout = kWarpLayout<T, C>;
-    const StatusCode st =
-        ownWarpPerspectiveLinearTile<T, C>(pSrc, srcStep, pDst, dstStep, o, sz, s, value, pBuffer, layout);
-    if (st != StatusOk)
-        return st;
-    return clipped ? StatusWarnSizeReduced : StatusOk;
+    return ownWarpPerspectiveTileEntry<T, C>(
+        pSrc, srcStep, pDst, dstStep, off, roi, pSpec, pBuffer, 2, affine,
+        [&](const int64_t* o, const int64_t* sz, const WarpSpec& s, const T* value) {
+            return ownWarpPerspectiveLinearTile<T, C>(pSrc, srcStep, pDst, dstStep, o, sz, s, value, pBuffer,
+                                                      kWarpLayout<T, C>);
+        });
 }
 
 } // namespace
