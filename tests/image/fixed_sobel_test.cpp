@@ -125,6 +125,12 @@ TEST(SobelBorder, MatchesMasks8u16s)
         checkAgainstReference(c);
 }
 
+TEST(SobelBorder, EveryWidth3x3Of8u)
+{
+    for (const auto& c : k8u)
+        checkEveryWidth8u(c.name, c.fn, c.m3);
+}
+
 TEST(SobelBorder, MatchesMasks16sSaturated)
 {
     for (const auto& c : k16s)
