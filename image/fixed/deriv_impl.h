@@ -45,6 +45,25 @@ template <class D, class A>
         return D(std::clamp<A>(a, A(-32768), A(32767)));
 }
 
+// f(std::integral_constant<int, n>{}) for a tap count n of 1 to 5, so that
+// the passes below unroll their taps.
+template <class F>
+[[gnu::always_inline]] inline void ownDerivByTaps(int n, F&& f)
+{
+    switch (n) {
+    case 1:
+        return f(std::integral_constant<int, 1>{});
+    case 2:
+        return f(std::integral_constant<int, 2>{});
+    case 3:
+        return f(std::integral_constant<int, 3>{});
+    case 4:
+        return f(std::integral_constant<int, 4>{});
+    default:
+        return f(std::integral_constant<int, 5>{});
+    }
+}
+
 // The row factor over cnt elements in one pass: each element's taps in
 // order, a = w0 * q0, then a = a + wt * qt (a weight of 1 or -1 gives the
 // same bits as an addition or subtraction of the tap itself).
@@ -153,13 +172,7 @@ public:
             q[t] = slot_[(y + v_.off[t] + r_) % k_] + x0;
             w[t] = A(v_.w[t]);
         }
-        switch (v_.n) {
-        case 1: ownDerivColumnPass<1>(q, w, o, cnt); break;
-        case 2: ownDerivColumnPass<2>(q, w, o, cnt); break;
-        case 3: ownDerivColumnPass<3>(q, w, o, cnt); break;
-        case 4: ownDerivColumnPass<4>(q, w, o, cnt); break;
-        default: ownDerivColumnPass<5>(q, w, o, cnt); break;
-        }
+        ownDerivByTaps(v_.n, [&](auto n) { ownDerivColumnPass<n.value>(q, w, o, cnt); });
     }
 
 private:
@@ -212,23 +225,12 @@ private:
                 q[t] = p + (a + h_.off[t]) * ch + c_.channel;
                 w[t] = A(h_.w[t]);
             }
-            if (ch == 1) {
-                switch (h_.n) {
-                case 1: ownDerivRowPass<1, true>(q, w, ch, o, cnt); break;
-                case 2: ownDerivRowPass<2, true>(q, w, ch, o, cnt); break;
-                case 3: ownDerivRowPass<3, true>(q, w, ch, o, cnt); break;
-                case 4: ownDerivRowPass<4, true>(q, w, ch, o, cnt); break;
-                default: ownDerivRowPass<5, true>(q, w, ch, o, cnt); break;
-                }
-            } else {
-                switch (h_.n) {
-                case 1: ownDerivRowPass<1, false>(q, w, ch, o, cnt); break;
-                case 2: ownDerivRowPass<2, false>(q, w, ch, o, cnt); break;
-                case 3: ownDerivRowPass<3, false>(q, w, ch, o, cnt); break;
-                case 4: ownDerivRowPass<4, false>(q, w, ch, o, cnt); break;
-                default: ownDerivRowPass<5, false>(q, w, ch, o, cnt); break;
-                }
-            }
+            ownDerivByTaps(h_.n, [&](auto n) {
+                if (ch == 1)
+                    ownDerivRowPass<n.value, true>(q, w, ch, o, cnt);
+                else
+                    ownDerivRowPass<n.value, false>(q, w, ch, o, cnt);
+            });
         }
         for (int64_t x = b; x < x1; ++x)
             edge(x);
