@@ -115,6 +115,14 @@ int registerAll()
         zyliFilterScharrHorizMaskBorder_8u16s_C1R(im.src8.data(), kW, im.dst16.data(), kW * 2, roi, 33, 1, 0,
                                                   im.buf.data());
     });
+    add("zyl/scharr_dx_8u16s/3x3", [&im, roi] {
+        zyliFilterScharrVertMaskBorder_8u16s_C1R(im.src8.data(), kW, im.dst16.data(), kW * 2, roi, 33, 1, 0,
+                                                 im.buf.data());
+    });
+    add("zyl/scharr_dy_32f/3x3", [&im, roi] {
+        zyliFilterScharrHorizMaskBorder_32f_C1R(im.src32.data(), kW * 4, im.dst32.data(), kW * 4, roi, 33, 1, 0.f,
+                                                im.buf.data());
+    });
     add("zyl/scharr_dx_32f/3x3", [&im, roi] {
         zyliFilterScharrVertMaskBorder_32f_C1R(im.src32.data(), kW * 4, im.dst32.data(), kW * 4, roi, 33, 1, 0.f,
                                                im.buf.data());
@@ -124,6 +132,16 @@ int registerAll()
         cv::setNumThreads(1);
         cv::Mat s(kH, kW, CV_8U, im.src8.data()), d(kH, kW, CV_16S, im.dst16.data());
         cv::Scharr(s, d, CV_16S, 0, 1, 1, 0, cv::BORDER_REPLICATE);
+    });
+    add("cv/scharr_dx_8u16s/3x3", [&im] {
+        cv::setNumThreads(1);
+        cv::Mat s(kH, kW, CV_8U, im.src8.data()), d(kH, kW, CV_16S, im.dst16.data());
+        cv::Scharr(s, d, CV_16S, 1, 0, 1, 0, cv::BORDER_REPLICATE);
+    });
+    add("cv/scharr_dy_32f/3x3", [&im] {
+        cv::setNumThreads(1);
+        cv::Mat s(kH, kW, CV_32F, im.src32.data()), d(kH, kW, CV_32F, im.dst32.data());
+        cv::Scharr(s, d, CV_32F, 0, 1, 1, 0, cv::BORDER_REPLICATE);
     });
     add("cv/scharr_dx_32f/3x3", [&im] {
         cv::setNumThreads(1);

@@ -5,7 +5,8 @@
 //
 // Sobel, Prewitt and Scharr masks of every kind are data for this one
 // template: each source row is run through the row factor once into a ring
-// of kh rows, and each destination row is the column factor over the ring.
+// of kh rows, and each destination row is the column factor over the ring
+// (the 8u 3x3 masks skip the ring: one pass per destination row).
 // Since every source row is read before the destination row that could
 // overwrite it is written, a destination equal to the source is safe.
 #pragma once

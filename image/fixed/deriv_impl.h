@@ -45,6 +45,66 @@ template <class D, class A>
         return D(std::clamp<A>(a, A(-32768), A(32767)));
 }
 
+// f(std::integral_constant<int, n>{}) for a tap count n of 1 to 5, so that
+// the passes below unroll their taps.
+template <class F>
+[[gnu::always_inline]] inline void ownDerivByTaps(int n, F&& f)
+{
+    switch (n) {
+    case 1:
+        return f(std::integral_constant<int, 1>{});
+    case 2:
+        return f(std::integral_constant<int, 2>{});
+    case 3:
+        return f(std::integral_constant<int, 3>{});
+    case 4:
+        return f(std::integral_constant<int, 4>{});
+    default:
+        return f(std::integral_constant<int, 5>{});
+    }
+}
+
+// The row factor over cnt elements in one pass: each element's taps in
+// order, a = w0 * q0, then a = a + wt * qt (a weight of 1 or -1 gives the
+// same bits as an addition or subtraction of the tap itself).
+template <int N, bool Unit, class S, class A>
+[[gnu::always_inline]] inline void ownDerivRowPass(const S* const* q, const A* w, int64_t ch, A* __restrict o,
+                                                   int64_t cnt)
+{
+    const S* __restrict qt[N];
+    A wt[N];
+    for (int t = 0; t < N; ++t) {
+        qt[t] = q[t];
+        wt[t] = w[t];
+    }
+    const int64_t s = Unit ? 1 : ch;
+    for (int64_t i = 0; i < cnt; ++i) {
+        A a = A(wt[0] * A(qt[0][i * s]));
+        for (int t = 1; t < N; ++t)
+            a = A(a + wt[t] * A(qt[t][i * s]));
+        o[i] = a;
+    }
+}
+
+// The column factor over cnt elements in one pass, straight into the
+// destination type: o = w0 * r0, then o = o + wt * rt.
+template <int N, class A, class D>
+[[gnu::always_inline]] inline void ownDerivColumnPass(const A* const* r, const A* w, D* __restrict d, int64_t cnt)
+{
+    const A* __restrict rt[N];
+    A wt[N];
+    for (int t = 0; t < N; ++t) {
+        rt[t] = r[t];
+        wt[t] = w[t];
+    }
+    for (int64_t i = 0; i < cnt; ++i) {
+        A a = A(wt[0] * rt[0][i]);
+        for (int t = 1; t < N; ++t)
+            a = A(a + wt[t] * rt[t][i]);
+        d[i] = ownDerivOut<D>(a);
+    }
+}
+
 template <class S, class A, class D>
 class DerivRing {
 public:
@@ -101,27 +161,18 @@ public:
     }
 
     // The column factor of destination row y over columns x0 + i, i < cnt,
-    // of the strip (x0 counted from the strip's first column).
-    void rowTo(int64_t y, int64_t x0, int64_t cnt, A* __restrict o) const
+    // of the strip (x0 counted from the strip's first column), into o.
+    template <class O>
+    void rowTo(int64_t y, int64_t x0, int64_t cnt, O* __restrict o) const
     {
+        const A* q[5];
+        A w[5];
         for (int t = 0; t < v_.n; ++t) {
             // Extended row y + off lives in slot (y + off + r) mod k.
-            const A* __restrict q = slot_[(y + v_.off[t] + r_) % k_] + x0;
-            const A wt = A(v_.w[t]);
-            if (t == 0) {
-                for (int64_t i = 0; i < cnt; ++i)
-                    o[i] = wt * q[i];
-            } else if (wt == A(1)) {
-                for (int64_t i = 0; i < cnt; ++i)
-                    o[i] = o[i] + q[i];
-            } else if (wt == A(-1)) {
-                for (int64_t i = 0; i < cnt; ++i)
-                    o[i] = o[i] - q[i];
-            } else {
-                for (int64_t i = 0; i < cnt; ++i)
-                    o[i] = o[i] + wt * q[i];
-            }
+            q[t] = slot_[(y + v_.off[t] + r_) % k_] + x0;
+            w[t] = A(v_.w[t]);
         }
+        ownDerivByTaps(v_.n, [&](auto n) { ownDerivColumnPass<n.value>(q, w, o, cnt); });
     }
 
 private:
@@ -165,53 +216,31 @@ private:
         }
         for (int64_t x = x0; x < a; ++x)
             edge(x);
-        if (ch != 1) {
+        {
             A* __restrict o = out + (a - x0);
             const int64_t cnt = b - a;
+            const S* q[5];
+            A w[5];
             for (int t = 0; t < h_.n; ++t) {
-                const S* __restrict qt = p + (a + h_.off[t]) * ch + c_.channel;
-                const A wt = A(h_.w[t]);
-                for (int64_t i = 0; i < cnt; ++i)
-                    o[i] = t == 0 ? A(wt * A(qt[i * ch])) : A(o[i] + wt * A(qt[i * ch]));
+                q[t] = p + (a + h_.off[t]) * ch + c_.channel;
+                w[t] = A(h_.w[t]);
             }
-        } else {
-            A* __restrict o = out + (a - x0);
-            const int64_t cnt = b - a;
-            const S* __restrict q = p + a + h_.off[0];
-            const A w0 = A(h_.w[0]);
-            for (int64_t i = 0; i < cnt; ++i)
-                o[i] = w0 * A(q[i]);
-            for (int t = 1; t < h_.n; ++t) {
-                const S* __restrict qt = p + a + h_.off[t];
-                const A wt = A(h_.w[t]);
-                if (wt == A(1))
-                    for (int64_t i = 0; i < cnt; ++i)
-                        o[i] = o[i] + A(qt[i]);
-                else if (wt == A(-1))
-                    for (int64_t i = 0; i < cnt; ++i)
-                        o[i] = o[i] - A(qt[i]);
+            ownDerivByTaps(h_.n, [&](auto n) {
+                if (ch == 1)
+                    ownDerivRowPass<n.value, true>(q, w, ch, o, cnt);
                 else
-                    for (int64_t i = 0; i < cnt; ++i)
-                        o[i] = o[i] + wt * A(qt[i]);
-            }
+                    ownDerivRowPass<n.value, false>(q, w, ch, o, cnt);
+            });
         }
         for (int64_t x = b; x < x1; ++x)
             edge(x);
     }
 
-    // Destination row y of the strip, through a piece of sums on the stack.
+    // Destination row y of the strip, straight from the ring.
     void combine(int64_t y) const
     {
         D* d = reinterpret_cast<D*>(reinterpret_cast<uint8_t*>(c_.dst) + y * c_.dstStep) + x0_;
-        constexpr int64_t kChunk = 512;
-        A tmp[kChunk];
-        for (int64_t x = 0; x < x1_ - x0_; x += kChunk) {
-            const int64_t cnt = std::min(kChunk, x1_ - x0_ - x);
-            rowTo(y, x, cnt, tmp);
-            D* __restrict dd = d + x;
-            for (int64_t i = 0; i < cnt; ++i)
-                dd[i] = ownDerivOut<D>(tmp[i]);
-        }
+        rowTo(y, 0, x1_ - x0_, d);
     }
 
     DerivCall<S, D> c_;

@@ -47,12 +47,30 @@ inline int32_t ownRoundSqrt(int32_t s)
 template <class S, class A, class D>
 void ownGradientRun(const GradientCall& g, const DerivMask& mx, const DerivMask& my)
 {
-    constexpr int64_t kStrip = 256;
+    // One block on the stack holds the rings (k rows for each derivative of
+    // each channel), the rows of derivatives and, for integer sources, the
+    // rows of floats for the angle; the strip is as wide as it allows
+    // (whole rows of common one-channel images: strips down a tall image
+    // touch more pages than the address cache holds).
+    constexpr int64_t kBytes = 64 * 1024;
+    constexpr bool kFloatRows = !std::is_same_v<A, float>;
     const int ch = g.channels;
-    const int r = mx.k / 2;
+    const int k = mx.k, r = mx.k / 2;
     const int64_t w = g.width, h = g.height;
-    A ring[6][5 * kStrip];
-    A rx[3][kStrip], ry[3][kStrip];
+    const int64_t perColumn = int64_t(2 * ch * (k + 1)) * int64_t(sizeof(A)) + (kFloatRows ? 8 : 0);
+    const int64_t kStrip = std::max<int64_t>(16, (kBytes / perColumn) & ~int64_t(15));
+    alignas(32) unsigned char block[kBytes];
+    A* const work = reinterpret_cast<A*>(block);
+    A* ring[6];
+    A *rx[3], *ry[3];
+    for (int i = 0; i < 2 * ch; ++i)
+        ring[i] = work + int64_t(i) * k * kStrip;
+    for (int c = 0; c < ch; ++c) {
+        rx[c] = work + (int64_t(2 * ch) * k + c) * kStrip;
+        ry[c] = work + (int64_t(2 * ch) * k + ch + c) * kStrip;
+    }
+    float* const fx = kFloatRows ? reinterpret_cast<float*>(work + int64_t(2 * ch) * (k + 1) * kStrip) : nullptr;
+    float* const fy = kFloatRows ? fx + kStrip : nullptr;
     const S* values = static_cast<const S*>(g.value);
     DerivRing<S, A, D>* rings[6];
     alignas(DerivRing<S, A, D>) unsigned char store[6][sizeof(DerivRing<S, A, D>)];
@@ -65,6 +83,9 @@ void ownGradientRun(const GradientCall& g, const DerivMask& mx, const DerivMask&
     const auto out = [](void* base, int64_t step, int64_t y) {
         return reinterpret_cast<uint8_t*>(base) + y * step;
     };
+    // One channel whose derivatives are the outputs' type: straight into
+    // the wanted outputs.
+    constexpr bool kSame = std::is_same_v<A, D>;
     for (int64_t x0 = 0; x0 < w; x0 += kStrip) {
         const int64_t x1 = std::min(w, x0 + kStrip), n = x1 - x0;
         for (int i = 0; i < 2 * ch; ++i)
@@ -75,9 +96,27 @@ void ownGradientRun(const GradientCall& g, const DerivMask& mx, const DerivMask&
             if (e < r)
                 continue;
             const int64_t y = e - r;
-            for (int c = 0; c < ch; ++c) {
-                rings[2 * c]->rowTo(y, 0, n, rx[c]);
-                rings[2 * c + 1]->rowTo(y, 0, n, ry[c]);
+            A* dxRow = rx[0];
+            A* dyRow = ry[0];
+            bool dxDone = false, dyDone = false;
+            if constexpr (kSame) {
+                if (ch == 1 && g.dx) {
+                    dxRow = reinterpret_cast<A*>(out(g.dx, g.dxStep, y)) + x0;
+                    dxDone = true;
+                }
+                if (ch == 1 && g.dy) {
+                    dyRow = reinterpret_cast<A*>(out(g.dy, g.dyStep, y)) + x0;
+                    dyDone = true;
+                }
+            }
+            if (ch == 1) {
+                rings[0]->rowTo(y, 0, n, dxRow);
+                rings[1]->rowTo(y, 0, n, dyRow);
+            } else {
+                for (int c = 0; c < ch; ++c) {
+                    rings[2 * c]->rowTo(y, 0, n, rx[c]);
+                    rings[2 * c + 1]->rowTo(y, 0, n, ry[c]);
+                }
             }
             if (ch == 3)
                 for (int64_t i = 0; i < n; ++i) {
@@ -93,14 +132,14 @@ void ownGradientRun(const GradientCall& g, const DerivMask& mx, const DerivMask&
                     rx[0][i] = rx[best][i];
                     ry[0][i] = ry[best][i];
                 }
-            const A* dx = rx[0];
-            const A* dy = ry[0];
-            if (g.dx) {
+            const A* dx = dxRow;
+            const A* dy = dyRow;
+            if (g.dx && !dxDone) {
                 D* d = reinterpret_cast<D*>(out(g.dx, g.dxStep, y)) + x0;
                 for (int64_t i = 0; i < n; ++i)
                     d[i] = D(dx[i]);
             }
-            if (g.dy) {
+            if (g.dy && !dyDone) {
                 D* d = reinterpret_cast<D*>(out(g.dy, g.dyStep, y)) + x0;
                 for (int64_t i = 0; i < n; ++i)
                     d[i] = D(dy[i]);
@@ -120,8 +159,8 @@ void ownGradientRun(const GradientCall& g, const DerivMask& mx, const DerivMask&
                             d[i] = std::fabs(float(dx[i])) + std::fabs(float(dy[i]));
                     else
                         for (int64_t i = 0; i < n; ++i) {
-                            const float fx = float(dx[i]), fy = float(dy[i]);
-                            d[i] = std::sqrt(fx * fx + fy * fy);
+                            const float ax = float(dx[i]), ay = float(dy[i]);
+                            d[i] = std::sqrt(ax * ax + ay * ay);
                         }
                 }
             }
@@ -132,7 +171,6 @@ void ownGradientRun(const GradientCall& g, const DerivMask& mx, const DerivMask&
                 if constexpr (std::is_same_v<A, float>) {
                     ownsVmCallAtan2_32f_A21(dy, dx, d, int32_t(n));
                 } else {
-                    float fx[kStrip], fy[kStrip];
                     for (int64_t i = 0; i < n; ++i) {
                         fx[i] = float(dx[i]);
                         fy[i] = float(dy[i]);

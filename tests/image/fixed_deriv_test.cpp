@@ -117,6 +117,12 @@ TEST(DerivBorder, MatchesMasks8u16s)
         checkAgainstReference(c);
 }
 
+TEST(DerivBorder, EveryWidth3x3Of8u)
+{
+    for (const auto& c : k8u)
+        checkEveryWidth8u(c.name, c.fn, c.mask);
+}
+
 TEST(DerivBorder, MatchesMasks16sSaturated)
 {
     for (const auto& c : k16s)

@@ -121,4 +121,43 @@ inline const std::vector<RoiSize>& derivSizes()
     return s;
 }
 
+// A 3x3 filter of 8u to 16s at every width from 1 to 70 (the 16- and
+// 32-column steps, their tails and the edge columns), short heights, each
+// border kind with each side in memory or not, over random bytes and over
+// bytes of only 0 and 255 (the largest sums), against the plain correlation.
+template <class Fn>
+void checkEveryWidth8u(const std::string& name, Fn fn, const int* mask)
+{
+    std::mt19937 rng(70);
+    std::vector<int> words = {0xF0};
+    for (const int kind : {1, 3, 6})
+        for (const int sides : {0x00, 0x40, 0x80, 0xC0, 0x30})
+            words.push_back(kind | sides);
+    for (const bool extremes : {false, true})
+        for (int w = 1; w <= 70; ++w)
+            for (const int h : {1, 2, 4})
+                for (const int word : words) {
+                    SourceImage<uint8_t> src = derivSource<uint8_t>(w, h, rng);
+                    if (extremes)
+                        for (auto& v : src.data)
+                            v = v & 1 ? 255 : 0;
+                    const uint8_t value = extremes ? 255 : 9;
+                    GuardedImage<int16_t> dst(w, h, 1);
+                    uint8_t buf[64];
+                    const auto before = dst.snapshot();
+                    ASSERT_EQ(fn(src.region(), src.step(), dst.ptr(), dst.step(), RoiSize{w, h}, 33, word, value, buf),
+                              StatusOk);
+                    const std::string what = name + " " + sizeName(RoiSize{w, h}) + " word " + std::to_string(word)
+                        + (extremes ? " extremes" : "");
+                    dst.expectOnlyRegion(before, 0, what);
+                    expectImage(dst, 1,
+                                [&](int x, int y, int) {
+                                    return saturateTo<int16_t>(derivRef(src, x, y, mask, 3, word, double(value)));
+                                },
+                                what);
+                    if (::testing::Test::HasFailure())
+                        return;
+                }
+}
+
 } // namespace zyltest

@@ -125,6 +125,12 @@ TEST(SobelBorder, MatchesMasks8u16s)
         checkAgainstReference(c);
 }
 
+TEST(SobelBorder, EveryWidth3x3Of8u)
+{
+    for (const auto& c : k8u)
+        checkEveryWidth8u(c.name, c.fn, c.m3);
+}
+
 TEST(SobelBorder, MatchesMasks16sSaturated)
 {
     for (const auto& c : k16s)
@@ -169,6 +175,66 @@ TEST(SobelBorder, FloatSumsWithinBound)
                     ASSERT_NEAR(out[size_t(y) * roi.width + x], want, mag * 8 * 0x1p-24) << c.name << " " << mask;
                 }
         }
+}
+
+// Random floats, every border word: the same bits as the separable sums in
+// the filters' order, whether a pixel lies in the vector middle or at an
+// edge: the row factor of each source row (taps from the left, zero weights
+// left out), then the column factor over those row sums (rows from the top),
+// each step rounded to float.
+TEST(SobelBorder, FloatSumOrder)
+{
+    struct Case {
+        const char* name;
+        SobelFn<float, float> fn;
+        int k;
+        int h[5], v[5];
+    };
+    const Case cases[] = {
+        {"Horiz", zyliFilterSobelHorizBorder_32f_C1R, 3, {1, 2, 1}, {-1, 0, 1}},
+        {"Vert", zyliFilterSobelVertBorder_32f_C1R, 3, {1, 0, -1}, {1, 2, 1}},
+        {"Horiz", zyliFilterSobelHorizBorder_32f_C1R, 5, {1, 4, 6, 4, 1}, {-1, -2, 0, 2, 1}},
+        {"Vert", zyliFilterSobelVertBorder_32f_C1R, 5, {1, 2, 0, -2, -1}, {1, 4, 6, 4, 1}},
+        {"VertSecond", zyliFilterSobelVertSecondBorder_32f_C1R, 5, {1, 0, -2, 0, 1}, {1, 4, 6, 4, 1}},
+    };
+    std::mt19937 rng(31);
+    const float value = 0.3f;
+    for (const Case& c : cases)
+        for (const int w : {1, 2, 3, 5, 8, 9, 16, 17, 31, 33, 67})
+            for (const int h : {1, 2, 3, 6})
+                for (const int word : derivWords(true)) {
+                    const RoiSize roi{w, h};
+                    SourceImage<float> src(w, h, 1, 2, rng, 1000.0);
+                    std::vector<float> out(size_t(w) * h);
+                    std::vector<uint8_t> buf(size_t(sobelBufferSize<float, float>(roi, c.k * 11)));
+                    ASSERT_EQ(c.fn(src.region(), src.step(), out.data(), w * 4, roi, c.k * 11, word, value,
+                                   buf.data()),
+                              StatusOk);
+                    const int r = c.k / 2;
+                    for (int y = 0; y < h; ++y)
+                        for (int x = 0; x < w; ++x) {
+                            float o = 0;
+                            bool firstRow = true;
+                            for (int i = 0; i < c.k; ++i) {
+                                if (c.v[i] == 0)
+                                    continue;
+                                float a = 0;
+                                bool first = true;
+                                for (int j = 0; j < c.k; ++j) {
+                                    if (c.h[j] == 0)
+                                        continue;
+                                    const float p = float(derivPixel(src, x + j - r, y + i - r, word, value));
+                                    a = first ? float(c.h[j]) * p : a + float(c.h[j]) * p;
+                                    first = false;
+                                }
+                                o = firstRow ? float(c.v[i]) * a : o + float(c.v[i]) * a;
+                                firstRow = false;
+                            }
+                            ASSERT_TRUE(sameBits(out[size_t(y) * w + x], o))
+                                << c.name << " " << c.k << " " << sizeName(roi) << " word " << word << " at " << x
+                                << "," << y << ": " << out[size_t(y) * w + x] << " want " << o;
+                        }
+                }
 }
 
 // The worked 3x3 region (1 2 3 / 4 5 6 / 7 8 9) of 16-bit pixels.

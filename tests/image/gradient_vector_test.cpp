@@ -46,14 +46,16 @@ struct GradCase {
 };
 
 template <class S, class D>
-void checkOperator(const GradCase<S, D>& gc)
+void checkOperator(const GradCase<S, D>& gc,
+                   const std::vector<RoiSize>& sizes = {{1, 1}, {2, 5}, {7, 1}, {9, 9}, {300, 3}},
+                   const std::vector<int>& words = {0x01, 0x03, 0x06, 0xF0, 0x53, 0xA6})
 {
     std::mt19937 rng(451);
     const std::vector<int> masks = gc.op == 2 ? std::vector<int>{33, 55} : std::vector<int>{33};
     for (const int ch : {1, 3})
-        for (const RoiSize roi : {RoiSize{1, 1}, RoiSize{2, 5}, RoiSize{7, 1}, RoiSize{9, 9}, RoiSize{300, 3}})
+        for (const RoiSize roi : sizes)
             for (const int mask : masks)
-                for (const int word : {0x01, 0x03, 0x06, 0xF0, 0x53, 0xA6})
+                for (const int word : words)
                     for (const int norm : {2, 4}) {
                         SourceImage<S> src = derivSource<S>(roi.width, roi.height, rng, ch);
                         if constexpr (std::is_same_v<S, uint16_t>)
@@ -165,6 +167,18 @@ TEST(GradientVector, Float32f)
 {
     for (const auto& c : k32f)
         checkOperator(c);
+}
+
+// Rows wider than the engine's strips (a few hundred to a few thousand
+// columns, by type, channels and mask): the strips' seams.
+TEST(GradientVector, WideRowsInStrips)
+{
+    const std::vector<RoiSize> wide = {{4200, 2}};
+    const std::vector<int> words = {0x01, 0x53};
+    checkOperator(k8u[2], wide, words);
+    checkOperator(k16s[2], wide, words);
+    checkOperator(k16u[2], wide, words);
+    checkOperator(k32f[2], wide, words);
 }
 
 // Worked values: ramps, rounded magnitudes, the channel tie rule.
