@@ -330,10 +330,10 @@ struct Rec8 {
 
 inline void loadRecords(const FGMMState* s, int k, int64_t p, Rec8& r)
 {
-    alignas(32) int32_t idx[8];
-    _mm256_store_si256(reinterpret_cast<__m256i*>(idx), _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s->index[k] + p)));
+    const int32_t* idx = s->index[k] + p;
+    float* const* planes = s->records;
     for (int i = 0; i < 8; ++i)
-        r.at[i] = s->records[idx[i]] + 4 * (p + i);
+        r.at[i] = planes[idx[i]] + 4 * (p + i);
     const __m256 t0 = _mm256_insertf128_ps(_mm256_castps128_ps256(_mm_loadu_ps(r.at[0])), _mm_loadu_ps(r.at[4]), 1);
     const __m256 t1 = _mm256_insertf128_ps(_mm256_castps128_ps256(_mm_loadu_ps(r.at[1])), _mm_loadu_ps(r.at[5]), 1);
     const __m256 t2 = _mm256_insertf128_ps(_mm256_castps128_ps256(_mm_loadu_ps(r.at[2])), _mm_loadu_ps(r.at[6]), 1);
@@ -353,11 +353,17 @@ inline void storeRecords(const Rec8& r, int bits)
     const __m256 u2 = _mm256_unpacklo_ps(r.m[2], r.v), u3 = _mm256_unpackhi_ps(r.m[2], r.v);
     const __m256 t[4] = {_mm256_shuffle_ps(u0, u2, 0x44), _mm256_shuffle_ps(u0, u2, 0xEE),
                          _mm256_shuffle_ps(u1, u3, 0x44), _mm256_shuffle_ps(u1, u3, 0xEE)};
-    for (int i = 0; i < 4; ++i) {
-        if (bits & (1 << i))
+    if (bits == 0xFF) {
+        for (int i = 0; i < 4; ++i) {
             _mm_storeu_ps(r.at[i], _mm256_castps256_ps128(t[i]));
-        if (bits & (16 << i))
             _mm_storeu_ps(r.at[i + 4], _mm256_extractf128_ps(t[i], 1));
+        }
+        return;
+    }
+    // Masked stores: which lanes matched is data, not a pattern to predict.
+    for (int i = 0; i < 4; ++i) {
+        _mm_maskstore_ps(r.at[i], _mm_set1_epi32(-((bits >> i) & 1)), _mm256_castps256_ps128(t[i]));
+        _mm_maskstore_ps(r.at[i + 4], _mm_set1_epi32(-((bits >> (i + 4)) & 1)), _mm256_extractf128_ps(t[i], 1));
     }
 }
 
@@ -444,6 +450,12 @@ void group8(const FGMMState* s, int64_t p0, const uint8_t* src, uint8_t* mask, c
         }
         const __m256 pruned = _mm256_cmp_ps(floorW, w, _CMP_GT_OQ);
         const __m256 kept = _mm256_andnot_ps(pruned, w);
+        if ((liveBits & ~hereBits) == 0xFF) {  // the common rank: every lane decays
+            _mm256_storeu_ps(wp, kept);
+            active = _mm256_add_epi32(active, _mm256_castps_si256(pruned));
+            S = _mm256_add_ps(S, kept);
+            continue;
+        }
         const __m256 live = lanes(liveBits);
         const int storeBits = liveBits & ~hereBits;
         if (storeBits)
@@ -490,22 +502,21 @@ void group8(const FGMMState* s, int64_t p0, const uint8_t* src, uint8_t* mask, c
     }
     const __m128i c16 = _mm_packs_epi32(_mm256_castsi256_si128(count), _mm256_extracti128_si256(count, 1));
     _mm_storel_epi64(reinterpret_cast<__m128i*>(s->counts + p0), _mm_packus_epi16(c16, c16));
-    if (!s->shadowEnabled) {
-        for (int i = 0; i < 8; ++i)
-            mask[i] = backgroundBits & (1 << i) ? 0 : 255;
+    // 0 for background, else 255; then the shadow walk where it is on.
+    const __m256i fg = _mm256_castps_si256(_mm256_xor_ps(lanes(backgroundBits), _mm256_castsi256_ps(_mm256_set1_epi32(-1))));
+    const __m128i f16 = _mm_packs_epi32(_mm256_castsi256_si128(fg), _mm256_extracti128_si256(fg, 1));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(mask), _mm_packs_epi16(f16, f16));
+    const int walkBits = s->shadowEnabled ? ~backgroundBits & 0xFF : 0;
+    if (walkBits == 0)
         return;
-    }
     if (!newBits)
         for (int j = 0; j < 3; ++j)
             _mm256_store_ps(cf[j], c[j]);
-    for (int i = 0; i < 8; ++i) {
-        if (backgroundBits & (1 << i)) {
-            mask[i] = 0;
-            continue;
+    for (int i = 0; i < 8; ++i)
+        if (walkBits & (1 << i)) {
+            const float ci[3] = {cf[0][i], cf[1][i], cf[2][i]};
+            mask[i] = shadowOrForeground<true>(Px{s, p0 + i}, ci, std::min(cnt[i], K), s);
         }
-        const float ci[3] = {cf[0][i], cf[1][i], cf[2][i]};
-        mask[i] = shadowOrForeground<true>(Px{s, p0 + i}, ci, std::min(cnt[i], K), s);
-    }
 }
 #endif
 
