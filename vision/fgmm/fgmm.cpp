@@ -8,7 +8,11 @@
 // that reordering by weight moves only weights and indexes. Pixels are
 // taken in groups of four from a row's start, which step through the ranks
 // in lock step (the group rule), and one by one after that; the two rules
-// differ in the points the group comments name.
+// differ in the points the group comments name. With vectors, two groups
+// share eight lanes (weights and indexes straight from their planes, the
+// records of a rank transposed in and out), every group-wide decision taken
+// per half; the scalar group rule stays for the rest of a row and for the
+// test that holds the two to the same bits.
 #include "vision/fgmm/fgmm.h"
 
 #include "vision/frame/frame.h"
