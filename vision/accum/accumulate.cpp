@@ -211,9 +211,10 @@ void accRow(const S* s1, const S* s2, const uint8_t* m, const float* acc, float*
             for (int i = 0; i < 4; ++i) {
                 const V mv = _mm256_castsi256_ps(_mm256_cvtepi8_epi32(q[i]));
                 V x2 = _mm256_setzero_ps();
+                const int64_t at = x + 8 * i;
                 if constexpr (kTwo)
-                    x2 = load8(b + x + 8 * i);
-                _mm256_storeu_ps(D + x + 8 * i, Op::v(_mm256_loadu_ps(A + x + 8 * i), load8(a + x + 8 * i), x2, mv, al));
+                    x2 = load8(b + at);
+                _mm256_storeu_ps(D + at, Op::v(_mm256_loadu_ps(A + at), load8(a + at), x2, mv, al));
             }
         }
         for (; x + 8 <= w; x += 8) {

@@ -443,8 +443,9 @@ void group8(const FGMMState* s, int64_t p0, const uint8_t* src, uint8_t* mask, c
                 matchedBits |= hereBits;
                 int walkBits = perGroup(hereBits);
                 for (int j = k - 1; j >= 0 && walkBits; --j) {
+                    const __m256 wj = _mm256_loadu_ps(s->weights[j] + p0);
                     const __m256 up = _mm256_and_ps(_mm256_and_ps(here, lanes(walkBits)),
-                                                    _mm256_cmp_ps(wMatch, _mm256_loadu_ps(s->weights[j] + p0), _CMP_GE_OQ));
+                                                    _mm256_cmp_ps(wMatch, wj, _CMP_GE_OQ));
                     const int upBits = bitsOf(up);
                     if (upBits)
                         swapRanks8(s, j, p0, up);
@@ -507,7 +508,7 @@ void group8(const FGMMState* s, int64_t p0, const uint8_t* src, uint8_t* mask, c
     const __m128i c16 = _mm_packs_epi32(_mm256_castsi256_si128(count), _mm256_extracti128_si256(count, 1));
     _mm_storel_epi64(reinterpret_cast<__m128i*>(s->counts + p0), _mm_packus_epi16(c16, c16));
     // 0 for background, else 255; then the shadow walk where it is on.
-    const __m256i fg = _mm256_castps_si256(_mm256_xor_ps(lanes(backgroundBits), _mm256_castsi256_ps(_mm256_set1_epi32(-1))));
+    const __m256i fg = _mm256_xor_si256(_mm256_castps_si256(lanes(backgroundBits)), _mm256_set1_epi32(-1));
     const __m128i f16 = _mm_packs_epi32(_mm256_castsi256_si128(fg), _mm256_extracti128_si256(fg, 1));
     _mm_storel_epi64(reinterpret_cast<__m128i*>(mask), _mm_packs_epi16(f16, f16));
     const int walkBits = s->shadowEnabled ? ~backgroundBits & 0xFF : 0;
