@@ -3,7 +3,10 @@
 #include "vision/vision_kit.h"
 
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <utility>
+#include <vector>
 
 using namespace zyltest;
 
@@ -119,6 +122,53 @@ TEST(MotionHistory, StampsClearsAndKeeps)
     checkMotion<uint8_t>(zyliUpdateMotionHistory_8u32f_C1IR, "8u32f");
     checkMotion<uint16_t>(zyliUpdateMotionHistory_16u32f_C1IR, "16u32f");
     checkMotion<float>(zyliUpdateMotionHistory_32f_C1IR, "32f");
+}
+
+// Every width from 1 to 70 (whole blocks, part blocks and tails, from
+// unaligned starts) against the rule bit for bit, with special silhouette
+// and history values and limits that are NaN or infinite.
+template <class S>
+void checkMotionWidths(Motion<S> fn, const char* name)
+{
+    const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+    const float histories[] = {0.0f, -0.0f, 7.4f, 7.5f, 7.6f, 12.0f, -inf, inf, nan, -nan, 1e-40f};
+    S sils[] = {S(0), S(1), S(0), S(0), S(255), S(0)};
+    if constexpr (std::is_same_v<S, float>) {
+        sils[2] = -0.0f, sils[3] = 1e-40f, sils[4] = nan, sils[5] = -inf;
+    }
+    // (timestamp, duration): a plain limit, a NaN limit from inf - inf, a
+    // NaN timestamp, limits of -inf and +inf.
+    const std::pair<float, float> stamps[] = {{10.0f, 2.5f}, {inf, inf}, {nan, 1.0f}, {3.0f, inf}, {inf, 0.0f}};
+    std::uniform_int_distribution<int> pick(0, 1 << 20);
+    for (int width = 1; width <= 70; ++width)
+        for (auto [ts, dur] : stamps) {
+            const int height = 2, off = width % 3;
+            const int32_t silStep = int32_t(sizeof(S)) * (width + 5), mhiStep = 4 * (width + 3);
+            std::vector<S> s(size_t(silStep / int32_t(sizeof(S))) * height + 3);
+            std::vector<float> h(size_t(mhiStep / 4) * height + 3);
+            for (auto& v : s)
+                v = sils[size_t(pick(rng())) % std::size(sils)];
+            for (auto& v : h)
+                v = histories[size_t(pick(rng())) % std::size(histories)];
+            std::vector<float> want = h;
+            const float limit = ts - dur;
+            for (int y = 0; y < height; ++y)
+                for (int x = 0; x < width; ++x) {
+                    const size_t si = size_t(off) + size_t(y) * size_t(silStep / int32_t(sizeof(S))) + size_t(x);
+                    float& v = want[size_t(off) + size_t(y) * size_t(mhiStep / 4) + size_t(x)];
+                    v = s[si] != S(0) ? ts : v < limit ? 0.0f : v;
+                }
+            ASSERT_EQ(fn(s.data() + off, silStep, h.data() + off, mhiStep, {width, height}, ts, dur), StatusOk);
+            ASSERT_EQ(std::memcmp(h.data(), want.data(), 4 * h.size()), 0)
+                << name << " width " << width << " timestamp " << ts << " duration " << dur;
+        }
+}
+
+TEST(MotionHistory, EveryWidthAndSpecialLimitsBitForBit)
+{
+    checkMotionWidths<uint8_t>(zyliUpdateMotionHistory_8u32f_C1IR, "8u32f");
+    checkMotionWidths<uint16_t>(zyliUpdateMotionHistory_16u32f_C1IR, "16u32f");
+    checkMotionWidths<float>(zyliUpdateMotionHistory_32f_C1IR, "32f");
 }
 
 TEST(MotionHistory, ZerosDurationAndChecks)

@@ -171,6 +171,52 @@ TYPED_TEST(Accumulate, EveryPixelByItsRule)
         }
 }
 
+// Infinities, NaNs, signed zeros, extremes and denormals in sources and
+// accumulators, every kind of mask byte and weights of 0, 1 and beyond,
+// through whole vector blocks, part blocks and the tail: every pixel by its
+// rule (any two NaNs agree: which of two NaN inputs an operation returns is
+// the compiler's choice of operand order).
+TYPED_TEST(Accumulate, SpecialValuesInEveryBlock)
+{
+    using T = TypeParam;
+    const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+    const float big = std::numeric_limits<float>::max();
+    std::vector<T> sources;
+    if constexpr (std::is_same_v<T, float>)
+        sources = {0.0f, -0.0f, 1.5f, -2.25f, inf, -inf, nan, big, -big, 1e-40f, 4097.0f};
+    else
+        sources = {T(0), T(1), T(128), std::numeric_limits<T>::max(), T(std::numeric_limits<T>::max() - 1)};
+    const float accs0[] = {0.0f, -0.0f, 3.0f, -7.5f, inf, -inf, nan, big, -big, 1e-40f, -16785409.0f};
+    const uint8_t masks[] = {0, 1, 128, 255};
+    std::uniform_int_distribution<size_t> pick(0, 1 << 20);
+    const RoiSize roi{75, 2};  // two blocks of 32, one of 8, three pixels
+    for (float alpha : {0.3f, 0.0f, 1.0f, -2.0f, inf})
+        for (const auto& f : accs<T>()) {
+            GuardedImage<T> a(roi.width, roi.height, 1), b(roi.width, roi.height, 1);
+            a.fill([&](int, int, int) { return sources[pick(rng()) % sources.size()]; });
+            b.fill([&](int, int, int) { return sources[pick(rng()) % sources.size()]; });
+            GuardedImage<float> acc(roi.width, roi.height, 1), dst(roi.width, roi.height, 1);
+            acc.fill([&](int, int, int) { return accs0[pick(rng()) % std::size(accs0)]; });
+            GuardedImage<uint8_t> m(roi.width, roi.height, 1);
+            m.fill([&](int, int, int) { return masks[pick(rng()) % std::size(masks)]; });
+            const GuardedImage<float> before = acc;
+            ASSERT_EQ(f.call(a.ptr(), a.step(), b.ptr(), b.step(), m.ptr(), m.step(), acc.ptr(), acc.step(), dst.ptr(),
+                             dst.step(), roi, alpha),
+                      StatusOk)
+                << f.name;
+            const GuardedImage<float>& out = f.separate ? dst : acc;
+            for (int y = 0; y < roi.height; ++y)
+                for (int x = 0; x < roi.width; ++x) {
+                    const float want = f.rule(before.at(x, y), float(a.at(x, y)), float(b.at(x, y)), m.at(x, y) != 0,
+                                              alpha);
+                    const float got = out.at(x, y);
+                    ASSERT_TRUE(sameBits(got, want) || (std::isnan(got) && std::isnan(want)))
+                        << f.name << " alpha " << alpha << " at (" << x << ", " << y << "): got " << got << ", want "
+                        << want;
+                }
+        }
+}
+
 TYPED_TEST(Accumulate, ArgumentChecksInOrder)
 {
     using T = TypeParam;

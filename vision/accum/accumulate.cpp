@@ -10,24 +10,54 @@
 #include <cmath>
 #include <cstdint>
 
+#if defined(__AVX2__)
+#include <immintrin.h>
+#endif
+
 namespace {
+
+#if defined(__AVX2__)
+// The rules on eight lanes (v beside each f), each operation the scalar
+// rule's own; m is all-ones in the lanes whose mask byte is not zero, so a
+// pick with 0 is an and and a pick of two values a blend.
+using V = __m256;
+inline V one8()
+{
+    return _mm256_set1_ps(1.0f);
+}
+#endif
 
 // Per-pixel rules: A the accumulator pixel, x1 and x2 the sources as float,
 // m the mask byte, alpha the weight.
 struct AddIR {
     static float f(float A, float x, float, uint8_t, float) { return A + x; }
+#if defined(__AVX2__)
+    static V v(V A, V x, V, V, V) { return _mm256_add_ps(A, x); }
+#endif
 };
 struct AddIntIMR {
     static float f(float A, float x, float, uint8_t m, float) { return owncvPick(m != 0, A + x, A); }
+#if defined(__AVX2__)
+    static V v(V A, V x, V, V m, V) { return _mm256_blendv_ps(A, _mm256_add_ps(A, x), m); }
+#endif
 };
 struct Add32fIMR {
     static float f(float A, float x, float, uint8_t m, float) { return std::fma(owncvPick(m != 0, 1.0f, 0.0f), x, A); }
+#if defined(__AVX2__)
+    static V v(V A, V x, V, V m, V) { return _mm256_fmadd_ps(_mm256_and_ps(m, one8()), x, A); }
+#endif
 };
 struct SquareIR {
     static float f(float A, float x, float, uint8_t, float) { return std::fma(x, x, A); }
+#if defined(__AVX2__)
+    static V v(V A, V x, V, V, V) { return _mm256_fmadd_ps(x, x, A); }
+#endif
 };
 struct SquareIntIMR {
     static float f(float A, float x, float, uint8_t m, float) { return std::fma(owncvPick(m != 0, x, 0.0f), x, A); }
+#if defined(__AVX2__)
+    static V v(V A, V x, V, V m, V) { return _mm256_fmadd_ps(_mm256_and_ps(m, x), x, A); }
+#endif
 };
 struct Square32fIMR {
     static float f(float A, float x, float, uint8_t m, float)
@@ -35,18 +65,30 @@ struct Square32fIMR {
         const float s = x * x;  // rounded on its own, unlike the unmasked form
         return std::fma(owncvPick(m != 0, 1.0f, 0.0f), s, A);
     }
+#if defined(__AVX2__)
+    static V v(V A, V x, V, V m, V) { return _mm256_fmadd_ps(_mm256_and_ps(m, one8()), _mm256_mul_ps(x, x), A); }
+#endif
 };
 struct ProductIR {
     static float f(float A, float x1, float x2, uint8_t, float) { return std::fma(x1, x2, A); }
+#if defined(__AVX2__)
+    static V v(V A, V x1, V x2, V, V) { return _mm256_fmadd_ps(x1, x2, A); }
+#endif
 };
 struct ProductIntIMR {
     static float f(float A, float x1, float x2, uint8_t m, float) { return std::fma(owncvPick(m != 0, x1, 0.0f), x2, A); }
+#if defined(__AVX2__)
+    static V v(V A, V x1, V x2, V m, V) { return _mm256_fmadd_ps(_mm256_and_ps(m, x1), x2, A); }
+#endif
 };
 struct Product32fIMR {
     static float f(float A, float x1, float x2, uint8_t m, float)
     {
         return std::fma(x1 * owncvPick(m != 0, 1.0f, 0.0f), x2, A);
     }
+#if defined(__AVX2__)
+    static V v(V A, V x1, V x2, V m, V) { return _mm256_fmadd_ps(_mm256_mul_ps(x1, _mm256_and_ps(m, one8())), x2, A); }
+#endif
 };
 struct WeightedIR {
     static float f(float A, float x, float, uint8_t, float alpha)
@@ -54,6 +96,9 @@ struct WeightedIR {
         const float d = x - A;
         return std::fma(alpha, d, A);
     }
+#if defined(__AVX2__)
+    static V v(V A, V x, V, V, V alpha) { return _mm256_fmadd_ps(alpha, _mm256_sub_ps(x, A), A); }
+#endif
 };
 struct WeightedIMR {
     static float f(float A, float x, float, uint8_t m, float alpha)
@@ -61,6 +106,9 @@ struct WeightedIMR {
         const float d = x - A;
         return std::fma(owncvPick(m != 0, alpha, 0.0f), d, A);
     }
+#if defined(__AVX2__)
+    static V v(V A, V x, V, V m, V alpha) { return _mm256_fmadd_ps(_mm256_and_ps(m, alpha), _mm256_sub_ps(x, A), A); }
+#endif
 };
 struct WeightedR {
     static float f(float, float x1, float x2, uint8_t, float alpha)
@@ -68,6 +116,9 @@ struct WeightedR {
         const float d = x1 - x2;
         return std::fma(alpha, d, x2);
     }
+#if defined(__AVX2__)
+    static V v(V, V x1, V x2, V, V alpha) { return _mm256_fmadd_ps(alpha, _mm256_sub_ps(x1, x2), x2); }
+#endif
 };
 
 // Which inputs a form compares with the accumulator before choosing the
@@ -109,6 +160,30 @@ inline bool meets(Span a, Span b)
     return a.lo < b.hi && b.lo < a.hi;
 }
 
+#if defined(__AVX2__)
+// Eight source pixels as floats (exact for the integer types).
+inline V load8(const uint8_t* p)
+{
+    return _mm256_cvtepi32_ps(_mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p))));
+}
+inline V load8(const uint16_t* p)
+{
+    return _mm256_cvtepi32_ps(_mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p))));
+}
+inline V load8(const float* p)
+{
+    return _mm256_loadu_ps(p);
+}
+
+// All-ones in the lanes of the eight mask bytes that are not zero.
+inline V set8(const uint8_t* m)
+{
+    const __m256i v = _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(m)));
+    const __m256i off = _mm256_cmpeq_epi32(v, _mm256_setzero_si256());
+    return _mm256_castsi256_ps(_mm256_xor_si256(off, _mm256_set1_epi32(-1)));
+}
+#endif
+
 // One row; kRestrict promises the compiler that no input meets the output.
 // The three-image form reads no accumulator (acc is its second source,
 // which its rule ignores in that place).
@@ -121,7 +196,37 @@ void accRow(const S* s1, const S* s2, const uint8_t* m, const float* acc, float*
         const uint8_t* __restrict mk = m;
         const float* __restrict A = acc;
         float* __restrict D = dst;
-        for (int64_t x = 0; x < w; ++x)
+        int64_t x = 0;
+#if defined(__AVX2__)
+        const V al = _mm256_set1_ps(alpha), all = _mm256_castsi256_ps(_mm256_set1_epi32(-1));
+        for (; x + 32 <= w; x += 32) {
+            // 32 pixels: the mask bytes compared once, widened a quarter at a time.
+            __m256i on = _mm256_set1_epi32(-1);
+            if constexpr (kMasked)
+                on = _mm256_xor_si256(_mm256_cmpeq_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(mk + x)),
+                                                        _mm256_setzero_si256()),
+                                      on);
+            const __m128i lo = _mm256_castsi256_si128(on), hi = _mm256_extracti128_si256(on, 1);
+            const __m128i q[4] = {lo, _mm_srli_si128(lo, 8), hi, _mm_srli_si128(hi, 8)};
+            for (int i = 0; i < 4; ++i) {
+                const V mv = _mm256_castsi256_ps(_mm256_cvtepi8_epi32(q[i]));
+                V x2 = _mm256_setzero_ps();
+                const int64_t at = x + 8 * i;
+                if constexpr (kTwo)
+                    x2 = load8(b + at);
+                _mm256_storeu_ps(D + at, Op::v(_mm256_loadu_ps(A + at), load8(a + at), x2, mv, al));
+            }
+        }
+        for (; x + 8 <= w; x += 8) {
+            V mv = all, x2 = _mm256_setzero_ps();
+            if constexpr (kMasked)
+                mv = set8(mk + x);
+            if constexpr (kTwo)
+                x2 = load8(b + x);
+            _mm256_storeu_ps(D + x, Op::v(_mm256_loadu_ps(A + x), load8(a + x), x2, mv, al));
+        }
+#endif
+        for (; x < w; ++x)
             D[x] = Op::f(A[x], float(a[x]), kTwo ? float(b[x]) : 0.0f, kMasked ? mk[x] : uint8_t(1), alpha);
     } else {
         for (int64_t x = 0; x < w; ++x)

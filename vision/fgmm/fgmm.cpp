@@ -8,7 +8,13 @@
 // that reordering by weight moves only weights and indexes. Pixels are
 // taken in groups of four from a row's start, which step through the ranks
 // in lock step (the group rule), and one by one after that; the two rules
-// differ in the points the group comments name.
+// differ in the points the group comments name. With vectors, two groups
+// share eight lanes (weights and indexes straight from their planes, the
+// records of a rank transposed in and out), every group-wide decision taken
+// per half; the scalar group rule stays for the rest of a row and for the
+// test that holds the two to the same bits.
+#include "vision/fgmm/fgmm.h"
+
 #include "vision/frame/frame.h"
 
 #include "zylsignal.h"
@@ -19,26 +25,10 @@
 #include <cstdint>
 #include <cstring>
 
-struct FGMMState {
-    uint32_t frame;
-    uint8_t* counts;
-    int32_t learnWindow;
-    float initialVariance;
-    float minVariance;
-    float maxVariance;
-    float backgroundFactor;
-    float backgroundWeight;
-    float matchFactor;
-    float weightPrior;
-    int32_t gaussCount;
-    uint8_t shadowLabel;
-    uint8_t shadowEnabled;
-    float shadowMinRatio;
-    int32_t maxGauss;
-    float** weights;
-    float** records;  // four floats a pixel: means of the three channels, variance
-    int32_t** index;
-};
+#if defined(__AVX2__)
+#include <immintrin.h>
+#endif
+
 
 namespace {
 
@@ -58,12 +48,6 @@ int64_t bufferSize(RoiSize roi, int32_t K)
     const uint64_t size = ((((8 * M + 62) & ~uint64_t(63)) + N + 3 * T + 191) & ~uint64_t(31)) +
                           ((16 * M + 31) & ~uint64_t(31)) + 256;
     return size > uint64_t(INT32_MAX) ? -1 : int64_t(size);
-}
-
-FGMMState* aligned(void* buffer)
-{
-    const uintptr_t p = (reinterpret_cast<uintptr_t>(buffer) + 31) & ~uintptr_t(31);
-    return reinterpret_cast<FGMMState*>(p);
 }
 
 void applyParams(FGMMState* s, const FGMMParams* p)
@@ -307,7 +291,277 @@ void group4(const FGMMState* s, int64_t p0, const uint8_t* src, uint8_t* mask, c
     }
 }
 
+#if defined(__AVX2__)
+// Two groups of four side by side in eight lanes: every group-wide
+// decision (ranks visited, the move-up walk) is taken per half.
+inline int perGroup(int bits)
+{
+    return (bits & 0x0F ? 0x0F : 0) | (bits & 0xF0 ? 0xF0 : 0);
+}
+
+inline __m256 lanes(int bits)
+{
+    const __m256i sel = _mm256_setr_epi32(1, 2, 4, 8, 16, 32, 64, 128);
+    return _mm256_castsi256_ps(_mm256_cmpeq_epi32(_mm256_and_si256(_mm256_set1_epi32(bits), sel), sel));
+}
+
+inline int bitsOf(__m256 m)
+{
+    return _mm256_movemask_ps(m);
+}
+
+// Swaps ranks j and j + 1 (weights and indexes) in the given lanes.
+inline void swapRanks8(const FGMMState* s, int j, int64_t p, __m256 m)
+{
+    float* a = s->weights[j] + p;
+    float* b = s->weights[j + 1] + p;
+    const __m256 wa = _mm256_loadu_ps(a), wb = _mm256_loadu_ps(b);
+    _mm256_storeu_ps(a, _mm256_blendv_ps(wa, wb, m));
+    _mm256_storeu_ps(b, _mm256_blendv_ps(wb, wa, m));
+    float* ia = reinterpret_cast<float*>(s->index[j] + p);
+    float* ib = reinterpret_cast<float*>(s->index[j + 1] + p);
+    const __m256 xa = _mm256_loadu_ps(ia), xb = _mm256_loadu_ps(ib);
+    _mm256_storeu_ps(ia, _mm256_blendv_ps(xa, xb, m));
+    _mm256_storeu_ps(ib, _mm256_blendv_ps(xb, xa, m));
+}
+
+// The records of rank k of eight pixels, as planes of first, second and
+// third means and variances.
+struct Rec8 {
+    __m256 m[3], v;
+    float* at[8];
+};
+
+inline void loadRecords(const FGMMState* s, int k, int64_t p, Rec8& r)
+{
+    const int32_t* idx = s->index[k] + p;
+    float* const* planes = s->records;
+    for (int i = 0; i < 8; ++i)
+        r.at[i] = planes[idx[i]] + 4 * (p + i);
+    const __m256 t0 = _mm256_insertf128_ps(_mm256_castps128_ps256(_mm_loadu_ps(r.at[0])), _mm_loadu_ps(r.at[4]), 1);
+    const __m256 t1 = _mm256_insertf128_ps(_mm256_castps128_ps256(_mm_loadu_ps(r.at[1])), _mm_loadu_ps(r.at[5]), 1);
+    const __m256 t2 = _mm256_insertf128_ps(_mm256_castps128_ps256(_mm_loadu_ps(r.at[2])), _mm_loadu_ps(r.at[6]), 1);
+    const __m256 t3 = _mm256_insertf128_ps(_mm256_castps128_ps256(_mm_loadu_ps(r.at[3])), _mm_loadu_ps(r.at[7]), 1);
+    const __m256 u0 = _mm256_unpacklo_ps(t0, t1), u1 = _mm256_unpackhi_ps(t0, t1);
+    const __m256 u2 = _mm256_unpacklo_ps(t2, t3), u3 = _mm256_unpackhi_ps(t2, t3);
+    r.m[0] = _mm256_castpd_ps(_mm256_unpacklo_pd(_mm256_castps_pd(u0), _mm256_castps_pd(u2)));
+    r.m[1] = _mm256_castpd_ps(_mm256_unpackhi_pd(_mm256_castps_pd(u0), _mm256_castps_pd(u2)));
+    r.m[2] = _mm256_castpd_ps(_mm256_unpacklo_pd(_mm256_castps_pd(u1), _mm256_castps_pd(u3)));
+    r.v = _mm256_castpd_ps(_mm256_unpackhi_pd(_mm256_castps_pd(u1), _mm256_castps_pd(u3)));
+}
+
+// Writes the records of the given lanes back.
+inline void storeRecords(const Rec8& r, int bits)
+{
+    const __m256 u0 = _mm256_unpacklo_ps(r.m[0], r.m[1]), u1 = _mm256_unpackhi_ps(r.m[0], r.m[1]);
+    const __m256 u2 = _mm256_unpacklo_ps(r.m[2], r.v), u3 = _mm256_unpackhi_ps(r.m[2], r.v);
+    const __m256 t[4] = {_mm256_shuffle_ps(u0, u2, 0x44), _mm256_shuffle_ps(u0, u2, 0xEE),
+                         _mm256_shuffle_ps(u1, u3, 0x44), _mm256_shuffle_ps(u1, u3, 0xEE)};
+    if (bits == 0xFF) {
+        for (int i = 0; i < 4; ++i) {
+            _mm_storeu_ps(r.at[i], _mm256_castps256_ps128(t[i]));
+            _mm_storeu_ps(r.at[i + 4], _mm256_extractf128_ps(t[i], 1));
+        }
+        return;
+    }
+    // Masked stores: which lanes matched is data, not a pattern to predict.
+    for (int i = 0; i < 4; ++i) {
+        _mm_maskstore_ps(r.at[i], _mm_set1_epi32(-((bits >> i) & 1)), _mm256_castps256_ps128(t[i]));
+        _mm_maskstore_ps(r.at[i + 4], _mm_set1_epi32(-((bits >> (i + 4)) & 1)), _mm256_extractf128_ps(t[i], 1));
+    }
+}
+
+// One channel of eight three-byte pixels as floats, from the first 16 and
+// the next 8 bytes: byte 3i + j of the pixels for lane i of channel j.
+alignas(16) constexpr int8_t kFromLow[3][16] = {
+    {0, 3, 6, 9, 12, 15, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1},
+    {1, 4, 7, 10, 13, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1},
+    {2, 5, 8, 11, 14, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1}};
+alignas(16) constexpr int8_t kFromHigh[3][16] = {
+    {-1, -1, -1, -1, -1, -1, 2, 5, -1, -1, -1, -1, -1, -1, -1, -1},
+    {-1, -1, -1, -1, -1, 0, 3, 6, -1, -1, -1, -1, -1, -1, -1, -1},
+    {-1, -1, -1, -1, -1, 1, 4, 7, -1, -1, -1, -1, -1, -1, -1, -1}};
+
+inline __m256 channel(__m128i lo, __m128i hi, int j)
+{
+    const __m128i a = _mm_load_si128(reinterpret_cast<const __m128i*>(kFromLow[j]));
+    const __m128i b = _mm_load_si128(reinterpret_cast<const __m128i*>(kFromHigh[j]));
+    const __m128i bytes = _mm_or_si128(_mm_shuffle_epi8(lo, a), _mm_shuffle_epi8(hi, b));
+    return _mm256_cvtepi32_ps(_mm256_cvtepu8_epi32(bytes));
+}
+
+// The group rule on eight pixels (two groups of four), bit for bit what
+// group4 gives for each of the two groups.
+void group8(const FGMMState* s, int64_t p0, const uint8_t* src, uint8_t* mask, const Rates& R)
+{
+    const int K = s->gaussCount;
+    const __m128i lo = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src));
+    const __m128i hi = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(src + 16));
+    const __m256 c[3] = {channel(lo, hi, 0), channel(lo, hi, 1), channel(lo, hi, 2)};
+    const __m256i n = _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(s->counts + p0)));
+    const __m256 keep = _mm256_set1_ps(R.keep), q = _mm256_set1_ps(R.q), a = _mm256_set1_ps(R.a);
+    const __m256 floorW = _mm256_set1_ps(R.floor), zero = _mm256_setzero_ps();
+    const __m256 bgWeight = _mm256_set1_ps(s->backgroundWeight), bgFactor = _mm256_set1_ps(s->backgroundFactor);
+    const __m256 matchFactor = _mm256_set1_ps(s->matchFactor);
+    const __m256 minVar = _mm256_set1_ps(s->minVariance), maxVar = _mm256_set1_ps(s->maxVariance);
+    __m256i active = n;
+    __m256 S = zero, wMatch = zero;
+    int matchedBits = 0, backgroundBits = 0;
+    for (int k = 0; k < K; ++k) {
+        const int below = bitsOf(_mm256_castsi256_ps(_mm256_cmpgt_epi32(active, _mm256_set1_epi32(k))));
+        const int liveBits = perGroup(below);
+        if (liveBits == 0)
+            break;
+        float* wp = s->weights[k] + p0;
+        __m256 w = _mm256_fmadd_ps(_mm256_loadu_ps(wp), keep, q);
+        const int testBits = below & ~matchedBits;
+        int hereBits = 0;
+        __m256 here = zero;
+        if (testBits) {
+            Rec8 r;
+            loadRecords(s, k, p0, r);
+            const __m256 test = lanes(testBits);
+            __m256 u[3];
+            for (int j = 0; j < 3; ++j)
+                u[j] = _mm256_sub_ps(r.m[j], c[j]);
+            const __m256 D = _mm256_fmadd_ps(u[2], u[2], _mm256_fmadd_ps(u[0], u[0], _mm256_mul_ps(u[1], u[1])));
+            const __m256 bg = _mm256_and_ps(_mm256_cmp_ps(S, bgWeight, _CMP_LT_OQ),
+                                            _mm256_cmp_ps(D, _mm256_mul_ps(bgFactor, r.v), _CMP_LT_OQ));
+            backgroundBits |= bitsOf(_mm256_and_ps(bg, test));
+            here = _mm256_and_ps(_mm256_cmp_ps(D, _mm256_mul_ps(matchFactor, r.v), _CMP_LT_OQ), test);
+            hereBits = bitsOf(here);
+            if (hereBits) {
+                w = _mm256_blendv_ps(w, _mm256_add_ps(w, a), here);
+                _mm256_storeu_ps(wp, _mm256_blendv_ps(_mm256_loadu_ps(wp), w, here));
+                const __m256 rho = _mm256_div_ps(a, w);
+                for (int j = 0; j < 3; ++j)
+                    r.m[j] = _mm256_fnmadd_ps(rho, u[j], r.m[j]);
+                const __m256 v = _mm256_fmadd_ps(rho, _mm256_sub_ps(D, r.v), r.v);
+                r.v = _mm256_min_ps(maxVar, _mm256_max_ps(v, minVar));  // NaN becomes the minimum
+                storeRecords(r, hereBits);
+                wMatch = _mm256_blendv_ps(wMatch, w, here);
+                matchedBits |= hereBits;
+                int walkBits = perGroup(hereBits);
+                for (int j = k - 1; j >= 0 && walkBits; --j) {
+                    const __m256 wj = _mm256_loadu_ps(s->weights[j] + p0);
+                    const __m256 up = _mm256_and_ps(_mm256_and_ps(here, lanes(walkBits)),
+                                                    _mm256_cmp_ps(wMatch, wj, _CMP_GE_OQ));
+                    const int upBits = bitsOf(up);
+                    if (upBits)
+                        swapRanks8(s, j, p0, up);
+                    walkBits = perGroup(upBits);
+                }
+            }
+        }
+        const __m256 pruned = _mm256_cmp_ps(floorW, w, _CMP_GT_OQ);
+        const __m256 kept = _mm256_andnot_ps(pruned, w);
+        if ((liveBits & ~hereBits) == 0xFF) {  // the common rank: every lane decays
+            _mm256_storeu_ps(wp, kept);
+            active = _mm256_add_epi32(active, _mm256_castps_si256(pruned));
+            S = _mm256_add_ps(S, kept);
+            continue;
+        }
+        const __m256 live = lanes(liveBits);
+        const int storeBits = liveBits & ~hereBits;
+        if (storeBits)
+            _mm256_storeu_ps(wp, _mm256_blendv_ps(_mm256_loadu_ps(wp), kept, lanes(storeBits)));
+        active = _mm256_add_epi32(active, _mm256_castps_si256(_mm256_and_ps(pruned, live)));
+        S = _mm256_blendv_ps(S, _mm256_add_ps(S, kept), live);
+    }
+    const __m256 d = _mm256_blendv_ps(S, _mm256_set1_ps(1.0f), _mm256_cmp_ps(S, zero, _CMP_EQ_OQ));
+    const int newBits = K > 0 ? ~matchedBits & 0xFF : 0;
+    const __m256 fresh = lanes(newBits);
+    const __m256i rank = _mm256_min_epi32(n, _mm256_set1_epi32(K - 1));
+    const __m256i grown = _mm256_min_epi32(_mm256_add_epi32(n, _mm256_set1_epi32(1)), _mm256_set1_epi32(K));
+    const __m256i count = _mm256_blendv_epi8(n, grown, _mm256_castps_si256(fresh));
+    const __m256 nw = _mm256_blendv_ps(a, _mm256_set1_ps(1.0f),
+                                       _mm256_castsi256_ps(_mm256_cmpeq_epi32(count, _mm256_set1_epi32(1))));
+    for (int j = 0; j < K; ++j) {
+        float* wp = s->weights[j] + p0;
+        __m256 v = _mm256_div_ps(_mm256_loadu_ps(wp), d);
+        if (newBits) {
+            const __m256 atRank = _mm256_castsi256_ps(_mm256_cmpeq_epi32(rank, _mm256_set1_epi32(j)));
+            v = _mm256_blendv_ps(v, _mm256_blendv_ps(_mm256_mul_ps(v, keep), nw, atRank), fresh);
+        }
+        _mm256_storeu_ps(wp, v);
+    }
+    alignas(32) int32_t rk[8], cnt[8];
+    alignas(32) float cf[3][8];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(cnt), count);
+    if (newBits) {
+        _mm256_store_si256(reinterpret_cast<__m256i*>(rk), rank);
+        for (int j = 0; j < 3; ++j)
+            _mm256_store_ps(cf[j], c[j]);
+        for (int i = 0; i < 8; ++i)
+            if (newBits & (1 << i)) {
+                float* r = s->records[s->index[rk[i]][p0 + i]] + 4 * (p0 + i);
+                r[0] = cf[0][i], r[1] = cf[1][i], r[2] = cf[2][i], r[3] = s->initialVariance;
+            }
+        for (int j = K - 2; j >= 0; --j) {
+            const __m256 inCount = _mm256_castsi256_ps(_mm256_cmpgt_epi32(count, _mm256_set1_epi32(j + 1)));
+            const __m256 notAbove = _mm256_cmp_ps(_mm256_loadu_ps(s->weights[j] + p0), nw, _CMP_NGT_UQ);
+            const __m256 down = _mm256_and_ps(_mm256_and_ps(fresh, inCount), notAbove);
+            if (bitsOf(down))
+                swapRanks8(s, j, p0, down);
+        }
+    }
+    const __m128i c16 = _mm_packs_epi32(_mm256_castsi256_si128(count), _mm256_extracti128_si256(count, 1));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(s->counts + p0), _mm_packus_epi16(c16, c16));
+    // 0 for background, else 255; then the shadow walk where it is on.
+    const __m256i fg = _mm256_xor_si256(_mm256_castps_si256(lanes(backgroundBits)), _mm256_set1_epi32(-1));
+    const __m128i f16 = _mm_packs_epi32(_mm256_castsi256_si128(fg), _mm256_extracti128_si256(fg, 1));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(mask), _mm_packs_epi16(f16, f16));
+    const int walkBits = s->shadowEnabled ? ~backgroundBits & 0xFF : 0;
+    if (walkBits == 0)
+        return;
+    if (!newBits)
+        for (int j = 0; j < 3; ++j)
+            _mm256_store_ps(cf[j], c[j]);
+    for (int i = 0; i < 8; ++i)
+        if (walkBits & (1 << i)) {
+            const float ci[3] = {cf[0][i], cf[1][i], cf[2][i]};
+            mask[i] = shadowOrForeground<true>(Px{s, p0 + i}, ci, std::min(cnt[i], K), s);
+        }
+}
+#endif
+
 }  // namespace
+
+void owncvFGMMUpdate(const uint8_t* pSrc, int32_t srcStep, uint8_t* pMask, int32_t maskStep, RoiSize roi,
+                     FGMMState* s, double learningRate, bool vectorGroups)
+{
+    s->frame = s->frame + 1;
+    double alpha;
+    if (learningRate >= 0.0 && s->frame > 1) {
+        alpha = learningRate;
+    } else {
+        const uint32_t window = std::min(2u * s->frame, uint32_t(s->learnWindow));
+        alpha = 1.0 / double(window);
+    }
+    Rates R;
+    R.a = float(alpha);
+    R.q = float(-alpha * double(s->weightPrior));
+    R.keep = 1.0f - R.a;
+    R.floor = -R.q;
+    const int64_t w = roi.width;
+    for (int64_t y = 0; y < roi.height; ++y) {
+        const uint8_t* src = owncvRow(pSrc, srcStep, y);
+        uint8_t* m = owncvRow(pMask, maskStep, y);
+        const int64_t p = y * w;
+        int64_t x = 0;
+#if defined(__AVX2__)
+        if (vectorGroups)
+            for (; x + 8 <= w; x += 8)
+                group8(s, p + x, src + 3 * x, m + x, R);
+#else
+        (void)vectorGroups;
+#endif
+        for (; x + 4 <= w; x += 4)
+            group4(s, p + x, src + 3 * x, m + x, R);
+        for (; x < w; ++x)
+            m[x] = pixelSingle(s, p + x, src + 3 * x, R);
+    }
+}
 
 extern "C" {
 
@@ -339,7 +593,7 @@ ZYLVISION_API StatusCode zyliFGMMInit_8u_C3R(RoiSize roi, int32_t maxGauss, cons
     if (size < 0)
         return StatusBadSize;
     zylsZero_8u(reinterpret_cast<uint8_t*>(pState), int32_t(size));
-    FGMMState* s = aligned(pState);
+    FGMMState* s = owncvFGMMAligned(pState);
     const int64_t N = int64_t(roi.width) * roi.height;
     const int K = maxGauss;
     const int64_t T = (8 * int64_t(K) + 31) & ~int64_t(31);
@@ -377,37 +631,14 @@ ZYLVISION_API StatusCode zyliFGMMForeground_8u_C3R(const uint8_t* pSrc, int32_t 
         return StatusBadStep;
     if (roi.width < 1 || roi.height < 1)
         return StatusBadSize;
-    FGMMState* s = aligned(pState);
+    FGMMState* s = owncvFGMMAligned(pState);
     if (pParams) {
         if (uint32_t(pParams->gaussCount) > uint32_t(s->maxGauss))
             return StatusBadArgument;
         applyParams(s, pParams);
         s->gaussCount = pParams->gaussCount;
     }
-    s->frame = s->frame + 1;
-    double alpha;
-    if (learningRate >= 0.0 && s->frame > 1) {
-        alpha = learningRate;
-    } else {
-        const uint32_t window = std::min(2u * s->frame, uint32_t(s->learnWindow));
-        alpha = 1.0 / double(window);
-    }
-    Rates R;
-    R.a = float(alpha);
-    R.q = float(-alpha * double(s->weightPrior));
-    R.keep = 1.0f - R.a;
-    R.floor = -R.q;
-    const int64_t w = roi.width;
-    for (int64_t y = 0; y < roi.height; ++y) {
-        const uint8_t* src = owncvRow(pSrc, srcStep, y);
-        uint8_t* m = owncvRow(pMask, maskStep, y);
-        const int64_t p = y * w;
-        int64_t x = 0;
-        for (; x + 4 <= w; x += 4)
-            group4(s, p + x, src + 3 * x, m + x, R);
-        for (; x < w; ++x)
-            m[x] = pixelSingle(s, p + x, src + 3 * x, R);
-    }
+    owncvFGMMUpdate(pSrc, srcStep, pMask, maskStep, roi, s, learningRate, true);
     return StatusOk;
 }
 
@@ -419,7 +650,7 @@ ZYLVISION_API StatusCode zyliFGMMBackground_8u_C3R(uint8_t* pDst, int32_t dstSte
         return StatusBadStep;
     if (roi.width < 1 || roi.height < 1)
         return StatusBadSize;
-    const FGMMState* s = aligned(pState);
+    const FGMMState* s = owncvFGMMAligned(pState);
     for (int64_t y = 0; y < roi.height; ++y) {
         uint8_t* d = owncvRow(pDst, dstStep, y);
         for (int64_t x = 0; x < roi.width; ++x) {

@@ -6,6 +6,10 @@
 #include <cstdint>
 #include <type_traits>
 
+#if defined(__AVX2__)
+#include <immintrin.h>
+#endif
+
 namespace {
 
 template <class S>
@@ -16,6 +20,64 @@ inline bool moving(S v)
     else
         return v != 0;
 }
+
+template <class S>
+inline float updated(S s, float v, float timestamp, float limit)
+{
+    return moving(s) ? timestamp : v < limit ? 0.0f : v;
+}
+
+#if defined(__AVX2__)
+// All-ones in the lanes of eight pixels without motion.
+template <class S>
+inline __m256 still8(const S* s)
+{
+    if constexpr (std::is_same_v<S, float>) {
+        return _mm256_cmp_ps(_mm256_loadu_ps(s), _mm256_setzero_ps(), _CMP_EQ_OQ);  // NaN is motion
+    } else {
+        __m256i v;
+        if constexpr (sizeof(S) == 1)
+            v = _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(s)));
+        else
+            v = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s)));
+        return _mm256_castsi256_ps(_mm256_cmpeq_epi32(v, _mm256_setzero_si256()));
+    }
+}
+
+// The rule on eight pixels: bit operations only, so kept values (NaN
+// payloads included) pass through unchanged.
+template <class S>
+inline void update8(const S* s, float* h, __m256 ts, __m256 limit)
+{
+    const __m256 v = _mm256_loadu_ps(h);
+    const __m256 kept = _mm256_andnot_ps(_mm256_cmp_ps(v, limit, _CMP_LT_OQ), v);
+    _mm256_storeu_ps(h, _mm256_blendv_ps(ts, kept, still8(s)));
+}
+
+template <class S>
+void updateRow(const S* s, float* h, int64_t width, float timestamp, float limit)
+{
+    const __m256 ts = _mm256_set1_ps(timestamp), lim = _mm256_set1_ps(limit);
+    int64_t x = 0;
+    for (; x + 32 <= width; x += 32) {
+        update8(s + x, h + x, ts, lim);
+        update8(s + x + 8, h + x + 8, ts, lim);
+        update8(s + x + 16, h + x + 16, ts, lim);
+        update8(s + x + 24, h + x + 24, ts, lim);
+    }
+    for (; x + 8 <= width; x += 8)
+        update8(s + x, h + x, ts, lim);
+    for (; x < width; ++x)
+        h[x] = updated(s[x], h[x], timestamp, limit);
+}
+#else
+template <class S>
+void updateRow(const S* s, float* h, int64_t width, float timestamp, float limit)
+{
+    for (int64_t x = 0; x < width; ++x)
+        h[x] = updated(s[x], h[x], timestamp, limit);
+}
+#endif
 
 template <class S>
 StatusCode update(const S* pSil, int32_t silStep, float* pMhi, int32_t mhiStep, RoiSize roi, float timestamp,
@@ -33,14 +95,8 @@ StatusCode update(const S* pSil, int32_t silStep, float* pMhi, int32_t mhiStep, 
         return StatusOutOfRange;
     // A NaN limit keeps every pixel without motion as it is.
     const float limit = timestamp - duration;
-    for (int64_t y = 0; y < roi.height; ++y) {
-        const S* s = owncvRow(pSil, silStep, y);
-        float* h = owncvRow(pMhi, mhiStep, y);
-        for (int64_t x = 0; x < roi.width; ++x) {
-            const float v = h[x];
-            h[x] = moving(s[x]) ? timestamp : v < limit ? 0.0f : v;
-        }
-    }
+    for (int64_t y = 0; y < roi.height; ++y)
+        updateRow(owncvRow(pSil, silStep, y), owncvRow(pMhi, mhiStep, y), roi.width, timestamp, limit);
     return StatusOk;
 }
 
