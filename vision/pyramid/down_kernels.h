@@ -399,10 +399,103 @@ inline int64_t compactSplit(int64_t lim, int64_t nq)
     return q;
 }
 
+// Five taps at the even pixels of a three-channel byte row, straight into
+// the compact row; false where there is no vector form (the caller's loop
+// then runs).
+inline bool hIntEven5_8u_C3(const uint8_t* __restrict s, int32_t* __restrict h, int64_t w, const int16_t* c,
+                            int shift)
+{
+#if defined(__AVX2__)
+    const int64_t hw = (w + 1) / 2;
+    const int32_t c0 = c[0], c1 = c[8], c2 = c[16];
+    auto one = [&](int64_t j) {
+        const int64_t x = 2 * j;
+        for (int ch = 0; ch < 3; ++ch) {
+            auto at = [&](int64_t i) { return int32_t(s[refl(i, w) * 3 + ch]); };
+            h[j * 3 + ch] = (c0 * at(x) + c1 * (at(x - 1) + at(x + 1)) + c2 * (at(x - 2) + at(x + 2))) >> shift;
+        }
+    };
+    // Pixels 2j with 2j - 2 >= 0 and 2j + 2 <= w - 1 read straight.
+    const int64_t j1 = std::max<int64_t>(std::min<int64_t>((w - 3) / 2 + 1, hw), 1);
+    one(0);
+    for (int64_t j = j1; j < hw; ++j)
+        one(j);
+    // Eight pixels (24 elements) a step in three registers; each 128-bit
+    // lane makes four consecutive elements, the high lane the ones twelve
+    // elements (four pixels) on, so both lanes shuffle alike. Element e of
+    // the row takes bytes e - 6, e - 3, e, e + 3, e + 6: the pairs (e - 6,
+    // e - 3), (e, e + 3) and (e + 6, none) as 16-bit lanes times tap pairs,
+    // summed exactly in 32 bits (|tap| * 255 * 5 < 2^31).
+    struct Lane {
+        int base;
+        int8_t d[4];
+    };
+    static constexpr Lane lanes[3] = {{0, {0, 1, 2, 6}}, {7, {0, 1, 5, 6}}, {14, {0, 4, 5, 6}}};
+    __m256i mA[3], mB[3], mC[3];
+    for (int k = 0; k < 3; ++k) {
+        alignas(16) int8_t a[16], b[16], e[16];
+        for (int i = 0; i < 4; ++i) {
+            const int8_t d = lanes[k].d[i];
+            const int8_t z = int8_t(0x80);
+            const int8_t av[4] = {d, z, int8_t(d + 3), z}, bv[4] = {int8_t(d + 6), z, int8_t(d + 9), z},
+                         cv[4] = {d, z, z, z};
+            for (int q = 0; q < 4; ++q) {
+                a[4 * i + q] = av[q];
+                b[4 * i + q] = bv[q];
+                e[4 * i + q] = cv[q];
+            }
+        }
+        mA[k] = _mm256_broadcastsi128_si256(_mm_load_si128(reinterpret_cast<const __m128i*>(a)));
+        mB[k] = _mm256_broadcastsi128_si256(_mm_load_si128(reinterpret_cast<const __m128i*>(b)));
+        mC[k] = _mm256_broadcastsi128_si256(_mm_load_si128(reinterpret_cast<const __m128i*>(e)));
+    }
+    const __m256i tA = _mm256_set1_epi32(int32_t(uint32_t(uint16_t(c2)) | uint32_t(uint16_t(c1)) << 16));
+    const __m256i tB = _mm256_set1_epi32(int32_t(uint32_t(uint16_t(c0)) | uint32_t(uint16_t(c1)) << 16));
+    const __m256i tC = _mm256_set1_epi32(int32_t(uint32_t(uint16_t(c2))));
+    const __m128i sh = _mm_cvtsi32_si128(shift);
+    auto ld2 = [](const uint8_t* lo, const uint8_t* hi) {
+        return _mm256_inserti128_si256(_mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(lo))),
+                                       _mm_loadu_si128(reinterpret_cast<const __m128i*>(hi)), 1);
+    };
+    int64_t j = 1;
+    // The last load ends at byte 6j + 60 of the row.
+    for (; j + 8 <= j1 && 6 * j + 60 <= 3 * w; j += 8) {
+        const uint8_t* p = s + 6 * j;
+        int32_t* o = h + 3 * j;
+        for (int k = 0; k < 3; ++k) {
+            const uint8_t* q = p + lanes[k].base;
+            const __m256i v1 = ld2(q - 6, q + 18);
+            const __m256i v2 = ld2(q + 6, q + 30);
+            __m256i acc = _mm256_add_epi32(_mm256_madd_epi16(_mm256_shuffle_epi8(v1, mA[k]), tA),
+                                           _mm256_madd_epi16(_mm256_shuffle_epi8(v1, mB[k]), tB));
+            acc = _mm256_add_epi32(acc, _mm256_madd_epi16(_mm256_shuffle_epi8(v2, mC[k]), tC));
+            acc = _mm256_sra_epi32(acc, sh);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(o + 4 * k), _mm256_castsi256_si128(acc));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(o + 4 * k + 12), _mm256_extracti128_si256(acc, 1));
+        }
+    }
+    for (; j < j1; ++j)
+        for (int ch = 0; ch < 3; ++ch) {
+            const uint8_t* p = s + 6 * j + ch;
+            h[3 * j + ch] = (c0 * int32_t(p[0]) + c1 * (int32_t(p[-3]) + int32_t(p[3])) +
+                             c2 * (int32_t(p[-6]) + int32_t(p[6]))) >>
+                            shift;
+        }
+    return true;
+#else
+    (void)s, (void)h, (void)w, (void)c, (void)shift;
+    return false;
+#endif
+}
+
 template <class T, int Ch>
 void hIntEven(const T* __restrict s, int32_t* __restrict h, int64_t w, const int16_t* c, int r, int shift)
 {
     const int64_t hw = (w + 1) / 2;
+    if constexpr (Ch == 3 && sizeof(T) == 1) {
+        if (r == 2 && hIntEven5_8u_C3(s, h, w, c, shift))
+            return;
+    }
     if constexpr (Ch == 3) {
         // Three interleaved channels vectorise as a full row; the even
         // pixels are then moved down in place (pixel j from pixel 2j).
