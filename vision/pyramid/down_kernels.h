@@ -529,27 +529,26 @@ void hIntEven(const T* __restrict s, int32_t* __restrict h, int64_t w, const int
 #if defined(__AVX2__)
         if constexpr (Ch == 1 && sizeof(T) == 2) {
             // Eight even pixels a step from three overlapping 16-sample
-            // loads split into their even and odd samples (as int32).
-            auto split = [&](int64_t b, __m256i& ev, __m256i& od) {
-                const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + b));
-                const __m256 lo = _mm256_castsi256_ps(_mm256_cvtepu16_epi32(_mm256_castsi256_si128(v)));
-                const __m256 hi = _mm256_castsi256_ps(_mm256_cvtepu16_epi32(_mm256_extracti128_si256(v, 1)));
-                ev = _mm256_permute4x64_epi64(_mm256_castps_si256(_mm256_shuffle_ps(lo, hi, 0x88)), 0xD8);
-                od = _mm256_permute4x64_epi64(_mm256_castps_si256(_mm256_shuffle_ps(lo, hi, 0xDD)), 0xD8);
-            };
-            const __m256i v0 = _mm256_set1_epi32(int32_t(k0)), v1 = _mm256_set1_epi32(int32_t(k1)),
-                          v2 = _mm256_set1_epi32(int32_t(k2));
+            // loads whose sample pairs (2j - 2, 2j - 1), (2j, 2j + 1),
+            // (2j + 2, 2j + 3) meet the tap pairs (k2, k1), (k0, k1),
+            // (k2, 0) in one 16-bit multiply-add each. The samples are
+            // biased by -32768 to fit signed lanes and the bias's sum added
+            // back; all of it modulo 2^32, as the scalar sums wrap.
+            const __m256i t0 = _mm256_set1_epi32(int32_t((k2 & 0xFFFFu) | k1 << 16));
+            const __m256i t1 = _mm256_set1_epi32(int32_t((k0 & 0xFFFFu) | k1 << 16));
+            const __m256i t2 = _mm256_set1_epi32(int32_t(k2 & 0xFFFFu));
+            const __m256i bias = _mm256_set1_epi32(int32_t(32768u * (k0 + 2 * k1 + 2 * k2)));
+            const __m256i flip = _mm256_set1_epi16(int16_t(0x8000));
             const __m128i sh = _mm_cvtsi32_si128(shift);
+            auto ld = [&](int64_t b) {
+                return _mm256_xor_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + b)), flip);
+            };
             jv = std::max<int64_t>(j0, 1);
             for (; jv + 8 <= j1 && 2 * jv + 17 <= w - 1; jv += 8) {
-                __m256i em, om, e0, o0, ep, op;
-                split(2 * jv - 2, em, om);
-                split(2 * jv, e0, o0);
-                __m256i acc = _mm256_add_epi32(_mm256_mullo_epi32(v0, e0), _mm256_mullo_epi32(v1, _mm256_add_epi32(om, o0)));
-                if (r == 2) {
-                    split(2 * jv + 2, ep, op);
-                    acc = _mm256_add_epi32(acc, _mm256_mullo_epi32(v2, _mm256_add_epi32(em, ep)));
-                }
+                __m256i acc = _mm256_add_epi32(_mm256_madd_epi16(ld(2 * jv - 2), t0), _mm256_madd_epi16(ld(2 * jv), t1));
+                if (r == 2)
+                    acc = _mm256_add_epi32(acc, _mm256_madd_epi16(ld(2 * jv + 2), t2));
+                acc = _mm256_add_epi32(acc, bias);
                 _mm256_storeu_si256(reinterpret_cast<__m256i*>(h + jv), _mm256_sra_epi32(acc, sh));
             }
             for (int64_t j = j0; j < std::max<int64_t>(j0, 1) && j < j1; ++j)
