@@ -54,7 +54,7 @@ namespace {
 
 // Horizontal pass at the even columns: int16 samples of the sum over 256.
 void evenColumns(const uint8_t* __restrict x, int16_t* __restrict hr, int64_t w, int32_t c0, int32_t c1, int32_t c2,
-                 bool vec)
+                 bool vec, bool byteTaps)
 {
     const int64_t hw = (w + 1) / 2;
     auto at = [&](int64_t i) -> int32_t { return x[i < 0 ? -i : (i >= w ? 2 * (w - 1) - i : i)]; };
@@ -68,6 +68,23 @@ void evenColumns(const uint8_t* __restrict x, int16_t* __restrict hr, int64_t w,
     edge(0);
     int64_t j = j0;
 #if defined(__AVX2__)
+    if (byteTaps) {
+        // Taps that are multiples of 256 shift out exactly: the row value is
+        // the sum of the byte taps times the pixels, at most 255 times their
+        // sum (under 2^15), so sixteen outputs a step from unsigned-by-signed
+        // byte pairs summed into 16-bit lanes, nothing saturating.
+        const __m256i t0 = _mm256_set1_epi16(int16_t(uint16_t(uint8_t(c2 >> 8)) | uint16_t(uint8_t(c1 >> 8)) << 8));
+        const __m256i t1 = _mm256_set1_epi16(int16_t(uint16_t(uint8_t(c0 >> 8)) | uint16_t(uint8_t(c1 >> 8)) << 8));
+        const __m256i t2 = _mm256_set1_epi16(int16_t(uint16_t(uint8_t(c2 >> 8))));
+        auto ld = [&](const uint8_t* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); };
+        for (; j + 16 <= j1 && 2 * j + 33 <= w - 1; j += 16) {
+            const uint8_t* p = x + 2 * j;
+            const __m256i sum = _mm256_add_epi16(
+                _mm256_add_epi16(_mm256_maddubs_epi16(ld(p - 2), t0), _mm256_maddubs_epi16(ld(p), t1)),
+                _mm256_maddubs_epi16(ld(p + 2), t2));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(hr + j), sum);
+        }
+    }
     if (vec) {
         // Pixel pairs times tap pairs: (x[2j-2], x[2j-1]) (c2, c1), (x[2j],
         // x[2j+1]) (c0, c1), (x[2j+2], x[2j+3]) (c2, 0); eight outputs a
@@ -88,7 +105,7 @@ void evenColumns(const uint8_t* __restrict x, int16_t* __restrict hr, int64_t w,
         }
     }
 #endif
-    (void)vec;
+    (void)vec, (void)byteTaps;
     for (; j < j1; ++j) {
         const int64_t i = 2 * j;
         hr[j] = int16_t((c0 * int32_t(x[i]) + c1 * (int32_t(x[i - 1]) + int32_t(x[i + 1])) +
@@ -171,6 +188,8 @@ void ownPyrDownFusedFilter5_8u_C1(const uint8_t* src, int32_t srcStep, uint8_t* 
     // The block arithmetic holds for taps that are all non-negative; other
     // kernels take the exact rule with signed values in every column.
     const bool exactAll = c0 < 0 || c1 < 0 || c2 < 0;
+    const bool byteTaps = !exactAll && c0 % 256 == 0 && c1 % 256 == 0 && c2 % 256 == 0 &&
+                          255 * ((c0 + 2 * c1 + 2 * c2) >> 8) <= 32767 && ((c0 | c1 | c2) >> 8) <= 127;
     const int64_t w = srcSize.width, h = srcSize.height;
     void** win = ws->windowRows;
     void** ring = ws->filteredRows;
@@ -180,7 +199,7 @@ void ownPyrDownFusedFilter5_8u_C1(const uint8_t* src, int32_t srcStep, uint8_t* 
     };
     for (int i = 0; i < 5; ++i) {
         win[i] = const_cast<uint8_t*>(rowOf(i - 2));
-        evenColumns(static_cast<const uint8_t*>(win[i]), static_cast<int16_t*>(ring[i]), w, c0, c1, c2, !exactAll);
+        evenColumns(static_cast<const uint8_t*>(win[i]), static_cast<int16_t*>(ring[i]), w, c0, c1, c2, !exactAll, byteTaps);
     }
     combine(reinterpret_cast<const int16_t* const*>(ring), dst, w, c0, c1, c2, shift, exactAll);
     for (int64_t c = 1; c < h; ++c) {
@@ -191,7 +210,7 @@ void ownPyrDownFusedFilter5_8u_C1(const uint8_t* src, int32_t srcStep, uint8_t* 
         }
         ring[4] = old;
         win[4] = const_cast<uint8_t*>(rowOf(c + 2));
-        evenColumns(static_cast<const uint8_t*>(win[4]), static_cast<int16_t*>(ring[4]), w, c0, c1, c2, !exactAll);
+        evenColumns(static_cast<const uint8_t*>(win[4]), static_cast<int16_t*>(ring[4]), w, c0, c1, c2, !exactAll, byteTaps);
         if (c % 2 == 0)
             combine(reinterpret_cast<const int16_t* const*>(ring), dst + (c / 2) * int64_t(dstStep), w, c0, c1, c2,
                     shift, exactAll);
