@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cfenv>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -436,6 +437,21 @@ TEST(PyramidLayerDown, RateTwoEveryWidth)
     rate2Widths<uint8_t, 3>();
     rate2Widths<uint16_t, 1>();
     rate2Widths<uint16_t, 3>();
+}
+
+// The integer layers round in the caller's rounding mode; the exact
+// integer shortcuts must give way to it.
+TEST(PyramidLayerDown, CallersRoundingMode)
+{
+    const int saved = std::fegetround();
+    for (int mode : {FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO}) {
+        std::fesetround(mode);
+        for (int w : {37, 70}) {
+            checkDown<uint8_t, 3>({w, 9}, 2.0f, kernels<uint8_t>()[1], 0);
+            checkDown<uint16_t, 1>({w, 9}, 2.0f, kernels<uint16_t>()[1], 0);
+        }
+    }
+    std::fesetround(saved);
 }
 
 TEST(PyramidLayerDown, FloatsSixtyFourBitSizes)

@@ -586,6 +586,40 @@ void vIntDec(int32_t* const* rows, T* __restrict out, int64_t w, const int16_t* 
     auto pr = [&](int a, int b, int64_t q) { return float(int32_t(uint32_t(rows[a][q]) + uint32_t(rows[b][q]))); };
     int64_t q0 = 0;
 #if defined(__AVX2__)
+    if constexpr (sizeof(T) == 1 && Mode == 5) {
+        // Byte layers whose taps are non-negative multiples of 256 summing to
+        // at most 64 times 256: the rows are then whole sums of at most
+        // 255 * 64, every single-precision step above is exact (256 times an
+        // integer under 2^24), and the value is 256 times the integer sum of
+        // the byte taps times the rows. Under round-to-nearest that sum
+        // rounded at the scale's bit gives the same bits, sixteen elements a
+        // step in 32-bit lanes; the pair of the centre row and the first
+        // pair share one 16-bit multiply-add.
+        const int32_t a0 = c[0] >> 8, a1 = c[8] >> 8, a2 = c[16] >> 8;
+        const int s = fracBits - 8;
+        if (c[0] >= 0 && c[8] >= 0 && c[16] >= 0 && ((c[0] | c[8] | c[16]) & 255) == 0 && a0 + 2 * a1 + 2 * a2 <= 64 &&
+            s >= 1 && s <= 16 && (_mm_getcsr() & 0x6000) == 0) {
+            auto ld = [](const int32_t* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); };
+            const __m256i t01 = _mm256_set1_epi32(a0 | a1 << 16), t2 = _mm256_set1_epi32(a2);
+            const __m256i one = _mm256_set1_epi32(1), half = _mm256_set1_epi32((1 << (s - 1)) - 1 + (4 << s));
+            const __m128i vs = _mm_cvtsi32_si128(s), vs3 = _mm_cvtsi32_si128(s + 3);
+            auto eight = [&](int64_t q) {
+                const __m256i p13 = _mm256_add_epi32(ld(rows[1] + q), ld(rows[3] + q));
+                const __m256i p04 = _mm256_add_epi32(ld(rows[0] + q), ld(rows[4] + q));
+                const __m256i t = _mm256_add_epi32(
+                    _mm256_madd_epi16(_mm256_or_si256(ld(mid + q), _mm256_slli_epi32(p13, 16)), t01),
+                    _mm256_madd_epi16(p04, t2));
+                // (round-half-even(t / 2^s) + 4) >> 3 in one shift.
+                const __m256i odd = _mm256_and_si256(_mm256_srl_epi32(t, vs), one);
+                return _mm256_srl_epi32(_mm256_add_epi32(_mm256_add_epi32(t, half), odd), vs3);
+            };
+            for (; q0 + 16 <= qs; q0 += 16) {
+                const __m256i p = _mm256_permute4x64_epi64(_mm256_packus_epi32(eight(q0), eight(q0 + 8)), 0xD8);
+                const __m256i b = _mm256_permute4x64_epi64(_mm256_packus_epi16(p, p), 0x08);
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(out + q0), _mm256_castsi256_si128(b));
+            }
+        }
+    }
     {
         // Eight compact elements a step: the single-precision steps of the
         // scalar loop, the conversion in the current rounding mode, the
