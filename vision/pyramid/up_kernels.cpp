@@ -7,6 +7,10 @@
 
 #include <cstring>
 
+#if defined(__AVX2__)
+#include <immintrin.h>
+#endif
+
 using namespace pyru;
 
 namespace {
@@ -93,6 +97,133 @@ inline int footList(int64_t i, float r, const Tap* tap, int64_t h, int64_t n, bo
     return cnt;
 }
 
+// The rate-2 road of 16-bit layers by destination row: each filtered row
+// is made (both parities, then normalised) just before the first
+// destination row that reads it, and each destination row adds its rows
+// in registers, so the working rows stay in cache. Every element takes the
+// single-precision steps of the pass-by-pass form in the same order.
+template <int Ch, int Hc>
+void upRate2Words(const uint16_t* bsrc, int64_t bw, int64_t bh, int64_t h, uint16_t* dst, int64_t dstStep,
+                  int64_t dw, int64_t dh, const int16_t* tap, const float* T_, float* R, int64_t rp)
+{
+    const int64_t w = bw - 2 * h;
+    const int64_t a = margin(h, 2.0f);
+    // Sample offsets of each parity: ceil((par - h) / 2) to floor((par + h) / 2).
+    const int64_t lo[2] = {-(h / 2), -((h - 1) / 2)}, hi[2] = {h / 2, (1 + h) / 2};
+    auto filterRow = [&](int64_t y) {
+        const uint16_t* srow = bsrc + y * bw * Ch + h * Ch; // sample 0
+        float* rr = R + y * rp + h * Ch;
+        int64_t q0 = 0;
+#if defined(__AVX2__)
+        if constexpr (Ch == 1) {
+            // Eight positions of each parity a step, interleaved on the way
+            // out; reads stay inside the bordered row.
+            auto at = [&](int64_t i) {
+                return _mm256_cvtepi32_ps(
+                    _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(srow + i))));
+            };
+            constexpr int64_t H = Hc;
+            __m256 tv[2][H > 0 ? H + 1 : 1];
+            if constexpr (H > 0)
+                for (int par = 0; par < 2; ++par)
+                    for (int64_t off = lo[par]; off <= hi[par]; ++off)
+                        tv[par][off - lo[par]] = _mm256_set1_ps(float(tap[h + par - 2 * off]));
+            for (; H > 0 && q0 + 8 <= dw / 2 && q0 + 7 + hi[1] < w + h && q0 + 7 + hi[0] < w + h; q0 += 8) {
+                __m256 v[2];
+                for (int par = 0; par < 2; ++par) {
+                    // Sample offsets are known here: the loop unrolls.
+                    const int64_t l = -((H - par) / 2), u = (par + H) / 2;
+                    __m256 t = _mm256_setzero_ps();
+                    for (int64_t off = l; off <= u; ++off)
+                        t = _mm256_add_ps(t, _mm256_mul_ps(tv[par][off - l], at(q0 + off)));
+                    v[par] = t;
+                }
+                const __m256 l = _mm256_unpacklo_ps(v[0], v[1]), u = _mm256_unpackhi_ps(v[0], v[1]);
+                const int64_t p = 2 * q0;
+                _mm256_storeu_ps(rr + p, _mm256_mul_ps(_mm256_permute2f128_ps(l, u, 0x20), _mm256_loadu_ps(T_ + p)));
+                _mm256_storeu_ps(rr + p + 8,
+                                 _mm256_mul_ps(_mm256_permute2f128_ps(l, u, 0x31), _mm256_loadu_ps(T_ + p + 8)));
+            }
+        }
+#endif
+        for (int64_t p = 2 * q0; p < dw; ++p) {
+            const int par = int(p & 1);
+            const int64_t qq = p >> 1;
+            for (int c = 0; c < Ch; ++c) {
+                float t = 0.0f;
+                for (int64_t off = lo[par]; off <= hi[par]; ++off)
+                    t += float(tap[h + par - 2 * off]) * float(srow[(qq + off) * Ch + c]);
+                rr[p * Ch + c] = t * T_[p];
+            }
+        }
+    };
+    const int64_t n = dw * Ch;
+    int64_t made = 0;
+    const float* rowsOf[64];
+    float wOf[64];
+    for (int64_t q = 0; q < dh; ++q) {
+        int64_t i0, i1;
+        sampleRange(q, h, 2.0f, -a, dh + a, i0, i1);
+        int cnt = 0;
+        for (int64_t i = i0; i < i1; ++i) {
+            const int64_t row = i + h;
+            if (row < 0 || row >= bh)
+                continue;
+            bool g;
+            int16_t t;
+            float wgt;
+            if (!weightAt<false, false>(i, q, 2.0f, tap, h, false, g, t, wgt))
+                continue;
+            for (; made <= row; ++made)
+                filterRow(made);
+            rowsOf[cnt] = R + row * rp + h * Ch;
+            wOf[cnt] = g ? float(t) : wgt;
+            ++cnt;
+        }
+        uint16_t* drow = reinterpret_cast<uint16_t*>(reinterpret_cast<uint8_t*>(dst) + q * dstStep);
+        const float tq = T_[q];
+        int64_t e = 0;
+#if defined(__AVX2__)
+        const __m256 vq = _mm256_set1_ps(tq), top = _mm256_set1_ps(65535.0f), zero = _mm256_setzero_ps();
+        auto rowsSum = [&](auto N) {
+            // N rows with their weights in registers.
+            constexpr int K = decltype(N)::value;
+            __m256 wv[K];
+            const float* rp_[K];
+            for (int k = 0; k < K; ++k) {
+                wv[k] = _mm256_set1_ps(wOf[k]);
+                rp_[k] = rowsOf[k];
+            }
+            for (; e + 8 <= n; e += 8) {
+                __m256 acc = _mm256_setzero_ps();
+                for (int k = 0; k < K; ++k)
+                    acc = _mm256_add_ps(acc, _mm256_mul_ps(wv[k], _mm256_loadu_ps(rp_[k] + e)));
+                // v > 65535 gives 65535, otherwise the truncation of max(v, 0).
+                const __m256 v = _mm256_min_ps(_mm256_max_ps(_mm256_mul_ps(acc, vq), zero), top);
+                const __m256i iv = _mm256_cvttps_epi32(v);
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(drow + e),
+                                 _mm_packus_epi32(_mm256_castsi256_si128(iv), _mm256_extracti128_si256(iv, 1)));
+            }
+        };
+        switch (cnt) {
+        case 1: rowsSum(std::integral_constant<int, 1>()); break;
+        case 2: rowsSum(std::integral_constant<int, 2>()); break;
+        case 3: rowsSum(std::integral_constant<int, 3>()); break;
+        case 4: rowsSum(std::integral_constant<int, 4>()); break;
+        case 5: rowsSum(std::integral_constant<int, 5>()); break;
+        default: break;
+        }
+#endif
+        for (; e < n; ++e) {
+            float acc = 0.0f;
+            for (int k = 0; k < cnt; ++k)
+                acc += wOf[k] * rowsOf[k][e];
+            const float v = acc * tq;
+            drow[e] = v > 65535.0f ? uint16_t(65535) : uint16_t(std::max(v, 0.0f));
+        }
+    }
+}
+
 } // namespace
 
 template <class T, int Ch>
@@ -110,6 +241,22 @@ void ownPyrUpFilterInt(const T* bsrc, int64_t bw, int64_t bh, int64_t h, T* dst,
     const int64_t rp = (dw + 2 * h) * Ch;
     Acc* R = static_cast<Acc*>(rowArea);
     const bool rate2 = r == 2.0f && w + h + a < (int64_t(1) << 22);
+    if constexpr (!B8) {
+        if (rate2 && 2 * h + 1 <= 64) {
+            auto run = [&](auto H) {
+                upRate2Words<Ch, decltype(H)::value>(bsrc, bw, bh, h, dst, dstStep, dw, dh, tap, T_, R, rp);
+            };
+            if (h == 1)
+                run(std::integral_constant<int, 1>());
+            else if (h == 2)
+                run(std::integral_constant<int, 2>());
+            else if (h == 3)
+                run(std::integral_constant<int, 3>());
+            else
+                run(std::integral_constant<int, 0>());
+            return;
+        }
+    }
     // The rate-2 road assigns every position it reads later; the general
     // one accumulates.
     if (!rate2)
