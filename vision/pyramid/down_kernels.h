@@ -859,6 +859,11 @@ void ownPyrDownFilterDecimate(const T* src, int64_t srcStep, T* dst, int64_t dst
         const float* cf = static_cast<const float*>(rec->tapTableFloat);
         const int shift = sizeof(T) == 1 ? 8 : 10;
         const float scale = ownPow2Neg_32f(fracBits);
+        if constexpr (std::is_same_v<T, uint8_t> && Ch == 3) {
+            if (kernelLen == 5 && ownPyrDownHalfTaps5_8u_C3(src, srcStep, dst, dstStep, w, h, c, ws->windowRows,
+                                                            ws->filteredRows))
+                return;
+        }
         auto run = [&](auto mode) {
             constexpr int M = decltype(mode)::value;
             auto hp = [&](const T* s, int32_t* hr) { hIntEven<T, Ch>(s, hr, w, c, r, shift); };

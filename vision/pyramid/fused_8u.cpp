@@ -1,12 +1,14 @@
-// The rate-2 road of 8-bit one-channel layers: the fused five-tap kernel,
-// which filters only the even columns and combines only the even rows, and
-// the decimation of a filtered layer for the other kernel lengths.
+// The rate-2 roads of 8-bit layers: the fused five-tap kernel of one-channel
+// layers, which filters only the even columns and combines only the even
+// rows; the decimation of a filtered layer for the other kernel lengths; the
+// 16-bit road of three-channel layers with even byte taps.
 #include "vision/pyramid/pyramid.h"
 
 #include <algorithm>
 #include <array>
 #include <bit>
 
+#include <xmmintrin.h>
 #if defined(__AVX2__)
 #include <immintrin.h>
 #endif
@@ -215,4 +217,174 @@ void ownPyrDownFusedFilter5_8u_C1(const uint8_t* src, int32_t srcStep, uint8_t* 
             combine(reinterpret_cast<const int16_t* const*>(ring), dst + (c / 2) * int64_t(dstStep), w, c0, c1, c2,
                     shift, exactAll);
     }
+}
+
+// ---- Three channels, even byte taps -----------------------------------------
+//
+// With taps 256 a (a >= 0) the row sums shift out exactly and every
+// single-precision step of the vertical pass is exact (see the decimating
+// road), so a destination element is a function of the integer sum
+// T = sum a a' x over the window: (round-half-even(T / 128) + 4) >> 3 at the
+// elements the vector form of that road covers, ((T + 64) >> 7 + 4) >> 3 at
+// the rest (its integer tail). With every a even, a = 2 b, the rows here are
+// the halved sums H = sum b x and T = 4 T' with T' = sum b H; for
+// b0 + 2 b1 + 2 b2 <= 16, H and T' (with the rounding terms) fit 16 bits.
+
+namespace {
+
+void halfRow(const uint8_t* __restrict s, int16_t* __restrict hr, int64_t w, int32_t b0, int32_t b1, int32_t b2)
+{
+    const int64_t hw = (w + 1) / 2;
+    auto one = [&](int64_t j) {
+        const int64_t x = 2 * j;
+        for (int ch = 0; ch < 3; ++ch) {
+            auto at = [&](int64_t i) { return int32_t(s[(i < 0 ? -i : (i >= w ? 2 * (w - 1) - i : i)) * 3 + ch]); };
+            hr[j * 3 + ch] = int16_t(b0 * at(x) + b1 * (at(x - 1) + at(x + 1)) + b2 * (at(x - 2) + at(x + 2)));
+        }
+    };
+    const int64_t j1 = std::max<int64_t>(std::min<int64_t>((w - 3) / 2 + 1, hw), 1);
+    one(0);
+    for (int64_t j = j1; j < hw; ++j)
+        one(j);
+    int64_t j = 1;
+#if defined(__AVX2__)
+    // Eight pixels (24 elements) a step, as the 32-bit even-pixel kernel of
+    // the decimating road: three registers whose 128-bit lanes make four
+    // consecutive elements (the high lane twelve elements on), byte pairs
+    // (e - 6, e - 3), (e, e + 3), (e + 6, none) times tap pairs; then
+    // packed to 16 bits (the sums are at most 255 * 16).
+    struct Lane {
+        int base;
+        int8_t d[4];
+    };
+    static constexpr Lane lanes[3] = {{0, {0, 1, 2, 6}}, {7, {0, 1, 5, 6}}, {14, {0, 4, 5, 6}}};
+    __m256i mA[3], mB[3], mC[3];
+    for (int k = 0; k < 3; ++k) {
+        alignas(16) int8_t a[16], b[16], e[16];
+        for (int i = 0; i < 4; ++i) {
+            const int8_t d = lanes[k].d[i], z = int8_t(0x80);
+            const int8_t av[4] = {d, z, int8_t(d + 3), z}, bv[4] = {int8_t(d + 6), z, int8_t(d + 9), z},
+                         cv[4] = {d, z, z, z};
+            for (int q = 0; q < 4; ++q) {
+                a[4 * i + q] = av[q];
+                b[4 * i + q] = bv[q];
+                e[4 * i + q] = cv[q];
+            }
+        }
+        mA[k] = _mm256_broadcastsi128_si256(_mm_load_si128(reinterpret_cast<const __m128i*>(a)));
+        mB[k] = _mm256_broadcastsi128_si256(_mm_load_si128(reinterpret_cast<const __m128i*>(b)));
+        mC[k] = _mm256_broadcastsi128_si256(_mm_load_si128(reinterpret_cast<const __m128i*>(e)));
+    }
+    const __m256i tA = _mm256_set1_epi32(b2 | b1 << 16), tB = _mm256_set1_epi32(b0 | b1 << 16),
+                  tC = _mm256_set1_epi32(b2);
+    auto ld2 = [](const uint8_t* lo, const uint8_t* hi) {
+        return _mm256_inserti128_si256(_mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(lo))),
+                                       _mm_loadu_si128(reinterpret_cast<const __m128i*>(hi)), 1);
+    };
+    // The last load ends at byte 6j + 60 of the row.
+    for (; j + 8 <= j1 && 6 * j + 60 <= 3 * w; j += 8) {
+        const uint8_t* p = s + 6 * j;
+        __m256i acc[3];
+        for (int k = 0; k < 3; ++k) {
+            const uint8_t* q = p + lanes[k].base;
+            const __m256i v1 = ld2(q - 6, q + 18), v2 = ld2(q + 6, q + 30);
+            acc[k] = _mm256_add_epi32(_mm256_add_epi32(_mm256_madd_epi16(_mm256_shuffle_epi8(v1, mA[k]), tA),
+                                                       _mm256_madd_epi16(_mm256_shuffle_epi8(v1, mB[k]), tB)),
+                                      _mm256_madd_epi16(_mm256_shuffle_epi8(v2, mC[k]), tC));
+        }
+        int16_t* o = hr + 3 * j;
+        // Lanes: (0-3, 4-7 | 12-15, 16-19) and (8-11 | 20-23).
+        const __m256i p01 = _mm256_packs_epi32(acc[0], acc[1]), p22 = _mm256_packs_epi32(acc[2], acc[2]);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(o), _mm256_castsi256_si128(p01));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(o + 12), _mm256_extracti128_si256(p01, 1));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(o + 8), _mm256_castsi256_si128(p22));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(o + 20), _mm256_extracti128_si256(p22, 1));
+    }
+#endif
+    for (; j < j1; ++j)
+        for (int ch = 0; ch < 3; ++ch) {
+            const uint8_t* p = s + 6 * j + ch;
+            hr[3 * j + ch] = int16_t(b0 * int32_t(p[0]) + b1 * (int32_t(p[-3]) + int32_t(p[3])) +
+                                     b2 * (int32_t(p[-6]) + int32_t(p[6])));
+        }
+}
+
+void halfCombine(const int16_t* const* rows, uint8_t* __restrict d, int64_t w, int32_t b0, int32_t b1, int32_t b2)
+{
+    const int64_t nq = (w + 1) / 2 * 3;
+    // The first element whose place in the full row is at or past the last
+    // whole group of eight: from there on the integer tail's rounding.
+    const int64_t n8 = (3 * w) & ~int64_t(7);
+    int64_t qs = std::min(n8 / 6 * 3, nq);
+    while (qs < nq && 6 * (qs / 3) + qs % 3 < n8)
+        ++qs;
+    const uint16_t *r0 = reinterpret_cast<const uint16_t*>(rows[0]), *r1 = reinterpret_cast<const uint16_t*>(rows[1]),
+                   *r2 = reinterpret_cast<const uint16_t*>(rows[2]), *r3 = reinterpret_cast<const uint16_t*>(rows[3]),
+                   *r4 = reinterpret_cast<const uint16_t*>(rows[4]);
+    auto tsum = [&](int64_t q) {
+        return uint32_t(b0) * r2[q] + uint32_t(b1) * (uint32_t(r1[q]) + r3[q]) + uint32_t(b2) * (uint32_t(r0[q]) + r4[q]);
+    };
+    int64_t q = 0;
+#if defined(__AVX2__)
+    const __m256i k0 = _mm256_set1_epi16(int16_t(b0)), k1 = _mm256_set1_epi16(int16_t(b1)),
+                  k2 = _mm256_set1_epi16(int16_t(b2));
+    const __m256i one = _mm256_set1_epi16(1), add = _mm256_set1_epi16(143);
+    auto ld = [](const uint16_t* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); };
+    for (; q + 16 <= qs; q += 16) {
+        // T' in unsigned 16-bit lanes (at most 255 * 16 * 16), then
+        // (T' + 15 + odd + 128) >> 8 with odd the bit that rounds ties to even.
+        const __m256i t = _mm256_add_epi16(
+            _mm256_add_epi16(_mm256_mullo_epi16(k0, ld(r2 + q)), _mm256_mullo_epi16(k1, _mm256_add_epi16(ld(r1 + q), ld(r3 + q)))),
+            _mm256_mullo_epi16(k2, _mm256_add_epi16(ld(r0 + q), ld(r4 + q))));
+        const __m256i odd = _mm256_and_si256(_mm256_srli_epi16(t, 5), one);
+        const __m256i v = _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(t, add), odd), 8);
+        const __m256i b = _mm256_permute4x64_epi64(_mm256_packus_epi16(v, v), 0x08);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + q), _mm256_castsi256_si128(b));
+    }
+#endif
+    for (; q < qs; ++q) {
+        const uint32_t t = tsum(q);
+        d[q] = uint8_t(std::min<uint32_t>((t + 143 + ((t >> 5) & 1)) >> 8, 255));
+    }
+    for (; q < nq; ++q)
+        d[q] = uint8_t(std::min<uint32_t>((tsum(q) + 144) >> 8, 255));
+}
+
+} // namespace
+
+bool ownPyrDownHalfTaps5_8u_C3(const uint8_t* src, int64_t srcStep, uint8_t* dst, int64_t dstStep, int64_t w,
+                               int64_t h, const int16_t* taps, void** win, void** ring)
+{
+    const int32_t c0 = taps[0], c1 = taps[8], c2 = taps[16];
+    if (c0 < 0 || c1 < 0 || c2 < 0 || ((c0 | c1 | c2) & 511) != 0)
+        return false;
+    const int32_t b0 = c0 >> 9, b1 = c1 >> 9, b2 = c2 >> 9;
+    if (b0 + 2 * b1 + 2 * b2 > 16)
+        return false;
+    // The road this one stands for rounds in the caller's mode (the control
+    // and status register's rounding field).
+    if ((_mm_getcsr() & 0x6000) != 0)
+        return false;
+    auto rowOf = [&](int64_t y) {
+        y = y < 0 ? -y : (y >= h ? 2 * (h - 1) - y : y);
+        return src + y * srcStep;
+    };
+    for (int i = 0; i < 5; ++i) {
+        win[i] = const_cast<uint8_t*>(rowOf(i - 2));
+        halfRow(static_cast<const uint8_t*>(win[i]), static_cast<int16_t*>(ring[i]), w, b0, b1, b2);
+    }
+    halfCombine(reinterpret_cast<const int16_t* const*>(ring), dst, w, b0, b1, b2);
+    for (int64_t y = 1; y < h; ++y) {
+        void* old = ring[0];
+        for (int i = 0; i < 4; ++i) {
+            win[i] = win[i + 1];
+            ring[i] = ring[i + 1];
+        }
+        ring[4] = old;
+        win[4] = const_cast<uint8_t*>(rowOf(y + 2));
+        halfRow(static_cast<const uint8_t*>(win[4]), static_cast<int16_t*>(ring[4]), w, b0, b1, b2);
+        if (y % 2 == 0)
+            halfCombine(reinterpret_cast<const int16_t* const*>(ring), dst + (y / 2) * dstStep, w, b0, b1, b2);
+    }
+    return true;
 }
