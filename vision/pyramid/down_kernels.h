@@ -400,19 +400,21 @@ inline int64_t compactSplit(int64_t lim, int64_t nq)
 }
 
 // Five taps at the even pixels of a three-channel byte row, straight into
-// the compact row; false where there is no vector form (the caller's loop
-// then runs).
-inline bool hIntEven5_8u_C3(const uint8_t* __restrict s, int32_t* __restrict h, int64_t w, const int16_t* c,
-                            int shift)
+// the compact row: (t0 x + t1 (left + right) + t2 (far left + far right))
+// >> shift as int32 (O = int32_t), or unshifted as int16 (O = int16_t,
+// shift 0, for sums that fit). False where there is no vector form (the
+// caller's loop then runs).
+template <class O>
+inline bool evenRow5_8u_C3(const uint8_t* __restrict s, O* __restrict h, int64_t w, int32_t t0, int32_t t1,
+                           int32_t t2, int shift)
 {
 #if defined(__AVX2__)
     const int64_t hw = (w + 1) / 2;
-    const int32_t c0 = c[0], c1 = c[8], c2 = c[16];
     auto one = [&](int64_t j) {
         const int64_t x = 2 * j;
         for (int ch = 0; ch < 3; ++ch) {
             auto at = [&](int64_t i) { return int32_t(s[refl(i, w) * 3 + ch]); };
-            h[j * 3 + ch] = (c0 * at(x) + c1 * (at(x - 1) + at(x + 1)) + c2 * (at(x - 2) + at(x + 2))) >> shift;
+            h[j * 3 + ch] = O((t0 * at(x) + t1 * (at(x - 1) + at(x + 1)) + t2 * (at(x - 2) + at(x + 2))) >> shift);
         }
     };
     // Pixels 2j with 2j - 2 >= 0 and 2j + 2 <= w - 1 read straight.
@@ -449,9 +451,9 @@ inline bool hIntEven5_8u_C3(const uint8_t* __restrict s, int32_t* __restrict h, 
         mB[k] = _mm256_broadcastsi128_si256(_mm_load_si128(reinterpret_cast<const __m128i*>(b)));
         mC[k] = _mm256_broadcastsi128_si256(_mm_load_si128(reinterpret_cast<const __m128i*>(e)));
     }
-    const __m256i tA = _mm256_set1_epi32(int32_t(uint32_t(uint16_t(c2)) | uint32_t(uint16_t(c1)) << 16));
-    const __m256i tB = _mm256_set1_epi32(int32_t(uint32_t(uint16_t(c0)) | uint32_t(uint16_t(c1)) << 16));
-    const __m256i tC = _mm256_set1_epi32(int32_t(uint32_t(uint16_t(c2))));
+    const __m256i tA = _mm256_set1_epi32(int32_t(uint32_t(uint16_t(t2)) | uint32_t(uint16_t(t1)) << 16));
+    const __m256i tB = _mm256_set1_epi32(int32_t(uint32_t(uint16_t(t0)) | uint32_t(uint16_t(t1)) << 16));
+    const __m256i tC = _mm256_set1_epi32(int32_t(uint32_t(uint16_t(t2))));
     const __m128i sh = _mm_cvtsi32_si128(shift);
     auto ld2 = [](const uint8_t* lo, const uint8_t* hi) {
         return _mm256_inserti128_si256(_mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(lo))),
@@ -461,29 +463,43 @@ inline bool hIntEven5_8u_C3(const uint8_t* __restrict s, int32_t* __restrict h, 
     // The last load ends at byte 6j + 60 of the row.
     for (; j + 8 <= j1 && 6 * j + 60 <= 3 * w; j += 8) {
         const uint8_t* p = s + 6 * j;
-        int32_t* o = h + 3 * j;
+        O* o = h + 3 * j;
+        __m256i acc[3];
         for (int k = 0; k < 3; ++k) {
             const uint8_t* q = p + lanes[k].base;
             const __m256i v1 = ld2(q - 6, q + 18);
             const __m256i v2 = ld2(q + 6, q + 30);
-            __m256i acc = _mm256_add_epi32(_mm256_madd_epi16(_mm256_shuffle_epi8(v1, mA[k]), tA),
-                                           _mm256_madd_epi16(_mm256_shuffle_epi8(v1, mB[k]), tB));
-            acc = _mm256_add_epi32(acc, _mm256_madd_epi16(_mm256_shuffle_epi8(v2, mC[k]), tC));
-            acc = _mm256_sra_epi32(acc, sh);
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(o + 4 * k), _mm256_castsi256_si128(acc));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(o + 4 * k + 12), _mm256_extracti128_si256(acc, 1));
+            const __m256i a = _mm256_add_epi32(_mm256_madd_epi16(_mm256_shuffle_epi8(v1, mA[k]), tA),
+                                               _mm256_madd_epi16(_mm256_shuffle_epi8(v1, mB[k]), tB));
+            acc[k] = _mm256_add_epi32(a, _mm256_madd_epi16(_mm256_shuffle_epi8(v2, mC[k]), tC));
+            if constexpr (sizeof(O) == 4)
+                acc[k] = _mm256_sra_epi32(acc[k], sh);
+        }
+        auto st = [](void* d, __m128i v) { _mm_storeu_si128(reinterpret_cast<__m128i*>(d), v); };
+        if constexpr (sizeof(O) == 4) {
+            for (int k = 0; k < 3; ++k) {
+                st(o + 4 * k, _mm256_castsi256_si128(acc[k]));
+                st(o + 4 * k + 12, _mm256_extracti128_si256(acc[k], 1));
+            }
+        } else {
+            // Lanes of the packs: (0-3, 4-7 | 12-15, 16-19), (8-11 | 20-23).
+            const __m256i p01 = _mm256_packs_epi32(acc[0], acc[1]), p22 = _mm256_packs_epi32(acc[2], acc[2]);
+            st(o, _mm256_castsi256_si128(p01));
+            st(o + 12, _mm256_extracti128_si256(p01, 1));
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(o + 8), _mm256_castsi256_si128(p22));
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(o + 20), _mm256_extracti128_si256(p22, 1));
         }
     }
     for (; j < j1; ++j)
         for (int ch = 0; ch < 3; ++ch) {
             const uint8_t* p = s + 6 * j + ch;
-            h[3 * j + ch] = (c0 * int32_t(p[0]) + c1 * (int32_t(p[-3]) + int32_t(p[3])) +
-                             c2 * (int32_t(p[-6]) + int32_t(p[6]))) >>
-                            shift;
+            h[3 * j + ch] =
+                O((t0 * int32_t(p[0]) + t1 * (int32_t(p[-3]) + int32_t(p[3])) + t2 * (int32_t(p[-6]) + int32_t(p[6]))) >>
+                  shift);
         }
     return true;
 #else
-    (void)s, (void)h, (void)w, (void)c, (void)shift;
+    (void)s, (void)h, (void)w, (void)t0, (void)t1, (void)t2, (void)shift;
     return false;
 #endif
 }
@@ -493,7 +509,7 @@ void hIntEven(const T* __restrict s, int32_t* __restrict h, int64_t w, const int
 {
     const int64_t hw = (w + 1) / 2;
     if constexpr (Ch == 3 && sizeof(T) == 1) {
-        if (r == 2 && hIntEven5_8u_C3(s, h, w, c, shift))
+        if (r == 2 && evenRow5_8u_C3<int32_t>(s, h, w, c[0], c[8], c[16], shift))
             return;
     }
     if constexpr (Ch == 3) {

@@ -2,7 +2,7 @@
 // layers, which filters only the even columns and combines only the even
 // rows; the decimation of a filtered layer for the other kernel lengths; the
 // 16-bit road of three-channel layers with even byte taps.
-#include "vision/pyramid/pyramid.h"
+#include "vision/pyramid/down_kernels.h"
 
 #include <algorithm>
 #include <array>
@@ -232,80 +232,17 @@ void ownPyrDownFusedFilter5_8u_C1(const uint8_t* src, int32_t srcStep, uint8_t* 
 
 namespace {
 
+// The halved row sums; the portable loop where there is no vector form.
 void halfRow(const uint8_t* __restrict s, int16_t* __restrict hr, int64_t w, int32_t b0, int32_t b1, int32_t b2)
 {
+    if (pyrk::evenRow5_8u_C3<int16_t>(s, hr, w, b0, b1, b2, 0))
+        return;
     const int64_t hw = (w + 1) / 2;
-    auto one = [&](int64_t j) {
-        const int64_t x = 2 * j;
+    for (int64_t j = 0; j < hw; ++j)
         for (int ch = 0; ch < 3; ++ch) {
-            auto at = [&](int64_t i) { return int32_t(s[(i < 0 ? -i : (i >= w ? 2 * (w - 1) - i : i)) * 3 + ch]); };
+            auto at = [&](int64_t i) { return int32_t(s[pyrk::refl(i, w) * 3 + ch]); };
+            const int64_t x = 2 * j;
             hr[j * 3 + ch] = int16_t(b0 * at(x) + b1 * (at(x - 1) + at(x + 1)) + b2 * (at(x - 2) + at(x + 2)));
-        }
-    };
-    const int64_t j1 = std::max<int64_t>(std::min<int64_t>((w - 3) / 2 + 1, hw), 1);
-    one(0);
-    for (int64_t j = j1; j < hw; ++j)
-        one(j);
-    int64_t j = 1;
-#if defined(__AVX2__)
-    // Eight pixels (24 elements) a step, as the 32-bit even-pixel kernel of
-    // the decimating road: three registers whose 128-bit lanes make four
-    // consecutive elements (the high lane twelve elements on), byte pairs
-    // (e - 6, e - 3), (e, e + 3), (e + 6, none) times tap pairs; then
-    // packed to 16 bits (the sums are at most 255 * 16).
-    struct Lane {
-        int base;
-        int8_t d[4];
-    };
-    static constexpr Lane lanes[3] = {{0, {0, 1, 2, 6}}, {7, {0, 1, 5, 6}}, {14, {0, 4, 5, 6}}};
-    __m256i mA[3], mB[3], mC[3];
-    for (int k = 0; k < 3; ++k) {
-        alignas(16) int8_t a[16], b[16], e[16];
-        for (int i = 0; i < 4; ++i) {
-            const int8_t d = lanes[k].d[i], z = int8_t(0x80);
-            const int8_t av[4] = {d, z, int8_t(d + 3), z}, bv[4] = {int8_t(d + 6), z, int8_t(d + 9), z},
-                         cv[4] = {d, z, z, z};
-            for (int q = 0; q < 4; ++q) {
-                a[4 * i + q] = av[q];
-                b[4 * i + q] = bv[q];
-                e[4 * i + q] = cv[q];
-            }
-        }
-        mA[k] = _mm256_broadcastsi128_si256(_mm_load_si128(reinterpret_cast<const __m128i*>(a)));
-        mB[k] = _mm256_broadcastsi128_si256(_mm_load_si128(reinterpret_cast<const __m128i*>(b)));
-        mC[k] = _mm256_broadcastsi128_si256(_mm_load_si128(reinterpret_cast<const __m128i*>(e)));
-    }
-    const __m256i tA = _mm256_set1_epi32(b2 | b1 << 16), tB = _mm256_set1_epi32(b0 | b1 << 16),
-                  tC = _mm256_set1_epi32(b2);
-    auto ld2 = [](const uint8_t* lo, const uint8_t* hi) {
-        return _mm256_inserti128_si256(_mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(lo))),
-                                       _mm_loadu_si128(reinterpret_cast<const __m128i*>(hi)), 1);
-    };
-    // The last load ends at byte 6j + 60 of the row.
-    for (; j + 8 <= j1 && 6 * j + 60 <= 3 * w; j += 8) {
-        const uint8_t* p = s + 6 * j;
-        __m256i acc[3];
-        for (int k = 0; k < 3; ++k) {
-            const uint8_t* q = p + lanes[k].base;
-            const __m256i v1 = ld2(q - 6, q + 18), v2 = ld2(q + 6, q + 30);
-            acc[k] = _mm256_add_epi32(_mm256_add_epi32(_mm256_madd_epi16(_mm256_shuffle_epi8(v1, mA[k]), tA),
-                                                       _mm256_madd_epi16(_mm256_shuffle_epi8(v1, mB[k]), tB)),
-                                      _mm256_madd_epi16(_mm256_shuffle_epi8(v2, mC[k]), tC));
-        }
-        int16_t* o = hr + 3 * j;
-        // Lanes: (0-3, 4-7 | 12-15, 16-19) and (8-11 | 20-23).
-        const __m256i p01 = _mm256_packs_epi32(acc[0], acc[1]), p22 = _mm256_packs_epi32(acc[2], acc[2]);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(o), _mm256_castsi256_si128(p01));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(o + 12), _mm256_extracti128_si256(p01, 1));
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(o + 8), _mm256_castsi256_si128(p22));
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(o + 20), _mm256_extracti128_si256(p22, 1));
-    }
-#endif
-    for (; j < j1; ++j)
-        for (int ch = 0; ch < 3; ++ch) {
-            const uint8_t* p = s + 6 * j + ch;
-            hr[3 * j + ch] = int16_t(b0 * int32_t(p[0]) + b1 * (int32_t(p[-3]) + int32_t(p[3])) +
-                                     b2 * (int32_t(p[-6]) + int32_t(p[6])));
         }
 }
 
