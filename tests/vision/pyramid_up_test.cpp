@@ -372,6 +372,23 @@ void wordsRate2Widths()
                     checkUp<uint16_t, Ch>({w, 3}, 2.0f, k, d, false, false, ex);
 }
 
+// Doubling of bytes with 1 4 6 4 1 over every width up to 70 (vector
+// groups, tails, the row's end), one row and more, random data and extremes.
+template <int Ch>
+void bytesDoublingWidths()
+{
+    for (bool ex : {false, true})
+        for (int h : {1, 2, 5})
+            for (int w = 1; w <= 70; ++w)
+                checkUp<uint8_t, Ch>({w, h}, 2.0f, {1, 4, 6, 4, 1}, {2 * w, 2 * h}, true, false, ex);
+}
+
+TEST(PyramidLayerUp, BytesDoublingEveryWidth)
+{
+    bytesDoublingWidths<1>();
+    bytesDoublingWidths<3>();
+}
+
 TEST(PyramidLayerUp, WordsRateTwoEveryWidth)
 {
     wordsRate2Widths<1>();

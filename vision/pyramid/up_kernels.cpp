@@ -477,16 +477,17 @@ void ownPyrUp2x_8u(const uint8_t* src, int64_t srcStep, int64_t w, int64_t h, ui
         return int32_t(src[yy * srcStep + xx * Ch + c]);
     };
     const int64_t n = 2 * w * Ch;
-    // Row sums at weights (1 6 1) and (4 4): eight times the pixel scale.
-    int32_t* rows[3];
+    // Row sums at weights (1 6 1) and (4 4): eight times the pixel scale, at
+    // most 2040, and the column sums over them at most 16320: 16-bit rows.
+    int16_t* rows[3];
     uint8_t* base = reinterpret_cast<uint8_t*>((reinterpret_cast<uintptr_t>(work) + 63) & ~uintptr_t(63));
     for (int i = 0; i < 3; ++i)
-        rows[i] = reinterpret_cast<int32_t*>(base) + i * n;
-    auto rowSums = [&](int64_t y, int32_t* __restrict R) {
+        rows[i] = reinterpret_cast<int16_t*>(base) + i * n;
+    auto rowSums = [&](int64_t y, int16_t* __restrict R) {
         auto edge = [&](int64_t x) {
             for (int c = 0; c < Ch; ++c) {
-                R[2 * x * Ch + c] = s(y, x - 1, c) + 6 * s(y, x, c) + s(y, x + 1, c);
-                R[(2 * x + 1) * Ch + c] = 4 * (s(y, x, c) + s(y, x + 1, c));
+                R[2 * x * Ch + c] = int16_t(s(y, x - 1, c) + 6 * s(y, x, c) + s(y, x + 1, c));
+                R[(2 * x + 1) * Ch + c] = int16_t(4 * (s(y, x, c) + s(y, x + 1, c)));
             }
         };
         edge(0);
@@ -494,11 +495,63 @@ void ownPyrUp2x_8u(const uint8_t* src, int64_t srcStep, int64_t w, int64_t h, ui
             edge(w - 1);
         // The pixels with both neighbours inside, straight from the row.
         const uint8_t* __restrict p = src + (h == 1 ? 0 : y) * srcStep;
-        for (int64_t x = 1; x + 1 < w; ++x)
+        int64_t x = 1;
+#if defined(__AVX2__)
+        if constexpr (Ch == 3) {
+            // Eight source pixels (48 row elements) a step in three
+            // registers. Element o of the row is pixel X = o / 3, channel
+            // c = o % 3, from source byte i = 3 (X >> 1) + c: (1 6 1) over
+            // bytes i - 3, i, i + 3 at even X, (0 4 4) at odd X. Each
+            // 128-bit lane makes eight consecutive elements from one
+            // 16-byte load, the high lane the ones 24 elements (12 bytes)
+            // on, so both lanes shuffle alike: the pairs (i - 3, i + 3) and
+            // (i, none) times per-element byte weights, summed in 16 bits.
+            static constexpr int kBase[3] = {-3, 0, 4};
+            __m256i mOut[3], mMid[3], wOut[3], wMid[3];
+            for (int k = 0; k < 3; ++k) {
+                alignas(16) int8_t a[16], b[16], u[16], v[16];
+                for (int q = 0; q < 8; ++q) {
+                    const int o = 8 * k + q, X = o / 3, c = o % 3, i = 3 * (X >> 1) + c - kBase[k];
+                    const bool odd = X & 1;
+                    a[2 * q] = int8_t(i - 3);
+                    a[2 * q + 1] = int8_t(i + 3);
+                    b[2 * q] = int8_t(i);
+                    b[2 * q + 1] = int8_t(0x80);
+                    u[2 * q] = int8_t(odd ? 0 : 1);
+                    u[2 * q + 1] = int8_t(odd ? 4 : 1);
+                    v[2 * q] = int8_t(odd ? 4 : 6);
+                    v[2 * q + 1] = 0;
+                }
+                auto bc = [](const int8_t* t) {
+                    return _mm256_broadcastsi128_si256(_mm_load_si128(reinterpret_cast<const __m128i*>(t)));
+                };
+                mOut[k] = bc(a);
+                mMid[k] = bc(b);
+                wOut[k] = bc(u);
+                wMid[k] = bc(v);
+            }
+            // Bytes 3x - 3 .. 3x + 31 are read.
+            for (; x + 8 <= w - 1 && 3 * x + 32 <= 3 * w; x += 8) {
+                const uint8_t* q = p + 3 * x;
+                int16_t* o = R + 6 * x;
+                for (int k = 0; k < 3; ++k) {
+                    const uint8_t* l = q + kBase[k];
+                    const __m256i v = _mm256_inserti128_si256(
+                        _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(l))),
+                        _mm_loadu_si128(reinterpret_cast<const __m128i*>(l + 12)), 1);
+                    const __m256i r = _mm256_add_epi16(_mm256_maddubs_epi16(_mm256_shuffle_epi8(v, mOut[k]), wOut[k]),
+                                                       _mm256_maddubs_epi16(_mm256_shuffle_epi8(v, mMid[k]), wMid[k]));
+                    _mm_storeu_si128(reinterpret_cast<__m128i*>(o + 8 * k), _mm256_castsi256_si128(r));
+                    _mm_storeu_si128(reinterpret_cast<__m128i*>(o + 8 * k + 24), _mm256_extracti128_si256(r, 1));
+                }
+            }
+        }
+#endif
+        for (; x + 1 < w; ++x)
             for (int c = 0; c < Ch; ++c) {
                 const int32_t a = p[(x - 1) * Ch + c], b = p[x * Ch + c], d = p[(x + 1) * Ch + c];
-                R[2 * x * Ch + c] = a + 6 * b + d;
-                R[(2 * x + 1) * Ch + c] = 4 * (b + d);
+                R[2 * x * Ch + c] = int16_t(a + 6 * b + d);
+                R[(2 * x + 1) * Ch + c] = int16_t(4 * (b + d));
             }
     };
     auto out = [&](int64_t q) { return dst + q * dstStep; };
@@ -511,23 +564,47 @@ void ownPyrUp2x_8u(const uint8_t* src, int64_t srcStep, int64_t w, int64_t h, ui
         return;
     }
     // Rows y - 1, y, y + 1 in the ring; row -1 is row 1, row h is row h - 1.
-    int32_t* prev = rows[0];
-    int32_t* cur = rows[1];
-    int32_t* next = rows[2];
+    int16_t* prev = rows[0];
+    int16_t* cur = rows[1];
+    int16_t* next = rows[2];
     rowSums(1, prev);
     rowSums(0, cur);
     for (int64_t y = 0; y < h; ++y) {
         if (y + 1 < h)
             rowSums(y + 1, next);
         else
-            std::memcpy(next, cur, size_t(n) * sizeof(int32_t));
+            std::memcpy(next, cur, size_t(n) * sizeof(int16_t));
         uint8_t* d0 = out(2 * y);
         uint8_t* d1 = out(2 * y + 1);
-        for (int64_t e = 0; e < n; ++e) {
+        int64_t e = 0;
+#if defined(__AVX2__)
+        {
+            // Thirty-two elements a step; every sum stays under 2^15.
+            auto ld = [](const int16_t* t) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(t)); };
+            const __m256i r32 = _mm256_set1_epi16(32);
+            auto even = [&](int64_t i) {
+                const __m256i c = ld(cur + i);
+                const __m256i t = _mm256_add_epi16(_mm256_add_epi16(ld(prev + i), ld(next + i)),
+                                                   _mm256_add_epi16(_mm256_slli_epi16(c, 2), _mm256_slli_epi16(c, 1)));
+                return _mm256_srli_epi16(_mm256_add_epi16(t, r32), 6);
+            };
+            auto oddRow = [&](int64_t i) {
+                const __m256i t = _mm256_slli_epi16(_mm256_add_epi16(ld(cur + i), ld(next + i)), 2);
+                return _mm256_srli_epi16(_mm256_add_epi16(t, r32), 6);
+            };
+            for (; e + 32 <= n; e += 32) {
+                const __m256i a = _mm256_permute4x64_epi64(_mm256_packus_epi16(even(e), even(e + 16)), 0xD8);
+                const __m256i b = _mm256_permute4x64_epi64(_mm256_packus_epi16(oddRow(e), oddRow(e + 16)), 0xD8);
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(d0 + e), a);
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(d1 + e), b);
+            }
+        }
+#endif
+        for (; e < n; ++e) {
             d0[e] = uint8_t((prev[e] + 6 * cur[e] + next[e] + 32) >> 6);
             d1[e] = uint8_t((4 * cur[e] + 4 * next[e] + 32) >> 6);
         }
-        int32_t* old = prev;
+        int16_t* old = prev;
         prev = cur;
         cur = next;
         next = old;
