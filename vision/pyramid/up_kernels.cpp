@@ -97,6 +97,25 @@ inline int footList(int64_t i, float r, const Tap* tap, int64_t h, int64_t n, bo
     return cnt;
 }
 
+// Calls f(row, onGrid, gridTap, weight) for the filtered rows (of bh) that
+// destination row q adds, in increasing order.
+template <class F>
+inline void destRows(int64_t q, int64_t h, float r, int64_t a, int64_t dh, int64_t bh, const int16_t* tap, F&& f)
+{
+    int64_t i0, i1;
+    sampleRange(q, h, r, -a, dh + a, i0, i1);
+    for (int64_t i = i0; i < i1; ++i) {
+        const int64_t row = i + h;
+        if (row < 0 || row >= bh)
+            continue;
+        bool g;
+        int16_t t;
+        float wgt;
+        if (weightAt<false, false>(i, q, r, tap, h, false, g, t, wgt))
+            f(row, g, t, wgt);
+    }
+}
+
 // The rate-2 road of 16-bit layers by destination row: each filtered row
 // is made (both parities, then normalised) just before the first
 // destination row that reads it, and each destination row adds its rows
@@ -162,24 +181,14 @@ void upRate2Words(const uint16_t* bsrc, int64_t bw, int64_t bh, int64_t h, uint1
     const float* rowsOf[64];
     float wOf[64];
     for (int64_t q = 0; q < dh; ++q) {
-        int64_t i0, i1;
-        sampleRange(q, h, 2.0f, -a, dh + a, i0, i1);
         int cnt = 0;
-        for (int64_t i = i0; i < i1; ++i) {
-            const int64_t row = i + h;
-            if (row < 0 || row >= bh)
-                continue;
-            bool g;
-            int16_t t;
-            float wgt;
-            if (!weightAt<false, false>(i, q, 2.0f, tap, h, false, g, t, wgt))
-                continue;
+        destRows(q, h, 2.0f, a, dh, bh, tap, [&](int64_t row, bool g, int16_t t, float wgt) {
             for (; made <= row; ++made)
                 filterRow(made);
             rowsOf[cnt] = R + row * rp + h * Ch;
             wOf[cnt] = g ? float(t) : wgt;
             ++cnt;
-        }
+        });
         uint16_t* drow = reinterpret_cast<uint16_t*>(reinterpret_cast<uint8_t*>(dst) + q * dstStep);
         const float tq = T_[q];
         int64_t e = 0;
@@ -348,17 +357,7 @@ void ownPyrUpFilterInt(const T* bsrc, int64_t bw, int64_t bh, int64_t h, T* dst,
     const int64_t n = dw * Ch;
     for (int64_t q = 0; q < dh; ++q) {
         std::memset(acc, 0, size_t(n) * sizeof(Acc));
-        int64_t i0, i1;
-        sampleRange(q, h, r, -a, dh + a, i0, i1);
-        for (int64_t i = i0; i < i1; ++i) {
-            const int64_t row = i + h;
-            if (row < 0 || row >= bh)
-                continue;
-            bool g;
-            int16_t t;
-            float wgt;
-            if (!weightAt<false, false>(i, q, r, tap, h, false, g, t, wgt))
-                continue;
+        destRows(q, h, r, a, dh, bh, tap, [&](int64_t row, bool g, int16_t t, float wgt) {
             const Acc* v = R + row * rp + h * Ch;
             if constexpr (B8) {
                 if (g) {
@@ -374,7 +373,7 @@ void ownPyrUpFilterInt(const T* bsrc, int64_t bw, int64_t bh, int64_t h, T* dst,
                 for (int64_t e = 0; e < n; ++e)
                     acc[e] += ww * v[e];
             }
-        }
+        });
         T* drow = reinterpret_cast<T*>(reinterpret_cast<uint8_t*>(dst) + q * dstStep);
         const float tq = T_[q];
         for (int64_t e = 0; e < n; ++e) {
