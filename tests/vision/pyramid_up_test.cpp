@@ -359,8 +359,9 @@ void runUp()
 }
 
 // The rate-2 road of 16-bit layers over every width up to 70 (vector
-// groups, tails, the bordered row's end), even and odd destinations, random
-// data and extremes, short, long and signed kernels.
+// groups, tails, the bordered row's end), layers short and tall enough for
+// the rows to wrap round, even and odd destinations, random data and
+// extremes, short, long and signed kernels.
 template <int Ch>
 void wordsRate2Widths()
 {
@@ -368,8 +369,9 @@ void wordsRate2Widths()
     for (const auto& k : ks)
         for (bool ex : {false, true})
             for (int w = 1; w <= 70; ++w)
-                for (RoiSize d : {RoiSize{2 * w, 6}, RoiSize{std::max(2 * w - 1, 1), 5}})
-                    checkUp<uint16_t, Ch>({w, 3}, 2.0f, k, d, false, false, ex);
+                for (int h : {3, 11})
+                    for (RoiSize d : {RoiSize{2 * w, 2 * h}, RoiSize{std::max(2 * w - 1, 1), 2 * h - 1}})
+                        checkUp<uint16_t, Ch>({w, h}, 2.0f, k, d, false, false, ex);
 }
 
 // Doubling of bytes with 1 4 6 4 1 over every width up to 70 (vector

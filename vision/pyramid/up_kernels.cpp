@@ -127,11 +127,14 @@ void upRate2Words(const uint16_t* bsrc, int64_t bw, int64_t bh, int64_t h, uint1
 {
     const int64_t w = bw - 2 * h;
     const int64_t a = margin(h, 2.0f);
+    // A destination row adds at most h + 1 consecutive filtered rows, and
+    // rows are made in order: a ring of 2h + 2 rows holds every live one.
+    const int64_t ring = std::min<int64_t>(2 * h + 2, bh);
     // Sample offsets of each parity: ceil((par - h) / 2) to floor((par + h) / 2).
     const int64_t lo[2] = {-(h / 2), -((h - 1) / 2)}, hi[2] = {h / 2, (1 + h) / 2};
     auto filterRow = [&](int64_t y) {
         const uint16_t* srow = bsrc + y * bw * Ch + h * Ch; // sample 0
-        float* rr = R + y * rp + h * Ch;
+        float* rr = R + (y % ring) * rp + h * Ch;
         int64_t q0 = 0;
 #if defined(__AVX2__)
         if constexpr (Ch == 1) {
@@ -185,7 +188,7 @@ void upRate2Words(const uint16_t* bsrc, int64_t bw, int64_t bh, int64_t h, uint1
         destRows(q, h, 2.0f, a, dh, bh, tap, [&](int64_t row, bool g, int16_t t, float wgt) {
             for (; made <= row; ++made)
                 filterRow(made);
-            rowsOf[cnt] = R + row * rp + h * Ch;
+            rowsOf[cnt] = R + (row % ring) * rp + h * Ch;
             wOf[cnt] = g ? float(t) : wgt;
             ++cnt;
         });
