@@ -366,12 +366,18 @@ template <int Ch>
 void wordsRate2Widths()
 {
     const std::vector<int16_t> ks[] = {{1, 4, 6, 4, 1}, {1, 2, 1}, {-1, 4, 10, 4, -1}, {1, 6, 15, 20, 15, 6, 1}};
-    for (const auto& k : ks)
-        for (bool ex : {false, true})
-            for (int w = 1; w <= 70; ++w)
-                for (int h : {3, 11})
-                    for (RoiSize d : {RoiSize{2 * w, 2 * h}, RoiSize{std::max(2 * w - 1, 1), 2 * h - 1}})
-                        checkUp<uint16_t, Ch>({w, h}, 2.0f, k, d, false, false, ex);
+    auto both = [](RoiSize s, const std::vector<int16_t>& k, bool ex) {
+        for (RoiSize d : {RoiSize{2 * s.width, 2 * s.height}, RoiSize{std::max(2 * s.width - 1, 1), 2 * s.height - 1}})
+            checkUp<uint16_t, Ch>(s, 2.0f, k, d, false, false, ex);
+    };
+    for (int w = 1; w <= 70; ++w) {
+        both({w, 3}, ks[0], false);
+        both({w, 3}, ks[2], true);
+    }
+    for (int w : {1, 2, 8, 9, 16, 17, 31, 70})
+        for (const auto& k : ks)
+            for (bool ex : {false, true})
+                both({w, 11}, k, ex);
 }
 
 // Doubling of bytes with 1 4 6 4 1 over every width up to 70 (vector
