@@ -10,8 +10,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cfenv>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -318,6 +320,13 @@ void checkDown(RoiSize size, float rate, const std::vector<TapOf<T>>& kernel, in
     GuardedImage<T> src(size.width, size.height, Ch, 5 * int(sizeof(T)));
     if (fill == 0)
         src.fillRandom(1000.0);
+    else if (fill < 0)
+        // Only the extremes, in an irregular pattern: the largest sums of
+        // either sign for kernels with negative taps.
+        src.fill([&](int x, int y, int c) {
+            const uint32_t m = uint32_t(x * 7 + y * 13 + c * 5 + x * y) * 2654435761u;
+            return (m >> 29) & 1 ? std::numeric_limits<T>::max() : T(0);
+        });
     else
         src.fill([&](int, int, int c) { return T(fill + c); });
     RoiSize d;
@@ -408,6 +417,43 @@ TEST(PyramidLayerDown, Words) { runCases<uint16_t, 1>(); }
 TEST(PyramidLayerDown, WordsThreeChannels) { runCases<uint16_t, 3>(); }
 TEST(PyramidLayerDown, Floats) { runCases<float, 1>(); }
 TEST(PyramidLayerDown, FloatsThreeChannels) { runCases<float, 3>(); }
+// The rate-2 vector roads of the integer kinds over every width up to 70
+// (groups, tails and edges meeting), even and odd heights, random data and
+// extremes, unsigned and signed five-tap kernels and a three-tap one.
+template <class T, int Ch>
+void rate2Widths()
+{
+    const auto ks = kernels<T>();
+    for (int kernel : {0, 1, 5})
+        for (int fill : {0, -1, 255})
+            for (int h : {6, 9})
+                for (int w = 1; w <= 70; ++w)
+                    checkDown<T, Ch>({w, h}, 2.0f, ks[size_t(kernel)], fill);
+}
+
+TEST(PyramidLayerDown, RateTwoEveryWidth)
+{
+    rate2Widths<uint8_t, 1>();
+    rate2Widths<uint8_t, 3>();
+    rate2Widths<uint16_t, 1>();
+    rate2Widths<uint16_t, 3>();
+}
+
+// The integer layers round in the caller's rounding mode; the exact
+// integer shortcuts must give way to it.
+TEST(PyramidLayerDown, CallersRoundingMode)
+{
+    const int saved = std::fegetround();
+    for (int mode : {FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO}) {
+        std::fesetround(mode);
+        for (int w : {37, 70}) {
+            checkDown<uint8_t, 3>({w, 9}, 2.0f, kernels<uint8_t>()[1], 0);
+            checkDown<uint16_t, 1>({w, 9}, 2.0f, kernels<uint16_t>()[1], 0);
+        }
+    }
+    std::fesetround(saved);
+}
+
 TEST(PyramidLayerDown, FloatsSixtyFourBitSizes)
 {
     const auto ks = kernels<float>();

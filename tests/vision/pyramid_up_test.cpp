@@ -12,6 +12,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 using namespace zyltest;
@@ -293,7 +294,8 @@ std::vector<double> refDouble(const GuardedImage<T>& src)
 }
 
 template <class T, int Ch>
-void checkUp(RoiSize s, float rate, const std::vector<TapOf<T>>& k, RoiSize d, bool doubling, bool is64 = false)
+void checkUp(RoiSize s, float rate, const std::vector<TapOf<T>>& k, RoiSize d, bool doubling, bool is64 = false,
+             bool extremes = false)
 {
     const std::string what = std::string(typeName<T>()) + " C" + std::to_string(Ch) + " " + sizeName(s) + " -> " +
                              sizeName(d) + " rate " + std::to_string(rate) + " k" + std::to_string(k.size()) +
@@ -301,7 +303,14 @@ void checkUp(RoiSize s, float rate, const std::vector<TapOf<T>>& k, RoiSize d, b
     Obj<T, Ch> o(s, rate, k, is64);
     ASSERT_GE(o.status, 0);
     GuardedImage<T> src(s.width, s.height, Ch, 4 * int(sizeof(T)));
-    src.fillRandom(100.0);
+    if (extremes)
+        // Only 0 and the top value, irregularly: the clamps at both ends.
+        src.fill([&](int x, int y, int c) {
+            const uint32_t m = uint32_t(x * 7 + y * 13 + c * 5 + x * y) * 2654435761u;
+            return (m >> 29) & 1 ? std::numeric_limits<T>::max() : T(0);
+        });
+    else
+        src.fillRandom(100.0);
     GuardedImage<T> dst(d.width, d.height, Ch, 8);
     const auto before = dst.snapshot();
     StatusCode st;
@@ -347,6 +356,51 @@ void runUp()
     checkUp<T, Ch>({3, 9}, 1.3f, b7, {4, 11}, false);
     checkUp<T, Ch>({20, 4}, 7.3f, s5, {146, 29}, false);
     checkUp<T, Ch>({1, 1}, 10.0f, b3, {10, 10}, false);
+}
+
+// The rate-2 road of 16-bit layers over every width up to 70 (vector
+// groups, tails, the bordered row's end), layers short and tall enough for
+// the rows to wrap round, even and odd destinations, random data and
+// extremes, short, long and signed kernels.
+template <int Ch>
+void wordsRate2Widths()
+{
+    const std::vector<int16_t> ks[] = {{1, 4, 6, 4, 1}, {1, 2, 1}, {-1, 4, 10, 4, -1}, {1, 6, 15, 20, 15, 6, 1}};
+    auto both = [](RoiSize s, const std::vector<int16_t>& k, bool ex) {
+        for (RoiSize d : {RoiSize{2 * s.width, 2 * s.height}, RoiSize{std::max(2 * s.width - 1, 1), 2 * s.height - 1}})
+            checkUp<uint16_t, Ch>(s, 2.0f, k, d, false, false, ex);
+    };
+    for (int w = 1; w <= 70; ++w) {
+        both({w, 3}, ks[0], false);
+        both({w, 3}, ks[2], true);
+    }
+    for (int w : {1, 2, 8, 9, 16, 17, 31, 70})
+        for (const auto& k : ks)
+            for (bool ex : {false, true})
+                both({w, 11}, k, ex);
+}
+
+// Doubling of bytes with 1 4 6 4 1 over every width up to 70 (vector
+// groups, tails, the row's end), one row and more, random data and extremes.
+template <int Ch>
+void bytesDoublingWidths()
+{
+    for (bool ex : {false, true})
+        for (int h : {1, 2, 5})
+            for (int w = 1; w <= 70; ++w)
+                checkUp<uint8_t, Ch>({w, h}, 2.0f, {1, 4, 6, 4, 1}, {2 * w, 2 * h}, true, false, ex);
+}
+
+TEST(PyramidLayerUp, BytesDoublingEveryWidth)
+{
+    bytesDoublingWidths<1>();
+    bytesDoublingWidths<3>();
+}
+
+TEST(PyramidLayerUp, WordsRateTwoEveryWidth)
+{
+    wordsRate2Widths<1>();
+    wordsRate2Widths<3>();
 }
 
 TEST(PyramidLayerUp, Bytes) { runUp<uint8_t, 1>(); }

@@ -399,10 +399,119 @@ inline int64_t compactSplit(int64_t lim, int64_t nq)
     return q;
 }
 
+// Five taps at the even pixels of a three-channel byte row, straight into
+// the compact row: (t0 x + t1 (left + right) + t2 (far left + far right))
+// >> shift as int32 (O = int32_t), or unshifted as int16 (O = int16_t,
+// shift 0, for sums that fit). False where there is no vector form (the
+// caller's loop then runs).
+template <class O>
+inline bool evenRow5_8u_C3(const uint8_t* __restrict s, O* __restrict h, int64_t w, int32_t t0, int32_t t1,
+                           int32_t t2, int shift)
+{
+#if defined(__AVX2__)
+    const int64_t hw = (w + 1) / 2;
+    auto one = [&](int64_t j) {
+        const int64_t x = 2 * j;
+        for (int ch = 0; ch < 3; ++ch) {
+            auto at = [&](int64_t i) { return int32_t(s[refl(i, w) * 3 + ch]); };
+            h[j * 3 + ch] = O((t0 * at(x) + t1 * (at(x - 1) + at(x + 1)) + t2 * (at(x - 2) + at(x + 2))) >> shift);
+        }
+    };
+    // Pixels 2j with 2j - 2 >= 0 and 2j + 2 <= w - 1 read straight.
+    const int64_t j1 = std::max<int64_t>(std::min<int64_t>((w - 3) / 2 + 1, hw), 1);
+    one(0);
+    for (int64_t j = j1; j < hw; ++j)
+        one(j);
+    // Eight pixels (24 elements) a step in three registers; each 128-bit
+    // lane makes four consecutive elements, the high lane the ones twelve
+    // elements (four pixels) on, so both lanes shuffle alike. Element e of
+    // the row takes bytes e - 6, e - 3, e, e + 3, e + 6: the pairs (e - 6,
+    // e - 3), (e, e + 3) and (e + 6, none) as 16-bit lanes times tap pairs,
+    // summed exactly in 32 bits (|tap| * 255 * 5 < 2^31).
+    struct Lane {
+        int base;
+        int8_t d[4];
+    };
+    static constexpr Lane lanes[3] = {{0, {0, 1, 2, 6}}, {7, {0, 1, 5, 6}}, {14, {0, 4, 5, 6}}};
+    __m256i mA[3], mB[3], mC[3];
+    for (int k = 0; k < 3; ++k) {
+        alignas(16) int8_t a[16], b[16], e[16];
+        for (int i = 0; i < 4; ++i) {
+            const int8_t d = lanes[k].d[i];
+            const int8_t z = int8_t(0x80);
+            const int8_t av[4] = {d, z, int8_t(d + 3), z}, bv[4] = {int8_t(d + 6), z, int8_t(d + 9), z},
+                         cv[4] = {d, z, z, z};
+            for (int q = 0; q < 4; ++q) {
+                a[4 * i + q] = av[q];
+                b[4 * i + q] = bv[q];
+                e[4 * i + q] = cv[q];
+            }
+        }
+        mA[k] = _mm256_broadcastsi128_si256(_mm_load_si128(reinterpret_cast<const __m128i*>(a)));
+        mB[k] = _mm256_broadcastsi128_si256(_mm_load_si128(reinterpret_cast<const __m128i*>(b)));
+        mC[k] = _mm256_broadcastsi128_si256(_mm_load_si128(reinterpret_cast<const __m128i*>(e)));
+    }
+    const __m256i tA = _mm256_set1_epi32(int32_t(uint32_t(uint16_t(t2)) | uint32_t(uint16_t(t1)) << 16));
+    const __m256i tB = _mm256_set1_epi32(int32_t(uint32_t(uint16_t(t0)) | uint32_t(uint16_t(t1)) << 16));
+    const __m256i tC = _mm256_set1_epi32(int32_t(uint32_t(uint16_t(t2))));
+    const __m128i sh = _mm_cvtsi32_si128(shift);
+    auto ld2 = [](const uint8_t* lo, const uint8_t* hi) {
+        return _mm256_inserti128_si256(_mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(lo))),
+                                       _mm_loadu_si128(reinterpret_cast<const __m128i*>(hi)), 1);
+    };
+    int64_t j = 1;
+    // The last load ends at byte 6j + 60 of the row.
+    for (; j + 8 <= j1 && 6 * j + 60 <= 3 * w; j += 8) {
+        const uint8_t* p = s + 6 * j;
+        O* o = h + 3 * j;
+        __m256i acc[3];
+        for (int k = 0; k < 3; ++k) {
+            const uint8_t* q = p + lanes[k].base;
+            const __m256i v1 = ld2(q - 6, q + 18);
+            const __m256i v2 = ld2(q + 6, q + 30);
+            const __m256i a = _mm256_add_epi32(_mm256_madd_epi16(_mm256_shuffle_epi8(v1, mA[k]), tA),
+                                               _mm256_madd_epi16(_mm256_shuffle_epi8(v1, mB[k]), tB));
+            acc[k] = _mm256_add_epi32(a, _mm256_madd_epi16(_mm256_shuffle_epi8(v2, mC[k]), tC));
+            if constexpr (sizeof(O) == 4)
+                acc[k] = _mm256_sra_epi32(acc[k], sh);
+        }
+        auto st = [](void* d, __m128i v) { _mm_storeu_si128(reinterpret_cast<__m128i*>(d), v); };
+        if constexpr (sizeof(O) == 4) {
+            for (int k = 0; k < 3; ++k) {
+                st(o + 4 * k, _mm256_castsi256_si128(acc[k]));
+                st(o + 4 * k + 12, _mm256_extracti128_si256(acc[k], 1));
+            }
+        } else {
+            // Lanes of the packs: (0-3, 4-7 | 12-15, 16-19), (8-11 | 20-23).
+            const __m256i p01 = _mm256_packs_epi32(acc[0], acc[1]), p22 = _mm256_packs_epi32(acc[2], acc[2]);
+            st(o, _mm256_castsi256_si128(p01));
+            st(o + 12, _mm256_extracti128_si256(p01, 1));
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(o + 8), _mm256_castsi256_si128(p22));
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(o + 20), _mm256_extracti128_si256(p22, 1));
+        }
+    }
+    for (; j < j1; ++j)
+        for (int ch = 0; ch < 3; ++ch) {
+            const uint8_t* p = s + 6 * j + ch;
+            h[3 * j + ch] =
+                O((t0 * int32_t(p[0]) + t1 * (int32_t(p[-3]) + int32_t(p[3])) + t2 * (int32_t(p[-6]) + int32_t(p[6]))) >>
+                  shift);
+        }
+    return true;
+#else
+    (void)s, (void)h, (void)w, (void)t0, (void)t1, (void)t2, (void)shift;
+    return false;
+#endif
+}
+
 template <class T, int Ch>
 void hIntEven(const T* __restrict s, int32_t* __restrict h, int64_t w, const int16_t* c, int r, int shift)
 {
     const int64_t hw = (w + 1) / 2;
+    if constexpr (Ch == 3 && sizeof(T) == 1) {
+        if (r == 2 && evenRow5_8u_C3<int32_t>(s, h, w, c[0], c[8], c[16], shift))
+            return;
+    }
     if constexpr (Ch == 3) {
         // Three interleaved channels vectorise as a full row; the even
         // pixels are then moved down in place (pixel j from pixel 2j).
@@ -436,27 +545,26 @@ void hIntEven(const T* __restrict s, int32_t* __restrict h, int64_t w, const int
 #if defined(__AVX2__)
         if constexpr (Ch == 1 && sizeof(T) == 2) {
             // Eight even pixels a step from three overlapping 16-sample
-            // loads split into their even and odd samples (as int32).
-            auto split = [&](int64_t b, __m256i& ev, __m256i& od) {
-                const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + b));
-                const __m256 lo = _mm256_castsi256_ps(_mm256_cvtepu16_epi32(_mm256_castsi256_si128(v)));
-                const __m256 hi = _mm256_castsi256_ps(_mm256_cvtepu16_epi32(_mm256_extracti128_si256(v, 1)));
-                ev = _mm256_permute4x64_epi64(_mm256_castps_si256(_mm256_shuffle_ps(lo, hi, 0x88)), 0xD8);
-                od = _mm256_permute4x64_epi64(_mm256_castps_si256(_mm256_shuffle_ps(lo, hi, 0xDD)), 0xD8);
-            };
-            const __m256i v0 = _mm256_set1_epi32(int32_t(k0)), v1 = _mm256_set1_epi32(int32_t(k1)),
-                          v2 = _mm256_set1_epi32(int32_t(k2));
+            // loads whose sample pairs (2j - 2, 2j - 1), (2j, 2j + 1),
+            // (2j + 2, 2j + 3) meet the tap pairs (k2, k1), (k0, k1),
+            // (k2, 0) in one 16-bit multiply-add each. The samples are
+            // biased by -32768 to fit signed lanes and the bias's sum added
+            // back; all of it modulo 2^32, as the scalar sums wrap.
+            const __m256i t0 = _mm256_set1_epi32(int32_t((k2 & 0xFFFFu) | k1 << 16));
+            const __m256i t1 = _mm256_set1_epi32(int32_t((k0 & 0xFFFFu) | k1 << 16));
+            const __m256i t2 = _mm256_set1_epi32(int32_t(k2 & 0xFFFFu));
+            const __m256i bias = _mm256_set1_epi32(int32_t(32768u * (k0 + 2 * k1 + 2 * k2)));
+            const __m256i flip = _mm256_set1_epi16(int16_t(0x8000));
             const __m128i sh = _mm_cvtsi32_si128(shift);
+            auto ld = [&](int64_t b) {
+                return _mm256_xor_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + b)), flip);
+            };
             jv = std::max<int64_t>(j0, 1);
             for (; jv + 8 <= j1 && 2 * jv + 17 <= w - 1; jv += 8) {
-                __m256i em, om, e0, o0, ep, op;
-                split(2 * jv - 2, em, om);
-                split(2 * jv, e0, o0);
-                __m256i acc = _mm256_add_epi32(_mm256_mullo_epi32(v0, e0), _mm256_mullo_epi32(v1, _mm256_add_epi32(om, o0)));
-                if (r == 2) {
-                    split(2 * jv + 2, ep, op);
-                    acc = _mm256_add_epi32(acc, _mm256_mullo_epi32(v2, _mm256_add_epi32(em, ep)));
-                }
+                __m256i acc = _mm256_add_epi32(_mm256_madd_epi16(ld(2 * jv - 2), t0), _mm256_madd_epi16(ld(2 * jv), t1));
+                if (r == 2)
+                    acc = _mm256_add_epi32(acc, _mm256_madd_epi16(ld(2 * jv + 2), t2));
+                acc = _mm256_add_epi32(acc, bias);
                 _mm256_storeu_si256(reinterpret_cast<__m256i*>(h + jv), _mm256_sra_epi32(acc, sh));
             }
             for (int64_t j = j0; j < std::max<int64_t>(j0, 1) && j < j1; ++j)
@@ -494,6 +602,40 @@ void vIntDec(int32_t* const* rows, T* __restrict out, int64_t w, const int16_t* 
     auto pr = [&](int a, int b, int64_t q) { return float(int32_t(uint32_t(rows[a][q]) + uint32_t(rows[b][q]))); };
     int64_t q0 = 0;
 #if defined(__AVX2__)
+    if constexpr (sizeof(T) == 1 && Mode == 5) {
+        // Byte layers whose taps are non-negative multiples of 256 summing to
+        // at most 64 times 256: the rows are then whole sums of at most
+        // 255 * 64, every single-precision step above is exact (256 times an
+        // integer under 2^24), and the value is 256 times the integer sum of
+        // the byte taps times the rows. Under round-to-nearest that sum
+        // rounded at the scale's bit gives the same bits, sixteen elements a
+        // step in 32-bit lanes; the pair of the centre row and the first
+        // pair share one 16-bit multiply-add.
+        const int32_t a0 = c[0] >> 8, a1 = c[8] >> 8, a2 = c[16] >> 8;
+        const int s = fracBits - 8;
+        if (c[0] >= 0 && c[8] >= 0 && c[16] >= 0 && ((c[0] | c[8] | c[16]) & 255) == 0 && a0 + 2 * a1 + 2 * a2 <= 64 &&
+            s >= 1 && s <= 16 && (_mm_getcsr() & 0x6000) == 0) {
+            auto ld = [](const int32_t* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); };
+            const __m256i t01 = _mm256_set1_epi32(a0 | a1 << 16), t2 = _mm256_set1_epi32(a2);
+            const __m256i one = _mm256_set1_epi32(1), half = _mm256_set1_epi32((1 << (s - 1)) - 1 + (4 << s));
+            const __m128i vs = _mm_cvtsi32_si128(s), vs3 = _mm_cvtsi32_si128(s + 3);
+            auto eight = [&](int64_t q) {
+                const __m256i p13 = _mm256_add_epi32(ld(rows[1] + q), ld(rows[3] + q));
+                const __m256i p04 = _mm256_add_epi32(ld(rows[0] + q), ld(rows[4] + q));
+                const __m256i t = _mm256_add_epi32(
+                    _mm256_madd_epi16(_mm256_or_si256(ld(mid + q), _mm256_slli_epi32(p13, 16)), t01),
+                    _mm256_madd_epi16(p04, t2));
+                // (round-half-even(t / 2^s) + 4) >> 3 in one shift.
+                const __m256i odd = _mm256_and_si256(_mm256_srl_epi32(t, vs), one);
+                return _mm256_srl_epi32(_mm256_add_epi32(_mm256_add_epi32(t, half), odd), vs3);
+            };
+            for (; q0 + 16 <= qs; q0 += 16) {
+                const __m256i p = _mm256_permute4x64_epi64(_mm256_packus_epi32(eight(q0), eight(q0 + 8)), 0xD8);
+                const __m256i b = _mm256_permute4x64_epi64(_mm256_packus_epi16(p, p), 0x08);
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(out + q0), _mm256_castsi256_si128(b));
+            }
+        }
+    }
     {
         // Eight compact elements a step: the single-precision steps of the
         // scalar loop, the conversion in the current rounding mode, the
@@ -733,6 +875,11 @@ void ownPyrDownFilterDecimate(const T* src, int64_t srcStep, T* dst, int64_t dst
         const float* cf = static_cast<const float*>(rec->tapTableFloat);
         const int shift = sizeof(T) == 1 ? 8 : 10;
         const float scale = ownPow2Neg_32f(fracBits);
+        if constexpr (std::is_same_v<T, uint8_t> && Ch == 3) {
+            if (kernelLen == 5 && ownPyrDownHalfTaps5_8u_C3(src, srcStep, dst, dstStep, w, h, c, ws->windowRows,
+                                                            ws->filteredRows))
+                return;
+        }
         auto run = [&](auto mode) {
             constexpr int M = decltype(mode)::value;
             auto hp = [&](const T* s, int32_t* hr) { hIntEven<T, Ch>(s, hr, w, c, r, shift); };

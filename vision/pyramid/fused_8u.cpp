@@ -1,12 +1,14 @@
-// The rate-2 road of 8-bit one-channel layers: the fused five-tap kernel,
-// which filters only the even columns and combines only the even rows, and
-// the decimation of a filtered layer for the other kernel lengths.
-#include "vision/pyramid/pyramid.h"
+// The rate-2 roads of 8-bit layers: the fused five-tap kernel of one-channel
+// layers, which filters only the even columns and combines only the even
+// rows; the decimation of a filtered layer for the other kernel lengths; the
+// 16-bit road of three-channel layers with even byte taps.
+#include "vision/pyramid/down_kernels.h"
 
 #include <algorithm>
 #include <array>
 #include <bit>
 
+#include <xmmintrin.h>
 #if defined(__AVX2__)
 #include <immintrin.h>
 #endif
@@ -54,7 +56,7 @@ namespace {
 
 // Horizontal pass at the even columns: int16 samples of the sum over 256.
 void evenColumns(const uint8_t* __restrict x, int16_t* __restrict hr, int64_t w, int32_t c0, int32_t c1, int32_t c2,
-                 bool vec)
+                 bool vec, bool byteTaps)
 {
     const int64_t hw = (w + 1) / 2;
     auto at = [&](int64_t i) -> int32_t { return x[i < 0 ? -i : (i >= w ? 2 * (w - 1) - i : i)]; };
@@ -68,6 +70,23 @@ void evenColumns(const uint8_t* __restrict x, int16_t* __restrict hr, int64_t w,
     edge(0);
     int64_t j = j0;
 #if defined(__AVX2__)
+    if (byteTaps) {
+        // Taps that are multiples of 256 shift out exactly: the row value is
+        // the sum of the byte taps times the pixels, at most 255 times their
+        // sum (under 2^15), so sixteen outputs a step from unsigned-by-signed
+        // byte pairs summed into 16-bit lanes, nothing saturating.
+        const __m256i t0 = _mm256_set1_epi16(int16_t(uint16_t(uint8_t(c2 >> 8)) | uint16_t(uint8_t(c1 >> 8)) << 8));
+        const __m256i t1 = _mm256_set1_epi16(int16_t(uint16_t(uint8_t(c0 >> 8)) | uint16_t(uint8_t(c1 >> 8)) << 8));
+        const __m256i t2 = _mm256_set1_epi16(int16_t(uint16_t(uint8_t(c2 >> 8))));
+        auto ld = [&](const uint8_t* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); };
+        for (; j + 16 <= j1 && 2 * j + 33 <= w - 1; j += 16) {
+            const uint8_t* p = x + 2 * j;
+            const __m256i sum = _mm256_add_epi16(
+                _mm256_add_epi16(_mm256_maddubs_epi16(ld(p - 2), t0), _mm256_maddubs_epi16(ld(p), t1)),
+                _mm256_maddubs_epi16(ld(p + 2), t2));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(hr + j), sum);
+        }
+    }
     if (vec) {
         // Pixel pairs times tap pairs: (x[2j-2], x[2j-1]) (c2, c1), (x[2j],
         // x[2j+1]) (c0, c1), (x[2j+2], x[2j+3]) (c2, 0); eight outputs a
@@ -88,7 +107,7 @@ void evenColumns(const uint8_t* __restrict x, int16_t* __restrict hr, int64_t w,
         }
     }
 #endif
-    (void)vec;
+    (void)vec, (void)byteTaps;
     for (; j < j1; ++j) {
         const int64_t i = 2 * j;
         hr[j] = int16_t((c0 * int32_t(x[i]) + c1 * (int32_t(x[i - 1]) + int32_t(x[i + 1])) +
@@ -171,6 +190,8 @@ void ownPyrDownFusedFilter5_8u_C1(const uint8_t* src, int32_t srcStep, uint8_t* 
     // The block arithmetic holds for taps that are all non-negative; other
     // kernels take the exact rule with signed values in every column.
     const bool exactAll = c0 < 0 || c1 < 0 || c2 < 0;
+    const bool byteTaps = !exactAll && c0 % 256 == 0 && c1 % 256 == 0 && c2 % 256 == 0 &&
+                          255 * ((c0 + 2 * c1 + 2 * c2) >> 8) <= 32767 && ((c0 | c1 | c2) >> 8) <= 127;
     const int64_t w = srcSize.width, h = srcSize.height;
     void** win = ws->windowRows;
     void** ring = ws->filteredRows;
@@ -180,7 +201,7 @@ void ownPyrDownFusedFilter5_8u_C1(const uint8_t* src, int32_t srcStep, uint8_t* 
     };
     for (int i = 0; i < 5; ++i) {
         win[i] = const_cast<uint8_t*>(rowOf(i - 2));
-        evenColumns(static_cast<const uint8_t*>(win[i]), static_cast<int16_t*>(ring[i]), w, c0, c1, c2, !exactAll);
+        evenColumns(static_cast<const uint8_t*>(win[i]), static_cast<int16_t*>(ring[i]), w, c0, c1, c2, !exactAll, byteTaps);
     }
     combine(reinterpret_cast<const int16_t* const*>(ring), dst, w, c0, c1, c2, shift, exactAll);
     for (int64_t c = 1; c < h; ++c) {
@@ -191,9 +212,116 @@ void ownPyrDownFusedFilter5_8u_C1(const uint8_t* src, int32_t srcStep, uint8_t* 
         }
         ring[4] = old;
         win[4] = const_cast<uint8_t*>(rowOf(c + 2));
-        evenColumns(static_cast<const uint8_t*>(win[4]), static_cast<int16_t*>(ring[4]), w, c0, c1, c2, !exactAll);
+        evenColumns(static_cast<const uint8_t*>(win[4]), static_cast<int16_t*>(ring[4]), w, c0, c1, c2, !exactAll, byteTaps);
         if (c % 2 == 0)
             combine(reinterpret_cast<const int16_t* const*>(ring), dst + (c / 2) * int64_t(dstStep), w, c0, c1, c2,
                     shift, exactAll);
     }
+}
+
+// ---- Three channels, even byte taps -----------------------------------------
+//
+// With taps 256 a (a >= 0) the row sums shift out exactly and every
+// single-precision step of the vertical pass is exact (see the decimating
+// road), so a destination element is a function of the integer sum
+// T = sum a a' x over the window: (round-half-even(T / 128) + 4) >> 3 at the
+// elements the vector form of that road covers, ((T + 64) >> 7 + 4) >> 3 at
+// the rest (its integer tail). With every a even, a = 2 b, the rows here are
+// the halved sums H = sum b x and T = 4 T' with T' = sum b H; for
+// b0 + 2 b1 + 2 b2 <= 16, H and T' (with the rounding terms) fit 16 bits.
+
+namespace {
+
+// The halved row sums; the portable loop where there is no vector form.
+void halfRow(const uint8_t* __restrict s, int16_t* __restrict hr, int64_t w, int32_t b0, int32_t b1, int32_t b2)
+{
+    if (pyrk::evenRow5_8u_C3<int16_t>(s, hr, w, b0, b1, b2, 0))
+        return;
+    const int64_t hw = (w + 1) / 2;
+    for (int64_t j = 0; j < hw; ++j)
+        for (int ch = 0; ch < 3; ++ch) {
+            auto at = [&](int64_t i) { return int32_t(s[pyrk::refl(i, w) * 3 + ch]); };
+            const int64_t x = 2 * j;
+            hr[j * 3 + ch] = int16_t(b0 * at(x) + b1 * (at(x - 1) + at(x + 1)) + b2 * (at(x - 2) + at(x + 2)));
+        }
+}
+
+void halfCombine(const int16_t* const* rows, uint8_t* __restrict d, int64_t w, int32_t b0, int32_t b1, int32_t b2)
+{
+    const int64_t nq = (w + 1) / 2 * 3;
+    // The first element whose place in the full row is at or past the last
+    // whole group of eight: from there on the integer tail's rounding.
+    const int64_t n8 = (3 * w) & ~int64_t(7);
+    int64_t qs = std::min(n8 / 6 * 3, nq);
+    while (qs < nq && 6 * (qs / 3) + qs % 3 < n8)
+        ++qs;
+    const uint16_t *r0 = reinterpret_cast<const uint16_t*>(rows[0]), *r1 = reinterpret_cast<const uint16_t*>(rows[1]),
+                   *r2 = reinterpret_cast<const uint16_t*>(rows[2]), *r3 = reinterpret_cast<const uint16_t*>(rows[3]),
+                   *r4 = reinterpret_cast<const uint16_t*>(rows[4]);
+    auto tsum = [&](int64_t q) {
+        return uint32_t(b0) * r2[q] + uint32_t(b1) * (uint32_t(r1[q]) + r3[q]) + uint32_t(b2) * (uint32_t(r0[q]) + r4[q]);
+    };
+    int64_t q = 0;
+#if defined(__AVX2__)
+    const __m256i k0 = _mm256_set1_epi16(int16_t(b0)), k1 = _mm256_set1_epi16(int16_t(b1)),
+                  k2 = _mm256_set1_epi16(int16_t(b2));
+    const __m256i one = _mm256_set1_epi16(1), add = _mm256_set1_epi16(143);
+    auto ld = [](const uint16_t* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); };
+    for (; q + 16 <= qs; q += 16) {
+        // T' in unsigned 16-bit lanes (at most 255 * 16 * 16), then
+        // (T' + 15 + odd + 128) >> 8 with odd the bit that rounds ties to even.
+        const __m256i t = _mm256_add_epi16(
+            _mm256_add_epi16(_mm256_mullo_epi16(k0, ld(r2 + q)), _mm256_mullo_epi16(k1, _mm256_add_epi16(ld(r1 + q), ld(r3 + q)))),
+            _mm256_mullo_epi16(k2, _mm256_add_epi16(ld(r0 + q), ld(r4 + q))));
+        const __m256i odd = _mm256_and_si256(_mm256_srli_epi16(t, 5), one);
+        const __m256i v = _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(t, add), odd), 8);
+        const __m256i b = _mm256_permute4x64_epi64(_mm256_packus_epi16(v, v), 0x08);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + q), _mm256_castsi256_si128(b));
+    }
+#endif
+    for (; q < qs; ++q) {
+        const uint32_t t = tsum(q);
+        d[q] = uint8_t(std::min<uint32_t>((t + 143 + ((t >> 5) & 1)) >> 8, 255));
+    }
+    for (; q < nq; ++q)
+        d[q] = uint8_t(std::min<uint32_t>((tsum(q) + 144) >> 8, 255));
+}
+
+} // namespace
+
+bool ownPyrDownHalfTaps5_8u_C3(const uint8_t* src, int64_t srcStep, uint8_t* dst, int64_t dstStep, int64_t w,
+                               int64_t h, const int16_t* taps, void** win, void** ring)
+{
+    const int32_t c0 = taps[0], c1 = taps[8], c2 = taps[16];
+    if (c0 < 0 || c1 < 0 || c2 < 0 || ((c0 | c1 | c2) & 511) != 0)
+        return false;
+    const int32_t b0 = c0 >> 9, b1 = c1 >> 9, b2 = c2 >> 9;
+    if (b0 + 2 * b1 + 2 * b2 > 16)
+        return false;
+    // The road this one stands for rounds in the caller's mode (the control
+    // and status register's rounding field).
+    if ((_mm_getcsr() & 0x6000) != 0)
+        return false;
+    auto rowOf = [&](int64_t y) {
+        y = y < 0 ? -y : (y >= h ? 2 * (h - 1) - y : y);
+        return src + y * srcStep;
+    };
+    for (int i = 0; i < 5; ++i) {
+        win[i] = const_cast<uint8_t*>(rowOf(i - 2));
+        halfRow(static_cast<const uint8_t*>(win[i]), static_cast<int16_t*>(ring[i]), w, b0, b1, b2);
+    }
+    halfCombine(reinterpret_cast<const int16_t* const*>(ring), dst, w, b0, b1, b2);
+    for (int64_t y = 1; y < h; ++y) {
+        void* old = ring[0];
+        for (int i = 0; i < 4; ++i) {
+            win[i] = win[i + 1];
+            ring[i] = ring[i + 1];
+        }
+        ring[4] = old;
+        win[4] = const_cast<uint8_t*>(rowOf(y + 2));
+        halfRow(static_cast<const uint8_t*>(win[4]), static_cast<int16_t*>(ring[4]), w, b0, b1, b2);
+        if (y % 2 == 0)
+            halfCombine(reinterpret_cast<const int16_t* const*>(ring), dst + (y / 2) * dstStep, w, b0, b1, b2);
+    }
+    return true;
 }

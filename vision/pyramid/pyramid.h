@@ -97,6 +97,12 @@ void ownPyrDownResample(B* rowBuf, int64_t bufStride, int64_t w, int64_t h, T* d
 void ownPyrDownFusedFilter5_8u_C1(const uint8_t* src, int32_t srcStep, uint8_t* dst, PyrRecord32* rec,
                                   int32_t dstStep, RoiSize srcSize, int32_t shift);
 
+// The rate-2 five-tap road of 8-bit three-channel layers for taps that are
+// even multiples of 256 (the binomial kernel's): false, touching nothing,
+// where the taps or the rounding mode do not allow it.
+bool ownPyrDownHalfTaps5_8u_C3(const uint8_t* src, int64_t srcStep, uint8_t* dst, int64_t dstStep, int64_t w,
+                               int64_t h, const int16_t* taps, void** win, void** ring);
+
 // Every 2nd sample of every 2nd row of an int16 buffer, rounded to bytes.
 void ownPyrDownDecimate_8u(const int16_t* buf, int64_t bufStride, int64_t w, int64_t h, uint8_t* dst,
                            int64_t dstStep);
