@@ -94,8 +94,8 @@ TEST(SegmentLabel, AgainstRegionSearch)
                     EXPECT_EQ(c16, n) << what;
                     EXPECT_EQ(c32, n) << what;
                     expectImage(m8, 1, [&](int x, int y, int) { return uint8_t(want(x, y)); }, what + " 8u");
-                    expectImage(m16, 1, [&](int x, int y, int) { return uint16_t(want(x, y, 65534)); }, what + " 16u");
-                    expectImage(d32, 1, [&](int x, int y, int) { return int32_t(want(x, y, 0x7FFFFFFE)); }, what + " 8u32s");
+                    expectImage(m16, 1, [&](int x, int y, int) { return uint16_t(want(x, y)); }, what + " 16u");
+                    expectImage(d32, 1, [&](int x, int y, int) { return int32_t(want(x, y)); }, what + " 8u32s");
                     m8.expectGuards(what);
                     m16.expectGuards(what);
                     d32.expectGuards(what);
