@@ -231,6 +231,52 @@ TEST(DistanceChamferFloat, AgainstCheapestPath)
         checkFloatMap(zyliDistanceTransform_5x5_8u32f_C1R, m, true);
 }
 
+// The integer 3x3 maps go eight pixels at a time along a row: every width
+// from 1 to 70 over structured sources (one zero pixel at either end, zero
+// columns, sparse zeros, no zero at all) with costs that saturate the 8-bit
+// map within a vector, against the capped cheapest paths, in place too.
+TEST(DistanceChamferInt, ThreeByThreeAcrossWidths)
+{
+    std::mt19937 rng(77);
+    using Pattern = std::function<bool(int, int, int, int)>; // zero at (x, y) of w x h
+    const std::pair<const char*, Pattern> patterns[] = {
+        {"first pixel", [](int x, int y, int, int) { return x == 0 && y == 0; }},
+        {"last pixel", [](int x, int y, int w, int h) { return x == w - 1 && y == h - 1; }},
+        {"zero columns", [](int x, int, int, int) { return x % 23 == 11; }},
+        {"sparse", [&](int, int, int, int) { return rng() % 29 == 0; }},
+        {"no zero", [](int, int, int, int) { return false; }},
+    };
+    for (auto m : std::vector<std::vector<int32_t>>{{1, 2}, {1, 1}, {3, 4}, {40, 50}, {3, 1}})
+        for (int w = 1; w <= 70; ++w)
+            for (const auto& [name, zero] : patterns) {
+                const int h = 6;
+                const RoiSize r{w, h};
+                std::vector<uint8_t> s(size_t(w) * h);
+                for (int y = 0; y < h; ++y)
+                    for (int x = 0; x < w; ++x)
+                        s[size_t(y) * w + x] = zero(x, y, w, h) ? 0 : uint8_t(1 + (x + y) % 200);
+                const std::string what = std::string(name) + " metrics " + std::to_string(m[0]) + "," +
+                                         std::to_string(m[1]) + " " + sizeName(r);
+                const std::vector<double> ref = cheapestPaths(s, w, h, m[0], std::min(m[1], 2 * m[0]), 0);
+                GuardedImage<uint8_t> src(w, h, 1);
+                src.fill([&](int x, int y, int) { return s[size_t(y) * w + x]; });
+                GuardedImage<uint8_t> d8(w, h, 1, 3);
+                GuardedImage<uint16_t> d16(w, h, 1, 6);
+                ASSERT_EQ(zyliDistanceTransform_3x3_8u_C1R(src.ptr(), src.step(), d8.ptr(), d8.step(), r, m.data()),
+                          StatusOk);
+                ASSERT_EQ(zyliDistanceTransform_3x3_8u16u_C1R(src.ptr(), src.step(), d16.ptr(), d16.step(), r, m.data()),
+                          StatusOk);
+                ASSERT_EQ(zyliDistanceTransform_3x3_8u_C1IR(src.ptr(), src.step(), r, m.data()), StatusOk);
+                auto want = [&](int x, int y, double cap) { return std::min(ref[size_t(y) * w + x], cap); };
+                expectImage(d8, 1, [&](int x, int y, int) { return uint8_t(want(x, y, 255)); }, what + " 8u");
+                expectImage(d16, 1, [&](int x, int y, int) { return uint16_t(want(x, y, 65535)); }, what + " 16u");
+                expectImage(src, 1, [&](int x, int y, int) { return uint8_t(want(x, y, 255)); }, what + " in place");
+                d8.expectGuards(what);
+                d16.expectGuards(what);
+                src.expectGuards(what);
+            }
+}
+
 // Costs below the edge step for the diagonal: the last row takes the two-step
 // path through the row above, in both passes.
 TEST(DistanceChamfer, CheapDiagonalLastRow)

@@ -14,6 +14,10 @@
 #include <cstdint>
 #include <type_traits>
 
+#if defined(__AVX2__)
+#include <immintrin.h>
+#endif
+
 namespace {
 
 template <class T, class V>
@@ -49,6 +53,157 @@ struct Costs3 {
     V bwdCost;
     V skip; // a backward pixel not above this cannot be lowered
 };
+
+#if defined(__AVX2__)
+// Integer maps, eight pixels a vector in 32-bit lanes. Along a row the pass
+// is D(x) = min(C(x), D(x-1) + a), where C holds the candidates from the
+// row above (or below) and 0 at zero source pixels; unrolled, D(x) is the
+// least of C(j) + (x - j) a over the row so far, which in integers is a
+// prefix minimum: three shift steps within the vector, then the last value
+// of the vector before. Every sum is exact, so every pixel ends where the
+// pixel-by-pixel order leaves it.
+template <class T>
+inline __m256i load8(const T* p)
+{
+    if constexpr (sizeof(T) == 1)
+        return _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)));
+    else
+        return _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));
+}
+
+template <class T>
+inline void store8(T* p, __m256i v)
+{
+    if constexpr (sizeof(T) == 1) {
+        const __m256i lo = _mm256_shuffle_epi8(
+            v, _mm256_setr_epi8(0, 4, 8, 12, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 0, 4, 8, 12, -1, -1, -1, -1,
+                                -1, -1, -1, -1, -1, -1, -1, -1));
+        const __m256i both = _mm256_permutevar8x32_epi32(lo, _mm256_setr_epi32(0, 4, 1, 1, 1, 1, 1, 1));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(p), _mm256_castsi256_si128(both));
+    } else {
+        const __m256i packed = _mm256_permute4x64_epi64(_mm256_packus_epi32(v, v), 0x08);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p), _mm256_castsi256_si128(packed));
+    }
+}
+
+// Above every sum the passes form (values and costs are at most 65535).
+constexpr int32_t kFar = 0x3FFFFFFF;
+
+// Lane i takes min(v(i), v(i - k) + k a) for k = 1, 2, 4 (forward) or
+// v(i + k) (backward), the lanes beyond the vector counting as far away.
+template <bool fwd>
+inline __m256i scan8(__m256i v, __m256i a1, __m256i a2, __m256i a4)
+{
+    const __m256i far = _mm256_set1_epi32(kFar);
+    if (fwd) {
+        v = _mm256_min_epi32(v, _mm256_add_epi32(_mm256_blend_epi32(_mm256_permutevar8x32_epi32(v, _mm256_setr_epi32(0, 0, 1, 2, 3, 4, 5, 6)), far, 0x01), a1));
+        v = _mm256_min_epi32(v, _mm256_add_epi32(_mm256_blend_epi32(_mm256_permutevar8x32_epi32(v, _mm256_setr_epi32(0, 0, 0, 1, 2, 3, 4, 5)), far, 0x03), a2));
+        v = _mm256_min_epi32(v, _mm256_add_epi32(_mm256_blend_epi32(_mm256_permutevar8x32_epi32(v, _mm256_setr_epi32(0, 0, 0, 0, 0, 1, 2, 3)), far, 0x0F), a4));
+    } else {
+        v = _mm256_min_epi32(v, _mm256_add_epi32(_mm256_blend_epi32(_mm256_permutevar8x32_epi32(v, _mm256_setr_epi32(1, 2, 3, 4, 5, 6, 7, 7)), far, 0x80), a1));
+        v = _mm256_min_epi32(v, _mm256_add_epi32(_mm256_blend_epi32(_mm256_permutevar8x32_epi32(v, _mm256_setr_epi32(2, 3, 4, 5, 6, 7, 7, 7)), far, 0xC0), a2));
+        v = _mm256_min_epi32(v, _mm256_add_epi32(_mm256_blend_epi32(_mm256_permutevar8x32_epi32(v, _mm256_setr_epi32(4, 5, 6, 7, 7, 7, 7, 7)), far, 0xF0), a4));
+    }
+    return v;
+}
+
+// Forward pass of row y >= 1 (not a row with the two-step candidate), w >= 10.
+template <class T>
+void forwardRow3x3(const Grid<T, uint32_t>& g, const Costs3<uint32_t>& c, int y)
+{
+    using V = uint32_t;
+    const int w = g.w;
+    const V M = g.M, a = c.a, b = c.b;
+    const uint8_t* sr = g.srow(y);
+    T* r = g.row(y);
+    const T* up = g.row(y - 1);
+    V left = 0;
+    if (sr[0] != 0) {
+        left = lower(M, V(up[0]) + a);
+        if (c.diag)
+            left = lower(left, V(up[1]) + b);
+    }
+    r[0] = T(left);
+    const __m256i va = _mm256_set1_epi32(int32_t(a)), vb = _mm256_set1_epi32(int32_t(b)),
+                  vm = _mm256_set1_epi32(int32_t(M)), a2 = _mm256_set1_epi32(int32_t(2 * a)),
+                  a4 = _mm256_set1_epi32(int32_t(4 * a));
+    const __m256i steps = _mm256_mullo_epi32(va, _mm256_setr_epi32(1, 2, 3, 4, 5, 6, 7, 8));
+    const __m256i a8 = _mm256_set1_epi32(int32_t(8 * a));
+    int x = 1;
+    // The last value so far in every lane, so that the serial chain stays
+    // in vectors: an add and a minimum per eight pixels.
+    __m256i last = _mm256_set1_epi32(int32_t(left));
+    for (; x + 8 <= w - 1; x += 8) {
+        __m256i cand = _mm256_min_epi32(vm, _mm256_add_epi32(load8(up + x), va));
+        if (c.diag)
+            cand = _mm256_min_epi32(cand, _mm256_add_epi32(_mm256_min_epi32(load8(up + x - 1), load8(up + x + 1)), vb));
+        const __m256i zero = _mm256_cmpeq_epi32(load8(sr + x), _mm256_setzero_si256());
+        cand = _mm256_andnot_si256(zero, cand);
+        const __m256i sc = scan8<true>(cand, va, a2, a4);
+        store8(r + x, _mm256_min_epi32(sc, _mm256_add_epi32(last, steps)));
+        // The new last value, min(sc(7), last + 8a), off the chain of the
+        // stores.
+        last = _mm256_min_epi32(_mm256_permutevar8x32_epi32(sc, _mm256_set1_epi32(7)), _mm256_add_epi32(last, a8));
+    }
+    left = V(_mm256_cvtsi256_si32(last));
+    for (; x < w - 1; ++x) {
+        V cand = lower(M, V(up[x]) + a);
+        if (c.diag)
+            cand = lower(cand, lower(V(up[x - 1]), V(up[x + 1])) + b);
+        left = sr[x] == 0 ? V(0) : lower(cand, left + a);
+        r[x] = T(left);
+    }
+    V m = 0;
+    if (sr[x] != 0) {
+        m = lower(lower(M, left + a), V(up[x]) + a);
+        if (c.diag)
+            m = lower(m, V(up[x - 1]) + b);
+    }
+    r[x] = T(m);
+}
+
+// Backward pass of row y <= h - 2, w >= 10.
+template <class T>
+void backwardRow3x3(const Grid<T, uint32_t>& g, const Costs3<uint32_t>& c, int y)
+{
+    using V = uint32_t;
+    const int w = g.w;
+    const V a = c.a, b = c.b;
+    T* r = g.row(y);
+    const T* dn = g.row(y + 1);
+    int x = w - 1;
+    V right = lower(V(r[x]), V(dn[x]) + a);
+    if (c.diag)
+        right = lower(right, V(dn[x - 1]) + b);
+    r[x] = T(right);
+    const __m256i va = _mm256_set1_epi32(int32_t(a)), vb = _mm256_set1_epi32(int32_t(b)),
+                  a2 = _mm256_set1_epi32(int32_t(2 * a)), a4 = _mm256_set1_epi32(int32_t(4 * a));
+    const __m256i steps = _mm256_mullo_epi32(va, _mm256_setr_epi32(8, 7, 6, 5, 4, 3, 2, 1));
+    const __m256i a8 = _mm256_set1_epi32(int32_t(8 * a));
+    __m256i last = _mm256_set1_epi32(int32_t(right));
+    for (; x - 8 >= 1; x -= 8) {
+        const int x0 = x - 8;
+        __m256i cand = _mm256_min_epi32(load8(r + x0), _mm256_add_epi32(load8(dn + x0), va));
+        if (c.diag)
+            cand = _mm256_min_epi32(cand, _mm256_add_epi32(_mm256_min_epi32(load8(dn + x0 - 1), load8(dn + x0 + 1)), vb));
+        const __m256i sc = scan8<false>(cand, va, a2, a4);
+        store8(r + x0, _mm256_min_epi32(sc, _mm256_add_epi32(last, steps)));
+        last = _mm256_min_epi32(_mm256_permutevar8x32_epi32(sc, _mm256_setzero_si256()), _mm256_add_epi32(last, a8));
+    }
+    right = V(_mm256_cvtsi256_si32(last));
+    for (--x; x >= 1; --x) {
+        V m = lower(V(r[x]), V(dn[x]) + a);
+        if (c.diag)
+            m = lower(m, lower(V(dn[x - 1]), V(dn[x + 1])) + b);
+        right = lower(m, right + a);
+        r[x] = T(right);
+    }
+    V m = lower(lower(V(r[0]), V(dn[0]) + a), right + a);
+    if (c.diag)
+        m = lower(m, V(dn[1]) + b);
+    r[0] = T(m);
+}
+#endif
 
 template <class T, class V>
 void chamfer3x3(const Grid<T, V>& g, const Costs3<V>& c)
@@ -110,6 +265,13 @@ void chamfer3x3(const Grid<T, V>& g, const Costs3<V>& c)
     for (int y = 0; y < h; ++y) {
         const uint8_t* sr = g.srow(y);
         T* r = g.row(y);
+#if defined(__AVX2__)
+        if constexpr (std::is_integral_v<T>)
+            if (w >= 10 && y >= 1 && y <= lastPlain) {
+                forwardRow3x3(g, c, y);
+                continue;
+            }
+#endif
         if (w >= 8 && y >= 1 && y + 1 <= lastPlain) {
             if (c.diag)
                 fwdPair(std::true_type{}, y);
@@ -257,6 +419,13 @@ void chamfer3x3(const Grid<T, V>& g, const Costs3<V>& c)
     for (int y = h - 2; y >= 0; --y) {
         T* r = g.row(y);
         const T* dn = g.row(y + 1);
+#if defined(__AVX2__)
+        if constexpr (std::is_integral_v<T>)
+            if (w >= 10) {
+                backwardRow3x3(g, c, y);
+                continue;
+            }
+#endif
         if (w >= 8 && y >= 1) {
             if (c.diag)
                 bwdPair(std::true_type{}, y);
