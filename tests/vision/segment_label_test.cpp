@@ -223,7 +223,9 @@ template <class T>
 void checkSpeckles(T newVal, std::vector<T> values, std::vector<T> diffs)
 {
     std::mt19937 rng(51);
-    for (RoiSize r : {RoiSize{1, 1}, RoiSize{7, 1}, RoiSize{1, 6}, RoiSize{12, 9}, RoiSize{45, 30}})
+    // Widths about the 64-pixel blocks of the row scan too.
+    for (RoiSize r : {RoiSize{1, 1}, RoiSize{7, 1}, RoiSize{1, 6}, RoiSize{12, 9}, RoiSize{45, 30}, RoiSize{64, 3},
+                      RoiSize{65, 4}, RoiSize{70, 5}, RoiSize{129, 3}})
         for (T diff : diffs)
             for (int maxSize : {0, 1, 3, 20}) {
                 const int w = r.width, h = r.height;
