@@ -277,6 +277,69 @@ TEST(DistanceChamferInt, ThreeByThreeAcrossWidths)
             }
 }
 
+// The regular 5x5 float map, bit for bit against the two raster passes
+// written out plainly (the same sums, a minimum is exact in any order), for
+// every width from 4 to 70 over structured sources: the fast rows go in
+// blocks of eight, several rows together.
+TEST(DistanceChamferFloat, RegularFiveByFiveBitExactAcrossWidths)
+{
+    struct Tap {
+        int dx, dy;
+        int cost; // 0: a, 1: b, 2: c
+    };
+    const Tap fwd[8] = {{-1, 0, 0}, {-1, -1, 1}, {0, -1, 0}, {1, -1, 1}, {-2, -1, 2}, {2, -1, 2}, {-1, -2, 2}, {1, -2, 2}};
+    std::mt19937 rng(5);
+    for (auto m : std::vector<std::vector<float>>{{1, 1.4f, 2.1969f}, {0.955f, 1.3693f, 2.1969f}, {5, 7, 11}})
+        for (int w = 4; w <= 70; ++w)
+            for (int pattern = 0; pattern < 4; ++pattern) {
+                const int h = 11;
+                std::vector<uint8_t> s(size_t(w) * h);
+                for (int y = 0; y < h; ++y)
+                    for (int x = 0; x < w; ++x) {
+                        const bool zero = pattern == 0   ? rng() % 17 == 0
+                                          : pattern == 1 ? x % 29 == 13
+                                          : pattern == 2 ? x == w - 1 && y == 0
+                                                         : false;
+                        s[size_t(y) * w + x] = zero ? 0 : 7;
+                    }
+                std::vector<float> d(s.size());
+                auto at = [&](int x, int y) -> float& { return d[size_t(y) * w + x]; };
+                for (int y = 0; y < h; ++y)
+                    for (int x = 0; x < w; ++x) {
+                        float v = FLT_MAX;
+                        for (const Tap& t : fwd) {
+                            const int xx = x + t.dx, yy = y + t.dy;
+                            if (xx >= 0 && xx < w && yy >= 0) {
+                                const float c = at(xx, yy) + m[size_t(t.cost)];
+                                v = c < v ? c : v;
+                            }
+                        }
+                        at(x, y) = s[size_t(y) * w + x] == 0 ? 0.0f : v;
+                    }
+                for (int y = h - 1; y >= 0; --y)
+                    for (int x = w - 1; x >= 0; --x) {
+                        float v = at(x, y);
+                        for (const Tap& t : fwd) {
+                            const int xx = x - t.dx, yy = y - t.dy;
+                            if (xx >= 0 && xx < w && yy < h) {
+                                const float c = at(xx, yy) + m[size_t(t.cost)];
+                                v = c < v ? c : v;
+                            }
+                        }
+                        at(x, y) = v;
+                    }
+                GuardedImage<uint8_t> src(w, h, 1);
+                src.fill([&](int x, int y, int) { return s[size_t(y) * w + x]; });
+                GuardedImage<float> got(w, h, 1, 4);
+                ASSERT_EQ(zyliDistanceTransform_5x5_8u32f_C1R(src.ptr(), src.step(), got.ptr(), got.step(), {w, h}, m.data()),
+                          StatusOk);
+                const std::string what = "pattern " + std::to_string(pattern) + " metrics " + std::to_string(m[0]) + " " +
+                                         sizeName({w, h});
+                expectImage(got, 1, [&](int x, int y, int) { return at(x, y); }, what);
+                got.expectGuards(what);
+            }
+}
+
 // Costs below the edge step for the diagonal: the last row takes the two-step
 // path through the row above, in both passes.
 TEST(DistanceChamfer, CheapDiagonalLastRow)

@@ -568,6 +568,173 @@ void orderTaps(const Grid<T, V>& g, const TapSet<V>& ts, int64_t* off, V* cost)
             }
 }
 
+#if defined(__AVX2__)
+// Float maps with eight taps, one of them the row neighbour just before
+// (forward) or after (backward): the regular 5x5 mask. The candidates from
+// the two rows above (below) are formed eight pixels a vector, then the
+// serial chain through the row neighbour runs pixel by pixel with the same
+// sums and comparisons as the plain loop. Up to four rows go together,
+// each two blocks of eight behind the row before it (whose values it reads
+// up to two pixels ahead), so that their chains overlap.
+struct FloatTaps {
+    int64_t off[kMaxTaps];
+    float cost[kMaxTaps];
+    float rowCost = 0;
+    bool ok = false;
+};
+
+// The seven taps outside the row, or ok == false when the set is not of
+// that shape.
+inline FloatTaps splitTaps(const Grid<float, float>& g, const TapSet<float>& ts, int rowDx)
+{
+    FloatTaps f;
+    int n = 0, rows = 0;
+    for (int i = 0; i < ts.n; ++i) {
+        const Tap<float>& t = ts.t[i];
+        if (t.dy == 0) {
+            if (t.dx != rowDx)
+                return f;
+            f.rowCost = t.cost;
+            ++rows;
+        } else {
+            if (t.dx < -2 || t.dx > 2 || t.dy < -2 || t.dy > 2 || n == 7)
+                return f;
+            f.off[n] = t.dy * g.ds + t.dx;
+            f.cost[n++] = t.cost;
+        }
+    }
+    f.ok = ts.n == 8 && rows == 1 && n == 7 && ts.no == 0;
+    return f;
+}
+
+constexpr int kRowsTogether = 4;
+
+// Runs segments 0..nb of rows 0..n-1, row k's segment j at step j + 2k, rows
+// in order within a step.
+template <class F>
+inline void staggered(int n, int nb, F segment)
+{
+    for (int t = 0; t <= nb + 2 * (n - 1); ++t)
+        for (int k = 0; k < n; ++k) {
+            const int j = t - 2 * k;
+            if (j >= 0 && j <= nb)
+                segment(k, j);
+        }
+}
+
+// Forward pass over rows y0 .. h - 1 (y0 >= 2), w >= 20.
+inline void forwardFloat8(const Grid<float, float>& g, const TapSet<float>& ts, const FloatTaps& f, int y0)
+{
+    const int w = g.w, h = g.h;
+    const float M = g.M;
+    const int nb = (w - 4) / 8; // blocks at x = 2 + 8j, then the rest
+    for (int y = y0; y < h; y += kRowsTogether) {
+        const int n = std::min(kRowsTogether, h - y);
+        float left[kRowsTogether];
+        staggered(n, nb, [&](int k, int j) {
+            const int yy = y + k;
+            const uint8_t* sr = g.srow(yy);
+            float* r = g.row(yy);
+            auto edge = [&](int x) { r[x] = sr[x] == 0 ? 0.0f : bestChecked(g, x, yy, ts, M, 0, h - 1); };
+            if (j == 0) {
+                edge(0);
+                edge(1);
+                left[k] = r[1];
+            }
+            if (j < nb) {
+                const int x = 2 + 8 * j;
+                __m256 c = _mm256_set1_ps(M);
+                for (int i = 0; i < 7; ++i)
+                    c = _mm256_min_ps(c, _mm256_add_ps(_mm256_loadu_ps(r + x + f.off[i]), _mm256_set1_ps(f.cost[i])));
+                const __m256i s8 = _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(sr + x)));
+                c = _mm256_andnot_ps(_mm256_castsi256_ps(_mm256_cmpeq_epi32(s8, _mm256_setzero_si256())), c);
+                alignas(32) float cb[8];
+                _mm256_store_ps(cb, c);
+                // A zero pixel's candidate is 0, below any sum.
+                float l = left[k];
+                for (int i = 0; i < 8; ++i) {
+                    const float t = l + f.rowCost;
+                    l = t < cb[i] ? t : cb[i];
+                    r[x + i] = l;
+                }
+                left[k] = l;
+                return;
+            }
+            for (int x = 2 + 8 * nb; x < w - 2; ++x) {
+                if (sr[x] == 0) {
+                    r[x] = 0;
+                    continue;
+                }
+                float m = M;
+                for (int i = 0; i < 7; ++i)
+                    m = lower(m, r[x + f.off[i]] + f.cost[i]);
+                r[x] = lower(m, r[x - 1] + f.rowCost);
+            }
+            edge(w - 2);
+            edge(w - 1);
+        });
+    }
+}
+
+// Backward pass over rows y1 .. 0 (y1 + 2 < h), w >= 20.
+inline void backwardFloat8(const Grid<float, float>& g, const TapSet<float>& ts, const FloatTaps& f, int y1, float skip)
+{
+    const int w = g.w, h = g.h;
+    const int nb = (w - 4) / 8; // blocks at x = w - 10 - 8j, then the rest
+    for (int y = y1; y >= 0; y -= kRowsTogether) {
+        const int n = std::min(kRowsTogether, y + 1);
+        float right[kRowsTogether];
+        staggered(n, nb, [&](int k, int j) {
+            const int yy = y - k;
+            float* r = g.row(yy);
+            auto edge = [&](int x) {
+                const float v = r[x];
+                if (v <= skip)
+                    return;
+                const float m = bestChecked(g, x, yy, ts, v, 0, h - 1);
+                if (m < v)
+                    r[x] = m;
+            };
+            if (j == 0) {
+                edge(w - 1);
+                edge(w - 2);
+                right[k] = r[w - 2];
+            }
+            if (j < nb) {
+                const int x = w - 10 - 8 * j;
+                // A pixel only ever decreases: its own value is a candidate.
+                __m256 c = _mm256_loadu_ps(r + x);
+                for (int i = 0; i < 7; ++i)
+                    c = _mm256_min_ps(c, _mm256_add_ps(_mm256_loadu_ps(r + x + f.off[i]), _mm256_set1_ps(f.cost[i])));
+                alignas(32) float cb[8];
+                _mm256_store_ps(cb, c);
+                float l = right[k];
+                for (int i = 7; i >= 0; --i) {
+                    const float t = l + f.rowCost;
+                    l = t < cb[i] ? t : cb[i];
+                    r[x + i] = l;
+                }
+                right[k] = l;
+                return;
+            }
+            for (int x = w - 3 - 8 * nb; x >= 2; --x) {
+                const float v = r[x];
+                if (v <= skip)
+                    continue;
+                float m = v;
+                for (int i = 0; i < 7; ++i)
+                    m = lower(m, r[x + f.off[i]] + f.cost[i]);
+                m = lower(m, r[x + 1] + f.rowCost);
+                if (m < v)
+                    r[x] = m;
+            }
+            edge(1);
+            edge(0);
+        });
+    }
+}
+#endif
+
 template <int N, class T, class V>
 void forwardAssignN(const Grid<T, V>& g, const TapSet<V>& ts)
 {
@@ -575,7 +742,23 @@ void forwardAssignN(const Grid<T, V>& g, const TapSet<V>& ts)
     int64_t off[N];
     V cost[N];
     orderTaps<N>(g, ts, off, cost);
+#if defined(__AVX2__)
+    bool vec = false;
+    FloatTaps f;
+    if constexpr (N == 8 && std::is_same_v<T, float>)
+        if (w >= 20 && h >= 3) {
+            f = splitTaps(g, ts, -1);
+            vec = f.ok;
+        }
+#endif
     for (int y = 0; y < h; ++y) {
+#if defined(__AVX2__)
+        if constexpr (N == 8 && std::is_same_v<T, float>)
+            if (vec && y == 2) {
+                forwardFloat8(g, ts, f, 2);
+                return;
+            }
+#endif
         const uint8_t* sr = g.srow(y);
         T* r = g.row(y);
         auto edge = [&](int x) { r[x] = sr[x] == 0 ? T(0) : T(bestChecked(g, x, y, ts, g.M, 0, h - 1)); };
@@ -643,7 +826,23 @@ void backwardRelaxN(const Grid<T, V>& g, const TapSet<V>& ts, int y1, V skip)
     int64_t off[N];
     V cost[N];
     orderTaps<N>(g, ts, off, cost);
+#if defined(__AVX2__)
+    bool vec = false;
+    FloatTaps f;
+    if constexpr (N == 8 && std::is_same_v<T, float>)
+        if (w >= 20) {
+            f = splitTaps(g, ts, 1);
+            vec = f.ok;
+        }
+#endif
     for (int y = y1; y >= 0; --y) {
+#if defined(__AVX2__)
+        if constexpr (N == 8 && std::is_same_v<T, float>)
+            if (vec && y + 2 < h) {
+                backwardFloat8(g, ts, f, y, skip);
+                return;
+            }
+#endif
         T* r = g.row(y);
         auto edge = [&](int x) {
             const V v = V(r[x]);
