@@ -277,6 +277,75 @@ TEST(DistanceChamferInt, ThreeByThreeAcrossWidths)
             }
 }
 
+// The 3x3 float map, bit for bit against the two raster passes written out
+// plainly: edge (a) and, when b < 2a, diagonal (b) steps; in the last row
+// the two-step candidate D(x - 2) + 2 min(a, b) forward and, when b < a,
+// D(x + 2) + 2b backward. Every width from 1 to 70.
+TEST(DistanceChamferFloat, ThreeByThreeBitExactAcrossWidths)
+{
+    std::mt19937 rng(6);
+    for (auto m : std::vector<std::vector<float>>{{1, 1}, {0.955f, 1.3693f}, {1, 2}, {3, 1}})
+        for (int w = 1; w <= 70; ++w)
+            for (int pattern = 0; pattern < 4; ++pattern) {
+                const int h = 11;
+                const float a = m[0], b = m[1];
+                const bool diag = w > 1 && b < 2 * a;
+                std::vector<uint8_t> s(size_t(w) * h);
+                for (int y = 0; y < h; ++y)
+                    for (int x = 0; x < w; ++x) {
+                        const bool zero = pattern == 0   ? rng() % 17 == 0
+                                          : pattern == 1 ? x % 29 == 13
+                                          : pattern == 2 ? x == w - 1 && y == 0
+                                                         : false;
+                        s[size_t(y) * w + x] = zero ? 0 : 7;
+                    }
+                std::vector<float> d(s.size());
+                auto at = [&](int x, int y) { return d[size_t(y) * w + x]; };
+                auto low = [](float v, float c) { return c < v ? c : v; };
+                for (int y = 0; y < h; ++y)
+                    for (int x = 0; x < w; ++x) {
+                        float v = FLT_MAX;
+                        if (x > 0)
+                            v = low(v, at(x - 1, y) + a);
+                        if (y > 0) {
+                            v = low(v, at(x, y - 1) + a);
+                            if (diag && x > 0)
+                                v = low(v, at(x - 1, y - 1) + b);
+                            if (diag && x + 1 < w)
+                                v = low(v, at(x + 1, y - 1) + b);
+                        }
+                        if (diag && y == h - 1 && h >= 2 && x >= 2)
+                            v = low(v, at(x - 2, y) + 2 * std::min(a, b));
+                        d[size_t(y) * w + x] = s[size_t(y) * w + x] == 0 ? 0.0f : v;
+                    }
+                for (int y = h - 1; y >= 0; --y)
+                    for (int x = w - 1; x >= 0; --x) {
+                        float v = at(x, y);
+                        if (x + 1 < w)
+                            v = low(v, at(x + 1, y) + a);
+                        if (y + 1 < h) {
+                            v = low(v, at(x, y + 1) + a);
+                            if (diag && x + 1 < w)
+                                v = low(v, at(x + 1, y + 1) + b);
+                            if (diag && x > 0)
+                                v = low(v, at(x - 1, y + 1) + b);
+                        }
+                        if (diag && b < a && y == h - 1 && x + 2 < w)
+                            v = low(v, at(x + 2, y) + 2 * b);
+                        d[size_t(y) * w + x] = v;
+                    }
+                GuardedImage<uint8_t> src(w, h, 1);
+                src.fill([&](int x, int y, int) { return s[size_t(y) * w + x]; });
+                GuardedImage<float> got(w, h, 1, 4);
+                ASSERT_EQ(zyliDistanceTransform_3x3_8u32f_C1R(src.ptr(), src.step(), got.ptr(), got.step(), {w, h}, m.data()),
+                          StatusOk);
+                const std::string what = "pattern " + std::to_string(pattern) + " metrics " + std::to_string(a) + "," +
+                                         std::to_string(b) + " " + sizeName({w, h});
+                expectImage(got, 1, [&](int x, int y, int) { return at(x, y); }, what);
+                got.expectGuards(what);
+            }
+}
+
 // The regular 5x5 float map, bit for bit against the two raster passes
 // written out plainly (the same sums, a minimum is exact in any order), for
 // every width from 4 to 70 over structured sources: the fast rows go in
