@@ -169,9 +169,10 @@ void flood(const uint8_t* pSrc, int srcStep, L* inner, int64_t ms, int w, int h,
             __builtin_prefetch(m - ms);
             __builtin_prefetch(m);
             __builtin_prefetch(m + ms);
-            __builtin_prefetch(r - srcStep);
+            // Relief rows outside the image are not touched.
+            __builtin_prefetch(r + (e.y > 0 ? -int64_t(srcStep) : 0));
             __builtin_prefetch(r);
-            __builtin_prefetch(r + srcStep);
+            __builtin_prefetch(r + (e.y + 1 < h ? int64_t(srcStep) : 0));
         }
         const L from = at(p);
         for (int k = 0; k < nn; ++k) {
