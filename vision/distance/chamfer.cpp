@@ -577,8 +577,8 @@ void orderTaps(const Grid<T, V>& g, const TapSet<V>& ts, int64_t* off, V* cost)
 // each two blocks of eight behind the row before it (whose values it reads
 // up to two pixels ahead), so that their chains overlap.
 struct FloatTaps {
-    int64_t off[kMaxTaps];
-    float cost[kMaxTaps];
+    int64_t off[kMaxTaps] = {};
+    float cost[kMaxTaps] = {};
     float rowCost = 0;
     bool ok = false;
 };
