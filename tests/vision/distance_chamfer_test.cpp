@@ -231,6 +231,184 @@ TEST(DistanceChamferFloat, AgainstCheapestPath)
         checkFloatMap(zyliDistanceTransform_5x5_8u32f_C1R, m, true);
 }
 
+// The integer 3x3 maps go eight pixels at a time along a row: every width
+// from 1 to 70 over structured sources (one zero pixel at either end, zero
+// columns, sparse zeros, no zero at all) with costs that saturate the 8-bit
+// map within a vector, against the capped cheapest paths, in place too.
+TEST(DistanceChamferInt, ThreeByThreeAcrossWidths)
+{
+    std::mt19937 rng(77);
+    using Pattern = std::function<bool(int, int, int, int)>; // zero at (x, y) of w x h
+    const std::pair<const char*, Pattern> patterns[] = {
+        {"first pixel", [](int x, int y, int, int) { return x == 0 && y == 0; }},
+        {"last pixel", [](int x, int y, int w, int h) { return x == w - 1 && y == h - 1; }},
+        {"zero columns", [](int x, int, int, int) { return x % 23 == 11; }},
+        {"sparse", [&](int, int, int, int) { return rng() % 29 == 0; }},
+        {"no zero", [](int, int, int, int) { return false; }},
+    };
+    for (auto m : std::vector<std::vector<int32_t>>{{1, 2}, {1, 1}, {3, 4}, {40, 50}, {3, 1}})
+        for (int w = 1; w <= 70; ++w)
+            for (const auto& [name, zero] : patterns) {
+                const int h = 6;
+                const RoiSize r{w, h};
+                std::vector<uint8_t> s(size_t(w) * h);
+                for (int y = 0; y < h; ++y)
+                    for (int x = 0; x < w; ++x)
+                        s[size_t(y) * w + x] = zero(x, y, w, h) ? 0 : uint8_t(1 + (x + y) % 200);
+                const std::string what = std::string(name) + " metrics " + std::to_string(m[0]) + "," +
+                                         std::to_string(m[1]) + " " + sizeName(r);
+                const std::vector<double> ref = cheapestPaths(s, w, h, m[0], std::min(m[1], 2 * m[0]), 0);
+                GuardedImage<uint8_t> src(w, h, 1);
+                src.fill([&](int x, int y, int) { return s[size_t(y) * w + x]; });
+                GuardedImage<uint8_t> d8(w, h, 1, 3);
+                GuardedImage<uint16_t> d16(w, h, 1, 6);
+                ASSERT_EQ(zyliDistanceTransform_3x3_8u_C1R(src.ptr(), src.step(), d8.ptr(), d8.step(), r, m.data()),
+                          StatusOk);
+                ASSERT_EQ(zyliDistanceTransform_3x3_8u16u_C1R(src.ptr(), src.step(), d16.ptr(), d16.step(), r, m.data()),
+                          StatusOk);
+                ASSERT_EQ(zyliDistanceTransform_3x3_8u_C1IR(src.ptr(), src.step(), r, m.data()), StatusOk);
+                auto want = [&](int x, int y, double cap) { return std::min(ref[size_t(y) * w + x], cap); };
+                expectImage(d8, 1, [&](int x, int y, int) { return uint8_t(want(x, y, 255)); }, what + " 8u");
+                expectImage(d16, 1, [&](int x, int y, int) { return uint16_t(want(x, y, 65535)); }, what + " 16u");
+                expectImage(src, 1, [&](int x, int y, int) { return uint8_t(want(x, y, 255)); }, what + " in place");
+                d8.expectGuards(what);
+                d16.expectGuards(what);
+                src.expectGuards(what);
+            }
+}
+
+// The 3x3 float map, bit for bit against the two raster passes written out
+// plainly: edge (a) and, when b < 2a, diagonal (b) steps; in the last row
+// the two-step candidate D(x - 2) + 2 min(a, b) forward and, when b < a,
+// D(x + 2) + 2b backward. Every width from 1 to 70.
+TEST(DistanceChamferFloat, ThreeByThreeBitExactAcrossWidths)
+{
+    std::mt19937 rng(6);
+    for (auto m : std::vector<std::vector<float>>{{1, 1}, {0.955f, 1.3693f}, {1, 2}, {3, 1}})
+        for (int w = 1; w <= 70; ++w)
+            for (int pattern = 0; pattern < 4; ++pattern) {
+                const int h = 11;
+                const float a = m[0], b = m[1];
+                const bool diag = w > 1 && b < 2 * a;
+                std::vector<uint8_t> s(size_t(w) * h);
+                for (int y = 0; y < h; ++y)
+                    for (int x = 0; x < w; ++x) {
+                        const bool zero = pattern == 0   ? rng() % 17 == 0
+                                          : pattern == 1 ? x % 29 == 13
+                                          : pattern == 2 ? x == w - 1 && y == 0
+                                                         : false;
+                        s[size_t(y) * w + x] = zero ? 0 : 7;
+                    }
+                std::vector<float> d(s.size());
+                auto at = [&](int x, int y) { return d[size_t(y) * w + x]; };
+                auto low = [](float v, float c) { return c < v ? c : v; };
+                for (int y = 0; y < h; ++y)
+                    for (int x = 0; x < w; ++x) {
+                        float v = FLT_MAX;
+                        if (x > 0)
+                            v = low(v, at(x - 1, y) + a);
+                        if (y > 0) {
+                            v = low(v, at(x, y - 1) + a);
+                            if (diag && x > 0)
+                                v = low(v, at(x - 1, y - 1) + b);
+                            if (diag && x + 1 < w)
+                                v = low(v, at(x + 1, y - 1) + b);
+                        }
+                        if (diag && y == h - 1 && h >= 2 && x >= 2)
+                            v = low(v, at(x - 2, y) + 2 * std::min(a, b));
+                        d[size_t(y) * w + x] = s[size_t(y) * w + x] == 0 ? 0.0f : v;
+                    }
+                for (int y = h - 1; y >= 0; --y)
+                    for (int x = w - 1; x >= 0; --x) {
+                        float v = at(x, y);
+                        if (x + 1 < w)
+                            v = low(v, at(x + 1, y) + a);
+                        if (y + 1 < h) {
+                            v = low(v, at(x, y + 1) + a);
+                            if (diag && x + 1 < w)
+                                v = low(v, at(x + 1, y + 1) + b);
+                            if (diag && x > 0)
+                                v = low(v, at(x - 1, y + 1) + b);
+                        }
+                        if (diag && b < a && y == h - 1 && x + 2 < w)
+                            v = low(v, at(x + 2, y) + 2 * b);
+                        d[size_t(y) * w + x] = v;
+                    }
+                GuardedImage<uint8_t> src(w, h, 1);
+                src.fill([&](int x, int y, int) { return s[size_t(y) * w + x]; });
+                GuardedImage<float> got(w, h, 1, 4);
+                ASSERT_EQ(zyliDistanceTransform_3x3_8u32f_C1R(src.ptr(), src.step(), got.ptr(), got.step(), {w, h}, m.data()),
+                          StatusOk);
+                const std::string what = "pattern " + std::to_string(pattern) + " metrics " + std::to_string(a) + "," +
+                                         std::to_string(b) + " " + sizeName({w, h});
+                expectImage(got, 1, [&](int x, int y, int) { return at(x, y); }, what);
+                got.expectGuards(what);
+            }
+}
+
+// The regular 5x5 float map, bit for bit against the two raster passes
+// written out plainly (the same sums, a minimum is exact in any order), for
+// every width from 4 to 70 over structured sources: the fast rows go in
+// blocks of eight, several rows together.
+TEST(DistanceChamferFloat, RegularFiveByFiveBitExactAcrossWidths)
+{
+    struct Tap {
+        int dx, dy;
+        int cost; // 0: a, 1: b, 2: c
+    };
+    const Tap fwd[8] = {{-1, 0, 0}, {-1, -1, 1}, {0, -1, 0}, {1, -1, 1}, {-2, -1, 2}, {2, -1, 2}, {-1, -2, 2}, {1, -2, 2}};
+    std::mt19937 rng(5);
+    for (auto m : std::vector<std::vector<float>>{{1, 1.4f, 2.1969f}, {0.955f, 1.3693f, 2.1969f}, {5, 7, 11}})
+        for (int w = 4; w <= 70; ++w)
+            for (int pattern = 0; pattern < 4; ++pattern) {
+                const int h = 11;
+                std::vector<uint8_t> s(size_t(w) * h);
+                for (int y = 0; y < h; ++y)
+                    for (int x = 0; x < w; ++x) {
+                        const bool zero = pattern == 0   ? rng() % 17 == 0
+                                          : pattern == 1 ? x % 29 == 13
+                                          : pattern == 2 ? x == w - 1 && y == 0
+                                                         : false;
+                        s[size_t(y) * w + x] = zero ? 0 : 7;
+                    }
+                std::vector<float> d(s.size());
+                auto at = [&](int x, int y) -> float& { return d[size_t(y) * w + x]; };
+                for (int y = 0; y < h; ++y)
+                    for (int x = 0; x < w; ++x) {
+                        float v = FLT_MAX;
+                        for (const Tap& t : fwd) {
+                            const int xx = x + t.dx, yy = y + t.dy;
+                            if (xx >= 0 && xx < w && yy >= 0) {
+                                const float c = at(xx, yy) + m[size_t(t.cost)];
+                                v = c < v ? c : v;
+                            }
+                        }
+                        at(x, y) = s[size_t(y) * w + x] == 0 ? 0.0f : v;
+                    }
+                for (int y = h - 1; y >= 0; --y)
+                    for (int x = w - 1; x >= 0; --x) {
+                        float v = at(x, y);
+                        for (const Tap& t : fwd) {
+                            const int xx = x - t.dx, yy = y - t.dy;
+                            if (xx >= 0 && xx < w && yy < h) {
+                                const float c = at(xx, yy) + m[size_t(t.cost)];
+                                v = c < v ? c : v;
+                            }
+                        }
+                        at(x, y) = v;
+                    }
+                GuardedImage<uint8_t> src(w, h, 1);
+                src.fill([&](int x, int y, int) { return s[size_t(y) * w + x]; });
+                GuardedImage<float> got(w, h, 1, 4);
+                ASSERT_EQ(zyliDistanceTransform_5x5_8u32f_C1R(src.ptr(), src.step(), got.ptr(), got.step(), {w, h}, m.data()),
+                          StatusOk);
+                const std::string what = "pattern " + std::to_string(pattern) + " metrics " + std::to_string(m[0]) + " " +
+                                         sizeName({w, h});
+                expectImage(got, 1, [&](int x, int y, int) { return at(x, y); }, what);
+                got.expectGuards(what);
+            }
+}
+
 // Costs below the edge step for the diagonal: the last row takes the two-step
 // path through the row above, in both passes.
 TEST(DistanceChamfer, CheapDiagonalLastRow)

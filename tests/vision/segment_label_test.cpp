@@ -102,6 +102,68 @@ TEST(SegmentLabel, AgainstRegionSearch)
                 }
 }
 
+// Runs of every length against vector-wide scans: each width from 1 to 70
+// over patterns whose runs start and end everywhere (long runs, single
+// pixels, diagonals that join only under eight neighbours, U shapes that
+// join late), each export with a buffer of exactly the reported size.
+TEST(SegmentLabel, RunsAcrossWidths)
+{
+    std::mt19937 rng(43);
+    using Pattern = std::function<bool(int, int)>;
+    std::vector<std::pair<const char*, Pattern>> patterns = {
+        {"all one", [](int, int) { return true; }},
+        {"checkerboard", [](int x, int y) { return (x + y) % 2 == 0; }},
+        {"diagonals", [](int x, int y) { return (x + y) % 5 == 0 || (x - y + 70) % 7 == 0; }},
+        {"combs", [](int x, int y) { return y == 6 || (x % 3 == 0 && y > 0) || x == 33; }},
+        {"blobs", [&](int, int) { return false; }}, // filled per image below
+    };
+    for (int w = 1; w <= 70; ++w)
+        for (auto& [name, member] : patterns) {
+            const int h = 7;
+            const RoiSize r{w, h};
+            std::vector<uint8_t> blob(size_t(w) * h);
+            for (uint8_t& b : blob)
+                b = uint8_t(rng() % 8 < 6);
+            auto on = [&](int x, int y) {
+                return std::string(name) == "blobs" ? blob[size_t(y) * w + x] != 0 : member(x, y);
+            };
+            for (int norm : {0, 1}) {
+                int n = 0;
+                const std::vector<int> reg = regions(w, h, norm == 0, on, [](int, int, int, int) { return true; }, &n);
+                auto want = [&](int x, int y, int range) {
+                    const int k = reg[size_t(y) * w + x];
+                    return k < 0 ? 0 : 1 + k % range;
+                };
+                const std::string what = std::string(name) + " " + sizeName(r) + " norm " + std::to_string(norm);
+                int size = 0;
+                ASSERT_EQ(zyliLabelMarkersGetBufferSize_8u_C1R(r, &size), StatusOk);
+                std::vector<uint8_t> buf(size_t(size) + 16, 0xCD);
+                GuardedImage<uint8_t> m8(w, h, 1);
+                m8.fill([&](int x, int y, int) { return uint8_t(on(x, y) ? 1 + (x * 7 + y) % 255 : 0); });
+                GuardedImage<uint16_t> m16(w, h, 1, 2);
+                m16.fill([&](int x, int y, int) { return uint16_t(m8.at(x, y) << 8); });
+                GuardedImage<int32_t> d32(w, h, 1, 4);
+                int c8 = -1, c16 = -1, c32 = -1;
+                ASSERT_EQ(zyliLabelMarkers_8u32s_C1R(m8.ptr(), m8.step(), d32.ptr(), d32.step(), r, 1, 0x7FFFFFFE, norm, &c32,
+                                                     buf.data()),
+                          StatusOk);
+                ASSERT_EQ(zyliLabelMarkers_16u_C1IR(m16.ptr(), m16.step(), r, 1, 65534, norm, &c16, buf.data()), StatusOk);
+                ASSERT_EQ(zyliLabelMarkers_8u_C1IR(m8.ptr(), m8.step(), r, 1, 254, norm, &c8, buf.data()), StatusOk);
+                for (size_t i = size_t(size); i < buf.size(); ++i)
+                    ASSERT_EQ(buf[i], 0xCD) << "wrote past the work buffer: " << what;
+                EXPECT_EQ(c32, n) << what;
+                EXPECT_EQ(c16, n) << what;
+                EXPECT_EQ(c8, n) << what;
+                expectImage(d32, 1, [&](int x, int y, int) { return int32_t(want(x, y, 0x7FFFFFFE)); }, what + " 8u32s");
+                expectImage(m16, 1, [&](int x, int y, int) { return uint16_t(want(x, y, 65534)); }, what + " 16u");
+                expectImage(m8, 1, [&](int x, int y, int) { return uint8_t(want(x, y, 254)); }, what + " 8u");
+                d32.expectGuards(what);
+                m16.expectGuards(what);
+                m8.expectGuards(what);
+            }
+        }
+}
+
 // A checkerboard makes every other pixel a region of its own under four
 // neighbours: the most regions an image can hold, inside a buffer of
 // exactly the reported size.
@@ -161,7 +223,9 @@ template <class T>
 void checkSpeckles(T newVal, std::vector<T> values, std::vector<T> diffs)
 {
     std::mt19937 rng(51);
-    for (RoiSize r : {RoiSize{1, 1}, RoiSize{7, 1}, RoiSize{1, 6}, RoiSize{12, 9}, RoiSize{45, 30}})
+    // Widths about the 64-pixel blocks of the row scan too.
+    for (RoiSize r : {RoiSize{1, 1}, RoiSize{7, 1}, RoiSize{1, 6}, RoiSize{12, 9}, RoiSize{45, 30}, RoiSize{64, 3},
+                      RoiSize{65, 4}, RoiSize{70, 5}, RoiSize{129, 3}})
         for (T diff : diffs)
             for (int maxSize : {0, 1, 3, 20}) {
                 const int w = r.width, h = r.height;

@@ -200,15 +200,23 @@ std::vector<int> plainQueueFlood(const std::vector<uint8_t>& rel, std::vector<in
 TEST(SegmentWatershed, QueueBordersAgainstPlainFlooding)
 {
     std::mt19937 rng(21);
-    for (RoiSize r : {RoiSize{5, 1}, RoiSize{1, 6}, RoiSize{8, 8}, RoiSize{31, 17}})
+    // Small images, and large ones whose queues span many chunks over
+    // many levels at once.
+    struct Case {
+        RoiSize r;
+        int levels, seeds;
+    };
+    for (const Case& c : {Case{{5, 1}, 6, 5}, Case{{1, 6}, 6, 5}, Case{{8, 8}, 6, 5}, Case{{31, 17}, 6, 5},
+                          Case{{70, 3}, 256, 9}, Case{{190, 180}, 256, 40}, Case{{200, 190}, 3, 12}})
         for (int norm : {0, 1})
             for (int flags : {0x01, 0x41, 0x81, 0xC1}) {
+                const RoiSize r = c.r;
                 const int w = r.width, h = r.height;
                 std::vector<uint8_t> rv(size_t(w) * h);
                 for (auto& v : rv)
-                    v = uint8_t(rng() % 6);
+                    v = uint8_t(rng() % unsigned(c.levels));
                 std::vector<int> lab(size_t(w) * h, 0);
-                for (int k = 0; k < 5; ++k)
+                for (int k = 0; k < c.seeds; ++k)
                     lab[rng() % lab.size()] = k == 4 ? 255 : 1 + int(rng() % 3);
                 GuardedImage<uint8_t> rel(w, h, 1), mk(w, h, 1);
                 rel.fill([&](int x, int y, int) { return rv[size_t(y) * w + x]; });

@@ -14,6 +14,10 @@
 #include <cstdint>
 #include <type_traits>
 
+#if defined(__AVX2__)
+#include <immintrin.h>
+#endif
+
 namespace {
 
 template <class T, class V>
@@ -49,6 +53,157 @@ struct Costs3 {
     V bwdCost;
     V skip; // a backward pixel not above this cannot be lowered
 };
+
+#if defined(__AVX2__)
+// Integer maps, eight pixels a vector in 32-bit lanes. Along a row the pass
+// is D(x) = min(C(x), D(x-1) + a), where C holds the candidates from the
+// row above (or below) and 0 at zero source pixels; unrolled, D(x) is the
+// least of C(j) + (x - j) a over the row so far, which in integers is a
+// prefix minimum: three shift steps within the vector, then the last value
+// of the vector before. Every sum is exact, so every pixel ends where the
+// pixel-by-pixel order leaves it.
+template <class T>
+inline __m256i load8(const T* p)
+{
+    if constexpr (sizeof(T) == 1)
+        return _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)));
+    else
+        return _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));
+}
+
+template <class T>
+inline void store8(T* p, __m256i v)
+{
+    if constexpr (sizeof(T) == 1) {
+        const __m256i lo = _mm256_shuffle_epi8(
+            v, _mm256_setr_epi8(0, 4, 8, 12, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 0, 4, 8, 12, -1, -1, -1, -1,
+                                -1, -1, -1, -1, -1, -1, -1, -1));
+        const __m256i both = _mm256_permutevar8x32_epi32(lo, _mm256_setr_epi32(0, 4, 1, 1, 1, 1, 1, 1));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(p), _mm256_castsi256_si128(both));
+    } else {
+        const __m256i packed = _mm256_permute4x64_epi64(_mm256_packus_epi32(v, v), 0x08);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p), _mm256_castsi256_si128(packed));
+    }
+}
+
+// Above every sum the passes form (values and costs are at most 65535).
+constexpr int32_t kFar = 0x3FFFFFFF;
+
+// Lane i takes min(v(i), v(i - k) + k a) for k = 1, 2, 4 (forward) or
+// v(i + k) (backward), the lanes beyond the vector counting as far away.
+template <bool fwd>
+inline __m256i scan8(__m256i v, __m256i a1, __m256i a2, __m256i a4)
+{
+    const __m256i far = _mm256_set1_epi32(kFar);
+    if (fwd) {
+        v = _mm256_min_epi32(v, _mm256_add_epi32(_mm256_blend_epi32(_mm256_permutevar8x32_epi32(v, _mm256_setr_epi32(0, 0, 1, 2, 3, 4, 5, 6)), far, 0x01), a1));
+        v = _mm256_min_epi32(v, _mm256_add_epi32(_mm256_blend_epi32(_mm256_permutevar8x32_epi32(v, _mm256_setr_epi32(0, 0, 0, 1, 2, 3, 4, 5)), far, 0x03), a2));
+        v = _mm256_min_epi32(v, _mm256_add_epi32(_mm256_blend_epi32(_mm256_permutevar8x32_epi32(v, _mm256_setr_epi32(0, 0, 0, 0, 0, 1, 2, 3)), far, 0x0F), a4));
+    } else {
+        v = _mm256_min_epi32(v, _mm256_add_epi32(_mm256_blend_epi32(_mm256_permutevar8x32_epi32(v, _mm256_setr_epi32(1, 2, 3, 4, 5, 6, 7, 7)), far, 0x80), a1));
+        v = _mm256_min_epi32(v, _mm256_add_epi32(_mm256_blend_epi32(_mm256_permutevar8x32_epi32(v, _mm256_setr_epi32(2, 3, 4, 5, 6, 7, 7, 7)), far, 0xC0), a2));
+        v = _mm256_min_epi32(v, _mm256_add_epi32(_mm256_blend_epi32(_mm256_permutevar8x32_epi32(v, _mm256_setr_epi32(4, 5, 6, 7, 7, 7, 7, 7)), far, 0xF0), a4));
+    }
+    return v;
+}
+
+// Forward pass of row y >= 1 (not a row with the two-step candidate), w >= 10.
+template <class T>
+void forwardRow3x3(const Grid<T, uint32_t>& g, const Costs3<uint32_t>& c, int y)
+{
+    using V = uint32_t;
+    const int w = g.w;
+    const V M = g.M, a = c.a, b = c.b;
+    const uint8_t* sr = g.srow(y);
+    T* r = g.row(y);
+    const T* up = g.row(y - 1);
+    V left = 0;
+    if (sr[0] != 0) {
+        left = lower(M, V(up[0]) + a);
+        if (c.diag)
+            left = lower(left, V(up[1]) + b);
+    }
+    r[0] = T(left);
+    const __m256i va = _mm256_set1_epi32(int32_t(a)), vb = _mm256_set1_epi32(int32_t(b)),
+                  vm = _mm256_set1_epi32(int32_t(M)), a2 = _mm256_set1_epi32(int32_t(2 * a)),
+                  a4 = _mm256_set1_epi32(int32_t(4 * a));
+    const __m256i steps = _mm256_mullo_epi32(va, _mm256_setr_epi32(1, 2, 3, 4, 5, 6, 7, 8));
+    const __m256i a8 = _mm256_set1_epi32(int32_t(8 * a));
+    int x = 1;
+    // The last value so far in every lane, so that the serial chain stays
+    // in vectors: an add and a minimum per eight pixels.
+    __m256i last = _mm256_set1_epi32(int32_t(left));
+    for (; x + 8 <= w - 1; x += 8) {
+        __m256i cand = _mm256_min_epi32(vm, _mm256_add_epi32(load8(up + x), va));
+        if (c.diag)
+            cand = _mm256_min_epi32(cand, _mm256_add_epi32(_mm256_min_epi32(load8(up + x - 1), load8(up + x + 1)), vb));
+        const __m256i zero = _mm256_cmpeq_epi32(load8(sr + x), _mm256_setzero_si256());
+        cand = _mm256_andnot_si256(zero, cand);
+        const __m256i sc = scan8<true>(cand, va, a2, a4);
+        store8(r + x, _mm256_min_epi32(sc, _mm256_add_epi32(last, steps)));
+        // The new last value, min(sc(7), last + 8a), off the chain of the
+        // stores.
+        last = _mm256_min_epi32(_mm256_permutevar8x32_epi32(sc, _mm256_set1_epi32(7)), _mm256_add_epi32(last, a8));
+    }
+    left = V(_mm256_cvtsi256_si32(last));
+    for (; x < w - 1; ++x) {
+        V cand = lower(M, V(up[x]) + a);
+        if (c.diag)
+            cand = lower(cand, lower(V(up[x - 1]), V(up[x + 1])) + b);
+        left = sr[x] == 0 ? V(0) : lower(cand, left + a);
+        r[x] = T(left);
+    }
+    V m = 0;
+    if (sr[x] != 0) {
+        m = lower(lower(M, left + a), V(up[x]) + a);
+        if (c.diag)
+            m = lower(m, V(up[x - 1]) + b);
+    }
+    r[x] = T(m);
+}
+
+// Backward pass of row y <= h - 2, w >= 10.
+template <class T>
+void backwardRow3x3(const Grid<T, uint32_t>& g, const Costs3<uint32_t>& c, int y)
+{
+    using V = uint32_t;
+    const int w = g.w;
+    const V a = c.a, b = c.b;
+    T* r = g.row(y);
+    const T* dn = g.row(y + 1);
+    int x = w - 1;
+    V right = lower(V(r[x]), V(dn[x]) + a);
+    if (c.diag)
+        right = lower(right, V(dn[x - 1]) + b);
+    r[x] = T(right);
+    const __m256i va = _mm256_set1_epi32(int32_t(a)), vb = _mm256_set1_epi32(int32_t(b)),
+                  a2 = _mm256_set1_epi32(int32_t(2 * a)), a4 = _mm256_set1_epi32(int32_t(4 * a));
+    const __m256i steps = _mm256_mullo_epi32(va, _mm256_setr_epi32(8, 7, 6, 5, 4, 3, 2, 1));
+    const __m256i a8 = _mm256_set1_epi32(int32_t(8 * a));
+    __m256i last = _mm256_set1_epi32(int32_t(right));
+    for (; x - 8 >= 1; x -= 8) {
+        const int x0 = x - 8;
+        __m256i cand = _mm256_min_epi32(load8(r + x0), _mm256_add_epi32(load8(dn + x0), va));
+        if (c.diag)
+            cand = _mm256_min_epi32(cand, _mm256_add_epi32(_mm256_min_epi32(load8(dn + x0 - 1), load8(dn + x0 + 1)), vb));
+        const __m256i sc = scan8<false>(cand, va, a2, a4);
+        store8(r + x0, _mm256_min_epi32(sc, _mm256_add_epi32(last, steps)));
+        last = _mm256_min_epi32(_mm256_permutevar8x32_epi32(sc, _mm256_setzero_si256()), _mm256_add_epi32(last, a8));
+    }
+    right = V(_mm256_cvtsi256_si32(last));
+    for (--x; x >= 1; --x) {
+        V m = lower(V(r[x]), V(dn[x]) + a);
+        if (c.diag)
+            m = lower(m, lower(V(dn[x - 1]), V(dn[x + 1])) + b);
+        right = lower(m, right + a);
+        r[x] = T(right);
+    }
+    V m = lower(lower(V(r[0]), V(dn[0]) + a), right + a);
+    if (c.diag)
+        m = lower(m, V(dn[1]) + b);
+    r[0] = T(m);
+}
+#endif
 
 template <class T, class V>
 void chamfer3x3(const Grid<T, V>& g, const Costs3<V>& c)
@@ -110,6 +265,13 @@ void chamfer3x3(const Grid<T, V>& g, const Costs3<V>& c)
     for (int y = 0; y < h; ++y) {
         const uint8_t* sr = g.srow(y);
         T* r = g.row(y);
+#if defined(__AVX2__)
+        if constexpr (std::is_integral_v<T>)
+            if (w >= 10 && y >= 1 && y <= lastPlain) {
+                forwardRow3x3(g, c, y);
+                continue;
+            }
+#endif
         if (w >= 8 && y >= 1 && y + 1 <= lastPlain) {
             if (c.diag)
                 fwdPair(std::true_type{}, y);
@@ -257,6 +419,13 @@ void chamfer3x3(const Grid<T, V>& g, const Costs3<V>& c)
     for (int y = h - 2; y >= 0; --y) {
         T* r = g.row(y);
         const T* dn = g.row(y + 1);
+#if defined(__AVX2__)
+        if constexpr (std::is_integral_v<T>)
+            if (w >= 10) {
+                backwardRow3x3(g, c, y);
+                continue;
+            }
+#endif
         if (w >= 8 && y >= 1) {
             if (c.diag)
                 bwdPair(std::true_type{}, y);
@@ -399,6 +568,173 @@ void orderTaps(const Grid<T, V>& g, const TapSet<V>& ts, int64_t* off, V* cost)
             }
 }
 
+#if defined(__AVX2__)
+// Float maps with eight taps, one of them the row neighbour just before
+// (forward) or after (backward): the regular 5x5 mask. The candidates from
+// the two rows above (below) are formed eight pixels a vector, then the
+// serial chain through the row neighbour runs pixel by pixel with the same
+// sums and comparisons as the plain loop. Up to four rows go together,
+// each two blocks of eight behind the row before it (whose values it reads
+// up to two pixels ahead), so that their chains overlap.
+struct FloatTaps {
+    int64_t off[kMaxTaps] = {};
+    float cost[kMaxTaps] = {};
+    float rowCost = 0;
+    bool ok = false;
+};
+
+// The seven taps outside the row, or ok == false when the set is not of
+// that shape.
+inline FloatTaps splitTaps(const Grid<float, float>& g, const TapSet<float>& ts, int rowDx)
+{
+    FloatTaps f;
+    int n = 0, rows = 0;
+    for (int i = 0; i < ts.n; ++i) {
+        const Tap<float>& t = ts.t[i];
+        if (t.dy == 0) {
+            if (t.dx != rowDx)
+                return f;
+            f.rowCost = t.cost;
+            ++rows;
+        } else {
+            if (t.dx < -2 || t.dx > 2 || t.dy < -2 || t.dy > 2 || n == 7)
+                return f;
+            f.off[n] = t.dy * g.ds + t.dx;
+            f.cost[n++] = t.cost;
+        }
+    }
+    f.ok = ts.n == 8 && rows == 1 && n == 7 && ts.no == 0;
+    return f;
+}
+
+constexpr int kRowsTogether = 4;
+
+// Runs segments 0..nb of rows 0..n-1, row k's segment j at step j + 2k, rows
+// in order within a step.
+template <class F>
+inline void staggered(int n, int nb, F segment)
+{
+    for (int t = 0; t <= nb + 2 * (n - 1); ++t)
+        for (int k = 0; k < n; ++k) {
+            const int j = t - 2 * k;
+            if (j >= 0 && j <= nb)
+                segment(k, j);
+        }
+}
+
+// Forward pass over rows y0 .. h - 1 (y0 >= 2), w >= 20.
+inline void forwardFloat8(const Grid<float, float>& g, const TapSet<float>& ts, const FloatTaps& f, int y0)
+{
+    const int w = g.w, h = g.h;
+    const float M = g.M;
+    const int nb = (w - 4) / 8; // blocks at x = 2 + 8j, then the rest
+    for (int y = y0; y < h; y += kRowsTogether) {
+        const int n = std::min(kRowsTogether, h - y);
+        float left[kRowsTogether];
+        staggered(n, nb, [&](int k, int j) {
+            const int yy = y + k;
+            const uint8_t* sr = g.srow(yy);
+            float* r = g.row(yy);
+            auto edge = [&](int x) { r[x] = sr[x] == 0 ? 0.0f : bestChecked(g, x, yy, ts, M, 0, h - 1); };
+            if (j == 0) {
+                edge(0);
+                edge(1);
+                left[k] = r[1];
+            }
+            if (j < nb) {
+                const int x = 2 + 8 * j;
+                __m256 c = _mm256_set1_ps(M);
+                for (int i = 0; i < 7; ++i)
+                    c = _mm256_min_ps(c, _mm256_add_ps(_mm256_loadu_ps(r + x + f.off[i]), _mm256_set1_ps(f.cost[i])));
+                const __m256i s8 = _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(sr + x)));
+                c = _mm256_andnot_ps(_mm256_castsi256_ps(_mm256_cmpeq_epi32(s8, _mm256_setzero_si256())), c);
+                alignas(32) float cb[8];
+                _mm256_store_ps(cb, c);
+                // A zero pixel's candidate is 0, below any sum.
+                float l = left[k];
+                for (int i = 0; i < 8; ++i) {
+                    const float t = l + f.rowCost;
+                    l = t < cb[i] ? t : cb[i];
+                    r[x + i] = l;
+                }
+                left[k] = l;
+                return;
+            }
+            for (int x = 2 + 8 * nb; x < w - 2; ++x) {
+                if (sr[x] == 0) {
+                    r[x] = 0;
+                    continue;
+                }
+                float m = M;
+                for (int i = 0; i < 7; ++i)
+                    m = lower(m, r[x + f.off[i]] + f.cost[i]);
+                r[x] = lower(m, r[x - 1] + f.rowCost);
+            }
+            edge(w - 2);
+            edge(w - 1);
+        });
+    }
+}
+
+// Backward pass over rows y1 .. 0 (y1 + 2 < h), w >= 20.
+inline void backwardFloat8(const Grid<float, float>& g, const TapSet<float>& ts, const FloatTaps& f, int y1, float skip)
+{
+    const int w = g.w, h = g.h;
+    const int nb = (w - 4) / 8; // blocks at x = w - 10 - 8j, then the rest
+    for (int y = y1; y >= 0; y -= kRowsTogether) {
+        const int n = std::min(kRowsTogether, y + 1);
+        float right[kRowsTogether];
+        staggered(n, nb, [&](int k, int j) {
+            const int yy = y - k;
+            float* r = g.row(yy);
+            auto edge = [&](int x) {
+                const float v = r[x];
+                if (v <= skip)
+                    return;
+                const float m = bestChecked(g, x, yy, ts, v, 0, h - 1);
+                if (m < v)
+                    r[x] = m;
+            };
+            if (j == 0) {
+                edge(w - 1);
+                edge(w - 2);
+                right[k] = r[w - 2];
+            }
+            if (j < nb) {
+                const int x = w - 10 - 8 * j;
+                // A pixel only ever decreases: its own value is a candidate.
+                __m256 c = _mm256_loadu_ps(r + x);
+                for (int i = 0; i < 7; ++i)
+                    c = _mm256_min_ps(c, _mm256_add_ps(_mm256_loadu_ps(r + x + f.off[i]), _mm256_set1_ps(f.cost[i])));
+                alignas(32) float cb[8];
+                _mm256_store_ps(cb, c);
+                float l = right[k];
+                for (int i = 7; i >= 0; --i) {
+                    const float t = l + f.rowCost;
+                    l = t < cb[i] ? t : cb[i];
+                    r[x + i] = l;
+                }
+                right[k] = l;
+                return;
+            }
+            for (int x = w - 3 - 8 * nb; x >= 2; --x) {
+                const float v = r[x];
+                if (v <= skip)
+                    continue;
+                float m = v;
+                for (int i = 0; i < 7; ++i)
+                    m = lower(m, r[x + f.off[i]] + f.cost[i]);
+                m = lower(m, r[x + 1] + f.rowCost);
+                if (m < v)
+                    r[x] = m;
+            }
+            edge(1);
+            edge(0);
+        });
+    }
+}
+#endif
+
 template <int N, class T, class V>
 void forwardAssignN(const Grid<T, V>& g, const TapSet<V>& ts)
 {
@@ -406,7 +742,23 @@ void forwardAssignN(const Grid<T, V>& g, const TapSet<V>& ts)
     int64_t off[N];
     V cost[N];
     orderTaps<N>(g, ts, off, cost);
+#if defined(__AVX2__)
+    bool vec = false;
+    FloatTaps f;
+    if constexpr (N == 8 && std::is_same_v<T, float>)
+        if (w >= 20 && h >= 3) {
+            f = splitTaps(g, ts, -1);
+            vec = f.ok;
+        }
+#endif
     for (int y = 0; y < h; ++y) {
+#if defined(__AVX2__)
+        if constexpr (N == 8 && std::is_same_v<T, float>)
+            if (vec && y == 2) {
+                forwardFloat8(g, ts, f, 2);
+                return;
+            }
+#endif
         const uint8_t* sr = g.srow(y);
         T* r = g.row(y);
         auto edge = [&](int x) { r[x] = sr[x] == 0 ? T(0) : T(bestChecked(g, x, y, ts, g.M, 0, h - 1)); };
@@ -474,7 +826,23 @@ void backwardRelaxN(const Grid<T, V>& g, const TapSet<V>& ts, int y1, V skip)
     int64_t off[N];
     V cost[N];
     orderTaps<N>(g, ts, off, cost);
+#if defined(__AVX2__)
+    bool vec = false;
+    FloatTaps f;
+    if constexpr (N == 8 && std::is_same_v<T, float>)
+        if (w >= 20) {
+            f = splitTaps(g, ts, 1);
+            vec = f.ok;
+        }
+#endif
     for (int y = y1; y >= 0; --y) {
+#if defined(__AVX2__)
+        if constexpr (N == 8 && std::is_same_v<T, float>)
+            if (vec && y + 2 < h) {
+                backwardFloat8(g, ts, f, y, skip);
+                return;
+            }
+#endif
         T* r = g.row(y);
         auto edge = [&](int x) {
             const V v = V(r[x]);

@@ -9,6 +9,10 @@
 #include <climits>
 #include <cstdint>
 
+#if defined(__AVX2__)
+#include <immintrin.h>
+#endif
+
 namespace {
 
 inline int32_t findRoot(int32_t* parent, int32_t l)
@@ -32,50 +36,79 @@ inline int32_t join(int32_t* parent, int32_t a, int32_t b)
     return b;
 }
 
+// First index in [x, end) whose pixel is zero (want == false) or non-zero
+// (want == true), else end; whole vectors where they fit, so that the long
+// runs of blob images cost a compare per 32 or 16 pixels.
+template <bool want, class S>
+inline int seek(const S* s, int x, int end)
+{
+#if defined(__AVX2__)
+    if constexpr (sizeof(S) == 1 || sizeof(S) == 2) {
+        constexpr int lanes = 32 / int(sizeof(S));
+        const __m256i zero = _mm256_setzero_si256();
+        for (; x + lanes <= end; x += lanes) {
+            const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + x));
+            const __m256i z = sizeof(S) == 1 ? _mm256_cmpeq_epi8(v, zero) : _mm256_cmpeq_epi16(v, zero);
+            // Bits of the zero pixels (two per pixel for 16-bit lanes).
+            uint32_t m = uint32_t(_mm256_movemask_epi8(z));
+            if (want)
+                m = ~m;
+            if (m)
+                return x + int(unsigned(__builtin_ctz(m)) / sizeof(S));
+        }
+    }
+#endif
+    for (; x < end; ++x)
+        if ((s[x] != 0) == want)
+            return x;
+    return end;
+}
+
 // Labels the 4- or 8-connected regions of non-zero source pixels, with
 // labels from minLabel to maxLabel (then minLabel again) in raster order of
 // each region's first pixel, exactly as filling from every unlabelled pixel
-// a raster scan meets would. One raster pass gives provisional labels (a new
-// one where no earlier neighbour is set) and joins the regions that meet;
-// a region's first pixel always starts its earliest label. Provisional
-// labels start pixels no two of which are 4-neighbours, so there are at most
-// (n + 1) / 2 of them. `plane` (n int32, stride planeStride) may be the
-// destination itself; the result is written through `out`.
-template <class S, class Out>
+// a raster scan meets would. The scan goes by runs of non-zero pixels: a
+// run takes the label of the first run of the row above that it touches
+// (over the run itself, widened by one pixel each side under eight
+// neighbours) and joins every further run it touches there; a run that
+// touches none starts a new provisional label, so a region's first pixel
+// always starts its earliest one. Such runs start pixels no two of which
+// are 4-neighbours, so there are at most (n + 1) / 2 labels. The plane
+// (stride planeStride, may be the destination itself) holds each run's
+// label over the run only; background pixels of it are neither written nor
+// read. `fill(y, x0, x1, label)` writes the final label of a run (0 for the
+// background between runs when `gaps` is set).
+template <class S, class Fill>
 int labelRegions(int w, int h, bool eight, const S* src, int32_t srcStep, int32_t* plane, int64_t planeStride,
-                 int32_t* parent, int minLabel, int maxLabel, Out out)
+                 int32_t* parent, int minLabel, int maxLabel, bool gaps, Fill fill)
 {
     int32_t next = 1;
+    const int widen = eight ? 1 : 0;
     for (int y = 0; y < h; ++y) {
         const S* s = owncvRow(src, srcStep, y);
+        const S* sp = y > 0 ? owncvRow(src, srcStep, y - 1) : nullptr;
         int32_t* r = plane + int64_t(y) * planeStride;
-        const int32_t* up = y > 0 ? r - planeStride : nullptr;
-        for (int x = 0; x < w; ++x) {
-            if (s[x] == 0) {
-                r[x] = 0;
-                continue;
-            }
-            // Set neighbours in the row above that touch each other, or the
-            // left neighbour, are in one region already: only regions that
-            // may still be apart are joined.
-            const int32_t L = x > 0 ? r[x - 1] : 0;
-            const int32_t U = up ? up[x] : 0;
-            int32_t l;
-            if (!eight)
-                l = L && U ? (L == U ? L : join(parent, L, U)) : (L | U);
-            else if (U)
-                l = L ? L : U;
-            else {
-                const int32_t UL = up && x > 0 ? up[x - 1] : 0;
-                const int32_t UR = up && x + 1 < w ? up[x + 1] : 0;
-                const int32_t first = L ? L : UL;
-                l = first && UR ? join(parent, first, UR) : (first | UR);
+        const int32_t* up = sp ? r - planeStride : nullptr;
+        for (int a = seek<true>(s, 0, w); a < w;) {
+            const int e = seek<false>(s, a + 1, w);
+            int32_t l = 0;
+            if (sp) {
+                const int hi = std::min(w, e + widen);
+                for (int i = std::max(0, a - widen);;) {
+                    const int p = seek<true>(sp, i, hi);
+                    if (p >= hi)
+                        break;
+                    const int32_t u = up[p];
+                    l = l == 0 ? u : (u == l ? l : join(parent, l, u));
+                    i = seek<false>(sp, p + 1, hi);
+                }
             }
             if (l == 0) {
                 l = next++;
                 parent[l] = l;
             }
-            r[x] = l;
+            std::fill(r + a, r + e, l);
+            a = e < w ? seek<true>(s, e + 1, w) : w;
         }
     }
     // Roots in increasing order are the regions in raster order of their
@@ -91,9 +124,23 @@ int labelRegions(int w, int h, bool eight, const S* src, int32_t srcStep, int32_
         } else
             parent[l] = parent[p];
     }
-    parent[0] = 0;
-    for (int y = 0; y < h; ++y)
-        out(y, plane + int64_t(y) * planeStride, parent);
+    // A run's plane label is one label throughout, so the final pass writes
+    // whole runs again.
+    for (int y = 0; y < h; ++y) {
+        const S* s = owncvRow(src, srcStep, y);
+        const int32_t* r = plane + int64_t(y) * planeStride;
+        int g = 0;
+        for (int a = seek<true>(s, 0, w); a < w;) {
+            const int e = seek<false>(s, a + 1, w);
+            if (gaps && g < a)
+                fill(y, g, a, 0);
+            fill(y, a, e, -parent[r[a]]);
+            g = e;
+            a = e < w ? seek<true>(s, e + 1, w) : w;
+        }
+        if (gaps && g < w)
+            fill(y, g, w, 0);
+    }
     return count;
 }
 
@@ -121,10 +168,11 @@ StatusCode labelInPlace(T* pMarker, int markerStep, RoiSize roi, int minLabel, i
     int32_t* plane = aligned4(pBuffer);
     int32_t* parent = plane + n;
     *pNumber = labelRegions(
-        roi.width, roi.height, norm == 0, static_cast<const T*>(pMarker), markerStep, plane, roi.width, parent, minLabel, maxLabel, [&](int y, const int32_t* r, const int32_t* fin) {
+        roi.width, roi.height, norm == 0, static_cast<const T*>(pMarker), markerStep, plane, roi.width, parent, minLabel,
+        maxLabel, false, [&](int y, int x0, int x1, int32_t label) {
+            // Background pixels are zero already.
             T* d = owncvRow(pMarker, markerStep, y);
-            for (int x = 0; x < roi.width; ++x)
-                d[x] = T(-fin[r[x]]);
+            std::fill(d + x0, d + x1, T(label));
         });
     return StatusOk;
 }
@@ -188,12 +236,11 @@ ZYLVISION_API StatusCode zyliLabelMarkers_8u32s_C1R(const uint8_t* pSrc, int src
         return StatusStepNotMultiple;
     if (minLabel < 1 || maxLabel == INT32_MAX || maxLabel < minLabel || uint32_t(norm) > 1u)
         return StatusBadArgument;
-    *pNumber = labelRegions(roiSize.width, roiSize.height, norm == 0, pSrc, srcStep, pDst, dstStep / 4, aligned4(pBuffer), minLabel, maxLabel,
-        [&](int, const int32_t* r, const int32_t* fin) {
-            int32_t* d = const_cast<int32_t*>(r);
-            for (int x = 0; x < roiSize.width; ++x)
-                d[x] = -fin[r[x]];
-        });
+    *pNumber = labelRegions(roiSize.width, roiSize.height, norm == 0, pSrc, srcStep, pDst, dstStep / 4, aligned4(pBuffer),
+                            minLabel, maxLabel, true, [&](int y, int x0, int x1, int32_t label) {
+                                int32_t* d = owncvRow(pDst, dstStep, y);
+                                std::fill(d + x0, d + x1, label);
+                            });
     return StatusOk;
 }
 
