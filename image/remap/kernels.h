@@ -617,23 +617,33 @@ inline __m256i gatherWords(const void* base, __m256i off, __m256i mask)
     return _mm256_mask_i32gather_epi32(_mm256_setzero_si256(), static_cast<const int*>(base), off, mask, 1);
 }
 
-// The plain 8u C1 bilinear row, eight pixels a step: the two source rows of
-// each pixel gathered as 32-bit words at its window's first column (bytes
-// ix and ix + 1 taken), the fixed-point sums as 16-bit multiply-adds.
-// Lanes the word could carry past the image's last byte, or with a window
-// before column 0 (a one-column region at column 0), and the row's tail go
-// through the scalar pixel. Returns the pixels done.
-inline int32_t linearRow8uC1(const uint8_t* src, int32_t srcStep, uint8_t* dst, const float* xs, const float* ys,
-                             int32_t width, const Bounds& b)
+// The plain 8u bilinear row of one or three channels, eight pixels a step:
+// windows and 14-bit fractions in vectors as linearWindow and LinearShared
+// form them, the neighbours by scalar loads (one 16-bit load of both
+// columns of a row for one channel, one 8-byte load of both pixels of a row
+// for three), the fixed-point sums as 16-bit multiply-adds. Lanes with a
+// window before column or row 0 (a one-column or one-row region at 0), for
+// three channels lanes whose load would pass the image's last byte, and
+// the row's tail go through the scalar pixel. Returns the pixels done.
+template <int S>
+inline int32_t linearRow8u(const uint8_t* src, int32_t srcStep, uint8_t* dst, const float* xs, const float* ys,
+                           int32_t width, const Bounds& b)
 {
-    // Gather offsets are 32-bit.
-    if (srcStep < 3 || int64_t(b.lastY) * srcStep + b.lastX + 3 > INT32_MAX)
+    static_assert(S == 1 || S == 3);
+    // Offsets are 32-bit; a lane left out loads from offset 0, which needs
+    // the pixel pair of row 1 (and for three channels the 8 bytes from it)
+    // in the image; an 8-byte load two bytes past a row stays in the next
+    // one when rows are at least three bytes apart.
+    constexpr int span = S == 1 ? 2 : 8;
+    const int64_t lastByte = int64_t(b.lastY) * srcStep + int64_t(b.lastX) * S + (S - 1);
+    if (srcStep < S || b.lastX < 1 || b.lastY < 1 || lastByte > INT32_MAX || int64_t(srcStep) + span - 1 > lastByte)
         return 0;
     const __m256 l = _mm256_set1_ps(float(b.xMin)), t = _mm256_set1_ps(float(b.yMin));
     const __m256 r = _mm256_set1_ps(float(b.xMax)), bo = _mm256_set1_ps(float(b.yMax));
     const __m256i xMax = _mm256_set1_epi32(b.xMax), yMax = _mm256_set1_epi32(b.yMax), one = _mm256_set1_epi32(1);
     const __m256i q14 = _mm256_set1_epi32(16384), lastRow = _mm256_set1_epi32(b.lastY);
-    const __m256i lastSafe = _mm256_set1_epi32(b.lastX - 3), step = _mm256_set1_epi32(srcStep);
+    const __m256i lastCol = _mm256_set1_epi32(b.lastX - 1), step = _mm256_set1_epi32(srcStep);
+    const __m256i round = _mm256_set1_epi32(33);
     const __m256 scale = _mm256_set1_ps(16384.0f);
     int32_t i = 0;
     for (; i + 8 <= width; i += 8) {
@@ -647,43 +657,107 @@ inline int32_t linearRow8uC1(const uint8_t* src, int32_t srcStep, uint8_t* dst, 
         ix = _mm256_sub_epi32(ix, _mm256_and_si256(_mm256_cmpeq_epi32(ix, xMax), one));
         __m256i iy = _mm256_min_epi32(_mm256_cvttps_epi32(y), yMax);
         iy = _mm256_sub_epi32(iy, _mm256_and_si256(_mm256_cmpeq_epi32(iy, yMax), one));
-        // Safe lanes: window from column 0 on, and the word inside the
-        // image (only the last row can end the buffer).
-        const __m256i neg = _mm256_or_si256(_mm256_cmpgt_epi32(_mm256_setzero_si256(), ix),
-                                            _mm256_cmpgt_epi32(_mm256_setzero_si256(), iy));
-        const __m256i tail = _mm256_and_si256(_mm256_cmpeq_epi32(_mm256_add_epi32(iy, one), lastRow),
-                                              _mm256_cmpgt_epi32(ix, lastSafe));
-        const __m256i ok = _mm256_andnot_si256(_mm256_or_si256(neg, tail), _mm256_castps_si256(in));
+        __m256i bad = _mm256_or_si256(_mm256_cmpgt_epi32(_mm256_setzero_si256(), ix),
+                                      _mm256_cmpgt_epi32(_mm256_setzero_si256(), iy));
+        if constexpr (S == 3) {
+            // The 8 bytes of the lower pair reach two past it: not on the
+            // last row's last pair.
+            bad = _mm256_or_si256(bad, _mm256_and_si256(_mm256_cmpeq_epi32(_mm256_add_epi32(iy, one), lastRow),
+                                                        _mm256_cmpeq_epi32(ix, lastCol)));
+        }
+        const __m256i ok = _mm256_andnot_si256(bad, _mm256_castps_si256(in));
         const int okBits = _mm256_movemask_ps(_mm256_castsi256_ps(ok));
         if (okBits) {
             const __m256i fx = _mm256_cvtps_epi32(_mm256_mul_ps(_mm256_sub_ps(x, _mm256_cvtepi32_ps(ix)), scale));
             const __m256i fy = _mm256_cvtps_epi32(_mm256_mul_ps(_mm256_sub_ps(y, _mm256_cvtepi32_ps(iy)), scale));
-            const __m256i off = _mm256_add_epi32(_mm256_mullo_epi32(iy, step), ix);
-            const int* base = reinterpret_cast<const int*>(src);
-            const __m256i w0 = gatherWords(base, off, ok);
-            const __m256i w1 =
-                gatherWords(base, _mm256_add_epi32(off, step), ok);
-            const __m256i lo = _mm256_set1_epi32(0xFF), mid = _mm256_set1_epi32(0xFF00);
-            const __m256i a0 = _mm256_or_si256(_mm256_and_si256(w0, lo), _mm256_slli_epi32(_mm256_and_si256(w0, mid), 8));
-            const __m256i a1 = _mm256_or_si256(_mm256_and_si256(w1, lo), _mm256_slli_epi32(_mm256_and_si256(w1, mid), 8));
             const __m256i wx = _mm256_or_si256(_mm256_sub_epi32(q14, fx), _mm256_slli_epi32(fx, 16));
             const __m256i wy = _mm256_or_si256(_mm256_sub_epi32(q14, fy), _mm256_slli_epi32(fy, 16));
-            const __m256i top = _mm256_srai_epi32(_mm256_madd_epi16(a0, wx), 8);
-            const __m256i bottom = _mm256_srai_epi32(_mm256_madd_epi16(a1, wx), 8);
-            const __m256i tb = _mm256_or_si256(top, _mm256_slli_epi32(bottom, 16));
-            __m256i v = _mm256_srai_epi32(_mm256_add_epi32(_mm256_madd_epi16(tb, wy), _mm256_set1_epi32(33)), 20);
-            v = _mm256_packus_epi32(v, v);
-            v = _mm256_packus_epi16(v, v);
-            __m256i m = _mm256_packs_epi32(ok, ok);
-            m = _mm256_packs_epi16(m, m);
-            const __m128i bytes = _mm_unpacklo_epi32(_mm256_castsi256_si128(v), _mm256_extracti128_si256(v, 1));
-            const __m128i keep = _mm_unpacklo_epi32(_mm256_castsi256_si128(m), _mm256_extracti128_si256(m, 1));
-            const __m128i old = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(dst + i));
-            _mm_storel_epi64(reinterpret_cast<__m128i*>(dst + i), _mm_blendv_epi8(old, bytes, keep));
+            const __m256i col = S == 1 ? ix : _mm256_add_epi32(ix, _mm256_add_epi32(ix, ix));
+            const __m256i off = _mm256_and_si256(_mm256_add_epi32(_mm256_mullo_epi32(iy, step), col), ok);
+            alignas(32) int32_t o[8];
+            _mm256_store_si256(reinterpret_cast<__m256i*>(o), off);
+            // (top, bottom) of one channel from its two rows' column pairs
+            // (16-bit lanes: left, right), then the vertical sum.
+            auto blend = [&](__m256i a0, __m256i a1) {
+                const __m256i top = _mm256_srai_epi32(_mm256_madd_epi16(a0, wx), 8);
+                const __m256i bottom = _mm256_srai_epi32(_mm256_madd_epi16(a1, wx), 8);
+                const __m256i tb = _mm256_or_si256(top, _mm256_slli_epi32(bottom, 16));
+                return _mm256_srai_epi32(_mm256_add_epi32(_mm256_madd_epi16(tb, wy), round), 20);
+            };
+            if constexpr (S == 1) {
+                auto pairs = [&](int32_t extra) {
+                    uint16_t v[8];
+                    for (int k = 0; k < 8; ++k)
+                        std::memcpy(&v[k], src + o[k] + extra, 2);
+                    return _mm256_cvtepu8_epi16(_mm_setr_epi16(int16_t(v[0]), int16_t(v[1]), int16_t(v[2]),
+                                                               int16_t(v[3]), int16_t(v[4]), int16_t(v[5]),
+                                                               int16_t(v[6]), int16_t(v[7])));
+                };
+                __m256i v = blend(pairs(0), pairs(srcStep));
+                v = _mm256_packus_epi32(v, v);
+                v = _mm256_packus_epi16(v, v);
+                const __m128i bytes = _mm_unpacklo_epi32(_mm256_castsi256_si128(v), _mm256_extracti128_si256(v, 1));
+                if (okBits == 0xFF) {
+                    _mm_storel_epi64(reinterpret_cast<__m128i*>(dst + i), bytes);
+                } else {
+                    __m256i m = _mm256_packs_epi32(ok, ok);
+                    m = _mm256_packs_epi16(m, m);
+                    const __m128i keep = _mm_unpacklo_epi32(_mm256_castsi256_si128(m), _mm256_extracti128_si256(m, 1));
+                    const __m128i old = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(dst + i));
+                    _mm_storel_epi64(reinterpret_cast<__m128i*>(dst + i), _mm_blendv_epi8(old, bytes, keep));
+                }
+            } else {
+                // Per row, pixels 0, 1, 4, 5 in one vector and 2, 3, 6, 7 in
+                // another, so that the channel unpacks below come out in
+                // pixel order.
+                auto rows = [&](int32_t extra, __m256i& lo, __m256i& hi) {
+                    int64_t q[8];
+                    for (int k = 0; k < 8; ++k)
+                        std::memcpy(&q[k], src + o[k] + extra, 8);
+                    lo = _mm256_set_epi64x(q[5], q[4], q[1], q[0]);
+                    hi = _mm256_set_epi64x(q[7], q[6], q[3], q[2]);
+                };
+                // Each pixel's 8 bytes: left pixel in bytes 0-2, right in 3-5.
+                const __m256i m01 = _mm256_broadcastsi128_si256(
+                    _mm_setr_epi8(0, -1, 3, -1, 8, -1, 11, -1, 1, -1, 4, -1, 9, -1, 12, -1));
+                const __m256i m2 = _mm256_broadcastsi128_si256(
+                    _mm_setr_epi8(2, -1, 5, -1, 10, -1, 13, -1, -1, -1, -1, -1, -1, -1, -1, -1));
+                __m256i lo0, hi0, lo1, hi1;
+                rows(0, lo0, hi0);
+                rows(srcStep, lo1, hi1);
+                const __m256i t01a = _mm256_shuffle_epi8(lo0, m01), t01b = _mm256_shuffle_epi8(hi0, m01);
+                const __m256i b01a = _mm256_shuffle_epi8(lo1, m01), b01b = _mm256_shuffle_epi8(hi1, m01);
+                const __m256i v0 = blend(_mm256_unpacklo_epi64(t01a, t01b), _mm256_unpacklo_epi64(b01a, b01b));
+                const __m256i v1 = blend(_mm256_unpackhi_epi64(t01a, t01b), _mm256_unpackhi_epi64(b01a, b01b));
+                const __m256i v2 = blend(_mm256_unpacklo_epi64(_mm256_shuffle_epi8(lo0, m2), _mm256_shuffle_epi8(hi0, m2)),
+                                         _mm256_unpacklo_epi64(_mm256_shuffle_epi8(lo1, m2), _mm256_shuffle_epi8(hi1, m2)));
+                // Every sum lies in 0 .. 255: the three bytes of a pixel
+                // side by side, packed to twelve bytes a half.
+                const __m256i pix = _mm256_or_si256(v0, _mm256_or_si256(_mm256_slli_epi32(v1, 8), _mm256_slli_epi32(v2, 16)));
+                const __m256i pack = _mm256_broadcastsi128_si256(
+                    _mm_setr_epi8(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1));
+                const __m256i out = _mm256_shuffle_epi8(pix, pack);
+                uint8_t* d = dst + int64_t(i) * 3;
+                if (okBits == 0xFF) {
+                    const __m128i h0 = _mm256_castsi256_si128(out), h1 = _mm256_extracti128_si256(out, 1);
+                    _mm_storel_epi64(reinterpret_cast<__m128i*>(d), h0);
+                    const int32_t w0 = _mm_extract_epi32(h0, 2);
+                    std::memcpy(d + 8, &w0, 4);
+                    _mm_storel_epi64(reinterpret_cast<__m128i*>(d + 12), h1);
+                    const int32_t w1 = _mm_extract_epi32(h1, 2);
+                    std::memcpy(d + 20, &w1, 4);
+                } else {
+                    alignas(32) uint8_t tmp[32];
+                    _mm256_store_si256(reinterpret_cast<__m256i*>(tmp), out);
+                    for (int k = 0; k < 8; ++k)
+                        if (okBits >> k & 1)
+                            std::memcpy(d + 3 * k, tmp + (k < 4 ? 3 * k : 16 + 3 * (k - 4)), 3);
+                }
+            }
         }
         for (int rest = inBits & ~okBits, k = 0; rest; rest &= rest - 1) {
             k = __builtin_ctz(unsigned(rest));
-            LinearShared::pixel<uint8_t, 1, 1>(src, srcStep, dst + i + k, xs[i + k], ys[i + k], b);
+            LinearShared::pixel<uint8_t, S, S>(src, srcStep, dst + int64_t(i + k) * S, xs[i + k], ys[i + k], b);
         }
     }
     return i;
@@ -843,8 +917,8 @@ void remapRow(const T* src, int32_t srcStep, T* dst, const MapOf<T>* xs, const M
     const F l1 = l - F(1), t1 = t - F(1), r1 = r + F(1), b1 = bo + F(1);
     int32_t i = 0;
 #if defined(__AVX2__)
-    if constexpr (std::is_same_v<T, uint8_t> && S == 1 && !Blend && std::is_same_v<K, LinearShared>)
-        i = linearRow8uC1(src, srcStep, dst, xs, ys, width, b);
+    if constexpr (std::is_same_v<T, uint8_t> && (S == 1 || S == 3) && !Blend && std::is_same_v<K, LinearShared>)
+        i = linearRow8u<S>(src, srcStep, dst, xs, ys, width, b);
     if constexpr ((std::is_same_v<T, uint16_t> || std::is_same_v<T, float>) && S == 1 && !Blend &&
                   std::is_same_v<K, LinearShared>)
         i = linearRowC1(src, srcStep, dst, xs, ys, width, b);

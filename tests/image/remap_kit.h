@@ -92,10 +92,12 @@ F coordinate(std::mt19937& g, int lo, int hi, int last)
 // Runs one export on a source of sw x sh pixels, a source region and a
 // destination of dw x dh pixels, and compares the whole destination with
 // the reference (pixels left alone included), the guards, and the alpha of
-// AC4.
+// AC4. With tightSource the source rows are passed in a buffer of their
+// own that ends at the image's last byte (rows padded by srcPad bytes), so
+// that the sanitizers see any read past it.
 template <class T>
 void runCase(int layout, int interpolation, int sw, int sh, RoiRect roi, int dw, int dh, uint32_t seed,
-             const std::string& what)
+             const std::string& what, bool tightSource = false, int srcPad = 0)
 {
     using F = Map<T>;
     const LayoutInfo li = kLayouts[layout];
@@ -134,9 +136,20 @@ void runCase(int layout, int interpolation, int sw, int sh, RoiRect roi, int dw,
                                &want.at(x, y, 0));
             sine[size_t(y) * dw + x] = remapref::usedSine;
         }
+    const T* srcPtr = src.ptr();
+    int srcStep = src.step();
+    std::vector<uint8_t> tight;
+    if (tightSource) {
+        const size_t row = size_t(sw) * li.stride * sizeof(T);
+        srcStep = int(row) + srcPad;
+        tight.resize(size_t(sh - 1) * size_t(srcStep) + row);
+        for (int y = 0; y < sh; ++y)
+            std::memcpy(tight.data() + size_t(y) * size_t(srcStep), &src.at(0, y, 0), row);
+        srcPtr = reinterpret_cast<const T*>(tight.data());
+    }
     const auto before = dst.snapshot();
     const RoiRect callerRoi = roi;
-    const StatusCode st = remapFn<T>(layout)(src.ptr(), RoiSize{sw, sh}, src.step(), roi, mx.ptr(), mx.step(), my.ptr(),
+    const StatusCode st = remapFn<T>(layout)(srcPtr, RoiSize{sw, sh}, srcStep, roi, mx.ptr(), mx.step(), my.ptr(),
                                              my.step(), dst.ptr(), dst.step(), RoiSize{dw, dh}, interpolation);
     ASSERT_EQ(st, StatusOk) << what;
     EXPECT_EQ(std::memcmp(&callerRoi, &roi, sizeof roi), 0);

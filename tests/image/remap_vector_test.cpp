@@ -1,0 +1,58 @@
+// The eight-pixel row kernels against the reference: every destination
+// width from 1 to 70 (whole steps, a tail, or only a tail), sources whose
+// last pixels the maps reach (tight rows that end at the image's last byte,
+// so that a read past it shows under the sanitizers), regions inside the
+// image and one column wide at column 0, and the hostile coordinates of
+// the sweeps (outside, NaN, infinite, huge).
+#include "image/remap_kit.h"
+
+namespace {
+
+struct Shape {
+    int sw, sh;
+    RoiRect roi;
+    bool tight;
+    int pad;
+};
+
+constexpr Shape kShapes[] = {
+    {5, 4, {0, 0, 5, 4}, true, 0},     {2, 2, {0, 0, 2, 2}, true, 0},  {37, 6, {0, 0, 37, 6}, true, 0},
+    {37, 6, {0, 0, 37, 6}, true, 8},   {37, 6, {3, 1, 20, 3}, false, 0}, {9, 5, {0, 0, 1, 5}, true, 0},
+    {9, 5, {0, 2, 9, 1}, true, 0},
+};
+
+template <class T>
+void widths(int layout, int kind, uint32_t seed)
+{
+    for (const Shape& s : kShapes)
+        for (int w = 1; w <= 70; ++w) {
+            const std::string what = std::string(zyltest::typeName<T>()) + "_" + remaptest::kLayouts[layout].name +
+                                     " kind " + std::to_string(kind) + " src " + std::to_string(s.sw) + "x" +
+                                     std::to_string(s.sh) + " width " + std::to_string(w);
+            remaptest::runCase<T>(layout, kind, s.sw, s.sh, s.roi, w, 2, seed++, what, s.tight,
+                                  s.pad * int(sizeof(T)));
+            if (::testing::Test::HasFailure())
+                return;
+        }
+}
+
+TEST(RemapRows, EveryWidthAgainstReference)
+{
+    struct Case {
+        int type; // 0: 8u, 1: 32f
+        int layout, kind;
+    };
+    const Case cases[] = {
+        {0, 0, 2}, {0, 1, 2},
+    };
+    uint32_t seed = 7;
+    for (const Case& c : cases) {
+        if (c.type == 0)
+            widths<uint8_t>(c.layout, c.kind, seed);
+        else
+            widths<float>(c.layout, c.kind, seed);
+        seed += 1000;
+    }
+}
+
+} // namespace
