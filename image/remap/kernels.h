@@ -647,6 +647,17 @@ inline int32_t linearRow8u(const uint8_t* src, int32_t srcStep, uint8_t* dst, co
     const __m256 scale = _mm256_set1_ps(16384.0f);
     int32_t i = 0;
     for (; i + 8 <= width; i += 8) {
+        // The source of a smooth map's pixel a little ahead, asked for
+        // early: its rows follow curves the hardware does not foresee.
+        constexpr int32_t ahead = 128;
+        if (i + ahead < width) {
+            const int32_t px = trunc32(xs[i + ahead]), py = trunc32(ys[i + ahead]);
+            if (uint32_t(px) < uint32_t(b.lastX) && uint32_t(py) < uint32_t(b.lastY)) {
+                const char* p = reinterpret_cast<const char*>(src) + int64_t(py) * srcStep + int64_t(px) * S;
+                _mm_prefetch(p, _MM_HINT_T0);
+                _mm_prefetch(p + srcStep, _MM_HINT_T0);
+            }
+        }
         const __m256 x = _mm256_loadu_ps(xs + i), y = _mm256_loadu_ps(ys + i);
         const __m256 in = _mm256_and_ps(_mm256_and_ps(_mm256_cmp_ps(x, l, _CMP_GE_OQ), _mm256_cmp_ps(x, r, _CMP_LE_OQ)),
                                         _mm256_and_ps(_mm256_cmp_ps(y, t, _CMP_GE_OQ), _mm256_cmp_ps(y, bo, _CMP_LE_OQ)));
