@@ -617,6 +617,24 @@ inline __m256i gatherWords(const void* base, __m256i off, __m256i mask)
     return _mm256_mask_i32gather_epi32(_mm256_setzero_si256(), static_cast<const int*>(base), off, mask, 1);
 }
 
+// The source of a smooth map's pixel a little ahead (Rows rows from it),
+// asked for early: its rows follow curves the hardware does not foresee.
+template <class T, int S, int Rows>
+inline void prefetchAhead(const T* src, int32_t srcStep, const float* xs, const float* ys, int32_t i, int32_t width,
+                          const Bounds& b)
+{
+    constexpr int32_t ahead = 128;
+    if (i + ahead >= width)
+        return;
+    const int32_t px = trunc32(xs[i + ahead]), py = trunc32(ys[i + ahead]);
+    if (uint32_t(px) <= uint32_t(b.lastX) && uint32_t(py) + uint32_t(Rows - 1) <= uint32_t(b.lastY)) {
+        const char* p = reinterpret_cast<const char*>(at(src, srcStep, px, py, S));
+        _mm_prefetch(p, _MM_HINT_T0);
+        if constexpr (Rows > 1)
+            _mm_prefetch(p + srcStep, _MM_HINT_T0);
+    }
+}
+
 // The plain 8u bilinear row of one or three channels, eight pixels a step:
 // windows and 14-bit fractions in vectors as linearWindow and LinearShared
 // form them, the neighbours by scalar loads (one 16-bit load of both
@@ -647,17 +665,7 @@ inline int32_t linearRow8u(const uint8_t* src, int32_t srcStep, uint8_t* dst, co
     const __m256 scale = _mm256_set1_ps(16384.0f);
     int32_t i = 0;
     for (; i + 8 <= width; i += 8) {
-        // The source of a smooth map's pixel a little ahead, asked for
-        // early: its rows follow curves the hardware does not foresee.
-        constexpr int32_t ahead = 128;
-        if (i + ahead < width) {
-            const int32_t px = trunc32(xs[i + ahead]), py = trunc32(ys[i + ahead]);
-            if (uint32_t(px) < uint32_t(b.lastX) && uint32_t(py) < uint32_t(b.lastY)) {
-                const char* p = reinterpret_cast<const char*>(src) + int64_t(py) * srcStep + int64_t(px) * S;
-                _mm_prefetch(p, _MM_HINT_T0);
-                _mm_prefetch(p + srcStep, _MM_HINT_T0);
-            }
-        }
+        prefetchAhead<uint8_t, S, 2>(src, srcStep, xs, ys, i, width, b);
         const __m256 x = _mm256_loadu_ps(xs + i), y = _mm256_loadu_ps(ys + i);
         const __m256 in = _mm256_and_ps(_mm256_and_ps(_mm256_cmp_ps(x, l, _CMP_GE_OQ), _mm256_cmp_ps(x, r, _CMP_LE_OQ)),
                                         _mm256_and_ps(_mm256_cmp_ps(y, t, _CMP_GE_OQ), _mm256_cmp_ps(y, bo, _CMP_LE_OQ)));
@@ -793,6 +801,7 @@ inline int32_t nearestRowC1(const T* src, int32_t srcStep, T* dst, const float* 
     const int* base = reinterpret_cast<const int*>(src);
     int32_t i = 0;
     for (; i + 8 <= width; i += 8) {
+        prefetchAhead<T, 1, 1>(src, srcStep, xs, ys, i, width, b);
         const __m256 x = _mm256_loadu_ps(xs + i), y = _mm256_loadu_ps(ys + i);
         const __m256 in = _mm256_and_ps(_mm256_and_ps(_mm256_cmp_ps(x, l, _CMP_GE_OQ), _mm256_cmp_ps(x, r, _CMP_LE_OQ)),
                                         _mm256_and_ps(_mm256_cmp_ps(y, t, _CMP_GE_OQ), _mm256_cmp_ps(y, bo, _CMP_LE_OQ)));
@@ -850,6 +859,8 @@ inline int32_t linearRowC1(const T* src, int32_t srcStep, T* dst, const float* x
     constexpr int sh = sizeof(T) == 4 ? 2 : 1;
     if (int64_t(b.lastY) * srcStep + int64_t(b.lastX + 1) * int64_t(sizeof(T)) > INT32_MAX)
         return 0;
+    if (sizeof(T) == 4 && (b.lastX < 1 || b.lastY < 1))
+        return 0;
     const __m256 l = _mm256_set1_ps(float(b.xMin)), t = _mm256_set1_ps(float(b.yMin));
     const __m256 r = _mm256_set1_ps(float(b.xMax)), bo = _mm256_set1_ps(float(b.yMax));
     const __m256i xMax = _mm256_set1_epi32(b.xMax), yMax = _mm256_set1_epi32(b.yMax), one = _mm256_set1_epi32(1);
@@ -858,6 +869,7 @@ inline int32_t linearRowC1(const T* src, int32_t srcStep, T* dst, const float* x
     const int* base = reinterpret_cast<const int*>(src);
     int32_t i = 0;
     for (; i + 8 <= width; i += 8) {
+        prefetchAhead<T, 1, 2>(src, srcStep, xs, ys, i, width, b);
         const __m256 x = _mm256_loadu_ps(xs + i), y = _mm256_loadu_ps(ys + i);
         const __m256 in = _mm256_and_ps(_mm256_and_ps(_mm256_cmp_ps(x, l, _CMP_GE_OQ), _mm256_cmp_ps(x, r, _CMP_LE_OQ)),
                                         _mm256_and_ps(_mm256_cmp_ps(y, t, _CMP_GE_OQ), _mm256_cmp_ps(y, bo, _CMP_LE_OQ)));
@@ -879,11 +891,25 @@ inline int32_t linearRowC1(const T* src, int32_t srcStep, T* dst, const float* x
             const __m256i off1 = _mm256_add_epi32(off, step);
             __m256 p00, p01, p10, p11;
             if constexpr (sizeof(T) == 4) {
-                const __m256i four = _mm256_set1_epi32(4);
-                p00 = _mm256_castsi256_ps(gatherWords(base, off, ok));
-                p01 = _mm256_castsi256_ps(gatherWords(base, _mm256_add_epi32(off, four), ok));
-                p10 = _mm256_castsi256_ps(gatherWords(base, off1, ok));
-                p11 = _mm256_castsi256_ps(gatherWords(base, _mm256_add_epi32(off1, four), ok));
+                // Both columns of a row in one 8-byte load (pixels 0, 1, 4, 5
+                // in one vector, 2, 3, 6, 7 in the other, so that the
+                // shuffles below give pixel order); a lane left out loads
+                // the first two pixels of rows 0 and 1.
+                alignas(32) int32_t o[8];
+                _mm256_store_si256(reinterpret_cast<__m256i*>(o), _mm256_and_si256(off, ok));
+                const char* s8 = reinterpret_cast<const char*>(src);
+                auto row = [&](int32_t extra, __m256& left, __m256& right) {
+                    double q[8];
+                    for (int k = 0; k < 8; ++k)
+                        std::memcpy(&q[k], s8 + o[k] + extra, 8);
+                    const __m256 a = _mm256_castpd_ps(_mm256_set_pd(q[5], q[4], q[1], q[0]));
+                    const __m256 c = _mm256_castpd_ps(_mm256_set_pd(q[7], q[6], q[3], q[2]));
+                    left = _mm256_shuffle_ps(a, c, 0x88);
+                    right = _mm256_shuffle_ps(a, c, 0xDD);
+                };
+                row(0, p00, p01);
+                row(srcStep, p10, p11);
+                (void)off1;
             } else {
                 const __m256i lo = _mm256_set1_epi32(0xFFFF);
                 const __m256i w0 = gatherWords(base, off, ok);

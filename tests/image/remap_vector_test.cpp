@@ -38,17 +38,20 @@ void widths(int layout, int kind, uint32_t seed)
 
 TEST(RemapRows, EveryWidthAgainstReference)
 {
+    enum Type { U8, U16, F32 };
     struct Case {
-        int type; // 0: 8u, 1: 32f
+        Type type;
         int layout, kind;
     };
     const Case cases[] = {
-        {0, 0, 2}, {0, 1, 2},
+        {U8, 0, 2}, {U8, 1, 2}, {U8, 0, 1}, {U16, 0, 2}, {F32, 0, 2}, {F32, 0, 1},
     };
     uint32_t seed = 7;
     for (const Case& c : cases) {
-        if (c.type == 0)
+        if (c.type == U8)
             widths<uint8_t>(c.layout, c.kind, seed);
+        else if (c.type == U16)
+            widths<uint16_t>(c.layout, c.kind, seed);
         else
             widths<float>(c.layout, c.kind, seed);
         seed += 1000;
