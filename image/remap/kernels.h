@@ -811,12 +811,22 @@ inline int32_t nearestRowC1(const T* src, int32_t srcStep, T* dst, const float* 
         const __m256 h = _mm256_castsi256_ps(half);
         const __m256i col = _mm256_min_epi32(_mm256_cvttps_epi32(_mm256_add_ps(x, h)), xMax);
         const __m256i row = _mm256_min_epi32(_mm256_cvttps_epi32(_mm256_add_ps(y, h)), yMax);
+        const __m256i off = _mm256_add_epi32(_mm256_mullo_epi32(row, step), _mm256_slli_epi32(col, sizeof(T) / 2));
+        if (inBits == 0xFF) {
+            // All eight in: element copies (cheaper than the gather and
+            // blend, and exact for any element).
+            alignas(32) int32_t o[8];
+            _mm256_store_si256(reinterpret_cast<__m256i*>(o), off);
+            const char* s8 = reinterpret_cast<const char*>(src);
+            for (int k = 0; k < 8; ++k)
+                std::memcpy(dst + i + k, s8 + o[k], sizeof(T));
+            continue;
+        }
         __m256i ok = _mm256_castps_si256(in);
         if constexpr (extra > 0)
             ok = _mm256_andnot_si256(_mm256_and_si256(_mm256_cmpeq_epi32(row, lastRow), _mm256_cmpgt_epi32(col, lastSafe)),
                                      ok);
         const int okBits = _mm256_movemask_ps(_mm256_castsi256_ps(ok));
-        const __m256i off = _mm256_add_epi32(_mm256_mullo_epi32(row, step), _mm256_slli_epi32(col, sizeof(T) / 2));
         const __m256i w = gatherWords(base, off, ok);
         if constexpr (sizeof(T) == 4) {
             // A masked store is slow on some processors: blend and store.
@@ -844,6 +854,48 @@ inline int32_t nearestRowC1(const T* src, int32_t srcStep, T* dst, const float* 
         for (int rest = inBits & ~okBits, k = 0; rest; rest &= rest - 1) {
             k = __builtin_ctz(unsigned(rest));
             Nearest::pixel<T, 1, 1>(src, srcStep, dst + i + k, xs[i + k], ys[i + k], b);
+        }
+    }
+    return i;
+}
+
+// Plain nearest of several channels, eight pixels a step: positions in
+// vectors as Nearest forms them, then each pixel's channels copied.
+template <class T, int S, int C>
+inline int32_t nearestRowCopy(const T* src, int32_t srcStep, T* dst, const float* xs, const float* ys,
+                              int32_t width, const Bounds& b)
+{
+    if (int64_t(b.lastY) * srcStep + int64_t(b.lastX + 1) * S * int64_t(sizeof(T)) > INT32_MAX)
+        return 0;
+    const __m256 l = _mm256_set1_ps(float(b.xMin)), t = _mm256_set1_ps(float(b.yMin));
+    const __m256 r = _mm256_set1_ps(float(b.xMax)), bo = _mm256_set1_ps(float(b.yMax));
+    const __m256i xMax = _mm256_set1_epi32(b.xMax), yMax = _mm256_set1_epi32(b.yMax);
+    const __m256i step = _mm256_set1_epi32(srcStep), pixel = _mm256_set1_epi32(S * int32_t(sizeof(T)));
+    const __m256 h = _mm256_set1_ps(0.5f);
+    const char* s8 = reinterpret_cast<const char*>(src);
+    int32_t i = 0;
+    for (; i + 8 <= width; i += 8) {
+        prefetchAhead<T, S, 1>(src, srcStep, xs, ys, i, width, b);
+        const __m256 x = _mm256_loadu_ps(xs + i), y = _mm256_loadu_ps(ys + i);
+        const __m256 in = _mm256_and_ps(_mm256_and_ps(_mm256_cmp_ps(x, l, _CMP_GE_OQ), _mm256_cmp_ps(x, r, _CMP_LE_OQ)),
+                                        _mm256_and_ps(_mm256_cmp_ps(y, t, _CMP_GE_OQ), _mm256_cmp_ps(y, bo, _CMP_LE_OQ)));
+        const int inBits = _mm256_movemask_ps(in);
+        if (!inBits)
+            continue;
+        const __m256i col = _mm256_min_epi32(_mm256_cvttps_epi32(_mm256_add_ps(x, h)), xMax);
+        const __m256i row = _mm256_min_epi32(_mm256_cvttps_epi32(_mm256_add_ps(y, h)), yMax);
+        const __m256i off = _mm256_add_epi32(_mm256_mullo_epi32(row, step), _mm256_mullo_epi32(col, pixel));
+        alignas(32) int32_t o[8];
+        _mm256_store_si256(reinterpret_cast<__m256i*>(o), off);
+        T* d = dst + int64_t(i) * S;
+        if (inBits == 0xFF) {
+            for (int k = 0; k < 8; ++k)
+                std::memcpy(d + k * S, s8 + o[k], sizeof(T) * C);
+        } else {
+            for (int rest = inBits, k = 0; rest; rest &= rest - 1) {
+                k = __builtin_ctz(unsigned(rest));
+                std::memcpy(d + k * S, s8 + o[k], sizeof(T) * C);
+            }
         }
     }
     return i;
@@ -961,6 +1013,8 @@ void remapRow(const T* src, int32_t srcStep, T* dst, const MapOf<T>* xs, const M
         i = linearRowC1(src, srcStep, dst, xs, ys, width, b);
     if constexpr (sizeof(T) <= 4 && S == 1 && !Blend && std::is_same_v<K, Nearest>)
         i = nearestRowC1(src, srcStep, dst, xs, ys, width, b);
+    if constexpr (sizeof(T) <= 4 && S > 1 && !Blend && std::is_same_v<K, Nearest>)
+        i = nearestRowCopy<T, S, C>(src, srcStep, dst, xs, ys, width, b);
 #endif
     for (; i < width; ++i) {
         const F x = xs[i], y = ys[i];
