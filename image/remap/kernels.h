@@ -859,6 +859,92 @@ inline int32_t nearestRowC1(const T* src, int32_t srcStep, T* dst, const float* 
     return i;
 }
 
+// The plain 8u one-channel cubic row, eight pixels a step: taps and table
+// positions in vectors as Cubic8u forms them, the four taps of a row in one
+// 32-bit load, the horizontal sums as 16-bit multiply-adds of tap pairs.
+// Every row sum lies in -5150 .. 21469 (the table's extremes on 0 .. 255),
+// so the vertical sum takes the same multiply-adds; integer sums in any
+// grouping are the scalar kernel's.
+inline int32_t cubicRow8uC1(const uint8_t* src, int32_t srcStep, uint8_t* dst, const float* xs, const float* ys,
+                            int32_t width, const Bounds& b)
+{
+    // Offsets are 32-bit; a lane left out loads the first four taps of
+    // rows 0 .. 3.
+    if (b.lastX < 3 || b.lastY < 3 || int64_t(b.lastY) * srcStep + b.lastX > INT32_MAX)
+        return 0;
+    const __m256 l = _mm256_set1_ps(float(b.xMin)), t = _mm256_set1_ps(float(b.yMin));
+    const __m256 r = _mm256_set1_ps(float(b.xMax)), bo = _mm256_set1_ps(float(b.yMax));
+    const __m256i lastX2 = _mm256_set1_epi32(b.lastX - 2), lastY2 = _mm256_set1_epi32(b.lastY - 2);
+    const __m256i zero = _mm256_setzero_si256(), one = _mm256_set1_epi32(1), top = _mm256_set1_epi32(1536);
+    const __m256i step = _mm256_set1_epi32(srcStep), half = _mm256_set1_epi32(524288);
+    const __m256 scale = _mm256_set1_ps(512.0f);
+    const __m256i pair01 = _mm256_broadcastsi128_si256(
+        _mm_setr_epi8(0, -1, 1, -1, 4, -1, 5, -1, 8, -1, 9, -1, 12, -1, 13, -1));
+    const __m256i pair23 = _mm256_broadcastsi128_si256(
+        _mm_setr_epi8(2, -1, 3, -1, 6, -1, 7, -1, 10, -1, 11, -1, 14, -1, 15, -1));
+    const int* table = reinterpret_cast<const int*>(LagrangeWeightTable.data());
+    static_assert(sizeof(LagrangePair) == 4);
+    auto base = [&](__m256i k, __m256i last2) {
+        k = _mm256_min_epi32(k, last2);
+        k = _mm256_sub_epi32(k, _mm256_and_si256(_mm256_cmpgt_epi32(k, zero), one));
+        return _mm256_max_epi32(k, zero);
+    };
+    // (w0, w1) and (w2, w3) of each lane as 16-bit pairs.
+    auto weights = [&](__m256 v, __m256i k, __m256i& w01, __m256i& w23) {
+        __m256i m = _mm256_cvtps_epi32(_mm256_mul_ps(_mm256_sub_ps(v, _mm256_cvtepi32_ps(k)), scale));
+        m = _mm256_min_epi32(_mm256_max_epi32(m, zero), top);
+        w01 = _mm256_i32gather_epi32(table, m, 4);
+        const __m256i far = _mm256_i32gather_epi32(table, _mm256_sub_epi32(top, m), 4);
+        w23 = _mm256_or_si256(_mm256_srli_epi32(far, 16), _mm256_slli_epi32(far, 16));
+    };
+    int32_t i = 0;
+    for (; i + 8 <= width; i += 8) {
+        prefetchAhead<uint8_t, 1, 2>(src, srcStep, xs, ys, i, width, b);
+        const __m256 x = _mm256_loadu_ps(xs + i), y = _mm256_loadu_ps(ys + i);
+        const __m256 in = _mm256_and_ps(_mm256_and_ps(_mm256_cmp_ps(x, l, _CMP_GE_OQ), _mm256_cmp_ps(x, r, _CMP_LE_OQ)),
+                                        _mm256_and_ps(_mm256_cmp_ps(y, t, _CMP_GE_OQ), _mm256_cmp_ps(y, bo, _CMP_LE_OQ)));
+        const int inBits = _mm256_movemask_ps(in);
+        if (!inBits)
+            continue;
+        const __m256i kx = base(_mm256_cvttps_epi32(x), lastX2), ky = base(_mm256_cvttps_epi32(y), lastY2);
+        __m256i wx01, wx23, wy01, wy23;
+        weights(x, kx, wx01, wx23);
+        weights(y, ky, wy01, wy23);
+        const __m256i off = _mm256_and_si256(_mm256_add_epi32(_mm256_mullo_epi32(ky, step), kx), _mm256_castps_si256(in));
+        alignas(32) int32_t o[8];
+        _mm256_store_si256(reinterpret_cast<__m256i*>(o), off);
+        __m256i s[4];
+        for (int j = 0; j < 4; ++j) {
+            int32_t w[8];
+            for (int k = 0; k < 8; ++k)
+                std::memcpy(&w[k], src + o[k] + int64_t(j) * srcStep, 4);
+            const __m256i taps = _mm256_setr_epi32(w[0], w[1], w[2], w[3], w[4], w[5], w[6], w[7]);
+            s[j] = _mm256_srai_epi32(_mm256_add_epi32(_mm256_madd_epi16(_mm256_shuffle_epi8(taps, pair01), wx01),
+                                                      _mm256_madd_epi16(_mm256_shuffle_epi8(taps, pair23), wx23)),
+                                     8);
+        }
+        const __m256i lo = _mm256_set1_epi32(0xFFFF);
+        const __m256i s01 = _mm256_or_si256(_mm256_and_si256(s[0], lo), _mm256_slli_epi32(s[1], 16));
+        const __m256i s23 = _mm256_or_si256(_mm256_and_si256(s[2], lo), _mm256_slli_epi32(s[3], 16));
+        const __m256i sum = _mm256_add_epi32(_mm256_add_epi32(half, _mm256_madd_epi16(s01, wy01)),
+                                             _mm256_madd_epi16(s23, wy23));
+        __m256i v = _mm256_srai_epi32(sum, 20);
+        v = _mm256_packs_epi32(v, v);
+        v = _mm256_packus_epi16(v, v);
+        const __m128i bytes = _mm_unpacklo_epi32(_mm256_castsi256_si128(v), _mm256_extracti128_si256(v, 1));
+        if (inBits == 0xFF) {
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(dst + i), bytes);
+        } else {
+            __m256i m = _mm256_packs_epi32(_mm256_castps_si256(in), _mm256_castps_si256(in));
+            m = _mm256_packs_epi16(m, m);
+            const __m128i keep = _mm_unpacklo_epi32(_mm256_castsi256_si128(m), _mm256_extracti128_si256(m, 1));
+            const __m128i old = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(dst + i));
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(dst + i), _mm_blendv_epi8(old, bytes, keep));
+        }
+    }
+    return i;
+}
+
 // Plain nearest of several channels, eight pixels a step: positions in
 // vectors as Nearest forms them, then each pixel's channels copied.
 template <class T, int S, int C>
@@ -1011,6 +1097,8 @@ void remapRow(const T* src, int32_t srcStep, T* dst, const MapOf<T>* xs, const M
     if constexpr ((std::is_same_v<T, uint16_t> || std::is_same_v<T, float>) && S == 1 && !Blend &&
                   std::is_same_v<K, LinearShared>)
         i = linearRowC1(src, srcStep, dst, xs, ys, width, b);
+    if constexpr (std::is_same_v<T, uint8_t> && S == 1 && !Blend && std::is_same_v<K, Cubic8u>)
+        i = cubicRow8uC1(src, srcStep, dst, xs, ys, width, b);
     if constexpr (sizeof(T) <= 4 && S == 1 && !Blend && std::is_same_v<K, Nearest>)
         i = nearestRowC1(src, srcStep, dst, xs, ys, width, b);
     if constexpr (sizeof(T) <= 4 && S > 1 && !Blend && std::is_same_v<K, Nearest>)
