@@ -859,6 +859,28 @@ inline int32_t nearestRowC1(const T* src, int32_t srcStep, T* dst, const float* 
     return i;
 }
 
+// cubicBase of eight lanes (last2: the axis's last index less 2).
+inline __m256i cubicBase8(__m256i k, __m256i last2)
+{
+    const __m256i zero = _mm256_setzero_si256();
+    k = _mm256_min_epi32(k, last2);
+    k = _mm256_sub_epi32(k, _mm256_and_si256(_mm256_cmpgt_epi32(k, zero), _mm256_set1_epi32(1)));
+    return _mm256_max_epi32(k, zero);
+}
+
+// The Cubic8u weights of eight lanes as 16-bit pairs (w0, w1) and (w2, w3).
+inline void cubicWeights8(__m256 v, __m256i k, __m256i& w01, __m256i& w23)
+{
+    static_assert(sizeof(LagrangePair) == 4);
+    const int* table = reinterpret_cast<const int*>(LagrangeWeightTable.data());
+    const __m256i top = _mm256_set1_epi32(1536);
+    __m256i m = _mm256_cvtps_epi32(_mm256_mul_ps(_mm256_sub_ps(v, _mm256_cvtepi32_ps(k)), _mm256_set1_ps(512.0f)));
+    m = _mm256_min_epi32(_mm256_max_epi32(m, _mm256_setzero_si256()), top);
+    w01 = _mm256_i32gather_epi32(table, m, 4);
+    const __m256i far = _mm256_i32gather_epi32(table, _mm256_sub_epi32(top, m), 4);
+    w23 = _mm256_or_si256(_mm256_srli_epi32(far, 16), _mm256_slli_epi32(far, 16));
+}
+
 // The plain 8u one-channel cubic row, eight pixels a step: taps and table
 // positions in vectors as Cubic8u forms them, the four taps of a row in one
 // 32-bit load, the horizontal sums as 16-bit multiply-adds of tap pairs.
@@ -875,28 +897,11 @@ inline int32_t cubicRow8uC1(const uint8_t* src, int32_t srcStep, uint8_t* dst, c
     const __m256 l = _mm256_set1_ps(float(b.xMin)), t = _mm256_set1_ps(float(b.yMin));
     const __m256 r = _mm256_set1_ps(float(b.xMax)), bo = _mm256_set1_ps(float(b.yMax));
     const __m256i lastX2 = _mm256_set1_epi32(b.lastX - 2), lastY2 = _mm256_set1_epi32(b.lastY - 2);
-    const __m256i zero = _mm256_setzero_si256(), one = _mm256_set1_epi32(1), top = _mm256_set1_epi32(1536);
     const __m256i step = _mm256_set1_epi32(srcStep), half = _mm256_set1_epi32(524288);
-    const __m256 scale = _mm256_set1_ps(512.0f);
     const __m256i pair01 = _mm256_broadcastsi128_si256(
         _mm_setr_epi8(0, -1, 1, -1, 4, -1, 5, -1, 8, -1, 9, -1, 12, -1, 13, -1));
     const __m256i pair23 = _mm256_broadcastsi128_si256(
         _mm_setr_epi8(2, -1, 3, -1, 6, -1, 7, -1, 10, -1, 11, -1, 14, -1, 15, -1));
-    const int* table = reinterpret_cast<const int*>(LagrangeWeightTable.data());
-    static_assert(sizeof(LagrangePair) == 4);
-    auto base = [&](__m256i k, __m256i last2) {
-        k = _mm256_min_epi32(k, last2);
-        k = _mm256_sub_epi32(k, _mm256_and_si256(_mm256_cmpgt_epi32(k, zero), one));
-        return _mm256_max_epi32(k, zero);
-    };
-    // (w0, w1) and (w2, w3) of each lane as 16-bit pairs.
-    auto weights = [&](__m256 v, __m256i k, __m256i& w01, __m256i& w23) {
-        __m256i m = _mm256_cvtps_epi32(_mm256_mul_ps(_mm256_sub_ps(v, _mm256_cvtepi32_ps(k)), scale));
-        m = _mm256_min_epi32(_mm256_max_epi32(m, zero), top);
-        w01 = _mm256_i32gather_epi32(table, m, 4);
-        const __m256i far = _mm256_i32gather_epi32(table, _mm256_sub_epi32(top, m), 4);
-        w23 = _mm256_or_si256(_mm256_srli_epi32(far, 16), _mm256_slli_epi32(far, 16));
-    };
     int32_t i = 0;
     for (; i + 8 <= width; i += 8) {
         prefetchAhead<uint8_t, 1, 2>(src, srcStep, xs, ys, i, width, b);
@@ -906,10 +911,10 @@ inline int32_t cubicRow8uC1(const uint8_t* src, int32_t srcStep, uint8_t* dst, c
         const int inBits = _mm256_movemask_ps(in);
         if (!inBits)
             continue;
-        const __m256i kx = base(_mm256_cvttps_epi32(x), lastX2), ky = base(_mm256_cvttps_epi32(y), lastY2);
+        const __m256i kx = cubicBase8(_mm256_cvttps_epi32(x), lastX2), ky = cubicBase8(_mm256_cvttps_epi32(y), lastY2);
         __m256i wx01, wx23, wy01, wy23;
-        weights(x, kx, wx01, wx23);
-        weights(y, ky, wy01, wy23);
+        cubicWeights8(x, kx, wx01, wx23);
+        cubicWeights8(y, ky, wy01, wy23);
         const __m256i off = _mm256_and_si256(_mm256_add_epi32(_mm256_mullo_epi32(ky, step), kx), _mm256_castps_si256(in));
         alignas(32) int32_t o[8];
         _mm256_store_si256(reinterpret_cast<__m256i*>(o), off);
@@ -940,6 +945,102 @@ inline int32_t cubicRow8uC1(const uint8_t* src, int32_t srcStep, uint8_t* dst, c
             const __m128i keep = _mm_unpacklo_epi32(_mm256_castsi256_si128(m), _mm256_extracti128_si256(m, 1));
             const __m128i old = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(dst + i));
             _mm_storel_epi64(reinterpret_cast<__m128i*>(dst + i), _mm_blendv_epi8(old, bytes, keep));
+        }
+    }
+    return i;
+}
+
+// The plain 8u three-channel cubic row, eight pixels a step: taps and
+// weights as for one channel, each pixel's 12 bytes of a row in one 16-byte
+// load (the four past them stay in the image but on the last row's last
+// five columns, which take the scalar pixel), pixels k and k + 4 in the two
+// halves of a vector with the three channels' tap pairs in its lanes.
+inline int32_t cubicRow8uC3(const uint8_t* src, int32_t srcStep, uint8_t* dst, const float* xs, const float* ys,
+                            int32_t width, const Bounds& b)
+{
+    // Offsets are 32-bit; a lane left out loads from offset 0.
+    const int64_t lastByte = int64_t(b.lastY) * srcStep + int64_t(b.lastX) * 3 + 2;
+    if (srcStep < 4 || b.lastX < 3 || b.lastY < 3 || lastByte > INT32_MAX || 3 * int64_t(srcStep) + 15 > lastByte)
+        return 0;
+    const __m256 l = _mm256_set1_ps(float(b.xMin)), t = _mm256_set1_ps(float(b.yMin));
+    const __m256 r = _mm256_set1_ps(float(b.xMax)), bo = _mm256_set1_ps(float(b.yMax));
+    const __m256i lastX2 = _mm256_set1_epi32(b.lastX - 2), lastY2 = _mm256_set1_epi32(b.lastY - 2);
+    const __m256i lastRow = _mm256_set1_epi32(b.lastY - 3), lastSafe = _mm256_set1_epi32(b.lastX - 5);
+    const __m256i step = _mm256_set1_epi32(srcStep), half = _mm256_set1_epi32(524288);
+    // Each pixel's row: taps 0 .. 3 of channels 0 .. 2 at bytes 3 tap + c.
+    const __m256i pair01 = _mm256_broadcastsi128_si256(
+        _mm_setr_epi8(0, -1, 3, -1, 1, -1, 4, -1, 2, -1, 5, -1, -1, -1, -1, -1));
+    const __m256i pair23 = _mm256_broadcastsi128_si256(
+        _mm_setr_epi8(6, -1, 9, -1, 7, -1, 10, -1, 8, -1, 11, -1, -1, -1, -1, -1));
+    const __m256i pack = _mm256_broadcastsi128_si256(
+        _mm_setr_epi8(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1));
+    const __m256i lo = _mm256_set1_epi32(0xFFFF);
+    int32_t i = 0;
+    for (; i + 8 <= width; i += 8) {
+        prefetchAhead<uint8_t, 3, 2>(src, srcStep, xs, ys, i, width, b);
+        const __m256 x = _mm256_loadu_ps(xs + i), y = _mm256_loadu_ps(ys + i);
+        const __m256 in = _mm256_and_ps(_mm256_and_ps(_mm256_cmp_ps(x, l, _CMP_GE_OQ), _mm256_cmp_ps(x, r, _CMP_LE_OQ)),
+                                        _mm256_and_ps(_mm256_cmp_ps(y, t, _CMP_GE_OQ), _mm256_cmp_ps(y, bo, _CMP_LE_OQ)));
+        const int inBits = _mm256_movemask_ps(in);
+        if (!inBits)
+            continue;
+        const __m256i kx = cubicBase8(_mm256_cvttps_epi32(x), lastX2), ky = cubicBase8(_mm256_cvttps_epi32(y), lastY2);
+        const __m256i tail = _mm256_and_si256(_mm256_cmpeq_epi32(ky, lastRow), _mm256_cmpgt_epi32(kx, lastSafe));
+        const __m256i ok = _mm256_andnot_si256(tail, _mm256_castps_si256(in));
+        const int okBits = _mm256_movemask_ps(_mm256_castsi256_ps(ok));
+        if (okBits) {
+            __m256i wx01, wx23, wy01, wy23;
+            cubicWeights8(x, kx, wx01, wx23);
+            cubicWeights8(y, ky, wy01, wy23);
+            const __m256i col = _mm256_add_epi32(kx, _mm256_add_epi32(kx, kx));
+            const __m256i off = _mm256_and_si256(_mm256_add_epi32(_mm256_mullo_epi32(ky, step), col), ok);
+            alignas(32) int32_t o[8];
+            _mm256_store_si256(reinterpret_cast<__m256i*>(o), off);
+            __m256i v[4];
+            for (int p = 0; p < 4; ++p) {
+                const __m256i sel = _mm256_setr_epi32(p, p, p, p, p + 4, p + 4, p + 4, p + 4);
+                const __m256i ax01 = _mm256_permutevar8x32_epi32(wx01, sel), ax23 = _mm256_permutevar8x32_epi32(wx23, sel);
+                const __m256i ay01 = _mm256_permutevar8x32_epi32(wy01, sel), ay23 = _mm256_permutevar8x32_epi32(wy23, sel);
+                const uint8_t* pa = src + o[p];
+                const uint8_t* pb = src + o[p + 4];
+                __m256i sj[4];
+                for (int j = 0; j < 4; ++j) {
+                    const __m256i taps = _mm256_inserti128_si256(
+                        _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(pa + int64_t(j) * srcStep))),
+                        _mm_loadu_si128(reinterpret_cast<const __m128i*>(pb + int64_t(j) * srcStep)), 1);
+                    sj[j] = _mm256_srai_epi32(_mm256_add_epi32(_mm256_madd_epi16(_mm256_shuffle_epi8(taps, pair01), ax01),
+                                                               _mm256_madd_epi16(_mm256_shuffle_epi8(taps, pair23), ax23)),
+                                              8);
+                }
+                const __m256i s01 = _mm256_or_si256(_mm256_and_si256(sj[0], lo), _mm256_slli_epi32(sj[1], 16));
+                const __m256i s23 = _mm256_or_si256(_mm256_and_si256(sj[2], lo), _mm256_slli_epi32(sj[3], 16));
+                const __m256i sum = _mm256_add_epi32(_mm256_add_epi32(half, _mm256_madd_epi16(s01, ay01)),
+                                                     _mm256_madd_epi16(s23, ay23));
+                v[p] = _mm256_srai_epi32(sum, 20);
+            }
+            // Halves: pixels 0 .. 3 and 4 .. 7, four bytes each, then twelve.
+            const __m256i out = _mm256_shuffle_epi8(
+                _mm256_packus_epi16(_mm256_packs_epi32(v[0], v[1]), _mm256_packs_epi32(v[2], v[3])), pack);
+            uint8_t* d = dst + int64_t(i) * 3;
+            if (okBits == 0xFF) {
+                const __m128i h0 = _mm256_castsi256_si128(out), h1 = _mm256_extracti128_si256(out, 1);
+                _mm_storel_epi64(reinterpret_cast<__m128i*>(d), h0);
+                const int32_t w0 = _mm_extract_epi32(h0, 2);
+                std::memcpy(d + 8, &w0, 4);
+                _mm_storel_epi64(reinterpret_cast<__m128i*>(d + 12), h1);
+                const int32_t w1 = _mm_extract_epi32(h1, 2);
+                std::memcpy(d + 20, &w1, 4);
+            } else {
+                alignas(32) uint8_t tmp[32];
+                _mm256_store_si256(reinterpret_cast<__m256i*>(tmp), out);
+                for (int k = 0; k < 8; ++k)
+                    if (okBits >> k & 1)
+                        std::memcpy(d + 3 * k, tmp + (k < 4 ? 3 * k : 16 + 3 * (k - 4)), 3);
+            }
+        }
+        for (int rest = inBits & ~okBits, k = 0; rest; rest &= rest - 1) {
+            k = __builtin_ctz(unsigned(rest));
+            Cubic8u::pixel<uint8_t, 3, 3>(src, srcStep, dst + int64_t(i + k) * 3, xs[i + k], ys[i + k], b);
         }
     }
     return i;
@@ -1099,6 +1200,8 @@ void remapRow(const T* src, int32_t srcStep, T* dst, const MapOf<T>* xs, const M
         i = linearRowC1(src, srcStep, dst, xs, ys, width, b);
     if constexpr (std::is_same_v<T, uint8_t> && S == 1 && !Blend && std::is_same_v<K, Cubic8u>)
         i = cubicRow8uC1(src, srcStep, dst, xs, ys, width, b);
+    if constexpr (std::is_same_v<T, uint8_t> && S == 3 && !Blend && std::is_same_v<K, Cubic8u>)
+        i = cubicRow8uC3(src, srcStep, dst, xs, ys, width, b);
     if constexpr (sizeof(T) <= 4 && S == 1 && !Blend && std::is_same_v<K, Nearest>)
         i = nearestRowC1(src, srcStep, dst, xs, ys, width, b);
     if constexpr (sizeof(T) <= 4 && S > 1 && !Blend && std::is_same_v<K, Nearest>)
