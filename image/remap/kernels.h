@@ -1046,6 +1046,121 @@ inline int32_t cubicRow8uC3(const uint8_t* src, int32_t srcStep, uint8_t* dst, c
     return i;
 }
 
+// The plain 8u one-channel Lanczos row, eight pixels a step: lanes whose
+// 36 taps lie in the image take Lanczos's table weights and sums with the
+// same operations lane by lane (a pixel's six taps of a row in one 8-byte
+// load, bytes spread to taps by unpacks); NaN lanes, lanes near the image
+// edges and lanes whose load could pass the image's last byte take the
+// scalar pixel.
+inline int32_t lanczosRow8uC1(const uint8_t* src, int32_t srcStep, uint8_t* dst, const float* xs, const float* ys,
+                              int32_t width, const Bounds& b)
+{
+    // Offsets are 32-bit; a lane left out loads 8 bytes from each of rows
+    // 0 .. 5.
+    const int64_t lastByte = int64_t(b.lastY) * srcStep + b.lastX;
+    if (srcStep < 2 || b.lastX < 5 || b.lastY < 5 || lastByte > INT32_MAX || 5 * int64_t(srcStep) + 7 > lastByte)
+        return 0;
+    const __m256 l = _mm256_set1_ps(float(b.xMin)), t = _mm256_set1_ps(float(b.yMin));
+    const __m256 r = _mm256_set1_ps(float(b.xMax)), bo = _mm256_set1_ps(float(b.yMax));
+    const __m256i two = _mm256_set1_epi32(2), lastX3 = _mm256_set1_epi32(b.lastX - 3);
+    const __m256i lastY3 = _mm256_set1_epi32(b.lastY - 3), lastSafe = _mm256_set1_epi32(b.lastX - 5);
+    const __m256i step = _mm256_set1_epi32(srcStep);
+    const __m256 e = _mm256_set1_ps(1.0000000116860974e-07f), sign = _mm256_set1_ps(-0.0f);
+    const __m256 twof = _mm256_set1_ps(2.0f), three = _mm256_set1_ps(3.0f), hundred = _mm256_set1_ps(100.0f);
+    const float* table = LanczosTable.data();
+    // The six normalised weights of one axis (sum grouped as the scalar
+    // kernel groups that axis).
+    auto weights = [&](__m256 f, bool isX, __m256* w) {
+        const __m256 o = _mm256_sub_ps(_mm256_xor_ps(f, sign), twof);
+        for (int k = 0; k < 6; ++k) {
+            const __m256 dist = _mm256_add_ps(o, _mm256_set1_ps(float(k)));
+            const __m256 a = _mm256_mul_ps(_mm256_min_ps(_mm256_andnot_ps(sign, dist), three), hundred);
+            const __m256i n = _mm256_cvttps_epi32(a);
+            const __m256 t0 = _mm256_i32gather_ps(table, n, 4), t1 = _mm256_i32gather_ps(table + 1, n, 4);
+            w[k] = _mm256_fmadd_ps(_mm256_sub_ps(a, _mm256_cvtepi32_ps(n)), _mm256_sub_ps(t1, t0), t0);
+        }
+        const __m256 sum = isX ? _mm256_add_ps(_mm256_add_ps(_mm256_add_ps(w[0], w[4]), _mm256_add_ps(w[1], w[5])),
+                                               _mm256_add_ps(w[2], w[3]))
+                               : _mm256_add_ps(_mm256_add_ps(_mm256_add_ps(w[0], w[2]), _mm256_add_ps(w[1], w[3])),
+                                               _mm256_add_ps(w[4], w[5]));
+        for (int k = 0; k < 6; ++k)
+            w[k] = _mm256_div_ps(w[k], sum);
+    };
+    int32_t i = 0;
+    for (; i + 8 <= width; i += 8) {
+        prefetchAhead<uint8_t, 1, 2>(src, srcStep, xs, ys, i, width, b);
+        const __m256 x = _mm256_loadu_ps(xs + i), y = _mm256_loadu_ps(ys + i);
+        // The walker's zone test lets NaN in.
+        const __m256 out = _mm256_or_ps(_mm256_or_ps(_mm256_cmp_ps(x, l, _CMP_LT_OQ), _mm256_cmp_ps(x, r, _CMP_GT_OQ)),
+                                        _mm256_or_ps(_mm256_cmp_ps(y, t, _CMP_LT_OQ), _mm256_cmp_ps(y, bo, _CMP_GT_OQ)));
+        const int inBits = ~_mm256_movemask_ps(out) & 0xFF;
+        if (!inBits)
+            continue;
+        const __m256i ix = _mm256_cvttps_epi32(_mm256_add_ps(x, e)), iy = _mm256_cvttps_epi32(_mm256_add_ps(y, e));
+        const __m256i lowX = _mm256_cmpgt_epi32(two, ix), lowY = _mm256_cmpgt_epi32(two, iy);
+        const __m256i highX = _mm256_cmpgt_epi32(ix, lastX3), highY = _mm256_cmpgt_epi32(iy, lastY3);
+        const __m256i tail = _mm256_and_si256(_mm256_cmpeq_epi32(iy, lastY3), _mm256_cmpgt_epi32(ix, lastSafe));
+        const __m256i bad = _mm256_or_si256(_mm256_or_si256(_mm256_or_si256(lowX, lowY), _mm256_or_si256(highX, highY)),
+                                            _mm256_or_si256(tail, _mm256_castps_si256(out)));
+        const int okBits = ~_mm256_movemask_ps(_mm256_castsi256_ps(bad)) & 0xFF;
+        if (okBits) {
+            const __m256 fx = _mm256_sub_ps(x, _mm256_cvtepi32_ps(ix)), fy = _mm256_sub_ps(y, _mm256_cvtepi32_ps(iy));
+            __m256 wx[6], wy[6];
+            weights(fx, true, wx);
+            weights(fy, false, wy);
+            const __m256i off = _mm256_andnot_si256(
+                bad, _mm256_add_epi32(_mm256_mullo_epi32(_mm256_sub_epi32(iy, two), step), _mm256_sub_epi32(ix, two)));
+            alignas(32) int32_t o[8];
+            _mm256_store_si256(reinterpret_cast<__m256i*>(o), off);
+            __m256 h[6];
+            for (int j = 0; j < 6; ++j) {
+                int64_t q[8];
+                for (int k = 0; k < 8; ++k)
+                    std::memcpy(&q[k], src + o[k] + int64_t(j) * srcStep, 8);
+                const __m128i x0 = _mm_set_epi64x(q[1], q[0]), x1 = _mm_set_epi64x(q[3], q[2]);
+                const __m128i x2 = _mm_set_epi64x(q[5], q[4]), x3 = _mm_set_epi64x(q[7], q[6]);
+                // Taps 0 .. 3 and 4 .. 7 of pixels 0 .. 3, then of 4 .. 7.
+                const __m128i a0 = _mm_unpacklo_epi8(x0, x1), a1 = _mm_unpackhi_epi8(x0, x1);
+                const __m128i b0 = _mm_unpacklo_epi8(x2, x3), b1 = _mm_unpackhi_epi8(x2, x3);
+                const __m128i lo0 = _mm_unpacklo_epi8(a0, a1), hi0 = _mm_unpackhi_epi8(a0, a1);
+                const __m128i lo1 = _mm_unpacklo_epi8(b0, b1), hi1 = _mm_unpackhi_epi8(b0, b1);
+                // Each 8 bytes: one tap of pixels 0 .. 7.
+                const __m128i t01 = _mm_unpacklo_epi32(lo0, lo1), t23 = _mm_unpackhi_epi32(lo0, lo1);
+                const __m128i t45 = _mm_unpacklo_epi32(hi0, hi1);
+                auto tap = [](__m128i v) { return _mm256_cvtepi32_ps(_mm256_cvtepu8_epi32(v)); };
+                const __m256 s0 = tap(t01), s1 = tap(_mm_unpackhi_epi64(t01, t01));
+                const __m256 s2 = tap(t23), s3 = tap(_mm_unpackhi_epi64(t23, t23));
+                const __m256 s4 = tap(t45), s5 = tap(_mm_unpackhi_epi64(t45, t45));
+                h[j] = _mm256_add_ps(
+                    _mm256_fmadd_ps(wx[4], s4, _mm256_add_ps(_mm256_mul_ps(wx[0], s0), _mm256_mul_ps(wx[1], s1))),
+                    _mm256_fmadd_ps(wx[5], s5, _mm256_add_ps(_mm256_mul_ps(wx[2], s2), _mm256_mul_ps(wx[3], s3))));
+            }
+            const __m256 v = _mm256_add_ps(
+                _mm256_add_ps(_mm256_fmadd_ps(wy[0], h[0], _mm256_mul_ps(wy[4], h[4])), _mm256_mul_ps(wy[2], h[2])),
+                _mm256_add_ps(_mm256_fmadd_ps(wy[1], h[1], _mm256_mul_ps(wy[5], h[5])), _mm256_mul_ps(wy[3], h[3])));
+            __m256i q = _mm256_cvtps_epi32(v);
+            q = _mm256_packs_epi32(q, q);
+            q = _mm256_packus_epi16(q, q);
+            const __m128i bytes = _mm_unpacklo_epi32(_mm256_castsi256_si128(q), _mm256_extracti128_si256(q, 1));
+            if (okBits == 0xFF) {
+                _mm_storel_epi64(reinterpret_cast<__m128i*>(dst + i), bytes);
+            } else {
+                const __m256i okv = _mm256_xor_si256(bad, _mm256_set1_epi32(-1));
+                __m256i m = _mm256_packs_epi32(okv, okv);
+                m = _mm256_packs_epi16(m, m);
+                const __m128i keep = _mm_unpacklo_epi32(_mm256_castsi256_si128(m), _mm256_extracti128_si256(m, 1));
+                const __m128i old = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(dst + i));
+                _mm_storel_epi64(reinterpret_cast<__m128i*>(dst + i), _mm_blendv_epi8(old, bytes, keep));
+            }
+        }
+        for (int rest = inBits & ~okBits, k = 0; rest; rest &= rest - 1) {
+            k = __builtin_ctz(unsigned(rest));
+            Lanczos::pixel<uint8_t, 1, 1>(src, srcStep, dst + i + k, xs[i + k], ys[i + k], b);
+        }
+    }
+    return i;
+}
+
 // Plain nearest of several channels, eight pixels a step: positions in
 // vectors as Nearest forms them, then each pixel's channels copied.
 template <class T, int S, int C>
@@ -1202,6 +1317,8 @@ void remapRow(const T* src, int32_t srcStep, T* dst, const MapOf<T>* xs, const M
         i = cubicRow8uC1(src, srcStep, dst, xs, ys, width, b);
     if constexpr (std::is_same_v<T, uint8_t> && S == 3 && !Blend && std::is_same_v<K, Cubic8u>)
         i = cubicRow8uC3(src, srcStep, dst, xs, ys, width, b);
+    if constexpr (std::is_same_v<T, uint8_t> && S == 1 && !Blend && std::is_same_v<K, Lanczos>)
+        i = lanczosRow8uC1(src, srcStep, dst, xs, ys, width, b);
     if constexpr (sizeof(T) <= 4 && S == 1 && !Blend && std::is_same_v<K, Nearest>)
         i = nearestRowC1(src, srcStep, dst, xs, ys, width, b);
     if constexpr (sizeof(T) <= 4 && S > 1 && !Blend && std::is_same_v<K, Nearest>)

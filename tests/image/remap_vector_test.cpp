@@ -18,7 +18,7 @@ struct Shape {
 constexpr Shape kShapes[] = {
     {5, 4, {0, 0, 5, 4}, true, 0},     {2, 2, {0, 0, 2, 2}, true, 0},  {37, 6, {0, 0, 37, 6}, true, 0},
     {37, 6, {0, 0, 37, 6}, true, 8},   {37, 6, {3, 1, 20, 3}, false, 0}, {9, 5, {0, 0, 1, 5}, true, 0},
-    {9, 5, {0, 2, 9, 1}, true, 0},
+    {9, 5, {0, 2, 9, 1}, true, 0},    {23, 9, {0, 0, 23, 9}, true, 0},
 };
 
 template <class T>
@@ -44,7 +44,7 @@ TEST(RemapRows, EveryWidthAgainstReference)
         int layout, kind;
     };
     const Case cases[] = {
-        {U8, 0, 2}, {U8, 1, 2}, {U8, 0, 1}, {U8, 0, 4}, {U8, 1, 4}, {U8, 1, 1}, {U8, 3, 1}, {U16, 0, 2}, {F32, 0, 2}, {F32, 0, 1}, {F32, 2, 1},
+        {U8, 0, 2}, {U8, 1, 2}, {U8, 0, 1}, {U8, 0, 4}, {U8, 1, 4}, {U8, 0, 16}, {U8, 1, 1}, {U8, 3, 1}, {U16, 0, 2}, {F32, 0, 2}, {F32, 0, 1}, {F32, 2, 1},
     };
     uint32_t seed = 7;
     for (const Case& c : cases) {
