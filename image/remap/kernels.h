@@ -1046,6 +1046,60 @@ inline int32_t cubicRow8uC3(const uint8_t* src, int32_t srcStep, uint8_t* dst, c
     return i;
 }
 
+// Lanczos's six normalised table weights of eight lanes on one axis (the
+// sum grouped as the scalar kernel groups that axis).
+inline void lanczosWeights8(__m256 f, bool isX, __m256* w)
+{
+    const float* table = LanczosTable.data();
+    const __m256 sign = _mm256_set1_ps(-0.0f);
+    const __m256 o = _mm256_sub_ps(_mm256_xor_ps(f, sign), _mm256_set1_ps(2.0f));
+    for (int k = 0; k < 6; ++k) {
+        const __m256 dist = _mm256_add_ps(o, _mm256_set1_ps(float(k)));
+        const __m256 a = _mm256_mul_ps(_mm256_min_ps(_mm256_andnot_ps(sign, dist), _mm256_set1_ps(3.0f)),
+                                       _mm256_set1_ps(100.0f));
+        const __m256i n = _mm256_cvttps_epi32(a);
+        const __m256 t0 = _mm256_i32gather_ps(table, n, 4), t1 = _mm256_i32gather_ps(table + 1, n, 4);
+        w[k] = _mm256_fmadd_ps(_mm256_sub_ps(a, _mm256_cvtepi32_ps(n)), _mm256_sub_ps(t1, t0), t0);
+    }
+    const __m256 sum = isX ? _mm256_add_ps(_mm256_add_ps(_mm256_add_ps(w[0], w[4]), _mm256_add_ps(w[1], w[5])),
+                                           _mm256_add_ps(w[2], w[3]))
+                           : _mm256_add_ps(_mm256_add_ps(_mm256_add_ps(w[0], w[2]), _mm256_add_ps(w[1], w[3])),
+                                           _mm256_add_ps(w[4], w[5]));
+    for (int k = 0; k < 6; ++k)
+        w[k] = _mm256_div_ps(w[k], sum);
+}
+
+// The lanes of eight points a Lanczos row's vector path takes (inside by
+// the walker's zone test, which lets NaN in, and with all 36 taps in the
+// image, less the `tail` ones), their tap origins and fractions.
+struct LanczosLanes {
+    __m256i ix, iy, bad;
+    int inBits, okBits;
+};
+
+inline LanczosLanes lanczosLanes(__m256 x, __m256 y, const Bounds& b, bool lastTapRowGuard, int32_t safeX)
+{
+    const __m256 l = _mm256_set1_ps(float(b.xMin)), t = _mm256_set1_ps(float(b.yMin));
+    const __m256 r = _mm256_set1_ps(float(b.xMax)), bo = _mm256_set1_ps(float(b.yMax));
+    const __m256 e = _mm256_set1_ps(1.0000000116860974e-07f);
+    const __m256i two = _mm256_set1_epi32(2), lastX3 = _mm256_set1_epi32(b.lastX - 3);
+    const __m256i lastY3 = _mm256_set1_epi32(b.lastY - 3);
+    LanczosLanes s;
+    const __m256 out = _mm256_or_ps(_mm256_or_ps(_mm256_cmp_ps(x, l, _CMP_LT_OQ), _mm256_cmp_ps(x, r, _CMP_GT_OQ)),
+                                    _mm256_or_ps(_mm256_cmp_ps(y, t, _CMP_LT_OQ), _mm256_cmp_ps(y, bo, _CMP_GT_OQ)));
+    s.inBits = ~_mm256_movemask_ps(out) & 0xFF;
+    s.ix = _mm256_cvttps_epi32(_mm256_add_ps(x, e));
+    s.iy = _mm256_cvttps_epi32(_mm256_add_ps(y, e));
+    const __m256i low = _mm256_or_si256(_mm256_cmpgt_epi32(two, s.ix), _mm256_cmpgt_epi32(two, s.iy));
+    const __m256i high = _mm256_or_si256(_mm256_cmpgt_epi32(s.ix, lastX3), _mm256_cmpgt_epi32(s.iy, lastY3));
+    s.bad = _mm256_or_si256(_mm256_or_si256(low, high), _mm256_castps_si256(out));
+    if (lastTapRowGuard)
+        s.bad = _mm256_or_si256(s.bad, _mm256_and_si256(_mm256_cmpeq_epi32(s.iy, lastY3),
+                                                        _mm256_cmpgt_epi32(s.ix, _mm256_set1_epi32(safeX))));
+    s.okBits = ~_mm256_movemask_ps(_mm256_castsi256_ps(s.bad)) & 0xFF;
+    return s;
+}
+
 // The plain 8u one-channel Lanczos row, eight pixels a step: lanes whose
 // 36 taps lie in the image take Lanczos's table weights and sums with the
 // same operations lane by lane (a pixel's six taps of a row in one 8-byte
@@ -1060,54 +1114,21 @@ inline int32_t lanczosRow8uC1(const uint8_t* src, int32_t srcStep, uint8_t* dst,
     const int64_t lastByte = int64_t(b.lastY) * srcStep + b.lastX;
     if (srcStep < 2 || b.lastX < 5 || b.lastY < 5 || lastByte > INT32_MAX || 5 * int64_t(srcStep) + 7 > lastByte)
         return 0;
-    const __m256 l = _mm256_set1_ps(float(b.xMin)), t = _mm256_set1_ps(float(b.yMin));
-    const __m256 r = _mm256_set1_ps(float(b.xMax)), bo = _mm256_set1_ps(float(b.yMax));
-    const __m256i two = _mm256_set1_epi32(2), lastX3 = _mm256_set1_epi32(b.lastX - 3);
-    const __m256i lastY3 = _mm256_set1_epi32(b.lastY - 3), lastSafe = _mm256_set1_epi32(b.lastX - 5);
-    const __m256i step = _mm256_set1_epi32(srcStep);
-    const __m256 e = _mm256_set1_ps(1.0000000116860974e-07f), sign = _mm256_set1_ps(-0.0f);
-    const __m256 twof = _mm256_set1_ps(2.0f), three = _mm256_set1_ps(3.0f), hundred = _mm256_set1_ps(100.0f);
-    const float* table = LanczosTable.data();
-    // The six normalised weights of one axis (sum grouped as the scalar
-    // kernel groups that axis).
-    auto weights = [&](__m256 f, bool isX, __m256* w) {
-        const __m256 o = _mm256_sub_ps(_mm256_xor_ps(f, sign), twof);
-        for (int k = 0; k < 6; ++k) {
-            const __m256 dist = _mm256_add_ps(o, _mm256_set1_ps(float(k)));
-            const __m256 a = _mm256_mul_ps(_mm256_min_ps(_mm256_andnot_ps(sign, dist), three), hundred);
-            const __m256i n = _mm256_cvttps_epi32(a);
-            const __m256 t0 = _mm256_i32gather_ps(table, n, 4), t1 = _mm256_i32gather_ps(table + 1, n, 4);
-            w[k] = _mm256_fmadd_ps(_mm256_sub_ps(a, _mm256_cvtepi32_ps(n)), _mm256_sub_ps(t1, t0), t0);
-        }
-        const __m256 sum = isX ? _mm256_add_ps(_mm256_add_ps(_mm256_add_ps(w[0], w[4]), _mm256_add_ps(w[1], w[5])),
-                                               _mm256_add_ps(w[2], w[3]))
-                               : _mm256_add_ps(_mm256_add_ps(_mm256_add_ps(w[0], w[2]), _mm256_add_ps(w[1], w[3])),
-                                               _mm256_add_ps(w[4], w[5]));
-        for (int k = 0; k < 6; ++k)
-            w[k] = _mm256_div_ps(w[k], sum);
-    };
+    const __m256i two = _mm256_set1_epi32(2), step = _mm256_set1_epi32(srcStep);
     int32_t i = 0;
     for (; i + 8 <= width; i += 8) {
         prefetchAhead<uint8_t, 1, 2>(src, srcStep, xs, ys, i, width, b);
         const __m256 x = _mm256_loadu_ps(xs + i), y = _mm256_loadu_ps(ys + i);
-        // The walker's zone test lets NaN in.
-        const __m256 out = _mm256_or_ps(_mm256_or_ps(_mm256_cmp_ps(x, l, _CMP_LT_OQ), _mm256_cmp_ps(x, r, _CMP_GT_OQ)),
-                                        _mm256_or_ps(_mm256_cmp_ps(y, t, _CMP_LT_OQ), _mm256_cmp_ps(y, bo, _CMP_GT_OQ)));
-        const int inBits = ~_mm256_movemask_ps(out) & 0xFF;
+        const LanczosLanes ln = lanczosLanes(x, y, b, true, b.lastX - 5);
+        const int inBits = ln.inBits, okBits = ln.okBits;
         if (!inBits)
             continue;
-        const __m256i ix = _mm256_cvttps_epi32(_mm256_add_ps(x, e)), iy = _mm256_cvttps_epi32(_mm256_add_ps(y, e));
-        const __m256i lowX = _mm256_cmpgt_epi32(two, ix), lowY = _mm256_cmpgt_epi32(two, iy);
-        const __m256i highX = _mm256_cmpgt_epi32(ix, lastX3), highY = _mm256_cmpgt_epi32(iy, lastY3);
-        const __m256i tail = _mm256_and_si256(_mm256_cmpeq_epi32(iy, lastY3), _mm256_cmpgt_epi32(ix, lastSafe));
-        const __m256i bad = _mm256_or_si256(_mm256_or_si256(_mm256_or_si256(lowX, lowY), _mm256_or_si256(highX, highY)),
-                                            _mm256_or_si256(tail, _mm256_castps_si256(out)));
-        const int okBits = ~_mm256_movemask_ps(_mm256_castsi256_ps(bad)) & 0xFF;
+        const __m256i ix = ln.ix, iy = ln.iy, bad = ln.bad;
         if (okBits) {
             const __m256 fx = _mm256_sub_ps(x, _mm256_cvtepi32_ps(ix)), fy = _mm256_sub_ps(y, _mm256_cvtepi32_ps(iy));
             __m256 wx[6], wy[6];
-            weights(fx, true, wx);
-            weights(fy, false, wy);
+            lanczosWeights8(fx, true, wx);
+            lanczosWeights8(fy, false, wy);
             const __m256i off = _mm256_andnot_si256(
                 bad, _mm256_add_epi32(_mm256_mullo_epi32(_mm256_sub_epi32(iy, two), step), _mm256_sub_epi32(ix, two)));
             alignas(32) int32_t o[8];
@@ -1156,6 +1177,106 @@ inline int32_t lanczosRow8uC1(const uint8_t* src, int32_t srcStep, uint8_t* dst,
         for (int rest = inBits & ~okBits, k = 0; rest; rest &= rest - 1) {
             k = __builtin_ctz(unsigned(rest));
             Lanczos::pixel<uint8_t, 1, 1>(src, srcStep, dst + i + k, xs[i + k], ys[i + k], b);
+        }
+    }
+    return i;
+}
+
+// The plain 8u three-channel Lanczos row, eight pixels a step: lanes and
+// weights as for one channel; pixels k and k + 4 in the two halves of a
+// vector with the three channels in its lanes, a pixel's 18 bytes of a row
+// from two 16-byte loads (bytes 0 .. 15 and 2 .. 17, nothing past them).
+inline int32_t lanczosRow8uC3(const uint8_t* src, int32_t srcStep, uint8_t* dst, const float* xs, const float* ys,
+                              int32_t width, const Bounds& b)
+{
+    // Offsets are 32-bit; a lane left out loads 18 bytes from each of rows
+    // 0 .. 5.
+    const int64_t lastByte = int64_t(b.lastY) * srcStep + int64_t(b.lastX) * 3 + 2;
+    if (b.lastX < 5 || b.lastY < 5 || lastByte > INT32_MAX || 5 * int64_t(srcStep) + 17 > lastByte)
+        return 0;
+    const __m256i two = _mm256_set1_epi32(2), step = _mm256_set1_epi32(srcStep);
+    auto spread = [](int k) {
+        const int o = k < 5 ? 3 * k : 13;
+        return _mm256_broadcastsi128_si256(
+            _mm_setr_epi8(char(o), -1, -1, -1, char(o + 1), -1, -1, -1, char(o + 2), -1, -1, -1, -1, -1, -1, -1));
+    };
+    const __m256i m[6] = {spread(0), spread(1), spread(2), spread(3), spread(4), spread(5)};
+    const __m256i pack = _mm256_broadcastsi128_si256(
+        _mm_setr_epi8(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1));
+    int32_t i = 0;
+    for (; i + 8 <= width; i += 8) {
+        prefetchAhead<uint8_t, 3, 2>(src, srcStep, xs, ys, i, width, b);
+        const __m256 x = _mm256_loadu_ps(xs + i), y = _mm256_loadu_ps(ys + i);
+        const LanczosLanes ln = lanczosLanes(x, y, b, false, 0);
+        const int inBits = ln.inBits, okBits = ln.okBits;
+        if (!inBits)
+            continue;
+        if (okBits) {
+            const __m256 fx = _mm256_sub_ps(x, _mm256_cvtepi32_ps(ln.ix)), fy = _mm256_sub_ps(y, _mm256_cvtepi32_ps(ln.iy));
+            __m256 wx[6], wy[6];
+            lanczosWeights8(fx, true, wx);
+            lanczosWeights8(fy, false, wy);
+            const __m256i col = _mm256_sub_epi32(ln.ix, two);
+            const __m256i off = _mm256_andnot_si256(
+                ln.bad, _mm256_add_epi32(_mm256_mullo_epi32(_mm256_sub_epi32(ln.iy, two), step),
+                                         _mm256_add_epi32(col, _mm256_add_epi32(col, col))));
+            alignas(32) int32_t o[8];
+            _mm256_store_si256(reinterpret_cast<__m256i*>(o), off);
+            __m256i v[4];
+            for (int p = 0; p < 4; ++p) {
+                const __m256i sel = _mm256_setr_epi32(p, p, p, p, p + 4, p + 4, p + 4, p + 4);
+                __m256 ax[6], ay[6];
+                for (int k = 0; k < 6; ++k) {
+                    ax[k] = _mm256_permutevar8x32_ps(wx[k], sel);
+                    ay[k] = _mm256_permutevar8x32_ps(wy[k], sel);
+                }
+                const uint8_t* pa = src + o[p];
+                const uint8_t* pb = src + o[p + 4];
+                __m256 h[6];
+                for (int j = 0; j < 6; ++j) {
+                    const int64_t rj = int64_t(j) * srcStep;
+                    auto two16 = [&](int at) {
+                        return _mm256_inserti128_si256(
+                            _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(pa + rj + at))),
+                            _mm_loadu_si128(reinterpret_cast<const __m128i*>(pb + rj + at)), 1);
+                    };
+                    const __m256i lo = two16(0), hi = two16(2);
+                    __m256 sk[6];
+                    for (int k = 0; k < 6; ++k)
+                        sk[k] = _mm256_cvtepi32_ps(_mm256_shuffle_epi8(k < 5 ? lo : hi, m[k]));
+                    h[j] = _mm256_add_ps(
+                        _mm256_add_ps(_mm256_fmadd_ps(ax[0], sk[0], _mm256_mul_ps(ax[1], sk[1])),
+                                      _mm256_fmadd_ps(ax[2], sk[2], _mm256_mul_ps(ax[3], sk[3]))),
+                        _mm256_fmadd_ps(ax[4], sk[4], _mm256_mul_ps(ax[5], sk[5])));
+                }
+                const __m256 r = _mm256_add_ps(
+                    _mm256_add_ps(_mm256_fmadd_ps(ay[0], h[0], _mm256_mul_ps(ay[1], h[1])),
+                                  _mm256_fmadd_ps(ay[2], h[2], _mm256_mul_ps(ay[3], h[3]))),
+                    _mm256_fmadd_ps(ay[4], h[4], _mm256_mul_ps(ay[5], h[5])));
+                v[p] = _mm256_cvtps_epi32(r);
+            }
+            const __m256i out = _mm256_shuffle_epi8(
+                _mm256_packus_epi16(_mm256_packs_epi32(v[0], v[1]), _mm256_packs_epi32(v[2], v[3])), pack);
+            uint8_t* d = dst + int64_t(i) * 3;
+            if (okBits == 0xFF) {
+                const __m128i h0 = _mm256_castsi256_si128(out), h1 = _mm256_extracti128_si256(out, 1);
+                _mm_storel_epi64(reinterpret_cast<__m128i*>(d), h0);
+                const int32_t w0 = _mm_extract_epi32(h0, 2);
+                std::memcpy(d + 8, &w0, 4);
+                _mm_storel_epi64(reinterpret_cast<__m128i*>(d + 12), h1);
+                const int32_t w1 = _mm_extract_epi32(h1, 2);
+                std::memcpy(d + 20, &w1, 4);
+            } else {
+                alignas(32) uint8_t tmp[32];
+                _mm256_store_si256(reinterpret_cast<__m256i*>(tmp), out);
+                for (int k = 0; k < 8; ++k)
+                    if (okBits >> k & 1)
+                        std::memcpy(d + 3 * k, tmp + (k < 4 ? 3 * k : 16 + 3 * (k - 4)), 3);
+            }
+        }
+        for (int rest = inBits & ~okBits, k = 0; rest; rest &= rest - 1) {
+            k = __builtin_ctz(unsigned(rest));
+            Lanczos::pixel<uint8_t, 3, 3>(src, srcStep, dst + int64_t(i + k) * 3, xs[i + k], ys[i + k], b);
         }
     }
     return i;
@@ -1319,6 +1440,8 @@ void remapRow(const T* src, int32_t srcStep, T* dst, const MapOf<T>* xs, const M
         i = cubicRow8uC3(src, srcStep, dst, xs, ys, width, b);
     if constexpr (std::is_same_v<T, uint8_t> && S == 1 && !Blend && std::is_same_v<K, Lanczos>)
         i = lanczosRow8uC1(src, srcStep, dst, xs, ys, width, b);
+    if constexpr (std::is_same_v<T, uint8_t> && S == 3 && !Blend && std::is_same_v<K, Lanczos>)
+        i = lanczosRow8uC3(src, srcStep, dst, xs, ys, width, b);
     if constexpr (sizeof(T) <= 4 && S == 1 && !Blend && std::is_same_v<K, Nearest>)
         i = nearestRowC1(src, srcStep, dst, xs, ys, width, b);
     if constexpr (sizeof(T) <= 4 && S > 1 && !Blend && std::is_same_v<K, Nearest>)
