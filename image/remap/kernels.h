@@ -1282,6 +1282,74 @@ inline int32_t lanczosRow8uC3(const uint8_t* src, int32_t srcStep, uint8_t* dst,
     return i;
 }
 
+// The plain 32f one-channel cubic row, eight pixels a step: taps and the
+// polynomial weights of Cubic32f in vectors, each pixel's four taps of a
+// row in one 16-byte load, transposed to one vector a tap.
+inline int32_t cubicRow32fC1(const float* src, int32_t srcStep, float* dst, const float* xs, const float* ys,
+                             int32_t width, const Bounds& b)
+{
+    // Offsets are 32-bit; a lane left out loads the first four taps of
+    // rows 0 .. 3.
+    if (b.lastX < 3 || b.lastY < 3 || int64_t(b.lastY) * srcStep + int64_t(b.lastX) * 4 + 3 > INT32_MAX)
+        return 0;
+    const __m256 l = _mm256_set1_ps(float(b.xMin)), t = _mm256_set1_ps(float(b.yMin));
+    const __m256 r = _mm256_set1_ps(float(b.xMax)), bo = _mm256_set1_ps(float(b.yMax));
+    const __m256i lastX2 = _mm256_set1_epi32(b.lastX - 2), lastY2 = _mm256_set1_epi32(b.lastY - 2);
+    const __m256i step = _mm256_set1_epi32(srcStep);
+    const __m256 onef = _mm256_set1_ps(1.0f);
+    auto weights = [](__m256 v, __m256* w) {
+        constexpr float c[4][4] = {{0.0f, -1.0f / 3.0f, 0.5f, -1.0f / 6.0f},
+                                   {1.0f, -0.5f, -1.0f, 0.5f},
+                                   {0.0f, 1.0f, 0.5f, -0.5f},
+                                   {0.0f, -1.0f / 6.0f, 0.0f, 1.0f / 6.0f}};
+        const __m256 t2 = _mm256_mul_ps(v, v), t3 = _mm256_mul_ps(v, t2);
+        for (int j = 0; j < 4; ++j)
+            w[j] = _mm256_add_ps(
+                _mm256_add_ps(_mm256_mul_ps(_mm256_set1_ps(c[j][3]), t3), _mm256_mul_ps(_mm256_set1_ps(c[j][2]), t2)),
+                _mm256_add_ps(_mm256_mul_ps(_mm256_set1_ps(c[j][1]), v), _mm256_set1_ps(c[j][0])));
+    };
+    const char* s8 = reinterpret_cast<const char*>(src);
+    int32_t i = 0;
+    for (; i + 8 <= width; i += 8) {
+        prefetchAhead<float, 1, 2>(src, srcStep, xs, ys, i, width, b);
+        const __m256 x = _mm256_loadu_ps(xs + i), y = _mm256_loadu_ps(ys + i);
+        const __m256 in = _mm256_and_ps(_mm256_and_ps(_mm256_cmp_ps(x, l, _CMP_GE_OQ), _mm256_cmp_ps(x, r, _CMP_LE_OQ)),
+                                        _mm256_and_ps(_mm256_cmp_ps(y, t, _CMP_GE_OQ), _mm256_cmp_ps(y, bo, _CMP_LE_OQ)));
+        const int inBits = _mm256_movemask_ps(in);
+        if (!inBits)
+            continue;
+        const __m256i kx = cubicBase8(_mm256_cvttps_epi32(x), lastX2), ky = cubicBase8(_mm256_cvttps_epi32(y), lastY2);
+        __m256 wx[4], wy[4];
+        weights(_mm256_sub_ps(_mm256_sub_ps(x, _mm256_cvtepi32_ps(kx)), onef), wx);
+        weights(_mm256_sub_ps(_mm256_sub_ps(y, _mm256_cvtepi32_ps(ky)), onef), wy);
+        const __m256i off = _mm256_and_si256(
+            _mm256_add_epi32(_mm256_mullo_epi32(ky, step), _mm256_slli_epi32(kx, 2)), _mm256_castps_si256(in));
+        alignas(32) int32_t o[8];
+        _mm256_store_si256(reinterpret_cast<__m256i*>(o), off);
+        __m256 sj[4];
+        for (int j = 0; j < 4; ++j) {
+            const int64_t rj = int64_t(j) * srcStep;
+            __m256 q[4];
+            for (int k = 0; k < 4; ++k)
+                q[k] = _mm256_insertf128_ps(_mm256_castps128_ps256(_mm_loadu_ps(reinterpret_cast<const float*>(s8 + o[k] + rj))),
+                                            _mm_loadu_ps(reinterpret_cast<const float*>(s8 + o[k + 4] + rj)), 1);
+            // Pixels k and k + 4 in q[k]: one vector a tap, pixels in order.
+            const __m256 a0 = _mm256_unpacklo_ps(q[0], q[1]), a1 = _mm256_unpackhi_ps(q[0], q[1]);
+            const __m256 a2 = _mm256_unpacklo_ps(q[2], q[3]), a3 = _mm256_unpackhi_ps(q[2], q[3]);
+            const __m256 p0 = _mm256_castpd_ps(_mm256_unpacklo_pd(_mm256_castps_pd(a0), _mm256_castps_pd(a2)));
+            const __m256 p1 = _mm256_castpd_ps(_mm256_unpackhi_pd(_mm256_castps_pd(a0), _mm256_castps_pd(a2)));
+            const __m256 p2 = _mm256_castpd_ps(_mm256_unpacklo_pd(_mm256_castps_pd(a1), _mm256_castps_pd(a3)));
+            const __m256 p3 = _mm256_castpd_ps(_mm256_unpackhi_pd(_mm256_castps_pd(a1), _mm256_castps_pd(a3)));
+            sj[j] = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(p0, wx[0]), _mm256_mul_ps(p1, wx[1])),
+                                  _mm256_add_ps(_mm256_mul_ps(p2, wx[2]), _mm256_mul_ps(p3, wx[3])));
+        }
+        const __m256 v = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(sj[0], wy[0]), _mm256_mul_ps(sj[2], wy[2])),
+                                       _mm256_add_ps(_mm256_mul_ps(sj[1], wy[1]), _mm256_mul_ps(sj[3], wy[3])));
+        _mm256_storeu_ps(dst + i, _mm256_blendv_ps(_mm256_loadu_ps(dst + i), v, in));
+    }
+    return i;
+}
+
 // Plain nearest of several channels, eight pixels a step: positions in
 // vectors as Nearest forms them, then each pixel's channels copied.
 template <class T, int S, int C>
@@ -1438,6 +1506,8 @@ void remapRow(const T* src, int32_t srcStep, T* dst, const MapOf<T>* xs, const M
         i = cubicRow8uC1(src, srcStep, dst, xs, ys, width, b);
     if constexpr (std::is_same_v<T, uint8_t> && S == 3 && !Blend && std::is_same_v<K, Cubic8u>)
         i = cubicRow8uC3(src, srcStep, dst, xs, ys, width, b);
+    if constexpr (std::is_same_v<T, float> && S == 1 && !Blend && std::is_same_v<K, Cubic32f>)
+        i = cubicRow32fC1(src, srcStep, dst, xs, ys, width, b);
     if constexpr (std::is_same_v<T, uint8_t> && S == 1 && !Blend && std::is_same_v<K, Lanczos>)
         i = lanczosRow8uC1(src, srcStep, dst, xs, ys, width, b);
     if constexpr (std::is_same_v<T, uint8_t> && S == 3 && !Blend && std::is_same_v<K, Lanczos>)

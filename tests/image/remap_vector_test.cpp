@@ -44,7 +44,7 @@ TEST(RemapRows, EveryWidthAgainstReference)
         int layout, kind;
     };
     const Case cases[] = {
-        {U8, 0, 2}, {U8, 1, 2}, {U8, 0, 1}, {U8, 0, 4}, {U8, 1, 4}, {U8, 0, 16}, {U8, 1, 16}, {U8, 1, 1}, {U8, 3, 1}, {U16, 0, 2}, {F32, 0, 2}, {F32, 0, 1}, {F32, 2, 1},
+        {U8, 0, 2}, {U8, 1, 2}, {U8, 0, 1}, {U8, 0, 4}, {U8, 1, 4}, {U8, 0, 16}, {U8, 1, 16}, {U8, 1, 1}, {U8, 3, 1}, {U16, 0, 2}, {F32, 0, 2}, {F32, 0, 1}, {F32, 0, 4}, {F32, 2, 1},
     };
     uint32_t seed = 7;
     for (const Case& c : cases) {
