@@ -1100,26 +1100,31 @@ inline LanczosLanes lanczosLanes(__m256 x, __m256 y, const Bounds& b, bool lastT
     return s;
 }
 
-// The plain 8u one-channel Lanczos row, eight pixels a step: lanes whose
-// 36 taps lie in the image take Lanczos's table weights and sums with the
-// same operations lane by lane (a pixel's six taps of a row in one 8-byte
-// load, bytes spread to taps by unpacks); NaN lanes, lanes near the image
-// edges and lanes whose load could pass the image's last byte take the
-// scalar pixel.
-inline int32_t lanczosRow8uC1(const uint8_t* src, int32_t srcStep, uint8_t* dst, const float* xs, const float* ys,
-                              int32_t width, const Bounds& b)
+// The plain one-channel Lanczos row of 8u and 32f, eight pixels a step:
+// lanes whose 36 taps lie in the image take Lanczos's table weights and
+// sums with the same operations lane by lane (8u: a pixel's six taps of a
+// row in one 8-byte load, bytes spread to taps by unpacks; 32f: a 16-byte
+// and an 8-byte load, transposed); NaN lanes, lanes near the image edges
+// and 8u lanes whose load could pass the image's last byte take the scalar
+// pixel.
+template <class T>
+inline int32_t lanczosRowC1(const T* src, int32_t srcStep, T* dst, const float* xs, const float* ys, int32_t width,
+                            const Bounds& b)
 {
-    // Offsets are 32-bit; a lane left out loads 8 bytes from each of rows
+    constexpr bool kByte = sizeof(T) == 1;
+    // Offsets are 32-bit; a lane left out loads the first taps of rows
     // 0 .. 5.
-    const int64_t lastByte = int64_t(b.lastY) * srcStep + b.lastX;
-    if (srcStep < 2 || b.lastX < 5 || b.lastY < 5 || lastByte > INT32_MAX || 5 * int64_t(srcStep) + 7 > lastByte)
+    const int64_t lastByte = int64_t(b.lastY) * srcStep + int64_t(b.lastX + 1) * int64_t(sizeof(T)) - 1;
+    const int64_t reach = 5 * int64_t(srcStep) + (kByte ? 7 : 23);
+    if (srcStep < 2 || b.lastX < 5 || b.lastY < 5 || lastByte > INT32_MAX || reach > lastByte)
         return 0;
     const __m256i two = _mm256_set1_epi32(2), step = _mm256_set1_epi32(srcStep);
+    const char* s8 = reinterpret_cast<const char*>(src);
     int32_t i = 0;
     for (; i + 8 <= width; i += 8) {
-        prefetchAhead<uint8_t, 1, 2>(src, srcStep, xs, ys, i, width, b);
+        prefetchAhead<T, 1, 2>(src, srcStep, xs, ys, i, width, b);
         const __m256 x = _mm256_loadu_ps(xs + i), y = _mm256_loadu_ps(ys + i);
-        const LanczosLanes ln = lanczosLanes(x, y, b, true, b.lastX - 5);
+        const LanczosLanes ln = lanczosLanes(x, y, b, kByte, b.lastX - 5);
         const int inBits = ln.inBits, okBits = ln.okBits;
         if (!inBits)
             continue;
@@ -1129,29 +1134,58 @@ inline int32_t lanczosRow8uC1(const uint8_t* src, int32_t srcStep, uint8_t* dst,
             __m256 wx[6], wy[6];
             lanczosWeights8(fx, true, wx);
             lanczosWeights8(fy, false, wy);
+            const __m256i col = _mm256_slli_epi32(_mm256_sub_epi32(ix, two), kByte ? 0 : 2);
             const __m256i off = _mm256_andnot_si256(
-                bad, _mm256_add_epi32(_mm256_mullo_epi32(_mm256_sub_epi32(iy, two), step), _mm256_sub_epi32(ix, two)));
+                bad, _mm256_add_epi32(_mm256_mullo_epi32(_mm256_sub_epi32(iy, two), step), col));
             alignas(32) int32_t o[8];
             _mm256_store_si256(reinterpret_cast<__m256i*>(o), off);
             __m256 h[6];
             for (int j = 0; j < 6; ++j) {
-                int64_t q[8];
-                for (int k = 0; k < 8; ++k)
-                    std::memcpy(&q[k], src + o[k] + int64_t(j) * srcStep, 8);
-                const __m128i x0 = _mm_set_epi64x(q[1], q[0]), x1 = _mm_set_epi64x(q[3], q[2]);
-                const __m128i x2 = _mm_set_epi64x(q[5], q[4]), x3 = _mm_set_epi64x(q[7], q[6]);
-                // Taps 0 .. 3 and 4 .. 7 of pixels 0 .. 3, then of 4 .. 7.
-                const __m128i a0 = _mm_unpacklo_epi8(x0, x1), a1 = _mm_unpackhi_epi8(x0, x1);
-                const __m128i b0 = _mm_unpacklo_epi8(x2, x3), b1 = _mm_unpackhi_epi8(x2, x3);
-                const __m128i lo0 = _mm_unpacklo_epi8(a0, a1), hi0 = _mm_unpackhi_epi8(a0, a1);
-                const __m128i lo1 = _mm_unpacklo_epi8(b0, b1), hi1 = _mm_unpackhi_epi8(b0, b1);
-                // Each 8 bytes: one tap of pixels 0 .. 7.
-                const __m128i t01 = _mm_unpacklo_epi32(lo0, lo1), t23 = _mm_unpackhi_epi32(lo0, lo1);
-                const __m128i t45 = _mm_unpacklo_epi32(hi0, hi1);
-                auto tap = [](__m128i v) { return _mm256_cvtepi32_ps(_mm256_cvtepu8_epi32(v)); };
-                const __m256 s0 = tap(t01), s1 = tap(_mm_unpackhi_epi64(t01, t01));
-                const __m256 s2 = tap(t23), s3 = tap(_mm_unpackhi_epi64(t23, t23));
-                const __m256 s4 = tap(t45), s5 = tap(_mm_unpackhi_epi64(t45, t45));
+                const int64_t rj = int64_t(j) * srcStep;
+                __m256 s0, s1, s2, s3, s4, s5;
+                if constexpr (kByte) {
+                    int64_t q[8];
+                    for (int k = 0; k < 8; ++k)
+                        std::memcpy(&q[k], s8 + o[k] + rj, 8);
+                    const __m128i x0 = _mm_set_epi64x(q[1], q[0]), x1 = _mm_set_epi64x(q[3], q[2]);
+                    const __m128i x2 = _mm_set_epi64x(q[5], q[4]), x3 = _mm_set_epi64x(q[7], q[6]);
+                    // Taps 0 .. 3 and 4 .. 7 of pixels 0 .. 3, then of 4 .. 7.
+                    const __m128i a0 = _mm_unpacklo_epi8(x0, x1), a1 = _mm_unpackhi_epi8(x0, x1);
+                    const __m128i b0 = _mm_unpacklo_epi8(x2, x3), b1 = _mm_unpackhi_epi8(x2, x3);
+                    const __m128i lo0 = _mm_unpacklo_epi8(a0, a1), hi0 = _mm_unpackhi_epi8(a0, a1);
+                    const __m128i lo1 = _mm_unpacklo_epi8(b0, b1), hi1 = _mm_unpackhi_epi8(b0, b1);
+                    // Each 8 bytes: one tap of pixels 0 .. 7.
+                    const __m128i t01 = _mm_unpacklo_epi32(lo0, lo1), t23 = _mm_unpackhi_epi32(lo0, lo1);
+                    const __m128i t45 = _mm_unpacklo_epi32(hi0, hi1);
+                    auto tap = [](__m128i v) { return _mm256_cvtepi32_ps(_mm256_cvtepu8_epi32(v)); };
+                    s0 = tap(t01), s1 = tap(_mm_unpackhi_epi64(t01, t01));
+                    s2 = tap(t23), s3 = tap(_mm_unpackhi_epi64(t23, t23));
+                    s4 = tap(t45), s5 = tap(_mm_unpackhi_epi64(t45, t45));
+                } else {
+                    // Taps 0 .. 3: pixels k and k + 4 in q[k], transposed.
+                    __m256 q[4];
+                    for (int k = 0; k < 4; ++k)
+                        q[k] = _mm256_insertf128_ps(
+                            _mm256_castps128_ps256(_mm_loadu_ps(reinterpret_cast<const float*>(s8 + o[k] + rj))),
+                            _mm_loadu_ps(reinterpret_cast<const float*>(s8 + o[k + 4] + rj)), 1);
+                    const __m256 a0 = _mm256_unpacklo_ps(q[0], q[1]), a1 = _mm256_unpackhi_ps(q[0], q[1]);
+                    const __m256 a2 = _mm256_unpacklo_ps(q[2], q[3]), a3 = _mm256_unpackhi_ps(q[2], q[3]);
+                    auto lo64 = [](__m256 u, __m256 v) {
+                        return _mm256_castpd_ps(_mm256_unpacklo_pd(_mm256_castps_pd(u), _mm256_castps_pd(v)));
+                    };
+                    auto hi64 = [](__m256 u, __m256 v) {
+                        return _mm256_castpd_ps(_mm256_unpackhi_pd(_mm256_castps_pd(u), _mm256_castps_pd(v)));
+                    };
+                    s0 = lo64(a0, a2), s1 = hi64(a0, a2), s2 = lo64(a1, a3), s3 = hi64(a1, a3);
+                    // Taps 4 and 5: pixels 0, 1, 4, 5 and 2, 3, 6, 7.
+                    double e[8];
+                    for (int k = 0; k < 8; ++k)
+                        std::memcpy(&e[k], s8 + o[k] + rj + 16, 8);
+                    const __m256 u = _mm256_castpd_ps(_mm256_set_pd(e[5], e[4], e[1], e[0]));
+                    const __m256 v = _mm256_castpd_ps(_mm256_set_pd(e[7], e[6], e[3], e[2]));
+                    s4 = _mm256_shuffle_ps(u, v, 0x88);
+                    s5 = _mm256_shuffle_ps(u, v, 0xDD);
+                }
                 h[j] = _mm256_add_ps(
                     _mm256_fmadd_ps(wx[4], s4, _mm256_add_ps(_mm256_mul_ps(wx[0], s0), _mm256_mul_ps(wx[1], s1))),
                     _mm256_fmadd_ps(wx[5], s5, _mm256_add_ps(_mm256_mul_ps(wx[2], s2), _mm256_mul_ps(wx[3], s3))));
@@ -1159,24 +1193,29 @@ inline int32_t lanczosRow8uC1(const uint8_t* src, int32_t srcStep, uint8_t* dst,
             const __m256 v = _mm256_add_ps(
                 _mm256_add_ps(_mm256_fmadd_ps(wy[0], h[0], _mm256_mul_ps(wy[4], h[4])), _mm256_mul_ps(wy[2], h[2])),
                 _mm256_add_ps(_mm256_fmadd_ps(wy[1], h[1], _mm256_mul_ps(wy[5], h[5])), _mm256_mul_ps(wy[3], h[3])));
-            __m256i q = _mm256_cvtps_epi32(v);
-            q = _mm256_packs_epi32(q, q);
-            q = _mm256_packus_epi16(q, q);
-            const __m128i bytes = _mm_unpacklo_epi32(_mm256_castsi256_si128(q), _mm256_extracti128_si256(q, 1));
-            if (okBits == 0xFF) {
-                _mm_storel_epi64(reinterpret_cast<__m128i*>(dst + i), bytes);
+            const __m256i okv = _mm256_xor_si256(bad, _mm256_set1_epi32(-1));
+            if constexpr (kByte) {
+                __m256i q = _mm256_cvtps_epi32(v);
+                q = _mm256_packs_epi32(q, q);
+                q = _mm256_packus_epi16(q, q);
+                const __m128i bytes = _mm_unpacklo_epi32(_mm256_castsi256_si128(q), _mm256_extracti128_si256(q, 1));
+                if (okBits == 0xFF) {
+                    _mm_storel_epi64(reinterpret_cast<__m128i*>(dst + i), bytes);
+                } else {
+                    __m256i m = _mm256_packs_epi32(okv, okv);
+                    m = _mm256_packs_epi16(m, m);
+                    const __m128i keep = _mm_unpacklo_epi32(_mm256_castsi256_si128(m), _mm256_extracti128_si256(m, 1));
+                    const __m128i old = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(dst + i));
+                    _mm_storel_epi64(reinterpret_cast<__m128i*>(dst + i), _mm_blendv_epi8(old, bytes, keep));
+                }
             } else {
-                const __m256i okv = _mm256_xor_si256(bad, _mm256_set1_epi32(-1));
-                __m256i m = _mm256_packs_epi32(okv, okv);
-                m = _mm256_packs_epi16(m, m);
-                const __m128i keep = _mm_unpacklo_epi32(_mm256_castsi256_si128(m), _mm256_extracti128_si256(m, 1));
-                const __m128i old = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(dst + i));
-                _mm_storel_epi64(reinterpret_cast<__m128i*>(dst + i), _mm_blendv_epi8(old, bytes, keep));
+                float* d = reinterpret_cast<float*>(dst + i);
+                _mm256_storeu_ps(d, _mm256_blendv_ps(_mm256_loadu_ps(d), v, _mm256_castsi256_ps(okv)));
             }
         }
         for (int rest = inBits & ~okBits, k = 0; rest; rest &= rest - 1) {
             k = __builtin_ctz(unsigned(rest));
-            Lanczos::pixel<uint8_t, 1, 1>(src, srcStep, dst + i + k, xs[i + k], ys[i + k], b);
+            Lanczos::pixel<T, 1, 1>(src, srcStep, dst + i + k, xs[i + k], ys[i + k], b);
         }
     }
     return i;
@@ -1508,8 +1547,9 @@ void remapRow(const T* src, int32_t srcStep, T* dst, const MapOf<T>* xs, const M
         i = cubicRow8uC3(src, srcStep, dst, xs, ys, width, b);
     if constexpr (std::is_same_v<T, float> && S == 1 && !Blend && std::is_same_v<K, Cubic32f>)
         i = cubicRow32fC1(src, srcStep, dst, xs, ys, width, b);
-    if constexpr (std::is_same_v<T, uint8_t> && S == 1 && !Blend && std::is_same_v<K, Lanczos>)
-        i = lanczosRow8uC1(src, srcStep, dst, xs, ys, width, b);
+    if constexpr ((std::is_same_v<T, uint8_t> || std::is_same_v<T, float>) && S == 1 && !Blend &&
+                  std::is_same_v<K, Lanczos>)
+        i = lanczosRowC1(src, srcStep, dst, xs, ys, width, b);
     if constexpr (std::is_same_v<T, uint8_t> && S == 3 && !Blend && std::is_same_v<K, Lanczos>)
         i = lanczosRow8uC3(src, srcStep, dst, xs, ys, width, b);
     if constexpr (sizeof(T) <= 4 && S == 1 && !Blend && std::is_same_v<K, Nearest>)
