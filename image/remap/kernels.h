@@ -1389,6 +1389,118 @@ inline int32_t cubicRow32fC1(const float* src, int32_t srcStep, float* dst, cons
     return i;
 }
 
+// The plain one-channel Catmull-Rom row of 8u and 32f, eight pixels a step:
+// lanes whose 16 taps lie in the image take CatmullRom's fast weights and
+// sums with the same operations lane by lane (a pixel's four taps of a row
+// in one load: 8u bytes split by shifts, 32f transposed); NaN lanes and
+// lanes near the image edges take the scalar pixel.
+template <class T>
+inline int32_t catmullRomRowC1(const T* src, int32_t srcStep, T* dst, const float* xs, const float* ys,
+                               int32_t width, const Bounds& b)
+{
+    constexpr bool kByte = sizeof(T) == 1;
+    // Offsets are 32-bit; a lane left out loads the first four taps of
+    // rows 0 .. 3.
+    if (b.lastX < 3 || b.lastY < 3 || int64_t(b.lastY) * srcStep + int64_t(b.lastX + 1) * int64_t(sizeof(T)) > INT32_MAX)
+        return 0;
+    const __m256 l = _mm256_set1_ps(float(b.xMin)), t = _mm256_set1_ps(float(b.yMin));
+    const __m256 r = _mm256_set1_ps(float(b.xMax)), bo = _mm256_set1_ps(float(b.yMax));
+    const __m256 e = _mm256_set1_ps(1.0000000116860974e-07f);
+    const __m256i one = _mm256_set1_epi32(1), lastX2 = _mm256_set1_epi32(b.lastX - 2);
+    const __m256i lastY2 = _mm256_set1_epi32(b.lastY - 2), step = _mm256_set1_epi32(srcStep);
+    auto weights = [](__m256 f, __m256* w) {
+        const __m256 h = _mm256_mul_ps(_mm256_set1_ps(0.5f), f), u = _mm256_sub_ps(f, _mm256_set1_ps(1.0f));
+        const __m256 p = _mm256_mul_ps(u, h), q = _mm256_mul_ps(_mm256_mul_ps(f, f), _mm256_set1_ps(3.0f));
+        w[0] = _mm256_mul_ps(p, _mm256_xor_ps(u, _mm256_set1_ps(-0.0f)));
+        w[1] = _mm256_fmadd_ps(h, _mm256_fmadd_ps(f, _mm256_set1_ps(-5.0f), q), _mm256_set1_ps(1.0f));
+        w[2] = _mm256_mul_ps(h, _mm256_add_ps(_mm256_fmsub_ps(f, _mm256_set1_ps(4.0f), q), _mm256_set1_ps(1.0f)));
+        w[3] = _mm256_mul_ps(f, p);
+    };
+    const char* s8 = reinterpret_cast<const char*>(src);
+    int32_t i = 0;
+    for (; i + 8 <= width; i += 8) {
+        prefetchAhead<T, 1, 2>(src, srcStep, xs, ys, i, width, b);
+        const __m256 x = _mm256_loadu_ps(xs + i), y = _mm256_loadu_ps(ys + i);
+        // The walker's zone test lets NaN in.
+        const __m256 out = _mm256_or_ps(_mm256_or_ps(_mm256_cmp_ps(x, l, _CMP_LT_OQ), _mm256_cmp_ps(x, r, _CMP_GT_OQ)),
+                                        _mm256_or_ps(_mm256_cmp_ps(y, t, _CMP_LT_OQ), _mm256_cmp_ps(y, bo, _CMP_GT_OQ)));
+        const int inBits = ~_mm256_movemask_ps(out) & 0xFF;
+        if (!inBits)
+            continue;
+        const __m256i ix = _mm256_cvttps_epi32(_mm256_add_ps(x, e)), iy = _mm256_cvttps_epi32(_mm256_add_ps(y, e));
+        const __m256i low = _mm256_or_si256(_mm256_cmpgt_epi32(one, ix), _mm256_cmpgt_epi32(one, iy));
+        const __m256i high = _mm256_or_si256(_mm256_cmpgt_epi32(ix, lastX2), _mm256_cmpgt_epi32(iy, lastY2));
+        const __m256i bad = _mm256_or_si256(_mm256_or_si256(low, high), _mm256_castps_si256(out));
+        const int okBits = ~_mm256_movemask_ps(_mm256_castsi256_ps(bad)) & 0xFF;
+        if (okBits) {
+            __m256 wx[4], wy[4];
+            weights(_mm256_sub_ps(x, _mm256_cvtepi32_ps(ix)), wx);
+            weights(_mm256_sub_ps(y, _mm256_cvtepi32_ps(iy)), wy);
+            const __m256i col = _mm256_slli_epi32(_mm256_sub_epi32(ix, one), kByte ? 0 : 2);
+            const __m256i off = _mm256_andnot_si256(
+                bad, _mm256_add_epi32(_mm256_mullo_epi32(_mm256_sub_epi32(iy, one), step), col));
+            alignas(32) int32_t o[8];
+            _mm256_store_si256(reinterpret_cast<__m256i*>(o), off);
+            __m256 sr[4];
+            for (int j = 0; j < 4; ++j) {
+                const int64_t rj = int64_t(j) * srcStep;
+                __m256 a0, a1, a2, a3;
+                if constexpr (kByte) {
+                    int32_t w[8];
+                    for (int k = 0; k < 8; ++k)
+                        std::memcpy(&w[k], s8 + o[k] + rj, 4);
+                    const __m256i taps = _mm256_setr_epi32(w[0], w[1], w[2], w[3], w[4], w[5], w[6], w[7]);
+                    const __m256i m = _mm256_set1_epi32(0xFF);
+                    a0 = _mm256_cvtepi32_ps(_mm256_and_si256(taps, m));
+                    a1 = _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(taps, 8), m));
+                    a2 = _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(taps, 16), m));
+                    a3 = _mm256_cvtepi32_ps(_mm256_srli_epi32(taps, 24));
+                } else {
+                    __m256 q[4];
+                    for (int k = 0; k < 4; ++k)
+                        q[k] = _mm256_insertf128_ps(
+                            _mm256_castps128_ps256(_mm_loadu_ps(reinterpret_cast<const float*>(s8 + o[k] + rj))),
+                            _mm_loadu_ps(reinterpret_cast<const float*>(s8 + o[k + 4] + rj)), 1);
+                    const __m256 u0 = _mm256_unpacklo_ps(q[0], q[1]), u1 = _mm256_unpackhi_ps(q[0], q[1]);
+                    const __m256 u2 = _mm256_unpacklo_ps(q[2], q[3]), u3 = _mm256_unpackhi_ps(q[2], q[3]);
+                    a0 = _mm256_castpd_ps(_mm256_unpacklo_pd(_mm256_castps_pd(u0), _mm256_castps_pd(u2)));
+                    a1 = _mm256_castpd_ps(_mm256_unpackhi_pd(_mm256_castps_pd(u0), _mm256_castps_pd(u2)));
+                    a2 = _mm256_castpd_ps(_mm256_unpacklo_pd(_mm256_castps_pd(u1), _mm256_castps_pd(u3)));
+                    a3 = _mm256_castpd_ps(_mm256_unpackhi_pd(_mm256_castps_pd(u1), _mm256_castps_pd(u3)));
+                }
+                sr[j] = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(wx[0], a0), _mm256_mul_ps(wx[1], a1)),
+                                      _mm256_add_ps(_mm256_mul_ps(wx[2], a2), _mm256_mul_ps(wx[3], a3)));
+            }
+            const __m256 v = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(wy[0], sr[0]), _mm256_mul_ps(wy[2], sr[2])),
+                                           _mm256_add_ps(_mm256_mul_ps(wy[1], sr[1]), _mm256_mul_ps(wy[3], sr[3])));
+            const __m256i okv = _mm256_xor_si256(bad, _mm256_set1_epi32(-1));
+            if constexpr (kByte) {
+                __m256i q = _mm256_cvtps_epi32(v);
+                q = _mm256_packs_epi32(q, q);
+                q = _mm256_packus_epi16(q, q);
+                const __m128i bytes = _mm_unpacklo_epi32(_mm256_castsi256_si128(q), _mm256_extracti128_si256(q, 1));
+                if (okBits == 0xFF) {
+                    _mm_storel_epi64(reinterpret_cast<__m128i*>(dst + i), bytes);
+                } else {
+                    __m256i m = _mm256_packs_epi32(okv, okv);
+                    m = _mm256_packs_epi16(m, m);
+                    const __m128i keep = _mm_unpacklo_epi32(_mm256_castsi256_si128(m), _mm256_extracti128_si256(m, 1));
+                    const __m128i old = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(dst + i));
+                    _mm_storel_epi64(reinterpret_cast<__m128i*>(dst + i), _mm_blendv_epi8(old, bytes, keep));
+                }
+            } else {
+                float* d = reinterpret_cast<float*>(dst + i);
+                _mm256_storeu_ps(d, _mm256_blendv_ps(_mm256_loadu_ps(d), v, _mm256_castsi256_ps(okv)));
+            }
+        }
+        for (int rest = inBits & ~okBits, k = 0; rest; rest &= rest - 1) {
+            k = __builtin_ctz(unsigned(rest));
+            CatmullRom::pixel<T, 1, 1>(src, srcStep, dst + i + k, xs[i + k], ys[i + k], b);
+        }
+    }
+    return i;
+}
+
 // Plain nearest of several channels, eight pixels a step: positions in
 // vectors as Nearest forms them, then each pixel's channels copied.
 template <class T, int S, int C>
@@ -1547,6 +1659,9 @@ void remapRow(const T* src, int32_t srcStep, T* dst, const MapOf<T>* xs, const M
         i = cubicRow8uC3(src, srcStep, dst, xs, ys, width, b);
     if constexpr (std::is_same_v<T, float> && S == 1 && !Blend && std::is_same_v<K, Cubic32f>)
         i = cubicRow32fC1(src, srcStep, dst, xs, ys, width, b);
+    if constexpr ((std::is_same_v<T, uint8_t> || std::is_same_v<T, float>) && S == 1 && !Blend &&
+                  std::is_same_v<K, CatmullRom>)
+        i = catmullRomRowC1(src, srcStep, dst, xs, ys, width, b);
     if constexpr ((std::is_same_v<T, uint8_t> || std::is_same_v<T, float>) && S == 1 && !Blend &&
                   std::is_same_v<K, Lanczos>)
         i = lanczosRowC1(src, srcStep, dst, xs, ys, width, b);
