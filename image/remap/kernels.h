@@ -1069,22 +1069,25 @@ inline void lanczosWeights8(__m256 f, bool isX, __m256* w)
         w[k] = _mm256_div_ps(w[k], sum);
 }
 
-// The lanes of eight points a Lanczos row's vector path takes (inside by
-// the walker's zone test, which lets NaN in, and with all 36 taps in the
-// image, less the `tail` ones), their tap origins and fractions.
-struct LanczosLanes {
+// The lanes of eight points a Lanczos or Catmull-Rom row's vector path
+// takes (inside by the walker's zone test, which lets NaN in, with all taps
+// i - before .. i + before + 1 of both axes in the image, less those whose
+// load could pass the image's last byte: last tap row, origin beyond
+// safeX), and their tap origins.
+struct TapLanes {
     __m256i ix, iy, bad;
     int inBits, okBits;
 };
 
-inline LanczosLanes lanczosLanes(__m256 x, __m256 y, const Bounds& b, bool lastTapRowGuard, int32_t safeX)
+inline TapLanes tapLanes(__m256 x, __m256 y, const Bounds& b, int32_t before, bool lastTapRowGuard = false,
+                             int32_t safeX = 0)
 {
     const __m256 l = _mm256_set1_ps(float(b.xMin)), t = _mm256_set1_ps(float(b.yMin));
     const __m256 r = _mm256_set1_ps(float(b.xMax)), bo = _mm256_set1_ps(float(b.yMax));
     const __m256 e = _mm256_set1_ps(1.0000000116860974e-07f);
-    const __m256i two = _mm256_set1_epi32(2), lastX3 = _mm256_set1_epi32(b.lastX - 3);
-    const __m256i lastY3 = _mm256_set1_epi32(b.lastY - 3);
-    LanczosLanes s;
+    const __m256i two = _mm256_set1_epi32(before), lastX3 = _mm256_set1_epi32(b.lastX - before - 1);
+    const __m256i lastY3 = _mm256_set1_epi32(b.lastY - before - 1);
+    TapLanes s;
     const __m256 out = _mm256_or_ps(_mm256_or_ps(_mm256_cmp_ps(x, l, _CMP_LT_OQ), _mm256_cmp_ps(x, r, _CMP_GT_OQ)),
                                     _mm256_or_ps(_mm256_cmp_ps(y, t, _CMP_LT_OQ), _mm256_cmp_ps(y, bo, _CMP_GT_OQ)));
     s.inBits = ~_mm256_movemask_ps(out) & 0xFF;
@@ -1124,7 +1127,7 @@ inline int32_t lanczosRowC1(const T* src, int32_t srcStep, T* dst, const float* 
     for (; i + 8 <= width; i += 8) {
         prefetchAhead<T, 1, 2>(src, srcStep, xs, ys, i, width, b);
         const __m256 x = _mm256_loadu_ps(xs + i), y = _mm256_loadu_ps(ys + i);
-        const LanczosLanes ln = lanczosLanes(x, y, b, kByte, b.lastX - 5);
+        const TapLanes ln = tapLanes(x, y, b, 2, kByte, b.lastX - 5);
         const int inBits = ln.inBits, okBits = ln.okBits;
         if (!inBits)
             continue;
@@ -1246,7 +1249,7 @@ inline int32_t lanczosRow8uC3(const uint8_t* src, int32_t srcStep, uint8_t* dst,
     for (; i + 8 <= width; i += 8) {
         prefetchAhead<uint8_t, 3, 2>(src, srcStep, xs, ys, i, width, b);
         const __m256 x = _mm256_loadu_ps(xs + i), y = _mm256_loadu_ps(ys + i);
-        const LanczosLanes ln = lanczosLanes(x, y, b, false, 0);
+        const TapLanes ln = tapLanes(x, y, b, 2);
         const int inBits = ln.inBits, okBits = ln.okBits;
         if (!inBits)
             continue;
@@ -1389,6 +1392,114 @@ inline int32_t cubicRow32fC1(const float* src, int32_t srcStep, float* dst, cons
     return i;
 }
 
+// CatmullRom's fast weights of eight lanes.
+inline void catmullRomFast8(__m256 f, __m256* w)
+{
+    const __m256 h = _mm256_mul_ps(_mm256_set1_ps(0.5f), f), u = _mm256_sub_ps(f, _mm256_set1_ps(1.0f));
+    const __m256 p = _mm256_mul_ps(u, h), q = _mm256_mul_ps(_mm256_mul_ps(f, f), _mm256_set1_ps(3.0f));
+    w[0] = _mm256_mul_ps(p, _mm256_xor_ps(u, _mm256_set1_ps(-0.0f)));
+    w[1] = _mm256_fmadd_ps(h, _mm256_fmadd_ps(f, _mm256_set1_ps(-5.0f), q), _mm256_set1_ps(1.0f));
+    w[2] = _mm256_mul_ps(h, _mm256_add_ps(_mm256_fmsub_ps(f, _mm256_set1_ps(4.0f), q), _mm256_set1_ps(1.0f)));
+    w[3] = _mm256_mul_ps(f, p);
+}
+
+// The plain 8u three-channel Catmull-Rom row, eight pixels a step: lanes and
+// weights as for one channel; pixels k and k + 4 in the two halves of a
+// vector with the three channels in its lanes, a pixel's 12 bytes of a row
+// from two 8-byte loads (bytes 0 .. 7 and 4 .. 11, nothing past them).
+inline int32_t catmullRomRow8uC3(const uint8_t* src, int32_t srcStep, uint8_t* dst, const float* xs, const float* ys,
+                                 int32_t width, const Bounds& b)
+{
+    // Offsets are 32-bit; a lane left out loads 12 bytes from each of rows
+    // 0 .. 3.
+    const int64_t lastByte = int64_t(b.lastY) * srcStep + int64_t(b.lastX) * 3 + 2;
+    if (b.lastX < 3 || b.lastY < 3 || lastByte > INT32_MAX || 3 * int64_t(srcStep) + 11 > lastByte)
+        return 0;
+    const __m256i one = _mm256_set1_epi32(1), step = _mm256_set1_epi32(srcStep);
+    // Tap k's three bytes: 3k .. 3k + 2 of the row, at 3k or 3k + 4 of the
+    // two loads side by side.
+    auto spread = [](int k) {
+        const int o = k < 2 ? 3 * k : 3 * k + 4;
+        return _mm256_broadcastsi128_si256(
+            _mm_setr_epi8(char(o), -1, -1, -1, char(o + 1), -1, -1, -1, char(o + 2), -1, -1, -1, -1, -1, -1, -1));
+    };
+    const __m256i m[4] = {spread(0), spread(1), spread(2), spread(3)};
+    const __m256i pack = _mm256_broadcastsi128_si256(
+        _mm_setr_epi8(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1));
+    auto rowBytes = [](const uint8_t* q) {
+        return _mm_castpd_si128(_mm_loadh_pd(_mm_castsi128_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(q))),
+                                             reinterpret_cast<const double*>(q + 4)));
+    };
+    int32_t i = 0;
+    for (; i + 8 <= width; i += 8) {
+        prefetchAhead<uint8_t, 3, 2>(src, srcStep, xs, ys, i, width, b);
+        const __m256 x = _mm256_loadu_ps(xs + i), y = _mm256_loadu_ps(ys + i);
+        const TapLanes ln = tapLanes(x, y, b, 1);
+        const int inBits = ln.inBits, okBits = ln.okBits;
+        if (!inBits)
+            continue;
+        if (okBits) {
+            __m256 wx[4], wy[4];
+            catmullRomFast8(_mm256_sub_ps(x, _mm256_cvtepi32_ps(ln.ix)), wx);
+            catmullRomFast8(_mm256_sub_ps(y, _mm256_cvtepi32_ps(ln.iy)), wy);
+            const __m256i col = _mm256_sub_epi32(ln.ix, one);
+            const __m256i off = _mm256_andnot_si256(
+                ln.bad, _mm256_add_epi32(_mm256_mullo_epi32(_mm256_sub_epi32(ln.iy, one), step),
+                                         _mm256_add_epi32(col, _mm256_add_epi32(col, col))));
+            alignas(32) int32_t o[8];
+            _mm256_store_si256(reinterpret_cast<__m256i*>(o), off);
+            __m256i v[4];
+            for (int p = 0; p < 4; ++p) {
+                const __m256i sel = _mm256_setr_epi32(p, p, p, p, p + 4, p + 4, p + 4, p + 4);
+                __m256 ax[4], ay[4];
+                for (int k = 0; k < 4; ++k) {
+                    ax[k] = _mm256_permutevar8x32_ps(wx[k], sel);
+                    ay[k] = _mm256_permutevar8x32_ps(wy[k], sel);
+                }
+                const uint8_t* pa = src + o[p];
+                const uint8_t* pb = src + o[p + 4];
+                __m256 sr[4];
+                for (int j = 0; j < 4; ++j) {
+                    const int64_t rj = int64_t(j) * srcStep;
+                    const __m256i taps = _mm256_inserti128_si256(_mm256_castsi128_si256(rowBytes(pa + rj)),
+                                                                 rowBytes(pb + rj), 1);
+                    __m256 a[4];
+                    for (int k = 0; k < 4; ++k)
+                        a[k] = _mm256_cvtepi32_ps(_mm256_shuffle_epi8(taps, m[k]));
+                    sr[j] = _mm256_add_ps(_mm256_fmadd_ps(ax[0], a[0], _mm256_mul_ps(ax[1], a[1])),
+                                          _mm256_fmadd_ps(ax[2], a[2], _mm256_mul_ps(ax[3], a[3])));
+                }
+                const __m256 r = _mm256_add_ps(_mm256_fmadd_ps(sr[0], ay[0], _mm256_mul_ps(ay[1], sr[1])),
+                                               _mm256_fmadd_ps(sr[2], ay[2], _mm256_mul_ps(ay[3], sr[3])));
+                v[p] = _mm256_cvtps_epi32(r);
+            }
+            const __m256i out = _mm256_shuffle_epi8(
+                _mm256_packus_epi16(_mm256_packs_epi32(v[0], v[1]), _mm256_packs_epi32(v[2], v[3])), pack);
+            uint8_t* d = dst + int64_t(i) * 3;
+            if (okBits == 0xFF) {
+                const __m128i h0 = _mm256_castsi256_si128(out), h1 = _mm256_extracti128_si256(out, 1);
+                _mm_storel_epi64(reinterpret_cast<__m128i*>(d), h0);
+                const int32_t w0 = _mm_extract_epi32(h0, 2);
+                std::memcpy(d + 8, &w0, 4);
+                _mm_storel_epi64(reinterpret_cast<__m128i*>(d + 12), h1);
+                const int32_t w1 = _mm_extract_epi32(h1, 2);
+                std::memcpy(d + 20, &w1, 4);
+            } else {
+                alignas(32) uint8_t tmp[32];
+                _mm256_store_si256(reinterpret_cast<__m256i*>(tmp), out);
+                for (int k = 0; k < 8; ++k)
+                    if (okBits >> k & 1)
+                        std::memcpy(d + 3 * k, tmp + (k < 4 ? 3 * k : 16 + 3 * (k - 4)), 3);
+            }
+        }
+        for (int rest = inBits & ~okBits, k = 0; rest; rest &= rest - 1) {
+            k = __builtin_ctz(unsigned(rest));
+            CatmullRom::pixel<uint8_t, 3, 3>(src, srcStep, dst + int64_t(i + k) * 3, xs[i + k], ys[i + k], b);
+        }
+    }
+    return i;
+}
+
 // The plain one-channel Catmull-Rom row of 8u and 32f, eight pixels a step:
 // lanes whose 16 taps lie in the image take CatmullRom's fast weights and
 // sums with the same operations lane by lane (a pixel's four taps of a row
@@ -1403,39 +1514,21 @@ inline int32_t catmullRomRowC1(const T* src, int32_t srcStep, T* dst, const floa
     // rows 0 .. 3.
     if (b.lastX < 3 || b.lastY < 3 || int64_t(b.lastY) * srcStep + int64_t(b.lastX + 1) * int64_t(sizeof(T)) > INT32_MAX)
         return 0;
-    const __m256 l = _mm256_set1_ps(float(b.xMin)), t = _mm256_set1_ps(float(b.yMin));
-    const __m256 r = _mm256_set1_ps(float(b.xMax)), bo = _mm256_set1_ps(float(b.yMax));
-    const __m256 e = _mm256_set1_ps(1.0000000116860974e-07f);
-    const __m256i one = _mm256_set1_epi32(1), lastX2 = _mm256_set1_epi32(b.lastX - 2);
-    const __m256i lastY2 = _mm256_set1_epi32(b.lastY - 2), step = _mm256_set1_epi32(srcStep);
-    auto weights = [](__m256 f, __m256* w) {
-        const __m256 h = _mm256_mul_ps(_mm256_set1_ps(0.5f), f), u = _mm256_sub_ps(f, _mm256_set1_ps(1.0f));
-        const __m256 p = _mm256_mul_ps(u, h), q = _mm256_mul_ps(_mm256_mul_ps(f, f), _mm256_set1_ps(3.0f));
-        w[0] = _mm256_mul_ps(p, _mm256_xor_ps(u, _mm256_set1_ps(-0.0f)));
-        w[1] = _mm256_fmadd_ps(h, _mm256_fmadd_ps(f, _mm256_set1_ps(-5.0f), q), _mm256_set1_ps(1.0f));
-        w[2] = _mm256_mul_ps(h, _mm256_add_ps(_mm256_fmsub_ps(f, _mm256_set1_ps(4.0f), q), _mm256_set1_ps(1.0f)));
-        w[3] = _mm256_mul_ps(f, p);
-    };
+    const __m256i one = _mm256_set1_epi32(1), step = _mm256_set1_epi32(srcStep);
     const char* s8 = reinterpret_cast<const char*>(src);
     int32_t i = 0;
     for (; i + 8 <= width; i += 8) {
         prefetchAhead<T, 1, 2>(src, srcStep, xs, ys, i, width, b);
         const __m256 x = _mm256_loadu_ps(xs + i), y = _mm256_loadu_ps(ys + i);
-        // The walker's zone test lets NaN in.
-        const __m256 out = _mm256_or_ps(_mm256_or_ps(_mm256_cmp_ps(x, l, _CMP_LT_OQ), _mm256_cmp_ps(x, r, _CMP_GT_OQ)),
-                                        _mm256_or_ps(_mm256_cmp_ps(y, t, _CMP_LT_OQ), _mm256_cmp_ps(y, bo, _CMP_GT_OQ)));
-        const int inBits = ~_mm256_movemask_ps(out) & 0xFF;
+        const TapLanes ln = tapLanes(x, y, b, 1);
+        const int inBits = ln.inBits, okBits = ln.okBits;
         if (!inBits)
             continue;
-        const __m256i ix = _mm256_cvttps_epi32(_mm256_add_ps(x, e)), iy = _mm256_cvttps_epi32(_mm256_add_ps(y, e));
-        const __m256i low = _mm256_or_si256(_mm256_cmpgt_epi32(one, ix), _mm256_cmpgt_epi32(one, iy));
-        const __m256i high = _mm256_or_si256(_mm256_cmpgt_epi32(ix, lastX2), _mm256_cmpgt_epi32(iy, lastY2));
-        const __m256i bad = _mm256_or_si256(_mm256_or_si256(low, high), _mm256_castps_si256(out));
-        const int okBits = ~_mm256_movemask_ps(_mm256_castsi256_ps(bad)) & 0xFF;
+        const __m256i ix = ln.ix, iy = ln.iy, bad = ln.bad;
         if (okBits) {
             __m256 wx[4], wy[4];
-            weights(_mm256_sub_ps(x, _mm256_cvtepi32_ps(ix)), wx);
-            weights(_mm256_sub_ps(y, _mm256_cvtepi32_ps(iy)), wy);
+            catmullRomFast8(_mm256_sub_ps(x, _mm256_cvtepi32_ps(ix)), wx);
+            catmullRomFast8(_mm256_sub_ps(y, _mm256_cvtepi32_ps(iy)), wy);
             const __m256i col = _mm256_slli_epi32(_mm256_sub_epi32(ix, one), kByte ? 0 : 2);
             const __m256i off = _mm256_andnot_si256(
                 bad, _mm256_add_epi32(_mm256_mullo_epi32(_mm256_sub_epi32(iy, one), step), col));
@@ -1662,6 +1755,8 @@ void remapRow(const T* src, int32_t srcStep, T* dst, const MapOf<T>* xs, const M
     if constexpr ((std::is_same_v<T, uint8_t> || std::is_same_v<T, float>) && S == 1 && !Blend &&
                   std::is_same_v<K, CatmullRom>)
         i = catmullRomRowC1(src, srcStep, dst, xs, ys, width, b);
+    if constexpr (std::is_same_v<T, uint8_t> && S == 3 && !Blend && std::is_same_v<K, CatmullRom>)
+        i = catmullRomRow8uC3(src, srcStep, dst, xs, ys, width, b);
     if constexpr ((std::is_same_v<T, uint8_t> || std::is_same_v<T, float>) && S == 1 && !Blend &&
                   std::is_same_v<K, Lanczos>)
         i = lanczosRowC1(src, srcStep, dst, xs, ys, width, b);

@@ -47,7 +47,7 @@ TEST(RemapRows, EveryWidthAgainstReference)
         // layout 0 .. 3: C1, C3, C4, AC4; kind: 1 nearest, 2 linear,
         // 4 cubic, 6 Catmull-Rom, 16 Lanczos.
         {U8, 0, 1},  {U8, 1, 1},  {U8, 3, 1},  {U8, 0, 2},  {U8, 1, 2},  {U8, 0, 4},  {U8, 1, 4},
-        {U8, 0, 6},  {U8, 0, 16}, {U8, 1, 16}, {U16, 0, 2}, {F32, 0, 1}, {F32, 2, 1}, {F32, 0, 2},
+        {U8, 0, 6},  {U8, 1, 6},  {U8, 0, 16}, {U8, 1, 16}, {U16, 0, 2}, {F32, 0, 1}, {F32, 2, 1}, {F32, 0, 2},
         {F32, 0, 4}, {F32, 0, 6}, {F32, 0, 16},
     };
     uint32_t seed = 7;
