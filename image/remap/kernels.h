@@ -617,6 +617,70 @@ inline __m256i gatherWords(const void* base, __m256i off, __m256i mask)
     return _mm256_mask_i32gather_epi32(_mm256_setzero_si256(), static_cast<const int*>(base), off, mask, 1);
 }
 
+// Lanes inside the region; NaN is outside.
+inline __m256 regionLanes(__m256 x, __m256 y, const Bounds& b)
+{
+    const __m256 l = _mm256_set1_ps(float(b.xMin)), t = _mm256_set1_ps(float(b.yMin));
+    const __m256 r = _mm256_set1_ps(float(b.xMax)), bo = _mm256_set1_ps(float(b.yMax));
+    return _mm256_and_ps(_mm256_and_ps(_mm256_cmp_ps(x, l, _CMP_GE_OQ), _mm256_cmp_ps(x, r, _CMP_LE_OQ)),
+                         _mm256_and_ps(_mm256_cmp_ps(y, t, _CMP_GE_OQ), _mm256_cmp_ps(y, bo, _CMP_LE_OQ)));
+}
+
+// Eight 8u results (32-bit lanes) saturated into d[0 .. 7], the lanes of
+// keep (bits keepBits) only.
+inline void storeBytes8(uint8_t* d, __m256i v, __m256i keep, int keepBits)
+{
+    v = _mm256_packs_epi32(v, v);
+    v = _mm256_packus_epi16(v, v);
+    const __m128i bytes = _mm_unpacklo_epi32(_mm256_castsi256_si128(v), _mm256_extracti128_si256(v, 1));
+    if (keepBits == 0xFF) {
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(d), bytes);
+        return;
+    }
+    __m256i m = _mm256_packs_epi32(keep, keep);
+    m = _mm256_packs_epi16(m, m);
+    const __m128i k = _mm_unpacklo_epi32(_mm256_castsi256_si128(m), _mm256_extracti128_si256(m, 1));
+    const __m128i old = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(d));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(d), _mm_blendv_epi8(old, bytes, k));
+}
+
+// Bytes 0 .. 2, 4 .. 6, 8 .. 10, 12 .. 14 of each half.
+inline __m256i kPack24()
+{
+    return _mm256_broadcastsi128_si256(_mm_setr_epi8(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1));
+}
+
+// Eight three-byte pixels, pixels 0 .. 3 in the first twelve bytes of the
+// low half and 4 .. 7 in those of the high half, into d[0 .. 23]; only the
+// pixels of keepBits when not all eight.
+inline void storePixels24(uint8_t* d, __m256i out, int keepBits)
+{
+    if (keepBits == 0xFF) {
+        const __m128i h0 = _mm256_castsi256_si128(out), h1 = _mm256_extracti128_si256(out, 1);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(d), h0);
+        const int32_t w0 = _mm_extract_epi32(h0, 2);
+        std::memcpy(d + 8, &w0, 4);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(d + 12), h1);
+        const int32_t w1 = _mm_extract_epi32(h1, 2);
+        std::memcpy(d + 20, &w1, 4);
+        return;
+    }
+    alignas(32) uint8_t tmp[32];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(tmp), out);
+    for (int k = 0; k < 8; ++k)
+        if (keepBits >> k & 1)
+            std::memcpy(d + 3 * k, tmp + (k < 4 ? 3 * k : 16 + 3 * (k - 4)), 3);
+}
+
+// Four vectors of pixel pairs (pixel p in lanes 0 .. 2 of v[p]'s low half,
+// pixel p + 4 in its high half; 32-bit results) saturated to bytes in the
+// layout of storePixels24.
+inline __m256i packPairs24(const __m256i* v)
+{
+    return _mm256_shuffle_epi8(_mm256_packus_epi16(_mm256_packs_epi32(v[0], v[1]), _mm256_packs_epi32(v[2], v[3])),
+                               kPack24());
+}
+
 // The source of a smooth map's pixel a little ahead (Rows rows from it),
 // asked for early: its rows follow curves the hardware does not foresee.
 template <class T, int S, int Rows>
@@ -656,8 +720,6 @@ inline int32_t linearRow8u(const uint8_t* src, int32_t srcStep, uint8_t* dst, co
     const int64_t lastByte = int64_t(b.lastY) * srcStep + int64_t(b.lastX) * S + (S - 1);
     if (srcStep < S || b.lastX < 1 || b.lastY < 1 || lastByte > INT32_MAX || int64_t(srcStep) + span - 1 > lastByte)
         return 0;
-    const __m256 l = _mm256_set1_ps(float(b.xMin)), t = _mm256_set1_ps(float(b.yMin));
-    const __m256 r = _mm256_set1_ps(float(b.xMax)), bo = _mm256_set1_ps(float(b.yMax));
     const __m256i xMax = _mm256_set1_epi32(b.xMax), yMax = _mm256_set1_epi32(b.yMax), one = _mm256_set1_epi32(1);
     const __m256i q14 = _mm256_set1_epi32(16384), lastRow = _mm256_set1_epi32(b.lastY);
     const __m256i lastCol = _mm256_set1_epi32(b.lastX - 1), step = _mm256_set1_epi32(srcStep);
@@ -667,8 +729,7 @@ inline int32_t linearRow8u(const uint8_t* src, int32_t srcStep, uint8_t* dst, co
     for (; i + 8 <= width; i += 8) {
         prefetchAhead<uint8_t, S, 2>(src, srcStep, xs, ys, i, width, b);
         const __m256 x = _mm256_loadu_ps(xs + i), y = _mm256_loadu_ps(ys + i);
-        const __m256 in = _mm256_and_ps(_mm256_and_ps(_mm256_cmp_ps(x, l, _CMP_GE_OQ), _mm256_cmp_ps(x, r, _CMP_LE_OQ)),
-                                        _mm256_and_ps(_mm256_cmp_ps(y, t, _CMP_GE_OQ), _mm256_cmp_ps(y, bo, _CMP_LE_OQ)));
+        const __m256 in = regionLanes(x, y, b);
         const int inBits = _mm256_movemask_ps(in);
         if (!inBits)
             continue;
@@ -712,19 +773,7 @@ inline int32_t linearRow8u(const uint8_t* src, int32_t srcStep, uint8_t* dst, co
                                                                int16_t(v[3]), int16_t(v[4]), int16_t(v[5]),
                                                                int16_t(v[6]), int16_t(v[7])));
                 };
-                __m256i v = blend(pairs(0), pairs(srcStep));
-                v = _mm256_packus_epi32(v, v);
-                v = _mm256_packus_epi16(v, v);
-                const __m128i bytes = _mm_unpacklo_epi32(_mm256_castsi256_si128(v), _mm256_extracti128_si256(v, 1));
-                if (okBits == 0xFF) {
-                    _mm_storel_epi64(reinterpret_cast<__m128i*>(dst + i), bytes);
-                } else {
-                    __m256i m = _mm256_packs_epi32(ok, ok);
-                    m = _mm256_packs_epi16(m, m);
-                    const __m128i keep = _mm_unpacklo_epi32(_mm256_castsi256_si128(m), _mm256_extracti128_si256(m, 1));
-                    const __m128i old = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(dst + i));
-                    _mm_storel_epi64(reinterpret_cast<__m128i*>(dst + i), _mm_blendv_epi8(old, bytes, keep));
-                }
+                storeBytes8(dst + i, blend(pairs(0), pairs(srcStep)), ok, okBits);
             } else {
                 // Per row, pixels 0, 1, 4, 5 in one vector and 2, 3, 6, 7 in
                 // another, so that the channel unpacks below come out in
@@ -753,25 +802,7 @@ inline int32_t linearRow8u(const uint8_t* src, int32_t srcStep, uint8_t* dst, co
                 // Every sum lies in 0 .. 255: the three bytes of a pixel
                 // side by side, packed to twelve bytes a half.
                 const __m256i pix = _mm256_or_si256(v0, _mm256_or_si256(_mm256_slli_epi32(v1, 8), _mm256_slli_epi32(v2, 16)));
-                const __m256i pack = _mm256_broadcastsi128_si256(
-                    _mm_setr_epi8(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1));
-                const __m256i out = _mm256_shuffle_epi8(pix, pack);
-                uint8_t* d = dst + int64_t(i) * 3;
-                if (okBits == 0xFF) {
-                    const __m128i h0 = _mm256_castsi256_si128(out), h1 = _mm256_extracti128_si256(out, 1);
-                    _mm_storel_epi64(reinterpret_cast<__m128i*>(d), h0);
-                    const int32_t w0 = _mm_extract_epi32(h0, 2);
-                    std::memcpy(d + 8, &w0, 4);
-                    _mm_storel_epi64(reinterpret_cast<__m128i*>(d + 12), h1);
-                    const int32_t w1 = _mm_extract_epi32(h1, 2);
-                    std::memcpy(d + 20, &w1, 4);
-                } else {
-                    alignas(32) uint8_t tmp[32];
-                    _mm256_store_si256(reinterpret_cast<__m256i*>(tmp), out);
-                    for (int k = 0; k < 8; ++k)
-                        if (okBits >> k & 1)
-                            std::memcpy(d + 3 * k, tmp + (k < 4 ? 3 * k : 16 + 3 * (k - 4)), 3);
-                }
+                storePixels24(dst + int64_t(i) * 3, _mm256_shuffle_epi8(pix, kPack24()), okBits);
             }
         }
         for (int rest = inBits & ~okBits, k = 0; rest; rest &= rest - 1) {
@@ -793,8 +824,6 @@ inline int32_t nearestRowC1(const T* src, int32_t srcStep, T* dst, const float* 
     constexpr int extra = int(4 / sizeof(T)) - 1;
     if (srcStep < 4 || int64_t(b.lastY) * srcStep + int64_t(b.lastX + 1) * int64_t(sizeof(T)) > INT32_MAX)
         return 0;
-    const __m256 l = _mm256_set1_ps(float(b.xMin)), t = _mm256_set1_ps(float(b.yMin));
-    const __m256 r = _mm256_set1_ps(float(b.xMax)), bo = _mm256_set1_ps(float(b.yMax));
     const __m256i xMax = _mm256_set1_epi32(b.xMax), yMax = _mm256_set1_epi32(b.yMax);
     const __m256i lastRow = _mm256_set1_epi32(b.lastY), lastSafe = _mm256_set1_epi32(b.lastX - extra);
     const __m256i step = _mm256_set1_epi32(srcStep), half = _mm256_castps_si256(_mm256_set1_ps(0.5f));
@@ -803,8 +832,7 @@ inline int32_t nearestRowC1(const T* src, int32_t srcStep, T* dst, const float* 
     for (; i + 8 <= width; i += 8) {
         prefetchAhead<T, 1, 1>(src, srcStep, xs, ys, i, width, b);
         const __m256 x = _mm256_loadu_ps(xs + i), y = _mm256_loadu_ps(ys + i);
-        const __m256 in = _mm256_and_ps(_mm256_and_ps(_mm256_cmp_ps(x, l, _CMP_GE_OQ), _mm256_cmp_ps(x, r, _CMP_LE_OQ)),
-                                        _mm256_and_ps(_mm256_cmp_ps(y, t, _CMP_GE_OQ), _mm256_cmp_ps(y, bo, _CMP_LE_OQ)));
+        const __m256 in = regionLanes(x, y, b);
         const int inBits = _mm256_movemask_ps(in);
         if (!inBits)
             continue;
@@ -894,8 +922,6 @@ inline int32_t cubicRow8uC1(const uint8_t* src, int32_t srcStep, uint8_t* dst, c
     // rows 0 .. 3.
     if (b.lastX < 3 || b.lastY < 3 || int64_t(b.lastY) * srcStep + b.lastX > INT32_MAX)
         return 0;
-    const __m256 l = _mm256_set1_ps(float(b.xMin)), t = _mm256_set1_ps(float(b.yMin));
-    const __m256 r = _mm256_set1_ps(float(b.xMax)), bo = _mm256_set1_ps(float(b.yMax));
     const __m256i lastX2 = _mm256_set1_epi32(b.lastX - 2), lastY2 = _mm256_set1_epi32(b.lastY - 2);
     const __m256i step = _mm256_set1_epi32(srcStep), half = _mm256_set1_epi32(524288);
     const __m256i pair01 = _mm256_broadcastsi128_si256(
@@ -906,8 +932,7 @@ inline int32_t cubicRow8uC1(const uint8_t* src, int32_t srcStep, uint8_t* dst, c
     for (; i + 8 <= width; i += 8) {
         prefetchAhead<uint8_t, 1, 2>(src, srcStep, xs, ys, i, width, b);
         const __m256 x = _mm256_loadu_ps(xs + i), y = _mm256_loadu_ps(ys + i);
-        const __m256 in = _mm256_and_ps(_mm256_and_ps(_mm256_cmp_ps(x, l, _CMP_GE_OQ), _mm256_cmp_ps(x, r, _CMP_LE_OQ)),
-                                        _mm256_and_ps(_mm256_cmp_ps(y, t, _CMP_GE_OQ), _mm256_cmp_ps(y, bo, _CMP_LE_OQ)));
+        const __m256 in = regionLanes(x, y, b);
         const int inBits = _mm256_movemask_ps(in);
         if (!inBits)
             continue;
@@ -933,19 +958,7 @@ inline int32_t cubicRow8uC1(const uint8_t* src, int32_t srcStep, uint8_t* dst, c
         const __m256i s23 = _mm256_or_si256(_mm256_and_si256(s[2], lo), _mm256_slli_epi32(s[3], 16));
         const __m256i sum = _mm256_add_epi32(_mm256_add_epi32(half, _mm256_madd_epi16(s01, wy01)),
                                              _mm256_madd_epi16(s23, wy23));
-        __m256i v = _mm256_srai_epi32(sum, 20);
-        v = _mm256_packs_epi32(v, v);
-        v = _mm256_packus_epi16(v, v);
-        const __m128i bytes = _mm_unpacklo_epi32(_mm256_castsi256_si128(v), _mm256_extracti128_si256(v, 1));
-        if (inBits == 0xFF) {
-            _mm_storel_epi64(reinterpret_cast<__m128i*>(dst + i), bytes);
-        } else {
-            __m256i m = _mm256_packs_epi32(_mm256_castps_si256(in), _mm256_castps_si256(in));
-            m = _mm256_packs_epi16(m, m);
-            const __m128i keep = _mm_unpacklo_epi32(_mm256_castsi256_si128(m), _mm256_extracti128_si256(m, 1));
-            const __m128i old = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(dst + i));
-            _mm_storel_epi64(reinterpret_cast<__m128i*>(dst + i), _mm_blendv_epi8(old, bytes, keep));
-        }
+        storeBytes8(dst + i, _mm256_srai_epi32(sum, 20), _mm256_castps_si256(in), inBits);
     }
     return i;
 }
@@ -962,8 +975,6 @@ inline int32_t cubicRow8uC3(const uint8_t* src, int32_t srcStep, uint8_t* dst, c
     const int64_t lastByte = int64_t(b.lastY) * srcStep + int64_t(b.lastX) * 3 + 2;
     if (srcStep < 4 || b.lastX < 3 || b.lastY < 3 || lastByte > INT32_MAX || 3 * int64_t(srcStep) + 15 > lastByte)
         return 0;
-    const __m256 l = _mm256_set1_ps(float(b.xMin)), t = _mm256_set1_ps(float(b.yMin));
-    const __m256 r = _mm256_set1_ps(float(b.xMax)), bo = _mm256_set1_ps(float(b.yMax));
     const __m256i lastX2 = _mm256_set1_epi32(b.lastX - 2), lastY2 = _mm256_set1_epi32(b.lastY - 2);
     const __m256i lastRow = _mm256_set1_epi32(b.lastY - 3), lastSafe = _mm256_set1_epi32(b.lastX - 5);
     const __m256i step = _mm256_set1_epi32(srcStep), half = _mm256_set1_epi32(524288);
@@ -972,15 +983,12 @@ inline int32_t cubicRow8uC3(const uint8_t* src, int32_t srcStep, uint8_t* dst, c
         _mm_setr_epi8(0, -1, 3, -1, 1, -1, 4, -1, 2, -1, 5, -1, -1, -1, -1, -1));
     const __m256i pair23 = _mm256_broadcastsi128_si256(
         _mm_setr_epi8(6, -1, 9, -1, 7, -1, 10, -1, 8, -1, 11, -1, -1, -1, -1, -1));
-    const __m256i pack = _mm256_broadcastsi128_si256(
-        _mm_setr_epi8(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1));
     const __m256i lo = _mm256_set1_epi32(0xFFFF);
     int32_t i = 0;
     for (; i + 8 <= width; i += 8) {
         prefetchAhead<uint8_t, 3, 2>(src, srcStep, xs, ys, i, width, b);
         const __m256 x = _mm256_loadu_ps(xs + i), y = _mm256_loadu_ps(ys + i);
-        const __m256 in = _mm256_and_ps(_mm256_and_ps(_mm256_cmp_ps(x, l, _CMP_GE_OQ), _mm256_cmp_ps(x, r, _CMP_LE_OQ)),
-                                        _mm256_and_ps(_mm256_cmp_ps(y, t, _CMP_GE_OQ), _mm256_cmp_ps(y, bo, _CMP_LE_OQ)));
+        const __m256 in = regionLanes(x, y, b);
         const int inBits = _mm256_movemask_ps(in);
         if (!inBits)
             continue;
@@ -1019,24 +1027,7 @@ inline int32_t cubicRow8uC3(const uint8_t* src, int32_t srcStep, uint8_t* dst, c
                 v[p] = _mm256_srai_epi32(sum, 20);
             }
             // Halves: pixels 0 .. 3 and 4 .. 7, four bytes each, then twelve.
-            const __m256i out = _mm256_shuffle_epi8(
-                _mm256_packus_epi16(_mm256_packs_epi32(v[0], v[1]), _mm256_packs_epi32(v[2], v[3])), pack);
-            uint8_t* d = dst + int64_t(i) * 3;
-            if (okBits == 0xFF) {
-                const __m128i h0 = _mm256_castsi256_si128(out), h1 = _mm256_extracti128_si256(out, 1);
-                _mm_storel_epi64(reinterpret_cast<__m128i*>(d), h0);
-                const int32_t w0 = _mm_extract_epi32(h0, 2);
-                std::memcpy(d + 8, &w0, 4);
-                _mm_storel_epi64(reinterpret_cast<__m128i*>(d + 12), h1);
-                const int32_t w1 = _mm_extract_epi32(h1, 2);
-                std::memcpy(d + 20, &w1, 4);
-            } else {
-                alignas(32) uint8_t tmp[32];
-                _mm256_store_si256(reinterpret_cast<__m256i*>(tmp), out);
-                for (int k = 0; k < 8; ++k)
-                    if (okBits >> k & 1)
-                        std::memcpy(d + 3 * k, tmp + (k < 4 ? 3 * k : 16 + 3 * (k - 4)), 3);
-            }
+            storePixels24(dst + int64_t(i) * 3, packPairs24(v), okBits);
         }
         for (int rest = inBits & ~okBits, k = 0; rest; rest &= rest - 1) {
             k = __builtin_ctz(unsigned(rest));
@@ -1199,18 +1190,7 @@ inline int32_t lanczosRowC1(const T* src, int32_t srcStep, T* dst, const float* 
             const __m256i okv = _mm256_xor_si256(bad, _mm256_set1_epi32(-1));
             if constexpr (kByte) {
                 __m256i q = _mm256_cvtps_epi32(v);
-                q = _mm256_packs_epi32(q, q);
-                q = _mm256_packus_epi16(q, q);
-                const __m128i bytes = _mm_unpacklo_epi32(_mm256_castsi256_si128(q), _mm256_extracti128_si256(q, 1));
-                if (okBits == 0xFF) {
-                    _mm_storel_epi64(reinterpret_cast<__m128i*>(dst + i), bytes);
-                } else {
-                    __m256i m = _mm256_packs_epi32(okv, okv);
-                    m = _mm256_packs_epi16(m, m);
-                    const __m128i keep = _mm_unpacklo_epi32(_mm256_castsi256_si128(m), _mm256_extracti128_si256(m, 1));
-                    const __m128i old = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(dst + i));
-                    _mm_storel_epi64(reinterpret_cast<__m128i*>(dst + i), _mm_blendv_epi8(old, bytes, keep));
-                }
+                storeBytes8(dst + i, q, okv, okBits);
             } else {
                 float* d = reinterpret_cast<float*>(dst + i);
                 _mm256_storeu_ps(d, _mm256_blendv_ps(_mm256_loadu_ps(d), v, _mm256_castsi256_ps(okv)));
@@ -1219,106 +1199,6 @@ inline int32_t lanczosRowC1(const T* src, int32_t srcStep, T* dst, const float* 
         for (int rest = inBits & ~okBits, k = 0; rest; rest &= rest - 1) {
             k = __builtin_ctz(unsigned(rest));
             Lanczos::pixel<T, 1, 1>(src, srcStep, dst + i + k, xs[i + k], ys[i + k], b);
-        }
-    }
-    return i;
-}
-
-// The plain 8u three-channel Lanczos row, eight pixels a step: lanes and
-// weights as for one channel; pixels k and k + 4 in the two halves of a
-// vector with the three channels in its lanes, a pixel's 18 bytes of a row
-// from two 16-byte loads (bytes 0 .. 15 and 2 .. 17, nothing past them).
-inline int32_t lanczosRow8uC3(const uint8_t* src, int32_t srcStep, uint8_t* dst, const float* xs, const float* ys,
-                              int32_t width, const Bounds& b)
-{
-    // Offsets are 32-bit; a lane left out loads 18 bytes from each of rows
-    // 0 .. 5.
-    const int64_t lastByte = int64_t(b.lastY) * srcStep + int64_t(b.lastX) * 3 + 2;
-    if (b.lastX < 5 || b.lastY < 5 || lastByte > INT32_MAX || 5 * int64_t(srcStep) + 17 > lastByte)
-        return 0;
-    const __m256i two = _mm256_set1_epi32(2), step = _mm256_set1_epi32(srcStep);
-    auto spread = [](int k) {
-        const int o = k < 5 ? 3 * k : 13;
-        return _mm256_broadcastsi128_si256(
-            _mm_setr_epi8(char(o), -1, -1, -1, char(o + 1), -1, -1, -1, char(o + 2), -1, -1, -1, -1, -1, -1, -1));
-    };
-    const __m256i m[6] = {spread(0), spread(1), spread(2), spread(3), spread(4), spread(5)};
-    const __m256i pack = _mm256_broadcastsi128_si256(
-        _mm_setr_epi8(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1));
-    int32_t i = 0;
-    for (; i + 8 <= width; i += 8) {
-        prefetchAhead<uint8_t, 3, 2>(src, srcStep, xs, ys, i, width, b);
-        const __m256 x = _mm256_loadu_ps(xs + i), y = _mm256_loadu_ps(ys + i);
-        const TapLanes ln = tapLanes(x, y, b, 2);
-        const int inBits = ln.inBits, okBits = ln.okBits;
-        if (!inBits)
-            continue;
-        if (okBits) {
-            const __m256 fx = _mm256_sub_ps(x, _mm256_cvtepi32_ps(ln.ix)), fy = _mm256_sub_ps(y, _mm256_cvtepi32_ps(ln.iy));
-            __m256 wx[6], wy[6];
-            lanczosWeights8(fx, true, wx);
-            lanczosWeights8(fy, false, wy);
-            const __m256i col = _mm256_sub_epi32(ln.ix, two);
-            const __m256i off = _mm256_andnot_si256(
-                ln.bad, _mm256_add_epi32(_mm256_mullo_epi32(_mm256_sub_epi32(ln.iy, two), step),
-                                         _mm256_add_epi32(col, _mm256_add_epi32(col, col))));
-            alignas(32) int32_t o[8];
-            _mm256_store_si256(reinterpret_cast<__m256i*>(o), off);
-            __m256i v[4];
-            for (int p = 0; p < 4; ++p) {
-                const __m256i sel = _mm256_setr_epi32(p, p, p, p, p + 4, p + 4, p + 4, p + 4);
-                __m256 ax[6], ay[6];
-                for (int k = 0; k < 6; ++k) {
-                    ax[k] = _mm256_permutevar8x32_ps(wx[k], sel);
-                    ay[k] = _mm256_permutevar8x32_ps(wy[k], sel);
-                }
-                const uint8_t* pa = src + o[p];
-                const uint8_t* pb = src + o[p + 4];
-                __m256 h[6];
-                for (int j = 0; j < 6; ++j) {
-                    const int64_t rj = int64_t(j) * srcStep;
-                    auto two16 = [&](int at) {
-                        return _mm256_inserti128_si256(
-                            _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(pa + rj + at))),
-                            _mm_loadu_si128(reinterpret_cast<const __m128i*>(pb + rj + at)), 1);
-                    };
-                    const __m256i lo = two16(0), hi = two16(2);
-                    __m256 sk[6];
-                    for (int k = 0; k < 6; ++k)
-                        sk[k] = _mm256_cvtepi32_ps(_mm256_shuffle_epi8(k < 5 ? lo : hi, m[k]));
-                    h[j] = _mm256_add_ps(
-                        _mm256_add_ps(_mm256_fmadd_ps(ax[0], sk[0], _mm256_mul_ps(ax[1], sk[1])),
-                                      _mm256_fmadd_ps(ax[2], sk[2], _mm256_mul_ps(ax[3], sk[3]))),
-                        _mm256_fmadd_ps(ax[4], sk[4], _mm256_mul_ps(ax[5], sk[5])));
-                }
-                const __m256 r = _mm256_add_ps(
-                    _mm256_add_ps(_mm256_fmadd_ps(ay[0], h[0], _mm256_mul_ps(ay[1], h[1])),
-                                  _mm256_fmadd_ps(ay[2], h[2], _mm256_mul_ps(ay[3], h[3]))),
-                    _mm256_fmadd_ps(ay[4], h[4], _mm256_mul_ps(ay[5], h[5])));
-                v[p] = _mm256_cvtps_epi32(r);
-            }
-            const __m256i out = _mm256_shuffle_epi8(
-                _mm256_packus_epi16(_mm256_packs_epi32(v[0], v[1]), _mm256_packs_epi32(v[2], v[3])), pack);
-            uint8_t* d = dst + int64_t(i) * 3;
-            if (okBits == 0xFF) {
-                const __m128i h0 = _mm256_castsi256_si128(out), h1 = _mm256_extracti128_si256(out, 1);
-                _mm_storel_epi64(reinterpret_cast<__m128i*>(d), h0);
-                const int32_t w0 = _mm_extract_epi32(h0, 2);
-                std::memcpy(d + 8, &w0, 4);
-                _mm_storel_epi64(reinterpret_cast<__m128i*>(d + 12), h1);
-                const int32_t w1 = _mm_extract_epi32(h1, 2);
-                std::memcpy(d + 20, &w1, 4);
-            } else {
-                alignas(32) uint8_t tmp[32];
-                _mm256_store_si256(reinterpret_cast<__m256i*>(tmp), out);
-                for (int k = 0; k < 8; ++k)
-                    if (okBits >> k & 1)
-                        std::memcpy(d + 3 * k, tmp + (k < 4 ? 3 * k : 16 + 3 * (k - 4)), 3);
-            }
-        }
-        for (int rest = inBits & ~okBits, k = 0; rest; rest &= rest - 1) {
-            k = __builtin_ctz(unsigned(rest));
-            Lanczos::pixel<uint8_t, 3, 3>(src, srcStep, dst + int64_t(i + k) * 3, xs[i + k], ys[i + k], b);
         }
     }
     return i;
@@ -1334,8 +1214,6 @@ inline int32_t cubicRow32fC1(const float* src, int32_t srcStep, float* dst, cons
     // rows 0 .. 3.
     if (b.lastX < 3 || b.lastY < 3 || int64_t(b.lastY) * srcStep + int64_t(b.lastX) * 4 + 3 > INT32_MAX)
         return 0;
-    const __m256 l = _mm256_set1_ps(float(b.xMin)), t = _mm256_set1_ps(float(b.yMin));
-    const __m256 r = _mm256_set1_ps(float(b.xMax)), bo = _mm256_set1_ps(float(b.yMax));
     const __m256i lastX2 = _mm256_set1_epi32(b.lastX - 2), lastY2 = _mm256_set1_epi32(b.lastY - 2);
     const __m256i step = _mm256_set1_epi32(srcStep);
     const __m256 onef = _mm256_set1_ps(1.0f);
@@ -1355,8 +1233,7 @@ inline int32_t cubicRow32fC1(const float* src, int32_t srcStep, float* dst, cons
     for (; i + 8 <= width; i += 8) {
         prefetchAhead<float, 1, 2>(src, srcStep, xs, ys, i, width, b);
         const __m256 x = _mm256_loadu_ps(xs + i), y = _mm256_loadu_ps(ys + i);
-        const __m256 in = _mm256_and_ps(_mm256_and_ps(_mm256_cmp_ps(x, l, _CMP_GE_OQ), _mm256_cmp_ps(x, r, _CMP_LE_OQ)),
-                                        _mm256_and_ps(_mm256_cmp_ps(y, t, _CMP_GE_OQ), _mm256_cmp_ps(y, bo, _CMP_LE_OQ)));
+        const __m256 in = regionLanes(x, y, b);
         const int inBits = _mm256_movemask_ps(in);
         if (!inBits)
             continue;
@@ -1403,98 +1280,113 @@ inline void catmullRomFast8(__m256 f, __m256* w)
     w[3] = _mm256_mul_ps(f, p);
 }
 
-// The plain 8u three-channel Catmull-Rom row, eight pixels a step: lanes and
-// weights as for one channel; pixels k and k + 4 in the two halves of a
-// vector with the three channels in its lanes, a pixel's 12 bytes of a row
-// from two 8-byte loads (bytes 0 .. 7 and 4 .. 11, nothing past them).
-inline int32_t catmullRomRow8uC3(const uint8_t* src, int32_t srcStep, uint8_t* dst, const float* xs, const float* ys,
-                                 int32_t width, const Bounds& b)
+// The plain 8u three-channel rows of the N-tap kinds (Catmull-Rom N = 4,
+// Lanczos N = 6), eight pixels a step: lanes and weights as for one
+// channel; pixels k and k + 4 in the two halves of a vector with the three
+// channels in its lanes, a pixel's 3N bytes of a row from two loads that
+// stay on them (Catmull-Rom: 8 bytes from 0 and from 4; Lanczos: 16 bytes
+// from 0 and from 2), the kind's sums lane by lane.
+template <int N>
+inline int32_t tapRow8uC3(const uint8_t* src, int32_t srcStep, uint8_t* dst, const float* xs, const float* ys,
+                          int32_t width, const Bounds& b)
 {
-    // Offsets are 32-bit; a lane left out loads 12 bytes from each of rows
-    // 0 .. 3.
+    static_assert(N == 4 || N == 6);
+    constexpr int32_t before = N / 2 - 1;
+    // Offsets are 32-bit; a lane left out loads 3N bytes from each of rows
+    // 0 .. N - 1.
     const int64_t lastByte = int64_t(b.lastY) * srcStep + int64_t(b.lastX) * 3 + 2;
-    if (b.lastX < 3 || b.lastY < 3 || lastByte > INT32_MAX || 3 * int64_t(srcStep) + 11 > lastByte)
+    if (b.lastX < N - 1 || b.lastY < N - 1 || lastByte > INT32_MAX || (N - 1) * int64_t(srcStep) + 3 * N - 1 > lastByte)
         return 0;
-    const __m256i one = _mm256_set1_epi32(1), step = _mm256_set1_epi32(srcStep);
-    // Tap k's three bytes: 3k .. 3k + 2 of the row, at 3k or 3k + 4 of the
-    // two loads side by side.
+    const __m256i first = _mm256_set1_epi32(before), step = _mm256_set1_epi32(srcStep);
+    // Tap k's three bytes in the two loads side by side.
     auto spread = [](int k) {
-        const int o = k < 2 ? 3 * k : 3 * k + 4;
+        const int o = N == 4 ? (k < 2 ? 3 * k : 3 * k + 4) : (k < 5 ? 3 * k : 13);
         return _mm256_broadcastsi128_si256(
             _mm_setr_epi8(char(o), -1, -1, -1, char(o + 1), -1, -1, -1, char(o + 2), -1, -1, -1, -1, -1, -1, -1));
     };
-    const __m256i m[4] = {spread(0), spread(1), spread(2), spread(3)};
-    const __m256i pack = _mm256_broadcastsi128_si256(
-        _mm_setr_epi8(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1));
-    auto rowBytes = [](const uint8_t* q) {
-        return _mm_castpd_si128(_mm_loadh_pd(_mm_castsi128_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(q))),
-                                             reinterpret_cast<const double*>(q + 4)));
+    __m256i m[N];
+    for (int k = 0; k < N; ++k)
+        m[k] = spread(k);
+    // Both pixels' bytes of one row: the low load's taps, then the high's.
+    auto rowTaps = [](const uint8_t* pa, const uint8_t* pb, __m256i& lo, __m256i& hi) {
+        if constexpr (N == 4) {
+            auto two8 = [](const uint8_t* q) {
+                return _mm_castpd_si128(_mm_loadh_pd(_mm_castsi128_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(q))),
+                                                     reinterpret_cast<const double*>(q + 4)));
+            };
+            lo = hi = _mm256_inserti128_si256(_mm256_castsi128_si256(two8(pa)), two8(pb), 1);
+        } else {
+            auto two16 = [&](int at) {
+                return _mm256_inserti128_si256(
+                    _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(pa + at))),
+                    _mm_loadu_si128(reinterpret_cast<const __m128i*>(pb + at)), 1);
+            };
+            lo = two16(0);
+            hi = two16(2);
+        }
+    };
+    // The kind's C3 sum of N weighted taps.
+    auto sum = [](const __m256* w, const __m256* a) {
+        const __m256 s4 = _mm256_add_ps(_mm256_fmadd_ps(w[0], a[0], _mm256_mul_ps(w[1], a[1])),
+                                        _mm256_fmadd_ps(w[2], a[2], _mm256_mul_ps(w[3], a[3])));
+        if constexpr (N == 4)
+            return s4;
+        else
+            return _mm256_add_ps(s4, _mm256_fmadd_ps(w[4], a[4], _mm256_mul_ps(w[5], a[5])));
     };
     int32_t i = 0;
     for (; i + 8 <= width; i += 8) {
         prefetchAhead<uint8_t, 3, 2>(src, srcStep, xs, ys, i, width, b);
         const __m256 x = _mm256_loadu_ps(xs + i), y = _mm256_loadu_ps(ys + i);
-        const TapLanes ln = tapLanes(x, y, b, 1);
+        const TapLanes ln = tapLanes(x, y, b, before);
         const int inBits = ln.inBits, okBits = ln.okBits;
         if (!inBits)
             continue;
         if (okBits) {
-            __m256 wx[4], wy[4];
-            catmullRomFast8(_mm256_sub_ps(x, _mm256_cvtepi32_ps(ln.ix)), wx);
-            catmullRomFast8(_mm256_sub_ps(y, _mm256_cvtepi32_ps(ln.iy)), wy);
-            const __m256i col = _mm256_sub_epi32(ln.ix, one);
+            const __m256 fx = _mm256_sub_ps(x, _mm256_cvtepi32_ps(ln.ix)), fy = _mm256_sub_ps(y, _mm256_cvtepi32_ps(ln.iy));
+            __m256 wx[N], wy[N];
+            if constexpr (N == 4) {
+                catmullRomFast8(fx, wx);
+                catmullRomFast8(fy, wy);
+            } else {
+                lanczosWeights8(fx, true, wx);
+                lanczosWeights8(fy, false, wy);
+            }
+            const __m256i col = _mm256_sub_epi32(ln.ix, first);
             const __m256i off = _mm256_andnot_si256(
-                ln.bad, _mm256_add_epi32(_mm256_mullo_epi32(_mm256_sub_epi32(ln.iy, one), step),
+                ln.bad, _mm256_add_epi32(_mm256_mullo_epi32(_mm256_sub_epi32(ln.iy, first), step),
                                          _mm256_add_epi32(col, _mm256_add_epi32(col, col))));
             alignas(32) int32_t o[8];
             _mm256_store_si256(reinterpret_cast<__m256i*>(o), off);
             __m256i v[4];
             for (int p = 0; p < 4; ++p) {
                 const __m256i sel = _mm256_setr_epi32(p, p, p, p, p + 4, p + 4, p + 4, p + 4);
-                __m256 ax[4], ay[4];
-                for (int k = 0; k < 4; ++k) {
+                __m256 ax[N], ay[N];
+                for (int k = 0; k < N; ++k) {
                     ax[k] = _mm256_permutevar8x32_ps(wx[k], sel);
                     ay[k] = _mm256_permutevar8x32_ps(wy[k], sel);
                 }
-                const uint8_t* pa = src + o[p];
-                const uint8_t* pb = src + o[p + 4];
-                __m256 sr[4];
-                for (int j = 0; j < 4; ++j) {
+                __m256 h[N];
+                for (int j = 0; j < N; ++j) {
                     const int64_t rj = int64_t(j) * srcStep;
-                    const __m256i taps = _mm256_inserti128_si256(_mm256_castsi128_si256(rowBytes(pa + rj)),
-                                                                 rowBytes(pb + rj), 1);
-                    __m256 a[4];
-                    for (int k = 0; k < 4; ++k)
-                        a[k] = _mm256_cvtepi32_ps(_mm256_shuffle_epi8(taps, m[k]));
-                    sr[j] = _mm256_add_ps(_mm256_fmadd_ps(ax[0], a[0], _mm256_mul_ps(ax[1], a[1])),
-                                          _mm256_fmadd_ps(ax[2], a[2], _mm256_mul_ps(ax[3], a[3])));
+                    __m256i lo, hi;
+                    rowTaps(src + o[p] + rj, src + o[p + 4] + rj, lo, hi);
+                    __m256 a[N];
+                    for (int k = 0; k < N; ++k)
+                        a[k] = _mm256_cvtepi32_ps(_mm256_shuffle_epi8(N == 6 && k == 5 ? hi : lo, m[k]));
+                    h[j] = sum(ax, a);
                 }
-                const __m256 r = _mm256_add_ps(_mm256_fmadd_ps(sr[0], ay[0], _mm256_mul_ps(ay[1], sr[1])),
-                                               _mm256_fmadd_ps(sr[2], ay[2], _mm256_mul_ps(ay[3], sr[3])));
-                v[p] = _mm256_cvtps_epi32(r);
+                v[p] = _mm256_cvtps_epi32(sum(ay, h));
             }
-            const __m256i out = _mm256_shuffle_epi8(
-                _mm256_packus_epi16(_mm256_packs_epi32(v[0], v[1]), _mm256_packs_epi32(v[2], v[3])), pack);
-            uint8_t* d = dst + int64_t(i) * 3;
-            if (okBits == 0xFF) {
-                const __m128i h0 = _mm256_castsi256_si128(out), h1 = _mm256_extracti128_si256(out, 1);
-                _mm_storel_epi64(reinterpret_cast<__m128i*>(d), h0);
-                const int32_t w0 = _mm_extract_epi32(h0, 2);
-                std::memcpy(d + 8, &w0, 4);
-                _mm_storel_epi64(reinterpret_cast<__m128i*>(d + 12), h1);
-                const int32_t w1 = _mm_extract_epi32(h1, 2);
-                std::memcpy(d + 20, &w1, 4);
-            } else {
-                alignas(32) uint8_t tmp[32];
-                _mm256_store_si256(reinterpret_cast<__m256i*>(tmp), out);
-                for (int k = 0; k < 8; ++k)
-                    if (okBits >> k & 1)
-                        std::memcpy(d + 3 * k, tmp + (k < 4 ? 3 * k : 16 + 3 * (k - 4)), 3);
-            }
+            storePixels24(dst + int64_t(i) * 3, packPairs24(v), okBits);
         }
         for (int rest = inBits & ~okBits, k = 0; rest; rest &= rest - 1) {
             k = __builtin_ctz(unsigned(rest));
-            CatmullRom::pixel<uint8_t, 3, 3>(src, srcStep, dst + int64_t(i + k) * 3, xs[i + k], ys[i + k], b);
+            uint8_t* d = dst + int64_t(i + k) * 3;
+            if constexpr (N == 4)
+                CatmullRom::pixel<uint8_t, 3, 3>(src, srcStep, d, xs[i + k], ys[i + k], b);
+            else
+                Lanczos::pixel<uint8_t, 3, 3>(src, srcStep, d, xs[i + k], ys[i + k], b);
         }
     }
     return i;
@@ -1569,18 +1461,7 @@ inline int32_t catmullRomRowC1(const T* src, int32_t srcStep, T* dst, const floa
             const __m256i okv = _mm256_xor_si256(bad, _mm256_set1_epi32(-1));
             if constexpr (kByte) {
                 __m256i q = _mm256_cvtps_epi32(v);
-                q = _mm256_packs_epi32(q, q);
-                q = _mm256_packus_epi16(q, q);
-                const __m128i bytes = _mm_unpacklo_epi32(_mm256_castsi256_si128(q), _mm256_extracti128_si256(q, 1));
-                if (okBits == 0xFF) {
-                    _mm_storel_epi64(reinterpret_cast<__m128i*>(dst + i), bytes);
-                } else {
-                    __m256i m = _mm256_packs_epi32(okv, okv);
-                    m = _mm256_packs_epi16(m, m);
-                    const __m128i keep = _mm_unpacklo_epi32(_mm256_castsi256_si128(m), _mm256_extracti128_si256(m, 1));
-                    const __m128i old = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(dst + i));
-                    _mm_storel_epi64(reinterpret_cast<__m128i*>(dst + i), _mm_blendv_epi8(old, bytes, keep));
-                }
+                storeBytes8(dst + i, q, okv, okBits);
             } else {
                 float* d = reinterpret_cast<float*>(dst + i);
                 _mm256_storeu_ps(d, _mm256_blendv_ps(_mm256_loadu_ps(d), v, _mm256_castsi256_ps(okv)));
@@ -1602,8 +1483,6 @@ inline int32_t nearestRowCopy(const T* src, int32_t srcStep, T* dst, const float
 {
     if (int64_t(b.lastY) * srcStep + int64_t(b.lastX + 1) * S * int64_t(sizeof(T)) > INT32_MAX)
         return 0;
-    const __m256 l = _mm256_set1_ps(float(b.xMin)), t = _mm256_set1_ps(float(b.yMin));
-    const __m256 r = _mm256_set1_ps(float(b.xMax)), bo = _mm256_set1_ps(float(b.yMax));
     const __m256i xMax = _mm256_set1_epi32(b.xMax), yMax = _mm256_set1_epi32(b.yMax);
     const __m256i step = _mm256_set1_epi32(srcStep), pixel = _mm256_set1_epi32(S * int32_t(sizeof(T)));
     const __m256 h = _mm256_set1_ps(0.5f);
@@ -1612,8 +1491,7 @@ inline int32_t nearestRowCopy(const T* src, int32_t srcStep, T* dst, const float
     for (; i + 8 <= width; i += 8) {
         prefetchAhead<T, S, 1>(src, srcStep, xs, ys, i, width, b);
         const __m256 x = _mm256_loadu_ps(xs + i), y = _mm256_loadu_ps(ys + i);
-        const __m256 in = _mm256_and_ps(_mm256_and_ps(_mm256_cmp_ps(x, l, _CMP_GE_OQ), _mm256_cmp_ps(x, r, _CMP_LE_OQ)),
-                                        _mm256_and_ps(_mm256_cmp_ps(y, t, _CMP_GE_OQ), _mm256_cmp_ps(y, bo, _CMP_LE_OQ)));
+        const __m256 in = regionLanes(x, y, b);
         const int inBits = _mm256_movemask_ps(in);
         if (!inBits)
             continue;
@@ -1648,8 +1526,6 @@ inline int32_t linearRowC1(const T* src, int32_t srcStep, T* dst, const float* x
         return 0;
     if (sizeof(T) == 4 && (b.lastX < 1 || b.lastY < 1))
         return 0;
-    const __m256 l = _mm256_set1_ps(float(b.xMin)), t = _mm256_set1_ps(float(b.yMin));
-    const __m256 r = _mm256_set1_ps(float(b.xMax)), bo = _mm256_set1_ps(float(b.yMax));
     const __m256i xMax = _mm256_set1_epi32(b.xMax), yMax = _mm256_set1_epi32(b.yMax), one = _mm256_set1_epi32(1);
     const __m256i step = _mm256_set1_epi32(srcStep);
     const __m256 onef = _mm256_set1_ps(1.0f);
@@ -1658,8 +1534,7 @@ inline int32_t linearRowC1(const T* src, int32_t srcStep, T* dst, const float* x
     for (; i + 8 <= width; i += 8) {
         prefetchAhead<T, 1, 2>(src, srcStep, xs, ys, i, width, b);
         const __m256 x = _mm256_loadu_ps(xs + i), y = _mm256_loadu_ps(ys + i);
-        const __m256 in = _mm256_and_ps(_mm256_and_ps(_mm256_cmp_ps(x, l, _CMP_GE_OQ), _mm256_cmp_ps(x, r, _CMP_LE_OQ)),
-                                        _mm256_and_ps(_mm256_cmp_ps(y, t, _CMP_GE_OQ), _mm256_cmp_ps(y, bo, _CMP_LE_OQ)));
+        const __m256 in = regionLanes(x, y, b);
         const int inBits = _mm256_movemask_ps(in);
         if (!inBits)
             continue;
@@ -1756,12 +1631,12 @@ void remapRow(const T* src, int32_t srcStep, T* dst, const MapOf<T>* xs, const M
                   std::is_same_v<K, CatmullRom>)
         i = catmullRomRowC1(src, srcStep, dst, xs, ys, width, b);
     if constexpr (std::is_same_v<T, uint8_t> && S == 3 && !Blend && std::is_same_v<K, CatmullRom>)
-        i = catmullRomRow8uC3(src, srcStep, dst, xs, ys, width, b);
+        i = tapRow8uC3<4>(src, srcStep, dst, xs, ys, width, b);
     if constexpr ((std::is_same_v<T, uint8_t> || std::is_same_v<T, float>) && S == 1 && !Blend &&
                   std::is_same_v<K, Lanczos>)
         i = lanczosRowC1(src, srcStep, dst, xs, ys, width, b);
     if constexpr (std::is_same_v<T, uint8_t> && S == 3 && !Blend && std::is_same_v<K, Lanczos>)
-        i = lanczosRow8uC3(src, srcStep, dst, xs, ys, width, b);
+        i = tapRow8uC3<6>(src, srcStep, dst, xs, ys, width, b);
     if constexpr (sizeof(T) <= 4 && S == 1 && !Blend && std::is_same_v<K, Nearest>)
         i = nearestRowC1(src, srcStep, dst, xs, ys, width, b);
     if constexpr (sizeof(T) <= 4 && S > 1 && !Blend && std::is_same_v<K, Nearest>)
