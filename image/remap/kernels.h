@@ -1094,114 +1094,20 @@ inline TapLanes tapLanes(__m256 x, __m256 y, const Bounds& b, int32_t before, bo
     return s;
 }
 
-// The plain one-channel Lanczos row of 8u and 32f, eight pixels a step:
-// lanes whose 36 taps lie in the image take Lanczos's table weights and
-// sums with the same operations lane by lane (8u: a pixel's six taps of a
-// row in one 8-byte load, bytes spread to taps by unpacks; 32f: a 16-byte
-// and an 8-byte load, transposed); NaN lanes, lanes near the image edges
-// and 8u lanes whose load could pass the image's last byte take the scalar
-// pixel.
-template <class T>
-inline int32_t lanczosRowC1(const T* src, int32_t srcStep, T* dst, const float* xs, const float* ys, int32_t width,
-                            const Bounds& b)
+// Taps 0 .. 3 of a row of eight 32f pixels (byte offsets o[k] + rj), one
+// vector a tap: pixels k and k + 4 loaded into one vector, transposed.
+inline void taps4x8f(const char* s8, const int32_t* o, int64_t rj, __m256* a)
 {
-    constexpr bool kByte = sizeof(T) == 1;
-    // Offsets are 32-bit; a lane left out loads the first taps of rows
-    // 0 .. 5.
-    const int64_t lastByte = int64_t(b.lastY) * srcStep + int64_t(b.lastX + 1) * int64_t(sizeof(T)) - 1;
-    const int64_t reach = 5 * int64_t(srcStep) + (kByte ? 7 : 23);
-    if (srcStep < 2 || b.lastX < 5 || b.lastY < 5 || lastByte > INT32_MAX || reach > lastByte)
-        return 0;
-    const __m256i two = _mm256_set1_epi32(2), step = _mm256_set1_epi32(srcStep);
-    const char* s8 = reinterpret_cast<const char*>(src);
-    int32_t i = 0;
-    for (; i + 8 <= width; i += 8) {
-        prefetchAhead<T, 1, 2>(src, srcStep, xs, ys, i, width, b);
-        const __m256 x = _mm256_loadu_ps(xs + i), y = _mm256_loadu_ps(ys + i);
-        const TapLanes ln = tapLanes(x, y, b, 2, kByte, b.lastX - 5);
-        const int inBits = ln.inBits, okBits = ln.okBits;
-        if (!inBits)
-            continue;
-        const __m256i ix = ln.ix, iy = ln.iy, bad = ln.bad;
-        if (okBits) {
-            const __m256 fx = _mm256_sub_ps(x, _mm256_cvtepi32_ps(ix)), fy = _mm256_sub_ps(y, _mm256_cvtepi32_ps(iy));
-            __m256 wx[6], wy[6];
-            lanczosWeights8(fx, true, wx);
-            lanczosWeights8(fy, false, wy);
-            const __m256i col = _mm256_slli_epi32(_mm256_sub_epi32(ix, two), kByte ? 0 : 2);
-            const __m256i off = _mm256_andnot_si256(
-                bad, _mm256_add_epi32(_mm256_mullo_epi32(_mm256_sub_epi32(iy, two), step), col));
-            alignas(32) int32_t o[8];
-            _mm256_store_si256(reinterpret_cast<__m256i*>(o), off);
-            __m256 h[6];
-            for (int j = 0; j < 6; ++j) {
-                const int64_t rj = int64_t(j) * srcStep;
-                __m256 s0, s1, s2, s3, s4, s5;
-                if constexpr (kByte) {
-                    int64_t q[8];
-                    for (int k = 0; k < 8; ++k)
-                        std::memcpy(&q[k], s8 + o[k] + rj, 8);
-                    const __m128i x0 = _mm_set_epi64x(q[1], q[0]), x1 = _mm_set_epi64x(q[3], q[2]);
-                    const __m128i x2 = _mm_set_epi64x(q[5], q[4]), x3 = _mm_set_epi64x(q[7], q[6]);
-                    // Taps 0 .. 3 and 4 .. 7 of pixels 0 .. 3, then of 4 .. 7.
-                    const __m128i a0 = _mm_unpacklo_epi8(x0, x1), a1 = _mm_unpackhi_epi8(x0, x1);
-                    const __m128i b0 = _mm_unpacklo_epi8(x2, x3), b1 = _mm_unpackhi_epi8(x2, x3);
-                    const __m128i lo0 = _mm_unpacklo_epi8(a0, a1), hi0 = _mm_unpackhi_epi8(a0, a1);
-                    const __m128i lo1 = _mm_unpacklo_epi8(b0, b1), hi1 = _mm_unpackhi_epi8(b0, b1);
-                    // Each 8 bytes: one tap of pixels 0 .. 7.
-                    const __m128i t01 = _mm_unpacklo_epi32(lo0, lo1), t23 = _mm_unpackhi_epi32(lo0, lo1);
-                    const __m128i t45 = _mm_unpacklo_epi32(hi0, hi1);
-                    auto tap = [](__m128i v) { return _mm256_cvtepi32_ps(_mm256_cvtepu8_epi32(v)); };
-                    s0 = tap(t01), s1 = tap(_mm_unpackhi_epi64(t01, t01));
-                    s2 = tap(t23), s3 = tap(_mm_unpackhi_epi64(t23, t23));
-                    s4 = tap(t45), s5 = tap(_mm_unpackhi_epi64(t45, t45));
-                } else {
-                    // Taps 0 .. 3: pixels k and k + 4 in q[k], transposed.
-                    __m256 q[4];
-                    for (int k = 0; k < 4; ++k)
-                        q[k] = _mm256_insertf128_ps(
-                            _mm256_castps128_ps256(_mm_loadu_ps(reinterpret_cast<const float*>(s8 + o[k] + rj))),
-                            _mm_loadu_ps(reinterpret_cast<const float*>(s8 + o[k + 4] + rj)), 1);
-                    const __m256 a0 = _mm256_unpacklo_ps(q[0], q[1]), a1 = _mm256_unpackhi_ps(q[0], q[1]);
-                    const __m256 a2 = _mm256_unpacklo_ps(q[2], q[3]), a3 = _mm256_unpackhi_ps(q[2], q[3]);
-                    auto lo64 = [](__m256 u, __m256 v) {
-                        return _mm256_castpd_ps(_mm256_unpacklo_pd(_mm256_castps_pd(u), _mm256_castps_pd(v)));
-                    };
-                    auto hi64 = [](__m256 u, __m256 v) {
-                        return _mm256_castpd_ps(_mm256_unpackhi_pd(_mm256_castps_pd(u), _mm256_castps_pd(v)));
-                    };
-                    s0 = lo64(a0, a2), s1 = hi64(a0, a2), s2 = lo64(a1, a3), s3 = hi64(a1, a3);
-                    // Taps 4 and 5: pixels 0, 1, 4, 5 and 2, 3, 6, 7.
-                    double e[8];
-                    for (int k = 0; k < 8; ++k)
-                        std::memcpy(&e[k], s8 + o[k] + rj + 16, 8);
-                    const __m256 u = _mm256_castpd_ps(_mm256_set_pd(e[5], e[4], e[1], e[0]));
-                    const __m256 v = _mm256_castpd_ps(_mm256_set_pd(e[7], e[6], e[3], e[2]));
-                    s4 = _mm256_shuffle_ps(u, v, 0x88);
-                    s5 = _mm256_shuffle_ps(u, v, 0xDD);
-                }
-                h[j] = _mm256_add_ps(
-                    _mm256_fmadd_ps(wx[4], s4, _mm256_add_ps(_mm256_mul_ps(wx[0], s0), _mm256_mul_ps(wx[1], s1))),
-                    _mm256_fmadd_ps(wx[5], s5, _mm256_add_ps(_mm256_mul_ps(wx[2], s2), _mm256_mul_ps(wx[3], s3))));
-            }
-            const __m256 v = _mm256_add_ps(
-                _mm256_add_ps(_mm256_fmadd_ps(wy[0], h[0], _mm256_mul_ps(wy[4], h[4])), _mm256_mul_ps(wy[2], h[2])),
-                _mm256_add_ps(_mm256_fmadd_ps(wy[1], h[1], _mm256_mul_ps(wy[5], h[5])), _mm256_mul_ps(wy[3], h[3])));
-            const __m256i okv = _mm256_xor_si256(bad, _mm256_set1_epi32(-1));
-            if constexpr (kByte) {
-                __m256i q = _mm256_cvtps_epi32(v);
-                storeBytes8(dst + i, q, okv, okBits);
-            } else {
-                float* d = reinterpret_cast<float*>(dst + i);
-                _mm256_storeu_ps(d, _mm256_blendv_ps(_mm256_loadu_ps(d), v, _mm256_castsi256_ps(okv)));
-            }
-        }
-        for (int rest = inBits & ~okBits, k = 0; rest; rest &= rest - 1) {
-            k = __builtin_ctz(unsigned(rest));
-            Lanczos::pixel<T, 1, 1>(src, srcStep, dst + i + k, xs[i + k], ys[i + k], b);
-        }
-    }
-    return i;
+    __m256 q[4];
+    for (int k = 0; k < 4; ++k)
+        q[k] = _mm256_insertf128_ps(_mm256_castps128_ps256(_mm_loadu_ps(reinterpret_cast<const float*>(s8 + o[k] + rj))),
+                                    _mm_loadu_ps(reinterpret_cast<const float*>(s8 + o[k + 4] + rj)), 1);
+    const __m256 u0 = _mm256_unpacklo_ps(q[0], q[1]), u1 = _mm256_unpackhi_ps(q[0], q[1]);
+    const __m256 u2 = _mm256_unpacklo_ps(q[2], q[3]), u3 = _mm256_unpackhi_ps(q[2], q[3]);
+    a[0] = _mm256_castpd_ps(_mm256_unpacklo_pd(_mm256_castps_pd(u0), _mm256_castps_pd(u2)));
+    a[1] = _mm256_castpd_ps(_mm256_unpackhi_pd(_mm256_castps_pd(u0), _mm256_castps_pd(u2)));
+    a[2] = _mm256_castpd_ps(_mm256_unpacklo_pd(_mm256_castps_pd(u1), _mm256_castps_pd(u3)));
+    a[3] = _mm256_castpd_ps(_mm256_unpackhi_pd(_mm256_castps_pd(u1), _mm256_castps_pd(u3)));
 }
 
 // The plain 32f one-channel cubic row, eight pixels a step: taps and the
@@ -1247,20 +1153,10 @@ inline int32_t cubicRow32fC1(const float* src, int32_t srcStep, float* dst, cons
         _mm256_store_si256(reinterpret_cast<__m256i*>(o), off);
         __m256 sj[4];
         for (int j = 0; j < 4; ++j) {
-            const int64_t rj = int64_t(j) * srcStep;
-            __m256 q[4];
-            for (int k = 0; k < 4; ++k)
-                q[k] = _mm256_insertf128_ps(_mm256_castps128_ps256(_mm_loadu_ps(reinterpret_cast<const float*>(s8 + o[k] + rj))),
-                                            _mm_loadu_ps(reinterpret_cast<const float*>(s8 + o[k + 4] + rj)), 1);
-            // Pixels k and k + 4 in q[k]: one vector a tap, pixels in order.
-            const __m256 a0 = _mm256_unpacklo_ps(q[0], q[1]), a1 = _mm256_unpackhi_ps(q[0], q[1]);
-            const __m256 a2 = _mm256_unpacklo_ps(q[2], q[3]), a3 = _mm256_unpackhi_ps(q[2], q[3]);
-            const __m256 p0 = _mm256_castpd_ps(_mm256_unpacklo_pd(_mm256_castps_pd(a0), _mm256_castps_pd(a2)));
-            const __m256 p1 = _mm256_castpd_ps(_mm256_unpackhi_pd(_mm256_castps_pd(a0), _mm256_castps_pd(a2)));
-            const __m256 p2 = _mm256_castpd_ps(_mm256_unpacklo_pd(_mm256_castps_pd(a1), _mm256_castps_pd(a3)));
-            const __m256 p3 = _mm256_castpd_ps(_mm256_unpackhi_pd(_mm256_castps_pd(a1), _mm256_castps_pd(a3)));
-            sj[j] = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(p0, wx[0]), _mm256_mul_ps(p1, wx[1])),
-                                  _mm256_add_ps(_mm256_mul_ps(p2, wx[2]), _mm256_mul_ps(p3, wx[3])));
+            __m256 p[4];
+            taps4x8f(s8, o, int64_t(j) * srcStep, p);
+            sj[j] = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(p[0], wx[0]), _mm256_mul_ps(p[1], wx[1])),
+                                  _mm256_add_ps(_mm256_mul_ps(p[2], wx[2]), _mm256_mul_ps(p[3], wx[3])));
         }
         const __m256 v = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(sj[0], wy[0]), _mm256_mul_ps(sj[2], wy[2])),
                                        _mm256_add_ps(_mm256_mul_ps(sj[1], wy[1]), _mm256_mul_ps(sj[3], wy[3])));
@@ -1278,6 +1174,141 @@ inline void catmullRomFast8(__m256 f, __m256* w)
     w[1] = _mm256_fmadd_ps(h, _mm256_fmadd_ps(f, _mm256_set1_ps(-5.0f), q), _mm256_set1_ps(1.0f));
     w[2] = _mm256_mul_ps(h, _mm256_add_ps(_mm256_fmsub_ps(f, _mm256_set1_ps(4.0f), q), _mm256_set1_ps(1.0f)));
     w[3] = _mm256_mul_ps(f, p);
+}
+
+// The fast weights of both axes of an N-tap kind (Catmull-Rom N = 4,
+// Lanczos N = 6) from the fractions fx, fy.
+template <int N>
+inline void tapWeights8(__m256 fx, __m256 fy, __m256* wx, __m256* wy)
+{
+    if constexpr (N == 4) {
+        catmullRomFast8(fx, wx);
+        catmullRomFast8(fy, wy);
+    } else {
+        lanczosWeights8(fx, true, wx);
+        lanczosWeights8(fy, false, wy);
+    }
+}
+
+// The plain one-channel rows of the N-tap kinds (Catmull-Rom N = 4,
+// Lanczos N = 6) for 8u and 32f, eight pixels a step: lanes whose N x N
+// taps lie in the image take the kind's fast weights and sums with the
+// same operations lane by lane; a pixel's taps of a row in one load (8u
+// four taps: 4 bytes split by shifts; 8u six: 8 bytes spread by unpacks;
+// 32f: 16 bytes, and 8 more for six, transposed). NaN lanes, lanes near the
+// image edges and 8u Lanczos lanes whose load could pass the image's last
+// byte take the scalar pixel.
+template <class T, int N>
+inline int32_t tapRowC1(const T* src, int32_t srcStep, T* dst, const float* xs, const float* ys, int32_t width,
+                        const Bounds& b)
+{
+    static_assert(N == 4 || N == 6);
+    constexpr bool kByte = sizeof(T) == 1;
+    constexpr int32_t before = N / 2 - 1;
+    // The 8-byte load of six 8u taps reaches two bytes past them.
+    constexpr bool kPast = kByte && N == 6;
+    // Offsets are 32-bit; a lane left out loads the first taps of rows
+    // 0 .. N - 1.
+    const int64_t lastByte = int64_t(b.lastY) * srcStep + int64_t(b.lastX + 1) * int64_t(sizeof(T)) - 1;
+    const int64_t reach = (N - 1) * int64_t(srcStep) + (kPast ? 8 : N * int64_t(sizeof(T))) - 1;
+    if ((kPast && srcStep < 2) || b.lastX < N - 1 || b.lastY < N - 1 || lastByte > INT32_MAX || reach > lastByte)
+        return 0;
+    const __m256i first = _mm256_set1_epi32(before), step = _mm256_set1_epi32(srcStep);
+    const char* s8 = reinterpret_cast<const char*>(src);
+    int32_t i = 0;
+    for (; i + 8 <= width; i += 8) {
+        prefetchAhead<T, 1, 2>(src, srcStep, xs, ys, i, width, b);
+        const __m256 x = _mm256_loadu_ps(xs + i), y = _mm256_loadu_ps(ys + i);
+        const TapLanes ln = tapLanes(x, y, b, before, kPast, b.lastX - 5);
+        const int inBits = ln.inBits, okBits = ln.okBits;
+        if (!inBits)
+            continue;
+        if (okBits) {
+            __m256 wx[N], wy[N];
+            tapWeights8<N>(_mm256_sub_ps(x, _mm256_cvtepi32_ps(ln.ix)), _mm256_sub_ps(y, _mm256_cvtepi32_ps(ln.iy)), wx, wy);
+            const __m256i col = _mm256_slli_epi32(_mm256_sub_epi32(ln.ix, first), kByte ? 0 : 2);
+            const __m256i off = _mm256_andnot_si256(
+                ln.bad, _mm256_add_epi32(_mm256_mullo_epi32(_mm256_sub_epi32(ln.iy, first), step), col));
+            alignas(32) int32_t o[8];
+            _mm256_store_si256(reinterpret_cast<__m256i*>(o), off);
+            __m256 h[N];
+            for (int j = 0; j < N; ++j) {
+                const int64_t rj = int64_t(j) * srcStep;
+                __m256 a[N];
+                if constexpr (kByte && N == 4) {
+                    int32_t w[8];
+                    for (int k = 0; k < 8; ++k)
+                        std::memcpy(&w[k], s8 + o[k] + rj, 4);
+                    const __m256i taps = _mm256_setr_epi32(w[0], w[1], w[2], w[3], w[4], w[5], w[6], w[7]);
+                    const __m256i m = _mm256_set1_epi32(0xFF);
+                    a[0] = _mm256_cvtepi32_ps(_mm256_and_si256(taps, m));
+                    a[1] = _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(taps, 8), m));
+                    a[2] = _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(taps, 16), m));
+                    a[3] = _mm256_cvtepi32_ps(_mm256_srli_epi32(taps, 24));
+                } else if constexpr (kByte) {
+                    int64_t q[8];
+                    for (int k = 0; k < 8; ++k)
+                        std::memcpy(&q[k], s8 + o[k] + rj, 8);
+                    const __m128i x0 = _mm_set_epi64x(q[1], q[0]), x1 = _mm_set_epi64x(q[3], q[2]);
+                    const __m128i x2 = _mm_set_epi64x(q[5], q[4]), x3 = _mm_set_epi64x(q[7], q[6]);
+                    // Taps 0 .. 3 and 4 .. 7 of pixels 0 .. 3, then of 4 .. 7.
+                    const __m128i a0 = _mm_unpacklo_epi8(x0, x1), a1 = _mm_unpackhi_epi8(x0, x1);
+                    const __m128i b0 = _mm_unpacklo_epi8(x2, x3), b1 = _mm_unpackhi_epi8(x2, x3);
+                    const __m128i lo0 = _mm_unpacklo_epi8(a0, a1), hi0 = _mm_unpackhi_epi8(a0, a1);
+                    const __m128i lo1 = _mm_unpacklo_epi8(b0, b1), hi1 = _mm_unpackhi_epi8(b0, b1);
+                    // Each 8 bytes: one tap of pixels 0 .. 7.
+                    const __m128i t[3] = {_mm_unpacklo_epi32(lo0, lo1), _mm_unpackhi_epi32(lo0, lo1),
+                                          _mm_unpacklo_epi32(hi0, hi1)};
+                    for (int k = 0; k < 6; ++k) {
+                        const __m128i u = k & 1 ? _mm_unpackhi_epi64(t[k / 2], t[k / 2]) : t[k / 2];
+                        a[k] = _mm256_cvtepi32_ps(_mm256_cvtepu8_epi32(u));
+                    }
+                } else {
+                    taps4x8f(s8, o, rj, a);
+                    if constexpr (N == 6) {
+                        // Taps 4 and 5: pixels 0, 1, 4, 5 and 2, 3, 6, 7.
+                        double e[8];
+                        for (int k = 0; k < 8; ++k)
+                            std::memcpy(&e[k], s8 + o[k] + rj + 16, 8);
+                        const __m256 u = _mm256_castpd_ps(_mm256_set_pd(e[5], e[4], e[1], e[0]));
+                        const __m256 v = _mm256_castpd_ps(_mm256_set_pd(e[7], e[6], e[3], e[2]));
+                        a[4] = _mm256_shuffle_ps(u, v, 0x88);
+                        a[5] = _mm256_shuffle_ps(u, v, 0xDD);
+                    }
+                }
+                if constexpr (N == 4)
+                    h[j] = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(wx[0], a[0]), _mm256_mul_ps(wx[1], a[1])),
+                                         _mm256_add_ps(_mm256_mul_ps(wx[2], a[2]), _mm256_mul_ps(wx[3], a[3])));
+                else
+                    h[j] = _mm256_add_ps(
+                        _mm256_fmadd_ps(wx[4], a[4], _mm256_add_ps(_mm256_mul_ps(wx[0], a[0]), _mm256_mul_ps(wx[1], a[1]))),
+                        _mm256_fmadd_ps(wx[5], a[5], _mm256_add_ps(_mm256_mul_ps(wx[2], a[2]), _mm256_mul_ps(wx[3], a[3]))));
+            }
+            __m256 v;
+            if constexpr (N == 4)
+                v = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(wy[0], h[0]), _mm256_mul_ps(wy[2], h[2])),
+                                  _mm256_add_ps(_mm256_mul_ps(wy[1], h[1]), _mm256_mul_ps(wy[3], h[3])));
+            else
+                v = _mm256_add_ps(
+                    _mm256_add_ps(_mm256_fmadd_ps(wy[0], h[0], _mm256_mul_ps(wy[4], h[4])), _mm256_mul_ps(wy[2], h[2])),
+                    _mm256_add_ps(_mm256_fmadd_ps(wy[1], h[1], _mm256_mul_ps(wy[5], h[5])), _mm256_mul_ps(wy[3], h[3])));
+            const __m256i okv = _mm256_xor_si256(ln.bad, _mm256_set1_epi32(-1));
+            if constexpr (kByte) {
+                storeBytes8(dst + i, _mm256_cvtps_epi32(v), okv, okBits);
+            } else {
+                float* d = reinterpret_cast<float*>(dst + i);
+                _mm256_storeu_ps(d, _mm256_blendv_ps(_mm256_loadu_ps(d), v, _mm256_castsi256_ps(okv)));
+            }
+        }
+        for (int rest = inBits & ~okBits, k = 0; rest; rest &= rest - 1) {
+            k = __builtin_ctz(unsigned(rest));
+            if constexpr (N == 4)
+                CatmullRom::pixel<T, 1, 1>(src, srcStep, dst + i + k, xs[i + k], ys[i + k], b);
+            else
+                Lanczos::pixel<T, 1, 1>(src, srcStep, dst + i + k, xs[i + k], ys[i + k], b);
+        }
+    }
+    return i;
 }
 
 // The plain 8u three-channel rows of the N-tap kinds (Catmull-Rom N = 4,
@@ -1343,15 +1374,8 @@ inline int32_t tapRow8uC3(const uint8_t* src, int32_t srcStep, uint8_t* dst, con
         if (!inBits)
             continue;
         if (okBits) {
-            const __m256 fx = _mm256_sub_ps(x, _mm256_cvtepi32_ps(ln.ix)), fy = _mm256_sub_ps(y, _mm256_cvtepi32_ps(ln.iy));
             __m256 wx[N], wy[N];
-            if constexpr (N == 4) {
-                catmullRomFast8(fx, wx);
-                catmullRomFast8(fy, wy);
-            } else {
-                lanczosWeights8(fx, true, wx);
-                lanczosWeights8(fy, false, wy);
-            }
+            tapWeights8<N>(_mm256_sub_ps(x, _mm256_cvtepi32_ps(ln.ix)), _mm256_sub_ps(y, _mm256_cvtepi32_ps(ln.iy)), wx, wy);
             const __m256i col = _mm256_sub_epi32(ln.ix, first);
             const __m256i off = _mm256_andnot_si256(
                 ln.bad, _mm256_add_epi32(_mm256_mullo_epi32(_mm256_sub_epi32(ln.iy, first), step),
@@ -1387,89 +1411,6 @@ inline int32_t tapRow8uC3(const uint8_t* src, int32_t srcStep, uint8_t* dst, con
                 CatmullRom::pixel<uint8_t, 3, 3>(src, srcStep, d, xs[i + k], ys[i + k], b);
             else
                 Lanczos::pixel<uint8_t, 3, 3>(src, srcStep, d, xs[i + k], ys[i + k], b);
-        }
-    }
-    return i;
-}
-
-// The plain one-channel Catmull-Rom row of 8u and 32f, eight pixels a step:
-// lanes whose 16 taps lie in the image take CatmullRom's fast weights and
-// sums with the same operations lane by lane (a pixel's four taps of a row
-// in one load: 8u bytes split by shifts, 32f transposed); NaN lanes and
-// lanes near the image edges take the scalar pixel.
-template <class T>
-inline int32_t catmullRomRowC1(const T* src, int32_t srcStep, T* dst, const float* xs, const float* ys,
-                               int32_t width, const Bounds& b)
-{
-    constexpr bool kByte = sizeof(T) == 1;
-    // Offsets are 32-bit; a lane left out loads the first four taps of
-    // rows 0 .. 3.
-    if (b.lastX < 3 || b.lastY < 3 || int64_t(b.lastY) * srcStep + int64_t(b.lastX + 1) * int64_t(sizeof(T)) > INT32_MAX)
-        return 0;
-    const __m256i one = _mm256_set1_epi32(1), step = _mm256_set1_epi32(srcStep);
-    const char* s8 = reinterpret_cast<const char*>(src);
-    int32_t i = 0;
-    for (; i + 8 <= width; i += 8) {
-        prefetchAhead<T, 1, 2>(src, srcStep, xs, ys, i, width, b);
-        const __m256 x = _mm256_loadu_ps(xs + i), y = _mm256_loadu_ps(ys + i);
-        const TapLanes ln = tapLanes(x, y, b, 1);
-        const int inBits = ln.inBits, okBits = ln.okBits;
-        if (!inBits)
-            continue;
-        const __m256i ix = ln.ix, iy = ln.iy, bad = ln.bad;
-        if (okBits) {
-            __m256 wx[4], wy[4];
-            catmullRomFast8(_mm256_sub_ps(x, _mm256_cvtepi32_ps(ix)), wx);
-            catmullRomFast8(_mm256_sub_ps(y, _mm256_cvtepi32_ps(iy)), wy);
-            const __m256i col = _mm256_slli_epi32(_mm256_sub_epi32(ix, one), kByte ? 0 : 2);
-            const __m256i off = _mm256_andnot_si256(
-                bad, _mm256_add_epi32(_mm256_mullo_epi32(_mm256_sub_epi32(iy, one), step), col));
-            alignas(32) int32_t o[8];
-            _mm256_store_si256(reinterpret_cast<__m256i*>(o), off);
-            __m256 sr[4];
-            for (int j = 0; j < 4; ++j) {
-                const int64_t rj = int64_t(j) * srcStep;
-                __m256 a0, a1, a2, a3;
-                if constexpr (kByte) {
-                    int32_t w[8];
-                    for (int k = 0; k < 8; ++k)
-                        std::memcpy(&w[k], s8 + o[k] + rj, 4);
-                    const __m256i taps = _mm256_setr_epi32(w[0], w[1], w[2], w[3], w[4], w[5], w[6], w[7]);
-                    const __m256i m = _mm256_set1_epi32(0xFF);
-                    a0 = _mm256_cvtepi32_ps(_mm256_and_si256(taps, m));
-                    a1 = _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(taps, 8), m));
-                    a2 = _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(taps, 16), m));
-                    a3 = _mm256_cvtepi32_ps(_mm256_srli_epi32(taps, 24));
-                } else {
-                    __m256 q[4];
-                    for (int k = 0; k < 4; ++k)
-                        q[k] = _mm256_insertf128_ps(
-                            _mm256_castps128_ps256(_mm_loadu_ps(reinterpret_cast<const float*>(s8 + o[k] + rj))),
-                            _mm_loadu_ps(reinterpret_cast<const float*>(s8 + o[k + 4] + rj)), 1);
-                    const __m256 u0 = _mm256_unpacklo_ps(q[0], q[1]), u1 = _mm256_unpackhi_ps(q[0], q[1]);
-                    const __m256 u2 = _mm256_unpacklo_ps(q[2], q[3]), u3 = _mm256_unpackhi_ps(q[2], q[3]);
-                    a0 = _mm256_castpd_ps(_mm256_unpacklo_pd(_mm256_castps_pd(u0), _mm256_castps_pd(u2)));
-                    a1 = _mm256_castpd_ps(_mm256_unpackhi_pd(_mm256_castps_pd(u0), _mm256_castps_pd(u2)));
-                    a2 = _mm256_castpd_ps(_mm256_unpacklo_pd(_mm256_castps_pd(u1), _mm256_castps_pd(u3)));
-                    a3 = _mm256_castpd_ps(_mm256_unpackhi_pd(_mm256_castps_pd(u1), _mm256_castps_pd(u3)));
-                }
-                sr[j] = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(wx[0], a0), _mm256_mul_ps(wx[1], a1)),
-                                      _mm256_add_ps(_mm256_mul_ps(wx[2], a2), _mm256_mul_ps(wx[3], a3)));
-            }
-            const __m256 v = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(wy[0], sr[0]), _mm256_mul_ps(wy[2], sr[2])),
-                                           _mm256_add_ps(_mm256_mul_ps(wy[1], sr[1]), _mm256_mul_ps(wy[3], sr[3])));
-            const __m256i okv = _mm256_xor_si256(bad, _mm256_set1_epi32(-1));
-            if constexpr (kByte) {
-                __m256i q = _mm256_cvtps_epi32(v);
-                storeBytes8(dst + i, q, okv, okBits);
-            } else {
-                float* d = reinterpret_cast<float*>(dst + i);
-                _mm256_storeu_ps(d, _mm256_blendv_ps(_mm256_loadu_ps(d), v, _mm256_castsi256_ps(okv)));
-            }
-        }
-        for (int rest = inBits & ~okBits, k = 0; rest; rest &= rest - 1) {
-            k = __builtin_ctz(unsigned(rest));
-            CatmullRom::pixel<T, 1, 1>(src, srcStep, dst + i + k, xs[i + k], ys[i + k], b);
         }
     }
     return i;
@@ -1629,12 +1570,12 @@ void remapRow(const T* src, int32_t srcStep, T* dst, const MapOf<T>* xs, const M
         i = cubicRow32fC1(src, srcStep, dst, xs, ys, width, b);
     if constexpr ((std::is_same_v<T, uint8_t> || std::is_same_v<T, float>) && S == 1 && !Blend &&
                   std::is_same_v<K, CatmullRom>)
-        i = catmullRomRowC1(src, srcStep, dst, xs, ys, width, b);
+        i = tapRowC1<T, 4>(src, srcStep, dst, xs, ys, width, b);
     if constexpr (std::is_same_v<T, uint8_t> && S == 3 && !Blend && std::is_same_v<K, CatmullRom>)
         i = tapRow8uC3<4>(src, srcStep, dst, xs, ys, width, b);
     if constexpr ((std::is_same_v<T, uint8_t> || std::is_same_v<T, float>) && S == 1 && !Blend &&
                   std::is_same_v<K, Lanczos>)
-        i = lanczosRowC1(src, srcStep, dst, xs, ys, width, b);
+        i = tapRowC1<T, 6>(src, srcStep, dst, xs, ys, width, b);
     if constexpr (std::is_same_v<T, uint8_t> && S == 3 && !Blend && std::is_same_v<K, Lanczos>)
         i = tapRow8uC3<6>(src, srcStep, dst, xs, ys, width, b);
     if constexpr (sizeof(T) <= 4 && S == 1 && !Blend && std::is_same_v<K, Nearest>)
