@@ -681,21 +681,34 @@ inline __m256i packPairs24(const __m256i* v)
                                kPack24());
 }
 
-// The source of a smooth map's pixel a little ahead (Rows rows from it),
-// asked for early: its rows follow curves the hardware does not foresee.
+// The source rows (Rows from each) of the eight pixels a little ahead,
+// asked for early: a smooth map's rows follow curves and a random map's
+// pixels go anywhere, neither of which the hardware foresees. Positions are
+// held in the image (NaN at 0).
 template <class T, int S, int Rows>
 inline void prefetchAhead(const T* src, int32_t srcStep, const float* xs, const float* ys, int32_t i, int32_t width,
                           const Bounds& b)
 {
-    constexpr int32_t ahead = 128;
-    if (i + ahead >= width)
+    constexpr int32_t ahead = 64;
+    if (i + ahead + 8 > width)
         return;
-    const int32_t px = trunc32(xs[i + ahead]), py = trunc32(ys[i + ahead]);
-    if (uint32_t(px) <= uint32_t(b.lastX) && uint32_t(py) + uint32_t(Rows - 1) <= uint32_t(b.lastY)) {
-        const char* p = reinterpret_cast<const char*>(at(src, srcStep, px, py, S));
-        _mm_prefetch(p, _MM_HINT_T0);
-        if constexpr (Rows > 1)
-            _mm_prefetch(p + srcStep, _MM_HINT_T0);
+    const bool below = Rows > 1 && b.lastY > 0;
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i cx = _mm256_max_epi32(_mm256_min_epi32(_mm256_cvttps_epi32(_mm256_loadu_ps(xs + i + ahead)),
+                                                         _mm256_set1_epi32(b.lastX)),
+                                        zero);
+    const __m256i cy = _mm256_max_epi32(_mm256_min_epi32(_mm256_cvttps_epi32(_mm256_loadu_ps(ys + i + ahead)),
+                                                         _mm256_set1_epi32(b.lastY - (below ? 1 : 0))),
+                                        zero);
+    alignas(32) int32_t o[8];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(o),
+                       _mm256_add_epi32(_mm256_mullo_epi32(cy, _mm256_set1_epi32(srcStep)),
+                                        _mm256_mullo_epi32(cx, _mm256_set1_epi32(S * int32_t(sizeof(T))))));
+    const char* p = reinterpret_cast<const char*>(src);
+    for (int k = 0; k < 8; ++k) {
+        _mm_prefetch(p + o[k], _MM_HINT_T0);
+        if (below)
+            _mm_prefetch(p + o[k] + srcStep, _MM_HINT_T0);
     }
 }
 
