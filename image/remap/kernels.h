@@ -1441,6 +1441,10 @@ inline int32_t nearestRowCopy(const T* src, int32_t srcStep, T* dst, const float
     const __m256i step = _mm256_set1_epi32(srcStep), pixel = _mm256_set1_epi32(S * int32_t(sizeof(T)));
     const __m256 h = _mm256_set1_ps(0.5f);
     const char* s8 = reinterpret_cast<const char*>(src);
+    constexpr int kPixel = int(sizeof(T)) * C;
+    constexpr int kWide = S == C && (kPixel == 3 || kPixel == 6 || kPixel == 12) ? kPixel + kPixel / 3 : kPixel;
+    const __m256i lastSafe = _mm256_set1_epi32(
+        int32_t(int64_t(b.lastY) * srcStep + int64_t(b.lastX + 1) * kPixel - kWide));
     int32_t i = 0;
     for (; i + 8 <= width; i += 8) {
         prefetchAhead<T, S, 1>(src, srcStep, xs, ys, i, width, b);
@@ -1456,6 +1460,19 @@ inline int32_t nearestRowCopy(const T* src, int32_t srcStep, T* dst, const float
         _mm256_store_si256(reinterpret_cast<__m256i*>(o), off);
         T* d = dst + int64_t(i) * S;
         if (inBits == 0xFF) {
+            if constexpr (kWide != kPixel) {
+                // Pixels of 3, 6 or 12 bytes as 4-, 8- or 16-byte moves in
+                // order, each overwriting the start of the next; the last
+                // pixel, and any whose move would read past the image's
+                // last byte, exactly.
+                if (_mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpgt_epi32(off, lastSafe))) == 0) {
+                    char* d8 = reinterpret_cast<char*>(d);
+                    for (int k = 0; k < 7; ++k)
+                        std::memcpy(d8 + k * kPixel, s8 + o[k], kWide);
+                    std::memcpy(d8 + 7 * kPixel, s8 + o[7], kPixel);
+                    continue;
+                }
+            }
             for (int k = 0; k < 8; ++k)
                 std::memcpy(d + k * S, s8 + o[k], sizeof(T) * C);
         } else {
