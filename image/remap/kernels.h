@@ -1521,7 +1521,6 @@ inline int32_t linearRowC1(const T* src, int32_t srcStep, T* dst, const float* x
             const __m256 dx = _mm256_sub_ps(x, _mm256_cvtepi32_ps(ix)), dy = _mm256_sub_ps(y, _mm256_cvtepi32_ps(iy));
             const __m256 ux = _mm256_sub_ps(onef, dx), uy = _mm256_sub_ps(onef, dy);
             const __m256i off = _mm256_add_epi32(_mm256_mullo_epi32(iy, step), _mm256_slli_epi32(ix, sh));
-            const __m256i off1 = _mm256_add_epi32(off, step);
             __m256 p00, p01, p10, p11;
             if constexpr (sizeof(T) == 4) {
                 // Both columns of a row in one 8-byte load (pixels 0, 1, 4, 5
@@ -1542,11 +1541,10 @@ inline int32_t linearRowC1(const T* src, int32_t srcStep, T* dst, const float* x
                 };
                 row(0, p00, p01);
                 row(srcStep, p10, p11);
-                (void)off1;
             } else {
                 const __m256i lo = _mm256_set1_epi32(0xFFFF);
                 const __m256i w0 = gatherWords(base, off, ok);
-                const __m256i w1 = gatherWords(base, off1, ok);
+                const __m256i w1 = gatherWords(base, _mm256_add_epi32(off, step), ok);
                 p00 = _mm256_cvtepi32_ps(_mm256_and_si256(w0, lo));
                 p01 = _mm256_cvtepi32_ps(_mm256_srli_epi32(w0, 16));
                 p10 = _mm256_cvtepi32_ps(_mm256_and_si256(w1, lo));
