@@ -617,29 +617,132 @@ inline __m256i gatherWords(const void* base, __m256i off, __m256i mask)
     return _mm256_mask_i32gather_epi32(_mm256_setzero_si256(), static_cast<const int*>(base), off, mask, 1);
 }
 
-// The plain 8u C1 bilinear row, eight pixels a step: the two source rows of
-// each pixel gathered as 32-bit words at its window's first column (bytes
-// ix and ix + 1 taken), the fixed-point sums as 16-bit multiply-adds.
-// Lanes the word could carry past the image's last byte, or with a window
-// before column 0 (a one-column region at column 0), and the row's tail go
-// through the scalar pixel. Returns the pixels done.
-inline int32_t linearRow8uC1(const uint8_t* src, int32_t srcStep, uint8_t* dst, const float* xs, const float* ys,
-                             int32_t width, const Bounds& b)
+// Lanes inside the region; NaN is outside.
+inline __m256 regionLanes(__m256 x, __m256 y, const Bounds& b)
 {
-    // Gather offsets are 32-bit.
-    if (srcStep < 3 || int64_t(b.lastY) * srcStep + b.lastX + 3 > INT32_MAX)
-        return 0;
     const __m256 l = _mm256_set1_ps(float(b.xMin)), t = _mm256_set1_ps(float(b.yMin));
     const __m256 r = _mm256_set1_ps(float(b.xMax)), bo = _mm256_set1_ps(float(b.yMax));
+    return _mm256_and_ps(_mm256_and_ps(_mm256_cmp_ps(x, l, _CMP_GE_OQ), _mm256_cmp_ps(x, r, _CMP_LE_OQ)),
+                         _mm256_and_ps(_mm256_cmp_ps(y, t, _CMP_GE_OQ), _mm256_cmp_ps(y, bo, _CMP_LE_OQ)));
+}
+
+// Eight 8u results (32-bit lanes) saturated into d[0 .. 7], the lanes of
+// keep (bits keepBits) only.
+inline void storeBytes8(uint8_t* d, __m256i v, __m256i keep, int keepBits)
+{
+    v = _mm256_packs_epi32(v, v);
+    v = _mm256_packus_epi16(v, v);
+    const __m128i bytes = _mm_unpacklo_epi32(_mm256_castsi256_si128(v), _mm256_extracti128_si256(v, 1));
+    if (keepBits == 0xFF) {
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(d), bytes);
+        return;
+    }
+    __m256i m = _mm256_packs_epi32(keep, keep);
+    m = _mm256_packs_epi16(m, m);
+    const __m128i k = _mm_unpacklo_epi32(_mm256_castsi256_si128(m), _mm256_extracti128_si256(m, 1));
+    const __m128i old = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(d));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(d), _mm_blendv_epi8(old, bytes, k));
+}
+
+// Bytes 0 .. 2, 4 .. 6, 8 .. 10, 12 .. 14 of each half.
+inline __m256i kPack24()
+{
+    return _mm256_broadcastsi128_si256(_mm_setr_epi8(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1));
+}
+
+// Eight three-byte pixels, pixels 0 .. 3 in the first twelve bytes of the
+// low half and 4 .. 7 in those of the high half, into d[0 .. 23]; only the
+// pixels of keepBits when not all eight.
+inline void storePixels24(uint8_t* d, __m256i out, int keepBits)
+{
+    if (keepBits == 0xFF) {
+        const __m128i h0 = _mm256_castsi256_si128(out), h1 = _mm256_extracti128_si256(out, 1);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(d), h0);
+        const int32_t w0 = _mm_extract_epi32(h0, 2);
+        std::memcpy(d + 8, &w0, 4);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(d + 12), h1);
+        const int32_t w1 = _mm_extract_epi32(h1, 2);
+        std::memcpy(d + 20, &w1, 4);
+        return;
+    }
+    alignas(32) uint8_t tmp[32];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(tmp), out);
+    for (int k = 0; k < 8; ++k)
+        if (keepBits >> k & 1)
+            std::memcpy(d + 3 * k, tmp + (k < 4 ? 3 * k : 16 + 3 * (k - 4)), 3);
+}
+
+// Four vectors of pixel pairs (pixel p in lanes 0 .. 2 of v[p]'s low half,
+// pixel p + 4 in its high half; 32-bit results) saturated to bytes in the
+// layout of storePixels24.
+inline __m256i packPairs24(const __m256i* v)
+{
+    return _mm256_shuffle_epi8(_mm256_packus_epi16(_mm256_packs_epi32(v[0], v[1]), _mm256_packs_epi32(v[2], v[3])),
+                               kPack24());
+}
+
+// The source rows (Rows from each) of the eight pixels a little ahead,
+// asked for early: a smooth map's rows follow curves and a random map's
+// pixels go anywhere, neither of which the hardware foresees. Positions are
+// held in the image (NaN at 0).
+template <class T, int S, int Rows>
+inline void prefetchAhead(const T* src, int32_t srcStep, const float* xs, const float* ys, int32_t i, int32_t width,
+                          const Bounds& b)
+{
+    constexpr int32_t ahead = 64;
+    if (i + ahead + 8 > width)
+        return;
+    const bool below = Rows > 1 && b.lastY > 0;
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i cx = _mm256_max_epi32(_mm256_min_epi32(_mm256_cvttps_epi32(_mm256_loadu_ps(xs + i + ahead)),
+                                                         _mm256_set1_epi32(b.lastX)),
+                                        zero);
+    const __m256i cy = _mm256_max_epi32(_mm256_min_epi32(_mm256_cvttps_epi32(_mm256_loadu_ps(ys + i + ahead)),
+                                                         _mm256_set1_epi32(b.lastY - (below ? 1 : 0))),
+                                        zero);
+    alignas(32) int32_t o[8];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(o),
+                       _mm256_add_epi32(_mm256_mullo_epi32(cy, _mm256_set1_epi32(srcStep)),
+                                        _mm256_mullo_epi32(cx, _mm256_set1_epi32(S * int32_t(sizeof(T))))));
+    const char* p = reinterpret_cast<const char*>(src);
+    for (int k = 0; k < 8; ++k) {
+        _mm_prefetch(p + o[k], _MM_HINT_T0);
+        if (below)
+            _mm_prefetch(p + o[k] + srcStep, _MM_HINT_T0);
+    }
+}
+
+// The plain 8u bilinear row of one or three channels, eight pixels a step:
+// windows and 14-bit fractions in vectors as linearWindow and LinearShared
+// form them, the neighbours by scalar loads (one 16-bit load of both
+// columns of a row for one channel, one 8-byte load of both pixels of a row
+// for three), the fixed-point sums as 16-bit multiply-adds. Lanes with a
+// window before column or row 0 (a one-column or one-row region at 0), for
+// three channels lanes whose load would pass the image's last byte, and
+// the row's tail go through the scalar pixel. Returns the pixels done.
+template <int S>
+inline int32_t linearRow8u(const uint8_t* src, int32_t srcStep, uint8_t* dst, const float* xs, const float* ys,
+                           int32_t width, const Bounds& b)
+{
+    static_assert(S == 1 || S == 3);
+    // Offsets are 32-bit; a lane left out loads from offset 0, which needs
+    // the pixel pair of row 1 (and for three channels the 8 bytes from it)
+    // in the image; an 8-byte load two bytes past a row stays in the next
+    // one when rows are at least three bytes apart.
+    constexpr int span = S == 1 ? 2 : 8;
+    const int64_t lastByte = int64_t(b.lastY) * srcStep + int64_t(b.lastX) * S + (S - 1);
+    if (srcStep < S || b.lastX < 1 || b.lastY < 1 || lastByte > INT32_MAX || int64_t(srcStep) + span - 1 > lastByte)
+        return 0;
     const __m256i xMax = _mm256_set1_epi32(b.xMax), yMax = _mm256_set1_epi32(b.yMax), one = _mm256_set1_epi32(1);
     const __m256i q14 = _mm256_set1_epi32(16384), lastRow = _mm256_set1_epi32(b.lastY);
-    const __m256i lastSafe = _mm256_set1_epi32(b.lastX - 3), step = _mm256_set1_epi32(srcStep);
+    const __m256i lastCol = _mm256_set1_epi32(b.lastX - 1), step = _mm256_set1_epi32(srcStep);
+    const __m256i round = _mm256_set1_epi32(33);
     const __m256 scale = _mm256_set1_ps(16384.0f);
     int32_t i = 0;
     for (; i + 8 <= width; i += 8) {
+        prefetchAhead<uint8_t, S, 2>(src, srcStep, xs, ys, i, width, b);
         const __m256 x = _mm256_loadu_ps(xs + i), y = _mm256_loadu_ps(ys + i);
-        const __m256 in = _mm256_and_ps(_mm256_and_ps(_mm256_cmp_ps(x, l, _CMP_GE_OQ), _mm256_cmp_ps(x, r, _CMP_LE_OQ)),
-                                        _mm256_and_ps(_mm256_cmp_ps(y, t, _CMP_GE_OQ), _mm256_cmp_ps(y, bo, _CMP_LE_OQ)));
+        const __m256 in = regionLanes(x, y, b);
         const int inBits = _mm256_movemask_ps(in);
         if (!inBits)
             continue;
@@ -647,43 +750,77 @@ inline int32_t linearRow8uC1(const uint8_t* src, int32_t srcStep, uint8_t* dst, 
         ix = _mm256_sub_epi32(ix, _mm256_and_si256(_mm256_cmpeq_epi32(ix, xMax), one));
         __m256i iy = _mm256_min_epi32(_mm256_cvttps_epi32(y), yMax);
         iy = _mm256_sub_epi32(iy, _mm256_and_si256(_mm256_cmpeq_epi32(iy, yMax), one));
-        // Safe lanes: window from column 0 on, and the word inside the
-        // image (only the last row can end the buffer).
-        const __m256i neg = _mm256_or_si256(_mm256_cmpgt_epi32(_mm256_setzero_si256(), ix),
-                                            _mm256_cmpgt_epi32(_mm256_setzero_si256(), iy));
-        const __m256i tail = _mm256_and_si256(_mm256_cmpeq_epi32(_mm256_add_epi32(iy, one), lastRow),
-                                              _mm256_cmpgt_epi32(ix, lastSafe));
-        const __m256i ok = _mm256_andnot_si256(_mm256_or_si256(neg, tail), _mm256_castps_si256(in));
+        __m256i bad = _mm256_or_si256(_mm256_cmpgt_epi32(_mm256_setzero_si256(), ix),
+                                      _mm256_cmpgt_epi32(_mm256_setzero_si256(), iy));
+        if constexpr (S == 3) {
+            // The 8 bytes of the lower pair reach two past it: not on the
+            // last row's last pair.
+            bad = _mm256_or_si256(bad, _mm256_and_si256(_mm256_cmpeq_epi32(_mm256_add_epi32(iy, one), lastRow),
+                                                        _mm256_cmpeq_epi32(ix, lastCol)));
+        }
+        const __m256i ok = _mm256_andnot_si256(bad, _mm256_castps_si256(in));
         const int okBits = _mm256_movemask_ps(_mm256_castsi256_ps(ok));
         if (okBits) {
             const __m256i fx = _mm256_cvtps_epi32(_mm256_mul_ps(_mm256_sub_ps(x, _mm256_cvtepi32_ps(ix)), scale));
             const __m256i fy = _mm256_cvtps_epi32(_mm256_mul_ps(_mm256_sub_ps(y, _mm256_cvtepi32_ps(iy)), scale));
-            const __m256i off = _mm256_add_epi32(_mm256_mullo_epi32(iy, step), ix);
-            const int* base = reinterpret_cast<const int*>(src);
-            const __m256i w0 = gatherWords(base, off, ok);
-            const __m256i w1 =
-                gatherWords(base, _mm256_add_epi32(off, step), ok);
-            const __m256i lo = _mm256_set1_epi32(0xFF), mid = _mm256_set1_epi32(0xFF00);
-            const __m256i a0 = _mm256_or_si256(_mm256_and_si256(w0, lo), _mm256_slli_epi32(_mm256_and_si256(w0, mid), 8));
-            const __m256i a1 = _mm256_or_si256(_mm256_and_si256(w1, lo), _mm256_slli_epi32(_mm256_and_si256(w1, mid), 8));
             const __m256i wx = _mm256_or_si256(_mm256_sub_epi32(q14, fx), _mm256_slli_epi32(fx, 16));
             const __m256i wy = _mm256_or_si256(_mm256_sub_epi32(q14, fy), _mm256_slli_epi32(fy, 16));
-            const __m256i top = _mm256_srai_epi32(_mm256_madd_epi16(a0, wx), 8);
-            const __m256i bottom = _mm256_srai_epi32(_mm256_madd_epi16(a1, wx), 8);
-            const __m256i tb = _mm256_or_si256(top, _mm256_slli_epi32(bottom, 16));
-            __m256i v = _mm256_srai_epi32(_mm256_add_epi32(_mm256_madd_epi16(tb, wy), _mm256_set1_epi32(33)), 20);
-            v = _mm256_packus_epi32(v, v);
-            v = _mm256_packus_epi16(v, v);
-            __m256i m = _mm256_packs_epi32(ok, ok);
-            m = _mm256_packs_epi16(m, m);
-            const __m128i bytes = _mm_unpacklo_epi32(_mm256_castsi256_si128(v), _mm256_extracti128_si256(v, 1));
-            const __m128i keep = _mm_unpacklo_epi32(_mm256_castsi256_si128(m), _mm256_extracti128_si256(m, 1));
-            const __m128i old = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(dst + i));
-            _mm_storel_epi64(reinterpret_cast<__m128i*>(dst + i), _mm_blendv_epi8(old, bytes, keep));
+            const __m256i col = S == 1 ? ix : _mm256_add_epi32(ix, _mm256_add_epi32(ix, ix));
+            const __m256i off = _mm256_and_si256(_mm256_add_epi32(_mm256_mullo_epi32(iy, step), col), ok);
+            alignas(32) int32_t o[8];
+            _mm256_store_si256(reinterpret_cast<__m256i*>(o), off);
+            // (top, bottom) of one channel from its two rows' column pairs
+            // (16-bit lanes: left, right), then the vertical sum.
+            auto blend = [&](__m256i a0, __m256i a1) {
+                const __m256i top = _mm256_srai_epi32(_mm256_madd_epi16(a0, wx), 8);
+                const __m256i bottom = _mm256_srai_epi32(_mm256_madd_epi16(a1, wx), 8);
+                const __m256i tb = _mm256_or_si256(top, _mm256_slli_epi32(bottom, 16));
+                return _mm256_srai_epi32(_mm256_add_epi32(_mm256_madd_epi16(tb, wy), round), 20);
+            };
+            if constexpr (S == 1) {
+                auto pairs = [&](int32_t extra) {
+                    uint16_t v[8];
+                    for (int k = 0; k < 8; ++k)
+                        std::memcpy(&v[k], src + o[k] + extra, 2);
+                    return _mm256_cvtepu8_epi16(_mm_setr_epi16(int16_t(v[0]), int16_t(v[1]), int16_t(v[2]),
+                                                               int16_t(v[3]), int16_t(v[4]), int16_t(v[5]),
+                                                               int16_t(v[6]), int16_t(v[7])));
+                };
+                storeBytes8(dst + i, blend(pairs(0), pairs(srcStep)), ok, okBits);
+            } else {
+                // Per row, pixels 0, 1, 4, 5 in one vector and 2, 3, 6, 7 in
+                // another, so that the channel unpacks below come out in
+                // pixel order.
+                auto rows = [&](int32_t extra, __m256i& lo, __m256i& hi) {
+                    int64_t q[8];
+                    for (int k = 0; k < 8; ++k)
+                        std::memcpy(&q[k], src + o[k] + extra, 8);
+                    lo = _mm256_set_epi64x(q[5], q[4], q[1], q[0]);
+                    hi = _mm256_set_epi64x(q[7], q[6], q[3], q[2]);
+                };
+                // Each pixel's 8 bytes: left pixel in bytes 0-2, right in 3-5.
+                const __m256i m01 = _mm256_broadcastsi128_si256(
+                    _mm_setr_epi8(0, -1, 3, -1, 8, -1, 11, -1, 1, -1, 4, -1, 9, -1, 12, -1));
+                const __m256i m2 = _mm256_broadcastsi128_si256(
+                    _mm_setr_epi8(2, -1, 5, -1, 10, -1, 13, -1, -1, -1, -1, -1, -1, -1, -1, -1));
+                __m256i lo0, hi0, lo1, hi1;
+                rows(0, lo0, hi0);
+                rows(srcStep, lo1, hi1);
+                const __m256i t01a = _mm256_shuffle_epi8(lo0, m01), t01b = _mm256_shuffle_epi8(hi0, m01);
+                const __m256i b01a = _mm256_shuffle_epi8(lo1, m01), b01b = _mm256_shuffle_epi8(hi1, m01);
+                const __m256i v0 = blend(_mm256_unpacklo_epi64(t01a, t01b), _mm256_unpacklo_epi64(b01a, b01b));
+                const __m256i v1 = blend(_mm256_unpackhi_epi64(t01a, t01b), _mm256_unpackhi_epi64(b01a, b01b));
+                const __m256i v2 = blend(_mm256_unpacklo_epi64(_mm256_shuffle_epi8(lo0, m2), _mm256_shuffle_epi8(hi0, m2)),
+                                         _mm256_unpacklo_epi64(_mm256_shuffle_epi8(lo1, m2), _mm256_shuffle_epi8(hi1, m2)));
+                // Every sum lies in 0 .. 255: the three bytes of a pixel
+                // side by side, packed to twelve bytes a half.
+                const __m256i pix = _mm256_or_si256(v0, _mm256_or_si256(_mm256_slli_epi32(v1, 8), _mm256_slli_epi32(v2, 16)));
+                storePixels24(dst + int64_t(i) * 3, _mm256_shuffle_epi8(pix, kPack24()), okBits);
+            }
         }
         for (int rest = inBits & ~okBits, k = 0; rest; rest &= rest - 1) {
             k = __builtin_ctz(unsigned(rest));
-            LinearShared::pixel<uint8_t, 1, 1>(src, srcStep, dst + i + k, xs[i + k], ys[i + k], b);
+            LinearShared::pixel<uint8_t, S, S>(src, srcStep, dst + int64_t(i + k) * S, xs[i + k], ys[i + k], b);
         }
     }
     return i;
@@ -700,29 +837,37 @@ inline int32_t nearestRowC1(const T* src, int32_t srcStep, T* dst, const float* 
     constexpr int extra = int(4 / sizeof(T)) - 1;
     if (srcStep < 4 || int64_t(b.lastY) * srcStep + int64_t(b.lastX + 1) * int64_t(sizeof(T)) > INT32_MAX)
         return 0;
-    const __m256 l = _mm256_set1_ps(float(b.xMin)), t = _mm256_set1_ps(float(b.yMin));
-    const __m256 r = _mm256_set1_ps(float(b.xMax)), bo = _mm256_set1_ps(float(b.yMax));
     const __m256i xMax = _mm256_set1_epi32(b.xMax), yMax = _mm256_set1_epi32(b.yMax);
     const __m256i lastRow = _mm256_set1_epi32(b.lastY), lastSafe = _mm256_set1_epi32(b.lastX - extra);
     const __m256i step = _mm256_set1_epi32(srcStep), half = _mm256_castps_si256(_mm256_set1_ps(0.5f));
     const int* base = reinterpret_cast<const int*>(src);
     int32_t i = 0;
     for (; i + 8 <= width; i += 8) {
+        prefetchAhead<T, 1, 1>(src, srcStep, xs, ys, i, width, b);
         const __m256 x = _mm256_loadu_ps(xs + i), y = _mm256_loadu_ps(ys + i);
-        const __m256 in = _mm256_and_ps(_mm256_and_ps(_mm256_cmp_ps(x, l, _CMP_GE_OQ), _mm256_cmp_ps(x, r, _CMP_LE_OQ)),
-                                        _mm256_and_ps(_mm256_cmp_ps(y, t, _CMP_GE_OQ), _mm256_cmp_ps(y, bo, _CMP_LE_OQ)));
+        const __m256 in = regionLanes(x, y, b);
         const int inBits = _mm256_movemask_ps(in);
         if (!inBits)
             continue;
         const __m256 h = _mm256_castsi256_ps(half);
         const __m256i col = _mm256_min_epi32(_mm256_cvttps_epi32(_mm256_add_ps(x, h)), xMax);
         const __m256i row = _mm256_min_epi32(_mm256_cvttps_epi32(_mm256_add_ps(y, h)), yMax);
+        const __m256i off = _mm256_add_epi32(_mm256_mullo_epi32(row, step), _mm256_slli_epi32(col, sizeof(T) / 2));
+        if (inBits == 0xFF) {
+            // All eight in: element copies (cheaper than the gather and
+            // blend, and exact for any element).
+            alignas(32) int32_t o[8];
+            _mm256_store_si256(reinterpret_cast<__m256i*>(o), off);
+            const char* s8 = reinterpret_cast<const char*>(src);
+            for (int k = 0; k < 8; ++k)
+                std::memcpy(dst + i + k, s8 + o[k], sizeof(T));
+            continue;
+        }
         __m256i ok = _mm256_castps_si256(in);
         if constexpr (extra > 0)
             ok = _mm256_andnot_si256(_mm256_and_si256(_mm256_cmpeq_epi32(row, lastRow), _mm256_cmpgt_epi32(col, lastSafe)),
                                      ok);
         const int okBits = _mm256_movemask_ps(_mm256_castsi256_ps(ok));
-        const __m256i off = _mm256_add_epi32(_mm256_mullo_epi32(row, step), _mm256_slli_epi32(col, sizeof(T) / 2));
         const __m256i w = gatherWords(base, off, ok);
         if constexpr (sizeof(T) == 4) {
             // A masked store is slow on some processors: blend and store.
@@ -755,6 +900,591 @@ inline int32_t nearestRowC1(const T* src, int32_t srcStep, T* dst, const float* 
     return i;
 }
 
+// cubicBase of eight lanes (last2: the axis's last index less 2).
+inline __m256i cubicBase8(__m256i k, __m256i last2)
+{
+    const __m256i zero = _mm256_setzero_si256();
+    k = _mm256_min_epi32(k, last2);
+    k = _mm256_sub_epi32(k, _mm256_and_si256(_mm256_cmpgt_epi32(k, zero), _mm256_set1_epi32(1)));
+    return _mm256_max_epi32(k, zero);
+}
+
+// The Cubic8u weights of eight lanes as 16-bit pairs (w0, w1) and (w2, w3).
+inline void cubicWeights8(__m256 v, __m256i k, __m256i& w01, __m256i& w23)
+{
+    static_assert(sizeof(LagrangePair) == 4);
+    const int* table = reinterpret_cast<const int*>(LagrangeWeightTable.data());
+    const __m256i top = _mm256_set1_epi32(1536);
+    __m256i m = _mm256_cvtps_epi32(_mm256_mul_ps(_mm256_sub_ps(v, _mm256_cvtepi32_ps(k)), _mm256_set1_ps(512.0f)));
+    m = _mm256_min_epi32(_mm256_max_epi32(m, _mm256_setzero_si256()), top);
+    w01 = _mm256_i32gather_epi32(table, m, 4);
+    const __m256i far = _mm256_i32gather_epi32(table, _mm256_sub_epi32(top, m), 4);
+    w23 = _mm256_or_si256(_mm256_srli_epi32(far, 16), _mm256_slli_epi32(far, 16));
+}
+
+// The plain 8u one-channel cubic row, eight pixels a step: taps and table
+// positions in vectors as Cubic8u forms them, the four taps of a row in one
+// 32-bit load, the horizontal sums as 16-bit multiply-adds of tap pairs.
+// Every row sum lies in -5150 .. 21469 (the table's extremes on 0 .. 255),
+// so the vertical sum takes the same multiply-adds; integer sums in any
+// grouping are the scalar kernel's.
+inline int32_t cubicRow8uC1(const uint8_t* src, int32_t srcStep, uint8_t* dst, const float* xs, const float* ys,
+                            int32_t width, const Bounds& b)
+{
+    // Offsets are 32-bit; a lane left out loads the first four taps of
+    // rows 0 .. 3.
+    if (b.lastX < 3 || b.lastY < 3 || int64_t(b.lastY) * srcStep + b.lastX > INT32_MAX)
+        return 0;
+    const __m256i lastX2 = _mm256_set1_epi32(b.lastX - 2), lastY2 = _mm256_set1_epi32(b.lastY - 2);
+    const __m256i step = _mm256_set1_epi32(srcStep), half = _mm256_set1_epi32(524288);
+    const __m256i pair01 = _mm256_broadcastsi128_si256(
+        _mm_setr_epi8(0, -1, 1, -1, 4, -1, 5, -1, 8, -1, 9, -1, 12, -1, 13, -1));
+    const __m256i pair23 = _mm256_broadcastsi128_si256(
+        _mm_setr_epi8(2, -1, 3, -1, 6, -1, 7, -1, 10, -1, 11, -1, 14, -1, 15, -1));
+    int32_t i = 0;
+    for (; i + 8 <= width; i += 8) {
+        prefetchAhead<uint8_t, 1, 2>(src, srcStep, xs, ys, i, width, b);
+        const __m256 x = _mm256_loadu_ps(xs + i), y = _mm256_loadu_ps(ys + i);
+        const __m256 in = regionLanes(x, y, b);
+        const int inBits = _mm256_movemask_ps(in);
+        if (!inBits)
+            continue;
+        const __m256i kx = cubicBase8(_mm256_cvttps_epi32(x), lastX2), ky = cubicBase8(_mm256_cvttps_epi32(y), lastY2);
+        __m256i wx01, wx23, wy01, wy23;
+        cubicWeights8(x, kx, wx01, wx23);
+        cubicWeights8(y, ky, wy01, wy23);
+        const __m256i off = _mm256_and_si256(_mm256_add_epi32(_mm256_mullo_epi32(ky, step), kx), _mm256_castps_si256(in));
+        alignas(32) int32_t o[8];
+        _mm256_store_si256(reinterpret_cast<__m256i*>(o), off);
+        __m256i s[4];
+        for (int j = 0; j < 4; ++j) {
+            int32_t w[8];
+            for (int k = 0; k < 8; ++k)
+                std::memcpy(&w[k], src + o[k] + int64_t(j) * srcStep, 4);
+            const __m256i taps = _mm256_setr_epi32(w[0], w[1], w[2], w[3], w[4], w[5], w[6], w[7]);
+            s[j] = _mm256_srai_epi32(_mm256_add_epi32(_mm256_madd_epi16(_mm256_shuffle_epi8(taps, pair01), wx01),
+                                                      _mm256_madd_epi16(_mm256_shuffle_epi8(taps, pair23), wx23)),
+                                     8);
+        }
+        const __m256i lo = _mm256_set1_epi32(0xFFFF);
+        const __m256i s01 = _mm256_or_si256(_mm256_and_si256(s[0], lo), _mm256_slli_epi32(s[1], 16));
+        const __m256i s23 = _mm256_or_si256(_mm256_and_si256(s[2], lo), _mm256_slli_epi32(s[3], 16));
+        const __m256i sum = _mm256_add_epi32(_mm256_add_epi32(half, _mm256_madd_epi16(s01, wy01)),
+                                             _mm256_madd_epi16(s23, wy23));
+        storeBytes8(dst + i, _mm256_srai_epi32(sum, 20), _mm256_castps_si256(in), inBits);
+    }
+    return i;
+}
+
+// The plain 8u three-channel cubic row, eight pixels a step: taps and
+// weights as for one channel, each pixel's 12 bytes of a row in one 16-byte
+// load (the four past them stay in the image but on the last row's last
+// five columns, which take the scalar pixel), pixels k and k + 4 in the two
+// halves of a vector with the three channels' tap pairs in its lanes.
+inline int32_t cubicRow8uC3(const uint8_t* src, int32_t srcStep, uint8_t* dst, const float* xs, const float* ys,
+                            int32_t width, const Bounds& b)
+{
+    // Offsets are 32-bit; a lane left out loads from offset 0.
+    const int64_t lastByte = int64_t(b.lastY) * srcStep + int64_t(b.lastX) * 3 + 2;
+    if (srcStep < 4 || b.lastX < 3 || b.lastY < 3 || lastByte > INT32_MAX || 3 * int64_t(srcStep) + 15 > lastByte)
+        return 0;
+    const __m256i lastX2 = _mm256_set1_epi32(b.lastX - 2), lastY2 = _mm256_set1_epi32(b.lastY - 2);
+    const __m256i lastRow = _mm256_set1_epi32(b.lastY - 3), lastSafe = _mm256_set1_epi32(b.lastX - 5);
+    const __m256i step = _mm256_set1_epi32(srcStep), half = _mm256_set1_epi32(524288);
+    // Each pixel's row: taps 0 .. 3 of channels 0 .. 2 at bytes 3 tap + c.
+    const __m256i pair01 = _mm256_broadcastsi128_si256(
+        _mm_setr_epi8(0, -1, 3, -1, 1, -1, 4, -1, 2, -1, 5, -1, -1, -1, -1, -1));
+    const __m256i pair23 = _mm256_broadcastsi128_si256(
+        _mm_setr_epi8(6, -1, 9, -1, 7, -1, 10, -1, 8, -1, 11, -1, -1, -1, -1, -1));
+    const __m256i lo = _mm256_set1_epi32(0xFFFF);
+    int32_t i = 0;
+    for (; i + 8 <= width; i += 8) {
+        prefetchAhead<uint8_t, 3, 2>(src, srcStep, xs, ys, i, width, b);
+        const __m256 x = _mm256_loadu_ps(xs + i), y = _mm256_loadu_ps(ys + i);
+        const __m256 in = regionLanes(x, y, b);
+        const int inBits = _mm256_movemask_ps(in);
+        if (!inBits)
+            continue;
+        const __m256i kx = cubicBase8(_mm256_cvttps_epi32(x), lastX2), ky = cubicBase8(_mm256_cvttps_epi32(y), lastY2);
+        const __m256i tail = _mm256_and_si256(_mm256_cmpeq_epi32(ky, lastRow), _mm256_cmpgt_epi32(kx, lastSafe));
+        const __m256i ok = _mm256_andnot_si256(tail, _mm256_castps_si256(in));
+        const int okBits = _mm256_movemask_ps(_mm256_castsi256_ps(ok));
+        if (okBits) {
+            __m256i wx01, wx23, wy01, wy23;
+            cubicWeights8(x, kx, wx01, wx23);
+            cubicWeights8(y, ky, wy01, wy23);
+            const __m256i col = _mm256_add_epi32(kx, _mm256_add_epi32(kx, kx));
+            const __m256i off = _mm256_and_si256(_mm256_add_epi32(_mm256_mullo_epi32(ky, step), col), ok);
+            alignas(32) int32_t o[8];
+            _mm256_store_si256(reinterpret_cast<__m256i*>(o), off);
+            __m256i v[4];
+            for (int p = 0; p < 4; ++p) {
+                const __m256i sel = _mm256_setr_epi32(p, p, p, p, p + 4, p + 4, p + 4, p + 4);
+                const __m256i ax01 = _mm256_permutevar8x32_epi32(wx01, sel), ax23 = _mm256_permutevar8x32_epi32(wx23, sel);
+                const __m256i ay01 = _mm256_permutevar8x32_epi32(wy01, sel), ay23 = _mm256_permutevar8x32_epi32(wy23, sel);
+                const uint8_t* pa = src + o[p];
+                const uint8_t* pb = src + o[p + 4];
+                __m256i sj[4];
+                for (int j = 0; j < 4; ++j) {
+                    const __m256i taps = _mm256_inserti128_si256(
+                        _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(pa + int64_t(j) * srcStep))),
+                        _mm_loadu_si128(reinterpret_cast<const __m128i*>(pb + int64_t(j) * srcStep)), 1);
+                    sj[j] = _mm256_srai_epi32(_mm256_add_epi32(_mm256_madd_epi16(_mm256_shuffle_epi8(taps, pair01), ax01),
+                                                               _mm256_madd_epi16(_mm256_shuffle_epi8(taps, pair23), ax23)),
+                                              8);
+                }
+                const __m256i s01 = _mm256_or_si256(_mm256_and_si256(sj[0], lo), _mm256_slli_epi32(sj[1], 16));
+                const __m256i s23 = _mm256_or_si256(_mm256_and_si256(sj[2], lo), _mm256_slli_epi32(sj[3], 16));
+                const __m256i sum = _mm256_add_epi32(_mm256_add_epi32(half, _mm256_madd_epi16(s01, ay01)),
+                                                     _mm256_madd_epi16(s23, ay23));
+                v[p] = _mm256_srai_epi32(sum, 20);
+            }
+            // Halves: pixels 0 .. 3 and 4 .. 7, four bytes each, then twelve.
+            storePixels24(dst + int64_t(i) * 3, packPairs24(v), okBits);
+        }
+        for (int rest = inBits & ~okBits, k = 0; rest; rest &= rest - 1) {
+            k = __builtin_ctz(unsigned(rest));
+            Cubic8u::pixel<uint8_t, 3, 3>(src, srcStep, dst + int64_t(i + k) * 3, xs[i + k], ys[i + k], b);
+        }
+    }
+    return i;
+}
+
+// Lanczos's six normalised table weights of eight lanes on one axis (the
+// sum grouped as the scalar kernel groups that axis).
+inline void lanczosWeights8(__m256 f, bool isX, __m256* w)
+{
+    const float* table = LanczosTable.data();
+    const __m256 sign = _mm256_set1_ps(-0.0f);
+    const __m256 o = _mm256_sub_ps(_mm256_xor_ps(f, sign), _mm256_set1_ps(2.0f));
+    for (int k = 0; k < 6; ++k) {
+        const __m256 dist = _mm256_add_ps(o, _mm256_set1_ps(float(k)));
+        const __m256 a = _mm256_mul_ps(_mm256_min_ps(_mm256_andnot_ps(sign, dist), _mm256_set1_ps(3.0f)),
+                                       _mm256_set1_ps(100.0f));
+        const __m256i n = _mm256_cvttps_epi32(a);
+        const __m256 t0 = _mm256_i32gather_ps(table, n, 4), t1 = _mm256_i32gather_ps(table + 1, n, 4);
+        w[k] = _mm256_fmadd_ps(_mm256_sub_ps(a, _mm256_cvtepi32_ps(n)), _mm256_sub_ps(t1, t0), t0);
+    }
+    const __m256 sum = isX ? _mm256_add_ps(_mm256_add_ps(_mm256_add_ps(w[0], w[4]), _mm256_add_ps(w[1], w[5])),
+                                           _mm256_add_ps(w[2], w[3]))
+                           : _mm256_add_ps(_mm256_add_ps(_mm256_add_ps(w[0], w[2]), _mm256_add_ps(w[1], w[3])),
+                                           _mm256_add_ps(w[4], w[5]));
+    for (int k = 0; k < 6; ++k)
+        w[k] = _mm256_div_ps(w[k], sum);
+}
+
+// The lanes of eight points a Lanczos or Catmull-Rom row's vector path
+// takes (inside by the walker's zone test, which lets NaN in, with all taps
+// i - before .. i + before + 1 of both axes in the image, less those whose
+// load could pass the image's last byte: last tap row, origin beyond
+// safeX), and their tap origins.
+struct TapLanes {
+    __m256i ix, iy, bad;
+    int inBits, okBits;
+};
+
+inline TapLanes tapLanes(__m256 x, __m256 y, const Bounds& b, int32_t before, bool lastTapRowGuard = false,
+                             int32_t safeX = 0)
+{
+    const __m256 l = _mm256_set1_ps(float(b.xMin)), t = _mm256_set1_ps(float(b.yMin));
+    const __m256 r = _mm256_set1_ps(float(b.xMax)), bo = _mm256_set1_ps(float(b.yMax));
+    const __m256 e = _mm256_set1_ps(1.0000000116860974e-07f);
+    const __m256i two = _mm256_set1_epi32(before), lastX3 = _mm256_set1_epi32(b.lastX - before - 1);
+    const __m256i lastY3 = _mm256_set1_epi32(b.lastY - before - 1);
+    TapLanes s;
+    const __m256 out = _mm256_or_ps(_mm256_or_ps(_mm256_cmp_ps(x, l, _CMP_LT_OQ), _mm256_cmp_ps(x, r, _CMP_GT_OQ)),
+                                    _mm256_or_ps(_mm256_cmp_ps(y, t, _CMP_LT_OQ), _mm256_cmp_ps(y, bo, _CMP_GT_OQ)));
+    s.inBits = ~_mm256_movemask_ps(out) & 0xFF;
+    s.ix = _mm256_cvttps_epi32(_mm256_add_ps(x, e));
+    s.iy = _mm256_cvttps_epi32(_mm256_add_ps(y, e));
+    const __m256i low = _mm256_or_si256(_mm256_cmpgt_epi32(two, s.ix), _mm256_cmpgt_epi32(two, s.iy));
+    const __m256i high = _mm256_or_si256(_mm256_cmpgt_epi32(s.ix, lastX3), _mm256_cmpgt_epi32(s.iy, lastY3));
+    s.bad = _mm256_or_si256(_mm256_or_si256(low, high), _mm256_castps_si256(out));
+    if (lastTapRowGuard)
+        s.bad = _mm256_or_si256(s.bad, _mm256_and_si256(_mm256_cmpeq_epi32(s.iy, lastY3),
+                                                        _mm256_cmpgt_epi32(s.ix, _mm256_set1_epi32(safeX))));
+    s.okBits = ~_mm256_movemask_ps(_mm256_castsi256_ps(s.bad)) & 0xFF;
+    return s;
+}
+
+// Taps 0 .. 3 of a row of eight 32f pixels (byte offsets o[k] + rj), one
+// vector a tap: pixels k and k + 4 loaded into one vector, transposed.
+inline void taps4x8f(const char* s8, const int32_t* o, int64_t rj, __m256* a)
+{
+    __m256 q[4];
+    for (int k = 0; k < 4; ++k)
+        q[k] = _mm256_insertf128_ps(_mm256_castps128_ps256(_mm_loadu_ps(reinterpret_cast<const float*>(s8 + o[k] + rj))),
+                                    _mm_loadu_ps(reinterpret_cast<const float*>(s8 + o[k + 4] + rj)), 1);
+    const __m256 u0 = _mm256_unpacklo_ps(q[0], q[1]), u1 = _mm256_unpackhi_ps(q[0], q[1]);
+    const __m256 u2 = _mm256_unpacklo_ps(q[2], q[3]), u3 = _mm256_unpackhi_ps(q[2], q[3]);
+    a[0] = _mm256_castpd_ps(_mm256_unpacklo_pd(_mm256_castps_pd(u0), _mm256_castps_pd(u2)));
+    a[1] = _mm256_castpd_ps(_mm256_unpackhi_pd(_mm256_castps_pd(u0), _mm256_castps_pd(u2)));
+    a[2] = _mm256_castpd_ps(_mm256_unpacklo_pd(_mm256_castps_pd(u1), _mm256_castps_pd(u3)));
+    a[3] = _mm256_castpd_ps(_mm256_unpackhi_pd(_mm256_castps_pd(u1), _mm256_castps_pd(u3)));
+}
+
+// The plain 32f one-channel cubic row, eight pixels a step: taps and the
+// polynomial weights of Cubic32f in vectors, each pixel's four taps of a
+// row in one 16-byte load, transposed to one vector a tap.
+inline int32_t cubicRow32fC1(const float* src, int32_t srcStep, float* dst, const float* xs, const float* ys,
+                             int32_t width, const Bounds& b)
+{
+    // Offsets are 32-bit; a lane left out loads the first four taps of
+    // rows 0 .. 3.
+    if (b.lastX < 3 || b.lastY < 3 || int64_t(b.lastY) * srcStep + int64_t(b.lastX) * 4 + 3 > INT32_MAX)
+        return 0;
+    const __m256i lastX2 = _mm256_set1_epi32(b.lastX - 2), lastY2 = _mm256_set1_epi32(b.lastY - 2);
+    const __m256i step = _mm256_set1_epi32(srcStep);
+    const __m256 onef = _mm256_set1_ps(1.0f);
+    auto weights = [](__m256 v, __m256* w) {
+        constexpr float c[4][4] = {{0.0f, -1.0f / 3.0f, 0.5f, -1.0f / 6.0f},
+                                   {1.0f, -0.5f, -1.0f, 0.5f},
+                                   {0.0f, 1.0f, 0.5f, -0.5f},
+                                   {0.0f, -1.0f / 6.0f, 0.0f, 1.0f / 6.0f}};
+        const __m256 t2 = _mm256_mul_ps(v, v), t3 = _mm256_mul_ps(v, t2);
+        for (int j = 0; j < 4; ++j)
+            w[j] = _mm256_add_ps(
+                _mm256_add_ps(_mm256_mul_ps(_mm256_set1_ps(c[j][3]), t3), _mm256_mul_ps(_mm256_set1_ps(c[j][2]), t2)),
+                _mm256_add_ps(_mm256_mul_ps(_mm256_set1_ps(c[j][1]), v), _mm256_set1_ps(c[j][0])));
+    };
+    const char* s8 = reinterpret_cast<const char*>(src);
+    int32_t i = 0;
+    for (; i + 8 <= width; i += 8) {
+        prefetchAhead<float, 1, 2>(src, srcStep, xs, ys, i, width, b);
+        const __m256 x = _mm256_loadu_ps(xs + i), y = _mm256_loadu_ps(ys + i);
+        const __m256 in = regionLanes(x, y, b);
+        const int inBits = _mm256_movemask_ps(in);
+        if (!inBits)
+            continue;
+        const __m256i kx = cubicBase8(_mm256_cvttps_epi32(x), lastX2), ky = cubicBase8(_mm256_cvttps_epi32(y), lastY2);
+        __m256 wx[4], wy[4];
+        weights(_mm256_sub_ps(_mm256_sub_ps(x, _mm256_cvtepi32_ps(kx)), onef), wx);
+        weights(_mm256_sub_ps(_mm256_sub_ps(y, _mm256_cvtepi32_ps(ky)), onef), wy);
+        const __m256i off = _mm256_and_si256(
+            _mm256_add_epi32(_mm256_mullo_epi32(ky, step), _mm256_slli_epi32(kx, 2)), _mm256_castps_si256(in));
+        alignas(32) int32_t o[8];
+        _mm256_store_si256(reinterpret_cast<__m256i*>(o), off);
+        __m256 sj[4];
+        for (int j = 0; j < 4; ++j) {
+            __m256 p[4];
+            taps4x8f(s8, o, int64_t(j) * srcStep, p);
+            sj[j] = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(p[0], wx[0]), _mm256_mul_ps(p[1], wx[1])),
+                                  _mm256_add_ps(_mm256_mul_ps(p[2], wx[2]), _mm256_mul_ps(p[3], wx[3])));
+        }
+        const __m256 v = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(sj[0], wy[0]), _mm256_mul_ps(sj[2], wy[2])),
+                                       _mm256_add_ps(_mm256_mul_ps(sj[1], wy[1]), _mm256_mul_ps(sj[3], wy[3])));
+        _mm256_storeu_ps(dst + i, _mm256_blendv_ps(_mm256_loadu_ps(dst + i), v, in));
+    }
+    return i;
+}
+
+// CatmullRom's fast weights of eight lanes.
+inline void catmullRomFast8(__m256 f, __m256* w)
+{
+    const __m256 h = _mm256_mul_ps(_mm256_set1_ps(0.5f), f), u = _mm256_sub_ps(f, _mm256_set1_ps(1.0f));
+    const __m256 p = _mm256_mul_ps(u, h), q = _mm256_mul_ps(_mm256_mul_ps(f, f), _mm256_set1_ps(3.0f));
+    w[0] = _mm256_mul_ps(p, _mm256_xor_ps(u, _mm256_set1_ps(-0.0f)));
+    w[1] = _mm256_fmadd_ps(h, _mm256_fmadd_ps(f, _mm256_set1_ps(-5.0f), q), _mm256_set1_ps(1.0f));
+    w[2] = _mm256_mul_ps(h, _mm256_add_ps(_mm256_fmsub_ps(f, _mm256_set1_ps(4.0f), q), _mm256_set1_ps(1.0f)));
+    w[3] = _mm256_mul_ps(f, p);
+}
+
+// The fast weights of both axes of an N-tap kind (Catmull-Rom N = 4,
+// Lanczos N = 6) from the fractions fx, fy.
+template <int N>
+inline void tapWeights8(__m256 fx, __m256 fy, __m256* wx, __m256* wy)
+{
+    if constexpr (N == 4) {
+        catmullRomFast8(fx, wx);
+        catmullRomFast8(fy, wy);
+    } else {
+        lanczosWeights8(fx, true, wx);
+        lanczosWeights8(fy, false, wy);
+    }
+}
+
+// The plain one-channel rows of the N-tap kinds (Catmull-Rom N = 4,
+// Lanczos N = 6) for 8u and 32f, eight pixels a step: lanes whose N x N
+// taps lie in the image take the kind's fast weights and sums with the
+// same operations lane by lane; a pixel's taps of a row in one load (8u
+// four taps: 4 bytes split by shifts; 8u six: 8 bytes spread by unpacks;
+// 32f: 16 bytes, and 8 more for six, transposed). NaN lanes, lanes near the
+// image edges and 8u Lanczos lanes whose load could pass the image's last
+// byte take the scalar pixel.
+template <class T, int N>
+inline int32_t tapRowC1(const T* src, int32_t srcStep, T* dst, const float* xs, const float* ys, int32_t width,
+                        const Bounds& b)
+{
+    static_assert(N == 4 || N == 6);
+    constexpr bool kByte = sizeof(T) == 1;
+    constexpr int32_t before = N / 2 - 1;
+    // The 8-byte load of six 8u taps reaches two bytes past them.
+    constexpr bool kPast = kByte && N == 6;
+    // Offsets are 32-bit; a lane left out loads the first taps of rows
+    // 0 .. N - 1.
+    const int64_t lastByte = int64_t(b.lastY) * srcStep + int64_t(b.lastX + 1) * int64_t(sizeof(T)) - 1;
+    const int64_t reach = (N - 1) * int64_t(srcStep) + (kPast ? 8 : N * int64_t(sizeof(T))) - 1;
+    if ((kPast && srcStep < 2) || b.lastX < N - 1 || b.lastY < N - 1 || lastByte > INT32_MAX || reach > lastByte)
+        return 0;
+    const __m256i first = _mm256_set1_epi32(before), step = _mm256_set1_epi32(srcStep);
+    const char* s8 = reinterpret_cast<const char*>(src);
+    int32_t i = 0;
+    for (; i + 8 <= width; i += 8) {
+        prefetchAhead<T, 1, 2>(src, srcStep, xs, ys, i, width, b);
+        const __m256 x = _mm256_loadu_ps(xs + i), y = _mm256_loadu_ps(ys + i);
+        const TapLanes ln = tapLanes(x, y, b, before, kPast, b.lastX - 5);
+        const int inBits = ln.inBits, okBits = ln.okBits;
+        if (!inBits)
+            continue;
+        if (okBits) {
+            __m256 wx[N], wy[N];
+            tapWeights8<N>(_mm256_sub_ps(x, _mm256_cvtepi32_ps(ln.ix)), _mm256_sub_ps(y, _mm256_cvtepi32_ps(ln.iy)), wx, wy);
+            const __m256i col = _mm256_slli_epi32(_mm256_sub_epi32(ln.ix, first), kByte ? 0 : 2);
+            const __m256i off = _mm256_andnot_si256(
+                ln.bad, _mm256_add_epi32(_mm256_mullo_epi32(_mm256_sub_epi32(ln.iy, first), step), col));
+            alignas(32) int32_t o[8];
+            _mm256_store_si256(reinterpret_cast<__m256i*>(o), off);
+            __m256 h[N];
+            for (int j = 0; j < N; ++j) {
+                const int64_t rj = int64_t(j) * srcStep;
+                __m256 a[N];
+                if constexpr (kByte && N == 4) {
+                    int32_t w[8];
+                    for (int k = 0; k < 8; ++k)
+                        std::memcpy(&w[k], s8 + o[k] + rj, 4);
+                    const __m256i taps = _mm256_setr_epi32(w[0], w[1], w[2], w[3], w[4], w[5], w[6], w[7]);
+                    const __m256i m = _mm256_set1_epi32(0xFF);
+                    a[0] = _mm256_cvtepi32_ps(_mm256_and_si256(taps, m));
+                    a[1] = _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(taps, 8), m));
+                    a[2] = _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(taps, 16), m));
+                    a[3] = _mm256_cvtepi32_ps(_mm256_srli_epi32(taps, 24));
+                } else if constexpr (kByte) {
+                    int64_t q[8];
+                    for (int k = 0; k < 8; ++k)
+                        std::memcpy(&q[k], s8 + o[k] + rj, 8);
+                    const __m128i x0 = _mm_set_epi64x(q[1], q[0]), x1 = _mm_set_epi64x(q[3], q[2]);
+                    const __m128i x2 = _mm_set_epi64x(q[5], q[4]), x3 = _mm_set_epi64x(q[7], q[6]);
+                    // Taps 0 .. 3 and 4 .. 7 of pixels 0 .. 3, then of 4 .. 7.
+                    const __m128i a0 = _mm_unpacklo_epi8(x0, x1), a1 = _mm_unpackhi_epi8(x0, x1);
+                    const __m128i b0 = _mm_unpacklo_epi8(x2, x3), b1 = _mm_unpackhi_epi8(x2, x3);
+                    const __m128i lo0 = _mm_unpacklo_epi8(a0, a1), hi0 = _mm_unpackhi_epi8(a0, a1);
+                    const __m128i lo1 = _mm_unpacklo_epi8(b0, b1), hi1 = _mm_unpackhi_epi8(b0, b1);
+                    // Each 8 bytes: one tap of pixels 0 .. 7.
+                    const __m128i t[3] = {_mm_unpacklo_epi32(lo0, lo1), _mm_unpackhi_epi32(lo0, lo1),
+                                          _mm_unpacklo_epi32(hi0, hi1)};
+                    for (int k = 0; k < 6; ++k) {
+                        const __m128i u = k & 1 ? _mm_unpackhi_epi64(t[k / 2], t[k / 2]) : t[k / 2];
+                        a[k] = _mm256_cvtepi32_ps(_mm256_cvtepu8_epi32(u));
+                    }
+                } else {
+                    taps4x8f(s8, o, rj, a);
+                    if constexpr (N == 6) {
+                        // Taps 4 and 5: pixels 0, 1, 4, 5 and 2, 3, 6, 7.
+                        double e[8];
+                        for (int k = 0; k < 8; ++k)
+                            std::memcpy(&e[k], s8 + o[k] + rj + 16, 8);
+                        const __m256 u = _mm256_castpd_ps(_mm256_set_pd(e[5], e[4], e[1], e[0]));
+                        const __m256 v = _mm256_castpd_ps(_mm256_set_pd(e[7], e[6], e[3], e[2]));
+                        a[4] = _mm256_shuffle_ps(u, v, 0x88);
+                        a[5] = _mm256_shuffle_ps(u, v, 0xDD);
+                    }
+                }
+                if constexpr (N == 4)
+                    h[j] = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(wx[0], a[0]), _mm256_mul_ps(wx[1], a[1])),
+                                         _mm256_add_ps(_mm256_mul_ps(wx[2], a[2]), _mm256_mul_ps(wx[3], a[3])));
+                else
+                    h[j] = _mm256_add_ps(
+                        _mm256_fmadd_ps(wx[4], a[4], _mm256_add_ps(_mm256_mul_ps(wx[0], a[0]), _mm256_mul_ps(wx[1], a[1]))),
+                        _mm256_fmadd_ps(wx[5], a[5], _mm256_add_ps(_mm256_mul_ps(wx[2], a[2]), _mm256_mul_ps(wx[3], a[3]))));
+            }
+            __m256 v;
+            if constexpr (N == 4)
+                v = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(wy[0], h[0]), _mm256_mul_ps(wy[2], h[2])),
+                                  _mm256_add_ps(_mm256_mul_ps(wy[1], h[1]), _mm256_mul_ps(wy[3], h[3])));
+            else
+                v = _mm256_add_ps(
+                    _mm256_add_ps(_mm256_fmadd_ps(wy[0], h[0], _mm256_mul_ps(wy[4], h[4])), _mm256_mul_ps(wy[2], h[2])),
+                    _mm256_add_ps(_mm256_fmadd_ps(wy[1], h[1], _mm256_mul_ps(wy[5], h[5])), _mm256_mul_ps(wy[3], h[3])));
+            const __m256i okv = _mm256_xor_si256(ln.bad, _mm256_set1_epi32(-1));
+            if constexpr (kByte) {
+                storeBytes8(dst + i, _mm256_cvtps_epi32(v), okv, okBits);
+            } else {
+                float* d = reinterpret_cast<float*>(dst + i);
+                _mm256_storeu_ps(d, _mm256_blendv_ps(_mm256_loadu_ps(d), v, _mm256_castsi256_ps(okv)));
+            }
+        }
+        for (int rest = inBits & ~okBits, k = 0; rest; rest &= rest - 1) {
+            k = __builtin_ctz(unsigned(rest));
+            if constexpr (N == 4)
+                CatmullRom::pixel<T, 1, 1>(src, srcStep, dst + i + k, xs[i + k], ys[i + k], b);
+            else
+                Lanczos::pixel<T, 1, 1>(src, srcStep, dst + i + k, xs[i + k], ys[i + k], b);
+        }
+    }
+    return i;
+}
+
+// The plain 8u three-channel rows of the N-tap kinds (Catmull-Rom N = 4,
+// Lanczos N = 6), eight pixels a step: lanes and weights as for one
+// channel; pixels k and k + 4 in the two halves of a vector with the three
+// channels in its lanes, a pixel's 3N bytes of a row from two loads that
+// stay on them (Catmull-Rom: 8 bytes from 0 and from 4; Lanczos: 16 bytes
+// from 0 and from 2), the kind's sums lane by lane.
+template <int N>
+inline int32_t tapRow8uC3(const uint8_t* src, int32_t srcStep, uint8_t* dst, const float* xs, const float* ys,
+                          int32_t width, const Bounds& b)
+{
+    static_assert(N == 4 || N == 6);
+    constexpr int32_t before = N / 2 - 1;
+    // Offsets are 32-bit; a lane left out loads 3N bytes from each of rows
+    // 0 .. N - 1.
+    const int64_t lastByte = int64_t(b.lastY) * srcStep + int64_t(b.lastX) * 3 + 2;
+    if (b.lastX < N - 1 || b.lastY < N - 1 || lastByte > INT32_MAX || (N - 1) * int64_t(srcStep) + 3 * N - 1 > lastByte)
+        return 0;
+    const __m256i first = _mm256_set1_epi32(before), step = _mm256_set1_epi32(srcStep);
+    // Tap k's three bytes in the two loads side by side.
+    auto spread = [](int k) {
+        const int o = N == 4 ? (k < 2 ? 3 * k : 3 * k + 4) : (k < 5 ? 3 * k : 13);
+        return _mm256_broadcastsi128_si256(
+            _mm_setr_epi8(char(o), -1, -1, -1, char(o + 1), -1, -1, -1, char(o + 2), -1, -1, -1, -1, -1, -1, -1));
+    };
+    __m256i m[N];
+    for (int k = 0; k < N; ++k)
+        m[k] = spread(k);
+    // Both pixels' bytes of one row: the low load's taps, then the high's.
+    auto rowTaps = [](const uint8_t* pa, const uint8_t* pb, __m256i& lo, __m256i& hi) {
+        if constexpr (N == 4) {
+            auto two8 = [](const uint8_t* q) {
+                return _mm_castpd_si128(_mm_loadh_pd(_mm_castsi128_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(q))),
+                                                     reinterpret_cast<const double*>(q + 4)));
+            };
+            lo = hi = _mm256_inserti128_si256(_mm256_castsi128_si256(two8(pa)), two8(pb), 1);
+        } else {
+            auto two16 = [&](int at) {
+                return _mm256_inserti128_si256(
+                    _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(pa + at))),
+                    _mm_loadu_si128(reinterpret_cast<const __m128i*>(pb + at)), 1);
+            };
+            lo = two16(0);
+            hi = two16(2);
+        }
+    };
+    // The kind's C3 sum of N weighted taps.
+    auto sum = [](const __m256* w, const __m256* a) {
+        const __m256 s4 = _mm256_add_ps(_mm256_fmadd_ps(w[0], a[0], _mm256_mul_ps(w[1], a[1])),
+                                        _mm256_fmadd_ps(w[2], a[2], _mm256_mul_ps(w[3], a[3])));
+        if constexpr (N == 4)
+            return s4;
+        else
+            return _mm256_add_ps(s4, _mm256_fmadd_ps(w[4], a[4], _mm256_mul_ps(w[5], a[5])));
+    };
+    int32_t i = 0;
+    for (; i + 8 <= width; i += 8) {
+        prefetchAhead<uint8_t, 3, 2>(src, srcStep, xs, ys, i, width, b);
+        const __m256 x = _mm256_loadu_ps(xs + i), y = _mm256_loadu_ps(ys + i);
+        const TapLanes ln = tapLanes(x, y, b, before);
+        const int inBits = ln.inBits, okBits = ln.okBits;
+        if (!inBits)
+            continue;
+        if (okBits) {
+            __m256 wx[N], wy[N];
+            tapWeights8<N>(_mm256_sub_ps(x, _mm256_cvtepi32_ps(ln.ix)), _mm256_sub_ps(y, _mm256_cvtepi32_ps(ln.iy)), wx, wy);
+            const __m256i col = _mm256_sub_epi32(ln.ix, first);
+            const __m256i off = _mm256_andnot_si256(
+                ln.bad, _mm256_add_epi32(_mm256_mullo_epi32(_mm256_sub_epi32(ln.iy, first), step),
+                                         _mm256_add_epi32(col, _mm256_add_epi32(col, col))));
+            alignas(32) int32_t o[8];
+            _mm256_store_si256(reinterpret_cast<__m256i*>(o), off);
+            __m256i v[4];
+            for (int p = 0; p < 4; ++p) {
+                const __m256i sel = _mm256_setr_epi32(p, p, p, p, p + 4, p + 4, p + 4, p + 4);
+                __m256 ax[N], ay[N];
+                for (int k = 0; k < N; ++k) {
+                    ax[k] = _mm256_permutevar8x32_ps(wx[k], sel);
+                    ay[k] = _mm256_permutevar8x32_ps(wy[k], sel);
+                }
+                __m256 h[N];
+                for (int j = 0; j < N; ++j) {
+                    const int64_t rj = int64_t(j) * srcStep;
+                    __m256i lo, hi;
+                    rowTaps(src + o[p] + rj, src + o[p + 4] + rj, lo, hi);
+                    __m256 a[N];
+                    for (int k = 0; k < N; ++k)
+                        a[k] = _mm256_cvtepi32_ps(_mm256_shuffle_epi8(N == 6 && k == 5 ? hi : lo, m[k]));
+                    h[j] = sum(ax, a);
+                }
+                v[p] = _mm256_cvtps_epi32(sum(ay, h));
+            }
+            storePixels24(dst + int64_t(i) * 3, packPairs24(v), okBits);
+        }
+        for (int rest = inBits & ~okBits, k = 0; rest; rest &= rest - 1) {
+            k = __builtin_ctz(unsigned(rest));
+            uint8_t* d = dst + int64_t(i + k) * 3;
+            if constexpr (N == 4)
+                CatmullRom::pixel<uint8_t, 3, 3>(src, srcStep, d, xs[i + k], ys[i + k], b);
+            else
+                Lanczos::pixel<uint8_t, 3, 3>(src, srcStep, d, xs[i + k], ys[i + k], b);
+        }
+    }
+    return i;
+}
+
+// Plain nearest of several channels, eight pixels a step: positions in
+// vectors as Nearest forms them, then each pixel's channels copied.
+template <class T, int S, int C>
+inline int32_t nearestRowCopy(const T* src, int32_t srcStep, T* dst, const float* xs, const float* ys,
+                              int32_t width, const Bounds& b)
+{
+    if (int64_t(b.lastY) * srcStep + int64_t(b.lastX + 1) * S * int64_t(sizeof(T)) > INT32_MAX)
+        return 0;
+    const __m256i xMax = _mm256_set1_epi32(b.xMax), yMax = _mm256_set1_epi32(b.yMax);
+    const __m256i step = _mm256_set1_epi32(srcStep), pixel = _mm256_set1_epi32(S * int32_t(sizeof(T)));
+    const __m256 h = _mm256_set1_ps(0.5f);
+    const char* s8 = reinterpret_cast<const char*>(src);
+    constexpr int kPixel = int(sizeof(T)) * C;
+    constexpr int kWide = S == C && (kPixel == 3 || kPixel == 6 || kPixel == 12) ? kPixel + kPixel / 3 : kPixel;
+    const __m256i lastSafe = _mm256_set1_epi32(
+        int32_t(int64_t(b.lastY) * srcStep + int64_t(b.lastX + 1) * kPixel - kWide));
+    int32_t i = 0;
+    for (; i + 8 <= width; i += 8) {
+        prefetchAhead<T, S, 1>(src, srcStep, xs, ys, i, width, b);
+        const __m256 x = _mm256_loadu_ps(xs + i), y = _mm256_loadu_ps(ys + i);
+        const __m256 in = regionLanes(x, y, b);
+        const int inBits = _mm256_movemask_ps(in);
+        if (!inBits)
+            continue;
+        const __m256i col = _mm256_min_epi32(_mm256_cvttps_epi32(_mm256_add_ps(x, h)), xMax);
+        const __m256i row = _mm256_min_epi32(_mm256_cvttps_epi32(_mm256_add_ps(y, h)), yMax);
+        const __m256i off = _mm256_add_epi32(_mm256_mullo_epi32(row, step), _mm256_mullo_epi32(col, pixel));
+        alignas(32) int32_t o[8];
+        _mm256_store_si256(reinterpret_cast<__m256i*>(o), off);
+        T* d = dst + int64_t(i) * S;
+        if (inBits == 0xFF) {
+            if constexpr (kWide != kPixel) {
+                // Pixels of 3, 6 or 12 bytes as 4-, 8- or 16-byte moves in
+                // order, each overwriting the start of the next; the last
+                // pixel, and any whose move would read past the image's
+                // last byte, exactly.
+                if (_mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpgt_epi32(off, lastSafe))) == 0) {
+                    char* d8 = reinterpret_cast<char*>(d);
+                    for (int k = 0; k < 7; ++k)
+                        std::memcpy(d8 + k * kPixel, s8 + o[k], kWide);
+                    std::memcpy(d8 + 7 * kPixel, s8 + o[7], kPixel);
+                    continue;
+                }
+            }
+            for (int k = 0; k < 8; ++k)
+                std::memcpy(d + k * S, s8 + o[k], sizeof(T) * C);
+        } else {
+            for (int rest = inBits, k = 0; rest; rest &= rest - 1) {
+                k = __builtin_ctz(unsigned(rest));
+                std::memcpy(d + k * S, s8 + o[k], sizeof(T) * C);
+            }
+        }
+    }
+    return i;
+}
+
 // Plain one-channel bilinear of 16u and 32f (the weighted form, no fused
 // steps), eight pixels a step; lanes whose window starts before column or
 // row 0 take the scalar pixel.
@@ -765,17 +1495,17 @@ inline int32_t linearRowC1(const T* src, int32_t srcStep, T* dst, const float* x
     constexpr int sh = sizeof(T) == 4 ? 2 : 1;
     if (int64_t(b.lastY) * srcStep + int64_t(b.lastX + 1) * int64_t(sizeof(T)) > INT32_MAX)
         return 0;
-    const __m256 l = _mm256_set1_ps(float(b.xMin)), t = _mm256_set1_ps(float(b.yMin));
-    const __m256 r = _mm256_set1_ps(float(b.xMax)), bo = _mm256_set1_ps(float(b.yMax));
+    if (sizeof(T) == 4 && (b.lastX < 1 || b.lastY < 1))
+        return 0;
     const __m256i xMax = _mm256_set1_epi32(b.xMax), yMax = _mm256_set1_epi32(b.yMax), one = _mm256_set1_epi32(1);
     const __m256i step = _mm256_set1_epi32(srcStep);
     const __m256 onef = _mm256_set1_ps(1.0f);
     const int* base = reinterpret_cast<const int*>(src);
     int32_t i = 0;
     for (; i + 8 <= width; i += 8) {
+        prefetchAhead<T, 1, 2>(src, srcStep, xs, ys, i, width, b);
         const __m256 x = _mm256_loadu_ps(xs + i), y = _mm256_loadu_ps(ys + i);
-        const __m256 in = _mm256_and_ps(_mm256_and_ps(_mm256_cmp_ps(x, l, _CMP_GE_OQ), _mm256_cmp_ps(x, r, _CMP_LE_OQ)),
-                                        _mm256_and_ps(_mm256_cmp_ps(y, t, _CMP_GE_OQ), _mm256_cmp_ps(y, bo, _CMP_LE_OQ)));
+        const __m256 in = regionLanes(x, y, b);
         const int inBits = _mm256_movemask_ps(in);
         if (!inBits)
             continue;
@@ -791,18 +1521,30 @@ inline int32_t linearRowC1(const T* src, int32_t srcStep, T* dst, const float* x
             const __m256 dx = _mm256_sub_ps(x, _mm256_cvtepi32_ps(ix)), dy = _mm256_sub_ps(y, _mm256_cvtepi32_ps(iy));
             const __m256 ux = _mm256_sub_ps(onef, dx), uy = _mm256_sub_ps(onef, dy);
             const __m256i off = _mm256_add_epi32(_mm256_mullo_epi32(iy, step), _mm256_slli_epi32(ix, sh));
-            const __m256i off1 = _mm256_add_epi32(off, step);
             __m256 p00, p01, p10, p11;
             if constexpr (sizeof(T) == 4) {
-                const __m256i four = _mm256_set1_epi32(4);
-                p00 = _mm256_castsi256_ps(gatherWords(base, off, ok));
-                p01 = _mm256_castsi256_ps(gatherWords(base, _mm256_add_epi32(off, four), ok));
-                p10 = _mm256_castsi256_ps(gatherWords(base, off1, ok));
-                p11 = _mm256_castsi256_ps(gatherWords(base, _mm256_add_epi32(off1, four), ok));
+                // Both columns of a row in one 8-byte load (pixels 0, 1, 4, 5
+                // in one vector, 2, 3, 6, 7 in the other, so that the
+                // shuffles below give pixel order); a lane left out loads
+                // the first two pixels of rows 0 and 1.
+                alignas(32) int32_t o[8];
+                _mm256_store_si256(reinterpret_cast<__m256i*>(o), _mm256_and_si256(off, ok));
+                const char* s8 = reinterpret_cast<const char*>(src);
+                auto row = [&](int32_t extra, __m256& left, __m256& right) {
+                    double q[8];
+                    for (int k = 0; k < 8; ++k)
+                        std::memcpy(&q[k], s8 + o[k] + extra, 8);
+                    const __m256 a = _mm256_castpd_ps(_mm256_set_pd(q[5], q[4], q[1], q[0]));
+                    const __m256 c = _mm256_castpd_ps(_mm256_set_pd(q[7], q[6], q[3], q[2]));
+                    left = _mm256_shuffle_ps(a, c, 0x88);
+                    right = _mm256_shuffle_ps(a, c, 0xDD);
+                };
+                row(0, p00, p01);
+                row(srcStep, p10, p11);
             } else {
                 const __m256i lo = _mm256_set1_epi32(0xFFFF);
                 const __m256i w0 = gatherWords(base, off, ok);
-                const __m256i w1 = gatherWords(base, off1, ok);
+                const __m256i w1 = gatherWords(base, _mm256_add_epi32(off, step), ok);
                 p00 = _mm256_cvtepi32_ps(_mm256_and_si256(w0, lo));
                 p01 = _mm256_cvtepi32_ps(_mm256_srli_epi32(w0, 16));
                 p10 = _mm256_cvtepi32_ps(_mm256_and_si256(w1, lo));
@@ -843,13 +1585,31 @@ void remapRow(const T* src, int32_t srcStep, T* dst, const MapOf<T>* xs, const M
     const F l1 = l - F(1), t1 = t - F(1), r1 = r + F(1), b1 = bo + F(1);
     int32_t i = 0;
 #if defined(__AVX2__)
-    if constexpr (std::is_same_v<T, uint8_t> && S == 1 && !Blend && std::is_same_v<K, LinearShared>)
-        i = linearRow8uC1(src, srcStep, dst, xs, ys, width, b);
+    if constexpr (std::is_same_v<T, uint8_t> && (S == 1 || S == 3) && !Blend && std::is_same_v<K, LinearShared>)
+        i = linearRow8u<S>(src, srcStep, dst, xs, ys, width, b);
     if constexpr ((std::is_same_v<T, uint16_t> || std::is_same_v<T, float>) && S == 1 && !Blend &&
                   std::is_same_v<K, LinearShared>)
         i = linearRowC1(src, srcStep, dst, xs, ys, width, b);
+    if constexpr (std::is_same_v<T, uint8_t> && S == 1 && !Blend && std::is_same_v<K, Cubic8u>)
+        i = cubicRow8uC1(src, srcStep, dst, xs, ys, width, b);
+    if constexpr (std::is_same_v<T, uint8_t> && S == 3 && !Blend && std::is_same_v<K, Cubic8u>)
+        i = cubicRow8uC3(src, srcStep, dst, xs, ys, width, b);
+    if constexpr (std::is_same_v<T, float> && S == 1 && !Blend && std::is_same_v<K, Cubic32f>)
+        i = cubicRow32fC1(src, srcStep, dst, xs, ys, width, b);
+    if constexpr ((std::is_same_v<T, uint8_t> || std::is_same_v<T, float>) && S == 1 && !Blend &&
+                  std::is_same_v<K, CatmullRom>)
+        i = tapRowC1<T, 4>(src, srcStep, dst, xs, ys, width, b);
+    if constexpr (std::is_same_v<T, uint8_t> && S == 3 && !Blend && std::is_same_v<K, CatmullRom>)
+        i = tapRow8uC3<4>(src, srcStep, dst, xs, ys, width, b);
+    if constexpr ((std::is_same_v<T, uint8_t> || std::is_same_v<T, float>) && S == 1 && !Blend &&
+                  std::is_same_v<K, Lanczos>)
+        i = tapRowC1<T, 6>(src, srcStep, dst, xs, ys, width, b);
+    if constexpr (std::is_same_v<T, uint8_t> && S == 3 && !Blend && std::is_same_v<K, Lanczos>)
+        i = tapRow8uC3<6>(src, srcStep, dst, xs, ys, width, b);
     if constexpr (sizeof(T) <= 4 && S == 1 && !Blend && std::is_same_v<K, Nearest>)
         i = nearestRowC1(src, srcStep, dst, xs, ys, width, b);
+    if constexpr (sizeof(T) <= 4 && S > 1 && !Blend && std::is_same_v<K, Nearest>)
+        i = nearestRowCopy<T, S, C>(src, srcStep, dst, xs, ys, width, b);
 #endif
     for (; i < width; ++i) {
         const F x = xs[i], y = ys[i];

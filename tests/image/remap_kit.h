@@ -89,13 +89,35 @@ F coordinate(std::mt19937& g, int lo, int hi, int last)
     }
 }
 
+// Points inside the region only (lo .. hi): its bounds, integers, halves
+// and uniform values, so that whole groups of pixels are interpolated and
+// many reach the region's last column and row.
+template <class F>
+F insideCoordinate(std::mt19937& g, int lo, int hi)
+{
+    const int n = hi - lo + 1;
+    switch (g() % 5) {
+    case 0: return F(lo);
+    case 1: return F(hi);
+    case 2: return F(lo + int(g() % uint32_t(n)));
+    case 3: return std::min(F(lo + int(g() % uint32_t(n))) + F(0.5), F(hi));
+    default: {
+        std::uniform_real_distribution<double> u{double(lo), double(hi)};
+        return F(u(g));
+    }
+    }
+}
+
 // Runs one export on a source of sw x sh pixels, a source region and a
 // destination of dw x dh pixels, and compares the whole destination with
 // the reference (pixels left alone included), the guards, and the alpha of
-// AC4.
+// AC4. With tightSource the source rows are passed in a buffer of their
+// own that ends at the image's last byte (rows padded by srcPad bytes), so
+// that the sanitizers see any read past it; with insideOnly every point
+// lies inside the region.
 template <class T>
 void runCase(int layout, int interpolation, int sw, int sh, RoiRect roi, int dw, int dh, uint32_t seed,
-             const std::string& what)
+             const std::string& what, bool tightSource = false, int srcPad = 0, bool insideOnly = false)
 {
     using F = Map<T>;
     const LayoutInfo li = kLayouts[layout];
@@ -108,6 +130,11 @@ void runCase(int layout, int interpolation, int sw, int sh, RoiRect roi, int dw,
     MapImage<F> mx(dw, dh), my(dw, dh);
     for (int y = 0; y < dh; ++y)
         for (int x = 0; x < dw; ++x) {
+            if (insideOnly) {
+                mx.at(x, y) = insideCoordinate<F>(g, roi.x, xMax);
+                my.at(x, y) = insideCoordinate<F>(g, roi.y, yMax);
+                continue;
+            }
             mx.at(x, y) = coordinate<F>(g, roi.x, xMax < roi.x ? roi.x : xMax, lastX);
             my.at(x, y) = coordinate<F>(g, roi.y, yMax < roi.y ? roi.y : yMax, lastY);
         }
@@ -134,9 +161,20 @@ void runCase(int layout, int interpolation, int sw, int sh, RoiRect roi, int dw,
                                &want.at(x, y, 0));
             sine[size_t(y) * dw + x] = remapref::usedSine;
         }
+    const T* srcPtr = src.ptr();
+    int srcStep = src.step();
+    std::vector<uint8_t> tight;
+    if (tightSource) {
+        const size_t row = size_t(sw) * li.stride * sizeof(T);
+        srcStep = int(row) + srcPad;
+        tight.resize(size_t(sh - 1) * size_t(srcStep) + row);
+        for (int y = 0; y < sh; ++y)
+            std::memcpy(tight.data() + size_t(y) * size_t(srcStep), &src.at(0, y, 0), row);
+        srcPtr = reinterpret_cast<const T*>(tight.data());
+    }
     const auto before = dst.snapshot();
     const RoiRect callerRoi = roi;
-    const StatusCode st = remapFn<T>(layout)(src.ptr(), RoiSize{sw, sh}, src.step(), roi, mx.ptr(), mx.step(), my.ptr(),
+    const StatusCode st = remapFn<T>(layout)(srcPtr, RoiSize{sw, sh}, srcStep, roi, mx.ptr(), mx.step(), my.ptr(),
                                              my.step(), dst.ptr(), dst.step(), RoiSize{dw, dh}, interpolation);
     ASSERT_EQ(st, StatusOk) << what;
     EXPECT_EQ(std::memcmp(&callerRoi, &roi, sizeof roi), 0);
