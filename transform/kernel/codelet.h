@@ -165,10 +165,16 @@ struct CodeletGathered {
             },
             y);
         storeTransposed16<V, In>(w, y, 0, N / W);
-        const PassList pl = passes42(N, 16, false, 0, 0);
+        // The passes with their radices, spans and counts as constants.
+        constexpr PassList pl = passes42(N, 16, false, 0, 0);
         const T* tw = kGatheredRoots<T, N>.v;
-        runPassRange<V, Dir, 16>(w, N, pl, 0, pl.count - 1, tw);
-        radixPassRt<V, Dir, 16>(pl.radix[pl.count - 1], w, out, pl.span[pl.count - 1], 1, tw + pl.offset[pl.count - 1]);
+        [&]<int... K>(std::integer_sequence<int, K...>) {
+            (radixPassInline<V, pl.radix[K], Dir, 16>(w, BlockIO<V>{w}, pl.span[K], N / (pl.radix[K] * pl.span[K]),
+                                                       tw + pl.offset[K]),
+             ...);
+        }(std::make_integer_sequence<int, pl.count - 1>{});
+        constexpr int l = pl.count - 1;
+        radixPassInline<V, pl.radix[l], Dir, 16>(w, out, pl.span[l], 1, tw + pl.offset[l]);
     }
     static void interleaved(const T* src, T* dst, T scale)
     {

@@ -109,7 +109,8 @@ ZYL_FFT_INLINE const T* twiddleAt(const T* tw, int64_t j, int r, int R)
 // the working layout at w and writing through out (the same array for the
 // passes in place, the destination for a last pass).
 template <class V, int R, int Dir, int G, class Out>
-void radixPass(const typename V::Elem* w, Out out, int64_t span, int64_t count, const typename V::Elem* tw)
+ZYL_FFT_INLINE void radixPassInline(const typename V::Elem* w, Out out, int64_t span, int64_t count,
+                                    const typename V::Elem* tw)
 {
     constexpr int W = V::W;
     for (int64_t j = 0; j < span; j += W) {
@@ -133,6 +134,12 @@ void radixPass(const typename V::Elem* w, Out out, int64_t span, int64_t count, 
                 out.store(base + k * span, z[k]);
         }
     }
+}
+
+template <class V, int R, int Dir, int G, class Out>
+void radixPass(const typename V::Elem* w, Out out, int64_t span, int64_t count, const typename V::Elem* tw)
+{
+    radixPassInline<V, R, Dir, G>(w, out, span, count, tw);
 }
 
 // Radix 8 written out: sixteen vectors of data already fill the sixteen
@@ -416,7 +423,8 @@ ZYL_FFT_INLINE void storeTransposed16(typename V::Elem* w, const typename V::Ele
 // first log2(R1) stages of a decimation in time on bit-reversed input. The
 // bit-reversal table holds 2 rev_(order-2)(k) at entry k.
 template <class V, int R1, int Dir, class In>
-void firstPassGather(In in, typename V::Elem* w, const int32_t* bitrev, int64_t n, int64_t i0, int64_t i1)
+ZYL_FFT_INLINE void firstPassGatherInline(In in, typename V::Elem* w, const int32_t* bitrev, int64_t n, int64_t i0,
+                                          int64_t i1)
 {
     constexpr int W = V::W;
     constexpr int sh = log2c<R1 * W>() - 2;
@@ -439,6 +447,12 @@ void firstPassGather(In in, typename V::Elem* w, const int32_t* bitrev, int64_t 
             storeTransposed<V, R1, In>(w, z, R1 * i, region);
         }
     }
+}
+
+template <class V, int R1, int Dir, class In>
+void firstPassGather(In in, typename V::Elem* w, const int32_t* bitrev, int64_t n, int64_t i0, int64_t i1)
+{
+    firstPassGatherInline<V, R1, Dir>(in, w, bitrev, n, i0, i1);
 }
 
 template <class V, int R1, int Dir, class In>

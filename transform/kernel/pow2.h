@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <cstring>
 #include <type_traits>
+#include <utility>
 
 namespace zylfft {
 
@@ -169,6 +170,27 @@ void fftGathered(In in, typename V::Elem* tmp, Out out, int64_t n, const PassLis
     }
     const int l = pl.count - 1;
     radixPassRt<V, Dir, G>(pl.radix[l], tmp, out, pl.span[l], 1, tw + pl.offset[l]);
+}
+
+// fftGathered for an order whose n values fit one block (no pass runs by
+// blocks or group by group there), the pass list passes42(n, S0, true,
+// First, 0) of the mid layout: the same passes in the same order, every
+// span, count and table offset a constant, and no set-up at run time (a
+// tenth of the time of the smallest orders).
+template <class V, int R1, int Dir, int G, int Order, int S0, int First, class In, class Out>
+void fftGatheredFixed(In in, typename V::Elem* tmp, Out out, const typename V::Elem* tw, const int32_t* bitrev)
+{
+    constexpr int64_t n = int64_t(1) << Order;
+    constexpr PassList pl = passes42(n, S0, true, First, 0);
+    static_assert(pl.count >= 1);
+    firstPassGatherInline<V, R1, Dir>(in, tmp, bitrev, n, 0, n / (R1 * V::W));
+    [&]<int... K>(std::integer_sequence<int, K...>) {
+        (radixPassInline<V, pl.radix[K], Dir, G>(tmp, BlockIO<V>{tmp}, pl.span[K],
+                                                  n / (pl.radix[K] * pl.span[K]), tw + pl.offset[K]),
+         ...);
+    }(std::make_integer_sequence<int, pl.count - 1>{});
+    constexpr int l = pl.count - 1;
+    radixPassInline<V, pl.radix[l], Dir, G>(tmp, out, pl.span[l], 1, tw + pl.offset[l]);
 }
 
 inline bool aligned64(const void* p)

@@ -7,6 +7,7 @@
 
 #include "transform/kernel/pow2.h"
 #include "transform/pow2/large.h"
+#include "transform/pow2/mid.h"
 
 namespace zylfft {
 
@@ -28,9 +29,28 @@ struct Pow2Kernels : P {
     using T = typename P::T;
     using V = typename P::V;
 
+    // The mid orders up to the shape's fixedMax through their fixed
+    // kernels; false for any other order.
+    template <bool Fwd, int O, class In, class Out>
+    static bool midFixed(int order, In in, T* tmp, Out out, const T* tw, const int32_t* br)
+    {
+        using S = MidShape<T>;
+        if constexpr (O > S::fixedMax)
+            return false;
+        else if (order == O) {
+            fftGatheredFixed<V, S::r1, dirOf(Fwd), S::g, O, S::s0, S::first>(in, tmp, out, tw, br);
+            return true;
+        } else
+            return midFixed<Fwd, O + 1>(order, in, tmp, out, tw, br);
+    }
+
     template <bool Fwd>
     static void mid(const T* src, T* dst, int64_t n, const T* tw, const int32_t* br, T* w)
     {
+        T* tmp = aligned64(dst) && src != dst ? dst : w;
+        if (midFixed<Fwd, MidShape<T>::codeletMax + 1>(orderOf(n), InterleavedIO<V>{const_cast<T*>(src)}, tmp,
+                                                        InterleavedIO<V>{dst}, tw, br))
+            return;
         fftInterleaved<V, P::r1Mid, dirOf(Fwd), P::gMid>(src, dst, n, P::midPasses(n), tw, br, w, P::block);
     }
     template <bool Fwd>
@@ -46,6 +66,9 @@ struct Pow2Kernels : P {
     template <bool Fwd>
     static void midSplit(const T* sre, const T* sim, T* dre, T* dim, int64_t n, const T* tw, const int32_t* br, T* w)
     {
+        if (midFixed<Fwd, MidShape<T>::codeletMax + 1>(orderOf(n), SplitIO<V>{const_cast<T*>(sre), const_cast<T*>(sim)},
+                                                        w, SplitIO<V>{dre, dim}, tw, br))
+            return;
         fftSplit<V, P::r1Mid, dirOf(Fwd), P::gMid>(sre, sim, dre, dim, n, P::midPasses(n), tw, br, w, P::block);
     }
     template <bool Fwd>
