@@ -16,6 +16,7 @@
 #pragma once
 
 #include "transform/kernel/dft.h"
+#include "transform/kernel/roots.h"
 
 #include <cstdint>
 
@@ -79,6 +80,15 @@ struct InterleavedIO {
         return z;
     }
     ZYL_FFT_INLINE void store(int64_t i, const CV<V>& z) const { V::storeSplit(p + 2 * i, z.re, z.im); }
+};
+
+// Interleaved complex values written from vectors whose lane l holds value
+// V::lane(l) (the order loadSplitAnyOrder gives): the cheaper store.
+template <class V>
+struct InterleavedLanesIO {
+    using T = typename V::Elem;
+    T* p;
+    ZYL_FFT_INLINE void store(int64_t i, const CV<V>& z) const { V::storeSplitLanes(p + 2 * i, z.re, z.im); }
 };
 
 // Split arrays of real and imaginary parts.
@@ -400,8 +410,9 @@ ZYL_FFT_INLINE void storeTransposedRows(typename V::Elem* w, const typename V::E
 }
 
 // Stores the 16 rows of y (lane l: sub-transform j = lane(l)) transposed,
-// so that sub-transform j lands at positions base + rev_W(j) * region + t.
-template <class V, class Lanes>
+// so that sub-transform j lands at positions base + rev_W(j) * region + t;
+// slot l of each block of W positions holds the position OutLanes::lane(l).
+template <class V, class Lanes, class OutLanes = NaturalLanes>
 ZYL_FFT_INLINE void storeTransposed16(typename V::Elem* w, const typename V::Elem* y, int64_t base, int64_t region)
 {
     constexpr int W = V::W;
@@ -409,7 +420,7 @@ ZYL_FFT_INLINE void storeTransposed16(typename V::Elem* w, const typename V::Ele
         for (int tb = 0; tb < 16 / W; ++tb) {
             V v[W];
             for (int r = 0; r < W; ++r)
-                v[r] = V::load(y + (16 * part + tb * W + r) * W);
+                v[r] = V::load(y + (16 * part + tb * W + OutLanes::lane(r)) * W);
             V::transpose(v);
             for (int l = 0; l < W; ++l)
                 V::store(w + 2 * (base + revBits<W>(Lanes::lane(l)) * region + tb * W) + part * W, v[l]);
