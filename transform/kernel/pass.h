@@ -19,6 +19,7 @@
 #include "transform/kernel/roots.h"
 
 #include <cstdint>
+#include <type_traits>
 
 namespace zylfft {
 
@@ -393,7 +394,7 @@ ZYL_FFT_INLINE void dft8Staged(Row row, typename V::Elem* y)
 
 // Stores the R1 rows of y (lane l: sub-transform j = lane(l)) transposed,
 // so that sub-transform j lands at positions base + rev_W(j) * region + t.
-template <class V, int R1, class Lanes>
+template <class V, int R1, class Lanes, class OutLanes = NaturalLanes>
 ZYL_FFT_INLINE void storeTransposedRows(typename V::Elem* w, const typename V::Elem* y, int64_t base,
                                         int64_t region)
 {
@@ -402,7 +403,7 @@ ZYL_FFT_INLINE void storeTransposedRows(typename V::Elem* w, const typename V::E
         for (int tb = 0; tb < R1 / W; ++tb) {
             V v[W];
             for (int r = 0; r < W; ++r)
-                v[r] = V::load(y + (R1 * part + tb * W + r) * W);
+                v[r] = V::load(y + (R1 * part + tb * W + OutLanes::lane(r)) * W);
             V::transpose(v);
             for (int l = 0; l < W; ++l)
                 V::store(w + 2 * (base + revBits<W>(Lanes::lane(l)) * region + tb * W) + part * W, v[l]);
@@ -433,7 +434,9 @@ ZYL_FFT_INLINE void storeTransposed16(typename V::Elem* w, const typename V::Ele
 // position c R1 + t holds the R1-point transform of x[rev(c) + q n/R1]: the
 // first log2(R1) stages of a decimation in time on bit-reversed input. The
 // bit-reversal table holds 2 rev_(order-2)(k) at entry k.
-template <class V, int R1, int Dir, class In>
+// (OutLanes: the order of the positions in each block of W values of w, as
+// in storeTransposed16; the radix-16 and radix-8 forms only.)
+template <class V, int R1, int Dir, class In, class OutLanes = NaturalLanes>
 ZYL_FFT_INLINE void firstPassGatherInline(In in, typename V::Elem* w, const int32_t* bitrev, int64_t n, int64_t i0,
                                           int64_t i1)
 {
@@ -445,12 +448,13 @@ ZYL_FFT_INLINE void firstPassGatherInline(In in, typename V::Elem* w, const int3
         if constexpr (R1 == 16) {
             alignas(64) typename V::Elem y[32 * W];
             dft16Staged<V, Dir>([&](int q) { return in.loadAnyOrder(b + q * row); }, y);
-            storeTransposed16<V, In>(w, y, R1 * i, region);
+            storeTransposed16<V, In, OutLanes>(w, y, R1 * i, region);
         } else if constexpr (R1 == 8) {
             alignas(64) typename V::Elem y[16 * W];
             dft8Staged<V, Dir>([&](int q) { return in.loadAnyOrder(b + q * row); }, y);
-            storeTransposedRows<V, 8, In>(w, y, R1 * i, region);
+            storeTransposedRows<V, 8, In, OutLanes>(w, y, R1 * i, region);
         } else {
+            static_assert(std::is_same_v<OutLanes, NaturalLanes>);
             CV<V> z[R1];
             for (int q = 0; q < R1; ++q)
                 z[q] = in.loadAnyOrder(b + q * row);

@@ -30,26 +30,33 @@ struct Pow2Kernels : P {
     using V = typename P::V;
 
     // The mid orders up to the shape's fixedMax through their fixed
-    // kernels; false for any other order.
-    template <bool Fwd, int O, class In, class Out>
+    // kernels; false for any other order. Interleaved output up to order 10
+    // runs its working array in the lane order of the interleaving store
+    // (InterleavedLanesIO) over the plan table's entries reordered to it.
+    template <bool Fwd, bool Lanes, int O, class In, class Out>
     static bool midFixed(int order, In in, T* tmp, Out out, const T* tw, const int32_t* br)
     {
         using S = MidShape<T>;
         if constexpr (O > S::fixedMax)
             return false;
         else if (order == O) {
-            fftGatheredFixed<V, S::r1, dirOf(Fwd), S::g, O, S::s0, S::first>(in, tmp, out, tw, br);
+            if constexpr (Lanes && O <= 10)
+                fftGatheredFixed<V, S::r1, dirOf(Fwd), S::g, O, S::s0, S::first, V>(
+                    in, tmp, InterleavedLanesIO<V>{out.p}, kMidLaneRoots<T, O, S::s0, S::first, S::g, V::W, V>.v,
+                    br);
+            else
+                fftGatheredFixed<V, S::r1, dirOf(Fwd), S::g, O, S::s0, S::first>(in, tmp, out, tw, br);
             return true;
         } else
-            return midFixed<Fwd, O + 1>(order, in, tmp, out, tw, br);
+            return midFixed<Fwd, Lanes, O + 1>(order, in, tmp, out, tw, br);
     }
 
     template <bool Fwd>
     static void mid(const T* src, T* dst, int64_t n, const T* tw, const int32_t* br, T* w)
     {
         T* tmp = aligned64(dst) && src != dst ? dst : w;
-        if (midFixed<Fwd, MidShape<T>::codeletMax + 1>(orderOf(n), InterleavedIO<V>{const_cast<T*>(src)}, tmp,
-                                                        InterleavedIO<V>{dst}, tw, br))
+        if (midFixed<Fwd, true, MidShape<T>::codeletMax + 1>(orderOf(n), InterleavedIO<V>{const_cast<T*>(src)}, tmp,
+                                                              InterleavedIO<V>{dst}, tw, br))
             return;
         fftInterleaved<V, P::r1Mid, dirOf(Fwd), P::gMid>(src, dst, n, P::midPasses(n), tw, br, w, P::block);
     }
@@ -66,7 +73,7 @@ struct Pow2Kernels : P {
     template <bool Fwd>
     static void midSplit(const T* sre, const T* sim, T* dre, T* dim, int64_t n, const T* tw, const int32_t* br, T* w)
     {
-        if (midFixed<Fwd, MidShape<T>::codeletMax + 1>(orderOf(n), SplitIO<V>{const_cast<T*>(sre), const_cast<T*>(sim)},
+        if (midFixed<Fwd, false, MidShape<T>::codeletMax + 1>(orderOf(n), SplitIO<V>{const_cast<T*>(sre), const_cast<T*>(sim)},
                                                         w, SplitIO<V>{dre, dim}, tw, br))
             return;
         fftSplit<V, P::r1Mid, dirOf(Fwd), P::gMid>(sre, sim, dre, dim, n, P::midPasses(n), tw, br, w, P::block);
