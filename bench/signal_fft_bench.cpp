@@ -1,9 +1,11 @@
 // Complex power-of-two FFTs against FFTW (planned with FFTW_MEASURE, one
 // thread): interleaved single and double precision and split single
 // precision (FFTW's guru split interface), orders 4 to 22, out of place and
-// in place, forward. Rates are complex values per second; the same data and
-// alignment (64 bytes) for both. Arguments: order, in place (0/1), and the
-// library (0 zyl, 1 FFTW), so that the two run one after the other.
+// in place, forward, and the interleaved inverses at orders 4 to 16. Rates
+// are complex values per second; the same data and alignment (64 bytes) for
+// both. Arguments: order, in place (0/1), and the library (0 zyl, 1 FFTW),
+// so that the two run one after the other (with
+// --benchmark_enable_random_interleaving the repetitions interleave).
 #include "zylsignal.h"
 
 #include <benchmark/benchmark.h>
@@ -42,6 +44,15 @@ void orders(benchmark::internal::Benchmark* b)
                 b->Args({o, inPlace, lib});
 }
 
+void ordersInv(benchmark::internal::Benchmark* b)
+{
+    for (int o = 4; o <= 16; ++o)
+        for (int inPlace : {0, 1})
+            for (int lib = 0; lib < 2; ++lib)
+                b->Args({o, inPlace, lib});
+}
+
+template <bool Fwd>
 void zyl32fc(benchmark::State& state)
 {
     const int order = int(state.range(0));
@@ -57,10 +68,17 @@ void zyl32fc(benchmark::State& state)
     auto* cx = reinterpret_cast<Zyl32fc*>(x);
     auto* cy = reinterpret_cast<Zyl32fc*>(y);
     for (auto _ : state) {
-        if (inPlace)
-            zylsFFTFwd_CToC_32fc_I(cx, fs, work.p());
-        else
-            zylsFFTFwd_CToC_32fc(cx, cy, fs, work.p());
+        if (Fwd) {
+            if (inPlace)
+                zylsFFTFwd_CToC_32fc_I(cx, fs, work.p());
+            else
+                zylsFFTFwd_CToC_32fc(cx, cy, fs, work.p());
+        } else {
+            if (inPlace)
+                zylsFFTInv_CToC_32fc_I(cx, fs, work.p());
+            else
+                zylsFFTInv_CToC_32fc(cx, cy, fs, work.p());
+        }
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(n));
@@ -68,6 +86,7 @@ void zyl32fc(benchmark::State& state)
     std::free(y);
 }
 
+template <bool Fwd>
 void zyl64fc(benchmark::State& state)
 {
     const int order = int(state.range(0));
@@ -83,10 +102,17 @@ void zyl64fc(benchmark::State& state)
     auto* cx = reinterpret_cast<Zyl64fc*>(x);
     auto* cy = reinterpret_cast<Zyl64fc*>(y);
     for (auto _ : state) {
-        if (inPlace)
-            zylsFFTFwd_CToC_64fc_I(cx, fs, work.p());
-        else
-            zylsFFTFwd_CToC_64fc(cx, cy, fs, work.p());
+        if (Fwd) {
+            if (inPlace)
+                zylsFFTFwd_CToC_64fc_I(cx, fs, work.p());
+            else
+                zylsFFTFwd_CToC_64fc(cx, cy, fs, work.p());
+        } else {
+            if (inPlace)
+                zylsFFTInv_CToC_64fc_I(cx, fs, work.p());
+            else
+                zylsFFTInv_CToC_64fc(cx, cy, fs, work.p());
+        }
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(n));
@@ -124,6 +150,7 @@ void zyl32fSplit(benchmark::State& state)
 
 #ifdef ZYL_HAVE_FFTW
 
+template <bool Fwd>
 void fftw32fc(benchmark::State& state)
 {
     const int order = int(state.range(0));
@@ -134,7 +161,7 @@ void fftw32fc(benchmark::State& state)
     std::vector<float> keep(x, x + 2 * size_t(n));
     auto* cx = reinterpret_cast<fftwf_complex*>(x);
     auto* cy = reinterpret_cast<fftwf_complex*>(y);
-    fftwf_plan p = fftwf_plan_dft_1d(n, cx, cy, FFTW_FORWARD, FFTW_MEASURE);
+    fftwf_plan p = fftwf_plan_dft_1d(n, cx, cy, Fwd ? FFTW_FORWARD : FFTW_BACKWARD, FFTW_MEASURE);
     std::memcpy(x, keep.data(), keep.size() * sizeof(float)); // planning overwrote the arrays
     for (auto _ : state) {
         fftwf_execute(p);
@@ -147,6 +174,7 @@ void fftw32fc(benchmark::State& state)
         std::free(y);
 }
 
+template <bool Fwd>
 void fftw64fc(benchmark::State& state)
 {
     const int order = int(state.range(0));
@@ -157,7 +185,7 @@ void fftw64fc(benchmark::State& state)
     std::vector<double> keep(x, x + 2 * size_t(n));
     auto* cx = reinterpret_cast<fftw_complex*>(x);
     auto* cy = reinterpret_cast<fftw_complex*>(y);
-    fftw_plan p = fftw_plan_dft_1d(n, cx, cy, FFTW_FORWARD, FFTW_MEASURE);
+    fftw_plan p = fftw_plan_dft_1d(n, cx, cy, Fwd ? FFTW_FORWARD : FFTW_BACKWARD, FFTW_MEASURE);
     std::memcpy(x, keep.data(), keep.size() * sizeof(double));
     for (auto _ : state) {
         fftw_execute(p);
@@ -210,20 +238,38 @@ void fftw32fSplit(benchmark::State& state)
 void BM_Fft_32fc(benchmark::State& state)
 {
     if (state.range(2) == 0)
-        zyl32fc(state);
+        zyl32fc<true>(state);
     else
-        ZYL_FFT_PEER(fftw32fc(state));
+        ZYL_FFT_PEER(fftw32fc<true>(state));
 }
 BENCHMARK(BM_Fft_32fc)->Apply(orders);
 
 void BM_Fft_64fc(benchmark::State& state)
 {
     if (state.range(2) == 0)
-        zyl64fc(state);
+        zyl64fc<true>(state);
     else
-        ZYL_FFT_PEER(fftw64fc(state));
+        ZYL_FFT_PEER(fftw64fc<true>(state));
 }
 BENCHMARK(BM_Fft_64fc)->Apply(orders);
+
+void BM_FftInv_32fc(benchmark::State& state)
+{
+    if (state.range(2) == 0)
+        zyl32fc<false>(state);
+    else
+        ZYL_FFT_PEER(fftw32fc<false>(state));
+}
+BENCHMARK(BM_FftInv_32fc)->Apply(ordersInv);
+
+void BM_FftInv_64fc(benchmark::State& state)
+{
+    if (state.range(2) == 0)
+        zyl64fc<false>(state);
+    else
+        ZYL_FFT_PEER(fftw64fc<false>(state));
+}
+BENCHMARK(BM_FftInv_64fc)->Apply(ordersInv);
 
 void BM_Fft_32f_split(benchmark::State& state)
 {

@@ -365,6 +365,45 @@ TYPED_TEST(FftTyped, ImpulseGivesTheScaleEverywhere)
     }
 }
 
+// Above the codelets (which scale their inputs as they read them) a scaled
+// transform is the unscaled one times the scale, value by value, whether the
+// kernel folds the scaling into its last pass or not.
+TYPED_TEST(FftTyped, ScaledIsTheUnscaledTimesTheScale)
+{
+    using K = TypeParam;
+    using T = typename K::Elem;
+    for (int order = sizeof(T) == 4 ? 8 : 7; order <= 12; ++order) {
+        const int64_t n = int64_t(1) << order;
+        std::vector<T> x(static_cast<size_t>(2 * n)), y(x.size()), want(x.size());
+        std::uniform_real_distribution<T> d(T(-1), T(1));
+        for (auto& v : x)
+            v = d(rng());
+        Fft<K> plain(order, 8);
+        ASSERT_EQ(plain.status, StatusOk);
+        for (int flag : {1, 2, 4}) {
+            Fft<K> f(order, flag);
+            ASSERT_EQ(f.status, StatusOk);
+            for (bool fwd : {true, false}) {
+                T sc = T(1);
+                if ((flag == 1 && fwd) || (flag == 2 && !fwd))
+                    sc = T(1) / T(n);
+                if (flag == 4)
+                    sc = T(1.0 / std::sqrt(double(n)));
+                ASSERT_EQ(K::run(fwd, x.data(), want.data(), n, plain.s, plain.w()), StatusOk);
+                for (auto& v : want)
+                    v *= sc;
+                ASSERT_EQ(K::run(fwd, x.data(), y.data(), n, f.s, f.w()), StatusOk);
+                EXPECT_EQ(std::memcmp(y.data(), want.data(), y.size() * sizeof(T)), 0)
+                    << "order " << order << " flag " << flag << " fwd " << fwd;
+                y = x;
+                ASSERT_EQ(K::runI(fwd, y.data(), n, f.s, f.w()), StatusOk);
+                EXPECT_EQ(std::memcmp(y.data(), want.data(), y.size() * sizeof(T)), 0)
+                    << "in place, order " << order << " flag " << flag << " fwd " << fwd;
+            }
+        }
+    }
+}
+
 // Transform specs, initialisation and work buffers at every offset from a
 // 64-byte boundary that matters stay inside their reported sizes, and
 // compute exactly what an aligned transform spec computes.

@@ -29,8 +29,9 @@ struct Codelet {
     static constexpr int B = N1 / W; // column blocks after the transpose
     static_assert(N1 % W == 0 && N2 % W == 0, "the vector width divides both factors");
 
-    // x[q * C + c]: row q, lane l the column c*W + Lanes::lane(l).
-    template <class Lanes>
+    // x[q * C + c]: row q, lane l the column c*W + Lanes::lane(l); lane l
+    // of y[k2 * B + b] ends up holding y[N1 k2 + W b + OutLanes::lane(l)].
+    template <class Lanes, class OutLanes>
     ZYL_FFT_INLINE static void compute(CV<V>* x, CV<V>* y)
     {
         // Columns: N1-point transforms across the rows.
@@ -49,15 +50,17 @@ struct Codelet {
                 for (int c = 0; c < C; ++c)
                     x[k * C + c] = twiddle<Dir>(x[k * C + c], V::load(&r.c[k][c * W]), V::load(&r.t[k][c * W]));
         }
-        // Transpose N1 x N2 into N2 x N1: y[j * B + b] holds row j, lanes
-        // k = b*W .. b*W + W-1 (vector r of a transposed block is column
-        // cb*W + Lanes::lane(r)).
+        // Transpose N1 x N2 into N2 x N1: y[j * B + b] holds row j, lane l
+        // k = b*W + OutLanes::lane(l) (vector r of a transposed block is
+        // column cb*W + Lanes::lane(r)). The rows after it are transformed
+        // lane by lane, so the order of their lanes is free: the one the
+        // output store takes without exchanging halves.
         for (int rb = 0; rb < B; ++rb)
             for (int cb = 0; cb < C; ++cb) {
                 V re[W], im[W];
                 for (int r = 0; r < W; ++r) {
-                    re[r] = x[(rb * W + r) * C + cb].re;
-                    im[r] = x[(rb * W + r) * C + cb].im;
+                    re[r] = x[(rb * W + OutLanes::lane(r)) * C + cb].re;
+                    im[r] = x[(rb * W + OutLanes::lane(r)) * C + cb].im;
                 }
                 if constexpr (W > 1) {
                     V::transpose(re);
@@ -89,10 +92,10 @@ struct Codelet {
                 V::loadSplitAnyOrder(src + 2 * (q * N2 + c * W), z.re, z.im);
                 x[q * C + c] = Scaled ? scaled(z, s) : z;
             }
-        compute<V>(x, y);
+        compute<V, V>(x, y);
         for (int k2 = 0; k2 < N2; ++k2)
             for (int b = 0; b < B; ++b)
-                V::storeSplit(dst + 2 * (k2 * N1 + b * W), y[k2 * B + b].re, y[k2 * B + b].im);
+                V::storeSplitLanes(dst + 2 * (k2 * N1 + b * W), y[k2 * B + b].re, y[k2 * B + b].im);
     }
 
     // Split data: N real parts and N imaginary parts.
@@ -105,7 +108,7 @@ struct Codelet {
                 CV<V> z = {V::load(sre + q * N2 + c * W), V::load(sim + q * N2 + c * W)};
                 x[q * C + c] = Scaled ? scaled(z, s) : z;
             }
-        compute<NaturalLanes>(x, y);
+        compute<NaturalLanes, NaturalLanes>(x, y);
         for (int k2 = 0; k2 < N2; ++k2)
             for (int b = 0; b < B; ++b) {
                 V::store(dre + k2 * N1 + b * W, y[k2 * B + b].re);
@@ -115,13 +118,15 @@ struct Codelet {
 };
 
 // The twiddles of the passes of a gathered codelet after its first pass
-// (span 16), laid out as the big tables are (groups of 16 positions).
+// (span 16), laid out as the big tables are (groups of 16 positions); with
+// Lanes, slot l of every block of W holds the position Lanes::lane(l) of the
+// block, the order the working array of the interleaved codelets keeps.
 template <class T, int N>
 struct GatheredRoots {
     alignas(64) T v[2 * (N - 16)];
 };
 
-template <class T, int N>
+template <class T, int N, int W, class Lanes>
 constexpr GatheredRoots<T, N> makeGatheredRoots()
 {
     GatheredRoots<T, N> g{};
@@ -133,13 +138,13 @@ constexpr GatheredRoots<T, N> makeGatheredRoots()
         for (int64_t j0 = 0; j0 < s; j0 += 16)
             for (int f = 1; f < r; ++f, q += 32)
                 for (int k = 0; k < 16; ++k)
-                    root1024<T>(f * (j0 + k) * (1024 / (r * s)), q[k], q[k + 16]);
+                    root1024<T>(f * (j0 + W * (k / W) + Lanes::lane(k % W)) * (1024 / (r * s)), q[k], q[k + 16]);
     }
     return g;
 }
 
-template <class T, int N>
-inline constexpr GatheredRoots<T, N> kGatheredRoots = makeGatheredRoots<T, N>();
+template <class T, int N, int W, class Lanes>
+inline constexpr GatheredRoots<T, N> kGatheredRoots = makeGatheredRoots<T, N, W, Lanes>();
 
 // N = 16 x (N/16) values (N/16 = W, one group of the first pass) as the
 // mid-order kernels do them: the radix-16 first pass into a working buffer
@@ -153,7 +158,9 @@ struct CodeletGathered {
     static constexpr int W = V::W;
     static_assert(N == 16 * W, "one first-pass group");
 
-    template <class In, class Out>
+    // Lanes: the order of the positions in each block of W values of the
+    // working array (the one the store of Out expects).
+    template <class Lanes, class In, class Out>
     ZYL_FFT_INLINE static void run(In in, Out out, T scale)
     {
         alignas(64) T y[32 * W], w[2 * N];
@@ -164,19 +171,25 @@ struct CodeletGathered {
                 return Scaled ? scaled(z, s) : z;
             },
             y);
-        storeTransposed16<V, In>(w, y, 0, N / W);
-        const PassList pl = passes42(N, 16, false, 0, 0);
-        const T* tw = kGatheredRoots<T, N>.v;
-        runPassRange<V, Dir, 16>(w, N, pl, 0, pl.count - 1, tw);
-        radixPassRt<V, Dir, 16>(pl.radix[pl.count - 1], w, out, pl.span[pl.count - 1], 1, tw + pl.offset[pl.count - 1]);
+        storeTransposed16<V, In, Lanes>(w, y, 0, N / W);
+        // The passes with their radices, spans and counts as constants.
+        constexpr PassList pl = passes42(N, 16, false, 0, 0);
+        const T* tw = kGatheredRoots<T, N, W, Lanes>.v;
+        [&]<int... K>(std::integer_sequence<int, K...>) {
+            (radixPassInline<V, pl.radix[K], Dir, 16>(w, BlockIO<V>{w}, pl.span[K], N / (pl.radix[K] * pl.span[K]),
+                                                       tw + pl.offset[K]),
+             ...);
+        }(std::make_integer_sequence<int, pl.count - 1>{});
+        constexpr int l = pl.count - 1;
+        radixPassInline<V, pl.radix[l], Dir, 16>(w, out, pl.span[l], 1, tw + pl.offset[l]);
     }
     static void interleaved(const T* src, T* dst, T scale)
     {
-        run(InterleavedIO<V>{const_cast<T*>(src)}, InterleavedIO<V>{dst}, scale);
+        run<V>(InterleavedIO<V>{const_cast<T*>(src)}, InterleavedLanesIO<V>{dst}, scale);
     }
     static void split(const T* sre, const T* sim, T* dre, T* dim, T scale)
     {
-        run(SplitIO<V>{const_cast<T*>(sre), const_cast<T*>(sim)}, SplitIO<V>{dre, dim}, scale);
+        run<NaturalLanes>(SplitIO<V>{const_cast<T*>(sre), const_cast<T*>(sim)}, SplitIO<V>{dre, dim}, scale);
     }
 };
 

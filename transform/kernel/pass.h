@@ -16,8 +16,10 @@
 #pragma once
 
 #include "transform/kernel/dft.h"
+#include "transform/kernel/roots.h"
 
 #include <cstdint>
+#include <type_traits>
 
 namespace zylfft {
 
@@ -81,6 +83,15 @@ struct InterleavedIO {
     ZYL_FFT_INLINE void store(int64_t i, const CV<V>& z) const { V::storeSplit(p + 2 * i, z.re, z.im); }
 };
 
+// Interleaved complex values written from vectors whose lane l holds value
+// V::lane(l) (the order loadSplitAnyOrder gives): the cheaper store.
+template <class V>
+struct InterleavedLanesIO {
+    using T = typename V::Elem;
+    T* p;
+    ZYL_FFT_INLINE void store(int64_t i, const CV<V>& z) const { V::storeSplitLanes(p + 2 * i, z.re, z.im); }
+};
+
 // Split arrays of real and imaginary parts.
 template <class V>
 struct SplitIO {
@@ -109,7 +120,8 @@ ZYL_FFT_INLINE const T* twiddleAt(const T* tw, int64_t j, int r, int R)
 // the working layout at w and writing through out (the same array for the
 // passes in place, the destination for a last pass).
 template <class V, int R, int Dir, int G, class Out>
-void radixPass(const typename V::Elem* w, Out out, int64_t span, int64_t count, const typename V::Elem* tw)
+ZYL_FFT_INLINE void radixPassInline(const typename V::Elem* w, Out out, int64_t span, int64_t count,
+                                    const typename V::Elem* tw)
 {
     constexpr int W = V::W;
     for (int64_t j = 0; j < span; j += W) {
@@ -133,6 +145,12 @@ void radixPass(const typename V::Elem* w, Out out, int64_t span, int64_t count, 
                 out.store(base + k * span, z[k]);
         }
     }
+}
+
+template <class V, int R, int Dir, int G, class Out>
+void radixPass(const typename V::Elem* w, Out out, int64_t span, int64_t count, const typename V::Elem* tw)
+{
+    radixPassInline<V, R, Dir, G>(w, out, span, count, tw);
 }
 
 // Radix 8 written out: sixteen vectors of data already fill the sixteen
@@ -376,7 +394,7 @@ ZYL_FFT_INLINE void dft8Staged(Row row, typename V::Elem* y)
 
 // Stores the R1 rows of y (lane l: sub-transform j = lane(l)) transposed,
 // so that sub-transform j lands at positions base + rev_W(j) * region + t.
-template <class V, int R1, class Lanes>
+template <class V, int R1, class Lanes, class OutLanes = NaturalLanes>
 ZYL_FFT_INLINE void storeTransposedRows(typename V::Elem* w, const typename V::Elem* y, int64_t base,
                                         int64_t region)
 {
@@ -385,7 +403,7 @@ ZYL_FFT_INLINE void storeTransposedRows(typename V::Elem* w, const typename V::E
         for (int tb = 0; tb < R1 / W; ++tb) {
             V v[W];
             for (int r = 0; r < W; ++r)
-                v[r] = V::load(y + (R1 * part + tb * W + r) * W);
+                v[r] = V::load(y + (R1 * part + tb * W + OutLanes::lane(r)) * W);
             V::transpose(v);
             for (int l = 0; l < W; ++l)
                 V::store(w + 2 * (base + revBits<W>(Lanes::lane(l)) * region + tb * W) + part * W, v[l]);
@@ -393,8 +411,9 @@ ZYL_FFT_INLINE void storeTransposedRows(typename V::Elem* w, const typename V::E
 }
 
 // Stores the 16 rows of y (lane l: sub-transform j = lane(l)) transposed,
-// so that sub-transform j lands at positions base + rev_W(j) * region + t.
-template <class V, class Lanes>
+// so that sub-transform j lands at positions base + rev_W(j) * region + t;
+// slot l of each block of W positions holds the position OutLanes::lane(l).
+template <class V, class Lanes, class OutLanes = NaturalLanes>
 ZYL_FFT_INLINE void storeTransposed16(typename V::Elem* w, const typename V::Elem* y, int64_t base, int64_t region)
 {
     constexpr int W = V::W;
@@ -402,7 +421,7 @@ ZYL_FFT_INLINE void storeTransposed16(typename V::Elem* w, const typename V::Ele
         for (int tb = 0; tb < 16 / W; ++tb) {
             V v[W];
             for (int r = 0; r < W; ++r)
-                v[r] = V::load(y + (16 * part + tb * W + r) * W);
+                v[r] = V::load(y + (16 * part + tb * W + OutLanes::lane(r)) * W);
             V::transpose(v);
             for (int l = 0; l < W; ++l)
                 V::store(w + 2 * (base + revBits<W>(Lanes::lane(l)) * region + tb * W) + part * W, v[l]);
@@ -415,8 +434,11 @@ ZYL_FFT_INLINE void storeTransposed16(typename V::Elem* w, const typename V::Ele
 // position c R1 + t holds the R1-point transform of x[rev(c) + q n/R1]: the
 // first log2(R1) stages of a decimation in time on bit-reversed input. The
 // bit-reversal table holds 2 rev_(order-2)(k) at entry k.
-template <class V, int R1, int Dir, class In>
-void firstPassGather(In in, typename V::Elem* w, const int32_t* bitrev, int64_t n, int64_t i0, int64_t i1)
+// (OutLanes: the order of the positions in each block of W values of w, as
+// in storeTransposed16; the radix-16 and radix-8 forms only.)
+template <class V, int R1, int Dir, class In, class OutLanes = NaturalLanes>
+ZYL_FFT_INLINE void firstPassGatherInline(In in, typename V::Elem* w, const int32_t* bitrev, int64_t n, int64_t i0,
+                                          int64_t i1)
 {
     constexpr int W = V::W;
     constexpr int sh = log2c<R1 * W>() - 2;
@@ -426,12 +448,13 @@ void firstPassGather(In in, typename V::Elem* w, const int32_t* bitrev, int64_t 
         if constexpr (R1 == 16) {
             alignas(64) typename V::Elem y[32 * W];
             dft16Staged<V, Dir>([&](int q) { return in.loadAnyOrder(b + q * row); }, y);
-            storeTransposed16<V, In>(w, y, R1 * i, region);
+            storeTransposed16<V, In, OutLanes>(w, y, R1 * i, region);
         } else if constexpr (R1 == 8) {
             alignas(64) typename V::Elem y[16 * W];
             dft8Staged<V, Dir>([&](int q) { return in.loadAnyOrder(b + q * row); }, y);
-            storeTransposedRows<V, 8, In>(w, y, R1 * i, region);
+            storeTransposedRows<V, 8, In, OutLanes>(w, y, R1 * i, region);
         } else {
+            static_assert(std::is_same_v<OutLanes, NaturalLanes>);
             CV<V> z[R1];
             for (int q = 0; q < R1; ++q)
                 z[q] = in.loadAnyOrder(b + q * row);
@@ -439,6 +462,12 @@ void firstPassGather(In in, typename V::Elem* w, const int32_t* bitrev, int64_t 
             storeTransposed<V, R1, In>(w, z, R1 * i, region);
         }
     }
+}
+
+template <class V, int R1, int Dir, class In>
+void firstPassGather(In in, typename V::Elem* w, const int32_t* bitrev, int64_t n, int64_t i0, int64_t i1)
+{
+    firstPassGatherInline<V, R1, Dir>(in, w, bitrev, n, i0, i1);
 }
 
 template <class V, int R1, int Dir, class In>

@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <cstring>
 #include <type_traits>
+#include <utility>
 
 namespace zylfft {
 
@@ -170,6 +171,83 @@ void fftGathered(In in, typename V::Elem* tmp, Out out, int64_t n, const PassLis
     const int l = pl.count - 1;
     radixPassRt<V, Dir, G>(pl.radix[l], tmp, out, pl.span[l], 1, tw + pl.offset[l]);
 }
+
+// fftGathered for an order whose n values fit one block (no pass runs by
+// blocks or group by group there), the pass list passes42(n, S0, true,
+// First, 0) of the mid layout: the same passes in the same order, every
+// span, count and table offset a constant, and no set-up at run time (a
+// tenth of the time of the smallest orders).
+// Lanes: the order of the positions in each block of W values of the
+// working array (tw laid out in it, Out storing from it).
+template <class V, int R1, int Dir, int G, int Order, int S0, int First, class Lanes = NaturalLanes, class In,
+          class Out>
+void fftGatheredFixed(In in, typename V::Elem* tmp, Out out, const typename V::Elem* tw, const int32_t* bitrev)
+{
+    constexpr int64_t n = int64_t(1) << Order;
+    constexpr PassList pl = passes42(n, S0, true, First, 0);
+    static_assert(pl.count >= 1);
+    firstPassGatherInline<V, R1, Dir, In, Lanes>(in, tmp, bitrev, n, 0, n / (R1 * V::W));
+    [&]<int... K>(std::integer_sequence<int, K...>) {
+        (radixPassInline<V, pl.radix[K], Dir, G>(tmp, BlockIO<V>{tmp}, pl.span[K],
+                                                  n / (pl.radix[K] * pl.span[K]), tw + pl.offset[K]),
+         ...);
+    }(std::make_integer_sequence<int, pl.count - 1>{});
+    constexpr int l = pl.count - 1;
+    radixPassInline<V, pl.radix[l], Dir, G>(tmp, out, pl.span[l], 1, tw + pl.offset[l]);
+}
+
+// cos(2 pi m/1024) and -sin(2 pi m/1024) as the plan tables of orders up
+// to 10 hold them (transform/pow2/tables.cpp): single precision puts a
+// quadrant boundary into the upper quadrant, double precision into the
+// lower one.
+template <class T>
+constexpr void planRoot1024(int64_t m, T& c, T& t)
+{
+    if constexpr (sizeof(T) == 4)
+        root1024<T>(m, c, t);
+    else {
+        const T* s = staticSinTable10<T>();
+        m &= 1023;
+        if (m <= 256)
+            c = s[256 - m], t = -s[m];
+        else if (m <= 512)
+            c = -s[m - 256], t = -s[512 - m];
+        else if (m <= 768)
+            c = -s[768 - m], t = s[m - 512];
+        else
+            c = s[m - 768], t = s[1024 - m];
+    }
+}
+
+// The twiddles of the mid layout of an order up to 10 (the passes of
+// passes42(n, S0, true, First, 0), groups of G) with slot l of every block
+// of W positions holding position Lanes::lane(l) of the block: the plan
+// table's entries, reordered for a working array in that lane order.
+template <class T, int Order, int First>
+struct MidLaneRoots {
+    alignas(64) T v[2 * ((int64_t(1) << Order) - First)];
+};
+
+template <class T, int Order, int S0, int First, int G, int W, class Lanes>
+constexpr MidLaneRoots<T, Order, First> makeMidLaneRoots()
+{
+    static_assert(Order <= 10 && G % W == 0);
+    MidLaneRoots<T, Order, First> g{};
+    const PassList pl = passes42(int64_t(1) << Order, S0, true, First, 0);
+    for (int p = 0; p < pl.count; ++p) {
+        const int R = pl.radix[p];
+        const int64_t s = pl.span[p];
+        T* q = g.v + pl.offset[p];
+        for (int64_t j0 = 0; j0 < s; j0 += G)
+            for (int r = 1; r < R; ++r, q += 2 * G)
+                for (int k = 0; k < G; ++k)
+                    planRoot1024<T>(r * (j0 + W * (k / W) + Lanes::lane(k % W)) * (1024 / (R * s)), q[k], q[k + G]);
+    }
+    return g;
+}
+
+template <class T, int Order, int S0, int First, int G, int W, class Lanes>
+inline constexpr MidLaneRoots<T, Order, First> kMidLaneRoots = makeMidLaneRoots<T, Order, S0, First, G, W, Lanes>();
 
 inline bool aligned64(const void* p)
 {

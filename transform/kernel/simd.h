@@ -111,6 +111,9 @@ struct PVec {
     // value lane(l)): where the order does not matter, a cheaper split.
     static constexpr int lane(int l) { return l; }
     ZYL_FFT_INLINE static void loadSplitAnyOrder(const T* p, PVec& re, PVec& im) { loadSplit(p, re, im); }
+    // The inverse of loadSplitAnyOrder: lane l of re and im holds value
+    // lane(l).
+    ZYL_FFT_INLINE static void storeSplitLanes(T* p, const PVec& re, const PVec& im) { storeSplit(p, re, im); }
     // In-place transpose of W vectors (row r, lane c) -> (row c, lane r).
     ZYL_FFT_INLINE static void transpose(PVec* a)
     {
@@ -169,6 +172,13 @@ struct AVec<float, 8> {
         _mm256_storeu_ps(p, _mm256_permute2f128_ps(lo, hi, 0x20));
         _mm256_storeu_ps(p + 8, _mm256_permute2f128_ps(lo, hi, 0x31));
     }
+    // Lanes in the order of loadSplitAnyOrder: the pairs of each half are
+    // already in place, no exchange of halves.
+    ZYL_FFT_INLINE static void storeSplitLanes(float* p, AVec re, AVec im)
+    {
+        _mm256_storeu_ps(p, _mm256_unpacklo_ps(re.v, im.v));
+        _mm256_storeu_ps(p + 8, _mm256_unpackhi_ps(re.v, im.v));
+    }
     ZYL_FFT_INLINE static void transpose(AVec* a)
     {
         __m256 t0 = _mm256_unpacklo_ps(a[0].v, a[1].v), t1 = _mm256_unpackhi_ps(a[0].v, a[1].v);
@@ -219,6 +229,7 @@ struct AVec<float, 4> {
         _mm_storeu_ps(p, _mm_unpacklo_ps(re.v, im.v));
         _mm_storeu_ps(p + 4, _mm_unpackhi_ps(re.v, im.v));
     }
+    ZYL_FFT_INLINE static void storeSplitLanes(float* p, AVec re, AVec im) { storeSplit(p, re, im); }
     ZYL_FFT_INLINE static void transpose(AVec* a) { _MM_TRANSPOSE4_PS(a[0].v, a[1].v, a[2].v, a[3].v); }
 };
 
@@ -260,6 +271,11 @@ struct AVec<double, 4> {
         _mm256_storeu_pd(p, _mm256_permute2f128_pd(lo, hi, 0x20));
         _mm256_storeu_pd(p + 4, _mm256_permute2f128_pd(lo, hi, 0x31));
     }
+    ZYL_FFT_INLINE static void storeSplitLanes(double* p, AVec re, AVec im)
+    {
+        _mm256_storeu_pd(p, _mm256_unpacklo_pd(re.v, im.v));
+        _mm256_storeu_pd(p + 4, _mm256_unpackhi_pd(re.v, im.v));
+    }
     ZYL_FFT_INLINE static void transpose(AVec* a)
     {
         __m256d t0 = _mm256_unpacklo_pd(a[0].v, a[1].v), t1 = _mm256_unpackhi_pd(a[0].v, a[1].v);
@@ -300,6 +316,7 @@ struct AVec<double, 2> {
         _mm_storeu_pd(p, _mm_unpacklo_pd(re.v, im.v));
         _mm_storeu_pd(p + 2, _mm_unpackhi_pd(re.v, im.v));
     }
+    ZYL_FFT_INLINE static void storeSplitLanes(double* p, AVec re, AVec im) { storeSplit(p, re, im); }
     ZYL_FFT_INLINE static void transpose(AVec* a)
     {
         __m128d t = _mm_unpacklo_pd(a[0].v, a[1].v);

@@ -1,8 +1,8 @@
 // The power-of-two compute drivers, one body for both precisions and both
 // layouts: check the plan and the pointers, pick the kernel family by order,
-// and scale after the mid and big kernels (the codelets and the large
-// kernels scale by themselves). K names the precision's kernels and limits
-// (transform/pow2/fft_32f.cpp, fft_64f.cpp).
+// and scale after the mid and big kernels (the codelets, the large kernels
+// and the fixed mid kernels scale by themselves). K names the precision's
+// kernels and limits (transform/pow2/fft_32f.cpp, fft_64f.cpp).
 #pragma once
 
 #include "transform/pow2/tables.h"
@@ -37,10 +37,15 @@ StatusCode fftDriverInterleaved(const typename K::T* src, typename K::T* dst, co
         K::template large<Fwd>(plan, src, dst, order, w);
         return StatusOk;
     }
+    const T* tw = static_cast<const T*>(plan->twiddle);
     if (order >= K::bigFrom)
-        K::template big<Fwd>(src, dst, n, static_cast<const T*>(plan->twiddle), plan->bitrev, w);
-    else
-        K::template mid<Fwd>(src, dst, n, static_cast<const T*>(plan->twiddle), plan->bitrev, w);
+        K::template big<Fwd>(src, dst, n, tw, plan->bitrev, w);
+    else {
+        if constexpr (requires { K::midFoldsScale; })
+            if (scaled && K::template midFixedInterleaved<Fwd, true>(src, dst, n, tw, plan->bitrev, w, scale))
+                return StatusOk; // scaled by its last pass
+        K::template mid<Fwd>(src, dst, n, tw, plan->bitrev, w);
+    }
     if (scaled)
         K::mulC(scale, dst, 2 * n);
     return StatusOk;
@@ -74,10 +79,15 @@ StatusCode fftDriverSplit(const typename K::T* sre, const typename K::T* sim, ty
         K::template largeSplit<Fwd>(plan, sre, sim, dre, dim, order, w);
         return StatusOk;
     }
+    const T* tw = static_cast<const T*>(plan->twiddle);
     if (order >= K::bigFrom)
-        K::template bigSplit<Fwd>(sre, sim, dre, dim, n, static_cast<const T*>(plan->twiddle), plan->bitrev, w);
-    else
-        K::template midSplit<Fwd>(sre, sim, dre, dim, n, static_cast<const T*>(plan->twiddle), plan->bitrev, w);
+        K::template bigSplit<Fwd>(sre, sim, dre, dim, n, tw, plan->bitrev, w);
+    else {
+        if constexpr (requires { K::midFoldsScale; })
+            if (scaled && K::template midFixedSplit<Fwd, true>(sre, sim, dre, dim, n, tw, plan->bitrev, w, scale))
+                return StatusOk; // scaled by its last pass
+        K::template midSplit<Fwd>(sre, sim, dre, dim, n, tw, plan->bitrev, w);
+    }
     if (scaled) {
         K::mulC(scale, dre, n);
         K::mulC(scale, dim, n);

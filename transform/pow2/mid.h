@@ -21,7 +21,10 @@ struct MidShape<float> {
     using V = Vec<float, 8>;
     static constexpr int codeletMax = 7, bigFrom = 17, r1 = 16, g = 16;
     static constexpr int64_t block = 2048; // values (16 KiB)
-    static PassList passes(int64_t n) { return passesMid(n, 16, 0); }
+    // The pass list's first span and table origin; orders up to fixedMax
+    // (n within one block) run fftGatheredFixed.
+    static constexpr int s0 = 16, first = 0, fixedMax = 11;
+    static PassList passes(int64_t n) { return passesMid(n, s0, first); }
 };
 
 template <>
@@ -29,8 +32,12 @@ struct MidShape<double> {
     using V = Vec<double, 4>;
     static constexpr int codeletMax = 6, bigFrom = 16, r1 = 8, g = 8;
     static constexpr int64_t block = 1024; // values (16 KiB)
-    static PassList passes(int64_t n) { return passesMid(n, 8, 8); }
+    static constexpr int s0 = 8, first = 8, fixedMax = 10;
+    static PassList passes(int64_t n) { return passesMid(n, s0, first); }
 };
+
+static_assert((int64_t(1) << MidShape<float>::fixedMax) <= MidShape<float>::block);
+static_assert((int64_t(1) << MidShape<double>::fixedMax) <= MidShape<double>::block);
 
 // Whether a plan of this order runs the mid kernel.
 template <class T>

@@ -39,7 +39,7 @@ TEST(FftKernels, PortableMidAndBigMatch)
                             aligned(w));
         EXPECT_EQ(std::memcmp(a.data(), b.data(), size_t(2 * n) * sizeof(float)), 0) << "split " << order;
     }
-    for (int order : {7, 10, 16}) {
+    for (int order : {7, 8, 9, 10, 11, 16}) {
         const int64_t n = int64_t(1) << order;
         Plan plan(true, order, 8);
         auto x = randomData<double>(static_cast<size_t>(2 * n));

@@ -186,6 +186,43 @@ TEST(FftTables, MidAndBigLayoutsEntryByEntry)
     }
 }
 
+// The static twiddle tables of the interleaved fixed mid kernels hold the
+// plan tables' entries (same bits, signs of zero included) with every block
+// of W positions in the lane order of the interleaving store.
+template <class T, int O, int S0, int First, int G>
+void checkLaneTable()
+{
+    using V = zylfft::Vec<T, 32 / sizeof(T)>;
+    constexpr int W = V::W;
+    const int64_t n = int64_t(1) << O;
+    std::vector<T> tw(static_cast<size_t>(2 * n + 32));
+    if constexpr (sizeof(T) == 4)
+        ownsFftTwiddleInit_32fc(O, zylfft::staticSinTable10<float>(), 10, tw.data());
+    else
+        ownsFftTwiddleInit_64fc(O, zylfft::staticSinTable10<double>(), 10, tw.data());
+    const T* lanes = zylfft::kMidLaneRoots<T, O, S0, First, G, W, V>.v;
+    const zylfft::PassList pl = zylfft::passesMid(n, S0, First);
+    int bad = 0;
+    for (int p = 0; p < pl.count; ++p)
+        for (int64_t e = pl.offset[p]; e < pl.offset[p] + 2 * pl.span[p] * (pl.radix[p] - 1); ++e) {
+            const int64_t k = e % G; // slot in its run of G cosines or G sines
+            const int64_t from = e - k + W * (k / W) + V::lane(int(k % W));
+            bad += std::memcmp(&lanes[e], &tw[static_cast<size_t>(from)], sizeof(T)) != 0;
+        }
+    EXPECT_EQ(bad, 0) << "order " << O << (sizeof(T) == 4 ? " single" : " double");
+}
+
+TEST(FftTables, LaneOrderedMidTablesArePlanTablesReordered)
+{
+    checkLaneTable<float, 8, 16, 0, 16>();
+    checkLaneTable<float, 9, 16, 0, 16>();
+    checkLaneTable<float, 10, 16, 0, 16>();
+    checkLaneTable<double, 7, 8, 8, 8>();
+    checkLaneTable<double, 8, 8, 8, 8>();
+    checkLaneTable<double, 9, 8, 8, 8>();
+    checkLaneTable<double, 10, 8, 8, 8>();
+}
+
 // The pass lists behind the layouts: radix 4, with one radix-2 pass first
 // when the number of bits left is odd; whatever the radices, the double mid
 // tables hold N - 8 complex values (120 at order 7, 32760 at order 15) and
