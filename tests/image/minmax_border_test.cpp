@@ -10,7 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -162,6 +164,76 @@ TEST(MinMaxBorder, FloatFoldOrder)
     EXPECT_EQ(out, 2.f);
     ASSERT_EQ(zyliFilterMaxBorder_32f_C1R(row2 + 1, 12, &out, 4, {1, 1}, {3, 1}, 0xF0, 0.f, buf), StatusOk);
     EXPECT_TRUE(std::isnan(out));
+}
+
+// Out of place, float results are the fold down each column of the window
+// (top to bottom) and then along the row of those (left to right), bit for
+// bit: a NaN folded last wins, and of extrema that tie (+0 and -0) the last
+// one folded is kept. Images of ties and signed zeros without NaN (where the
+// filter groups rows and taps) and with a few NaN (where it must not), wide
+// enough for the vector loops and their tails.
+TEST(MinMaxBorder, FloatFoldOrderBitExact)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float pool[] = {-2.f, -1.f, -0.f, 0.f, 0.f, -0.f, 1.f, 2.f};
+    struct K {
+        RoiSize roi, mask;
+        int word, nanEvery; // one pixel in nanEvery is a NaN (0: none)
+    };
+    const K cases[] = {
+        {{70, 23}, {3, 3}, 1, 0},   {{70, 23}, {3, 3}, 1, 40},  {{45, 17}, {5, 5}, 6, 0},
+        {{45, 17}, {5, 5}, 0xF0, 300}, {{77, 21}, {15, 15}, 1, 0}, {{77, 21}, {15, 15}, 3, 500},
+        {{40, 13}, {2, 4}, 1, 0},   {{66, 9}, {11, 1}, 1, 0},   {{66, 9}, {11, 1}, 1, 50},
+        {{19, 30}, {1, 9}, 6, 0},   {{19, 30}, {6, 7}, 3, 90},
+    };
+    for (const K& k : cases)
+        for (int ch : {1, 3})
+            for (bool max : {false, true}) {
+                const int mw = k.mask.width, mh = k.mask.height;
+                const int ax = (mw - 1) / 2, ay = (mh - 1) / 2, re = mw - 1 - ax, be = mh - 1 - ay;
+                Framed<float> src(k.roi.width, k.roi.height, ch, std::max(std::max(ax, re), std::max(ay, be)) + 1);
+                std::mt19937 g(unsigned(mw * 131 + mh * 7 + k.nanEvery + ch));
+                for (int y = 0; y < src.img.height(); ++y)
+                    for (int x = 0; x < src.img.width(); ++x)
+                        for (int c = 0; c < ch; ++c)
+                            src.img.at(x, y, c) = k.nanEvery && g() % unsigned(k.nanEvery) == 0 ? nan : pool[g() % 8];
+                const float value[4] = {-0.f, 0.f, -0.f, 0.f};
+                int32_t size = -1;
+                ASSERT_EQ(zyliFilterMaxBorderGetBufferSize(k.roi, k.mask, DataType32f, ch, &size), StatusOk);
+                std::vector<uint8_t> buffer(static_cast<size_t>(size));
+                GuardedImage<float> out(k.roi.width, k.roi.height, ch);
+                const auto fn = ch == 1 ? (max ? forms<float>()[0].fn : forms<float>()[4].fn)
+                                        : (max ? zyliFilterMaxBorder_32f_C3R : zyliFilterMinBorder_32f_C3R);
+                ASSERT_EQ(fn(src.region(), src.step(), out.ptr(), out.step(), k.roi, k.mask, k.word, value,
+                             buffer.data()),
+                          StatusOk);
+                const int word = k.word | (ax == 0 ? 0x40 : 0) | (re == 0 ? 0x80 : 0) | (ay == 0 ? 0x10 : 0) |
+                                 (be == 0 ? 0x20 : 0);
+                const auto f = [&](float a, float v) { return max ? (a > v ? a : v) : (a < v ? a : v); };
+                const auto e = [&](int x, int y, int c) {
+                    return extended(src, x, y, c, word, ax, re, ay, be, value);
+                };
+                int bad = 0;
+                for (int y = 0; y < k.roi.height && bad < 3; ++y)
+                    for (int x = 0; x < k.roi.width && bad < 3; ++x)
+                        for (int c = 0; c < ch; ++c) {
+                            float want = 0;
+                            for (int i = -ax; i <= re; ++i) {
+                                float col = e(x + i, y - ay, c);
+                                for (int j = -ay + 1; j <= be; ++j)
+                                    col = f(col, e(x + i, y + j, c));
+                                want = i == -ax ? col : f(want, col);
+                            }
+                            const float got = out.at(x, y, c);
+                            if (std::memcmp(&got, &want, 4) != 0) {
+                                ADD_FAILURE() << (max ? "max " : "min ") << zyltest::sizeName(k.mask) << " C" << ch
+                                              << " word " << k.word << " NaN 1/" << k.nanEvery << " at (" << x
+                                              << ", " << y << ") channel " << c << ": got " << zyltest::show(got)
+                                              << ", want " << zyltest::show(want);
+                                ++bad;
+                            }
+                        }
+            }
 }
 
 TEST(MinMaxBorder, Checks)
