@@ -15,6 +15,10 @@
 #include <cstring>
 #include <type_traits>
 
+#if defined(__AVX2__)
+#include <immintrin.h>
+#endif
+
 namespace ownsqb {
 
 template <class T>
@@ -32,6 +36,105 @@ inline uint8_t ownBilToByte(float q)
     const long v = std::lrint(q);
     return uint8_t(std::clamp<long>(v, 0, 255));
 }
+
+#if defined(__AVX2__)
+// Eight neighbouring 8u pixels of one row at once, one to a lane: every lane
+// takes the scalar kernel's steps in its order (the weight of a tap, the sum
+// of weights, the fused sums of weighted values, tap after tap), so the
+// results are the scalar ones. Row y of the output, pixels [0, n & ~7);
+// returns how many it did.
+template <BilLayout L, bool L1>
+int64_t ownRow8uVec(const uint8_t* const src[3], const int64_t srcStep[3], uint8_t* const dst[3],
+                    const int64_t dstStep[3], int64_t y, int64_t n, const FilterBilateralSpec* s)
+{
+    constexpr int C = L == BilLayout::C1 ? 1 : 3;
+    const int64_t mw = s->maskWidth, mh = s->maskHeight, cx = (mw - 1) / 2, cy = (mh - 1) / 2;
+    const float* const table = s->rangeWeights;
+    const __m256i count = _mm256_set1_epi32(s->rangeWeightCount);
+    // Channel c of eight three-channel pixels from their 24 bytes: the
+    // bytes c + 3k of the first 16 and of the 8 after them.
+    __m128i mlo[3], mhi[3];
+    for (int c = 0; c < 3; ++c) {
+        alignas(16) int8_t lo[16], hi[16];
+        for (int k = 0; k < 16; ++k) {
+            const int b = c + 3 * k;
+            lo[k] = int8_t(k < 8 && b < 16 ? b : -128);
+            hi[k] = int8_t(k < 8 && b >= 16 ? b - 16 : -128);
+        }
+        mlo[c] = _mm_load_si128(reinterpret_cast<const __m128i*>(lo));
+        mhi[c] = _mm_load_si128(reinterpret_cast<const __m128i*>(hi));
+    }
+    const auto lanes = [&](const uint8_t* p, int c) {
+        if constexpr (L == BilLayout::C3) {
+            const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+            const __m128i b = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + 16));
+            return _mm256_cvtepu8_epi32(_mm_or_si128(_mm_shuffle_epi8(a, mlo[c]), _mm_shuffle_epi8(b, mhi[c])));
+        } else {
+            (void)c;
+            return _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)));
+        }
+    };
+    // Row i, column x of the window rows, channel c.
+    const auto row = [&](int64_t i, int c) -> const uint8_t* {
+        if constexpr (L == BilLayout::P3)
+            return at(src[c], srcStep[c], y + i, 0);
+        else
+            return at(src[0], srcStep[0], y + i, 0);
+    };
+    constexpr int64_t px = L == BilLayout::C3 ? 3 : 1;
+    int64_t x = 0;
+    for (; x + 8 <= n; x += 8) {
+        __m256i q[C];
+        __m256 S = _mm256_setzero_ps(), N[C];
+        for (int c = 0; c < C; ++c) {
+            q[c] = lanes(row(cy, c) + (x + cx) * px, c);
+            N[c] = _mm256_setzero_ps();
+        }
+        for (int64_t i = 0; i < mh; ++i) {
+            const uint8_t* rc[C];
+            for (int c = 0; c < C; ++c)
+                rc[c] = row(i, c) + x * px;
+            const float* spRow = s->spatialWeights32f + i * mw;
+            for (int64_t j = 0; j < mw; ++j) {
+                __m256i p[C], d = _mm256_setzero_si256();
+                for (int c = 0; c < C; ++c) {
+                    p[c] = lanes(rc[c] + j * px, c);
+                    const __m256i e = _mm256_sub_epi32(p[c], q[c]);
+                    d = _mm256_add_epi32(d, (C == 1 || L1) ? _mm256_abs_epi32(e) : _mm256_mullo_epi32(e, e));
+                }
+                const __m256 in = _mm256_castsi256_ps(_mm256_cmpgt_epi32(count, d));
+                const __m256 r = _mm256_mask_i32gather_ps(_mm256_setzero_ps(), table, d, in, 4);
+                const __m256 w = _mm256_mul_ps(r, _mm256_set1_ps(spRow[j]));
+                S = _mm256_add_ps(S, w);
+                for (int c = 0; c < C; ++c)
+                    N[c] = _mm256_fmadd_ps(w, _mm256_cvtepi32_ps(p[c]), N[c]);
+            }
+        }
+        for (int c = 0; c < C; ++c) {
+            // As ownBilToByte: the current rounding mode, saturated; NaN and
+            // values beyond 32 bits give 0.
+            const __m256 v = _mm256_div_ps(N[c], S);
+            const __m256 ok = _mm256_and_ps(_mm256_cmp_ps(v, _mm256_set1_ps(-2147483648.0f), _CMP_GE_OQ),
+                                            _mm256_cmp_ps(v, _mm256_set1_ps(2147483648.0f), _CMP_LT_OQ));
+            __m256i b = _mm256_cvtps_epi32(v);
+            b = _mm256_min_epi32(_mm256_max_epi32(b, _mm256_setzero_si256()), _mm256_set1_epi32(255));
+            b = _mm256_and_si256(b, _mm256_castps_si256(ok));
+            alignas(32) int32_t o[8];
+            _mm256_store_si256(reinterpret_cast<__m256i*>(o), b);
+            if constexpr (L == BilLayout::P3) {
+                uint8_t* d = reinterpret_cast<uint8_t*>(dst[c]) + y * dstStep[c] + x;
+                for (int k = 0; k < 8; ++k)
+                    d[k] = uint8_t(o[k]);
+            } else {
+                uint8_t* d = reinterpret_cast<uint8_t*>(dst[0]) + y * dstStep[0] + x * px + c;
+                for (int k = 0; k < 8; ++k)
+                    d[k * px] = uint8_t(o[k]);
+            }
+        }
+    }
+    return x;
+}
+#endif
 
 // One pixel: window rows i, columns j from the window's top-left element
 // pointers (one a plane for P3, else the pixel's first channel at plane 0).
@@ -56,8 +159,13 @@ void ownKernel(const T* const src[3], const int64_t srcStep[3], T* const dst[3],
         else
             return Acc(at(src[0], srcStep[0], y, x * px)[c]);
     };
-    for (int64_t y = 0; y < height; ++y)
-        for (int64_t x = 0; x < width; ++x) {
+    for (int64_t y = 0; y < height; ++y) {
+        int64_t x0 = 0;
+#if defined(__AVX2__)
+        if constexpr (std::is_same_v<T, uint8_t>)
+            x0 = ownRow8uVec<L, L1>(src, srcStep, dst, dstStep, y, width, s);
+#endif
+        for (int64_t x = x0; x < width; ++x) {
             Acc q[C], S = 0, N[C];
             for (int c = 0; c < C; ++c) {
                 q[c] = elem(y + cy, x + cx, c);
@@ -107,6 +215,7 @@ void ownKernel(const T* const src[3], const int64_t srcStep[3], T* const dst[3],
                     *o = T(v);
             }
         }
+    }
 }
 
 template <class T, BilLayout L>
