@@ -50,7 +50,7 @@ int64_t ownRow8uVec(const uint8_t* const src[3], const int64_t srcStep[3], uint8
     constexpr int C = L == BilLayout::C1 ? 1 : 3;
     const int64_t mw = s->maskWidth, mh = s->maskHeight, cx = (mw - 1) / 2, cy = (mh - 1) / 2;
     const float* const table = s->rangeWeights;
-    const __m256i count = _mm256_set1_epi32(s->rangeWeightCount);
+    const __m256i count = _mm256_set1_epi32(s->rangeWeightCount), last = _mm256_set1_epi32(std::max(s->rangeWeightCount - 1, 0));
     // Channel c of eight three-channel pixels from their 24 bytes: the
     // bytes c + 3k of the first 16 and of the 8 after them.
     __m128i mlo[3], mhi[3];
@@ -82,13 +82,18 @@ int64_t ownRow8uVec(const uint8_t* const src[3], const int64_t srcStep[3], uint8
             return at(src[0], srcStep[0], y + i, 0);
     };
     constexpr int64_t px = L == BilLayout::C3 ? 3 : 1;
-    int64_t x = 0;
-    for (; x + 8 <= n; x += 8) {
-        __m256i q[C];
-        __m256 S = _mm256_setzero_ps(), N[C];
-        for (int c = 0; c < C; ++c) {
-            q[c] = lanes(row(cy, c) + (x + cx) * px, c);
-            N[c] = _mm256_setzero_ps();
+    // G groups of eight pixels at a time, so that the sums of weights, each
+    // waiting on the one before, are several in flight.
+    const auto run = [&](auto groups, int64_t x) {
+        constexpr int G = decltype(groups)::value;
+        __m256i q[G][C];
+        __m256 S[G], N[G][C];
+        for (int g = 0; g < G; ++g) {
+            S[g] = _mm256_setzero_ps();
+            for (int c = 0; c < C; ++c) {
+                q[g][c] = lanes(row(cy, c) + (x + 8 * g + cx) * px, c);
+                N[g][c] = _mm256_setzero_ps();
+            }
         }
         for (int64_t i = 0; i < mh; ++i) {
             const uint8_t* rc[C];
@@ -96,42 +101,62 @@ int64_t ownRow8uVec(const uint8_t* const src[3], const int64_t srcStep[3], uint8
                 rc[c] = row(i, c) + x * px;
             const float* spRow = s->spatialWeights32f + i * mw;
             for (int64_t j = 0; j < mw; ++j) {
-                __m256i p[C], d = _mm256_setzero_si256();
-                for (int c = 0; c < C; ++c) {
-                    p[c] = lanes(rc[c] + j * px, c);
-                    const __m256i e = _mm256_sub_epi32(p[c], q[c]);
-                    d = _mm256_add_epi32(d, (C == 1 || L1) ? _mm256_abs_epi32(e) : _mm256_mullo_epi32(e, e));
+                const __m256 sp = _mm256_set1_ps(spRow[j]);
+                for (int g = 0; g < G; ++g) {
+                    __m256i p[C], d = _mm256_setzero_si256();
+                    for (int c = 0; c < C; ++c) {
+                        p[c] = lanes(rc[c] + (j + 8 * g) * px, c);
+                        const __m256i e = _mm256_sub_epi32(p[c], q[g][c]);
+                        d = _mm256_add_epi32(d, (C == 1 || L1) ? _mm256_abs_epi32(e) : _mm256_mullo_epi32(e, e));
+                    }
+                    // The table by eight broadcast loads put together (a
+                    // gather is slower here), a difference beyond it
+                    // weighing 0.
+                    const __m256 in = _mm256_castsi256_ps(_mm256_cmpgt_epi32(count, d));
+                    alignas(32) int32_t di[8];
+                    _mm256_store_si256(reinterpret_cast<__m256i*>(di), _mm256_min_epi32(d, last));
+                    const auto b = [&](int k) { return _mm256_broadcast_ss(table + di[k]); };
+                    const __m256 r01 = _mm256_blend_ps(b(0), b(1), 0x02), r23 = _mm256_blend_ps(b(2), b(3), 0x08);
+                    const __m256 r45 = _mm256_blend_ps(b(4), b(5), 0x20), r67 = _mm256_blend_ps(b(6), b(7), 0x80);
+                    const __m256 r = _mm256_and_ps(in, _mm256_blend_ps(_mm256_blend_ps(r01, r23, 0x0C),
+                                                                       _mm256_blend_ps(r45, r67, 0xC0), 0xF0));
+                    const __m256 w = _mm256_mul_ps(r, sp);
+                    S[g] = _mm256_add_ps(S[g], w);
+                    for (int c = 0; c < C; ++c)
+                        N[g][c] = _mm256_fmadd_ps(w, _mm256_cvtepi32_ps(p[c]), N[g][c]);
                 }
-                const __m256 in = _mm256_castsi256_ps(_mm256_cmpgt_epi32(count, d));
-                const __m256 r = _mm256_mask_i32gather_ps(_mm256_setzero_ps(), table, d, in, 4);
-                const __m256 w = _mm256_mul_ps(r, _mm256_set1_ps(spRow[j]));
-                S = _mm256_add_ps(S, w);
-                for (int c = 0; c < C; ++c)
-                    N[c] = _mm256_fmadd_ps(w, _mm256_cvtepi32_ps(p[c]), N[c]);
             }
         }
-        for (int c = 0; c < C; ++c) {
-            // As ownBilToByte: the current rounding mode, saturated; NaN and
-            // values beyond 32 bits give 0.
-            const __m256 v = _mm256_div_ps(N[c], S);
-            const __m256 ok = _mm256_and_ps(_mm256_cmp_ps(v, _mm256_set1_ps(-2147483648.0f), _CMP_GE_OQ),
-                                            _mm256_cmp_ps(v, _mm256_set1_ps(2147483648.0f), _CMP_LT_OQ));
-            __m256i b = _mm256_cvtps_epi32(v);
-            b = _mm256_min_epi32(_mm256_max_epi32(b, _mm256_setzero_si256()), _mm256_set1_epi32(255));
-            b = _mm256_and_si256(b, _mm256_castps_si256(ok));
-            alignas(32) int32_t o[8];
-            _mm256_store_si256(reinterpret_cast<__m256i*>(o), b);
-            if constexpr (L == BilLayout::P3) {
-                uint8_t* d = reinterpret_cast<uint8_t*>(dst[c]) + y * dstStep[c] + x;
-                for (int k = 0; k < 8; ++k)
-                    d[k] = uint8_t(o[k]);
-            } else {
-                uint8_t* d = reinterpret_cast<uint8_t*>(dst[0]) + y * dstStep[0] + x * px + c;
-                for (int k = 0; k < 8; ++k)
-                    d[k * px] = uint8_t(o[k]);
+        for (int g = 0; g < G; ++g)
+            for (int c = 0; c < C; ++c) {
+                // As ownBilToByte: the current rounding mode, saturated; NaN
+                // and values beyond 32 bits give 0.
+                const __m256 v = _mm256_div_ps(N[g][c], S[g]);
+                const __m256 ok = _mm256_and_ps(_mm256_cmp_ps(v, _mm256_set1_ps(-2147483648.0f), _CMP_GE_OQ),
+                                                _mm256_cmp_ps(v, _mm256_set1_ps(2147483648.0f), _CMP_LT_OQ));
+                __m256i b = _mm256_cvtps_epi32(v);
+                b = _mm256_min_epi32(_mm256_max_epi32(b, _mm256_setzero_si256()), _mm256_set1_epi32(255));
+                b = _mm256_and_si256(b, _mm256_castps_si256(ok));
+                alignas(32) int32_t o[8];
+                _mm256_store_si256(reinterpret_cast<__m256i*>(o), b);
+                const int64_t xg = x + 8 * g;
+                if constexpr (L == BilLayout::P3) {
+                    uint8_t* d = reinterpret_cast<uint8_t*>(dst[c]) + y * dstStep[c] + xg;
+                    for (int k = 0; k < 8; ++k)
+                        d[k] = uint8_t(o[k]);
+                } else {
+                    uint8_t* d = reinterpret_cast<uint8_t*>(dst[0]) + y * dstStep[0] + xg * px + c;
+                    for (int k = 0; k < 8; ++k)
+                        d[k * px] = uint8_t(o[k]);
+                }
             }
-        }
-    }
+    };
+    constexpr int kG = C == 1 ? 3 : 2;
+    int64_t x = 0;
+    for (; x + 8 * kG <= n; x += 8 * kG)
+        run(std::integral_constant<int, kG>{}, x);
+    for (; x + 8 <= n; x += 8)
+        run(std::integral_constant<int, 1>{}, x);
     return x;
 }
 #endif
