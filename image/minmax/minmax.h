@@ -77,6 +77,34 @@ struct Vec<float> {
 };
 #endif
 
+// d[i] = the extremum of s[i + k * ch], k < M, for i < n, taps left to
+// right (M known when compiled).
+template <bool Max, class T, int ch, int M>
+void ownRowTaps(const T* s, T* d, int64_t n)
+{
+    int64_t i = 0;
+#if defined(__AVX2__)
+    using V = Vec<T>;
+    constexpr int64_t L = 32 / int64_t(sizeof(T));
+    for (; i + 2 * L <= n; i += 2 * L) {
+        const T* t = s + i;
+        auto a0 = V::load(t), a1 = V::load(t + L);
+        for (int k = 1; k < M; ++k) {
+            a0 = V::template fold<Max>(a0, V::load(t + k * ch));
+            a1 = V::template fold<Max>(a1, V::load(t + k * ch + L));
+        }
+        V::store(d + i, a0);
+        V::store(d + i + L, a1);
+    }
+#endif
+    for (; i < n; ++i) {
+        T a = s[i];
+        for (int k = 1; k < M; ++k)
+            a = fold<Max>(a, s[i + k * ch]);
+        d[i] = a;
+    }
+}
+
 // d[i] = the fold of s[i + o_k * ch] over the taps o_k = min(k * p, mw - p),
 // k < ceil(mw / p), for i < n: with p = 1 the extremum of s[i + k * ch], k <
 // mw, taps left to right; with p > 1, s holding extrema of spans of p, the
@@ -84,6 +112,15 @@ struct Vec<float> {
 template <bool Max, class T, int ch>
 void ownRowSpans(const T* s, T* d, int64_t n, int64_t mw, int64_t p)
 {
+    if (p == 1 && mw <= 5) {
+        switch (mw) {
+        case 2: return ownRowTaps<Max, T, ch, 2>(s, d, n);
+        case 3: return ownRowTaps<Max, T, ch, 3>(s, d, n);
+        case 4: return ownRowTaps<Max, T, ch, 4>(s, d, n);
+        case 5: return ownRowTaps<Max, T, ch, 5>(s, d, n);
+        default: break;
+        }
+    }
     const int64_t q = (mw + p - 1) / p;
     const auto tap = [&](int64_t k) { return std::min(k * p, mw - p) * ch; };
     int64_t i = 0;
@@ -307,9 +344,19 @@ template <bool Max, class V, int B, class T>
     }
 }
 
-template <bool Max, class T, int B>
-void ownColumnBlocks(const T* const* r, int64_t mh, T* const* out, int64_t nm)
+// MH: the mask height when compiled (0: mh). The row pointers are copied
+// into locals: stores of bytes could alias the caller's tables otherwise.
+template <bool Max, class T, int B, int MH = 0>
+void ownColumnBlocks(const T* const* rows, int64_t mhRun, T* const* outs, int64_t nm)
 {
+    constexpr int64_t kMax = 64;
+    const int64_t mh = MH ? MH : mhRun;
+    const T* r[kMax];
+    T* out[B];
+    for (int64_t i = 0; i < mh + B - 1; ++i)
+        r[i] = rows[i];
+    for (int b = 0; b < B; ++b)
+        out[b] = outs[b];
     int64_t j = 0;
 #if defined(__AVX2__)
     constexpr int64_t L = 32 / int64_t(sizeof(T));
@@ -420,8 +467,12 @@ void ownMinMaxDirect(const T* src, int64_t srcStep, T* dst, int64_t dstStep, Roi
                 rows[i] = rowAt(y - ay + i);
             if (B == 2)
                 ownColumnBlocks<Max, T, 2>(rows, mh, vmrow, nm);
+            else if (B == 3 && mh == 3)
+                ownColumnBlocks<Max, T, 3, 3>(rows, mh, vmrow, nm);
             else if (B == 3)
                 ownColumnBlocks<Max, T, 3>(rows, mh, vmrow, nm);
+            else if (mh == 5)
+                ownColumnBlocks<Max, T, 4, 5>(rows, mh, vmrow, nm);
             else
                 ownColumnBlocks<Max, T, 4>(rows, mh, vmrow, nm);
         } else {
