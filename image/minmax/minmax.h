@@ -557,8 +557,18 @@ void ownMinMaxRun(const T* src, int64_t srcStep, T* dst, int64_t dstStep, Roi64 
     const int64_t full = W + mw - 1;
     const int64_t chunk = sidesInMemory || buildBytes / px >= full ? W : std::max<int64_t>(1, buildBytes / px - (mw - 1));
 
-    const auto reduce = [&](int64_t yy) {
+    // written: the destination rows written so far. A mirrored row below
+    // the region repeats a source row that may be among them; its reduced
+    // copy is still in the ring (in the slot being refilled, or one of the
+    // window's), so it is taken from there.
+    const auto reduce = [&](int64_t yy, int64_t written) {
         T* slot = reinterpret_cast<T*>(ring + ((yy + ay) % mh) * stride);
+        if (const int64_t r = bs.sourceRow(yy); r != decltype(bs)::kNoRow && r >= 0 && r < written) {
+            const uint8_t* from = ring + ((r + ay) % mh) * stride;
+            if (from != reinterpret_cast<const uint8_t*>(slot))
+                std::memcpy(slot, from, size_t(W * px));
+            return;
+        }
         if (chunk == W) {
             const T* row = reinterpret_cast<const T*>(bs.row(yy, build));
             ownRowExt<Max, T, ch>(row, slot, W * ch, mw);
@@ -571,10 +581,10 @@ void ownMinMaxRun(const T* src, int64_t srcStep, T* dst, int64_t dstStep, Roi64 
         }
     };
     for (int64_t yy = -ay; yy < mh - 1 - ay; ++yy)
-        reduce(yy);
+        reduce(yy, 0);
     uint8_t* d = reinterpret_cast<uint8_t*>(dst);
     for (int64_t y = 0; y < H; ++y, d += dstStep) {
-        reduce(y + be);
+        reduce(y + be, y);
         ownColumnExt<Max, T, L>(reinterpret_cast<const T*>(ring), stride / int64_t(sizeof(T)), mh,
                                 reinterpret_cast<T*>(d), W * ch);
     }

@@ -92,13 +92,16 @@ const Case kCases[] = {
 };
 
 template <class T>
-void runForm(const Form<T>& f, const Case& k)
+void runForm(const Form<T>& f, const Case& k, bool inPlace = false)
 {
     const int mw = k.mask.width, mh = k.mask.height;
     const int ax = (mw - 1) / 2, ay = (mh - 1) / 2, re = mw - 1 - ax, be = mh - 1 - ay;
     const std::string what = std::string(f.name) + " " + zyltest::sizeName(k.roi) + " mask " +
-                             zyltest::sizeName(k.mask) + " word " + std::to_string(k.word);
-    Framed<T> src(k.roi.width, k.roi.height, f.ch, std::max(std::max(ax, re), std::max(ay, be)) + 1);
+                             zyltest::sizeName(k.mask) + " word " + std::to_string(k.word) +
+                             (inPlace ? " in place" : "");
+    Framed<T> img(k.roi.width, k.roi.height, f.ch, std::max(std::max(ax, re), std::max(ay, be)) + 1);
+    // In place the windows are those of the image before the call.
+    const Framed<T> src = img;
     const T value[4] = {T(7), T(100), T(3), T(55)};
     int32_t size = -1;
     ASSERT_EQ(zyliFilterMaxBorderGetBufferSize(k.roi, k.mask, typeCode<T>(), f.ch, &size), StatusOk) << what;
@@ -107,7 +110,8 @@ void runForm(const Form<T>& f, const Case& k)
     out.fillRandom();
     const auto before = out.snapshot();
     // An odd buffer address: the filter aligns it itself.
-    ASSERT_EQ(f.fn(src.region(), src.step(), out.ptr(), out.step(), k.roi, k.mask, k.word, value, buffer.data() + 3),
+    ASSERT_EQ(f.fn(img.region(), img.step(), inPlace ? img.region() : out.ptr(), inPlace ? img.step() : out.step(),
+                   k.roi, k.mask, k.word, value, buffer.data() + 3),
               StatusOk)
         << what;
     int word = k.word;
@@ -129,14 +133,29 @@ void runForm(const Form<T>& f, const Case& k)
                         const T v = extended(src, x + i, y + j, c, word, ax, re, ay, be, value);
                         want = f.max ? std::max(want, v) : std::min(want, v);
                     }
-                const T got = out.at(x, y, c);
+                const T got = inPlace ? img.at(x, y, c) : out.at(x, y, c);
                 if (!(got == want)) {
                     ADD_FAILURE() << what << ": at (" << x << ", " << y << ") channel " << c << " got "
                                   << zyltest::show(got) << ", want " << zyltest::show(want);
                     ++bad;
                 }
             }
-    out.expectOnlyRegion(before, f.cc < f.ch ? 8u : 0u, what);
+    if (inPlace) {
+        // AC4 alpha and everything outside the region stay as they were.
+        for (int y = -img.margin; y < k.roi.height + img.margin; ++y)
+            for (int x = -img.margin; x < k.roi.width + img.margin; ++x)
+                for (int c = 0; c < f.ch; ++c) {
+                    const T now = img.img.at(x + img.margin, y + img.margin, c);
+                    const T was = src.img.at(x + img.margin, y + img.margin, c);
+                    if ((x < 0 || y < 0 || x >= k.roi.width || y >= k.roi.height || c >= f.cc) &&
+                        std::memcmp(&now, &was, sizeof(T)) != 0) {
+                        ADD_FAILURE() << what << ": changed at (" << x << ", " << y << ") channel " << c;
+                        return;
+                    }
+                }
+    } else {
+        out.expectOnlyRegion(before, f.cc < f.ch ? 8u : 0u, what);
+    }
 }
 
 template <class T>
@@ -151,6 +170,24 @@ TEST(MinMaxBorder, EqualsWindowExtrema8u) { runAll<uint8_t>(); }
 TEST(MinMaxBorder, EqualsWindowExtrema16u) { runAll<uint16_t>(); }
 TEST(MinMaxBorder, EqualsWindowExtrema16s) { runAll<int16_t>(); }
 TEST(MinMaxBorder, EqualsWindowExtrema32f) { runAll<float>(); }
+
+// In place (rows reduced into the ring before the destination overwrites
+// them), every layout, masks that take each row kernel; mirrored rows below
+// the region repeat rows already overwritten, masks taller than the region.
+TEST(MinMaxBorder, InPlace)
+{
+    const Case cases[] = {{{70, 12}, {3, 3}, 1}, {{45, 9}, {5, 5}, 3}, {{50, 20}, {15, 15}, 6},
+                          {{33, 7}, {2, 4}, 0x96}, {{40, 6}, {11, 1}, 1}, {{9, 30}, {1, 9}, 3},
+                          {{12, 3}, {3, 7}, 3},    {{10, 4}, {2, 6}, 3}};
+    for (const Case& k : cases) {
+        for (const Form<uint8_t>& f : forms<uint8_t>())
+            runForm(f, k, true);
+        for (const Form<int16_t>& f : forms<int16_t>())
+            runForm(f, k, true);
+        for (const Form<float>& f : forms<float>())
+            runForm(f, k, true);
+    }
+}
 
 // Float folds keep the running value unless the next one wins, taps left to
 // right: a NaN folded last is the result, one folded earlier is dropped.
