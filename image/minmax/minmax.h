@@ -1,14 +1,18 @@
 // Minimum and maximum filters with border: the extremum of an mw x mh mask
-// (any size, anchor (mw - 1) / 2, (mh - 1) / 2) is taken along each row of
-// the extended image into a ring of row results, then down the ring into the
-// destination row. Every extended row is reduced once, so a pixel costs
-// mw + mh - 2 comparisons.
+// (any size, anchor (mw - 1) / 2, (mh - 1) / 2), separably. Out of place
+// (ownMinMaxDirect) down the window's columns first, up to four output rows
+// at once sharing the rows their windows have in common, then along each
+// row by spans of doubling width, so a pixel costs a few comparisons however
+// large the mask. In place along each row of the extended image into a ring
+// of row results, then down the ring into the destination row.
 //
-// Rows that lie wholly in memory are read there; others are built by the
-// border source in chunks into the rest of the work buffer. Float folds keep
-// the running value a against the next value v as a > v ? a : v (maximum)
-// or a < v ? a : v (minimum), taps left to right and ring slots in storage
-// order, so a NaN that is folded last is the result.
+// Float folds keep the running value a against the next value v as a > v ?
+// a : v (maximum) or a < v ? a : v (minimum): out of place columns top to
+// bottom then taps left to right, in place taps left to right then ring
+// slots in storage order, so a NaN that is folded last is the result and of
+// tied extrema (+0, -0) the last one folded. Grouping folds differently
+// gives the same only without NaN, so float windows holding one are folded
+// one by one.
 #pragma once
 
 #include "zylimage.h"
