@@ -49,8 +49,17 @@ int64_t ownRow8uVec(const uint8_t* const src[3], const int64_t srcStep[3], uint8
 {
     constexpr int C = L == BilLayout::C1 ? 1 : 3;
     const int64_t mw = s->maskWidth, mh = s->maskHeight, cx = (mw - 1) / 2, cy = (mh - 1) / 2;
-    const float* const table = s->rangeWeights;
-    const __m256i count = _mm256_set1_epi32(s->rangeWeightCount), last = _mm256_set1_epi32(std::max(s->rangeWeightCount - 1, 0));
+    const __m256i count = _mm256_set1_epi32(s->rangeWeightCount);
+    const __m256i last = _mm256_set1_epi32(std::max(s->rangeWeightCount - 1, 0));
+    // Sums of absolute differences stay below 766: the table copied with
+    // zeros past its end then needs no test. Squared ones read the table.
+    constexpr bool kCopy = C == 1 || L1;
+    constexpr int32_t kCopied = kCopy ? 255 * C + 1 : 1;
+    alignas(32) float copy[kCopied];
+    if constexpr (kCopy)
+        for (int32_t k = 0; k < kCopied; ++k)
+            copy[k] = k < s->rangeWeightCount ? s->rangeWeights[k] : 0.0f;
+    const float* const table = kCopy ? copy : s->rangeWeights;
     // Channel c of eight three-channel pixels from their 24 bytes: the
     // bytes c + 3k of the first 16 and of the 8 after them.
     __m128i mlo[3], mhi[3];
@@ -112,14 +121,14 @@ int64_t ownRow8uVec(const uint8_t* const src[3], const int64_t srcStep[3], uint8
                     // The table by eight broadcast loads put together (a
                     // gather is slower here), a difference beyond it
                     // weighing 0.
-                    const __m256 in = _mm256_castsi256_ps(_mm256_cmpgt_epi32(count, d));
                     alignas(32) int32_t di[8];
-                    _mm256_store_si256(reinterpret_cast<__m256i*>(di), _mm256_min_epi32(d, last));
+                    _mm256_store_si256(reinterpret_cast<__m256i*>(di), kCopy ? d : _mm256_min_epi32(d, last));
                     const auto b = [&](int k) { return _mm256_broadcast_ss(table + di[k]); };
                     const __m256 r01 = _mm256_blend_ps(b(0), b(1), 0x02), r23 = _mm256_blend_ps(b(2), b(3), 0x08);
                     const __m256 r45 = _mm256_blend_ps(b(4), b(5), 0x20), r67 = _mm256_blend_ps(b(6), b(7), 0x80);
-                    const __m256 r = _mm256_and_ps(in, _mm256_blend_ps(_mm256_blend_ps(r01, r23, 0x0C),
-                                                                       _mm256_blend_ps(r45, r67, 0xC0), 0xF0));
+                    __m256 r = _mm256_blend_ps(_mm256_blend_ps(r01, r23, 0x0C), _mm256_blend_ps(r45, r67, 0xC0), 0xF0);
+                    if constexpr (!kCopy)
+                        r = _mm256_and_ps(_mm256_castsi256_ps(_mm256_cmpgt_epi32(count, d)), r);
                     const __m256 w = _mm256_mul_ps(r, sp);
                     S[g] = _mm256_add_ps(S[g], w);
                     for (int c = 0; c < C; ++c)
