@@ -93,28 +93,37 @@ int64_t ownRow8uVec(const uint8_t* const src[3], const int64_t srcStep[3], uint8
     constexpr int64_t px = L == BilLayout::C3 ? 3 : 1;
     // G groups of eight pixels at a time, so that the sums of weights, each
     // waiting on the one before, are several in flight.
-    const auto run = [&](auto groups, int64_t x) {
+    // planar: the window rows' channels as byte planes from column pl0 (pl,
+    // plane (i, c) at (3 i + c) * ps), else the image itself.
+    const auto run = [&](auto groups, auto planar, int64_t x, const uint8_t* pl, int64_t ps, int64_t pl0) {
         constexpr int G = decltype(groups)::value;
+        constexpr bool PL = decltype(planar)::value;
+        const auto ld8 = [](const uint8_t* p) {
+            return _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)));
+        };
         __m256i q[G][C];
         __m256 S[G], N[G][C];
         for (int g = 0; g < G; ++g) {
             S[g] = _mm256_setzero_ps();
             for (int c = 0; c < C; ++c) {
-                q[g][c] = lanes(row(cy, c) + (x + 8 * g + cx) * px, c);
+                if constexpr (PL)
+                    q[g][c] = ld8(pl + (3 * cy + c) * ps + (x - pl0 + 8 * g + cx));
+                else
+                    q[g][c] = lanes(row(cy, c) + (x + 8 * g + cx) * px, c);
                 N[g][c] = _mm256_setzero_ps();
             }
         }
         for (int64_t i = 0; i < mh; ++i) {
             const uint8_t* rc[C];
             for (int c = 0; c < C; ++c)
-                rc[c] = row(i, c) + x * px;
+                rc[c] = PL ? pl + (3 * i + c) * ps + (x - pl0) : row(i, c) + x * px;
             const float* spRow = s->spatialWeights32f + i * mw;
             for (int64_t j = 0; j < mw; ++j) {
                 const __m256 sp = _mm256_set1_ps(spRow[j]);
                 for (int g = 0; g < G; ++g) {
                     __m256i p[C], d = _mm256_setzero_si256();
                     for (int c = 0; c < C; ++c) {
-                        p[c] = lanes(rc[c] + (j + 8 * g) * px, c);
+                        p[c] = PL ? ld8(rc[c] + j + 8 * g) : lanes(rc[c] + (j + 8 * g) * px, c);
                         const __m256i e = _mm256_sub_epi32(p[c], q[g][c]);
                         d = _mm256_add_epi32(d, (C == 1 || L1) ? _mm256_abs_epi32(e) : _mm256_mullo_epi32(e, e));
                     }
@@ -161,11 +170,39 @@ int64_t ownRow8uVec(const uint8_t* const src[3], const int64_t srcStep[3], uint8
             }
     };
     constexpr int kG = C == 1 ? 3 : 2;
+    using Two = std::integral_constant<int, kG>;
+    using One = std::integral_constant<int, 1>;
     int64_t x = 0;
+    if constexpr (L == BilLayout::C3) {
+        // Three-channel windows up to 33 wide: chunks of the rows split into
+        // byte planes first, so that a tap reads each channel with one load.
+        constexpr int64_t kChunk = 128, kMax = 33, ps = kChunk + kMax - 1;
+        if (mw <= kMax && mh <= kMax) {
+            alignas(32) uint8_t pl[kMax * 3 * ps];
+            while (x + 8 <= n) {
+                const int64_t cn = std::min(kChunk, (n - x) & ~int64_t(7)), e = x + cn;
+                for (int64_t i = 0; i < mh; ++i) {
+                    const uint8_t* r = row(i, 0) + x * 3;
+                    uint8_t *p0 = pl + 3 * i * ps, *p1 = p0 + ps, *p2 = p1 + ps;
+                    for (int64_t k = 0; k < cn + mw - 1; ++k) {
+                        p0[k] = r[3 * k];
+                        p1[k] = r[3 * k + 1];
+                        p2[k] = r[3 * k + 2];
+                    }
+                }
+                const int64_t x0 = x;
+                for (; x + 8 * kG <= e; x += 8 * kG)
+                    run(Two{}, std::true_type{}, x, pl, ps, x0);
+                for (; x + 8 <= e; x += 8)
+                    run(One{}, std::true_type{}, x, pl, ps, x0);
+            }
+            return x;
+        }
+    }
     for (; x + 8 * kG <= n; x += 8 * kG)
-        run(std::integral_constant<int, kG>{}, x);
+        run(Two{}, std::false_type{}, x, nullptr, 0, 0);
     for (; x + 8 <= n; x += 8)
-        run(std::integral_constant<int, 1>{}, x);
+        run(One{}, std::false_type{}, x, nullptr, 0, 0);
     return x;
 }
 #endif
