@@ -1,7 +1,8 @@
 // Minimum and maximum filters with border: the extremum of an mw x mh mask
 // (any size, anchor (mw - 1) / 2, (mh - 1) / 2), separably. Out of place
 // (ownMinMaxDirect) down the window's columns first, up to four output rows
-// at once sharing the rows their windows have in common, then along each
+// (eight for tall masks) at once sharing the rows their windows have in
+// common, then along each
 // row by spans of doubling width, so a pixel costs a few comparisons however
 // large the mask. In place along each row of the extended image into a ring
 // of row results, then down the ring into the destination row.
@@ -219,12 +220,12 @@ inline bool ownAnyNaN(const float* v, int64_t n)
 // overlapping span that ends the mask included): the doubling is exact.
 // With a NaN in the row the taps go one by one, left to right.
 template <bool Max, class T, int ch>
-void ownRowExtScratch(T* v, T* d, int64_t n, int64_t mw)
+void ownRowExtScratch(T* v, T* d, int64_t n, int64_t mw, bool noNaN = false)
 {
     int64_t p = 1;
     if (mw > 8) {
         if constexpr (std::is_floating_point_v<T>)
-            if (ownAnyNaN(v, n + (mw - 1) * ch)) {
+            if (!noNaN && ownAnyNaN(v, n + (mw - 1) * ch)) {
                 ownRowSpans<Max, T, ch>(v, d, n, mw, 1);
                 return;
             }
@@ -364,10 +365,12 @@ void ownColumnBlocks(const T* const* rows, int64_t mhRun, T* const* outs, int64_
     int64_t j = 0;
 #if defined(__AVX2__)
     constexpr int64_t L = 32 / int64_t(sizeof(T));
-    for (; j + 2 * L <= nm; j += 2 * L) {
-        ownColumnBlock<Max, Vec<T>, B>(r, mh, out, j);
-        ownColumnBlock<Max, Vec<T>, B>(r, mh, out, j + L);
-    }
+    // Two registers at a time while the block's registers allow it.
+    if constexpr (B <= 4)
+        for (; j + 2 * L <= nm; j += 2 * L) {
+            ownColumnBlock<Max, Vec<T>, B>(r, mh, out, j);
+            ownColumnBlock<Max, Vec<T>, B>(r, mh, out, j + L);
+        }
     for (; j + L <= nm; j += L)
         ownColumnBlock<Max, Vec<T>, B>(r, mh, out, j);
 #endif
@@ -433,18 +436,21 @@ void ownMinMaxDirect(const T* src, int64_t srcStep, T* dst, int64_t dstStep, Roi
     constexpr int64_t kTab = 64;
     const T* rows[kTab];
     const int64_t nm = (xb - xa) * ch; // elements in memory
-    // Rows of column extrema: B at a time where the work buffer holds them
-    // after the constant row and the pointer table the window.
+    // Rows of column extrema: B (2, 3, 4 or, for tall masks, 8) at a time
+    // where the work buffer holds them after the constant row and the
+    // pointer table the window.
     const int64_t rowBytes = a32(full * px);
     const int64_t room = ownMinMaxBytes(W, size.height, mw, mh, ch, sizeof(T), std::is_same_v<T, float>) - 32;
-    int B = int(std::min<int64_t>({4, mh, room / rowBytes - 1}));
+    int B = int(std::min<int64_t>({mh >= 8 ? 8 : 4, mh, room / rowBytes - 1}));
+    if (B > 4 && B < 8)
+        B = 4;
     if (B < 2 || mh + B - 1 > kTab)
         B = 1;
-    T* vrow[4] = {v, v, v, v};
+    T* vrow[8] = {v, v, v, v, v, v, v, v};
     for (int b = 1; b < B; ++b)
         vrow[b] = reinterpret_cast<T*>(base + (b + 1) * rowBytes);
-    T* vmrow[4];
-    for (int b = 0; b < 4; ++b)
+    T* vmrow[8];
+    for (int b = 0; b < 8; ++b)
         vmrow[b] = vrow[b] + (xa + ax) * ch; // column xa
     // Float windows are grouped only without a NaN: the last row that holds
     // one, of those checked so far.
@@ -461,12 +467,20 @@ void ownMinMaxDirect(const T* src, int64_t srcStep, T* dst, int64_t dstStep, Roi
             return true;
         }
     };
+    // A constant that is a NaN reaches the rows through the built columns.
+    bool valueNaN = false;
+    if constexpr (std::is_floating_point_v<T>)
+        if (rule == BorderRule::Const)
+            for (int c = 0; c < ch; ++c)
+                valueNaN |= value[c] != value[c];
     const int64_t be = mh - 1 - ay;
     uint8_t* d = reinterpret_cast<uint8_t*>(dst);
     for (int64_t y = 0; y < H;) {
         int nb = 1;
+        bool noNaN = false;
         if (B > 1 && y + B <= H && nanFree(y - ay, y + B - 1 + be)) {
             nb = B;
+            noNaN = !valueNaN;
             for (int64_t i = 0; i < mh + B - 1; ++i)
                 rows[i] = rowAt(y - ay + i);
             if (B == 2)
@@ -475,10 +489,12 @@ void ownMinMaxDirect(const T* src, int64_t srcStep, T* dst, int64_t dstStep, Roi
                 ownColumnBlocks<Max, T, 3, 3>(rows, mh, vmrow, nm);
             else if (B == 3)
                 ownColumnBlocks<Max, T, 3>(rows, mh, vmrow, nm);
-            else if (mh == 5)
+            else if (B == 4 && mh == 5)
                 ownColumnBlocks<Max, T, 4, 5>(rows, mh, vmrow, nm);
-            else
+            else if (B == 4)
                 ownColumnBlocks<Max, T, 4>(rows, mh, vmrow, nm);
+            else
+                ownColumnBlocks<Max, T, 8>(rows, mh, vmrow, nm);
         } else {
             // Down the window: mh rows, in chunks of the pointer table.
             for (int64_t i0 = 0; i0 < mh; i0 += kTab) {
@@ -520,7 +536,7 @@ void ownMinMaxDirect(const T* src, int64_t srcStep, T* dst, int64_t dstStep, Roi
                             o[j] = t[j];
                 }
             } else {
-                ownRowExtScratch<Max, T, ch>(vb, reinterpret_cast<T*>(d), W * ch, mw);
+                ownRowExtScratch<Max, T, ch>(vb, reinterpret_cast<T*>(d), W * ch, mw, noNaN);
             }
         }
     }

@@ -216,12 +216,13 @@ TEST(MinMaxBorder, FloatFoldOrderBitExact)
     struct K {
         RoiSize roi, mask;
         int word, nanEvery; // one pixel in nanEvery is a NaN (0: none)
+        bool nanValue = false; // the constant of the border is a NaN
     };
     const K cases[] = {
         {{70, 23}, {3, 3}, 1, 0},   {{70, 23}, {3, 3}, 1, 40},  {{45, 17}, {5, 5}, 6, 0},
         {{45, 17}, {5, 5}, 0xF0, 300}, {{77, 21}, {15, 15}, 1, 0}, {{77, 21}, {15, 15}, 3, 500},
         {{40, 13}, {2, 4}, 1, 0},   {{66, 9}, {11, 1}, 1, 0},   {{66, 9}, {11, 1}, 1, 50},
-        {{19, 30}, {1, 9}, 6, 0},   {{19, 30}, {6, 7}, 3, 90},
+        {{19, 30}, {1, 9}, 6, 0},   {{19, 30}, {6, 7}, 3, 90},  {{45, 20}, {11, 11}, 6, 0, true},
     };
     for (const K& k : cases)
         for (int ch : {1, 3})
@@ -234,7 +235,7 @@ TEST(MinMaxBorder, FloatFoldOrderBitExact)
                     for (int x = 0; x < src.img.width(); ++x)
                         for (int c = 0; c < ch; ++c)
                             src.img.at(x, y, c) = k.nanEvery && g() % unsigned(k.nanEvery) == 0 ? nan : pool[g() % 8];
-                const float value[4] = {-0.f, 0.f, -0.f, 0.f};
+                const float value[4] = {k.nanValue ? nan : -0.f, 0.f, -0.f, 0.f};
                 int32_t size = -1;
                 ASSERT_EQ(zyliFilterMaxBorderGetBufferSize(k.roi, k.mask, DataType32f, ch, &size), StatusOk);
                 std::vector<uint8_t> buffer(static_cast<size_t>(size));
