@@ -15,6 +15,10 @@
 #include <cstring>
 #include <type_traits>
 
+#if defined(__AVX2__)
+#include <immintrin.h>
+#endif
+
 namespace ownsqb {
 
 template <class T>
@@ -32,6 +36,176 @@ inline uint8_t ownBilToByte(float q)
     const long v = std::lrint(q);
     return uint8_t(std::clamp<long>(v, 0, 255));
 }
+
+#if defined(__AVX2__)
+// Eight neighbouring 8u pixels of one row at once, one to a lane: every lane
+// takes the scalar kernel's steps in its order (the weight of a tap, the sum
+// of weights, the fused sums of weighted values, tap after tap), so the
+// results are the scalar ones. Row y of the output, pixels [0, n & ~7);
+// returns how many it did.
+template <BilLayout L, bool L1>
+int64_t ownRow8uVec(const uint8_t* const src[3], const int64_t srcStep[3], uint8_t* const dst[3],
+                    const int64_t dstStep[3], int64_t y, int64_t n, const FilterBilateralSpec* s)
+{
+    constexpr int C = L == BilLayout::C1 ? 1 : 3;
+    const int64_t mw = s->maskWidth, mh = s->maskHeight, cx = (mw - 1) / 2, cy = (mh - 1) / 2;
+    const __m256i count = _mm256_set1_epi32(s->rangeWeightCount);
+    const __m256i last = _mm256_set1_epi32(std::max(s->rangeWeightCount - 1, 0));
+    // Sums of absolute differences stay below 766: the table copied with
+    // zeros past its end then needs no test. Squared ones read the table.
+    constexpr bool kCopy = C == 1 || L1;
+    constexpr int32_t kCopied = kCopy ? 255 * C + 1 : 1;
+    alignas(32) float copy[kCopied];
+    if constexpr (kCopy)
+        for (int32_t k = 0; k < kCopied; ++k)
+            copy[k] = k < s->rangeWeightCount ? s->rangeWeights[k] : 0.0f;
+    const float* const table = kCopy ? copy : s->rangeWeights;
+    // Channel c of eight three-channel pixels from their 24 bytes: the
+    // bytes c + 3k of the first 16 and of the 8 after them.
+    __m128i mlo[3], mhi[3];
+    for (int c = 0; c < 3; ++c) {
+        alignas(16) int8_t lo[16], hi[16];
+        for (int k = 0; k < 16; ++k) {
+            const int b = c + 3 * k;
+            lo[k] = int8_t(k < 8 && b < 16 ? b : -128);
+            hi[k] = int8_t(k < 8 && b >= 16 ? b - 16 : -128);
+        }
+        mlo[c] = _mm_load_si128(reinterpret_cast<const __m128i*>(lo));
+        mhi[c] = _mm_load_si128(reinterpret_cast<const __m128i*>(hi));
+    }
+    const auto lanes = [&](const uint8_t* p, int c) {
+        if constexpr (L == BilLayout::C3) {
+            const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+            const __m128i b = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + 16));
+            return _mm256_cvtepu8_epi32(_mm_or_si128(_mm_shuffle_epi8(a, mlo[c]), _mm_shuffle_epi8(b, mhi[c])));
+        } else {
+            (void)c;
+            return _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)));
+        }
+    };
+    // Row i, column x of the window rows, channel c.
+    const auto row = [&](int64_t i, int c) -> const uint8_t* {
+        if constexpr (L == BilLayout::P3)
+            return at(src[c], srcStep[c], y + i, 0);
+        else
+            return at(src[0], srcStep[0], y + i, 0);
+    };
+    constexpr int64_t px = L == BilLayout::C3 ? 3 : 1;
+    // G groups of eight pixels at a time, so that the sums of weights, each
+    // waiting on the one before, are several in flight.
+    // planar: the window rows' channels as byte planes from column pl0 (pl,
+    // plane (i, c) at (3 i + c) * ps), else the image itself.
+    const auto run = [&](auto groups, auto planar, int64_t x, const uint8_t* pl, int64_t ps, int64_t pl0) {
+        constexpr int G = decltype(groups)::value;
+        constexpr bool PL = decltype(planar)::value;
+        const auto ld8 = [](const uint8_t* p) {
+            return _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)));
+        };
+        __m256i q[G][C];
+        __m256 S[G], N[G][C];
+        for (int g = 0; g < G; ++g) {
+            S[g] = _mm256_setzero_ps();
+            for (int c = 0; c < C; ++c) {
+                if constexpr (PL)
+                    q[g][c] = ld8(pl + (3 * cy + c) * ps + (x - pl0 + 8 * g + cx));
+                else
+                    q[g][c] = lanes(row(cy, c) + (x + 8 * g + cx) * px, c);
+                N[g][c] = _mm256_setzero_ps();
+            }
+        }
+        for (int64_t i = 0; i < mh; ++i) {
+            const uint8_t* rc[C];
+            for (int c = 0; c < C; ++c)
+                rc[c] = PL ? pl + (3 * i + c) * ps + (x - pl0) : row(i, c) + x * px;
+            const float* spRow = s->spatialWeights32f + i * mw;
+            for (int64_t j = 0; j < mw; ++j) {
+                const __m256 sp = _mm256_set1_ps(spRow[j]);
+                for (int g = 0; g < G; ++g) {
+                    __m256i p[C], d = _mm256_setzero_si256();
+                    for (int c = 0; c < C; ++c) {
+                        p[c] = PL ? ld8(rc[c] + j + 8 * g) : lanes(rc[c] + (j + 8 * g) * px, c);
+                        const __m256i e = _mm256_sub_epi32(p[c], q[g][c]);
+                        d = _mm256_add_epi32(d, (C == 1 || L1) ? _mm256_abs_epi32(e) : _mm256_mullo_epi32(e, e));
+                    }
+                    // The table by eight broadcast loads put together (a
+                    // gather is slower here), a difference beyond it
+                    // weighing 0.
+                    alignas(32) int32_t di[8];
+                    _mm256_store_si256(reinterpret_cast<__m256i*>(di), kCopy ? d : _mm256_min_epi32(d, last));
+                    const auto b = [&](int k) { return _mm256_broadcast_ss(table + di[k]); };
+                    const __m256 r01 = _mm256_blend_ps(b(0), b(1), 0x02), r23 = _mm256_blend_ps(b(2), b(3), 0x08);
+                    const __m256 r45 = _mm256_blend_ps(b(4), b(5), 0x20), r67 = _mm256_blend_ps(b(6), b(7), 0x80);
+                    __m256 r = _mm256_blend_ps(_mm256_blend_ps(r01, r23, 0x0C), _mm256_blend_ps(r45, r67, 0xC0), 0xF0);
+                    if constexpr (!kCopy)
+                        r = _mm256_and_ps(_mm256_castsi256_ps(_mm256_cmpgt_epi32(count, d)), r);
+                    const __m256 w = _mm256_mul_ps(r, sp);
+                    S[g] = _mm256_add_ps(S[g], w);
+                    for (int c = 0; c < C; ++c)
+                        N[g][c] = _mm256_fmadd_ps(w, _mm256_cvtepi32_ps(p[c]), N[g][c]);
+                }
+            }
+        }
+        for (int g = 0; g < G; ++g)
+            for (int c = 0; c < C; ++c) {
+                // As ownBilToByte: the current rounding mode, saturated; NaN
+                // and values beyond 32 bits give 0.
+                const __m256 v = _mm256_div_ps(N[g][c], S[g]);
+                const __m256 ok = _mm256_and_ps(_mm256_cmp_ps(v, _mm256_set1_ps(-2147483648.0f), _CMP_GE_OQ),
+                                                _mm256_cmp_ps(v, _mm256_set1_ps(2147483648.0f), _CMP_LT_OQ));
+                __m256i b = _mm256_cvtps_epi32(v);
+                b = _mm256_min_epi32(_mm256_max_epi32(b, _mm256_setzero_si256()), _mm256_set1_epi32(255));
+                b = _mm256_and_si256(b, _mm256_castps_si256(ok));
+                alignas(32) int32_t o[8];
+                _mm256_store_si256(reinterpret_cast<__m256i*>(o), b);
+                const int64_t xg = x + 8 * g;
+                if constexpr (L == BilLayout::P3) {
+                    uint8_t* d = reinterpret_cast<uint8_t*>(dst[c]) + y * dstStep[c] + xg;
+                    for (int k = 0; k < 8; ++k)
+                        d[k] = uint8_t(o[k]);
+                } else {
+                    uint8_t* d = reinterpret_cast<uint8_t*>(dst[0]) + y * dstStep[0] + xg * px + c;
+                    for (int k = 0; k < 8; ++k)
+                        d[k * px] = uint8_t(o[k]);
+                }
+            }
+    };
+    constexpr int kG = C == 1 ? 3 : 2;
+    using Two = std::integral_constant<int, kG>;
+    using One = std::integral_constant<int, 1>;
+    int64_t x = 0;
+    if constexpr (L == BilLayout::C3) {
+        // Three-channel windows up to 33 wide: chunks of the rows split into
+        // byte planes first, so that a tap reads each channel with one load.
+        constexpr int64_t kChunk = 128, kMax = 33, ps = kChunk + kMax - 1;
+        if (mw <= kMax && mh <= kMax) {
+            alignas(32) uint8_t pl[kMax * 3 * ps];
+            while (x + 8 <= n) {
+                const int64_t cn = std::min(kChunk, (n - x) & ~int64_t(7)), e = x + cn;
+                for (int64_t i = 0; i < mh; ++i) {
+                    const uint8_t* r = row(i, 0) + x * 3;
+                    uint8_t *p0 = pl + 3 * i * ps, *p1 = p0 + ps, *p2 = p1 + ps;
+                    for (int64_t k = 0; k < cn + mw - 1; ++k) {
+                        p0[k] = r[3 * k];
+                        p1[k] = r[3 * k + 1];
+                        p2[k] = r[3 * k + 2];
+                    }
+                }
+                const int64_t x0 = x;
+                for (; x + 8 * kG <= e; x += 8 * kG)
+                    run(Two{}, std::true_type{}, x, pl, ps, x0);
+                for (; x + 8 <= e; x += 8)
+                    run(One{}, std::true_type{}, x, pl, ps, x0);
+            }
+            return x;
+        }
+    }
+    for (; x + 8 * kG <= n; x += 8 * kG)
+        run(Two{}, std::false_type{}, x, nullptr, 0, 0);
+    for (; x + 8 <= n; x += 8)
+        run(One{}, std::false_type{}, x, nullptr, 0, 0);
+    return x;
+}
+#endif
 
 // One pixel: window rows i, columns j from the window's top-left element
 // pointers (one a plane for P3, else the pixel's first channel at plane 0).
@@ -56,8 +230,13 @@ void ownKernel(const T* const src[3], const int64_t srcStep[3], T* const dst[3],
         else
             return Acc(at(src[0], srcStep[0], y, x * px)[c]);
     };
-    for (int64_t y = 0; y < height; ++y)
-        for (int64_t x = 0; x < width; ++x) {
+    for (int64_t y = 0; y < height; ++y) {
+        int64_t x0 = 0;
+#if defined(__AVX2__)
+        if constexpr (std::is_same_v<T, uint8_t>)
+            x0 = ownRow8uVec<L, L1>(src, srcStep, dst, dstStep, y, width, s);
+#endif
+        for (int64_t x = x0; x < width; ++x) {
             Acc q[C], S = 0, N[C];
             for (int c = 0; c < C; ++c) {
                 q[c] = elem(y + cy, x + cx, c);
@@ -107,6 +286,7 @@ void ownKernel(const T* const src[3], const int64_t srcStep[3], T* const dst[3],
                     *o = T(v);
             }
         }
+    }
 }
 
 template <class T, BilLayout L>

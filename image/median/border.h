@@ -152,10 +152,11 @@ void ownMedianRun(const T* src, int64_t srcStep, T* dst, int64_t dstStep, Roi64 
         // cost less than adding and taking out 256-bin column histograms.
         if (L == Layout::C1 && big >= 17 && mh > 1) {
             // The column histograms fit the kernel area the size query
-            // reserves for the larger side: 1, 2 or 4 bytes a counter.
+            // reserves for the larger side: 1 byte a counter and 32 bytes of
+            // block counts a column, or 2 or 4 bytes a counter.
             uint8_t* const cols = scratch;
-            if (big <= 256 && mw * mh <= 65535)
-                go(ColHist<uint16_t, uint16_t>{mw, mh, reinterpret_cast<uint16_t*>(cols)});
+            if (big <= 256 && mh <= 255 && mw * mh <= 65535)
+                go(ColHistLazy{mw, mh, cols});
             else if (big <= 256)
                 go(ColHist<uint16_t, uint32_t>{mw, mh, reinterpret_cast<uint16_t*>(cols)});
             else

@@ -27,6 +27,10 @@
 #include <cstring>
 #include <type_traits>
 
+#if defined(__AVX2__)
+#include <immintrin.h>
+#endif
+
 namespace ownmed {
 
 template <class T>
@@ -334,6 +338,119 @@ struct ColHist {
             const C* sub = cols + x * 256;
             for (int b = 0; b < 256; ++b)
                 h[b] = S(h[b] + add[b] - sub[b]);
+        }
+    }
+};
+
+// How many of the 16 running sums of v (v[0], v[0] + v[1], ...) are at most
+// limit; below: the last of those (0 if none). The sums stay within 16 bits.
+inline int ownSumsAtMost(const uint16_t* v, unsigned limit, unsigned& below)
+{
+#if defined(__AVX2__)
+    __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(v));
+    x = _mm256_add_epi16(x, _mm256_slli_si256(x, 2));
+    x = _mm256_add_epi16(x, _mm256_slli_si256(x, 4));
+    x = _mm256_add_epi16(x, _mm256_slli_si256(x, 8));
+    // The low half's total onto every sum of the high half.
+    __m256i t = _mm256_permute2x128_si256(x, x, 0x08);
+    t = _mm256_shufflehi_epi16(t, 0xFF);
+    x = _mm256_add_epi16(x, _mm256_unpackhi_epi64(t, t));
+    const __m256i le = _mm256_cmpeq_epi16(_mm256_min_epu16(x, _mm256_set1_epi16(short(limit))), x);
+    const int k = __builtin_popcount(unsigned(_mm256_movemask_epi8(le))) / 2;
+    alignas(32) uint16_t sums[16];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(sums), x);
+    below = k ? sums[k - 1] : 0;
+    return k;
+#else
+    unsigned acc = 0, b = 0;
+    int k = 0;
+    for (int i = 0; i < 16; ++i) {
+        acc += v[i];
+        const bool le = acc <= limit;
+        k += le;
+        b = le ? acc : b;
+    }
+    below = b;
+    return k;
+#endif
+}
+
+// The same medians for masks of up to 65535 pixels and 255 rows, with
+// 8-bit column counters and, beside them, 16-bit counts of each column's
+// 16-bin blocks. Along the row only the window's block counts are slid; the
+// block that holds the median is found from them, and only that block of
+// the window's histogram is brought up to the current column (each block
+// remembers the column it was last brought to), so a pixel costs a few
+// 16-lane steps however large the mask.
+struct ColHistLazy {
+    static constexpr int kRows = 0;
+    static constexpr bool kSplit = false;
+    int64_t mw, mh;
+    uint8_t* cols; // 256 counters for each of w + mw - 1 columns, then 16 block counts (16 bits) each
+    mutable bool started = false;
+
+    uint16_t* blocks(int64_t nc) const { return reinterpret_cast<uint16_t*>(cols + nc * 256); }
+
+    void leave(const uint8_t* row, int64_t w) const
+    {
+        const int64_t nc = w + mw - 1;
+        uint16_t* const bl = blocks(nc);
+        for (int64_t x = 0; x < nc; ++x) {
+            --cols[x * 256 + row[x]];
+            --bl[x * 16 + (row[x] >> 4)];
+        }
+    }
+
+    void enter(const uint8_t* s, int64_t nc) const
+    {
+        uint16_t* const bl = blocks(nc);
+        for (int64_t x = 0; x < nc; ++x) {
+            ++cols[x * 256 + s[x]];
+            ++bl[x * 16 + (s[x] >> 4)];
+        }
+    }
+
+    void row(const Rows<uint8_t>& r, uint8_t* out, int64_t w) const
+    {
+        const int64_t nc = w + mw - 1;
+        const uint16_t* const bl = blocks(nc);
+        if (!started) {
+            std::memset(cols, 0, size_t(nc) * (256 + 32));
+            for (int64_t i = 0; i < mh; ++i)
+                enter(r(i), nc);
+            started = true;
+        } else {
+            enter(r(mh - 1), nc);
+        }
+        const unsigned half = unsigned((mw * mh - 1) / 2);
+        alignas(32) uint16_t h[256] = {}, hb[16] = {};
+        int64_t at[16] = {}; // the column each block of h holds
+        for (int64_t x = 0; x < mw; ++x) {
+            const uint8_t* c = cols + x * 256;
+            for (int b = 0; b < 256; ++b)
+                h[b] = uint16_t(h[b] + c[b]);
+            for (int b = 0; b < 16; ++b)
+                hb[b] = uint16_t(hb[b] + bl[x * 16 + b]);
+        }
+        for (int64_t x = 0;; ++x) {
+            unsigned below = 0;
+            const int k = ownSumsAtMost(hb, half, below);
+            uint16_t* const hk = h + 16 * k;
+            for (int64_t t = at[k] + 1; t <= x; ++t) {
+                const uint8_t* add = cols + (t + mw - 1) * 256 + 16 * k;
+                const uint8_t* sub = cols + (t - 1) * 256 + 16 * k;
+                for (int b = 0; b < 16; ++b)
+                    hk[b] = uint16_t(hk[b] + add[b] - sub[b]);
+            }
+            at[k] = x;
+            unsigned dummy = 0;
+            out[x] = uint8_t(16 * k + ownSumsAtMost(hk, half - below, dummy));
+            if (x + 1 == w)
+                break;
+            const uint16_t* add = bl + (x + mw) * 16;
+            const uint16_t* sub = bl + x * 16;
+            for (int b = 0; b < 16; ++b)
+                hb[b] = uint16_t(hb[b] + add[b] - sub[b]);
         }
     }
 };

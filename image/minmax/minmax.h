@@ -1,14 +1,19 @@
 // Minimum and maximum filters with border: the extremum of an mw x mh mask
-// (any size, anchor (mw - 1) / 2, (mh - 1) / 2) is taken along each row of
-// the extended image into a ring of row results, then down the ring into the
-// destination row. Every extended row is reduced once, so a pixel costs
-// mw + mh - 2 comparisons.
+// (any size, anchor (mw - 1) / 2, (mh - 1) / 2), separably. Out of place
+// (ownMinMaxDirect) down the window's columns first, up to four output rows
+// (eight for tall masks) at once sharing the rows their windows have in
+// common, then along each
+// row by spans of doubling width, so a pixel costs a few comparisons however
+// large the mask. In place along each row of the extended image into a ring
+// of row results, then down the ring into the destination row.
 //
-// Rows that lie wholly in memory are read there; others are built by the
-// border source in chunks into the rest of the work buffer. Float folds keep
-// the running value a against the next value v as a > v ? a : v (maximum)
-// or a < v ? a : v (minimum), taps left to right and ring slots in storage
-// order, so a NaN that is folded last is the result.
+// Float folds keep the running value a against the next value v as a > v ?
+// a : v (maximum) or a < v ? a : v (minimum): out of place columns top to
+// bottom then taps left to right, in place taps left to right then ring
+// slots in storage order, so a NaN that is folded last is the result and of
+// tied extrema (+0, -0) the last one folded. Grouping folds differently
+// gives the same only without NaN, so float windows holding one are folded
+// one by one.
 #pragma once
 
 #include "zylimage.h"
@@ -21,6 +26,11 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
+
+#if defined(__AVX2__)
+#include <immintrin.h>
+#endif
 
 namespace ownmm {
 
@@ -33,6 +43,126 @@ template <bool Max, class T>
         return a < v ? a : v;
 }
 
+#if defined(__AVX2__)
+// One 32-byte register of T and its extremum (the float forms return the
+// second operand unless the first wins, as fold does).
+template <class T>
+struct Vec;
+template <>
+struct Vec<uint8_t> {
+    using R = __m256i;
+    static R load(const uint8_t* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); }
+    static void store(uint8_t* p, R v) { _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v); }
+    template <bool Max>
+    static R fold(R a, R v) { return Max ? _mm256_max_epu8(a, v) : _mm256_min_epu8(a, v); }
+};
+template <>
+struct Vec<uint16_t> {
+    using R = __m256i;
+    static R load(const uint16_t* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); }
+    static void store(uint16_t* p, R v) { _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v); }
+    template <bool Max>
+    static R fold(R a, R v) { return Max ? _mm256_max_epu16(a, v) : _mm256_min_epu16(a, v); }
+};
+template <>
+struct Vec<int16_t> {
+    using R = __m256i;
+    static R load(const int16_t* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); }
+    static void store(int16_t* p, R v) { _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v); }
+    template <bool Max>
+    static R fold(R a, R v) { return Max ? _mm256_max_epi16(a, v) : _mm256_min_epi16(a, v); }
+};
+template <>
+struct Vec<float> {
+    using R = __m256;
+    static R load(const float* p) { return _mm256_loadu_ps(p); }
+    static void store(float* p, R v) { _mm256_storeu_ps(p, v); }
+    template <bool Max>
+    static R fold(R a, R v) { return Max ? _mm256_max_ps(a, v) : _mm256_min_ps(a, v); }
+};
+#endif
+
+// d[i] = the extremum of s[i + k * ch], k < M, for i < n, taps left to
+// right (M known when compiled).
+template <bool Max, class T, int ch, int M>
+void ownRowTaps(const T* s, T* d, int64_t n)
+{
+    int64_t i = 0;
+#if defined(__AVX2__)
+    using V = Vec<T>;
+    constexpr int64_t L = 32 / int64_t(sizeof(T));
+    for (; i + 2 * L <= n; i += 2 * L) {
+        const T* t = s + i;
+        auto a0 = V::load(t), a1 = V::load(t + L);
+        for (int k = 1; k < M; ++k) {
+            a0 = V::template fold<Max>(a0, V::load(t + k * ch));
+            a1 = V::template fold<Max>(a1, V::load(t + k * ch + L));
+        }
+        V::store(d + i, a0);
+        V::store(d + i + L, a1);
+    }
+#endif
+    for (; i < n; ++i) {
+        T a = s[i];
+        for (int k = 1; k < M; ++k)
+            a = fold<Max>(a, s[i + k * ch]);
+        d[i] = a;
+    }
+}
+
+// d[i] = the fold of s[i + o_k * ch] over the taps o_k = min(k * p, mw - p),
+// k < ceil(mw / p), for i < n: with p = 1 the extremum of s[i + k * ch], k <
+// mw, taps left to right; with p > 1, s holding extrema of spans of p, the
+// same over spans (the last one overlapping its neighbour).
+template <bool Max, class T, int ch>
+void ownRowSpans(const T* s, T* d, int64_t n, int64_t mw, int64_t p)
+{
+    if (p == 1 && mw <= 5) {
+        switch (mw) {
+        case 2: return ownRowTaps<Max, T, ch, 2>(s, d, n);
+        case 3: return ownRowTaps<Max, T, ch, 3>(s, d, n);
+        case 4: return ownRowTaps<Max, T, ch, 4>(s, d, n);
+        case 5: return ownRowTaps<Max, T, ch, 5>(s, d, n);
+        default: break;
+        }
+    }
+    const int64_t q = (mw + p - 1) / p;
+    const auto tap = [&](int64_t k) { return std::min(k * p, mw - p) * ch; };
+    int64_t i = 0;
+#if defined(__AVX2__)
+    using V = Vec<T>;
+    constexpr int64_t L = 32 / int64_t(sizeof(T));
+    // Four registers at a time: float folds wait on the previous one.
+    for (; i + 4 * L <= n; i += 4 * L) {
+        const T* t = s + i;
+        auto a0 = V::load(t), a1 = V::load(t + L), a2 = V::load(t + 2 * L), a3 = V::load(t + 3 * L);
+        for (int64_t k = 1; k < q; ++k) {
+            const T* u = t + tap(k);
+            a0 = V::template fold<Max>(a0, V::load(u));
+            a1 = V::template fold<Max>(a1, V::load(u + L));
+            a2 = V::template fold<Max>(a2, V::load(u + 2 * L));
+            a3 = V::template fold<Max>(a3, V::load(u + 3 * L));
+        }
+        V::store(d + i, a0);
+        V::store(d + i + L, a1);
+        V::store(d + i + 2 * L, a2);
+        V::store(d + i + 3 * L, a3);
+    }
+    for (; i + L <= n; i += L) {
+        auto a = V::load(s + i);
+        for (int64_t k = 1; k < q; ++k)
+            a = V::template fold<Max>(a, V::load(s + i + tap(k)));
+        V::store(d + i, a);
+    }
+#endif
+    for (; i < n; ++i) {
+        T a = s[i];
+        for (int64_t k = 1; k < q; ++k)
+            a = fold<Max>(a, s[i + tap(k)]);
+        d[i] = a;
+    }
+}
+
 // d[i] = extremum of s[i + k * ch], k < mw, for i < n.
 template <bool Max, class T, int ch>
 void ownRowExt(const T* s, T* d, int64_t n, int64_t mw)
@@ -41,42 +171,109 @@ void ownRowExt(const T* s, T* d, int64_t n, int64_t mw)
         std::memcpy(d, s, size_t(n) * sizeof(T));
         return;
     }
-    if (mw == 3) {
-        for (int64_t i = 0; i < n; ++i)
-            d[i] = fold<Max>(fold<Max>(s[i], s[i + ch]), s[i + 2 * ch]);
-        return;
+    ownRowSpans<Max, T, ch>(s, d, n, mw, 1);
+}
+
+// v[i] = fold(v[i], v[i + sh]) for i < m, in place (forward: v[i + sh] is
+// read before it is rewritten).
+template <bool Max, class T>
+void ownPairPass(T* v, int64_t m, int64_t sh)
+{
+    int64_t i = 0;
+#if defined(__AVX2__)
+    using V = Vec<T>;
+    constexpr int64_t L = 32 / int64_t(sizeof(T));
+    for (; i + 2 * L <= m; i += 2 * L) {
+        const auto b0 = V::load(v + i + sh), b1 = V::load(v + i + sh + L);
+        const auto a0 = V::load(v + i), a1 = V::load(v + i + L);
+        V::store(v + i, V::template fold<Max>(a0, b0));
+        V::store(v + i + L, V::template fold<Max>(a1, b1));
     }
-    for (int64_t i = 0; i < n; ++i)
-        d[i] = fold<Max>(s[i], s[i + ch]);
-    for (int64_t k = 2; k < mw; ++k) {
-        const T* t = s + k * ch;
-        for (int64_t i = 0; i < n; ++i)
-            d[i] = fold<Max>(d[i], t[i]);
+#endif
+    for (; i < m; ++i)
+        v[i] = fold<Max>(v[i], v[i + sh]);
+}
+
+// Whether any of the n floats is a NaN.
+inline bool ownAnyNaN(const float* v, int64_t n)
+{
+    int64_t i = 0;
+    bool any = false;
+#if defined(__AVX2__)
+    __m256 acc = _mm256_setzero_ps();
+    for (; i + 8 <= n; i += 8) {
+        const __m256 x = _mm256_loadu_ps(v + i);
+        acc = _mm256_or_ps(acc, _mm256_cmp_ps(x, x, _CMP_UNORD_Q));
     }
+    any = _mm256_movemask_ps(acc) != 0;
+#endif
+    for (; i < n; ++i)
+        any |= v[i] != v[i];
+    return any;
 }
 
 // The same over a scratch row v that may be overwritten (len = n + (mw - 1)
-// * ch elements): integer extrema by doubling spans (a span of p taps from
-// two of p / 2), then the two spans of the largest power of two that cover
-// the mask; about log2(mw) passes instead of mw - 1. Floats keep the fold
-// order of ownRowExt.
+// * ch elements): extrema of spans by doubling (a span of 2p taps from two
+// of p), until a few spans cover the mask, then the fold over those spans.
+// Without NaN a float fold in order yields the last value that ties the
+// extremum, and so does any grouping of neighbouring spans in order (an
+// overlapping span that ends the mask included): the doubling is exact.
+// With a NaN in the row the taps go one by one, left to right.
 template <bool Max, class T, int ch>
-void ownRowExtScratch(T* v, T* d, int64_t n, int64_t mw)
+void ownRowExtScratch(T* v, T* d, int64_t n, int64_t mw, bool noNaN = false)
 {
-    if (std::is_floating_point_v<T> || mw <= 4) {
-        ownRowExt<Max, T, ch>(v, d, n, mw);
-        return;
-    }
-    const int64_t len = n + (mw - 1) * ch;
     int64_t p = 1;
-    for (; 2 * p <= mw; p *= 2) {
-        const int64_t sh = p * ch, m = len - (2 * p - 1) * ch;
-        for (int64_t i = 0; i < m; ++i)
-            v[i] = fold<Max>(v[i], v[i + sh]);
+    if (mw > 8) {
+        if constexpr (std::is_floating_point_v<T>)
+            if (!noNaN && ownAnyNaN(v, n + (mw - 1) * ch)) {
+                ownRowSpans<Max, T, ch>(v, d, n, mw, 1);
+                return;
+            }
+        const int64_t len = n + (mw - 1) * ch;
+        for (; 2 * p <= mw && (mw + p - 1) / p > 6; p *= 2)
+            ownPairPass<Max, T>(v, len - (2 * p - 1) * ch, p * ch);
     }
-    const int64_t sh = (mw - p) * ch;
-    for (int64_t i = 0; i < n; ++i)
-        d[i] = fold<Max>(v[i], v[i + sh]);
+    ownRowSpans<Max, T, ch>(v, d, n, mw, p);
+}
+
+// vm[j] = the fold down the k rows of rows[] (after vm[j] itself unless
+// first), j < nm: rows in order, the running value in registers.
+template <bool Max, class T>
+void ownColumnFold(const T* const* rows, int64_t k, bool first, T* vm, int64_t nm)
+{
+    const int64_t i0 = first ? 1 : 0;
+    int64_t j = 0;
+#if defined(__AVX2__)
+    using V = Vec<T>;
+    constexpr int64_t L = 32 / int64_t(sizeof(T));
+    for (; j + 4 * L <= nm; j += 4 * L) {
+        const T* t = first ? rows[0] + j : vm + j;
+        auto a0 = V::load(t), a1 = V::load(t + L), a2 = V::load(t + 2 * L), a3 = V::load(t + 3 * L);
+        for (int64_t i = i0; i < k; ++i) {
+            const T* u = rows[i] + j;
+            a0 = V::template fold<Max>(a0, V::load(u));
+            a1 = V::template fold<Max>(a1, V::load(u + L));
+            a2 = V::template fold<Max>(a2, V::load(u + 2 * L));
+            a3 = V::template fold<Max>(a3, V::load(u + 3 * L));
+        }
+        V::store(vm + j, a0);
+        V::store(vm + j + L, a1);
+        V::store(vm + j + 2 * L, a2);
+        V::store(vm + j + 3 * L, a3);
+    }
+    for (; j + L <= nm; j += L) {
+        auto a = V::load(first ? rows[0] + j : vm + j);
+        for (int64_t i = i0; i < k; ++i)
+            a = V::template fold<Max>(a, V::load(rows[i] + j));
+        V::store(vm + j, a);
+    }
+#endif
+    for (; j < nm; ++j) {
+        T a = first ? rows[0][j] : vm[j];
+        for (int64_t i = i0; i < k; ++i)
+            a = fold<Max>(a, rows[i][j]);
+        vm[j] = a;
+    }
 }
 
 // out = extremum of the mh ring slots (stride elements apart), n elements;
@@ -110,6 +307,75 @@ void ownColumnExt(const T* ring, int64_t stride, int64_t mh, T* out, int64_t n)
             std::memcpy(out + i0, acc, size_t(m) * sizeof(T));
         }
     }
+}
+
+// One element as a register, for the tails of the vector loops.
+template <class T>
+struct One {
+    using R = T;
+    static R load(const T* p) { return *p; }
+    static void store(T* p, R v) { *p = v; }
+    template <bool Max>
+    static R fold(R a, R v) { return ownmm::fold<Max>(a, v); }
+};
+
+// B neighbouring rows of column extrema at once, element j (one register of
+// V): output b folds rows r[b .. b + mh - 1]. The rows all of them share,
+// r[B - 1 .. mh - 1], are folded once; above them the suffixes r[b .. B -
+// 2], below them the prefixes r[mh .. mh + b - 1]; each output joins its
+// three neighbouring groups in order. Integer extrema do not depend on the
+// grouping; float ones do not either without a NaN in the window (the caller
+// sees to that), as ownRowExtScratch explains.
+template <bool Max, class V, int B, class T>
+[[gnu::always_inline]] inline void ownColumnBlock(const T* const* r, int64_t mh, T* const* out, int64_t j)
+{
+    auto m = V::load(r[B - 1] + j);
+    for (int64_t i = B; i < mh; ++i)
+        m = V::template fold<Max>(m, V::load(r[i] + j));
+    typename V::R top[B];
+    top[B - 1] = m;
+    auto t = V::load(r[B - 2] + j);
+    top[B - 2] = V::template fold<Max>(t, m);
+    for (int b = B - 3; b >= 0; --b) {
+        t = V::template fold<Max>(V::load(r[b] + j), t);
+        top[b] = V::template fold<Max>(t, m);
+    }
+    V::store(out[0] + j, top[0]);
+    auto bot = V::load(r[mh] + j);
+    V::store(out[1] + j, V::template fold<Max>(top[1], bot));
+    for (int b = 2; b < B; ++b) {
+        bot = V::template fold<Max>(bot, V::load(r[mh + b - 1] + j));
+        V::store(out[b] + j, V::template fold<Max>(top[b], bot));
+    }
+}
+
+// MH: the mask height when compiled (0: mh). The row pointers are copied
+// into locals: stores of bytes could alias the caller's tables otherwise.
+template <bool Max, class T, int B, int MH = 0>
+void ownColumnBlocks(const T* const* rows, int64_t mhRun, T* const* outs, int64_t nm)
+{
+    constexpr int64_t kMax = 64;
+    const int64_t mh = MH ? MH : mhRun;
+    const T* r[kMax];
+    T* out[B];
+    for (int64_t i = 0; i < mh + B - 1; ++i)
+        r[i] = rows[i];
+    for (int b = 0; b < B; ++b)
+        out[b] = outs[b];
+    int64_t j = 0;
+#if defined(__AVX2__)
+    constexpr int64_t L = 32 / int64_t(sizeof(T));
+    // Two registers at a time while the block's registers allow it.
+    if constexpr (B <= 4)
+        for (; j + 2 * L <= nm; j += 2 * L) {
+            ownColumnBlock<Max, Vec<T>, B>(r, mh, out, j);
+            ownColumnBlock<Max, Vec<T>, B>(r, mh, out, j + L);
+        }
+    for (; j + L <= nm; j += L)
+        ownColumnBlock<Max, Vec<T>, B>(r, mh, out, j);
+#endif
+    for (; j < nm; ++j)
+        ownColumnBlock<Max, One<T>, B>(r, mh, out, j);
 }
 
 inline int64_t a32(int64_t v)
@@ -163,80 +429,115 @@ void ownMinMaxDirect(const T* src, int64_t srcStep, T* dst, int64_t dstStep, Roi
             for (int c = 0; c < ch; ++c)
                 cst[i * ch + c] = value[c];
     const uint8_t* s0 = reinterpret_cast<const uint8_t*>(src);
+    const auto rowAt = [&](int64_t yy) {
+        const int64_t r = bs.sourceRow(yy);
+        return r == BS::kNoRow ? cst + (xa + ax) * ch : reinterpret_cast<const T*>(s0 + r * srcStep) + xa * ch;
+    };
     constexpr int64_t kTab = 64;
     const T* rows[kTab];
-    T* const vm = v + (xa + ax) * ch;  // column xa
     const int64_t nm = (xb - xa) * ch; // elements in memory
+    // Rows of column extrema: B (2, 3, 4 or, for tall masks, 8) at a time
+    // where the work buffer holds them after the constant row and the
+    // pointer table the window.
+    const int64_t rowBytes = a32(full * px);
+    const int64_t room = ownMinMaxBytes(W, size.height, mw, mh, ch, sizeof(T), std::is_same_v<T, float>) - 32;
+    int B = int(std::min<int64_t>({mh >= 8 ? 8 : 4, mh, room / rowBytes - 1}));
+    if (B > 4 && B < 8)
+        B = 4;
+    if (B < 2 || mh + B - 1 > kTab)
+        B = 1;
+    T* vrow[8] = {v, v, v, v, v, v, v, v};
+    for (int b = 1; b < B; ++b)
+        vrow[b] = reinterpret_cast<T*>(base + (b + 1) * rowBytes);
+    T* vmrow[8];
+    for (int b = 0; b < 8; ++b)
+        vmrow[b] = vrow[b] + (xa + ax) * ch; // column xa
+    // Float windows are grouped only without a NaN: the last row that holds
+    // one, of those checked so far.
+    int64_t checked = -ay - 1, lastNaN = INT64_MIN;
+    const auto nanFree = [&](int64_t top, int64_t bottom) {
+        if constexpr (std::is_floating_point_v<T>) {
+            for (; checked < bottom; ++checked)
+                if (ownAnyNaN(rowAt(checked + 1), nm))
+                    lastNaN = checked + 1;
+            return lastNaN < top;
+        } else {
+            (void)top;
+            (void)bottom;
+            return true;
+        }
+    };
+    // A constant that is a NaN reaches the rows through the built columns.
+    bool valueNaN = false;
+    if constexpr (std::is_floating_point_v<T>)
+        if (rule == BorderRule::Const)
+            for (int c = 0; c < ch; ++c)
+                valueNaN |= value[c] != value[c];
+    const int64_t be = mh - 1 - ay;
     uint8_t* d = reinterpret_cast<uint8_t*>(dst);
-    for (int64_t y = 0; y < H; ++y, d += dstStep) {
-        // Down the window: mh rows, in chunks of the pointer table.
-        for (int64_t i0 = 0; i0 < mh; i0 += kTab) {
-            const int64_t k = std::min(kTab, mh - i0);
-            for (int64_t i = 0; i < k; ++i) {
-                const int64_t r = bs.sourceRow(y - ay + i0 + i);
-                rows[i] = r == BS::kNoRow ? cst + (xa + ax) * ch
-                                          : reinterpret_cast<const T*>(s0 + r * srcStep) + xa * ch;
-            }
-            const bool first = i0 == 0;
-            int64_t i = 0;
-            if (first) {
-                if (k >= 3) {
-                    const T *a = rows[0], *b = rows[1], *c = rows[2];
-                    for (int64_t j = 0; j < nm; ++j)
-                        vm[j] = fold<Max>(fold<Max>(a[j], b[j]), c[j]);
-                    i = 3;
-                } else if (k == 2) {
-                    const T *a = rows[0], *b = rows[1];
-                    for (int64_t j = 0; j < nm; ++j)
-                        vm[j] = fold<Max>(a[j], b[j]);
-                    i = 2;
-                } else {
-                    std::memcpy(vm, rows[0], size_t(nm) * sizeof(T));
-                    i = 1;
-                }
-            }
-            for (; i + 1 < k; i += 2) {
-                const T *a = rows[i], *b = rows[i + 1];
-                for (int64_t j = 0; j < nm; ++j)
-                    vm[j] = fold<Max>(fold<Max>(vm[j], a[j]), b[j]);
-            }
-            for (; i < k; ++i) {
-                const T* a = rows[i];
-                for (int64_t j = 0; j < nm; ++j)
-                    vm[j] = fold<Max>(vm[j], a[j]);
+    for (int64_t y = 0; y < H;) {
+        int nb = 1;
+        bool noNaN = false;
+        if (B > 1 && y + B <= H && nanFree(y - ay, y + B - 1 + be)) {
+            nb = B;
+            noNaN = !valueNaN;
+            for (int64_t i = 0; i < mh + B - 1; ++i)
+                rows[i] = rowAt(y - ay + i);
+            if (B == 2)
+                ownColumnBlocks<Max, T, 2>(rows, mh, vmrow, nm);
+            else if (B == 3 && mh == 3)
+                ownColumnBlocks<Max, T, 3, 3>(rows, mh, vmrow, nm);
+            else if (B == 3)
+                ownColumnBlocks<Max, T, 3>(rows, mh, vmrow, nm);
+            else if (B == 4 && mh == 5)
+                ownColumnBlocks<Max, T, 4, 5>(rows, mh, vmrow, nm);
+            else if (B == 4)
+                ownColumnBlocks<Max, T, 4>(rows, mh, vmrow, nm);
+            else
+                ownColumnBlocks<Max, T, 8>(rows, mh, vmrow, nm);
+        } else {
+            // Down the window: mh rows, in chunks of the pointer table.
+            for (int64_t i0 = 0; i0 < mh; i0 += kTab) {
+                const int64_t k = std::min(kTab, mh - i0);
+                for (int64_t i = 0; i < k; ++i)
+                    rows[i] = rowAt(y - ay + i0 + i);
+                ownColumnFold<Max, T>(rows, k, i0 == 0, vmrow[0], nm);
             }
         }
-        // The built columns, by the rule, from the columns in memory.
-        const int64_t n = xb - xa;
-        const auto col = [&](int64_t x) {
-            T* t = v + (x + ax) * ch;
-            if (rule == BorderRule::Const) {
-                for (int c = 0; c < ch; ++c)
-                    t[c] = value[c];
-                return;
+        for (int b = 0; b < nb; ++b, ++y, d += dstStep) {
+            T* const vb = vrow[b];
+            // The built columns, by the rule, from the columns in memory.
+            const int64_t n = xb - xa;
+            const auto col = [&](int64_t x) {
+                T* t = vb + (x + ax) * ch;
+                if (rule == BorderRule::Const) {
+                    for (int c = 0; c < ch; ++c)
+                        t[c] = value[c];
+                    return;
+                }
+                const int64_t f = xa + ownBorderIndex(rule, x - xa, n);
+                std::memcpy(t, vb + (f + ax) * ch, size_t(px));
+            };
+            for (int64_t x = -ax; x < xa; ++x)
+                col(x);
+            for (int64_t x = xb; x < W + re; ++x)
+                col(x);
+            // Along the row, straight into the destination (AC4 through a
+            // chunk that keeps alpha).
+            if constexpr (L == Layout::AC4) {
+                constexpr int64_t kChunk = 256;
+                alignas(32) T t[kChunk];
+                for (int64_t x0 = 0; x0 < W * 4; x0 += kChunk) {
+                    const int64_t m = std::min(kChunk, W * 4 - x0);
+                    ownRowExt<Max, T, ch>(vb + x0, t, m, mw);
+                    T* o = reinterpret_cast<T*>(d) + x0;
+                    for (int64_t j = 0; j < m; ++j)
+                        if (((x0 + j) & 3) != 3)
+                            o[j] = t[j];
+                }
+            } else {
+                ownRowExtScratch<Max, T, ch>(vb, reinterpret_cast<T*>(d), W * ch, mw, noNaN);
             }
-            const int64_t f = xa + ownBorderIndex(rule, x - xa, n);
-            std::memcpy(t, v + (f + ax) * ch, size_t(px));
-        };
-        for (int64_t x = -ax; x < xa; ++x)
-            col(x);
-        for (int64_t x = xb; x < W + re; ++x)
-            col(x);
-        // Along the row, straight into the destination (AC4 through a chunk
-        // that keeps alpha).
-        if constexpr (L == Layout::AC4) {
-            constexpr int64_t kChunk = 256;
-            alignas(32) T t[kChunk];
-            for (int64_t x0 = 0; x0 < W * 4; x0 += kChunk) {
-                const int64_t m = std::min(kChunk, W * 4 - x0);
-                ownRowExt<Max, T, ch>(v + x0, t, m, mw);
-                T* o = reinterpret_cast<T*>(d) + x0;
-                for (int64_t j = 0; j < m; ++j)
-                    if (((x0 + j) & 3) != 3)
-                        o[j] = t[j];
-            }
-        } else {
-            ownRowExtScratch<Max, T, ch>(v, reinterpret_cast<T*>(d), W * ch, mw);
         }
     }
 }
@@ -276,8 +577,18 @@ void ownMinMaxRun(const T* src, int64_t srcStep, T* dst, int64_t dstStep, Roi64 
     const int64_t full = W + mw - 1;
     const int64_t chunk = sidesInMemory || buildBytes / px >= full ? W : std::max<int64_t>(1, buildBytes / px - (mw - 1));
 
-    const auto reduce = [&](int64_t yy) {
+    // written: the destination rows written so far. A mirrored row below
+    // the region repeats a source row that may be among them; its reduced
+    // copy is still in the ring (in the slot being refilled, or one of the
+    // window's), so it is taken from there.
+    const auto reduce = [&](int64_t yy, int64_t written) {
         T* slot = reinterpret_cast<T*>(ring + ((yy + ay) % mh) * stride);
+        if (const int64_t r = bs.sourceRow(yy); r != decltype(bs)::kNoRow && r >= 0 && r < written) {
+            const uint8_t* from = ring + ((r + ay) % mh) * stride;
+            if (from != reinterpret_cast<const uint8_t*>(slot))
+                std::memcpy(slot, from, size_t(W * px));
+            return;
+        }
         if (chunk == W) {
             const T* row = reinterpret_cast<const T*>(bs.row(yy, build));
             ownRowExt<Max, T, ch>(row, slot, W * ch, mw);
@@ -290,10 +601,10 @@ void ownMinMaxRun(const T* src, int64_t srcStep, T* dst, int64_t dstStep, Roi64 
         }
     };
     for (int64_t yy = -ay; yy < mh - 1 - ay; ++yy)
-        reduce(yy);
+        reduce(yy, 0);
     uint8_t* d = reinterpret_cast<uint8_t*>(dst);
     for (int64_t y = 0; y < H; ++y, d += dstStep) {
-        reduce(y + be);
+        reduce(y + be, y);
         ownColumnExt<Max, T, L>(reinterpret_cast<const T*>(ring), stride / int64_t(sizeof(T)), mh,
                                 reinterpret_cast<T*>(d), W * ch);
     }

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <random>
@@ -182,6 +183,79 @@ TEST(BilateralSquare, MatchesReference)
         checkType<uint8_t>(mode);
         checkType<float>(mode);
         checkType<double>(mode);
+    }
+}
+
+// 8u results are the reference's mean rounded to the nearest byte, exactly:
+// the same weights, sums in the same order and the same rounding, on
+// regions wide enough for whole runs of pixels filtered together and their
+// tails; images of flat patches (ties with the centre), of only 0 and 255
+// (differences beyond the range table), and of nearby values; range
+// variances that cut the table short (to the centre alone at 0) or keep it
+// whole.
+TEST(BilateralSquare, Exact8u)
+{
+    std::mt19937 rng(46);
+    struct Case {
+        int mode, distance, side;
+        RoiSize roi;
+        int word, image;
+        double rv;
+    };
+    const Case cases[] = {
+        {0, 2, 5, {45, 9}, 0x01, 0, 900.0},  {0, 2, 9, {40, 14}, 0x03, 1, 30.0},  {0, 2, 3, {37, 5}, 0xF0, 2, 0.0},
+        {0, 2, 5, {19, 6}, 0x66, 2, 1e9},    {1, 2, 5, {45, 9}, 0x01, 0, 900.0},  {1, 2, 9, {29, 12}, 0x06, 2, 400.0},
+        {1, 4, 5, {33, 7}, 0xB1, 1, 2000.0}, {1, 4, 3, {26, 5}, 0x01, 2, 1e12},   {1, 2, 3, {23, 4}, 0x11, 1, 0.0},
+        {2, 2, 5, {30, 6}, 0x03, 0, 900.0},  {1, 2, 3, {150, 3}, 0x03, 2, 900.0}, {1, 4, 7, {139, 4}, 0x01, 0, 3000.0},
+    };
+    for (const Case& cs : cases) {
+        const int ch = cs.mode == 0 ? 1 : 3, r = (cs.side - 1) / 2;
+        std::vector<SourceImage<uint8_t>> planes;
+        for (int k = 0; k < (cs.mode == 2 ? 3 : 1); ++k) {
+            planes.emplace_back(cs.roi.width, cs.roi.height, cs.mode == 1 ? 3 : 1, r + 1, rng);
+            auto& d = planes.back().data;
+            for (size_t i = 0; i < d.size(); ++i)
+                d[i] = cs.image == 0   ? uint8_t((i / 7) % 3 ? 90 : 90 + rng() % 60)
+                       : cs.image == 1 ? uint8_t(rng() % 2 ? 255 : 0)
+                                       : uint8_t(120 + rng() % 9);
+        }
+        const uint8_t value[3] = {0, 255, 121};
+        int32_t specSize = 0, bufSize = 0;
+        ASSERT_EQ(zyliFilterBilateralGetBufferSize(100, cs.roi, cs.side, 1, ch, cs.distance, &specSize, &bufSize),
+                  StatusOk);
+        Block spec{std::vector<uint8_t>(size_t(specSize) + 5)};
+        ASSERT_EQ(zyliFilterBilateralInit(100, cs.roi, cs.side, 1, ch, cs.distance, cs.rv, 2.0, spec.p()), StatusOk);
+        std::vector<uint8_t> buf(static_cast<size_t>(bufSize));
+        std::vector<GuardedImage<uint8_t>> dst;
+        for (int k = 0; k < (cs.mode == 2 ? 3 : 1); ++k)
+            dst.emplace_back(cs.roi.width, cs.roi.height, cs.mode == 1 ? 3 : 1);
+        StatusCode st;
+        if (cs.mode == 2) {
+            const uint8_t* s[3] = {planes[0].region(), planes[1].region(), planes[2].region()};
+            const int32_t ss[3] = {planes[0].step(), planes[1].step(), planes[2].step()};
+            uint8_t* d[3] = {dst[0].ptr(), dst[1].ptr(), dst[2].ptr()};
+            const int32_t ds[3] = {dst[0].step(), dst[1].step(), dst[2].step()};
+            st = zyliFilterBilateral_8u_P3R(s, ss, d, ds, cs.roi, cs.word, value, spec.p(), buf.data());
+        } else {
+            st = (cs.mode == 0 ? zyliFilterBilateral_8u_C1R : zyliFilterBilateral_8u_C3R)(
+                planes[0].region(), planes[0].step(), dst[0].ptr(), dst[0].step(), cs.roi, cs.word, value, spec.p(),
+                buf.data());
+        }
+        ASSERT_EQ(st, StatusOk);
+        int bad = 0;
+        for (int y = 0; y < cs.roi.height && bad < 3; ++y)
+            for (int x = 0; x < cs.roi.width && bad < 3; ++x)
+                for (int c = 0; c < ch; ++c) {
+                    const float m = float(reference(planes, ch, x, y, c, cs.side, cs.word, value, cs.distance, cs.rv, 2.0));
+                    const int want = int(std::clamp<long>(std::lrint(m), 0, 255));
+                    const int got = cs.mode == 2 ? dst[size_t(c)].at(x, y) : dst[0].at(x, y, c);
+                    if (got != want) {
+                        ADD_FAILURE() << "mode " << cs.mode << " side " << cs.side << " distance " << cs.distance
+                                      << " image " << cs.image << " rv " << cs.rv << " at " << x << "," << y
+                                      << " channel " << c << ": got " << got << ", want " << want << " (" << m << ")";
+                        ++bad;
+                    }
+                }
     }
 }
 

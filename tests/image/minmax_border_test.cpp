@@ -10,7 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -86,17 +88,20 @@ const Case kCases[] = {
     {{30, 9}, {2, 2}, 3},     {{25, 12}, {4, 5}, 0x16},  {{25, 12}, {5, 4}, 0x96}, {{10, 8}, {3, 3}, 1},
     {{40, 6}, {1, 3}, 6},     {{40, 6}, {7, 1}, 3},      {{3, 3}, {5, 5}, 1},     {{2, 10}, {7, 1}, 3},
     {{4, 4}, {9, 6}, 3},      {{1, 1}, {3, 3}, 6},       {{21, 19}, {15, 15}, 0x61}, {{300, 3}, {3, 2}, 3},
-    {{5, 200}, {2, 9}, 0xA6}, {{64, 5}, {33, 3}, 1},
+    {{5, 200}, {2, 9}, 0xA6}, {{64, 5}, {33, 3}, 1},   {{12, 80}, {3, 70}, 1}, // more rows than a pointer table
 };
 
 template <class T>
-void runForm(const Form<T>& f, const Case& k)
+void runForm(const Form<T>& f, const Case& k, bool inPlace = false)
 {
     const int mw = k.mask.width, mh = k.mask.height;
     const int ax = (mw - 1) / 2, ay = (mh - 1) / 2, re = mw - 1 - ax, be = mh - 1 - ay;
     const std::string what = std::string(f.name) + " " + zyltest::sizeName(k.roi) + " mask " +
-                             zyltest::sizeName(k.mask) + " word " + std::to_string(k.word);
-    Framed<T> src(k.roi.width, k.roi.height, f.ch, std::max(std::max(ax, re), std::max(ay, be)) + 1);
+                             zyltest::sizeName(k.mask) + " word " + std::to_string(k.word) +
+                             (inPlace ? " in place" : "");
+    Framed<T> img(k.roi.width, k.roi.height, f.ch, std::max(std::max(ax, re), std::max(ay, be)) + 1);
+    // In place the windows are those of the image before the call.
+    const Framed<T> src = img;
     const T value[4] = {T(7), T(100), T(3), T(55)};
     int32_t size = -1;
     ASSERT_EQ(zyliFilterMaxBorderGetBufferSize(k.roi, k.mask, typeCode<T>(), f.ch, &size), StatusOk) << what;
@@ -105,7 +110,8 @@ void runForm(const Form<T>& f, const Case& k)
     out.fillRandom();
     const auto before = out.snapshot();
     // An odd buffer address: the filter aligns it itself.
-    ASSERT_EQ(f.fn(src.region(), src.step(), out.ptr(), out.step(), k.roi, k.mask, k.word, value, buffer.data() + 3),
+    ASSERT_EQ(f.fn(img.region(), img.step(), inPlace ? img.region() : out.ptr(), inPlace ? img.step() : out.step(),
+                   k.roi, k.mask, k.word, value, buffer.data() + 3),
               StatusOk)
         << what;
     int word = k.word;
@@ -127,14 +133,29 @@ void runForm(const Form<T>& f, const Case& k)
                         const T v = extended(src, x + i, y + j, c, word, ax, re, ay, be, value);
                         want = f.max ? std::max(want, v) : std::min(want, v);
                     }
-                const T got = out.at(x, y, c);
+                const T got = inPlace ? img.at(x, y, c) : out.at(x, y, c);
                 if (!(got == want)) {
                     ADD_FAILURE() << what << ": at (" << x << ", " << y << ") channel " << c << " got "
                                   << zyltest::show(got) << ", want " << zyltest::show(want);
                     ++bad;
                 }
             }
-    out.expectOnlyRegion(before, f.cc < f.ch ? 8u : 0u, what);
+    if (inPlace) {
+        // AC4 alpha and everything outside the region stay as they were.
+        for (int y = -img.margin; y < k.roi.height + img.margin; ++y)
+            for (int x = -img.margin; x < k.roi.width + img.margin; ++x)
+                for (int c = 0; c < f.ch; ++c) {
+                    const T now = img.img.at(x + img.margin, y + img.margin, c);
+                    const T was = src.img.at(x + img.margin, y + img.margin, c);
+                    if ((x < 0 || y < 0 || x >= k.roi.width || y >= k.roi.height || c >= f.cc) &&
+                        std::memcmp(&now, &was, sizeof(T)) != 0) {
+                        ADD_FAILURE() << what << ": changed at (" << x << ", " << y << ") channel " << c;
+                        return;
+                    }
+                }
+    } else {
+        out.expectOnlyRegion(before, f.cc < f.ch ? 8u : 0u, what);
+    }
 }
 
 template <class T>
@@ -150,6 +171,24 @@ TEST(MinMaxBorder, EqualsWindowExtrema16u) { runAll<uint16_t>(); }
 TEST(MinMaxBorder, EqualsWindowExtrema16s) { runAll<int16_t>(); }
 TEST(MinMaxBorder, EqualsWindowExtrema32f) { runAll<float>(); }
 
+// In place (rows reduced into the ring before the destination overwrites
+// them), every layout, masks that take each row kernel; mirrored rows below
+// the region repeat rows already overwritten, masks taller than the region.
+TEST(MinMaxBorder, InPlace)
+{
+    const Case cases[] = {{{70, 12}, {3, 3}, 1}, {{45, 9}, {5, 5}, 3}, {{50, 20}, {15, 15}, 6},
+                          {{33, 7}, {2, 4}, 0x96}, {{40, 6}, {11, 1}, 1}, {{9, 30}, {1, 9}, 3},
+                          {{12, 3}, {3, 7}, 3},    {{10, 4}, {2, 6}, 3}};
+    for (const Case& k : cases) {
+        for (const Form<uint8_t>& f : forms<uint8_t>())
+            runForm(f, k, true);
+        for (const Form<int16_t>& f : forms<int16_t>())
+            runForm(f, k, true);
+        for (const Form<float>& f : forms<float>())
+            runForm(f, k, true);
+    }
+}
+
 // Float folds keep the running value unless the next one wins, taps left to
 // right: a NaN folded last is the result, one folded earlier is dropped.
 TEST(MinMaxBorder, FloatFoldOrder)
@@ -162,6 +201,77 @@ TEST(MinMaxBorder, FloatFoldOrder)
     EXPECT_EQ(out, 2.f);
     ASSERT_EQ(zyliFilterMaxBorder_32f_C1R(row2 + 1, 12, &out, 4, {1, 1}, {3, 1}, 0xF0, 0.f, buf), StatusOk);
     EXPECT_TRUE(std::isnan(out));
+}
+
+// Out of place, float results are the fold down each column of the window
+// (top to bottom) and then along the row of those (left to right), bit for
+// bit: a NaN folded last wins, and of extrema that tie (+0 and -0) the last
+// one folded is kept. Images of ties and signed zeros without NaN (where the
+// filter groups rows and taps) and with a few NaN (where it must not), wide
+// enough for the vector loops and their tails.
+TEST(MinMaxBorder, FloatFoldOrderBitExact)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float pool[] = {-2.f, -1.f, -0.f, 0.f, 0.f, -0.f, 1.f, 2.f};
+    struct K {
+        RoiSize roi, mask;
+        int word, nanEvery; // one pixel in nanEvery is a NaN (0: none)
+        bool nanValue = false; // the constant of the border is a NaN
+    };
+    const K cases[] = {
+        {{70, 23}, {3, 3}, 1, 0},   {{70, 23}, {3, 3}, 1, 40},  {{45, 17}, {5, 5}, 6, 0},
+        {{45, 17}, {5, 5}, 0xF0, 300}, {{77, 21}, {15, 15}, 1, 0}, {{77, 21}, {15, 15}, 3, 500},
+        {{40, 13}, {2, 4}, 1, 0},   {{66, 9}, {11, 1}, 1, 0},   {{66, 9}, {11, 1}, 1, 50},
+        {{19, 30}, {1, 9}, 6, 0},   {{19, 30}, {6, 7}, 3, 90},  {{45, 20}, {11, 11}, 6, 0, true},
+    };
+    for (const K& k : cases)
+        for (int ch : {1, 3})
+            for (bool max : {false, true}) {
+                const int mw = k.mask.width, mh = k.mask.height;
+                const int ax = (mw - 1) / 2, ay = (mh - 1) / 2, re = mw - 1 - ax, be = mh - 1 - ay;
+                Framed<float> src(k.roi.width, k.roi.height, ch, std::max(std::max(ax, re), std::max(ay, be)) + 1);
+                std::mt19937 g(unsigned(mw * 131 + mh * 7 + k.nanEvery + ch));
+                for (int y = 0; y < src.img.height(); ++y)
+                    for (int x = 0; x < src.img.width(); ++x)
+                        for (int c = 0; c < ch; ++c)
+                            src.img.at(x, y, c) = k.nanEvery && g() % unsigned(k.nanEvery) == 0 ? nan : pool[g() % 8];
+                const float value[4] = {k.nanValue ? nan : -0.f, 0.f, -0.f, 0.f};
+                int32_t size = -1;
+                ASSERT_EQ(zyliFilterMaxBorderGetBufferSize(k.roi, k.mask, DataType32f, ch, &size), StatusOk);
+                std::vector<uint8_t> buffer(static_cast<size_t>(size));
+                GuardedImage<float> out(k.roi.width, k.roi.height, ch);
+                const auto fn = ch == 1 ? (max ? forms<float>()[0].fn : forms<float>()[4].fn)
+                                        : (max ? zyliFilterMaxBorder_32f_C3R : zyliFilterMinBorder_32f_C3R);
+                ASSERT_EQ(fn(src.region(), src.step(), out.ptr(), out.step(), k.roi, k.mask, k.word, value,
+                             buffer.data()),
+                          StatusOk);
+                const int word = k.word | (ax == 0 ? 0x40 : 0) | (re == 0 ? 0x80 : 0) | (ay == 0 ? 0x10 : 0) |
+                                 (be == 0 ? 0x20 : 0);
+                const auto f = [&](float a, float v) { return max ? (a > v ? a : v) : (a < v ? a : v); };
+                const auto e = [&](int x, int y, int c) {
+                    return extended(src, x, y, c, word, ax, re, ay, be, value);
+                };
+                int bad = 0;
+                for (int y = 0; y < k.roi.height && bad < 3; ++y)
+                    for (int x = 0; x < k.roi.width && bad < 3; ++x)
+                        for (int c = 0; c < ch; ++c) {
+                            float want = 0;
+                            for (int i = -ax; i <= re; ++i) {
+                                float col = e(x + i, y - ay, c);
+                                for (int j = -ay + 1; j <= be; ++j)
+                                    col = f(col, e(x + i, y + j, c));
+                                want = i == -ax ? col : f(want, col);
+                            }
+                            const float got = out.at(x, y, c);
+                            if (std::memcmp(&got, &want, 4) != 0) {
+                                ADD_FAILURE() << (max ? "max " : "min ") << zyltest::sizeName(k.mask) << " C" << ch
+                                              << " word " << k.word << " NaN 1/" << k.nanEvery << " at (" << x
+                                              << ", " << y << ") channel " << c << ": got " << zyltest::show(got)
+                                              << ", want " << zyltest::show(want);
+                                ++bad;
+                            }
+                        }
+            }
 }
 
 TEST(MinMaxBorder, Checks)
