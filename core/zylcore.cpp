@@ -175,11 +175,18 @@ int32_t cacheLineSize()
 constexpr uint64_t kFeaturesKnown = uint64_t(1) << 63;
 std::atomic<uint64_t> gFeatures{0};
 
-__attribute__((noinline)) uint64_t fillFeatures()
+bool hasAll(uint64_t word, uint64_t mask)
+{
+    return (word & ~kFeaturesKnown & mask) == mask;
+}
+
+// The first query: fills the word (a tail call, so that the fast path
+// saves nothing).
+__attribute__((noinline)) int32_t fillFeaturesAndAnswer(uint64_t mask)
 {
     const uint64_t f = featureWord() | kFeaturesKnown;
     gFeatures.store(f, std::memory_order_relaxed);
-    return f;
+    return hasAll(f, mask) ? 1 : 0;
 }
 
 void* allocate(int64_t len)
@@ -245,11 +252,10 @@ ZYLCORE_API StatusCode zyl_get_cache_line_size(int32_t* pSizeBytes)
 
 ZYLCORE_API int32_t ownGetFeature(uint64_t featureMask)
 {
-    uint64_t f = gFeatures.load(std::memory_order_relaxed);
+    const uint64_t f = gFeatures.load(std::memory_order_relaxed);
     if (__builtin_expect(!(f & kFeaturesKnown), 0))
-        f = fillFeatures();
-    f &= ~kFeaturesKnown;
-    return (f & featureMask) == featureMask ? 1 : 0;
+        return fillFeaturesAndAnswer(featureMask);
+    return hasAll(f, featureMask) ? 1 : 0;
 }
 
 ZYLCORE_API StatusCode zylSetFlushToZero(int32_t value, uint32_t* pUMask)
