@@ -1,5 +1,6 @@
 // Checksums against zlib, libdeflate and ISA-L on the same buffers
-// (64 B, 4 KiB, 1 MiB), bytes per second.
+// (16, 64 and 256 B, where a call's fixed cost shows, 4 KiB, 1 MiB), bytes
+// per second.
 #include "zylcompress.h"
 
 #include <benchmark/benchmark.h>
@@ -44,7 +45,7 @@ void run(benchmark::State& st, F f)
     st.SetBytesProcessed(int64_t(st.iterations()) * n);
 }
 
-#define SIZES ->Arg(64)->Arg(4096)->Arg(1 << 20)
+#define SIZES ->Arg(16)->Arg(64)->Arg(256)->Arg(4096)->Arg(1 << 20)
 
 void CRC32_zyl(benchmark::State& st)
 {

@@ -37,7 +37,7 @@ void run(benchmark::State& st, F f)
     st.SetBytesProcessed(int64_t(st.iterations()) * n);
 }
 
-#define SIZES ->Arg(64)->Arg(4096)->Arg(1 << 20)
+#define SIZES ->Arg(16)->Arg(64)->Arg(256)->Arg(4096)->Arg(1 << 20)
 
 void CRC16_zyl(benchmark::State& st)
 {

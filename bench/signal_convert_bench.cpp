@@ -55,7 +55,7 @@ void fillHalves(uint16_t* p, int64_t n)
 
 void sizes(benchmark::internal::Benchmark* b)
 {
-    for (int64_t n : {256, 4096, 65536, 1 << 20})
+    for (int64_t n : {16, 64, 256, 4096, 65536, 1 << 20})
         b->Arg(n);
 }
 

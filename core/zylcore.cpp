@@ -4,13 +4,16 @@
 // The processor is asked once per process: the identification instruction
 // traps to the hypervisor on virtual machines (microseconds a call), and
 // kernels query features on every call. The answers are facts of the
-// machine, computed on first use into function-local constants.
+// machine, computed on first use: the feature word into one atomic word
+// (its query is on every call's fixed cost), the cache sizes into
+// function-local constants.
 
 #include "zylbase.h"
 
 #include <cpuid.h>
 #include <immintrin.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -165,6 +168,27 @@ int32_t cacheLineSize()
     return static_cast<int32_t>(((l1.b >> 8) & 0xFF) * 8);
 }
 
+// The feature word with a known bit above every feature bit: the one answer
+// kept between calls that every kernel asks for. Threads that race to fill
+// it compute and store the same value, so it needs no lock and no
+// initialisation guard, and the query's fast path is a load and a test.
+constexpr uint64_t kFeaturesKnown = uint64_t(1) << 63;
+std::atomic<uint64_t> gFeatures{0};
+
+bool hasAll(uint64_t word, uint64_t mask)
+{
+    return (word & ~kFeaturesKnown & mask) == mask;
+}
+
+// The first query: fills the word (a tail call, so that the fast path
+// saves nothing).
+__attribute__((noinline)) int32_t fillFeaturesAndAnswer(uint64_t mask)
+{
+    const uint64_t f = featureWord() | kFeaturesKnown;
+    gFeatures.store(f, std::memory_order_relaxed);
+    return hasAll(f, mask) ? 1 : 0;
+}
+
 void* allocate(int64_t len)
 {
     if (len < 1)
@@ -228,8 +252,10 @@ ZYLCORE_API StatusCode zyl_get_cache_line_size(int32_t* pSizeBytes)
 
 ZYLCORE_API int32_t ownGetFeature(uint64_t featureMask)
 {
-    static const uint64_t features = featureWord();
-    return (features & featureMask) == featureMask ? 1 : 0;
+    const uint64_t f = gFeatures.load(std::memory_order_relaxed);
+    if (__builtin_expect(!(f & kFeaturesKnown), 0))
+        return fillFeaturesAndAnswer(featureMask);
+    return hasAll(f, featureMask) ? 1 : 0;
 }
 
 ZYLCORE_API StatusCode zylSetFlushToZero(int32_t value, uint32_t* pUMask)

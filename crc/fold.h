@@ -115,7 +115,8 @@ ZYL_CLMUL_FN inline uint32_t reduce(__m128i a, const CrcFoldConsts& c, uint64_t 
 } // namespace crcfold
 
 // CRC register (d bits, zero-extended) of n >= 1 bytes from the register
-// value init (its low d bits), folding with 8 lanes from 256 bytes on.
+// value init (its low d bits), folding with 8 lanes from 256 bytes on and 4
+// from 64.
 ZYL_CLMUL_FN inline uint32_t ownsCRCFold128_8u(const uint8_t* p, int64_t n, const CrcFoldConsts& c, uint32_t init)
 {
     using namespace crcfold;
@@ -165,6 +166,20 @@ ZYL_CLMUL_FN inline uint32_t ownsCRCFold128_8u(const uint8_t* p, int64_t n, cons
             a = l[7];
             for (int i = 0; i < 7; ++i)
                 a = _mm_xor_si128(a, fold(l[i], pair(c, 7 - i), _mm_setzero_si128()));
+        } else if (n >= 64) {
+            // Four lanes, each group moved over the bytes after it with
+            // independent products.
+            __m128i l[4] = {a, load(p + 16, bs), load(p + 32, bs), load(p + 48, bs)};
+            q = p + 64;
+            left = n - 64;
+            const __m128i k4 = pair(c, 4);
+            while (left >= 64) {
+                for (int i = 0; i < 4; ++i)
+                    l[i] = fold(l[i], k4, load(q + 16 * i, bs));
+                q += 64;
+                left -= 64;
+            }
+            a = _mm_xor_si128(fold(l[0], pair(c, 3), fold(l[1], pair(c, 2), l[3])), fold(l[2], k1, _mm_setzero_si128()));
         }
         while (left >= 16) {
             a = fold(a, k1, load(q, bs));

@@ -4,7 +4,8 @@
 // result passed on continues it.
 //
 // With carry-less multiplication both fold 16-byte lanes, eight at a time
-// for long inputs; without it they use slicing by eight. Folding reads only
+// for long inputs; without it they use slicing by eight. The CRC-32 takes
+// its last lane through sixteen tables at once. Folding reads only
 // the caller's bytes: the last lane is merged in registers.
 #include "zylcompress.h"
 
@@ -99,15 +100,31 @@ inline __m128i loadu(const uint8_t* p)
     return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
 }
 
-// Reflected register after n >= 64 bytes, by folding.
+// The reflected register of 16 bytes (lane order) from a zero register:
+// sixteen independent lookups, byte k in the table of 15 - k zero bytes.
+inline uint32_t ownsCRC32Lane(__m128i a)
+{
+    const auto& t = kCrc32Tables;
+    const uint64_t lo = static_cast<uint64_t>(_mm_cvtsi128_si64(a));
+    const uint64_t hi = static_cast<uint64_t>(_mm_extract_epi64(a, 1));
+    uint32_t r = 0;
+    for (int k = 0; k < 8; ++k)
+        r ^= t[15 - k][(lo >> (8 * k)) & 0xFF] ^ t[7 - k][(hi >> (8 * k)) & 0xFF];
+    return r;
+}
+
+// Reflected register after n >= 16 bytes, by folding: eight lanes from 256
+// bytes on, four from 64, each group moved over the bytes that follow it
+// with independent products, then one lane at a time.
 __attribute__((target("pclmul,sse4.1"))) uint32_t ownsCRC32Fold(uint32_t r, const uint8_t* p, int64_t n)
 {
-    __m128i a = _mm_xor_si128(loadu(p), _mm_cvtsi32_si128(static_cast<int>(r)));
-    const uint8_t* q = p + 16;
-    int64_t left = n - 16;
+    const __m128i first = _mm_xor_si128(loadu(p), _mm_cvtsi32_si128(static_cast<int>(r)));
+    __m128i a;
+    const uint8_t* q;
+    int64_t left;
     if (n >= 256) {
         __m128i l[8];
-        l[0] = a;
+        l[0] = first;
         for (int i = 1; i < 8; ++i)
             l[i] = loadu(p + 16 * i);
         q = p + 128;
@@ -121,6 +138,22 @@ __attribute__((target("pclmul,sse4.1"))) uint32_t ownsCRC32Fold(uint32_t r, cons
         a = l[7];
         for (int i = 0; i < 7; ++i)
             a = _mm_xor_si128(a, ownsReflFold(l[i], kReflFold[7 - i], _mm_setzero_si128()));
+    } else if (n >= 64) {
+        __m128i l[4] = {first, loadu(p + 16), loadu(p + 32), loadu(p + 48)};
+        q = p + 64;
+        left = n - 64;
+        while (left >= 64) {
+            for (int i = 0; i < 4; ++i)
+                l[i] = ownsReflFold(l[i], kReflFold[4], loadu(q + 16 * i));
+            q += 64;
+            left -= 64;
+        }
+        a = _mm_xor_si128(ownsReflFold(l[0], kReflFold[3], ownsReflFold(l[1], kReflFold[2], l[3])),
+                          ownsReflFold(l[2], kReflFold[1], _mm_setzero_si128()));
+    } else {
+        a = first;
+        q = p + 16;
+        left = n - 16;
     }
     while (left >= 16) {
         a = ownsReflFold(a, kReflFold[1], loadu(q));
@@ -138,9 +171,7 @@ __attribute__((target("pclmul,sse4.1"))) uint32_t ownsCRC32Fold(uint32_t r, cons
         const __m128i kept = _mm_blendv_epi8(_mm_shuffle_epi8(a, keep), loadu(q + left - 16), keep);
         a = ownsReflFold(out, kReflFold[1], kept);
     }
-    alignas(16) uint8_t last[16];
-    _mm_store_si128(reinterpret_cast<__m128i*>(last), a);
-    return ownsCRC32Table(0, last, 16);
+    return ownsCRC32Lane(a);
 }
 
 constexpr CrcFoldConsts kBz2Consts = ownsMakeFoldConsts(0x104C11DB7ull);
@@ -154,7 +185,7 @@ extern "C" ZYLCOMPRESS_API StatusCode zylsCRC32_8u(const uint8_t* pSrc, int srcL
     if (srcLen < 1)
         return StatusBadSize;
     const uint32_t r = ~*pCRC;
-    if (ownsHasClmul() && srcLen >= 64)
+    if (ownsHasClmul() && srcLen >= 16)
         *pCRC = ~ownsCRC32Fold(r, pSrc, srcLen);
     else
         *pCRC = ~ownsCRC32Table(r, pSrc, srcLen);

@@ -37,7 +37,7 @@ inline uint32_t load32(const uint8_t* p)
     return v;
 }
 
-uint32_t ownsCRC32CTable(uint32_t r, const uint8_t* p, int64_t n)
+__attribute__((noinline)) uint32_t ownsCRC32CTable(uint32_t r, const uint8_t* p, int64_t n)
 {
     const auto& t = kCrc32cTables;
     if (n >= 11) {
@@ -188,13 +188,52 @@ constexpr MergePair kMergeLong = {
     uint64_t(ownsReflect32(ownsXPowMod(uint64_t(16) * 4096 - 32, kCastagnoli))) << 1,
     uint64_t(ownsReflect32(ownsXPowMod(uint64_t(8) * 4096 - 32, kCastagnoli))) << 1};
 
-uint32_t ownsCRC32CClmul(uint32_t r, const uint8_t* p, int64_t n)
+// Short inputs (under 256 bytes) take one block of three streams from six
+// words on, of a, a and c >= a words: the first stream is moved over the
+// 8 (a + c) bytes after it and the second over the 8 c after it, both
+// into the third stream's last word. Unaligned steps cost no more than
+// aligned ones here, so there are no single-byte steps up to alignment.
+// The last 1 to 7 bytes m (k of them) take one step: zero bytes before a
+// zero register change nothing, so the register over m is the step from
+// zero over (r ^ m) shifted up by 64 - 8k bits, plus the bits of r that
+// this shift moves out of the word.
+__attribute__((target("pclmul"))) uint32_t ownsCRC32CShort(uint32_t r, const uint8_t* p, int64_t n)
 {
-    if (n >= 8)
-        ownsAlign8(r, p, n);
-    // Short inputs: one chain is done before three streams and their merge.
-    if (n < 256)
+    if (n < 8)
         return ownsTail(r, p, n);
+    const uint8_t* end = p + n;
+    const int64_t words = n / 8;
+    uint64_t v = r;
+    if (words >= 6) {
+        const int64_t a = words / 3, c = words - 2 * a;
+        const uint8_t* pb = p + 8 * a;
+        const uint8_t* pc = pb + 8 * a;
+        uint64_t x = r, y = 0, z = 0;
+        for (int64_t i = 0; i < a; ++i) {
+            x = _mm_crc32_u64(x, load64(p + 8 * i));
+            y = _mm_crc32_u64(y, load64(pb + 8 * i));
+        }
+        for (int64_t i = 0; i + 1 < c; ++i)
+            z = _mm_crc32_u64(z, load64(pc + 8 * i));
+        const uint64_t m = ownsClmulMerge(x, y, MergePair{kMerge[a + c - 1].second, kMerge[c - 1].second});
+        v = _mm_crc32_u64(z, load64(pc + 8 * (c - 1)) ^ m);
+    } else {
+        for (int64_t i = 0; i < words; ++i)
+            v = _mm_crc32_u64(v, load64(p + 8 * i));
+    }
+    const int64_t k = n % 8;
+    if (k > 0) {
+        const int s = static_cast<int>(64 - 8 * k);
+        const uint64_t m = load64(end - 8) >> s;
+        v = _mm_crc32_u64(0, (v ^ m) << s) ^ (v >> (8 * k));
+    }
+    return static_cast<uint32_t>(v);
+}
+
+// From 256 bytes on.
+__attribute__((noinline)) uint32_t ownsCRC32CClmul(uint32_t r, const uint8_t* p, int64_t n)
+{
+    ownsAlign8(r, p, n);
     while (n >= 3 * 4096) {
         const Streams s = ownsThreeStreams(r, p, 4096);
         const uint64_t m = ownsClmulMerge(s.a, s.b, kMergeLong);
@@ -220,7 +259,7 @@ uint32_t ownsCRC32CClmul(uint32_t r, const uint8_t* p, int64_t n)
     return ownsTail(r, p, n);
 }
 
-uint32_t ownsCRC32CTableMerge(uint32_t r, const uint8_t* p, int64_t n)
+__attribute__((noinline)) uint32_t ownsCRC32CTableMerge(uint32_t r, const uint8_t* p, int64_t n)
 {
     if (n >= 8)
         ownsAlign8(r, p, n);
@@ -265,8 +304,10 @@ extern "C" ZYLCOMPRESS_API StatusCode zylsCRC32C_8u(const uint8_t* pSrc, int src
         return StatusNullPointer;
     if (srcLen < 1)
         return StatusBadSize;
+    // The paths are out of line, so that the short one pays for no saved
+    // registers.
     if (ownsHasClmul())
-        *pCRC = ownsCRC32CClmul(*pCRC, pSrc, srcLen);
+        *pCRC = srcLen < 256 ? ownsCRC32CShort(*pCRC, pSrc, srcLen) : ownsCRC32CClmul(*pCRC, pSrc, srcLen);
     else if (ownsHasCrc32c())
         *pCRC = ownsCRC32CTableMerge(*pCRC, pSrc, srcLen);
     else

@@ -160,30 +160,39 @@ TEST(Magnitude, InterleavedFloatKeepsOnlyOverflowAndPrecisionFlags)
     // With every exception masked, a part whose square underflows, a
     // denormal part or a signalling NaN raises flags during the work; only
     // overflow and precision may reach the caller, at every length and
-    // position (short vectors take a path of their own for quiet data).
+    // position (short vectors check their parts, longer ones their sums and
+    // put the caller's register back when it already had the precision
+    // flag), with and without that flag, in two rounding directions (toward
+    // zero an overflow gives the largest finite single, not infinity).
     const float snan = std::bit_cast<float>(0x7FA00000u);
     struct Case {
         float part;
         uint32_t mustBeSet;
     };
-    const Case cases[] = {{1e-30f, 0}, {1e-40f, 0}, {snan, 0}, {std::nanf(""), 0}, {0.0f, 0}, {-1e-20f, 0}, {3e30f, 0x08u}};
+    const Case cases[] = {{1e-30f, 0},  {1e-40f, 0}, {snan, 0}, {std::nanf(""), 0}, {0.0f, 0}, {-1e-20f, 0},
+                          {3e30f, 0x08u}, {-2e19f, 0x08u}};
     const uint32_t saved = _mm_getcsr();
     for (const auto& c : cases) {
-        for (int len : {1, 3, 7, 8, 9, 16, 17, 24, 25, 40}) {
+        for (int len : {1, 3, 7, 8, 9, 16, 17, 24, 25, 40, 64}) {
             for (int pos : {0, len / 2, len - 1}) {
                 for (int which : {0, 1}) {
-                    std::vector<Zyl32fc> z(len, Zyl32fc{3, 4});
-                    (which ? z[pos].im : z[pos].re) = c.part;
-                    std::vector<float> d(len);
-                    _mm_setcsr((saved & ~0x003Fu) | 0x1F80u);
-                    ASSERT_EQ(zylsMagnitude_32fc(z.data(), d.data(), len), StatusOk);
-                    const uint32_t after = _mm_getcsr();
-                    _mm_setcsr(saved);
-                    EXPECT_EQ(after & 0x17u, 0u) << c.part << " len " << len << " at " << pos;
-                    EXPECT_EQ(after & c.mustBeSet, c.mustBeSet) << c.part << " len " << len;
-                    for (int i = 0; i < len; ++i) {
-                        const float want = std::sqrt(std::fma(z[i].re, z[i].re, z[i].im * z[i].im));
-                        ASSERT_TRUE(std::isnan(want) ? std::isnan(d[i]) : d[i] == want) << c.part << " len " << len;
+                    for (uint32_t caller : {0x0000u, 0x0020u, 0x6000u, 0x6020u}) {
+                        std::vector<Zyl32fc> z(len, Zyl32fc{3, 4.5f});
+                        (which ? z[pos].im : z[pos].re) = c.part;
+                        std::vector<float> d(len), want(len);
+                        _mm_setcsr((saved & ~0x603Fu) | 0x1F80u | caller);
+                        ASSERT_EQ(zylsMagnitude_32fc(z.data(), d.data(), len), StatusOk);
+                        const uint32_t after = _mm_getcsr();
+                        for (int i = 0; i < len; ++i)
+                            want[i] = std::sqrt(std::fma(z[i].re, z[i].re, z[i].im * z[i].im));
+                        _mm_setcsr(saved);
+                        // |3 + 4.5i| is inexact: with one of them the precision flag is raised.
+                        const uint32_t flags = (c.mustBeSet | caller | (len > 1 ? 0x20u : 0u)) & 0x3Fu;
+                        EXPECT_EQ(after & 0x17u, 0u) << c.part << " len " << len << " at " << pos << " caller " << caller;
+                        EXPECT_EQ(after & flags, flags) << c.part << " len " << len << " caller " << caller;
+                        EXPECT_EQ(after & 0x6000u, caller & 0x6000u);
+                        for (int i = 0; i < len; ++i)
+                            ASSERT_TRUE(std::isnan(want[i]) ? std::isnan(d[i]) : d[i] == want[i]) << c.part << " len " << len;
                     }
                 }
             }
