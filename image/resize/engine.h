@@ -36,12 +36,30 @@ void ownResampleBlock(const T* src, int64_t srcStep, T* dst, int64_t dstStep, in
     Row* win[K];
     for (int k = 0; k < K; ++k)
         win[k] = bufs[k];
-    const auto filter = [&](int64_t r, Row* b) { P::row(ownRowPtr(src, srcStep, r), w, xIdx, xw, b); };
     const bool down = yIdx[h - 1] < yIdx[0];
+    // Where the next destination row's window starts, and from which row on
+    // that window is not filtered yet: a row filtered now fetches the row at
+    // the same place in that window when it lies there.
+    // (Passes of other families take no such row.)
+    int64_t next = 0, fresh = 0, cur = 0;
+    bool more = false;
+    const auto filter = [&](int64_t r, Row* b) {
+        const T* row = ownRowPtr(src, srcStep, r);
+        if constexpr (requires { P::row(row, w, xIdx, xw, b, row); }) {
+            const int64_t a = next + (r - cur);
+            P::row(row, w, xIdx, xw, b, more && a >= fresh ? ownRowPtr(src, srcStep, a) : nullptr);
+        } else {
+            P::row(row, w, xIdx, xw, b);
+        }
+    };
     int64_t s = 0;
     for (int32_t n = 0; n < h; ++n) {
         const int32_t j = down ? h - 1 - n : n;
         const int64_t r = int64_t(yIdx[j]) - P::kFirst;
+        cur = r;
+        fresh = n == 0 ? r + K : std::max(s, r) + K;
+        more = n + 1 < h;
+        next = more ? int64_t(yIdx[down ? j - 1 : j + 1]) - P::kFirst : 0;
         if (n == 0) {
             for (int k = 0; k < K; ++k)
                 filter(r + k, win[k]);

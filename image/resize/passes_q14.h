@@ -98,7 +98,7 @@ inline void store16(int16_t* out, __m256i a, __m256i b)
 }
 
 template <int K>
-int32_t rowC1(const uint8_t* s, int32_t n, const int32_t* idx, const int16_t* w, int16_t* out)
+int32_t rowC1(const uint8_t* s, int32_t n, const int32_t* idx, const int16_t* w, int16_t* out, const uint8_t* ahead)
 {
     // The last byte the block reads, and where a window may start so that it
     // ends there at the latest.
@@ -108,6 +108,8 @@ int32_t rowC1(const uint8_t* s, int32_t n, const int32_t* idx, const int16_t* w,
         const int32_t top = K == 2 ? idx[i + 12] : idx[i + 14] - 1;
         if (top + 15 > last)
             break;
+        if (ahead)
+            _mm_prefetch(reinterpret_cast<const char*>(ahead + idx[i]), _MM_HINT_T0);
         __m256i a, b;
         const bool ok = K == 2 ? c1k2(s, idx + i, w + 2 * i, a) && c1k2(s, idx + i + 8, w + 2 * i + 16, b)
                                : c1k4(s, idx + i, w + 4 * i, a) && c1k4(s, idx + i + 8, w + 4 * i + 32, b);
@@ -198,7 +200,7 @@ __m256i pixel2(const uint8_t* s, const int32_t* idx, const int16_t* w)
 }
 
 template <int C, int K>
-int32_t rowCn(const uint8_t* s, int32_t n, const int32_t* idx, const int16_t* w, int16_t* out)
+int32_t rowCn(const uint8_t* s, int32_t n, const int32_t* idx, const int16_t* w, int16_t* out, const uint8_t* ahead)
 {
     // Bytes read per pixel from its first tap, and the last byte the block
     // needs.
@@ -210,6 +212,8 @@ int32_t rowCn(const uint8_t* s, int32_t n, const int32_t* idx, const int16_t* w,
         for (; i + 4 <= n; i += 4) {
             if (idx[i + 3] - first + reads - 1 > last)
                 break;
+            if (ahead)
+                _mm_prefetch(reinterpret_cast<const char*>(ahead + idx[i]), _MM_HINT_T0);
             const __m256i a = round8(pixel2<C, K>(s, idx + i, w + K * i));
             const __m256i b = round8(pixel2<C, K>(s, idx + i + 2, w + K * i + 2 * K));
             store16(out + 4 * i, a, b);
@@ -224,6 +228,8 @@ int32_t rowCn(const uint8_t* s, int32_t n, const int32_t* idx, const int16_t* w,
         for (; i + 4 <= n; i += 4) {
             if (idx[i + 3] - first + reads - 1 > last)
                 break;
+            if (ahead)
+                _mm_prefetch(reinterpret_cast<const char*>(ahead + idx[i]), _MM_HINT_T0);
             const __m256i a = round8(pixel2<C, K>(s, idx + i, w + K * i));
             const __m256i b = round8(pixel2<C, K>(s, idx + i + 2, w + K * i + 2 * K));
             const __m256i p = _mm256_permute4x64_epi64(_mm256_packs_epi32(a, b), 0xD8);
@@ -244,15 +250,19 @@ int32_t rowCn(const uint8_t* s, int32_t n, const int32_t* idx, const int16_t* w,
 }
 
 // The row pass: the outputs it did (a prefix); the caller finishes the rest.
+// A row given as ahead (the same columns of a row the caller filters next,
+// or null) is fetched into the cache along the way: reductions skip rows, so
+// the next row's start is not where the memory streams already run.
 template <int C, int K>
-int32_t row(const uint8_t* s, int32_t n, const int32_t* idx, const int16_t* w, int16_t* out)
+int32_t row(const uint8_t* s, int32_t n, const int32_t* idx, const int16_t* w, int16_t* out,
+            const uint8_t* ahead = nullptr)
 {
     if constexpr (K == 6 && C == 1) {
         return 0;
     } else if constexpr (C == 1) {
-        return rowC1<K>(s, n, idx, w, out);
+        return rowC1<K>(s, n, idx, w, out, ahead);
     } else {
-        return rowCn<C, K>(s, n, idx, w, out);
+        return rowCn<C, K>(s, n, idx, w, out, ahead);
     }
 }
 
