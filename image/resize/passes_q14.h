@@ -120,6 +120,44 @@ int32_t rowC1(const uint8_t* s, int32_t n, const int32_t* idx, const int16_t* w,
     return i;
 }
 
+// The one-channel two-tap pass with its shuffle controls made once for all
+// rows of a block: planC1k2 writes the controls of the outputs the vector
+// pass may do (a prefix of n in steps of 16, by rowC1's rules) and returns
+// their count; rowC1k2 runs that prefix on one row.
+inline int32_t planC1k2(int32_t n, const int32_t* idx, int32_t* ctrl)
+{
+    const int64_t last = int64_t(idx[n - 1]) + 1;
+    int32_t i = 0;
+    for (; i + 16 <= n; i += 16) {
+        if (int64_t(idx[i + 12]) + 15 > last)
+            break;
+        bool ok = true;
+        for (int k = 0; k < 16 && ok; ++k) {
+            const int64_t d = int64_t(idx[i + k]) - idx[i + (k & ~3)];
+            ok = d >= 0 && d <= 14;
+            ctrl[i + k] = int32_t(uint32_t(d) | uint32_t(d + 1) << 16 | 0x80008000u);
+        }
+        if (!ok)
+            break;
+    }
+    return i;
+}
+
+inline void rowC1k2(const uint8_t* s, int32_t m, const int32_t* idx, const int32_t* ctrl, const int16_t* w,
+                    int16_t* out, const uint8_t* ahead)
+{
+    const auto eight = [&](int32_t o) {
+        const __m256i c = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(ctrl + o));
+        const __m256i px = _mm256_shuffle_epi8(load2(s + idx[o], s + idx[o + 4]), c);
+        return round8(_mm256_madd_epi16(px, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(w + 2 * o))));
+    };
+    for (int32_t i = 0; i < m; i += 16) {
+        if (ahead)
+            _mm_prefetch(reinterpret_cast<const char*>(ahead + idx[i]), _MM_HINT_T0);
+        store16(out + i, eight(i), eight(i + 8));
+    }
+}
+
 // Two pixels of C channels (C = 3, 4) and K taps (2, 4): one pixel a lane;
 // the result holds C (and for three channels one junk) 32-bit values a lane.
 // The weight pair (w[2t], w[2t + 1]) of pixels p and p + 1, one a lane.
