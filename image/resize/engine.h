@@ -40,13 +40,14 @@ void ownResampleBlockRows(const T* src, int64_t srcStep, T* dst, int64_t dstStep
         win[k] = bufs[k];
     const bool down = yIdx[h - 1] < yIdx[0];
     // Where the next destination row's window starts, and from which row on
-    // that window is not filtered yet: a row filtered now fetches the row at
-    // the same place in that window when it lies there.
+    // that window is not filtered yet: where the next window skips rows (the
+    // memory streams do not run there), a row filtered now fetches the row at
+    // the same place in that window.
     int64_t next = 0, fresh = 0, cur = 0;
     bool more = false;
     const auto filter = [&](int64_t r, Row* b) {
         const int64_t a = next + (r - cur);
-        rowPass(ownRowPtr(src, srcStep, r), b, more && a >= fresh ? ownRowPtr(src, srcStep, a) : nullptr);
+        rowPass(ownRowPtr(src, srcStep, r), b, more && next > fresh ? ownRowPtr(src, srcStep, a) : nullptr);
     };
     int64_t s = 0;
     for (int32_t n = 0; n < h; ++n) {
