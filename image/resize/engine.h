@@ -26,22 +26,37 @@
 #include <cstdint>
 
 // The rows of a ring are filtered once each: a block's source rows are
-// visited in ascending order whichever way its row table runs.
-template <class P, class T, class W, class Row>
-void ownResampleBlock(const T* src, int64_t srcStep, T* dst, int64_t dstStep, int32_t w, int32_t h,
-                      const int32_t* yIdx, const int32_t* xIdx, const W* yw, const W* xw, Row* const* bufs)
+// visited in ascending order whichever way its row table runs. rowPass(row,
+// out, ahead) filters one source row; ahead is a row to fetch on the way or
+// null (see P::row).
+template <class P, class T, class W, class Row, class RowPass>
+void ownResampleBlockRows(const T* src, int64_t srcStep, T* dst, int64_t dstStep, int32_t w, int32_t h,
+                          const int32_t* yIdx, const W* yw, Row* const* bufs, RowPass rowPass)
 {
     constexpr int K = P::kTaps;
     const int64_t count = int64_t(w) * P::kC;
     Row* win[K];
     for (int k = 0; k < K; ++k)
         win[k] = bufs[k];
-    const auto filter = [&](int64_t r, Row* b) { P::row(ownRowPtr(src, srcStep, r), w, xIdx, xw, b); };
     const bool down = yIdx[h - 1] < yIdx[0];
+    // Where the next destination row's window starts, and from which row on
+    // that window is not filtered yet: where the next window skips rows (the
+    // memory streams do not run there), a row filtered now fetches the row at
+    // the same place in that window.
+    int64_t next = 0, fresh = 0, cur = 0;
+    bool more = false;
+    const auto filter = [&](int64_t r, Row* b) {
+        const int64_t a = next + (r - cur);
+        rowPass(ownRowPtr(src, srcStep, r), b, more && next > fresh ? ownRowPtr(src, srcStep, a) : nullptr);
+    };
     int64_t s = 0;
     for (int32_t n = 0; n < h; ++n) {
         const int32_t j = down ? h - 1 - n : n;
         const int64_t r = int64_t(yIdx[j]) - P::kFirst;
+        cur = r;
+        fresh = n == 0 ? r + K : std::max(s, r) + K;
+        more = n + 1 < h;
+        next = more ? int64_t(yIdx[down ? j - 1 : j + 1]) - P::kFirst : 0;
         if (n == 0) {
             for (int k = 0; k < K; ++k)
                 filter(r + k, win[k]);
@@ -68,6 +83,20 @@ void ownResampleBlock(const T* src, int64_t srcStep, T* dst, int64_t dstStep, in
         P::rowWeights(yw + int64_t(j) * P::kYW, wy);
         P::col(ownRowPtr(dst, dstStep, j), count, wy, win);
     }
+}
+
+template <class P, class T, class W, class Row>
+void ownResampleBlock(const T* src, int64_t srcStep, T* dst, int64_t dstStep, int32_t w, int32_t h,
+                      const int32_t* yIdx, const int32_t* xIdx, const W* yw, const W* xw, Row* const* bufs)
+{
+    ownResampleBlockRows<P>(src, srcStep, dst, dstStep, w, h, yIdx, yw, bufs,
+                            [&](const T* row, Row* out, const T* ahead) {
+                                // (Passes of other families take no ahead row.)
+                                if constexpr (requires { P::row(row, w, xIdx, xw, out, ahead); })
+                                    P::row(row, w, xIdx, xw, out, ahead);
+                                else
+                                    P::row(row, w, xIdx, xw, out);
+                            });
 }
 
 // The frame of a tile: its first `top` and last `bottom` rows across the

@@ -127,6 +127,41 @@ void ownLinearHalf8u(const uint8_t* src, int64_t srcStep, uint8_t* dst, int64_t 
     }
 }
 
+// The one-channel Q14 linear block with the row pass's shuffle controls
+// made once (q14::planC1k2), in the work buffer after the two rows: it holds
+// two float rows, the 16-bit rows take about half. False where that does not
+// pay or fit, and the caller runs the plain block.
+template <int C>
+bool ownLinearPlanned8u(const uint8_t* src, int64_t srcStep, uint8_t* dst, int64_t dstStep, int32_t w, int32_t h,
+                        const int32_t* yIdx, const int32_t* xIdx, const int16_t* yw, const int16_t* xw,
+                        int16_t* const* rows)
+{
+#if defined(__AVX2__)
+    if constexpr (C == 1) {
+        using P = Pass<uint8_t, 1, 2, Arith::Q14>;
+        const int64_t rowBytes = ownA32(2 * int64_t(w) + 8);
+        const int64_t room = 2 * ownA32(4 * int64_t(w)) - 2 * rowBytes;
+        const int32_t n = int32_t(std::min<int64_t>(w, room / 4));
+        if (n < 16 || h < 2)
+            return false;
+        int32_t* ctrl = reinterpret_cast<int32_t*>(reinterpret_cast<uint8_t*>(rows[1]) + rowBytes);
+        const int32_t m = q14::planC1k2(n, xIdx, ctrl);
+        if (m == 0)
+            return false;
+        ownResampleBlockRows<P>(src, srcStep, dst, dstStep, w, h, yIdx, yw, rows,
+                                [&](const uint8_t* row, int16_t* out, const uint8_t* ahead) {
+                                    q14::rowC1k2(row, m, xIdx, ctrl, xw, out, ahead);
+                                    for (int32_t i = m; i < w; ++i)
+                                        out[i] = P::value(row + xIdx[i], xw + 2 * int64_t(i));
+                                });
+        return true;
+    }
+#endif
+    (void)src, (void)srcStep, (void)dst, (void)dstStep, (void)w, (void)h, (void)yIdx, (void)xIdx, (void)yw, (void)xw,
+        (void)rows;
+    return false;
+}
+
 // The exact 2:1 reduction of single-precision linear tables: every fraction
 // is 0.5, so the two rows' horizontal values and their blend are formed per
 // output without row buffers, by the same fused steps as the two passes.
@@ -185,7 +220,7 @@ StatusCode ownLinearEngine(const T* src, int64_t srcStep, T* dst, int64_t dstSte
                                       const int32_t* xi, const int16_t* yw, const int16_t* xw, int16_t* const* r) {
                                    if (half)
                                        ownLinearHalf8u<C>(a, as, b, bs, w, h, yi, xi);
-                                   else
+                                   else if (!ownLinearPlanned8u<C>(a, as, b, bs, w, h, yi, xi, yw, xw, r))
                                        ownResampleBlock<P>(a, as, b, bs, w, h, yi, xi, yw, xw, r);
                                });
             return StatusOk;

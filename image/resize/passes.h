@@ -92,18 +92,21 @@ struct Pass {
 
     // n outputs of source row s: output i reads the pixel idx[i] / C (idx in
     // elements) and its neighbours.
+    // ahead: the same columns of a row filtered next (or null), fetched into
+    // the cache on the way; it changes no value.
     static void row(const T* __restrict s, int32_t n, const int32_t* __restrict idx, const W* __restrict w,
-                    Row* __restrict out)
+                    Row* __restrict out, const T* ahead = nullptr)
     {
         int32_t i = 0;
 #if defined(__AVX2__)
         if constexpr (A == Arith::Q14 && std::is_same_v<T, uint8_t>)
-            i = q14::row<C, K>(s, n, idx, w, out);
+            i = q14::row<C, K>(s, n, idx, w, out, ahead);
         if constexpr (A == Arith::Fir && std::is_same_v<T, uint8_t> && std::is_same_v<F, float>)
             i = f32::row8u<C, K>(s, n, idx, w, out);
         if constexpr (A == Arith::Lerp && std::is_same_v<T, float> && std::is_same_v<F, float>)
-            i = f32::lerpRow<C>(s, n, idx, w, out);
+            i = f32::lerpRow<C>(s, n, idx, w, out, ahead);
 #endif
+        (void)ahead;
         for (; i < n; ++i) {
             const T* p = s + idx[i] - kFirst * C;
             const W* wi = w + int64_t(i) * kXW;

@@ -243,7 +243,8 @@ int32_t row8u(const uint8_t* s, int32_t n, const int32_t* idx, const float* w, f
 // ---- single-precision linear rows: fma(t, b - a, a), b the pixel after a ----
 
 template <int C>
-int32_t lerpRow(const float* s, int32_t n, const int32_t* idx, const float* t, float* out)
+int32_t lerpRow(const float* s, int32_t n, const int32_t* idx, const float* t, float* out,
+                const float* ahead = nullptr)
 {
     int32_t i = 0;
     if constexpr (C == 1) {
@@ -254,6 +255,10 @@ int32_t lerpRow(const float* s, int32_t n, const int32_t* idx, const float* t, f
         const __m256i seven = _mm256_set1_epi32(7), one = _mm256_set1_epi32(1);
         for (; i + 8 <= n; i += 8) {
             const __m256i col = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(idx + i));
+            if (ahead) {
+                _mm_prefetch(reinterpret_cast<const char*>(ahead + idx[i]), _MM_HINT_T0);
+                _mm_prefetch(reinterpret_cast<const char*>(ahead + idx[i + 7]), _MM_HINT_T0);
+            }
             __m256 a, b;
             if (idx[i + 7] - idx[i] <= 14 && int64_t(idx[i]) + 16 <= end) {
                 const float* p = s + idx[i];
@@ -283,6 +288,8 @@ int32_t lerpRow(const float* s, int32_t n, const int32_t* idx, const float* t, f
     } else if constexpr (C == 4) {
         // Two pixels a step: each pixel's a and b are eight adjacent floats.
         for (; i + 2 <= n; i += 2) {
+            if (ahead)
+                _mm_prefetch(reinterpret_cast<const char*>(ahead + idx[i]), _MM_HINT_T0);
             const __m256 lo = _mm256_loadu_ps(s + idx[i]), hi = _mm256_loadu_ps(s + idx[i + 1]);
             const __m256 a = _mm256_permute2f128_ps(lo, hi, 0x20), b = _mm256_permute2f128_ps(lo, hi, 0x31);
             const __m256 tv = _mm256_permute2f128_ps(_mm256_set1_ps(t[i]), _mm256_set1_ps(t[i + 1]), 0x20);

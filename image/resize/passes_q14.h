@@ -98,7 +98,7 @@ inline void store16(int16_t* out, __m256i a, __m256i b)
 }
 
 template <int K>
-int32_t rowC1(const uint8_t* s, int32_t n, const int32_t* idx, const int16_t* w, int16_t* out)
+int32_t rowC1(const uint8_t* s, int32_t n, const int32_t* idx, const int16_t* w, int16_t* out, const uint8_t* ahead)
 {
     // The last byte the block reads, and where a window may start so that it
     // ends there at the latest.
@@ -108,6 +108,8 @@ int32_t rowC1(const uint8_t* s, int32_t n, const int32_t* idx, const int16_t* w,
         const int32_t top = K == 2 ? idx[i + 12] : idx[i + 14] - 1;
         if (top + 15 > last)
             break;
+        if (ahead)
+            _mm_prefetch(reinterpret_cast<const char*>(ahead + idx[i]), _MM_HINT_T0);
         __m256i a, b;
         const bool ok = K == 2 ? c1k2(s, idx + i, w + 2 * i, a) && c1k2(s, idx + i + 8, w + 2 * i + 16, b)
                                : c1k4(s, idx + i, w + 4 * i, a) && c1k4(s, idx + i + 8, w + 4 * i + 32, b);
@@ -116,6 +118,44 @@ int32_t rowC1(const uint8_t* s, int32_t n, const int32_t* idx, const int16_t* w,
         store16(out + i, a, b);
     }
     return i;
+}
+
+// The one-channel two-tap pass with its shuffle controls made once for all
+// rows of a block: planC1k2 writes the controls of the outputs the vector
+// pass may do (a prefix of n in steps of 16, by rowC1's rules) and returns
+// their count; rowC1k2 runs that prefix on one row.
+inline int32_t planC1k2(int32_t n, const int32_t* idx, int32_t* ctrl)
+{
+    const int64_t last = int64_t(idx[n - 1]) + 1;
+    int32_t i = 0;
+    for (; i + 16 <= n; i += 16) {
+        if (int64_t(idx[i + 12]) + 15 > last)
+            break;
+        bool ok = true;
+        for (int k = 0; k < 16 && ok; ++k) {
+            const int64_t d = int64_t(idx[i + k]) - idx[i + (k & ~3)];
+            ok = d >= 0 && d <= 14;
+            ctrl[i + k] = int32_t(uint32_t(d) | uint32_t(d + 1) << 16 | 0x80008000u);
+        }
+        if (!ok)
+            break;
+    }
+    return i;
+}
+
+inline void rowC1k2(const uint8_t* s, int32_t m, const int32_t* idx, const int32_t* ctrl, const int16_t* w,
+                    int16_t* out, const uint8_t* ahead)
+{
+    const auto eight = [&](int32_t o) {
+        const __m256i c = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(ctrl + o));
+        const __m256i px = _mm256_shuffle_epi8(load2(s + idx[o], s + idx[o + 4]), c);
+        return round8(_mm256_madd_epi16(px, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(w + 2 * o))));
+    };
+    for (int32_t i = 0; i < m; i += 16) {
+        if (ahead)
+            _mm_prefetch(reinterpret_cast<const char*>(ahead + idx[i]), _MM_HINT_T0);
+        store16(out + i, eight(i), eight(i + 8));
+    }
 }
 
 // Two pixels of C channels (C = 3, 4) and K taps (2, 4): one pixel a lane;
@@ -198,7 +238,7 @@ __m256i pixel2(const uint8_t* s, const int32_t* idx, const int16_t* w)
 }
 
 template <int C, int K>
-int32_t rowCn(const uint8_t* s, int32_t n, const int32_t* idx, const int16_t* w, int16_t* out)
+int32_t rowCn(const uint8_t* s, int32_t n, const int32_t* idx, const int16_t* w, int16_t* out, const uint8_t* ahead)
 {
     // Bytes read per pixel from its first tap, and the last byte the block
     // needs.
@@ -210,6 +250,8 @@ int32_t rowCn(const uint8_t* s, int32_t n, const int32_t* idx, const int16_t* w,
         for (; i + 4 <= n; i += 4) {
             if (idx[i + 3] - first + reads - 1 > last)
                 break;
+            if (ahead)
+                _mm_prefetch(reinterpret_cast<const char*>(ahead + idx[i]), _MM_HINT_T0);
             const __m256i a = round8(pixel2<C, K>(s, idx + i, w + K * i));
             const __m256i b = round8(pixel2<C, K>(s, idx + i + 2, w + K * i + 2 * K));
             store16(out + 4 * i, a, b);
@@ -224,6 +266,8 @@ int32_t rowCn(const uint8_t* s, int32_t n, const int32_t* idx, const int16_t* w,
         for (; i + 4 <= n; i += 4) {
             if (idx[i + 3] - first + reads - 1 > last)
                 break;
+            if (ahead)
+                _mm_prefetch(reinterpret_cast<const char*>(ahead + idx[i]), _MM_HINT_T0);
             const __m256i a = round8(pixel2<C, K>(s, idx + i, w + K * i));
             const __m256i b = round8(pixel2<C, K>(s, idx + i + 2, w + K * i + 2 * K));
             const __m256i p = _mm256_permute4x64_epi64(_mm256_packs_epi32(a, b), 0xD8);
@@ -244,15 +288,19 @@ int32_t rowCn(const uint8_t* s, int32_t n, const int32_t* idx, const int16_t* w,
 }
 
 // The row pass: the outputs it did (a prefix); the caller finishes the rest.
+// A row given as ahead (the same columns of a row the caller filters next,
+// or null) is fetched into the cache along the way: reductions skip rows, so
+// the next row's start is not where the memory streams already run.
 template <int C, int K>
-int32_t row(const uint8_t* s, int32_t n, const int32_t* idx, const int16_t* w, int16_t* out)
+int32_t row(const uint8_t* s, int32_t n, const int32_t* idx, const int16_t* w, int16_t* out,
+            const uint8_t* ahead = nullptr)
 {
     if constexpr (K == 6 && C == 1) {
         return 0;
     } else if constexpr (C == 1) {
-        return rowC1<K>(s, n, idx, w, out);
+        return rowC1<K>(s, n, idx, w, out, ahead);
     } else {
-        return rowCn<C, K>(s, n, idx, w, out);
+        return rowCn<C, K>(s, n, idx, w, out, ahead);
     }
 }
 

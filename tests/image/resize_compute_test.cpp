@@ -126,6 +126,41 @@ TEST(ResizeCompute, FixedPoint8uSaturatesAtSteps)
     }
 }
 
+// The linear rows' vector pass over every row end it can meet: destination
+// widths 1-70 at each ratio class its windows branch on (enlargements,
+// reductions whose groups fit a window, reductions near and past the window's
+// reach), from sources sized exactly, with no margin to read into. Positions
+// that fall on a source pixel within 1e-9 are left out: there the reference's
+// double position and the table's own land on either side of the pixel.
+TEST(ResizeCompute, LinearVectorRowsAtEveryWidthAndRatio)
+{
+    const auto onPixel = [](double x) { return std::fabs(x - std::round(x)) < 1e-9; };
+    std::mt19937 gen(31);
+    for (double ratio : {0.45, 0.77, 1.0, 1.5, 2.6, 3.3, 3.9, 4.1, 4.7})
+        for (int dw = 1; dw <= 70; ++dw) {
+            const int sw = std::max(2, int(dw * ratio + 0.5));
+            const SizePair p{{sw, std::max(2, int(3 * ratio + 0.5))}, {dw, 3}};
+            Spec sp;
+            build(sp, Kind::Linear, p.src, p.dst);
+            for (int c : {1, 3, 4}) {
+                const Source<uint8_t> src = randomSource<uint8_t>(sw, p.src.height, c, 0, gen);
+                const GuardedImage<uint8_t> dst = whole(Kind::Linear, sp, src, p, c, 1);
+                const Geometry g = geometry(Kind::Linear, p, c, 1);
+                int wrong = 0;
+                for (int y = 0; y < p.dst.height; ++y)
+                    for (int x = 0; x < dw; ++x)
+                        for (int ch = 0; ch < c && wrong < 3; ++ch) {
+                            if (onPixel(g.cx.x[size_t(x)]) || onPixel(g.cy.x[size_t(y)]))
+                                continue;
+                            const int got = dst.at(x, y, ch), want = refQ14(g, src, y, x, ch);
+                            if (got != want && ++wrong)
+                                ADD_FAILURE() << what<uint8_t>(Kind::Linear, p, c, 1) << " at (" << x << ", " << y
+                                              << ") channel " << ch << ": got " << got << ", want " << want;
+                        }
+            }
+        }
+}
+
 // ---- float paths within a bound ----------------------------------------------------
 
 // Integer results round their sum once: within half a unit of the exact sum,
