@@ -398,19 +398,32 @@ ZYLVISION_API StatusCode zyliFastN_8u_C1R(const uint8_t* pSrc, int32_t srcStep, 
     // straight into the output rows (zeros included, so those rows need no
     // clearing pass); only the frame columns outside them are cleared here.
     const int64_t rightW = fw - ox - w;
-    // (At most the radius on either side: plain loops, not library calls.)
+    // (At most the radius on either side: a few fixed-size stores, not a
+    // library call per row.)
+    auto zeroFew = [](uint8_t* p, int64_t n) {
+        const uint64_t z = 0;
+        if (n > 16)
+            std::memset(p, 0, size_t(n));
+        else if (n >= 8) {
+            std::memcpy(p, &z, 8);
+            std::memcpy(p + n - 8, &z, 8);
+        } else if (n >= 4) {
+            std::memcpy(p, &z, 4);
+            std::memcpy(p + n - 4, &z, 4);
+        } else if (n > 0) {
+            p[0] = 0;
+            p[n / 2] = 0;
+            p[n - 1] = 0;
+        }
+    };
     auto clearFrame = [&](int64_t j) {
         uint8_t* cr = pDstCorner + (oy + j) * dstCornerStep;
-        uint8_t* sr = wantScore ? pDstScore + (oy + j) * dstScoreStep : nullptr;
-        for (int64_t i = 0; i < ox; ++i) {
-            cr[i] = 0;
-            if (sr)
-                sr[i] = 0;
-        }
-        for (int64_t i = ox + w; i < ox + w + rightW; ++i) {
-            cr[i] = 0;
-            if (sr)
-                sr[i] = 0;
+        zeroFew(cr, ox);
+        zeroFew(cr + ox + w, rightW);
+        if (wantScore) {
+            uint8_t* sr = pDstScore + (oy + j) * dstScoreStep;
+            zeroFew(sr, ox);
+            zeroFew(sr + ox + w, rightW);
         }
     };
     int d[52];
