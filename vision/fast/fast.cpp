@@ -394,80 +394,124 @@ ZYLVISION_API StatusCode zyliFastN_8u_C1R(const uint8_t* pSrc, int32_t srcStep, 
         }
     }
     auto srcRow = [&](int64_t yy) { return pSrc + yy * srcStep; };
-    int d[52];
-    int64_t count = 0;
-    auto emit = [&](int64_t yy, int64_t xx, int k, int s, uint8_t* cRow, uint8_t* sRow) {
-        int byte = k;
-        if (c.orient) {
-            const uint8_t* p = srcRow(yy) + xx;
-            for (int i = 0; i < c.l; ++i)
-                d[i] = p[c.off[i]] - p[0];
-            byte |= ownFastOrientation(p, srcStep, c, d);
+    // The kernel writes the classes and scores of the detectable columns
+    // straight into the output rows (zeros included, so those rows need no
+    // clearing pass); only the frame columns outside them are cleared here.
+    const int64_t rightW = fw - ox - w;
+    // (At most the radius on either side: a few fixed-size stores, not a
+    // library call per row.)
+    auto zeroFew = [](uint8_t* p, int64_t n) {
+        const uint64_t z = 0;
+        if (n > 16)
+            std::memset(p, 0, size_t(n));
+        else if (n >= 8) {
+            std::memcpy(p, &z, 8);
+            std::memcpy(p + n - 8, &z, 8);
+        } else if (n >= 4) {
+            std::memcpy(p, &z, 4);
+            std::memcpy(p + n - 4, &z, 4);
+        } else if (n > 0) {
+            p[0] = 0;
+            p[n / 2] = 0;
+            p[n - 1] = 0;
         }
-        cRow[xx - x] = uint8_t(byte);
-        if (sRow)
-            sRow[xx - x] = uint8_t(s);
-        ++count;
     };
+    auto clearFrame = [&](int64_t j) {
+        uint8_t* cr = pDstCorner + (oy + j) * dstCornerStep;
+        zeroFew(cr, ox);
+        zeroFew(cr + ox + w, rightW);
+        if (wantScore) {
+            uint8_t* sr = pDstScore + (oy + j) * dstScoreStep;
+            zeroFew(sr, ox);
+            zeroFew(sr + ox + w, rightW);
+        }
+    };
+    int d[52];
+    // The orientation bits of the corner at (xx, yy).
+    auto orientBits = [&](int64_t yy, int64_t xx) {
+        const uint8_t* p = srcRow(yy) + xx;
+        for (int i = 0; i < c.l; ++i)
+            d[i] = p[c.off[i]] - p[0];
+        return ownFastOrientation(p, srcStep, c, d);
+    };
+    int64_t count = 0;
     if (!(o.option & FastNNonMaxSuppression)) {
-        // The row buffers hold one row of classes and scores at a time.
-        uint8_t* cls = pBuffer;
-        uint8_t* sc = wantScore ? pBuffer + w : nullptr;
         for (int64_t j = 0; j < h; ++j) {
-            clear(oy + j, 1);
-            if (!ownFastRow(srcRow(y + j), x, x + w, c, cls, sc))
+            clearFrame(j);
+            uint8_t* cRow = dc + j * dstCornerStep;
+            const int64_t n = ownFastRow(srcRow(y + j), x, x + w, c, cRow, ds ? ds + j * dstScoreStep : nullptr);
+            count += n;
+            if (!n || !c.orient)
                 continue;
             for (int64_t i = 0; i < w; ++i)
-                if (cls[i])
-                    emit(y + j, x + i, cls[i], sc ? sc[i] : 0, dc + j * dstCornerStep, ds ? ds + j * dstScoreStep : nullptr);
+                if (cRow[i])
+                    cRow[i] = uint8_t(cRow[i] | orientBits(y + j, x + i));
         }
         *pNumCorner = int32_t(count);
         return st;
     }
-    // Suppression: rows of w + 2 classes and scores (the ring column on
-    // either side), three of each in turn; a row outside the detectable
-    // area stays all 0.
+    // Suppression, one row behind the detection: the scores of three rows
+    // of w + 2 (the ring column on either side) in turn, copied there by
+    // the kernel; a row or ring column outside the detectable area stays
+    // all 0. The rows above and below the output keep their classes in a
+    // row buffer too.
     const int64_t rw = w + 2;
-    uint8_t* cb[3] = {pBuffer, pBuffer + rw, pBuffer + 2 * rw};
+    uint8_t* cb = pBuffer;
     uint8_t* sb[3] = {pBuffer + 3 * rw, pBuffer + 4 * rw, pBuffer + 5 * rw};
     std::memset(pBuffer, 0, size_t(6 * rw));
     int64_t found[3] = {0, 0, 0}; // the nonzero classes of each row
     const bool left = x > r, right = x + w + r < W;
-    const int64_t xa = left ? x - 1 : x, xb = right ? x + w + 1 : x + w;
-    // A row fills its detected columns; the ring columns outside the
-    // detectable area keep the zeros of the clear.
-    auto detect = [&](int64_t yy, int slot) {
-        found[slot] = ownFastRow(srcRow(yy), xa, xb, c, cb[slot] + (xa - x + 1), sb[slot] + (xa - x + 1));
+    // Row yy (output row j when 0 <= j < h) into slot `slot`.
+    auto detect = [&](int64_t yy, int64_t j, int slot) {
+        uint8_t* s = sb[slot];
+        const uint8_t* src = srcRow(yy);
+        if (j >= 0 && j < h) {
+            clearFrame(j);
+            found[slot] = ownFastRow(src, x, x + w, c, dc + j * dstCornerStep, ds + j * dstScoreStep, s + 1);
+        } else {
+            found[slot] = ownFastRow(src, x, x + w, c, cb + 1, s + 1);
+        }
+        int sv = 0;
+        if (left)
+            s[0] = uint8_t(ownFastTest(src + x - 1, c, &sv, d) ? sv : 0);
+        if (right)
+            s[w + 1] = uint8_t(ownFastTest(src + x + w, c, &sv, d) ? sv : 0);
     };
     const bool above = y > r, below = y + h + r < H;
     if (above)
-        detect(y - 1, 0);
-    detect(y, 1);
+        detect(y - 1, -1, 0);
+    detect(y, 0, 1);
     for (int64_t j = 0; j < h; ++j) {
-        clear(oy + j, 1);
         const int up = int((j + 0) % 3), mid = int((j + 1) % 3), dn = int((j + 2) % 3);
         if (j + 1 < h || below)
-            detect(y + j + 1, dn);
+            detect(y + j + 1, j + 1, dn);
         else {
-            std::memset(cb[dn], 0, size_t(rw));
             std::memset(sb[dn], 0, size_t(rw));
             found[dn] = 0;
         }
         if (!found[mid])
             continue;
         const uint8_t *su = sb[up], *sm = sb[mid], *sd = sb[dn];
-        // A corner stays unless a neighbour scores higher.
+        uint8_t* cRow = dc + j * dstCornerStep;
+        uint8_t* sRow = ds + j * dstScoreStep;
+        // A corner stays unless a neighbour scores higher (every corner
+        // scores at least 1).
         auto keep = [&](int64_t i) {
             const uint8_t s = sm[i];
             if (s < su[i - 1] || s < su[i] || s < su[i + 1] || s < sm[i - 1] || s < sm[i + 1] || s < sd[i - 1] ||
-                s < sd[i] || s < sd[i + 1])
+                s < sd[i] || s < sd[i + 1]) {
+                cRow[i - 1] = 0;
+                sRow[i - 1] = 0;
                 return;
-            emit(y + j, x + i - 1, cb[mid][i], s, dc + j * dstCornerStep, ds + j * dstScoreStep);
+            }
+            if (c.orient)
+                cRow[i - 1] = uint8_t(cRow[i - 1] | orientBits(y + j, x + i - 1));
+            ++count;
         };
         int64_t i = 1;
 #if defined(__AVX2__)
         for (; i + 32 <= w + 1; i += 32) {
-            const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(cb[mid] + i));
+            const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(sm + i));
             uint32_t m = ~uint32_t(_mm256_movemask_epi8(_mm256_cmpeq_epi8(v, _mm256_setzero_si256())));
             while (m) {
                 keep(i + std::countr_zero(m));
@@ -476,7 +520,7 @@ ZYLVISION_API StatusCode zyliFastN_8u_C1R(const uint8_t* pSrc, int32_t srcStep, 
         }
 #endif
         for (; i <= w; ++i)
-            if (cb[mid][i])
+            if (sm[i])
                 keep(i);
     }
     *pNumCorner = int32_t(count);

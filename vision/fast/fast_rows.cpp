@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 #if defined(__AVX2__)
 #include <immintrin.h>
@@ -50,6 +51,20 @@ inline __m256i ownArc9(const __m256i* q)
     return best;
 }
 
+// Per lane, the largest over the runs of four of the eight even points of
+// the run's smallest value (or the smallest of the largest, swapped).
+template <__m256i (*Lo)(__m256i, __m256i), __m256i (*Hi)(__m256i, __m256i)>
+inline __m256i ownArc4Even(const __m256i* q)
+{
+    __m256i m2[8];
+    for (int i = 0; i < 8; ++i)
+        m2[i] = Lo(q[2 * i], q[(2 * i + 2) & 15]);
+    __m256i best = Lo(m2[0], m2[2]);
+    for (int i = 1; i < 8; ++i)
+        best = Hi(best, Lo(m2[i], m2[(i + 2) & 7]));
+    return best;
+}
+
 inline __m256i ownMin(__m256i a, __m256i b)
 {
     return _mm256_min_epu8(a, b);
@@ -77,10 +92,12 @@ inline __m256i ownMax(__m256i a, __m256i b)
     __m256i q[16];
     for (int k = 0; k < 16; ++k)
         q[k] = ownLoad(p + off[k]);
-    // Each class only where its own quick test passed somewhere (mostly
-    // one of the two does).
-    const __m256i qb = _mm256_subs_epu8(_mm256_min_epu8(_mm256_max_epu8(q[0], q[8]), _mm256_max_epu8(q[4], q[12])), hiB);
-    const __m256i qd = _mm256_subs_epu8(loD, _mm256_max_epu8(_mm256_min_epu8(q[0], q[8]), _mm256_min_epu8(q[4], q[12])));
+    // Each class only where some lane passes a second sieve: an arc of
+    // nine holds four neighbouring points of the eight even ones, so
+    // their largest four-point minimum (smallest maximum) must clear the
+    // threshold. Most blocks that pass the compass test fail here.
+    const __m256i qb = _mm256_subs_epu8(ownArc4Even<ownMin, ownMax>(q), hiB);
+    const __m256i qd = _mm256_subs_epu8(loD, ownArc4Even<ownMax, ownMin>(q));
     const __m256i ab = _mm256_testz_si256(qb, qb) ? zero : _mm256_subs_epu8(ownArc9<ownMin, ownMax>(q), hiB);
     const __m256i ad = _mm256_testz_si256(qd, qd) ? zero : _mm256_subs_epu8(loD, ownArc9<ownMax, ownMin>(q));
     const __m256i isB = _mm256_xor_si256(_mm256_cmpeq_epi8(ab, zero), _mm256_set1_epi8(-1));
@@ -112,7 +129,7 @@ inline __m256i ownFast9Quick(const uint8_t* p, const int32_t* off, __m256i tv)
 // The 32 pixels from column xb, given their quick test: classes and scores
 // written, the corner mask returned (bit i: pixel xb + i).
 inline uint32_t ownFast9Block(const uint8_t* row, int64_t xb, int64_t x0, const int32_t* off, __m256i tv,
-                              __m256i quick, uint8_t* cls, uint8_t* sc)
+                              __m256i quick, uint8_t* cls, uint8_t* sc, uint8_t* sc2)
 {
     uint32_t m = 0;
     __m256i kv = _mm256_setzero_si256(), sv = kv;
@@ -121,6 +138,8 @@ inline uint32_t ownFast9Block(const uint8_t* row, int64_t xb, int64_t x0, const 
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(cls + (xb - x0)), kv);
     if (sc)
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(sc + (xb - x0)), sv);
+    if (sc2)
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(sc2 + (xb - x0)), sv);
     return m;
 }
 #endif
@@ -182,7 +201,8 @@ int64_t ownFastRowScalar(const uint8_t* row, int64_t x0, int64_t x1, const FastC
     return n;
 }
 
-int64_t ownFastRow(const uint8_t* row, int64_t x0, int64_t x1, const FastCtx& c, uint8_t* cls, uint8_t* sc)
+int64_t ownFastRow(const uint8_t* row, int64_t x0, int64_t x1, const FastCtx& c, uint8_t* cls, uint8_t* sc,
+                   uint8_t* sc2)
 {
 #if defined(__AVX2__)
     if (c.r == 3 && c.n == 9 && x1 - x0 >= 32) {
@@ -203,22 +223,29 @@ int64_t ownFastRow(const uint8_t* row, int64_t x0, int64_t x1, const FastCtx& c,
                     _mm256_storeu_si256(reinterpret_cast<__m256i*>(sc + (x - x0)), z);
                     _mm256_storeu_si256(reinterpret_cast<__m256i*>(sc + (x - x0) + 32), z);
                 }
+                if (sc2) {
+                    _mm256_storeu_si256(reinterpret_cast<__m256i*>(sc2 + (x - x0)), z);
+                    _mm256_storeu_si256(reinterpret_cast<__m256i*>(sc2 + (x - x0) + 32), z);
+                }
                 continue;
             }
-            n += std::popcount(ownFast9Block(row, x, x0, off, tv, qa, cls, sc));
-            n += std::popcount(ownFast9Block(row, x + 32, x0, off, tv, qb, cls, sc));
+            n += std::popcount(ownFast9Block(row, x, x0, off, tv, qa, cls, sc, sc2));
+            n += std::popcount(ownFast9Block(row, x + 32, x0, off, tv, qb, cls, sc, sc2));
         }
         for (; x + 32 <= x1; x += 32)
-            n += std::popcount(ownFast9Block(row, x, x0, off, tv, ownFast9Quick(row + x, off, tv), cls, sc));
+            n += std::popcount(ownFast9Block(row, x, x0, off, tv, ownFast9Quick(row + x, off, tv), cls, sc, sc2));
         if (x < x1) {
             // The last block overlaps the previous one, whose pixels from
             // x1 - 32 to x - 1 are already counted.
             const int64_t xb = x1 - 32;
-            n += std::popcount(ownFast9Block(row, xb, x0, off, tv, ownFast9Quick(row + xb, off, tv), cls, sc) >>
+            n += std::popcount(ownFast9Block(row, xb, x0, off, tv, ownFast9Quick(row + xb, off, tv), cls, sc, sc2) >>
                                (x - xb));
         }
         return n;
     }
 #endif
-    return ownFastRowScalar(row, x0, x1, c, cls, sc);
+    const int64_t n = ownFastRowScalar(row, x0, x1, c, cls, sc);
+    if (sc && sc2)
+        std::memcpy(sc2, sc, size_t(x1 - x0));
+    return n;
 }

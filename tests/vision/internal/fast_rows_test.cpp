@@ -1,7 +1,8 @@
 // The FAST row kernel against its one-pixel-at-a-time form on the
 // 16-point circle with arcs of 9: every threshold, row lengths 1 to 70
 // (whole blocks, an overlapping last block, rows too short for one), over
-// random, two-level, tie and saturating images.
+// random, two-level, tie and saturating images, and planted arcs of nine
+// from every start (the shortest arcs that pass the even-point sieve).
 #include "vision/fast/fast_rows.h"
 
 #include <gtest/gtest.h>
@@ -81,14 +82,16 @@ TEST(FastRows, VectorMatchesScalar)
             const uint8_t* row = img.data() + 3 * kW;
             for (int len = 1; len <= 70; ++len) {
                 const int64_t x0 = 3 + len % 2, x1 = x0 + len;
-                std::vector<uint8_t> kv(len, 0x55), sv(len, 0x55), ks(len, 0xAA), ss(len, 0xAA), kn(len, 0x33);
-                const int64_t nv = ownFastRow(row, x0, x1, c, kv.data(), sv.data());
+                std::vector<uint8_t> kv(len, 0x55), sv(len, 0x55), ks(len, 0xAA), ss(len, 0xAA), kn(len, 0x33),
+                    sc2(len, 0x66);
+                const int64_t nv = ownFastRow(row, x0, x1, c, kv.data(), sv.data(), sc2.data());
                 const int64_t ns = ownFastRowScalar(row, x0, x1, c, ks.data(), ss.data());
                 const int64_t nn = ownFastRow(row, x0, x1, c, kn.data(), nullptr);
                 SCOPED_TRACE("kind " + std::to_string(kind) + " t " + std::to_string(t) + " len " +
                              std::to_string(len));
                 ASSERT_EQ(kv, ks);
                 ASSERT_EQ(sv, ss);
+                ASSERT_EQ(sc2, ss);
                 ASSERT_EQ(kn, ks);
                 ASSERT_EQ(nv, ns);
                 ASSERT_EQ(nn, ns);
