@@ -67,51 +67,56 @@ Prepared prepare(const Family<T>& f, RoiSize roi, const Mask& k)
     return p;
 }
 
+// One call against the reference; false (with failures added) when it
+// differs.
+template <class T>
+bool matchesReference(const Family<T>& f, Source<T>& s, Prepared& p, const Mask& k, RoiSize roi, int word, bool dil)
+{
+    const T value[4] = {T(40), T(7), T(250), T(1)};
+    GuardedImage<T> d(roi.width, roi.height, f.ch, 5 * int(sizeof(T)));
+    const auto before = d.snapshot();
+    const MorphFn<T> fn = dil ? f.dilate : f.erode;
+    EXPECT_EQ(fn(s.region(), int32_t(s.step), d.ptr(), d.step(), roi, word, value, p.p(), p.buf.data()), StatusOk);
+    // Kind 5 is the constant border of the neutral value.
+    T nv[4];
+    const T* vv = value;
+    int w = word;
+    if ((word & 0xF) == 5) {
+        for (auto& e : nv)
+            e = dil ? std::numeric_limits<T>::lowest() : std::numeric_limits<T>::max();
+        vv = nv;
+        w = (word & 0xF0) | 6;
+    }
+    const auto want = reference(s, k, dil, w, vv);
+    const std::string what = std::string(f.name) + (dil ? " dilate " : " erode ") + k.name + " " + sizeName(roi) +
+                             " word " + std::to_string(word);
+    int bad = 0;
+    for (int y = 0; y < roi.height && bad < 3; ++y)
+        for (int x = 0; x < roi.width && bad < 3; ++x)
+            for (int c = 0; c < f.ch; ++c)
+                if (d.at(x, y, c) != want[(size_t(y) * roi.width + x) * f.ch + c]) {
+                    ADD_FAILURE() << what << " at (" << x << ", " << y << ") got " << +d.at(x, y, c) << " want "
+                                  << +want[(size_t(y) * roi.width + x) * f.ch + c];
+                    ++bad;
+                }
+    d.expectOnlyRegion(before, 0, what);
+    return bad == 0;
+}
+
 template <class T>
 void runFamily(const Family<T>& f)
 {
     const std::vector<RoiSize> sizes = {{1, 1}, {3, 2}, {4, 4}, {17, 9}, {40, 23}, {70, 5}, {6, 30}};
     const std::vector<int> words = {1, 3, 5, 6, 0x31, 0x43, 0x86, 0x21, 0xF0, 0xF1, 0x53};
-    const T value[4] = {T(40), T(7), T(250), T(1)};
     unsigned seed = 11;
     for (const Mask& k : masks())
         for (RoiSize roi : sizes) {
             Source<T> s = makeSource<T>(roi.width, roi.height, f.ch, seed++);
             Prepared p = prepare(f, roi, k);
             for (int word : words)
-                for (bool dil : {true, false}) {
-                    GuardedImage<T> d(roi.width, roi.height, f.ch, 5 * int(sizeof(T)));
-                    const auto before = d.snapshot();
-                    const MorphFn<T> fn = dil ? f.dilate : f.erode;
-                    ASSERT_EQ(fn(s.region(), int32_t(s.step), d.ptr(), d.step(), roi, word, value, p.p(),
-                                 p.buf.data()),
-                              StatusOk);
-                    // Kind 5 is the constant border of the neutral value.
-                    T nv[4];
-                    const T* vv = value;
-                    int w = word;
-                    if ((word & 0xF) == 5) {
-                        for (auto& e : nv)
-                            e = dil ? std::numeric_limits<T>::lowest() : std::numeric_limits<T>::max();
-                        vv = nv;
-                        w = (word & 0xF0) | 6;
-                    }
-                    const auto want = reference(s, k, dil, w, vv);
-                    const std::string what = std::string(f.name) + (dil ? " dilate " : " erode ") + k.name + " " +
-                                             sizeName(roi) + " word " + std::to_string(word);
-                    int bad = 0;
-                    for (int y = 0; y < roi.height && bad < 3; ++y)
-                        for (int x = 0; x < roi.width && bad < 3; ++x)
-                            for (int c = 0; c < f.ch; ++c)
-                                if (d.at(x, y, c) != want[(size_t(y) * roi.width + x) * f.ch + c]) {
-                                    ADD_FAILURE() << what << " at (" << x << ", " << y << ") got " << +d.at(x, y, c)
-                                                  << " want " << +want[(size_t(y) * roi.width + x) * f.ch + c];
-                                    ++bad;
-                                }
-                    d.expectOnlyRegion(before, 0, what);
-                    if (bad)
+                for (bool dil : {true, false})
+                    if (!matchesReference(f, s, p, k, roi, word, dil))
                         return;
-                }
         }
 }
 
@@ -193,6 +198,32 @@ TEST(MorphBorder, EightBitEqualsReferenceOverMasksSizesAndBorders)
 {
     for (const auto& f : k8u)
         runFamily(f);
+}
+
+// Byte rectangles of 3 and 5 columns and rows have their own one-pass
+// kernel: every width to 70 (the vector groups, the shifted-load groups at
+// the row's end and the scalar rest, for the whole region and the edge
+// strips), short heights, each border kind and side in memory, and sources
+// of a few levels for ties and the extremes.
+TEST(MorphBorder, EightBitSmallRectanglesEqualReferenceOverWidths)
+{
+    const std::vector<int> words = {1, 3, 5, 6, 0x13, 0x25, 0x46, 0x81, 0xF0};
+    unsigned seed = 90;
+    for (const Mask& k : {full(3, 3), full(5, 5), full(3, 5), full(5, 3)})
+        for (const auto& f : k8u)
+            for (int h = 1; h <= 5; ++h)
+                for (int w = 1; w <= 70; ++w) {
+                    const RoiSize roi{w, h};
+                    Source<uint8_t> s = makeSource<uint8_t>(w, h, f.ch, seed++);
+                    if (seed % 2)
+                        for (auto& v : s.data)
+                            v = uint8_t(v % 4 < 2 ? v % 2 : 254 + v % 2);
+                    Prepared p = prepare(f, roi, k);
+                    for (int word : words)
+                        for (bool dil : {true, false})
+                            if (!matchesReference(f, s, p, k, roi, word, dil))
+                                return;
+                }
 }
 
 TEST(MorphBorder, FloatEqualsReferenceOverMasksSizesAndBorders)

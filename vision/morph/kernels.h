@@ -20,6 +20,11 @@
 #include <cstring>
 #include <limits>
 #include <type_traits>
+#include <utility>
+
+#if defined(__AVX2__)
+#include <immintrin.h>
+#endif
 
 namespace ownmorph {
 
@@ -233,6 +238,104 @@ void square3F(const uint8_t* origin, int64_t srcStep, uint8_t* dst, int64_t dstS
             o[i] = op<Max>(cbuf[i + 2 * d], op<Max>(cbuf[i + d], cbuf[i]));
         for (int64_t i = mid; i < n; ++i)
             o[i] = op<Max>(op<Max>(cbuf[i], cbuf[i + d]), cbuf[i + 2 * d]);
+    }
+}
+
+// Bytes, full rectangles of 3 or 5 columns and rows: each destination row in
+// one pass from its window rows, no intermediate row. Per group of 32
+// outputs the column extrema of the window rows are taken once for this
+// group and the next, and the columns to the right come from those two
+// registers shifted by whole pixels.
+#if defined(__AVX2__)
+template <bool Max>
+[[gnu::always_inline]] inline __m256i vop8(__m256i a, __m256i b)
+{
+    return Max ? _mm256_max_epu8(a, b) : _mm256_min_epu8(a, b);
+}
+
+// Bytes S.. S + 31 of the pair (a, b), given hi = (upper half of a, lower
+// half of b); S <= 16.
+template <int S>
+[[gnu::always_inline]] inline __m256i shifted8(__m256i a, __m256i hi)
+{
+    static_assert(S >= 0 && S <= 16);
+    if constexpr (S == 0)
+        return a;
+    else if constexpr (S == 16)
+        return hi;
+    else
+        return _mm256_alignr_epi8(hi, a, S);
+}
+
+template <bool Max, int Ch, int... M>
+[[gnu::always_inline]] inline __m256i rowFold8(__m256i a, __m256i hi, std::integer_sequence<int, M...>)
+{
+    __m256i acc = a;
+    ((acc = vop8<Max>(acc, shifted8<(M + 1) * Ch>(a, hi))), ...);
+    return acc;
+}
+#endif
+
+template <int Ch, bool Max, int KW, int KH>
+void rect8u(const uint8_t* origin, int64_t srcStep, uint8_t* dst, int64_t dstStep, int64_t n, int64_t height)
+{
+    constexpr int64_t reach = (KW - 1) * Ch;
+    for (int64_t y = 0; y < height; ++y) {
+        const uint8_t* r[KH];
+        for (int k = 0; k < KH; ++k)
+            r[k] = origin + (y + k) * srcStep;
+        uint8_t* o = dst + y * dstStep;
+        int64_t i = 0;
+#if defined(__AVX2__)
+        const auto column = [&](int64_t at) {
+            __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(r[0] + at));
+            for (int k = 1; k < KH; ++k)
+                v = vop8<Max>(v, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(r[k] + at)));
+            return v;
+        };
+        if (n >= 32) {
+            // The next group's columns are loaded while they lie within the
+            // window (n + reach bytes).
+            __m256i a = column(0);
+            for (; i + 64 <= n + reach && i + 32 <= n; i += 32) {
+                const __m256i b = column(i + 32);
+                const __m256i hi = _mm256_permute2x128_si256(a, b, 0x21);
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(o + i),
+                                    rowFold8<Max, Ch>(a, hi, std::make_integer_sequence<int, KW - 1>{}));
+                a = b;
+            }
+            // The last groups from shifted loads, the final one ending at
+            // the row's end (it may cover outputs already written).
+            for (; i < n; i += 32) {
+                const int64_t p = std::min(i, n - 32);
+                __m256i v = column(p);
+                for (int m = 1; m < KW; ++m)
+                    v = vop8<Max>(v, column(p + m * Ch));
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(o + p), v);
+            }
+        }
+#endif
+        for (; i < n; ++i) {
+            uint8_t a = r[0][i];
+            for (int k = 0; k < KH; ++k)
+                for (int m = 0; m < KW; ++m)
+                    a = op<Max>(a, r[k][i + m * Ch]);
+            o[i] = a;
+        }
+    }
+}
+
+// True when the byte rectangle kernel took the mask.
+template <int Ch, bool Max>
+bool rect8uAny(const uint8_t* origin, int64_t srcStep, uint8_t* dst, int64_t dstStep, int64_t n, int64_t height,
+               int64_t mw, int64_t mh)
+{
+    switch (mw * 8 + mh) {
+    case 3 * 8 + 3: rect8u<Ch, Max, 3, 3>(origin, srcStep, dst, dstStep, n, height); return true;
+    case 3 * 8 + 5: rect8u<Ch, Max, 3, 5>(origin, srcStep, dst, dstStep, n, height); return true;
+    case 5 * 8 + 3: rect8u<Ch, Max, 5, 3>(origin, srcStep, dst, dstStep, n, height); return true;
+    case 5 * 8 + 5: rect8u<Ch, Max, 5, 5>(origin, srcStep, dst, dstStep, n, height); return true;
+    default: return false;
     }
 }
 
@@ -573,8 +676,9 @@ bool crossKernel(const uint8_t* origin, int64_t srcStep, uint8_t* dst, int64_t d
 } // namespace ownmorph
 
 // The driver: an arbitrary mask by its member lists, the full 3x3 (floats)
-// by its own kernel, any other full rectangle by a row pass into a ring of
-// mh' rows in the work buffer and a column pass down the ring.
+// and byte rectangles of 3 or 5 by their own kernels, any other full
+// rectangle by a row pass into a ring of mh' rows in the work buffer and a
+// column pass down the ring.
 template <class T, int Ch, bool Max>
 void ownMorphDriver(const void* pSrc, int64_t srcStep, void* pDst, int64_t dstStep, RoiSize roi, RoiSize odd,
                     const uint8_t* pMask, int32_t, uint8_t* pWork)
@@ -599,6 +703,10 @@ void ownMorphDriver(const void* pSrc, int64_t srcStep, void* pDst, int64_t dstSt
         }
         maskKernel<T, Ch, Max>(origin, srcStep, dst, dstStep, n, H, mw, mh, pMask);
         return;
+    }
+    if constexpr (std::is_same_v<T, uint8_t>) {
+        if (rect8uAny<Ch, Max>(origin, srcStep, dst, dstStep, n, H, mw, mh))
+            return;
     }
     if constexpr (std::is_floating_point_v<T>) {
         if (mw == 3 && mh == 3) {
