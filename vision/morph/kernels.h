@@ -403,6 +403,29 @@ void rowPassInt(const T* s, T* d, int64_t n, int64_t mw)
         // Spans of two straight from the source, then doubled in place; the
         // two spans of the largest power of two cover the mask.
         const T* __restrict sc = s + c0;
+        T* __restrict o = d + c0;
+        if (mw <= 16) {
+            // Masks to 16: spans of four straight from the source, then
+            // two to four of them (the last one ending at the mask's end).
+            const int64_t m4 = len + (mw - 4) * Ch;
+            for (int64_t i = 0; i < m4; ++i)
+                v[i] = op<Max>(op<Max>(sc[i], sc[i + Ch]), op<Max>(sc[i + 2 * Ch], sc[i + 3 * Ch]));
+            const int64_t last = (mw - 4) * Ch;
+            if (mw <= 8) {
+                const T* __restrict b = v + last;
+                for (int64_t i = 0; i < len; ++i)
+                    o[i] = op<Max>(v[i], b[i]);
+            } else if (mw <= 12) {
+                const T *__restrict b = v + 4 * Ch, *__restrict c = v + last;
+                for (int64_t i = 0; i < len; ++i)
+                    o[i] = op<Max>(op<Max>(v[i], b[i]), c[i]);
+            } else {
+                const T *__restrict b = v + 4 * Ch, *__restrict c = v + 8 * Ch, *__restrict e = v + last;
+                for (int64_t i = 0; i < len; ++i)
+                    o[i] = op<Max>(op<Max>(v[i], b[i]), op<Max>(c[i], e[i]));
+            }
+            continue;
+        }
         int64_t m = len + reach - Ch;
         for (int64_t i = 0; i < m; ++i)
             v[i] = op<Max>(sc[i], sc[i + Ch]);
@@ -413,7 +436,6 @@ void rowPassInt(const T* s, T* d, int64_t n, int64_t mw)
                 v[i] = op<Max>(v[i], v[i + p * Ch]);
         }
         const int64_t sh = (mw - p) * Ch;
-        T* __restrict o = d + c0;
         for (int64_t i = 0; i < len; ++i)
             o[i] = op<Max>(v[i], v[i + sh]);
     }
