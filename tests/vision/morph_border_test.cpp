@@ -233,10 +233,11 @@ TEST(MorphBorder, FloatEqualsReferenceOverMasksSizesAndBorders)
 }
 
 // Rows longer than the row passes' scratch chunks, with wide and tall
-// rectangles and masks of row runs, for the integer types.
+// rectangles and masks of row runs, for the integer types; the bytes also
+// in rows longer than the tall masks' prefix row on the stack.
 TEST(MorphBorder, LongRowsEqualReference)
 {
-    const RoiSize roi{1700, 12};
+    const RoiSize roi{1700, 12}, longer{2800, 9};
     const uint8_t v8[4] = {3, 200, 9, 1};
     const uint16_t v16 = 60000;
     const Mask disc = rows({"0001000", "0111110", "0111110", "1111111", "0111110", "0111110", "0001000"}, "disc 7");
@@ -247,13 +248,15 @@ TEST(MorphBorder, LongRowsEqualReference)
     for (int i = 0; i < 15; ++i)
         cross.m[size_t(7 * 15 + i)] = cross.m[size_t(i * 15 + 7)] = 1;
     for (const Mask& k : {full(15, 3), full(31, 7), full(6, 13), disc, wideRuns, cross}) {
-        {
+        for (const RoiSize r : {roi, longer}) {
+            if (r.width == longer.width && k.h < 7)
+                continue;
             const Family<uint8_t>& f = k8u[1];
-            Source<uint8_t> s = makeSource<uint8_t>(roi.width, roi.height, 3, 4);
-            Prepared p = prepare(f, roi, k);
+            Source<uint8_t> s = makeSource<uint8_t>(r.width, r.height, 3, 4);
+            Prepared p = prepare(f, r, k);
             for (bool dil : {true, false}) {
-                std::vector<uint8_t> got(size_t(roi.width) * 3 * roi.height);
-                ASSERT_EQ((dil ? f.dilate : f.erode)(s.region(), int32_t(s.step), got.data(), roi.width * 3, roi, 6,
+                std::vector<uint8_t> got(size_t(r.width) * 3 * r.height);
+                ASSERT_EQ((dil ? f.dilate : f.erode)(s.region(), int32_t(s.step), got.data(), r.width * 3, r, 6,
                                                      v8, p.p(), p.buf.data()),
                           StatusOk);
                 EXPECT_EQ(got, reference(s, k, dil, 6, v8)) << k.name << " 8u C3 " << dil;

@@ -486,6 +486,12 @@ void blockColumns(const RowPass& rowPass, const Slot& slot, uint8_t* dst, int64_
                   int64_t mh)
 {
     using ownmm::fold;
+    // Rows that fit keep the running prefix in a scratch row on the stack
+    // rather than in the next destination row, so each destination row is
+    // written once.
+    constexpr int64_t kPre = 8192 / int64_t(sizeof(T));
+    alignas(32) T pre[kPre];
+    const bool onStack = n <= kPre;
     for (int64_t k = 0; k < mh; ++k)
         rowPass(k);
     for (int64_t b = 0; b < H; b += mh) {
@@ -508,6 +514,30 @@ void blockColumns(const RowPass& rowPass, const Slot& slot, uint8_t* dst, int64_
             // block's row j - 1.
             rowPass(b + mh + j - 1);
             const T* __restrict r = slot(b + mh + j - 1);
+            if (onStack) {
+                // Prefix 0 is the next block's first row itself (its slot
+                // stays as it is until that block's suffix pass).
+                if (j == 1) {
+                    for (int64_t i = 0; i < n; ++i)
+                        out[i] = fold<Max>(suf[i], r[i]);
+                } else {
+                    T* __restrict q = pre;
+                    const T* __restrict p = j == 2 ? slot(b + mh) : pre;
+                    if (j == 2)
+                        for (int64_t i = 0; i < n; ++i) {
+                            const T v = fold<Max>(p[i], r[i]);
+                            q[i] = v;
+                            out[i] = fold<Max>(suf[i], v);
+                        }
+                    else
+                        for (int64_t i = 0; i < n; ++i) {
+                            const T v = fold<Max>(q[i], r[i]);
+                            q[i] = v;
+                            out[i] = fold<Max>(suf[i], v);
+                        }
+                }
+                continue;
+            }
             T* __restrict next = j + 1 < steps ? reinterpret_cast<T*>(dst + (y + 1) * dstStep) : nullptr;
             if (j == 1) {
                 if (next)
