@@ -226,6 +226,23 @@ TEST(MorphBorder, EightBitSmallRectanglesEqualReferenceOverWidths)
                 }
 }
 
+// One-column rectangles as tall as 19, 21, 35 and 37 rows go by the
+// general passes, not the kernel of the 3 and 5 rectangles.
+TEST(MorphBorder, EightBitOneColumnTallRectanglesEqualReference)
+{
+    unsigned seed = 700;
+    for (const int h : {19, 21, 35, 37})
+        for (const RoiSize roi : {RoiSize{40, 45}, RoiSize{9, 12}}) {
+            const Mask k = full(1, h);
+            Source<uint8_t> s = makeSource<uint8_t>(roi.width, roi.height, 1, seed++);
+            Prepared p = prepare(k8u[0], roi, k);
+            for (int word : {1, 3, 6})
+                for (bool dil : {true, false})
+                    if (!matchesReference(k8u[0], s, p, k, roi, word, dil))
+                        return;
+        }
+}
+
 TEST(MorphBorder, FloatEqualsReferenceOverMasksSizesAndBorders)
 {
     for (const auto& f : k32f)

@@ -359,13 +359,15 @@ template <int Ch, bool Max>
 bool rect8uAny(const uint8_t* origin, int64_t srcStep, uint8_t* dst, int64_t dstStep, int64_t n, int64_t height,
                int64_t mw, int64_t mh)
 {
-    switch (mw * 8 + mh) {
-    case 3 * 8 + 3: rect8u<Ch, Max, 3, 3>(origin, srcStep, dst, dstStep, n, height); return true;
-    case 3 * 8 + 5: rect8u<Ch, Max, 3, 5>(origin, srcStep, dst, dstStep, n, height); return true;
-    case 5 * 8 + 3: rect8u<Ch, Max, 5, 3>(origin, srcStep, dst, dstStep, n, height); return true;
-    case 5 * 8 + 5: rect8u<Ch, Max, 5, 5>(origin, srcStep, dst, dstStep, n, height); return true;
-    default: return false;
-    }
+    if ((mw != 3 && mw != 5) || (mh != 3 && mh != 5))
+        return false;
+    if (mw == 3)
+        mh == 3 ? rect8u<Ch, Max, 3, 3>(origin, srcStep, dst, dstStep, n, height)
+                : rect8u<Ch, Max, 3, 5>(origin, srcStep, dst, dstStep, n, height);
+    else
+        mh == 3 ? rect8u<Ch, Max, 5, 3>(origin, srcStep, dst, dstStep, n, height)
+                : rect8u<Ch, Max, 5, 5>(origin, srcStep, dst, dstStep, n, height);
+    return true;
 }
 
 // Integer row pass: wide masks by doubling spans over a copy of the window
