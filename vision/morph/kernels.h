@@ -281,9 +281,9 @@ template <bool Max, int Ch, int... M>
 template <int Ch, bool Max, int KW, int KH, int R>
 [[gnu::always_inline]] inline void rect8uRows(const uint8_t* const* r, uint8_t* const* o, int64_t n)
 {
-    constexpr int64_t reach = (KW - 1) * Ch;
     int64_t i = 0;
 #if defined(__AVX2__)
+    constexpr int64_t reach = (KW - 1) * Ch;
     const auto load = [](const uint8_t* q) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(q)); };
     const auto column = [&](int64_t at, __m256i* c) {
         __m256i m = load(r[1] + at);
