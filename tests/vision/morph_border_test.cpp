@@ -67,51 +67,56 @@ Prepared prepare(const Family<T>& f, RoiSize roi, const Mask& k)
     return p;
 }
 
+// One call against the reference; false (with failures added) when it
+// differs.
+template <class T>
+bool matchesReference(const Family<T>& f, Source<T>& s, Prepared& p, const Mask& k, RoiSize roi, int word, bool dil)
+{
+    const T value[4] = {T(40), T(7), T(250), T(1)};
+    GuardedImage<T> d(roi.width, roi.height, f.ch, 5 * int(sizeof(T)));
+    const auto before = d.snapshot();
+    const MorphFn<T> fn = dil ? f.dilate : f.erode;
+    EXPECT_EQ(fn(s.region(), int32_t(s.step), d.ptr(), d.step(), roi, word, value, p.p(), p.buf.data()), StatusOk);
+    // Kind 5 is the constant border of the neutral value.
+    T nv[4];
+    const T* vv = value;
+    int w = word;
+    if ((word & 0xF) == 5) {
+        for (auto& e : nv)
+            e = dil ? std::numeric_limits<T>::lowest() : std::numeric_limits<T>::max();
+        vv = nv;
+        w = (word & 0xF0) | 6;
+    }
+    const auto want = reference(s, k, dil, w, vv);
+    const std::string what = std::string(f.name) + (dil ? " dilate " : " erode ") + k.name + " " + sizeName(roi) +
+                             " word " + std::to_string(word);
+    int bad = 0;
+    for (int y = 0; y < roi.height && bad < 3; ++y)
+        for (int x = 0; x < roi.width && bad < 3; ++x)
+            for (int c = 0; c < f.ch; ++c)
+                if (d.at(x, y, c) != want[(size_t(y) * roi.width + x) * f.ch + c]) {
+                    ADD_FAILURE() << what << " at (" << x << ", " << y << ") got " << +d.at(x, y, c) << " want "
+                                  << +want[(size_t(y) * roi.width + x) * f.ch + c];
+                    ++bad;
+                }
+    d.expectOnlyRegion(before, 0, what);
+    return bad == 0;
+}
+
 template <class T>
 void runFamily(const Family<T>& f)
 {
     const std::vector<RoiSize> sizes = {{1, 1}, {3, 2}, {4, 4}, {17, 9}, {40, 23}, {70, 5}, {6, 30}};
     const std::vector<int> words = {1, 3, 5, 6, 0x31, 0x43, 0x86, 0x21, 0xF0, 0xF1, 0x53};
-    const T value[4] = {T(40), T(7), T(250), T(1)};
     unsigned seed = 11;
     for (const Mask& k : masks())
         for (RoiSize roi : sizes) {
             Source<T> s = makeSource<T>(roi.width, roi.height, f.ch, seed++);
             Prepared p = prepare(f, roi, k);
             for (int word : words)
-                for (bool dil : {true, false}) {
-                    GuardedImage<T> d(roi.width, roi.height, f.ch, 5 * int(sizeof(T)));
-                    const auto before = d.snapshot();
-                    const MorphFn<T> fn = dil ? f.dilate : f.erode;
-                    ASSERT_EQ(fn(s.region(), int32_t(s.step), d.ptr(), d.step(), roi, word, value, p.p(),
-                                 p.buf.data()),
-                              StatusOk);
-                    // Kind 5 is the constant border of the neutral value.
-                    T nv[4];
-                    const T* vv = value;
-                    int w = word;
-                    if ((word & 0xF) == 5) {
-                        for (auto& e : nv)
-                            e = dil ? std::numeric_limits<T>::lowest() : std::numeric_limits<T>::max();
-                        vv = nv;
-                        w = (word & 0xF0) | 6;
-                    }
-                    const auto want = reference(s, k, dil, w, vv);
-                    const std::string what = std::string(f.name) + (dil ? " dilate " : " erode ") + k.name + " " +
-                                             sizeName(roi) + " word " + std::to_string(word);
-                    int bad = 0;
-                    for (int y = 0; y < roi.height && bad < 3; ++y)
-                        for (int x = 0; x < roi.width && bad < 3; ++x)
-                            for (int c = 0; c < f.ch; ++c)
-                                if (d.at(x, y, c) != want[(size_t(y) * roi.width + x) * f.ch + c]) {
-                                    ADD_FAILURE() << what << " at (" << x << ", " << y << ") got " << +d.at(x, y, c)
-                                                  << " want " << +want[(size_t(y) * roi.width + x) * f.ch + c];
-                                    ++bad;
-                                }
-                    d.expectOnlyRegion(before, 0, what);
-                    if (bad)
+                for (bool dil : {true, false})
+                    if (!matchesReference(f, s, p, k, roi, word, dil))
                         return;
-                }
         }
 }
 
@@ -195,6 +200,49 @@ TEST(MorphBorder, EightBitEqualsReferenceOverMasksSizesAndBorders)
         runFamily(f);
 }
 
+// Byte rectangles of 3 and 5 columns and rows have their own one-pass
+// kernel: every width to 70 (the vector groups, the shifted-load groups at
+// the row's end and the scalar rest, for the whole region and the edge
+// strips), short heights, each border kind and side in memory, and sources
+// of a few levels for ties and the extremes.
+TEST(MorphBorder, EightBitSmallRectanglesEqualReferenceOverWidths)
+{
+    const std::vector<int> words = {1, 3, 5, 6, 0x13, 0x25, 0x46, 0x81, 0xF0};
+    unsigned seed = 90;
+    for (const Mask& k : {full(3, 3), full(5, 5), full(3, 5), full(5, 3)})
+        for (const auto& f : k8u)
+            for (int h = 1; h <= 5; ++h)
+                for (int w = 1; w <= 70; ++w) {
+                    const RoiSize roi{w, h};
+                    Source<uint8_t> s = makeSource<uint8_t>(w, h, f.ch, seed++);
+                    if (seed % 2)
+                        for (auto& v : s.data)
+                            v = uint8_t(v % 4 < 2 ? v % 2 : 254 + v % 2);
+                    Prepared p = prepare(f, roi, k);
+                    for (int word : words)
+                        for (bool dil : {true, false})
+                            if (!matchesReference(f, s, p, k, roi, word, dil))
+                                return;
+                }
+}
+
+// One-column rectangles as tall as 19, 21, 35 and 37 rows go by the
+// general passes, not the kernel of the 3 and 5 rectangles.
+TEST(MorphBorder, EightBitOneColumnTallRectanglesEqualReference)
+{
+    unsigned seed = 700;
+    for (const int h : {19, 21, 35, 37})
+        for (const RoiSize roi : {RoiSize{40, 45}, RoiSize{9, 12}}) {
+            const Mask k = full(1, h);
+            Source<uint8_t> s = makeSource<uint8_t>(roi.width, roi.height, 1, seed++);
+            Prepared p = prepare(k8u[0], roi, k);
+            for (int word : {1, 3, 6})
+                for (bool dil : {true, false})
+                    if (!matchesReference(k8u[0], s, p, k, roi, word, dil))
+                        return;
+        }
+}
+
 TEST(MorphBorder, FloatEqualsReferenceOverMasksSizesAndBorders)
 {
     for (const auto& f : k32f)
@@ -202,10 +250,11 @@ TEST(MorphBorder, FloatEqualsReferenceOverMasksSizesAndBorders)
 }
 
 // Rows longer than the row passes' scratch chunks, with wide and tall
-// rectangles and masks of row runs, for the integer types.
+// rectangles and masks of row runs, for the integer types; the bytes also
+// in rows longer than the tall masks' prefix row on the stack.
 TEST(MorphBorder, LongRowsEqualReference)
 {
-    const RoiSize roi{1700, 12};
+    const RoiSize roi{1700, 12}, longer{2800, 9};
     const uint8_t v8[4] = {3, 200, 9, 1};
     const uint16_t v16 = 60000;
     const Mask disc = rows({"0001000", "0111110", "0111110", "1111111", "0111110", "0111110", "0001000"}, "disc 7");
@@ -216,13 +265,15 @@ TEST(MorphBorder, LongRowsEqualReference)
     for (int i = 0; i < 15; ++i)
         cross.m[size_t(7 * 15 + i)] = cross.m[size_t(i * 15 + 7)] = 1;
     for (const Mask& k : {full(15, 3), full(31, 7), full(6, 13), disc, wideRuns, cross}) {
-        {
+        for (const RoiSize r : {roi, longer}) {
+            if (r.width == longer.width && k.h < 7)
+                continue;
             const Family<uint8_t>& f = k8u[1];
-            Source<uint8_t> s = makeSource<uint8_t>(roi.width, roi.height, 3, 4);
-            Prepared p = prepare(f, roi, k);
+            Source<uint8_t> s = makeSource<uint8_t>(r.width, r.height, 3, 4);
+            Prepared p = prepare(f, r, k);
             for (bool dil : {true, false}) {
-                std::vector<uint8_t> got(size_t(roi.width) * 3 * roi.height);
-                ASSERT_EQ((dil ? f.dilate : f.erode)(s.region(), int32_t(s.step), got.data(), roi.width * 3, roi, 6,
+                std::vector<uint8_t> got(size_t(r.width) * 3 * r.height);
+                ASSERT_EQ((dil ? f.dilate : f.erode)(s.region(), int32_t(s.step), got.data(), r.width * 3, r, 6,
                                                      v8, p.p(), p.buf.data()),
                           StatusOk);
                 EXPECT_EQ(got, reference(s, k, dil, 6, v8)) << k.name << " 8u C3 " << dil;

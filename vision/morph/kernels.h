@@ -20,6 +20,11 @@
 #include <cstring>
 #include <limits>
 #include <type_traits>
+#include <utility>
+
+#if defined(__AVX2__)
+#include <immintrin.h>
+#endif
 
 namespace ownmorph {
 
@@ -236,6 +241,135 @@ void square3F(const uint8_t* origin, int64_t srcStep, uint8_t* dst, int64_t dstS
     }
 }
 
+// Bytes, full rectangles of 3 or 5 columns and rows: each destination row in
+// one pass from its window rows, no intermediate row. Per group of 32
+// outputs the column extrema of the window rows are taken once for this
+// group and the next, and the columns to the right come from those two
+// registers shifted by whole pixels.
+#if defined(__AVX2__)
+template <bool Max>
+[[gnu::always_inline]] inline __m256i vop8(__m256i a, __m256i b)
+{
+    return Max ? _mm256_max_epu8(a, b) : _mm256_min_epu8(a, b);
+}
+
+// Bytes S.. S + 31 of the pair (a, b), given hi = (upper half of a, lower
+// half of b); S <= 16.
+template <int S>
+[[gnu::always_inline]] inline __m256i shifted8(__m256i a, __m256i hi)
+{
+    static_assert(S >= 0 && S <= 16);
+    if constexpr (S == 0)
+        return a;
+    else if constexpr (S == 16)
+        return hi;
+    else
+        return _mm256_alignr_epi8(hi, a, S);
+}
+
+template <bool Max, int Ch, int... M>
+[[gnu::always_inline]] inline __m256i rowFold8(__m256i a, __m256i hi, std::integer_sequence<int, M...>)
+{
+    __m256i acc = a;
+    ((acc = vop8<Max>(acc, shifted8<(M + 1) * Ch>(a, hi))), ...);
+    return acc;
+}
+#endif
+
+// R destination rows (one or two) from their KH + R - 1 window rows r; two
+// rows share the extremum of the KH - 1 window rows they have in common.
+template <int Ch, bool Max, int KW, int KH, int R>
+[[gnu::always_inline]] inline void rect8uRows(const uint8_t* const* r, uint8_t* const* o, int64_t n)
+{
+    int64_t i = 0;
+#if defined(__AVX2__)
+    constexpr int64_t reach = (KW - 1) * Ch;
+    const auto load = [](const uint8_t* q) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(q)); };
+    const auto column = [&](int64_t at, __m256i* c) {
+        __m256i m = load(r[1] + at);
+        for (int k = 2; k < KH; ++k)
+            m = vop8<Max>(m, load(r[k] + at));
+        c[0] = vop8<Max>(load(r[0] + at), m);
+        if constexpr (R == 2)
+            c[1] = vop8<Max>(m, load(r[KH] + at));
+    };
+    if (n >= 32) {
+        // The next group's columns are loaded while they lie within the
+        // window (n + reach bytes).
+        __m256i a[R], b[R];
+        column(0, a);
+        for (; i + 64 <= n + reach && i + 32 <= n; i += 32) {
+            column(i + 32, b);
+            for (int j = 0; j < R; ++j) {
+                const __m256i hi = _mm256_permute2x128_si256(a[j], b[j], 0x21);
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(o[j] + i),
+                                    rowFold8<Max, Ch>(a[j], hi, std::make_integer_sequence<int, KW - 1>{}));
+                a[j] = b[j];
+            }
+        }
+        // The last groups from shifted loads, the final one ending at the
+        // row's end (it may cover outputs already written).
+        for (; i < n; i += 32) {
+            const int64_t p = std::min(i, n - 32);
+            __m256i v[R], c[R];
+            column(p, v);
+            for (int m = 1; m < KW; ++m) {
+                column(p + m * Ch, c);
+                for (int j = 0; j < R; ++j)
+                    v[j] = vop8<Max>(v[j], c[j]);
+            }
+            for (int j = 0; j < R; ++j)
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(o[j] + p), v[j]);
+        }
+    }
+#endif
+    for (int j = 0; j < R; ++j)
+        for (int64_t x = i; x < n; ++x) {
+            uint8_t a = r[j][x];
+            for (int k = 0; k < KH; ++k)
+                for (int m = 0; m < KW; ++m)
+                    a = op<Max>(a, r[j + k][x + m * Ch]);
+            o[j][x] = a;
+        }
+}
+
+template <int Ch, bool Max, int KW, int KH>
+void rect8u(const uint8_t* origin, int64_t srcStep, uint8_t* dst, int64_t dstStep, int64_t n, int64_t height)
+{
+    const uint8_t* r[KH + 1];
+    uint8_t* o[2];
+    int64_t y = 0;
+    for (; y + 2 <= height; y += 2) {
+        for (int k = 0; k <= KH; ++k)
+            r[k] = origin + (y + k) * srcStep;
+        o[0] = dst + y * dstStep;
+        o[1] = o[0] + dstStep;
+        rect8uRows<Ch, Max, KW, KH, 2>(r, o, n);
+    }
+    if (y < height) {
+        for (int k = 0; k < KH; ++k)
+            r[k] = origin + (y + k) * srcStep;
+        o[0] = dst + y * dstStep;
+        rect8uRows<Ch, Max, KW, KH, 1>(r, o, n);
+    }
+}
+
+// True when the byte rectangle kernel took the mask.
+template <int Ch, bool Max>
+bool rect8uAny(const uint8_t* origin, int64_t srcStep, uint8_t* dst, int64_t dstStep, int64_t n, int64_t height,
+               int64_t mw, int64_t mh)
+{
+    if ((mw != 3 && mw != 5) || (mh != 3 && mh != 5))
+        return false;
+    if (mw == 3)
+        mh == 3 ? rect8u<Ch, Max, 3, 3>(origin, srcStep, dst, dstStep, n, height)
+                : rect8u<Ch, Max, 3, 5>(origin, srcStep, dst, dstStep, n, height);
+    else
+        mh == 3 ? rect8u<Ch, Max, 5, 3>(origin, srcStep, dst, dstStep, n, height)
+                : rect8u<Ch, Max, 5, 5>(origin, srcStep, dst, dstStep, n, height);
+    return true;
+}
+
 // Integer row pass: wide masks by doubling spans over a copy of the window
 // in a scratch row on the stack, chunk by chunk (about log2(mw) passes
 // instead of mw - 1); any fold order gives the same integers.
@@ -271,6 +405,29 @@ void rowPassInt(const T* s, T* d, int64_t n, int64_t mw)
         // Spans of two straight from the source, then doubled in place; the
         // two spans of the largest power of two cover the mask.
         const T* __restrict sc = s + c0;
+        T* __restrict o = d + c0;
+        if (mw <= 16) {
+            // Masks to 16: spans of four straight from the source, then
+            // two to four of them (the last one ending at the mask's end).
+            const int64_t m4 = len + (mw - 4) * Ch;
+            for (int64_t i = 0; i < m4; ++i)
+                v[i] = op<Max>(op<Max>(sc[i], sc[i + Ch]), op<Max>(sc[i + 2 * Ch], sc[i + 3 * Ch]));
+            const int64_t last = (mw - 4) * Ch;
+            if (mw <= 8) {
+                const T* __restrict b = v + last;
+                for (int64_t i = 0; i < len; ++i)
+                    o[i] = op<Max>(v[i], b[i]);
+            } else if (mw <= 12) {
+                const T *__restrict b = v + 4 * Ch, *__restrict c = v + last;
+                for (int64_t i = 0; i < len; ++i)
+                    o[i] = op<Max>(op<Max>(v[i], b[i]), c[i]);
+            } else {
+                const T *__restrict b = v + 4 * Ch, *__restrict c = v + 8 * Ch, *__restrict e = v + last;
+                for (int64_t i = 0; i < len; ++i)
+                    o[i] = op<Max>(op<Max>(v[i], b[i]), op<Max>(c[i], e[i]));
+            }
+            continue;
+        }
         int64_t m = len + reach - Ch;
         for (int64_t i = 0; i < m; ++i)
             v[i] = op<Max>(sc[i], sc[i + Ch]);
@@ -281,7 +438,6 @@ void rowPassInt(const T* s, T* d, int64_t n, int64_t mw)
                 v[i] = op<Max>(v[i], v[i + p * Ch]);
         }
         const int64_t sh = (mw - p) * Ch;
-        T* __restrict o = d + c0;
         for (int64_t i = 0; i < len; ++i)
             o[i] = op<Max>(v[i], v[i + sh]);
     }
@@ -332,6 +488,12 @@ void blockColumns(const RowPass& rowPass, const Slot& slot, uint8_t* dst, int64_
                   int64_t mh)
 {
     using ownmm::fold;
+    // Rows that fit keep the running prefix in a scratch row on the stack
+    // rather than in the next destination row, so each destination row is
+    // written once.
+    constexpr int64_t kPre = 8192 / int64_t(sizeof(T));
+    alignas(32) T pre[kPre];
+    const bool onStack = n <= kPre;
     for (int64_t k = 0; k < mh; ++k)
         rowPass(k);
     for (int64_t b = 0; b < H; b += mh) {
@@ -354,6 +516,30 @@ void blockColumns(const RowPass& rowPass, const Slot& slot, uint8_t* dst, int64_
             // block's row j - 1.
             rowPass(b + mh + j - 1);
             const T* __restrict r = slot(b + mh + j - 1);
+            if (onStack) {
+                // Prefix 0 is the next block's first row itself (its slot
+                // stays as it is until that block's suffix pass).
+                if (j == 1) {
+                    for (int64_t i = 0; i < n; ++i)
+                        out[i] = fold<Max>(suf[i], r[i]);
+                } else {
+                    T* __restrict q = pre;
+                    const T* __restrict p = j == 2 ? slot(b + mh) : pre;
+                    if (j == 2)
+                        for (int64_t i = 0; i < n; ++i) {
+                            const T v = fold<Max>(p[i], r[i]);
+                            q[i] = v;
+                            out[i] = fold<Max>(suf[i], v);
+                        }
+                    else
+                        for (int64_t i = 0; i < n; ++i) {
+                            const T v = fold<Max>(q[i], r[i]);
+                            q[i] = v;
+                            out[i] = fold<Max>(suf[i], v);
+                        }
+                }
+                continue;
+            }
             T* __restrict next = j + 1 < steps ? reinterpret_cast<T*>(dst + (y + 1) * dstStep) : nullptr;
             if (j == 1) {
                 if (next)
@@ -573,8 +759,9 @@ bool crossKernel(const uint8_t* origin, int64_t srcStep, uint8_t* dst, int64_t d
 } // namespace ownmorph
 
 // The driver: an arbitrary mask by its member lists, the full 3x3 (floats)
-// by its own kernel, any other full rectangle by a row pass into a ring of
-// mh' rows in the work buffer and a column pass down the ring.
+// and byte rectangles of 3 or 5 by their own kernels, any other full
+// rectangle by a row pass into a ring of mh' rows in the work buffer and a
+// column pass down the ring.
 template <class T, int Ch, bool Max>
 void ownMorphDriver(const void* pSrc, int64_t srcStep, void* pDst, int64_t dstStep, RoiSize roi, RoiSize odd,
                     const uint8_t* pMask, int32_t, uint8_t* pWork)
@@ -599,6 +786,10 @@ void ownMorphDriver(const void* pSrc, int64_t srcStep, void* pDst, int64_t dstSt
         }
         maskKernel<T, Ch, Max>(origin, srcStep, dst, dstStep, n, H, mw, mh, pMask);
         return;
+    }
+    if constexpr (std::is_same_v<T, uint8_t>) {
+        if (rect8uAny<Ch, Max>(origin, srcStep, dst, dstStep, n, H, mw, mh))
+            return;
     }
     if constexpr (std::is_floating_point_v<T>) {
         if (mw == 3 && mh == 3) {
