@@ -250,6 +250,46 @@ TEST(GaussFilter8u, ConversionAtTheEndsOfTheRange)
             }
 }
 
+// Bytes with 3, 5 and 7 taps keep their rows in 32-element blocks: every
+// width about the block and the row-piece boundaries, each side rule and the
+// constant rows (one value a channel), sources with runs of 0 and 255.
+TEST(GaussFilter8u, EveryWidthAboutTheRowBlocks)
+{
+    const uint8_t value[3] = {3, 250, 128};
+    const int borders[] = {0x03, 0x06, 0x41, 0x86, 0x31, 0xF0};
+    for (int Ch : {1, 3})
+        for (int K : {3, 5, 7}) {
+            const Spec64 spec(K, K == 3 ? 0.8f : float(K) / 3.0f, DataType8u, Ch);
+            const float* w = tapsOf(spec.p);
+            for (int W = 1; W <= (Ch == 1 ? 140 : 100); ++W) {
+                const int H = 3;
+                MarginImage<uint8_t> img(W, H, Ch, K);
+                for (size_t i = 0; i < img.data.size(); ++i)
+                    if ((i / 9) % 3 == 1)
+                        img.data[i] = (i / 27) % 2 ? 255 : 0;
+                const RoiSizeL roi{W, H};
+                for (int border : borders) {
+                    int64_t bytes = 0;
+                    ASSERT_EQ(zyliFilterGaussianGetBufferSize_L(&roi, K, DataType8u, border, Ch, &bytes), StatusOk);
+                    std::vector<uint8_t> buf(static_cast<size_t>(bytes));
+                    GuardedImage<uint8_t> dst(W, H, Ch, 8);
+                    const auto f = Ch == 1 ? zyliFilterGaussian_8u_C1R_L : zyliFilterGaussian_8u_C3R_L;
+                    ASSERT_EQ(f(img.roi(), img.step, dst.ptr(), dst.step(), &roi, border, value, spec.p, buf.data()),
+                              StatusOk);
+                    const auto want = Ch == 1 ? reference<uint8_t, 1>(img, border, value, K, w)
+                                              : reference<uint8_t, 3>(img, border, value, K, w);
+                    const std::string what = "C" + std::to_string(Ch) + " K " + std::to_string(K) + " width " +
+                                             std::to_string(W) + " border " + std::to_string(border);
+                    expectImage(dst, Ch, [&](int x, int y, int c) { return want[size_t((y * W + x) * Ch + c)]; },
+                                what);
+                    dst.expectGuards(what);
+                    if (HasFailure())
+                        return;
+                }
+            }
+        }
+}
+
 // The three-tap float column rounds its centre product first when the image
 // (8 bytes a pixel counted) reaches both 512 KiB and the largest cache; the
 // cache is asked only from 512 KiB on.
