@@ -483,13 +483,19 @@ void owncvGaussEngine(const T* src, int64_t srcStep, T* dst, int64_t dstStep, Ro
         // middle piece fills last. A short row: the plain kernel, its whole
         // blocks then put in lane order.
         auto build = [&](T* q, int64_t i0, int64_t i1) {
-            for (int64_t i = i0; i < i1; ++i, q += Ch) {
+            auto one = [&](int64_t i) {
                 int64_t m;
                 if (owncvEdgeMap(i, W, kind, left, right, &m))
-                    std::memcpy(q, p + m * Ch, sizeof(T) * Ch);
+                    std::memcpy(q + (i - i0) * Ch, p + m * Ch, sizeof(T) * Ch);
                 else
-                    std::memcpy(q, value, sizeof(T) * Ch);
-            }
+                    std::memcpy(q + (i - i0) * Ch, value, sizeof(T) * Ch);
+            };
+            const int64_t a = std::max<int64_t>(i0, 0), z = std::min(i1, W);
+            for (int64_t i = i0; i < a; ++i)
+                one(i);
+            std::memcpy(q + (a - i0) * Ch, p + a * Ch, sizeof(T) * size_t((z - a) * Ch));
+            for (int64_t i = z; i < i1; ++i)
+                one(i);
         };
         if (left && right) {
             kern(p, d, W);
