@@ -185,6 +185,41 @@ TYPED_TEST(GaussFilter, MatchesTheTwoPassFormulaForEveryBorderRule)
     }
 }
 
+// Rows of many vector blocks under every side rule, with the plain and the
+// general kernels.
+TYPED_TEST(GaussFilter, WideRowsMatchTheFormula)
+{
+    using T = typename TypeParam::Type;
+    constexpr int Ch = TypeParam::kCh;
+    using G = Gauss<T, Ch>;
+    T value[3];
+    for (int c = 0; c < 3; ++c)
+        value[c] = T(std::is_same_v<T, int16_t> ? -700 * (c + 1) : 30 * (c + 1) + 5);
+    for (int K : {3, 5, 11, 23}) {
+        const Spec64 spec(K, float(K) / 4.0f, kType<T>, Ch);
+        const float* w = tapsOf(spec.p);
+        for (int W : {700, 1733})
+            for (int border : {0x03, 0x06, 0x41, 0x81, 0xF0}) {
+                const MarginImage<T> img(W, 4, Ch, K);
+                const RoiSizeL roi{W, 4};
+                int64_t bytes = 0;
+                ASSERT_EQ(zyliFilterGaussianGetBufferSize_L(&roi, K, kType<T>, border, Ch, &bytes), StatusOk);
+                std::vector<uint8_t> buf(static_cast<size_t>(bytes));
+                GuardedImage<T> dst(W, 4, Ch, 8);
+                ASSERT_EQ(G::f64(img.roi(), img.step, dst.ptr(), dst.step(), &roi, border, value, spec.p, buf.data()),
+                          StatusOk);
+                const auto want = reference<T, Ch>(img, border, value, K, w);
+                const std::string what = std::string(typeName<T>()) + " C" + std::to_string(Ch) + " K " +
+                                         std::to_string(K) + " width " + std::to_string(W) + " border " +
+                                         std::to_string(border);
+                expectImage(dst, Ch, [&](int x, int y, int c) { return want[size_t((y * W + x) * Ch + c)]; }, what);
+                dst.expectGuards(what);
+                if (this->HasFailure())
+                    return;
+            }
+    }
+}
+
 // The 32-bit forms read the 64-bit object inside the 32-bit one, and the
 // Border forms take the word that Init kept.
 TYPED_TEST(GaussFilter, ThirtyTwoBitAndBorderFormsAgreeWithTheSixtyFourBitForm)
