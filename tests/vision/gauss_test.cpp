@@ -286,7 +286,7 @@ TEST(GaussFilter8u, ConversionAtTheEndsOfTheRange)
 }
 
 // Bytes with 3, 5 and 7 taps keep their rows in 32-element blocks: every
-// width about the block and the row-piece boundaries, each side rule and the
+// width about the block and the row-segment boundaries, each side rule and the
 // constant rows (one value a channel), sources with runs of 0 and 255.
 TEST(GaussFilter8u, EveryWidthAboutTheRowBlocks)
 {

@@ -476,11 +476,11 @@ void owncvGaussEngine(const T* src, int64_t srcStep, T* dst, int64_t dstStep, Ro
             owncvEdgeRow<T, Ch>(p, W, h, h, kind, left, right, value, spare, d, kern);
             return;
         }
-        // Lane order: every piece by the lane kernel, starting on a
+        // Lane order: every segment by the lane kernel, starting on a
         // 32-pixel boundary (whole blocks) with the last one ending the row,
-        // so that the pieces' blocks and tail are the row's. The pixels of
-        // the two end pieces are built in the part of the ring row the
-        // middle piece fills last. A short row: the plain kernel, its whole
+        // so that the segments' blocks and tail are the row's. The pixels of
+        // the two end segments are built in the part of the ring row the
+        // middle segment fills last. A short row: the plain kernel, its whole
         // blocks then put in lane order.
         auto build = [&](T* q, int64_t i0, int64_t i1) {
             auto one = [&](int64_t i) {
