@@ -185,6 +185,41 @@ TYPED_TEST(GaussFilter, MatchesTheTwoPassFormulaForEveryBorderRule)
     }
 }
 
+// Rows of many vector blocks under every side rule, with the plain and the
+// general kernels.
+TYPED_TEST(GaussFilter, WideRowsMatchTheFormula)
+{
+    using T = typename TypeParam::Type;
+    constexpr int Ch = TypeParam::kCh;
+    using G = Gauss<T, Ch>;
+    T value[3];
+    for (int c = 0; c < 3; ++c)
+        value[c] = T(std::is_same_v<T, int16_t> ? -700 * (c + 1) : 30 * (c + 1) + 5);
+    for (int K : {3, 5, 11, 23}) {
+        const Spec64 spec(K, float(K) / 4.0f, kType<T>, Ch);
+        const float* w = tapsOf(spec.p);
+        for (int W : {700, 1733})
+            for (int border : {0x03, 0x06, 0x41, 0x81, 0xF0}) {
+                const MarginImage<T> img(W, 4, Ch, K);
+                const RoiSizeL roi{W, 4};
+                int64_t bytes = 0;
+                ASSERT_EQ(zyliFilterGaussianGetBufferSize_L(&roi, K, kType<T>, border, Ch, &bytes), StatusOk);
+                std::vector<uint8_t> buf(static_cast<size_t>(bytes));
+                GuardedImage<T> dst(W, 4, Ch, 8);
+                ASSERT_EQ(G::f64(img.roi(), img.step, dst.ptr(), dst.step(), &roi, border, value, spec.p, buf.data()),
+                          StatusOk);
+                const auto want = reference<T, Ch>(img, border, value, K, w);
+                const std::string what = std::string(typeName<T>()) + " C" + std::to_string(Ch) + " K " +
+                                         std::to_string(K) + " width " + std::to_string(W) + " border " +
+                                         std::to_string(border);
+                expectImage(dst, Ch, [&](int x, int y, int c) { return want[size_t((y * W + x) * Ch + c)]; }, what);
+                dst.expectGuards(what);
+                if (this->HasFailure())
+                    return;
+            }
+    }
+}
+
 // The 32-bit forms read the 64-bit object inside the 32-bit one, and the
 // Border forms take the word that Init kept.
 TYPED_TEST(GaussFilter, ThirtyTwoBitAndBorderFormsAgreeWithTheSixtyFourBitForm)
@@ -248,6 +283,46 @@ TEST(GaussFilter8u, ConversionAtTheEndsOfTheRange)
                 expectImage(dst, Ch, [&](int x, int y, int c) { return want[size_t((y * W + x) * Ch + c)]; }, what);
                 dst.expectGuards(what);
             }
+}
+
+// Bytes with 3, 5 and 7 taps keep their rows in 32-element blocks: every
+// width about the block and the row-segment boundaries, each side rule and the
+// constant rows (one value a channel), sources with runs of 0 and 255.
+TEST(GaussFilter8u, EveryWidthAboutTheRowBlocks)
+{
+    const uint8_t value[3] = {3, 250, 128};
+    const int borders[] = {0x03, 0x06, 0x41, 0x86, 0x31, 0xF0};
+    for (int Ch : {1, 3})
+        for (int K : {3, 5, 7}) {
+            const Spec64 spec(K, K == 3 ? 0.8f : float(K) / 3.0f, DataType8u, Ch);
+            const float* w = tapsOf(spec.p);
+            for (int W = 1; W <= (Ch == 1 ? 140 : 100); ++W) {
+                const int H = 3;
+                MarginImage<uint8_t> img(W, H, Ch, K);
+                for (size_t i = 0; i < img.data.size(); ++i)
+                    if ((i / 9) % 3 == 1)
+                        img.data[i] = (i / 27) % 2 ? 255 : 0;
+                const RoiSizeL roi{W, H};
+                for (int border : borders) {
+                    int64_t bytes = 0;
+                    ASSERT_EQ(zyliFilterGaussianGetBufferSize_L(&roi, K, DataType8u, border, Ch, &bytes), StatusOk);
+                    std::vector<uint8_t> buf(static_cast<size_t>(bytes));
+                    GuardedImage<uint8_t> dst(W, H, Ch, 8);
+                    const auto f = Ch == 1 ? zyliFilterGaussian_8u_C1R_L : zyliFilterGaussian_8u_C3R_L;
+                    ASSERT_EQ(f(img.roi(), img.step, dst.ptr(), dst.step(), &roi, border, value, spec.p, buf.data()),
+                              StatusOk);
+                    const auto want = Ch == 1 ? reference<uint8_t, 1>(img, border, value, K, w)
+                                              : reference<uint8_t, 3>(img, border, value, K, w);
+                    const std::string what = "C" + std::to_string(Ch) + " K " + std::to_string(K) + " width " +
+                                             std::to_string(W) + " border " + std::to_string(border);
+                    expectImage(dst, Ch, [&](int x, int y, int c) { return want[size_t((y * W + x) * Ch + c)]; },
+                                what);
+                    dst.expectGuards(what);
+                    if (HasFailure())
+                        return;
+                }
+            }
+        }
 }
 
 // The three-tap float column rounds its centre product first when the image

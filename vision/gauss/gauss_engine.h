@@ -15,6 +15,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
+#include <utility>
 
 namespace {
 
@@ -37,7 +39,10 @@ template <class T>
 }
 // Four vectors of sums (32 consecutive elements), the packs made across
 // whole 256-bit registers and put back in element order.
-template <class D>
+// Lanes: the sums come in the row pass's lane order (vector k, lane i holds
+// element 4i + k of the 32), which the packs turn into 4x4 byte blocks of
+// each 128-bit half; one in-lane byte shuffle transposes them.
+template <class D, bool Lanes = false>
 [[gnu::always_inline]] inline void owncvStore32(D* d, const __m256 (&v)[4])
 {
     if constexpr (std::is_same_v<D, float>) {
@@ -56,8 +61,14 @@ template <class D>
             q[i] = _mm256_cvtps_epi32(_mm256_min_ps(_mm256_set1_ps(255.0f), v[i]));
         const __m256i a = _mm256_packus_epi32(q[0], q[1]), b = _mm256_packus_epi32(q[2], q[3]);
         const __m256i c = _mm256_packus_epi16(a, b);
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d),
-                            _mm256_permutevar8x32_epi32(c, _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7)));
+        if constexpr (Lanes) {
+            const __m256i t = _mm256_setr_epi8(0, 4, 8, 12, 1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15, 0, 4, 8, 12, 1, 5,
+                                               9, 13, 2, 6, 10, 14, 3, 7, 11, 15);
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), _mm256_shuffle_epi8(c, t));
+        } else {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(d),
+                                _mm256_permutevar8x32_epi32(c, _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7)));
+        }
     } else {
         constexpr float lo = std::is_same_v<D, int16_t> ? -32768.0f : 0.0f;
         constexpr float hi = std::is_same_v<D, int16_t> ? 32767.0f : 65535.0f;
@@ -74,7 +85,59 @@ template <class D>
         }
     }
 }
+
+// The byte row pass in lane order: of 32 bytes c[0 .. 31], vector k holds
+// c[4i + k] in its lane i, each tap taken from one 32-byte load by a mask,
+// a shift or an in-lane shuffle instead of a widening per tap and vector.
+// Byte B of every 32-bit lane of the 32 bytes at p, zero-extended.
+template <int B>
+[[gnu::always_inline]] inline __m256i owncvByteLane(const uint8_t* p)
+{
+    const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+    if constexpr (B == 0)
+        return _mm256_and_si256(v, _mm256_set1_epi32(0xFF));
+    else if constexpr (B == 3)
+        return _mm256_srli_epi32(v, 24);
+    else
+    {
+        constexpr int32_t m = int32_t(0x80808000u | B);
+        return _mm256_shuffle_epi8(v, _mm256_setr_epi32(m, m + 4, m + 8, m + 12, m, m + 4, m + 8, m + 12));
+    }
+}
+// c[4i + O] in lane i, from a load that stays within c[-R .. 31 + R].
+template <int O, int R>
+[[gnu::always_inline]] inline __m256i owncvTapLane(const uint8_t* c)
+{
+    constexpr int f = O >= 0 ? O / 4 * 4 : -((3 - O) / 4 * 4);
+    constexpr int p = f < -R ? -R : f > R ? R : f;
+    static_assert(O - p >= 0 && O - p <= 3);
+    return owncvByteLane<O - p>(c + p);
+}
+template <int Ch, int H, int K, int D>
+[[gnu::always_inline]] inline __m256 owncvPairLane(const uint8_t* c)
+{
+    return _mm256_cvtepi32_ps(
+        _mm256_add_epi32(owncvTapLane<K - D * Ch, H * Ch>(c), owncvTapLane<K + D * Ch, H * Ch>(c)));
+}
+// Vector k of a block: the same terms in the same order as the other steps.
+template <int Ch, int H, int K, int... J>
+[[gnu::always_inline]] inline __m256 owncvLaneSum(const uint8_t* c, const float* w, std::integer_sequence<int, J...>)
+{
+    __m256 acc = _mm256_mul_ps(_mm256_set1_ps(w[0]), owncvPairLane<Ch, H, K, H>(c));
+    ((acc = _mm256_fmadd_ps(_mm256_set1_ps(w[J + 1]), owncvPairLane<Ch, H, K, H - J - 1>(c), acc)), ...);
+    return _mm256_fmadd_ps(_mm256_set1_ps(w[H]), _mm256_cvtepi32_ps(owncvTapLane<K, H * Ch>(c)), acc);
+}
 #endif
+
+// Where element e of a ring row of n elements lies under the lane order:
+// full blocks of 32 transposed, the tail as it is.
+inline int64_t owncvLanePos(int64_t e, int64_t n)
+{
+    if (e >= n / 32 * 32)
+        return e;
+    const int64_t r = e & 31;
+    return (e - r) + 8 * (r & 3) + (r >> 2);
+}
 
 constexpr int64_t kGaussBlock = 64;
 
@@ -90,7 +153,8 @@ template <class T, int Ch>
 // Row kernel: count pixels from s (h pixels readable on both sides). HF > 0
 // fixes h; Mid: the one-channel any-size rule, whose middle terms are summed
 // on their own (in increasing order) before they join the outer pair.
-template <class T, int Ch, int HF, bool Mid>
+// Lanes (bytes, HF > 0): whole blocks of 32 elements in lane order.
+template <class T, int Ch, int HF, bool Mid, bool Lanes = false>
 void owncvGaussRow(const T* __restrict s, float* __restrict d, int64_t count, const float* __restrict w, int h)
 {
     if constexpr (HF > 0)
@@ -98,6 +162,19 @@ void owncvGaussRow(const T* __restrict s, float* __restrict d, int64_t count, co
     const int64_t n = count * Ch;
     int64_t start = 0;
 #if defined(__AVX2__) && defined(__FMA__)
+    if constexpr (Lanes) {
+        static_assert(std::is_same_v<T, uint8_t> && HF > 0);
+        constexpr auto J = std::make_integer_sequence<int, HF - 1>{};
+        for (; start + 32 <= n; start += 32) {
+            const uint8_t* c = s + start;
+            const __m256 v0 = owncvLaneSum<Ch, HF, 0>(c, w, J), v1 = owncvLaneSum<Ch, HF, 1>(c, w, J);
+            const __m256 v2 = owncvLaneSum<Ch, HF, 2>(c, w, J), v3 = owncvLaneSum<Ch, HF, 3>(c, w, J);
+            _mm256_storeu_ps(d + start, v0);
+            _mm256_storeu_ps(d + start + 8, v1);
+            _mm256_storeu_ps(d + start + 16, v2);
+            _mm256_storeu_ps(d + start + 24, v3);
+        }
+    }
     {
         // Two vectors a step, each element's terms in the same order as below.
         for (; start + 16 <= n; start += 16) {
@@ -204,7 +281,7 @@ void owncvGaussColTail(const GaussWindow& r, D* __restrict d, int64_t start, int
     }
 }
 
-template <class D, int HF, bool CentreFirst>
+template <class D, int HF, bool CentreFirst, bool Lanes = false>
 void owncvGaussCol(const GaussWindow& r, D* __restrict d, int64_t count, const float* __restrict w, int h)
 {
     if constexpr (HF > 0)
@@ -234,7 +311,7 @@ void owncvGaussCol(const GaussWindow& r, D* __restrict d, int64_t count, const f
                 const int64_t e = start + 8 * v;
                 acc[v] = _mm256_fmadd_ps(_mm256_set1_ps(w[h]), _mm256_loadu_ps(rows[h] + e), acc[v]);
             }
-            owncvStore32(d + start, acc);
+            owncvStore32<D, Lanes>(d + start, acc);
         }
     }
 #endif
@@ -245,7 +322,7 @@ void owncvGaussCol(const GaussWindow& r, D* __restrict d, int64_t count, const f
 // from r[0 .. 2h], d1 from r[1 .. 2h + 1], each element by the same terms
 // in the same order as owncvGaussCol; each window row is read once for
 // both.
-template <class D, int HF>
+template <class D, int HF, bool Lanes = false>
 void owncvGaussCol2(const GaussWindow& r, D* __restrict d0, D* __restrict d1, int64_t count, const float* __restrict w,
                     int h)
 {
@@ -281,8 +358,8 @@ void owncvGaussCol2(const GaussWindow& r, D* __restrict d0, D* __restrict d1, in
                 a0[v] = _mm256_fmadd_ps(wh, _mm256_loadu_ps(rows[h] + e), a0[v]);
                 a1[v] = _mm256_fmadd_ps(wh, _mm256_loadu_ps(rows[h + 1] + e), a1[v]);
             }
-            owncvStore32(d0 + start, a0);
-            owncvStore32(d1 + start, a1);
+            owncvStore32<D, Lanes>(d0 + start, a0);
+            owncvStore32<D, Lanes>(d1 + start, a1);
         }
     }
 #endif
@@ -312,7 +389,7 @@ void owncvGaussEngine(const T* src, int64_t srcStep, T* dst, int64_t dstStep, Ro
     using RowFn = void (*)(const T*, float*, int64_t, const float*, int);
     using ColFn = void (*)(const GaussWindow&, T*, int64_t, const float*, int);
     using Col2Fn = void (*)(const GaussWindow&, T*, T*, int64_t, const float*, int);
-    RowFn row;
+    RowFn row, rowPlain;
     ColFn col;
     Col2Fn col2 = nullptr;
     switch (K) {
@@ -321,6 +398,9 @@ void owncvGaussEngine(const T* src, int64_t srcStep, T* dst, int64_t dstStep, Ro
     case 7: row = owncvGaussRow<T, Ch, 3, false>; col = owncvGaussCol<T, 3, false>; break;
     default: row = owncvGaussRow<T, Ch, 0, Ch == 1>; col = owncvGaussCol<T, 0, false>; break;
     }
+    rowPlain = row;
+    // Bytes with 3, 5 or 7 taps: the ring rows in the row pass's lane order.
+    bool lanes = false;
     if constexpr (std::is_same_v<T, uint8_t>) {
         switch (K) {
         case 3: col2 = owncvGaussCol2<T, 1>; break;
@@ -328,6 +408,27 @@ void owncvGaussEngine(const T* src, int64_t srcStep, T* dst, int64_t dstStep, Ro
         case 7: col2 = owncvGaussCol2<T, 3>; break;
         default: col2 = owncvGaussCol2<T, 0>; break;
         }
+#if defined(__AVX2__) && defined(__FMA__)
+        lanes = K <= 7;
+        switch (K) {
+        case 3:
+            row = owncvGaussRow<T, Ch, 1, false, true>;
+            col = owncvGaussCol<T, 1, false, true>;
+            col2 = owncvGaussCol2<T, 1, true>;
+            break;
+        case 5:
+            row = owncvGaussRow<T, Ch, 2, false, true>;
+            col = owncvGaussCol<T, 2, false, true>;
+            col2 = owncvGaussCol2<T, 2, true>;
+            break;
+        case 7:
+            row = owncvGaussRow<T, Ch, 3, false, true>;
+            col = owncvGaussCol<T, 3, false, true>;
+            col2 = owncvGaussCol2<T, 3, true>;
+            break;
+        default: break;
+        }
+#endif
     }
     if constexpr (std::is_same_v<T, float>) {
         // The three-tap float column rounds its centre product first when
@@ -345,8 +446,8 @@ void owncvGaussEngine(const T* src, int64_t srcStep, T* dst, int64_t dstStep, Ro
     uint8_t* base = reinterpret_cast<uint8_t*>((reinterpret_cast<uintptr_t>(buffer) + 63) & ~uintptr_t(63));
     const int64_t RS = (4 * Ch * W + 63) / 64 * 64;
     // 8u: K + 1 ring rows, for two destination rows a column pass; the
-    // byte scratch of the row ends (at most 12 K bytes) then lies in the
-    // buffer's tail.
+    // byte scratch of the row ends (at most 12 K bytes: 3h pixels, or the
+    // row and 2h when it is shorter than 2h) then lies in the buffer's tail.
     const int64_t S = col2 ? int64_t(K) + 1 : int64_t(K);
     auto ring = [&](int64_t slot) { return reinterpret_cast<float*>(base + slot * RS); };
     T* spare = reinterpret_cast<T*>(base + S * RS);
@@ -367,10 +468,62 @@ void owncvGaussEngine(const T* src, int64_t srcStep, T* dst, int64_t dstStep, Ro
         if (!owncvEdgeMap(v, H, kind, top, bottom, &j)) {
             for (int64_t x = 0; x < W; ++x)
                 for (int c = 0; c < Ch; ++c)
-                    d[x * Ch + c] = float(value[c]);
+                    d[lanes ? owncvLanePos(x * Ch + c, W * Ch) : x * Ch + c] = float(value[c]);
             return;
         }
-        owncvEdgeRow<T, Ch>(owncvGaussRowAt(src, srcStep, j), W, h, h, kind, left, right, value, spare, d, kern);
+        const T* p = owncvGaussRowAt(src, srcStep, j);
+        if (!lanes) {
+            owncvEdgeRow<T, Ch>(p, W, h, h, kind, left, right, value, spare, d, kern);
+            return;
+        }
+        // Lane order: every segment by the lane kernel, starting on a
+        // 32-pixel boundary (whole blocks) with the last one ending the row,
+        // so that the segments' blocks and tail are the row's. The pixels of
+        // the two end segments are built in the part of the ring row the
+        // middle segment fills last. A short row: the plain kernel, its whole
+        // blocks then put in lane order.
+        auto build = [&](T* q, int64_t i0, int64_t i1) {
+            auto one = [&](int64_t i) {
+                int64_t m;
+                if (owncvEdgeMap(i, W, kind, left, right, &m))
+                    std::memcpy(q + (i - i0) * Ch, p + m * Ch, sizeof(T) * Ch);
+                else
+                    std::memcpy(q + (i - i0) * Ch, value, sizeof(T) * Ch);
+            };
+            const int64_t a = std::max<int64_t>(i0, 0), z = std::min(i1, W);
+            for (int64_t i = i0; i < a; ++i)
+                one(i);
+            std::memcpy(q + (a - i0) * Ch, p + a * Ch, sizeof(T) * size_t((z - a) * Ch));
+            for (int64_t i = z; i < i1; ++i)
+                one(i);
+        };
+        if (left && right) {
+            kern(p, d, W);
+        } else if (W < 64 + 2 * h) {
+            owncvEdgeRow<T, Ch>(p, W, h, h, kind, left, right, value, spare, d,
+                                [&](const T* s, float* q, int64_t n) { rowPlain(s, q, n, w, h); });
+            const int64_t n = W * Ch / 32 * 32;
+            for (int64_t o = 0; o < n; o += 32) {
+                float t[32];
+                std::memcpy(t, d + o, sizeof t);
+                for (int r = 0; r < 32; ++r)
+                    d[o + 8 * (r & 3) + (r >> 2)] = t[r];
+            }
+        } else {
+            // b >= 32 > h and e >= 64, so the middle spans at least 32
+            // pixels: 128 Ch bytes for at most (32 + 3h) Ch.
+            const int64_t b = left ? 0 : 32, e = right ? W : (W - h) / 32 * 32;
+            T* q = reinterpret_cast<T*>(d + b * Ch);
+            if (b > 0) {
+                build(q, -h, b + h);
+                kern(q + h * Ch, d, b);
+            }
+            if (e < W) {
+                build(q, e - h, W + h);
+                kern(q + h * Ch, d + e * Ch, W - e);
+            }
+            kern(p + b * Ch, d + b * Ch, e - b);
+        }
     };
 
     for (int64_t v = -h; v < h; ++v)
