@@ -4,6 +4,7 @@
 #include "zylvision.h"
 
 #include "vision/frame/frame.h"
+#include "vision/segment/union_find.h"
 
 #include <algorithm>
 #include <climits>
@@ -14,27 +15,6 @@
 #endif
 
 namespace {
-
-inline int32_t findRoot(int32_t* parent, int32_t l)
-{
-    while (parent[l] != l) {
-        parent[l] = parent[parent[l]];
-        l = parent[l];
-    }
-    return l;
-}
-
-// Joins the sets of a and b under the smaller root, so that every set's
-// root is its earliest provisional label; returns that root.
-inline int32_t join(int32_t* parent, int32_t a, int32_t b)
-{
-    a = findRoot(parent, a);
-    b = findRoot(parent, b);
-    if (a < b)
-        std::swap(a, b);
-    parent[a] = b;
-    return b;
-}
 
 // First index in [x, end) whose pixel is zero (want == false) or non-zero
 // (want == true), else end; whole vectors where they fit, so that the long
@@ -99,7 +79,7 @@ int labelRegions(int w, int h, bool eight, const S* src, int32_t srcStep, int32_
                     if (p >= hi)
                         break;
                     const int32_t u = up[p];
-                    l = l == 0 ? u : (u == l ? l : join(parent, l, u));
+                    l = l == 0 ? u : (u == l ? l : ownSegJoin(parent, l, u));
                     i = seek<false>(sp, p + 1, hi);
                 }
             }

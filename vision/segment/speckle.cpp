@@ -8,6 +8,7 @@
 #include "zylvision.h"
 
 #include "vision/frame/frame.h"
+#include "vision/segment/union_find.h"
 
 #include <algorithm>
 #include <climits>
@@ -32,27 +33,6 @@ inline bool near(T a, T b, T maxDiff)
         const int32_t d = int32_t(a) - int32_t(b);
         return (d < 0 ? -d : d) <= int32_t(maxDiff);
     }
-}
-
-inline int32_t findRoot(int32_t* parent, int32_t l)
-{
-    while (parent[l] != l) {
-        parent[l] = parent[parent[l]];
-        l = parent[l];
-    }
-    return l;
-}
-
-// Joins two sets under the smaller root, so that every label's parent is
-// at most the label itself.
-inline int32_t join(int32_t* parent, int32_t a, int32_t b)
-{
-    a = findRoot(parent, a);
-    b = findRoot(parent, b);
-    if (a < b)
-        std::swap(a, b);
-    parent[a] = b;
-    return b;
 }
 
 // Bit i set where b[i] (0 or 1) is set, for i < cnt <= 64.
@@ -165,7 +145,7 @@ StatusCode markSpeckles(T* pSrcDst, int step, RoiSize roi, T newVal, int maxSpec
                 const uint64_t span = (eb < 64 ? (uint64_t(1) << eb) - 1 : ~uint64_t(0)) & (~uint64_t(0) << cur);
                 for (uint64_t k = K & span; k; k &= k - 1) {
                     const int32_t u = lu[x0 + __builtin_ctzll(k)];
-                    l = l == 0 ? u : (u == l ? l : join(parent, l, u));
+                    l = l == 0 ? u : (u == l ? l : ownSegJoin(parent, l, u));
                 }
                 starts &= ~span;
                 if (eb >= cnt)
