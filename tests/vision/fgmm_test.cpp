@@ -2,6 +2,7 @@
 // defines them, a plain reference of the per-pixel update over a moving
 // square on a noisy background, the group path against it, the derived
 // learning rate, replacement of the weakest component, and the checks.
+#include "vision/fgmm_params.h"
 #include "vision/vision_kit.h"
 
 #include <cmath>
@@ -10,24 +11,6 @@
 using namespace zyltest;
 
 namespace {
-
-FGMMParams params(int K)
-{
-    FGMMParams p{};
-    p.learnWindow = 500;
-    p.gaussCount = K;
-    p.initialVariance = 225.0f;
-    p.minVariance = 16.0f;
-    p.maxVariance = 5 * 225.0f;
-    p.backgroundFactor = 16.0f;
-    p.backgroundWeight = 0.9f;
-    p.matchFactor = 9.0f;
-    p.weightPrior = 0.05f;
-    p.shadowLabel = 127;
-    p.shadowEnabled = 1;
-    p.shadowMinRatio = 0.5f;
-    return p;
-}
 
 // A model in a buffer of the size GetBufferSize asks for, offset from any
 // alignment so that Init has to align it.
@@ -209,7 +192,7 @@ TEST(FGMM, PerPixelRuleMatchesReference)
 {
     for (int K : {1, 3, 5}) {
         const RoiSize roi{3, 40};
-        const auto p = params(K);
+        const auto p = fgmmTestParams(K);
         Model m(roi, K, p);
         RefModel ref{p, K, 0, std::vector<RefPixel>(size_t(roi.width) * roi.height)};
         std::mt19937_64 g(7);
@@ -235,7 +218,7 @@ TEST(FGMM, PerPixelRuleMatchesReference)
 TEST(FGMM, MovingSquareIsForeground)
 {
     const RoiSize roi{61, 30};
-    const auto p = params(4);
+    const auto p = fgmmTestParams(4);
     Model m(roi, 4, p);
     RefModel ref{p, 4, 0, std::vector<RefPixel>(size_t(roi.width) * roi.height)};
     std::mt19937_64 g(11);
@@ -287,7 +270,7 @@ TEST(FGMM, MovingSquareIsForeground)
 TEST(FGMM, FirstFramesAndSecondWithZeroRate)
 {
     const RoiSize roi{5, 2};
-    auto p = params(3);
+    auto p = fgmmTestParams(3);
     std::vector<uint8_t> img(30);
     for (size_t i = 0; i < img.size(); ++i)
         img[i] = uint8_t(17 * i);
@@ -324,7 +307,7 @@ TEST(FGMM, FirstFramesAndSecondWithZeroRate)
 TEST(FGMM, WeakestComponentIsReplaced)
 {
     const RoiSize roi{2, 1};
-    auto p = params(1);
+    auto p = fgmmTestParams(1);
     p.shadowEnabled = 0;
     Model m(roi, 1, p);
     std::vector<uint8_t> a(6, 20), b(6, 220), mask;
@@ -343,7 +326,7 @@ TEST(FGMM, WeakestComponentIsReplaced)
 TEST(FGMM, ChecksAndRecordUpdates)
 {
     const RoiSize roi{4, 3};
-    auto p = params(2);
+    auto p = fgmmTestParams(2);
     int32_t size = -1;
     EXPECT_EQ(zyliFGMMGetBufferSize_8u_C3R(roi, 2, nullptr), StatusNullPointer);
     EXPECT_EQ(zyliFGMMGetBufferSize_8u_C3R({0, 3}, 0, &size), StatusBadSize);

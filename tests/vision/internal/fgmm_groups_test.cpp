@@ -3,6 +3,7 @@
 // records after every frame, over streams that prune, replace, tie, change
 // the number of components in use and hit the variance bounds.
 #include "vision/fgmm/fgmm.h"
+#include "vision/fgmm_params.h"
 
 #include <gtest/gtest.h>
 
@@ -15,24 +16,6 @@
 #include <vector>
 
 namespace {
-
-FGMMParams baseParams(int K)
-{
-    FGMMParams p{};
-    p.learnWindow = 500;
-    p.gaussCount = K;
-    p.initialVariance = 225.0f;
-    p.minVariance = 16.0f;
-    p.maxVariance = 5 * 225.0f;
-    p.backgroundFactor = 16.0f;
-    p.backgroundWeight = 0.9f;
-    p.matchFactor = 9.0f;
-    p.weightPrior = 0.05f;
-    p.shadowLabel = 127;
-    p.shadowEnabled = 1;
-    p.shadowMinRatio = 0.5f;
-    return p;
-}
 
 struct Model {
     std::vector<uint8_t> buf;
@@ -149,7 +132,7 @@ TEST(FGMMGroups, VectorPathMatchesScalarGroups)
     const RoiSize roi{30, 8};
     const int64_t N = int64_t(roi.width) * roi.height;
     for (const Stream& st : streams) {
-        FGMMParams p = baseParams(st.maxGauss);
+        FGMMParams p = zyltest::fgmmTestParams(st.maxGauss);
         st.tweak(p);
         Model vec(roi, st.maxGauss, p), ref(roi, st.maxGauss, p);
         std::mt19937 g(29);
