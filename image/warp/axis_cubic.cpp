@@ -11,10 +11,11 @@
 
 namespace {
 
+// Typed views of the resize's address rounding (image/resize/spec.h).
 template <class P>
-P* ownAlignUp(void* p, uintptr_t a)
+P* ownAlignAs(void* p, uintptr_t a)
 {
-    return reinterpret_cast<P*>((reinterpret_cast<uintptr_t>(p) + (a - 1)) & ~(a - 1));
+    return reinterpret_cast<P*>(ownAlignUp(p, a));
 }
 
 // Source index and fraction of every position of one axis. Positions
@@ -51,7 +52,7 @@ void ownWarpAffineCubicResample(const T* pSrc, int64_t srcStep, T* pDstCore, int
 {
     using P = Pass<T, C, 4, Arith::Fir>;
     const int32_t W = int32_t(core[2] - core[0] + 1), H = int32_t(core[3] - core[1] + 1);
-    int32_t* const colOffset = ownAlignUp<int32_t>(pBuffer, 64);
+    int32_t* const colOffset = ownAlignAs<int32_t>(pBuffer, 64);
     int32_t* const rowIndex = colOffset + W;
     for (int32_t i = 0; i < W; ++i)
         colOffset[i] = t.cols.index[core[0] + i - t.cols.first] * C;
@@ -60,7 +61,7 @@ void ownWarpAffineCubicResample(const T* pSrc, int64_t srcStep, T* pDstCore, int
     float* rows[4];
     void* next = rowIndex + H;
     for (int k = 0; k < 4; ++k) {
-        rows[k] = ownAlignUp<float>(next, 32);
+        rows[k] = ownAlignAs<float>(next, 32);
         next = rows[k] + int64_t(W) * C;
     }
     ownResampleBlock<P, T, float, float>(pSrc, srcStep, pDstCore, dstStep, W, H, rowIndex, colOffset,
@@ -116,12 +117,12 @@ StatusCode ownWarpAffineCubicScaleTables(const int64_t* srcSize, const int64_t* 
     int32_t* const index = reinterpret_cast<int32_t*>(t + 1);
     t->rows = {1.0 / m[4], m[5], int32_t(rect[1]), int32_t(rect[3]), int32_t(srcSize[1]), index, nullptr};
     t->cols = {1.0 / m[0], m[2], int32_t(rect[0]), int32_t(rect[2]), int32_t(srcSize[0]), index + nRows, nullptr};
-    t->rows.weights = ownAlignUp<float>(index + nRows + nCols, 32);
-    t->cols.weights = ownAlignUp<float>(t->rows.weights + 4 * nRows, 32);
+    t->rows.weights = ownAlignAs<float>(index + nRows + nCols, 32);
+    t->cols.weights = ownAlignAs<float>(t->rows.weights + 4 * nRows, 32);
 
     // Index ranges: a side whose outside pixels are in memory lets the taps
     // reach one pixel beyond it.
-    float* const rowFrac = ownAlignUp<float>(initBuf, 4);
+    float* const rowFrac = ownAlignAs<float>(initBuf, 4);
     float* const colFrac = rowFrac + nRows;
     const int64_t H = srcSize[1], W = srcSize[0];
     ownAxisFractions(t->rows, (border & 0x10) ? 0 : 1, int32_t((border & 0x20) ? H - 2 : H - 3), rowFrac);
