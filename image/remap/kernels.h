@@ -210,9 +210,9 @@ struct LinearShared {
             // Three or four channels in the lanes of one 16-bit
             // multiply-add: both pixels of a row in one 8-byte load, which
             // for C3 reaches two bytes past the pair; not where that could
-            // pass the image's last byte.
+            // pass the row's last pixel.
             if constexpr (S >= 3) {
-                if (x0 == x1 - 1 && srcStep >= 8 && !(S == 3 && y1 == b.lastY && x1 == b.lastX)) {
+                if (x0 == x1 - 1 && srcStep >= 8 && !(S == 3 && x1 == b.lastX)) {
                     const __m128i shuf = S == 4 ? _mm_setr_epi8(0, 4, 1, 5, 2, 6, 3, 7, -1, -1, -1, -1, -1, -1, -1, -1)
                                                 : _mm_setr_epi8(0, 3, 1, 4, 2, 5, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1);
                     const __m128i wx = _mm_set1_epi32(int32_t(uint32_t(16384 - fx) | uint32_t(fx) << 16));
@@ -718,7 +718,7 @@ inline void prefetchAhead(const T* src, int32_t srcStep, const float* xs, const 
 // columns of a row for one channel, one 8-byte load of both pixels of a row
 // for three), the fixed-point sums as 16-bit multiply-adds. Lanes with a
 // window before column or row 0 (a one-column or one-row region at 0), for
-// three channels lanes whose load would pass the image's last byte, and
+// three channels lanes whose load would pass the row's last pixel, and
 // the row's tail go through the scalar pixel. Returns the pixels done.
 template <int S>
 inline int32_t linearRow8u(const uint8_t* src, int32_t srcStep, uint8_t* dst, const float* xs, const float* ys,
@@ -734,7 +734,7 @@ inline int32_t linearRow8u(const uint8_t* src, int32_t srcStep, uint8_t* dst, co
     if (srcStep < S || b.lastX < 1 || b.lastY < 1 || lastByte > INT32_MAX || int64_t(srcStep) + span - 1 > lastByte)
         return 0;
     const __m256i xMax = _mm256_set1_epi32(b.xMax), yMax = _mm256_set1_epi32(b.yMax), one = _mm256_set1_epi32(1);
-    const __m256i q14 = _mm256_set1_epi32(16384), lastRow = _mm256_set1_epi32(b.lastY);
+    const __m256i q14 = _mm256_set1_epi32(16384);
     const __m256i lastCol = _mm256_set1_epi32(b.lastX - 1), step = _mm256_set1_epi32(srcStep);
     const __m256i round = _mm256_set1_epi32(33);
     const __m256 scale = _mm256_set1_ps(16384.0f);
@@ -753,10 +753,9 @@ inline int32_t linearRow8u(const uint8_t* src, int32_t srcStep, uint8_t* dst, co
         __m256i bad = _mm256_or_si256(_mm256_cmpgt_epi32(_mm256_setzero_si256(), ix),
                                       _mm256_cmpgt_epi32(_mm256_setzero_si256(), iy));
         if constexpr (S == 3) {
-            // The 8 bytes of the lower pair reach two past it: not on the
-            // last row's last pair.
-            bad = _mm256_or_si256(bad, _mm256_and_si256(_mm256_cmpeq_epi32(_mm256_add_epi32(iy, one), lastRow),
-                                                        _mm256_cmpeq_epi32(ix, lastCol)));
+            // The 8 bytes of a pair reach two past it: not on a row's last
+            // pair (the bytes after a row are not the image's).
+            bad = _mm256_or_si256(bad, _mm256_cmpeq_epi32(ix, lastCol));
         }
         const __m256i ok = _mm256_andnot_si256(bad, _mm256_castps_si256(in));
         const int okBits = _mm256_movemask_ps(_mm256_castsi256_ps(ok));
@@ -828,7 +827,7 @@ inline int32_t linearRow8u(const uint8_t* src, int32_t srcStep, uint8_t* dst, co
 
 // Plain one-channel nearest, eight pixels a step: each source element
 // gathered as a 32-bit word at its position. A 1- or 2-byte element's word
-// reaches past it; lanes where it could pass the image's last byte take the
+// reaches past it; lanes where it could pass the row's last pixel take the
 // scalar copy.
 template <class T>
 inline int32_t nearestRowC1(const T* src, int32_t srcStep, T* dst, const float* xs, const float* ys, int32_t width,
@@ -838,7 +837,7 @@ inline int32_t nearestRowC1(const T* src, int32_t srcStep, T* dst, const float* 
     if (srcStep < 4 || int64_t(b.lastY) * srcStep + int64_t(b.lastX + 1) * int64_t(sizeof(T)) > INT32_MAX)
         return 0;
     const __m256i xMax = _mm256_set1_epi32(b.xMax), yMax = _mm256_set1_epi32(b.yMax);
-    const __m256i lastRow = _mm256_set1_epi32(b.lastY), lastSafe = _mm256_set1_epi32(b.lastX - extra);
+    const __m256i lastSafe = _mm256_set1_epi32(b.lastX - extra);
     const __m256i step = _mm256_set1_epi32(srcStep), half = _mm256_castps_si256(_mm256_set1_ps(0.5f));
     const int* base = reinterpret_cast<const int*>(src);
     int32_t i = 0;
@@ -865,8 +864,7 @@ inline int32_t nearestRowC1(const T* src, int32_t srcStep, T* dst, const float* 
         }
         __m256i ok = _mm256_castps_si256(in);
         if constexpr (extra > 0)
-            ok = _mm256_andnot_si256(_mm256_and_si256(_mm256_cmpeq_epi32(row, lastRow), _mm256_cmpgt_epi32(col, lastSafe)),
-                                     ok);
+            ok = _mm256_andnot_si256(_mm256_cmpgt_epi32(col, lastSafe), ok);
         const int okBits = _mm256_movemask_ps(_mm256_castsi256_ps(ok));
         const __m256i w = gatherWords(base, off, ok);
         if constexpr (sizeof(T) == 4) {
@@ -978,8 +976,8 @@ inline int32_t cubicRow8uC1(const uint8_t* src, int32_t srcStep, uint8_t* dst, c
 
 // The plain 8u three-channel cubic row, eight pixels a step: taps and
 // weights as for one channel, each pixel's 12 bytes of a row in one 16-byte
-// load (the four past them stay in the image but on the last row's last
-// five columns, which take the scalar pixel), pixels k and k + 4 in the two
+// load (the four past them stay in the row but on its last five columns,
+// which take the scalar pixel), pixels k and k + 4 in the two
 // halves of a vector with the three channels' tap pairs in its lanes.
 inline int32_t cubicRow8uC3(const uint8_t* src, int32_t srcStep, uint8_t* dst, const float* xs, const float* ys,
                             int32_t width, const Bounds& b)
@@ -989,7 +987,7 @@ inline int32_t cubicRow8uC3(const uint8_t* src, int32_t srcStep, uint8_t* dst, c
     if (srcStep < 4 || b.lastX < 3 || b.lastY < 3 || lastByte > INT32_MAX || 3 * int64_t(srcStep) + 15 > lastByte)
         return 0;
     const __m256i lastX2 = _mm256_set1_epi32(b.lastX - 2), lastY2 = _mm256_set1_epi32(b.lastY - 2);
-    const __m256i lastRow = _mm256_set1_epi32(b.lastY - 3), lastSafe = _mm256_set1_epi32(b.lastX - 5);
+    const __m256i lastSafe = _mm256_set1_epi32(b.lastX - 5);
     const __m256i step = _mm256_set1_epi32(srcStep), half = _mm256_set1_epi32(524288);
     // Each pixel's row: taps 0 .. 3 of channels 0 .. 2 at bytes 3 tap + c.
     const __m256i pair01 = _mm256_broadcastsi128_si256(
@@ -1006,7 +1004,7 @@ inline int32_t cubicRow8uC3(const uint8_t* src, int32_t srcStep, uint8_t* dst, c
         if (!inBits)
             continue;
         const __m256i kx = cubicBase8(_mm256_cvttps_epi32(x), lastX2), ky = cubicBase8(_mm256_cvttps_epi32(y), lastY2);
-        const __m256i tail = _mm256_and_si256(_mm256_cmpeq_epi32(ky, lastRow), _mm256_cmpgt_epi32(kx, lastSafe));
+        const __m256i tail = _mm256_cmpgt_epi32(kx, lastSafe);
         const __m256i ok = _mm256_andnot_si256(tail, _mm256_castps_si256(in));
         const int okBits = _mm256_movemask_ps(_mm256_castsi256_ps(ok));
         if (okBits) {
@@ -1076,14 +1074,14 @@ inline void lanczosWeights8(__m256 f, bool isX, __m256* w)
 // The lanes of eight points a Lanczos or Catmull-Rom row's vector path
 // takes (inside by the walker's zone test, which lets NaN in, with all taps
 // i - before .. i + before + 1 of both axes in the image, less those whose
-// load could pass the image's last byte: last tap row, origin beyond
+// load could pass a row's last pixel: origin beyond
 // safeX), and their tap origins.
 struct TapLanes {
     __m256i ix, iy, bad;
     int inBits, okBits;
 };
 
-inline TapLanes tapLanes(__m256 x, __m256 y, const Bounds& b, int32_t before, bool lastTapRowGuard = false,
+inline TapLanes tapLanes(__m256 x, __m256 y, const Bounds& b, int32_t before, bool pastTapGuard = false,
                              int32_t safeX = 0)
 {
     const __m256 l = _mm256_set1_ps(float(b.xMin)), t = _mm256_set1_ps(float(b.yMin));
@@ -1100,9 +1098,8 @@ inline TapLanes tapLanes(__m256 x, __m256 y, const Bounds& b, int32_t before, bo
     const __m256i low = _mm256_or_si256(_mm256_cmpgt_epi32(two, s.ix), _mm256_cmpgt_epi32(two, s.iy));
     const __m256i high = _mm256_or_si256(_mm256_cmpgt_epi32(s.ix, lastX3), _mm256_cmpgt_epi32(s.iy, lastY3));
     s.bad = _mm256_or_si256(_mm256_or_si256(low, high), _mm256_castps_si256(out));
-    if (lastTapRowGuard)
-        s.bad = _mm256_or_si256(s.bad, _mm256_and_si256(_mm256_cmpeq_epi32(s.iy, lastY3),
-                                                        _mm256_cmpgt_epi32(s.ix, _mm256_set1_epi32(safeX))));
+    if (pastTapGuard)
+        s.bad = _mm256_or_si256(s.bad, _mm256_cmpgt_epi32(s.ix, _mm256_set1_epi32(safeX)));
     s.okBits = ~_mm256_movemask_ps(_mm256_castsi256_ps(s.bad)) & 0xFF;
     return s;
 }
@@ -1443,8 +1440,9 @@ inline int32_t nearestRowCopy(const T* src, int32_t srcStep, T* dst, const float
     const char* s8 = reinterpret_cast<const char*>(src);
     constexpr int kPixel = int(sizeof(T)) * C;
     constexpr int kWide = S == C && (kPixel == 3 || kPixel == 6 || kPixel == 12) ? kPixel + kPixel / 3 : kPixel;
-    const __m256i lastSafe = _mm256_set1_epi32(
-        int32_t(int64_t(b.lastY) * srcStep + int64_t(b.lastX + 1) * kPixel - kWide));
+    // A wide move reads less than a pixel past its own: safe before a
+    // row's last pixel.
+    const __m256i lastWide = _mm256_set1_epi32(b.lastX - 1);
     int32_t i = 0;
     for (; i + 8 <= width; i += 8) {
         prefetchAhead<T, S, 1>(src, srcStep, xs, ys, i, width, b);
@@ -1463,9 +1461,9 @@ inline int32_t nearestRowCopy(const T* src, int32_t srcStep, T* dst, const float
             if constexpr (kWide != kPixel) {
                 // Pixels of 3, 6 or 12 bytes as 4-, 8- or 16-byte moves in
                 // order, each overwriting the start of the next; the last
-                // pixel, and any whose move would read past the image's
-                // last byte, exactly.
-                if (_mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpgt_epi32(off, lastSafe))) == 0) {
+                // pixel, and any whose move would read past its row's last
+                // pixel, exactly.
+                if (_mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpgt_epi32(col, lastWide))) == 0) {
                     char* d8 = reinterpret_cast<char*>(d);
                     for (int k = 0; k < 7; ++k)
                         std::memcpy(d8 + k * kPixel, s8 + o[k], kWide);
