@@ -548,10 +548,10 @@ inline int32_t ownrFrameX(const uint8_t* s, const Axis& ax, int32_t j)
 }
 
 // Rows of one source plane resampled in x over the interior columns, as
-// values times 64; the two latest are kept, so an enlargement in y makes
-// each source row once.
+// values times 64 (at most 255 * 64, so 16 bits hold them); the two latest
+// are kept, so an enlargement in y makes each source row once.
 struct FixedRows {
-    int32_t* buf[2];
+    int16_t* buf[2];
     KeyCache<2> cache;
     uint8_t* masks = nullptr; // per group of eight interior columns: 16 byte offsets from its first tap
 
@@ -568,11 +568,11 @@ struct FixedRows {
             }
         }
     }
-    const int32_t* get(const uint8_t* plane, int64_t srcStep, const Axis& ax, int64_t r, const int64_t* need)
+    const int16_t* get(const uint8_t* plane, int64_t srcStep, const Axis& ax, int64_t r, const int64_t* need)
     {
         bool fresh;
         const int slot = cache.get(r, need, 2, fresh);
-        int32_t* __restrict q = buf[slot];
+        int16_t* __restrict q = buf[slot];
         if (fresh) {
             const uint8_t* __restrict s = plane + r * srcStep;
             const int32_t innerEnd = std::max(ax.lo, ax.N - ax.hi);
@@ -606,12 +606,13 @@ struct FixedRows {
                 const __m256i w = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(xw + j));
                 const __m256i pair = _mm256_or_si256(_mm256_sub_epi32(one, w), _mm256_slli_epi32(w, 16));
                 const __m256i v = _mm256_srai_epi32(_mm256_add_epi32(_mm256_madd_epi16(taps, pair), half), 8);
-                _mm256_storeu_si256(reinterpret_cast<__m256i*>(q + j), v);
+                const __m256i v16 = _mm256_permute4x64_epi64(_mm256_packs_epi32(v, v), 0x08);
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(q + j), _mm256_castsi256_si128(v16));
             }
 #endif
             for (; j < innerEnd; ++j) {
                 const int32_t x = xi[j], w = xw[j];
-                q[j] = (s[x] * (16384 - w) + s[x + 1] * w + 128) >> 8;
+                q[j] = static_cast<int16_t>((s[x] * (16384 - w) + s[x + 1] * w + 128) >> 8);
             }
         }
         return q;
@@ -619,10 +620,11 @@ struct FixedRows {
 };
 
 // Fixed-point blends of two rows with one 14-bit weight w: (a * (16384 - w)
-// + b * w + half) >> Shift, either saturated to 8 bits or kept as int32.
-// The inputs are below 2^15, so each pair is one 16-bit multiply-add.
+// + b * w + half) >> Shift, either saturated to 8 bits or kept (it stays
+// below 2^15). The inputs are below 2^15, so each pair is one 16-bit
+// multiply-add.
 template <int Shift, bool To8u>
-inline void ownrFixedBlend(const int32_t* __restrict a, const int32_t* __restrict b, int32_t w, void* out, int32_t j0, int32_t j1)
+inline void ownrFixedBlend(const int16_t* __restrict a, const int16_t* __restrict b, int32_t w, void* out, int32_t j0, int32_t j1)
 {
     constexpr int32_t half = 1 << (Shift - 1);
     const int32_t u = 16384 - w;
@@ -630,29 +632,53 @@ inline void ownrFixedBlend(const int32_t* __restrict a, const int32_t* __restric
 #if defined(__AVX2__)
     const __m256i pair = _mm256_set1_epi32(static_cast<int32_t>(static_cast<uint32_t>(u) | (static_cast<uint32_t>(w) << 16)));
     const __m256i rnd = _mm256_set1_epi32(half);
-    for (; j + 8 <= j1; j += 8) {
-        const __m256i ab = _mm256_or_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(a + j)),
-                                           _mm256_slli_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + j)), 16));
-        const __m256i v = _mm256_srai_epi32(_mm256_add_epi32(_mm256_madd_epi16(ab, pair), rnd), Shift);
-        if constexpr (To8u) {
-            const __m256i p8 = _mm256_packus_epi16(_mm256_packs_epi32(v, v), _mm256_setzero_si256());
-            const __m256i lo = _mm256_permutevar8x32_epi32(p8, _mm256_setr_epi32(0, 4, 0, 0, 0, 0, 0, 0));
-            _mm_storel_epi64(reinterpret_cast<__m128i*>(static_cast<uint8_t*>(out) + j), _mm256_castsi256_si128(lo));
-        } else {
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(static_cast<int32_t*>(out) + j), v);
+    // Sixteen elements: the pairs (a, b) interleaved within each 128-bit
+    // half, so packing the low and high products back gives them in order.
+    auto blend16 = [&](int32_t at) {
+        const __m256i va = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(a + at));
+        const __m256i vb = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + at));
+        const __m256i lo = _mm256_srai_epi32(_mm256_add_epi32(_mm256_madd_epi16(_mm256_unpacklo_epi16(va, vb), pair), rnd), Shift);
+        const __m256i hi = _mm256_srai_epi32(_mm256_add_epi32(_mm256_madd_epi16(_mm256_unpackhi_epi16(va, vb), pair), rnd), Shift);
+        return _mm256_packs_epi32(lo, hi);
+    };
+    if constexpr (To8u) {
+        for (; j + 32 <= j1; j += 32) {
+            const __m256i p = _mm256_packus_epi16(blend16(j), blend16(j + 16));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(static_cast<uint8_t*>(out) + j), _mm256_permute4x64_epi64(p, 0xD8));
         }
+    }
+    for (; j + 16 <= j1; j += 16) {
+        const __m256i v = blend16(j);
+        if constexpr (To8u) {
+            const __m256i p = _mm256_permute4x64_epi64(_mm256_packus_epi16(v, v), 0x08);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(static_cast<uint8_t*>(out) + j), _mm256_castsi256_si128(p));
+        } else {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(static_cast<int16_t*>(out) + j), v);
+        }
+    }
+    // The last few again as the sixteen ending at j1 (the output never
+    // overlaps the inputs, so rewriting the same values is harmless).
+    if (j < j1 && j1 - j0 >= 16) {
+        const __m256i v = blend16(j1 - 16);
+        if constexpr (To8u) {
+            const __m256i p = _mm256_permute4x64_epi64(_mm256_packus_epi16(v, v), 0x08);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(static_cast<uint8_t*>(out) + j1 - 16), _mm256_castsi256_si128(p));
+        } else {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(static_cast<int16_t*>(out) + j1 - 16), v);
+        }
+        j = j1;
     }
 #endif
     for (; j < j1; ++j) {
         const int32_t v = (a[j] * u + b[j] * w + half) >> Shift;
         if constexpr (To8u) static_cast<uint8_t*>(out)[j] = static_cast<uint8_t>(v < 0 ? 0 : v > 255 ? 255 : v);
-        else static_cast<int32_t*>(out)[j] = v;
+        else static_cast<int16_t*>(out)[j] = static_cast<int16_t>(v);
     }
 }
 
 // Row i of one source plane: frame elements as integers, interior elements
 // either straight to 8 bits (`direct`) or as values times 64 for the z blend.
-inline void ownrFixedPlaneRow(const uint8_t* plane, int64_t srcStep, const Axis& ax, const Axis& ay, int32_t i, bool direct, FixedRows& rows, int32_t* __restrict out, uint8_t* __restrict d)
+inline void ownrFixedPlaneRow(const uint8_t* plane, int64_t srcStep, const Axis& ax, const Axis& ay, int32_t i, bool direct, FixedRows& rows, int16_t* __restrict out, uint8_t* __restrict d)
 {
     const int32_t W = ax.N;
     if (ay.band(i)) {
@@ -660,7 +686,7 @@ inline void ownrFixedPlaneRow(const uint8_t* plane, int64_t srcStep, const Axis&
         const uint8_t* s = plane + r * srcStep;
         for (int32_t j = 0; j < W; ++j) {
             const int32_t v = ownrFrameX(s, ax, j);
-            if (direct) d[j] = static_cast<uint8_t>(v); else out[j] = v;
+            if (direct) d[j] = static_cast<uint8_t>(v); else out[j] = static_cast<int16_t>(v);
         }
         return;
     }
@@ -672,14 +698,14 @@ inline void ownrFixedPlaneRow(const uint8_t* plane, int64_t srcStep, const Axis&
     auto frame = [&](int32_t j) {
         const int32_t c = ax.index[j] < 0 ? 0 : ax.n - 1;
         const int32_t v = (s0[c] * (16384 - wy) + s1[c] * wy + 8192) >> 14;
-        if (direct) d[j] = static_cast<uint8_t>(v); else out[j] = v;
+        if (direct) d[j] = static_cast<uint8_t>(v); else out[j] = static_cast<int16_t>(v);
     };
     for (int32_t j = 0; j < lo; ++j) frame(j);
     for (int32_t j = innerEnd; j < W; ++j) frame(j);
     if (innerEnd == lo) return;
     const int64_t need[2] = {r, static_cast<int64_t>(r) + 1};
-    const int32_t* __restrict qa = rows.get(plane, srcStep, ax, r, need);
-    const int32_t* __restrict qb = rows.get(plane, srcStep, ax, r + 1, need);
+    const int16_t* __restrict qa = rows.get(plane, srcStep, ax, r, need);
+    const int16_t* __restrict qb = rows.get(plane, srcStep, ax, r + 1, need);
     if (direct) ownrFixedBlend<20, true>(qa, qb, wy, d, lo, innerEnd);
     else ownrFixedBlend<14, false>(qa, qb, wy, out, lo, innerEnd);
 }
@@ -690,10 +716,12 @@ StatusCode ownrResizeFixedLinear(const Src& src, const Dst& dst, Frame& f, Axis&
     const int32_t W = ax.N, H = ay.N, D = az.N;
     const int64_t stride = roundUp(W, 64);
     FixedRows rows;
-    rows.buf[0] = reinterpret_cast<int32_t*>(p); p += 4 * roundUp(W, 16);
-    rows.buf[1] = reinterpret_cast<int32_t*>(p); p += 4 * roundUp(W, 16);
-    int32_t* planes[2];
-    for (int m = 0; m < 2; ++m) { planes[m] = reinterpret_cast<int32_t*>(p); p += 4 * stride * H; }
+    // The row buffers and planes take the int32 room the size query counts;
+    // their 16-bit values use half of it.
+    rows.buf[0] = reinterpret_cast<int16_t*>(p); p += 4 * roundUp(W, 16);
+    rows.buf[1] = reinterpret_cast<int16_t*>(p); p += 4 * roundUp(W, 16);
+    int16_t* planes[2];
+    for (int m = 0; m < 2; ++m) { planes[m] = reinterpret_cast<int16_t*>(p); p += 4 * stride * H; }
     rows.masks = p; // 2 bytes a column
     rows.buildMasks(ax);
     KeyCache<2> planeCache;
@@ -707,7 +735,7 @@ StatusCode ownrResizeFixedLinear(const Src& src, const Dst& dst, Frame& f, Axis&
             continue;
         }
         const int64_t need[2] = {z0, z1};
-        const int32_t* pl[2];
+        const int16_t* pl[2];
         for (int m = 0; m < 2; ++m) {
             bool fresh;
             const int slot = planeCache.get(need[m], need, 2, fresh);
@@ -720,8 +748,8 @@ StatusCode ownrResizeFixedLinear(const Src& src, const Dst& dst, Frame& f, Axis&
         }
         const int32_t w = az.lerp[k];
         for (int32_t i = 0; i < H; ++i) {
-            const int32_t* a = pl[0] + i * stride;
-            const int32_t* b = pl[1] + i * stride;
+            const int16_t* a = pl[0] + i * stride;
+            const int16_t* b = pl[1] + i * stride;
             uint8_t* d = ownrBoxRow<uint8_t>(dst, f, k, i);
             // Frame values are whole samples (the blend stays in 0..255);
             // the interior keeps six fraction bits until here.
