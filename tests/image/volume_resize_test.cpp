@@ -37,6 +37,8 @@ const Case kCases[] = {
     // rows wide enough for the vector steps of the row passes, both ways
     {40, 6, 4, {0, 0, 0, 40, 6, 4}, {0, 0, 0, 57, 9, 6}, {{1.43, 1.5, 1.5}, {0.2, 0, 0}}},
     {45, 5, 4, {0, 0, 0, 45, 5, 4}, {0, 0, 0, 27, 4, 3}, {{0.6, 0.7, 0.7}, {-0.1, 0, 0}}},
+    // a reduction in x strong enough that eight columns' taps span more than 16 samples
+    {90, 4, 3, {0, 0, 0, 90, 4, 3}, {0, 0, 0, 27, 3, 3}, {{0.3, 0.8, 0.9}, {0.1, 0, 0}}},
 };
 
 template <class T>

@@ -196,7 +196,64 @@ inline void ownrLinearRowX(const T* __restrict s, float* __restrict out, const A
         out[j] = std::fma(static_cast<float>(s[clampTap(ax.index[j] + 1, n)]) - s0, ax.fraction[j], s0);
     }
     // Interior: both taps inside the row, no clamping.
-    for (int32_t j = lo; j < innerEnd; ++j) {
+    int32_t j0 = lo;
+#if defined(__AVX2__)
+    if constexpr (!std::is_same_v<T, uint8_t>) {
+        // Eight columns a step, the same fused step per column. Where their
+        // taps lie within 16 samples that still belong to the row, two
+        // vectors of those samples and a lane permutation bring them;
+        // otherwise gathers do (both taps of an interior column are in the
+        // row).
+        const __m256i seven = _mm256_set1_epi32(7), one = _mm256_set1_epi32(1);
+        auto sixteen = [&](int32_t base, __m256& lo8, __m256& hi8) {
+            if constexpr (std::is_same_v<T, float>) {
+                lo8 = _mm256_loadu_ps(s + base);
+                hi8 = _mm256_loadu_ps(s + base + 8);
+            } else {
+                const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + base));
+                const __m128i l = _mm256_castsi256_si128(v), h = _mm256_extracti128_si256(v, 1);
+                if constexpr (std::is_same_v<T, int16_t>) {
+                    lo8 = _mm256_cvtepi32_ps(_mm256_cvtepi16_epi32(l));
+                    hi8 = _mm256_cvtepi32_ps(_mm256_cvtepi16_epi32(h));
+                } else {
+                    lo8 = _mm256_cvtepi32_ps(_mm256_cvtepu16_epi32(l));
+                    hi8 = _mm256_cvtepi32_ps(_mm256_cvtepu16_epi32(h));
+                }
+            }
+        };
+        auto pick = [&](__m256 lo8, __m256 hi8, __m256i d) {
+            const __m256 far = _mm256_castsi256_ps(_mm256_cmpgt_epi32(d, seven));
+            return _mm256_blendv_ps(_mm256_permutevar8x32_ps(lo8, d), _mm256_permutevar8x32_ps(hi8, d), far);
+        };
+        for (; j0 + 8 <= innerEnd; j0 += 8) {
+            const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(ax.index + j0));
+            const int32_t base = ax.index[j0];
+            __m256 s0, s1;
+            if (ax.index[j0 + 7] - base <= 14 && base + 15 <= n - 1) {
+                __m256 lo8, hi8;
+                sixteen(base, lo8, hi8);
+                const __m256i d = _mm256_sub_epi32(x, _mm256_set1_epi32(base));
+                s0 = pick(lo8, hi8, d);
+                s1 = pick(lo8, hi8, _mm256_add_epi32(d, one));
+            } else if constexpr (std::is_same_v<T, float>) {
+                s0 = _mm256_i32gather_ps(s, x, 4);
+                s1 = _mm256_i32gather_ps(s + 1, x, 4);
+            } else {
+                // One 4-byte gather brings both 16-bit taps of a column.
+                const __m256i v = _mm256_i32gather_epi32(reinterpret_cast<const int*>(s), x, 2);
+                if constexpr (std::is_same_v<T, int16_t>) {
+                    s0 = _mm256_cvtepi32_ps(_mm256_srai_epi32(_mm256_slli_epi32(v, 16), 16));
+                    s1 = _mm256_cvtepi32_ps(_mm256_srai_epi32(v, 16));
+                } else {
+                    s0 = _mm256_cvtepi32_ps(_mm256_and_si256(v, _mm256_set1_epi32(0xFFFF)));
+                    s1 = _mm256_cvtepi32_ps(_mm256_srli_epi32(v, 16));
+                }
+            }
+            _mm256_storeu_ps(out + j0, _mm256_fmadd_ps(_mm256_sub_ps(s1, s0), _mm256_loadu_ps(ax.fraction + j0), s0));
+        }
+    }
+#endif
+    for (int32_t j = j0; j < innerEnd; ++j) {
         const int32_t x = ax.index[j];
         const float s0 = static_cast<float>(s[x]);
         out[j] = std::fma(static_cast<float>(s[x + 1]) - s0, ax.fraction[j], s0);
