@@ -4,6 +4,8 @@
 // put it (every comparison with it is false).
 #include "volume/filter/spec.h"
 
+#include <immintrin.h>
+
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -21,6 +23,35 @@ constexpr T ownrFiller()
 template <class T, int Lanes>
 inline void ownrCx(T* __restrict a, T* __restrict b)
 {
+#if defined(__AVX2__)
+    if constexpr (Lanes * sizeof(T) == 64) {
+        // The vector minimum and maximum take the second operand when the
+        // first is not less (greater): p < q ? p : q and p > q ? p : q, NaN
+        // and signed zeros included.
+        for (int h = 0; h < 64; h += 32) {
+            auto* pa = reinterpret_cast<uint8_t*>(a) + h;
+            auto* pb = reinterpret_cast<uint8_t*>(b) + h;
+            if constexpr (std::is_same_v<T, float>) {
+                const __m256 p = _mm256_loadu_ps(reinterpret_cast<float*>(pa)), q = _mm256_loadu_ps(reinterpret_cast<float*>(pb));
+                _mm256_storeu_ps(reinterpret_cast<float*>(pa), _mm256_min_ps(p, q));
+                _mm256_storeu_ps(reinterpret_cast<float*>(pb), _mm256_max_ps(p, q));
+            } else if constexpr (std::is_same_v<T, double>) {
+                const __m256d p = _mm256_loadu_pd(reinterpret_cast<double*>(pa)), q = _mm256_loadu_pd(reinterpret_cast<double*>(pb));
+                _mm256_storeu_pd(reinterpret_cast<double*>(pa), _mm256_min_pd(p, q));
+                _mm256_storeu_pd(reinterpret_cast<double*>(pb), _mm256_max_pd(p, q));
+            } else {
+                const __m256i p = _mm256_loadu_si256(reinterpret_cast<__m256i*>(pa)), q = _mm256_loadu_si256(reinterpret_cast<__m256i*>(pb));
+                __m256i lo, hi;
+                if constexpr (std::is_same_v<T, uint8_t>) { lo = _mm256_min_epu8(p, q); hi = _mm256_max_epu8(p, q); }
+                else if constexpr (std::is_same_v<T, uint16_t>) { lo = _mm256_min_epu16(p, q); hi = _mm256_max_epu16(p, q); }
+                else { lo = _mm256_min_epi16(p, q); hi = _mm256_max_epi16(p, q); }
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(pa), lo);
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(pb), hi);
+            }
+        }
+        return;
+    }
+#endif
     for (int l = 0; l < Lanes; ++l) {
         const T p = a[l], q = b[l];
         a[l] = p < q ? p : q;
