@@ -13,11 +13,12 @@
 // - per channel, rows first: H_r = (wx0 p0 + wx1 p1) + (wx2 p2 + wx3 p3),
 //   then (wy0 H0 + wy1 H1) + (wy2 H2 + wy3 H3), all in F;
 // - integers rounded in the current mode and saturated.
-// 8u differs (kFused): weights w_j = fma(K3_j, t^3, fma(K2_j, t^2,
-// fma(K1_j, t, K0_j))) with t^3 = t t^2; the column sums come first
-// (warpCubicBlend8); the clamped edge takes its base index from X - 0.5
-// rounded in the current mode; a NaN or out-of-range sum stores 0. With a
-// row step beyond 32 bits 8u takes its own form, pixelWide.
+// 8u and the 16-bit types differ (kFused): weights w_j = fma(K3_j, t^3,
+// fma(K2_j, t^2, fma(K1_j, t, K0_j))) with t^3 = t t^2; the column sums come
+// first (warpCubicBlend8, warpCubicBlend16); the clamped edge takes its base
+// index from X - 0.5 rounded in the current mode (halfEdge); a NaN or
+// out-of-range sum converts to -2^31 and saturates. With a row step beyond
+// 32 bits they take their own wide forms, pixelWide.
 #pragma once
 
 #include "image/move/fill.h"
@@ -96,6 +97,51 @@ inline float warpCubicBlend8(const float (&p)[4][4], const float* wx, const floa
         return (wx[0] * s[0] + wx[1] * s[1]) + (wx[2] * s[2] + wx[3] * s[3]);
 }
 
+// Which column sums and horizontal step a 16-bit pixel takes: an interior
+// pixel, an edge pixel with clamped taps (replicate and kind 7), an edge
+// pixel of the constant border.
+enum class WarpCubic16Path { Inner, Edge, ConstEdge };
+
+// The 16-bit blends of one channel's 4 x 4 block p[row][column]. With
+// V3(j) = fma(wy3, p3j, fma(wy2, p2j, fma(wy0, p0j, wy1 p1j))) and R(s) =
+// (wx0 s0 + wx1 s1) + (wx2 s2 + wx3 s3), products rounded:
+// - interior: as warpCubicBlend8 (every pixel as a pixel of a pair, also
+//   the last of an odd run, so that a pixel's value never depends on where
+//   a tile cuts its row);
+// - edges: one channel s_j = fma(wy1, p1j, wy0 p0j) + fma(wy3, p3j, wy2 p2j),
+//   value R(s); three channels R(V3); four channels V3 with
+//   fma(wx0, s0, wx1 s1) + fma(wx2, s2, wx3 s3), the constant border's
+//   fma(wx1, s1, wx0 s0) + fma(wx3, s3, wx2 s2).
+// One- and three-channel 16s pixels take one form on every path: three
+// channels as warpCubicBlend8, one channel s_j = (wy0 p0j + wy1 p1j) +
+// (wy2 p2j + wy3 p3j), value R(s).
+template <class T, int C>
+inline float warpCubicBlend16(const float (&p)[4][4], const float* wx, const float* wy, WarpCubic16Path path)
+{
+    using std::fma;
+    if constexpr (std::is_same_v<T, int16_t> && C == 1) {
+        float s[4];
+        for (int j = 0; j < 4; ++j)
+            s[j] = (wy[0] * p[0][j] + wy[1] * p[1][j]) + (wy[2] * p[2][j] + wy[3] * p[3][j]);
+        return (wx[0] * s[0] + wx[1] * s[1]) + (wx[2] * s[2] + wx[3] * s[3]);
+    }
+    if ((std::is_same_v<T, int16_t> && C < 4) || path == WarpCubic16Path::Inner)
+        return warpCubicBlend8<C>(p, wx, wy);
+    float s[4];
+    for (int j = 0; j < 4; ++j) {
+        if constexpr (C == 1)
+            s[j] = fma(wy[1], p[1][j], wy[0] * p[0][j]) + fma(wy[3], p[3][j], wy[2] * p[2][j]);
+        else
+            s[j] = fma(wy[3], p[3][j], fma(wy[2], p[2][j], fma(wy[0], p[0][j], wy[1] * p[1][j])));
+    }
+    if constexpr (C == 4) {
+        if (path == WarpCubic16Path::ConstEdge)
+            return fma(wx[1], s[1], wx[0] * s[0]) + fma(wx[3], s[3], wx[2] * s[2]);
+        return fma(wx[0], s[0], wx[1] * s[1]) + fma(wx[2], s[2], wx[3] * s[3]);
+    }
+    return (wx[0] * s[0] + wx[1] * s[1]) + (wx[2] * s[2] + wx[3] * s[3]);
+}
+
 // An 8u result: converted in the current rounding mode; NaN or a value
 // beyond the int32 range converts to -2^31 and so stores 0.
 inline uint8_t warpCubicStore8(float v)
@@ -111,8 +157,11 @@ enum class WarpCubicTap { Interior, Clamp, Const };
 template <class T, int C>
 struct WarpCubicKernel {
     using F = std::conditional_t<std::is_same_v<T, double>, double, float>;
-    // 8u: fused weights, column sums first, see warpCubicBlend8.
-    static constexpr bool kFused = std::is_same_v<T, uint8_t>;
+    static constexpr bool k8 = std::is_same_v<T, uint8_t>;
+    static constexpr bool k16 = std::is_same_v<T, uint16_t> || std::is_same_v<T, int16_t>;
+    // 8u and 16-bit: fused weights, column sums first, see warpCubicBlend8
+    // and warpCubicBlend16.
+    static constexpr bool kFused = k8 || k16;
 
     const char* src;
     int64_t srcStep;
@@ -123,14 +172,27 @@ struct WarpCubicKernel {
     const T* border;
     double c0, c1, c2, c3, c4, c5;
     WarpCubicCoeffs<F> w;
-    // 8u with a source or destination step beyond 32 bits: the wide form
-    // (pixelWide), one pixel at a time.
+    // 8u and 16-bit with a source or destination step beyond 32 bits: the
+    // wide form (pixelWide), one pixel at a time.
     bool wide = false;
+    // The clamped edge's base index is X - 0.5 rounded (else the floor).
+    bool halfEdge = false;
     float kw[10] = {};
+    // 16-bit wide coefficients: K0_0, K0_1, m, K2_0, K2_1, K2_2, c, K3_0, K3_1.
+    float kv[9] = {};
 
     static T store(F v)
     {
-        if constexpr (std::is_integral_v<T>) {
+        if constexpr (k16) {
+            // Converted in the current mode; NaN or beyond the int32 range
+            // gives -2^31, which saturates to the type's minimum.
+            const float r = std::nearbyint(v);
+            if (!(r >= -2147483648.0f && r < 2147483648.0f))
+                return std::numeric_limits<T>::min();
+            return r < float(std::numeric_limits<T>::min()) ? std::numeric_limits<T>::min()
+                 : r > float(std::numeric_limits<T>::max()) ? std::numeric_limits<T>::max()
+                                                            : T(r);
+        } else if constexpr (std::is_integral_v<T>) {
             const F r = std::nearbyint(v);
             if (!(r > F(std::numeric_limits<T>::min())))
                 return std::numeric_limits<T>::min();
@@ -151,7 +213,7 @@ struct WarpCubicKernel {
     // Otherwise the index is bounded to [lo - 4, hi + 4], which selects the
     // same taps as the true one, and the fraction kept from the true one.
     template <WarpCubicTap K>
-    static void axis(double v, int32_t lo, int32_t hi, int32_t& i, F& t)
+    static void axis(double v, int32_t lo, int32_t hi, int32_t& i, F& t, bool half = false)
     {
         double k = std::floor(v);
         if constexpr (K == WarpCubicTap::Interior) {
@@ -161,10 +223,12 @@ struct WarpCubicKernel {
                 k = hi;
             t = F(v - k);
         } else {
-            // The 8u clamped edge takes v - 0.5 rounded in the current mode:
-            // an odd whole position k gives k - 1 with fraction 1.
+            // The clamped edge of 8u and most 16-bit kernels takes v - 0.5
+            // rounded in the current mode: an odd whole position k gives
+            // k - 1 with fraction 1.
             if constexpr (K == WarpCubicTap::Clamp && kFused)
-                k = std::nearbyint(v - 0.5);
+                if (half)
+                    k = std::nearbyint(v - 0.5);
             t = F(v - k);
             if (!(t >= 0)) // NaN or an infinite point
                 t = 0;
@@ -199,6 +263,70 @@ struct WarpCubicKernel {
         o[1] = (kw[5] + t2 * kw[6]) + t3 * kw[7];
         o[2] = (f * kw[2] + kw[1]) - (t2 * kw[8] + t3 * kw[7]);
         o[3] = t3 * -kw[4] - t2 * kw[9];
+    }
+
+    // The 16-bit wide weights: powers flushed as for 8u; the column and the
+    // row weights associate differently (a dot is a rounded product).
+    void wideWeights16(float t, float* o, bool rows) const
+    {
+        const float f = std::fabs(t) > 1e-16f ? t : 0.0f;
+        const float sq = f * f, af = std::fabs(f);
+        const float f2 = af > 1e-8f ? sq : 0.0f, f3 = af > 4.6416e-6f ? f * sq : 0.0f;
+        const float k00 = kv[0], k01 = kv[1], m = kv[2], k20 = kv[3], k21 = kv[4], k22 = kv[5], c = kv[6];
+        const float k30 = kv[7], k31 = kv[8], k33 = -kv[7];
+        using std::fma;
+        if (!rows) {
+            o[0] = fma(k20, f2, k00 - f * m) + f3 * k30;
+            o[1] = fma(k21, f2, k01) + f3 * k31;
+            o[2] = (f * m + k00) + fma(k22, f2, -(f3 * k31));
+            o[3] = fma(k33, f3, -(f2 * c));
+        } else {
+            o[0] = f3 * k30 + (f2 * k20 + (k00 - f * m));
+            o[1] = f3 * k31 + (f2 * k21 + k01);
+            o[2] = (f * m + k00) - (f3 * k31 - f2 * k22);
+            o[3] = f3 * k33 - f2 * c;
+        }
+    }
+
+    // One 16-bit pixel of the wide form: rows first, H_r a fused chain
+    // (rows 0 and +1 start from column 0), then (H0 wy0 + H3 wy3) +
+    // (H1 wy1 + H2 wy2); the sum widened to double, converted in the
+    // current mode (beyond int32: -2^31) and saturated.
+    template <WarpCubicTap K>
+    void pixelWide16(double X, double Y, T* d) const
+    {
+        int64_t nx = wideInt(X), ny = wideInt(Y);
+        if constexpr (K == WarpCubicTap::Interior) {
+            nx = std::min<int64_t>(std::max<int64_t>(nx, ixLo), ixHi);
+            ny = std::min<int64_t>(std::max<int64_t>(ny, iyLo), iyHi);
+        }
+        float wx[4], wy[4];
+        wideWeights16(float(X - double(nx)), wx, false);
+        wideWeights16(float(Y - double(ny)), wy, true);
+        for (int ch = 0; ch < C; ++ch) {
+            float h[4];
+            for (int r = 0; r < 4; ++r) {
+                const int64_t sy = ny - 1 + r;
+                float p[4];
+                for (int q = 0; q < 4; ++q) {
+                    const int64_t sx = nx - 1 + q;
+                    if constexpr (K == WarpCubicTap::Interior) {
+                        p[q] = float(at(sy, sx)[ch]);
+                    } else if constexpr (K == WarpCubicTap::Clamp) {
+                        p[q] = float(at(std::clamp<int64_t>(sy, yLow, yHigh), std::clamp<int64_t>(sx, xLow, xHigh))[ch]);
+                    } else {
+                        const bool in = sx >= xLow && sx <= xHigh && sy >= yLow && sy <= yHigh;
+                        p[q] = float(in ? at(sy, sx)[ch] : border[ch]);
+                    }
+                }
+                const float in = r == 1 || r == 2 ? std::fma(wx[0], p[0], wx[1] * p[1]) : std::fma(wx[1], p[1], wx[0] * p[0]);
+                h[r] = std::fma(p[3], wx[3], std::fma(p[2], wx[2], in));
+            }
+            const float v = (h[0] * wy[0] + h[3] * wy[3]) + (h[1] * wy[1] + h[2] * wy[2]);
+            const double q = std::nearbyint(double(v));
+            constexpr double lo = double(std::numeric_limits<T>::min()), hi = double(std::numeric_limits<T>::max());
+            d[ch] = !(q >= -2147483648.0 && q < 2147483648.0) ? std::numeric_limits<T>::min() : q < lo ? T(lo) : q > hi ? T(hi) : T(q);
+        }
     }
 
     template <WarpCubicTap K>
@@ -248,9 +376,14 @@ struct WarpCubicKernel {
     template <WarpCubicTap K>
     void pixel(int64_t x, double by, double bx, T* d) const
     {
-        if constexpr (kFused)
+        if constexpr (k8)
             if (wide) {
                 pixelWide<K>(std::fma(c0, double(x), bx), std::fma(c3, double(x), by), d);
+                return;
+            }
+        if constexpr (k16)
+            if (wide) {
+                pixelWide16<K>(std::fma(c0, double(x), bx), std::fma(c3, double(x), by), d);
                 return;
             }
         const double X = std::fma(c0, double(x), bx), Y = std::fma(c3, double(x), by);
@@ -260,15 +393,15 @@ struct WarpCubicKernel {
             axis<K>(X, ixLo, ixHi, ix, tx);
             axis<K>(Y, iyLo, iyHi, iy, ty);
         } else {
-            axis<K>(X, xLow, xHigh, ix, tx);
-            axis<K>(Y, yLow, yHigh, iy, ty);
+            axis<K>(X, xLow, xHigh, ix, tx, halfEdge);
+            axis<K>(Y, yLow, yHigh, iy, ty, halfEdge);
         }
         F wx[4], wy[4];
         if constexpr (kFused) {
             w.weightsFused(tx, wx);
             w.weightsFused(ty, wy);
 #if defined(__AVX2__)
-            if constexpr (K == WarpCubicTap::Interior && C >= 3) {
+            if constexpr (k8 && K == WarpCubicTap::Interior && C >= 3) {
                 interior34(at(int64_t(iy) - 1, int64_t(ix) - 1), wx, wy, d);
                 return;
             }
@@ -298,7 +431,14 @@ struct WarpCubicKernel {
                 for (int r = 0; r < 4; ++r)
                     for (int q = 0; q < 4; ++q)
                         v[r][q] = float(p[r][q][ch]);
-                d[ch] = warpCubicStore8(warpCubicBlend8<C>(v, wx, wy));
+                if constexpr (k8) {
+                    d[ch] = warpCubicStore8(warpCubicBlend8<C>(v, wx, wy));
+                } else {
+                    const WarpCubic16Path path = K == WarpCubicTap::Interior ? WarpCubic16Path::Inner
+                                               : K == WarpCubicTap::Clamp  ? WarpCubic16Path::Edge
+                                                                           : WarpCubic16Path::ConstEdge;
+                    d[ch] = store(warpCubicBlend16<T, C>(v, wx, wy, path));
+                }
             } else {
                 F h[4];
                 for (int r = 0; r < 4; ++r)
@@ -550,9 +690,21 @@ StatusCode ownWarpAffineCubicProcess(const T* pSrc, int64_t srcStep, T* pDst, in
                                 spec.coeffs[5],
                                 WarpCubicCoeffs<typename WarpCubicKernel<T, C>::F>(spec.interpParams[0],
                                                                                    spec.interpParams[1])};
-        if constexpr (std::is_same_v<T, uint8_t>) {
+        if constexpr (WarpCubicKernel<T, C>::kFused) {
             auto big = [](int64_t v) { return v < -0x7FFFFFFFLL || v > 0x7FFFFFFFLL; };
             k.wide = big(srcStep) || big(dstStep);
+            // One- and three-channel 16s kernels of kind 7 take the floor.
+            k.halfEdge = kind == 1 || (kind == 7 && !(std::is_same_v<T, int16_t> && C < 4));
+        }
+        if constexpr (WarpCubicKernel<T, C>::k16) {
+            const double B = spec.interpParams[0], Cc = spec.interpParams[1];
+            const float k30 = float(B * (-1.0 / 6.0) - Cc), k31 = float(B * -1.5 + (2.0 - Cc));
+            const float vals[9] = {float(B * (1.0 / 6.0)), float(std::fma(B, -1.0 / 3.0, 1.0)), float(B * 0.5 + Cc),
+                                   float(2.0 * Cc + B * 0.5), float(std::fma(B, 2.0, Cc - 3.0)),
+                                   -float(std::fma(B, 2.5, -3.0) + 2.0 * Cc), float(Cc), k30, k31};
+            std::memcpy(k.kv, vals, sizeof vals);
+        }
+        if constexpr (std::is_same_v<T, uint8_t>) {
             const double B = spec.interpParams[0], Cc = spec.interpParams[1];
             const double kv[10] = {0,          B / 6,          B / 2 + Cc,         B / 2 + 2 * Cc,        -B / 6 - Cc,
                                    1 - B / 3, 2 * B + Cc - 3, 2 - 1.5 * B - Cc, 2.5 * B + 2 * Cc - 3, Cc};

@@ -385,26 +385,30 @@ TEST(WarpAffineCubic, ControlRegisterRestored)
     }
 }
 
-// 8u pixels bit for bit against the formula taken step by step: weights
-// as one fused chain per tap, column sums first in the order of the
-// channel count, the interior base index truncated and clamped, the
-// clamped edge from X - 0.5 rounded in the current mode (an odd whole
-// position gives fraction 1), the constant edge from floor.
+// 8u and 16-bit pixels bit for bit against the formula taken step by step:
+// weights as one fused chain per tap, column sums first in the order of the
+// channel count and path, the interior base index truncated and clamped,
+// the clamped edge from X - 0.5 rounded in the current mode (an odd whole
+// position gives fraction 1; one- and three-channel 16s kind 7 from floor),
+// the constant edge from floor; steps beyond 32 bits in the wide forms.
 namespace {
 
-template <int C>
-struct Cubic8Formula {
-    const CubicRef<uint8_t, C>& r;
+template <class T, int C>
+struct CubicIntFormula {
+    static constexpr bool k16 = sizeof(T) == 2;
+    // One- and three-channel 16s: one association on every path.
+    static constexpr bool plain16s = std::is_same_v<T, int16_t> && C < 4;
+    const CubicRef<T, C>& r;
     bool wide; // a row step beyond 32 bits
-    float k[4][4], kw[10];
+    float k[4][4], kw[10], kv[9];
 
-    explicit Cubic8Formula(const CubicRef<uint8_t, C>& ref, bool wideStep = false) : r(ref), wide(wideStep)
+    explicit CubicIntFormula(const CubicRef<T, C>& ref, bool wideStep = false) : r(ref), wide(wideStep)
     {
         const double B = r.B, Cc = r.Cc;
-        const double kv[10] = {0,          B / 6,          B / 2 + Cc,       B / 2 + 2 * Cc,       -B / 6 - Cc,
+        const double kd[10] = {0,          B / 6,          B / 2 + Cc,       B / 2 + 2 * Cc,       -B / 6 - Cc,
                                1 - B / 3, 2 * B + Cc - 3, 2 - 1.5 * B - Cc, 2.5 * B + 2 * Cc - 3, Cc};
         for (int i = 0; i < 10; ++i)
-            kw[i] = float(kv[i]);
+            kw[i] = float(kd[i]);
         const double tab[4][4] = {{-B / 6 - Cc, 2 - 1.5 * B - Cc, -(2 - 1.5 * B - Cc), B / 6 + Cc},
                                   {B / 2 + 2 * Cc, -3 + 2 * B + Cc, 3 - 2.5 * B - 2 * Cc, -Cc},
                                   {-B / 2 - Cc, 0, B / 2 + Cc, 0},
@@ -412,6 +416,12 @@ struct Cubic8Formula {
         for (int a = 0; a < 4; ++a)
             for (int j = 0; j < 4; ++j)
                 k[a][j] = float(tab[a][j]);
+        // The 16-bit wide coefficients: K0_0, K0_1, m, K2_0, K2_1, K2_2, c,
+        // and K3_0, K3_1 with each step rounded on its own.
+        const float v[9] = {float(B * (1.0 / 6)), float(std::fma(B, -1.0 / 3, 1.0)), float(B / 2 + Cc),
+                            float(2 * Cc + B / 2), float((Cc - 3) + 2 * B), float(std::fma(B, -2.5, 3.0) - 2 * Cc),
+                            float(Cc), float(B * (-1.0 / 6) - Cc), float(B * -1.5 + (2 - Cc))};
+        std::memcpy(kv, v, sizeof v);
     }
 
     void weights(float t, float* w) const
@@ -421,7 +431,7 @@ struct Cubic8Formula {
             w[j] = std::fma(k[0][j], t3, std::fma(k[1][j], t2, std::fma(k[2][j], t, k[3][j])));
     }
 
-    // The wide form: flushed powers, the polynomials in k1..k9.
+    // The 8u wide form: flushed powers, the polynomials in k1..k9.
     void weightsWide(float t, float* w) const
     {
         const float f = std::fabs(t) > 1e-16f ? t : 0.0f;
@@ -432,14 +442,46 @@ struct Cubic8Formula {
         w[3] = t3 * -kw[4] - t2 * kw[9];
     }
 
+    // The 16-bit wide form: the same flushing, columns and rows associated
+    // apart.
+    void weightsWide16(float t, float* w, bool rows) const
+    {
+        const float f = std::fabs(t) > 1e-16f ? t : 0.0f;
+        const float f2 = std::fabs(f) > 1e-8f ? f * f : 0.0f, f3 = std::fabs(f) > 4.6416e-6f ? f * (f * f) : 0.0f;
+        const float k00 = kv[0], k01 = kv[1], m = kv[2], k20 = kv[3], k21 = kv[4], k22 = kv[5], c = kv[6];
+        const float k30 = kv[7], k31 = kv[8], k33 = -kv[7];
+        if (!rows) {
+            w[0] = std::fma(k20, f2, k00 - f * m) + f3 * k30;
+            w[1] = std::fma(k21, f2, k01) + f3 * k31;
+            w[2] = (f * m + k00) + std::fma(k22, f2, -(f3 * k31));
+            w[3] = std::fma(k33, f3, -(f2 * c));
+        } else {
+            w[0] = f3 * k30 + (f2 * k20 + (k00 - f * m));
+            w[1] = f3 * k31 + (f2 * k21 + k01);
+            w[2] = (f * m + k00) - (f3 * k31 - f2 * k22);
+            w[3] = f3 * k33 - f2 * c;
+        }
+    }
+
     static double wideInt(double v)
     {
         const double j = std::nearbyint(v);
         return v - j == 0 ? j : std::nearbyint(v - 0.5);
     }
 
+    // A sum converted in the current mode; NaN or beyond int32 is -2^31.
+    template <class V>
+    static T saturate(V v)
+    {
+        const V q = std::nearbyint(v);
+        constexpr double lo = double(std::numeric_limits<T>::min()), hi = double(std::numeric_limits<T>::max());
+        if (!(q >= V(-2147483648.0) && q < V(2147483648.0)))
+            return T(lo);
+        return double(q) < lo ? T(lo) : double(q) > hi ? T(hi) : T(q);
+    }
+
     // Returns false when the warp leaves (x, y) alone.
-    bool pixel(int x, int y, uint8_t* d) const
+    bool pixel(int x, int y, T* d) const
     {
         const int border = r.border, kind = border & 0xF;
         const bool allMem = (border & 0xF0) == 0xF0;
@@ -464,13 +506,16 @@ struct Cubic8Formula {
             const double loX = allMem ? 0 : kind == 7 ? minX + 1 : 1, loY = allMem ? 0 : kind == 7 ? minY + 1 : 1;
             nx = std::min(std::max(std::trunc(X), loX), double(maxX - 2));
             ny = std::min(std::max(std::trunc(Y), loY), double(maxY - 2));
-        } else if (kind == 6) {
+        } else if (kind == 6 || (kind == 7 && plain16s)) {
             nx = std::floor(X), ny = std::floor(Y);
         } else {
             nx = std::nearbyint(X - 0.5), ny = std::nearbyint(Y - 0.5);
         }
         float wx[4], wy[4];
-        if (wide) {
+        if (wide && k16) {
+            weightsWide16(float(X - nx), wx, false);
+            weightsWide16(float(Y - ny), wy, true);
+        } else if (wide) {
             weightsWide(float(X - nx), wx);
             weightsWide(float(Y - ny), wy);
         } else {
@@ -491,6 +536,17 @@ struct Cubic8Formula {
                         sy = std::clamp<int64_t>(sy, minY, maxY), sx = std::clamp<int64_t>(sx, minX, maxX);
                     p[i][j] = float(r.S(sy, sx, ch));
                 }
+            if (wide && k16) {
+                // Rows first, rows 0 and +1 from column 0; every layout.
+                float h[4];
+                for (int i = 0; i < 4; ++i) {
+                    const float a = i == 1 || i == 2 ? std::fma(wx[0], p[i][0], wx[1] * p[i][1])
+                                                     : std::fma(wx[1], p[i][1], wx[0] * p[i][0]);
+                    h[i] = std::fma(p[i][3], wx[3], std::fma(p[i][2], wx[2], a));
+                }
+                d[ch] = saturate(double((h[0] * wy[0] + h[3] * wy[3]) + (h[1] * wy[1] + h[2] * wy[2])));
+                continue;
+            }
             if (wide) {
                 // Rows first; one product then fused steps, in the orders
                 // of the channel count and the path.
@@ -505,60 +561,75 @@ struct Cubic8Formula {
                                 : C == 1 ? std::fma(wy[3], h[3], std::fma(wy[2], h[2], std::fma(wy[1], h[1], wy[0] * h[0])))
                                          : std::fma(wy[3], h[3], std::fma(wy[2], h[2], std::fma(wy[0], h[0], wy[1] * h[1])));
                 const double q = std::nearbyint(double(v));
-                d[ch] = !(q >= -2147483648.0 && q < 2147483648.0) ? 0 : q < 0 ? 0 : q > 255 ? 255 : uint8_t(q);
+                d[ch] = !(q >= -2147483648.0 && q < 2147483648.0) ? 0 : q < 0 ? 0 : q > 255 ? 255 : T(q);
                 continue;
             }
+            // 16-bit edges: their own column sums (and for four channels
+            // their horizontal step); otherwise the interior's.
+            const bool edge16 = k16 && !plain16s && !inner;
             float s[4];
-            for (int j = 0; j < 4; ++j)
-                s[j] = C == 1 ? std::fma(wy[0], p[0][j], wy[1] * p[1][j]) + std::fma(wy[2], p[2][j], wy[3] * p[3][j])
-                              : std::fma(wy[3], p[3][j], std::fma(wy[2], p[2][j], std::fma(wy[1], p[1][j], wy[0] * p[0][j])));
-            const float v = C == 4 ? std::fma(wx[0], s[0], wx[1] * s[1]) + std::fma(wx[2], s[2], wx[3] * s[3])
-                                   : (wx[0] * s[0] + wx[1] * s[1]) + (wx[2] * s[2] + wx[3] * s[3]);
-            const float q = std::nearbyint(v);
-            d[ch] = !(q >= -2147483648.0f && q < 2147483648.0f) ? 0 : q < 0 ? 0 : q > 255 ? 255 : uint8_t(q);
+            for (int j = 0; j < 4; ++j) {
+                if (edge16 && C == 1)
+                    s[j] = std::fma(wy[1], p[1][j], wy[0] * p[0][j]) + std::fma(wy[3], p[3][j], wy[2] * p[2][j]);
+                else if (edge16)
+                    s[j] = std::fma(wy[3], p[3][j], std::fma(wy[2], p[2][j], std::fma(wy[0], p[0][j], wy[1] * p[1][j])));
+                else if (C == 1 && plain16s)
+                    s[j] = (wy[0] * p[0][j] + wy[1] * p[1][j]) + (wy[2] * p[2][j] + wy[3] * p[3][j]);
+                else if (C == 1)
+                    s[j] = std::fma(wy[0], p[0][j], wy[1] * p[1][j]) + std::fma(wy[2], p[2][j], wy[3] * p[3][j]);
+                else
+                    s[j] = std::fma(wy[3], p[3][j], std::fma(wy[2], p[2][j], std::fma(wy[1], p[1][j], wy[0] * p[0][j])));
+            }
+            float v;
+            if (C == 4 && edge16 && kind == 6)
+                v = std::fma(wx[1], s[1], wx[0] * s[0]) + std::fma(wx[3], s[3], wx[2] * s[2]);
+            else if (C == 4)
+                v = std::fma(wx[0], s[0], wx[1] * s[1]) + std::fma(wx[2], s[2], wx[3] * s[3]);
+            else
+                v = (wx[0] * s[0] + wx[1] * s[1]) + (wx[2] * s[2] + wx[3] * s[3]);
+            d[ch] = saturate(v);
         }
         return true;
     }
 };
 
-template <int C>
-void check8uBits(const double* m, int dw, int dh, const char* name)
+template <class T, int C>
+void checkIntBits(const double* m, int dw, int dh, const char* name)
 {
     const int W = 23, H = 17;
     const double bvd[4] = {77, 200, 3, 140};
-    FramedSource<uint8_t> src(W, H, C, 255);
+    FramedSource<T> src(W, H, C, 255);
     struct Kernel {
         double b, c;
     };
     const Kernel kernels[] = {{0, 0.5}, {1, 0}, {1.0 / 3, 1.0 / 3}, {0, 3}};
     for (const Kernel kn : kernels)
         for (int border : {1, 6, 7, 0x17, 0xA7, 0x56, 0x41, 0xF0, 0xF6}) {
-            CubicSpecBuf sb = cubicSpec({W, H}, {dw, dh}, 1, m, 1, C, kn.b, kn.c, border, bvd);
+            CubicSpecBuf sb = cubicSpec({W, H}, {dw, dh}, warpDataType<T>(), m, 1, C, kn.b, kn.c, border, bvd);
             ASSERT_EQ(sb.initStatus, StatusOk) << border;
-            uint8_t bv[C];
+            T bv[C];
             for (int i = 0; i < C; ++i)
-                bv[i] = uint8_t(bvd[i]);
-            const auto ref = makeRef<uint8_t, C>(src.ptr(), src.step(), W, H, kn.b, kn.c, border, bv, sb.spec(), dh);
-            const Cubic8Formula<C> f(ref);
-            GuardedImage<uint8_t> dst(dw, dh, C), before(dw, dh, C);
-            auto pat = [](int x, int y, int c) { return uint8_t((x * 3 + y * 5 + c) % 101); };
+                bv[i] = T(bvd[i]);
+            const auto ref = makeRef<T, C>(src.ptr(), src.step(), W, H, kn.b, kn.c, border, bv, sb.spec(), dh);
+            const CubicIntFormula<T, C> f(ref);
+            GuardedImage<T> dst(dw, dh, C), before(dw, dh, C);
+            auto pat = [](int x, int y, int c) { return T((x * 3 + y * 5 + c) % 101); };
             dst.fill(pat);
             before.fill(pat);
             if ((border & 0xF) == 6) // the call fills the tile first for kind 6, flags or not
                 before.fill([&](int, int, int c) { return bv[c]; });
             uint8_t buf[128];
-            (void)CubicFns<uint8_t, C>::f(src.ptr(), src.step(), dst.ptr(), dst.step(), {0, 0}, {dw, dh}, sb.spec(),
-                                          buf);
+            (void)CubicFns<T, C>::f(src.ptr(), src.step(), dst.ptr(), dst.step(), {0, 0}, {dw, dh}, sb.spec(), buf);
             int bad = 0;
             for (int y = 0; y < dh && bad < 5; ++y)
                 for (int x = 0; x < dw && bad < 5; ++x) {
-                    uint8_t want[C];
+                    T want[C];
                     if (!f.pixel(x, y, want))
-                        std::memcpy(want, &before.at(x, y), C);
-                    if (std::memcmp(want, &dst.at(x, y), C) != 0) {
+                        std::memcpy(want, &before.at(x, y), sizeof want);
+                    if (std::memcmp(want, &dst.at(x, y), sizeof want) != 0) {
                         ADD_FAILURE() << name << " C" << C << " border " << border << " B " << kn.b << " C "
-                                      << kn.c << " at " << x << "," << y << " ch0 got " << int(dst.at(x, y, 0))
-                                      << " want " << int(want[0]);
+                                      << kn.c << " at " << x << "," << y << " ch0 got " << double(dst.at(x, y, 0))
+                                      << " want " << double(want[0]);
                         ++bad;
                     }
                 }
@@ -576,16 +647,37 @@ TEST(WarpAffineCubic, Bits8uFollowTheFormula)
     const double whole[6] = {2, 0, -5, 0, 2, -7};
     for (const double* m : {rot, whole}) {
         const char* name = m == rot ? "rot" : "whole";
-        check8uBits<1>(m, 37, 27, name);
-        check8uBits<3>(m, 37, 27, name);
-        check8uBits<4>(m, 37, 27, name);
+        checkIntBits<uint8_t, 1>(m, 37, 27, name);
+        checkIntBits<uint8_t, 3>(m, 37, 27, name);
+        checkIntBits<uint8_t, 4>(m, 37, 27, name);
+    }
+}
+
+// The edge paths' sums differ from the interior's only in rounding, so the
+// third map, a slow sweep across the source's left and top edges, puts
+// thousands of pixels there.
+TEST(WarpAffineCubic, Bits16FollowTheFormula)
+{
+    const double rot[6] = {0.62, -0.31, 6.3, 0.27, 0.58, -4.1};
+    const double whole[6] = {2, 0, -5, 0, 2, -7};
+    const double edges[6] = {0.093, 0.021, -2.6, -0.017, 0.089, -2.4};
+    for (const double* m : {rot, whole, edges}) {
+        const char* name = m == rot ? "rot" : m == whole ? "whole" : "edges";
+        const int dw = m == edges ? 96 : 37, dh = m == edges ? 80 : 27;
+        checkIntBits<uint16_t, 1>(m, dw, dh, name);
+        checkIntBits<uint16_t, 3>(m, dw, dh, name);
+        checkIntBits<uint16_t, 4>(m, dw, dh, name);
+        checkIntBits<int16_t, 1>(m, dw, dh, name);
+        checkIntBits<int16_t, 3>(m, dw, dh, name);
+        checkIntBits<int16_t, 4>(m, dw, dh, name);
     }
 }
 
 // Destination steps of 0x7FFFFFFF and 0x80000000 over a sparse mapping: the
 // first keeps the common form, the second (and a negative one of that
-// size) takes the wide form; both bit for bit against the formula.
-TEST(WarpAffineCubic, WideSteps8u)
+// size) takes the wide form; both bit for bit against the formula, for 8u
+// and the 16-bit types.
+TEST(WarpAffineCubic, WideSteps)
 {
     const int64_t span = 0x80000000LL;
     const int dw = 37, dh = 3;
@@ -598,46 +690,51 @@ TEST(WarpAffineCubic, WideSteps8u)
     const double whole[6] = {2, 0, -5, 0, 2, 3};
     const double bvd[4] = {77, 200, 3, 140};
     const int W = 23, H = 17;
-    auto run = [&](auto channels) {
+    auto run = [&](auto type, auto channels) {
+        using T = decltype(type);
         constexpr int C = decltype(channels)::value;
-        FramedSource<uint8_t> src(W, H, C, 255);
+        FramedSource<T> src(W, H, C, 255);
         for (const double* mat : {m, whole})
             for (int border : {1, 6, 7, 0x56, 0xF0})
-                for (const int64_t step : {int64_t(0x7FFFFFFF), span, -span}) {
-                    CubicSpecBuf sb = cubicSpec({W, H}, {dw, dh}, 1, mat, 1, C, 1.0 / 3, 1.0 / 3, border, bvd, 0, true);
+                for (const int64_t step : {int64_t(0x7FFFFFFF) & ~int64_t(sizeof(T) - 1), span, -span}) {
+                    CubicSpecBuf sb = cubicSpec({W, H}, {dw, dh}, warpDataType<T>(), mat, 1, C, 1.0 / 3, 1.0 / 3, border, bvd, 0, true);
                     ASSERT_EQ(sb.initStatus, StatusOk);
-                    uint8_t bv[C];
+                    T bv[C];
                     for (int i = 0; i < C; ++i)
-                        bv[i] = uint8_t(bvd[i]);
-                    const auto ref =
-                        makeRef<uint8_t, C>(src.ptr(), src.step(), W, H, 1.0 / 3, 1.0 / 3, border, bv, sb.spec(), dh);
-                    const Cubic8Formula<C> f(ref, step != 0x7FFFFFFF);
+                        bv[i] = T(bvd[i]);
+                    const auto ref = makeRef<T, C>(src.ptr(), src.step(), W, H, 1.0 / 3, 1.0 / 3, border, bv, sb.spec(), dh);
+                    const CubicIntFormula<T, C> f(ref, step > 0x7FFFFFFF || step < -0x7FFFFFFF);
                     uint8_t* d0 = step < 0 ? base + size_t(span) * (dh - 1) : base;
-                    auto row = [&](int y) { return d0 + y * step; };
+                    auto row = [&](int y) { return reinterpret_cast<T*>(d0 + y * step); };
                     for (int y = 0; y < dh; ++y)
                         for (int i = 0; i < dw * C; ++i)
-                            row(y)[i] = uint8_t(i * 7 + y);
+                            row(y)[i] = T(i * 7 + y);
                     uint8_t buf[128];
                     const StatusCode st =
-                        CubicFns<uint8_t, C>::fl(src.ptr(), src.step(), d0, step, {0, 0}, {dw, dh}, sb.spec(), buf);
+                        CubicFns<T, C>::fl(src.ptr(), src.step(), reinterpret_cast<T*>(d0), step, {0, 0}, {dw, dh}, sb.spec(), buf);
                     EXPECT_GE(st, 0);
                     int bad = 0;
                     for (int y = 0; y < dh && bad < 5; ++y)
                         for (int x = 0; x < dw && bad < 5; ++x) {
-                            uint8_t want[C];
+                            T want[C];
                             if (!f.pixel(x, y, want))
                                 for (int c = 0; c < C; ++c)
-                                    want[c] = (border & 0xF) == 6 ? bv[c] : uint8_t((x * C + c) * 7 + y);
-                            if (std::memcmp(want, row(y) + x * C, C) != 0) {
-                                ADD_FAILURE() << "C" << C << " border " << border << " step " << step << " at " << x
-                                              << "," << y << " got " << int(row(y)[x * C]) << " want " << int(want[0]);
+                                    want[c] = (border & 0xF) == 6 ? bv[c] : T((x * C + c) * 7 + y);
+                            if (std::memcmp(want, row(y) + x * C, sizeof want) != 0) {
+                                ADD_FAILURE() << "size " << sizeof(T) << " C" << C << " border " << border << " step " << step
+                                              << " at " << x << "," << y << " got " << double(row(y)[x * C]) << " want "
+                                              << double(want[0]);
                                 ++bad;
                             }
                         }
                 }
     };
-    run(std::integral_constant<int, 1>{});
-    run(std::integral_constant<int, 3>{});
-    run(std::integral_constant<int, 4>{});
+    run(uint8_t{}, std::integral_constant<int, 1>{});
+    run(uint8_t{}, std::integral_constant<int, 3>{});
+    run(uint8_t{}, std::integral_constant<int, 4>{});
+    run(uint16_t{}, std::integral_constant<int, 1>{});
+    run(uint16_t{}, std::integral_constant<int, 3>{});
+    run(int16_t{}, std::integral_constant<int, 1>{});
+    run(int16_t{}, std::integral_constant<int, 4>{});
     munmap(map, bytes);
 }
