@@ -82,6 +82,47 @@ TEST(ColorCFAToRGB, EveryCodeTypeAndRegion)
     runType<uint16_t>(zyliCFAToRGB_16u_C1C3R);
 }
 
+// Inner rows of every length from 1 to 70 pixels, so that each length of the
+// part a row takes pixel by pixel after its long runs is met, in each phase
+// and from odd origins; extremes-only data makes the direction ties and the
+// rounding at the top of the range frequent.
+template <class T>
+void runLengths(Fn<T> fn)
+{
+    std::mt19937 g(77);
+    const int maxV = std::numeric_limits<T>::max();
+    for (int n = 1; n <= 70; ++n)
+        for (int code = 0; code < 4; ++code)
+            for (const auto& [ox, oy, cut] : {std::array<int, 3>{0, 0, 0}, std::array<int, 3>{1, 1, 1}, std::array<int, 3>{3, 2, 0}}) {
+                const int W = n + 4 + ox, H = 7;
+                std::vector<T> v(size_t(W) * H);
+                for (auto& e : v)
+                    e = T(g() % 8 == 0 ? g() % (maxV + 1) : g() % 2 ? maxV : 0);
+                GuardedImage<T> s(W, H, 1, 2);
+                for (int y = 0; y < H; ++y)
+                    for (int x = 0; x < W; ++x)
+                        s.at(x, y) = v[size_t(y * W + x)];
+                const RoiRect r{ox, oy, W - ox - cut, H - oy};
+                GuardedImage<T> d(r.width, r.height, 3, 6);
+                const auto before = d.snapshot();
+                const std::string what = "width " + std::to_string(W) + " code " + std::to_string(code) + " at " + std::to_string(ox);
+                ASSERT_EQ(fn(s.ptr(), r, {W, H}, s.step(), d.ptr(), d.step(), code, 0), StatusOk) << what;
+                d.expectOnlyRegion(before, 0, what);
+                for (int y = 0; y < r.height; ++y)
+                    for (int x = 0; x < r.width; ++x) {
+                        const auto want = cfaRef(v, W, H, code, r.x + x, r.y + y);
+                        for (int k = 0; k < 3; ++k)
+                            ASSERT_EQ(int(d.at(x, y, k)), want[size_t(k)]) << what << " pixel " << x << "," << y << " channel " << k;
+                    }
+            }
+}
+
+TEST(ColorCFAToRGB, InnerRowsOfEveryLength)
+{
+    runLengths<uint8_t>(zyliCFAToRGB_8u_C1C3R);
+    runLengths<uint16_t>(zyliCFAToRGB_16u_C1C3R);
+}
+
 TEST(ColorCFAToRGB, ChecksAndWorkedValues)
 {
     uint8_t s[4] = {10, 20, 30, 40}, d[12] = {};
