@@ -158,6 +158,58 @@ TEST(ColorVNG, EveryCodeTypeAndRegion)
     runType<uint16_t>(zyliCFAToBGRA_VNG_16u_C1C4R);
 }
 
+// Inner rows of every length from 1 to 70 pixels (each length of the part
+// a row takes pixel by pixel after its long runs), in each phase, from odd
+// origins, on extremes-only data (ties of gradients and sums, the clamps)
+// and on ramps with jumps (few directions below the threshold).
+template <class T>
+void runLengths(Fn<T> fn)
+{
+    std::mt19937 g(41);
+    const int maxV = std::numeric_limits<T>::max();
+    const float fac[3] = {1.25f, 0.5f, 3.0f};
+    for (int n = 1; n <= 70; ++n)
+        for (int code = 0; code < 4; ++code)
+            for (const auto& [ox, oy, cut] : {std::array<int, 3>{0, 0, 0}, std::array<int, 3>{1, 1, 1}, std::array<int, 3>{3, 2, 0}})
+                for (int kind = 0; kind < 2; ++kind) {
+                    const float* f = kind ? nullptr : fac;
+                    const int W = n + 4 + ox, H = 7;
+                    std::vector<T> v(size_t(W) * H);
+                    for (int y = 0; y < H; ++y)
+                        for (int x = 0; x < W; ++x)
+                            v[size_t(y * W + x)] = T(kind == 0 ? (g() % 8 == 0 ? g() % (maxV + 1) : g() % 2 ? maxV : 0)
+                                                     : g() % 4 == 0 ? g() % (maxV + 1) : (x % 13 > 6 ? maxV / 2 : 7 * x + 3 * y));
+                    GuardedImage<T> s(W, H, 1, 3 * int(sizeof(T)));
+                    for (int y = 0; y < H; ++y)
+                        for (int x = 0; x < W; ++x)
+                            s.at(x, y) = v[size_t(y * W + x)];
+                    const RoiRect r{ox, oy, W - ox - cut, H - oy};
+                    GuardedImage<T> d(r.width, r.height, 4, 4);
+                    for (int y = 0; y < r.height; ++y)
+                        for (int x = 0; x < r.width; ++x)
+                            d.at(x, y, 3) = T(x + 5 * y);
+                    const auto before = d.snapshot();
+                    const std::string what = "width " + std::to_string(W) + " code " + std::to_string(code) + " at " +
+                                             std::to_string(ox) + " data " + std::to_string(kind);
+                    ASSERT_EQ(fn(s.ptr(), r, {W, H}, s.step(), f, d.ptr(), d.step(), code), StatusOk) << what;
+                    d.expectOnlyRegion(before, 0u, what);
+                    for (int y = 0; y < r.height; ++y)
+                        for (int x = 0; x < r.width; ++x) {
+                            const int X = std::clamp(r.x + x, 2, W - 3), Y = std::clamp(r.y + y, 2, H - 3);
+                            const auto want = vngRef(v, W, code, X, Y, f);
+                            for (int k = 0; k < 3; ++k)
+                                ASSERT_EQ(int(d.at(x, y, k)), want[size_t(k)]) << what << " pixel " << x << "," << y << " channel " << k;
+                            ASSERT_EQ(int(d.at(x, y, 3)), (X - r.x) + 5 * (Y - r.y)) << what;
+                        }
+                }
+}
+
+TEST(ColorVNG, InnerRowsOfEveryLength)
+{
+    runLengths<uint8_t>(zyliCFAToBGRA_VNG_8u_C1C4R);
+    runLengths<uint16_t>(zyliCFAToBGRA_VNG_16u_C1C4R);
+}
+
 TEST(ColorVNG, WorkedValuesAndChecks)
 {
     // Code 0, blue at (2, 2): 100 up to its column, 900 right of it.
