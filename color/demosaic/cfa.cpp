@@ -132,16 +132,23 @@ inline void ownCfaStore3(T* d, __m256i r, __m256i g, __m256i b)
 }
 
 // Pixels [0, n) of an inner row run in vectors of 32 bytes of samples, the
-// same terms as the pixel rule; gives the pixels done.
+// same terms as the pixel rule; a row of at least one vector ends with one
+// that overlaps its predecessor (it writes the same values again). Gives the
+// pixels done.
 template <class T>
 int64_t ownccCFAInnerRowVec(const T* s, int64_t st, int64_t n, bool firstGreen, bool redRow, T* d)
 {
     using L = CfaLanes<T>;
     constexpr int64_t kN = 32 / int64_t(sizeof(T));
     auto ld = [](const T* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); };
-    const __m256i green = firstGreen ? L::even() : _mm256_xor_si256(L::even(), _mm256_set1_epi8(-1));
-    int64_t x = 0;
-    for (; x + kN <= n; x += kN) {
+    if (n < kN)
+        return 0;
+    const __m256i evenGreen = firstGreen ? L::even() : _mm256_xor_si256(L::even(), _mm256_set1_epi8(-1));
+    const __m256i oddGreen = _mm256_xor_si256(evenGreen, _mm256_set1_epi8(-1));
+    for (int64_t x = 0; x < n;) {
+        if (x + kN > n)
+            x = n - kN;
+        const __m256i green = x & 1 ? oddGreen : evenGreen;
         const T* p = s + x;
         const __m256i c = ld(p), l = ld(p - 1), r = ld(p + 1), u = ld(p - st), dn = ld(p + st);
         const __m256i hm = L::avg(l, r), vm = L::avg(u, dn);
@@ -160,8 +167,9 @@ int64_t ownccCFAInnerRowVec(const T* s, int64_t st, int64_t n, bool firstGreen, 
             ownCfaStore3<T>(d + 3 * x, own, gOut, other);
         else
             ownCfaStore3<T>(d + 3 * x, other, gOut, own);
+        x += kN;
     }
-    return x;
+    return n;
 }
 #endif
 

@@ -297,14 +297,20 @@ inline void ownVngHalf(const __m256i (&P)[5][5], bool blueRow, __m256i& ob, __m2
 }
 
 // Pixels [0, n) of an inner row in blocks of 32 bytes of samples, the even
-// and the odd pixels of a block in lanes of their own; gives the pixels done.
+// and the odd pixels of a block in lanes of their own; a row of at least one
+// block ends with one that overlaps its predecessor (it writes the same
+// values again). Gives the pixels done.
 template <class T>
-int64_t ownVngRowVec(const unsigned char* s, int64_t st, int64_t n, bool evenGreen, bool blueRow, unsigned char* d)
+int64_t ownVngRowVec(const unsigned char* s, int64_t st, int64_t n, bool firstGreen, bool blueRow, unsigned char* d)
 {
     using L = VngLanes<T>;
     constexpr int64_t kB = 32 / int64_t(sizeof(T)), kE = int64_t(sizeof(T));
-    int64_t x = 0;
-    for (; x + kB <= n; x += kB) {
+    if (n < kB)
+        return 0;
+    for (int64_t x = 0; x < n; x += kB) {
+        if (x + kB > n)
+            x = n - kB;
+        const bool evenGreen = firstGreen != bool(x & 1);
         __m256i pe[5][5], po[5][5];
         for (int dy = -2; dy <= 2; ++dy)
             for (int dx = -2; dx <= 2; ++dx) {
@@ -322,7 +328,7 @@ int64_t ownVngRowVec(const unsigned char* s, int64_t st, int64_t n, bool evenGre
         }
         L::store(d + 4 * x * kE, be, ge, re, bo, go, ro);
     }
-    return x;
+    return n;
 }
 #endif
 
