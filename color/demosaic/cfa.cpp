@@ -131,12 +131,15 @@ inline void ownCfaStore3(T* d, __m256i r, __m256i g, __m256i b)
     _mm256_storeu_si256(q + 2, _mm256_permute2x128_si256(o[1], o[2], 0x31));
 }
 
-// Pixels [0, n) of an inner row run in vectors of 32 bytes of samples, the
-// same terms as the pixel rule; a row of at least one vector ends with one
-// that overlaps its predecessor (it writes the same values again). Gives the
+// Pixels [0, n) of a row run in vectors of 32 bytes of samples, the same
+// terms as the pixel rules: up, down and up2, down2 are the rows one and two
+// above and below (the band rows' green means all four axial neighbours and
+// reads no second rows). A run of at least one vector ends with one that
+// overlaps its predecessor (it writes the same values again). Gives the
 // pixels done.
-template <class T>
-int64_t ownccCFAInnerRowVec(const T* s, int64_t st, int64_t n, bool firstGreen, bool redRow, T* d)
+template <class T, bool kBand>
+int64_t ownccCFARowVec(const T* s, const T* up, const T* down, const T* up2, const T* down2, int64_t n, bool firstGreen,
+                       bool redRow, T* d)
 {
     using L = CfaLanes<T>;
     constexpr int64_t kN = 32 / int64_t(sizeof(T));
@@ -150,17 +153,20 @@ int64_t ownccCFAInnerRowVec(const T* s, int64_t st, int64_t n, bool firstGreen, 
             x = n - kN;
         const __m256i green = x & 1 ? oddGreen : evenGreen;
         const T* p = s + x;
-        const __m256i c = ld(p), l = ld(p - 1), r = ld(p + 1), u = ld(p - st), dn = ld(p + st);
+        const __m256i c = ld(p), l = ld(p - 1), r = ld(p + 1), u = ld(up + x), dn = ld(down + x);
         const __m256i hm = L::avg(l, r), vm = L::avg(u, dn);
         const __m256i qm = ownCfaQuarter<T>(l, r, u, dn);
-        const __m256i dm = ownCfaQuarter<T>(ld(p - st - 1), ld(p - st + 1), ld(p + st - 1), ld(p + st + 1));
-        const __m256i u2 = ld(p - 2 * st), d2 = ld(p + 2 * st), l2 = ld(p - 2), r2 = ld(p + 2);
-        const __m256i dv = L::sub(L::max(u2, d2), L::min(u2, d2)), dh = L::sub(L::max(l2, r2), L::min(l2, r2));
-        const __m256i top = L::max(dv, dh);
-        // dv <= dh: the vertical (or, on a tie, the four-way) mean; dv > dh:
-        // the horizontal one.
-        const __m256i t = _mm256_blendv_epi8(vm, qm, L::eq(top, dv));
-        const __m256i gs = _mm256_blendv_epi8(hm, t, L::eq(top, dh));
+        const __m256i dm = ownCfaQuarter<T>(ld(up + x - 1), ld(up + x + 1), ld(down + x - 1), ld(down + x + 1));
+        __m256i gs = qm;
+        if constexpr (!kBand) {
+            const __m256i u2 = ld(up2 + x), d2 = ld(down2 + x), l2 = ld(p - 2), r2 = ld(p + 2);
+            const __m256i dv = L::sub(L::max(u2, d2), L::min(u2, d2)), dh = L::sub(L::max(l2, r2), L::min(l2, r2));
+            const __m256i top = L::max(dv, dh);
+            // dv <= dh: the vertical (or, on a tie, the four-way) mean; dv >
+            // dh: the horizontal one.
+            const __m256i t = _mm256_blendv_epi8(vm, qm, L::eq(top, dv));
+            gs = _mm256_blendv_epi8(hm, t, L::eq(top, dh));
+        }
         const __m256i gOut = _mm256_blendv_epi8(gs, c, green);
         const __m256i own = _mm256_blendv_epi8(c, hm, green), other = _mm256_blendv_epi8(dm, vm, green);
         if (redRow)
@@ -184,7 +190,8 @@ void ownccCFAToRGBInner(const T* src, int64_t srcStep, int64_t w, int64_t h, T* 
         const bool redRow = ownBayerColour(kCode, 0, y) == kRed || ownBayerColour(kCode, 1, y) == kRed;
         int64_t x = 0;
 #if defined(__AVX2__)
-        x = ownccCFAInnerRowVec<T>(s, srcStep, w, ownBayerColour(kCode, 0, y) == kGreen, redRow, d);
+        x = ownccCFARowVec<T, false>(s, s - srcStep, s + srcStep, s - 2 * srcStep, s + 2 * srcStep, w,
+                                     ownBayerColour(kCode, 0, y) == kGreen, redRow, d);
 #endif
         for (; x < w; ++x)
             ownccCFAInnerPixel<T>(s + x, srcStep, ownBayerColour(kCode, x, y), redRow, d + 3 * x);
@@ -251,9 +258,27 @@ StatusCode ownccCFAToRGB(const T* pSrc, RoiRect srcRoi, RoiSize srcSize, int32_t
     // The band: every region pixel outside the inner columns or rows.
     for (int64_t Y = y; Y < y + h; ++Y) {
         const bool bandRow = Y < 2 || Y > H - 3;
+        // Columns [a, b) left to others: on inner rows the inner kernel's, on
+        // band rows a vector run over those whose neighbours are all inside.
+        int64_t a = std::max<int64_t>(x, 2), b = std::min<int64_t>(x + w, W - 2);
+        if (bandRow) {
+            a = std::max<int64_t>(x, 1);
+            b = a;
+#if defined(__AVX2__)
+            const int64_t e = std::min<int64_t>(x + w, W - 1);
+            if (e > a) {
+                const T* s = pSrc + Y * ss;
+                const int64_t up = Y == 0 ? 1 : Y - 1, dn = Y == H - 1 ? H - 2 : Y + 1;
+                const bool redRow = ownBayerColour(grid, 0, Y) == kRed || ownBayerColour(grid, 1, Y) == kRed;
+                b = a + ownccCFARowVec<T, true>(s + a, pSrc + up * ss + a, pSrc + dn * ss + a, nullptr, nullptr, e - a,
+                                                ownBayerColour(grid, a, Y) == kGreen, redRow,
+                                                pDst + (Y - y) * ds + 3 * (a - x));
+            }
+#endif
+        }
         for (int64_t X = x; X < x + w; ++X) {
-            if (!bandRow && X >= 2 && X <= W - 3) {
-                X = W - 3; // on to the right band
+            if (X >= a && X < b) {
+                X = b - 1;
                 continue;
             }
             ownccCFAToRGBBandPixel(pSrc, ss, W, H, grid, X, Y, pDst + (Y - y) * ds + 3 * (X - x));

@@ -50,7 +50,7 @@ void runType(Fn<T> fn)
 {
     std::mt19937 g(21);
     const int maxV = std::numeric_limits<T>::max();
-    for (RoiSize img : {RoiSize{2, 2}, RoiSize{3, 4}, RoiSize{5, 5}, RoiSize{9, 7}, RoiSize{40, 11}})
+    for (RoiSize img : {RoiSize{2, 2}, RoiSize{3, 4}, RoiSize{5, 5}, RoiSize{9, 7}, RoiSize{40, 11}, RoiSize{70, 2}, RoiSize{37, 3}})
         for (int code = 0; code < 4; ++code)
             for (RoiRect r : {RoiRect{0, 0, img.width, img.height}, RoiRect{1, 1, img.width - 1, 3}, RoiRect{img.width / 2, 0, 100, 100}}) {
                 std::vector<T> v(size_t(img.width) * img.height);
