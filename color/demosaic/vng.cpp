@@ -138,6 +138,17 @@ inline void ownVngPixel(const VngPixel<T>& q, int colour, bool blueRow, int32_t 
 // (every gradient and sum fits: at most 8 x 2 x the sample maximum).
 template <class T>
 struct VngLanes;
+
+// The factor rule on eight 32-bit values: the rounded product, 0 for NaN and
+// for 2^31 or beyond either way, clamped to [0, top].
+inline __m256i ownVngFactor8(__m256i v, __m256 f, int32_t top)
+{
+    const __m256 x = _mm256_round_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(v), f), _MM_FROUND_CUR_DIRECTION | _MM_FROUND_NO_EXC);
+    const __m256 ok = _mm256_and_ps(_mm256_cmp_ps(x, _mm256_set1_ps(2147483648.0f), _CMP_LT_OQ),
+                                    _mm256_cmp_ps(x, _mm256_set1_ps(-2147483648.0f), _CMP_GT_OQ));
+    const __m256i i = _mm256_and_si256(_mm256_cvttps_epi32(x), _mm256_castps_si256(ok));
+    return _mm256_min_epi32(_mm256_max_epi32(i, _mm256_setzero_si256()), _mm256_set1_epi32(top));
+}
 template <>
 struct VngLanes<uint8_t> {
     static __m256i add(__m256i a, __m256i b) { return _mm256_add_epi16(a, b); }
@@ -161,6 +172,12 @@ struct VngLanes<uint8_t> {
         const __m256i qhi = _mm256_cvttps_epi32(_mm256_round_ps(_mm256_div_ps(hi, n2hi), kRound));
         const __m256i q = _mm256_permute4x64_epi64(_mm256_packs_epi32(qlo, qhi), 0xD8);
         return _mm256_min_epi16(_mm256_max_epi16(_mm256_add_epi16(own, q), _mm256_setzero_si256()), _mm256_set1_epi16(255));
+    }
+    static __m256i factor(__m256i v, __m256 f)
+    {
+        const __m256i lo = ownVngFactor8(_mm256_cvtepi16_epi32(_mm256_castsi256_si128(v)), f, 255);
+        const __m256i hi = ownVngFactor8(_mm256_cvtepi16_epi32(_mm256_extracti128_si256(v, 1)), f, 255);
+        return _mm256_permute4x64_epi64(_mm256_packs_epi32(lo, hi), 0xD8);
     }
     static void twice(__m256i n, __m256& n2lo, __m256& n2hi)
     {
@@ -207,6 +224,7 @@ struct VngLanes<uint16_t> {
         const __m256i q = _mm256_cvttps_epi32(_mm256_round_ps(_mm256_div_ps(_mm256_cvtepi32_ps(diff), n2), kRound));
         return _mm256_min_epi32(_mm256_max_epi32(_mm256_add_epi32(own, q), _mm256_setzero_si256()), _mm256_set1_epi32(65535));
     }
+    static __m256i factor(__m256i v, __m256 f) { return ownVngFactor8(v, f, 65535); }
     static void twice(__m256i n, __m256& n2, __m256& unused)
     {
         n2 = _mm256_cvtepi32_ps(_mm256_add_epi32(n, n));
@@ -301,7 +319,8 @@ inline void ownVngHalf(const __m256i (&P)[5][5], bool blueRow, __m256i& ob, __m2
 // block ends with one that overlaps its predecessor (it writes the same
 // values again). Gives the pixels done.
 template <class T>
-int64_t ownVngRowVec(const unsigned char* s, int64_t st, int64_t n, bool firstGreen, bool blueRow, unsigned char* d)
+int64_t ownVngRowVec(const unsigned char* s, int64_t st, int64_t n, bool firstGreen, bool blueRow, const float* factors,
+                     unsigned char* d)
 {
     using L = VngLanes<T>;
     constexpr int64_t kB = 32 / int64_t(sizeof(T)), kE = int64_t(sizeof(T));
@@ -326,6 +345,11 @@ int64_t ownVngRowVec(const unsigned char* s, int64_t st, int64_t n, bool firstGr
             ownVngHalf<T, false>(pe, blueRow, be, ge, re);
             ownVngHalf<T, true>(po, blueRow, bo, go, ro);
         }
+        if (factors) {
+            const __m256 fb = _mm256_set1_ps(factors[0]), fg = _mm256_set1_ps(factors[1]), fr = _mm256_set1_ps(factors[2]);
+            be = L::factor(be, fb), ge = L::factor(ge, fg), re = L::factor(re, fr);
+            bo = L::factor(bo, fb), go = L::factor(go, fg), ro = L::factor(ro, fr);
+        }
         L::store(d + 4 * x * kE, be, ge, re, bo, go, ro);
     }
     return n;
@@ -343,23 +367,17 @@ void ownccCFAToBGRA_VNGInner(const unsigned char* src, int64_t srcStep, int64_t 
         const bool blueRow = ownBayerColour(code, 0, y) == kBlue || ownBayerColour(code, 1, y) == kBlue;
         int64_t x = 0;
 #if defined(__AVX2__)
-        x = ownVngRowVec<T>(srow, srcStep, w, ownBayerColour(code, 0, y) == kGreen, blueRow, drow);
+        x = ownVngRowVec<T>(srow, srcStep, w, ownBayerColour(code, 0, y) == kGreen, blueRow, scale ? factors : nullptr, drow);
 #endif
         for (; x < w; ++x) {
             int32_t v[3];
             ownVngPixel<T>(VngPixel<T>{srow + x * int64_t(sizeof(T)), srcStep}, ownBayerColour(code, x, y), blueRow, v);
+            if (scale)
+                for (int k = 0; k < 3; ++k)
+                    v[k] = ownVngFactor<T>(v[k], factors[k]);
             const T out[3] = {T(v[0]), T(v[1]), T(v[2])};
             std::memcpy(drow + 4 * x * int64_t(sizeof(T)), out, sizeof out);
         }
-        if (scale)
-            for (x = 0; x < w; ++x) {
-                T px[3];
-                unsigned char* at = drow + 4 * x * int64_t(sizeof(T));
-                std::memcpy(px, at, sizeof px);
-                for (int k = 0; k < 3; ++k)
-                    px[k] = T(ownVngFactor<T>(int32_t(px[k]), factors[k]));
-                std::memcpy(at, px, sizeof px);
-            }
     }
 }
 

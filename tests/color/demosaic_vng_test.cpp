@@ -161,23 +161,26 @@ TEST(ColorVNG, EveryCodeTypeAndRegion)
 // Inner rows of every length from 1 to 70 pixels (each length of the part
 // a row takes pixel by pixel after its long runs), in each phase, from odd
 // origins, on extremes-only data (ties of gradients and sums, the clamps)
-// and on ramps with jumps (few directions below the threshold).
+// and on ramps with jumps (few directions below the threshold); factors
+// ordinary and out of range.
 template <class T>
 void runLengths(Fn<T> fn)
 {
     std::mt19937 g(41);
     const int maxV = std::numeric_limits<T>::max();
     const float fac[3] = {1.25f, 0.5f, 3.0f};
+    // NaN, negative, and a product that passes 2^31 within the sample range.
+    const float odd[3] = {std::numeric_limits<float>::quiet_NaN(), -0.5f, 4e7f};
     for (int n = 1; n <= 70; ++n)
         for (int code = 0; code < 4; ++code)
             for (const auto& [ox, oy, cut] : {std::array<int, 3>{0, 0, 0}, std::array<int, 3>{1, 1, 1}, std::array<int, 3>{3, 2, 0}})
-                for (int kind = 0; kind < 2; ++kind) {
-                    const float* f = kind ? nullptr : fac;
+                for (int kind = 0; kind < 3; ++kind) {
+                    const float* f = kind == 0 ? fac : kind == 1 ? nullptr : odd;
                     const int W = n + 4 + ox, H = 7;
                     std::vector<T> v(size_t(W) * H);
                     for (int y = 0; y < H; ++y)
                         for (int x = 0; x < W; ++x)
-                            v[size_t(y * W + x)] = T(kind == 0 ? (g() % 8 == 0 ? g() % (maxV + 1) : g() % 2 ? maxV : 0)
+                            v[size_t(y * W + x)] = T(kind != 1 ? (g() % 8 == 0 ? g() % (maxV + 1) : g() % 2 ? maxV : 0)
                                                      : g() % 4 == 0 ? g() % (maxV + 1) : (x % 13 > 6 ? maxV / 2 : 7 * x + 3 * y));
                     GuardedImage<T> s(W, H, 1, 3 * int(sizeof(T)));
                     for (int y = 0; y < H; ++y)
