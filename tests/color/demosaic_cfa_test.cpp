@@ -45,6 +45,29 @@ std::array<int, 3> cfaRef(const std::vector<T>& img, int W, int H, int code, int
 template <class T>
 using Fn = StatusCode (*)(const T*, RoiRect, RoiSize, int32_t, T*, int32_t, int32_t, int32_t);
 
+// Converts region r of image v (img pixels) and checks every pixel against
+// the reference and that nothing outside the region is written.
+template <class T>
+void checkRegion(Fn<T> fn, const std::vector<T>& v, RoiSize img, int code, RoiRect r, int32_t interpolation,
+                 const std::string& what)
+{
+    GuardedImage<T> s(img.width, img.height, 1, 2);
+    for (int y = 0; y < img.height; ++y)
+        for (int x = 0; x < img.width; ++x)
+            s.at(x, y) = v[size_t(y * img.width + x)];
+    const int w = std::min(r.width, img.width - r.x), h = std::min(r.height, img.height - r.y);
+    GuardedImage<T> d(w, h, 3, 6);
+    const auto before = d.snapshot();
+    ASSERT_EQ(fn(s.ptr(), r, img, s.step(), d.ptr(), d.step(), code, interpolation), StatusOk) << what;
+    d.expectOnlyRegion(before, 0, what);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const auto want = cfaRef(v, img.width, img.height, code, r.x + x, r.y + y);
+            for (int k = 0; k < 3; ++k)
+                ASSERT_EQ(int(d.at(x, y, k)), want[size_t(k)]) << what << " pixel " << x << "," << y << " channel " << k;
+        }
+}
+
 template <class T>
 void runType(Fn<T> fn)
 {
@@ -56,23 +79,11 @@ void runType(Fn<T> fn)
                 std::vector<T> v(size_t(img.width) * img.height);
                 for (auto& e : v)
                     e = T(g() % 5 == 0 ? maxV : g() % (maxV + 1));
-                GuardedImage<T> s(img.width, img.height, 1, 2);
-                for (int y = 0; y < img.height; ++y)
-                    for (int x = 0; x < img.width; ++x)
-                        s.at(x, y) = v[size_t(y * img.width + x)];
-                const int w = std::min(r.width, img.width - r.x), h = std::min(r.height, img.height - r.y);
-                GuardedImage<T> d(w, h, 3, 6);
-                const auto before = d.snapshot();
-                const std::string what = zyltest::sizeName(img) + " code " + std::to_string(code) + " region at " +
-                                         std::to_string(r.x) + "," + std::to_string(r.y);
-                ASSERT_EQ(fn(s.ptr(), r, img, s.step(), d.ptr(), d.step(), code, 12345), StatusOk) << what;
-                d.expectOnlyRegion(before, 0, what);
-                for (int y = 0; y < h; ++y)
-                    for (int x = 0; x < w; ++x) {
-                        const auto want = cfaRef(v, img.width, img.height, code, r.x + x, r.y + y);
-                        for (int k = 0; k < 3; ++k)
-                            ASSERT_EQ(int(d.at(x, y, k)), want[size_t(k)]) << what << " pixel " << x << "," << y << " channel " << k;
-                    }
+                checkRegion(fn, v, img, code, r, 12345,
+                            zyltest::sizeName(img) + " code " + std::to_string(code) + " region at " + std::to_string(r.x) +
+                                "," + std::to_string(r.y));
+                if (::testing::Test::HasFatalFailure())
+                    return;
             }
 }
 
@@ -98,22 +109,10 @@ void runLengths(Fn<T> fn)
                 std::vector<T> v(size_t(W) * H);
                 for (auto& e : v)
                     e = T(g() % 8 == 0 ? g() % (maxV + 1) : g() % 2 ? maxV : 0);
-                GuardedImage<T> s(W, H, 1, 2);
-                for (int y = 0; y < H; ++y)
-                    for (int x = 0; x < W; ++x)
-                        s.at(x, y) = v[size_t(y * W + x)];
-                const RoiRect r{ox, oy, W - ox - cut, H - oy};
-                GuardedImage<T> d(r.width, r.height, 3, 6);
-                const auto before = d.snapshot();
-                const std::string what = "width " + std::to_string(W) + " code " + std::to_string(code) + " at " + std::to_string(ox);
-                ASSERT_EQ(fn(s.ptr(), r, {W, H}, s.step(), d.ptr(), d.step(), code, 0), StatusOk) << what;
-                d.expectOnlyRegion(before, 0, what);
-                for (int y = 0; y < r.height; ++y)
-                    for (int x = 0; x < r.width; ++x) {
-                        const auto want = cfaRef(v, W, H, code, r.x + x, r.y + y);
-                        for (int k = 0; k < 3; ++k)
-                            ASSERT_EQ(int(d.at(x, y, k)), want[size_t(k)]) << what << " pixel " << x << "," << y << " channel " << k;
-                    }
+                checkRegion(fn, v, {W, H}, code, {ox, oy, W - ox - cut, H - oy}, 0,
+                            "width " + std::to_string(W) + " code " + std::to_string(code) + " at " + std::to_string(ox));
+                if (::testing::Test::HasFatalFailure())
+                    return;
             }
 }
 
