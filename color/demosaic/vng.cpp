@@ -241,13 +241,17 @@ struct VngLanes<uint16_t> {
     }
 };
 
-// The pixels of one parity of a block: P[dy + 2][dx + 2] their neighbours;
-// the same gradients, threshold and direction sums as the pixel rule.
-template <class T, bool kGreen>
-inline void ownVngHalf(const __m256i (&P)[5][5], bool blueRow, __m256i& ob, __m256i& og, __m256i& orr)
+// The pixels of one parity of the block at s (its odd pixels when kOdd),
+// each neighbour taken from the 32 bytes at its offset; the same gradients,
+// threshold and direction sums as the pixel rule.
+template <class T, bool kGreen, bool kOdd>
+inline void ownVngHalf(const unsigned char* s, int64_t st, bool blueRow, __m256i& ob, __m256i& og, __m256i& orr)
 {
     using L = VngLanes<T>;
-    auto p = [&](int dy, int dx) { return P[dy + 2][dx + 2]; };
+    auto p = [&](int dy, int dx) {
+        const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + dy * st + dx * int64_t(sizeof(T))));
+        return kOdd ? L::odd(v) : L::even(v);
+    };
     auto a = [&](int dy0, int dx0, int dy1, int dx1) { return L::dif(p(dy0, dx0), p(dy1, dx1)); };
     auto two = [](__m256i v) { return L::add(v, v); };
     auto sum = [](auto first, auto... rest) {
@@ -330,20 +334,14 @@ int64_t ownVngRowVec(const unsigned char* s, int64_t st, int64_t n, bool firstGr
         if (x + kB > n)
             x = n - kB;
         const bool evenGreen = firstGreen != bool(x & 1);
-        __m256i pe[5][5], po[5][5];
-        for (int dy = -2; dy <= 2; ++dy)
-            for (int dx = -2; dx <= 2; ++dx) {
-                const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + dy * st + (x + dx) * kE));
-                pe[dy + 2][dx + 2] = L::even(v);
-                po[dy + 2][dx + 2] = L::odd(v);
-            }
+        const unsigned char* at = s + x * kE;
         __m256i be, ge, re, bo, go, ro;
         if (evenGreen) {
-            ownVngHalf<T, true>(pe, blueRow, be, ge, re);
-            ownVngHalf<T, false>(po, blueRow, bo, go, ro);
+            ownVngHalf<T, true, false>(at, st, blueRow, be, ge, re);
+            ownVngHalf<T, false, true>(at, st, blueRow, bo, go, ro);
         } else {
-            ownVngHalf<T, false>(pe, blueRow, be, ge, re);
-            ownVngHalf<T, true>(po, blueRow, bo, go, ro);
+            ownVngHalf<T, false, false>(at, st, blueRow, be, ge, re);
+            ownVngHalf<T, true, true>(at, st, blueRow, bo, go, ro);
         }
         if (factors) {
             const __m256 fb = _mm256_set1_ps(factors[0]), fg = _mm256_set1_ps(factors[1]), fr = _mm256_set1_ps(factors[2]);
