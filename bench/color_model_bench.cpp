@@ -39,6 +39,8 @@ struct Frames {
     std::vector<uint8_t> out8 = std::vector<uint8_t>(size_t(kW) * kH * 4);
     std::vector<float> out32 = std::vector<float>(size_t(kW) * kH * 3);
     std::vector<uint8_t> bayer = randomImage<uint8_t>(size_t(kW) * kH, 255.99);
+    std::vector<uint16_t> bayer16 = randomImage<uint16_t>(size_t(kW) * kH, 65535.99);
+    std::vector<uint16_t> out16 = std::vector<uint16_t>(size_t(kW) * kH * 4);
 };
 
 Frames& frames()
@@ -108,6 +110,20 @@ void BM_CFAToRGB_8u(benchmark::State& st)
         zyliCFAToRGB_8u_C1C3R(f.bayer.data(), {0, 0, kW, kH}, {kW, kH}, kW, f.out8.data(), 3 * kW, 0, 0);
     pixels(st);
 }
+void BM_CFAToRGB_16u(benchmark::State& st)
+{
+    Frames& f = frames();
+    for (auto _ : st)
+        zyliCFAToRGB_16u_C1C3R(f.bayer16.data(), {0, 0, kW, kH}, {kW, kH}, 2 * kW, f.out16.data(), 6 * kW, 0, 0);
+    pixels(st);
+}
+void BM_VNG_16u(benchmark::State& st)
+{
+    Frames& f = frames();
+    for (auto _ : st)
+        zyliCFAToBGRA_VNG_16u_C1C4R(f.bayer16.data(), {0, 0, kW, kH}, {kW, kH}, 2 * kW, nullptr, f.out16.data(), 8 * kW, 0);
+    pixels(st);
+}
 void BM_VNG_8u(benchmark::State& st)
 {
     Frames& f = frames();
@@ -127,7 +143,9 @@ BENCHMARK(BM_AHD_8u);
 BENCHMARK(BM_GammaFwd_8u);
 BENCHMARK(BM_GammaFwd_32f);
 BENCHMARK(BM_CFAToRGB_8u);
+BENCHMARK(BM_CFAToRGB_16u);
 BENCHMARK(BM_VNG_8u);
+BENCHMARK(BM_VNG_16u);
 
 // A smooth colour scene and its mosaic in one cell phase.
 struct Scene {
@@ -270,6 +288,15 @@ void BM_cv_Bilinear_8u(benchmark::State& st)
         cv::demosaicing(m, d, cv::COLOR_BayerRG2BGR);
     pixels(st);
 }
+void BM_cv_Bilinear_16u(benchmark::State& st)
+{
+    Frames& f = frames();
+    cv::setNumThreads(1);
+    cv::Mat m(kH, kW, CV_16UC1, f.bayer16.data()), d;
+    for (auto _ : st)
+        cv::demosaicing(m, d, cv::COLOR_BayerRG2BGR);
+    pixels(st);
+}
 void BM_cv_VNG_8u(benchmark::State& st)
 {
     Frames& f = frames();
@@ -291,6 +318,7 @@ void BM_cv_EA_8u(benchmark::State& st)
 BENCHMARK(BM_cv_GammaLUT_8u);
 BENCHMARK(BM_cv_GammaPow_32f);
 BENCHMARK(BM_cv_Bilinear_8u);
+BENCHMARK(BM_cv_Bilinear_16u);
 BENCHMARK(BM_cv_VNG_8u);
 BENCHMARK(BM_cv_EA_8u);
 #endif

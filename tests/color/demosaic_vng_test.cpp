@@ -110,6 +110,35 @@ std::array<int, 3> vngRef(const std::vector<T>& img, int W, int code, int x, int
 template <class T>
 using Fn = StatusCode (*)(const T*, RoiRect, RoiSize, int32_t, const float*, T*, int32_t, int32_t);
 
+// Converts region r (inside the image) of image v and checks every pixel
+// against the reference, and that nothing outside the region is written.
+template <class T>
+void checkRegion(Fn<T> fn, const std::vector<T>& v, RoiSize img, int code, RoiRect r, const float* f, const std::string& what)
+{
+    GuardedImage<T> s(img.width, img.height, 1, 3 * int(sizeof(T)));
+    for (int y = 0; y < img.height; ++y)
+        for (int x = 0; x < img.width; ++x)
+            s.at(x, y) = v[size_t(y * img.width + x)];
+    GuardedImage<T> d(r.width, r.height, 4, 4);
+    for (int y = 0; y < r.height; ++y)
+        for (int x = 0; x < r.width; ++x)
+            d.at(x, y, 3) = T(x + 5 * y);
+    const auto before = d.snapshot();
+    ASSERT_EQ(fn(s.ptr(), r, img, s.step(), f, d.ptr(), d.step(), code), StatusOk) << what;
+    d.expectOnlyRegion(before, 0u, what);
+    for (int y = 0; y < r.height; ++y)
+        for (int x = 0; x < r.width; ++x) {
+            // Margin pixels repeat the nearest interpolated one.
+            const int X = std::clamp(r.x + x, 2, img.width - 3), Y = std::clamp(r.y + y, 2, img.height - 3);
+            const auto want = vngRef(v, img.width, code, X, Y, f);
+            for (int k = 0; k < 3; ++k)
+                ASSERT_EQ(int(d.at(x, y, k)), want[size_t(k)]) << what << " pixel " << x << "," << y << " channel " << k;
+            // The fourth channel: the interpolated pixel's own (copied to
+            // the margin with the others).
+            ASSERT_EQ(int(d.at(x, y, 3)), (X - r.x) + 5 * (Y - r.y)) << what;
+        }
+}
+
 template <class T>
 void runType(Fn<T> fn)
 {
@@ -125,30 +154,11 @@ void runType(Fn<T> fn)
                     for (int y = 0; y < img.height; ++y)
                         for (int x = 0; x < img.width; ++x)
                             v[size_t(y * img.width + x)] = T(g() % 3 == 0 ? g() % (maxV + 1) : (x > img.width / 2 ? maxV / 2 : 7 * x + 3 * y));
-                    GuardedImage<T> s(img.width, img.height, 1, 3 * int(sizeof(T)));
-                    for (int y = 0; y < img.height; ++y)
-                        for (int x = 0; x < img.width; ++x)
-                            s.at(x, y) = v[size_t(y * img.width + x)];
-                    GuardedImage<T> d(r.width, r.height, 4, 4);
-                    for (int y = 0; y < r.height; ++y)
-                        for (int x = 0; x < r.width; ++x)
-                            d.at(x, y, 3) = T(x + 5 * y);
-                    const auto before = d.snapshot();
-                    const std::string what = zyltest::sizeName(img) + " code " + std::to_string(code) + " at " + std::to_string(r.x) +
-                                             "," + std::to_string(r.y) + (f ? " factors" : "");
-                    ASSERT_EQ(fn(s.ptr(), r, img, s.step(), f, d.ptr(), d.step(), code), StatusOk) << what;
-                    d.expectOnlyRegion(before, 0u, what);
-                    for (int y = 0; y < r.height; ++y)
-                        for (int x = 0; x < r.width; ++x) {
-                            // Margin pixels repeat the nearest interpolated one.
-                            const int X = std::clamp(r.x + x, 2, img.width - 3), Y = std::clamp(r.y + y, 2, img.height - 3);
-                            const auto want = vngRef(v, img.width, code, X, Y, f);
-                            for (int k = 0; k < 3; ++k)
-                                ASSERT_EQ(int(d.at(x, y, k)), want[size_t(k)]) << what << " pixel " << x << "," << y << " channel " << k;
-                            // The fourth channel: the interpolated pixel's own (copied
-                            // to the margin with the others).
-                            ASSERT_EQ(int(d.at(x, y, 3)), (X - r.x) + 5 * (Y - r.y)) << what;
-                        }
+                    checkRegion(fn, v, img, code, r, f,
+                                zyltest::sizeName(img) + " code " + std::to_string(code) + " at " + std::to_string(r.x) + "," +
+                                    std::to_string(r.y) + (f ? " factors" : ""));
+                    if (::testing::Test::HasFatalFailure())
+                        return;
                 }
 }
 
@@ -156,6 +166,43 @@ TEST(ColorVNG, EveryCodeTypeAndRegion)
 {
     runType<uint8_t>(zyliCFAToBGRA_VNG_8u_C1C4R);
     runType<uint16_t>(zyliCFAToBGRA_VNG_16u_C1C4R);
+}
+
+// Inner rows of every length from 1 to 70 pixels (each length of the part
+// a row takes pixel by pixel after its long runs), in each phase, from odd
+// origins, on extremes-only data (ties of gradients and sums, the clamps)
+// and on ramps with jumps (few directions below the threshold); factors
+// ordinary and out of range.
+template <class T>
+void runLengths(Fn<T> fn)
+{
+    std::mt19937 g(41);
+    const int maxV = std::numeric_limits<T>::max();
+    const float fac[3] = {1.25f, 0.5f, 3.0f};
+    // NaN, negative, and a product that passes 2^31 within the sample range.
+    const float odd[3] = {std::numeric_limits<float>::quiet_NaN(), -0.5f, 4e7f};
+    for (int n = 1; n <= 70; ++n)
+        for (int code = 0; code < 4; ++code)
+            for (const auto& [ox, oy, cut] : {std::array<int, 3>{0, 0, 0}, std::array<int, 3>{1, 1, 1}, std::array<int, 3>{3, 2, 0}})
+                for (int kind = 0; kind < 3; ++kind) {
+                    const int W = n + 4 + ox, H = 7;
+                    std::vector<T> v(size_t(W) * H);
+                    for (int y = 0; y < H; ++y)
+                        for (int x = 0; x < W; ++x)
+                            v[size_t(y * W + x)] = T(kind != 1 ? (g() % 8 == 0 ? g() % (maxV + 1) : g() % 2 ? maxV : 0)
+                                                     : g() % 4 == 0 ? g() % (maxV + 1) : (x % 13 > 6 ? maxV / 2 : 7 * x + 3 * y));
+                    checkRegion(fn, v, {W, H}, code, {ox, oy, W - ox - cut, H - oy}, kind == 0 ? fac : kind == 1 ? nullptr : odd,
+                                "width " + std::to_string(W) + " code " + std::to_string(code) + " at " + std::to_string(ox) +
+                                    " data " + std::to_string(kind));
+                    if (::testing::Test::HasFatalFailure())
+                        return;
+                }
+}
+
+TEST(ColorVNG, InnerRowsOfEveryLength)
+{
+    runLengths<uint8_t>(zyliCFAToBGRA_VNG_8u_C1C4R);
+    runLengths<uint16_t>(zyliCFAToBGRA_VNG_16u_C1C4R);
 }
 
 TEST(ColorVNG, WorkedValuesAndChecks)
