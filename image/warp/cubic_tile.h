@@ -497,6 +497,9 @@ struct WarpCubicKernel {
         if constexpr (K == WarpCubicTap::Interior && std::is_same_v<T, uint8_t> && C == 1)
             if (!wide)
                 s = interior8(row, s, e, bx, by);
+        if constexpr (K == WarpCubicTap::Interior && std::is_same_v<T, uint8_t> && C >= 3)
+            if (!wide)
+                s = interior8C(row, s, e, bx, by);
 #endif
         for (int64_t x = s; x <= e; ++x)
             pixel<K>(x, by, bx, row + x * C);
@@ -564,6 +567,107 @@ struct WarpCubicKernel {
             const __m256i iv = _mm256_cvtps_epi32(v);
             const __m128i w16 = _mm_packus_epi32(_mm256_castsi256_si128(iv), _mm256_extracti128_si256(iv, 1));
             _mm_storel_epi64(reinterpret_cast<__m128i*>(row + s), _mm_packus_epi16(w16, w16));
+        }
+        return s;
+    }
+#endif
+
+#if defined(__AVX2__)
+    // Eight three- or four-channel 8u interior pixels a step, one pixel a
+    // lane, with the operations of `pixel` and interior34 in the same order
+    // (so the same bits). Each pixel's 4 C bytes of a source row come as C
+    // gathered 32-bit words, exactly the bytes interior34 reads. Returns the
+    // first column left.
+    int64_t interior8C(T* row, int64_t s, int64_t e, double bx, double by) const
+    {
+        const __m256d vc0 = _mm256_set1_pd(c0), vc3 = _mm256_set1_pd(c3);
+        const __m256d vbx = _mm256_set1_pd(bx), vby = _mm256_set1_pd(by);
+        const __m256d xlo = _mm256_set1_pd(ixLo), xhi = _mm256_set1_pd(ixHi);
+        const __m256d ylo = _mm256_set1_pd(iyLo), yhi = _mm256_set1_pd(iyHi);
+        const __m256i step = _mm256_set1_epi64x(srcStep);
+        const __m256i mask = _mm256_set1_epi32(0xFF);
+        const __m256d lane = _mm256_set_pd(3, 2, 1, 0);
+        auto weights = [&](__m256 t, __m256* o) {
+            const __m256 t2 = _mm256_mul_ps(t, t), t3 = _mm256_mul_ps(t, t2);
+            for (int j = 0; j < 4; ++j)
+                o[j] = _mm256_fmadd_ps(_mm256_set1_ps(w.k[0][j]), t3,
+                                       _mm256_fmadd_ps(_mm256_set1_ps(w.k[1][j]), t2,
+                                                       _mm256_fmadd_ps(_mm256_set1_ps(w.k[2][j]), t, _mm256_set1_ps(w.k[3][j]))));
+        };
+        const char* base = src - C; // tap -1 of each row
+        for (; s + 8 <= e + 1; s += 8) {
+            __m128 tx[2], ty[2];
+            __m128i ixs[2], iys[2];
+            for (int h = 0; h < 2; ++h) {
+                const __m256d xs = _mm256_add_pd(_mm256_set1_pd(double(s + 4 * h)), lane);
+                const __m256d X = _mm256_fmadd_pd(vc0, xs, vbx), Y = _mm256_fmadd_pd(vc3, xs, vby);
+                const __m256d kx = _mm256_min_pd(_mm256_max_pd(_mm256_floor_pd(X), xlo), xhi);
+                const __m256d ky = _mm256_min_pd(_mm256_max_pd(_mm256_floor_pd(Y), ylo), yhi);
+                tx[h] = _mm256_cvtpd_ps(_mm256_sub_pd(X, kx));
+                ty[h] = _mm256_cvtpd_ps(_mm256_sub_pd(Y, ky));
+                ixs[h] = _mm_mullo_epi32(_mm256_cvttpd_epi32(kx), _mm_set1_epi32(C));
+                iys[h] = _mm256_cvttpd_epi32(ky);
+            }
+            __m256 wx[4], wy[4];
+            weights(_mm256_set_m128(tx[1], tx[0]), wx);
+            weights(_mm256_set_m128(ty[1], ty[0]), wy);
+            // s[ch][j] = fma(wy3, p3, fma(wy2, p2, fma(wy1, p1, wy0 p0))).
+            __m256 sum[C][4];
+            for (int r = 0; r < 4; ++r) {
+                __m256i words[C];
+                for (int q = 0; q < C; ++q) {
+                    __m128i half[2];
+                    for (int h = 0; h < 2; ++h) {
+                        const __m256i rowIdx = _mm256_cvtepi32_epi64(_mm_add_epi32(iys[h], _mm_set1_epi32(r - 1)));
+                        const __m256i off = _mm256_add_epi64(_mm256_mul_epi32(rowIdx, step),
+                                                             _mm256_cvtepi32_epi64(_mm_add_epi32(ixs[h], _mm_set1_epi32(4 * q))));
+                        half[h] = _mm256_i64gather_epi32(reinterpret_cast<const int*>(base), off, 1);
+                    }
+                    words[q] = _mm256_set_m128i(half[1], half[0]);
+                }
+                for (int j = 0; j < 4; ++j)
+                    for (int ch = 0; ch < C; ++ch) {
+                        const int b = j * C + ch;
+                        const __m256 v = _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(words[b / 4], 8 * (b % 4)), mask));
+                        sum[ch][j] = r == 0 ? _mm256_mul_ps(wy[0], v) : _mm256_fmadd_ps(wy[r], v, sum[ch][j]);
+                    }
+            }
+            __m256i iv[4];
+            for (int ch = 0; ch < C; ++ch) {
+                const __m256* q = sum[ch];
+                __m256 v;
+                if constexpr (C == 4)
+                    v = _mm256_add_ps(_mm256_fmadd_ps(wx[0], q[0], _mm256_mul_ps(wx[1], q[1])),
+                                      _mm256_fmadd_ps(wx[2], q[2], _mm256_mul_ps(wx[3], q[3])));
+                else
+                    v = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(wx[0], q[0]), _mm256_mul_ps(wx[1], q[1])),
+                                      _mm256_add_ps(_mm256_mul_ps(wx[2], q[2]), _mm256_mul_ps(wx[3], q[3])));
+                // NaN or beyond the range converts to -2^31, which the packs
+                // store as 0.
+                iv[ch] = _mm256_cvtps_epi32(v);
+            }
+            if constexpr (C == 3)
+                iv[3] = _mm256_setzero_si256();
+            // Bytes per 128-bit half: ch0 px0-3, ch1 px0-3, ch2 px0-3, ch3 px0-3.
+            const __m256i b = _mm256_packus_epi16(_mm256_packs_epi32(iv[0], iv[1]), _mm256_packs_epi32(iv[2], iv[3]));
+            uint8_t* d = reinterpret_cast<uint8_t*>(row + s * C);
+            if constexpr (C == 4) {
+                const __m256i order = _mm256_setr_epi8(0, 4, 8, 12, 1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15,
+                                                       0, 4, 8, 12, 1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15);
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), _mm256_shuffle_epi8(b, order));
+            } else {
+                const __m256i order = _mm256_setr_epi8(0, 4, 8, 1, 5, 9, 2, 6, 10, 3, 7, 11, -1, -1, -1, -1,
+                                                       0, 4, 8, 1, 5, 9, 2, 6, 10, 3, 7, 11, -1, -1, -1, -1);
+                const __m256i px = _mm256_shuffle_epi8(b, order);
+                // Twelve bytes per half: nothing past the group is written.
+                const __m128i lo = _mm256_castsi256_si128(px), hi = _mm256_extracti128_si256(px, 1);
+                _mm_storel_epi64(reinterpret_cast<__m128i*>(d), lo);
+                const int32_t lo2 = _mm_extract_epi32(lo, 2);
+                std::memcpy(d + 8, &lo2, 4);
+                _mm_storel_epi64(reinterpret_cast<__m128i*>(d + 12), hi);
+                const int32_t hi2 = _mm_extract_epi32(hi, 2);
+                std::memcpy(d + 20, &hi2, 4);
+            }
         }
         return s;
     }
