@@ -500,6 +500,9 @@ struct WarpCubicKernel {
         if constexpr (K == WarpCubicTap::Interior && std::is_same_v<T, uint8_t> && C >= 3)
             if (!wide)
                 s = interior8C(row, s, e, bx, by);
+        if constexpr (K != WarpCubicTap::Interior && std::is_same_v<T, uint8_t>)
+            if (!wide && xHigh - xLow >= 3)
+                s = edge8<K>(row, s, e, bx, by);
 #endif
         for (int64_t x = s; x <= e; ++x)
             pixel<K>(x, by, bx, row + x * C);
@@ -670,6 +673,165 @@ struct WarpCubicKernel {
             }
         }
         return s;
+    }
+#endif
+
+#if defined(__AVX2__)
+    // Eight 8u edge pixels a step (clamped taps or the constant border), one
+    // a lane, with the operations of `pixel` in the same order (so the same
+    // bits). The taps of a source row lie in a window of four readable
+    // columns starting at clamp(i - 1, xLow, xHigh - 3), read as C gathered
+    // words (so no byte outside the readable columns is touched); each tap
+    // takes its bytes from the window by a variable shift. Needs four
+    // readable columns. Returns the first column left.
+    template <WarpCubicTap K>
+    int64_t edge8(T* row, int64_t s, int64_t e, double bx, double by) const
+    {
+        const __m256d vc0 = _mm256_set1_pd(c0), vc3 = _mm256_set1_pd(c3);
+        const __m256d vbx = _mm256_set1_pd(bx), vby = _mm256_set1_pd(by);
+        const __m256d half = _mm256_set1_pd(0.5);
+        const __m256d kxLo = _mm256_set1_pd(double(xLow) - 4), kxHi = _mm256_set1_pd(double(xHigh) + 4);
+        const __m256d kyLo = _mm256_set1_pd(double(yLow) - 4), kyHi = _mm256_set1_pd(double(yHigh) + 4);
+        const __m256i xl = _mm256_set1_epi32(xLow), xh = _mm256_set1_epi32(xHigh);
+        const __m256i yl = _mm256_set1_epi32(yLow), yh = _mm256_set1_epi32(yHigh);
+        const __m256i wHi = _mm256_set1_epi32(xHigh - 3);
+        const __m256i step = _mm256_set1_epi64x(srcStep);
+        const __m256i mask = _mm256_set1_epi32(0xFF);
+        const __m256d lane = _mm256_set_pd(3, 2, 1, 0);
+        const bool halfRule = K == WarpCubicTap::Clamp && halfEdge;
+        auto weights = [&](__m256 t, __m256* o) {
+            const __m256 t2 = _mm256_mul_ps(t, t), t3 = _mm256_mul_ps(t, t2);
+            for (int j = 0; j < 4; ++j)
+                o[j] = _mm256_fmadd_ps(_mm256_set1_ps(w.k[0][j]), t3,
+                                       _mm256_fmadd_ps(_mm256_set1_ps(w.k[1][j]), t2,
+                                                       _mm256_fmadd_ps(_mm256_set1_ps(w.k[2][j]), t, _mm256_set1_ps(w.k[3][j]))));
+        };
+        // The base index and fraction of `pixel`'s edge rule, per lane.
+        auto axis8 = [&](__m256d v, __m256d lo, __m256d hi, __m128& t, __m128i& i) {
+            const __m256d k = halfRule ? _mm256_round_pd(_mm256_sub_pd(v, half), _MM_FROUND_CUR_DIRECTION) : _mm256_floor_pd(v);
+            const __m128 f = _mm256_cvtpd_ps(_mm256_sub_pd(v, k));
+            t = _mm_and_ps(f, _mm_cmpge_ps(f, _mm_setzero_ps())); // NaN or an infinite point: 0
+            i = _mm256_cvttpd_epi32(_mm256_min_pd(_mm256_max_pd(k, lo), hi));
+        };
+        float bvf[4] = {};
+        for (int ch = 0; ch < C; ++ch)
+            bvf[ch] = float(border[ch]);
+        for (; s + 8 <= e + 1; s += 8) {
+            __m128 tx[2], ty[2];
+            __m128i ix2[2], iy2[2];
+            for (int h = 0; h < 2; ++h) {
+                const __m256d xs = _mm256_add_pd(_mm256_set1_pd(double(s + 4 * h)), lane);
+                axis8(_mm256_fmadd_pd(vc0, xs, vbx), kxLo, kxHi, tx[h], ix2[h]);
+                axis8(_mm256_fmadd_pd(vc3, xs, vby), kyLo, kyHi, ty[h], iy2[h]);
+            }
+            __m256 wx[4], wy[4];
+            weights(_mm256_set_m128(tx[1], tx[0]), wx);
+            weights(_mm256_set_m128(ty[1], ty[0]), wy);
+            const __m256i ix = _mm256_set_m128i(ix2[1], ix2[0]), iy = _mm256_set_m128i(iy2[1], iy2[0]);
+            // The window's first column and each tap's place in it (taps
+            // outside the readable columns: clamped, or marked for the
+            // border value).
+            const __m256i x0 = _mm256_sub_epi32(ix, _mm256_set1_epi32(1));
+            const __m256i wstart = _mm256_min_epi32(_mm256_max_epi32(x0, xl), wHi);
+            __m256i place[4], colOut[4];
+            for (int q = 0; q < 4; ++q) {
+                const __m256i col = _mm256_add_epi32(x0, _mm256_set1_epi32(q));
+                const __m256i cl = _mm256_min_epi32(_mm256_max_epi32(col, xl), xh);
+                place[q] = _mm256_sub_epi32(cl, wstart);
+                colOut[q] = _mm256_or_si256(_mm256_cmpgt_epi32(xl, col), _mm256_cmpgt_epi32(col, xh));
+            }
+            const __m256i wcol = _mm256_mullo_epi32(wstart, _mm256_set1_epi32(C));
+            __m256 p[C][4][4]; // [channel][row][column]
+            for (int r = 0; r < 4; ++r) {
+                const __m256i rowRaw = _mm256_add_epi32(iy, _mm256_set1_epi32(r - 1));
+                const __m256i rowCl = _mm256_min_epi32(_mm256_max_epi32(rowRaw, yl), yh);
+                const __m256i rowOut = _mm256_or_si256(_mm256_cmpgt_epi32(yl, rowRaw), _mm256_cmpgt_epi32(rowRaw, yh));
+                __m256i words[C];
+                for (int q = 0; q < C; ++q) {
+                    __m128i part[2];
+                    for (int h = 0; h < 2; ++h) {
+                        const __m128i rr = h ? _mm256_extracti128_si256(rowCl, 1) : _mm256_castsi256_si128(rowCl);
+                        const __m128i cc = h ? _mm256_extracti128_si256(wcol, 1) : _mm256_castsi256_si128(wcol);
+                        const __m256i off = _mm256_add_epi64(_mm256_mul_epi32(_mm256_cvtepi32_epi64(rr), step),
+                                                             _mm256_cvtepi32_epi64(_mm_add_epi32(cc, _mm_set1_epi32(4 * q))));
+                        part[h] = _mm256_i64gather_epi32(reinterpret_cast<const int*>(src), off, 1);
+                    }
+                    words[q] = _mm256_set_m128i(part[1], part[0]);
+                }
+                for (int q = 0; q < 4; ++q)
+                    for (int ch = 0; ch < C; ++ch) {
+                        // Byte place * C + ch of the window.
+                        const __m256i b = _mm256_add_epi32(_mm256_mullo_epi32(place[q], _mm256_set1_epi32(C)), _mm256_set1_epi32(ch));
+                        __m256i word = words[0];
+                        if constexpr (C > 1) {
+                            const __m256i wi = _mm256_srli_epi32(b, 2);
+                            word = _mm256_blendv_epi8(word, words[1], _mm256_cmpeq_epi32(wi, _mm256_set1_epi32(1)));
+                            word = _mm256_blendv_epi8(word, words[2], _mm256_cmpeq_epi32(wi, _mm256_set1_epi32(2)));
+                            if constexpr (C == 4)
+                                word = _mm256_blendv_epi8(word, words[3], _mm256_cmpeq_epi32(wi, _mm256_set1_epi32(3)));
+                        }
+                        const __m256i shift = _mm256_slli_epi32(_mm256_and_si256(b, _mm256_set1_epi32(3)), 3);
+                        __m256 v = _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srlv_epi32(word, shift), mask));
+                        if constexpr (K == WarpCubicTap::Const)
+                            v = _mm256_blendv_ps(v, _mm256_set1_ps(bvf[ch]), _mm256_castsi256_ps(_mm256_or_si256(rowOut, colOut[q])));
+                        p[ch][r][q] = v;
+                    }
+            }
+            __m256i iv[4];
+            for (int ch = 0; ch < C; ++ch) {
+                __m256 cs[4];
+                for (int q = 0; q < 4; ++q) {
+                    const auto& pc = p[ch];
+                    if constexpr (C == 1)
+                        cs[q] = _mm256_add_ps(_mm256_fmadd_ps(wy[0], pc[0][q], _mm256_mul_ps(wy[1], pc[1][q])),
+                                              _mm256_fmadd_ps(wy[2], pc[2][q], _mm256_mul_ps(wy[3], pc[3][q])));
+                    else
+                        cs[q] = _mm256_fmadd_ps(wy[3], pc[3][q], _mm256_fmadd_ps(wy[2], pc[2][q],
+                                                _mm256_fmadd_ps(wy[1], pc[1][q], _mm256_mul_ps(wy[0], pc[0][q]))));
+                }
+                __m256 v;
+                if constexpr (C == 4)
+                    v = _mm256_add_ps(_mm256_fmadd_ps(wx[0], cs[0], _mm256_mul_ps(wx[1], cs[1])),
+                                      _mm256_fmadd_ps(wx[2], cs[2], _mm256_mul_ps(wx[3], cs[3])));
+                else
+                    v = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(wx[0], cs[0]), _mm256_mul_ps(wx[1], cs[1])),
+                                      _mm256_add_ps(_mm256_mul_ps(wx[2], cs[2]), _mm256_mul_ps(wx[3], cs[3])));
+                iv[ch] = _mm256_cvtps_epi32(v);
+            }
+            storeBytes8(iv, reinterpret_cast<uint8_t*>(row + s * C));
+        }
+        return s;
+    }
+
+    // Eight pixels' converted channel values to bytes: NaN or beyond the
+    // range came out of the conversion as -2^31, which the packs store as 0;
+    // exactly 8 C bytes are written.
+    static void storeBytes8(__m256i* iv, uint8_t* d)
+    {
+        if constexpr (C == 1) {
+            const __m128i w16 = _mm_packus_epi32(_mm256_castsi256_si128(iv[0]), _mm256_extracti128_si256(iv[0], 1));
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(d), _mm_packus_epi16(w16, w16));
+        } else {
+            if constexpr (C == 3)
+                iv[3] = _mm256_setzero_si256();
+            const __m256i b = _mm256_packus_epi16(_mm256_packs_epi32(iv[0], iv[1]), _mm256_packs_epi32(iv[2], iv[3]));
+            if constexpr (C == 4) {
+                const __m256i order = _mm256_setr_epi8(0, 4, 8, 12, 1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15,
+                                                       0, 4, 8, 12, 1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15);
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), _mm256_shuffle_epi8(b, order));
+            } else {
+                const __m256i order = _mm256_setr_epi8(0, 4, 8, 1, 5, 9, 2, 6, 10, 3, 7, 11, -1, -1, -1, -1,
+                                                       0, 4, 8, 1, 5, 9, 2, 6, 10, 3, 7, 11, -1, -1, -1, -1);
+                const __m256i px = _mm256_shuffle_epi8(b, order);
+                const __m128i lo = _mm256_castsi256_si128(px), hi = _mm256_extracti128_si256(px, 1);
+                _mm_storel_epi64(reinterpret_cast<__m128i*>(d), lo);
+                const int32_t lo2 = _mm_extract_epi32(lo, 2);
+                std::memcpy(d + 8, &lo2, 4);
+                _mm_storel_epi64(reinterpret_cast<__m128i*>(d + 12), hi);
+                const int32_t hi2 = _mm_extract_epi32(hi, 2);
+                std::memcpy(d + 20, &hi2, 4);
+            }
+        }
     }
 #endif
 
