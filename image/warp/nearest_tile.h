@@ -84,9 +84,17 @@ StatusCode ownWarpAffineNearestTile(const T* pSrc, int64_t srcStep, T* pDst, int
                 ownsCopyBytes(rowAt(iy0) + ix0 * P, rowAt(y) + ix0 * P, w * P);
             for (int64_t y = iy1 + 1; y <= y1; ++y)
                 ownsCopyBytes(rowAt(iy1) + ix0 * P, rowAt(y) + ix0 * P, w * P);
+            // Narrow side pads pixel by pixel: a region fill per row costs
+            // more than the pad itself.
+            auto pad = [&](const char* px, char* d, int64_t n) {
+                if (n > 32)
+                    return fill(px, d, n, 1);
+                for (int64_t i = 0; i < n; ++i)
+                    std::memcpy(d + i * P, px, P);
+            };
             for (int64_t y = iy0; y <= iy1; ++y) {
-                fill(rowAt(y) + ix0 * P, rowAt(y) + int64_t(x0) * P, ix0 - x0, 1);
-                fill(rowAt(y) + ix1 * P, rowAt(y) + (ix1 + 1) * P, x1 - ix1, 1);
+                pad(rowAt(y) + ix0 * P, rowAt(y) + int64_t(x0) * P, ix0 - x0);
+                pad(rowAt(y) + ix1 * P, rowAt(y) + (ix1 + 1) * P, x1 - ix1);
             }
         } else if (low == 6) {
             fill(borderValue, rowAt(y0) + int64_t(x0) * P, tw, iy0 - y0);
