@@ -76,6 +76,8 @@ void ownResizeYUV420Super_8u(const uint8_t* src, int32_t srcStep, uint8_t* dst, 
         ownSuperDown2x2<uint8_t, C>(src, srcStep, dst, dstStep, g.w, g.h);
         return;
     }
+    if (ownSuperDown4x4<uint8_t, C>(src, srcStep, dst, dstStep, g))
+        return;
     ownSuperCutBuffer(buffer, g, std::min<int64_t>(g.h, g.dy), g.nCols * C);
     ownSuperDispatch<uint8_t, C>(src, srcStep, dst, dstStep, g);
 }

@@ -280,6 +280,27 @@ void ownSuperDown2x2(const T* src, int64_t srcStep, T* dst, int64_t dstStep, int
                 _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + 4 * x), p);
             }
         }
+        if constexpr (std::is_same_v<T, uint8_t> && C == 2) {
+            // Two-byte pixels (interleaved chroma): the rows added in 16-bit
+            // lanes, each pixel (a 32-bit unit) added to its neighbour, the
+            // even units kept.
+            const __m256i one16 = _mm256_set1_epi16(1);
+            const auto four = [&](int64_t e) {
+                const __m256i u = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(a + e)));
+                const __m256i v = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(b + e)));
+                const __m256i s = _mm256_add_epi16(u, v);
+                const __m256i t = _mm256_shuffle_epi32(_mm256_add_epi16(s, _mm256_shuffle_epi32(s, 0xB1)), 0x88);
+                return _mm256_castsi256_si128(_mm256_permute4x64_epi64(t, 0x08));
+            };
+            for (; x + 8 <= w; x += 8) {
+                const int64_t e = 4 * x;
+                const __m256i t = _mm256_set_m128i(four(e + 16), four(e));
+                const __m256i odd = _mm256_and_si256(_mm256_srli_epi16(t, 2), one16);
+                const __m256i r = _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(t, one16), odd), 2);
+                const __m256i p = _mm256_permute4x64_epi64(_mm256_packus_epi16(r, r), 0x08);
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(d + 2 * x), _mm256_castsi256_si128(p));
+            }
+        }
         if constexpr (std::is_same_v<T, uint8_t> && C == 3) {
             // Per 128-bit lane four source pixels: their bytes paired by
             // channel and summed, two rows added, then the two lanes' six
@@ -325,6 +346,68 @@ void ownSuperDown2x2(const T* src, int64_t srcStep, T* dst, int64_t dstStep, int
         for (; x < w; ++x)
             for (int k = 0; k < C; ++k)
                 d[x * C + k] = ownSuperBlock2<T, C>(a, b, 2 * x * C + k);
+    }
+}
+
+// 4:1 on both axes for 8u in one, two or four channels, when the tables
+// hold the plain weights (four taps 0 .. 3 of weight 1 each way): every
+// partial sum of the float road is then an exact integer, so the block sum S
+// of 16 samples is formed in integer lanes and the value is rint(S *
+// factor) as there. Returns false where it does not apply.
+template <class T, int C>
+bool ownSuperDown4x4(const T* src, int64_t srcStep, T* dst, int64_t dstStep, const SuperTile& g)
+{
+    if constexpr (!std::is_same_v<T, uint8_t> || C == 3) {
+        return false;
+    } else {
+        if (g.sx != 4 || g.dx != 1 || g.sy != 4 || g.dy != 1 || g.hspan != 4 || g.vspan != 4)
+            return false;
+        for (int t = 0; t < 4; ++t)
+            if (g.hIdx[t] != t || g.vIdx[t] != t || g.hW[t] != 1.0f || g.vW[t] != 1.0f)
+                return false;
+        const float f = g.factor;
+        for (int64_t r = 0; r < g.h; ++r) {
+            const uint8_t* s0 = reinterpret_cast<const uint8_t*>(src) + 4 * r * srcStep;
+            uint8_t* d = reinterpret_cast<uint8_t*>(dst) + r * dstStep;
+            int64_t x = 0;
+#if defined(__AVX2__)
+            // 32 source bytes give 8 output elements: each output's 4 C
+            // bytes of a row grouped by channel (C = 2, 4), pair sums by a
+            // byte multiply-add, the four rows added, then pairs of pairs.
+            const __m256i ones = _mm256_set1_epi8(1), ones16 = _mm256_set1_epi16(1);
+            const __m256i group = C == 1 ? _mm256_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15,
+                                                            0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15)
+                                 : C == 2 ? _mm256_setr_epi8(0, 2, 4, 6, 1, 3, 5, 7, 8, 10, 12, 14, 9, 11, 13, 15,
+                                                             0, 2, 4, 6, 1, 3, 5, 7, 8, 10, 12, 14, 9, 11, 13, 15)
+                                          : _mm256_setr_epi8(0, 4, 8, 12, 1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15,
+                                                             0, 4, 8, 12, 1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15);
+            const __m256 vf = _mm256_set1_ps(f);
+            const int64_t elems = g.w * C;
+            auto sum8 = [&](int64_t e) {
+                __m256i acc = _mm256_setzero_si256();
+                for (int k = 0; k < 4; ++k) {
+                    const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s0 + k * srcStep + 4 * e));
+                    acc = _mm256_add_epi16(acc, _mm256_maddubs_epi16(_mm256_shuffle_epi8(v, group), ones));
+                }
+                const __m256 q = _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_madd_epi16(acc, ones16)), vf);
+                return _mm256_cvtps_epi32(q);
+            };
+            for (; x + 16 <= elems; x += 16) {
+                const __m256i w16 = _mm256_permute4x64_epi64(_mm256_packs_epi32(sum8(x), sum8(x + 8)), 0xD8);
+                const __m256i p = _mm256_permute4x64_epi64(_mm256_packus_epi16(w16, w16), 0x08);
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x), _mm256_castsi256_si128(p));
+            }
+#endif
+            for (; x < g.w * C; ++x) {
+                const int64_t px = x / C, k = x % C;
+                int32_t S = 0;
+                for (int i = 0; i < 4; ++i)
+                    for (int j = 0; j < 4; ++j)
+                        S += s0[i * srcStep + (4 * px + j) * C + k];
+                d[x] = ownSuperStore<T>(float(S) * f);
+            }
+        }
+        return true;
     }
 }
 
@@ -375,6 +458,8 @@ StatusCode ownResizeSuperEngine(const T* src, int64_t srcStep, T* dst, int64_t d
         ownSuperDown2x2<T, C>(src, srcStep, dst, dstStep, g.w, g.h);
         return StatusOk;
     }
+    if (ownSuperDown4x4<T, C>(src, srcStep, dst, dstStep, g))
+        return StatusOk;
     ownSuperCutBuffer(buffer, g, std::min<int64_t>(g.h, g.dy), g.nCols * C);
     // The accumulator's column 0 is source column firstCol.
     ownSuperDispatch<T, C>(src, srcStep, dst, dstStep, g);
