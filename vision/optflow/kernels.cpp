@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <type_traits>
 
 #if defined(__AVX2__)
 #include <immintrin.h>
@@ -102,10 +103,124 @@ StatusCode ownCopySubpixIntersectInner_16u32f_C1R(const uint16_t* pSrc, int32_t 
     return innerFloat(pSrc, srcStep, srcRoi, pDst, dstStep, dstRoi, point, pMin, pMax, 1e-9f);
 }
 
-StatusCode ownCopySubpixIntersectInner_8u16u_C1R_Sfs(const uint8_t* pSrc, int32_t srcStep, RoiSize srcRoi,
-                                                     uint16_t* pDst, int32_t dstStep, RoiSize dstRoi,
-                                                     ImagePoint32f point, ImagePoint* pMin, ImagePoint* pMax,
-                                                     int32_t scaleFactor)
+namespace {
+
+// Fixed-point weights w00, w10, w01, w11 of fractions fx, fy: 14-bit
+// products plus one, the excess over 16384 off the largest (ties to w00,
+// w01, w10, then w11).
+void fixedWeights(float fx, float fy, int32_t w[4])
+{
+    const int32_t qx = std::clamp(int32_t(std::fma(fx, 16384.0f, 0.5f)), 0, 16384);
+    const int32_t qy = std::clamp(int32_t(std::fma(fy, 16384.0f, 0.5f)), 0, 16384);
+    w[0] = ((16384 - qx) * (16384 - qy) >> 14) + 1;
+    w[1] = (qx * (16384 - qy) >> 14) + 1;
+    w[2] = ((16384 - qx) * qy >> 14) + 1;
+    w[3] = (qx * qy >> 14) + 1;
+    const int order[4] = {0, 2, 1, 3};
+    int big = 0;
+    for (int k : order)
+        if (w[k] > w[big])
+            big = k;
+    w[big] -= w[0] + w[1] + w[2] + w[3] - 16384;
+}
+
+// Window rows y0..y1, columns x0..x1 from the source origin (ix, iy): the
+// four-pixel weighted sum, rounded and shifted, at most 65535. The weights
+// sum to 16384, so a sum of 255 x 16384 plus the rounding term fits 32
+// bits.
+template <bool Vec>
+void fixedRows(const uint8_t* pSrc, int32_t srcStep, int64_t ix, int64_t iy, uint16_t* pDst, int32_t dstStep,
+               int32_t x0, int32_t x1, int32_t y0, int32_t y1, const int32_t w[4], int32_t shift)
+{
+    const int32_t round = int32_t(1) << (shift - 1);
+    const int32_t w0 = w[0], w1 = w[1], w2 = w[2], w3 = w[3];
+#if defined(__AVX2__)
+    // Column blocks top to bottom: each source row is loaded and paired
+    // (pixel, right neighbour) once and serves as the bottom row of one
+    // output row and the top row of the next; integer sums, so the
+    // grouping is exact. The last block of a row overlaps the one before
+    // rather than reading past column x1 + 1.
+    if constexpr (Vec) {
+        const int32_t cw = x1 - x0 + 1;
+        if (cw >= 16) {
+            const __m256i k01 = _mm256_set1_epi32(int32_t(uint32_t(uint16_t(w0)) | uint32_t(w1) << 16));
+            const __m256i k23 = _mm256_set1_epi32(int32_t(uint32_t(uint16_t(w2)) | uint32_t(w3) << 16));
+            const __m256i rnd = _mm256_set1_epi32(round);
+            const __m128i cnt = _mm_cvtsi32_si128(shift);
+            for (int32_t b = x0;; b += 16) {
+                const int32_t i = std::min(b, x1 - 15);
+                const uint8_t* s = owncvRow(pSrc, srcStep, iy + y0) + ix + i;
+                __m256i a = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s)));
+                __m256i c = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s + 1)));
+                __m256i tlo = _mm256_madd_epi16(_mm256_unpacklo_epi16(a, c), k01);
+                __m256i thi = _mm256_madd_epi16(_mm256_unpackhi_epi16(a, c), k01);
+                for (int32_t j = y0; j <= y1; ++j) {
+                    s = owncvRow(pSrc, srcStep, iy + j + 1) + ix + i;
+                    a = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s)));
+                    c = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s + 1)));
+                    const __m256i plo = _mm256_unpacklo_epi16(a, c), phi = _mm256_unpackhi_epi16(a, c);
+                    __m256i lo = _mm256_add_epi32(tlo, _mm256_madd_epi16(plo, k23));
+                    __m256i hi = _mm256_add_epi32(thi, _mm256_madd_epi16(phi, k23));
+                    tlo = _mm256_madd_epi16(plo, k01);
+                    thi = _mm256_madd_epi16(phi, k01);
+                    lo = _mm256_sra_epi32(_mm256_add_epi32(lo, rnd), cnt);
+                    hi = _mm256_sra_epi32(_mm256_add_epi32(hi, rnd), cnt);
+                    _mm256_storeu_si256(reinterpret_cast<__m256i*>(owncvRow(pDst, dstStep, j) + i),
+                                        _mm256_packus_epi32(lo, hi));
+                }
+                if (i + 16 > x1)
+                    break;
+            }
+            return;
+        }
+        if (cw >= 8) {
+            const __m128i k01 = _mm_set1_epi32(int32_t(uint32_t(uint16_t(w0)) | uint32_t(w1) << 16));
+            const __m128i k23 = _mm_set1_epi32(int32_t(uint32_t(uint16_t(w2)) | uint32_t(w3) << 16));
+            const __m128i rnd = _mm_set1_epi32(round);
+            const __m128i cnt = _mm_cvtsi32_si128(shift);
+            for (int32_t b = x0;; b += 8) {
+                const int32_t i = std::min(b, x1 - 7);
+                const uint8_t* s = owncvRow(pSrc, srcStep, iy + y0) + ix + i;
+                __m128i a = _mm_cvtepu8_epi16(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(s)));
+                __m128i c = _mm_cvtepu8_epi16(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(s + 1)));
+                __m128i tlo = _mm_madd_epi16(_mm_unpacklo_epi16(a, c), k01);
+                __m128i thi = _mm_madd_epi16(_mm_unpackhi_epi16(a, c), k01);
+                for (int32_t j = y0; j <= y1; ++j) {
+                    s = owncvRow(pSrc, srcStep, iy + j + 1) + ix + i;
+                    a = _mm_cvtepu8_epi16(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(s)));
+                    c = _mm_cvtepu8_epi16(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(s + 1)));
+                    const __m128i plo = _mm_unpacklo_epi16(a, c), phi = _mm_unpackhi_epi16(a, c);
+                    __m128i lo = _mm_add_epi32(tlo, _mm_madd_epi16(plo, k23));
+                    __m128i hi = _mm_add_epi32(thi, _mm_madd_epi16(phi, k23));
+                    tlo = _mm_madd_epi16(plo, k01);
+                    thi = _mm_madd_epi16(phi, k01);
+                    lo = _mm_sra_epi32(_mm_add_epi32(lo, rnd), cnt);
+                    hi = _mm_sra_epi32(_mm_add_epi32(hi, rnd), cnt);
+                    _mm_storeu_si128(reinterpret_cast<__m128i*>(owncvRow(pDst, dstStep, j) + i),
+                                     _mm_packus_epi32(lo, hi));
+                }
+                if (i + 8 > x1)
+                    break;
+            }
+            return;
+        }
+    }
+#endif
+    for (int32_t j = y0; j <= y1; ++j) {
+        const uint8_t* __restrict s0 = owncvRow(pSrc, srcStep, iy + j) + ix;
+        const uint8_t* __restrict s1 = owncvRow(pSrc, srcStep, iy + j + 1) + ix;
+        uint16_t* __restrict d = owncvRow(pDst, dstStep, j);
+        for (int32_t i = x0; i <= x1; ++i) {
+            const int32_t v = w0 * int32_t(s0[i]) + w1 * int32_t(s0[i + 1]) + w2 * int32_t(s1[i]) +
+                              w3 * int32_t(s1[i + 1]);
+            d[i] = uint16_t(std::min((v + round) >> shift, 65535));
+        }
+    }
+}
+
+template <bool Vec>
+StatusCode inner8u16u(const uint8_t* pSrc, int32_t srcStep, RoiSize srcRoi, uint16_t* pDst, int32_t dstStep,
+                      RoiSize dstRoi, ImagePoint32f point, ImagePoint* pMin, ImagePoint* pMax, int32_t scaleFactor)
 {
     if (StatusCode st = innerChecks(pSrc, srcStep, srcRoi, pDst, dstStep, dstRoi, pMin, pMax))
         return st;
@@ -119,61 +234,66 @@ StatusCode ownCopySubpixIntersectInner_8u16u_C1R_Sfs(const uint8_t* pSrc, int32_
     *pMax = {x1, y1};
     if (x1 < x0 || y1 < y0)
         return StatusOk;
-    const int32_t qx = std::clamp(int32_t(std::fma(fx, 16384.0f, 0.5f)), 0, 16384);
-    const int32_t qy = std::clamp(int32_t(std::fma(fy, 16384.0f, 0.5f)), 0, 16384);
-    int32_t w[4] = {((16384 - qx) * (16384 - qy) >> 14) + 1, (qx * (16384 - qy) >> 14) + 1,
-                    ((16384 - qx) * qy >> 14) + 1, (qx * qy >> 14) + 1};  // w00, w10, w01, w11
-    // The excess over 16384 comes off the largest; ties to w00, w01, w10,
-    // then w11.
-    const int order[4] = {0, 2, 1, 3};
-    int big = 0;
-    for (int k : order)
-        if (w[k] > w[big])
-            big = k;
-    w[big] -= w[0] + w[1] + w[2] + w[3] - 16384;
+    int32_t w[4];
+    fixedWeights(fx, fy, w);
     // Shifts beyond the word's range are clamped so any scale factor is
     // defined; the tracker passes -7.
     const int32_t shift = std::clamp(14 + scaleFactor, 1, 30);
-    // The four weights sum to 16384, so a sum of 255 x 16384 plus the
-    // rounding term fits 32 bits.
-    const int32_t round = int32_t(1) << (shift - 1);
-    const int32_t w0 = w[0], w1 = w[1], w2 = w[2], w3 = w[3];
-    for (int32_t j = y0; j <= y1; ++j) {
-        const uint8_t* __restrict s0 = owncvRow(pSrc, srcStep, iy + j) + ix;
-        const uint8_t* __restrict s1 = owncvRow(pSrc, srcStep, iy + j + 1) + ix;
-        uint16_t* __restrict d = owncvRow(pDst, dstStep, j);
-        int32_t i = x0;
-#if defined(__AVX2__)
-        // Eight outputs per step from pairs (pixel, right neighbour) times
-        // (left weight, right weight); the loads stay within the pixels the
-        // scalar loop reads (up to column x1 + 1).
-        {
-            const __m128i k01 = _mm_set1_epi32(int32_t(uint32_t(uint16_t(w0)) | uint32_t(w1) << 16));
-            const __m128i k23 = _mm_set1_epi32(int32_t(uint32_t(uint16_t(w2)) | uint32_t(w3) << 16));
-            const __m128i rnd = _mm_set1_epi32(round);
-            const __m128i cnt = _mm_cvtsi32_si128(shift);
-            for (; i + 7 <= x1; i += 8) {
-                const __m128i a0 = _mm_cvtepu8_epi16(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(s0 + i)));
-                const __m128i b0 = _mm_cvtepu8_epi16(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(s0 + i + 1)));
-                const __m128i a1 = _mm_cvtepu8_epi16(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(s1 + i)));
-                const __m128i b1 = _mm_cvtepu8_epi16(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(s1 + i + 1)));
-                __m128i lo = _mm_add_epi32(_mm_madd_epi16(_mm_unpacklo_epi16(a0, b0), k01),
-                                           _mm_madd_epi16(_mm_unpacklo_epi16(a1, b1), k23));
-                __m128i hi = _mm_add_epi32(_mm_madd_epi16(_mm_unpackhi_epi16(a0, b0), k01),
-                                           _mm_madd_epi16(_mm_unpackhi_epi16(a1, b1), k23));
-                lo = _mm_sra_epi32(_mm_add_epi32(lo, rnd), cnt);
-                hi = _mm_sra_epi32(_mm_add_epi32(hi, rnd), cnt);
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_packus_epi32(lo, hi));
-            }
-        }
-#endif
-        for (; i <= x1; ++i) {
-            const int32_t v = w0 * int32_t(s0[i]) + w1 * int32_t(s0[i + 1]) + w2 * int32_t(s1[i]) +
-                              w3 * int32_t(s1[i + 1]);
-            d[i] = uint16_t(std::min((v + round) >> shift, 65535));
-        }
-    }
+    fixedRows<Vec>(pSrc, srcStep, ix, iy, pDst, dstStep, x0, x1, y0, y1, w, shift);
     return StatusOk;
+}
+
+// The first image's window when it lies wholly inside the image: the
+// general copy's placement, weights and rounding, so its results; any other
+// window (or argument) goes to the general copy.
+template <bool Vec>
+StatusCode template8u16u(const uint8_t* pSrc, int32_t srcStep, RoiSize srcRoi, uint16_t* pDst, int32_t dstStep,
+                         RoiSize dstRoi, ImagePoint32f point, ImagePoint* pMin, ImagePoint* pMax, int32_t scaleFactor)
+{
+    const auto general = [&] {
+        return zyliCopySubpixIntersect_8u16u_C1R_Sfs(pSrc, srcStep, srcRoi, pDst, dstStep, dstRoi, point, pMin, pMax,
+                                                     scaleFactor);
+    };
+    if (innerChecks(pSrc, srcStep, srcRoi, pDst, dstStep, dstRoi, pMin, pMax) != StatusOk || scaleFactor < -13 ||
+        scaleFactor > 16)
+        return general();
+    int64_t ix = 0, iy = 0;
+    float fx = 0.0f, fy = 0.0f;
+    if (!origin(point.x, dstRoi.width, ix, fx) || !origin(point.y, dstRoi.height, iy, fy))
+        return general();
+    if (ix < 0 || iy < 0 || ix + dstRoi.width >= srcRoi.width || iy + dstRoi.height >= srcRoi.height)
+        return general();
+    *pMin = {0, 0};
+    *pMax = {dstRoi.width - 1, dstRoi.height - 1};
+    int32_t w[4];
+    fixedWeights(fx, fy, w);
+    fixedRows<Vec>(pSrc, srcStep, ix, iy, pDst, dstStep, 0, dstRoi.width - 1, 0, dstRoi.height - 1, w, 14 + scaleFactor);
+    return StatusOk;
+}
+
+}  // namespace
+
+StatusCode ownCopySubpixIntersectInner_8u16u_C1R_Sfs(const uint8_t* pSrc, int32_t srcStep, RoiSize srcRoi,
+                                                     uint16_t* pDst, int32_t dstStep, RoiSize dstRoi,
+                                                     ImagePoint32f point, ImagePoint* pMin, ImagePoint* pMax,
+                                                     int32_t scaleFactor)
+{
+    return inner8u16u<true>(pSrc, srcStep, srcRoi, pDst, dstStep, dstRoi, point, pMin, pMax, scaleFactor);
+}
+
+StatusCode ownCopySubpixIntersectInnerPortable_8u16u_C1R_Sfs(const uint8_t* pSrc, int32_t srcStep, RoiSize srcRoi,
+                                                             uint16_t* pDst, int32_t dstStep, RoiSize dstRoi,
+                                                             ImagePoint32f point, ImagePoint* pMin, ImagePoint* pMax,
+                                                             int32_t scaleFactor)
+{
+    return inner8u16u<false>(pSrc, srcStep, srcRoi, pDst, dstStep, dstRoi, point, pMin, pMax, scaleFactor);
+}
+
+StatusCode ownOptFlowTemplateWindow_8u16u_C1R_Sfs(const uint8_t* pSrc, int32_t srcStep, RoiSize srcRoi, uint16_t* pDst,
+                                                  int32_t dstStep, RoiSize dstRoi, ImagePoint32f point,
+                                                  ImagePoint* pMin, ImagePoint* pMax, int32_t scaleFactor)
+{
+    return template8u16u<true>(pSrc, srcStep, srcRoi, pDst, dstStep, dstRoi, point, pMin, pMax, scaleFactor);
 }
 
 namespace {
@@ -188,7 +308,7 @@ inline int16_t roundSat16(float v)
     return int16_t(r);
 }
 
-template <class T>
+template <bool Vec, class T>
 void windowDeriv(const T* pSrc, int64_t srcStep, int64_t rows, int64_t cols, T* pDstX, int64_t dstXStep, T* pDstY,
                  int64_t dstYStep, float* pBuf1, float* pBuf2)
 {
@@ -196,6 +316,62 @@ void windowDeriv(const T* pSrc, int64_t srcStep, int64_t rows, int64_t cols, T* 
         return;
     constexpr float c0 = 0.09375f, c1 = 0.3125f;
     const int64_t n = cols - 2;
+#if defined(__AVX2__)
+    // 16-bit windows, eight columns at a time: the same products and sums in
+    // the same order; the last block of a row overlaps the one before.
+    if constexpr (Vec && std::is_same_v<T, int16_t>) {
+        if (n >= 8) {
+            const __m256 k0 = _mm256_set1_ps(c0), k1 = _mm256_set1_ps(c1);
+            const auto load = [](const int16_t* p) {
+                return _mm256_cvtepi32_ps(_mm256_cvtepi16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p))));
+            };
+            for (int64_t r = 0; r < rows; ++r) {
+                const int16_t* s = reinterpret_cast<const int16_t*>(reinterpret_cast<const uint8_t*>(pSrc) + r * srcStep);
+                float* a = pBuf1 + r * n;
+                float* b = pBuf2 + r * n;
+                for (int64_t j0 = 0;; j0 += 8) {
+                    const int64_t j = std::min(j0, n - 8);
+                    const __m256 l = load(s + j), m = load(s + j + 1), rr = load(s + j + 2);
+                    _mm256_storeu_ps(a + j, _mm256_sub_ps(rr, l));
+                    _mm256_storeu_ps(b + j, _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(k0, l), _mm256_mul_ps(k1, m)),
+                                                          _mm256_mul_ps(k0, rr)));
+                    if (j + 8 >= n)
+                        break;
+                }
+            }
+            const __m256 lo = _mm256_set1_ps(-32768.0f), hi = _mm256_set1_ps(32767.0f);
+            const auto store = [&](int16_t* p, __m256 v) {
+                const __m256 r = _mm256_round_ps(v, _MM_FROUND_CUR_DIRECTION);
+                // A NaN gives 0, as the scalar rounding does.
+                const __m256 q = _mm256_and_ps(_mm256_max_ps(_mm256_min_ps(r, hi), lo), _mm256_cmp_ps(r, r, _CMP_ORD_Q));
+                const __m256i i = _mm256_cvtps_epi32(q);
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(p),
+                                 _mm_packs_epi32(_mm256_castsi256_si128(i), _mm256_extracti128_si256(i, 1)));
+            };
+            for (int64_t r = 1; r < rows - 1; ++r) {
+                int16_t* gx = reinterpret_cast<int16_t*>(reinterpret_cast<uint8_t*>(pDstX) + (r - 1) * dstXStep);
+                int16_t* gy = reinterpret_cast<int16_t*>(reinterpret_cast<uint8_t*>(pDstY) + (r - 1) * dstYStep);
+                const float* a0 = pBuf1 + (r - 1) * n;
+                const float* a1 = a0 + n;
+                const float* a2 = a1 + n;
+                const float* b0 = pBuf2 + (r - 1) * n;
+                const float* b2 = b0 + 2 * n;
+                for (int64_t j0 = 0;; j0 += 8) {
+                    const int64_t j = std::min(j0, n - 8);
+                    const __m256 vx = _mm256_add_ps(
+                        _mm256_add_ps(_mm256_mul_ps(k0, _mm256_loadu_ps(a0 + j)), _mm256_mul_ps(k1, _mm256_loadu_ps(a1 + j))),
+                        _mm256_mul_ps(k0, _mm256_loadu_ps(a2 + j)));
+                    const __m256 vy = _mm256_sub_ps(_mm256_loadu_ps(b2 + j), _mm256_loadu_ps(b0 + j));
+                    store(gx + j, vx);
+                    store(gy + j, vy);
+                    if (j + 8 >= n)
+                        break;
+                }
+            }
+            return;
+        }
+    }
+#endif
     for (int64_t r = 0; r < rows; ++r) {
         const T* s = reinterpret_cast<const T*>(reinterpret_cast<const uint8_t*>(pSrc) + r * srcStep);
         float* a = pBuf1 + r * n;
@@ -233,24 +409,73 @@ void windowDeriv(const T* pSrc, int64_t srcStep, int64_t rows, int64_t cols, T* 
 void ownOptFlowWindowDeriv_32f_C1R(const float* pSrc, int64_t srcStep, int64_t rows, int64_t cols, float* pDstX,
                                    int64_t dstXStep, float* pDstY, int64_t dstYStep, float* pBuf1, float* pBuf2)
 {
-    windowDeriv(pSrc, srcStep, rows, cols, pDstX, dstXStep, pDstY, dstYStep, pBuf1, pBuf2);
+    windowDeriv<false>(pSrc, srcStep, rows, cols, pDstX, dstXStep, pDstY, dstYStep, pBuf1, pBuf2);
 }
 
 void ownOptFlowWindowDeriv_16s_C1R(const int16_t* pSrc, int64_t srcStep, int64_t rows, int64_t cols, int16_t* pDstX,
                                    int64_t dstXStep, int16_t* pDstY, int64_t dstYStep, float* pBuf1, float* pBuf2)
 {
-    windowDeriv(pSrc, srcStep, rows, cols, pDstX, dstXStep, pDstY, dstYStep, pBuf1, pBuf2);
+    windowDeriv<true>(pSrc, srcStep, rows, cols, pDstX, dstXStep, pDstY, dstYStep, pBuf1, pBuf2);
 }
 
-void ownOptFlowBilinear_16s_C1R(const int16_t* pSrc, int16_t* pDst, const float* pWeights, int64_t rows, int64_t cols,
-                                int64_t srcStep, int64_t dstStep)
+void ownOptFlowWindowDerivPortable_16s_C1R(const int16_t* pSrc, int64_t srcStep, int64_t rows, int64_t cols,
+                                           int16_t* pDstX, int64_t dstXStep, int16_t* pDstY, int64_t dstYStep,
+                                           float* pBuf1, float* pBuf2)
+{
+    windowDeriv<false>(pSrc, srcStep, rows, cols, pDstX, dstXStep, pDstY, dstYStep, pBuf1, pBuf2);
+}
+
+namespace {
+
+template <bool Vec>
+void bilinear16s(const int16_t* pSrc, int16_t* pDst, const float* pWeights, int64_t rows, int64_t cols, int64_t srcStep,
+                 int64_t dstStep)
 {
     const float w00 = pWeights[0], w10 = pWeights[4], w01 = pWeights[8], w11 = pWeights[12];
+    const auto row = [](auto* p, int64_t step, int64_t r) {
+        using T = std::remove_pointer_t<decltype(p)>;
+        using B = std::conditional_t<std::is_const_v<T>, const uint8_t, uint8_t>;
+        return reinterpret_cast<T*>(reinterpret_cast<B*>(p) + r * step);
+    };
+#if defined(__AVX2__)
+    // Eight columns at a time, top to bottom, each source row converted
+    // once for the two output rows that use it; the same products and sums
+    // in the same order as the loop below. The last block overlaps the one
+    // before rather than reading past column cols.
+    if (Vec && cols >= 8 && rows > 0) {
+        const __m256 k00 = _mm256_set1_ps(w00), k10 = _mm256_set1_ps(w10), k01 = _mm256_set1_ps(w01),
+                     k11 = _mm256_set1_ps(w11);
+        const __m256 lo = _mm256_set1_ps(-32768.0f), hi = _mm256_set1_ps(32767.0f);
+        const auto load = [](const int16_t* p) {
+            return _mm256_cvtepi32_ps(_mm256_cvtepi16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p))));
+        };
+        for (int64_t b = 0;; b += 8) {
+            const int64_t c = std::min(b, cols - 8);
+            const int16_t* s = row(pSrc, srcStep, 0) + c;
+            __m256 a0 = load(s), a1 = load(s + 1);
+            for (int64_t r = 0; r < rows; ++r) {
+                s = row(pSrc, srcStep, r + 1) + c;
+                const __m256 b0 = load(s), b1 = load(s + 1);
+                const __m256 v = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(k00, a0), _mm256_mul_ps(k10, a1)),
+                                               _mm256_add_ps(_mm256_mul_ps(k01, b0), _mm256_mul_ps(k11, b1)));
+                // max first: a NaN becomes the low end, as below.
+                const __m256 q = _mm256_min_ps(_mm256_max_ps(_mm256_round_ps(v, _MM_FROUND_CUR_DIRECTION), lo), hi);
+                const __m256i n = _mm256_cvtps_epi32(q);
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(row(pDst, dstStep, r) + c),
+                                 _mm_packs_epi32(_mm256_castsi256_si128(n), _mm256_extracti128_si256(n, 1)));
+                a0 = b0;
+                a1 = b1;
+            }
+            if (c + 8 >= cols)
+                break;
+        }
+        return;
+    }
+#endif
     for (int64_t r = 0; r < rows; ++r) {
-        const int16_t* __restrict s0 =
-            reinterpret_cast<const int16_t*>(reinterpret_cast<const uint8_t*>(pSrc) + r * srcStep);
-        const int16_t* __restrict s1 = reinterpret_cast<const int16_t*>(reinterpret_cast<const uint8_t*>(s0) + srcStep);
-        int16_t* __restrict d = reinterpret_cast<int16_t*>(reinterpret_cast<uint8_t*>(pDst) + r * dstStep);
+        const int16_t* __restrict s0 = row(pSrc, srcStep, r);
+        const int16_t* __restrict s1 = row(pSrc, srcStep, r + 1);
+        int16_t* __restrict d = row(pDst, dstStep, r);
         for (int64_t c = 0; c < cols; ++c) {
             const float v = (w00 * float(s0[c]) + w10 * float(s0[c + 1])) + (w01 * float(s1[c]) + w11 * float(s1[c + 1]));
             // Saturate before the conversion (a NaN weight gives the low end).
@@ -258,4 +483,156 @@ void ownOptFlowBilinear_16s_C1R(const int16_t* pSrc, int16_t* pDst, const float*
             d[c] = int16_t(int32_t(q));
         }
     }
+}
+
+}  // namespace
+
+void ownOptFlowBilinear_16s_C1R(const int16_t* pSrc, int16_t* pDst, const float* pWeights, int64_t rows, int64_t cols,
+                                int64_t srcStep, int64_t dstStep)
+{
+    bilinear16s<true>(pSrc, pDst, pWeights, rows, cols, srcStep, dstStep);
+}
+
+void ownOptFlowBilinearPortable_16s_C1R(const int16_t* pSrc, int16_t* pDst, const float* pWeights, int64_t rows,
+                                        int64_t cols, int64_t srcStep, int64_t dstStep)
+{
+    bilinear16s<false>(pSrc, pDst, pWeights, rows, cols, srcStep, dstStep);
+}
+
+namespace {
+
+#if defined(__AVX2__)
+// Sum of the four 32-bit lanes of each 128-bit half of v, lanes of the two
+// halves added: modulo 2^32, so in any order.
+inline __m128i halves(__m256i v)
+{
+    return _mm_add_epi32(_mm256_castsi256_si128(v), _mm256_extracti128_si256(v, 1));
+}
+#endif
+
+template <bool Vec>
+void sums16s(const uint16_t* pA, const uint16_t* pB, const int16_t* pX, const int16_t* pY, int64_t step, int64_t rows,
+             int64_t cols, bool full, double* pSums)
+{
+    const auto row = [step](auto* p, int64_t r) {
+        return reinterpret_cast<decltype(p)>(reinterpret_cast<const uint8_t*>(p) + r * step);
+    };
+#if defined(__AVX2__)
+    // Each row's sums are formed modulo 2^32 (pairwise 16-bit multiply-adds
+    // and lane sums, any order) and then taken as the row's 32-bit value;
+    // the rows' values are summed in 64 bits, which equals the running
+    // double sum: fewer than 2^21 rows of values below 2^32 keep every
+    // partial sum exact. The last block of a row overlaps the one before
+    // with the columns already counted masked off.
+    if constexpr (Vec) {
+        if (cols >= 16) {
+            const __m256i idx = _mm256_setr_epi16(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+            const __m256i keep = _mm256_cmpgt_epi16(idx, _mm256_set1_epi16(int16_t(15 - cols % 16)));
+            const int64_t last = cols % 16 ? cols - 16 : -1;
+            __m128i accB = _mm_setzero_si128();
+            __m256i accF = _mm256_setzero_si256();
+            int64_t accYY = 0;
+            for (int64_t r = 0; r < rows; ++r) {
+                const uint16_t* a = row(pA, r);
+                const uint16_t* b = row(pB, r);
+                const int16_t* gx = row(pX, r);
+                const int16_t* gy = row(pY, r);
+                __m256i vbx = _mm256_setzero_si256(), vby = vbx, vxx = vbx, vxy = vbx, vyy = vbx;
+                const auto block = [&](int64_t x, __m256i m) {
+                    const __m256i d =
+                        _mm256_and_si256(m, _mm256_sub_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(a + x)),
+                                                             _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + x))));
+                    const __m256i vx = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(gx + x));
+                    const __m256i vy = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(gy + x));
+                    vbx = _mm256_add_epi32(vbx, _mm256_madd_epi16(d, vx));
+                    vby = _mm256_add_epi32(vby, _mm256_madd_epi16(d, vy));
+                    if (full) {
+                        const __m256i mx = _mm256_and_si256(m, vx), my = _mm256_and_si256(m, vy);
+                        vxx = _mm256_add_epi32(vxx, _mm256_madd_epi16(mx, vx));
+                        vxy = _mm256_add_epi32(vxy, _mm256_madd_epi16(mx, vy));
+                        vyy = _mm256_add_epi32(vyy, _mm256_madd_epi16(my, vy));
+                    }
+                };
+                const __m256i all = _mm256_set1_epi16(-1);
+                for (int64_t x = 0; x + 16 <= cols; x += 16)
+                    block(x, all);
+                if (last >= 0)
+                    block(last, keep);
+                const __m256i h1 = _mm256_hadd_epi32(vbx, vby);
+                if (full) {
+                    // [bx, by, xx, xy] of the row; xx as unsigned.
+                    const __m128i t = halves(_mm256_hadd_epi32(h1, _mm256_hadd_epi32(vxx, vxy)));
+                    accF = _mm256_add_epi64(accF, _mm256_blend_epi32(_mm256_cvtepi32_epi64(t), _mm256_cvtepu32_epi64(t), 0x30));
+                    __m128i u = halves(vyy);
+                    u = _mm_hadd_epi32(u, u);
+                    u = _mm_hadd_epi32(u, u);
+                    accYY += int64_t(uint32_t(_mm_cvtsi128_si32(u)));
+                } else {
+                    accB = _mm_add_epi64(accB, _mm_cvtepi32_epi64(halves(_mm256_hadd_epi32(h1, h1))));
+                }
+            }
+            if (full) {
+                alignas(32) int64_t t[4];
+                _mm256_store_si256(reinterpret_cast<__m256i*>(t), accF);
+                pSums[0] = double(t[0]);
+                pSums[1] = double(t[1]);
+                pSums[2] = double(t[2]);
+                pSums[3] = double(t[3]);
+                pSums[4] = double(accYY);
+            } else {
+                pSums[0] = double(_mm_cvtsi128_si64(accB));
+                pSums[1] = double(_mm_extract_epi64(accB, 1));
+            }
+            return;
+        }
+    }
+#endif
+    double bx = 0, by = 0, xx = 0, xy = 0, yy = 0;
+    for (int64_t r = 0; r < rows; ++r) {
+        const uint16_t* __restrict a = row(pA, r);
+        const uint16_t* __restrict b = row(pB, r);
+        const int16_t* __restrict gx = row(pX, r);
+        const int16_t* __restrict gy = row(pY, r);
+        uint32_t rbx = 0, rby = 0;
+        for (int64_t x = 0; x < cols; ++x) {
+            const int32_t d = int32_t(a[x]) - int32_t(b[x]);
+            rbx += uint32_t(d * int32_t(gx[x]));
+            rby += uint32_t(d * int32_t(gy[x]));
+        }
+        bx += double(int32_t(rbx));
+        by += double(int32_t(rby));
+        if (full) {
+            uint32_t rxx = 0, rxy = 0, ryy = 0;
+            for (int64_t x = 0; x < cols; ++x) {
+                const int32_t vx = gx[x], vy = gy[x];
+                rxx += uint32_t(vx * vx);
+                rxy += uint32_t(vx * vy);
+                ryy += uint32_t(vy * vy);
+            }
+            xx += double(rxx);
+            xy += double(int32_t(rxy));
+            yy += double(ryy);
+        }
+    }
+    pSums[0] = bx;
+    pSums[1] = by;
+    if (full) {
+        pSums[2] = xx;
+        pSums[3] = xy;
+        pSums[4] = yy;
+    }
+}
+
+}  // namespace
+
+void ownOptFlowSums_16s(const uint16_t* pA, const uint16_t* pB, const int16_t* pX, const int16_t* pY, int64_t step,
+                        int64_t rows, int64_t cols, bool full, double* pSums)
+{
+    sums16s<true>(pA, pB, pX, pY, step, rows, cols, full, pSums);
+}
+
+void ownOptFlowSumsPortable_16s(const uint16_t* pA, const uint16_t* pB, const int16_t* pX, const int16_t* pY,
+                                int64_t step, int64_t rows, int64_t cols, bool full, double* pSums)
+{
+    sums16s<false>(pA, pB, pX, pY, step, rows, cols, full, pSums);
 }

@@ -156,9 +156,9 @@ struct Step {
             return zyliCopySubpixIntersect_16u32f_C1R(static_cast<const uint16_t*>(lv.img1), lv.step1, lv.roi, A,
                                                       int32_t(ws), win, q, mn, mx);
         else
-            return zyliCopySubpixIntersect_8u16u_C1R_Sfs(static_cast<const uint8_t*>(lv.img1), lv.step1, lv.roi,
-                                                         reinterpret_cast<uint16_t*>(A), int32_t(ws), win, q, mn, mx,
-                                                         -7);
+            return ownOptFlowTemplateWindow_8u16u_C1R_Sfs(static_cast<const uint8_t*>(lv.img1), lv.step1, lv.roi,
+                                                          reinterpret_cast<uint16_t*>(A), int32_t(ws), win, q, mn, mx,
+                                                          -7);
     }
 
     StatusCode copyB(const Level& lv, ImagePoint32f p, ImagePoint* mn, ImagePoint* mx)
@@ -235,6 +235,20 @@ struct Step {
     // row's sums added to the totals, top to bottom.
     void sum(const Region& r, bool full, Sums& s)
     {
+        if constexpr (std::is_same_v<Win, int16_t>) {
+            double t[5];
+            ownOptFlowSums_16s(reinterpret_cast<const uint16_t*>(at(A, r.x0, r.y0)),
+                               reinterpret_cast<const uint16_t*>(at(B, r.x0, r.y0)), at(X, r.x0, r.y0),
+                               at(Y, r.x0, r.y0), ws, r.y1 - r.y0 + 1, r.x1 - r.x0 + 1, full, t);
+            s.bx = t[0];
+            s.by = t[1];
+            if (full) {
+                s.xx = t[2];
+                s.xy = t[3];
+                s.yy = t[4];
+            }
+            return;
+        }
         s.bx = s.by = 0.0;
         if (full)
             s.xx = s.xy = s.yy = 0.0;
@@ -263,66 +277,6 @@ struct Step {
                     s.xx += rxx;
                     s.xy += rxy;
                     s.yy += ryy;
-                }
-            } else {
-                const uint16_t* __restrict ua = reinterpret_cast<const uint16_t*>(a);
-                const uint16_t* __restrict ub = reinterpret_cast<const uint16_t*>(b);
-                uint32_t rbx = 0, rby = 0;
-                int32_t x = 0;
-#if defined(__AVX2__)
-                // Sixteen columns per step with pairwise 16-bit multiply-adds:
-                // window values are below 2^15, so differences and
-                // derivatives fit 16 bits and each pair sum fits the 32-bit
-                // lane modulo 2^32, as the row sums are.
-                {
-                    __m256i vbx = _mm256_setzero_si256(), vby = vbx;
-                    for (; x + 16 <= n; x += 16) {
-                        const __m256i d =
-                            _mm256_sub_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(ua + x)),
-                                             _mm256_loadu_si256(reinterpret_cast<const __m256i*>(ub + x)));
-                        vbx = _mm256_add_epi32(
-                            vbx, _mm256_madd_epi16(d, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(gx + x))));
-                        vby = _mm256_add_epi32(
-                            vby, _mm256_madd_epi16(d, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(gy + x))));
-                    }
-                    rbx = hsum(vbx);
-                    rby = hsum(vby);
-                }
-#endif
-                for (; x < n; ++x) {
-                    const int32_t d = int32_t(ua[x]) - int32_t(ub[x]);
-                    rbx += uint32_t(d * int32_t(gx[x]));
-                    rby += uint32_t(d * int32_t(gy[x]));
-                }
-                s.bx += double(int32_t(rbx));
-                s.by += double(int32_t(rby));
-                if (full) {
-                    uint32_t rxx = 0, rxy = 0, ryy = 0;
-                    x = 0;
-#if defined(__AVX2__)
-                    {
-                        __m256i vxx = _mm256_setzero_si256(), vxy = vxx, vyy = vxx;
-                        for (; x + 16 <= n; x += 16) {
-                            const __m256i vx = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(gx + x));
-                            const __m256i vy = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(gy + x));
-                            vxx = _mm256_add_epi32(vxx, _mm256_madd_epi16(vx, vx));
-                            vxy = _mm256_add_epi32(vxy, _mm256_madd_epi16(vx, vy));
-                            vyy = _mm256_add_epi32(vyy, _mm256_madd_epi16(vy, vy));
-                        }
-                        rxx = hsum(vxx);
-                        rxy = hsum(vxy);
-                        ryy = hsum(vyy);
-                    }
-#endif
-                    for (; x < n; ++x) {
-                        const int32_t vx = gx[x], vy = gy[x];
-                        rxx += uint32_t(vx * vx);
-                        rxy += uint32_t(vx * vy);
-                        ryy += uint32_t(vy * vy);
-                    }
-                    s.xx += double(rxx);
-                    s.xy += double(int32_t(rxy));
-                    s.yy += double(ryy);
                 }
             }
         }
@@ -440,13 +394,14 @@ StatusCode levelImages(const PyramidState& pyr, int32_t L, uint8_t* work, const 
                                                                      MaskSize3x3, border, 0, buf))
             return st;
         // Times 4: the windows' scale of 128 per unit of derivative.
-        for (int32_t y = 0; y < roi.height; ++y)
+        for (int32_t y = 0; y < roi.height; ++y) {
+            int16_t* __restrict a = dx + y * stride;
+            int16_t* __restrict b = dy + y * stride;
             for (int32_t x = 0; x < roi.width; ++x) {
-                int16_t* a = dx + y * stride + x;
-                int16_t* b = dy + y * stride + x;
-                *a = int16_t(std::clamp(int32_t(*a) * 4, -32768, 32767));
-                *b = int16_t(std::clamp(int32_t(*b) * 4, -32768, 32767));
+                a[x] = int16_t(std::clamp(int32_t(a[x]) * 4, -32768, 32767));
+                b[x] = int16_t(std::clamp(int32_t(b[x]) * 4, -32768, 32767));
             }
+        }
     } else {
         const float* src;
         int32_t srcStep;
