@@ -510,6 +510,99 @@ inline __m128i halves(__m256i v)
 }
 #endif
 
+#if defined(__AVX2__)
+// The vector sums for regions of at least 16 columns (see sums16s).
+template <bool Full>
+void sumsVec(const uint16_t* pA, const uint16_t* pB, const int16_t* pX, const int16_t* pY, int64_t step, int64_t rows,
+             int64_t cols, double* pSums)
+{
+    const auto row = [step](auto* p, int64_t r) {
+        return reinterpret_cast<decltype(p)>(reinterpret_cast<const uint8_t*>(p) + r * step);
+    };
+    const __m256i idx = _mm256_setr_epi16(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+    const __m256i keep = _mm256_cmpgt_epi16(idx, _mm256_set1_epi16(int16_t(15 - cols % 16)));
+    const __m256i all = _mm256_set1_epi16(-1);
+    const int64_t last = cols % 16 ? cols - 16 : -1;
+    struct Row {
+        __m256i bx, by, xx, xy, yy;
+    };
+    const auto sumRow = [&](int64_t r) {
+        const uint16_t* a = row(pA, r);
+        const uint16_t* b = row(pB, r);
+        const int16_t* gx = row(pX, r);
+        const int16_t* gy = row(pY, r);
+        Row v{_mm256_setzero_si256(), _mm256_setzero_si256(), _mm256_setzero_si256(), _mm256_setzero_si256(),
+              _mm256_setzero_si256()};
+        const auto block = [&](int64_t x, __m256i m) {
+            const __m256i d =
+                _mm256_and_si256(m, _mm256_sub_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(a + x)),
+                                                     _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + x))));
+            const __m256i vx = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(gx + x));
+            const __m256i vy = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(gy + x));
+            v.bx = _mm256_add_epi32(v.bx, _mm256_madd_epi16(d, vx));
+            v.by = _mm256_add_epi32(v.by, _mm256_madd_epi16(d, vy));
+            if constexpr (Full) {
+                const __m256i mx = _mm256_and_si256(m, vx), my = _mm256_and_si256(m, vy);
+                v.xx = _mm256_add_epi32(v.xx, _mm256_madd_epi16(mx, vx));
+                v.xy = _mm256_add_epi32(v.xy, _mm256_madd_epi16(mx, vy));
+                v.yy = _mm256_add_epi32(v.yy, _mm256_madd_epi16(my, vy));
+            }
+        };
+        for (int64_t x = 0; x + 16 <= cols; x += 16)
+            block(x, all);
+        if (last >= 0)
+            block(last, keep);
+        return v;
+    };
+    if constexpr (Full) {
+        __m256i acc = _mm256_setzero_si256();
+        int64_t accYY = 0;
+        for (int64_t r = 0; r < rows; ++r) {
+            const Row v = sumRow(r);
+            // [bx, by, xx, xy] of the row; xx as unsigned.
+            const __m128i t = halves(_mm256_hadd_epi32(_mm256_hadd_epi32(v.bx, v.by), _mm256_hadd_epi32(v.xx, v.xy)));
+            acc = _mm256_add_epi64(acc, _mm256_blend_epi32(_mm256_cvtepi32_epi64(t), _mm256_cvtepu32_epi64(t), 0x30));
+            __m128i u = halves(v.yy);
+            u = _mm_hadd_epi32(u, u);
+            u = _mm_hadd_epi32(u, u);
+            accYY += int64_t(uint32_t(_mm_cvtsi128_si32(u)));
+        }
+        alignas(32) int64_t t[4];
+        _mm256_store_si256(reinterpret_cast<__m256i*>(t), acc);
+        pSums[0] = double(t[0]);
+        pSums[1] = double(t[1]);
+        pSums[2] = double(t[2]);
+        pSums[3] = double(t[3]);
+        pSums[4] = double(accYY);
+    } else {
+        // Two rows to one reduction: [bx, by] of row r, then of row r + 1.
+        __m256i acc = _mm256_setzero_si256();
+        int64_t r = 0;
+        for (; r + 2 <= rows; r += 2) {
+            const Row u = sumRow(r), v = sumRow(r + 1);
+            const __m128i t = halves(_mm256_hadd_epi32(_mm256_hadd_epi32(u.bx, u.by), _mm256_hadd_epi32(v.bx, v.by)));
+            acc = _mm256_add_epi64(acc, _mm256_cvtepi32_epi64(t));
+        }
+        if (r < rows) {
+            const Row u = sumRow(r);
+            const __m128i t =
+                halves(_mm256_hadd_epi32(_mm256_hadd_epi32(u.bx, u.by), _mm256_setzero_si256()));
+            acc = _mm256_add_epi64(acc, _mm256_cvtepi32_epi64(t));
+        }
+        alignas(32) int64_t t[4];
+        _mm256_store_si256(reinterpret_cast<__m256i*>(t), acc);
+        pSums[0] = double(t[0] + t[2]);
+        pSums[1] = double(t[1] + t[3]);
+    }
+}
+#endif
+
+// Each row's sums are formed modulo 2^32 and then taken as the row's 32-bit
+// value. The vector form sums the rows' values in 64 bits, which equals the
+// running double sum: fewer than 2^21 rows of values below 2^32 keep every
+// partial sum exact. Its rows' sums come from pairwise 16-bit multiply-adds
+// and lane sums in any order (modulo 2^32); the last block of a row
+// overlaps the one before with the columns already counted masked off.
 template <bool Vec>
 void sums16s(const uint16_t* pA, const uint16_t* pB, const int16_t* pX, const int16_t* pY, int64_t step, int64_t rows,
              int64_t cols, bool full, double* pSums)
@@ -518,73 +611,12 @@ void sums16s(const uint16_t* pA, const uint16_t* pB, const int16_t* pX, const in
         return reinterpret_cast<decltype(p)>(reinterpret_cast<const uint8_t*>(p) + r * step);
     };
 #if defined(__AVX2__)
-    // Each row's sums are formed modulo 2^32 (pairwise 16-bit multiply-adds
-    // and lane sums, any order) and then taken as the row's 32-bit value;
-    // the rows' values are summed in 64 bits, which equals the running
-    // double sum: fewer than 2^21 rows of values below 2^32 keep every
-    // partial sum exact. The last block of a row overlaps the one before
-    // with the columns already counted masked off.
-    if constexpr (Vec) {
-        if (cols >= 16) {
-            const __m256i idx = _mm256_setr_epi16(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
-            const __m256i keep = _mm256_cmpgt_epi16(idx, _mm256_set1_epi16(int16_t(15 - cols % 16)));
-            const int64_t last = cols % 16 ? cols - 16 : -1;
-            __m128i accB = _mm_setzero_si128();
-            __m256i accF = _mm256_setzero_si256();
-            int64_t accYY = 0;
-            for (int64_t r = 0; r < rows; ++r) {
-                const uint16_t* a = row(pA, r);
-                const uint16_t* b = row(pB, r);
-                const int16_t* gx = row(pX, r);
-                const int16_t* gy = row(pY, r);
-                __m256i vbx = _mm256_setzero_si256(), vby = vbx, vxx = vbx, vxy = vbx, vyy = vbx;
-                const auto block = [&](int64_t x, __m256i m) {
-                    const __m256i d =
-                        _mm256_and_si256(m, _mm256_sub_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(a + x)),
-                                                             _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + x))));
-                    const __m256i vx = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(gx + x));
-                    const __m256i vy = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(gy + x));
-                    vbx = _mm256_add_epi32(vbx, _mm256_madd_epi16(d, vx));
-                    vby = _mm256_add_epi32(vby, _mm256_madd_epi16(d, vy));
-                    if (full) {
-                        const __m256i mx = _mm256_and_si256(m, vx), my = _mm256_and_si256(m, vy);
-                        vxx = _mm256_add_epi32(vxx, _mm256_madd_epi16(mx, vx));
-                        vxy = _mm256_add_epi32(vxy, _mm256_madd_epi16(mx, vy));
-                        vyy = _mm256_add_epi32(vyy, _mm256_madd_epi16(my, vy));
-                    }
-                };
-                const __m256i all = _mm256_set1_epi16(-1);
-                for (int64_t x = 0; x + 16 <= cols; x += 16)
-                    block(x, all);
-                if (last >= 0)
-                    block(last, keep);
-                const __m256i h1 = _mm256_hadd_epi32(vbx, vby);
-                if (full) {
-                    // [bx, by, xx, xy] of the row; xx as unsigned.
-                    const __m128i t = halves(_mm256_hadd_epi32(h1, _mm256_hadd_epi32(vxx, vxy)));
-                    accF = _mm256_add_epi64(accF, _mm256_blend_epi32(_mm256_cvtepi32_epi64(t), _mm256_cvtepu32_epi64(t), 0x30));
-                    __m128i u = halves(vyy);
-                    u = _mm_hadd_epi32(u, u);
-                    u = _mm_hadd_epi32(u, u);
-                    accYY += int64_t(uint32_t(_mm_cvtsi128_si32(u)));
-                } else {
-                    accB = _mm_add_epi64(accB, _mm_cvtepi32_epi64(halves(_mm256_hadd_epi32(h1, h1))));
-                }
-            }
-            if (full) {
-                alignas(32) int64_t t[4];
-                _mm256_store_si256(reinterpret_cast<__m256i*>(t), accF);
-                pSums[0] = double(t[0]);
-                pSums[1] = double(t[1]);
-                pSums[2] = double(t[2]);
-                pSums[3] = double(t[3]);
-                pSums[4] = double(accYY);
-            } else {
-                pSums[0] = double(_mm_cvtsi128_si64(accB));
-                pSums[1] = double(_mm_extract_epi64(accB, 1));
-            }
-            return;
-        }
+    if (Vec && cols >= 16) {
+        if (full)
+            sumsVec<true>(pA, pB, pX, pY, step, rows, cols, pSums);
+        else
+            sumsVec<false>(pA, pB, pX, pY, step, rows, cols, pSums);
+        return;
     }
 #endif
     double bx = 0, by = 0, xx = 0, xy = 0, yy = 0;
