@@ -199,9 +199,11 @@ struct Step {
                 if (fy < 0.0f)
                     fy += 1.0f;
                 const float w4[4] = {(1.0f - fx) * (1.0f - fy), fx * (1.0f - fy), (1.0f - fx) * fy, fx * fy};
+                // The 8-bit filter's values (at most 16 x 255) times 4 need no
+                // saturation, and a weight times 4 is exact: w x (4 g) = (4 w) x g.
                 float block[16];
                 for (int k = 0; k < 16; ++k)
-                    block[k] = w4[k / 4];
+                    block[k] = 4.0f * w4[k / 4];
                 ownOptFlowBilinear_16s_C1R(gx, at(X, ra.x0, ra.y0), block, ch, cw, imgStep, ws);
                 ownOptFlowBilinear_16s_C1R(gy, at(Y, ra.x0, ra.y0), block, ch, cw, imgStep, ws);
             }
@@ -393,15 +395,9 @@ StatusCode levelImages(const PyramidState& pyr, int32_t L, uint8_t* work, const 
         if (StatusCode st = zyliFilterScharrVertMaskBorder_8u16s_C1R(src, pyr.layerSteps[L], dx, step, roi,
                                                                      MaskSize3x3, border, 0, buf))
             return st;
-        // Times 4: the windows' scale of 128 per unit of derivative.
-        for (int32_t y = 0; y < roi.height; ++y) {
-            int16_t* __restrict a = dx + y * stride;
-            int16_t* __restrict b = dy + y * stride;
-            for (int32_t x = 0; x < roi.width; ++x) {
-                a[x] = int16_t(std::clamp(int32_t(a[x]) * 4, -32768, 32767));
-                b[x] = int16_t(std::clamp(int32_t(b[x]) * 4, -32768, 32767));
-            }
-        }
+        // The windows' scale of 128 per unit of derivative is 4 times the
+        // filter's; it is applied by the interpolation weights (see
+        // derivatives).
     } else {
         const float* src;
         int32_t srcStep;
