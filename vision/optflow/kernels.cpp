@@ -59,7 +59,18 @@ StatusCode innerChecks(const S* pSrc, int32_t srcStep, RoiSize srcRoi, const D* 
     return StatusOk;
 }
 
-template <class S>
+#if defined(__AVX2__)
+inline __m256 load8(const float* p)
+{
+    return _mm256_loadu_ps(p);
+}
+inline __m256 load8(const uint16_t* p)
+{
+    return _mm256_cvtepi32_ps(_mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p))));
+}
+#endif
+
+template <bool Vec, class S>
 StatusCode innerFloat(const S* pSrc, int32_t srcStep, RoiSize srcRoi, float* pDst, int32_t dstStep, RoiSize dstRoi,
                       ImagePoint32f point, ImagePoint* pMin, ImagePoint* pMax, float fyFloor)
 {
@@ -77,6 +88,33 @@ StatusCode innerFloat(const S* pSrc, int32_t srcStep, RoiSize srcRoi, float* pDs
         return StatusOk;
     fy = std::max(fy, fyFloor);
     const float w00 = (1.0f - fx) * (1.0f - fy), w10 = fx * (1.0f - fy), w01 = (1.0f - fx) * fy, w11 = fx * fy;
+#if defined(__AVX2__)
+    // Eight columns at a time, top to bottom, each source row converted
+    // once for the two output rows that use it; the same products and sums
+    // in the same order as the loop below. The last block overlaps the one
+    // before rather than reading past column x1 + 1.
+    if (Vec && x1 - x0 + 1 >= 8) {
+        const __m256 k00 = _mm256_set1_ps(w00), k10 = _mm256_set1_ps(w10), k01 = _mm256_set1_ps(w01),
+                     k11 = _mm256_set1_ps(w11);
+        for (int32_t b = x0;; b += 8) {
+            const int32_t i = std::min(b, x1 - 7);
+            const S* s = owncvRow(pSrc, srcStep, iy + y0) + ix + i;
+            __m256 a0 = load8(s), a1 = load8(s + 1);
+            for (int32_t j = y0; j <= y1; ++j) {
+                s = owncvRow(pSrc, srcStep, iy + j + 1) + ix + i;
+                const __m256 b0 = load8(s), b1 = load8(s + 1);
+                _mm256_storeu_ps(owncvRow(pDst, dstStep, j) + i,
+                                 _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(a0, k00), _mm256_mul_ps(a1, k10)),
+                                               _mm256_add_ps(_mm256_mul_ps(b0, k01), _mm256_mul_ps(b1, k11))));
+                a0 = b0;
+                a1 = b1;
+            }
+            if (i + 8 > x1)
+                break;
+        }
+        return StatusOk;
+    }
+#endif
     for (int32_t j = y0; j <= y1; ++j) {
         const S* s0 = owncvRow(pSrc, srcStep, iy + j) + ix;
         const S* s1 = owncvRow(pSrc, srcStep, iy + j + 1) + ix;
@@ -93,14 +131,28 @@ StatusCode ownCopySubpixIntersectInner_32f_C1R(const float* pSrc, int32_t srcSte
                                                int32_t dstStep, RoiSize dstRoi, ImagePoint32f point, ImagePoint* pMin,
                                                ImagePoint* pMax)
 {
-    return innerFloat(pSrc, srcStep, srcRoi, pDst, dstStep, dstRoi, point, pMin, pMax, 1e-6f);
+    return innerFloat<true>(pSrc, srcStep, srcRoi, pDst, dstStep, dstRoi, point, pMin, pMax, 1e-6f);
+}
+
+StatusCode ownCopySubpixIntersectInnerPortable_32f_C1R(const float* pSrc, int32_t srcStep, RoiSize srcRoi, float* pDst,
+                                                       int32_t dstStep, RoiSize dstRoi, ImagePoint32f point,
+                                                       ImagePoint* pMin, ImagePoint* pMax)
+{
+    return innerFloat<false>(pSrc, srcStep, srcRoi, pDst, dstStep, dstRoi, point, pMin, pMax, 1e-6f);
 }
 
 StatusCode ownCopySubpixIntersectInner_16u32f_C1R(const uint16_t* pSrc, int32_t srcStep, RoiSize srcRoi, float* pDst,
                                                   int32_t dstStep, RoiSize dstRoi, ImagePoint32f point,
                                                   ImagePoint* pMin, ImagePoint* pMax)
 {
-    return innerFloat(pSrc, srcStep, srcRoi, pDst, dstStep, dstRoi, point, pMin, pMax, 1e-9f);
+    return innerFloat<true>(pSrc, srcStep, srcRoi, pDst, dstStep, dstRoi, point, pMin, pMax, 1e-9f);
+}
+
+StatusCode ownCopySubpixIntersectInnerPortable_16u32f_C1R(const uint16_t* pSrc, int32_t srcStep, RoiSize srcRoi,
+                                                          float* pDst, int32_t dstStep, RoiSize dstRoi,
+                                                          ImagePoint32f point, ImagePoint* pMin, ImagePoint* pMax)
+{
+    return innerFloat<false>(pSrc, srcStep, srcRoi, pDst, dstStep, dstRoi, point, pMin, pMax, 1e-9f);
 }
 
 namespace {
@@ -667,4 +719,137 @@ void ownOptFlowSumsPortable_16s(const uint16_t* pA, const uint16_t* pB, const in
                                 int64_t step, int64_t rows, int64_t cols, bool full, double* pSums)
 {
     sums16s<false>(pA, pB, pX, pY, step, rows, cols, full, pSums);
+}
+
+namespace {
+
+#if defined(__AVX2__)
+// Four rows at a time, one row a double lane: each lane runs its row's
+// sums column by column with the operations of the loop in sums32f, and
+// the rows' sums are then added to the totals in row order. Columns come
+// four at a time from each row by a 4 x 4 transpose; the last few one by
+// one.
+template <bool Full>
+int64_t sums32fVec(const float* pA, const float* pB, const float* pX, const float* pY, int64_t step, int64_t rows,
+                   int64_t cols, double t[5])
+{
+    const auto row = [step](const float* p, int64_t r) {
+        return reinterpret_cast<const float*>(reinterpret_cast<const uint8_t*>(p) + r * step);
+    };
+    int64_t r = 0;
+    for (; r + 4 <= rows; r += 4) {
+        const float *a[4], *b[4], *gx[4], *gy[4];
+        for (int k = 0; k < 4; ++k) {
+            a[k] = row(pA, r + k);
+            b[k] = row(pB, r + k);
+            gx[k] = row(pX, r + k);
+            gy[k] = row(pY, r + k);
+        }
+        __m256d bx = _mm256_setzero_pd(), by = bx, xx = bx, xy = bx, yy = bx;
+        const auto column = [&](__m128 d, __m128 vx, __m128 vy) {
+            const __m256d dd = _mm256_cvtps_pd(d);
+            bx = _mm256_fmadd_pd(dd, _mm256_cvtps_pd(vx), bx);
+            by = _mm256_fmadd_pd(dd, _mm256_cvtps_pd(vy), by);
+            if constexpr (Full) {
+                xx = _mm256_add_pd(xx, _mm256_cvtps_pd(_mm_mul_ps(vx, vx)));
+                xy = _mm256_add_pd(xy, _mm256_cvtps_pd(_mm_mul_ps(vx, vy)));
+                yy = _mm256_add_pd(yy, _mm256_cvtps_pd(_mm_mul_ps(vy, vy)));
+            }
+        };
+        int64_t x = 0;
+        for (; x + 4 <= cols; x += 4) {
+            __m128 d0 = _mm_sub_ps(_mm_loadu_ps(a[0] + x), _mm_loadu_ps(b[0] + x));
+            __m128 d1 = _mm_sub_ps(_mm_loadu_ps(a[1] + x), _mm_loadu_ps(b[1] + x));
+            __m128 d2 = _mm_sub_ps(_mm_loadu_ps(a[2] + x), _mm_loadu_ps(b[2] + x));
+            __m128 d3 = _mm_sub_ps(_mm_loadu_ps(a[3] + x), _mm_loadu_ps(b[3] + x));
+            __m128 x0 = _mm_loadu_ps(gx[0] + x), x1 = _mm_loadu_ps(gx[1] + x), x2 = _mm_loadu_ps(gx[2] + x),
+                   x3 = _mm_loadu_ps(gx[3] + x);
+            __m128 y0 = _mm_loadu_ps(gy[0] + x), y1 = _mm_loadu_ps(gy[1] + x), y2 = _mm_loadu_ps(gy[2] + x),
+                   y3 = _mm_loadu_ps(gy[3] + x);
+            _MM_TRANSPOSE4_PS(d0, d1, d2, d3);
+            _MM_TRANSPOSE4_PS(x0, x1, x2, x3);
+            _MM_TRANSPOSE4_PS(y0, y1, y2, y3);
+            column(d0, x0, y0);
+            column(d1, x1, y1);
+            column(d2, x2, y2);
+            column(d3, x3, y3);
+        }
+        for (; x < cols; ++x)
+            column(_mm_sub_ps(_mm_setr_ps(a[0][x], a[1][x], a[2][x], a[3][x]),
+                              _mm_setr_ps(b[0][x], b[1][x], b[2][x], b[3][x])),
+                   _mm_setr_ps(gx[0][x], gx[1][x], gx[2][x], gx[3][x]),
+                   _mm_setr_ps(gy[0][x], gy[1][x], gy[2][x], gy[3][x]));
+        alignas(32) double v[5][4];
+        _mm256_store_pd(v[0], bx);
+        _mm256_store_pd(v[1], by);
+        if constexpr (Full) {
+            _mm256_store_pd(v[2], xx);
+            _mm256_store_pd(v[3], xy);
+            _mm256_store_pd(v[4], yy);
+        }
+        for (int k = 0; k < 4; ++k)
+            for (int q = 0; q < (Full ? 5 : 2); ++q)
+                t[q] += v[q][k];
+    }
+    return r;
+}
+#endif
+
+template <bool Vec>
+void sums32f(const float* pA, const float* pB, const float* pX, const float* pY, int64_t step, int64_t rows,
+             int64_t cols, bool full, double* pSums)
+{
+    const auto row = [step](const float* p, int64_t r) {
+        return reinterpret_cast<const float*>(reinterpret_cast<const uint8_t*>(p) + r * step);
+    };
+    double t[5] = {0, 0, 0, 0, 0};
+    int64_t r = 0;
+#if defined(__AVX2__)
+    if (Vec)
+        r = full ? sums32fVec<true>(pA, pB, pX, pY, step, rows, cols, t)
+                 : sums32fVec<false>(pA, pB, pX, pY, step, rows, cols, t);
+#endif
+    // Per row: the products summed along the row, then the row's sums added
+    // to the totals, top to bottom.
+    for (; r < rows; ++r) {
+        const float* __restrict a = row(pA, r);
+        const float* __restrict b = row(pB, r);
+        const float* __restrict gx = row(pX, r);
+        const float* __restrict gy = row(pY, r);
+        double rbx = 0, rby = 0;
+        for (int64_t x = 0; x < cols; ++x) {
+            const double d = double(a[x] - b[x]);
+            rbx = std::fma(d, double(gx[x]), rbx);
+            rby = std::fma(d, double(gy[x]), rby);
+        }
+        t[0] += rbx;
+        t[1] += rby;
+        if (full) {
+            double rxx = 0, rxy = 0, ryy = 0;
+            for (int64_t x = 0; x < cols; ++x) {
+                rxx += double(gx[x] * gx[x]);
+                rxy += double(gx[x] * gy[x]);
+                ryy += double(gy[x] * gy[x]);
+            }
+            t[2] += rxx;
+            t[3] += rxy;
+            t[4] += ryy;
+        }
+    }
+    for (int q = 0; q < (full ? 5 : 2); ++q)
+        pSums[q] = t[q];
+}
+
+}  // namespace
+
+void ownOptFlowSums_32f(const float* pA, const float* pB, const float* pX, const float* pY, int64_t step,
+                        int64_t rows, int64_t cols, bool full, double* pSums)
+{
+    sums32f<true>(pA, pB, pX, pY, step, rows, cols, full, pSums);
+}
+
+void ownOptFlowSumsPortable_32f(const float* pA, const float* pB, const float* pX, const float* pY, int64_t step,
+                                int64_t rows, int64_t cols, bool full, double* pSums)
+{
+    sums32f<false>(pA, pB, pX, pY, step, rows, cols, full, pSums);
 }

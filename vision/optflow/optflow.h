@@ -57,9 +57,20 @@ void ownOptFlowBilinear_16s_C1R(const int16_t* pSrc, int16_t* pDst, const float*
 // are added.
 void ownOptFlowSums_16s(const uint16_t* pA, const uint16_t* pB, const int16_t* pX, const int16_t* pY, int64_t step,
                         int64_t rows, int64_t cols, bool full, double* pSums);
+// The float form's sums: per row, bx and by by fused steps in double
+// precision column by column, the products of xx, xy, yy in single
+// precision and summed in double; the rows' sums added top to bottom.
+void ownOptFlowSums_32f(const float* pA, const float* pB, const float* pX, const float* pY, int64_t step,
+                        int64_t rows, int64_t cols, bool full, double* pSums);
 
 // The portable loops of the vector kernels above (the same results), for
 // the tests.
+StatusCode ownCopySubpixIntersectInnerPortable_32f_C1R(const float* pSrc, int32_t srcStep, RoiSize srcRoi, float* pDst,
+                                                       int32_t dstStep, RoiSize dstRoi, ImagePoint32f point,
+                                                       ImagePoint* pMin, ImagePoint* pMax);
+StatusCode ownCopySubpixIntersectInnerPortable_16u32f_C1R(const uint16_t* pSrc, int32_t srcStep, RoiSize srcRoi,
+                                                          float* pDst, int32_t dstStep, RoiSize dstRoi,
+                                                          ImagePoint32f point, ImagePoint* pMin, ImagePoint* pMax);
 StatusCode ownCopySubpixIntersectInnerPortable_8u16u_C1R_Sfs(const uint8_t* pSrc, int32_t srcStep, RoiSize srcRoi,
                                                              uint16_t* pDst, int32_t dstStep, RoiSize dstRoi,
                                                              ImagePoint32f point, ImagePoint* pMin, ImagePoint* pMax,
@@ -69,5 +80,7 @@ void ownOptFlowWindowDerivPortable_16s_C1R(const int16_t* pSrc, int64_t srcStep,
                                            float* pBuf1, float* pBuf2);
 void ownOptFlowBilinearPortable_16s_C1R(const int16_t* pSrc, int16_t* pDst, const float* pWeights, int64_t rows,
                                         int64_t cols, int64_t srcStep, int64_t dstStep);
+void ownOptFlowSumsPortable_32f(const float* pA, const float* pB, const float* pX, const float* pY, int64_t step,
+                                int64_t rows, int64_t cols, bool full, double* pSums);
 void ownOptFlowSumsPortable_16s(const uint16_t* pA, const uint16_t* pB, const int16_t* pX, const int16_t* pY,
                                 int64_t step, int64_t rows, int64_t cols, bool full, double* pSums);

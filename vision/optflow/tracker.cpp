@@ -112,6 +112,16 @@ inline uint32_t hsum(__m256i v)
 }
 #endif
 
+// A position rounded to single precision. The empty asm pins the rounded
+// value: with the two coordinates' updates paired in vector registers, the
+// optimiser has been seen to carry the unrounded double into the next step.
+inline float single(double v)
+{
+    float f = float(v);
+    asm("" : "+x"(f));
+    return f;
+}
+
 enum class Outcome { Finished, LostKept, LostMoved, CopyFailed };
 
 struct Level {
@@ -232,55 +242,25 @@ struct Step {
         double bx = 0, by = 0, xx = 0, xy = 0, yy = 0;
     };
 
-    // Per row: the products summed along the row (any order: float sums
-    // differ in their last bits only, integer ones wrap per row), then the
-    // row's sums added to the totals, top to bottom.
+    // The sums over a region (see the kernels); the derivative products
+    // only when the region is new.
     void sum(const Region& r, bool full, Sums& s)
     {
-        if constexpr (std::is_same_v<Win, int16_t>) {
-            double t[5];
+        double t[5];
+        const int64_t rows = r.y1 - r.y0 + 1, cols = r.x1 - r.x0 + 1;
+        if constexpr (std::is_same_v<Win, int16_t>)
             ownOptFlowSums_16s(reinterpret_cast<const uint16_t*>(at(A, r.x0, r.y0)),
                                reinterpret_cast<const uint16_t*>(at(B, r.x0, r.y0)), at(X, r.x0, r.y0),
-                               at(Y, r.x0, r.y0), ws, r.y1 - r.y0 + 1, r.x1 - r.x0 + 1, full, t);
-            s.bx = t[0];
-            s.by = t[1];
-            if (full) {
-                s.xx = t[2];
-                s.xy = t[3];
-                s.yy = t[4];
-            }
-            return;
-        }
-        s.bx = s.by = 0.0;
-        if (full)
-            s.xx = s.xy = s.yy = 0.0;
-        const int32_t n = r.x1 - r.x0 + 1;
-        for (int32_t y = r.y0; y <= r.y1; ++y) {
-            const Win* __restrict a = at(A, r.x0, y);
-            const Win* __restrict b = at(B, r.x0, y);
-            const Win* __restrict gx = at(X, r.x0, y);
-            const Win* __restrict gy = at(Y, r.x0, y);
-            if constexpr (std::is_same_v<Win, float>) {
-                double rbx = 0, rby = 0;
-                for (int32_t x = 0; x < n; ++x) {
-                    const double d = double(a[x] - b[x]);
-                    rbx = std::fma(d, double(gx[x]), rbx);
-                    rby = std::fma(d, double(gy[x]), rby);
-                }
-                s.bx += rbx;
-                s.by += rby;
-                if (full) {
-                    double rxx = 0, rxy = 0, ryy = 0;
-                    for (int32_t x = 0; x < n; ++x) {
-                        rxx += double(gx[x] * gx[x]);
-                        rxy += double(gx[x] * gy[x]);
-                        ryy += double(gy[x] * gy[x]);
-                    }
-                    s.xx += rxx;
-                    s.xy += rxy;
-                    s.yy += ryy;
-                }
-            }
+                               at(Y, r.x0, r.y0), ws, rows, cols, full, t);
+        else
+            ownOptFlowSums_32f(at(A, r.x0, r.y0), at(B, r.x0, r.y0), at(X, r.x0, r.y0), at(Y, r.x0, r.y0), ws, rows,
+                               cols, full, t);
+        s.bx = t[0];
+        s.by = t[1];
+        if (full) {
+            s.xx = t[2];
+            s.xy = t[3];
+            s.yy = t[4];
         }
     }
 
@@ -350,15 +330,15 @@ struct Step {
             const double inv = 1.0 / det;
             const double dx = std::fma(s.yy, s.bx, -(s.xy * s.by)) * inv;
             const double dy = std::fma(s.xx, s.by, -(s.xy * s.bx)) * inv;
-            p.x = float(double(p.x) + dx);
-            p.y = float(double(p.y) + dy);
+            p.x = single(double(p.x) + dx);
+            p.y = single(double(p.y) + dy);
             if (thr2 > std::fma(dx, dx, dy * dy)) {
                 err = residual(r);
                 return Outcome::Finished;
             }
             if (std::fabs(dx + px) < double(reverse) && std::fabs(dy + py) < double(reverse)) {
-                p.x = float(double(p.x) - 0.5 * dx);
-                p.y = float(double(p.y) - 0.5 * dy);
+                p.x = single(double(p.x) - 0.5 * dx);
+                p.y = single(double(p.y) - 0.5 * dy);
                 err = residual(r);
                 return Outcome::Finished;
             }
@@ -374,7 +354,7 @@ struct Step {
 
 inline float scaled(float v, double rate)
 {
-    return float(double(v) * rate);
+    return single(double(v) * rate);
 }
 
 template <class S>
@@ -534,7 +514,7 @@ StatusCode track(const PyramidState* pyr1, const PyramidState* pyr2, const Image
             status[i] = int8_t(L);
             const double rate = P1.layerRates[L];
             const ImagePoint32f q{scaled(prev[i].x, rate), scaled(prev[i].y, rate)};
-            ImagePoint32f p{float(pdx), float(pdy)};
+            ImagePoint32f p{single(pdx), single(pdy)};
             float err = 0.0f;
             const Outcome o = step.run(levelOf(L), q, p, maxIter, thr2, err);
             if (o == Outcome::Finished) {

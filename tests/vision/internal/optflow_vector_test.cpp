@@ -127,6 +127,69 @@ TEST(OptFlowVectorKernels, FixedPointWindowsMatchTheirReferences)
               StatusNullPointer);
 }
 
+// Equal bits, or both NaN: which NaN a sum of two NaNs keeps depends on the
+// order of its operands (the compiler's choice in the portable loop), and
+// it reaches the tracker's results only as some NaN.
+bool sameBits(float a, float b)
+{
+    return (a != a && b != b) || std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+// The float forms' next-image window, from float and 16-bit images ending
+// against a protected page: every size, border position and fraction as
+// above; float values at the ends of the range, infinities, a NaN and
+// denormals (compared bit for bit, NaNs as NaNs).
+TEST(OptFlowVectorKernels, FloatWindowsMatchPortable)
+{
+    const int W = 53, H = 41;
+    zyltest::Fenced mf(size_t(W) * H * 4), mu(size_t(W) * H * 2);
+    float* f = reinterpret_cast<float*>(mf.data());
+    uint16_t* u = reinterpret_cast<uint16_t*>(mu.data());
+    std::mt19937 g(17);
+    const float special[] = {3.4e38f, -3.4e38f, INFINITY, -INFINITY, NAN, 1e-40f, -0.0f};
+    for (int i = 0; i < W * H; ++i) {
+        const uint32_t r = g();
+        f[i] = r % 13 == 0 ? special[(r >> 8) % 7] : float(int32_t(r >> 9) - 4194304) * 0.125f;
+        u[i] = r % 5 == 0 ? 65535 : r % 5 == 1 ? 0 : uint16_t(r >> 16);
+    }
+    int k = 0;
+    for (int ww = 3; ww <= 31; ++ww)
+        for (int wh : {ww, 3 + ww % 5}) {
+            const std::vector<float> ox = origins(ww, W), oy = origins(wh, H);
+            for (size_t i = 0; i < ox.size(); ++i)
+                for (size_t j = 0; j < oy.size(); ++j, ++k) {
+                    const float fx = kFractions[k % kNumFractions], fy = kFractions[(k / 3 + j) % kNumFractions];
+                    const ImagePoint32f p{ox[i] + fx + 0.5f * float(ww - 1), oy[j] + fy + 0.5f * float(wh - 1)};
+                    for (int form = 0; form < 2; ++form) {
+                        std::vector<float> a(size_t(ww + 3) * wh, -7.5f), b = a;
+                        ImagePoint amn{-7, -7}, amx{-7, -7}, bmn{-7, -7}, bmx{-7, -7};
+                        const int ds = 4 * (ww + 3);
+                        StatusCode sa, sb;
+                        if (form) {
+                            sa = ownCopySubpixIntersectInner_16u32f_C1R(u, 2 * W, {W, H}, a.data(), ds, {ww, wh}, p,
+                                                                        &amn, &amx);
+                            sb = ownCopySubpixIntersectInnerPortable_16u32f_C1R(u, 2 * W, {W, H}, b.data(), ds,
+                                                                                {ww, wh}, p, &bmn, &bmx);
+                        } else {
+                            sa = ownCopySubpixIntersectInner_32f_C1R(f, 4 * W, {W, H}, a.data(), ds, {ww, wh}, p, &amn,
+                                                                     &amx);
+                            sb = ownCopySubpixIntersectInnerPortable_32f_C1R(f, 4 * W, {W, H}, b.data(), ds, {ww, wh},
+                                                                             p, &bmn, &bmx);
+                        }
+                        SCOPED_TRACE(testing::Message() << "form " << form << " window " << ww << "x" << wh << " at "
+                                                        << p.x << "," << p.y);
+                        ASSERT_EQ(sa, sb);
+                        EXPECT_EQ(amn.x, bmn.x);
+                        EXPECT_EQ(amn.y, bmn.y);
+                        EXPECT_EQ(amx.x, bmx.x);
+                        EXPECT_EQ(amx.y, bmx.y);
+                        for (size_t q = 0; q < a.size(); ++q)
+                            ASSERT_TRUE(sameBits(a[q], b[q])) << q << ": " << a[q] << " " << b[q];
+                    }
+                }
+        }
+}
+
 // Bilinear windows of a 16-bit image: every size from 1 x 1 to 31 x 31
 // about the vector width, fractions on both axes, values at both ends of
 // the range, weights that saturate and a NaN weight.
@@ -221,6 +284,38 @@ TEST(OptFlowVectorKernels, SumsMatchPortable)
                     for (int i = 0; i < 5; ++i)
                         ASSERT_EQ(u[i], v[i]) << rows << "x" << cols << " full " << full << " sum " << i;
                 }
+}
+
+// The float form's sums over every region size from 1 x 1 to 31 x 31, row
+// offsets that start the four-row groups anywhere: values of every
+// magnitude, products that overflow to infinity and rows whose sums cancel
+// to NaN (compared bit for bit).
+TEST(OptFlowVectorKernels, FloatSumsMatchPortable)
+{
+    const int S = 34;
+    std::vector<float> a(size_t(S) * S), b(a.size()), x(a.size()), y(a.size());
+    std::mt19937 g(29);
+    const auto value = [&](uint32_t r) {
+        const float m = float(int32_t(g() >> 8) - 8388608) / 8388608.0f;
+        return r % 17 == 0 ? m * 3e38f : r % 3 == 0 ? m * 1e-3f : m * 250.0f;
+    };
+    for (size_t i = 0; i < a.size(); ++i) {
+        a[i] = value(g());
+        b[i] = value(g());
+        x[i] = value(g());
+        y[i] = value(g());
+    }
+    for (int rows = 1; rows <= 31; ++rows)
+        for (int cols = 1; cols <= 31; ++cols)
+            for (bool full : {true, false}) {
+                const size_t off = size_t((rows * 7 + cols) % 3) * S + size_t(cols % 2);
+                double u[5] = {-1, -2, -3, -4, -5}, v[5] = {-1, -2, -3, -4, -5};
+                ownOptFlowSums_32f(a.data() + off, b.data() + off, x.data() + off, y.data() + off, 4 * S, rows, cols,
+                                   full, u);
+                ownOptFlowSumsPortable_32f(a.data() + off, b.data() + off, x.data() + off, y.data() + off, 4 * S, rows,
+                                           cols, full, v);
+                ASSERT_EQ(std::memcmp(u, v, sizeof u), 0) << rows << "x" << cols << " full " << full;
+            }
 }
 
 }  // namespace
