@@ -70,6 +70,66 @@ inline __m256 load8(const uint16_t* p)
 }
 #endif
 
+// Window rows y0..y1, columns x0..x1 from the source origin (ix, iy) with
+// weights w[4] (w00, w10, w01, w11): the four products summed in pairs, or
+// (Fused) the first product followed by three fused steps.
+template <bool Vec, bool Fused, class S>
+void floatRows(const S* pSrc, int32_t srcStep, int64_t ix, int64_t iy, float* pDst, int32_t dstStep, int32_t x0,
+               int32_t x1, int32_t y0, int32_t y1, const float w[4])
+{
+    const float w00 = w[0], w10 = w[1], w01 = w[2], w11 = w[3];
+#if defined(__AVX2__)
+    // Eight columns at a time, top to bottom, each source row converted
+    // once for the two output rows that use it; the same operations in the
+    // same order as the loop below. The last block overlaps the one before
+    // rather than reading past column x1 + 1.
+    if (Vec && x1 - x0 + 1 >= 8) {
+        const __m256 k00 = _mm256_set1_ps(w00), k10 = _mm256_set1_ps(w10), k01 = _mm256_set1_ps(w01),
+                     k11 = _mm256_set1_ps(w11);
+        for (int32_t b = x0;; b += 8) {
+            const int32_t i = std::min(b, x1 - 7);
+            const S* s = owncvRow(pSrc, srcStep, iy + y0) + ix + i;
+            __m256 a0 = load8(s), a1 = load8(s + 1);
+            for (int32_t j = y0; j <= y1; ++j) {
+                s = owncvRow(pSrc, srcStep, iy + j + 1) + ix + i;
+                const __m256 b0 = load8(s), b1 = load8(s + 1);
+                __m256 v;
+                if constexpr (Fused) {
+                    v = _mm256_mul_ps(k00, a0);
+                    v = _mm256_fmadd_ps(k10, a1, v);
+                    v = _mm256_fmadd_ps(k01, b0, v);
+                    v = _mm256_fmadd_ps(k11, b1, v);
+                } else {
+                    v = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(a0, k00), _mm256_mul_ps(a1, k10)),
+                                      _mm256_add_ps(_mm256_mul_ps(b0, k01), _mm256_mul_ps(b1, k11)));
+                }
+                _mm256_storeu_ps(owncvRow(pDst, dstStep, j) + i, v);
+                a0 = b0;
+                a1 = b1;
+            }
+            if (i + 8 > x1)
+                break;
+        }
+        return;
+    }
+#endif
+    for (int32_t j = y0; j <= y1; ++j) {
+        const S* s0 = owncvRow(pSrc, srcStep, iy + j) + ix;
+        const S* s1 = owncvRow(pSrc, srcStep, iy + j + 1) + ix;
+        float* d = owncvRow(pDst, dstStep, j);
+        for (int32_t i = x0; i <= x1; ++i) {
+            if constexpr (Fused) {
+                float v = w00 * float(s0[i]);
+                v = std::fma(w10, float(s0[i + 1]), v);
+                v = std::fma(w01, float(s1[i]), v);
+                d[i] = std::fma(w11, float(s1[i + 1]), v);
+            } else {
+                d[i] = (float(s0[i]) * w00 + float(s0[i + 1]) * w10) + (float(s1[i]) * w01 + float(s1[i + 1]) * w11);
+            }
+        }
+    }
+}
+
 template <bool Vec, class S>
 StatusCode innerFloat(const S* pSrc, int32_t srcStep, RoiSize srcRoi, float* pDst, int32_t dstStep, RoiSize dstRoi,
                       ImagePoint32f point, ImagePoint* pMin, ImagePoint* pMax, float fyFloor)
@@ -87,45 +147,69 @@ StatusCode innerFloat(const S* pSrc, int32_t srcStep, RoiSize srcRoi, float* pDs
     if (x1 < x0 || y1 < y0)
         return StatusOk;
     fy = std::max(fy, fyFloor);
-    const float w00 = (1.0f - fx) * (1.0f - fy), w10 = fx * (1.0f - fy), w01 = (1.0f - fx) * fy, w11 = fx * fy;
-#if defined(__AVX2__)
-    // Eight columns at a time, top to bottom, each source row converted
-    // once for the two output rows that use it; the same products and sums
-    // in the same order as the loop below. The last block overlaps the one
-    // before rather than reading past column x1 + 1.
-    if (Vec && x1 - x0 + 1 >= 8) {
-        const __m256 k00 = _mm256_set1_ps(w00), k10 = _mm256_set1_ps(w10), k01 = _mm256_set1_ps(w01),
-                     k11 = _mm256_set1_ps(w11);
-        for (int32_t b = x0;; b += 8) {
-            const int32_t i = std::min(b, x1 - 7);
-            const S* s = owncvRow(pSrc, srcStep, iy + y0) + ix + i;
-            __m256 a0 = load8(s), a1 = load8(s + 1);
-            for (int32_t j = y0; j <= y1; ++j) {
-                s = owncvRow(pSrc, srcStep, iy + j + 1) + ix + i;
-                const __m256 b0 = load8(s), b1 = load8(s + 1);
-                _mm256_storeu_ps(owncvRow(pDst, dstStep, j) + i,
-                                 _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(a0, k00), _mm256_mul_ps(a1, k10)),
-                                               _mm256_add_ps(_mm256_mul_ps(b0, k01), _mm256_mul_ps(b1, k11))));
-                a0 = b0;
-                a1 = b1;
-            }
-            if (i + 8 > x1)
-                break;
-        }
-        return StatusOk;
-    }
-#endif
-    for (int32_t j = y0; j <= y1; ++j) {
-        const S* s0 = owncvRow(pSrc, srcStep, iy + j) + ix;
-        const S* s1 = owncvRow(pSrc, srcStep, iy + j + 1) + ix;
-        float* d = owncvRow(pDst, dstStep, j);
-        for (int32_t i = x0; i <= x1; ++i)
-            d[i] = (float(s0[i]) * w00 + float(s0[i + 1]) * w10) + (float(s1[i]) * w01 + float(s1[i + 1]) * w11);
-    }
+    const float w[4] = {(1.0f - fx) * (1.0f - fy), fx * (1.0f - fy), (1.0f - fx) * fy, fx * fy};
+    floatRows<Vec, false>(pSrc, srcStep, ix, iy, pDst, dstStep, x0, x1, y0, y1, w);
     return StatusOk;
 }
 
+// The first image's float-form window when it lies wholly inside the image:
+// the general copy's placement, weights and arithmetic (fused for float
+// images, pair sums for 16-bit ones), so its results; any other window (or
+// argument) goes to the general copy.
+template <bool Vec, class S, class General>
+StatusCode templateFloat(const S* pSrc, int32_t srcStep, RoiSize srcRoi, float* pDst, int32_t dstStep, RoiSize dstRoi,
+                         ImagePoint32f point, ImagePoint* pMin, ImagePoint* pMax, General general)
+{
+    if (innerChecks(pSrc, srcStep, srcRoi, pDst, dstStep, dstRoi, pMin, pMax) != StatusOk)
+        return general();
+    int64_t ix = 0, iy = 0;
+    float fx = 0.0f, fy = 0.0f;
+    if (!origin(point.x, dstRoi.width, ix, fx) || !origin(point.y, dstRoi.height, iy, fy))
+        return general();
+    if (ix < 0 || iy < 0 || ix + dstRoi.width >= srcRoi.width || iy + dstRoi.height >= srcRoi.height)
+        return general();
+    *pMin = {0, 0};
+    *pMax = {dstRoi.width - 1, dstRoi.height - 1};
+    const float ax = 1.0f - fx, ay = 1.0f - fy;
+    const float w[4] = {ay * ax, ay * fx, fy * ax, fy * fx};
+    floatRows<Vec, std::is_same_v<S, float>>(pSrc, srcStep, ix, iy, pDst, dstStep, 0, dstRoi.width - 1, 0,
+                                             dstRoi.height - 1, w);
+    return StatusOk;
+}
+
+template <bool Vec>
+StatusCode template32f(const float* pSrc, int32_t srcStep, RoiSize srcRoi, float* pDst, int32_t dstStep, RoiSize dstRoi,
+                       ImagePoint32f point, ImagePoint* pMin, ImagePoint* pMax)
+{
+    return templateFloat<Vec>(pSrc, srcStep, srcRoi, pDst, dstStep, dstRoi, point, pMin, pMax, [&] {
+        return zyliCopySubpixIntersect_32f_C1R(pSrc, srcStep, srcRoi, pDst, dstStep, dstRoi, point, pMin, pMax);
+    });
+}
+
+template <bool Vec>
+StatusCode template16u32f(const uint16_t* pSrc, int32_t srcStep, RoiSize srcRoi, float* pDst, int32_t dstStep,
+                          RoiSize dstRoi, ImagePoint32f point, ImagePoint* pMin, ImagePoint* pMax)
+{
+    return templateFloat<Vec>(pSrc, srcStep, srcRoi, pDst, dstStep, dstRoi, point, pMin, pMax, [&] {
+        return zyliCopySubpixIntersect_16u32f_C1R(pSrc, srcStep, srcRoi, pDst, dstStep, dstRoi, point, pMin, pMax);
+    });
+}
+
 }  // namespace
+
+StatusCode ownOptFlowTemplateWindow_32f_C1R(const float* pSrc, int32_t srcStep, RoiSize srcRoi, float* pDst,
+                                            int32_t dstStep, RoiSize dstRoi, ImagePoint32f point, ImagePoint* pMin,
+                                            ImagePoint* pMax)
+{
+    return template32f<true>(pSrc, srcStep, srcRoi, pDst, dstStep, dstRoi, point, pMin, pMax);
+}
+
+StatusCode ownOptFlowTemplateWindow_16u32f_C1R(const uint16_t* pSrc, int32_t srcStep, RoiSize srcRoi, float* pDst,
+                                               int32_t dstStep, RoiSize dstRoi, ImagePoint32f point, ImagePoint* pMin,
+                                               ImagePoint* pMax)
+{
+    return template16u32f<true>(pSrc, srcStep, srcRoi, pDst, dstStep, dstRoi, point, pMin, pMax);
+}
 
 StatusCode ownCopySubpixIntersectInner_32f_C1R(const float* pSrc, int32_t srcStep, RoiSize srcRoi, float* pDst,
                                                int32_t dstStep, RoiSize dstRoi, ImagePoint32f point, ImagePoint* pMin,

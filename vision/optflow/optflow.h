@@ -37,6 +37,14 @@ StatusCode ownCopySubpixIntersectInner_8u16u_C1R_Sfs(const uint8_t* pSrc, int32_
 StatusCode ownOptFlowTemplateWindow_8u16u_C1R_Sfs(const uint8_t* pSrc, int32_t srcStep, RoiSize srcRoi, uint16_t* pDst,
                                                   int32_t dstStep, RoiSize dstRoi, ImagePoint32f point,
                                                   ImagePoint* pMin, ImagePoint* pMax, int32_t scaleFactor);
+// The float forms' first window: the results of zyliCopySubpixIntersect_32f_C1R
+// and zyliCopySubpixIntersect_16u32f_C1R in the same way.
+StatusCode ownOptFlowTemplateWindow_32f_C1R(const float* pSrc, int32_t srcStep, RoiSize srcRoi, float* pDst,
+                                            int32_t dstStep, RoiSize dstRoi, ImagePoint32f point, ImagePoint* pMin,
+                                            ImagePoint* pMax);
+StatusCode ownOptFlowTemplateWindow_16u32f_C1R(const uint16_t* pSrc, int32_t srcStep, RoiSize srcRoi, float* pDst,
+                                               int32_t dstStep, RoiSize dstRoi, ImagePoint32f point, ImagePoint* pMin,
+                                               ImagePoint* pMax);
 
 // Scharr derivatives (per pixel) of a rows x cols window: (rows - 2) x
 // (cols - 2) outputs; scratch of rows x (cols - 2) floats each.

@@ -160,11 +160,11 @@ struct Step {
     {
         const RoiSize win{w + 2, w + 2};
         if constexpr (std::is_same_v<S, float>)
-            return zyliCopySubpixIntersect_32f_C1R(static_cast<const float*>(lv.img1), lv.step1, lv.roi, A,
-                                                   int32_t(ws), win, q, mn, mx);
+            return ownOptFlowTemplateWindow_32f_C1R(static_cast<const float*>(lv.img1), lv.step1, lv.roi, A,
+                                                    int32_t(ws), win, q, mn, mx);
         else if constexpr (std::is_same_v<S, uint16_t>)
-            return zyliCopySubpixIntersect_16u32f_C1R(static_cast<const uint16_t*>(lv.img1), lv.step1, lv.roi, A,
-                                                      int32_t(ws), win, q, mn, mx);
+            return ownOptFlowTemplateWindow_16u32f_C1R(static_cast<const uint16_t*>(lv.img1), lv.step1, lv.roi, A,
+                                                       int32_t(ws), win, q, mn, mx);
         else
             return ownOptFlowTemplateWindow_8u16u_C1R_Sfs(static_cast<const uint8_t*>(lv.img1), lv.step1, lv.roi,
                                                           reinterpret_cast<uint16_t*>(A), int32_t(ws), win, q, mn, mx,

@@ -135,9 +135,10 @@ bool sameBits(float a, float b)
     return (a != a && b != b) || std::memcmp(&a, &b, sizeof a) == 0;
 }
 
-// The float forms' next-image window, from float and 16-bit images ending
-// against a protected page: every size, border position and fraction as
-// above; float values at the ends of the range, infinities, a NaN and
+// The float forms' next-image window against its portable loop and their
+// first window against the general copy, from float and 16-bit images
+// ending against a protected page: every size, border position and
+// fraction as above; float values at the ends of the range, infinities, a NaN and
 // denormals (compared bit for bit, NaNs as NaNs).
 TEST(OptFlowVectorKernels, FloatWindowsMatchPortable)
 {
@@ -160,12 +161,22 @@ TEST(OptFlowVectorKernels, FloatWindowsMatchPortable)
                 for (size_t j = 0; j < oy.size(); ++j, ++k) {
                     const float fx = kFractions[k % kNumFractions], fy = kFractions[(k / 3 + j) % kNumFractions];
                     const ImagePoint32f p{ox[i] + fx + 0.5f * float(ww - 1), oy[j] + fy + 0.5f * float(wh - 1)};
-                    for (int form = 0; form < 2; ++form) {
+                    for (int form = 0; form < 4; ++form) {
                         std::vector<float> a(size_t(ww + 3) * wh, -7.5f), b = a;
                         ImagePoint amn{-7, -7}, amx{-7, -7}, bmn{-7, -7}, bmx{-7, -7};
                         const int ds = 4 * (ww + 3);
                         StatusCode sa, sb;
-                        if (form) {
+                        if (form == 3) {
+                            sa = ownOptFlowTemplateWindow_16u32f_C1R(u, 2 * W, {W, H}, a.data(), ds, {ww, wh}, p, &amn,
+                                                                     &amx);
+                            sb = zyliCopySubpixIntersect_16u32f_C1R(u, 2 * W, {W, H}, b.data(), ds, {ww, wh}, p, &bmn,
+                                                                    &bmx);
+                        } else if (form == 2) {
+                            sa = ownOptFlowTemplateWindow_32f_C1R(f, 4 * W, {W, H}, a.data(), ds, {ww, wh}, p, &amn,
+                                                                  &amx);
+                            sb = zyliCopySubpixIntersect_32f_C1R(f, 4 * W, {W, H}, b.data(), ds, {ww, wh}, p, &bmn,
+                                                                 &bmx);
+                        } else if (form) {
                             sa = ownCopySubpixIntersectInner_16u32f_C1R(u, 2 * W, {W, H}, a.data(), ds, {ww, wh}, p,
                                                                         &amn, &amx);
                             sb = ownCopySubpixIntersectInnerPortable_16u32f_C1R(u, 2 * W, {W, H}, b.data(), ds,
