@@ -453,59 +453,65 @@ void windowDeriv(const T* pSrc, int64_t srcStep, int64_t rows, int64_t cols, T* 
     constexpr float c0 = 0.09375f, c1 = 0.3125f;
     const int64_t n = cols - 2;
 #if defined(__AVX2__)
-    // 16-bit windows, eight columns at a time: the same products and sums in
-    // the same order; the last block of a row overlaps the one before.
-    if constexpr (Vec && std::is_same_v<T, int16_t>) {
-        if (n >= 8) {
-            const __m256 k0 = _mm256_set1_ps(c0), k1 = _mm256_set1_ps(c1);
-            const auto load = [](const int16_t* p) {
+    // Eight columns at a time: the same products and sums in the same order;
+    // the last block of a row overlaps the one before.
+    if (Vec && n >= 8) {
+        const __m256 k0 = _mm256_set1_ps(c0), k1 = _mm256_set1_ps(c1);
+        const auto load = [](const T* p) {
+            if constexpr (std::is_same_v<T, float>)
+                return _mm256_loadu_ps(p);
+            else
                 return _mm256_cvtepi32_ps(_mm256_cvtepi16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p))));
-            };
-            for (int64_t r = 0; r < rows; ++r) {
-                const int16_t* s = reinterpret_cast<const int16_t*>(reinterpret_cast<const uint8_t*>(pSrc) + r * srcStep);
-                float* a = pBuf1 + r * n;
-                float* b = pBuf2 + r * n;
-                for (int64_t j0 = 0;; j0 += 8) {
-                    const int64_t j = std::min(j0, n - 8);
-                    const __m256 l = load(s + j), m = load(s + j + 1), rr = load(s + j + 2);
-                    _mm256_storeu_ps(a + j, _mm256_sub_ps(rr, l));
-                    _mm256_storeu_ps(b + j, _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(k0, l), _mm256_mul_ps(k1, m)),
-                                                          _mm256_mul_ps(k0, rr)));
-                    if (j + 8 >= n)
-                        break;
-                }
+        };
+        for (int64_t r = 0; r < rows; ++r) {
+            const T* s = reinterpret_cast<const T*>(reinterpret_cast<const uint8_t*>(pSrc) + r * srcStep);
+            float* a = pBuf1 + r * n;
+            float* b = pBuf2 + r * n;
+            for (int64_t j0 = 0;; j0 += 8) {
+                const int64_t j = std::min(j0, n - 8);
+                const __m256 l = load(s + j), m = load(s + j + 1), rr = load(s + j + 2);
+                _mm256_storeu_ps(a + j, _mm256_sub_ps(rr, l));
+                _mm256_storeu_ps(b + j, _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(k0, l), _mm256_mul_ps(k1, m)),
+                                                      _mm256_mul_ps(k0, rr)));
+                if (j + 8 >= n)
+                    break;
             }
-            const __m256 lo = _mm256_set1_ps(-32768.0f), hi = _mm256_set1_ps(32767.0f);
-            const auto store = [&](int16_t* p, __m256 v) {
+        }
+        const __m256 lo = _mm256_set1_ps(-32768.0f), hi = _mm256_set1_ps(32767.0f);
+        const auto store = [&](T* p, __m256 v) {
+            if constexpr (std::is_same_v<T, float>) {
+                _mm256_storeu_ps(p, v);
+            } else {
                 const __m256 r = _mm256_round_ps(v, _MM_FROUND_CUR_DIRECTION);
                 // A NaN gives 0, as the scalar rounding does.
-                const __m256 q = _mm256_and_ps(_mm256_max_ps(_mm256_min_ps(r, hi), lo), _mm256_cmp_ps(r, r, _CMP_ORD_Q));
+                const __m256 q =
+                    _mm256_and_ps(_mm256_max_ps(_mm256_min_ps(r, hi), lo), _mm256_cmp_ps(r, r, _CMP_ORD_Q));
                 const __m256i i = _mm256_cvtps_epi32(q);
                 _mm_storeu_si128(reinterpret_cast<__m128i*>(p),
                                  _mm_packs_epi32(_mm256_castsi256_si128(i), _mm256_extracti128_si256(i, 1)));
-            };
-            for (int64_t r = 1; r < rows - 1; ++r) {
-                int16_t* gx = reinterpret_cast<int16_t*>(reinterpret_cast<uint8_t*>(pDstX) + (r - 1) * dstXStep);
-                int16_t* gy = reinterpret_cast<int16_t*>(reinterpret_cast<uint8_t*>(pDstY) + (r - 1) * dstYStep);
-                const float* a0 = pBuf1 + (r - 1) * n;
-                const float* a1 = a0 + n;
-                const float* a2 = a1 + n;
-                const float* b0 = pBuf2 + (r - 1) * n;
-                const float* b2 = b0 + 2 * n;
-                for (int64_t j0 = 0;; j0 += 8) {
-                    const int64_t j = std::min(j0, n - 8);
-                    const __m256 vx = _mm256_add_ps(
-                        _mm256_add_ps(_mm256_mul_ps(k0, _mm256_loadu_ps(a0 + j)), _mm256_mul_ps(k1, _mm256_loadu_ps(a1 + j))),
-                        _mm256_mul_ps(k0, _mm256_loadu_ps(a2 + j)));
-                    const __m256 vy = _mm256_sub_ps(_mm256_loadu_ps(b2 + j), _mm256_loadu_ps(b0 + j));
-                    store(gx + j, vx);
-                    store(gy + j, vy);
-                    if (j + 8 >= n)
-                        break;
-                }
             }
-            return;
+        };
+        for (int64_t r = 1; r < rows - 1; ++r) {
+            T* gx = reinterpret_cast<T*>(reinterpret_cast<uint8_t*>(pDstX) + (r - 1) * dstXStep);
+            T* gy = reinterpret_cast<T*>(reinterpret_cast<uint8_t*>(pDstY) + (r - 1) * dstYStep);
+            const float* a0 = pBuf1 + (r - 1) * n;
+            const float* a1 = a0 + n;
+            const float* a2 = a1 + n;
+            const float* b0 = pBuf2 + (r - 1) * n;
+            const float* b2 = b0 + 2 * n;
+            for (int64_t j0 = 0;; j0 += 8) {
+                const int64_t j = std::min(j0, n - 8);
+                const __m256 vx = _mm256_add_ps(
+                    _mm256_add_ps(_mm256_mul_ps(k0, _mm256_loadu_ps(a0 + j)), _mm256_mul_ps(k1, _mm256_loadu_ps(a1 + j))),
+                    _mm256_mul_ps(k0, _mm256_loadu_ps(a2 + j)));
+                const __m256 vy = _mm256_sub_ps(_mm256_loadu_ps(b2 + j), _mm256_loadu_ps(b0 + j));
+                store(gx + j, vx);
+                store(gy + j, vy);
+                if (j + 8 >= n)
+                    break;
+            }
         }
+        return;
     }
 #endif
     for (int64_t r = 0; r < rows; ++r) {
@@ -544,6 +550,13 @@ void windowDeriv(const T* pSrc, int64_t srcStep, int64_t rows, int64_t cols, T* 
 
 void ownOptFlowWindowDeriv_32f_C1R(const float* pSrc, int64_t srcStep, int64_t rows, int64_t cols, float* pDstX,
                                    int64_t dstXStep, float* pDstY, int64_t dstYStep, float* pBuf1, float* pBuf2)
+{
+    windowDeriv<true>(pSrc, srcStep, rows, cols, pDstX, dstXStep, pDstY, dstYStep, pBuf1, pBuf2);
+}
+
+void ownOptFlowWindowDerivPortable_32f_C1R(const float* pSrc, int64_t srcStep, int64_t rows, int64_t cols,
+                                           float* pDstX, int64_t dstXStep, float* pDstY, int64_t dstYStep,
+                                           float* pBuf1, float* pBuf2)
 {
     windowDeriv<false>(pSrc, srcStep, rows, cols, pDstX, dstXStep, pDstY, dstYStep, pBuf1, pBuf2);
 }

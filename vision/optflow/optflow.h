@@ -83,6 +83,9 @@ StatusCode ownCopySubpixIntersectInnerPortable_8u16u_C1R_Sfs(const uint8_t* pSrc
                                                              uint16_t* pDst, int32_t dstStep, RoiSize dstRoi,
                                                              ImagePoint32f point, ImagePoint* pMin, ImagePoint* pMax,
                                                              int32_t scaleFactor);
+void ownOptFlowWindowDerivPortable_32f_C1R(const float* pSrc, int64_t srcStep, int64_t rows, int64_t cols,
+                                           float* pDstX, int64_t dstXStep, float* pDstY, int64_t dstYStep,
+                                           float* pBuf1, float* pBuf2);
 void ownOptFlowWindowDerivPortable_16s_C1R(const int16_t* pSrc, int64_t srcStep, int64_t rows, int64_t cols,
                                            int16_t* pDstX, int64_t dstXStep, int16_t* pDstY, int64_t dstYStep,
                                            float* pBuf1, float* pBuf2);

@@ -236,8 +236,8 @@ TEST(OptFlowVectorKernels, BilinearDerivativeWindowMatchesPortable)
         }
 }
 
-// Scharr derivatives of 16-bit windows: every size from 3 x 3 to 33 x 33,
-// values that make the derivatives saturate at both ends.
+// Scharr derivatives of 16-bit and float windows: every size from 3 x 3 to
+// 33 x 33, values that make the 16-bit derivatives saturate at both ends.
 TEST(OptFlowVectorKernels, WindowDerivativesMatchPortable)
 {
     const int S = 33;
@@ -257,6 +257,23 @@ TEST(OptFlowVectorKernels, WindowDerivativesMatchPortable)
                                                   t1.data(), t2.data());
             ASSERT_EQ(ax, bx) << rows << "x" << cols;
             ASSERT_EQ(ay, by) << rows << "x" << cols;
+        }
+    // Float windows: the same values (their ends of the 16-bit range), with
+    // infinities and a NaN, compared bit for bit (NaNs as NaNs).
+    std::vector<float> fsrc(src.begin(), src.end());
+    for (size_t i = 0; i < fsrc.size(); i += 37)
+        fsrc[i] = i % 3 == 0 ? INFINITY : i % 3 == 1 ? -3.4e38f : NAN;
+    for (int rows = 3; rows <= S; ++rows)
+        for (int cols = 3; cols <= S; ++cols) {
+            std::vector<float> ax(size_t(S) * S, -7.5f), ay = ax, bx = ax, by = ax;
+            ownOptFlowWindowDeriv_32f_C1R(fsrc.data(), 4 * S, rows, cols, ax.data(), 4 * S, ay.data(), 4 * S,
+                                          t1.data(), t2.data());
+            ownOptFlowWindowDerivPortable_32f_C1R(fsrc.data(), 4 * S, rows, cols, bx.data(), 4 * S, by.data(), 4 * S,
+                                                  t1.data(), t2.data());
+            for (size_t i = 0; i < ax.size(); ++i) {
+                ASSERT_TRUE(sameBits(ax[i], bx[i])) << rows << "x" << cols << " at " << i;
+                ASSERT_TRUE(sameBits(ay[i], by[i])) << rows << "x" << cols << " at " << i;
+            }
         }
 }
 
