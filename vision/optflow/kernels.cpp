@@ -42,6 +42,33 @@ void covered(bool placed, int64_t i, int32_t n, int32_t srcN, int32_t& lo, int32
     hi = i + n >= srcN ? int32_t(srcN - i - 2) : n - 1;
 }
 
+// The next image's window: origin, fractions and covered part (written to
+// pMin / pMax); false when nothing is covered.
+struct Placed {
+    int64_t ix = 0, iy = 0;
+    float fx = 0.0f, fy = 0.0f;
+    int32_t x0, x1, y0, y1;
+};
+
+bool place(RoiSize srcRoi, RoiSize dstRoi, ImagePoint32f point, ImagePoint* pMin, ImagePoint* pMax, Placed& p)
+{
+    const bool px = origin(point.x, dstRoi.width, p.ix, p.fx), py = origin(point.y, dstRoi.height, p.iy, p.fy);
+    covered(px, p.ix, dstRoi.width, srcRoi.width, p.x0, p.x1);
+    covered(py, p.iy, dstRoi.height, srcRoi.height, p.y0, p.y1);
+    *pMin = {p.x0, p.y0};
+    *pMax = {p.x1, p.y1};
+    return p.x0 <= p.x1 && p.y0 <= p.y1;
+}
+
+// Whether the first image's window lies wholly inside the image (with a
+// row and column to spare for the interpolation): its origin and fractions.
+bool inside(RoiSize srcRoi, RoiSize dstRoi, ImagePoint32f point, int64_t& ix, int64_t& iy, float& fx, float& fy)
+{
+    if (!origin(point.x, dstRoi.width, ix, fx) || !origin(point.y, dstRoi.height, iy, fy))
+        return false;
+    return ix >= 0 && iy >= 0 && ix + dstRoi.width < srcRoi.width && iy + dstRoi.height < srcRoi.height;
+}
+
 template <class S, class D>
 StatusCode innerChecks(const S* pSrc, int32_t srcStep, RoiSize srcRoi, const D* pDst, int32_t dstStep, RoiSize dstRoi,
                        const ImagePoint* pMin, const ImagePoint* pMax)
@@ -136,16 +163,12 @@ StatusCode innerFloat(const S* pSrc, int32_t srcStep, RoiSize srcRoi, float* pDs
 {
     if (StatusCode st = innerChecks(pSrc, srcStep, srcRoi, pDst, dstStep, dstRoi, pMin, pMax))
         return st;
-    int64_t ix = 0, iy = 0;
-    float fx = 0.0f, fy = 0.0f;
-    const bool px = origin(point.x, dstRoi.width, ix, fx), py = origin(point.y, dstRoi.height, iy, fy);
-    int32_t x0, x1, y0, y1;
-    covered(px, ix, dstRoi.width, srcRoi.width, x0, x1);
-    covered(py, iy, dstRoi.height, srcRoi.height, y0, y1);
-    *pMin = {x0, y0};
-    *pMax = {x1, y1};
-    if (x1 < x0 || y1 < y0)
+    Placed pl;
+    if (!place(srcRoi, dstRoi, point, pMin, pMax, pl))
         return StatusOk;
+    const int64_t ix = pl.ix, iy = pl.iy;
+    const int32_t x0 = pl.x0, x1 = pl.x1, y0 = pl.y0, y1 = pl.y1;
+    float fx = pl.fx, fy = pl.fy;
     fy = std::max(fy, fyFloor);
     const float w[4] = {(1.0f - fx) * (1.0f - fy), fx * (1.0f - fy), (1.0f - fx) * fy, fx * fy};
     floatRows<Vec, false>(pSrc, srcStep, ix, iy, pDst, dstStep, x0, x1, y0, y1, w);
@@ -164,9 +187,7 @@ StatusCode templateFloat(const S* pSrc, int32_t srcStep, RoiSize srcRoi, float* 
         return general();
     int64_t ix = 0, iy = 0;
     float fx = 0.0f, fy = 0.0f;
-    if (!origin(point.x, dstRoi.width, ix, fx) || !origin(point.y, dstRoi.height, iy, fy))
-        return general();
-    if (ix < 0 || iy < 0 || ix + dstRoi.width >= srcRoi.width || iy + dstRoi.height >= srcRoi.height)
+    if (!inside(srcRoi, dstRoi, point, ix, iy, fx, fy))
         return general();
     *pMin = {0, 0};
     *pMax = {dstRoi.width - 1, dstRoi.height - 1};
@@ -260,6 +281,72 @@ void fixedWeights(float fx, float fy, int32_t w[4])
     w[big] -= w[0] + w[1] + w[2] + w[3] - 16384;
 }
 
+#if defined(__AVX2__)
+// Sixteen and eight 16-bit lanes of the fixed-point windows.
+struct Lanes16 {
+    using V = __m256i;
+    static constexpr int32_t n = 16;
+    static V widen(const uint8_t* p) { return _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p))); }
+    static V set1(int32_t v) { return _mm256_set1_epi32(v); }
+    static V lo(V a, V b) { return _mm256_unpacklo_epi16(a, b); }
+    static V hi(V a, V b) { return _mm256_unpackhi_epi16(a, b); }
+    static V madd(V a, V b) { return _mm256_madd_epi16(a, b); }
+    static V add(V a, V b) { return _mm256_add_epi32(a, b); }
+    static V sra(V a, __m128i c) { return _mm256_sra_epi32(a, c); }
+    static void store(uint16_t* p, V a, V b)
+    {
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), _mm256_packus_epi32(a, b));
+    }
+};
+struct Lanes8 {
+    using V = __m128i;
+    static constexpr int32_t n = 8;
+    static V widen(const uint8_t* p) { return _mm_cvtepu8_epi16(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p))); }
+    static V set1(int32_t v) { return _mm_set1_epi32(v); }
+    static V lo(V a, V b) { return _mm_unpacklo_epi16(a, b); }
+    static V hi(V a, V b) { return _mm_unpackhi_epi16(a, b); }
+    static V madd(V a, V b) { return _mm_madd_epi16(a, b); }
+    static V add(V a, V b) { return _mm_add_epi32(a, b); }
+    static V sra(V a, __m128i c) { return _mm_sra_epi32(a, c); }
+    static void store(uint16_t* p, V a, V b) { _mm_storeu_si128(reinterpret_cast<__m128i*>(p), _mm_packus_epi32(a, b)); }
+};
+
+// Column blocks top to bottom: each source row is loaded and paired (pixel,
+// right neighbour) once and serves as the bottom row of one output row and
+// the top row of the next; integer sums, so the grouping is exact. The
+// in-lane unpacks and packs keep the columns in order. The last block of a
+// row overlaps the one before rather than reading past column x1 + 1; at
+// least L::n columns.
+template <class L>
+void fixedBlocks(const uint8_t* pSrc, int32_t srcStep, int64_t ix, int64_t iy, uint16_t* pDst, int32_t dstStep,
+                 int32_t x0, int32_t x1, int32_t y0, int32_t y1, const int32_t w[4], int32_t shift)
+{
+    using V = typename L::V;
+    const V k01 = L::set1(int32_t(uint32_t(uint16_t(w[0])) | uint32_t(w[1]) << 16));
+    const V k23 = L::set1(int32_t(uint32_t(uint16_t(w[2])) | uint32_t(w[3]) << 16));
+    const V rnd = L::set1(int32_t(1) << (shift - 1));
+    const __m128i cnt = _mm_cvtsi32_si128(shift);
+    for (int32_t b = x0;; b += L::n) {
+        const int32_t i = std::min(b, x1 - (L::n - 1));
+        const uint8_t* s = owncvRow(pSrc, srcStep, iy + y0) + ix + i;
+        V a = L::widen(s), c = L::widen(s + 1);
+        V tlo = L::madd(L::lo(a, c), k01), thi = L::madd(L::hi(a, c), k01);
+        for (int32_t j = y0; j <= y1; ++j) {
+            s = owncvRow(pSrc, srcStep, iy + j + 1) + ix + i;
+            a = L::widen(s);
+            c = L::widen(s + 1);
+            const V plo = L::lo(a, c), phi = L::hi(a, c);
+            const V lo = L::add(tlo, L::madd(plo, k23)), hi = L::add(thi, L::madd(phi, k23));
+            tlo = L::madd(plo, k01);
+            thi = L::madd(phi, k01);
+            L::store(owncvRow(pDst, dstStep, j) + i, L::sra(L::add(lo, rnd), cnt), L::sra(L::add(hi, rnd), cnt));
+        }
+        if (i + L::n > x1)
+            break;
+    }
+}
+#endif
+
 // Window rows y0..y1, columns x0..x1 from the source origin (ix, iy): the
 // four-pixel weighted sum, rounded and shifted, at most 65535. The weights
 // sum to 16384, so a sum of 255 x 16384 plus the rounding term fits 32
@@ -271,73 +358,14 @@ void fixedRows(const uint8_t* pSrc, int32_t srcStep, int64_t ix, int64_t iy, uin
     const int32_t round = int32_t(1) << (shift - 1);
     const int32_t w0 = w[0], w1 = w[1], w2 = w[2], w3 = w[3];
 #if defined(__AVX2__)
-    // Column blocks top to bottom: each source row is loaded and paired
-    // (pixel, right neighbour) once and serves as the bottom row of one
-    // output row and the top row of the next; integer sums, so the
-    // grouping is exact. The last block of a row overlaps the one before
-    // rather than reading past column x1 + 1.
     if constexpr (Vec) {
         const int32_t cw = x1 - x0 + 1;
         if (cw >= 16) {
-            const __m256i k01 = _mm256_set1_epi32(int32_t(uint32_t(uint16_t(w0)) | uint32_t(w1) << 16));
-            const __m256i k23 = _mm256_set1_epi32(int32_t(uint32_t(uint16_t(w2)) | uint32_t(w3) << 16));
-            const __m256i rnd = _mm256_set1_epi32(round);
-            const __m128i cnt = _mm_cvtsi32_si128(shift);
-            for (int32_t b = x0;; b += 16) {
-                const int32_t i = std::min(b, x1 - 15);
-                const uint8_t* s = owncvRow(pSrc, srcStep, iy + y0) + ix + i;
-                __m256i a = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s)));
-                __m256i c = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s + 1)));
-                __m256i tlo = _mm256_madd_epi16(_mm256_unpacklo_epi16(a, c), k01);
-                __m256i thi = _mm256_madd_epi16(_mm256_unpackhi_epi16(a, c), k01);
-                for (int32_t j = y0; j <= y1; ++j) {
-                    s = owncvRow(pSrc, srcStep, iy + j + 1) + ix + i;
-                    a = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s)));
-                    c = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s + 1)));
-                    const __m256i plo = _mm256_unpacklo_epi16(a, c), phi = _mm256_unpackhi_epi16(a, c);
-                    __m256i lo = _mm256_add_epi32(tlo, _mm256_madd_epi16(plo, k23));
-                    __m256i hi = _mm256_add_epi32(thi, _mm256_madd_epi16(phi, k23));
-                    tlo = _mm256_madd_epi16(plo, k01);
-                    thi = _mm256_madd_epi16(phi, k01);
-                    lo = _mm256_sra_epi32(_mm256_add_epi32(lo, rnd), cnt);
-                    hi = _mm256_sra_epi32(_mm256_add_epi32(hi, rnd), cnt);
-                    _mm256_storeu_si256(reinterpret_cast<__m256i*>(owncvRow(pDst, dstStep, j) + i),
-                                        _mm256_packus_epi32(lo, hi));
-                }
-                if (i + 16 > x1)
-                    break;
-            }
+            fixedBlocks<Lanes16>(pSrc, srcStep, ix, iy, pDst, dstStep, x0, x1, y0, y1, w, shift);
             return;
         }
         if (cw >= 8) {
-            const __m128i k01 = _mm_set1_epi32(int32_t(uint32_t(uint16_t(w0)) | uint32_t(w1) << 16));
-            const __m128i k23 = _mm_set1_epi32(int32_t(uint32_t(uint16_t(w2)) | uint32_t(w3) << 16));
-            const __m128i rnd = _mm_set1_epi32(round);
-            const __m128i cnt = _mm_cvtsi32_si128(shift);
-            for (int32_t b = x0;; b += 8) {
-                const int32_t i = std::min(b, x1 - 7);
-                const uint8_t* s = owncvRow(pSrc, srcStep, iy + y0) + ix + i;
-                __m128i a = _mm_cvtepu8_epi16(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(s)));
-                __m128i c = _mm_cvtepu8_epi16(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(s + 1)));
-                __m128i tlo = _mm_madd_epi16(_mm_unpacklo_epi16(a, c), k01);
-                __m128i thi = _mm_madd_epi16(_mm_unpackhi_epi16(a, c), k01);
-                for (int32_t j = y0; j <= y1; ++j) {
-                    s = owncvRow(pSrc, srcStep, iy + j + 1) + ix + i;
-                    a = _mm_cvtepu8_epi16(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(s)));
-                    c = _mm_cvtepu8_epi16(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(s + 1)));
-                    const __m128i plo = _mm_unpacklo_epi16(a, c), phi = _mm_unpackhi_epi16(a, c);
-                    __m128i lo = _mm_add_epi32(tlo, _mm_madd_epi16(plo, k23));
-                    __m128i hi = _mm_add_epi32(thi, _mm_madd_epi16(phi, k23));
-                    tlo = _mm_madd_epi16(plo, k01);
-                    thi = _mm_madd_epi16(phi, k01);
-                    lo = _mm_sra_epi32(_mm_add_epi32(lo, rnd), cnt);
-                    hi = _mm_sra_epi32(_mm_add_epi32(hi, rnd), cnt);
-                    _mm_storeu_si128(reinterpret_cast<__m128i*>(owncvRow(pDst, dstStep, j) + i),
-                                     _mm_packus_epi32(lo, hi));
-                }
-                if (i + 8 > x1)
-                    break;
-            }
+            fixedBlocks<Lanes8>(pSrc, srcStep, ix, iy, pDst, dstStep, x0, x1, y0, y1, w, shift);
             return;
         }
     }
@@ -360,16 +388,12 @@ StatusCode inner8u16u(const uint8_t* pSrc, int32_t srcStep, RoiSize srcRoi, uint
 {
     if (StatusCode st = innerChecks(pSrc, srcStep, srcRoi, pDst, dstStep, dstRoi, pMin, pMax))
         return st;
-    int64_t ix = 0, iy = 0;
-    float fx = 0.0f, fy = 0.0f;
-    const bool px = origin(point.x, dstRoi.width, ix, fx), py = origin(point.y, dstRoi.height, iy, fy);
-    int32_t x0, x1, y0, y1;
-    covered(px, ix, dstRoi.width, srcRoi.width, x0, x1);
-    covered(py, iy, dstRoi.height, srcRoi.height, y0, y1);
-    *pMin = {x0, y0};
-    *pMax = {x1, y1};
-    if (x1 < x0 || y1 < y0)
+    Placed pl;
+    if (!place(srcRoi, dstRoi, point, pMin, pMax, pl))
         return StatusOk;
+    const int64_t ix = pl.ix, iy = pl.iy;
+    const int32_t x0 = pl.x0, x1 = pl.x1, y0 = pl.y0, y1 = pl.y1;
+    float fx = pl.fx, fy = pl.fy;
     int32_t w[4];
     fixedWeights(fx, fy, w);
     // Shifts beyond the word's range are clamped so any scale factor is
@@ -395,9 +419,7 @@ StatusCode template8u16u(const uint8_t* pSrc, int32_t srcStep, RoiSize srcRoi, u
         return general();
     int64_t ix = 0, iy = 0;
     float fx = 0.0f, fy = 0.0f;
-    if (!origin(point.x, dstRoi.width, ix, fx) || !origin(point.y, dstRoi.height, iy, fy))
-        return general();
-    if (ix < 0 || iy < 0 || ix + dstRoi.width >= srcRoi.width || iy + dstRoi.height >= srcRoi.height)
+    if (!inside(srcRoi, dstRoi, point, ix, iy, fx, fy))
         return general();
     *pMin = {0, 0};
     *pMax = {dstRoi.width - 1, dstRoi.height - 1};

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstring>
 #include <random>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -237,7 +238,8 @@ TEST(OptFlowVectorKernels, BilinearDerivativeWindowMatchesPortable)
 }
 
 // Scharr derivatives of 16-bit and float windows: every size from 3 x 3 to
-// 33 x 33, values that make the 16-bit derivatives saturate at both ends.
+// 33 x 33, values that make the 16-bit derivatives saturate at both ends
+// (compared bit for bit, NaNs as NaNs).
 TEST(OptFlowVectorKernels, WindowDerivativesMatchPortable)
 {
     const int S = 33;
@@ -247,34 +249,28 @@ TEST(OptFlowVectorKernels, WindowDerivativesMatchPortable)
         const uint32_t r = g();
         v = r % 3 == 0 ? int16_t(32767) : r % 3 == 1 ? int16_t(-32768) : int16_t(r >> 16);
     }
-    std::vector<float> t1(size_t(S) * S), t2(t1.size());
-    for (int rows = 3; rows <= S; ++rows)
-        for (int cols = 3; cols <= S; ++cols) {
-            std::vector<int16_t> ax(size_t(S) * S, 0x5A5A), ay = ax, bx = ax, by = ax;
-            ownOptFlowWindowDeriv_16s_C1R(src.data(), 2 * S, rows, cols, ax.data(), 2 * S, ay.data(), 2 * S, t1.data(),
-                                          t2.data());
-            ownOptFlowWindowDerivPortable_16s_C1R(src.data(), 2 * S, rows, cols, bx.data(), 2 * S, by.data(), 2 * S,
-                                                  t1.data(), t2.data());
-            ASSERT_EQ(ax, bx) << rows << "x" << cols;
-            ASSERT_EQ(ay, by) << rows << "x" << cols;
-        }
     // Float windows: the same values (their ends of the 16-bit range), with
-    // infinities and a NaN, compared bit for bit (NaNs as NaNs).
+    // infinities and a NaN.
     std::vector<float> fsrc(src.begin(), src.end());
     for (size_t i = 0; i < fsrc.size(); i += 37)
         fsrc[i] = i % 3 == 0 ? INFINITY : i % 3 == 1 ? -3.4e38f : NAN;
-    for (int rows = 3; rows <= S; ++rows)
-        for (int cols = 3; cols <= S; ++cols) {
-            std::vector<float> ax(size_t(S) * S, -7.5f), ay = ax, bx = ax, by = ax;
-            ownOptFlowWindowDeriv_32f_C1R(fsrc.data(), 4 * S, rows, cols, ax.data(), 4 * S, ay.data(), 4 * S,
-                                          t1.data(), t2.data());
-            ownOptFlowWindowDerivPortable_32f_C1R(fsrc.data(), 4 * S, rows, cols, bx.data(), 4 * S, by.data(), 4 * S,
-                                                  t1.data(), t2.data());
-            for (size_t i = 0; i < ax.size(); ++i) {
-                ASSERT_TRUE(sameBits(ax[i], bx[i])) << rows << "x" << cols << " at " << i;
-                ASSERT_TRUE(sameBits(ay[i], by[i])) << rows << "x" << cols << " at " << i;
+    std::vector<float> t1(size_t(S) * S), t2(t1.size());
+    const auto check = [&](const auto* in, auto kernel, auto portable) {
+        using T = std::remove_const_t<std::remove_pointer_t<decltype(in)>>;
+        const int64_t step = int64_t(sizeof(T)) * S;
+        for (int rows = 3; rows <= S; ++rows)
+            for (int cols = 3; cols <= S; ++cols) {
+                std::vector<T> ax(size_t(S) * S, T(-7)), ay = ax, bx = ax, by = ax;
+                kernel(in, step, rows, cols, ax.data(), step, ay.data(), step, t1.data(), t2.data());
+                portable(in, step, rows, cols, bx.data(), step, by.data(), step, t1.data(), t2.data());
+                for (size_t i = 0; i < ax.size(); ++i) {
+                    ASSERT_TRUE(sameBits(float(ax[i]), float(bx[i]))) << rows << "x" << cols << " at " << i;
+                    ASSERT_TRUE(sameBits(float(ay[i]), float(by[i]))) << rows << "x" << cols << " at " << i;
+                }
             }
-        }
+    };
+    check(src.data(), ownOptFlowWindowDeriv_16s_C1R, ownOptFlowWindowDerivPortable_16s_C1R);
+    check(fsrc.data(), ownOptFlowWindowDeriv_32f_C1R, ownOptFlowWindowDerivPortable_32f_C1R);
 }
 
 // Sums over regions of every size from 1 x 1 to 31 x 31 (both with and
