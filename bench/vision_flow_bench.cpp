@@ -7,7 +7,8 @@
 // derivatives, so both differentiate the levels on every call). Ours runs
 // with a state size above level 0 (every level precomputes its derivative
 // images, as OpenCV does) and, as OursWindowDeriv, with a 1 x 1 state (every
-// level differentiates per window).
+// level differentiates per window). Ours32f tracks the same levels as floats
+// at 640x480 (arg 0: whole-level derivatives, 1: per window); it has no peer.
 //
 // Inpainting: a three-channel frame with a grid of strokes masked, radius
 // 3, the distance-weighted method. Ours counts the fast-marching distance,
@@ -149,7 +150,6 @@ void OursOpticalFlowPyrLKWindowDeriv(benchmark::State& st)
 BENCHMARK(OursOpticalFlowPyrLK)->Arg(640)->Arg(1920)->Unit(benchmark::kMicrosecond);
 BENCHMARK(OursOpticalFlowPyrLKWindowDeriv)->Arg(640)->Arg(1920)->Unit(benchmark::kMicrosecond);
 
-// The float form on the same levels, both state sizes (arg 1: per window).
 void OursOpticalFlowPyrLK32f(benchmark::State& st)
 {
     const Frames& f = frames(640);
