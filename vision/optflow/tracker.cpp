@@ -22,10 +22,6 @@
 #include <cstring>
 #include <type_traits>
 
-#if defined(__AVX2__)
-#include <immintrin.h>
-#endif
-
 namespace {
 
 inline int64_t a16(int64_t v)
@@ -100,17 +96,6 @@ Layout layout(int32_t w, RoiSize level)
     l.end = fb < 0 ? -1 : p + fb;
     return l;
 }
-
-#if defined(__AVX2__)
-// Sum of eight 32-bit lanes modulo 2^32.
-inline uint32_t hsum(__m256i v)
-{
-    __m128i s = _mm_add_epi32(_mm256_castsi256_si128(v), _mm256_extracti128_si256(v, 1));
-    s = _mm_add_epi32(s, _mm_shuffle_epi32(s, 0x4E));
-    s = _mm_add_epi32(s, _mm_shuffle_epi32(s, 0xB1));
-    return uint32_t(_mm_cvtsi128_si32(s));
-}
-#endif
 
 // A position rounded to single precision. The empty asm pins the rounded
 // value: with the two coordinates' updates paired in vector registers, the
