@@ -1,7 +1,10 @@
 // Window kernels of the pyramidal tracker: the next image's window copied
-// only where the image covers it, the Scharr derivatives of a template
-// window cut with a one-pixel margin, and the bilinear window of a whole-
-// level 16-bit derivative image.
+// only where the image covers it, the first image's window when it lies
+// inside the image, the Scharr derivatives of a template window cut with a
+// one-pixel margin, the bilinear window of a whole-level 16-bit derivative
+// image, and the sums of each Lucas-Kanade step. Each vector path keeps the
+// portable loop's operations and order (integer sums regrouped only where
+// the grouping is exact).
 #include "vision/optflow/optflow.h"
 
 #include "vision/frame/frame.h"
