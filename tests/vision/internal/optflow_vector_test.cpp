@@ -117,6 +117,29 @@ TEST(OptFlowVectorKernels, FixedPointWindowsMatchTheirReferences)
                             return;
                     }
             }
+    // Every 14-bit fraction and the halfway points between them on each
+    // axis (the other axis at a fixed fraction), through the weights'
+    // rounding and the excess correction's ties: the first image's window
+    // against the general copy (the next image's window shares its weights
+    // with its portable loop).
+    for (int axis = 0; axis < 2; ++axis)
+        for (int q = 0; q <= 2 * 16384; ++q) {
+            const float f = float(q) / 32768.0f, g = kFractions[q % kNumFractions];
+            const ImagePoint32f p{20.0f + 2.0f + (axis ? g : f), 12.0f + 1.0f + (axis ? f : g)};
+            const auto general = [&](uint16_t* d, int ds, RoiSize dr, ImagePoint32f pt, ImagePoint* mn,
+                                     ImagePoint* mx) {
+                return zyliCopySubpixIntersect_8u16u_C1R_Sfs(img.data(), img.W, {img.W, img.H}, d, ds, dr, pt, mn, mx,
+                                                             -7);
+            };
+            const auto first = [&](uint16_t* d, int ds, RoiSize dr, ImagePoint32f pt, ImagePoint* mn,
+                                   ImagePoint* mx) {
+                return ownOptFlowTemplateWindow_8u16u_C1R_Sfs(img.data(), img.W, {img.W, img.H}, d, ds, dr, pt, mn, mx,
+                                                              -7);
+            };
+            expectSame(place(first, 5, 3, p), place(general, 5, 3, p), "first, every fraction", 5, 3, p);
+            if (testing::Test::HasFatalFailure())
+                return;
+        }
     // Refused arguments: the general copy's answer, nothing written.
     uint16_t win[16];
     ImagePoint mn, mx;
