@@ -7,7 +7,8 @@
 // derivatives, so both differentiate the levels on every call). Ours runs
 // with a state size above level 0 (every level precomputes its derivative
 // images, as OpenCV does) and, as OursWindowDeriv, with a 1 x 1 state (every
-// level differentiates per window).
+// level differentiates per window). Ours32f tracks the same levels as floats
+// at 640x480 (arg 0: whole-level derivatives, 1: per window); it has no peer.
 //
 // Inpainting: a three-channel frame with a grid of strokes masked, radius
 // 3, the distance-weighted method. Ours counts the fast-marching distance,
@@ -50,6 +51,11 @@ struct Frames {
     std::vector<int32_t> steps;
     std::vector<uint8_t*> ia, ib;
     PyramidState pa{}, pb{};
+    // The same levels as floats (ours only: the peer tracks 8-bit images).
+    std::vector<std::vector<float>> fa, fb;
+    std::vector<int32_t> fsteps;
+    std::vector<uint8_t*> ifa, ifb;
+    PyramidState pfa{}, pfb{};
     std::vector<ImagePoint32f> points;
 
     Frames(int w, int h) : W(w), H(h)
@@ -88,6 +94,17 @@ struct Frames {
         }
         pa = {ia.data(), sizes.data(), rates.data(), steps.data(), nullptr, kLevels - 1};
         pb = {ib.data(), sizes.data(), rates.data(), steps.data(), nullptr, kLevels - 1};
+        for (int L = 0; L < kLevels; ++L) {
+            fa.emplace_back(a[size_t(L)].begin(), a[size_t(L)].end());
+            fb.emplace_back(b[size_t(L)].begin(), b[size_t(L)].end());
+            fsteps.push_back(4 * steps[size_t(L)]);
+        }
+        for (int L = 0; L < kLevels; ++L) {
+            ifa.push_back(reinterpret_cast<uint8_t*>(fa[size_t(L)].data()));
+            ifb.push_back(reinterpret_cast<uint8_t*>(fb[size_t(L)].data()));
+        }
+        pfa = {ifa.data(), sizes.data(), rates.data(), fsteps.data(), nullptr, kLevels - 1};
+        pfb = {ifb.data(), sizes.data(), rates.data(), fsteps.data(), nullptr, kLevels - 1};
         std::mt19937 g(7);
         std::uniform_real_distribution<float> px(24.0f, float(W - 24)), py(24.0f, float(H - 24));
         for (int i = 0; i < kPoints; ++i)
@@ -132,6 +149,28 @@ void OursOpticalFlowPyrLKWindowDeriv(benchmark::State& st)
 }
 BENCHMARK(OursOpticalFlowPyrLK)->Arg(640)->Arg(1920)->Unit(benchmark::kMicrosecond);
 BENCHMARK(OursOpticalFlowPyrLKWindowDeriv)->Arg(640)->Arg(1920)->Unit(benchmark::kMicrosecond);
+
+void OursOpticalFlowPyrLK32f(benchmark::State& st)
+{
+    const Frames& f = frames(640);
+    const RoiSize roi = st.range(0) ? RoiSize{1, 1} : RoiSize{f.W + 1, f.H + 1};
+    int32_t size = 0;
+    zyliOpticalFlowPyrLKGetSize(kWin, roi, DataType32f, 0, &size);
+    std::vector<uint8_t> buf(static_cast<size_t>(size));
+    OptFlowPyrLKState* state = nullptr;
+    zyliOpticalFlowPyrLKInit_32f_C1R(&state, roi, kWin, 0, buf.data());
+    std::vector<ImagePoint32f> next(f.points.size());
+    std::vector<int8_t> status(f.points.size());
+    std::vector<float> err(f.points.size());
+    for (auto _ : st) {
+        next = f.points;
+        const StatusCode s = zyliOpticalFlowPyrLK_32f_C1R(&f.pfa, &f.pfb, f.points.data(), next.data(), status.data(),
+                                                          err.data(), kPoints, kWin, kLevels - 1, 30, 0.01f, state);
+        benchmark::DoNotOptimize(s);
+        benchmark::DoNotOptimize(next.data());
+    }
+}
+BENCHMARK(OursOpticalFlowPyrLK32f)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 struct Damaged {
     int W, H;

@@ -22,10 +22,6 @@
 #include <cstring>
 #include <type_traits>
 
-#if defined(__AVX2__)
-#include <immintrin.h>
-#endif
-
 namespace {
 
 inline int64_t a16(int64_t v)
@@ -101,16 +97,15 @@ Layout layout(int32_t w, RoiSize level)
     return l;
 }
 
-#if defined(__AVX2__)
-// Sum of eight 32-bit lanes modulo 2^32.
-inline uint32_t hsum(__m256i v)
+// A position rounded to single precision. The empty asm pins the rounded
+// value: with the two coordinates' updates paired in vector registers, the
+// optimiser has been seen to carry the unrounded double into the next step.
+inline float single(double v)
 {
-    __m128i s = _mm_add_epi32(_mm256_castsi256_si128(v), _mm256_extracti128_si256(v, 1));
-    s = _mm_add_epi32(s, _mm_shuffle_epi32(s, 0x4E));
-    s = _mm_add_epi32(s, _mm_shuffle_epi32(s, 0xB1));
-    return uint32_t(_mm_cvtsi128_si32(s));
+    float f = float(v);
+    asm("" : "+x"(f));
+    return f;
 }
-#endif
 
 enum class Outcome { Finished, LostKept, LostMoved, CopyFailed };
 
@@ -150,15 +145,15 @@ struct Step {
     {
         const RoiSize win{w + 2, w + 2};
         if constexpr (std::is_same_v<S, float>)
-            return zyliCopySubpixIntersect_32f_C1R(static_cast<const float*>(lv.img1), lv.step1, lv.roi, A,
-                                                   int32_t(ws), win, q, mn, mx);
+            return ownOptFlowTemplateWindow_32f_C1R(static_cast<const float*>(lv.img1), lv.step1, lv.roi, A,
+                                                    int32_t(ws), win, q, mn, mx);
         else if constexpr (std::is_same_v<S, uint16_t>)
-            return zyliCopySubpixIntersect_16u32f_C1R(static_cast<const uint16_t*>(lv.img1), lv.step1, lv.roi, A,
-                                                      int32_t(ws), win, q, mn, mx);
+            return ownOptFlowTemplateWindow_16u32f_C1R(static_cast<const uint16_t*>(lv.img1), lv.step1, lv.roi, A,
+                                                       int32_t(ws), win, q, mn, mx);
         else
-            return zyliCopySubpixIntersect_8u16u_C1R_Sfs(static_cast<const uint8_t*>(lv.img1), lv.step1, lv.roi,
-                                                         reinterpret_cast<uint16_t*>(A), int32_t(ws), win, q, mn, mx,
-                                                         -7);
+            return ownOptFlowTemplateWindow_8u16u_C1R_Sfs(static_cast<const uint8_t*>(lv.img1), lv.step1, lv.roi,
+                                                          reinterpret_cast<uint16_t*>(A), int32_t(ws), win, q, mn, mx,
+                                                          -7);
     }
 
     StatusCode copyB(const Level& lv, ImagePoint32f p, ImagePoint* mn, ImagePoint* mx)
@@ -199,9 +194,11 @@ struct Step {
                 if (fy < 0.0f)
                     fy += 1.0f;
                 const float w4[4] = {(1.0f - fx) * (1.0f - fy), fx * (1.0f - fy), (1.0f - fx) * fy, fx * fy};
+                // The 8-bit filter's values (at most 16 x 255) times 4 need no
+                // saturation, and a weight times 4 is exact: w x (4 g) = (4 w) x g.
                 float block[16];
                 for (int k = 0; k < 16; ++k)
-                    block[k] = w4[k / 4];
+                    block[k] = 4.0f * w4[k / 4];
                 ownOptFlowBilinear_16s_C1R(gx, at(X, ra.x0, ra.y0), block, ch, cw, imgStep, ws);
                 ownOptFlowBilinear_16s_C1R(gy, at(Y, ra.x0, ra.y0), block, ch, cw, imgStep, ws);
             }
@@ -230,101 +227,25 @@ struct Step {
         double bx = 0, by = 0, xx = 0, xy = 0, yy = 0;
     };
 
-    // Per row: the products summed along the row (any order: float sums
-    // differ in their last bits only, integer ones wrap per row), then the
-    // row's sums added to the totals, top to bottom.
+    // The sums over a region (see the kernels); the derivative products
+    // only when the region is new.
     void sum(const Region& r, bool full, Sums& s)
     {
-        s.bx = s.by = 0.0;
-        if (full)
-            s.xx = s.xy = s.yy = 0.0;
-        const int32_t n = r.x1 - r.x0 + 1;
-        for (int32_t y = r.y0; y <= r.y1; ++y) {
-            const Win* __restrict a = at(A, r.x0, y);
-            const Win* __restrict b = at(B, r.x0, y);
-            const Win* __restrict gx = at(X, r.x0, y);
-            const Win* __restrict gy = at(Y, r.x0, y);
-            if constexpr (std::is_same_v<Win, float>) {
-                double rbx = 0, rby = 0;
-                for (int32_t x = 0; x < n; ++x) {
-                    const double d = double(a[x] - b[x]);
-                    rbx = std::fma(d, double(gx[x]), rbx);
-                    rby = std::fma(d, double(gy[x]), rby);
-                }
-                s.bx += rbx;
-                s.by += rby;
-                if (full) {
-                    double rxx = 0, rxy = 0, ryy = 0;
-                    for (int32_t x = 0; x < n; ++x) {
-                        rxx += double(gx[x] * gx[x]);
-                        rxy += double(gx[x] * gy[x]);
-                        ryy += double(gy[x] * gy[x]);
-                    }
-                    s.xx += rxx;
-                    s.xy += rxy;
-                    s.yy += ryy;
-                }
-            } else {
-                const uint16_t* __restrict ua = reinterpret_cast<const uint16_t*>(a);
-                const uint16_t* __restrict ub = reinterpret_cast<const uint16_t*>(b);
-                uint32_t rbx = 0, rby = 0;
-                int32_t x = 0;
-#if defined(__AVX2__)
-                // Sixteen columns per step with pairwise 16-bit multiply-adds:
-                // window values are below 2^15, so differences and
-                // derivatives fit 16 bits and each pair sum fits the 32-bit
-                // lane modulo 2^32, as the row sums are.
-                {
-                    __m256i vbx = _mm256_setzero_si256(), vby = vbx;
-                    for (; x + 16 <= n; x += 16) {
-                        const __m256i d =
-                            _mm256_sub_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(ua + x)),
-                                             _mm256_loadu_si256(reinterpret_cast<const __m256i*>(ub + x)));
-                        vbx = _mm256_add_epi32(
-                            vbx, _mm256_madd_epi16(d, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(gx + x))));
-                        vby = _mm256_add_epi32(
-                            vby, _mm256_madd_epi16(d, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(gy + x))));
-                    }
-                    rbx = hsum(vbx);
-                    rby = hsum(vby);
-                }
-#endif
-                for (; x < n; ++x) {
-                    const int32_t d = int32_t(ua[x]) - int32_t(ub[x]);
-                    rbx += uint32_t(d * int32_t(gx[x]));
-                    rby += uint32_t(d * int32_t(gy[x]));
-                }
-                s.bx += double(int32_t(rbx));
-                s.by += double(int32_t(rby));
-                if (full) {
-                    uint32_t rxx = 0, rxy = 0, ryy = 0;
-                    x = 0;
-#if defined(__AVX2__)
-                    {
-                        __m256i vxx = _mm256_setzero_si256(), vxy = vxx, vyy = vxx;
-                        for (; x + 16 <= n; x += 16) {
-                            const __m256i vx = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(gx + x));
-                            const __m256i vy = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(gy + x));
-                            vxx = _mm256_add_epi32(vxx, _mm256_madd_epi16(vx, vx));
-                            vxy = _mm256_add_epi32(vxy, _mm256_madd_epi16(vx, vy));
-                            vyy = _mm256_add_epi32(vyy, _mm256_madd_epi16(vy, vy));
-                        }
-                        rxx = hsum(vxx);
-                        rxy = hsum(vxy);
-                        ryy = hsum(vyy);
-                    }
-#endif
-                    for (; x < n; ++x) {
-                        const int32_t vx = gx[x], vy = gy[x];
-                        rxx += uint32_t(vx * vx);
-                        rxy += uint32_t(vx * vy);
-                        ryy += uint32_t(vy * vy);
-                    }
-                    s.xx += double(rxx);
-                    s.xy += double(int32_t(rxy));
-                    s.yy += double(ryy);
-                }
-            }
+        double t[5];
+        const int64_t rows = r.y1 - r.y0 + 1, cols = r.x1 - r.x0 + 1;
+        if constexpr (std::is_same_v<Win, int16_t>)
+            ownOptFlowSums_16s(reinterpret_cast<const uint16_t*>(at(A, r.x0, r.y0)),
+                               reinterpret_cast<const uint16_t*>(at(B, r.x0, r.y0)), at(X, r.x0, r.y0),
+                               at(Y, r.x0, r.y0), ws, rows, cols, full, t);
+        else
+            ownOptFlowSums_32f(at(A, r.x0, r.y0), at(B, r.x0, r.y0), at(X, r.x0, r.y0), at(Y, r.x0, r.y0), ws, rows,
+                               cols, full, t);
+        s.bx = t[0];
+        s.by = t[1];
+        if (full) {
+            s.xx = t[2];
+            s.xy = t[3];
+            s.yy = t[4];
         }
     }
 
@@ -394,15 +315,15 @@ struct Step {
             const double inv = 1.0 / det;
             const double dx = std::fma(s.yy, s.bx, -(s.xy * s.by)) * inv;
             const double dy = std::fma(s.xx, s.by, -(s.xy * s.bx)) * inv;
-            p.x = float(double(p.x) + dx);
-            p.y = float(double(p.y) + dy);
+            p.x = single(double(p.x) + dx);
+            p.y = single(double(p.y) + dy);
             if (thr2 > std::fma(dx, dx, dy * dy)) {
                 err = residual(r);
                 return Outcome::Finished;
             }
             if (std::fabs(dx + px) < double(reverse) && std::fabs(dy + py) < double(reverse)) {
-                p.x = float(double(p.x) - 0.5 * dx);
-                p.y = float(double(p.y) - 0.5 * dy);
+                p.x = single(double(p.x) - 0.5 * dx);
+                p.y = single(double(p.y) - 0.5 * dy);
                 err = residual(r);
                 return Outcome::Finished;
             }
@@ -418,7 +339,7 @@ struct Step {
 
 inline float scaled(float v, double rate)
 {
-    return float(double(v) * rate);
+    return single(double(v) * rate);
 }
 
 template <class S>
@@ -439,14 +360,9 @@ StatusCode levelImages(const PyramidState& pyr, int32_t L, uint8_t* work, const 
         if (StatusCode st = zyliFilterScharrVertMaskBorder_8u16s_C1R(src, pyr.layerSteps[L], dx, step, roi,
                                                                      MaskSize3x3, border, 0, buf))
             return st;
-        // Times 4: the windows' scale of 128 per unit of derivative.
-        for (int32_t y = 0; y < roi.height; ++y)
-            for (int32_t x = 0; x < roi.width; ++x) {
-                int16_t* a = dx + y * stride + x;
-                int16_t* b = dy + y * stride + x;
-                *a = int16_t(std::clamp(int32_t(*a) * 4, -32768, 32767));
-                *b = int16_t(std::clamp(int32_t(*b) * 4, -32768, 32767));
-            }
+        // The windows' scale of 128 per unit of derivative is 4 times the
+        // filter's; it is applied by the interpolation weights (see
+        // derivatives).
     } else {
         const float* src;
         int32_t srcStep;
@@ -583,7 +499,7 @@ StatusCode track(const PyramidState* pyr1, const PyramidState* pyr2, const Image
             status[i] = int8_t(L);
             const double rate = P1.layerRates[L];
             const ImagePoint32f q{scaled(prev[i].x, rate), scaled(prev[i].y, rate)};
-            ImagePoint32f p{float(pdx), float(pdy)};
+            ImagePoint32f p{single(pdx), single(pdy)};
             float err = 0.0f;
             const Outcome o = step.run(levelOf(L), q, p, maxIter, thr2, err);
             if (o == Outcome::Finished) {
