@@ -5,6 +5,12 @@
 // space. One template over the sample type serves both depths and every
 // cell phase; source positions beyond the image are mirrored, so the inner
 // rectangle and the edge stripes run the same kernel.
+//
+// The kernel streams over the rows, each stage a whole row at a time: the
+// rows it reads are found once per row, a column is mirrored only where its
+// neighbourhood leaves the image (the few columns at each end, done one
+// pixel at a time), and the columns between run as plain loops or, for
+// bytes, as 256-bit vector blocks of the same integer arithmetic.
 #include "zylcolor.h"
 
 #include "image/frame/roi.h"
@@ -13,6 +19,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+
+#if defined(__AVX2__)
+#include <immintrin.h>
+#endif
 
 namespace {
 
@@ -35,9 +45,29 @@ inline int64_t ownMirror(int64_t i, int64_t last)
     return a;
 }
 
-inline int32_t ownFloorShift(int32_t v, int k)
+template <class T>
+inline int32_t ownLoad(const unsigned char* row, int64_t c)
 {
-    return v >> k; // arithmetic: toward minus infinity
+    T v;
+    std::memcpy(&v, row + c * int64_t(sizeof(T)), sizeof(T));
+    return int32_t(v);
+}
+
+// Green at a red or blue site from its two neighbours a, b and the samples
+// pa, pb beyond them along one direction; the two terms are floored apart
+// and the result stays between a and b.
+inline int32_t ownGreenEst(int32_t p, int32_t a, int32_t b, int32_t pa, int32_t pb)
+{
+    const int32_t t = ((a + b) >> 1) + ((2 * p - pa - pb) >> 2);
+    return std::min(std::max(t, std::min(a, b)), std::max(a, b));
+}
+
+struct Yuv {
+    int32_t y, u, v;
+};
+inline Yuv ownYuv(int32_t R, int32_t G, int32_t B)
+{
+    return {(66 * R + 129 * G + 25 * B + 128) >> 8, (112 * B - 38 * R - 74 * G + 128) >> 8, (112 * R - 94 * G - 18 * B + 128) >> 8};
 }
 
 template <class T>
@@ -55,143 +85,356 @@ struct AhdKernel {
     unsigned char* dst;
     int64_t dstStep;       // bytes
 
-    int32_t raw(int64_t c, int64_t r) const
+    // The source row standing for row r.
+    const unsigned char* srow(int64_t r) const { return src + ownMirror(r, lastRow) * srcStep; }
+    // 1 where column c of row r is a green site.
+    int greenBit(int64_t c, int64_t r) const { return int((base ^ c ^ r) & 1); }
+    // Red rows hold red and green sites (classes 0 and 3).
+    bool redRow(int64_t r) const
     {
-        T v;
-        std::memcpy(&v, src + ownMirror(r, lastRow) * srcStep + ownMirror(c, lastCol) * int64_t(sizeof(T)), sizeof(T));
-        return int32_t(v);
+        const int k = ownSiteClass(base, 0, r);
+        return k == 0 || k == 3;
     }
-    int cls(int64_t c, int64_t r) const { return ownSiteClass(base, c, r); }
 
-    // Work rows: greens of both directions (rings of 5), red and blue of both
-    // directions (rings of 4), the difference map (ring of 4). Plane entry j
-    // is column x - 3 + j, map entry m column x - 1 + m.
-    static int64_t mod(int64_t a, int64_t n) { return ((a % n) + n) % n; }
-    T* green(int dir, int64_t r) const { return work + (2 * mod(r - y + 3, 5) + dir) * workStep; }
-    T* colour(int dir, int c /*0 red, 1 blue*/, int64_t r) const
-    {
-        return work + (10 + 5 * mod(r - y + 2, 4) + 2 * c + dir) * workStep;
-    }
-    T* map(int64_t r) const { return work + (14 + 5 * mod(r - y - 1, 4)) * workStep; }
+    // Work rows, rings of four image rows: greens of both directions (rows
+    // 0-7), red and blue of both directions (8-23), the difference map
+    // (24-27). Plane entry j is column x - 3 + j, map entry m column x - 1 + m.
+    T* green(int dir, int64_t r) const { return work + (2 * ((r - y + 3) & 3) + dir) * workStep; }
+    T* colour(int dir, int c /*0 red, 1 blue*/, int64_t r) const { return work + (8 + 4 * ((r - y + 2) & 3) + 2 * c + dir) * workStep; }
+    T* map(int64_t r) const { return work + (24 + ((r - y + 1) & 3)) * workStep; }
 
     static int32_t clampT(int32_t v) { return std::clamp(v, 0, kMax); }
 
-    // Green of row r, both directions.
+    // The entries [lo, hi) of a row of n entries whose source neighbourhood,
+    // reach columns either side of column x - 3 + j, lies inside the image.
+    void inner(int64_t n, int64_t reach, int64_t first, int64_t& lo, int64_t& hi) const
+    {
+        lo = std::clamp<int64_t>(reach - (x - 3), first, n);
+        hi = std::clamp<int64_t>(lastCol - reach - (x - 3) + 1, lo, n);
+    }
+
+    // Green of row r, both directions, entries 0 .. w + 5.
     void greenRow(int64_t r) const
     {
+        const unsigned char* s[5] = {srow(r - 2), srow(r - 1), srow(r), srow(r + 1), srow(r + 2)};
         T* gh = green(0, r);
         T* gv = green(1, r);
-        for (int64_t j = 0; j < w + 6; ++j) {
-            const int64_t c = x - 3 + j;
-            const int k = cls(c, r);
-            const int32_t p = raw(c, r);
-            if (k == 1 || k == 3) {
+        const int64_t n = w + 6, c0 = x - 3;
+        const int g0 = greenBit(c0, r);
+        auto edge = [&](int64_t j) {
+            const int64_t c = c0 + j;
+            auto S = [&](int k, int64_t cc) { return ownLoad<T>(s[k], ownMirror(cc, lastCol)); };
+            const int32_t p = S(2, c);
+            if ((g0 ^ j) & 1) {
                 gh[j] = gv[j] = T(p);
-                continue;
+                return;
             }
-            auto est = [p](int32_t a, int32_t b, int32_t pa, int32_t pb) {
-                const int32_t t = ownFloorShift(a + b, 1) + ownFloorShift(2 * p - pa - pb, 2);
-                return std::min(std::max(t, std::min(a, b)), std::max(a, b));
-            };
-            gh[j] = T(est(raw(c - 1, r), raw(c + 1, r), raw(c - 2, r), raw(c + 2, r)));
-            gv[j] = T(est(raw(c, r - 1), raw(c, r + 1), raw(c, r - 2), raw(c, r + 2)));
+            gh[j] = T(ownGreenEst(p, S(2, c - 1), S(2, c + 1), S(2, c - 2), S(2, c + 2)));
+            gv[j] = T(ownGreenEst(p, S(1, c), S(3, c), S(0, c), S(4, c)));
+        };
+        int64_t lo, hi;
+        inner(n, 2, 0, lo, hi);
+        for (int64_t j = 0; j < lo; ++j)
+            edge(j);
+        int64_t j = lo;
+#if defined(__AVX2__)
+        if constexpr (sizeof(T) == 1)
+            j = greenBlocks8(s, gh, gv, j, hi, g0);
+#endif
+        for (; j < hi; ++j) {
+            const int64_t c = c0 + j;
+            const int32_t p = ownLoad<T>(s[2], c);
+            const int32_t eh = ownGreenEst(p, ownLoad<T>(s[2], c - 1), ownLoad<T>(s[2], c + 1), ownLoad<T>(s[2], c - 2), ownLoad<T>(s[2], c + 2));
+            const int32_t ev = ownGreenEst(p, ownLoad<T>(s[1], c), ownLoad<T>(s[3], c), ownLoad<T>(s[0], c), ownLoad<T>(s[4], c));
+            const bool g = (g0 ^ j) & 1;
+            gh[j] = T(g ? p : eh);
+            gv[j] = T(g ? p : ev);
         }
+        for (j = hi; j < n; ++j)
+            edge(j);
     }
 
-    // Red and blue of row r at columns x - 2 .. x + w + 1, both directions.
+    // Red and blue of row r, entries 1 .. w + 4, both directions. The row's
+    // own colour is the sample at its red or blue sites and from the left
+    // and right neighbours at its green sites; the other colour comes from
+    // the diagonals at red and blue sites and from above and below at green
+    // sites.
     void colourRow(int64_t r) const
     {
+        const unsigned char* q[3] = {srow(r - 1), srow(r), srow(r + 1)};
+        const int64_t n = w + 5, c0 = x - 3;
+        const int g0 = greenBit(c0, r);
+        const int ownC = redRow(r) ? 0 : 1;
         for (int dir = 0; dir < 2; ++dir) {
-            const T* g0 = green(dir, r - 1);
-            const T* g1 = green(dir, r);
-            const T* g2 = green(dir, r + 1);
-            T* red = colour(dir, 0, r);
-            T* blue = colour(dir, 1, r);
-            for (int64_t j = 1; j < w + 5; ++j) {
-                const int64_t c = x - 3 + j;
-                const int k = cls(c, r);
-                const int32_t s = raw(c, r);
-                int32_t rv, bv;
-                if (k == 0 || k == 2) {
-                    const int32_t d = raw(c - 1, r - 1) + raw(c + 1, r - 1) + raw(c - 1, r + 1) + raw(c + 1, r + 1) - g0[j - 1] -
-                                      g0[j + 1] - g2[j - 1] - g2[j + 1];
-                    const int32_t other = clampT(int32_t(g1[j]) + ownFloorShift(d, 2));
-                    rv = k == 0 ? s : other;
-                    bv = k == 0 ? other : s;
+            const T* ga = green(dir, r - 1);
+            const T* gc = green(dir, r);
+            const T* gb = green(dir, r + 1);
+            T* own = colour(dir, ownC, r);
+            T* oth = colour(dir, 1 - ownC, r);
+            auto edge = [&](int64_t j) {
+                const int64_t c = c0 + j;
+                auto S = [&](int k, int64_t cc) { return ownLoad<T>(q[k], ownMirror(cc, lastCol)); };
+                const int32_t s = S(1, c);
+                if (!((g0 ^ j) & 1)) {
+                    const int32_t d = S(0, c - 1) + S(0, c + 1) + S(2, c - 1) + S(2, c + 1) - ga[j - 1] - ga[j + 1] - gb[j - 1] - gb[j + 1];
+                    own[j] = T(s);
+                    oth[j] = T(clampT(int32_t(gc[j]) + (d >> 2)));
                 } else {
-                    const int32_t row = clampT(s + ownFloorShift((raw(c - 1, r) - g1[j - 1]) + (raw(c + 1, r) - g1[j + 1]), 1));
-                    const int32_t col = clampT(s + ownFloorShift((raw(c, r - 1) - g0[j]) + (raw(c, r + 1) - g2[j]), 1));
-                    // Green on a red row: red left and right, blue above and below.
-                    rv = k == 3 ? row : col;
-                    bv = k == 3 ? col : row;
+                    own[j] = T(clampT(s + (((S(1, c - 1) - gc[j - 1]) + (S(1, c + 1) - gc[j + 1])) >> 1)));
+                    oth[j] = T(clampT(s + (((S(0, c) - ga[j]) + (S(2, c) - gb[j])) >> 1)));
                 }
-                red[j] = T(rv);
-                blue[j] = T(bv);
+            };
+            int64_t lo, hi;
+            inner(n, 1, 1, lo, hi);
+            for (int64_t j = 1; j < lo; ++j)
+                edge(j);
+            int64_t j = lo;
+#if defined(__AVX2__)
+            if constexpr (sizeof(T) == 1)
+                j = colourBlocks8(q, ga, gc, gb, own, oth, j, hi, g0);
+#endif
+            for (; j < hi; ++j) {
+                const int64_t c = c0 + j;
+                const int32_t s = ownLoad<T>(q[1], c);
+                const int32_t d = ownLoad<T>(q[0], c - 1) + ownLoad<T>(q[0], c + 1) + ownLoad<T>(q[2], c - 1) + ownLoad<T>(q[2], c + 1) -
+                                  ga[j - 1] - ga[j + 1] - gb[j - 1] - gb[j + 1];
+                const int32_t ownG = clampT(s + (((ownLoad<T>(q[1], c - 1) - gc[j - 1]) + (ownLoad<T>(q[1], c + 1) - gc[j + 1])) >> 1));
+                const int32_t othG = clampT(s + (((ownLoad<T>(q[0], c) - ga[j]) + (ownLoad<T>(q[2], c) - gb[j])) >> 1));
+                const int32_t othS = clampT(int32_t(gc[j]) + (d >> 2));
+                const bool g = (g0 ^ j) & 1;
+                own[j] = T(g ? ownG : s);
+                oth[j] = T(g ? othG : othS);
             }
+            for (j = hi; j < n; ++j)
+                edge(j);
         }
     }
 
-    struct Yuv {
-        int32_t y, u, v;
-    };
-    Yuv yuv(int dir, int64_t r, int64_t j) const
-    {
-        const int32_t R = colour(dir, 0, r)[j], G = green(dir, r)[j], B = colour(dir, 1, r)[j];
-        return {(66 * R + 129 * G + 25 * B + 128) >> 8, (112 * B - 38 * R - 74 * G + 128) >> 8,
-                (112 * R - 94 * G - 18 * B + 128) >> 8};
-    }
-
-    // The difference map of row r at columns x - 1 .. x + w.
+    // The difference map of row r, entries 0 .. w + 1 (plane entries 2 .. w + 3).
     void mapRow(int64_t r) const
     {
-        T* m = map(r);
-        for (int64_t i = 0; i < w + 2; ++i) {
-            const int64_t j = i + 2; // plane entry of the pixel
-            Yuv p[2], n[2][4];
-            for (int dir = 0; dir < 2; ++dir) {
-                p[dir] = yuv(dir, r, j);
-                n[dir][0] = yuv(dir, r, j - 1);
-                n[dir][1] = yuv(dir, r, j + 1);
-                n[dir][2] = yuv(dir, r - 1, j);
-                n[dir][3] = yuv(dir, r + 1, j);
+        T* mp = map(r);
+        const T *R[2][3], *G[2][3], *B[2][3];
+        for (int dir = 0; dir < 2; ++dir)
+            for (int k = 0; k < 3; ++k) {
+                R[dir][k] = colour(dir, 0, r - 1 + k);
+                G[dir][k] = green(dir, r - 1 + k);
+                B[dir][k] = colour(dir, 1, r - 1 + k);
             }
+        int64_t m = 0;
+#if defined(__AVX2__)
+        if constexpr (sizeof(T) == 1)
+            m = mapBlocks8(R, G, B, mp, w + 2);
+#endif
+        for (; m < w + 2; ++m) {
+            const int64_t j = m + 2;
             uint32_t dl[2][4], dc[2][4];
-            for (int dir = 0; dir < 2; ++dir)
+            for (int dir = 0; dir < 2; ++dir) {
+                auto at = [&](int k, int64_t jj) { return ownYuv(R[dir][k][jj], G[dir][k][jj], B[dir][k][jj]); };
+                const Yuv p = at(1, j);
+                const Yuv n[4] = {at(1, j - 1), at(1, j + 1), at(0, j), at(2, j)};
                 for (int q = 0; q < 4; ++q) {
-                    dl[dir][q] = uint32_t(std::abs(p[dir].y - n[dir][q].y));
-                    const int64_t du = p[dir].u - n[dir][q].u, dv = p[dir].v - n[dir][q].v;
+                    dl[dir][q] = uint32_t(std::abs(p.y - n[q].y));
+                    const int64_t du = p.u - n[q].u, dv = p.v - n[q].v;
                     dc[dir][q] = uint32_t(du * du + dv * dv);
                 }
+            }
             const uint32_t epsL = std::min(std::max(dl[0][0], dl[0][1]), std::max(dl[1][2], dl[1][3]));
             const uint32_t epsC = std::min(std::max(dc[0][0], dc[0][1]), std::max(dc[1][2], dc[1][3]));
             int hom[2] = {0, 0};
             for (int dir = 0; dir < 2; ++dir)
                 for (int q = 0; q < 4; ++q)
                     hom[dir] += (dl[dir][q] <= epsL && dc[dir][q] <= epsC) ? 1 : 0;
-            m[i] = T(SignedMap(hom[0] - hom[1]));
+            mp[m] = T(SignedMap(hom[0] - hom[1]));
         }
     }
 
+    // Output row r: per pixel the map summed over its 3 x 3 neighbourhood,
+    // the sign choosing the direction and a zero keeping the last one.
     void outputRow(int64_t r) const
     {
         const T* m0 = map(r - 1);
         const T* m1 = map(r);
         const T* m2 = map(r + 1);
-        auto mv = [](const T* m, int64_t i) { return int32_t(SignedMap(m[i])); };
-        bool vertical = false;
+        const T* RR[2] = {colour(0, 0, r), colour(1, 0, r)};
+        const T* GG[2] = {green(0, r), green(1, r)};
+        const T* BB[2] = {colour(0, 1, r), colour(1, 1, r)};
         unsigned char* d = dst + (r - y) * dstStep;
-        for (int64_t i = 0; i < w; ++i) {
-            int32_t t = 0;
-            for (int64_t k = i; k < i + 3; ++k)
-                t += mv(m0, k) + mv(m1, k) + mv(m2, k);
+        bool vertical = false;
+        int64_t i = 0;
+#if defined(__AVX2__)
+        if constexpr (sizeof(T) == 1)
+            i = outputBlocks8(m0, m1, m2, RR, GG, BB, d, w, vertical);
+#endif
+        auto col = [&](int64_t k) { return int32_t(SignedMap(m0[k])) + int32_t(SignedMap(m1[k])) + int32_t(SignedMap(m2[k])); };
+        for (; i < w; ++i) {
+            const int32_t t = col(i) + col(i + 1) + col(i + 2);
             if (t != 0)
                 vertical = t < 0;
             const int dir = vertical ? 1 : 0;
             const int64_t j = i + 3;
-            const T out[3] = {colour(dir, 0, r)[j], green(dir, r)[j], colour(dir, 1, r)[j]};
+            const T out[3] = {RR[dir][j], GG[dir][j], BB[dir][j]};
             std::memcpy(d + 3 * i * int64_t(sizeof(T)), out, sizeof out);
         }
     }
+
+#if defined(__AVX2__)
+    static __m256i widen(const void* p) { return _mm256_cvtepu8_epi16(_mm_loadu_si128(static_cast<const __m128i*>(p))); }
+    static __m128i narrow(__m256i v) { return _mm_packus_epi16(_mm256_castsi256_si128(v), _mm256_extracti128_si256(v, 1)); }
+    // Lanes of a block starting at entry j that are green sites, all ones.
+    static __m256i greenLanes(int g0, int64_t j)
+    {
+        return ((g0 ^ j) & 1) ? _mm256_set1_epi32(0x0000FFFF) : _mm256_set1_epi32(int32_t(0xFFFF0000u));
+    }
+
+    int64_t greenBlocks8(const unsigned char* const* s, T* gh, T* gv, int64_t j, int64_t hi, int g0) const
+    {
+        auto est = [](__m256i p, __m256i a, __m256i b, __m256i pa, __m256i pb) {
+            const __m256i t = _mm256_add_epi16(_mm256_srai_epi16(_mm256_add_epi16(a, b), 1),
+                                               _mm256_srai_epi16(_mm256_sub_epi16(_mm256_sub_epi16(_mm256_add_epi16(p, p), pa), pb), 2));
+            return _mm256_min_epi16(_mm256_max_epi16(t, _mm256_min_epi16(a, b)), _mm256_max_epi16(a, b));
+        };
+        const int64_t c0 = x - 3;
+        for (; j + 16 <= hi; j += 16) {
+            const unsigned char* m = s[2] + c0 + j;
+            const __m256i p = widen(m);
+            const __m256i eh = est(p, widen(m - 1), widen(m + 1), widen(m - 2), widen(m + 2));
+            const __m256i ev = est(p, widen(s[1] + c0 + j), widen(s[3] + c0 + j), widen(s[0] + c0 + j), widen(s[4] + c0 + j));
+            const __m256i g = greenLanes(g0, j);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(gh + j), narrow(_mm256_blendv_epi8(eh, p, g)));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(gv + j), narrow(_mm256_blendv_epi8(ev, p, g)));
+        }
+        return j;
+    }
+
+    // Sums stay within 16 bits and the final clip to bytes is the
+    // saturating pack.
+    int64_t colourBlocks8(const unsigned char* const* q, const T* ga, const T* gc, const T* gb, T* own, T* oth, int64_t j, int64_t hi,
+                          int g0) const
+    {
+        const int64_t c0 = x - 3;
+        for (; j + 16 <= hi; j += 16) {
+            const unsigned char* u = q[0] + c0 + j;
+            const unsigned char* m = q[1] + c0 + j;
+            const unsigned char* b = q[2] + c0 + j;
+            const __m256i s = widen(m);
+            const __m256i diag = _mm256_add_epi16(_mm256_add_epi16(widen(u - 1), widen(u + 1)), _mm256_add_epi16(widen(b - 1), widen(b + 1)));
+            const __m256i gd = _mm256_add_epi16(_mm256_add_epi16(widen(ga + j - 1), widen(ga + j + 1)),
+                                                _mm256_add_epi16(widen(gb + j - 1), widen(gb + j + 1)));
+            const __m256i c = widen(gc + j);
+            const __m256i othS = _mm256_add_epi16(c, _mm256_srai_epi16(_mm256_sub_epi16(diag, gd), 2));
+            const __m256i ownG = _mm256_add_epi16(
+                s, _mm256_srai_epi16(_mm256_add_epi16(_mm256_sub_epi16(widen(m - 1), widen(gc + j - 1)), _mm256_sub_epi16(widen(m + 1), widen(gc + j + 1))), 1));
+            const __m256i othG = _mm256_add_epi16(
+                s, _mm256_srai_epi16(_mm256_add_epi16(_mm256_sub_epi16(widen(u), widen(ga + j)), _mm256_sub_epi16(widen(b), widen(gb + j))), 1));
+            const __m256i g = greenLanes(g0, j);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(own + j), narrow(_mm256_blendv_epi8(s, ownG, g)));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(oth + j), narrow(_mm256_blendv_epi8(othS, othG, g)));
+        }
+        return j;
+    }
+
+    // Luma and chroma in 16-bit lanes: the luma sum is below 2^16 and the
+    // chroma sums within the signed range, so the wrapping products and
+    // sums are exact; the squared chroma distances stay below 2^16 too.
+    struct Yuv16 {
+        __m256i y, u, v;
+    };
+    static Yuv16 yuv16(const T* R, const T* G, const T* B, int64_t j)
+    {
+        const __m256i r = widen(R + j), g = widen(G + j), b = widen(B + j);
+        auto k = [](int c) { return _mm256_set1_epi16(int16_t(c)); };
+        const __m256i half = k(128);
+        Yuv16 o;
+        o.y = _mm256_srli_epi16(
+            _mm256_add_epi16(_mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(r, k(66)), _mm256_mullo_epi16(g, k(129))), _mm256_mullo_epi16(b, k(25))), half), 8);
+        o.u = _mm256_srai_epi16(
+            _mm256_add_epi16(_mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(b, k(112)), _mm256_mullo_epi16(r, k(-38))), _mm256_mullo_epi16(g, k(-74))), half), 8);
+        o.v = _mm256_srai_epi16(
+            _mm256_add_epi16(_mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(r, k(112)), _mm256_mullo_epi16(g, k(-94))), _mm256_mullo_epi16(b, k(-18))), half), 8);
+        return o;
+    }
+
+    static int64_t mapBlocks8(const T* (*R)[3], const T* (*G)[3], const T* (*B)[3], T* mp, int64_t n)
+    {
+        int64_t m = 0;
+        for (; m + 16 <= n; m += 16) {
+            const int64_t j = m + 2;
+            __m256i dl[2][4], dc[2][4];
+            for (int dir = 0; dir < 2; ++dir) {
+                const Yuv16 p = yuv16(R[dir][1], G[dir][1], B[dir][1], j);
+                const Yuv16 nb[4] = {yuv16(R[dir][1], G[dir][1], B[dir][1], j - 1), yuv16(R[dir][1], G[dir][1], B[dir][1], j + 1),
+                                     yuv16(R[dir][0], G[dir][0], B[dir][0], j), yuv16(R[dir][2], G[dir][2], B[dir][2], j)};
+                for (int q = 0; q < 4; ++q) {
+                    dl[dir][q] = _mm256_abs_epi16(_mm256_sub_epi16(p.y, nb[q].y));
+                    const __m256i du = _mm256_sub_epi16(p.u, nb[q].u), dv = _mm256_sub_epi16(p.v, nb[q].v);
+                    dc[dir][q] = _mm256_add_epi16(_mm256_mullo_epi16(du, du), _mm256_mullo_epi16(dv, dv));
+                }
+            }
+            const __m256i epsL = _mm256_min_epi16(_mm256_max_epi16(dl[0][0], dl[0][1]), _mm256_max_epi16(dl[1][2], dl[1][3]));
+            const __m256i epsC = _mm256_min_epu16(_mm256_max_epu16(dc[0][0], dc[0][1]), _mm256_max_epu16(dc[1][2], dc[1][3]));
+            __m256i neg[2] = {_mm256_setzero_si256(), _mm256_setzero_si256()}; // minus the counts
+            for (int dir = 0; dir < 2; ++dir)
+                for (int q = 0; q < 4; ++q) {
+                    const __m256i ok = _mm256_andnot_si256(_mm256_cmpgt_epi16(dl[dir][q], epsL),
+                                                           _mm256_cmpeq_epi16(_mm256_min_epu16(dc[dir][q], epsC), dc[dir][q]));
+                    neg[dir] = _mm256_add_epi16(neg[dir], ok);
+                }
+            const __m256i diff = _mm256_sub_epi16(neg[1], neg[0]);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(mp + m),
+                             _mm_packs_epi16(_mm256_castsi256_si128(diff), _mm256_extracti128_si256(diff, 1)));
+        }
+        return m;
+    }
+
+    // Sixteen output pixels a block: the nine map bytes summed, the sign of
+    // each sum as 1 (horizontal) or 2 (vertical) and 0 for a tie, ties
+    // filled from the left in four doubling steps and from the block
+    // before, then the chosen direction's bytes interleaved as R, G, B.
+    static int64_t outputBlocks8(const T* m0, const T* m1, const T* m2, const T* const* RR, const T* const* GG, const T* const* BB,
+                                 unsigned char* d, int64_t w, bool& vertical)
+    {
+        alignas(16) static constexpr int8_t kPick[3][3][16] = {
+            {{0, -1, -1, 1, -1, -1, 2, -1, -1, 3, -1, -1, 4, -1, -1, 5},
+             {-1, 0, -1, -1, 1, -1, -1, 2, -1, -1, 3, -1, -1, 4, -1, -1},
+             {-1, -1, 0, -1, -1, 1, -1, -1, 2, -1, -1, 3, -1, -1, 4, -1}},
+            {{-1, -1, 6, -1, -1, 7, -1, -1, 8, -1, -1, 9, -1, -1, 10, -1},
+             {5, -1, -1, 6, -1, -1, 7, -1, -1, 8, -1, -1, 9, -1, -1, 10},
+             {-1, 5, -1, -1, 6, -1, -1, 7, -1, -1, 8, -1, -1, 9, -1, -1}},
+            {{-1, 11, -1, -1, 12, -1, -1, 13, -1, -1, 14, -1, -1, 15, -1, -1},
+             {-1, -1, 11, -1, -1, 12, -1, -1, 13, -1, -1, 14, -1, -1, 15, -1},
+             {10, -1, -1, 11, -1, -1, 12, -1, -1, 13, -1, -1, 14, -1, -1, 15}},
+        };
+        auto ld = [](const T* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); };
+        const __m128i zero = _mm_setzero_si128();
+        __m128i carry = _mm_set1_epi8(vertical ? 2 : 1);
+        int64_t i = 0;
+        for (; i + 16 <= w; i += 16) {
+            __m128i t = zero;
+            for (int k = 0; k < 3; ++k)
+                t = _mm_add_epi8(t, _mm_add_epi8(_mm_add_epi8(ld(m0 + i + k), ld(m1 + i + k)), ld(m2 + i + k)));
+            __m128i e = _mm_or_si128(_mm_and_si128(_mm_cmpgt_epi8(t, zero), _mm_set1_epi8(1)), _mm_and_si128(_mm_cmpgt_epi8(zero, t), _mm_set1_epi8(2)));
+            e = _mm_or_si128(e, _mm_and_si128(_mm_slli_si128(e, 1), _mm_cmpeq_epi8(e, zero)));
+            e = _mm_or_si128(e, _mm_and_si128(_mm_slli_si128(e, 2), _mm_cmpeq_epi8(e, zero)));
+            e = _mm_or_si128(e, _mm_and_si128(_mm_slli_si128(e, 4), _mm_cmpeq_epi8(e, zero)));
+            e = _mm_or_si128(e, _mm_and_si128(_mm_slli_si128(e, 8), _mm_cmpeq_epi8(e, zero)));
+            e = _mm_or_si128(e, _mm_and_si128(carry, _mm_cmpeq_epi8(e, zero)));
+            carry = _mm_shuffle_epi8(e, _mm_set1_epi8(15));
+            const __m128i v = _mm_cmpeq_epi8(e, _mm_set1_epi8(2));
+            const int64_t j = i + 3;
+            const __m128i ch[3] = {_mm_blendv_epi8(ld(RR[0] + j), ld(RR[1] + j), v), _mm_blendv_epi8(ld(GG[0] + j), ld(GG[1] + j), v),
+                                   _mm_blendv_epi8(ld(BB[0] + j), ld(BB[1] + j), v)};
+            for (int o = 0; o < 3; ++o) {
+                const __m128i* pk = reinterpret_cast<const __m128i*>(kPick[o]);
+                const __m128i out = _mm_or_si128(_mm_or_si128(_mm_shuffle_epi8(ch[0], _mm_load_si128(pk)), _mm_shuffle_epi8(ch[1], _mm_load_si128(pk + 1))),
+                                                 _mm_shuffle_epi8(ch[2], _mm_load_si128(pk + 2)));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(d + 3 * i + 16 * o), out);
+            }
+        }
+        vertical = _mm_extract_epi8(carry, 0) == 2;
+        return i;
+    }
+#endif
 
     void run() const
     {
@@ -206,7 +449,6 @@ struct AhdKernel {
         }
     }
 };
-
 // The region: clipped at the right and bottom, a negative origin raised to
 // 0; an inner rectangle starting on a red site with an even size, at least
 // five pixels inside the image, and the stripes around it, each a kernel
