@@ -82,8 +82,12 @@ struct AhdKernel {
     int64_t x, y, w, h;    // the rectangle
     T* work;
     int64_t workStep;      // elements
-    unsigned char* dst;
+    unsigned char* dst;    // output of pixel (x, y)
     int64_t dstStep;       // bytes
+    // Rows cutY0 .. cutY1 - 1 restart the direction at columns cutX0 and
+    // cutX1 too, and start a band whose origin is bandStep bytes a row
+    // from dst (the 16-bit origins are whole elements), as do the rows below.
+    int64_t cutY0, cutY1, cutX0, cutX1, bandStep;
 
     // The source row standing for row r.
     const unsigned char* srow(int64_t r) const { return src + ownMirror(r, lastRow) * srcStep; }
@@ -250,7 +254,8 @@ struct AhdKernel {
     }
 
     // Output row r: per pixel the map summed over its 3 x 3 neighbourhood,
-    // the sign choosing the direction and a zero keeping the last one.
+    // the sign choosing the direction and a zero keeping the last one; the
+    // direction starts horizontal at each piece's first pixel.
     void outputRow(int64_t r) const
     {
         const T* m0 = map(r - 1);
@@ -259,22 +264,27 @@ struct AhdKernel {
         const T* RR[2] = {colour(0, 0, r), colour(1, 0, r)};
         const T* GG[2] = {green(0, r), green(1, r)};
         const T* BB[2] = {colour(0, 1, r), colour(1, 1, r)};
-        unsigned char* d = dst + (r - y) * dstStep;
-        bool vertical = false;
-        int64_t i = 0;
-#if defined(__AVX2__)
-        if constexpr (sizeof(T) == 1)
-            i = outputBlocks8(m0, m1, m2, RR, GG, BB, d, w, vertical);
-#endif
+        const int64_t band = r < cutY0 ? y : r < cutY1 ? cutY0 : cutY1;
+        unsigned char* d = dst + (band - y) * bandStep + (r - band) * dstStep;
+        const bool cut = r >= cutY0 && r < cutY1;
+        const int64_t ends[4] = {cut ? cutX0 - x : w, cut ? cutX1 - x : w, w, w};
         auto col = [&](int64_t k) { return int32_t(SignedMap(m0[k])) + int32_t(SignedMap(m1[k])) + int32_t(SignedMap(m2[k])); };
-        for (; i < w; ++i) {
-            const int32_t t = col(i) + col(i + 1) + col(i + 2);
-            if (t != 0)
-                vertical = t < 0;
-            const int dir = vertical ? 1 : 0;
-            const int64_t j = i + 3;
-            const T out[3] = {RR[dir][j], GG[dir][j], BB[dir][j]};
-            std::memcpy(d + 3 * i * int64_t(sizeof(T)), out, sizeof out);
+        int64_t i = 0;
+        for (int64_t end : ends) {
+            bool vertical = false;
+#if defined(__AVX2__)
+            if constexpr (sizeof(T) == 1)
+                i = outputBlocks8(m0, m1, m2, RR, GG, BB, d, i, end, vertical);
+#endif
+            for (; i < end; ++i) {
+                const int32_t t = col(i) + col(i + 1) + col(i + 2);
+                if (t != 0)
+                    vertical = t < 0;
+                const int dir = vertical ? 1 : 0;
+                const int64_t j = i + 3;
+                const T out[3] = {RR[dir][j], GG[dir][j], BB[dir][j]};
+                std::memcpy(d + 3 * i * int64_t(sizeof(T)), out, sizeof out);
+            }
         }
     }
 
@@ -392,7 +402,7 @@ struct AhdKernel {
     // filled from the left in four doubling steps and from the block
     // before, then the chosen direction's bytes interleaved as R, G, B.
     static int64_t outputBlocks8(const T* m0, const T* m1, const T* m2, const T* const* RR, const T* const* GG, const T* const* BB,
-                                 unsigned char* d, int64_t w, bool& vertical)
+                                 unsigned char* d, int64_t i, int64_t end, bool& vertical)
     {
         alignas(16) static constexpr int8_t kPick[3][3][16] = {
             {{0, -1, -1, 1, -1, -1, 2, -1, -1, 3, -1, -1, 4, -1, -1, 5},
@@ -408,8 +418,7 @@ struct AhdKernel {
         auto ld = [](const T* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); };
         const __m128i zero = _mm_setzero_si128();
         __m128i carry = _mm_set1_epi8(vertical ? 2 : 1);
-        int64_t i = 0;
-        for (; i + 16 <= w; i += 16) {
+        for (; i + 16 <= end; i += 16) {
             __m128i t = zero;
             for (int k = 0; k < 3; ++k)
                 t = _mm_add_epi8(t, _mm_add_epi8(_mm_add_epi8(ld(m0 + i + k), ld(m1 + i + k)), ld(m2 + i + k)));
@@ -451,8 +460,10 @@ struct AhdKernel {
 };
 // The region: clipped at the right and bottom, a negative origin raised to
 // 0; an inner rectangle starting on a red site with an even size, at least
-// five pixels inside the image, and the stripes around it, each a kernel
-// call of its own (so each starts its rows horizontal).
+// five pixels inside the image, and the stripes around it, each starting
+// its rows horizontal. The planes and the map do not depend on the piece
+// that computes them, so one pass over the region serves all pieces, the
+// direction restarting where a piece starts.
 template <class T>
 StatusCode ownccDemosaicAHD(const T* pSrc, RoiRect roi, RoiSize size, int32_t srcStep, T* pDst, int32_t dstStep, int32_t grid,
                             T* pWork, int32_t workStep)
@@ -474,24 +485,6 @@ StatusCode ownccDemosaicAHD(const T* pSrc, RoiRect roi, RoiSize size, int32_t sr
     // elements of the destination step.
     const int64_t wstep = sizeof(T) == 2 ? int64_t(workStep >> 1) : int64_t(workStep);
     const int64_t drow = sizeof(T) == 2 ? 2 * int64_t(dstStep / 2) : int64_t(dstStep);
-    auto call = [&](int64_t rx, int64_t ry, int64_t rw, int64_t rh) {
-        if (rw <= 0 || rh <= 0)
-            return;
-        AhdKernel<T> k{reinterpret_cast<const unsigned char*>(pSrc),
-                       srcStep,
-                       W - 1,
-                       H - 1,
-                       base,
-                       rx,
-                       ry,
-                       rw,
-                       rh,
-                       pWork,
-                       wstep,
-                       reinterpret_cast<unsigned char*>(pDst) + (ry - y0) * drow + (rx - x0) * 3 * int64_t(sizeof(T)),
-                       dstStep};
-        k.run();
-    };
     int64_t xi = std::max<int64_t>(roi.x, 5), yi = std::max<int64_t>(roi.y, 5);
     int64_t wi = std::max<int64_t>(0, std::min(W - 5, x0 + w) - xi);
     int64_t hi = std::max<int64_t>(0, std::min(H - 5, y0 + h) - yi);
@@ -506,16 +499,31 @@ StatusCode ownccDemosaicAHD(const T* pSrc, RoiRect roi, RoiSize size, int32_t sr
         --hi;
     }
     if (wi < 2 || hi < 2) {
-        call(x0, y0, w, h);
-        return StatusOk;
+        yi = xi = y0 + h; // no inner rectangle: one piece
+        wi = hi = 0;
+    } else {
+        wi &= ~int64_t(1);
+        hi &= ~int64_t(1);
     }
-    wi &= ~int64_t(1);
-    hi &= ~int64_t(1);
-    call(xi, yi, wi, hi);
-    call(x0, y0, w, yi - y0);
-    call(x0, yi + hi, w, (y0 + h) - (yi + hi));
-    call(x0, yi, xi - x0, hi);
-    call(xi + wi, yi, (x0 + w) - (xi + wi), hi);
+    AhdKernel<T> k{reinterpret_cast<const unsigned char*>(pSrc),
+                   srcStep,
+                   W - 1,
+                   H - 1,
+                   base,
+                   x0,
+                   y0,
+                   w,
+                   h,
+                   pWork,
+                   wstep,
+                   reinterpret_cast<unsigned char*>(pDst),
+                   dstStep,
+                   yi,
+                   yi + hi,
+                   xi,
+                   xi + wi,
+                   drow};
+    k.run();
     return StatusOk;
 }
 
