@@ -344,57 +344,85 @@ struct AhdKernel {
         return j;
     }
 
-    // Luma and chroma in 16-bit lanes: the luma sum is below 2^16 and the
-    // chroma sums within the signed range, so the wrapping products and
-    // sums are exact; the squared chroma distances stay below 2^16 too.
+    // Luma and chroma in 16-bit lanes. Red and blue share a lane as two
+    // bytes, green and the constant 2 another, so each chroma is two byte
+    // pair products (no sum of a pair leaves the signed 16-bit range) and
+    // the luma one such product and a product by 129; the luma sum is
+    // below 2^16 and the chroma sums within the signed range, so the
+    // wrapping sums are exact.
     struct Yuv16 {
         __m256i y, u, v;
     };
     static Yuv16 yuv16(const T* R, const T* G, const T* B, int64_t j)
     {
-        const __m256i r = widen(R + j), g = widen(G + j), b = widen(B + j);
-        auto k = [](int c) { return _mm256_set1_epi16(int16_t(c)); };
-        const __m256i half = k(128);
+        auto k = [](int lo, int hi) { return _mm256_set1_epi16(int16_t(uint16_t(uint8_t(lo)) | uint16_t(uint8_t(hi) << 8))); };
+        const __m256i g = widen(G + j);
+        const __m256i rb = _mm256_or_si256(widen(R + j), _mm256_slli_epi16(widen(B + j), 8));
+        const __m256i g2 = _mm256_or_si256(g, _mm256_set1_epi16(0x0200));
         Yuv16 o;
-        o.y = _mm256_srli_epi16(
-            _mm256_add_epi16(_mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(r, k(66)), _mm256_mullo_epi16(g, k(129))), _mm256_mullo_epi16(b, k(25))), half), 8);
-        o.u = _mm256_srai_epi16(
-            _mm256_add_epi16(_mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(b, k(112)), _mm256_mullo_epi16(r, k(-38))), _mm256_mullo_epi16(g, k(-74))), half), 8);
-        o.v = _mm256_srai_epi16(
-            _mm256_add_epi16(_mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(r, k(112)), _mm256_mullo_epi16(g, k(-94))), _mm256_mullo_epi16(b, k(-18))), half), 8);
+        o.y = _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(_mm256_maddubs_epi16(rb, k(66, 25)), _mm256_mullo_epi16(g, _mm256_set1_epi16(129))),
+                                                 _mm256_set1_epi16(128)),
+                                8);
+        o.u = _mm256_srai_epi16(_mm256_add_epi16(_mm256_maddubs_epi16(rb, k(-38, 112)), _mm256_maddubs_epi16(g2, k(-74, 64))), 8);
+        o.v = _mm256_srai_epi16(_mm256_add_epi16(_mm256_maddubs_epi16(rb, k(112, -18)), _mm256_maddubs_epi16(g2, k(-94, 64))), 8);
         return o;
     }
-
+    // A piece of the row at a time: the luma and chroma of the three rows
+    // converted once into small arrays (the centre row one entry wider
+    // either side), then each block takes its neighbours from them.
     static int64_t mapBlocks8(const T* (*R)[3], const T* (*G)[3], const T* (*B)[3], T* mp, int64_t n)
     {
-        int64_t m = 0;
-        for (; m + 16 <= n; m += 16) {
-            const int64_t j = m + 2;
-            __m256i dl[2][4], dc[2][4];
+        constexpr int kN = 128;
+        alignas(32) int16_t cen[2][3][kN + 16]; // entry b: plane entry m0 + 1 + b
+        alignas(32) int16_t ab[2][2][3][kN + 16]; // rows above and below; entry b: plane entry m0 + 2 + b
+        auto put = [](int16_t (&to)[3][kN + 16], int64_t b, const Yuv16& o) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(to[0] + b), o.y);
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(to[1] + b), o.u);
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(to[2] + b), o.v);
+        };
+        auto ld = [](const int16_t* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); };
+        int64_t m0 = 0;
+        while (m0 + 16 <= n) {
+            const int64_t N = std::min<int64_t>(kN, (n - m0) & ~int64_t(15));
             for (int dir = 0; dir < 2; ++dir) {
-                const Yuv16 p = yuv16(R[dir][1], G[dir][1], B[dir][1], j);
-                const Yuv16 nb[4] = {yuv16(R[dir][1], G[dir][1], B[dir][1], j - 1), yuv16(R[dir][1], G[dir][1], B[dir][1], j + 1),
-                                     yuv16(R[dir][0], G[dir][0], B[dir][0], j), yuv16(R[dir][2], G[dir][2], B[dir][2], j)};
-                for (int q = 0; q < 4; ++q) {
-                    dl[dir][q] = _mm256_abs_epi16(_mm256_sub_epi16(p.y, nb[q].y));
-                    const __m256i du = _mm256_sub_epi16(p.u, nb[q].u), dv = _mm256_sub_epi16(p.v, nb[q].v);
-                    dc[dir][q] = _mm256_add_epi16(_mm256_mullo_epi16(du, du), _mm256_mullo_epi16(dv, dv));
-                }
+                for (int64_t b = 0; b < N; b += 16)
+                    put(cen[dir], b, yuv16(R[dir][1], G[dir][1], B[dir][1], m0 + 1 + b));
+                put(cen[dir], N - 14, yuv16(R[dir][1], G[dir][1], B[dir][1], m0 + 1 + N - 14));
+                for (int k = 0; k < 2; ++k)
+                    for (int64_t b = 0; b < N; b += 16)
+                        put(ab[dir][k], b, yuv16(R[dir][2 * k], G[dir][2 * k], B[dir][2 * k], m0 + 2 + b));
             }
-            const __m256i epsL = _mm256_min_epi16(_mm256_max_epi16(dl[0][0], dl[0][1]), _mm256_max_epi16(dl[1][2], dl[1][3]));
-            const __m256i epsC = _mm256_min_epu16(_mm256_max_epu16(dc[0][0], dc[0][1]), _mm256_max_epu16(dc[1][2], dc[1][3]));
-            __m256i neg[2] = {_mm256_setzero_si256(), _mm256_setzero_si256()}; // minus the counts
-            for (int dir = 0; dir < 2; ++dir)
-                for (int q = 0; q < 4; ++q) {
-                    const __m256i ok = _mm256_andnot_si256(_mm256_cmpgt_epi16(dl[dir][q], epsL),
-                                                           _mm256_cmpeq_epi16(_mm256_min_epu16(dc[dir][q], epsC), dc[dir][q]));
-                    neg[dir] = _mm256_add_epi16(neg[dir], ok);
+            for (int64_t b = 0; b < N; b += 16) {
+                __m256i dl[2][4], dc[2][4];
+                for (int dir = 0; dir < 2; ++dir) {
+                    const int16_t* const C[3] = {cen[dir][0] + b, cen[dir][1] + b, cen[dir][2] + b};
+                    const __m256i py = ld(C[0] + 1), pu = ld(C[1] + 1), pv = ld(C[2] + 1);
+                    auto diff = [&](int q, const int16_t* ny, const int16_t* nu, const int16_t* nv) {
+                        dl[dir][q] = _mm256_abs_epi16(_mm256_sub_epi16(py, ld(ny)));
+                        const __m256i du = _mm256_sub_epi16(pu, ld(nu)), dv = _mm256_sub_epi16(pv, ld(nv));
+                        dc[dir][q] = _mm256_add_epi16(_mm256_mullo_epi16(du, du), _mm256_mullo_epi16(dv, dv));
+                    };
+                    diff(0, C[0], C[1], C[2]);
+                    diff(1, C[0] + 2, C[1] + 2, C[2] + 2);
+                    diff(2, ab[dir][0][0] + b, ab[dir][0][1] + b, ab[dir][0][2] + b);
+                    diff(3, ab[dir][1][0] + b, ab[dir][1][1] + b, ab[dir][1][2] + b);
                 }
-            const __m256i diff = _mm256_sub_epi16(neg[1], neg[0]);
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(mp + m),
-                             _mm_packs_epi16(_mm256_castsi256_si128(diff), _mm256_extracti128_si256(diff, 1)));
+                const __m256i epsL = _mm256_min_epi16(_mm256_max_epi16(dl[0][0], dl[0][1]), _mm256_max_epi16(dl[1][2], dl[1][3]));
+                const __m256i epsC = _mm256_min_epu16(_mm256_max_epu16(dc[0][0], dc[0][1]), _mm256_max_epu16(dc[1][2], dc[1][3]));
+                __m256i neg[2] = {_mm256_setzero_si256(), _mm256_setzero_si256()}; // minus the counts
+                for (int dir = 0; dir < 2; ++dir)
+                    for (int q = 0; q < 4; ++q) {
+                        const __m256i ok = _mm256_andnot_si256(_mm256_cmpgt_epi16(dl[dir][q], epsL),
+                                                               _mm256_cmpeq_epi16(_mm256_min_epu16(dc[dir][q], epsC), dc[dir][q]));
+                        neg[dir] = _mm256_add_epi16(neg[dir], ok);
+                    }
+                const __m256i diff = _mm256_sub_epi16(neg[1], neg[0]);
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(mp + m0 + b),
+                                 _mm_packs_epi16(_mm256_castsi256_si128(diff), _mm256_extracti128_si256(diff, 1)));
+            }
+            m0 += N;
         }
-        return m;
+        return m0;
     }
 
     // Sixteen output pixels a block: the nine map bytes summed, the sign of

@@ -492,7 +492,12 @@ void matchPerPixel(Fn<T> fn)
 {
     std::mt19937 g(97);
     constexpr int kPad = 5; // elements after each work row, and rows after the 30
+    std::vector<int> widths;
     for (int rw = 1; rw <= 70; ++rw)
+        widths.push_back(rw);
+    for (int rw : {127, 128, 129, 141, 142, 143, 160, 161, 300}) // rows of several pieces of the map pass
+        widths.push_back(rw);
+    for (int rw : widths)
         for (int grid = 0; grid < 4; ++grid)
             for (const auto& o : {std::array<int, 2>{0, 0}, std::array<int, 2>{1, 3}, std::array<int, 2>{7, 5}}) {
                 const int W = std::max(5, o[0] + rw + rw % 4), H = 12 + rw % 5;
