@@ -169,47 +169,52 @@ struct AhdKernel {
         const int64_t n = w + 5, c0 = x - 3;
         const int g0 = greenBit(c0, r);
         const int ownC = redRow(r) ? 0 : 1;
+        const T* ga[2] = {green(0, r - 1), green(1, r - 1)};
+        const T* gc[2] = {green(0, r), green(1, r)};
+        const T* gb[2] = {green(0, r + 1), green(1, r + 1)};
+        T* own[2] = {colour(0, ownC, r), colour(1, ownC, r)};
+        T* oth[2] = {colour(0, 1 - ownC, r), colour(1, 1 - ownC, r)};
+        int64_t lo, hi;
+        inner(n, 1, 1, lo, hi);
+        int64_t jv = lo;
+#if defined(__AVX2__)
+        if constexpr (sizeof(T) == 1)
+            jv = colourBlocks8(q, ga, gc, gb, own, oth, lo, hi, g0);
+#endif
         for (int dir = 0; dir < 2; ++dir) {
-            const T* ga = green(dir, r - 1);
-            const T* gc = green(dir, r);
-            const T* gb = green(dir, r + 1);
-            T* own = colour(dir, ownC, r);
-            T* oth = colour(dir, 1 - ownC, r);
+            const T* A = ga[dir];
+            const T* C = gc[dir];
+            const T* Bl = gb[dir];
+            T* O = own[dir];
+            T* X = oth[dir];
             auto edge = [&](int64_t j) {
                 const int64_t c = c0 + j;
                 auto S = [&](int k, int64_t cc) { return ownLoad<T>(q[k], ownMirror(cc, lastCol)); };
                 const int32_t s = S(1, c);
                 if (!((g0 ^ j) & 1)) {
-                    const int32_t d = S(0, c - 1) + S(0, c + 1) + S(2, c - 1) + S(2, c + 1) - ga[j - 1] - ga[j + 1] - gb[j - 1] - gb[j + 1];
-                    own[j] = T(s);
-                    oth[j] = T(clampT(int32_t(gc[j]) + (d >> 2)));
+                    const int32_t d = S(0, c - 1) + S(0, c + 1) + S(2, c - 1) + S(2, c + 1) - A[j - 1] - A[j + 1] - Bl[j - 1] - Bl[j + 1];
+                    O[j] = T(s);
+                    X[j] = T(clampT(int32_t(C[j]) + (d >> 2)));
                 } else {
-                    own[j] = T(clampT(s + (((S(1, c - 1) - gc[j - 1]) + (S(1, c + 1) - gc[j + 1])) >> 1)));
-                    oth[j] = T(clampT(s + (((S(0, c) - ga[j]) + (S(2, c) - gb[j])) >> 1)));
+                    O[j] = T(clampT(s + (((S(1, c - 1) - C[j - 1]) + (S(1, c + 1) - C[j + 1])) >> 1)));
+                    X[j] = T(clampT(s + (((S(0, c) - A[j]) + (S(2, c) - Bl[j])) >> 1)));
                 }
             };
-            int64_t lo, hi;
-            inner(n, 1, 1, lo, hi);
             for (int64_t j = 1; j < lo; ++j)
                 edge(j);
-            int64_t j = lo;
-#if defined(__AVX2__)
-            if constexpr (sizeof(T) == 1)
-                j = colourBlocks8(q, ga, gc, gb, own, oth, j, hi, g0);
-#endif
-            for (; j < hi; ++j) {
+            for (int64_t j = jv; j < hi; ++j) {
                 const int64_t c = c0 + j;
                 const int32_t s = ownLoad<T>(q[1], c);
                 const int32_t d = ownLoad<T>(q[0], c - 1) + ownLoad<T>(q[0], c + 1) + ownLoad<T>(q[2], c - 1) + ownLoad<T>(q[2], c + 1) -
-                                  ga[j - 1] - ga[j + 1] - gb[j - 1] - gb[j + 1];
-                const int32_t ownG = clampT(s + (((ownLoad<T>(q[1], c - 1) - gc[j - 1]) + (ownLoad<T>(q[1], c + 1) - gc[j + 1])) >> 1));
-                const int32_t othG = clampT(s + (((ownLoad<T>(q[0], c) - ga[j]) + (ownLoad<T>(q[2], c) - gb[j])) >> 1));
-                const int32_t othS = clampT(int32_t(gc[j]) + (d >> 2));
+                                  A[j - 1] - A[j + 1] - Bl[j - 1] - Bl[j + 1];
+                const int32_t ownG = clampT(s + (((ownLoad<T>(q[1], c - 1) - C[j - 1]) + (ownLoad<T>(q[1], c + 1) - C[j + 1])) >> 1));
+                const int32_t othG = clampT(s + (((ownLoad<T>(q[0], c) - A[j]) + (ownLoad<T>(q[2], c) - Bl[j])) >> 1));
+                const int32_t othS = clampT(int32_t(C[j]) + (d >> 2));
                 const bool g = (g0 ^ j) & 1;
-                own[j] = T(g ? ownG : s);
-                oth[j] = T(g ? othG : othS);
+                O[j] = T(g ? ownG : s);
+                X[j] = T(g ? othG : othS);
             }
-            for (j = hi; j < n; ++j)
+            for (int64_t j = std::max(hi, lo); j < n; ++j)
                 edge(j);
         }
     }
@@ -319,27 +324,30 @@ struct AhdKernel {
 
     // Sums stay within 16 bits and the final clip to bytes is the
     // saturating pack.
-    int64_t colourBlocks8(const unsigned char* const* q, const T* ga, const T* gc, const T* gb, T* own, T* oth, int64_t j, int64_t hi,
-                          int g0) const
+    int64_t colourBlocks8(const unsigned char* const* q, const T* const* ga, const T* const* gc, const T* const* gb, T* const* own,
+                          T* const* oth, int64_t j, int64_t hi, int g0) const
     {
         const int64_t c0 = x - 3;
         for (; j + 16 <= hi; j += 16) {
             const unsigned char* u = q[0] + c0 + j;
             const unsigned char* m = q[1] + c0 + j;
             const unsigned char* b = q[2] + c0 + j;
-            const __m256i s = widen(m);
+            const __m256i s = widen(m), sl = widen(m - 1), sr = widen(m + 1), su = widen(u), sd = widen(b);
             const __m256i diag = _mm256_add_epi16(_mm256_add_epi16(widen(u - 1), widen(u + 1)), _mm256_add_epi16(widen(b - 1), widen(b + 1)));
-            const __m256i gd = _mm256_add_epi16(_mm256_add_epi16(widen(ga + j - 1), widen(ga + j + 1)),
-                                                _mm256_add_epi16(widen(gb + j - 1), widen(gb + j + 1)));
-            const __m256i c = widen(gc + j);
-            const __m256i othS = _mm256_add_epi16(c, _mm256_srai_epi16(_mm256_sub_epi16(diag, gd), 2));
-            const __m256i ownG = _mm256_add_epi16(
-                s, _mm256_srai_epi16(_mm256_add_epi16(_mm256_sub_epi16(widen(m - 1), widen(gc + j - 1)), _mm256_sub_epi16(widen(m + 1), widen(gc + j + 1))), 1));
-            const __m256i othG = _mm256_add_epi16(
-                s, _mm256_srai_epi16(_mm256_add_epi16(_mm256_sub_epi16(widen(u), widen(ga + j)), _mm256_sub_epi16(widen(b), widen(gb + j))), 1));
             const __m256i g = greenLanes(g0, j);
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(own + j), narrow(_mm256_blendv_epi8(s, ownG, g)));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(oth + j), narrow(_mm256_blendv_epi8(othS, othG, g)));
+            for (int dir = 0; dir < 2; ++dir) {
+                const T* A = ga[dir] + j;
+                const T* C = gc[dir] + j;
+                const T* Bl = gb[dir] + j;
+                const __m256i gd = _mm256_add_epi16(_mm256_add_epi16(widen(A - 1), widen(A + 1)), _mm256_add_epi16(widen(Bl - 1), widen(Bl + 1)));
+                const __m256i othS = _mm256_add_epi16(widen(C), _mm256_srai_epi16(_mm256_sub_epi16(diag, gd), 2));
+                const __m256i ownG =
+                    _mm256_add_epi16(s, _mm256_srai_epi16(_mm256_add_epi16(_mm256_sub_epi16(sl, widen(C - 1)), _mm256_sub_epi16(sr, widen(C + 1))), 1));
+                const __m256i othG =
+                    _mm256_add_epi16(s, _mm256_srai_epi16(_mm256_add_epi16(_mm256_sub_epi16(su, widen(A)), _mm256_sub_epi16(sd, widen(Bl))), 1));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(own[dir] + j), narrow(_mm256_blendv_epi8(s, ownG, g)));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(oth[dir] + j), narrow(_mm256_blendv_epi8(othS, othG, g)));
+            }
         }
         return j;
     }
