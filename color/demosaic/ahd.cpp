@@ -295,12 +295,18 @@ struct AhdKernel {
 
 #if defined(__AVX2__)
     static __m256i widen(const void* p) { return _mm256_cvtepu8_epi16(_mm_loadu_si128(static_cast<const __m128i*>(p))); }
-    static __m128i narrow(__m256i v) { return _mm_packus_epi16(_mm256_castsi256_si128(v), _mm256_extracti128_si256(v, 1)); }
-    // Lanes of a block starting at entry j that are green sites, all ones.
-    static __m256i greenLanes(int g0, int64_t j)
+    // Blocks of 32 entries split by column parity, one site class each:
+    // every other byte of a 32-byte load, zero-extended in 16-bit lanes,
+    // so the parity with nothing to compute keeps its bytes and the other
+    // gets its results back into the odd or even bytes.
+    static __m256i evenBytes(const void* p)
     {
-        return ((g0 ^ j) & 1) ? _mm256_set1_epi32(0x0000FFFF) : _mm256_set1_epi32(int32_t(0xFFFF0000u));
+        return _mm256_and_si256(_mm256_loadu_si256(static_cast<const __m256i*>(p)), _mm256_set1_epi16(0x00FF));
     }
+    // 16-bit lanes of 0..255 into the bytes of parity o (0 even, 1 odd).
+    static __m256i atParity(__m256i v, int o) { return o ? _mm256_slli_epi16(v, 8) : v; }
+    static __m256i parityMask(int o) { return _mm256_set1_epi16(o ? int16_t(0xFF00) : int16_t(0x00FF)); }
+    static __m256i clip255(__m256i v) { return _mm256_max_epi16(_mm256_min_epi16(v, _mm256_set1_epi16(255)), _mm256_setzero_si256()); }
 
     int64_t greenBlocks8(const unsigned char* const* s, T* gh, T* gv, int64_t j, int64_t hi, int g0) const
     {
@@ -310,43 +316,50 @@ struct AhdKernel {
             return _mm256_min_epi16(_mm256_max_epi16(t, _mm256_min_epi16(a, b)), _mm256_max_epi16(a, b));
         };
         const int64_t c0 = x - 3;
-        for (; j + 16 <= hi; j += 16) {
+        // Entries j + o, j + o + 2, .. are the red or blue sites.
+        const int o = ((g0 ^ j) & 1) ? 1 : 0;
+        const __m256i keep = parityMask(1 - o);
+        for (; j + 34 <= hi; j += 32) {
             const unsigned char* m = s[2] + c0 + j;
-            const __m256i p = widen(m);
-            const __m256i eh = est(p, widen(m - 1), widen(m + 1), widen(m - 2), widen(m + 2));
-            const __m256i ev = est(p, widen(s[1] + c0 + j), widen(s[3] + c0 + j), widen(s[0] + c0 + j), widen(s[4] + c0 + j));
-            const __m256i g = greenLanes(g0, j);
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(gh + j), narrow(_mm256_blendv_epi8(eh, p, g)));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(gv + j), narrow(_mm256_blendv_epi8(ev, p, g)));
+            const __m256i raw = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(m));
+            const __m256i p = evenBytes(m + o);
+            const __m256i eh = est(p, evenBytes(m + o - 1), evenBytes(m + o + 1), evenBytes(m + o - 2), evenBytes(m + o + 2));
+            const int64_t k = c0 + j + o;
+            const __m256i ev = est(p, evenBytes(s[1] + k), evenBytes(s[3] + k), evenBytes(s[0] + k), evenBytes(s[4] + k));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(gh + j), _mm256_or_si256(_mm256_and_si256(raw, keep), atParity(eh, o)));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(gv + j), _mm256_or_si256(_mm256_and_si256(raw, keep), atParity(ev, o)));
         }
         return j;
     }
 
-    // Sums stay within 16 bits and the final clip to bytes is the
-    // saturating pack.
     int64_t colourBlocks8(const unsigned char* const* q, const T* const* ga, const T* const* gc, const T* const* gb, T* const* own,
                           T* const* oth, int64_t j, int64_t hi, int g0) const
     {
         const int64_t c0 = x - 3;
-        for (; j + 16 <= hi; j += 16) {
+        const int o = ((g0 ^ j) & 1) ? 1 : 0; // parity of the red or blue sites
+        const int e = 1 - o;                  // and of the green sites
+        const __m256i keep = parityMask(o);
+        for (; j + 33 <= hi; j += 32) {
             const unsigned char* u = q[0] + c0 + j;
             const unsigned char* m = q[1] + c0 + j;
             const unsigned char* b = q[2] + c0 + j;
-            const __m256i s = widen(m), sl = widen(m - 1), sr = widen(m + 1), su = widen(u), sd = widen(b);
-            const __m256i diag = _mm256_add_epi16(_mm256_add_epi16(widen(u - 1), widen(u + 1)), _mm256_add_epi16(widen(b - 1), widen(b + 1)));
-            const __m256i g = greenLanes(g0, j);
+            const __m256i raw = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(m));
+            const __m256i diag =
+                _mm256_add_epi16(_mm256_add_epi16(evenBytes(u + o - 1), evenBytes(u + o + 1)), _mm256_add_epi16(evenBytes(b + o - 1), evenBytes(b + o + 1)));
+            const __m256i sg = evenBytes(m + e), sl = evenBytes(m + e - 1), sr = evenBytes(m + e + 1), su = evenBytes(u + e), sd = evenBytes(b + e);
             for (int dir = 0; dir < 2; ++dir) {
                 const T* A = ga[dir] + j;
                 const T* C = gc[dir] + j;
                 const T* Bl = gb[dir] + j;
-                const __m256i gd = _mm256_add_epi16(_mm256_add_epi16(widen(A - 1), widen(A + 1)), _mm256_add_epi16(widen(Bl - 1), widen(Bl + 1)));
-                const __m256i othS = _mm256_add_epi16(widen(C), _mm256_srai_epi16(_mm256_sub_epi16(diag, gd), 2));
-                const __m256i ownG =
-                    _mm256_add_epi16(s, _mm256_srai_epi16(_mm256_add_epi16(_mm256_sub_epi16(sl, widen(C - 1)), _mm256_sub_epi16(sr, widen(C + 1))), 1));
-                const __m256i othG =
-                    _mm256_add_epi16(s, _mm256_srai_epi16(_mm256_add_epi16(_mm256_sub_epi16(su, widen(A)), _mm256_sub_epi16(sd, widen(Bl))), 1));
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(own[dir] + j), narrow(_mm256_blendv_epi8(s, ownG, g)));
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(oth[dir] + j), narrow(_mm256_blendv_epi8(othS, othG, g)));
+                const __m256i gd = _mm256_add_epi16(_mm256_add_epi16(evenBytes(A + o - 1), evenBytes(A + o + 1)),
+                                                    _mm256_add_epi16(evenBytes(Bl + o - 1), evenBytes(Bl + o + 1)));
+                const __m256i othS = clip255(_mm256_add_epi16(evenBytes(C + o), _mm256_srai_epi16(_mm256_sub_epi16(diag, gd), 2)));
+                const __m256i ownG = clip255(_mm256_add_epi16(
+                    sg, _mm256_srai_epi16(_mm256_add_epi16(_mm256_sub_epi16(sl, evenBytes(C + e - 1)), _mm256_sub_epi16(sr, evenBytes(C + e + 1))), 1)));
+                const __m256i othG = clip255(_mm256_add_epi16(
+                    sg, _mm256_srai_epi16(_mm256_add_epi16(_mm256_sub_epi16(su, evenBytes(A + e)), _mm256_sub_epi16(sd, evenBytes(Bl + e))), 1)));
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(own[dir] + j), _mm256_or_si256(_mm256_and_si256(raw, keep), atParity(ownG, e)));
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(oth[dir] + j), _mm256_or_si256(atParity(othS, o), atParity(othG, e)));
             }
         }
         return j;
