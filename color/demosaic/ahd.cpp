@@ -308,6 +308,24 @@ struct AhdKernel {
     static __m256i parityMask(int o) { return _mm256_set1_epi16(o ? int16_t(0xFF00) : int16_t(0x00FF)); }
     static __m256i clip255(__m256i v) { return _mm256_max_epi16(_mm256_min_epi16(v, _mm256_set1_epi16(255)), _mm256_setzero_si256()); }
 
+    // Blocks of 32 entries from j while a block's reach (32 entries and what
+    // its loads need beyond them) stays below hi; then one block more,
+    // overlapping the last, ending as near hi as the parity allows (it
+    // writes the same values again). Returns the first entry not done.
+    template <class Block>
+    static int64_t ownBlocks(int64_t j, int64_t hi, int64_t reach, Block&& block)
+    {
+        const int64_t first = j;
+        for (; j + reach <= hi; j += 32)
+            block(j);
+        if (j > first && j < hi) {
+            const int64_t last = (hi - reach) - ((hi - reach - first) & 1);
+            block(last);
+            j = last + 32;
+        }
+        return j;
+    }
+
     int64_t greenBlocks8(const unsigned char* const* s, T* gh, T* gv, int64_t j, int64_t hi, int g0) const
     {
         auto est = [](__m256i p, __m256i a, __m256i b, __m256i pa, __m256i pb) {
@@ -319,7 +337,7 @@ struct AhdKernel {
         // Entries j + o, j + o + 2, .. are the red or blue sites.
         const int o = ((g0 ^ j) & 1) ? 1 : 0;
         const __m256i keep = parityMask(1 - o);
-        for (; j + 34 <= hi; j += 32) {
+        auto block = [&](int64_t j) {
             const unsigned char* m = s[2] + c0 + j;
             const __m256i raw = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(m));
             const __m256i p = evenBytes(m + o);
@@ -328,8 +346,8 @@ struct AhdKernel {
             const __m256i ev = est(p, evenBytes(s[1] + k), evenBytes(s[3] + k), evenBytes(s[0] + k), evenBytes(s[4] + k));
             _mm256_storeu_si256(reinterpret_cast<__m256i*>(gh + j), _mm256_or_si256(_mm256_and_si256(raw, keep), atParity(eh, o)));
             _mm256_storeu_si256(reinterpret_cast<__m256i*>(gv + j), _mm256_or_si256(_mm256_and_si256(raw, keep), atParity(ev, o)));
-        }
-        return j;
+        };
+        return ownBlocks(j, hi, 34, block);
     }
 
     int64_t colourBlocks8(const unsigned char* const* q, const T* const* ga, const T* const* gc, const T* const* gb, T* const* own,
@@ -339,7 +357,7 @@ struct AhdKernel {
         const int o = ((g0 ^ j) & 1) ? 1 : 0; // parity of the red or blue sites
         const int e = 1 - o;                  // and of the green sites
         const __m256i keep = parityMask(o);
-        for (; j + 33 <= hi; j += 32) {
+        auto block = [&](int64_t j) {
             const unsigned char* u = q[0] + c0 + j;
             const unsigned char* m = q[1] + c0 + j;
             const unsigned char* b = q[2] + c0 + j;
@@ -361,8 +379,8 @@ struct AhdKernel {
                 _mm256_storeu_si256(reinterpret_cast<__m256i*>(own[dir] + j), _mm256_or_si256(_mm256_and_si256(raw, keep), atParity(ownG, e)));
                 _mm256_storeu_si256(reinterpret_cast<__m256i*>(oth[dir] + j), _mm256_or_si256(atParity(othS, o), atParity(othG, e)));
             }
-        }
-        return j;
+        };
+        return ownBlocks(j, hi, 33, block);
     }
 
     // Luma and chroma in 16-bit lanes. Red and blue share a lane as two
