@@ -100,12 +100,13 @@ struct AhdKernel {
         return k == 0 || k == 3;
     }
 
-    // Work rows, rings of four image rows: greens of both directions (rows
-    // 0-7), red and blue of both directions (8-23), the difference map
-    // (24-27). Plane entry j is column x - 3 + j, map entry m column x - 1 + m.
-    T* green(int dir, int64_t r) const { return work + (2 * ((r - y + 3) & 3) + dir) * workStep; }
-    T* colour(int dir, int c /*0 red, 1 blue*/, int64_t r) const { return work + (8 + 4 * ((r - y + 2) & 3) + 2 * c + dir) * workStep; }
-    T* map(int64_t r) const { return work + (24 + ((r - y + 1) & 3)) * workStep; }
+    // Work rows: greens of both directions, a ring of five image rows (rows
+    // 0-9); red and blue of both directions, four image rows (10-25); the
+    // difference map, four image rows (26-29). Plane entry j is column
+    // x - 3 + j, map entry m column x - 1 + m.
+    T* green(int dir, int64_t r) const { return work + (2 * ((r - y + 3) % 5) + dir) * workStep; }
+    T* colour(int dir, int c /*0 red, 1 blue*/, int64_t r) const { return work + (10 + 4 * ((r - y + 2) & 3) + 2 * c + dir) * workStep; }
+    T* map(int64_t r) const { return work + (26 + ((r - y + 1) & 3)) * workStep; }
 
     static int32_t clampT(int32_t v) { return std::clamp(v, 0, kMax); }
 
@@ -219,43 +220,45 @@ struct AhdKernel {
         }
     }
 
-    // The difference map of row r, entries 0 .. w + 1 (plane entries 2 .. w + 3).
-    void mapRow(int64_t r) const
+    // The difference map of rows r .. r + count - 1 (count 1 or 2), entries
+    // 0 .. w + 1 (plane entries 2 .. w + 3).
+    void mapRows(int64_t r, int count) const
     {
-        T* mp = map(r);
-        const T *R[2][3], *G[2][3], *B[2][3];
+        const T *R[2][4], *G[2][4], *B[2][4];
         for (int dir = 0; dir < 2; ++dir)
-            for (int k = 0; k < 3; ++k) {
+            for (int k = 0; k < count + 2; ++k) {
                 R[dir][k] = colour(dir, 0, r - 1 + k);
                 G[dir][k] = green(dir, r - 1 + k);
                 B[dir][k] = colour(dir, 1, r - 1 + k);
             }
+        T* mp[2] = {map(r), map(r + count - 1)};
         int64_t m = 0;
 #if defined(__AVX2__)
         if constexpr (sizeof(T) == 1)
-            m = mapBlocks8(R, G, B, mp, w + 2);
+            m = mapBlocks8(R, G, B, mp, w + 2, count);
 #endif
-        for (; m < w + 2; ++m) {
-            const int64_t j = m + 2;
-            uint32_t dl[2][4], dc[2][4];
-            for (int dir = 0; dir < 2; ++dir) {
-                auto at = [&](int k, int64_t jj) { return ownYuv(R[dir][k][jj], G[dir][k][jj], B[dir][k][jj]); };
-                const Yuv p = at(1, j);
-                const Yuv n[4] = {at(1, j - 1), at(1, j + 1), at(0, j), at(2, j)};
-                for (int q = 0; q < 4; ++q) {
-                    dl[dir][q] = uint32_t(std::abs(p.y - n[q].y));
-                    const int64_t du = p.u - n[q].u, dv = p.v - n[q].v;
-                    dc[dir][q] = uint32_t(du * du + dv * dv);
+        for (int t = 0; t < count; ++t)
+            for (int64_t i = m; i < w + 2; ++i) {
+                const int64_t j = i + 2;
+                uint32_t dl[2][4], dc[2][4];
+                for (int dir = 0; dir < 2; ++dir) {
+                    auto at = [&](int k, int64_t jj) { return ownYuv(R[dir][t + k][jj], G[dir][t + k][jj], B[dir][t + k][jj]); };
+                    const Yuv p = at(1, j);
+                    const Yuv n[4] = {at(1, j - 1), at(1, j + 1), at(0, j), at(2, j)};
+                    for (int q = 0; q < 4; ++q) {
+                        dl[dir][q] = uint32_t(std::abs(p.y - n[q].y));
+                        const int64_t du = p.u - n[q].u, dv = p.v - n[q].v;
+                        dc[dir][q] = uint32_t(du * du + dv * dv);
+                    }
                 }
+                const uint32_t epsL = std::min(std::max(dl[0][0], dl[0][1]), std::max(dl[1][2], dl[1][3]));
+                const uint32_t epsC = std::min(std::max(dc[0][0], dc[0][1]), std::max(dc[1][2], dc[1][3]));
+                int hom[2] = {0, 0};
+                for (int dir = 0; dir < 2; ++dir)
+                    for (int q = 0; q < 4; ++q)
+                        hom[dir] += (dl[dir][q] <= epsL && dc[dir][q] <= epsC) ? 1 : 0;
+                mp[t][i] = T(SignedMap(hom[0] - hom[1]));
             }
-            const uint32_t epsL = std::min(std::max(dl[0][0], dl[0][1]), std::max(dl[1][2], dl[1][3]));
-            const uint32_t epsC = std::min(std::max(dc[0][0], dc[0][1]), std::max(dc[1][2], dc[1][3]));
-            int hom[2] = {0, 0};
-            for (int dir = 0; dir < 2; ++dir)
-                for (int q = 0; q < 4; ++q)
-                    hom[dir] += (dl[dir][q] <= epsL && dc[dir][q] <= epsC) ? 1 : 0;
-            mp[m] = T(SignedMap(hom[0] - hom[1]));
-        }
     }
 
     // Output row r: per pixel the map summed over its 3 x 3 neighbourhood,
@@ -406,14 +409,15 @@ struct AhdKernel {
         o.v = _mm256_srai_epi16(_mm256_add_epi16(_mm256_maddubs_epi16(rb, k(112, -18)), _mm256_maddubs_epi16(g2, k(-94, 64))), 8);
         return o;
     }
-    // A piece of the row at a time: the luma and chroma of the three rows
-    // converted once into small arrays (the centre row one entry wider
-    // either side), then each block takes its neighbours from them.
-    static int64_t mapBlocks8(const T* (*R)[3], const T* (*G)[3], const T* (*B)[3], T* mp, int64_t n)
+    // A piece of the rows at a time: the luma and chroma of the rows
+    // converted once into small arrays (the map rows' own rows one entry
+    // wider either side), then each block takes its neighbours from them;
+    // two map rows share the two rows between them.
+    static int64_t mapBlocks8(const T* (*R)[4], const T* (*G)[4], const T* (*B)[4], T* const* mp, int64_t n, int count)
     {
         constexpr int kN = 128;
-        alignas(32) int16_t cen[2][3][kN + 16]; // entry b: plane entry m0 + 1 + b
-        alignas(32) int16_t ab[2][2][3][kN + 16]; // rows above and below; entry b: plane entry m0 + 2 + b
+        alignas(32) int16_t cen[2][2][3][kN + 16]; // [row][dir][y u v], entry b: plane entry m0 + 1 + b
+        alignas(32) int16_t ab[2][2][3][kN + 16];  // the rows above and below them; entry b: plane entry m0 + 2 + b
         auto put = [](int16_t (&to)[3][kN + 16], int64_t b, const Yuv16& o) {
             _mm256_storeu_si256(reinterpret_cast<__m256i*>(to[0] + b), o.y);
             _mm256_storeu_si256(reinterpret_cast<__m256i*>(to[1] + b), o.u);
@@ -424,40 +428,55 @@ struct AhdKernel {
         while (m0 + 16 <= n) {
             const int64_t N = std::min<int64_t>(kN, (n - m0) & ~int64_t(15));
             for (int dir = 0; dir < 2; ++dir) {
-                for (int64_t b = 0; b < N; b += 16)
-                    put(cen[dir], b, yuv16(R[dir][1], G[dir][1], B[dir][1], m0 + 1 + b));
-                put(cen[dir], N - 14, yuv16(R[dir][1], G[dir][1], B[dir][1], m0 + 1 + N - 14));
-                for (int k = 0; k < 2; ++k)
+                for (int t = 0; t < count; ++t) {
+                    const int k = 1 + t;
                     for (int64_t b = 0; b < N; b += 16)
-                        put(ab[dir][k], b, yuv16(R[dir][2 * k], G[dir][2 * k], B[dir][2 * k], m0 + 2 + b));
-            }
-            for (int64_t b = 0; b < N; b += 16) {
-                __m256i dl[2][4], dc[2][4];
-                for (int dir = 0; dir < 2; ++dir) {
-                    const int16_t* const C[3] = {cen[dir][0] + b, cen[dir][1] + b, cen[dir][2] + b};
-                    const __m256i py = ld(C[0] + 1), pu = ld(C[1] + 1), pv = ld(C[2] + 1);
-                    auto diff = [&](int q, const int16_t* ny, const int16_t* nu, const int16_t* nv) {
-                        dl[dir][q] = _mm256_abs_epi16(_mm256_sub_epi16(py, ld(ny)));
-                        const __m256i du = _mm256_sub_epi16(pu, ld(nu)), dv = _mm256_sub_epi16(pv, ld(nv));
-                        dc[dir][q] = _mm256_add_epi16(_mm256_mullo_epi16(du, du), _mm256_mullo_epi16(dv, dv));
-                    };
-                    diff(0, C[0], C[1], C[2]);
-                    diff(1, C[0] + 2, C[1] + 2, C[2] + 2);
-                    diff(2, ab[dir][0][0] + b, ab[dir][0][1] + b, ab[dir][0][2] + b);
-                    diff(3, ab[dir][1][0] + b, ab[dir][1][1] + b, ab[dir][1][2] + b);
+                        put(cen[t][dir], b, yuv16(R[dir][k], G[dir][k], B[dir][k], m0 + 1 + b));
+                    put(cen[t][dir], N - 14, yuv16(R[dir][k], G[dir][k], B[dir][k], m0 + 1 + N - 14));
                 }
-                const __m256i epsL = _mm256_min_epi16(_mm256_max_epi16(dl[0][0], dl[0][1]), _mm256_max_epi16(dl[1][2], dl[1][3]));
-                const __m256i epsC = _mm256_min_epu16(_mm256_max_epu16(dc[0][0], dc[0][1]), _mm256_max_epu16(dc[1][2], dc[1][3]));
-                __m256i neg[2] = {_mm256_setzero_si256(), _mm256_setzero_si256()}; // minus the counts
+                for (int e = 0; e < 2; ++e) {
+                    const int k = e ? count + 1 : 0;
+                    for (int64_t b = 0; b < N; b += 16)
+                        put(ab[e][dir], b, yuv16(R[dir][k], G[dir][k], B[dir][k], m0 + 2 + b));
+                }
+            }
+            for (int t = 0; t < count; ++t) {
+                // Rows above and below map row t, entry b of a block at [b].
+                const int16_t* up[2][3];
+                const int16_t* dn[2][3];
                 for (int dir = 0; dir < 2; ++dir)
-                    for (int q = 0; q < 4; ++q) {
-                        const __m256i ok = _mm256_andnot_si256(_mm256_cmpgt_epi16(dl[dir][q], epsL),
-                                                               _mm256_cmpeq_epi16(_mm256_min_epu16(dc[dir][q], epsC), dc[dir][q]));
-                        neg[dir] = _mm256_add_epi16(neg[dir], ok);
+                    for (int c = 0; c < 3; ++c) {
+                        up[dir][c] = t == 0 ? ab[0][dir][c] : cen[0][dir][c] + 1;
+                        dn[dir][c] = t == count - 1 ? ab[1][dir][c] : cen[1][dir][c] + 1;
                     }
-                const __m256i diff = _mm256_sub_epi16(neg[1], neg[0]);
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(mp + m0 + b),
-                                 _mm_packs_epi16(_mm256_castsi256_si128(diff), _mm256_extracti128_si256(diff, 1)));
+                for (int64_t b = 0; b < N; b += 16) {
+                    __m256i dl[2][4], dc[2][4];
+                    for (int dir = 0; dir < 2; ++dir) {
+                        const int16_t* const C[3] = {cen[t][dir][0] + b, cen[t][dir][1] + b, cen[t][dir][2] + b};
+                        const __m256i py = ld(C[0] + 1), pu = ld(C[1] + 1), pv = ld(C[2] + 1);
+                        auto diff = [&](int q, const int16_t* ny, const int16_t* nu, const int16_t* nv) {
+                            dl[dir][q] = _mm256_abs_epi16(_mm256_sub_epi16(py, ld(ny)));
+                            const __m256i du = _mm256_sub_epi16(pu, ld(nu)), dv = _mm256_sub_epi16(pv, ld(nv));
+                            dc[dir][q] = _mm256_add_epi16(_mm256_mullo_epi16(du, du), _mm256_mullo_epi16(dv, dv));
+                        };
+                        diff(0, C[0], C[1], C[2]);
+                        diff(1, C[0] + 2, C[1] + 2, C[2] + 2);
+                        diff(2, up[dir][0] + b, up[dir][1] + b, up[dir][2] + b);
+                        diff(3, dn[dir][0] + b, dn[dir][1] + b, dn[dir][2] + b);
+                    }
+                    const __m256i epsL = _mm256_min_epi16(_mm256_max_epi16(dl[0][0], dl[0][1]), _mm256_max_epi16(dl[1][2], dl[1][3]));
+                    const __m256i epsC = _mm256_min_epu16(_mm256_max_epu16(dc[0][0], dc[0][1]), _mm256_max_epu16(dc[1][2], dc[1][3]));
+                    __m256i neg[2] = {_mm256_setzero_si256(), _mm256_setzero_si256()}; // minus the counts
+                    for (int dir = 0; dir < 2; ++dir)
+                        for (int q = 0; q < 4; ++q) {
+                            const __m256i ok = _mm256_andnot_si256(_mm256_cmpgt_epi16(dl[dir][q], epsL),
+                                                                   _mm256_cmpeq_epi16(_mm256_min_epu16(dc[dir][q], epsC), dc[dir][q]));
+                            neg[dir] = _mm256_add_epi16(neg[dir], ok);
+                        }
+                    const __m256i diff = _mm256_sub_epi16(neg[1], neg[0]);
+                    _mm_storeu_si128(reinterpret_cast<__m128i*>(mp[t] + m0 + b),
+                                     _mm_packs_epi16(_mm256_castsi256_si128(diff), _mm256_extracti128_si256(diff, 1)));
+                }
             }
             m0 += N;
         }
@@ -512,16 +531,24 @@ struct AhdKernel {
     }
 #endif
 
+    // Each output row once the map rows about it are done, each map row (two
+    // at a time where both are needed) once its colour rows are, each colour
+    // row once its green rows are.
     void run() const
     {
-        for (int64_t s = y - 6; s < y + h; ++s) {
-            greenRow(s + 3);
-            if (s + 2 >= y - 2)
-                colourRow(s + 2);
-            if (s + 1 >= y - 1)
-                mapRow(s + 1);
-            if (s >= y)
-                outputRow(s);
+        int64_t gN = y - 3, cN = y - 2, mN = y - 1;
+        for (int64_t s = y; s < y + h; ++s) {
+            while (mN <= s + 1) {
+                const int count = mN + 1 <= y + h ? 2 : 1;
+                while (cN <= mN + count) {
+                    while (gN <= cN + 1)
+                        greenRow(gN++);
+                    colourRow(cN++);
+                }
+                mapRows(mN, count);
+                mN += count;
+            }
+            outputRow(s);
         }
     }
 };
