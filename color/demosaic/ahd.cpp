@@ -503,6 +503,49 @@ struct AhdKernel {
         };
         auto ld = [](const T* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); };
         const __m128i zero = _mm_setzero_si128();
+        auto interleave = [&](const __m128i* ch, unsigned char* to) {
+            for (int o = 0; o < 3; ++o) {
+                const __m128i* pk = reinterpret_cast<const __m128i*>(kPick[o]);
+                const __m128i out = _mm_or_si128(_mm_or_si128(_mm_shuffle_epi8(ch[0], _mm_load_si128(pk)), _mm_shuffle_epi8(ch[1], _mm_load_si128(pk + 1))),
+                                                 _mm_shuffle_epi8(ch[2], _mm_load_si128(pk + 2)));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(to + 16 * o), out);
+            }
+        };
+        // 32 pixels: the fill runs in both 128-bit halves at once, then the
+        // halves' leading ties are filled in order.
+        {
+            auto ld32 = [](const T* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); };
+            const __m256i z = _mm256_setzero_si256(), last = _mm256_set1_epi8(15);
+            __m256i carry = _mm256_set1_epi8(vertical ? 2 : 1);
+            for (; i + 32 <= end; i += 32) {
+                __m256i t = z;
+                for (int k = 0; k < 3; ++k)
+                    t = _mm256_add_epi8(t, _mm256_add_epi8(_mm256_add_epi8(ld32(m0 + i + k), ld32(m1 + i + k)), ld32(m2 + i + k)));
+                __m256i e = _mm256_or_si256(_mm256_and_si256(_mm256_cmpgt_epi8(t, z), _mm256_set1_epi8(1)),
+                                            _mm256_and_si256(_mm256_cmpgt_epi8(z, t), _mm256_set1_epi8(2)));
+                e = _mm256_or_si256(e, _mm256_and_si256(_mm256_slli_si256(e, 1), _mm256_cmpeq_epi8(e, z)));
+                e = _mm256_or_si256(e, _mm256_and_si256(_mm256_slli_si256(e, 2), _mm256_cmpeq_epi8(e, z)));
+                e = _mm256_or_si256(e, _mm256_and_si256(_mm256_slli_si256(e, 4), _mm256_cmpeq_epi8(e, z)));
+                e = _mm256_or_si256(e, _mm256_and_si256(_mm256_slli_si256(e, 8), _mm256_cmpeq_epi8(e, z)));
+                // The lower half's leading ties from the carry, then the upper
+                // half's from the lower half's last.
+                e = _mm256_or_si256(e, _mm256_and_si256(_mm256_permute2x128_si256(carry, carry, 0x80), _mm256_cmpeq_epi8(e, z)));
+                const __m256i lowLast = _mm256_shuffle_epi8(e, last);
+                e = _mm256_or_si256(e, _mm256_and_si256(_mm256_permute2x128_si256(lowLast, lowLast, 0x08), _mm256_cmpeq_epi8(e, z)));
+                const __m256i lastAll = _mm256_shuffle_epi8(e, last);
+                carry = _mm256_permute2x128_si256(lastAll, lastAll, 0x11);
+                const __m256i v = _mm256_cmpeq_epi8(e, _mm256_set1_epi8(2));
+                const int64_t j = i + 3;
+                const __m256i r = _mm256_blendv_epi8(ld32(RR[0] + j), ld32(RR[1] + j), v);
+                const __m256i g = _mm256_blendv_epi8(ld32(GG[0] + j), ld32(GG[1] + j), v);
+                const __m256i b = _mm256_blendv_epi8(ld32(BB[0] + j), ld32(BB[1] + j), v);
+                const __m128i lo[3] = {_mm256_castsi256_si128(r), _mm256_castsi256_si128(g), _mm256_castsi256_si128(b)};
+                const __m128i hi[3] = {_mm256_extracti128_si256(r, 1), _mm256_extracti128_si256(g, 1), _mm256_extracti128_si256(b, 1)};
+                interleave(lo, d + 3 * i);
+                interleave(hi, d + 3 * i + 48);
+            }
+            vertical = _mm256_extract_epi8(carry, 0) == 2;
+        }
         __m128i carry = _mm_set1_epi8(vertical ? 2 : 1);
         for (; i + 16 <= end; i += 16) {
             __m128i t = zero;
@@ -519,12 +562,7 @@ struct AhdKernel {
             const int64_t j = i + 3;
             const __m128i ch[3] = {_mm_blendv_epi8(ld(RR[0] + j), ld(RR[1] + j), v), _mm_blendv_epi8(ld(GG[0] + j), ld(GG[1] + j), v),
                                    _mm_blendv_epi8(ld(BB[0] + j), ld(BB[1] + j), v)};
-            for (int o = 0; o < 3; ++o) {
-                const __m128i* pk = reinterpret_cast<const __m128i*>(kPick[o]);
-                const __m128i out = _mm_or_si128(_mm_or_si128(_mm_shuffle_epi8(ch[0], _mm_load_si128(pk)), _mm_shuffle_epi8(ch[1], _mm_load_si128(pk + 1))),
-                                                 _mm_shuffle_epi8(ch[2], _mm_load_si128(pk + 2)));
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(d + 3 * i + 16 * o), out);
-            }
+            interleave(ch, d + 3 * i);
         }
         vertical = _mm_extract_epi8(carry, 0) == 2;
         return i;

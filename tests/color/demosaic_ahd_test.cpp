@@ -480,6 +480,9 @@ std::vector<T> ahdScene(int kind, int W, int H, std::mt19937& g)
             case 6: // a line down the image every 40 columns, halfway between them short bars along the rows
                 e = (xx + sh) % 40 == 0 || ((xx + sh) % 40 >= 19 && (xx + sh) % 40 <= 21 && yy % 2 == 0) ? maxV : maxV / 2;
                 break;
+            case 7: // a lone line down the image every 64 columns: long runs of ties after a vertical choice
+                e = (xx + sh) % 64 == 0 ? maxV : maxV / 2;
+                break;
             default: e = std::clamp(xx * (maxV / 60) + yy * (maxV / 90) + int(g() % 9) - 4, 0, maxV); break;
             }
             v[size_t(yy) * W + xx] = T(e);
@@ -504,7 +507,7 @@ void matchPerPixel(Fn<T> fn)
                 const int rh = H - o[1] - (rw & 1);
                 const RoiRect roi{o[0], o[1], rw, rh};
                 const RoiSize sz{W, H};
-                const int kind = (rw + grid + o[0]) % 8;
+                const int kind = (rw + grid + o[0]) % 9;
                 const std::vector<T> src = ahdScene<T>(kind, W, H, g);
                 const int dstStep = 3 * rw + 4; // elements
                 const int wstep = rw + 6 + kPad;
