@@ -424,9 +424,7 @@ struct AhdKernel {
             _mm256_storeu_si256(reinterpret_cast<__m256i*>(to[2] + b), o.v);
         };
         auto ld = [](const int16_t* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); };
-        int64_t m0 = 0;
-        while (m0 + 16 <= n) {
-            const int64_t N = std::min<int64_t>(kN, (n - m0) & ~int64_t(15));
+        auto piece = [&](int64_t m0, int64_t N) {
             for (int dir = 0; dir < 2; ++dir) {
                 for (int t = 0; t < count; ++t) {
                     const int k = 1 + t;
@@ -478,9 +476,15 @@ struct AhdKernel {
                                      _mm_packs_epi16(_mm256_castsi256_si128(diff), _mm256_extracti128_si256(diff, 1)));
                 }
             }
-            m0 += N;
-        }
-        return m0;
+        };
+        if (n < 16)
+            return 0;
+        int64_t m0 = 0;
+        for (; m0 + 16 <= n; m0 += std::min<int64_t>(kN, (n - m0) & ~int64_t(15)))
+            piece(m0, std::min<int64_t>(kN, (n - m0) & ~int64_t(15)));
+        if (m0 < n) // the last entries again with those before them (the same values)
+            piece(n - 16, 16);
+        return n;
     }
 
     // Sixteen output pixels a block: the nine map bytes summed, the sign of
