@@ -237,28 +237,53 @@ struct AhdKernel {
         if constexpr (sizeof(T) == 1)
             m = mapBlocks8(R, G, B, mp, w + 2, count);
 #endif
-        for (int t = 0; t < count; ++t)
-            for (int64_t i = m; i < w + 2; ++i) {
-                const int64_t j = i + 2;
-                uint32_t dl[2][4], dc[2][4];
+        // The rest a piece at a time: luma and chroma of the rows into small
+        // arrays (entry b: plane entry i0 + 1 + b), then the map from them,
+        // both loops plain enough for the compiler to vectorise. The chroma
+        // distances are formed in unsigned 32 bits, where they are exact.
+        constexpr int kC = 64;
+        int32_t yy[4][2][kC + 2], uu[4][2][kC + 2], vv[4][2][kC + 2];
+        for (int64_t i0 = m; i0 < w + 2; i0 += kC) {
+            const int64_t N = std::min<int64_t>(kC, w + 2 - i0);
+            for (int k = 0; k < count + 2; ++k)
                 for (int dir = 0; dir < 2; ++dir) {
-                    auto at = [&](int k, int64_t jj) { return ownYuv(R[dir][t + k][jj], G[dir][t + k][jj], B[dir][t + k][jj]); };
-                    const Yuv p = at(1, j);
-                    const Yuv n[4] = {at(1, j - 1), at(1, j + 1), at(0, j), at(2, j)};
-                    for (int q = 0; q < 4; ++q) {
-                        dl[dir][q] = uint32_t(std::abs(p.y - n[q].y));
-                        const int64_t du = p.u - n[q].u, dv = p.v - n[q].v;
-                        dc[dir][q] = uint32_t(du * du + dv * dv);
+                    const T* Rp = R[dir][k] + i0 + 1;
+                    const T* Gp = G[dir][k] + i0 + 1;
+                    const T* Bp = B[dir][k] + i0 + 1;
+                    for (int64_t b = 0; b < N + 2; ++b) {
+                        const int32_t r = Rp[b], g = Gp[b], bl = Bp[b];
+                        yy[k][dir][b] = (66 * r + 129 * g + 25 * bl + 128) >> 8;
+                        uu[k][dir][b] = (112 * bl - 38 * r - 74 * g + 128) >> 8;
+                        vv[k][dir][b] = (112 * r - 94 * g - 18 * bl + 128) >> 8;
                     }
                 }
-                const uint32_t epsL = std::min(std::max(dl[0][0], dl[0][1]), std::max(dl[1][2], dl[1][3]));
-                const uint32_t epsC = std::min(std::max(dc[0][0], dc[0][1]), std::max(dc[1][2], dc[1][3]));
-                int hom[2] = {0, 0};
-                for (int dir = 0; dir < 2; ++dir)
-                    for (int q = 0; q < 4; ++q)
-                        hom[dir] += (dl[dir][q] <= epsL && dc[dir][q] <= epsC) ? 1 : 0;
-                mp[t][i] = T(SignedMap(hom[0] - hom[1]));
+            for (int t = 0; t < count; ++t) {
+                T* out = mp[t] + i0;
+                for (int64_t b = 0; b < N; ++b) {
+                    uint32_t dl[2][4], dc[2][4];
+                    for (int dir = 0; dir < 2; ++dir) {
+                        const int c = t + 1;
+                        const int32_t py = yy[c][dir][b + 1], pu = uu[c][dir][b + 1], pv = vv[c][dir][b + 1];
+                        const int32_t ny[4] = {yy[c][dir][b], yy[c][dir][b + 2], yy[c - 1][dir][b + 1], yy[c + 1][dir][b + 1]};
+                        const int32_t nu[4] = {uu[c][dir][b], uu[c][dir][b + 2], uu[c - 1][dir][b + 1], uu[c + 1][dir][b + 1]};
+                        const int32_t nv[4] = {vv[c][dir][b], vv[c][dir][b + 2], vv[c - 1][dir][b + 1], vv[c + 1][dir][b + 1]};
+                        for (int q = 0; q < 4; ++q) {
+                            const int32_t d = py - ny[q];
+                            dl[dir][q] = uint32_t(d < 0 ? -d : d);
+                            const uint32_t du = uint32_t(pu - nu[q]), dv = uint32_t(pv - nv[q]);
+                            dc[dir][q] = du * du + dv * dv;
+                        }
+                    }
+                    const uint32_t epsL = std::min(std::max(dl[0][0], dl[0][1]), std::max(dl[1][2], dl[1][3]));
+                    const uint32_t epsC = std::min(std::max(dc[0][0], dc[0][1]), std::max(dc[1][2], dc[1][3]));
+                    int32_t hom[2] = {0, 0};
+                    for (int dir = 0; dir < 2; ++dir)
+                        for (int q = 0; q < 4; ++q)
+                            hom[dir] += int32_t(dl[dir][q] <= epsL) & int32_t(dc[dir][q] <= epsC);
+                    out[b] = T(SignedMap(hom[0] - hom[1]));
+                }
             }
+        }
     }
 
     // Output row r: per pixel the map summed over its 3 x 3 neighbourhood,
