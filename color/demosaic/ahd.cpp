@@ -108,7 +108,7 @@ struct AhdKernel {
     T* colour(int dir, int c /*0 red, 1 blue*/, int64_t r) const { return work + (10 + 4 * ((r - y + 2) & 3) + 2 * c + dir) * workStep; }
     T* map(int64_t r) const { return work + (26 + ((r - y + 1) & 3)) * workStep; }
 
-    static int32_t clampT(int32_t v) { return std::clamp(v, 0, kMax); }
+    static int32_t clampT(int32_t v) { return std::min(std::max(v, 0), kMax); }
 
     // The entries [lo, hi) of a row of n entries whose source neighbourhood,
     // reach columns either side of column x - 3 + j, lies inside the image.
@@ -116,6 +116,40 @@ struct AhdKernel {
     {
         lo = std::clamp<int64_t>(reach - (x - 3), first, n);
         hi = std::clamp<int64_t>(lastCol - reach - (x - 3) + 1, lo, n);
+    }
+
+    // The plain loops between the row ends, entry k from the first one
+    // passed; gp is 1 where that entry is a green site. Unaliased pointers,
+    // 32-bit counters and masks rather than branches let the compiler
+    // vectorise them.
+    static void greenPlain(const unsigned char* __restrict q0, const unsigned char* __restrict q1, const unsigned char* __restrict q2,
+                           const unsigned char* __restrict q3, const unsigned char* __restrict q4, T* __restrict oh, T* __restrict ov, int32_t gp,
+                           int32_t cnt)
+    {
+        for (int32_t k = 0; k < cnt; ++k) {
+            const int32_t p = ownLoad<T>(q2, k);
+            const int32_t eh = ownGreenEst(p, ownLoad<T>(q2, k - 1), ownLoad<T>(q2, k + 1), ownLoad<T>(q2, k - 2), ownLoad<T>(q2, k + 2));
+            const int32_t ev = ownGreenEst(p, ownLoad<T>(q1, k), ownLoad<T>(q3, k), ownLoad<T>(q0, k), ownLoad<T>(q4, k));
+            const int32_t g = -((gp ^ k) & 1); // all ones at green sites
+            oh[k] = T((p & g) | (eh & ~g));
+            ov[k] = T((p & g) | (ev & ~g));
+        }
+    }
+    static void colourPlain(const unsigned char* __restrict u, const unsigned char* __restrict m, const unsigned char* __restrict d,
+                            const T* __restrict a, const T* __restrict cc, const T* __restrict bl, T* __restrict o, T* __restrict xo, int32_t gp,
+                            int32_t cnt)
+    {
+        for (int32_t k = 0; k < cnt; ++k) {
+            const int32_t sv = ownLoad<T>(m, k);
+            const int32_t dg =
+                ownLoad<T>(u, k - 1) + ownLoad<T>(u, k + 1) + ownLoad<T>(d, k - 1) + ownLoad<T>(d, k + 1) - a[k - 1] - a[k + 1] - bl[k - 1] - bl[k + 1];
+            const int32_t ownG = clampT(sv + (((ownLoad<T>(m, k - 1) - cc[k - 1]) + (ownLoad<T>(m, k + 1) - cc[k + 1])) >> 1));
+            const int32_t othG = clampT(sv + (((ownLoad<T>(u, k) - a[k]) + (ownLoad<T>(d, k) - bl[k])) >> 1));
+            const int32_t othS = clampT(int32_t(cc[k]) + (dg >> 2));
+            const int32_t g = -((gp ^ k) & 1);
+            o[k] = T((ownG & g) | (sv & ~g));
+            xo[k] = T((othG & g) | (othS & ~g));
+        }
     }
 
     // Green of row r, both directions, entries 0 .. w + 5.
@@ -146,14 +180,10 @@ struct AhdKernel {
         if constexpr (sizeof(T) == 1)
             j = greenBlocks8(s, gh, gv, j, hi, g0);
 #endif
-        for (; j < hi; ++j) {
-            const int64_t c = c0 + j;
-            const int32_t p = ownLoad<T>(s[2], c);
-            const int32_t eh = ownGreenEst(p, ownLoad<T>(s[2], c - 1), ownLoad<T>(s[2], c + 1), ownLoad<T>(s[2], c - 2), ownLoad<T>(s[2], c + 2));
-            const int32_t ev = ownGreenEst(p, ownLoad<T>(s[1], c), ownLoad<T>(s[3], c), ownLoad<T>(s[0], c), ownLoad<T>(s[4], c));
-            const bool g = (g0 ^ j) & 1;
-            gh[j] = T(g ? p : eh);
-            gv[j] = T(g ? p : ev);
+        {
+            constexpr int64_t z = int64_t(sizeof(T));
+            const int64_t o = (c0 + j) * z;
+            greenPlain(s[0] + o, s[1] + o, s[2] + o, s[3] + o, s[4] + o, gh + j, gv + j, int32_t((g0 ^ j) & 1), int32_t(hi - j));
         }
         for (j = hi; j < n; ++j)
             edge(j);
@@ -203,17 +233,10 @@ struct AhdKernel {
             };
             for (int64_t j = 1; j < lo; ++j)
                 edge(j);
-            for (int64_t j = jv; j < hi; ++j) {
-                const int64_t c = c0 + j;
-                const int32_t s = ownLoad<T>(q[1], c);
-                const int32_t d = ownLoad<T>(q[0], c - 1) + ownLoad<T>(q[0], c + 1) + ownLoad<T>(q[2], c - 1) + ownLoad<T>(q[2], c + 1) -
-                                  A[j - 1] - A[j + 1] - Bl[j - 1] - Bl[j + 1];
-                const int32_t ownG = clampT(s + (((ownLoad<T>(q[1], c - 1) - C[j - 1]) + (ownLoad<T>(q[1], c + 1) - C[j + 1])) >> 1));
-                const int32_t othG = clampT(s + (((ownLoad<T>(q[0], c) - A[j]) + (ownLoad<T>(q[2], c) - Bl[j])) >> 1));
-                const int32_t othS = clampT(int32_t(C[j]) + (d >> 2));
-                const bool g = (g0 ^ j) & 1;
-                O[j] = T(g ? ownG : s);
-                X[j] = T(g ? othG : othS);
+            {
+                constexpr int64_t z = int64_t(sizeof(T));
+                const int64_t o = (c0 + jv) * z;
+                colourPlain(q[0] + o, q[1] + o, q[2] + o, A + jv, C + jv, Bl + jv, O + jv, X + jv, int32_t((g0 ^ jv) & 1), int32_t(hi - jv));
             }
             for (int64_t j = std::max(hi, lo); j < n; ++j)
                 edge(j);
