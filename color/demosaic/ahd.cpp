@@ -3,14 +3,14 @@
 // red and blue rebuilt from each direction's green, and per pixel the
 // direction whose colours are locally more homogeneous in a luma-chroma
 // space. One template over the sample type serves both depths and every
-// cell phase; source positions beyond the image are mirrored, so the inner
-// rectangle and the edge stripes run the same kernel.
+// cell phase; source positions beyond the image are mirrored.
 //
-// The kernel streams over the rows, each stage a whole row at a time: the
-// rows it reads are found once per row, a column is mirrored only where its
-// neighbourhood leaves the image (the few columns at each end, done one
-// pixel at a time), and the columns between run as plain loops or, for
-// bytes, as 256-bit vector blocks of the same integer arithmetic.
+// The kernel streams over the region's rows, each stage a whole row at a
+// time: the rows it reads are found once per row, a column is mirrored only
+// where its neighbourhood leaves the image (the few columns at each end,
+// done one pixel at a time), and the columns between run as plain loops
+// the compiler vectorises or, for bytes, as 256-bit blocks of the same
+// integer arithmetic.
 #include "zylcolor.h"
 
 #include "image/frame/roi.h"
@@ -60,14 +60,6 @@ inline int32_t ownGreenEst(int32_t p, int32_t a, int32_t b, int32_t pa, int32_t 
 {
     const int32_t t = ((a + b) >> 1) + ((2 * p - pa - pb) >> 2);
     return std::min(std::max(t, std::min(a, b)), std::max(a, b));
-}
-
-struct Yuv {
-    int32_t y, u, v;
-};
-inline Yuv ownYuv(int32_t R, int32_t G, int32_t B)
-{
-    return {(66 * R + 129 * G + 25 * B + 128) >> 8, (112 * B - 38 * R - 74 * G + 128) >> 8, (112 * R - 94 * G - 18 * B + 128) >> 8};
 }
 
 template <class T>
