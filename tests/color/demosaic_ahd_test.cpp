@@ -494,7 +494,7 @@ template <class T>
 void matchPerPixel(Fn<T> fn)
 {
     std::mt19937 g(97);
-    constexpr int kPad = 5; // elements after each work row, and rows after the 30
+    constexpr int kPad = 5; // elements after each work row but the last, which ends the buffer
     std::vector<int> widths;
     for (int rw = 1; rw <= 70; ++rw)
         widths.push_back(rw);
@@ -512,7 +512,7 @@ void matchPerPixel(Fn<T> fn)
                 const int dstStep = 3 * rw + 4; // elements
                 const int wstep = rw + 6 + kPad;
                 std::vector<T> want(size_t(dstStep) * rh + 8, T(0x5A)), got(want);
-                std::vector<T> work(size_t(wstep) * (30 + kPad), T(0xA5)), refWork(work);
+                std::vector<T> work(size_t(wstep) * 29 + rw + 6, T(0xA5)), refWork(work);
                 const int32_t bs = int32_t(sizeof(T));
                 const std::string what = "width " + std::to_string(rw) + " grid " + std::to_string(grid) + " origin " + std::to_string(o[0]) + "," +
                                          std::to_string(o[1]) + " scene " + std::to_string(kind);
@@ -520,9 +520,10 @@ void matchPerPixel(Fn<T> fn)
                 ASSERT_EQ(fn(src.data(), roi, sz, W * bs, got.data(), dstStep * bs, grid, work.data(), wstep * bs), StatusOk) << what;
                 for (size_t i = 0; i < want.size(); ++i)
                     ASSERT_EQ(int(got[i]), int(want[i])) << what << " element " << i % dstStep << " of row " << i / dstStep;
-                // Work rows: nothing past w + 6 elements of a row, nor past row 29.
-                for (int r = 0; r < 30 + kPad; ++r)
-                    for (int j = r < 30 ? rw + 6 : 0; j < wstep; ++j)
+                // Work rows: nothing past w + 6 elements of a row (nor past the
+                // buffer, which ends with the last row's).
+                for (int r = 0; r < 29; ++r)
+                    for (int j = rw + 6; j < wstep; ++j)
                         ASSERT_EQ(int(work[size_t(r) * wstep + j]), int(T(0xA5))) << what << " work row " << r << " entry " << j;
             }
 }
