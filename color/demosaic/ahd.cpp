@@ -324,14 +324,24 @@ struct AhdKernel {
             if constexpr (sizeof(T) == 1)
                 i = outputBlocks8(m0, m1, m2, RR, GG, BB, d, i, end, vertical);
 #endif
-            for (; i < end; ++i) {
-                const int32_t t = col(i) + col(i + 1) + col(i + 2);
-                if (t != 0)
-                    vertical = t < 0;
-                const int dir = vertical ? 1 : 0;
-                const int64_t j = i + 3;
-                const T out[3] = {RR[dir][j], GG[dir][j], BB[dir][j]};
-                std::memcpy(d + 3 * i * int64_t(sizeof(T)), out, sizeof out);
+            // A piece at a time: the sums in a loop the compiler vectorises,
+            // then the choice from left to right.
+            constexpr int kC = 64;
+            int32_t cs[kC + 2], ts[kC];
+            while (i < end) {
+                const int64_t n = std::min<int64_t>(kC, end - i);
+                for (int64_t k = 0; k < n + 2; ++k)
+                    cs[k] = col(i + k);
+                for (int64_t k = 0; k < n; ++k)
+                    ts[k] = cs[k] + cs[k + 1] + cs[k + 2];
+                for (int64_t k = 0; k < n; ++k, ++i) {
+                    if (ts[k] != 0)
+                        vertical = ts[k] < 0;
+                    const int dir = vertical ? 1 : 0;
+                    const int64_t j = i + 3;
+                    const T out[3] = {RR[dir][j], GG[dir][j], BB[dir][j]};
+                    std::memcpy(d + 3 * i * int64_t(sizeof(T)), out, sizeof out);
+                }
             }
         }
     }
