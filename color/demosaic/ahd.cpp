@@ -16,6 +16,7 @@
 #include "image/frame/roi.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -555,6 +556,21 @@ struct AhdKernel {
              {-1, -1, 11, -1, -1, 12, -1, -1, 13, -1, -1, 14, -1, -1, 15, -1},
              {10, -1, -1, 11, -1, -1, 12, -1, -1, 13, -1, -1, 14, -1, -1, 15}},
         };
+        // Output vector o of 32 bytes (pixels 32o/3 ..), channel c: in each
+        // 128-bit half the index of the pixel within the channel half that
+        // the vector's source holds there (the lower half twice, the halves
+        // as they are, the upper half twice), or -1.
+        alignas(32) static constexpr auto kPick32 = [] {
+            std::array<std::array<std::array<int8_t, 32>, 3>, 3> t{};
+            for (int o = 0; o < 3; ++o)
+                for (int c = 0; c < 3; ++c)
+                    for (int k = 0; k < 32; ++k) {
+                        const int g = 32 * o + k, px = g / 3;
+                        const int from = o == 0 ? 0 : o == 2 ? 16 : (k < 16 ? 0 : 16);
+                        t[size_t(o)][size_t(c)][size_t(k)] = int8_t(g % 3 == c ? px - from : -1);
+                    }
+            return t;
+        }();
         auto ld = [](const T* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); };
         const __m128i zero = _mm_setzero_si128();
         auto interleave = [&](const __m128i* ch, unsigned char* to) {
@@ -565,40 +581,42 @@ struct AhdKernel {
                 _mm_storeu_si128(reinterpret_cast<__m128i*>(to + 16 * o), out);
             }
         };
-        // 32 pixels: the fill runs in both 128-bit halves at once, then the
-        // halves' leading ties are filled in order.
+        // 32 pixels: the choice as bit masks. Adding a vertical pixel's bit
+        // one place up to the mask of the tied pixels carries through the
+        // ties after it and stops at the next decided pixel, so the flipped
+        // tied bits are those that follow a vertical choice (the carry in
+        // counts as one just before the block). The bits then become byte
+        // masks, and each output vector takes its bytes by an in-lane shuffle
+        // of one channel half repeated or as it stands.
         {
             auto ld32 = [](const T* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); };
-            const __m256i z = _mm256_setzero_si256(), last = _mm256_set1_epi8(15);
-            __m256i carry = _mm256_set1_epi8(vertical ? 2 : 1);
+            const __m256i z = _mm256_setzero_si256();
+            const __m256i spread = _mm256_setr_epi8(0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 3, 3);
+            const __m256i bit = _mm256_set1_epi64x(int64_t(0x8040201008040201ull));
+            uint64_t carry = vertical ? 1 : 0;
             for (; i + 32 <= end; i += 32) {
                 __m256i t = z;
                 for (int k = 0; k < 3; ++k)
                     t = _mm256_add_epi8(t, _mm256_add_epi8(_mm256_add_epi8(ld32(m0 + i + k), ld32(m1 + i + k)), ld32(m2 + i + k)));
-                __m256i e = _mm256_or_si256(_mm256_and_si256(_mm256_cmpgt_epi8(t, z), _mm256_set1_epi8(1)),
-                                            _mm256_and_si256(_mm256_cmpgt_epi8(z, t), _mm256_set1_epi8(2)));
-                e = _mm256_or_si256(e, _mm256_and_si256(_mm256_slli_si256(e, 1), _mm256_cmpeq_epi8(e, z)));
-                e = _mm256_or_si256(e, _mm256_and_si256(_mm256_slli_si256(e, 2), _mm256_cmpeq_epi8(e, z)));
-                e = _mm256_or_si256(e, _mm256_and_si256(_mm256_slli_si256(e, 4), _mm256_cmpeq_epi8(e, z)));
-                e = _mm256_or_si256(e, _mm256_and_si256(_mm256_slli_si256(e, 8), _mm256_cmpeq_epi8(e, z)));
-                // The lower half's leading ties from the carry, then the upper
-                // half's from the lower half's last.
-                e = _mm256_or_si256(e, _mm256_and_si256(_mm256_permute2x128_si256(carry, carry, 0x80), _mm256_cmpeq_epi8(e, z)));
-                const __m256i lowLast = _mm256_shuffle_epi8(e, last);
-                e = _mm256_or_si256(e, _mm256_and_si256(_mm256_permute2x128_si256(lowLast, lowLast, 0x08), _mm256_cmpeq_epi8(e, z)));
-                const __m256i lastAll = _mm256_shuffle_epi8(e, last);
-                carry = _mm256_permute2x128_si256(lastAll, lastAll, 0x11);
-                const __m256i v = _mm256_cmpeq_epi8(e, _mm256_set1_epi8(2));
+                const uint64_t tied = uint32_t(_mm256_movemask_epi8(_mm256_cmpeq_epi8(t, z)));
+                const uint64_t vert = uint32_t(_mm256_movemask_epi8(_mm256_cmpgt_epi8(z, t)));
+                const uint64_t flip = (tied + (vert << 1) + carry) ^ tied;
+                const uint32_t chosen = uint32_t((flip & tied) | vert);
+                carry = chosen >> 31;
+                const __m256i v = _mm256_cmpeq_epi8(_mm256_and_si256(_mm256_shuffle_epi8(_mm256_set1_epi32(int32_t(chosen)), spread), bit), bit);
                 const int64_t j = i + 3;
-                const __m256i r = _mm256_blendv_epi8(ld32(RR[0] + j), ld32(RR[1] + j), v);
-                const __m256i g = _mm256_blendv_epi8(ld32(GG[0] + j), ld32(GG[1] + j), v);
-                const __m256i b = _mm256_blendv_epi8(ld32(BB[0] + j), ld32(BB[1] + j), v);
-                const __m128i lo[3] = {_mm256_castsi256_si128(r), _mm256_castsi256_si128(g), _mm256_castsi256_si128(b)};
-                const __m128i hi[3] = {_mm256_extracti128_si256(r, 1), _mm256_extracti128_si256(g, 1), _mm256_extracti128_si256(b, 1)};
-                interleave(lo, d + 3 * i);
-                interleave(hi, d + 3 * i + 48);
+                const __m256i ch[3] = {_mm256_blendv_epi8(ld32(RR[0] + j), ld32(RR[1] + j), v), _mm256_blendv_epi8(ld32(GG[0] + j), ld32(GG[1] + j), v),
+                                       _mm256_blendv_epi8(ld32(BB[0] + j), ld32(BB[1] + j), v)};
+                for (int o = 0; o < 3; ++o) {
+                    __m256i out = z;
+                    for (int c = 0; c < 3; ++c) {
+                        const __m256i src = o == 0 ? _mm256_permute4x64_epi64(ch[c], 0x44) : o == 1 ? ch[c] : _mm256_permute4x64_epi64(ch[c], 0xEE);
+                        out = _mm256_or_si256(out, _mm256_shuffle_epi8(src, _mm256_load_si256(reinterpret_cast<const __m256i*>(kPick32[size_t(o)][size_t(c)].data()))));
+                    }
+                    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + 3 * i + 32 * o), out);
+                }
             }
-            vertical = _mm256_extract_epi8(carry, 0) == 2;
+            vertical = carry != 0;
         }
         __m128i carry = _mm_set1_epi8(vertical ? 2 : 1);
         for (; i + 16 <= end; i += 16) {
