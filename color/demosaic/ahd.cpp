@@ -253,7 +253,7 @@ struct AhdKernel {
         if constexpr (sizeof(T) == 1)
             m = mapBlocks8(R, G, B, mp, w + 2, count);
 #endif
-        // The rest a piece at a time: luma and chroma of the rows into small
+        // The rest a span at a time: luma and chroma of the rows into small
         // arrays (entry b: plane entry i0 + 1 + b), then the map from them,
         // both loops plain enough for the compiler to vectorise. The chroma
         // distances are formed in unsigned 32 bits, where they are exact.
@@ -304,7 +304,8 @@ struct AhdKernel {
 
     // Output row r: per pixel the map summed over its 3 x 3 neighbourhood,
     // the sign choosing the direction and a zero keeping the last one; the
-    // direction starts horizontal at each piece's first pixel.
+    // direction starts horizontal at the first pixel of the inner rectangle
+    // and of each stripe.
     void outputRow(int64_t r) const
     {
         const T* m0 = map(r - 1);
@@ -325,7 +326,7 @@ struct AhdKernel {
             if constexpr (sizeof(T) == 1)
                 i = outputBlocks8(m0, m1, m2, RR, GG, BB, d, i, end, vertical);
 #endif
-            // A piece at a time: the sums in a loop the compiler vectorises,
+            // A span at a time: the sums in a loop the compiler vectorises,
             // then the choice from left to right.
             constexpr int kC = 64;
             int32_t cs[kC + 2], ts[kC];
@@ -460,7 +461,7 @@ struct AhdKernel {
         o.v = _mm256_srai_epi16(_mm256_add_epi16(_mm256_maddubs_epi16(rb, k(112, -18)), _mm256_maddubs_epi16(g2, k(-94, 64))), 8);
         return o;
     }
-    // A piece of the rows at a time: the luma and chroma of the rows
+    // A span of the rows at a time: the luma and chroma of the rows
     // converted once into small arrays (the map rows' own rows one entry
     // wider either side), then each block takes its neighbours from them;
     // two map rows share the two rows between them.
@@ -475,7 +476,7 @@ struct AhdKernel {
             _mm256_storeu_si256(reinterpret_cast<__m256i*>(to[2] + b), o.v);
         };
         auto ld = [](const int16_t* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); };
-        auto piece = [&](int64_t m0, int64_t N) {
+        auto span = [&](int64_t m0, int64_t N) {
             for (int dir = 0; dir < 2; ++dir) {
                 for (int t = 0; t < count; ++t) {
                     const int k = 1 + t;
@@ -532,9 +533,9 @@ struct AhdKernel {
             return 0;
         int64_t m0 = 0;
         for (; m0 + 16 <= n; m0 += std::min<int64_t>(kN, (n - m0) & ~int64_t(15)))
-            piece(m0, std::min<int64_t>(kN, (n - m0) & ~int64_t(15)));
+            span(m0, std::min<int64_t>(kN, (n - m0) & ~int64_t(15)));
         if (m0 < n) // the last entries again with those before them (the same values)
-            piece(n - 16, 16);
+            span(n - 16, 16);
         return n;
     }
 
@@ -665,9 +666,9 @@ struct AhdKernel {
 // The region: clipped at the right and bottom, a negative origin raised to
 // 0; an inner rectangle starting on a red site with an even size, at least
 // five pixels inside the image, and the stripes around it, each starting
-// its rows horizontal. The planes and the map do not depend on the piece
-// that computes them, so one pass over the region serves all pieces, the
-// direction restarting where a piece starts.
+// its rows horizontal. The planes and the map do not depend on the
+// rectangle that computes them, so one pass over the region serves the inner
+// rectangle and every stripe, the direction restarting where each starts.
 template <class T>
 StatusCode ownccDemosaicAHD(const T* pSrc, RoiRect roi, RoiSize size, int32_t srcStep, T* pDst, int32_t dstStep, int32_t grid,
                             T* pWork, int32_t workStep)
@@ -703,7 +704,7 @@ StatusCode ownccDemosaicAHD(const T* pSrc, RoiRect roi, RoiSize size, int32_t sr
         --hi;
     }
     if (wi < 2 || hi < 2) {
-        yi = xi = y0 + h; // no inner rectangle: one piece
+        yi = xi = y0 + h; // no inner rectangle: the region is one stripe
         wi = hi = 0;
     } else {
         wi &= ~int64_t(1);

@@ -498,7 +498,7 @@ void matchPerPixel(Fn<T> fn)
     std::vector<int> widths;
     for (int rw = 1; rw <= 70; ++rw)
         widths.push_back(rw);
-    for (int rw : {127, 128, 129, 141, 142, 143, 160, 161, 300}) // rows of several pieces of the map pass
+    for (int rw : {127, 128, 129, 141, 142, 143, 160, 161, 300}) // rows of several spans of the map pass
         widths.push_back(rw);
     for (int rw : widths)
         for (int grid = 0; grid < 4; ++grid)
