@@ -112,34 +112,33 @@ struct AhdKernel {
     }
 
     // The plain loops between the row ends, entry k from the first one
-    // passed; gp is 1 where that entry is a green site. Unaliased pointers,
-    // 32-bit counters and masks rather than branches let the compiler
-    // vectorise them.
+    // passed; gp is 1 where that entry is a green site. Unaliased pointers
+    // and masks rather than branches let the compiler vectorise them.
     static void greenPlain(const unsigned char* __restrict q0, const unsigned char* __restrict q1, const unsigned char* __restrict q2,
-                           const unsigned char* __restrict q3, const unsigned char* __restrict q4, T* __restrict oh, T* __restrict ov, int32_t gp,
-                           int32_t cnt)
+                           const unsigned char* __restrict q3, const unsigned char* __restrict q4, T* __restrict oh, T* __restrict ov, int64_t gp,
+                           int64_t cnt)
     {
-        for (int32_t k = 0; k < cnt; ++k) {
+        for (int64_t k = 0; k < cnt; ++k) {
             const int32_t p = ownLoad<T>(q2, k);
             const int32_t eh = ownGreenEst(p, ownLoad<T>(q2, k - 1), ownLoad<T>(q2, k + 1), ownLoad<T>(q2, k - 2), ownLoad<T>(q2, k + 2));
             const int32_t ev = ownGreenEst(p, ownLoad<T>(q1, k), ownLoad<T>(q3, k), ownLoad<T>(q0, k), ownLoad<T>(q4, k));
-            const int32_t g = -((gp ^ k) & 1); // all ones at green sites
+            const int32_t g = -int32_t((gp ^ k) & 1); // all ones at green sites
             oh[k] = T((p & g) | (eh & ~g));
             ov[k] = T((p & g) | (ev & ~g));
         }
     }
     static void colourPlain(const unsigned char* __restrict u, const unsigned char* __restrict m, const unsigned char* __restrict d,
-                            const T* __restrict a, const T* __restrict cc, const T* __restrict bl, T* __restrict o, T* __restrict xo, int32_t gp,
-                            int32_t cnt)
+                            const T* __restrict a, const T* __restrict cc, const T* __restrict bl, T* __restrict o, T* __restrict xo, int64_t gp,
+                            int64_t cnt)
     {
-        for (int32_t k = 0; k < cnt; ++k) {
+        for (int64_t k = 0; k < cnt; ++k) {
             const int32_t sv = ownLoad<T>(m, k);
             const int32_t dg =
                 ownLoad<T>(u, k - 1) + ownLoad<T>(u, k + 1) + ownLoad<T>(d, k - 1) + ownLoad<T>(d, k + 1) - a[k - 1] - a[k + 1] - bl[k - 1] - bl[k + 1];
             const int32_t ownG = clampT(sv + (((ownLoad<T>(m, k - 1) - cc[k - 1]) + (ownLoad<T>(m, k + 1) - cc[k + 1])) >> 1));
             const int32_t othG = clampT(sv + (((ownLoad<T>(u, k) - a[k]) + (ownLoad<T>(d, k) - bl[k])) >> 1));
             const int32_t othS = clampT(int32_t(cc[k]) + (dg >> 2));
-            const int32_t g = -((gp ^ k) & 1);
+            const int32_t g = -int32_t((gp ^ k) & 1);
             o[k] = T((ownG & g) | (sv & ~g));
             xo[k] = T((othG & g) | (othS & ~g));
         }
@@ -176,7 +175,7 @@ struct AhdKernel {
         {
             constexpr int64_t z = int64_t(sizeof(T));
             const int64_t o = (c0 + j) * z;
-            greenPlain(s[0] + o, s[1] + o, s[2] + o, s[3] + o, s[4] + o, gh + j, gv + j, int32_t((g0 ^ j) & 1), int32_t(hi - j));
+            greenPlain(s[0] + o, s[1] + o, s[2] + o, s[3] + o, s[4] + o, gh + j, gv + j, (g0 ^ j) & 1, hi - j);
         }
         for (j = hi; j < n; ++j)
             edge(j);
@@ -229,7 +228,7 @@ struct AhdKernel {
             {
                 constexpr int64_t z = int64_t(sizeof(T));
                 const int64_t o = (c0 + jv) * z;
-                colourPlain(q[0] + o, q[1] + o, q[2] + o, A + jv, C + jv, Bl + jv, O + jv, X + jv, int32_t((g0 ^ jv) & 1), int32_t(hi - jv));
+                colourPlain(q[0] + o, q[1] + o, q[2] + o, A + jv, C + jv, Bl + jv, O + jv, X + jv, (g0 ^ jv) & 1, hi - jv);
             }
             for (int64_t j = std::max(hi, lo); j < n; ++j)
                 edge(j);
