@@ -457,10 +457,10 @@ StatusCode perPixelAHD(const T* pSrc, RoiRect roi, RoiSize size, int32_t srcStep
 
 } // namespace perpixel
 
-// Scenes that reach every branch: noise, a flat field (every sum a tie), the
-// two extremes only, lone spikes or thin lines in a flat field (long runs
-// of ties after a decided pixel), and stripes across the rows or down the columns so
-// that each direction wins and ties sit on the stripes' flanks.
+// Scenes that reach every branch: noise, a flat field (every sum a tie),
+// the two extremes only, lone spikes or thin lines in a flat field (long
+// runs of ties after a decided pixel), stripes across the rows or down the
+// columns (each direction wins, ties on the flanks) and a noisy ramp.
 template <class T>
 std::vector<T> ahdScene(int kind, int W, int H, std::mt19937& g)
 {
