@@ -3,16 +3,27 @@
 // red and blue rebuilt from each direction's green, and per pixel the
 // direction whose colours are locally more homogeneous in a luma-chroma
 // space. One template over the sample type serves both depths and every
-// cell phase; source positions beyond the image are mirrored, so the inner
-// rectangle and the edge stripes run the same kernel.
+// cell phase; source positions beyond the image are mirrored.
+//
+// The kernel streams over the region's rows, each stage a whole row at a
+// time: the rows it reads are found once per row, a column is mirrored only
+// where its neighbourhood leaves the image (the few columns at each end,
+// done one pixel at a time), and the columns between run as plain loops
+// the compiler vectorises or, for bytes, as 256-bit blocks of the same
+// integer arithmetic.
 #include "zylcolor.h"
 
 #include "image/frame/roi.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+
+#if defined(__AVX2__)
+#include <immintrin.h>
+#endif
 
 namespace {
 
@@ -35,9 +46,21 @@ inline int64_t ownMirror(int64_t i, int64_t last)
     return a;
 }
 
-inline int32_t ownFloorShift(int32_t v, int k)
+template <class T>
+inline int32_t ownLoad(const unsigned char* row, int64_t c)
 {
-    return v >> k; // arithmetic: toward minus infinity
+    T v;
+    std::memcpy(&v, row + c * int64_t(sizeof(T)), sizeof(T));
+    return int32_t(v);
+}
+
+// Green at a red or blue site from its two neighbours a, b and the samples
+// pa, pb beyond them along one direction; the two terms are floored apart
+// and the result stays between a and b.
+inline int32_t ownGreenEst(int32_t p, int32_t a, int32_t b, int32_t pa, int32_t pb)
+{
+    const int32_t t = ((a + b) >> 1) + ((2 * p - pa - pb) >> 2);
+    return std::min(std::max(t, std::min(a, b)), std::max(a, b));
 }
 
 template <class T>
@@ -52,165 +75,599 @@ struct AhdKernel {
     int64_t x, y, w, h;    // the rectangle
     T* work;
     int64_t workStep;      // elements
-    unsigned char* dst;
+    unsigned char* dst;    // output of pixel (x, y)
     int64_t dstStep;       // bytes
+    // Rows cutY0 .. cutY1 - 1 restart the direction at columns cutX0 and
+    // cutX1 too, and start a band whose origin is bandStep bytes a row
+    // from dst (the 16-bit origins are whole elements), as do the rows below.
+    int64_t cutY0, cutY1, cutX0, cutX1, bandStep;
 
-    int32_t raw(int64_t c, int64_t r) const
+    // The source row standing for row r.
+    const unsigned char* srow(int64_t r) const { return src + ownMirror(r, lastRow) * srcStep; }
+    // 1 where column c of row r is a green site.
+    int greenBit(int64_t c, int64_t r) const { return int((base ^ c ^ r) & 1); }
+    // Red rows hold red and green sites (classes 0 and 3).
+    bool redRow(int64_t r) const
     {
-        T v;
-        std::memcpy(&v, src + ownMirror(r, lastRow) * srcStep + ownMirror(c, lastCol) * int64_t(sizeof(T)), sizeof(T));
-        return int32_t(v);
+        const int k = ownSiteClass(base, 0, r);
+        return k == 0 || k == 3;
     }
-    int cls(int64_t c, int64_t r) const { return ownSiteClass(base, c, r); }
 
-    // Work rows: greens of both directions (rings of 5), red and blue of both
-    // directions (rings of 4), the difference map (ring of 4). Plane entry j
-    // is column x - 3 + j, map entry m column x - 1 + m.
-    static int64_t mod(int64_t a, int64_t n) { return ((a % n) + n) % n; }
-    T* green(int dir, int64_t r) const { return work + (2 * mod(r - y + 3, 5) + dir) * workStep; }
-    T* colour(int dir, int c /*0 red, 1 blue*/, int64_t r) const
+    // Work rows: greens of both directions, a ring of five image rows (rows
+    // 0-9); red and blue of both directions, four image rows (10-25); the
+    // difference map, four image rows (26-29). Plane entry j is column
+    // x - 3 + j, map entry m column x - 1 + m.
+    T* green(int dir, int64_t r) const { return work + (2 * ((r - y + 3) % 5) + dir) * workStep; }
+    T* colour(int dir, int c /*0 red, 1 blue*/, int64_t r) const { return work + (10 + 4 * ((r - y + 2) & 3) + 2 * c + dir) * workStep; }
+    T* map(int64_t r) const { return work + (26 + ((r - y + 1) & 3)) * workStep; }
+
+    static int32_t clampT(int32_t v) { return std::min(std::max(v, 0), kMax); }
+
+    // The entries [lo, hi) of a row of n entries whose source neighbourhood,
+    // reach columns either side of column x - 3 + j, lies inside the image.
+    void inner(int64_t n, int64_t reach, int64_t first, int64_t& lo, int64_t& hi) const
     {
-        return work + (10 + 5 * mod(r - y + 2, 4) + 2 * c + dir) * workStep;
+        lo = std::clamp<int64_t>(reach - (x - 3), first, n);
+        hi = std::clamp<int64_t>(lastCol - reach - (x - 3) + 1, lo, n);
     }
-    T* map(int64_t r) const { return work + (14 + 5 * mod(r - y - 1, 4)) * workStep; }
 
-    static int32_t clampT(int32_t v) { return std::clamp(v, 0, kMax); }
+    // The plain loops between the row ends, entry k from the first one
+    // passed; gp is 1 where that entry is a green site. Unaliased pointers
+    // and masks rather than branches let the compiler vectorise them.
+    static void greenPlain(const unsigned char* __restrict q0, const unsigned char* __restrict q1, const unsigned char* __restrict q2,
+                           const unsigned char* __restrict q3, const unsigned char* __restrict q4, T* __restrict oh, T* __restrict ov, int64_t gp,
+                           int64_t cnt)
+    {
+        for (int64_t k = 0; k < cnt; ++k) {
+            const int32_t p = ownLoad<T>(q2, k);
+            const int32_t eh = ownGreenEst(p, ownLoad<T>(q2, k - 1), ownLoad<T>(q2, k + 1), ownLoad<T>(q2, k - 2), ownLoad<T>(q2, k + 2));
+            const int32_t ev = ownGreenEst(p, ownLoad<T>(q1, k), ownLoad<T>(q3, k), ownLoad<T>(q0, k), ownLoad<T>(q4, k));
+            const int32_t g = -int32_t((gp ^ k) & 1); // all ones at green sites
+            oh[k] = T((p & g) | (eh & ~g));
+            ov[k] = T((p & g) | (ev & ~g));
+        }
+    }
+    static void colourPlain(const unsigned char* __restrict u, const unsigned char* __restrict m, const unsigned char* __restrict d,
+                            const T* __restrict a, const T* __restrict cc, const T* __restrict bl, T* __restrict o, T* __restrict xo, int64_t gp,
+                            int64_t cnt)
+    {
+        for (int64_t k = 0; k < cnt; ++k) {
+            const int32_t sv = ownLoad<T>(m, k);
+            const int32_t dg =
+                ownLoad<T>(u, k - 1) + ownLoad<T>(u, k + 1) + ownLoad<T>(d, k - 1) + ownLoad<T>(d, k + 1) - a[k - 1] - a[k + 1] - bl[k - 1] - bl[k + 1];
+            const int32_t ownG = clampT(sv + (((ownLoad<T>(m, k - 1) - cc[k - 1]) + (ownLoad<T>(m, k + 1) - cc[k + 1])) >> 1));
+            const int32_t othG = clampT(sv + (((ownLoad<T>(u, k) - a[k]) + (ownLoad<T>(d, k) - bl[k])) >> 1));
+            const int32_t othS = clampT(int32_t(cc[k]) + (dg >> 2));
+            const int32_t g = -int32_t((gp ^ k) & 1);
+            o[k] = T((ownG & g) | (sv & ~g));
+            xo[k] = T((othG & g) | (othS & ~g));
+        }
+    }
 
-    // Green of row r, both directions.
+    // Green of row r, both directions, entries 0 .. w + 5.
     void greenRow(int64_t r) const
     {
+        const unsigned char* s[5] = {srow(r - 2), srow(r - 1), srow(r), srow(r + 1), srow(r + 2)};
         T* gh = green(0, r);
         T* gv = green(1, r);
-        for (int64_t j = 0; j < w + 6; ++j) {
-            const int64_t c = x - 3 + j;
-            const int k = cls(c, r);
-            const int32_t p = raw(c, r);
-            if (k == 1 || k == 3) {
+        const int64_t n = w + 6, c0 = x - 3;
+        const int g0 = greenBit(c0, r);
+        auto edge = [&](int64_t j) {
+            const int64_t c = c0 + j;
+            auto S = [&](int k, int64_t cc) { return ownLoad<T>(s[k], ownMirror(cc, lastCol)); };
+            const int32_t p = S(2, c);
+            if ((g0 ^ j) & 1) {
                 gh[j] = gv[j] = T(p);
-                continue;
+                return;
             }
-            auto est = [p](int32_t a, int32_t b, int32_t pa, int32_t pb) {
-                const int32_t t = ownFloorShift(a + b, 1) + ownFloorShift(2 * p - pa - pb, 2);
-                return std::min(std::max(t, std::min(a, b)), std::max(a, b));
-            };
-            gh[j] = T(est(raw(c - 1, r), raw(c + 1, r), raw(c - 2, r), raw(c + 2, r)));
-            gv[j] = T(est(raw(c, r - 1), raw(c, r + 1), raw(c, r - 2), raw(c, r + 2)));
+            gh[j] = T(ownGreenEst(p, S(2, c - 1), S(2, c + 1), S(2, c - 2), S(2, c + 2)));
+            gv[j] = T(ownGreenEst(p, S(1, c), S(3, c), S(0, c), S(4, c)));
+        };
+        int64_t lo, hi;
+        inner(n, 2, 0, lo, hi);
+        for (int64_t j = 0; j < lo; ++j)
+            edge(j);
+        int64_t j = lo;
+#if defined(__AVX2__)
+        if constexpr (sizeof(T) == 1)
+            j = greenBlocks8(s, gh, gv, j, hi, g0);
+#endif
+        {
+            constexpr int64_t z = int64_t(sizeof(T));
+            const int64_t o = (c0 + j) * z;
+            greenPlain(s[0] + o, s[1] + o, s[2] + o, s[3] + o, s[4] + o, gh + j, gv + j, (g0 ^ j) & 1, hi - j);
         }
+        for (j = hi; j < n; ++j)
+            edge(j);
     }
 
-    // Red and blue of row r at columns x - 2 .. x + w + 1, both directions.
+    // Red and blue of row r, entries 1 .. w + 4, both directions. The row's
+    // own colour is the sample at its red or blue sites and from the left
+    // and right neighbours at its green sites; the other colour comes from
+    // the diagonals at red and blue sites and from above and below at green
+    // sites.
     void colourRow(int64_t r) const
     {
+        const unsigned char* q[3] = {srow(r - 1), srow(r), srow(r + 1)};
+        const int64_t n = w + 5, c0 = x - 3;
+        const int g0 = greenBit(c0, r);
+        const int ownC = redRow(r) ? 0 : 1;
+        const T* ga[2] = {green(0, r - 1), green(1, r - 1)};
+        const T* gc[2] = {green(0, r), green(1, r)};
+        const T* gb[2] = {green(0, r + 1), green(1, r + 1)};
+        T* own[2] = {colour(0, ownC, r), colour(1, ownC, r)};
+        T* oth[2] = {colour(0, 1 - ownC, r), colour(1, 1 - ownC, r)};
+        int64_t lo, hi;
+        inner(n, 1, 1, lo, hi);
+        int64_t jv = lo;
+#if defined(__AVX2__)
+        if constexpr (sizeof(T) == 1)
+            jv = colourBlocks8(q, ga, gc, gb, own, oth, lo, hi, g0);
+#endif
         for (int dir = 0; dir < 2; ++dir) {
-            const T* g0 = green(dir, r - 1);
-            const T* g1 = green(dir, r);
-            const T* g2 = green(dir, r + 1);
-            T* red = colour(dir, 0, r);
-            T* blue = colour(dir, 1, r);
-            for (int64_t j = 1; j < w + 5; ++j) {
-                const int64_t c = x - 3 + j;
-                const int k = cls(c, r);
-                const int32_t s = raw(c, r);
-                int32_t rv, bv;
-                if (k == 0 || k == 2) {
-                    const int32_t d = raw(c - 1, r - 1) + raw(c + 1, r - 1) + raw(c - 1, r + 1) + raw(c + 1, r + 1) - g0[j - 1] -
-                                      g0[j + 1] - g2[j - 1] - g2[j + 1];
-                    const int32_t other = clampT(int32_t(g1[j]) + ownFloorShift(d, 2));
-                    rv = k == 0 ? s : other;
-                    bv = k == 0 ? other : s;
+            const T* A = ga[dir];
+            const T* C = gc[dir];
+            const T* Bl = gb[dir];
+            T* O = own[dir];
+            T* X = oth[dir];
+            auto edge = [&](int64_t j) {
+                const int64_t c = c0 + j;
+                auto S = [&](int k, int64_t cc) { return ownLoad<T>(q[k], ownMirror(cc, lastCol)); };
+                const int32_t s = S(1, c);
+                if (!((g0 ^ j) & 1)) {
+                    const int32_t d = S(0, c - 1) + S(0, c + 1) + S(2, c - 1) + S(2, c + 1) - A[j - 1] - A[j + 1] - Bl[j - 1] - Bl[j + 1];
+                    O[j] = T(s);
+                    X[j] = T(clampT(int32_t(C[j]) + (d >> 2)));
                 } else {
-                    const int32_t row = clampT(s + ownFloorShift((raw(c - 1, r) - g1[j - 1]) + (raw(c + 1, r) - g1[j + 1]), 1));
-                    const int32_t col = clampT(s + ownFloorShift((raw(c, r - 1) - g0[j]) + (raw(c, r + 1) - g2[j]), 1));
-                    // Green on a red row: red left and right, blue above and below.
-                    rv = k == 3 ? row : col;
-                    bv = k == 3 ? col : row;
+                    O[j] = T(clampT(s + (((S(1, c - 1) - C[j - 1]) + (S(1, c + 1) - C[j + 1])) >> 1)));
+                    X[j] = T(clampT(s + (((S(0, c) - A[j]) + (S(2, c) - Bl[j])) >> 1)));
                 }
-                red[j] = T(rv);
-                blue[j] = T(bv);
+            };
+            for (int64_t j = 1; j < lo; ++j)
+                edge(j);
+            {
+                constexpr int64_t z = int64_t(sizeof(T));
+                const int64_t o = (c0 + jv) * z;
+                colourPlain(q[0] + o, q[1] + o, q[2] + o, A + jv, C + jv, Bl + jv, O + jv, X + jv, (g0 ^ jv) & 1, hi - jv);
+            }
+            for (int64_t j = std::max(hi, lo); j < n; ++j)
+                edge(j);
+        }
+    }
+
+    // The difference map of rows r .. r + count - 1 (count 1 or 2), entries
+    // 0 .. w + 1 (plane entries 2 .. w + 3).
+    void mapRows(int64_t r, int count) const
+    {
+        const T *R[2][4], *G[2][4], *B[2][4];
+        for (int dir = 0; dir < 2; ++dir)
+            for (int k = 0; k < count + 2; ++k) {
+                R[dir][k] = colour(dir, 0, r - 1 + k);
+                G[dir][k] = green(dir, r - 1 + k);
+                B[dir][k] = colour(dir, 1, r - 1 + k);
+            }
+        T* mp[2] = {map(r), map(r + count - 1)};
+        int64_t m = 0;
+#if defined(__AVX2__)
+        if constexpr (sizeof(T) == 1)
+            m = mapBlocks8(R, G, B, mp, w + 2, count);
+#endif
+        // The rest a span at a time: luma and chroma of the rows into small
+        // arrays (entry b: plane entry i0 + 1 + b), then the map from them,
+        // both loops plain enough for the compiler to vectorise. The chroma
+        // distances are formed in unsigned 32 bits, where they are exact.
+        constexpr int kC = 64;
+        int32_t yy[4][2][kC + 2], uu[4][2][kC + 2], vv[4][2][kC + 2];
+        for (int64_t i0 = m; i0 < w + 2; i0 += kC) {
+            const int64_t N = std::min<int64_t>(kC, w + 2 - i0);
+            for (int k = 0; k < count + 2; ++k)
+                for (int dir = 0; dir < 2; ++dir) {
+                    const T* Rp = R[dir][k] + i0 + 1;
+                    const T* Gp = G[dir][k] + i0 + 1;
+                    const T* Bp = B[dir][k] + i0 + 1;
+                    for (int64_t b = 0; b < N + 2; ++b) {
+                        const int32_t r = Rp[b], g = Gp[b], bl = Bp[b];
+                        yy[k][dir][b] = (66 * r + 129 * g + 25 * bl + 128) >> 8;
+                        uu[k][dir][b] = (112 * bl - 38 * r - 74 * g + 128) >> 8;
+                        vv[k][dir][b] = (112 * r - 94 * g - 18 * bl + 128) >> 8;
+                    }
+                }
+            for (int t = 0; t < count; ++t) {
+                T* out = mp[t] + i0;
+                for (int64_t b = 0; b < N; ++b) {
+                    uint32_t dl[2][4], dc[2][4];
+                    for (int dir = 0; dir < 2; ++dir) {
+                        const int c = t + 1;
+                        const int32_t py = yy[c][dir][b + 1], pu = uu[c][dir][b + 1], pv = vv[c][dir][b + 1];
+                        const int32_t ny[4] = {yy[c][dir][b], yy[c][dir][b + 2], yy[c - 1][dir][b + 1], yy[c + 1][dir][b + 1]};
+                        const int32_t nu[4] = {uu[c][dir][b], uu[c][dir][b + 2], uu[c - 1][dir][b + 1], uu[c + 1][dir][b + 1]};
+                        const int32_t nv[4] = {vv[c][dir][b], vv[c][dir][b + 2], vv[c - 1][dir][b + 1], vv[c + 1][dir][b + 1]};
+                        for (int q = 0; q < 4; ++q) {
+                            const int32_t d = py - ny[q];
+                            dl[dir][q] = uint32_t(d < 0 ? -d : d);
+                            const uint32_t du = uint32_t(pu - nu[q]), dv = uint32_t(pv - nv[q]);
+                            dc[dir][q] = du * du + dv * dv;
+                        }
+                    }
+                    const uint32_t epsL = std::min(std::max(dl[0][0], dl[0][1]), std::max(dl[1][2], dl[1][3]));
+                    const uint32_t epsC = std::min(std::max(dc[0][0], dc[0][1]), std::max(dc[1][2], dc[1][3]));
+                    int32_t hom[2] = {0, 0};
+                    for (int dir = 0; dir < 2; ++dir)
+                        for (int q = 0; q < 4; ++q)
+                            hom[dir] += int32_t(dl[dir][q] <= epsL) & int32_t(dc[dir][q] <= epsC);
+                    out[b] = T(SignedMap(hom[0] - hom[1]));
+                }
             }
         }
     }
 
-    struct Yuv {
-        int32_t y, u, v;
-    };
-    Yuv yuv(int dir, int64_t r, int64_t j) const
-    {
-        const int32_t R = colour(dir, 0, r)[j], G = green(dir, r)[j], B = colour(dir, 1, r)[j];
-        return {(66 * R + 129 * G + 25 * B + 128) >> 8, (112 * B - 38 * R - 74 * G + 128) >> 8,
-                (112 * R - 94 * G - 18 * B + 128) >> 8};
-    }
-
-    // The difference map of row r at columns x - 1 .. x + w.
-    void mapRow(int64_t r) const
-    {
-        T* m = map(r);
-        for (int64_t i = 0; i < w + 2; ++i) {
-            const int64_t j = i + 2; // plane entry of the pixel
-            Yuv p[2], n[2][4];
-            for (int dir = 0; dir < 2; ++dir) {
-                p[dir] = yuv(dir, r, j);
-                n[dir][0] = yuv(dir, r, j - 1);
-                n[dir][1] = yuv(dir, r, j + 1);
-                n[dir][2] = yuv(dir, r - 1, j);
-                n[dir][3] = yuv(dir, r + 1, j);
-            }
-            uint32_t dl[2][4], dc[2][4];
-            for (int dir = 0; dir < 2; ++dir)
-                for (int q = 0; q < 4; ++q) {
-                    dl[dir][q] = uint32_t(std::abs(p[dir].y - n[dir][q].y));
-                    const int64_t du = p[dir].u - n[dir][q].u, dv = p[dir].v - n[dir][q].v;
-                    dc[dir][q] = uint32_t(du * du + dv * dv);
-                }
-            const uint32_t epsL = std::min(std::max(dl[0][0], dl[0][1]), std::max(dl[1][2], dl[1][3]));
-            const uint32_t epsC = std::min(std::max(dc[0][0], dc[0][1]), std::max(dc[1][2], dc[1][3]));
-            int hom[2] = {0, 0};
-            for (int dir = 0; dir < 2; ++dir)
-                for (int q = 0; q < 4; ++q)
-                    hom[dir] += (dl[dir][q] <= epsL && dc[dir][q] <= epsC) ? 1 : 0;
-            m[i] = T(SignedMap(hom[0] - hom[1]));
-        }
-    }
-
+    // Output row r: per pixel the map summed over its 3 x 3 neighbourhood,
+    // the sign choosing the direction and a zero keeping the last one; the
+    // direction starts horizontal at the first pixel of the inner rectangle
+    // and of each stripe.
     void outputRow(int64_t r) const
     {
         const T* m0 = map(r - 1);
         const T* m1 = map(r);
         const T* m2 = map(r + 1);
-        auto mv = [](const T* m, int64_t i) { return int32_t(SignedMap(m[i])); };
-        bool vertical = false;
-        unsigned char* d = dst + (r - y) * dstStep;
-        for (int64_t i = 0; i < w; ++i) {
-            int32_t t = 0;
-            for (int64_t k = i; k < i + 3; ++k)
-                t += mv(m0, k) + mv(m1, k) + mv(m2, k);
-            if (t != 0)
-                vertical = t < 0;
-            const int dir = vertical ? 1 : 0;
-            const int64_t j = i + 3;
-            const T out[3] = {colour(dir, 0, r)[j], green(dir, r)[j], colour(dir, 1, r)[j]};
-            std::memcpy(d + 3 * i * int64_t(sizeof(T)), out, sizeof out);
+        const T* RR[2] = {colour(0, 0, r), colour(1, 0, r)};
+        const T* GG[2] = {green(0, r), green(1, r)};
+        const T* BB[2] = {colour(0, 1, r), colour(1, 1, r)};
+        const int64_t band = r < cutY0 ? y : r < cutY1 ? cutY0 : cutY1;
+        unsigned char* d = dst + (band - y) * bandStep + (r - band) * dstStep;
+        const bool cut = r >= cutY0 && r < cutY1;
+        const int64_t ends[4] = {cut ? cutX0 - x : w, cut ? cutX1 - x : w, w, w};
+        auto col = [&](int64_t k) { return int32_t(SignedMap(m0[k])) + int32_t(SignedMap(m1[k])) + int32_t(SignedMap(m2[k])); };
+        int64_t i = 0;
+        for (int64_t end : ends) {
+            bool vertical = false;
+#if defined(__AVX2__)
+            if constexpr (sizeof(T) == 1)
+                i = outputBlocks8(m0, m1, m2, RR, GG, BB, d, i, end, vertical);
+#endif
+            // A span at a time: the sums in a loop the compiler vectorises,
+            // then the choice from left to right.
+            constexpr int kC = 64;
+            int32_t cs[kC + 2], ts[kC];
+            while (i < end) {
+                const int64_t n = std::min<int64_t>(kC, end - i);
+                for (int64_t k = 0; k < n + 2; ++k)
+                    cs[k] = col(i + k);
+                for (int64_t k = 0; k < n; ++k)
+                    ts[k] = cs[k] + cs[k + 1] + cs[k + 2];
+                for (int64_t k = 0; k < n; ++k, ++i) {
+                    if (ts[k] != 0)
+                        vertical = ts[k] < 0;
+                    const int dir = vertical ? 1 : 0;
+                    const int64_t j = i + 3;
+                    const T out[3] = {RR[dir][j], GG[dir][j], BB[dir][j]};
+                    std::memcpy(d + 3 * i * int64_t(sizeof(T)), out, sizeof out);
+                }
+            }
         }
     }
 
+#if defined(__AVX2__)
+    static __m256i widen(const void* p) { return _mm256_cvtepu8_epi16(_mm_loadu_si128(static_cast<const __m128i*>(p))); }
+    // Blocks of 32 entries split by column parity, one site class each:
+    // every other byte of a 32-byte load, zero-extended in 16-bit lanes,
+    // so the parity with nothing to compute keeps its bytes and the other
+    // gets its results back into the odd or even bytes.
+    static __m256i evenBytes(const void* p)
+    {
+        return _mm256_and_si256(_mm256_loadu_si256(static_cast<const __m256i*>(p)), _mm256_set1_epi16(0x00FF));
+    }
+    // 16-bit lanes of 0..255 into the bytes of parity o (0 even, 1 odd).
+    static __m256i atParity(__m256i v, int o) { return o ? _mm256_slli_epi16(v, 8) : v; }
+    static __m256i parityMask(int o) { return _mm256_set1_epi16(o ? int16_t(0xFF00) : int16_t(0x00FF)); }
+    static __m256i clip255(__m256i v) { return _mm256_max_epi16(_mm256_min_epi16(v, _mm256_set1_epi16(255)), _mm256_setzero_si256()); }
+
+    // Blocks of 32 entries from j while a block's reach (32 entries and what
+    // its loads need beyond them) stays below hi; then one block more,
+    // overlapping the last, ending as near hi as the parity allows (it
+    // writes the same values again). Returns the first entry not done.
+    template <class Block>
+    static int64_t ownBlocks(int64_t j, int64_t hi, int64_t reach, Block&& block)
+    {
+        const int64_t first = j;
+        for (; j + reach <= hi; j += 32)
+            block(j);
+        if (j > first && j < hi) {
+            const int64_t last = (hi - reach) - ((hi - reach - first) & 1);
+            block(last);
+            j = last + 32;
+        }
+        return j;
+    }
+
+    int64_t greenBlocks8(const unsigned char* const* s, T* gh, T* gv, int64_t j, int64_t hi, int g0) const
+    {
+        auto est = [](__m256i p, __m256i a, __m256i b, __m256i pa, __m256i pb) {
+            const __m256i t = _mm256_add_epi16(_mm256_srai_epi16(_mm256_add_epi16(a, b), 1),
+                                               _mm256_srai_epi16(_mm256_sub_epi16(_mm256_sub_epi16(_mm256_add_epi16(p, p), pa), pb), 2));
+            return _mm256_min_epi16(_mm256_max_epi16(t, _mm256_min_epi16(a, b)), _mm256_max_epi16(a, b));
+        };
+        const int64_t c0 = x - 3;
+        // Entries j + o, j + o + 2, .. are the red or blue sites.
+        const int o = ((g0 ^ j) & 1) ? 1 : 0;
+        const __m256i keep = parityMask(1 - o);
+        auto block = [&](int64_t j) {
+            const unsigned char* m = s[2] + c0 + j;
+            const __m256i raw = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(m));
+            const __m256i p = evenBytes(m + o);
+            const __m256i eh = est(p, evenBytes(m + o - 1), evenBytes(m + o + 1), evenBytes(m + o - 2), evenBytes(m + o + 2));
+            const int64_t k = c0 + j + o;
+            const __m256i ev = est(p, evenBytes(s[1] + k), evenBytes(s[3] + k), evenBytes(s[0] + k), evenBytes(s[4] + k));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(gh + j), _mm256_or_si256(_mm256_and_si256(raw, keep), atParity(eh, o)));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(gv + j), _mm256_or_si256(_mm256_and_si256(raw, keep), atParity(ev, o)));
+        };
+        return ownBlocks(j, hi, 34, block);
+    }
+
+    int64_t colourBlocks8(const unsigned char* const* q, const T* const* ga, const T* const* gc, const T* const* gb, T* const* own,
+                          T* const* oth, int64_t j, int64_t hi, int g0) const
+    {
+        const int64_t c0 = x - 3;
+        const int o = ((g0 ^ j) & 1) ? 1 : 0; // parity of the red or blue sites
+        const int e = 1 - o;                  // and of the green sites
+        const __m256i keep = parityMask(o);
+        auto block = [&](int64_t j) {
+            const unsigned char* u = q[0] + c0 + j;
+            const unsigned char* m = q[1] + c0 + j;
+            const unsigned char* b = q[2] + c0 + j;
+            const __m256i raw = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(m));
+            const __m256i diag =
+                _mm256_add_epi16(_mm256_add_epi16(evenBytes(u + o - 1), evenBytes(u + o + 1)), _mm256_add_epi16(evenBytes(b + o - 1), evenBytes(b + o + 1)));
+            const __m256i sg = evenBytes(m + e), sl = evenBytes(m + e - 1), sr = evenBytes(m + e + 1), su = evenBytes(u + e), sd = evenBytes(b + e);
+            for (int dir = 0; dir < 2; ++dir) {
+                const T* A = ga[dir] + j;
+                const T* C = gc[dir] + j;
+                const T* Bl = gb[dir] + j;
+                const __m256i gd = _mm256_add_epi16(_mm256_add_epi16(evenBytes(A + o - 1), evenBytes(A + o + 1)),
+                                                    _mm256_add_epi16(evenBytes(Bl + o - 1), evenBytes(Bl + o + 1)));
+                const __m256i othS = clip255(_mm256_add_epi16(evenBytes(C + o), _mm256_srai_epi16(_mm256_sub_epi16(diag, gd), 2)));
+                const __m256i ownG = clip255(_mm256_add_epi16(
+                    sg, _mm256_srai_epi16(_mm256_add_epi16(_mm256_sub_epi16(sl, evenBytes(C + e - 1)), _mm256_sub_epi16(sr, evenBytes(C + e + 1))), 1)));
+                const __m256i othG = clip255(_mm256_add_epi16(
+                    sg, _mm256_srai_epi16(_mm256_add_epi16(_mm256_sub_epi16(su, evenBytes(A + e)), _mm256_sub_epi16(sd, evenBytes(Bl + e))), 1)));
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(own[dir] + j), _mm256_or_si256(_mm256_and_si256(raw, keep), atParity(ownG, e)));
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(oth[dir] + j), _mm256_or_si256(atParity(othS, o), atParity(othG, e)));
+            }
+        };
+        return ownBlocks(j, hi, 33, block);
+    }
+
+    // Luma and chroma in 16-bit lanes. Red and blue share a lane as two
+    // bytes, green and the constant 2 another, so each chroma is two byte
+    // pair products (no sum of a pair leaves the signed 16-bit range) and
+    // the luma one such product and a product by 129; the luma sum is
+    // below 2^16 and the chroma sums within the signed range, so the
+    // wrapping sums are exact.
+    struct Yuv16 {
+        __m256i y, u, v;
+    };
+    static Yuv16 yuv16(const T* R, const T* G, const T* B, int64_t j)
+    {
+        auto k = [](int lo, int hi) { return _mm256_set1_epi16(int16_t(uint16_t(uint8_t(lo)) | uint16_t(uint8_t(hi) << 8))); };
+        const __m256i g = widen(G + j);
+        const __m256i rb = _mm256_or_si256(widen(R + j), _mm256_slli_epi16(widen(B + j), 8));
+        const __m256i g2 = _mm256_or_si256(g, _mm256_set1_epi16(0x0200));
+        Yuv16 o;
+        o.y = _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(_mm256_maddubs_epi16(rb, k(66, 25)), _mm256_mullo_epi16(g, _mm256_set1_epi16(129))),
+                                                 _mm256_set1_epi16(128)),
+                                8);
+        o.u = _mm256_srai_epi16(_mm256_add_epi16(_mm256_maddubs_epi16(rb, k(-38, 112)), _mm256_maddubs_epi16(g2, k(-74, 64))), 8);
+        o.v = _mm256_srai_epi16(_mm256_add_epi16(_mm256_maddubs_epi16(rb, k(112, -18)), _mm256_maddubs_epi16(g2, k(-94, 64))), 8);
+        return o;
+    }
+    // A span of the rows at a time: the luma and chroma of the rows
+    // converted once into small arrays (the map rows' own rows one entry
+    // wider either side), then each block takes its neighbours from them;
+    // two map rows share the two rows between them.
+    static int64_t mapBlocks8(const T* (*R)[4], const T* (*G)[4], const T* (*B)[4], T* const* mp, int64_t n, int count)
+    {
+        constexpr int kN = 128;
+        alignas(32) int16_t cen[2][2][3][kN + 16]; // [row][dir][y u v], entry b: plane entry m0 + 1 + b
+        alignas(32) int16_t ab[2][2][3][kN + 16];  // the rows above and below them; entry b: plane entry m0 + 2 + b
+        auto put = [](int16_t (&to)[3][kN + 16], int64_t b, const Yuv16& o) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(to[0] + b), o.y);
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(to[1] + b), o.u);
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(to[2] + b), o.v);
+        };
+        auto ld = [](const int16_t* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); };
+        auto span = [&](int64_t m0, int64_t N) {
+            for (int dir = 0; dir < 2; ++dir) {
+                for (int t = 0; t < count; ++t) {
+                    const int k = 1 + t;
+                    for (int64_t b = 0; b < N; b += 16)
+                        put(cen[t][dir], b, yuv16(R[dir][k], G[dir][k], B[dir][k], m0 + 1 + b));
+                    put(cen[t][dir], N - 14, yuv16(R[dir][k], G[dir][k], B[dir][k], m0 + 1 + N - 14));
+                }
+                for (int e = 0; e < 2; ++e) {
+                    const int k = e ? count + 1 : 0;
+                    for (int64_t b = 0; b < N; b += 16)
+                        put(ab[e][dir], b, yuv16(R[dir][k], G[dir][k], B[dir][k], m0 + 2 + b));
+                }
+            }
+            for (int t = 0; t < count; ++t) {
+                // Rows above and below map row t, entry b of a block at [b].
+                const int16_t* up[2][3];
+                const int16_t* dn[2][3];
+                for (int dir = 0; dir < 2; ++dir)
+                    for (int c = 0; c < 3; ++c) {
+                        up[dir][c] = t == 0 ? ab[0][dir][c] : cen[0][dir][c] + 1;
+                        dn[dir][c] = t == count - 1 ? ab[1][dir][c] : cen[1][dir][c] + 1;
+                    }
+                for (int64_t b = 0; b < N; b += 16) {
+                    __m256i dl[2][4], dc[2][4];
+                    for (int dir = 0; dir < 2; ++dir) {
+                        const int16_t* const C[3] = {cen[t][dir][0] + b, cen[t][dir][1] + b, cen[t][dir][2] + b};
+                        const __m256i py = ld(C[0] + 1), pu = ld(C[1] + 1), pv = ld(C[2] + 1);
+                        auto diff = [&](int q, const int16_t* ny, const int16_t* nu, const int16_t* nv) {
+                            dl[dir][q] = _mm256_abs_epi16(_mm256_sub_epi16(py, ld(ny)));
+                            const __m256i du = _mm256_sub_epi16(pu, ld(nu)), dv = _mm256_sub_epi16(pv, ld(nv));
+                            dc[dir][q] = _mm256_add_epi16(_mm256_mullo_epi16(du, du), _mm256_mullo_epi16(dv, dv));
+                        };
+                        diff(0, C[0], C[1], C[2]);
+                        diff(1, C[0] + 2, C[1] + 2, C[2] + 2);
+                        diff(2, up[dir][0] + b, up[dir][1] + b, up[dir][2] + b);
+                        diff(3, dn[dir][0] + b, dn[dir][1] + b, dn[dir][2] + b);
+                    }
+                    const __m256i epsL = _mm256_min_epi16(_mm256_max_epi16(dl[0][0], dl[0][1]), _mm256_max_epi16(dl[1][2], dl[1][3]));
+                    const __m256i epsC = _mm256_min_epu16(_mm256_max_epu16(dc[0][0], dc[0][1]), _mm256_max_epu16(dc[1][2], dc[1][3]));
+                    __m256i neg[2] = {_mm256_setzero_si256(), _mm256_setzero_si256()}; // minus the counts
+                    for (int dir = 0; dir < 2; ++dir)
+                        for (int q = 0; q < 4; ++q) {
+                            const __m256i ok = _mm256_andnot_si256(_mm256_cmpgt_epi16(dl[dir][q], epsL),
+                                                                   _mm256_cmpeq_epi16(_mm256_min_epu16(dc[dir][q], epsC), dc[dir][q]));
+                            neg[dir] = _mm256_add_epi16(neg[dir], ok);
+                        }
+                    const __m256i diff = _mm256_sub_epi16(neg[1], neg[0]);
+                    _mm_storeu_si128(reinterpret_cast<__m128i*>(mp[t] + m0 + b),
+                                     _mm_packs_epi16(_mm256_castsi256_si128(diff), _mm256_extracti128_si256(diff, 1)));
+                }
+            }
+        };
+        if (n < 16)
+            return 0;
+        int64_t m0 = 0;
+        for (; m0 + 16 <= n; m0 += std::min<int64_t>(kN, (n - m0) & ~int64_t(15)))
+            span(m0, std::min<int64_t>(kN, (n - m0) & ~int64_t(15)));
+        if (m0 < n) // the last entries again with those before them (the same values)
+            span(n - 16, 16);
+        return n;
+    }
+
+    // Sixteen output pixels a block: the nine map bytes summed, the sign of
+    // each sum as 1 (horizontal) or 2 (vertical) and 0 for a tie, ties
+    // filled from the left in four doubling steps and from the block
+    // before, then the chosen direction's bytes interleaved as R, G, B.
+    static int64_t outputBlocks8(const T* m0, const T* m1, const T* m2, const T* const* RR, const T* const* GG, const T* const* BB,
+                                 unsigned char* d, int64_t i, int64_t end, bool& vertical)
+    {
+        alignas(16) static constexpr int8_t kPick[3][3][16] = {
+            {{0, -1, -1, 1, -1, -1, 2, -1, -1, 3, -1, -1, 4, -1, -1, 5},
+             {-1, 0, -1, -1, 1, -1, -1, 2, -1, -1, 3, -1, -1, 4, -1, -1},
+             {-1, -1, 0, -1, -1, 1, -1, -1, 2, -1, -1, 3, -1, -1, 4, -1}},
+            {{-1, -1, 6, -1, -1, 7, -1, -1, 8, -1, -1, 9, -1, -1, 10, -1},
+             {5, -1, -1, 6, -1, -1, 7, -1, -1, 8, -1, -1, 9, -1, -1, 10},
+             {-1, 5, -1, -1, 6, -1, -1, 7, -1, -1, 8, -1, -1, 9, -1, -1}},
+            {{-1, 11, -1, -1, 12, -1, -1, 13, -1, -1, 14, -1, -1, 15, -1, -1},
+             {-1, -1, 11, -1, -1, 12, -1, -1, 13, -1, -1, 14, -1, -1, 15, -1},
+             {10, -1, -1, 11, -1, -1, 12, -1, -1, 13, -1, -1, 14, -1, -1, 15}},
+        };
+        // Output vector o of 32 bytes (pixels 32o/3 ..), channel c: in each
+        // 128-bit half the index of the pixel within the channel half that
+        // the vector's source holds there (the lower half twice, the halves
+        // as they are, the upper half twice), or -1.
+        alignas(32) static constexpr auto kPick32 = [] {
+            std::array<std::array<std::array<int8_t, 32>, 3>, 3> t{};
+            for (int o = 0; o < 3; ++o)
+                for (int c = 0; c < 3; ++c)
+                    for (int k = 0; k < 32; ++k) {
+                        const int g = 32 * o + k, px = g / 3;
+                        const int from = o == 0 ? 0 : o == 2 ? 16 : (k < 16 ? 0 : 16);
+                        t[size_t(o)][size_t(c)][size_t(k)] = int8_t(g % 3 == c ? px - from : -1);
+                    }
+            return t;
+        }();
+        auto ld = [](const T* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); };
+        const __m128i zero = _mm_setzero_si128();
+        auto interleave = [&](const __m128i* ch, unsigned char* to) {
+            for (int o = 0; o < 3; ++o) {
+                const __m128i* pk = reinterpret_cast<const __m128i*>(kPick[o]);
+                const __m128i out = _mm_or_si128(_mm_or_si128(_mm_shuffle_epi8(ch[0], _mm_load_si128(pk)), _mm_shuffle_epi8(ch[1], _mm_load_si128(pk + 1))),
+                                                 _mm_shuffle_epi8(ch[2], _mm_load_si128(pk + 2)));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(to + 16 * o), out);
+            }
+        };
+        // 32 pixels: the choice as bit masks. Adding a vertical pixel's bit
+        // one place up to the mask of the tied pixels carries through the
+        // ties after it and stops at the next decided pixel, so the flipped
+        // tied bits are those that follow a vertical choice (the carry in
+        // counts as one just before the block). The bits then become byte
+        // masks, and each output vector takes its bytes by an in-lane shuffle
+        // of one channel half repeated or as it stands.
+        {
+            auto ld32 = [](const T* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); };
+            const __m256i z = _mm256_setzero_si256();
+            const __m256i spread = _mm256_setr_epi8(0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 3, 3);
+            const __m256i bit = _mm256_set1_epi64x(int64_t(0x8040201008040201ull));
+            uint64_t carry = vertical ? 1 : 0;
+            for (; i + 32 <= end; i += 32) {
+                __m256i t = z;
+                for (int k = 0; k < 3; ++k)
+                    t = _mm256_add_epi8(t, _mm256_add_epi8(_mm256_add_epi8(ld32(m0 + i + k), ld32(m1 + i + k)), ld32(m2 + i + k)));
+                const uint64_t tied = uint32_t(_mm256_movemask_epi8(_mm256_cmpeq_epi8(t, z)));
+                const uint64_t vert = uint32_t(_mm256_movemask_epi8(_mm256_cmpgt_epi8(z, t)));
+                const uint64_t flip = (tied + (vert << 1) + carry) ^ tied;
+                const uint32_t chosen = uint32_t((flip & tied) | vert);
+                carry = chosen >> 31;
+                const __m256i v = _mm256_cmpeq_epi8(_mm256_and_si256(_mm256_shuffle_epi8(_mm256_set1_epi32(int32_t(chosen)), spread), bit), bit);
+                const int64_t j = i + 3;
+                const __m256i ch[3] = {_mm256_blendv_epi8(ld32(RR[0] + j), ld32(RR[1] + j), v), _mm256_blendv_epi8(ld32(GG[0] + j), ld32(GG[1] + j), v),
+                                       _mm256_blendv_epi8(ld32(BB[0] + j), ld32(BB[1] + j), v)};
+                for (int o = 0; o < 3; ++o) {
+                    __m256i out = z;
+                    for (int c = 0; c < 3; ++c) {
+                        const __m256i src = o == 0 ? _mm256_permute4x64_epi64(ch[c], 0x44) : o == 1 ? ch[c] : _mm256_permute4x64_epi64(ch[c], 0xEE);
+                        out = _mm256_or_si256(out, _mm256_shuffle_epi8(src, _mm256_load_si256(reinterpret_cast<const __m256i*>(kPick32[size_t(o)][size_t(c)].data()))));
+                    }
+                    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + 3 * i + 32 * o), out);
+                }
+            }
+            vertical = carry != 0;
+        }
+        __m128i carry = _mm_set1_epi8(vertical ? 2 : 1);
+        for (; i + 16 <= end; i += 16) {
+            __m128i t = zero;
+            for (int k = 0; k < 3; ++k)
+                t = _mm_add_epi8(t, _mm_add_epi8(_mm_add_epi8(ld(m0 + i + k), ld(m1 + i + k)), ld(m2 + i + k)));
+            __m128i e = _mm_or_si128(_mm_and_si128(_mm_cmpgt_epi8(t, zero), _mm_set1_epi8(1)), _mm_and_si128(_mm_cmpgt_epi8(zero, t), _mm_set1_epi8(2)));
+            e = _mm_or_si128(e, _mm_and_si128(_mm_slli_si128(e, 1), _mm_cmpeq_epi8(e, zero)));
+            e = _mm_or_si128(e, _mm_and_si128(_mm_slli_si128(e, 2), _mm_cmpeq_epi8(e, zero)));
+            e = _mm_or_si128(e, _mm_and_si128(_mm_slli_si128(e, 4), _mm_cmpeq_epi8(e, zero)));
+            e = _mm_or_si128(e, _mm_and_si128(_mm_slli_si128(e, 8), _mm_cmpeq_epi8(e, zero)));
+            e = _mm_or_si128(e, _mm_and_si128(carry, _mm_cmpeq_epi8(e, zero)));
+            carry = _mm_shuffle_epi8(e, _mm_set1_epi8(15));
+            const __m128i v = _mm_cmpeq_epi8(e, _mm_set1_epi8(2));
+            const int64_t j = i + 3;
+            const __m128i ch[3] = {_mm_blendv_epi8(ld(RR[0] + j), ld(RR[1] + j), v), _mm_blendv_epi8(ld(GG[0] + j), ld(GG[1] + j), v),
+                                   _mm_blendv_epi8(ld(BB[0] + j), ld(BB[1] + j), v)};
+            interleave(ch, d + 3 * i);
+        }
+        vertical = _mm_extract_epi8(carry, 0) == 2;
+        return i;
+    }
+#endif
+
+    // Each output row once the map rows about it are done, each map row (two
+    // at a time where both are needed) once its colour rows are, each colour
+    // row once its green rows are.
     void run() const
     {
-        for (int64_t s = y - 6; s < y + h; ++s) {
-            greenRow(s + 3);
-            if (s + 2 >= y - 2)
-                colourRow(s + 2);
-            if (s + 1 >= y - 1)
-                mapRow(s + 1);
-            if (s >= y)
-                outputRow(s);
+        int64_t gN = y - 3, cN = y - 2, mN = y - 1;
+        for (int64_t s = y; s < y + h; ++s) {
+            while (mN <= s + 1) {
+                const int count = mN + 1 <= y + h ? 2 : 1;
+                while (cN <= mN + count) {
+                    while (gN <= cN + 1)
+                        greenRow(gN++);
+                    colourRow(cN++);
+                }
+                mapRows(mN, count);
+                mN += count;
+            }
+            outputRow(s);
         }
     }
 };
-
 // The region: clipped at the right and bottom, a negative origin raised to
 // 0; an inner rectangle starting on a red site with an even size, at least
-// five pixels inside the image, and the stripes around it, each a kernel
-// call of its own (so each starts its rows horizontal).
+// five pixels inside the image, and the stripes around it, each starting
+// its rows horizontal. The planes and the map do not depend on the
+// rectangle that computes them, so one pass over the region serves the inner
+// rectangle and every stripe, the direction restarting where each starts.
 template <class T>
 StatusCode ownccDemosaicAHD(const T* pSrc, RoiRect roi, RoiSize size, int32_t srcStep, T* pDst, int32_t dstStep, int32_t grid,
                             T* pWork, int32_t workStep)
@@ -232,24 +689,6 @@ StatusCode ownccDemosaicAHD(const T* pSrc, RoiRect roi, RoiSize size, int32_t sr
     // elements of the destination step.
     const int64_t wstep = sizeof(T) == 2 ? int64_t(workStep >> 1) : int64_t(workStep);
     const int64_t drow = sizeof(T) == 2 ? 2 * int64_t(dstStep / 2) : int64_t(dstStep);
-    auto call = [&](int64_t rx, int64_t ry, int64_t rw, int64_t rh) {
-        if (rw <= 0 || rh <= 0)
-            return;
-        AhdKernel<T> k{reinterpret_cast<const unsigned char*>(pSrc),
-                       srcStep,
-                       W - 1,
-                       H - 1,
-                       base,
-                       rx,
-                       ry,
-                       rw,
-                       rh,
-                       pWork,
-                       wstep,
-                       reinterpret_cast<unsigned char*>(pDst) + (ry - y0) * drow + (rx - x0) * 3 * int64_t(sizeof(T)),
-                       dstStep};
-        k.run();
-    };
     int64_t xi = std::max<int64_t>(roi.x, 5), yi = std::max<int64_t>(roi.y, 5);
     int64_t wi = std::max<int64_t>(0, std::min(W - 5, x0 + w) - xi);
     int64_t hi = std::max<int64_t>(0, std::min(H - 5, y0 + h) - yi);
@@ -264,16 +703,31 @@ StatusCode ownccDemosaicAHD(const T* pSrc, RoiRect roi, RoiSize size, int32_t sr
         --hi;
     }
     if (wi < 2 || hi < 2) {
-        call(x0, y0, w, h);
-        return StatusOk;
+        yi = xi = y0 + h; // no inner rectangle: the region is one stripe
+        wi = hi = 0;
+    } else {
+        wi &= ~int64_t(1);
+        hi &= ~int64_t(1);
     }
-    wi &= ~int64_t(1);
-    hi &= ~int64_t(1);
-    call(xi, yi, wi, hi);
-    call(x0, y0, w, yi - y0);
-    call(x0, yi + hi, w, (y0 + h) - (yi + hi));
-    call(x0, yi, xi - x0, hi);
-    call(xi + wi, yi, (x0 + w) - (xi + wi), hi);
+    AhdKernel<T> k{reinterpret_cast<const unsigned char*>(pSrc),
+                   srcStep,
+                   W - 1,
+                   H - 1,
+                   base,
+                   x0,
+                   y0,
+                   w,
+                   h,
+                   pWork,
+                   wstep,
+                   reinterpret_cast<unsigned char*>(pDst),
+                   dstStep,
+                   yi,
+                   yi + hi,
+                   xi,
+                   xi + wi,
+                   drow};
+    k.run();
     return StatusOk;
 }
 
