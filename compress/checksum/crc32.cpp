@@ -116,7 +116,8 @@ inline uint32_t ownsCRC32Lane(__m128i a)
 // Reflected register after n >= 16 bytes, by folding: eight lanes from 256
 // bytes on, four from 64, each group moved over the bytes that follow it
 // with independent products, then one lane at a time.
-__attribute__((target("pclmul,sse4.1"))) uint32_t ownsCRC32Fold(uint32_t r, const uint8_t* p, int64_t n)
+__attribute__((target("pclmul,sse4.1"), always_inline)) inline uint32_t ownsCRC32Fold(uint32_t r, const uint8_t* p,
+                                                                                         int64_t n)
 {
     const __m128i first = _mm_xor_si128(loadu(p), _mm_cvtsi32_si128(static_cast<int>(r)));
     __m128i a;
@@ -178,14 +179,18 @@ constexpr CrcFoldConsts kBz2Consts = ownsMakeFoldConsts(0x104C11DB7ull);
 
 } // namespace
 
-extern "C" ZYLCOMPRESS_API StatusCode zylsCRC32_8u(const uint8_t* pSrc, int srcLen, uint32_t* pCRC)
+// Compiled for carry-less multiplication, so that the folding of short
+// inputs runs in this body after the one question; no such instruction runs
+// before the feature is reported.
+extern "C" ZYLCOMPRESS_API __attribute__((target("pclmul,sse4.1"))) StatusCode zylsCRC32_8u(const uint8_t* pSrc,
+                                                                                            int srcLen, uint32_t* pCRC)
 {
     if (!pSrc || !pCRC)
         return StatusNullPointer;
     if (srcLen < 1)
         return StatusBadSize;
     const uint32_t r = ~*pCRC;
-    if (ownsHasClmul() && srcLen >= 16)
+    if (__builtin_expect(ownsHasClmul() && srcLen >= 16, 1))
         *pCRC = ~ownsCRC32Fold(r, pSrc, srcLen);
     else
         *pCRC = ~ownsCRC32Table(r, pSrc, srcLen);
