@@ -29,28 +29,30 @@ bool ownsCRCDegreeServed(int d)
     return d == 8 || d == 16 || d == 24 || d == 32;
 }
 
-uint32_t ownsCRC16Dif_Fold128_8u(const uint8_t* p, int64_t n, uint32_t init)
+// Inlined into the export with its constants known, so that a short input
+// costs the checks, the question and the fold.
+ZYL_CLMUL_FN inline uint32_t ownsCRC16Dif_Fold128_8u(const uint8_t* p, int64_t n,
+                                                                                   uint32_t init)
 {
     return ownsCRCFold128_8u(p, n, kCrc16DifConsts, init);
 }
 
-} // namespace
-
-extern "C" ZYLEMBED_API StatusCode zylsCRC_8u(const uint8_t* pSrc, int len, uint64_t poly, const CrcOptPoly* pOptPoly,
-                                             uint32_t init, uint32_t* pCRC)
+// Every other record folds here, out of line.
+ZYL_CLMUL_FN __attribute__((noinline)) uint32_t ownsCRCFoldRecord(const uint8_t* p, int64_t n, const CrcFoldConsts& c,
+                                                                  uint32_t init)
 {
-    if (!pSrc || !pCRC)
-        return StatusNullPointer;
-    if (len < 1)
-        return StatusBadSize;
+    return ownsCRCFold128_8u(p, n, c, init);
+}
+
+// Asks the question itself, so that the export keeps fewer values across
+// its call.
+__attribute__((noinline)) StatusCode ownsCRCOtherPoly(const uint8_t* pSrc, int len, uint64_t poly,
+                                                      const CrcOptPoly* pOptPoly, uint32_t init, uint32_t* pCRC)
+{
     (void)ownGetFeature(FeatureWideClmul);
-    if (poly == kCrc16DifConsts.poly) {
-        *pCRC = ownsCRC16Dif_Fold128_8u(pSrc, len, init);
-        return StatusOk;
-    }
     for (const CrcFoldConsts& c : kCrcPolyConstSet)
         if (c.poly == poly) {
-            *pCRC = ownsCRCFold128_8u(pSrc, len, c, init);
+            *pCRC = ownsCRCFoldRecord(pSrc, len, c, init);
             return StatusOk;
         }
     if (!ownsCRCDegreeServed(ownsPolyDegree(poly)))
@@ -63,7 +65,25 @@ extern "C" ZYLEMBED_API StatusCode zylsCRC_8u(const uint8_t* pSrc, int len, uint
     std::memcpy(&c, pOptPoly, sizeof c);
     if (c.poly != poly)
         return StatusBadArgument;
-    *pCRC = ownsCRCFold128_8u(pSrc, len, c, init);
+    *pCRC = ownsCRCFoldRecord(pSrc, len, c, init);
+    return StatusOk;
+}
+
+} // namespace
+
+// Compiled for carry-less multiplication (the folding routines use it
+// without asking), the fold of 0x18BB7 inlined whole.
+extern "C" ZYLEMBED_API ZYL_CLMUL_FN __attribute__((flatten)) StatusCode zylsCRC_8u(const uint8_t* pSrc, int len, uint64_t poly,
+                                                          const CrcOptPoly* pOptPoly, uint32_t init, uint32_t* pCRC)
+{
+    if (!pSrc || !pCRC)
+        return StatusNullPointer;
+    if (len < 1)
+        return StatusBadSize;
+    if (poly != kCrc16DifConsts.poly)
+        return ownsCRCOtherPoly(pSrc, len, poly, pOptPoly, init, pCRC);
+    (void)ownGetFeature(FeatureWideClmul);
+    *pCRC = ownsCRC16Dif_Fold128_8u(pSrc, len, init);
     return StatusOk;
 }
 
