@@ -10,6 +10,7 @@
 
 #include "crc/crc_model.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -29,11 +30,32 @@ bool ownsCRCDegreeServed(int d)
     return d == 8 || d == 16 || d == 24 || d == 32;
 }
 
-// Inlined into the export with its constants known, so that a short input
-// costs the checks, the question and the fold.
-ZYL_CLMUL_FN inline uint32_t ownsCRC16Dif_Fold128_8u(const uint8_t* p, int64_t n,
-                                                                                   uint32_t init)
+// x^(8 n) mod P' of 0x18BB7 for n below 256: the share of the initial value.
+constexpr std::array<uint32_t, 256> ownsDifInitShares()
 {
+    std::array<uint32_t, 256> t{};
+    const uint64_t scaled = kCrc16DifConsts.poly << 16;
+    for (int n = 16; n < 256; ++n)
+        t[n] = ownsXPowMod(uint64_t(8) * n, scaled);
+    return t;
+}
+constexpr auto kDifInitShare = ownsDifInitShares();
+
+// Inlined into the export with its constants known, so that a short input
+// costs the checks, the question and the fold. From 16 to 255 bytes the
+// lanes fold from a zero register and the initial value I enters just
+// before the Barrett step as I K(8 n), one product: the value reduced is
+// I x^(8 n) + M x^32 either way, and a caller's chain of calls waits for
+// that product and the Barrett step, not for the whole fold.
+ZYL_CLMUL_FN inline uint32_t ownsCRC16Dif_Fold128_8u(const uint8_t* p, int64_t n, uint32_t init)
+{
+    if (n >= 16 && n < 256) {
+        const uint32_t initTop = (init & 0xFFFFu) << 16;
+        const __m128i e = _mm_clmulepi64_si128(_mm_cvtsi32_si128(static_cast<int>(initTop)),
+                                               _mm_cvtsi32_si128(static_cast<int>(kDifInitShare[n])), 0x00);
+        const __m128i a = crcfold::lanes(p, n, kCrc16DifConsts, 0);
+        return crcfold::reduce(a, kCrc16DifConsts, kCrc16DifConsts.poly << 16, e) >> 16;
+    }
     return ownsCRCFold128_8u(p, n, kCrc16DifConsts, init);
 }
 
