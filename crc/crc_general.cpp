@@ -95,8 +95,8 @@ __attribute__((noinline)) StatusCode ownsCRCOtherPoly(const uint8_t* pSrc, int l
 
 // Compiled for carry-less multiplication (the folding routines use it
 // without asking), the fold of 0x18BB7 inlined whole.
-extern "C" ZYLEMBED_API ZYL_CLMUL_FN __attribute__((flatten)) StatusCode zylsCRC_8u(const uint8_t* pSrc, int len, uint64_t poly,
-                                                          const CrcOptPoly* pOptPoly, uint32_t init, uint32_t* pCRC)
+extern "C" ZYLEMBED_API ZYL_CLMUL_FN __attribute__((flatten)) StatusCode
+zylsCRC_8u(const uint8_t* pSrc, int len, uint64_t poly, const CrcOptPoly* pOptPoly, uint32_t init, uint32_t* pCRC)
 {
     if (!pSrc || !pCRC)
         return StatusNullPointer;

@@ -5,10 +5,10 @@
 // Inputs under 96 bytes run one chain of the CRC-32C instruction. Longer
 // ones run as three independent streams side by side; the first two are
 // moved over the bytes that follow them and merged into the last word of
-// the third. The move is a carry-less product
-// when the processor has carry-less multiplication, else four lookups in
-// tables of registers advanced over fixed numbers of zero bytes. Without the
-// instruction, slicing by four.
+// the third. The move is a carry-less product when the processor has
+// carry-less multiplication, else four lookups in tables of registers
+// advanced over fixed numbers of zero bytes. Without the instruction,
+// slicing by four.
 #include "zylcompress.h"
 
 #include "compress/checksum/crc_tables.h"
@@ -253,7 +253,8 @@ __attribute__((target("pclmul"))) inline __m128i ownsClmul(uint64_t a, uint64_t 
                                 _mm_cvtsi64_si128(static_cast<long long>(k)), 0x00);
 }
 
-__attribute__((target("pclmul"), always_inline)) inline uint32_t ownsCRC32CStreams(uint32_t r, const uint8_t* p, int64_t n)
+__attribute__((target("pclmul"), always_inline)) inline uint32_t ownsCRC32CStreams(uint32_t r, const uint8_t* p,
+                                                                                     int64_t n)
 {
     const uint8_t* end = p + n;
     const int64_t k = n & 7;
@@ -277,7 +278,7 @@ __attribute__((target("pclmul"), always_inline)) inline uint32_t ownsCRC32CStrea
     return static_cast<uint32_t>(_mm_crc32_u64(z, load64(end - 8) ^ static_cast<uint64_t>(_mm_cvtsi128_si64(m))));
 }
 
-// From 256 bytes on.
+// From 512 bytes on.
 __attribute__((target("pclmul"), noinline)) uint32_t ownsCRC32CClmul(uint32_t r, const uint8_t* p, int64_t n)
 {
     ownsAlign8(r, p, n);
