@@ -259,20 +259,40 @@ __attribute__((target("pclmul"), always_inline)) inline uint32_t ownsCRC32CStrea
     const uint8_t* end = p + n;
     const int64_t k = n & 7;
     const int64_t words = (n >> 3) - 1; // whole words before the last
-    const int64_t a = (words * 21) >> 6; // a third or a little less
+    const int64_t a = (words * 21) >> 6; // a third or a little less: 0 to 3 words over
     const uint8_t* q = p + k;
     const uint8_t* pb = q + 8 * a;
     const uint8_t* pc = pb + 8 * a;
     // (w << (63 - 8k)) << 1 keeps the first k bytes at the top, 0 for k = 0
     uint64_t x = _mm_crc32_u64(0, (load64(p) << (63 - 8 * k)) << 1);
     uint64_t y = 0, z = 0;
-    for (int64_t i = 0; i < a; ++i) {
+    // Two words of each stream a step (the loop's own instructions cost as
+    // much as the steps on a busy core), then the third stream's 0 to 3
+    // words more.
+    int64_t i = 0;
+    for (; i + 2 <= a; i += 2) {
+        x = _mm_crc32_u64(x, load64(q + 8 * i));
+        y = _mm_crc32_u64(y, load64(pb + 8 * i));
+        z = _mm_crc32_u64(z, load64(pc + 8 * i));
+        x = _mm_crc32_u64(x, load64(q + 8 * i + 8));
+        y = _mm_crc32_u64(y, load64(pb + 8 * i + 8));
+        z = _mm_crc32_u64(z, load64(pc + 8 * i + 8));
+    }
+    if (i < a) {
         x = _mm_crc32_u64(x, load64(q + 8 * i));
         y = _mm_crc32_u64(y, load64(pb + 8 * i));
         z = _mm_crc32_u64(z, load64(pc + 8 * i));
     }
-    for (const uint8_t* t = pc + 8 * a; t < end - 8; t += 8)
+    const uint8_t* t = pc + 8 * a;
+    const int64_t rem = words - 3 * a;
+    if (rem > 0) {
         z = _mm_crc32_u64(z, load64(t));
+        if (rem > 1) {
+            z = _mm_crc32_u64(z, load64(t + 8));
+            if (rem > 2)
+                z = _mm_crc32_u64(z, load64(t + 16));
+        }
+    }
     const __m128i m = _mm_xor_si128(ownsClmul(r, kLastWord[n]), _mm_xor_si128(ownsClmul(x, kLastWord[end - pb]),
                                                                               ownsClmul(y, kLastWord[end - pc])));
     return static_cast<uint32_t>(_mm_crc32_u64(z, load64(end - 8) ^ static_cast<uint64_t>(_mm_cvtsi128_si64(m))));
