@@ -198,6 +198,8 @@ constexpr MergePair kMergeLong = {
 constexpr int64_t kChainBelow = 96;
 __attribute__((always_inline)) inline uint32_t ownsCRC32CChain(uint32_t r, const uint8_t* p, int64_t n)
 {
+    if (n < 8 || n >= kChainBelow)
+        __builtin_unreachable(); // lets the word count index the sequence unchecked
     const int64_t k = n & 7;
     const uint8_t* e = p + n - k;
     uint64_t v = r;
@@ -253,8 +255,8 @@ __attribute__((target("pclmul"))) inline __m128i ownsClmul(uint64_t a, uint64_t 
                                 _mm_cvtsi64_si128(static_cast<long long>(k)), 0x00);
 }
 
-__attribute__((target("pclmul"), always_inline)) inline uint32_t ownsCRC32CStreams(uint32_t r, const uint8_t* p,
-                                                                                     int64_t n)
+// Out of line, so that the export's chain path saves fewer registers.
+__attribute__((target("pclmul"), noinline)) uint32_t ownsCRC32CStreams(uint32_t r, const uint8_t* p, int64_t n)
 {
     const uint8_t* end = p + n;
     const int64_t k = n & 7;
@@ -372,11 +374,11 @@ __attribute__((noinline)) StatusCode ownsCRC32CWithoutClmul(const uint8_t* pSrc,
 
 } // namespace
 
-// Compiled for carry-less multiplication (the merges of the streams inline
-// here); no such instruction runs before the feature is reported. The
-// question is asked once; without the feature the paths that ask on run out
-// of line. The chain of the shortest inputs stays in this body, so that a
-// call of a few words costs the checks, the question and the steps.
+// Compiled for carry-less multiplication; no such instruction runs before
+// the feature is reported. The question is asked once; without the feature
+// the paths that ask on run out of line. The chain of the shortest inputs
+// stays in this body, so that a call of a few words costs the checks, the
+// question and the steps.
 extern "C" ZYLCOMPRESS_API __attribute__((target("pclmul"))) StatusCode zylsCRC32C_8u(const uint8_t* pSrc, int srcLen,
                                                                                       uint32_t* pCRC)
 {
