@@ -4,8 +4,14 @@
 #pragma once
 
 #include "crc/fold.h"
+#include "zylbase.h"
 
 #include <cstdint>
+
+// Called through its address in the global offset table rather than a
+// linkage stub: one jump fewer on every call; the test programs' own
+// definition still takes precedence.
+extern "C" __attribute__((noplt)) int32_t ownGetFeature(uint64_t featureMask);
 
 // Register update over n bytes; poly with its top term, degree d. The
 // register holds d bits; each byte enters the top 8 bits and is shifted out

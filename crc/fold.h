@@ -95,21 +95,85 @@ ZYL_CLMUL_FN inline uint32_t barrett(uint64_t r, uint64_t mu, uint64_t scaled)
     return static_cast<uint32_t>(r) ^ static_cast<uint32_t>(_mm_cvtsi128_si32(t2));
 }
 
-// A x^32 mod P' for a 128-bit A, as the 32-bit register aligned at the top.
-// The Barrett step stays in vector registers.
-ZYL_CLMUL_FN inline uint32_t reduce(__m128i a, const CrcFoldConsts& c, uint64_t scaled)
+// A x^32 + E mod P' for a 128-bit A and a term E below x^64, as the 32-bit
+// register aligned at the top. The Barrett step stays in vector registers.
+ZYL_CLMUL_FN inline uint32_t reduce(__m128i a, const CrcFoldConsts& c, uint64_t scaled,
+                                    __m128i e = _mm_setzero_si128())
 {
     // R1 = A_hi K(96) + A_lo x^32: below x^96.
     const __m128i k = _mm_set_epi64x(static_cast<long long>(c.k[0]), static_cast<long long>(c.k[1]));
     __m128i r1 = _mm_clmulepi64_si128(a, k, 0x01);
     r1 = _mm_xor_si128(r1, _mm_slli_si128(_mm_move_epi64(a), 4));
     // R2 = R1[64..95] K(64) + R1[0..63]: below x^64.
-    const __m128i r2 = _mm_xor_si128(_mm_clmulepi64_si128(_mm_srli_si128(r1, 8), k, 0x10), _mm_move_epi64(r1));
+    const __m128i r2 =
+        _mm_xor_si128(_mm_xor_si128(_mm_clmulepi64_si128(_mm_srli_si128(r1, 8), k, 0x10), _mm_move_epi64(r1)), e);
     // q = floor(floor(R2 / x^32) mu / x^32), remainder R2 + q P'.
     const __m128i mp = _mm_set_epi64x(static_cast<long long>(scaled), static_cast<long long>(c.mu));
     const __m128i t1 = _mm_clmulepi64_si128(_mm_srli_epi64(r2, 32), mp, 0x00);
     const __m128i t2 = _mm_clmulepi64_si128(_mm_srli_si128(t1, 4), mp, 0x10);
     return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_xor_si128(r2, t2)));
+}
+
+// The lanes of n >= 16 bytes folded into one (A of the reduction), with the
+// aligned initial value in the top of the first.
+ZYL_CLMUL_FN inline __m128i lanes(const uint8_t* p, int64_t n, const CrcFoldConsts& c, uint32_t initTop)
+{
+    const __m128i bs = bswapMask();
+    const __m128i k1 = pair(c, 1);
+    __m128i a = _mm_xor_si128(load(p, bs), _mm_set_epi32(static_cast<int>(initTop), 0, 0, 0));
+    const uint8_t* q = p + 16;
+    int64_t left = n - 16;
+    if (n >= 256) {
+        __m128i l[8];
+        l[0] = a;
+        for (int i = 1; i < 8; ++i)
+            l[i] = load(p + 16 * i, bs);
+        q = p + 128;
+        left = n - 128;
+        const __m128i k8 = pair(c, 8);
+        while (left >= 128) {
+            for (int i = 0; i < 8; ++i)
+                l[i] = fold(l[i], k8, load(q + 16 * i, bs));
+            q += 128;
+            left -= 128;
+        }
+        a = l[7];
+        for (int i = 0; i < 7; ++i)
+            a = _mm_xor_si128(a, fold(l[i], pair(c, 7 - i), _mm_setzero_si128()));
+    } else if (n >= 64) {
+        // Four lanes, each group moved over the bytes after it with
+        // independent products.
+        __m128i l[4] = {a, load(p + 16, bs), load(p + 32, bs), load(p + 48, bs)};
+        q = p + 64;
+        left = n - 64;
+        const __m128i k4 = pair(c, 4);
+        while (left >= 64) {
+            for (int i = 0; i < 4; ++i)
+                l[i] = fold(l[i], k4, load(q + 16 * i, bs));
+            q += 64;
+            left -= 64;
+        }
+        a = _mm_xor_si128(fold(l[0], pair(c, 3), fold(l[1], pair(c, 2), l[3])), fold(l[2], k1, _mm_setzero_si128()));
+    }
+    while (left >= 16) {
+        a = fold(a, k1, load(q, bs));
+        q += 16;
+        left -= 16;
+    }
+    if (left > 0) {
+        // A x^(8 r) + tail: the r bytes that leave A's top are moved
+        // forward by 128 bits, the rest of A moves up beside the tail.
+        alignas(16) static constexpr uint8_t kShuf[32] = {
+            0x80, 0x81, 0x82, 0x83, 0x84, 0x85, 0x86, 0x87, 0x88, 0x89, 0x8A, 0x8B, 0x8C, 0x8D, 0x8E, 0x8F,
+            0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+        const __m128i shl = _mm_loadu_si128(reinterpret_cast<const __m128i*>(kShuf + 16 - left));
+        const __m128i shr = _mm_xor_si128(shl, _mm_set1_epi8(static_cast<char>(0x80)));
+        const __m128i tail = load(q + left - 16, bs);
+        const __m128i out = _mm_shuffle_epi8(a, shr);
+        const __m128i kept = _mm_blendv_epi8(_mm_shuffle_epi8(a, shl), tail, shl);
+        a = fold(out, k1, kept);
+    }
+    return a;
 }
 
 } // namespace crcfold
@@ -145,61 +209,7 @@ ZYL_CLMUL_FN inline uint32_t ownsCRCFold128_8u(const uint8_t* p, int64_t n, cons
         a = _mm_xor_si128(a, iv);
         r = reduce(a, c, scaled);
     } else {
-        const __m128i k1 = pair(c, 1);
-        __m128i a = _mm_xor_si128(load(p, bs), _mm_set_epi32(static_cast<int>(initTop), 0, 0, 0));
-        const uint8_t* q = p + 16;
-        int64_t left = n - 16;
-        if (n >= 256) {
-            __m128i l[8];
-            l[0] = a;
-            for (int i = 1; i < 8; ++i)
-                l[i] = load(p + 16 * i, bs);
-            q = p + 128;
-            left = n - 128;
-            const __m128i k8 = pair(c, 8);
-            while (left >= 128) {
-                for (int i = 0; i < 8; ++i)
-                    l[i] = fold(l[i], k8, load(q + 16 * i, bs));
-                q += 128;
-                left -= 128;
-            }
-            a = l[7];
-            for (int i = 0; i < 7; ++i)
-                a = _mm_xor_si128(a, fold(l[i], pair(c, 7 - i), _mm_setzero_si128()));
-        } else if (n >= 64) {
-            // Four lanes, each group moved over the bytes after it with
-            // independent products.
-            __m128i l[4] = {a, load(p + 16, bs), load(p + 32, bs), load(p + 48, bs)};
-            q = p + 64;
-            left = n - 64;
-            const __m128i k4 = pair(c, 4);
-            while (left >= 64) {
-                for (int i = 0; i < 4; ++i)
-                    l[i] = fold(l[i], k4, load(q + 16 * i, bs));
-                q += 64;
-                left -= 64;
-            }
-            a = _mm_xor_si128(fold(l[0], pair(c, 3), fold(l[1], pair(c, 2), l[3])), fold(l[2], k1, _mm_setzero_si128()));
-        }
-        while (left >= 16) {
-            a = fold(a, k1, load(q, bs));
-            q += 16;
-            left -= 16;
-        }
-        if (left > 0) {
-            // A x^(8 r) + tail: the r bytes that leave A's top are moved
-            // forward by 128 bits, the rest of A moves up beside the tail.
-            alignas(16) static constexpr uint8_t kShuf[32] = {
-                0x80, 0x81, 0x82, 0x83, 0x84, 0x85, 0x86, 0x87, 0x88, 0x89, 0x8A, 0x8B, 0x8C, 0x8D, 0x8E, 0x8F,
-                0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
-            const __m128i shl = _mm_loadu_si128(reinterpret_cast<const __m128i*>(kShuf + 16 - left));
-            const __m128i shr = _mm_xor_si128(shl, _mm_set1_epi8(static_cast<char>(0x80)));
-            const __m128i tail = load(q + left - 16, bs);
-            const __m128i out = _mm_shuffle_epi8(a, shr);
-            const __m128i kept = _mm_blendv_epi8(_mm_shuffle_epi8(a, shl), tail, shl);
-            a = fold(out, k1, kept);
-        }
-        r = reduce(a, c, scaled);
+        r = reduce(crcfold::lanes(p, n, c, initTop), c, scaled);
     }
     return r >> (32 - d);
 }

@@ -4,9 +4,10 @@
 // result passed on continues it.
 //
 // With carry-less multiplication both fold 16-byte lanes, eight at a time
-// for long inputs; without it they use slicing by eight. The CRC-32 takes
-// its last lane through sixteen tables at once. Folding reads only
-// the caller's bytes: the last lane is merged in registers.
+// for long inputs; without it they use slicing by eight. The CRC-32
+// reduces its last lane with carry-less products and a Barrett step.
+// Folding reads only the caller's bytes: the last lane is merged in
+// registers.
 #include "zylcompress.h"
 
 #include "compress/checksum/crc_tables.h"
@@ -100,23 +101,39 @@ inline __m128i loadu(const uint8_t* p)
     return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
 }
 
-// The reflected register of 16 bytes (lane order) from a zero register:
-// sixteen independent lookups, byte k in the table of 15 - k zero bytes.
-inline uint32_t ownsCRC32Lane(__m128i a)
+constexpr uint64_t ownsReflect33(uint64_t v)
 {
-    const auto& t = kCrc32Tables;
-    const uint64_t lo = static_cast<uint64_t>(_mm_cvtsi128_si64(a));
-    const uint64_t hi = static_cast<uint64_t>(_mm_extract_epi64(a, 1));
-    uint32_t r = 0;
-    for (int k = 0; k < 8; ++k)
-        r ^= t[15 - k][(lo >> (8 * k)) & 0xFF] ^ t[7 - k][(hi >> (8 * k)) & 0xFF];
+    uint64_t r = 0;
+    for (int i = 0; i < 33; ++i)
+        r |= ((v >> i) & 1u) << (32 - i);
     return r;
+}
+constexpr uint64_t kLaneK96 = ownsReflConst(96), kLaneK64 = ownsReflConst(64);
+constexpr uint64_t kLaneMu = ownsReflect33(ownsBarrettMu(0x104C11DB7ull)), kLaneP = ownsReflect33(0x104C11DB7ull);
+
+// The reflected register of a 16-byte lane from a zero register by
+// carry-less products, fewer instructions and loads than a lookup per byte:
+// A x^32 = H x^96 + L x^32 (H the lane's first eight bytes) is brought
+// below x^96 with K(96), below x^64 with K(64), and the Barrett step with
+// mu and P (both reflected over 33 bits) leaves the remainder in the upper
+// half of the low 64 bits.
+__attribute__((target("pclmul,sse4.1"))) inline uint32_t ownsCRC32LaneClmul(__m128i a)
+{
+    const __m128i low32 = _mm_set_epi32(0, 0, 0, -1);
+    const __m128i k = _mm_set_epi64x(static_cast<long long>(kLaneK64), static_cast<long long>(kLaneK96));
+    const __m128i s = _mm_xor_si128(_mm_clmulepi64_si128(a, k, 0x00), _mm_srli_si128(a, 8));
+    const __m128i u = _mm_xor_si128(_mm_clmulepi64_si128(_mm_and_si128(s, low32), k, 0x10), _mm_srli_si128(s, 4));
+    const __m128i mp = _mm_set_epi64x(static_cast<long long>(kLaneP), static_cast<long long>(kLaneMu));
+    const __m128i t1 = _mm_clmulepi64_si128(_mm_and_si128(u, low32), mp, 0x00);
+    const __m128i t2 = _mm_clmulepi64_si128(_mm_and_si128(t1, low32), mp, 0x10);
+    return static_cast<uint32_t>(_mm_extract_epi32(_mm_xor_si128(u, t2), 1));
 }
 
 // Reflected register after n >= 16 bytes, by folding: eight lanes from 256
 // bytes on, four from 64, each group moved over the bytes that follow it
 // with independent products, then one lane at a time.
-__attribute__((target("pclmul,sse4.1"))) uint32_t ownsCRC32Fold(uint32_t r, const uint8_t* p, int64_t n)
+__attribute__((target("pclmul,sse4.1"), always_inline)) inline uint32_t ownsCRC32Fold(uint32_t r, const uint8_t* p,
+                                                                                         int64_t n)
 {
     const __m128i first = _mm_xor_si128(loadu(p), _mm_cvtsi32_si128(static_cast<int>(r)));
     __m128i a;
@@ -171,21 +188,25 @@ __attribute__((target("pclmul,sse4.1"))) uint32_t ownsCRC32Fold(uint32_t r, cons
         const __m128i kept = _mm_blendv_epi8(_mm_shuffle_epi8(a, keep), loadu(q + left - 16), keep);
         a = ownsReflFold(out, kReflFold[1], kept);
     }
-    return ownsCRC32Lane(a);
+    return ownsCRC32LaneClmul(a);
 }
 
 constexpr CrcFoldConsts kBz2Consts = ownsMakeFoldConsts(0x104C11DB7ull);
 
 } // namespace
 
-extern "C" ZYLCOMPRESS_API StatusCode zylsCRC32_8u(const uint8_t* pSrc, int srcLen, uint32_t* pCRC)
+// Compiled for carry-less multiplication, so that the folding of short
+// inputs runs in this body after the one question; no such instruction runs
+// before the feature is reported.
+extern "C" ZYLCOMPRESS_API __attribute__((target("pclmul,sse4.1"))) StatusCode zylsCRC32_8u(const uint8_t* pSrc,
+                                                                                            int srcLen, uint32_t* pCRC)
 {
     if (!pSrc || !pCRC)
         return StatusNullPointer;
     if (srcLen < 1)
         return StatusBadSize;
     const uint32_t r = ~*pCRC;
-    if (ownsHasClmul() && srcLen >= 16)
+    if (__builtin_expect(ownsHasClmul() && srcLen >= 16, 1))
         *pCRC = ~ownsCRC32Fold(r, pSrc, srcLen);
     else
         *pCRC = ~ownsCRC32Table(r, pSrc, srcLen);

@@ -2,12 +2,13 @@
 // update: no inversion on either side, so 0xFFFFFFFF starts the standard
 // checksum and its final value is inverted by the caller.
 //
-// With the CRC-32C instruction the input runs as three independent streams
-// side by side; the first two are moved over the bytes that follow them and
-// merged into the last word of the third. The move is a carry-less product
-// when the processor has carry-less multiplication, else four lookups in
-// tables of registers advanced over fixed numbers of zero bytes. Without the
-// instruction, slicing by four.
+// Inputs under 96 bytes run one chain of the CRC-32C instruction. Longer
+// ones run as three independent streams side by side; the first two are
+// moved over the bytes that follow them and merged into the last word of
+// the third. The move is a carry-less product when the processor has
+// carry-less multiplication, else four lookups in tables of registers
+// advanced over fixed numbers of zero bytes. Without the instruction,
+// slicing by four.
 #include "zylcompress.h"
 
 #include "compress/checksum/crc_tables.h"
@@ -188,50 +189,119 @@ constexpr MergePair kMergeLong = {
     uint64_t(ownsReflect32(ownsXPowMod(uint64_t(16) * 4096 - 32, kCastagnoli))) << 1,
     uint64_t(ownsReflect32(ownsXPowMod(uint64_t(8) * 4096 - 32, kCastagnoli))) << 1};
 
-// Short inputs (under 256 bytes) take one block of three streams from six
-// words on, of a, a and c >= a words: the first stream is moved over the
-// 8 (a + c) bytes after it and the second over the 8 c after it, both
-// into the third stream's last word. Unaligned steps cost no more than
-// aligned ones here, so there are no single-byte steps up to alignment.
-// The last 1 to 7 bytes m (k of them) take one step: zero bytes before a
-// zero register change nothing, so the register over m is the step from
-// zero over (r ^ m) shifted up by 64 - 8k bits, plus the bits of r that
-// this shift moves out of the word.
-__attribute__((target("pclmul"))) uint32_t ownsCRC32CShort(uint32_t r, const uint8_t* p, int64_t n)
+// Inputs of 8 to 95 bytes: one chain of 8-byte steps from r, entered by
+// the word count into one unrolled sequence (a loop or a chain of length
+// tests costs more here than the steps), then the last 1 to 7 bytes in one
+// step: zero bytes before a zero register change nothing, so the register
+// over them is the step from zero over (r ^ m) shifted up by 64 - 8k bits,
+// plus the bits of r that this shift moves out of the word.
+constexpr int64_t kChainBelow = 96;
+__attribute__((always_inline)) inline uint32_t ownsCRC32CChain(uint32_t r, const uint8_t* p, int64_t n)
 {
-    if (n < 8)
-        return ownsTail(r, p, n);
-    const uint8_t* end = p + n;
-    const int64_t words = n / 8;
+    if (n < 8 || n >= kChainBelow)
+        __builtin_unreachable(); // lets the word count index the sequence unchecked
+    const int64_t k = n & 7;
+    const uint8_t* e = p + n - k;
     uint64_t v = r;
-    if (words >= 6) {
-        const int64_t a = words / 3, c = words - 2 * a;
-        const uint8_t* pb = p + 8 * a;
-        const uint8_t* pc = pb + 8 * a;
-        uint64_t x = r, y = 0, z = 0;
-        for (int64_t i = 0; i < a; ++i) {
-            x = _mm_crc32_u64(x, load64(p + 8 * i));
-            y = _mm_crc32_u64(y, load64(pb + 8 * i));
-        }
-        for (int64_t i = 0; i + 1 < c; ++i)
-            z = _mm_crc32_u64(z, load64(pc + 8 * i));
-        const uint64_t m = ownsClmulMerge(x, y, MergePair{kMerge[a + c - 1].second, kMerge[c - 1].second});
-        v = _mm_crc32_u64(z, load64(pc + 8 * (c - 1)) ^ m);
-    } else {
-        for (int64_t i = 0; i < words; ++i)
-            v = _mm_crc32_u64(v, load64(p + 8 * i));
+    switch (n >> 3) {
+    case 11: v = _mm_crc32_u64(v, load64(e - 88)); [[fallthrough]];
+    case 10: v = _mm_crc32_u64(v, load64(e - 80)); [[fallthrough]];
+    case 9: v = _mm_crc32_u64(v, load64(e - 72)); [[fallthrough]];
+    case 8: v = _mm_crc32_u64(v, load64(e - 64)); [[fallthrough]];
+    case 7: v = _mm_crc32_u64(v, load64(e - 56)); [[fallthrough]];
+    case 6: v = _mm_crc32_u64(v, load64(e - 48)); [[fallthrough]];
+    case 5: v = _mm_crc32_u64(v, load64(e - 40)); [[fallthrough]];
+    case 4: v = _mm_crc32_u64(v, load64(e - 32)); [[fallthrough]];
+    case 3: v = _mm_crc32_u64(v, load64(e - 24)); [[fallthrough]];
+    case 2: v = _mm_crc32_u64(v, load64(e - 16)); [[fallthrough]];
+    case 1: v = _mm_crc32_u64(v, load64(e - 8)); break;
+    default: __builtin_unreachable();
     }
-    const int64_t k = n % 8;
-    if (k > 0) {
+    if (__builtin_expect(k > 0, 0)) {
         const int s = static_cast<int>(64 - 8 * k);
-        const uint64_t m = load64(end - 8) >> s;
+        const uint64_t m = load64(e + k - 8) >> s;
         v = _mm_crc32_u64(0, (v ^ m) << s) ^ (v >> (8 * k));
     }
     return static_cast<uint32_t>(v);
 }
 
-// From 256 bytes on.
-__attribute__((noinline)) uint32_t ownsCRC32CClmul(uint32_t r, const uint8_t* p, int64_t n)
+// Inputs of 96 to 511 bytes: three streams side by side from a zero
+// register, the caller's value entering at the end. The register after n
+// bytes is the sum of the one over the bytes from zero and of r moved over
+// n bytes; that move, and those of the first two streams, are carry-less
+// products added to the input's last word, so the chain of a caller's calls
+// waits for one product and one step. The first 1 to 7 bytes go first as
+// one word shifted up (zero bytes before a zero register change nothing).
+//
+// kLastWord[B]: the factor that moves a register over the last B bytes of
+// an input into its last word, x^(8 B - 32) reflected and shifted up one
+// bit.
+constexpr int64_t kStreamsBelow = 512;
+constexpr std::array<uint64_t, kStreamsBelow> ownsLastWordTable()
+{
+    std::array<uint64_t, kStreamsBelow> t{};
+    uint32_t k = ownsXPowMod(32, kCastagnoli); // B = 8
+    for (int64_t b = 8; b < kStreamsBelow; ++b) {
+        t[b] = uint64_t(ownsReflect32(k)) << 1;
+        k = ownsTimesX(k, 8);
+    }
+    return t;
+}
+constexpr auto kLastWord = ownsLastWordTable();
+
+__attribute__((target("pclmul"))) inline __m128i ownsClmul(uint64_t a, uint64_t k)
+{
+    return _mm_clmulepi64_si128(_mm_cvtsi64_si128(static_cast<long long>(a)),
+                                _mm_cvtsi64_si128(static_cast<long long>(k)), 0x00);
+}
+
+// Out of line, so that the export's chain path saves fewer registers.
+__attribute__((target("pclmul"), noinline)) uint32_t ownsCRC32CStreams(uint32_t r, const uint8_t* p, int64_t n)
+{
+    const uint8_t* end = p + n;
+    const int64_t k = n & 7;
+    const int64_t words = (n >> 3) - 1; // whole words before the last
+    const int64_t a = (words * 21) >> 6; // a third or a little less: 0 to 3 words over
+    const uint8_t* q = p + k;
+    const uint8_t* pb = q + 8 * a;
+    const uint8_t* pc = pb + 8 * a;
+    // (w << (63 - 8k)) << 1 keeps the first k bytes at the top, 0 for k = 0
+    uint64_t x = _mm_crc32_u64(0, (load64(p) << (63 - 8 * k)) << 1);
+    uint64_t y = 0, z = 0;
+    // Two words of each stream a step (the loop's own instructions cost as
+    // much as the steps on a busy core), then the third stream's 0 to 3
+    // words more.
+    int64_t i = 0;
+    for (; i + 2 <= a; i += 2) {
+        x = _mm_crc32_u64(x, load64(q + 8 * i));
+        y = _mm_crc32_u64(y, load64(pb + 8 * i));
+        z = _mm_crc32_u64(z, load64(pc + 8 * i));
+        x = _mm_crc32_u64(x, load64(q + 8 * i + 8));
+        y = _mm_crc32_u64(y, load64(pb + 8 * i + 8));
+        z = _mm_crc32_u64(z, load64(pc + 8 * i + 8));
+    }
+    if (i < a) {
+        x = _mm_crc32_u64(x, load64(q + 8 * i));
+        y = _mm_crc32_u64(y, load64(pb + 8 * i));
+        z = _mm_crc32_u64(z, load64(pc + 8 * i));
+    }
+    const uint8_t* t = pc + 8 * a;
+    const int64_t rem = words - 3 * a;
+    if (rem > 0) {
+        z = _mm_crc32_u64(z, load64(t));
+        if (rem > 1) {
+            z = _mm_crc32_u64(z, load64(t + 8));
+            if (rem > 2)
+                z = _mm_crc32_u64(z, load64(t + 16));
+        }
+    }
+    const __m128i m = _mm_xor_si128(ownsClmul(r, kLastWord[n]), _mm_xor_si128(ownsClmul(x, kLastWord[end - pb]),
+                                                                              ownsClmul(y, kLastWord[end - pc])));
+    return static_cast<uint32_t>(_mm_crc32_u64(z, load64(end - 8) ^ static_cast<uint64_t>(_mm_cvtsi128_si64(m))));
+}
+
+// From 512 bytes on.
+__attribute__((target("pclmul"), noinline)) uint32_t ownsCRC32CClmul(uint32_t r, const uint8_t* p, int64_t n)
 {
     ownsAlign8(r, p, n);
     while (n >= 3 * 4096) {
@@ -296,21 +366,36 @@ __attribute__((noinline)) uint32_t ownsCRC32CTableMerge(uint32_t r, const uint8_
     return ownsTail(static_cast<uint32_t>(v), p, n);
 }
 
+__attribute__((noinline)) StatusCode ownsCRC32CWithoutClmul(const uint8_t* pSrc, int srcLen, uint32_t* pCRC)
+{
+    *pCRC = ownsHasCrc32c() ? ownsCRC32CTableMerge(*pCRC, pSrc, srcLen) : ownsCRC32CTable(*pCRC, pSrc, srcLen);
+    return StatusOk;
+}
+
 } // namespace
 
-extern "C" ZYLCOMPRESS_API StatusCode zylsCRC32C_8u(const uint8_t* pSrc, int srcLen, uint32_t* pCRC)
+// Compiled for carry-less multiplication; no such instruction runs before
+// the feature is reported. The question is asked once; without the feature
+// the paths that ask on run out of line. The chain of the shortest inputs
+// stays in this body, so that a call of a few words costs the checks, the
+// question and the steps.
+extern "C" ZYLCOMPRESS_API __attribute__((target("pclmul"))) StatusCode zylsCRC32C_8u(const uint8_t* pSrc, int srcLen,
+                                                                                      uint32_t* pCRC)
 {
     if (!pSrc || !pCRC)
         return StatusNullPointer;
     if (srcLen < 1)
         return StatusBadSize;
-    // The paths are out of line, so that the short one pays for no saved
-    // registers.
-    if (ownsHasClmul())
-        *pCRC = srcLen < 256 ? ownsCRC32CShort(*pCRC, pSrc, srcLen) : ownsCRC32CClmul(*pCRC, pSrc, srcLen);
-    else if (ownsHasCrc32c())
-        *pCRC = ownsCRC32CTableMerge(*pCRC, pSrc, srcLen);
+    if (__builtin_expect(!ownsHasClmul(), 0))
+        return ownsCRC32CWithoutClmul(pSrc, srcLen, pCRC);
+    const uint32_t r = *pCRC;
+    if (__builtin_expect(srcLen < 8, 0))
+        *pCRC = ownsTail(r, pSrc, srcLen);
+    else if (__builtin_expect(srcLen < kChainBelow, 1))
+        *pCRC = ownsCRC32CChain(r, pSrc, srcLen);
+    else if (srcLen < kStreamsBelow)
+        *pCRC = ownsCRC32CStreams(r, pSrc, srcLen);
     else
-        *pCRC = ownsCRC32CTable(*pCRC, pSrc, srcLen);
+        *pCRC = ownsCRC32CClmul(r, pSrc, srcLen);
     return StatusOk;
 }

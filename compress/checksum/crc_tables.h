@@ -2,7 +2,7 @@
 // polynomials.
 //
 // Reflected CRC-32 (0xEDB88320): table t gives the effect of a byte followed
-// by t zero bytes (slicing by eight; all sixteen for a folded lane). The bzip2 CRC (0x04C11DB7, most
+// by t zero bytes (slicing by eight). The bzip2 CRC (0x04C11DB7, most
 // significant bit first): table t likewise, for the big-endian register.
 // Reflected CRC-32C (0x82F63B78): four such tables.
 #pragma once
@@ -42,6 +42,6 @@ constexpr std::array<std::array<uint32_t, 256>, T> ownsForwardTables(uint32_t po
     return t;
 }
 
-inline constexpr auto kCrc32Tables = ownsReflectedTables<16>(0xEDB88320u);
+inline constexpr auto kCrc32Tables = ownsReflectedTables<8>(0xEDB88320u);
 inline constexpr auto kCrc32cTables = ownsReflectedTables<4>(0x82F63B78u);
 inline constexpr auto kBz2Tables = ownsForwardTables<8>(0x04C11DB7u);

@@ -6,6 +6,12 @@
 
 #include "zylbase.h"
 
+// Called through its address in the global offset table rather than a
+// linkage stub: one jump fewer on every call (the checksums of short
+// inputs pay for it); the test programs' own definition still takes
+// precedence.
+extern "C" __attribute__((noplt)) int32_t ownGetFeature(uint64_t featureMask);
+
 // The CRC-32C instruction (mask 0x80).
 inline bool ownsHasCrc32c()
 {

@@ -252,8 +252,8 @@ TEST(GeneralCrc, RecordsFollowTheRule)
 }
 
 // Random polynomials of every served degree: folding with a record, the
-// bitwise routine without one, and the model agree for every length and
-// start value, with and without the wide-vector feature.
+// bitwise routine without one, and the model agree for every length, start
+// value and address offset, with and without the wide-vector feature.
 TEST(GeneralCrc, AnyPolynomialOnEveryPath)
 {
     const auto data = zyltest::randomVector<uint8_t>(5010);
@@ -273,11 +273,12 @@ TEST(GeneralCrc, AnyPolynomialOnEveryPath)
         for (uint64_t hide : {uint64_t(0), FeatureWideClmul}) {
             HideFeatures h(hide);
             for (int n : lens) {
+                const uint8_t* src = data.data() + 1 + n % 9; // odd and even addresses
                 const uint32_t init = static_cast<uint32_t>(zyltest::rng()());
-                const uint32_t want = refCrc(data.data() + 3, size_t(n), poly, init);
+                const uint32_t want = refCrc(src, size_t(n), poly, init);
                 uint32_t a = 0, b = 0;
-                const StatusCode sa = zylsCRC_8u(data.data() + 3, n, poly, &rec, init, &a);
-                const StatusCode sb = zylsCRC_8u(data.data() + 3, n, poly, nullptr, init, &b);
+                const StatusCode sa = zylsCRC_8u(src, n, poly, &rec, init, &a);
+                const StatusCode sb = zylsCRC_8u(src, n, poly, nullptr, init, &b);
                 ASSERT_EQ(sa, StatusOk);
                 ASSERT_TRUE(sb == StatusOk || sb == StatusWarnCrcGeneric);
                 ASSERT_EQ(a, want) << std::hex << poly << std::dec << " n=" << n;
