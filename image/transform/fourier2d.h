@@ -50,13 +50,19 @@ StatusCode complexColumns(const Zyl32fc* src, int64_t srcStep, Zyl32fc* dst, int
     Zyl32fc* v = reinterpret_cast<Zyl32fc*>(work);
     int64_t c = 0;
     if (H >= 2 && ncols >= wide) {
-        for (; c + 8 <= ncols; c += 8) {
-            owniGatherCols8_32fc(src + c, srcStep, v, H);
+        // The scatter of each block and the gather of the next are one pass
+        // over the rows, in alternate directions: each pass starts on the
+        // rows (pages, lines) the one before it touched last.
+        const int64_t nb = ncols / 8;
+        owniMoveCols8_32fc(nullptr, 0, src, srcStep, v, H, false);
+        for (int64_t b = 0; b < nb; ++b) {
             for (int j = 0; j < 8; ++j)
                 if (StatusCode st = Ops::c(Fwd, v + j * H, v + j * H, spec, work + 64 * H))
                     return st;
-            owniScatterCols8_32fc(dst + c, dstStep, v, H);
+            const Zyl32fc* next = b + 1 < nb ? src + 8 * (b + 1) : nullptr;
+            owniMoveCols8_32fc(dst + 8 * b, dstStep, next, srcStep, v, H, b % 2 == 0);
         }
+        c = 8 * nb;
     }
     for (; c + 4 <= ncols; c += 4) {
         for (int64_t y = 0; y < H; ++y) {
