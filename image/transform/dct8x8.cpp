@@ -7,6 +7,7 @@
 // register, the row pass works on the transposed block, one block row per
 // lane, with pairwise multiply-adds for the 32-bit sums.
 #include "image/transform/dct8x8.h"
+#include "image/transform/transpose8.h"
 
 #include "zylimage.h"
 
@@ -414,26 +415,6 @@ void dctFloatPortable(const float* in, float* out)
 }
 
 #if defined(__AVX2__)
-void transpose8(__m256 r[8])
-{
-    const __m256 a0 = _mm256_unpacklo_ps(r[0], r[1]), a1 = _mm256_unpackhi_ps(r[0], r[1]);
-    const __m256 a2 = _mm256_unpacklo_ps(r[2], r[3]), a3 = _mm256_unpackhi_ps(r[2], r[3]);
-    const __m256 a4 = _mm256_unpacklo_ps(r[4], r[5]), a5 = _mm256_unpackhi_ps(r[4], r[5]);
-    const __m256 a6 = _mm256_unpacklo_ps(r[6], r[7]), a7 = _mm256_unpackhi_ps(r[6], r[7]);
-    const __m256 b0 = _mm256_shuffle_ps(a0, a2, 0x44), b1 = _mm256_shuffle_ps(a0, a2, 0xEE);
-    const __m256 b2 = _mm256_shuffle_ps(a1, a3, 0x44), b3 = _mm256_shuffle_ps(a1, a3, 0xEE);
-    const __m256 b4 = _mm256_shuffle_ps(a4, a6, 0x44), b5 = _mm256_shuffle_ps(a4, a6, 0xEE);
-    const __m256 b6 = _mm256_shuffle_ps(a5, a7, 0x44), b7 = _mm256_shuffle_ps(a5, a7, 0xEE);
-    r[0] = _mm256_permute2f128_ps(b0, b4, 0x20);
-    r[1] = _mm256_permute2f128_ps(b1, b5, 0x20);
-    r[2] = _mm256_permute2f128_ps(b2, b6, 0x20);
-    r[3] = _mm256_permute2f128_ps(b3, b7, 0x20);
-    r[4] = _mm256_permute2f128_ps(b0, b4, 0x31);
-    r[5] = _mm256_permute2f128_ps(b1, b5, 0x31);
-    r[6] = _mm256_permute2f128_ps(b2, b6, 0x31);
-    r[7] = _mm256_permute2f128_ps(b3, b7, 0x31);
-}
-
 // out[k] = M[k][0] in[0] then fused M[k][n] in[n] for n = 1..7, whole rows
 // at once; M is C (forward) or its transpose.
 template <bool Inverse>
@@ -457,9 +438,9 @@ void dctFloat(const float* in, float* out)
     for (int i = 0; i < 8; ++i)
         x[i] = _mm256_loadu_ps(in + 8 * i);
     columnPass8<Inverse>(x, t);
-    transpose8(t);
+    owniTranspose8x8_32f(t);
     columnPass8<Inverse>(t, x);
-    transpose8(x);
+    owniTranspose8x8_32f(x);
     for (int i = 0; i < 8; ++i)
         _mm256_storeu_ps(out + 8 * i, x[i]);
 }
