@@ -64,28 +64,23 @@ StatusCode complexColumns(const Zyl32fc* src, int64_t srcStep, Zyl32fc* dst, int
         }
         c = 8 * nb;
     }
-    for (; c + 4 <= ncols; c += 4) {
-        for (int64_t y = 0; y < H; ++y) {
-            const Zyl32fc* r = rowPtr(src, srcStep, y) + c;
-            for (int j = 0; j < 4; ++j)
-                v[j * H + y] = r[j];
-        }
-        for (int j = 0; j < 4; ++j)
-            if (StatusCode st = Ops::c(Fwd, v + j * H, v + j * H, spec, work + 32 * H))
-                return st;
-        for (int64_t y = 0; y < H; ++y) {
-            Zyl32fc* r = rowPtr(dst, dstStep, y) + c;
-            for (int j = 0; j < 4; ++j)
-                r[j] = v[j * H + y];
-        }
+    // The rest (fewer than 8 columns, or all of them when the image is
+    // narrow) in one pass.
+    const int64_t k = ncols - c;
+    if (k == 0)
+        return StatusOk;
+    for (int64_t y = 0; y < H; ++y) {
+        const Zyl32fc* r = rowPtr(src, srcStep, y) + c;
+        for (int64_t j = 0; j < k; ++j)
+            v[j * H + y] = r[j];
     }
-    for (; c < ncols; ++c) {
-        for (int64_t y = 0; y < H; ++y)
-            v[y] = rowPtr(src, srcStep, y)[c];
-        if (StatusCode st = Ops::c(Fwd, v, v, spec, work + 8 * H))
+    for (int64_t j = 0; j < k; ++j)
+        if (StatusCode st = Ops::c(Fwd, v + j * H, v + j * H, spec, work + 8 * k * H))
             return st;
-        for (int64_t y = 0; y < H; ++y)
-            rowPtr(dst, dstStep, y)[c] = v[y];
+    for (int64_t y = 0; y < H; ++y) {
+        Zyl32fc* r = rowPtr(dst, dstStep, y) + c;
+        for (int64_t j = 0; j < k; ++j)
+            r[j] = v[j * H + y];
     }
     return StatusOk;
 }
@@ -228,6 +223,28 @@ template <class Ops, bool Fwd, class P>
 StatusCode packedColumns(const float* src, int64_t srcStep, float* dst, int64_t dstStep, int64_t W, int64_t H,
                          const typename Ops::SpecR* colR, const typename Ops::SpecC* colC, uint8_t* work)
 {
+    if constexpr (P::nc == 1) {
+        // One channel: the first and the last column (even W) in one pass,
+        // two vectors of H floats (the buffer holds them beside the real
+        // transform's work).
+        if (W % 2 == 0) {
+            float* v = reinterpret_cast<float*>(work);
+            for (int64_t y = 0; y < H; ++y) {
+                const float* r = rowPtr(src, srcStep, y);
+                v[y] = r[0];
+                v[H + y] = r[W - 1];
+            }
+            for (int k = 0; k < 2; ++k)
+                if (StatusCode st = Ops::r(Fwd, v + k * H, v + k * H, colR, work + 8 * H))
+                    return st;
+            for (int64_t y = 0; y < H; ++y) {
+                float* r = rowPtr(dst, dstStep, y);
+                r[0] = v[y];
+                r[W - 1] = v[H + y];
+            }
+            return pairColumns<Ops, Fwd, P>(src, srcStep, dst, dstStep, W, H, colC, work);
+        }
+    }
     if (StatusCode st = realColumn<Ops, Fwd, P>(src, srcStep, dst, dstStep, 0, H, colR, work))
         return st;
     if (StatusCode st = pairColumns<Ops, Fwd, P>(src, srcStep, dst, dstStep, W, H, colC, work))
