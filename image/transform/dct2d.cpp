@@ -278,6 +278,32 @@ StatusCode channelVectors(const float* src, int64_t srcStride, float* dst, int64
     return StatusOk;
 }
 
+// Two adjacent pixel columns x, x + 1 of every channel in place, through
+// 2 nc vectors of the buffer (at most eight, the column area): half the
+// passes over the rows of one column at a time.
+template <bool Fwd, class P>
+StatusCode channelColumns2(float* img, int64_t step, int64_t x, int64_t H, const DCTSpec* spec, uint8_t* work)
+{
+    constexpr int nv = 2 * P::nc;
+    float* v = reinterpret_cast<float*>(work);
+    for (int64_t y = 0; y < H; ++y) {
+        const float* p = rowPtr(img, step, y) + x * P::ps;
+        for (int i = 0; i < 2; ++i)
+            for (int k = 0; k < P::nc; ++k)
+                v[(i * P::nc + k) * H + y] = p[i * P::ps + k];
+    }
+    for (int j = 0; j < nv; ++j)
+        if (StatusCode st = t1<Fwd>(v + j * H, v + j * H, spec, work + 4 * nv * H))
+            return st;
+    for (int64_t y = 0; y < H; ++y) {
+        float* p = rowPtr(img, step, y) + x * P::ps;
+        for (int i = 0; i < 2; ++i)
+            for (int k = 0; k < P::nc; ++k)
+                p[i * P::ps + k] = v[(i * P::nc + k) * H + y];
+    }
+    return StatusOk;
+}
+
 template <bool Fwd, class P>
 StatusCode block8x8(const float* src, int32_t srcStep, float* dst, int32_t dstStep, uint8_t* work)
 {
@@ -371,7 +397,11 @@ StatusCode dct2D(const float* src, int32_t srcStep, float* dst, int32_t dstStep,
                 return st;
         if (H == 1)
             return StatusOk;
-        for (int64_t x = 0; x < W; ++x)
+        int64_t x = 0;
+        for (; x + 2 <= W; x += 2)
+            if (StatusCode st = channelColumns2<Fwd, P>(dst, dstStep, x, H, col, work))
+                return st;
+        if (x < W)
             if (StatusCode st = channelVectors<Fwd, P>(dst + x * P::ps, dstStep, dst + x * P::ps, dstStep, H, col, work))
                 return st;
         return StatusOk;
