@@ -49,24 +49,37 @@ void moveRows(Zyl32fc* out, int64_t outStep, const Zyl32fc* in, int64_t inStep, 
         // Two rows a step: one 16-byte buffer place holds a column's
         // elements of both rows.
         const int64_t y = Back ? 2 * (pairs - 1 - i) : 2 * i;
-        for (int h = 0; h < 2; ++h) {
-            const int j = 4 * h;
-            if constexpr (Out) {
-                auto* a = reinterpret_cast<double*>(rowAt(out, outStep, y));
-                auto* b = reinterpret_cast<double*>(rowAt(out, outStep, y + 1));
+        // All buffer loads of the two rows before any buffer store: places
+        // of one row in different vectors lie a multiple of 4096 bytes
+        // apart when n is a power of two, and a load right behind a store
+        // at such a distance waits for it.
+        if constexpr (Out) {
+            __m256d lo[2], hi[2];
+            for (int h = 0; h < 2; ++h) {
+                const int j = 4 * h;
                 const __m256d v02 = _mm256_insertf128_pd(_mm256_castpd128_pd256(_mm_loadu_pd(v + (j * n + y))),
                                                          _mm_loadu_pd(v + ((j + 2) * n + y)), 1);
                 const __m256d v13 = _mm256_insertf128_pd(
                     _mm256_castpd128_pd256(_mm_loadu_pd(v + ((j + 1) * n + y))), _mm_loadu_pd(v + ((j + 3) * n + y)), 1);
-                _mm256_storeu_pd(a + j, _mm256_unpacklo_pd(v02, v13));
-                _mm256_storeu_pd(b + j, _mm256_unpackhi_pd(v02, v13));
+                lo[h] = _mm256_unpacklo_pd(v02, v13);
+                hi[h] = _mm256_unpackhi_pd(v02, v13);
             }
-            if constexpr (In) {
-                const auto* a = reinterpret_cast<const double*>(rowAt(in, inStep, y));
-                const auto* b = reinterpret_cast<const double*>(rowAt(in, inStep, y + 1));
-                const __m256d ra = _mm256_loadu_pd(a + j), rb = _mm256_loadu_pd(b + j);
-                const __m256d lo = _mm256_unpacklo_pd(ra, rb);  // columns j, j + 2
-                const __m256d hi = _mm256_unpackhi_pd(ra, rb);  // columns j + 1, j + 3
+            auto* a = reinterpret_cast<double*>(rowAt(out, outStep, y));
+            auto* b = reinterpret_cast<double*>(rowAt(out, outStep, y + 1));
+            _mm256_storeu_pd(a, lo[0]);
+            _mm256_storeu_pd(a + 4, lo[1]);
+            _mm256_storeu_pd(b, hi[0]);
+            _mm256_storeu_pd(b + 4, hi[1]);
+        }
+        if constexpr (In) {
+            const auto* a = reinterpret_cast<const double*>(rowAt(in, inStep, y));
+            const auto* b = reinterpret_cast<const double*>(rowAt(in, inStep, y + 1));
+            const __m256d ra[2] = {_mm256_loadu_pd(a), _mm256_loadu_pd(a + 4)};
+            const __m256d rb[2] = {_mm256_loadu_pd(b), _mm256_loadu_pd(b + 4)};
+            for (int h = 0; h < 2; ++h) {
+                const int j = 4 * h;
+                const __m256d lo = _mm256_unpacklo_pd(ra[h], rb[h]);  // columns j, j + 2
+                const __m256d hi = _mm256_unpackhi_pd(ra[h], rb[h]);  // columns j + 1, j + 3
                 _mm_storeu_pd(v + ((j + 0) * n + y), _mm256_castpd256_pd128(lo));
                 _mm_storeu_pd(v + ((j + 1) * n + y), _mm256_castpd256_pd128(hi));
                 _mm_storeu_pd(v + ((j + 2) * n + y), _mm256_extractf128_pd(lo, 1));
