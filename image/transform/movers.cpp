@@ -40,62 +40,63 @@ void moveRows(Zyl32fc* out, int64_t outStep, const Zyl32fc* in, int64_t inStep, 
                 std::memcpy(buf + j * n + y, r + 8 * j, 8);
         }
     };
-    const int64_t pairs = n / 2;
-    if (Back && n % 2)
-        one(n - 1);
+    const int64_t groups = n / 4, body = 4 * groups;
+    if (Back)
+        for (int64_t y = n - 1; y >= body; --y)
+            one(y);
 #if defined(__AVX2__)
+    // Four rows a step: a 32-byte buffer place holds a column's elements of
+    // the four rows, and a 4 x 4 transpose of 64-bit lanes (its own inverse)
+    // turns four such places into four rows of four columns. All buffer
+    // loads of a step come before its buffer stores: a row's places in the
+    // eight vectors lie a multiple of 4096 bytes apart for power-of-two n,
+    // and a load right behind a store at such a distance waits for it.
     double* v = reinterpret_cast<double*>(buf);
-    for (int64_t i = 0; i < pairs; ++i) {
-        // Two rows a step: one 16-byte buffer place holds a column's
-        // elements of both rows.
-        const int64_t y = Back ? 2 * (pairs - 1 - i) : 2 * i;
-        // All buffer loads of the two rows before any buffer store: places
-        // of one row in different vectors lie a multiple of 4096 bytes
-        // apart when n is a power of two, and a load right behind a store
-        // at such a distance waits for it.
+    auto transpose = [](__m256d& a, __m256d& b, __m256d& c, __m256d& d) {
+        const __m256d t0 = _mm256_unpacklo_pd(a, b), t1 = _mm256_unpackhi_pd(a, b);
+        const __m256d t2 = _mm256_unpacklo_pd(c, d), t3 = _mm256_unpackhi_pd(c, d);
+        a = _mm256_permute2f128_pd(t0, t2, 0x20);
+        b = _mm256_permute2f128_pd(t1, t3, 0x20);
+        c = _mm256_permute2f128_pd(t0, t2, 0x31);
+        d = _mm256_permute2f128_pd(t1, t3, 0x31);
+    };
+    for (int64_t i = 0; i < groups; ++i) {
+        const int64_t y = 4 * (Back ? groups - 1 - i : i);
         if constexpr (Out) {
-            __m256d lo[2], hi[2];
-            for (int h = 0; h < 2; ++h) {
-                const int j = 4 * h;
-                const __m256d v02 = _mm256_insertf128_pd(_mm256_castpd128_pd256(_mm_loadu_pd(v + (j * n + y))),
-                                                         _mm_loadu_pd(v + ((j + 2) * n + y)), 1);
-                const __m256d v13 = _mm256_insertf128_pd(
-                    _mm256_castpd128_pd256(_mm_loadu_pd(v + ((j + 1) * n + y))), _mm_loadu_pd(v + ((j + 3) * n + y)), 1);
-                lo[h] = _mm256_unpacklo_pd(v02, v13);
-                hi[h] = _mm256_unpackhi_pd(v02, v13);
+            __m256d r[8];
+            for (int j = 0; j < 8; ++j)
+                r[j] = _mm256_loadu_pd(v + (j * n + y));
+            transpose(r[0], r[1], r[2], r[3]);
+            transpose(r[4], r[5], r[6], r[7]);
+            for (int k = 0; k < 4; ++k) {
+                auto* o = reinterpret_cast<double*>(rowAt(out, outStep, y + k));
+                _mm256_storeu_pd(o, r[k]);
+                _mm256_storeu_pd(o + 4, r[4 + k]);
             }
-            auto* a = reinterpret_cast<double*>(rowAt(out, outStep, y));
-            auto* b = reinterpret_cast<double*>(rowAt(out, outStep, y + 1));
-            _mm256_storeu_pd(a, lo[0]);
-            _mm256_storeu_pd(a + 4, lo[1]);
-            _mm256_storeu_pd(b, hi[0]);
-            _mm256_storeu_pd(b + 4, hi[1]);
         }
         if constexpr (In) {
-            const auto* a = reinterpret_cast<const double*>(rowAt(in, inStep, y));
-            const auto* b = reinterpret_cast<const double*>(rowAt(in, inStep, y + 1));
-            const __m256d ra[2] = {_mm256_loadu_pd(a), _mm256_loadu_pd(a + 4)};
-            const __m256d rb[2] = {_mm256_loadu_pd(b), _mm256_loadu_pd(b + 4)};
-            for (int h = 0; h < 2; ++h) {
-                const int j = 4 * h;
-                const __m256d lo = _mm256_unpacklo_pd(ra[h], rb[h]);  // columns j, j + 2
-                const __m256d hi = _mm256_unpackhi_pd(ra[h], rb[h]);  // columns j + 1, j + 3
-                _mm_storeu_pd(v + ((j + 0) * n + y), _mm256_castpd256_pd128(lo));
-                _mm_storeu_pd(v + ((j + 1) * n + y), _mm256_castpd256_pd128(hi));
-                _mm_storeu_pd(v + ((j + 2) * n + y), _mm256_extractf128_pd(lo, 1));
-                _mm_storeu_pd(v + ((j + 3) * n + y), _mm256_extractf128_pd(hi, 1));
+            __m256d r[8];
+            for (int k = 0; k < 4; ++k) {
+                const auto* p = reinterpret_cast<const double*>(rowAt(in, inStep, y + k));
+                r[k] = _mm256_loadu_pd(p);
+                r[4 + k] = _mm256_loadu_pd(p + 4);
             }
+            transpose(r[0], r[1], r[2], r[3]);
+            transpose(r[4], r[5], r[6], r[7]);
+            for (int j = 0; j < 8; ++j)
+                _mm256_storeu_pd(v + (j * n + y), r[j]);
         }
     }
 #else
-    for (int64_t i = 0; i < pairs; ++i) {
-        const int64_t y = Back ? 2 * (pairs - 1 - i) : 2 * i;
-        one(y);
-        one(y + 1);
+    for (int64_t i = 0; i < groups; ++i) {
+        const int64_t y = 4 * (Back ? groups - 1 - i : i);
+        for (int k = 0; k < 4; ++k)
+            one(y + k);
     }
 #endif
-    if (!Back && n % 2)
-        one(n - 1);
+    if (!Back)
+        for (int64_t y = body; y < n; ++y)
+            one(y);
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ bool same(const std::vector<Zyl32fc>& a, const std::vector<Zyl32fc>& b)
 
 TEST(ImageTransformMovers, MoveMatchesElementCopies)
 {
-    for (int64_t n : {1, 2, 3, 4, 5, 8, 17, 64}) {
+    for (int64_t n : {1, 2, 3, 4, 5, 6, 7, 8, 17, 64}) {
         for (bool backward : {false, true}) {
             for (int parts = 1; parts <= 3; ++parts) {
                 const bool doOut = parts & 1, doIn = parts & 2;
