@@ -178,9 +178,9 @@ StatusCode columnBlock(float* img, int64_t step, int64_t x, int k, int64_t H, co
 // One pass over the rows of an eight-column block: row by row, the eight
 // buffer values of the row (v[j n + y], column j) go out to `out` (when Out),
 // then the eight of `in` take their places (when In), so the scatter of one
-// block and the gather of the next visit each row once. Back runs from the
-// last row to the first. Values are moved, never computed.
-template <bool Out, bool In, bool Back>
+// block and the gather of the next visit each row once. Values are moved,
+// never computed.
+template <bool Out, bool In>
 void moveCols8(float* out, const float* in, int64_t step, float* v, int64_t n)
 {
     auto one = [&](int64_t y) {
@@ -195,14 +195,11 @@ void moveCols8(float* out, const float* in, int64_t step, float* v, int64_t n)
                 v[j * n + y] = r[j];
         }
     };
-    const int64_t groups = n / 8, tail = n - 8 * groups;
-    if (Back)
-        for (int64_t y = n - 1; y >= 8 * groups; --y)
-            one(y);
+    const int64_t groups = n / 8;
 #if defined(__AVX2__)
     // Eight rows a step through one in-register transpose each way.
     for (int64_t i = 0; i < groups; ++i) {
-        const int64_t y = 8 * (Back ? groups - 1 - i : i);
+        const int64_t y = 8 * i;
         __m256 r[8];
         if constexpr (Out) {
             for (int j = 0; j < 8; ++j)
@@ -221,36 +218,31 @@ void moveCols8(float* out, const float* in, int64_t step, float* v, int64_t n)
     }
 #else
     for (int64_t i = 0; i < groups; ++i) {
-        const int64_t y = 8 * (Back ? groups - 1 - i : i);
+        const int64_t y = 8 * i;
         for (int k = 0; k < 8; ++k)
             one(y + k);
     }
 #endif
-    if (!Back)
-        for (int64_t y = 8 * groups; y < 8 * groups + tail; ++y)
-            one(y);
+    for (int64_t y = 8 * groups; y < n; ++y)
+        one(y);
 }
 
 // Blocks of eight columns from x = 0, in place: the scatter of each block
-// and the gather of the next in one pass, passes in alternate directions so
-// each starts on the rows the one before it ended on.
+// and the gather of the next in one pass over the rows.
 template <bool Fwd>
 StatusCode columnBlocks8(float* img, int64_t step, int64_t nb, int64_t H, const DCTSpec* spec, uint8_t* work)
 {
     float* v = reinterpret_cast<float*>(work);
-    moveCols8<false, true, false>(nullptr, img, step, v, H);
+    moveCols8<false, true>(nullptr, img, step, v, H);
     for (int64_t b = 0; b < nb; ++b) {
         for (int j = 0; j < 8; ++j)
             if (StatusCode st = t1<Fwd>(v + j * H, v + j * H, spec, work + 32 * H))
                 return st;
         float* out = img + 8 * b;
-        const bool back = b % 2 == 0;
         if (b + 1 < nb)
-            back ? moveCols8<true, true, true>(out, out + 8, step, v, H)
-                 : moveCols8<true, true, false>(out, out + 8, step, v, H);
+            moveCols8<true, true>(out, out + 8, step, v, H);
         else
-            back ? moveCols8<true, false, true>(out, nullptr, step, v, H)
-                 : moveCols8<true, false, false>(out, nullptr, step, v, H);
+            moveCols8<true, false>(out, nullptr, step, v, H);
     }
     return StatusOk;
 }

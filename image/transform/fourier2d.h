@@ -51,16 +51,19 @@ StatusCode complexColumns(const Zyl32fc* src, int64_t srcStep, Zyl32fc* dst, int
     int64_t c = 0;
     if (H >= 2 && ncols >= wide) {
         // The scatter of each block and the gather of the next are one pass
-        // over the rows, in alternate directions: each pass starts on the
-        // rows (pages, lines) the one before it touched last.
+        // over the rows: each row (its page and lines) is visited once per
+        // block, not twice. In place the passes run forward; between two
+        // images a pass touches twice the pages, and passes in alternate
+        // directions start on the pages the one before ended on.
         const int64_t nb = ncols / 8;
+        const bool alternate = static_cast<const void*>(src) != static_cast<const void*>(dst);
         owniMoveCols8_32fc(nullptr, 0, src, srcStep, v, H, false);
         for (int64_t b = 0; b < nb; ++b) {
             for (int j = 0; j < 8; ++j)
                 if (StatusCode st = Ops::c(Fwd, v + j * H, v + j * H, spec, work + 64 * H))
                     return st;
             const Zyl32fc* next = b + 1 < nb ? src + 8 * (b + 1) : nullptr;
-            owniMoveCols8_32fc(dst + 8 * b, dstStep, next, srcStep, v, H, b % 2 == 0);
+            owniMoveCols8_32fc(dst + 8 * b, dstStep, next, srcStep, v, H, alternate && b % 2 == 0);
         }
         c = 8 * nb;
     }

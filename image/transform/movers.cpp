@@ -106,11 +106,9 @@ void owniGatherCols8_32fc(const Zyl32fc* img, int64_t step, Zyl32fc* buf, int64_
     moveRows<false, true, false>(nullptr, 0, img, step, buf, n);
 }
 
-// From the last row to the first: the gather before it used the last rows'
-// lines and pages most recently.
 void owniScatterCols8_32fc(Zyl32fc* img, int64_t step, const Zyl32fc* buf, int64_t n)
 {
-    moveRows<true, false, true>(img, step, nullptr, 0, const_cast<Zyl32fc*>(buf), n);
+    moveRows<true, false, false>(img, step, nullptr, 0, const_cast<Zyl32fc*>(buf), n);
 }
 
 void owniMoveCols8_32fc(Zyl32fc* out, int64_t outStep, const Zyl32fc* in, int64_t inStep, Zyl32fc* buf, int64_t n,
