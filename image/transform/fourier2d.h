@@ -2,8 +2,11 @@
 // and DFT (any sides). Rows and columns go through the one-dimensional
 // transforms of the engine; columns are copied into contiguous vectors of the
 // work buffer and back, in blocks of adjacent columns, so no transform ever
-// runs with a stride. Ops supplies the spec object type, the kind tags and
-// the one-dimensional transforms.
+// runs with a stride. The scatter of one block and the gather of the next
+// share one pass over the rows: on large power-of-two images the rows of a
+// block lie on as many pages and on a few cache sets, and each visit costs.
+// Ops supplies the spec object type, the kind tags and the one-dimensional
+// transforms.
 #pragma once
 
 #include "image/transform/spec2d.h"
