@@ -53,20 +53,28 @@ StatusCode complexColumns(const Zyl32fc* src, int64_t srcStep, Zyl32fc* dst, int
     Zyl32fc* v = reinterpret_cast<Zyl32fc*>(work);
     int64_t c = 0;
     if (H >= 2 && ncols >= wide) {
-        // The scatter of each block and the gather of the next are one pass
-        // over the rows: each row (its page and lines) is visited once per
-        // block, not twice. In place the passes run forward; between two
-        // images a pass touches twice the pages, and passes in alternate
-        // directions start on the pages the one before ended on.
+        // Where the rows of a block fall on few cache sets (a step with a
+        // large power-of-two factor) or lie in two images, the scatter of
+        // each block and the gather of the next are one pass over the rows,
+        // each row visited once per block; between two images the passes
+        // alternate in direction, each starting on the pages the one before
+        // ended on. Elsewhere the scatter follows its own gather, whose lines
+        // and pages are still cached.
         const int64_t nb = ncols / 8;
-        const bool alternate = static_cast<const void*>(src) != static_cast<const void*>(dst);
+        const bool apart = static_cast<const void*>(src) != static_cast<const void*>(dst);
+        const bool fuse = apart || dstStep % 1024 == 0;
         owniMoveCols8_32fc(nullptr, 0, src, srcStep, v, H, false);
         for (int64_t b = 0; b < nb; ++b) {
             for (int j = 0; j < 8; ++j)
                 if (StatusCode st = Ops::c(Fwd, v + j * H, v + j * H, spec, work + 64 * H))
                     return st;
             const Zyl32fc* next = b + 1 < nb ? src + 8 * (b + 1) : nullptr;
-            owniMoveCols8_32fc(dst + 8 * b, dstStep, next, srcStep, v, H, alternate && b % 2 == 0);
+            if (fuse) {
+                owniMoveCols8_32fc(dst + 8 * b, dstStep, next, srcStep, v, H, apart && b % 2 == 0);
+            } else {
+                owniMoveCols8_32fc(dst + 8 * b, dstStep, nullptr, 0, v, H, false);
+                owniMoveCols8_32fc(nullptr, 0, next, srcStep, v, H, false);
+            }
         }
         c = 8 * nb;
     }
