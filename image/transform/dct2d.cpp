@@ -227,22 +227,29 @@ void moveCols8(float* out, const float* in, int64_t step, float* v, int64_t n)
         one(y);
 }
 
-// Blocks of eight columns from x = 0, in place: the scatter of each block
-// and the gather of the next in one pass over the rows.
+// Blocks of eight columns from x = 0, in place. Where the rows fall on few
+// cache sets (a step with a large power-of-two factor) the scatter of each
+// block and the gather of the next are one pass over the rows; elsewhere the
+// scatter follows its own gather, whose lines and pages are still cached.
 template <bool Fwd>
 StatusCode columnBlocks8(float* img, int64_t step, int64_t nb, int64_t H, const DCTSpec* spec, uint8_t* work)
 {
     float* v = reinterpret_cast<float*>(work);
+    const bool fuse = step % 1024 == 0;
     moveCols8<false, true>(nullptr, img, step, v, H);
     for (int64_t b = 0; b < nb; ++b) {
         for (int j = 0; j < 8; ++j)
             if (StatusCode st = t1<Fwd>(v + j * H, v + j * H, spec, work + 32 * H))
                 return st;
         float* out = img + 8 * b;
-        if (b + 1 < nb)
-            moveCols8<true, true>(out, out + 8, step, v, H);
-        else
+        if (b + 1 == nb) {
             moveCols8<true, false>(out, nullptr, step, v, H);
+        } else if (fuse) {
+            moveCols8<true, true>(out, out + 8, step, v, H);
+        } else {
+            moveCols8<true, false>(out, nullptr, step, v, H);
+            moveCols8<false, true>(nullptr, out + 8, step, v, H);
+        }
     }
     return StatusOk;
 }
