@@ -239,6 +239,18 @@ void zyl8x8(benchmark::State& st)
     st.SetItemsProcessed(int64_t(st.iterations()) * kBlocks);
 }
 
+void zyl8x8Inv(benchmark::State& st)
+{
+    auto src = randomFloats(size_t(64) * kBlocks);
+    std::vector<float> dst(src.size());
+    for (auto _ : st) {
+        for (int b = 0; b < kBlocks; ++b)
+            zyliDCT8x8Inv_32f_C1(src.data() + 64 * b, dst.data() + 64 * b);
+        benchmark::DoNotOptimize(dst.data());
+    }
+    st.SetItemsProcessed(int64_t(st.iterations()) * kBlocks);
+}
+
 void zyl8x8Fixed(benchmark::State& st)
 {
     std::vector<int16_t> src(size_t(64) * kBlocks), dst(src.size());
@@ -267,13 +279,19 @@ void zyl8x8InvFixed(benchmark::State& st)
     st.SetItemsProcessed(int64_t(st.iterations()) * kBlocks);
 }
 
-// The plain separable float DCT: two passes of 8x8 matrix products.
-void plain8x8(benchmark::State& st)
+// The plain separable float DCT: two passes of 8x8 matrix products (the
+// inverse multiplies by the transposed matrix).
+void plain8x8(benchmark::State& st, bool inverse)
 {
     float c[8][8];
     for (int k = 0; k < 8; ++k)
-        for (int n = 0; n < 8; ++n)
-            c[k][n] = float((k ? 0.5 : std::sqrt(0.125)) * std::cos((2 * n + 1) * k * M_PI / 16));
+        for (int n = 0; n < 8; ++n) {
+            const float v = float((k ? 0.5 : std::sqrt(0.125)) * std::cos((2 * n + 1) * k * M_PI / 16));
+            if (inverse)
+                c[n][k] = v;
+            else
+                c[k][n] = v;
+        }
     auto src = randomFloats(size_t(64) * kBlocks);
     std::vector<float> dst(src.size());
     for (auto _ : st) {
@@ -302,11 +320,12 @@ void plain8x8(benchmark::State& st)
 }
 
 #ifdef ZYL_HAVE_FFTW
-void fftw8x8(benchmark::State& st)
+void fftw8x8(benchmark::State& st, bool inverse)
 {
     float* in = fftwf_alloc_real(64);
     float* out = fftwf_alloc_real(64);
-    fftwf_plan p = fftwf_plan_r2r_2d(8, 8, in, out, FFTW_REDFT10, FFTW_REDFT10, FFTW_MEASURE);
+    const fftwf_r2r_kind k = inverse ? FFTW_REDFT01 : FFTW_REDFT10;
+    fftwf_plan p = fftwf_plan_r2r_2d(8, 8, in, out, k, k, FFTW_MEASURE);
     auto src = randomFloats(size_t(64) * kBlocks);
     std::vector<float> dst(src.size());
     for (auto _ : st) {
@@ -341,7 +360,7 @@ int registerAll()
         benchmark::RegisterBenchmark(("cv/fft2d_complex/" + n).c_str(), cvDft, s.w, s.h, true);
 #endif
     }
-    for (Side s : {Side{256, 256}, Side{512, 512}}) {
+    for (Side s : kSides) {
         const std::string n = std::to_string(s.w) + "x" + std::to_string(s.h);
         benchmark::RegisterBenchmark(("zyl/dct2d/" + n).c_str(), zylDct, s.w, s.h);
         benchmark::RegisterBenchmark(("zyl/mulpack/" + n).c_str(), zylMulPack, s.w, s.h);
@@ -354,11 +373,14 @@ int registerAll()
 #endif
     }
     benchmark::RegisterBenchmark("zyl/dct8x8_32f", zyl8x8);
+    benchmark::RegisterBenchmark("zyl/dct8x8_inv_32f", zyl8x8Inv);
     benchmark::RegisterBenchmark("zyl/dct8x8_16s", zyl8x8Fixed);
     benchmark::RegisterBenchmark("zyl/dct8x8_inv_16s", zyl8x8InvFixed);
-    benchmark::RegisterBenchmark("plain/dct8x8_32f", plain8x8);
+    benchmark::RegisterBenchmark("plain/dct8x8_32f", plain8x8, false);
+    benchmark::RegisterBenchmark("plain/dct8x8_inv_32f", plain8x8, true);
 #ifdef ZYL_HAVE_FFTW
-    benchmark::RegisterBenchmark("fftw/dct8x8_32f", fftw8x8);
+    benchmark::RegisterBenchmark("fftw/dct8x8_32f", fftw8x8, false);
+    benchmark::RegisterBenchmark("fftw/dct8x8_inv_32f", fftw8x8, true);
 #endif
     return 0;
 }

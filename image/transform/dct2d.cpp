@@ -5,6 +5,7 @@
 // buffer, eight at a time where the image is wide; an 8x8 image goes to the
 // 8x8 block transform.
 #include "image/transform/spec2d.h"
+#include "image/transform/transpose8.h"
 
 #include <algorithm>
 #include <climits>
@@ -174,6 +175,85 @@ StatusCode columnBlock(float* img, int64_t step, int64_t x, int k, int64_t H, co
     return StatusOk;
 }
 
+// One pass over the rows of an eight-column block: row by row, the eight
+// buffer values of the row (v[j n + y], column j) go out to `out` (when Out),
+// then the eight of `in` take their places (when In), so the scatter of one
+// block and the gather of the next visit each row once. Values are moved,
+// never computed.
+template <bool Out, bool In>
+void moveCols8(float* out, const float* in, int64_t step, float* v, int64_t n)
+{
+    auto one = [&](int64_t y) {
+        if constexpr (Out) {
+            float* r = rowPtr(out, step, y);
+            for (int j = 0; j < 8; ++j)
+                r[j] = v[j * n + y];
+        }
+        if constexpr (In) {
+            const float* r = rowPtr(in, step, y);
+            for (int j = 0; j < 8; ++j)
+                v[j * n + y] = r[j];
+        }
+    };
+    const int64_t groups = n / 8;
+#if defined(__AVX2__)
+    // Eight rows a step through one in-register transpose each way.
+    for (int64_t i = 0; i < groups; ++i) {
+        const int64_t y = 8 * i;
+        __m256 r[8];
+        if constexpr (Out) {
+            for (int j = 0; j < 8; ++j)
+                r[j] = _mm256_loadu_ps(v + j * n + y);
+            owniTranspose8x8_32f(r);
+            for (int k = 0; k < 8; ++k)
+                _mm256_storeu_ps(rowPtr(out, step, y + k), r[k]);
+        }
+        if constexpr (In) {
+            for (int k = 0; k < 8; ++k)
+                r[k] = _mm256_loadu_ps(rowPtr(in, step, y + k));
+            owniTranspose8x8_32f(r);
+            for (int j = 0; j < 8; ++j)
+                _mm256_storeu_ps(v + j * n + y, r[j]);
+        }
+    }
+#else
+    for (int64_t i = 0; i < groups; ++i) {
+        const int64_t y = 8 * i;
+        for (int k = 0; k < 8; ++k)
+            one(y + k);
+    }
+#endif
+    for (int64_t y = 8 * groups; y < n; ++y)
+        one(y);
+}
+
+// Blocks of eight columns from x = 0, in place. Where the rows fall on few
+// cache sets (a step with a large power-of-two factor) the scatter of each
+// block and the gather of the next are one pass over the rows; elsewhere the
+// scatter follows its own gather, whose lines and pages are still cached.
+template <bool Fwd>
+StatusCode columnBlocks8(float* img, int64_t step, int64_t nb, int64_t H, const DCTSpec* spec, uint8_t* work)
+{
+    float* v = reinterpret_cast<float*>(work);
+    const bool fuse = step % 1024 == 0;
+    moveCols8<false, true>(nullptr, img, step, v, H);
+    for (int64_t b = 0; b < nb; ++b) {
+        for (int j = 0; j < 8; ++j)
+            if (StatusCode st = t1<Fwd>(v + j * H, v + j * H, spec, work + 32 * H))
+                return st;
+        float* out = img + 8 * b;
+        if (b + 1 == nb) {
+            moveCols8<true, false>(out, nullptr, step, v, H);
+        } else if (fuse) {
+            moveCols8<true, true>(out, out + 8, step, v, H);
+        } else {
+            moveCols8<true, false>(out, nullptr, step, v, H);
+            moveCols8<false, true>(nullptr, out + 8, step, v, H);
+        }
+    }
+    return StatusOk;
+}
+
 // The channels of one row or one column (n pixels, stride apart in bytes)
 // from src to dst, through one vector per channel.
 template <bool Fwd, class P>
@@ -193,6 +273,32 @@ StatusCode channelVectors(const float* src, int64_t srcStride, float* dst, int64
         float* p = rowPtr(dst, dstStride, i);
         for (int k = 0; k < P::nc; ++k)
             p[k] = v[k * n + i];
+    }
+    return StatusOk;
+}
+
+// Two adjacent pixel columns x, x + 1 of every channel in place, through
+// 2 nc vectors of the buffer (at most eight, the column area): half the
+// passes over the rows of one column at a time.
+template <bool Fwd, class P>
+StatusCode channelColumns2(float* img, int64_t step, int64_t x, int64_t H, const DCTSpec* spec, uint8_t* work)
+{
+    constexpr int nv = 2 * P::nc;
+    float* v = reinterpret_cast<float*>(work);
+    for (int64_t y = 0; y < H; ++y) {
+        const float* p = rowPtr(img, step, y) + x * P::ps;
+        for (int i = 0; i < 2; ++i)
+            for (int k = 0; k < P::nc; ++k)
+                v[(i * P::nc + k) * H + y] = p[i * P::ps + k];
+    }
+    for (int j = 0; j < nv; ++j)
+        if (StatusCode st = t1<Fwd>(v + j * H, v + j * H, spec, work + 4 * nv * H))
+            return st;
+    for (int64_t y = 0; y < H; ++y) {
+        float* p = rowPtr(img, step, y) + x * P::ps;
+        for (int i = 0; i < 2; ++i)
+            for (int k = 0; k < P::nc; ++k)
+                p[i * P::ps + k] = v[(i * P::nc + k) * H + y];
     }
     return StatusOk;
 }
@@ -270,9 +376,9 @@ StatusCode dct2D(const float* src, int32_t srcStep, float* dst, int32_t dstStep,
         for (int64_t y = 0; y < H; ++y)
             if (StatusCode st = t1<Fwd>(rowPtr(src, srcStep, y), rowPtr(dst, dstStep, y), row, work))
                 return st;
-        int64_t x = 0;
-        for (; x + 8 <= W; x += 8)
-            if (StatusCode st = columnBlock<Fwd>(dst, dstStep, x, 8, H, col, work))
+        int64_t x = 8 * (W / 8);
+        if (x > 0)
+            if (StatusCode st = columnBlocks8<Fwd>(dst, dstStep, W / 8, H, col, work))
                 return st;
         for (; x + 4 <= W; x += 4)
             if (StatusCode st = columnBlock<Fwd>(dst, dstStep, x, 4, H, col, work))
@@ -290,7 +396,11 @@ StatusCode dct2D(const float* src, int32_t srcStep, float* dst, int32_t dstStep,
                 return st;
         if (H == 1)
             return StatusOk;
-        for (int64_t x = 0; x < W; ++x)
+        int64_t x = 0;
+        for (; x + 2 <= W; x += 2)
+            if (StatusCode st = channelColumns2<Fwd, P>(dst, dstStep, x, H, col, work))
+                return st;
+        if (x < W)
             if (StatusCode st = channelVectors<Fwd, P>(dst + x * P::ps, dstStep, dst + x * P::ps, dstStep, H, col, work))
                 return st;
         return StatusOk;

@@ -6,6 +6,9 @@
 // vector instructions give directly: the column pass holds one block row per
 // register, the row pass works on the transposed block, one block row per
 // lane, with pairwise multiply-adds for the 32-bit sums.
+#include "image/transform/dct8x8.h"
+#include "image/transform/transpose8.h"
+
 #include "zylimage.h"
 
 #include <cmath>
@@ -387,7 +390,7 @@ constexpr FloatMatrix kC = makeFloatMatrix();
 // out = M * in (Transposed: M^T * in), then out = tmp * M^T (or tmp * M):
 // two passes of eight-wide dot products over whole block rows.
 template <bool Inverse>
-void dctFloat(const float* in, float* out)
+void dctFloatPortable(const float* in, float* out)
 {
     float t[8][8], o[8][8];
     // Column pass: t[k][x] = sum_n C[k][n] in[n][x] (forward) or C[n][k] (inverse).
@@ -411,6 +414,44 @@ void dctFloat(const float* in, float* out)
     std::memcpy(out, o, sizeof o);
 }
 
+#if defined(__AVX2__)
+// out[k] = M[k][0] in[0] then fused M[k][n] in[n] for n = 1..7, whole rows
+// at once; M is C (forward) or its transpose.
+template <bool Inverse>
+inline void columnPass8(const __m256 in[8], __m256 out[8])
+{
+    for (int k = 0; k < 8; ++k) {
+        __m256 acc = _mm256_mul_ps(_mm256_set1_ps(Inverse ? kC.c[0][k] : kC.c[k][0]), in[0]);
+        for (int n = 1; n < 8; ++n)
+            acc = _mm256_fmadd_ps(_mm256_set1_ps(Inverse ? kC.c[n][k] : kC.c[k][n]), in[n], acc);
+        out[k] = acc;
+    }
+}
+
+// The row pass of the portable loop is the column pass of the transposed
+// block: o[y][k] = t[y][0] M[k][0] + ... gets the same products and fused
+// sums in the same order, so the bits are the portable loop's.
+template <bool Inverse>
+void dctFloat(const float* in, float* out)
+{
+    __m256 x[8], t[8];
+    for (int i = 0; i < 8; ++i)
+        x[i] = _mm256_loadu_ps(in + 8 * i);
+    columnPass8<Inverse>(x, t);
+    owniTranspose8x8_32f(t);
+    columnPass8<Inverse>(t, x);
+    owniTranspose8x8_32f(x);
+    for (int i = 0; i < 8; ++i)
+        _mm256_storeu_ps(out + 8 * i, x[i]);
+}
+#else
+template <bool Inverse>
+void dctFloat(const float* in, float* out)
+{
+    dctFloatPortable<Inverse>(in, out);
+}
+#endif
+
 // ---- zigzag ----------------------------------------------------------------------
 
 constexpr int32_t kZigzag[64] = {0,  1,  8,  16, 9,  2,  3,  10, 17, 24, 32, 25, 18, 11, 4,  5,
@@ -421,6 +462,16 @@ constexpr int32_t kZigzag[64] = {0,  1,  8,  16, 9,  2,  3,  10, 17, 24, 32, 25,
 inline const uint8_t* rowOf(const uint8_t* p, int32_t step, int y) { return p + int64_t(y) * step; }
 
 }  // namespace
+
+void owniDct8x8_32f(const float* in, float* out, bool inverse)
+{
+    inverse ? dctFloat<true>(in, out) : dctFloat<false>(in, out);
+}
+
+void owniDct8x8Portable_32f(const float* in, float* out, bool inverse)
+{
+    inverse ? dctFloatPortable<true>(in, out) : dctFloatPortable<false>(in, out);
+}
 
 extern "C" {
 

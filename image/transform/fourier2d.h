@@ -2,8 +2,11 @@
 // and DFT (any sides). Rows and columns go through the one-dimensional
 // transforms of the engine; columns are copied into contiguous vectors of the
 // work buffer and back, in blocks of adjacent columns, so no transform ever
-// runs with a stride. Ops supplies the spec object type, the kind tags and
-// the one-dimensional transforms.
+// runs with a stride. The scatter of one block and the gather of the next
+// share one pass over the rows: on large power-of-two images the rows of a
+// block lie on as many pages and on a few cache sets, and each visit costs.
+// Ops supplies the spec object type, the kind tags and the one-dimensional
+// transforms.
 #pragma once
 
 #include "image/transform/spec2d.h"
@@ -50,36 +53,48 @@ StatusCode complexColumns(const Zyl32fc* src, int64_t srcStep, Zyl32fc* dst, int
     Zyl32fc* v = reinterpret_cast<Zyl32fc*>(work);
     int64_t c = 0;
     if (H >= 2 && ncols >= wide) {
-        for (; c + 8 <= ncols; c += 8) {
-            owniGatherCols8_32fc(src + c, srcStep, v, H);
+        // Where the rows of a block fall on few cache sets (a step with a
+        // large power-of-two factor) or lie in two images, the scatter of
+        // each block and the gather of the next are one pass over the rows,
+        // each row visited once per block; between two images the passes
+        // alternate in direction, each starting on the pages the one before
+        // ended on. Elsewhere the scatter follows its own gather, whose lines
+        // and pages are still cached.
+        const int64_t nb = ncols / 8;
+        const bool apart = static_cast<const void*>(src) != static_cast<const void*>(dst);
+        const bool fuse = apart || dstStep % 1024 == 0;
+        owniMoveCols8_32fc(nullptr, 0, src, srcStep, v, H, false);
+        for (int64_t b = 0; b < nb; ++b) {
             for (int j = 0; j < 8; ++j)
                 if (StatusCode st = Ops::c(Fwd, v + j * H, v + j * H, spec, work + 64 * H))
                     return st;
-            owniScatterCols8_32fc(dst + c, dstStep, v, H);
+            const Zyl32fc* next = b + 1 < nb ? src + 8 * (b + 1) : nullptr;
+            if (fuse) {
+                owniMoveCols8_32fc(dst + 8 * b, dstStep, next, srcStep, v, H, apart && b % 2 == 0);
+            } else {
+                owniMoveCols8_32fc(dst + 8 * b, dstStep, nullptr, 0, v, H, false);
+                owniMoveCols8_32fc(nullptr, 0, next, srcStep, v, H, false);
+            }
         }
+        c = 8 * nb;
     }
-    for (; c + 4 <= ncols; c += 4) {
-        for (int64_t y = 0; y < H; ++y) {
-            const Zyl32fc* r = rowPtr(src, srcStep, y) + c;
-            for (int j = 0; j < 4; ++j)
-                v[j * H + y] = r[j];
-        }
-        for (int j = 0; j < 4; ++j)
-            if (StatusCode st = Ops::c(Fwd, v + j * H, v + j * H, spec, work + 32 * H))
-                return st;
-        for (int64_t y = 0; y < H; ++y) {
-            Zyl32fc* r = rowPtr(dst, dstStep, y) + c;
-            for (int j = 0; j < 4; ++j)
-                r[j] = v[j * H + y];
-        }
+    // The rest (fewer than 8 columns, or all of them when the image is
+    // narrow) in one pass.
+    const int64_t k = ncols - c;
+    if (k == 0)
+        return StatusOk;
+    for (int64_t y = 0; y < H; ++y) {
+        const Zyl32fc* r = rowPtr(src, srcStep, y) + c;
+        for (int64_t j = 0; j < k; ++j)
+            v[j * H + y] = r[j];
     }
-    for (; c < ncols; ++c) {
-        for (int64_t y = 0; y < H; ++y)
-            v[y] = rowPtr(src, srcStep, y)[c];
-        if (StatusCode st = Ops::c(Fwd, v, v, spec, work + 8 * H))
+    for (int64_t j = 0; j < k; ++j)
+        if (StatusCode st = Ops::c(Fwd, v + j * H, v + j * H, spec, work + 8 * k * H))
             return st;
-        for (int64_t y = 0; y < H; ++y)
-            rowPtr(dst, dstStep, y)[c] = v[y];
+    for (int64_t y = 0; y < H; ++y) {
+        Zyl32fc* r = rowPtr(dst, dstStep, y) + c;
+        for (int64_t j = 0; j < k; ++j)
+            r[j] = v[j * H + y];
     }
     return StatusOk;
 }
@@ -222,6 +237,28 @@ template <class Ops, bool Fwd, class P>
 StatusCode packedColumns(const float* src, int64_t srcStep, float* dst, int64_t dstStep, int64_t W, int64_t H,
                          const typename Ops::SpecR* colR, const typename Ops::SpecC* colC, uint8_t* work)
 {
+    if constexpr (P::nc == 1) {
+        // One channel: the first and the last column (even W) in one pass,
+        // two vectors of H floats (the buffer holds them beside the real
+        // transform's work).
+        if (W % 2 == 0) {
+            float* v = reinterpret_cast<float*>(work);
+            for (int64_t y = 0; y < H; ++y) {
+                const float* r = rowPtr(src, srcStep, y);
+                v[y] = r[0];
+                v[H + y] = r[W - 1];
+            }
+            for (int k = 0; k < 2; ++k)
+                if (StatusCode st = Ops::r(Fwd, v + k * H, v + k * H, colR, work + 8 * H))
+                    return st;
+            for (int64_t y = 0; y < H; ++y) {
+                float* r = rowPtr(dst, dstStep, y);
+                r[0] = v[y];
+                r[W - 1] = v[H + y];
+            }
+            return pairColumns<Ops, Fwd, P>(src, srcStep, dst, dstStep, W, H, colC, work);
+        }
+    }
     if (StatusCode st = realColumn<Ops, Fwd, P>(src, srcStep, dst, dstStep, 0, H, colR, work))
         return st;
     if (StatusCode st = pairColumns<Ops, Fwd, P>(src, srcStep, dst, dstStep, W, H, colC, work))

@@ -60,3 +60,10 @@ inline int64_t ownR64(int64_t x)
 // unchanged.
 void owniGatherCols8_32fc(const Zyl32fc* img, int64_t step, Zyl32fc* buf, int64_t n);
 void owniScatterCols8_32fc(Zyl32fc* img, int64_t step, const Zyl32fc* buf, int64_t n);
+// One pass over the rows of a column block: row by row, the eight buffer
+// elements of the row go out to `out` (unless null), then the eight of `in`
+// (unless null) take their buffer places. The scatter of one block and the
+// gather of the next so visit each row once; backward runs from the last row
+// to the first, so that a pass starts on the rows the one before it ended on.
+void owniMoveCols8_32fc(Zyl32fc* out, int64_t outStep, const Zyl32fc* in, int64_t inStep, Zyl32fc* buf, int64_t n,
+                        bool backward);

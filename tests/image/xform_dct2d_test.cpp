@@ -155,10 +155,12 @@ TEST(ImageDct2D, MatchesReferenceInEveryLayout)
 }
 
 // One contiguous column or one 8x8 block with steps 4 or 32 take the direct
-// path; other steps must give the same bits.
+// path, and column blocks of rows 1024 bytes apart share one pass for a
+// block's scatter and the next one's gather; other steps must give the same
+// bits.
 TEST(ImageDct2D, DirectPathsEqualCopyingPaths)
 {
-    for (RoiSize sz : {RoiSize{1, 40}, RoiSize{8, 8}}) {
+    for (RoiSize sz : {RoiSize{1, 40}, RoiSize{8, 8}, RoiSize{256, 13}}) {
         const int W = sz.width, H = sz.height, n = W * H;
         for (bool fwd : {true, false}) {
             Plan p(fwd, W, H);

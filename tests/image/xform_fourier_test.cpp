@@ -387,6 +387,50 @@ TEST_P(Fourier2D, SingleColumnContiguousOrNot)
             EXPECT_TRUE(sameBits(part(cdst, 0, y, k), cz[size_t(2 * y + k)])) << "strided complex " << y;
 }
 
+// Column blocks of rows a multiple of 1024 bytes apart share one pass for a
+// block's scatter and the next block's gather; padded steps move each block
+// on its own. Both give the same bits (complex and packed real, 8 and 6 rows,
+// so the row-step tails are met too).
+TEST_P(Fourier2D, ColumnBlockPassesAnyStep)
+{
+    const Family& f = *GetParam();
+    const int H = f.pow2 ? 8 : 6;
+    {
+        const int W = 128;  // 1024 bytes a row
+        Plan pc(f, false, W, H, 4);
+        ASSERT_EQ(pc.status, StatusOk);
+        std::vector<float> a = randomVector<float>(size_t(2 * W * H), 1.0), z(size_t(2 * W * H));
+        ASSERT_EQ(f.cFwd(reinterpret_cast<Zyl32fc*>(a.data()), 8 * W, reinterpret_cast<Zyl32fc*>(z.data()), 8 * W,
+                         pc.spec(), pc.work()),
+                  StatusOk);
+        CImage cs(W, H, 1, 24), cd(W, H, 1, 8);
+        cs.fill([&](int x, int y, int) {
+            double r;
+            std::memcpy(&r, &a[size_t(2 * (y * W + x))], 8);
+            return r;
+        });
+        ASSERT_EQ(f.cFwd(cptr(cs), cs.step(), cptr(cd), cd.step(), pc.spec(), pc.work()), StatusOk);
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x)
+                for (int k = 0; k < 2; ++k)
+                    ASSERT_TRUE(sameBits(part(cd, x, y, k), z[size_t(2 * (y * W + x) + k)])) << x << " " << y;
+    }
+    {
+        const int W = 256;  // 1024 bytes a row; 127 column pairs
+        Plan pr(f, true, W, H, 4);
+        ASSERT_EQ(pr.status, StatusOk);
+        std::vector<float> a = randomVector<float>(size_t(W * H), 1.0), packed(a.size()), back(a.size());
+        ASSERT_EQ(f.rFwd[0](a.data(), 4 * W, packed.data(), 4 * W, pr.spec(), pr.work()), StatusOk);
+        ASSERT_EQ(f.rInv[0](packed.data(), 4 * W, back.data(), 4 * W, pr.spec(), pr.work()), StatusOk);
+        GuardedImage<float> s(W, H, 1, 12), d(W, H, 1, 20);
+        s.fill([&](int x, int y, int) { return a[size_t(y * W + x)]; });
+        ASSERT_EQ(f.rFwd[0](s.ptr(), s.step(), d.ptr(), d.step(), pr.spec(), pr.work()), StatusOk);
+        expectImage(d, 1, [&](int x, int y, int) { return packed[size_t(y * W + x)]; }, "padded forward");
+        ASSERT_EQ(f.rInv[0](d.ptr(), d.step(), s.ptr(), s.step(), pr.spec(), pr.work()), StatusOk);
+        expectImage(s, 1, [&](int x, int y, int) { return back[size_t(y * W + x)]; }, "padded inverse");
+    }
+}
+
 // Every compute function refuses, in order and writing nothing: a null
 // spec object, one of the other form, a null image, a step below 1 (after
 // the pointers), a null work buffer.
