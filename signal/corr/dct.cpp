@@ -20,6 +20,10 @@
 #include <cstring>
 #include <type_traits>
 
+#if defined(__AVX2__)
+#include <immintrin.h>
+#endif
+
 namespace zyl::corr {
 namespace {
 
@@ -589,12 +593,53 @@ StatusCode ownsDctInvFft(const DctHeader<T>* h, const T* X, T* dst, uint8_t* wor
 template <class T>
 inline void ownsCMulI(const T* a, T* b, int64_t count)
 {
-    for (int64_t j = 0; j < count; ++j) {
+    int64_t j = 0;
+#if defined(__AVX2__)
+    // Each product rounded on its own, then one subtraction (even lanes) or
+    // addition (odd lanes): the operations of the loop below.
+    if constexpr (std::is_same_v<T, float>) {
+        for (; j + 4 <= count; j += 4) {
+            const __m256 av = _mm256_loadu_ps(a + 2 * j), bv = _mm256_loadu_ps(b + 2 * j);
+            const __m256 t1 = _mm256_mul_ps(_mm256_moveldup_ps(av), bv);
+            const __m256 t2 = _mm256_mul_ps(_mm256_movehdup_ps(av), _mm256_permute_ps(bv, 0xB1));
+            _mm256_storeu_ps(b + 2 * j, _mm256_addsub_ps(t1, t2));
+        }
+    } else {
+        for (; j + 2 <= count; j += 2) {
+            const __m256d av = _mm256_loadu_pd(a + 2 * j), bv = _mm256_loadu_pd(b + 2 * j);
+            const __m256d t1 = _mm256_mul_pd(_mm256_movedup_pd(av), bv);
+            const __m256d t2 = _mm256_mul_pd(_mm256_permute_pd(av, 0xF), _mm256_permute_pd(bv, 0x5));
+            _mm256_storeu_pd(b + 2 * j, _mm256_addsub_pd(t1, t2));
+        }
+    }
+#endif
+    for (; j < count; ++j) {
         const T br = b[2 * j], bi = b[2 * j + 1], ar = a[2 * j], ai = a[2 * j + 1];
         b[2 * j] = ar * br - ai * bi;
         b[2 * j + 1] = ar * bi + ai * br;
     }
 }
+
+#if defined(__AVX2__)
+// Eight complex floats (16 floats from p) as their real and imaginary lanes,
+// and back; and eight lanes in reverse order.
+inline void ownsSplit8(const float* p, __m256& re, __m256& im)
+{
+    const __m256 v0 = _mm256_loadu_ps(p), v1 = _mm256_loadu_ps(p + 8);
+    re = _mm256_castpd_ps(_mm256_permute4x64_pd(_mm256_castps_pd(_mm256_shuffle_ps(v0, v1, 0x88)), 0xD8));
+    im = _mm256_castpd_ps(_mm256_permute4x64_pd(_mm256_castps_pd(_mm256_shuffle_ps(v0, v1, 0xDD)), 0xD8));
+}
+inline void ownsJoin8(float* p, __m256 re, __m256 im)
+{
+    const __m256 lo = _mm256_unpacklo_ps(re, im), hi = _mm256_unpackhi_ps(re, im);
+    _mm256_storeu_ps(p, _mm256_permute2f128_ps(lo, hi, 0x20));
+    _mm256_storeu_ps(p + 8, _mm256_permute2f128_ps(lo, hi, 0x31));
+}
+inline __m256 ownsReverse8(__m256 v)
+{
+    return _mm256_permutevar8x32_ps(v, _mm256_setr_epi32(7, 6, 5, 4, 3, 2, 1, 0));
+}
+#endif
 
 // The chirp convolution: buf (m complex values, the first c chirped) becomes
 // the c-point DFT of the unchirped values.
@@ -623,7 +668,18 @@ StatusCode ownsDctFwdChirp(const DctHeader<T>* h, const T* x, T* dst, uint8_t* w
     T* buf = reinterpret_cast<T*>(work);
     const T* q = h->chirpQ;
     if (!odd) {
-        for (int32_t i = 0; i < n / 2; ++i) {
+        int32_t i = 0;
+#if defined(__AVX2__)
+        if constexpr (std::is_same_v<T, float>) {
+            for (; i + 8 <= n / 2; i += 8) {
+                __m256 e, o;
+                ownsSplit8(x + 2 * i, e, o);
+                _mm256_storeu_ps(buf + i, e);
+                _mm256_storeu_ps(buf + n - 8 - i, ownsReverse8(o));
+            }
+        }
+#endif
+        for (; i < n / 2; ++i) {
             buf[i] = x[2 * i];
             buf[n - 1 - i] = x[2 * i + 1];
         }
@@ -650,7 +706,28 @@ StatusCode ownsDctFwdChirp(const DctHeader<T>* h, const T* x, T* dst, uint8_t* w
         buf[0] = r0 + i0;
         buf[1] = r0 - i0;
     }
-    for (int64_t k = 1; k <= (c - 1) / 2; ++k) {
+    int64_t k0 = 1;
+#if defined(__AVX2__)
+    // Eight pairs (k, c - k) a step, the same operations per pair; the
+    // blocks of k and of c - k never meet.
+    if constexpr (std::is_same_v<T, float>) {
+        for (; k0 + 7 <= (c - 1) / 2; k0 += 8) {
+            const int64_t j0 = c - k0 - 7; // the c - k of lane t is j0 + 7 - t
+            __m256 ar, ai, br, bi, mu0, mu1;
+            ownsSplit8(buf + 2 * k0, ar, ai);
+            ownsSplit8(buf + 2 * j0, br, bi);
+            br = ownsReverse8(br);
+            bi = ownsReverse8(bi);
+            ownsSplit8(M + 2 * k0, mu0, mu1);
+            const __m256 S = _mm256_add_ps(ai, bi), D = _mm256_sub_ps(ar, br);
+            const __m256 T1 = _mm256_add_ps(_mm256_mul_ps(S, mu0), _mm256_mul_ps(D, mu1));
+            const __m256 T2 = _mm256_sub_ps(_mm256_mul_ps(S, mu1), _mm256_mul_ps(D, mu0));
+            ownsJoin8(buf + 2 * k0, _mm256_add_ps(br, T1), _mm256_sub_ps(T2, bi));
+            ownsJoin8(buf + 2 * j0, ownsReverse8(_mm256_sub_ps(ar, T1)), ownsReverse8(_mm256_sub_ps(T2, ai)));
+        }
+    }
+#endif
+    for (int64_t k = k0; k <= (c - 1) / 2; ++k) {
         const int64_t j = c - k;
         const T ar = buf[2 * k], ai = buf[2 * k + 1], br = buf[2 * j], bi = buf[2 * j + 1];
         const T mu0 = M[2 * k], mu1 = M[2 * k + 1];
@@ -667,7 +744,19 @@ StatusCode ownsDctFwdChirp(const DctHeader<T>* h, const T* x, T* dst, uint8_t* w
     if (!odd) {
         dst[0] = W[0] * buf[0];
         dst[c] = W[0] * buf[1];
-        for (int64_t k = 1; k < c; ++k) {
+        int64_t k0 = 1;
+#if defined(__AVX2__)
+        if constexpr (std::is_same_v<T, float>) {
+            for (; k0 + 8 <= c; k0 += 8) {
+                __m256 a, b, w0, w1;
+                ownsSplit8(buf + 2 * k0, a, b);
+                ownsSplit8(W + 2 * k0, w0, w1);
+                _mm256_storeu_ps(dst + k0, _mm256_add_ps(_mm256_mul_ps(w0, a), _mm256_mul_ps(w1, b)));
+                _mm256_storeu_ps(dst + n - k0 - 7, ownsReverse8(_mm256_sub_ps(_mm256_mul_ps(w1, a), _mm256_mul_ps(w0, b))));
+            }
+        }
+#endif
+        for (int64_t k = k0; k < c; ++k) {
             const T a = buf[2 * k], b = buf[2 * k + 1], w0 = W[2 * k], w1 = W[2 * k + 1];
             dst[k] = w0 * a + w1 * b;
             dst[n - k] = w1 * a - w0 * b;
