@@ -225,10 +225,12 @@ std::vector<Case> cases()
 
 } // namespace
 
+// Every width up to a few 32-pixel spans, so each export's vector spans
+// meet every length of byte-by-byte remainder.
 TEST(Repack, EveryExportCopiesTheRightBytes)
 {
     for (const Case& c : cases())
-        for (int w : {4, 5, 6, 7, 8, 9, 12, 15, 16, 33, 64, 67})
+        for (int w = 4; w <= 70; ++w)
             for (int h : {2, 3, 4, 5, 8}) {
                 Img s(c.src, w, h), d(c.dst, w, h), want(c.dst, w, h);
                 // The expected destination: what was there, then the copies.
