@@ -311,75 +311,99 @@ inline void ownSpanChromaFor(const S& src, int64_t x, int64_t j, __m128i& cb, __
     }
 }
 
-// Pixels [0, v) of every row, v a multiple of 32; between two planar lumas
-// only the chroma (the caller copies the luma rows).
+// Pixels [0, v) of row y, v a multiple of 32: the lumas unless both are
+// planar (the caller copies those rows whole), the chroma when the row
+// starts a destination chroma row.
 template <class S, class D, class Map>
-void ownccRepackSpans(const S& src, const D& dst, int64_t v, int64_t h)
+void ownccRepackSpans(const S& src, const D& dst, int64_t v, int64_t y)
 {
-    for (int64_t y = 0; y < h; ++y) {
-        const bool chroma = y % D::kV == 0;
-        const int64_t j = y / D::kV;
-        if constexpr (S::kPlanarLuma && D::kPlanarLuma) {
-            if (!chroma)
-                continue;
+    const bool chroma = y % D::kV == 0;
+    const int64_t j = y / D::kV;
+    if constexpr (S::kPlanarLuma && D::kPlanarLuma) {
+        if (!chroma)
+            return;
+    }
+    for (int64_t x = 0; x < v; x += 32) {
+        Span32 s;
+        if constexpr (kIsC2<S>) {
+            // The row's own chroma is the one the map picks (a 4:2:2 row is
+            // its own chroma row).
+            static_assert(std::is_same_v<Map, CoverMap>);
+            s = SpanIO<S>::load(src, x, y);
+            s.cb = ownSpanChroma<S::kH, D::kH>(s.cb);
+            s.cr = ownSpanChroma<S::kH, D::kH>(s.cr);
+        } else {
+            if constexpr (!D::kPlanarLuma)
+                s.y = SpanIO<S>::loadLuma(src, x, y);
+            if (chroma)
+                ownSpanChromaFor<S, D, Map>(src, x, j, s.cb, s.cr);
         }
-        for (int64_t x = 0; x < v; x += 32) {
-            Span32 s;
-            if constexpr (kIsC2<S>) {
-                // The row's own chroma is the one the map picks (a 4:2:2 row
-                // is its own chroma row).
-                static_assert(std::is_same_v<Map, CoverMap>);
-                s = SpanIO<S>::load(src, x, y);
-                s.cb = ownSpanChroma<S::kH, D::kH>(s.cb);
-                s.cr = ownSpanChroma<S::kH, D::kH>(s.cr);
-            } else {
-                if constexpr (!D::kPlanarLuma)
-                    s.y = SpanIO<S>::loadLuma(src, x, y);
-                if (chroma)
-                    ownSpanChromaFor<S, D, Map>(src, x, j, s.cb, s.cr);
-            }
-            if constexpr (kIsC2<D>) {
-                SpanIO<D>::store(dst, x, y, s);
-            } else {
-                if constexpr (!S::kPlanarLuma)
-                    SpanIO<D>::storeLuma(dst, x, y, s.y);
-                if (chroma)
-                    SpanIO<D>::storeChroma(dst, x, j, s.cb, s.cr);
-            }
+        if constexpr (kIsC2<D>) {
+            SpanIO<D>::store(dst, x, y, s);
+        } else {
+            if constexpr (!S::kPlanarLuma)
+                SpanIO<D>::storeLuma(dst, x, y, s.y);
+            if (chroma)
+                SpanIO<D>::storeChroma(dst, x, j, s.cb, s.cr);
         }
     }
 }
 
 #endif
 
+template <class L>
+inline constexpr bool kIsP3 = false;
+template <int H, int V>
+inline constexpr bool kIsP3<P3<H, V>> = true;
+
 // Repacks the w x h region (already rounded to whole chroma samples of both
-// layouts). Sources are only read; the const_casts of the exports give
-// them the same accessor types as the destinations. Whole spans of 32
+// layouts) row by row. Sources are only read; the const_casts of the exports
+// give them the same accessor types as the destinations. Whole spans of 32
 // pixels go through the vector path where there is one, the rest of each
-// row byte by byte.
+// row byte by byte; rows of plane to plane are copied whole.
 template <class S, class D, class Map = CoverMap>
 void ownccRepack(const S& src, const D& dst, int64_t w, int64_t h, Map = {})
 {
+    constexpr bool kCopyChroma = kIsP3<S> && kIsP3<D> && S::kH == D::kH && std::is_same_v<Map, CoverMap>;
     int64_t v = 0;
 #if defined(__AVX2__)
-    v = w / 32 * 32;
-    if (v > 0)
-        ownccRepackSpans<S, D, Map>(src, dst, v, h);
+    if constexpr (!kCopyChroma)
+        v = w / 32 * 32;
 #endif
+    // Plane to plane lumas with rows end to end in both are one block.
+    bool lumaBlock = false;
+    if constexpr (S::kPlanarLuma && D::kPlanarLuma) {
+        lumaBlock = src.sy == w && dst.sy == w;
+        if (lumaBlock)
+            std::memcpy(dst.lumaRow(0), src.lumaRow(0), size_t(w * h));
+    }
     for (int64_t y = 0; y < h; ++y) {
+#if defined(__AVX2__)
+        if (v > 0)
+            ownccRepackSpans<S, D, Map>(src, dst, v, y);
+#endif
         if constexpr (S::kPlanarLuma && D::kPlanarLuma) {
-            std::memcpy(dst.lumaRow(y), src.lumaRow(y), size_t(w));
+            if (!lumaBlock)
+                std::memcpy(dst.lumaRow(y), src.lumaRow(y), size_t(w));
         } else {
             for (int64_t x = v; x < w; ++x)
                 dst.luma(x, y) = src.luma(x, y);
         }
-    }
-    for (int64_t j = 0; j < h / D::kV; ++j) {
-        for (int64_t i = v / D::kH; i < w / D::kH; ++i) {
+        if (y % D::kV != 0)
+            continue;
+        const int64_t j = y / D::kV;
+        if constexpr (kCopyChroma) {
             int64_t si, sj;
-            Map::template at<S, D>(i, j, si, sj);
-            dst.cb(i, j) = src.cb(si, sj);
-            dst.cr(i, j) = src.cr(si, sj);
+            Map::template at<S, D>(0, j, si, sj);
+            std::memcpy(&dst.cb(0, j), &src.cb(0, sj), size_t(w / D::kH));
+            std::memcpy(&dst.cr(0, j), &src.cr(0, sj), size_t(w / D::kH));
+        } else {
+            for (int64_t i = v / D::kH; i < w / D::kH; ++i) {
+                int64_t si, sj;
+                Map::template at<S, D>(i, j, si, sj);
+                dst.cb(i, j) = src.cb(si, sj);
+                dst.cr(i, j) = src.cr(si, sj);
+            }
         }
     }
 }
