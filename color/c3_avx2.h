@@ -86,15 +86,30 @@ inline __m256i ownJoinC3(const __m256i c[3], int s)
                            _mm256_shuffle_epi8(c[2], ownMask2(m[2])));
 }
 
+// Four byte channel registers of 32 pixels (lane order as below) as 32
+// pixels of four interleaved channels.
+inline void ownStoreC4(uint8_t* d, const __m256i o[4])
+{
+    const __m256i a = _mm256_unpacklo_epi8(o[0], o[1]), b = _mm256_unpackhi_epi8(o[0], o[1]);
+    const __m256i c = _mm256_unpacklo_epi8(o[2], o[3]), e = _mm256_unpackhi_epi8(o[2], o[3]);
+    // Pixels 0..3 and 16..19, 4..7 and 20..23, 8..11 and 24..27, 12..15 and 28..31.
+    const __m256i p0 = _mm256_unpacklo_epi16(a, c), p1 = _mm256_unpackhi_epi16(a, c);
+    const __m256i p2 = _mm256_unpacklo_epi16(b, e), p3 = _mm256_unpackhi_epi16(b, e);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), _mm256_permute2x128_si256(p0, p1, 0x20));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + 32), _mm256_permute2x128_si256(p2, p3, 0x20));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + 64), _mm256_permute2x128_si256(p0, p1, 0x31));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + 96), _mm256_permute2x128_si256(p2, p3, 0x31));
+}
+
 // Three byte channel registers of 32 pixels (lane 0 pixels 0..15, lane 1
 // pixels 16..31) through a 16-bit form, stored as 32 pixels of kDstCh = 3
-// interleaved channels (in the order I0, 1, 2 - I0) or of the first result
-// channel alone (kDstCh = 1). The form takes three registers of 16-bit
-// channel values (0..255) and returns three of 16-bit results, which are
-// packed with unsigned saturation (the forms either saturate to 0..255
-// themselves or give values inside it).
+// interleaved channels (in the order I0, 1, 2 - I0), of four with `alpha`
+// as the fourth, or of the first result channel alone (kDstCh = 1). The
+// form takes three registers of 16-bit channel values (0..255) and returns
+// three of 16-bit results, which are packed with unsigned saturation (the
+// forms either saturate to 0..255 themselves or give values inside it).
 template <int kDstCh, int I0 = 0, class Form16>
-inline void ownccFormStore32(const __m256i c[3], uint8_t* d, const Form16& form)
+inline void ownccFormStore32(const __m256i c[3], uint8_t* d, const Form16& form, uint8_t alpha = 0)
 {
     const __m256i zero = _mm256_setzero_si256();
     __m256i lo[3], hi[3];
@@ -102,6 +117,10 @@ inline void ownccFormStore32(const __m256i c[3], uint8_t* d, const Form16& form)
     form(_mm256_unpackhi_epi8(c[0], zero), _mm256_unpackhi_epi8(c[1], zero), _mm256_unpackhi_epi8(c[2], zero), hi);
     if constexpr (kDstCh == 1) {
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), _mm256_packus_epi16(lo[0], hi[0]));
+    } else if constexpr (kDstCh == 4) {
+        const __m256i o[4] = {_mm256_packus_epi16(lo[I0], hi[I0]), _mm256_packus_epi16(lo[1], hi[1]),
+                              _mm256_packus_epi16(lo[2 - I0], hi[2 - I0]), _mm256_set1_epi8(char(alpha))};
+        ownStoreC4(d, o);
     } else {
         const __m256i o[3] = {_mm256_packus_epi16(lo[I0], hi[I0]), _mm256_packus_epi16(lo[1], hi[1]),
                               _mm256_packus_epi16(lo[2 - I0], hi[2 - I0])};
@@ -123,10 +142,45 @@ void ownccRowC3(const uint8_t* s, uint8_t* d, int64_t groups, const Form16& form
 
 // 16 chroma bytes as the 32 pixels they cover, each byte twice, in the
 // lane order of ownccFormStore32.
+inline __m256i ownPairUp(__m128i c)
+{
+    const __m256i w = _mm256_cvtepu8_epi16(c);
+    return _mm256_or_si256(w, _mm256_slli_epi16(w, 8));
+}
 inline __m256i ownPairUp16(const uint8_t* p)
 {
-    const __m256i w = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));
-    return _mm256_or_si256(w, _mm256_slli_epi16(w, 8));
+    return ownPairUp(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));
+}
+
+// 16 chroma pairs (32 bytes) as the first and the second bytes, each for
+// the 32 pixels the pairs cover.
+inline void ownPairsUp16(const uint8_t* p, __m256i& first, __m256i& second)
+{
+    const __m256i m = _mm256_setr_epi8(0, 2, 4, 6, 8, 10, 12, 14, 1, 3, 5, 7, 9, 11, 13, 15, 0, 2, 4, 6, 8, 10, 12, 14,
+                                       1, 3, 5, 7, 9, 11, 13, 15);
+    const __m256i v = _mm256_permute4x64_epi64(
+        _mm256_shuffle_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)), m), 0xD8);
+    first = ownPairUp(_mm256_castsi256_si128(v));
+    second = ownPairUp(_mm256_extracti128_si256(v, 1));
+}
+
+// Pixels [0, v) (v a multiple of 32) of h rows of a luma plane with chroma
+// at half width, `chroma(y, x, cb, cr)` giving the Cb and Cr of pixels
+// x..x + 31 of row y, through the vector form into kDstCh channels.
+template <int kDstCh, int I0, class Chroma, class Form16>
+void ownccRowsYC(const uint8_t* py, int64_t sy, uint8_t* pd, int64_t sd, int64_t v, int64_t h, const Chroma& chroma,
+                 const Form16& form, uint8_t alpha = 0)
+{
+    for (int64_t y = 0; y < h; ++y) {
+        const uint8_t* ry = ownRowPtr(py, sy, y);
+        uint8_t* rd = ownRowPtr(pd, sd, y);
+        for (int64_t x = 0; x < v; x += 32) {
+            __m256i c[3];
+            c[0] = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(ry + x));
+            chroma(y, x, c[1], c[2]);
+            ownccFormStore32<kDstCh, I0>(c, rd + kDstCh * x, form, alpha);
+        }
+    }
 }
 
 #endif

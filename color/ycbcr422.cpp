@@ -66,11 +66,11 @@ inline constexpr Masks422<L> kMasks422 = ownMasks422<L>();
 
 // Pixels [0, n) of one row, n a multiple of 32: pixel x takes its own luma
 // and its pair's chroma, as the layout's load does below its odd pixel.
-template <class L, int I0>
-void ownccRow422(const uint8_t* s, uint8_t* d, int64_t n, const YcbcrRgb16x& form)
+template <class L, int kCh, int I0>
+void ownccRow422(const uint8_t* s, uint8_t* d, int64_t n, const YcbcrRgb16x& form, uint8_t alpha)
 {
     const __m256i myCb = ownMask2(kMasks422<L>.yCb), mcr = ownMask2(kMasks422<L>.cr);
-    for (int64_t x = 0; x < n; x += 32, s += 64, d += 96) {
+    for (int64_t x = 0; x < n; x += 32, s += 64, d += 32 * kCh) {
         // Lanes of 8 pixels: a = pixels 0..7 and 16..23, b = 8..15 and 24..31.
         const __m256i a = _mm256_inserti128_si256(
             _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s))),
@@ -81,7 +81,7 @@ void ownccRow422(const uint8_t* s, uint8_t* d, int64_t n, const YcbcrRgb16x& for
         const __m256i ay = _mm256_shuffle_epi8(a, myCb), by = _mm256_shuffle_epi8(b, myCb);
         const __m256i c[3] = {_mm256_unpacklo_epi64(ay, by), _mm256_unpackhi_epi64(ay, by),
                               _mm256_unpacklo_epi64(_mm256_shuffle_epi8(a, mcr), _mm256_shuffle_epi8(b, mcr))};
-        ownccFormStore32<3, I0>(c, d, form);
+        ownccFormStore32<kCh, I0>(c, d, form, alpha);
     }
 }
 #endif
@@ -98,14 +98,15 @@ StatusCode ownccYCbCr422ToRGB(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDs
     // Groups of 32 pixels below the boundary in vector lanes, then the rest of
     // each row through the walk's own runs (on the unshifted row, so the odd
     // last pixel still finds the pair before it).
-    if constexpr (kCh == 3 && Layout422<S>::kOk && std::is_same_v<Lane, YcbcrRgb16>) {
+    if constexpr (Layout422<S>::kOk && std::is_same_v<Lane, YcbcrRgb16>) {
         const int64_t w = roi.width, bulkEnd = w - w % block, v = bulkEnd / 32 * 32;
         if (v > 0) {
             const S src{pSrc, srcStep, w};
-            const PackedOut<uint8_t, 3, I0, 1, 2 - I0, Alpha::Value> dst{pDst, dstStep, alpha};
+            const PackedOut<uint8_t, kCh, I0, 1, 2 - I0, Alpha::Value> dst{pDst, dstStep, alpha};
             const YcbcrRgb16x vec{lane.f};
             for (int64_t y = 0; y < roi.height; ++y) {
-                ownccRow422<Layout422<S>, I0>(ownRowPtr(pSrc, srcStep, y), ownRowPtr(pDst, dstStep, y), v, vec);
+                ownccRow422<Layout422<S>, kCh, I0>(ownRowPtr(pSrc, srcStep, y), ownRowPtr(pDst, dstStep, y), v, vec,
+                                                   alpha);
                 const auto s = src.row(y);
                 const auto d = dst.row(y);
                 ownccRun<true, true, int32_t>(s, d, v, bulkEnd, lane);
@@ -149,9 +150,27 @@ StatusCode ownccYCbCr422PlanarToRGB(const uint8_t* const pSrc[3], const int32_t 
     // The step array is read, so a null one is refused rather than followed.
     if (!srcStep)
         return StatusNullPointer;
-    ownccConvert(SubPlanar<1>{pSrc[0], pSrc[1], pSrc[2], srcStep[0], srcStep[1], srcStep[2]},
-                 PackedOut<uint8_t, 3, I0, 1, 2 - I0>{pDst, dstStep}, Roi64{roi.width & ~int64_t(1), roi.height}, block,
-                 kLane12, YcbcrRgbTrunc32{});
+    const int64_t w = roi.width & ~int64_t(1);
+    int64_t v = 0;
+#if defined(__AVX2__)
+    // Groups of 32 pixels below the lane boundary in vector lanes, the rest
+    // of each row through the walk from v on (v a multiple of the block).
+    v = (w - w % block) / 32 * 32;
+    if (v > 0) {
+        const uint8_t *pb = pSrc[1], *pr = pSrc[2];
+        const int64_t sb = srcStep[1], sr = srcStep[2];
+        ownccRowsYC<3, I0>(
+            pSrc[0], srcStep[0], pDst, dstStep, v, roi.height,
+            [=](int64_t y, int64_t x, __m256i& cb, __m256i& cr) {
+                cb = ownPairUp16(ownRowPtr(pb, sb, y) + x / 2);
+                cr = ownPairUp16(ownRowPtr(pr, sr, y) + x / 2);
+            },
+            ownVecForm(kLane12));
+    }
+#endif
+    ownccConvert(SubPlanar<1>{pSrc[0] + v, pSrc[1] + v / 2, pSrc[2] + v / 2, srcStep[0], srcStep[1], srcStep[2]},
+                 PackedOut<uint8_t, 3, I0, 1, 2 - I0>{pDst + 3 * v, dstStep}, Roi64{w - v, roi.height}, block, kLane12,
+                 YcbcrRgbTrunc32{});
     return StatusOk;
 }
 

@@ -76,7 +76,7 @@ std::vector<M> members()
 TEST(YCbCr422ToRGB, EveryMemberByColumn)
 {
     for (const M& m : members())
-        for (int w = m.minWidth; w <= 70; w += (w < 36 ? 1 : 11))
+        for (int w = m.minWidth; w <= 70; ++w)
             for (int h : {1, 3}) {
                 GuardedImage<uint8_t> s(w, h, 2);
                 s.fillRandom();
@@ -107,7 +107,7 @@ TEST(YCbCr422ToRGB, EveryMemberByColumn)
 
 TEST(YCbCr422ToRGB, PlanarSourceAndGray)
 {
-    for (int w : {2, 3, 15, 16, 17, 18, 31, 32, 33, 64, 65})
+    for (int w = 2; w <= 70; ++w)
         for (int bgr = 0; bgr < 2; ++bgr) {
             const int h = 3;
             GuardedImage<uint8_t> y(w, h, 1, 3), u(w / 2, h, 1, 7), v(w / 2, h, 1, 1), d(w, h, 3);
