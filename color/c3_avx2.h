@@ -64,10 +64,11 @@ inline __m256i ownLoad2(const uint8_t* p)
     return _mm256_inserti128_si256(_mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p))),
                                    _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 48)), 1);
 }
+template <int kApart = 48>
 inline void ownStore2(uint8_t* p, __m256i v)
 {
     _mm_storeu_si128(reinterpret_cast<__m128i*>(p), _mm256_castsi256_si128(v));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(p + 48), _mm256_extracti128_si256(v, 1));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(p + kApart), _mm256_extracti128_si256(v, 1));
 }
 
 // Channel ch of 32 pixels (lane 0 pixels 0..15, lane 1 pixels 16..31).
@@ -95,10 +96,12 @@ inline void ownStoreC4(uint8_t* d, const __m256i o[4])
     // Pixels 0..3 and 16..19, 4..7 and 20..23, 8..11 and 24..27, 12..15 and 28..31.
     const __m256i p0 = _mm256_unpacklo_epi16(a, c), p1 = _mm256_unpackhi_epi16(a, c);
     const __m256i p2 = _mm256_unpacklo_epi16(b, e), p3 = _mm256_unpackhi_epi16(b, e);
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), _mm256_permute2x128_si256(p0, p1, 0x20));
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + 32), _mm256_permute2x128_si256(p2, p3, 0x20));
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + 64), _mm256_permute2x128_si256(p0, p1, 0x31));
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + 96), _mm256_permute2x128_si256(p2, p3, 0x31));
+    // Half stores rather than lane permutes: the upper halves go straight
+    // from register to memory without a shuffle.
+    ownStore2<64>(d, p0);
+    ownStore2<64>(d + 16, p1);
+    ownStore2<64>(d + 32, p2);
+    ownStore2<64>(d + 48, p3);
 }
 
 // Three byte channel registers of 32 pixels (lane 0 pixels 0..15, lane 1
