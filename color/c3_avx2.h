@@ -71,6 +71,27 @@ inline void ownStore2(uint8_t* p, __m256i v)
     _mm_storeu_si128(reinterpret_cast<__m128i*>(p + kApart), _mm256_extracti128_si256(v, 1));
 }
 
+// The four channels of 32 four-channel pixels (128 bytes), in the lane
+// order of ownSplitC3: halves of 4 pixels paired 16 apart, each gathered to
+// four channel dwords, then transposed.
+inline void ownSplitC4(const uint8_t* p, __m256i c[4])
+{
+    const __m256i m = _mm256_setr_epi8(0, 4, 8, 12, 1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15, 0, 4, 8, 12, 1, 5, 9, 13, 2,
+                                       6, 10, 14, 3, 7, 11, 15);
+    __m256i q[4];
+    for (int k = 0; k < 4; ++k)
+        q[k] = _mm256_shuffle_epi8(
+            _mm256_inserti128_si256(_mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k))),
+                                    _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 64 + 16 * k)), 1),
+            m);
+    const __m256i t0 = _mm256_unpacklo_epi32(q[0], q[1]), t1 = _mm256_unpackhi_epi32(q[0], q[1]);
+    const __m256i t2 = _mm256_unpacklo_epi32(q[2], q[3]), t3 = _mm256_unpackhi_epi32(q[2], q[3]);
+    c[0] = _mm256_unpacklo_epi64(t0, t2);
+    c[1] = _mm256_unpackhi_epi64(t0, t2);
+    c[2] = _mm256_unpacklo_epi64(t1, t3);
+    c[3] = _mm256_unpackhi_epi64(t1, t3);
+}
+
 // Channel ch of 32 pixels (lane 0 pixels 0..15, lane 1 pixels 16..31).
 inline __m256i ownSplitC3(const __m256i s[3], int ch)
 {

@@ -194,14 +194,33 @@ template <class S>
 struct Packed3Order {
     static constexpr int kOrder = -1;
 };
-template <int I0>
-struct Packed3Order<Packed<uint8_t, 3, I0, 1, 2 - I0>> {
+template <int kCh, int I0>
+struct Packed3Order<Packed<uint8_t, kCh, I0, 1, 2 - I0>> {
     static constexpr int kOrder = I0;
+    static constexpr int kChannels = kCh;
 };
+
+// The R, G, B byte registers of 32 pixels of three or four channels.
+template <int kCh, int I0>
+inline void ownRgb32(const uint8_t* p, __m256i c[3])
+{
+    if constexpr (kCh == 3) {
+        const __m256i s[3] = {ownLoad2(p), ownLoad2(p + 16), ownLoad2(p + 32)};
+        c[0] = ownSplitC3(s, I0);
+        c[1] = ownSplitC3(s, 1);
+        c[2] = ownSplitC3(s, 2 - I0);
+    } else {
+        __m256i q[4];
+        ownSplitC4(p, q);
+        c[0] = q[I0];
+        c[1] = q[1];
+        c[2] = q[2 - I0];
+    }
+}
 
 // Blocks [0, n) of every row pair, n a multiple of 16, through the vector
 // form of `f`.
-template <int I0>
+template <int kCh, int I0>
 void ownccTo420Vec(const uint8_t* pSrc, int64_t srcStep, const Out420Planes& d, int64_t pairs, int64_t n,
                    const To420x& f)
 {
@@ -214,10 +233,9 @@ void ownccTo420Vec(const uint8_t* pSrc, int64_t srcStep, const Out420Planes& d, 
         uint8_t* u = ownRowPtr(d.pu, d.su, j);
         uint8_t* v = ownRowPtr(d.pv, d.sv, j);
         for (int64_t i = 0; i < n; i += 16) {
-            const __m256i a[3] = {ownLoad2(s0 + 6 * i), ownLoad2(s0 + 6 * i + 16), ownLoad2(s0 + 6 * i + 32)};
-            const __m256i b[3] = {ownLoad2(s1 + 6 * i), ownLoad2(s1 + 6 * i + 16), ownLoad2(s1 + 6 * i + 32)};
-            const __m256i ca[3] = {ownSplitC3(a, I0), ownSplitC3(a, 1), ownSplitC3(a, 2 - I0)};
-            const __m256i cb[3] = {ownSplitC3(b, I0), ownSplitC3(b, 1), ownSplitC3(b, 2 - I0)};
+            __m256i ca[3], cb[3];
+            ownRgb32<kCh, I0>(s0 + 2 * kCh * i, ca);
+            ownRgb32<kCh, I0>(s1 + 2 * kCh * i, cb);
             _mm256_storeu_si256(reinterpret_cast<__m256i*>(y0 + 2 * i), f.luma(ca));
             _mm256_storeu_si256(reinterpret_cast<__m256i*>(y1 + 2 * i), f.luma(cb));
             __m256i sum[3];
@@ -247,8 +265,9 @@ StatusCode ownccTo420P3(const uint8_t* pSrc, int32_t srcStep, uint8_t* const pDs
     if constexpr (Packed3Order<S>::kOrder >= 0) {
         const int64_t n = std::min<int64_t>(boundary / 2, roi.width / 2) / 16 * 16;
         if (n > 0 && To420x::fits(bulk)) {
-            ownccTo420Vec<Packed3Order<S>::kOrder>(pSrc, srcStep, d, roi.height / 2, n, To420x{bulk});
-            ownccConvertBlocks(S{pSrc + 6 * n, srcStep}, Out420Planes{d.py + 2 * n, d.pu + n, d.pv + n, d.sy, d.su, d.sv},
+            constexpr int kCh = Packed3Order<S>::kChannels;
+            ownccTo420Vec<kCh, Packed3Order<S>::kOrder>(pSrc, srcStep, d, roi.height / 2, n, To420x{bulk});
+            ownccConvertBlocks(S{pSrc + 2 * kCh * n, srcStep}, Out420Planes{d.py + 2 * n, d.pu + n, d.pv + n, d.sy, d.su, d.sv},
                                Roi64{roi.width - 2 * n, roi.height}, boundary / 2 - n, bulk, tail);
             return ownOdd420(roi);
         }
