@@ -164,6 +164,34 @@ void ownccRowC3(const uint8_t* s, uint8_t* d, int64_t groups, const Form16& form
     }
 }
 
+template <class S>
+struct Packed3Order {
+    static constexpr int kOrder = -1;
+};
+template <int kCh, int I0>
+struct Packed3Order<Packed<uint8_t, kCh, I0, 1, 2 - I0>> {
+    static constexpr int kOrder = I0;
+    static constexpr int kChannels = kCh;
+};
+
+// The R, G, B byte registers of 32 pixels of three or four channels.
+template <int kCh, int I0>
+inline void ownRgb32(const uint8_t* p, __m256i c[3])
+{
+    if constexpr (kCh == 3) {
+        const __m256i s[3] = {ownLoad2(p), ownLoad2(p + 16), ownLoad2(p + 32)};
+        c[0] = ownSplitC3(s, I0);
+        c[1] = ownSplitC3(s, 1);
+        c[2] = ownSplitC3(s, 2 - I0);
+    } else {
+        __m256i q[4];
+        ownSplitC4(p, q);
+        c[0] = q[I0];
+        c[1] = q[1];
+        c[2] = q[2 - I0];
+    }
+}
+
 // 16 chroma bytes as the 32 pixels they cover, each byte twice, in the
 // lane order of ownccFormStore32.
 inline __m256i ownPairUp(__m128i c)

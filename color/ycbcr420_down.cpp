@@ -5,6 +5,7 @@
 #include "zylcolor.h"
 
 #include "color/c3_avx2.h"
+#include "color/ycbcr_trunc.h"
 #include "color/frame/pixel.h"
 #include "color/frame/subsample.h"
 
@@ -148,75 +149,15 @@ Out420Planes ownOut420(uint8_t* const pDst[3], const int32_t s[3])
 
 #if defined(__AVX2__)
 // The floored block forms (kTrunc601, kTruncCsc) in 16-bit lanes, 16 blocks
-// of a row pair at a time: (v * c) >> 8 is the high half of (v << 8) * c,
-// (sum * c) >> 11 that of (sum << 5) * c. Their luma and chroma sums, with
-// the offsets, stay inside 0..32767 for any bytes.
-struct To420x {
-    __m256i y[3], cb[3], cr[3], ky, kcb, kcr;
-    __m128i sy, sc;
+// of a row pair at a time, chroma from sums of four (pre-shift 5).
+struct To420x : TruncSums16 {
     explicit To420x(const SumForm& f)
-        : y{_mm256_set1_epi16(int16_t(f.y.c.r)), _mm256_set1_epi16(int16_t(f.y.c.g)), _mm256_set1_epi16(int16_t(f.y.c.b))},
-          cb{_mm256_set1_epi16(int16_t(f.cb.c.r)), _mm256_set1_epi16(int16_t(f.cb.c.g)),
-             _mm256_set1_epi16(int16_t(f.cb.c.b))},
-          cr{_mm256_set1_epi16(int16_t(f.cr.c.r)), _mm256_set1_epi16(int16_t(f.cr.c.g)),
-             _mm256_set1_epi16(int16_t(f.cr.c.b))},
-          ky(_mm256_set1_epi16(int16_t(f.y.k))), kcb(_mm256_set1_epi16(int16_t(f.cb.k))),
-          kcr(_mm256_set1_epi16(int16_t(f.cr.k))), sy(_mm_cvtsi32_si128(f.y.shift)), sc(_mm_cvtsi32_si128(f.cb.shift))
+        : TruncSums16({f.y.c.r, f.y.c.g, f.y.c.b}, f.y.k, f.y.shift, {f.cb.c.r, f.cb.c.g, f.cb.c.b},
+                      {f.cr.c.r, f.cr.c.g, f.cr.c.b}, f.cb.k, f.cb.shift, 5)
     {
     }
     static bool fits(const SumForm& f) { return &f == &kTrunc601 || &f == &kTruncCsc; }
-
-    __m256i luma16(__m256i r, __m256i g, __m256i b) const
-    {
-        const __m256i t = _mm256_add_epi16(_mm256_add_epi16(_mm256_mulhi_epu16(_mm256_slli_epi16(r, 8), y[0]),
-                                                            _mm256_mulhi_epu16(_mm256_slli_epi16(g, 8), y[1])),
-                                           _mm256_mulhi_epu16(_mm256_slli_epi16(b, 8), y[2]));
-        return _mm256_sra_epi16(_mm256_add_epi16(t, ky), sy);
-    }
-    // 32 lumas of one row from its byte channels.
-    __m256i luma(const __m256i c[3]) const
-    {
-        const __m256i z = _mm256_setzero_si256();
-        return _mm256_packus_epi16(
-            luma16(_mm256_unpacklo_epi8(c[0], z), _mm256_unpacklo_epi8(c[1], z), _mm256_unpacklo_epi8(c[2], z)),
-            luma16(_mm256_unpackhi_epi8(c[0], z), _mm256_unpackhi_epi8(c[1], z), _mm256_unpackhi_epi8(c[2], z)));
-    }
-    __m256i chroma(const __m256i k[3], __m256i kk, __m256i r, __m256i g, __m256i b) const
-    {
-        const __m256i t = _mm256_add_epi16(_mm256_add_epi16(_mm256_mulhi_epi16(_mm256_slli_epi16(r, 5), k[0]),
-                                                            _mm256_mulhi_epi16(_mm256_slli_epi16(g, 5), k[1])),
-                                           _mm256_mulhi_epi16(_mm256_slli_epi16(b, 5), k[2]));
-        return _mm256_sra_epi16(_mm256_add_epi16(t, kk), sc);
-    }
 };
-
-template <class S>
-struct Packed3Order {
-    static constexpr int kOrder = -1;
-};
-template <int kCh, int I0>
-struct Packed3Order<Packed<uint8_t, kCh, I0, 1, 2 - I0>> {
-    static constexpr int kOrder = I0;
-    static constexpr int kChannels = kCh;
-};
-
-// The R, G, B byte registers of 32 pixels of three or four channels.
-template <int kCh, int I0>
-inline void ownRgb32(const uint8_t* p, __m256i c[3])
-{
-    if constexpr (kCh == 3) {
-        const __m256i s[3] = {ownLoad2(p), ownLoad2(p + 16), ownLoad2(p + 32)};
-        c[0] = ownSplitC3(s, I0);
-        c[1] = ownSplitC3(s, 1);
-        c[2] = ownSplitC3(s, 2 - I0);
-    } else {
-        __m256i q[4];
-        ownSplitC4(p, q);
-        c[0] = q[I0];
-        c[1] = q[1];
-        c[2] = q[2 - I0];
-    }
-}
 
 // Blocks [0, n) of every row pair, n a multiple of 16, through the vector
 // form of `f`.
@@ -241,10 +182,7 @@ void ownccTo420Vec(const uint8_t* pSrc, int64_t srcStep, const Out420Planes& d, 
             __m256i sum[3];
             for (int k = 0; k < 3; ++k)
                 sum[k] = _mm256_add_epi16(_mm256_maddubs_epi16(ca[k], ones), _mm256_maddubs_epi16(cb[k], ones));
-            const __m256i uv = _mm256_permute4x64_epi64(
-                _mm256_packus_epi16(f.chroma(f.cb, f.kcb, sum[0], sum[1], sum[2]),
-                                    f.chroma(f.cr, f.kcr, sum[0], sum[1], sum[2])),
-                0xD8);
+            const __m256i uv = f.chromaPair(sum);
             _mm_storeu_si128(reinterpret_cast<__m128i*>(u + i), _mm256_castsi256_si128(uv));
             _mm_storeu_si128(reinterpret_cast<__m128i*>(v + i), _mm256_extracti128_si256(uv, 1));
         }
