@@ -235,6 +235,82 @@ void ownccRowsYC(const uint8_t* py, int64_t sy, uint8_t* pd, int64_t sd, int64_t
     }
 }
 
+// The vector groups of the other layouts: VecIn gives the three channel
+// registers of 32 pixels (in the order the layout's scalar load gives them),
+// VecOut stores three packed result registers as the scalar store does in a
+// row's bulk.
+template <class S>
+struct VecIn {
+    static constexpr bool kOk = false;
+};
+template <int kCh, int I0>
+struct VecIn<Packed<uint8_t, kCh, I0, 1, 2 - I0>> {
+    static constexpr bool kOk = kCh == 3 || kCh == 4;
+    static void load(const Packed<uint8_t, kCh, I0, 1, 2 - I0>& s, int64_t y, int64_t x, __m256i c[3])
+    {
+        ownRgb32<kCh, I0>(ownRowPtr(s.p, s.step, y) + kCh * x, c);
+    }
+};
+template <>
+struct VecIn<Planar<uint8_t>> {
+    static constexpr bool kOk = true;
+    static void load(const Planar<uint8_t>& s, int64_t y, int64_t x, __m256i c[3])
+    {
+        c[0] = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(ownRowPtr(s.p0, s.step, y) + x));
+        c[1] = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(ownRowPtr(s.p1, s.step, y) + x));
+        c[2] = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(ownRowPtr(s.p2, s.step, y) + x));
+    }
+};
+
+template <class D>
+struct VecOut {
+    static constexpr bool kOk = false;
+};
+template <int kCh, int I0, Alpha A, Alpha B>
+struct VecOut<PackedOut<uint8_t, kCh, I0, 1, 2 - I0, A, B>> {
+    static constexpr bool kOk = kCh == 3 || (kCh == 4 && (A == Alpha::Zero || A == Alpha::Value));
+    static void store(const PackedOut<uint8_t, kCh, I0, 1, 2 - I0, A, B>& d, int64_t y, int64_t x, const __m256i o[3])
+    {
+        uint8_t* q = ownRowPtr(d.p, d.step, y) + kCh * x;
+        const __m256i c[3] = {o[I0 == 0 ? 0 : 2], o[1], o[I0 == 0 ? 2 : 0]};
+        if constexpr (kCh == 3) {
+            ownStore2(q, ownJoinC3(c, 0));
+            ownStore2(q + 16, ownJoinC3(c, 1));
+            ownStore2(q + 32, ownJoinC3(c, 2));
+        } else {
+            const __m256i c4[4] = {c[0], c[1], c[2], _mm256_set1_epi8(char(A == Alpha::Value ? d.alpha : 0))};
+            ownStoreC4(q, c4);
+        }
+    }
+};
+template <>
+struct VecOut<PlanarOut<uint8_t, 3>> {
+    static constexpr bool kOk = true;
+    static void store(const PlanarOut<uint8_t, 3>& d, int64_t y, int64_t x, const __m256i o[3])
+    {
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(ownRowPtr(d.p0, d.step, y) + x), o[0]);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(ownRowPtr(d.p1, d.step, y) + x), o[1]);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(ownRowPtr(d.p2, d.step, y) + x), o[2]);
+    }
+};
+
+// A lane form with a vector form (an ownVecForm overload beside it).
+template <class F>
+concept HasVecForm = requires(const F& f) { ownVecForm(f); };
+
+// Three byte channel registers through a 16-bit form to three packed result
+// registers (saturated to 0..255 as ownccFormStore32 does).
+template <class Form16>
+inline void ownccFormPack32(const __m256i c[3], const Form16& form, __m256i o[3])
+{
+    const __m256i zero = _mm256_setzero_si256();
+    __m256i lo[3], hi[3];
+    form(_mm256_unpacklo_epi8(c[0], zero), _mm256_unpacklo_epi8(c[1], zero), _mm256_unpacklo_epi8(c[2], zero), lo);
+    form(_mm256_unpackhi_epi8(c[0], zero), _mm256_unpackhi_epi8(c[1], zero), _mm256_unpackhi_epi8(c[2], zero), hi);
+    for (int k = 0; k < 3; ++k)
+        o[k] = _mm256_packus_epi16(lo[k], hi[k]);
+}
+
 #endif
 
 // Interleaved three-channel source to a three- or one-channel destination:
@@ -258,6 +334,67 @@ void ownccConvertC3(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t
 #endif
     ownccConvert(Packed<uint8_t, 3>{pSrc + 3 * v, srcStep}, PackedOut<uint8_t, kDstCh>{pDst + kDstCh * v, dstStep},
                  Roi64{roi.width - v, roi.height}, block, bulk, tail);
+}
+
+// The layouts from pixel x on, for the scalar walk after the vector groups.
+template <int kCh, int I0, int I1, int I2>
+Packed<uint8_t, kCh, I0, I1, I2> ownFrom(const Packed<uint8_t, kCh, I0, I1, I2>& s, int64_t x)
+{
+    return {s.p + kCh * x, s.step};
+}
+inline Planar<uint8_t> ownFrom(const Planar<uint8_t>& s, int64_t x)
+{
+    return {s.p0 + x, s.p1 + x, s.p2 + x, s.step};
+}
+template <int kCh, int I0, int I1, int I2, Alpha A, Alpha B>
+PackedOut<uint8_t, kCh, I0, I1, I2, A, B> ownFrom(const PackedOut<uint8_t, kCh, I0, I1, I2, A, B>& d, int64_t x)
+{
+    return {d.p + kCh * x, d.step, d.alpha};
+}
+inline PlanarOut<uint8_t, 3> ownFrom(const PlanarOut<uint8_t, 3>& d, int64_t x)
+{
+    return {d.p0 + x, d.p1 + x, d.p2 + x, nullptr, d.step};
+}
+
+// ownccConvert with the first 32 * floor(bulkEnd / 32) pixels of every row
+// (bulkEnd the row's lane boundary, the width rounded down to `block`, which
+// divides 32) through the vector form where both layouts have vector groups;
+// the walk takes each row from there on, with the same boundary. Every group
+// is read whole before it is written, so a conversion in place reads each
+// pixel before it changes.
+template <class S, class D, class Form16, class Bulk, class Tail>
+void ownccConvertVec(const S& src, const D& dst, Roi64 roi, int64_t block, [[maybe_unused]] const Form16& vec,
+                     const Bulk& bulk, const Tail& tail)
+{
+    int64_t v = 0;
+#if defined(__AVX2__)
+    if constexpr (VecIn<S>::kOk && VecOut<D>::kOk) {
+        v = (roi.width - roi.width % block) / 32 * 32;
+        for (int64_t y = 0; v > 0 && y < roi.height; ++y)
+            for (int64_t x = 0; x < v; x += 32) {
+                __m256i c[3], o[3];
+                VecIn<S>::load(src, y, x, c);
+                ownccFormPack32(c, vec, o);
+                VecOut<D>::store(dst, y, x, o);
+            }
+    }
+#endif
+    if (v < roi.width)
+        ownccConvert(ownFrom(src, v), ownFrom(dst, v), Roi64{roi.width - v, roi.height}, block, bulk, tail);
+}
+
+// ownccConvert of a lane form and a tail form, the lane form's groups of 32
+// in vector lanes where it has a vector form.
+template <class S, class D, class Lane, class Tail>
+void ownccConvertLane(const S& src, const D& dst, Roi64 roi, int64_t block, const Lane& lane, const Tail& tail)
+{
+#if defined(__AVX2__)
+    if constexpr (HasVecForm<Lane>) {
+        ownccConvertVec(src, dst, roi, block, ownVecForm(lane), lane, tail);
+        return;
+    }
+#endif
+    ownccConvert(src, dst, roi, block, lane, tail);
 }
 
 } // namespace cc

@@ -165,8 +165,6 @@ inline YcbcrRgbFoldedx ownVecForm(const YcbcrRgbFolded&)
 {
     return {};
 }
-template <class F>
-concept HasVecForm = requires(const F& f) { ownVecForm(f); };
 #endif
 
 // 32 bits at 2^12 with the coefficients of the 12-bit lanes, no rounding.
