@@ -108,11 +108,11 @@ Run cvRun(int code, int type, bool yuv420 = false)
 #define CVR(...) Run{}
 #endif
 #ifdef ZYL_HAVE_LIBYUV
-#define YUV(body) Run([](Frame & f, int w, int h) { body; })
+#define YUV(...) Run([](Frame & f, int w, int h) { __VA_ARGS__; })
 #else
-#define YUV(body) Run{}
+#define YUV(...) Run{}
 #endif
-#define OURS(body) Run([](Frame & f, int w, int h) { body; })
+#define OURS(...) Run([](Frame & f, int w, int h) { __VA_ARGS__; })
 
 std::vector<Case> cases()
 {
@@ -133,6 +133,20 @@ std::vector<Case> cases()
          CVR(cv::COLOR_RGB2YCrCb, CV_8UC3)},
         {"YCbCrToRGB", OURS(zyliYCbCrToRGB_8u_C3R(f.rgb.data(), 3 * w, f.out.data(), 3 * w, {w, h})), Run{},
          CVR(cv::COLOR_YCrCb2RGB, CV_8UC3)},
+        {"RGBAToYCbCr", OURS(zyliRGBToYCbCr_8u_AC4R(f.rgba.data(), 4 * w, f.out.data(), 4 * w, {w, h})), Run{},
+         CVR(cv::COLOR_RGB2YCrCb, CV_8UC4)},
+        {"RGBToYCbCrP3",
+         OURS(uint8_t* d[3] = {f.out.data(), f.out2.data(), f.out3.data()};
+              zyliRGBToYCbCr_8u_C3P3R(f.rgb.data(), 3 * w, d, w, {w, h})),
+         Run{}, Run{}},
+        {"YCbCrP3ToRGB",
+         OURS(const uint8_t* s[3] = {f.y.data(), f.uv.data(), f.yuv420.data()};
+              zyliYCbCrToRGB_8u_P3C3R(s, w, f.out.data(), 3 * w, {w, h})),
+         Run{}, Run{}},
+        {"RGBP3ToYUVP3",
+         OURS(const uint8_t* s[3] = {f.y.data(), f.uv.data(), f.yuv420.data()};
+              uint8_t* d[3] = {f.out.data(), f.out2.data(), f.out3.data()}; zyliRGBToYUV_8u_P3R(s, w, d, w, {w, h})),
+         Run{}, Run{}},
         // RGB to and from 4:2:0
         {"RGBToI420", OURS(auto d = outPlanes(f, w); zyliRGBToYCbCr420_8u_C3P3R(f.rgb.data(), 3 * w, d.p, d.s, {w, h})),
          YUV(libyuv::RAWToI420(f.rgb.data(), 3 * w, f.out.data(), w, f.out2.data(), w / 2, f.out3.data(), w / 2, w, h)),
