@@ -155,7 +155,7 @@ inline void ownccFormStore32(const __m256i c[3], uint8_t* d, const Form16& form,
 }
 
 template <int kDstCh, class Form16>
-void ownccRowC3(const uint8_t* s, uint8_t* d, int64_t groups, const Form16& form)
+void ownccRowC3(const uint8_t* s, uint8_t* d, int64_t groups, const Form16 form)
 {
     for (int64_t k = 0; k < groups; ++k, s += 96, d += 32 * kDstCh) {
         const __m256i in[3] = {ownLoad2(s), ownLoad2(s + 16), ownLoad2(s + 32)};
@@ -220,9 +220,11 @@ inline void ownPairsUp16(const uint8_t* p, __m256i& first, __m256i& second)
 // at half width, `chroma(y, x, cb, cr)` giving the Cb and Cr of pixels
 // x..x + 31 of row y, through the vector form into kDstCh channels.
 template <int kDstCh, int I0, class Chroma, class Form16>
-void ownccRowsYC(const uint8_t* py, int64_t sy, uint8_t* pd, int64_t sd, int64_t v, int64_t h, const Chroma& chroma,
-                 const Form16& form, uint8_t alpha = 0)
+void ownccRowsYC(const uint8_t* py, int64_t sy, uint8_t* pd, int64_t sd, int64_t v, int64_t h, const Chroma chroma,
+                 const Form16 form, uint8_t alpha = 0)
 {
+    // The chroma walker and the form by value, so the stores leave them in
+    // registers.
     for (int64_t y = 0; y < h; ++y) {
         const uint8_t* ry = ownRowPtr(py, sy, y);
         uint8_t* rd = ownRowPtr(pd, sd, y);
@@ -370,12 +372,17 @@ void ownccConvertVec(const S& src, const D& dst, Roi64 roi, int64_t block, [[may
 #if defined(__AVX2__)
     if constexpr (VecIn<S>::kOk && VecOut<D>::kOk) {
         v = (roi.width - roi.width % block) / 32 * 32;
+        // Local copies: the stores cannot change them, so their pointers and
+        // steps stay in registers.
+        const S s = src;
+        const D d = dst;
+        const Form16 f = vec;
         for (int64_t y = 0; v > 0 && y < roi.height; ++y)
             for (int64_t x = 0; x < v; x += 32) {
                 __m256i c[3], o[3];
-                VecIn<S>::load(src, y, x, c);
-                ownccFormPack32(c, vec, o);
-                VecOut<D>::store(dst, y, x, o);
+                VecIn<S>::load(s, y, x, c);
+                ownccFormPack32(c, f, o);
+                VecOut<D>::store(d, y, x, o);
             }
     }
 #endif

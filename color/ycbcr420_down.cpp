@@ -163,7 +163,7 @@ struct To420x : TruncSums16 {
 // form of `f`.
 template <int kCh, int I0>
 void ownccTo420Vec(const uint8_t* pSrc, int64_t srcStep, const Out420Planes& d, int64_t pairs, int64_t n,
-                   const To420x& f)
+                   const To420x f)
 {
     const __m256i ones = _mm256_set1_epi8(1);
     for (int64_t j = 0; j < pairs; ++j) {

@@ -67,7 +67,7 @@ inline constexpr Masks422<L> kMasks422 = ownMasks422<L>();
 // Pixels [0, n) of one row, n a multiple of 32: pixel x takes its own luma
 // and its pair's chroma, as the layout's load does below its odd pixel.
 template <class L, int kCh, int I0>
-void ownccRow422(const uint8_t* s, uint8_t* d, int64_t n, const YcbcrRgb16x& form, uint8_t alpha)
+void ownccRow422(const uint8_t* s, uint8_t* d, int64_t n, const YcbcrRgb16x form, uint8_t alpha)
 {
     const __m256i myCb = ownMask2(kMasks422<L>.yCb), mcr = ownMask2(kMasks422<L>.cr);
     for (int64_t x = 0; x < n; x += 32, s += 64, d += 32 * kCh) {

@@ -161,6 +161,15 @@ struct SpanIO<C2<kY0, kCb, kY1, kCr>> {
         const __m256i cc = _mm256_permute4x64_epi64(_mm256_shuffle_epi8(c, cm), 0xD8);
         return {_mm256_permute2x128_si256(a, b, 0x20), _mm256_castsi256_si128(cc), _mm256_extracti128_si256(cc, 1)};
     }
+    static __m256i loadLuma(const L& l, int64_t x, int64_t y)
+    {
+        const uint8_t* p = l.row(y) + 2 * x;
+        const __m256i m = mask(kMasks.split);
+        const __m256i a = _mm256_shuffle_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)), m);
+        const __m256i b = _mm256_shuffle_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 32)), m);
+        // The low qwords of the four lanes: pixels 0..7, 8..15, 16..23, 24..31.
+        return _mm256_permute4x64_epi64(_mm256_unpacklo_epi64(a, b), 0xD8);
+    }
     static void store(const L& l, int64_t x, int64_t y, const Span32& s)
     {
         uint8_t* p = l.row(y) + 2 * x;
@@ -314,28 +323,30 @@ inline void ownSpanChromaFor(const S& src, int64_t x, int64_t j, __m128i& cb, __
 // Pixels [0, v) of row y, v a multiple of 32: the lumas unless both are
 // planar (the caller copies those rows whole), the chroma when the row
 // starts a destination chroma row.
-template <class S, class D, class Map>
-void ownccRepackSpans(const S& src, const D& dst, int64_t v, int64_t y)
+// The layouts are taken by value: the stores cannot then change their
+// pointers and steps, which stay in registers across the row.
+template <class S, class D, class Map, bool kChroma>
+void ownccRepackSpansOf(const S src, const D dst, int64_t v, int64_t y)
 {
-    const bool chroma = y % D::kV == 0;
-    const int64_t j = y / D::kV;
-    if constexpr (S::kPlanarLuma && D::kPlanarLuma) {
-        if (!chroma)
-            return;
-    }
+    constexpr bool chroma = kChroma;
+    [[maybe_unused]] const int64_t j = y / D::kV;
     for (int64_t x = 0; x < v; x += 32) {
         Span32 s;
         if constexpr (kIsC2<S>) {
             // The row's own chroma is the one the map picks (a 4:2:2 row is
             // its own chroma row).
             static_assert(std::is_same_v<Map, CoverMap>);
-            s = SpanIO<S>::load(src, x, y);
-            s.cb = ownSpanChroma<S::kH, D::kH>(s.cb);
-            s.cr = ownSpanChroma<S::kH, D::kH>(s.cr);
+            if constexpr (chroma) {
+                s = SpanIO<S>::load(src, x, y);
+                s.cb = ownSpanChroma<S::kH, D::kH>(s.cb);
+                s.cr = ownSpanChroma<S::kH, D::kH>(s.cr);
+            } else {
+                s.y = SpanIO<S>::loadLuma(src, x, y);
+            }
         } else {
             if constexpr (!D::kPlanarLuma)
                 s.y = SpanIO<S>::loadLuma(src, x, y);
-            if (chroma)
+            if constexpr (chroma)
                 ownSpanChromaFor<S, D, Map>(src, x, j, s.cb, s.cr);
         }
         if constexpr (kIsC2<D>) {
@@ -343,10 +354,19 @@ void ownccRepackSpans(const S& src, const D& dst, int64_t v, int64_t y)
         } else {
             if constexpr (!S::kPlanarLuma)
                 SpanIO<D>::storeLuma(dst, x, y, s.y);
-            if (chroma)
+            if constexpr (chroma)
                 SpanIO<D>::storeChroma(dst, x, j, s.cb, s.cr);
         }
     }
+}
+
+template <class S, class D, class Map>
+void ownccRepackSpans(const S& src, const D& dst, int64_t v, int64_t y)
+{
+    if (y % D::kV == 0)
+        ownccRepackSpansOf<S, D, Map, true>(src, dst, v, y);
+    else if constexpr (D::kV > 1 && !(S::kPlanarLuma && D::kPlanarLuma))
+        ownccRepackSpansOf<S, D, Map, false>(src, dst, v, y);
 }
 
 #endif
