@@ -132,13 +132,15 @@ inline void ownStoreC4(uint8_t* d, const __m256i o[4])
 // form takes three registers of 16-bit channel values (0..255) and returns
 // three of 16-bit results, which are packed with unsigned saturation (the
 // forms either saturate to 0..255 themselves or give values inside it).
+// The same from the 16-bit channel values: in[k] of pixels 0..7 and 16..23
+// (the low halves of the byte lanes), hn[k] of 8..15 and 24..31.
 template <int kDstCh, int I0 = 0, class Form16>
-inline void ownccFormStore32(const __m256i c[3], uint8_t* d, const Form16& form, uint8_t alpha = 0)
+inline void ownccFormStore16(const __m256i in[3], const __m256i hn[3], uint8_t* d, const Form16& form,
+                             uint8_t alpha = 0)
 {
-    const __m256i zero = _mm256_setzero_si256();
     __m256i lo[3], hi[3];
-    form(_mm256_unpacklo_epi8(c[0], zero), _mm256_unpacklo_epi8(c[1], zero), _mm256_unpacklo_epi8(c[2], zero), lo);
-    form(_mm256_unpackhi_epi8(c[0], zero), _mm256_unpackhi_epi8(c[1], zero), _mm256_unpackhi_epi8(c[2], zero), hi);
+    form(in[0], in[1], in[2], lo);
+    form(hn[0], hn[1], hn[2], hi);
     if constexpr (kDstCh == 1) {
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), _mm256_packus_epi16(lo[0], hi[0]));
     } else if constexpr (kDstCh == 4) {
@@ -152,6 +154,17 @@ inline void ownccFormStore32(const __m256i c[3], uint8_t* d, const Form16& form,
         ownStore2(d + 16, ownJoinC3(o, 1));
         ownStore2(d + 32, ownJoinC3(o, 2));
     }
+}
+
+template <int kDstCh, int I0 = 0, class Form16>
+inline void ownccFormStore32(const __m256i c[3], uint8_t* d, const Form16& form, uint8_t alpha = 0)
+{
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i lo[3] = {_mm256_unpacklo_epi8(c[0], zero), _mm256_unpacklo_epi8(c[1], zero),
+                           _mm256_unpacklo_epi8(c[2], zero)};
+    const __m256i hi[3] = {_mm256_unpackhi_epi8(c[0], zero), _mm256_unpackhi_epi8(c[1], zero),
+                           _mm256_unpackhi_epi8(c[2], zero)};
+    ownccFormStore16<kDstCh, I0>(lo, hi, d, form, alpha);
 }
 
 template <int kDstCh, class Form16>
@@ -192,47 +205,59 @@ inline void ownRgb32(const uint8_t* p, __m256i c[3])
     }
 }
 
-// 16 chroma bytes as the 32 pixels they cover, each byte twice, in the
-// lane order of ownccFormStore32.
-inline __m256i ownPairUp(__m128i c)
+// 16 chroma bytes at p as the 16-bit values of the 32 pixels they cover,
+// in the halves ownccFormStore16 takes: each byte twice, samples 0..3 and
+// 8..11 in `lo`, 4..7 and 12..15 in `hi`.
+inline void ownChromaUp16(const uint8_t* p, __m256i& lo, __m256i& hi)
 {
-    const __m256i w = _mm256_cvtepu8_epi16(c);
-    return _mm256_or_si256(w, _mm256_slli_epi16(w, 8));
-}
-inline __m256i ownPairUp16(const uint8_t* p)
-{
-    return ownPairUp(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));
+    const __m256i c = _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));
+    lo = _mm256_shuffle_epi8(c, _mm256_setr_epi8(0, -1, 0, -1, 1, -1, 1, -1, 2, -1, 2, -1, 3, -1, 3, -1, 8, -1, 8, -1, 9,
+                                                 -1, 9, -1, 10, -1, 10, -1, 11, -1, 11, -1));
+    hi = _mm256_shuffle_epi8(c, _mm256_setr_epi8(4, -1, 4, -1, 5, -1, 5, -1, 6, -1, 6, -1, 7, -1, 7, -1, 12, -1, 12, -1,
+                                                 13, -1, 13, -1, 14, -1, 14, -1, 15, -1, 15, -1));
 }
 
-// 16 chroma pairs (32 bytes) as the first and the second bytes, each for
-// the 32 pixels the pairs cover.
-inline void ownPairsUp16(const uint8_t* p, __m256i& first, __m256i& second)
+// 16 chroma pairs (32 bytes) at p likewise: the first bytes of the pairs in
+// f[0] (lo), f[1] (hi), the second bytes in s[0], s[1]. Pairs 0..3 and 8..11
+// sit in the low quarters of the two byte lanes, so no lane crossing.
+inline void ownPairsUp16(const uint8_t* p, __m256i f[2], __m256i s[2])
 {
-    const __m256i m = _mm256_setr_epi8(0, 2, 4, 6, 8, 10, 12, 14, 1, 3, 5, 7, 9, 11, 13, 15, 0, 2, 4, 6, 8, 10, 12, 14,
-                                       1, 3, 5, 7, 9, 11, 13, 15);
-    const __m256i v = _mm256_permute4x64_epi64(
-        _mm256_shuffle_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)), m), 0xD8);
-    first = ownPairUp(_mm256_castsi256_si128(v));
-    second = ownPairUp(_mm256_extracti128_si256(v, 1));
+    const __m256i c = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+    f[0] = _mm256_shuffle_epi8(c, _mm256_setr_epi8(0, -1, 0, -1, 2, -1, 2, -1, 4, -1, 4, -1, 6, -1, 6, -1, 0, -1, 0, -1, 2,
+                                                   -1, 2, -1, 4, -1, 4, -1, 6, -1, 6, -1));
+    s[0] = _mm256_shuffle_epi8(c, _mm256_setr_epi8(1, -1, 1, -1, 3, -1, 3, -1, 5, -1, 5, -1, 7, -1, 7, -1, 1, -1, 1, -1, 3,
+                                                   -1, 3, -1, 5, -1, 5, -1, 7, -1, 7, -1));
+    f[1] = _mm256_shuffle_epi8(c, _mm256_setr_epi8(8, -1, 8, -1, 10, -1, 10, -1, 12, -1, 12, -1, 14, -1, 14, -1, 8, -1, 8,
+                                                   -1, 10, -1, 10, -1, 12, -1, 12, -1, 14, -1, 14, -1));
+    s[1] = _mm256_shuffle_epi8(c, _mm256_setr_epi8(9, -1, 9, -1, 11, -1, 11, -1, 13, -1, 13, -1, 15, -1, 15, -1, 9, -1, 9,
+                                                   -1, 11, -1, 11, -1, 13, -1, 13, -1, 15, -1, 15, -1));
 }
 
 // Pixels [0, v) (v a multiple of 32) of h rows of a luma plane with chroma
-// at half width, `chroma(y, x, cb, cr)` giving the Cb and Cr of pixels
-// x..x + 31 of row y, through the vector form into kDstCh channels.
+// at half width, `chroma(y, x, cb, cr)` giving the 16-bit Cb and Cr halves
+// (as ownChromaUp16) of pixels x..x + 31 of row y, through the vector form
+// into kDstCh channels. The chroma walker and the form are taken by value,
+// so the stores leave them in registers.
 template <int kDstCh, int I0, class Chroma, class Form16>
 void ownccRowsYC(const uint8_t* py, int64_t sy, uint8_t* pd, int64_t sd, int64_t v, int64_t h, const Chroma chroma,
                  const Form16 form, uint8_t alpha = 0)
 {
-    // The chroma walker and the form by value, so the stores leave them in
-    // registers.
+    const __m256i zero = _mm256_setzero_si256();
     for (int64_t y = 0; y < h; ++y) {
         const uint8_t* ry = ownRowPtr(py, sy, y);
         uint8_t* rd = ownRowPtr(pd, sd, y);
         for (int64_t x = 0; x < v; x += 32) {
-            __m256i c[3];
-            c[0] = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(ry + x));
-            chroma(y, x, c[1], c[2]);
-            ownccFormStore32<kDstCh, I0>(c, rd + kDstCh * x, form, alpha);
+            const __m256i l = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(ry + x));
+            __m256i lo[3], hi[3];
+            lo[0] = _mm256_unpacklo_epi8(l, zero);
+            hi[0] = _mm256_unpackhi_epi8(l, zero);
+            __m256i cb[2], cr[2];
+            chroma(y, x, cb, cr);
+            lo[1] = cb[0];
+            hi[1] = cb[1];
+            lo[2] = cr[0];
+            hi[2] = cr[1];
+            ownccFormStore16<kDstCh, I0>(lo, hi, rd + kDstCh * x, form, alpha);
         }
     }
 }

@@ -79,9 +79,9 @@ StatusCode ownccP3(const uint8_t* const pSrc[3], const int32_t srcStep[3], uint8
             const int64_t sb = srcStep[b], sr = srcStep[r];
             ownccRowsYC<kCh, I0>(
                 pSrc[0], srcStep[0], pDst, dstStep, v, even.height,
-                [=](int64_t y, int64_t x, __m256i& cb, __m256i& cr) {
-                    cb = ownPairUp16(ownRowPtr(pb, sb, y / 2) + x / 2);
-                    cr = ownPairUp16(ownRowPtr(pr, sr, y / 2) + x / 2);
+                [=](int64_t y, int64_t x, __m256i cb[2], __m256i cr[2]) {
+                    ownChromaUp16(ownRowPtr(pb, sb, y / 2) + x / 2, cb[0], cb[1]);
+                    ownChromaUp16(ownRowPtr(pr, sr, y / 2) + x / 2, cr[0], cr[1]);
                 },
                 ownVecForm(lane), alpha);
             const SubPlanar<2> rest{pSrc[0] + v, pSrc[b] + v / 2, pSrc[r] + v / 2, srcStep[0], srcStep[b], srcStep[r]};
@@ -114,7 +114,7 @@ StatusCode ownccP2(const uint8_t* pSrcY, int32_t srcYStep, const uint8_t* pSrcC,
     if (v > 0)
         ownccRowsYC<kCh, I0>(
             pSrcY, srcYStep, pDst, dstStep, v, even.height,
-            [=](int64_t y, int64_t x, __m256i& cb, __m256i& cr) {
+            [=](int64_t y, int64_t x, __m256i cb[2], __m256i cr[2]) {
                 ownPairsUp16(ownRowPtr(pSrcC, srcCStep, y / 2) + x, kCrFirst ? cr : cb, kCrFirst ? cb : cr);
             },
             ownVecForm(kLane12), alpha);

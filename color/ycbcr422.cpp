@@ -44,20 +44,22 @@ struct Layout422<In422<kY0, kCb, kY1, kCr, kOwn>> {
     static constexpr int y0 = kY0, cb = kCb, y1 = kY1, cr = kCr;
 };
 
-// Shuffles of 16 bytes (8 pixels): luma in bytes 0..7 and Cb twice per pair
-// in 8..15, or Cr twice per pair in 0..7.
+// Shuffles of 16 bytes (8 pixels) to the 16-bit luma, Cb and Cr of each
+// pixel (the pair's chroma for both its pixels).
 template <class L>
 struct Masks422 {
-    alignas(16) std::array<int8_t, 16> yCb, cr;
+    alignas(16) std::array<int8_t, 16> y, cb, cr;
 };
 template <class L>
 constexpr Masks422<L> ownMasks422()
 {
     Masks422<L> m{};
-    for (int i = 0; i < 8; ++i) {
-        m.yCb[i] = int8_t(4 * (i / 2) + ((i & 1) ? L::y1 : L::y0));
-        m.yCb[8 + i] = int8_t(4 * (i / 2) + L::cb);
-        m.cr[i] = m.cr[8 + i] = int8_t(4 * (i / 2) + L::cr);
+    for (int p = 0; p < 8; ++p) {
+        const int q = 4 * (p / 2);
+        m.y[size_t(2 * p)] = int8_t(q + ((p & 1) ? L::y1 : L::y0));
+        m.cb[size_t(2 * p)] = int8_t(q + L::cb);
+        m.cr[size_t(2 * p)] = int8_t(q + L::cr);
+        m.y[size_t(2 * p + 1)] = m.cb[size_t(2 * p + 1)] = m.cr[size_t(2 * p + 1)] = -128;
     }
     return m;
 }
@@ -69,19 +71,19 @@ inline constexpr Masks422<L> kMasks422 = ownMasks422<L>();
 template <class L, int kCh, int I0>
 void ownccRow422(const uint8_t* s, uint8_t* d, int64_t n, const YcbcrRgb16x form, uint8_t alpha)
 {
-    const __m256i myCb = ownMask2(kMasks422<L>.yCb), mcr = ownMask2(kMasks422<L>.cr);
+    const __m256i my = ownMask2(kMasks422<L>.y), mcb = ownMask2(kMasks422<L>.cb), mcr = ownMask2(kMasks422<L>.cr);
     for (int64_t x = 0; x < n; x += 32, s += 64, d += 32 * kCh) {
-        // Lanes of 8 pixels: a = pixels 0..7 and 16..23, b = 8..15 and 24..31.
+        // Lanes of 8 pixels: a = pixels 0..7 and 16..23, b = 8..15 and 24..31,
+        // the halves ownccFormStore16 takes.
         const __m256i a = _mm256_inserti128_si256(
             _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s))),
             _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + 32)), 1);
         const __m256i b = _mm256_inserti128_si256(
             _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s + 16))),
             _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + 48)), 1);
-        const __m256i ay = _mm256_shuffle_epi8(a, myCb), by = _mm256_shuffle_epi8(b, myCb);
-        const __m256i c[3] = {_mm256_unpacklo_epi64(ay, by), _mm256_unpackhi_epi64(ay, by),
-                              _mm256_unpacklo_epi64(_mm256_shuffle_epi8(a, mcr), _mm256_shuffle_epi8(b, mcr))};
-        ownccFormStore32<kCh, I0>(c, d, form, alpha);
+        const __m256i lo[3] = {_mm256_shuffle_epi8(a, my), _mm256_shuffle_epi8(a, mcb), _mm256_shuffle_epi8(a, mcr)};
+        const __m256i hi[3] = {_mm256_shuffle_epi8(b, my), _mm256_shuffle_epi8(b, mcb), _mm256_shuffle_epi8(b, mcr)};
+        ownccFormStore16<kCh, I0>(lo, hi, d, form, alpha);
     }
 }
 #endif
@@ -161,9 +163,9 @@ StatusCode ownccYCbCr422PlanarToRGB(const uint8_t* const pSrc[3], const int32_t 
         const int64_t sb = srcStep[1], sr = srcStep[2];
         ownccRowsYC<3, I0>(
             pSrc[0], srcStep[0], pDst, dstStep, v, roi.height,
-            [=](int64_t y, int64_t x, __m256i& cb, __m256i& cr) {
-                cb = ownPairUp16(ownRowPtr(pb, sb, y) + x / 2);
-                cr = ownPairUp16(ownRowPtr(pr, sr, y) + x / 2);
+            [=](int64_t y, int64_t x, __m256i cb[2], __m256i cr[2]) {
+                ownChromaUp16(ownRowPtr(pb, sb, y) + x / 2, cb[0], cb[1]);
+                ownChromaUp16(ownRowPtr(pr, sr, y) + x / 2, cr[0], cr[1]);
             },
             ownVecForm(kLane12));
     }
