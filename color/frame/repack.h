@@ -369,12 +369,83 @@ void ownccRepackSpans(const S& src, const D& dst, int64_t v, int64_t y)
         ownccRepackSpansOf<S, D, Map, false>(src, dst, v, y);
 }
 
+// Chroma pairs of one row into two planes and back, 32 pairs a step (two
+// whole registers each way); both return the pairs done.
+inline int64_t ownSplitPairs(const uint8_t* s, uint8_t* first, uint8_t* second, int64_t n)
+{
+    const __m256i m = _mm256_setr_epi8(0, 2, 4, 6, 8, 10, 12, 14, 1, 3, 5, 7, 9, 11, 13, 15, 0, 2, 4, 6, 8, 10, 12, 14, 1,
+                                       3, 5, 7, 9, 11, 13, 15);
+    int64_t i = 0;
+    for (; i + 32 <= n; i += 32) {
+        // [first 0..15 | second 0..15], [first 16..31 | second 16..31].
+        const __m256i a = _mm256_permute4x64_epi64(
+            _mm256_shuffle_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + 2 * i)), m), 0xD8);
+        const __m256i b = _mm256_permute4x64_epi64(
+            _mm256_shuffle_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + 2 * i + 32)), m), 0xD8);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(first + i), _mm256_permute2x128_si256(a, b, 0x20));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(second + i), _mm256_permute2x128_si256(a, b, 0x31));
+    }
+    return i;
+}
+inline int64_t ownMergePairs(const uint8_t* first, const uint8_t* second, uint8_t* d, int64_t n)
+{
+    int64_t i = 0;
+    for (; i + 32 <= n; i += 32) {
+        const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(first + i));
+        const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(second + i));
+        // Pairs 0..7 and 16..23, then 8..15 and 24..31.
+        const __m256i lo = _mm256_unpacklo_epi8(a, b), hi = _mm256_unpackhi_epi8(a, b);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + 2 * i), _mm256_permute2x128_si256(lo, hi, 0x20));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + 2 * i + 32), _mm256_permute2x128_si256(lo, hi, 0x31));
+    }
+    return i;
+}
+
 #endif
 
 template <class L>
 inline constexpr bool kIsP3 = false;
 template <int H, int V>
 inline constexpr bool kIsP3<P3<H, V>> = true;
+template <class L>
+inline constexpr bool kIsP2 = false;
+template <int H, int V, bool kCrFirst>
+inline constexpr bool kIsP2<P2<H, V, kCrFirst>> = true;
+template <class L>
+inline constexpr bool kCrFirstOf = false;
+template <int H, int V, bool kCrFirst>
+inline constexpr bool kCrFirstOf<P2<H, V, kCrFirst>> = kCrFirst;
+
+// Chroma samples [0, n) of destination chroma row j from source row sj,
+// between a plane of pairs and two planes of the same width: the vector
+// pairs first, the rest one by one. Returns false for other layout pairs.
+template <class S, class D>
+bool ownccPairPlanesRow(const S& src, const D& dst, int64_t sj, int64_t j, int64_t n)
+{
+    int64_t i = 0;
+    if constexpr (S::kH == D::kH && kIsP2<S> && kIsP3<D>) {
+        [[maybe_unused]] const uint8_t* s = ownRowPtr(src.pc, src.sc, sj);
+        [[maybe_unused]] uint8_t* b = &dst.cb(0, j);
+        [[maybe_unused]] uint8_t* r = &dst.cr(0, j);
+#if defined(__AVX2__)
+        i = kCrFirstOf<S> ? ownSplitPairs(s, r, b, n) : ownSplitPairs(s, b, r, n);
+#endif
+    } else if constexpr (S::kH == D::kH && kIsP3<S> && kIsP2<D>) {
+        [[maybe_unused]] const uint8_t* b = &src.cb(0, sj);
+        [[maybe_unused]] const uint8_t* r = &src.cr(0, sj);
+        [[maybe_unused]] uint8_t* d = ownRowPtr(dst.pc, dst.sc, j);
+#if defined(__AVX2__)
+        i = kCrFirstOf<D> ? ownMergePairs(r, b, d, n) : ownMergePairs(b, r, d, n);
+#endif
+    } else {
+        return false;
+    }
+    for (; i < n; ++i) {
+        dst.cb(i, j) = src.cb(i, sj);
+        dst.cr(i, j) = src.cr(i, sj);
+    }
+    return true;
+}
 
 // Repacks the w x h region (already rounded to whole chroma samples of both
 // layouts) row by row. Sources are only read; the const_casts of the exports
@@ -384,10 +455,12 @@ inline constexpr bool kIsP3<P3<H, V>> = true;
 template <class S, class D, class Map = CoverMap>
 void ownccRepack(const S& src, const D& dst, int64_t w, int64_t h, Map = {})
 {
-    constexpr bool kCopyChroma = kIsP3<S> && kIsP3<D> && S::kH == D::kH && std::is_same_v<Map, CoverMap>;
+    constexpr bool kSameGrid = S::kH == D::kH && std::is_same_v<Map, CoverMap>;
+    constexpr bool kCopyChroma = kSameGrid && kIsP3<S> && kIsP3<D>;
+    constexpr bool kPairPlanes = kSameGrid && ((kIsP2<S> && kIsP3<D>) || (kIsP3<S> && kIsP2<D>));
     int64_t v = 0;
 #if defined(__AVX2__)
-    if constexpr (!kCopyChroma)
+    if constexpr (!kCopyChroma && !kPairPlanes)
         v = w / 32 * 32;
 #endif
     // Plane to plane lumas with rows end to end in both are one block.
@@ -417,6 +490,10 @@ void ownccRepack(const S& src, const D& dst, int64_t w, int64_t h, Map = {})
             Map::template at<S, D>(0, j, si, sj);
             std::memcpy(&dst.cb(0, j), &src.cb(0, sj), size_t(w / D::kH));
             std::memcpy(&dst.cr(0, j), &src.cr(0, sj), size_t(w / D::kH));
+        } else if constexpr (kPairPlanes) {
+            int64_t si, sj;
+            Map::template at<S, D>(0, j, si, sj);
+            ownccPairPlanesRow(src, dst, sj, j, w / D::kH);
         } else {
             for (int64_t i = v / D::kH; i < w / D::kH; ++i) {
                 int64_t si, sj;

@@ -226,11 +226,17 @@ std::vector<Case> cases()
 } // namespace
 
 // Every width up to a few 32-pixel spans, so each export's vector spans
-// meet every length of byte-by-byte remainder.
+// meet every length of byte-by-byte remainder, and widths whose 4:1:1
+// chroma rows hold whole groups of 32 pairs.
 TEST(Repack, EveryExportCopiesTheRightBytes)
 {
+    std::vector<int> widths;
+    for (int w = 4; w <= 70; ++w)
+        widths.push_back(w);
+    for (int w : {128, 129, 130, 131, 134})
+        widths.push_back(w);
     for (const Case& c : cases())
-        for (int w = 4; w <= 70; ++w)
+        for (int w : widths)
             for (int h : {2, 3, 4, 5, 8}) {
                 Img s(c.src, w, h), d(c.dst, w, h), want(c.dst, w, h);
                 // The expected destination: what was there, then the copies.
