@@ -124,6 +124,8 @@ std::vector<Case> cases()
          YUV(libyuv::ARGBToJ400(f.rgba.data(), 4 * w, f.out.data(), w, w, h)), CVR(cv::COLOR_RGBA2GRAY, CV_8UC4)},
         {"GrayToRGB_C3", OURS(zyliGrayToRGB_8u_C1C3R(f.y.data(), w, f.out.data(), 3 * w, {w, h})), Run{},
          CVR(cv::COLOR_GRAY2RGB, CV_8UC1)},
+        {"YUY2ToGray", OURS(zyliYCbCr422ToGray_8u_C2C1R(f.yuy2.data(), 2 * w, f.out.data(), w, {w, h})),
+         YUV(libyuv::YUY2ToY(f.yuy2.data(), 2 * w, f.out.data(), w, w, h)), CVR(cv::COLOR_YUV2GRAY_YUY2, CV_8UC2)},
         // Full resolution
         {"RGBToYUV", OURS(zyliRGBToYUV_8u_C3R(f.rgb.data(), 3 * w, f.out.data(), 3 * w, {w, h})), Run{},
          CVR(cv::COLOR_RGB2YUV, CV_8UC3)},

@@ -5,6 +5,7 @@
 
 #include "color/c3_avx2.h"
 #include "color/frame/pixel.h"
+#include "color/frame/repack.h"
 #include "color/ycbcr_forms.h"
 
 #include <cstring>
@@ -250,11 +251,19 @@ ZYLCOLOR_API StatusCode zyliYCbCr422ToGray_8u_C2C1R(const uint8_t* pSrc, int32_t
 {
     if (StatusCode s = ownCheck422(pSrc, pDst, roiSize, 1))
         return s;
-    // The luma byte of every pixel, unchanged.
+    // The luma byte of every pixel, unchanged: 32 at a time through the
+    // repacking's luma split, the rest byte by byte.
+    const int64_t w = roiSize.width;
     for (int64_t y = 0; y < roiSize.height; ++y) {
         const uint8_t* s = ownRowPtr(pSrc, srcStep, y);
         uint8_t* d = ownRowPtr(pDst, dstStep, y);
-        for (int64_t x = 0; x < roiSize.width; ++x)
+        int64_t x = 0;
+#if defined(__AVX2__)
+        const YCbCr422C2 row{const_cast<uint8_t*>(s), 0};
+        for (; x + 32 <= w; x += 32)
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + x), SpanIO<YCbCr422C2>::loadLuma(row, x, 0));
+#endif
+        for (; x < w; ++x)
             d[x] = s[2 * x];
     }
     return StatusOk;

@@ -178,3 +178,20 @@ TEST(YCbCr422ToRGB, WorkedValuesAndChecks)
     for (uint8_t b : d)
         EXPECT_EQ(b, 0);
 }
+
+// 4:2:2 to gray over every width to 70: the vector groups of 32 and the
+// bytes after them take the even bytes of each row, nothing else.
+TEST(YCbCr422ToRGB, GrayEveryWidth)
+{
+    for (int w = 1; w <= 70; ++w)
+        for (int h : {1, 3}) {
+            GuardedImage<uint8_t> s(w, h, 2, 5), d(w, h, 1, 3);
+            s.fillRandom();
+            d.fillRandom();
+            ASSERT_EQ(zyliYCbCr422ToGray_8u_C2C1R(s.ptr(), s.step(), d.ptr(), d.step(), {w, h}), StatusOk);
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x)
+                    ASSERT_EQ(d.at(x, y), s.at(x, y, 0)) << w << "x" << h << " at " << x << "," << y;
+            d.expectGuards("4:2:2 to gray");
+        }
+}
