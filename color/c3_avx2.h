@@ -1,9 +1,10 @@
-// Vector bulk of the 8-bit conversions into and out of interleaved
-// three-channel pixels: 32 pixels at a time, the channels split with byte
-// shuffles (or gathered from planes), widened to 16-bit lanes, run through a
-// 16-bit form that computes exactly what the scalar form of the same name
-// computes per pixel, and packed back. The pixels a row has past its last
-// whole group of 32 go through the scalar forms as before.
+// Vector bulk of the 8-bit conversions between pixel layouts (three or four
+// interleaved channels, planes, subsampled chroma): 32 pixels at a time, the
+// channels split with byte shuffles (or gathered from planes), widened to
+// 16-bit lanes, run through a 16-bit form that computes exactly what the
+// scalar form of the same name computes per pixel, and packed back. The
+// pixels a row has past its last whole group of 32 go through the scalar
+// forms as before.
 #pragma once
 
 #include "color/frame/pixel.h"
@@ -125,15 +126,14 @@ inline void ownStoreC4(uint8_t* d, const __m256i o[4])
     ownStore2<64>(d + 48, p3);
 }
 
-// Three byte channel registers of 32 pixels (lane 0 pixels 0..15, lane 1
-// pixels 16..31) through a 16-bit form, stored as 32 pixels of kDstCh = 3
-// interleaved channels (in the order I0, 1, 2 - I0), of four with `alpha`
-// as the fourth, or of the first result channel alone (kDstCh = 1). The
-// form takes three registers of 16-bit channel values (0..255) and returns
-// three of 16-bit results, which are packed with unsigned saturation (the
-// forms either saturate to 0..255 themselves or give values inside it).
-// The same from the 16-bit channel values: in[k] of pixels 0..7 and 16..23
-// (the low halves of the byte lanes), hn[k] of 8..15 and 24..31.
+// 32 pixels of 16-bit channel values (in[k] pixels 0..7 and 16..23, hn[k]
+// pixels 8..15 and 24..31) through a 16-bit form, stored as 32 pixels of
+// kDstCh = 3 interleaved channels (in the order I0, 1, 2 - I0), of four with
+// `alpha` as the fourth, or of the first result channel alone (kDstCh = 1).
+// The form takes three registers of 16-bit channel values (0..255) and
+// returns three of 16-bit results, which are packed with unsigned
+// saturation (the forms either saturate to 0..255 themselves or give values
+// inside it).
 template <int kDstCh, int I0 = 0, class Form16>
 inline void ownccFormStore16(const __m256i in[3], const __m256i hn[3], uint8_t* d, const Form16& form,
                              uint8_t alpha = 0)
@@ -156,14 +156,23 @@ inline void ownccFormStore16(const __m256i in[3], const __m256i hn[3], uint8_t* 
     }
 }
 
+// Three byte channel registers of 32 pixels (lane 0 pixels 0..15, lane 1
+// pixels 16..31) as the 16-bit halves ownccFormStore16 takes.
+inline void ownWiden32(const __m256i c[3], __m256i lo[3], __m256i hi[3])
+{
+    const __m256i zero = _mm256_setzero_si256();
+    for (int k = 0; k < 3; ++k) {
+        lo[k] = _mm256_unpacklo_epi8(c[k], zero);
+        hi[k] = _mm256_unpackhi_epi8(c[k], zero);
+    }
+}
+
+// ownccFormStore16 of three byte channel registers.
 template <int kDstCh, int I0 = 0, class Form16>
 inline void ownccFormStore32(const __m256i c[3], uint8_t* d, const Form16& form, uint8_t alpha = 0)
 {
-    const __m256i zero = _mm256_setzero_si256();
-    const __m256i lo[3] = {_mm256_unpacklo_epi8(c[0], zero), _mm256_unpacklo_epi8(c[1], zero),
-                           _mm256_unpacklo_epi8(c[2], zero)};
-    const __m256i hi[3] = {_mm256_unpackhi_epi8(c[0], zero), _mm256_unpackhi_epi8(c[1], zero),
-                           _mm256_unpackhi_epi8(c[2], zero)};
+    __m256i lo[3], hi[3];
+    ownWiden32(c, lo, hi);
     ownccFormStore16<kDstCh, I0>(lo, hi, d, form, alpha);
 }
 
@@ -330,10 +339,10 @@ concept HasVecForm = requires(const F& f) { ownVecForm(f); };
 template <class Form16>
 inline void ownccFormPack32(const __m256i c[3], const Form16& form, __m256i o[3])
 {
-    const __m256i zero = _mm256_setzero_si256();
-    __m256i lo[3], hi[3];
-    form(_mm256_unpacklo_epi8(c[0], zero), _mm256_unpacklo_epi8(c[1], zero), _mm256_unpacklo_epi8(c[2], zero), lo);
-    form(_mm256_unpackhi_epi8(c[0], zero), _mm256_unpackhi_epi8(c[1], zero), _mm256_unpackhi_epi8(c[2], zero), hi);
+    __m256i in[3], hn[3], lo[3], hi[3];
+    ownWiden32(c, in, hn);
+    form(in[0], in[1], in[2], lo);
+    form(hn[0], hn[1], hn[2], hi);
     for (int k = 0; k < 3; ++k)
         o[k] = _mm256_packus_epi16(lo[k], hi[k]);
 }

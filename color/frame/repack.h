@@ -3,7 +3,9 @@
 // live. A repack copies the luma of every pixel of the rounded region and
 // gives each destination chroma sample the source sample that covers its
 // first pixel: the even row or the left pair when the destination has fewer
-// samples (decimation), the same sample repeated when it has more.
+// samples (decimation), the same sample repeated when it has more. Whole
+// spans of 32 pixels move with byte shuffles in vector registers, making the
+// same choices.
 #pragma once
 
 #include "image/frame/roi.h"
