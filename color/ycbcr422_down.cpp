@@ -139,19 +139,19 @@ inline P3<2, 1> ownLayout(const Out422Planes& o)
 
 #if defined(__AVX2__)
 // PairTrunc over pixels [0, v) of every row, v a multiple of 32: the lumas
-// in the floored terms of the 4:2:0 blocks, the chroma from pair sums.
-template <int kCh, int I0, class D>
-void ownccPairsVec(const uint8_t* pSrc, int64_t srcStep, const D& dst, int64_t v, int64_t h)
+// in the floored terms of the 4:2:0 blocks, the chroma from pair sums. The
+// source is taken by value so the stores leave its pointers in registers.
+template <class S, class D>
+void ownccPairsVec(const S src, const D& dst, int64_t v, int64_t h)
 {
     const TruncSums16 f({8422, 16515, 3212}, 2112, 7, {kCb.r, kCb.g, kCb.b}, {kCr.r, kCr.g, kCr.b}, 16448, 7, 6);
     const __m256i ones = _mm256_set1_epi8(1);
     const auto l = ownLayout(dst);
     using L = std::remove_const_t<decltype(l)>;
     for (int64_t y = 0; y < h; ++y) {
-        const uint8_t* s = ownRowPtr(pSrc, srcStep, y);
         for (int64_t x = 0; x < v; x += 32) {
             __m256i c[3];
-            ownRgb32<kCh, I0>(s + kCh * x, c);
+            VecIn<S>::load(src, y, x, c);
             const __m256i sum[3] = {_mm256_maddubs_epi16(c[0], ones), _mm256_maddubs_epi16(c[1], ones),
                                     _mm256_maddubs_epi16(c[2], ones)};
             const __m256i uv = f.chromaPair(sum);
@@ -175,13 +175,12 @@ void ownccPairs(const S& src, const D& dst, Roi64 roi, int64_t bulkEnd, const Bu
                 const Odd& odd)
 {
 #if defined(__AVX2__)
-    if constexpr (Packed3Order<S>::kOrder >= 0 && std::is_same_v<Bulk, PairTrunc>) {
-        constexpr int kCh = Packed3Order<S>::kChannels;
+    if constexpr (VecIn<S>::kOk && std::is_same_v<Bulk, PairTrunc>) {
         const int64_t v = bulkEnd / 32 * 32;
         if (v > 0) {
-            ownccPairsVec<kCh, Packed3Order<S>::kOrder>(src.p, src.step, dst, v, roi.height);
-            ownccConvertPairs(S{src.p + kCh * v, src.step}, ownFrom(dst, v), Roi64{roi.width - v, roi.height},
-                              bulkEnd - v, bulk, tail, odd);
+            ownccPairsVec(src, dst, v, roi.height);
+            ownccConvertPairs(ownFrom(src, v), ownFrom(dst, v), Roi64{roi.width - v, roi.height}, bulkEnd - v, bulk,
+                              tail, odd);
             return;
         }
     }
@@ -212,8 +211,8 @@ StatusCode ownccPlanarToYCbCr422(const uint8_t* const pSrc[3], int32_t srcStep, 
     if (!pSrc[0] || !pSrc[1] || !pSrc[2])
         return StatusNullPointer;
     const int64_t n = ownBlockPart(roi.width) & ~int64_t(1);
-    ownccConvertPairs(Planar<uint8_t>{pSrc[0], pSrc[1], pSrc[2], srcStep}, D{pDst, dstStep}, ownRoi(roi), n,
-                      PairTrunc{}, PairExact{65536}, OddExact{k1});
+    ownccPairs(Planar<uint8_t>{pSrc[0], pSrc[1], pSrc[2], srcStep}, D{pDst, dstStep}, ownRoi(roi), n, PairTrunc{},
+               PairExact{65536}, OddExact{k1});
     return StatusOk;
 }
 
