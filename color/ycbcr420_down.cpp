@@ -147,23 +147,97 @@ Out420Planes ownOut420(uint8_t* const pDst[3], const int32_t s[3])
                  : Out420Planes{pDst[0], pDst[1], pDst[2], s[0], s[1], s[2]};
 }
 
-#if defined(__AVX2__)
-// The floored block forms (kTrunc601, kTruncCsc) in 16-bit lanes, 16 blocks
-// of a row pair at a time, chroma from sums of four (pre-shift 5).
-struct To420x : TruncSums16 {
-    explicit To420x(const SumForm& f)
-        : TruncSums16({f.y.c.r, f.y.c.g, f.y.c.b}, f.y.k, f.y.shift, {f.cb.c.r, f.cb.c.g, f.cb.c.b},
-                      {f.cr.c.r, f.cr.c.g, f.cr.c.b}, f.cb.k, f.cb.shift, 5)
-    {
+// Whether the block form runs in 16-bit lanes as it stands: no clamp, luma
+// terms floored or rounded of non-negative coefficients, Cb and Cr alike in
+// terms, unit, offset and shift, every shifted value inside its lane (bytes
+// for luma, sums of four for chroma), and every sum with its offset inside
+// 16 bits with a result in 0..255, as the byte stores of the scalar walk
+// need, for any bytes (bounds with one unit of slack per rounded term).
+bool ownFits16(const SumForm& f)
+{
+    const Lin& y = f.y;
+    const Lin& b = f.cb;
+    const Lin& r = f.cr;
+    if (y.clamp || b.clamp || r.clamp || b.terms != r.terms || b.unit != r.unit || b.k != r.k || b.shift != r.shift)
+        return false;
+    if (y.terms != Terms::Floor && y.terms != Terms::Rounded)
+        return false;
+    if (b.terms == Terms::Exact || y.c.r < 0 || y.c.g < 0 || y.c.b < 0)
+        return false;
+    // Lane limits of the shifted values: unsigned for floored lumas and
+    // subtracted chroma, signed for the rest.
+    const int lumaPre = (y.terms == Terms::Rounded ? 15 : 16) - y.unit;
+    const int chromaPre = (b.terms == Terms::Rounded ? 15 : 16) - b.unit;
+    if (lumaPre < 0 || chromaPre < 0)
+        return false;
+    if ((int64_t(255) << lumaPre) > (y.terms == Terms::Floor ? 65535 : 32767))
+        return false;
+    if ((int64_t(1020) << chromaPre) > (b.terms == Terms::Subtracted ? 65535 : 32767))
+        return false;
+    auto inside = [](int64_t lo, int64_t hi, int shift) {
+        return lo >= -32768 && hi <= 32767 && (lo >> shift) >= 0 && (hi >> shift) <= 255;
+    };
+    const int64_t lumaHi = ((int64_t(y.c.r) + y.c.g + y.c.b) * 255 >> y.unit) + 3 + y.k;
+    if (!inside(y.k, lumaHi, y.shift))
+        return false;
+    for (const Tri& c : {b.c, r.c}) {
+        if (std::max({std::abs(c.r), std::abs(c.g), std::abs(c.b)}) >= 32768)
+            return false;
+        const int64_t pos = int64_t(std::max(0, c.r)) + std::max(0, c.g) + std::max(0, c.b);
+        const int64_t neg = int64_t(std::max(0, -c.r)) + std::max(0, -c.g) + std::max(0, -c.b);
+        if (!inside(b.k - (neg * 1020 >> b.unit) - 3, b.k + (pos * 1020 >> b.unit) + 3, b.shift))
+            return false;
     }
-    static bool fits(const SumForm& f) { return &f == &kTrunc601 || &f == &kTruncCsc; }
-};
+    return true;
+}
 
-// Blocks [0, n) of every row pair, n a multiple of 16, through the vector
-// form of `f`.
-template <int kCh, int I0>
-void ownccTo420Vec(const uint8_t* pSrc, int64_t srcStep, const Out420Planes& d, int64_t pairs, int64_t n,
-                   const To420x f)
+#if defined(__AVX2__)
+// The block form in 16-bit lanes, chroma from sums of four.
+template <Terms16 kLuma, Terms16 kChroma>
+Sums16<kLuma, kChroma> ownSums16(const SumForm& f)
+{
+    return {{f.y.c.r, f.y.c.g, f.y.c.b}, f.y.k, f.y.shift, f.y.unit, {f.cb.c.r, f.cb.c.g, f.cb.c.b},
+            {f.cr.c.r, f.cr.c.g, f.cr.c.b}, f.cb.k, f.cb.shift, f.cb.unit};
+}
+
+// Calls fn with the 16-bit form of f, when ownFits16 holds and its terms
+// have one; false when not.
+template <class Fn>
+bool ownWithSums16(const SumForm& f, const Fn& fn)
+{
+    if (!ownFits16(f))
+        return false;
+    const Terms y = f.y.terms, c = f.cb.terms;
+    if (y == Terms::Floor && c == Terms::Floor)
+        fn(ownSums16<Terms16::Floor, Terms16::Floor>(f));
+    else if (y == Terms::Floor && c == Terms::Subtracted)
+        fn(ownSums16<Terms16::Floor, Terms16::Subtracted>(f));
+    else if (y == Terms::Rounded && c == Terms::Rounded)
+        fn(ownSums16<Terms16::Rounded, Terms16::Rounded>(f));
+    else
+        return false;
+    return true;
+}
+
+// The chroma of 16 blocks into Cb and Cr planes or into one plane of pairs.
+inline void ownStore420Chroma(const Out420Planes& d, int64_t j, int64_t i, __m256i uv)
+{
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(ownRowPtr(d.pu, d.su, j) + i), _mm256_castsi256_si128(uv));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(ownRowPtr(d.pv, d.sv, j) + i), _mm256_extracti128_si256(uv, 1));
+}
+inline void ownStore420Chroma(const Out420Pairs<>& d, int64_t j, int64_t i, __m256i uv)
+{
+    const __m128i b = _mm256_castsi256_si128(uv), r = _mm256_extracti128_si256(uv, 1);
+    uint8_t* c = ownRowPtr(d.pc, d.sc, j) + 2 * i;
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(c), _mm_unpacklo_epi8(b, r));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(c + 16), _mm_unpackhi_epi8(b, r));
+}
+
+// Blocks [0, n) of every row pair, n a multiple of 16, through the 16-bit
+// form f (taken by value with the destination, so the stores leave them in
+// registers).
+template <int kCh, int I0, class D, class F>
+void ownccTo420Vec(const uint8_t* pSrc, int64_t srcStep, const D d, int64_t pairs, int64_t n, const F f)
 {
     const __m256i ones = _mm256_set1_epi8(1);
     for (int64_t j = 0; j < pairs; ++j) {
@@ -171,8 +245,6 @@ void ownccTo420Vec(const uint8_t* pSrc, int64_t srcStep, const Out420Planes& d, 
         const uint8_t* s1 = ownRowPtr(pSrc, srcStep, 2 * j + 1);
         uint8_t* y0 = ownRowPtr(d.py, d.sy, 2 * j);
         uint8_t* y1 = ownRowPtr(d.py, d.sy, 2 * j + 1);
-        uint8_t* u = ownRowPtr(d.pu, d.su, j);
-        uint8_t* v = ownRowPtr(d.pv, d.sv, j);
         for (int64_t i = 0; i < n; i += 16) {
             __m256i ca[3], cb[3];
             ownRgb32<kCh, I0>(s0 + 2 * kCh * i, ca);
@@ -182,13 +254,44 @@ void ownccTo420Vec(const uint8_t* pSrc, int64_t srcStep, const Out420Planes& d, 
             __m256i sum[3];
             for (int k = 0; k < 3; ++k)
                 sum[k] = _mm256_add_epi16(_mm256_maddubs_epi16(ca[k], ones), _mm256_maddubs_epi16(cb[k], ones));
-            const __m256i uv = f.chromaPair(sum);
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(u + i), _mm256_castsi256_si128(uv));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(v + i), _mm256_extracti128_si256(uv, 1));
+            ownStore420Chroma(d, j, i, f.chromaPair(sum));
         }
     }
 }
 #endif
+
+// The destinations from block i on.
+inline Out420Planes ownFromBlock(const Out420Planes& d, int64_t i)
+{
+    return {d.py + 2 * i, d.pu + i, d.pv + i, d.sy, d.su, d.sv};
+}
+inline Out420Pairs<> ownFromBlock(const Out420Pairs<>& d, int64_t i)
+{
+    return {d.py + 2 * i, d.sy, d.pc + 2 * i, d.sc};
+}
+
+// Whole blocks of the region: the leading bulk blocks in groups of 16 in
+// vector lanes where the source and the bulk form allow, the scalar walk
+// from there on.
+template <class S, class D>
+void ownccTo420(const uint8_t* pSrc, int32_t srcStep, const D& d, RoiSize roi, int64_t boundary, const SumForm& bulk,
+                const SumForm& tail)
+{
+#if defined(__AVX2__)
+    if constexpr (Packed3Order<S>::kOrder >= 0) {
+        const int64_t n = std::min<int64_t>(boundary / 2, roi.width / 2) / 16 * 16;
+        constexpr int kCh = Packed3Order<S>::kChannels;
+        if (n > 0 && ownWithSums16(bulk, [&](const auto& f) {
+                ownccTo420Vec<kCh, Packed3Order<S>::kOrder>(pSrc, srcStep, d, roi.height / 2, n, f);
+            })) {
+            ownccConvertBlocks(S{pSrc + 2 * kCh * n, srcStep}, ownFromBlock(d, n), Roi64{roi.width - 2 * n, roi.height},
+                               boundary / 2 - n, bulk, tail);
+            return;
+        }
+    }
+#endif
+    ownccConvertBlocks(S{pSrc, srcStep}, d, ownRoi(roi), boundary / 2, bulk, tail);
+}
 
 template <class S, bool kSwap>
 StatusCode ownccTo420P3(const uint8_t* pSrc, int32_t srcStep, uint8_t* const pDst[3], const int32_t dstStep[3],
@@ -196,22 +299,7 @@ StatusCode ownccTo420P3(const uint8_t* pSrc, int32_t srcStep, uint8_t* const pDs
 {
     if (StatusCode s = ownCheck420P3(pSrc, pDst, dstStep, roi, sizeFirst))
         return s;
-    const Out420Planes d = ownOut420<kSwap>(pDst, dstStep);
-#if defined(__AVX2__)
-    // The leading bulk blocks in groups of 16 in vector lanes; the scalar
-    // walk takes the blocks from n on.
-    if constexpr (Packed3Order<S>::kOrder >= 0) {
-        const int64_t n = std::min<int64_t>(boundary / 2, roi.width / 2) / 16 * 16;
-        if (n > 0 && To420x::fits(bulk)) {
-            constexpr int kCh = Packed3Order<S>::kChannels;
-            ownccTo420Vec<kCh, Packed3Order<S>::kOrder>(pSrc, srcStep, d, roi.height / 2, n, To420x{bulk});
-            ownccConvertBlocks(S{pSrc + 2 * kCh * n, srcStep}, Out420Planes{d.py + 2 * n, d.pu + n, d.pv + n, d.sy, d.su, d.sv},
-                               Roi64{roi.width - 2 * n, roi.height}, boundary / 2 - n, bulk, tail);
-            return ownOdd420(roi);
-        }
-    }
-#endif
-    ownccConvertBlocks(S{pSrc, srcStep}, d, ownRoi(roi), boundary / 2, bulk, tail);
+    ownccTo420<S>(pSrc, srcStep, ownOut420<kSwap>(pDst, dstStep), roi, boundary, bulk, tail);
     return ownOdd420(roi);
 }
 
@@ -222,8 +310,7 @@ StatusCode ownccTo420P2(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDstY, in
 {
     if (StatusCode s = ownCheck420P2(pSrc, pDstY, pDstCbCr, roi, minSize))
         return s;
-    ownccConvertBlocks(S{pSrc, srcStep}, Out420Pairs<>{pDstY, dstYStep, pDstCbCr, dstCbCrStep}, ownRoi(roi), boundary / 2,
-                       bulk, tail);
+    ownccTo420<S>(pSrc, srcStep, Out420Pairs<>{pDstY, dstYStep, pDstCbCr, dstCbCrStep}, roi, boundary, bulk, tail);
     return ownOdd420(roi);
 }
 
