@@ -40,7 +40,7 @@ constexpr C3Masks ownC3Masks()
 }
 inline constexpr C3Masks kC3Masks = ownC3Masks();
 
-inline __m256i ownMask2(const std::array<int8_t, 16>& m)
+[[gnu::always_inline]] inline __m256i ownMask2(const std::array<int8_t, 16>& m)
 {
     return _mm256_broadcastsi128_si256(_mm_load_si128(reinterpret_cast<const __m128i*>(m.data())));
 }
@@ -60,13 +60,13 @@ inline __m256i ownHiU16(__m256i a, uint16_t c)
 }
 
 // Two groups of 16 pixels, at p and p + 48, one per 128-bit lane.
-inline __m256i ownLoad2(const uint8_t* p)
+[[gnu::always_inline]] inline __m256i ownLoad2(const uint8_t* p)
 {
     return _mm256_inserti128_si256(_mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p))),
                                    _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 48)), 1);
 }
 template <int kApart = 48>
-inline void ownStore2(uint8_t* p, __m256i v)
+[[gnu::always_inline]] inline void ownStore2(uint8_t* p, __m256i v)
 {
     _mm_storeu_si128(reinterpret_cast<__m128i*>(p), _mm256_castsi256_si128(v));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(p + kApart), _mm256_extracti128_si256(v, 1));
@@ -75,7 +75,7 @@ inline void ownStore2(uint8_t* p, __m256i v)
 // The four channels of 32 four-channel pixels (128 bytes), in the lane
 // order of ownSplitC3: halves of 4 pixels paired 16 apart, each gathered to
 // four channel dwords, then transposed.
-inline void ownSplitC4(const uint8_t* p, __m256i c[4])
+[[gnu::always_inline]] inline void ownSplitC4(const uint8_t* p, __m256i c[4])
 {
     const __m256i m = _mm256_setr_epi8(0, 4, 8, 12, 1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15, 0, 4, 8, 12, 1, 5, 9, 13, 2,
                                        6, 10, 14, 3, 7, 11, 15);
@@ -94,14 +94,14 @@ inline void ownSplitC4(const uint8_t* p, __m256i c[4])
 }
 
 // Channel ch of 32 pixels (lane 0 pixels 0..15, lane 1 pixels 16..31).
-inline __m256i ownSplitC3(const __m256i s[3], int ch)
+[[gnu::always_inline]] inline __m256i ownSplitC3(const __m256i s[3], int ch)
 {
     const auto& m = kC3Masks.split[ch];
     return _mm256_or_si256(_mm256_or_si256(_mm256_shuffle_epi8(s[0], ownMask2(m[0])),
                                            _mm256_shuffle_epi8(s[1], ownMask2(m[1]))),
                            _mm256_shuffle_epi8(s[2], ownMask2(m[2])));
 }
-inline __m256i ownJoinC3(const __m256i c[3], int s)
+[[gnu::always_inline]] inline __m256i ownJoinC3(const __m256i c[3], int s)
 {
     const auto& m = kC3Masks.join[s];
     return _mm256_or_si256(_mm256_or_si256(_mm256_shuffle_epi8(c[0], ownMask2(m[0])),
@@ -111,7 +111,7 @@ inline __m256i ownJoinC3(const __m256i c[3], int s)
 
 // Four byte channel registers of 32 pixels (lane order as below) as 32
 // pixels of four interleaved channels.
-inline void ownStoreC4(uint8_t* d, const __m256i o[4])
+[[gnu::always_inline]] inline void ownStoreC4(uint8_t* d, const __m256i o[4])
 {
     const __m256i a = _mm256_unpacklo_epi8(o[0], o[1]), b = _mm256_unpackhi_epi8(o[0], o[1]);
     const __m256i c = _mm256_unpacklo_epi8(o[2], o[3]), e = _mm256_unpackhi_epi8(o[2], o[3]);
@@ -135,7 +135,7 @@ inline void ownStoreC4(uint8_t* d, const __m256i o[4])
 // saturation (the forms either saturate to 0..255 themselves or give values
 // inside it).
 template <int kDstCh, int I0 = 0, class Form16>
-inline void ownccFormStore16(const __m256i in[3], const __m256i hn[3], uint8_t* d, const Form16& form,
+[[gnu::always_inline]] inline void ownccFormStore16(const __m256i in[3], const __m256i hn[3], uint8_t* d, const Form16& form,
                              uint8_t alpha = 0)
 {
     __m256i lo[3], hi[3];
@@ -158,7 +158,7 @@ inline void ownccFormStore16(const __m256i in[3], const __m256i hn[3], uint8_t* 
 
 // Three byte channel registers of 32 pixels (lane 0 pixels 0..15, lane 1
 // pixels 16..31) as the 16-bit halves ownccFormStore16 takes.
-inline void ownWiden32(const __m256i c[3], __m256i lo[3], __m256i hi[3])
+[[gnu::always_inline]] inline void ownWiden32(const __m256i c[3], __m256i lo[3], __m256i hi[3])
 {
     const __m256i zero = _mm256_setzero_si256();
     for (int k = 0; k < 3; ++k) {
@@ -169,7 +169,7 @@ inline void ownWiden32(const __m256i c[3], __m256i lo[3], __m256i hi[3])
 
 // ownccFormStore16 of three byte channel registers.
 template <int kDstCh, int I0 = 0, class Form16>
-inline void ownccFormStore32(const __m256i c[3], uint8_t* d, const Form16& form, uint8_t alpha = 0)
+[[gnu::always_inline]] inline void ownccFormStore32(const __m256i c[3], uint8_t* d, const Form16& form, uint8_t alpha = 0)
 {
     __m256i lo[3], hi[3];
     ownWiden32(c, lo, hi);
@@ -198,7 +198,7 @@ struct Packed3Order<Packed<uint8_t, kCh, I0, 1, 2 - I0>> {
 
 // The R, G, B byte registers of 32 pixels of three or four channels.
 template <int kCh, int I0>
-inline void ownRgb32(const uint8_t* p, __m256i c[3])
+[[gnu::always_inline]] inline void ownRgb32(const uint8_t* p, __m256i c[3])
 {
     if constexpr (kCh == 3) {
         const __m256i s[3] = {ownLoad2(p), ownLoad2(p + 16), ownLoad2(p + 32)};
@@ -217,7 +217,7 @@ inline void ownRgb32(const uint8_t* p, __m256i c[3])
 // 16 chroma bytes at p as the 16-bit values of the 32 pixels they cover,
 // in the halves ownccFormStore16 takes: each byte twice, samples 0..3 and
 // 8..11 in `lo`, 4..7 and 12..15 in `hi`.
-inline void ownChromaUp16(const uint8_t* p, __m256i& lo, __m256i& hi)
+[[gnu::always_inline]] inline void ownChromaUp16(const uint8_t* p, __m256i& lo, __m256i& hi)
 {
     const __m256i c = _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));
     lo = _mm256_shuffle_epi8(c, _mm256_setr_epi8(0, -1, 0, -1, 1, -1, 1, -1, 2, -1, 2, -1, 3, -1, 3, -1, 8, -1, 8, -1, 9,
@@ -229,7 +229,7 @@ inline void ownChromaUp16(const uint8_t* p, __m256i& lo, __m256i& hi)
 // 16 chroma pairs (32 bytes) at p likewise: the first bytes of the pairs in
 // f[0] (lo), f[1] (hi), the second bytes in s[0], s[1]. Pairs 0..3 and 8..11
 // sit in the low quarters of the two byte lanes, so no lane crossing.
-inline void ownPairsUp16(const uint8_t* p, __m256i f[2], __m256i s[2])
+[[gnu::always_inline]] inline void ownPairsUp16(const uint8_t* p, __m256i f[2], __m256i s[2])
 {
     const __m256i c = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
     f[0] = _mm256_shuffle_epi8(c, _mm256_setr_epi8(0, -1, 0, -1, 2, -1, 2, -1, 4, -1, 4, -1, 6, -1, 6, -1, 0, -1, 0, -1, 2,
@@ -282,7 +282,7 @@ struct VecIn {
 template <int kCh, int I0>
 struct VecIn<Packed<uint8_t, kCh, I0, 1, 2 - I0>> {
     static constexpr bool kOk = kCh == 3 || kCh == 4;
-    static void load(const Packed<uint8_t, kCh, I0, 1, 2 - I0>& s, int64_t y, int64_t x, __m256i c[3])
+    [[gnu::always_inline]] static void load(const Packed<uint8_t, kCh, I0, 1, 2 - I0>& s, int64_t y, int64_t x, __m256i c[3])
     {
         ownRgb32<kCh, I0>(ownRowPtr(s.p, s.step, y) + kCh * x, c);
     }
@@ -290,7 +290,7 @@ struct VecIn<Packed<uint8_t, kCh, I0, 1, 2 - I0>> {
 template <>
 struct VecIn<Planar<uint8_t>> {
     static constexpr bool kOk = true;
-    static void load(const Planar<uint8_t>& s, int64_t y, int64_t x, __m256i c[3])
+    [[gnu::always_inline]] static void load(const Planar<uint8_t>& s, int64_t y, int64_t x, __m256i c[3])
     {
         c[0] = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(ownRowPtr(s.p0, s.step, y) + x));
         c[1] = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(ownRowPtr(s.p1, s.step, y) + x));
@@ -305,7 +305,7 @@ struct VecOut {
 template <int kCh, int I0, Alpha A, Alpha B>
 struct VecOut<PackedOut<uint8_t, kCh, I0, 1, 2 - I0, A, B>> {
     static constexpr bool kOk = kCh == 3 || (kCh == 4 && (A == Alpha::Zero || A == Alpha::Value));
-    static void store(const PackedOut<uint8_t, kCh, I0, 1, 2 - I0, A, B>& d, int64_t y, int64_t x, const __m256i o[3])
+    [[gnu::always_inline]] static void store(const PackedOut<uint8_t, kCh, I0, 1, 2 - I0, A, B>& d, int64_t y, int64_t x, const __m256i o[3])
     {
         uint8_t* q = ownRowPtr(d.p, d.step, y) + kCh * x;
         const __m256i c[3] = {o[I0 == 0 ? 0 : 2], o[1], o[I0 == 0 ? 2 : 0]};
@@ -322,7 +322,7 @@ struct VecOut<PackedOut<uint8_t, kCh, I0, 1, 2 - I0, A, B>> {
 template <>
 struct VecOut<PlanarOut<uint8_t, 3>> {
     static constexpr bool kOk = true;
-    static void store(const PlanarOut<uint8_t, 3>& d, int64_t y, int64_t x, const __m256i o[3])
+    [[gnu::always_inline]] static void store(const PlanarOut<uint8_t, 3>& d, int64_t y, int64_t x, const __m256i o[3])
     {
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(ownRowPtr(d.p0, d.step, y) + x), o[0]);
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(ownRowPtr(d.p1, d.step, y) + x), o[1]);
@@ -337,7 +337,7 @@ concept HasVecForm = requires(const F& f) { ownVecForm(f); };
 // Three byte channel registers through a 16-bit form to three packed result
 // registers (saturated to 0..255 as ownccFormStore32 does).
 template <class Form16>
-inline void ownccFormPack32(const __m256i c[3], const Form16& form, __m256i o[3])
+[[gnu::always_inline]] inline void ownccFormPack32(const __m256i c[3], const Form16& form, __m256i o[3])
 {
     __m256i in[3], hn[3], lo[3], hi[3];
     ownWiden32(c, in, hn);

@@ -59,7 +59,7 @@ struct RgbYcbcr16Aligned {
 #if defined(__AVX2__)
 // RgbYcbcr16 in 16-bit lanes (every result already lies in 0..255).
 struct RgbYcbcr16x {
-    void operator()(__m256i r, __m256i g, __m256i b, __m256i o[3]) const
+    [[gnu::always_inline]] void operator()(__m256i r, __m256i g, __m256i b, __m256i o[3]) const
     {
         const __m256i r8 = _mm256_slli_epi16(r, 8), g8 = _mm256_slli_epi16(g, 8), b8 = _mm256_slli_epi16(b, 8);
         const __m256i r7 = _mm256_slli_epi16(r, 7), g7 = _mm256_slli_epi16(g, 7), b7 = _mm256_slli_epi16(b, 7);

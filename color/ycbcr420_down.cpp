@@ -193,51 +193,66 @@ bool ownFits16(const SumForm& f)
 
 #if defined(__AVX2__)
 // The block form in 16-bit lanes, chroma from sums of four.
-template <Terms16 kLuma, Terms16 kChroma>
-Sums16<kLuma, kChroma> ownSums16(const SumForm& f)
+template <Terms16 kLuma, Terms16 kChroma, int kLumaUnit, int kChromaUnit>
+Sums16<kLuma, kChroma, kLumaUnit, kChromaUnit> ownSums16(const SumForm& f)
 {
-    return {{f.y.c.r, f.y.c.g, f.y.c.b}, f.y.k, f.y.shift, f.y.unit, {f.cb.c.r, f.cb.c.g, f.cb.c.b},
-            {f.cr.c.r, f.cr.c.g, f.cr.c.b}, f.cb.k, f.cb.shift, f.cb.unit};
+    return {{f.y.c.r, f.y.c.g, f.y.c.b}, f.y.k, f.y.shift, {f.cb.c.r, f.cb.c.g, f.cb.c.b}, {f.cr.c.r, f.cr.c.g, f.cr.c.b},
+            f.cb.k, f.cb.shift};
 }
 
 // Calls fn with the 16-bit form of f, when ownFits16 holds and its terms
-// have one; false when not.
+// and units are among those built here; false when not.
 template <class Fn>
 bool ownWithSums16(const SumForm& f, const Fn& fn)
 {
     if (!ownFits16(f))
         return false;
     const Terms y = f.y.terms, c = f.cb.terms;
-    if (y == Terms::Floor && c == Terms::Floor)
-        fn(ownSums16<Terms16::Floor, Terms16::Floor>(f));
-    else if (y == Terms::Floor && c == Terms::Subtracted)
-        fn(ownSums16<Terms16::Floor, Terms16::Subtracted>(f));
-    else if (y == Terms::Rounded && c == Terms::Rounded)
-        fn(ownSums16<Terms16::Rounded, Terms16::Rounded>(f));
+    const int yu = f.y.unit, cu = f.cb.unit;
+    if (y == Terms::Floor && c == Terms::Floor && yu == 8 && cu == 11)
+        fn(ownSums16<Terms16::Floor, Terms16::Floor, 8, 11>(f));
+    else if (y == Terms::Floor && c == Terms::Subtracted && yu == 8 && cu == 11)
+        fn(ownSums16<Terms16::Floor, Terms16::Subtracted, 8, 11>(f));
+    else if (y == Terms::Rounded && c == Terms::Rounded && yu == 8 && cu == 10)
+        fn(ownSums16<Terms16::Rounded, Terms16::Rounded, 8, 10>(f));
     else
         return false;
     return true;
 }
 
-// The chroma of 16 blocks into Cb and Cr planes or into one plane of pairs.
-inline void ownStore420Chroma(const Out420Planes& d, int64_t j, int64_t i, __m256i uv)
+// The chroma rows of a row pair: Cb and Cr planes, or one plane of pairs;
+// store(i, uv) writes the chroma of blocks i..i + 15.
+struct Chroma420Planes {
+    uint8_t* u;
+    uint8_t* v;
+    void store(int64_t i, __m256i uv) const
+    {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(u + i), _mm256_castsi256_si128(uv));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(v + i), _mm256_extracti128_si256(uv, 1));
+    }
+};
+inline Chroma420Planes ownChromaRow(const Out420Planes& d, int64_t j)
 {
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(ownRowPtr(d.pu, d.su, j) + i), _mm256_castsi256_si128(uv));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(ownRowPtr(d.pv, d.sv, j) + i), _mm256_extracti128_si256(uv, 1));
+    return {ownRowPtr(d.pu, d.su, j), ownRowPtr(d.pv, d.sv, j)};
 }
-inline void ownStore420Chroma(const Out420Pairs<>& d, int64_t j, int64_t i, __m256i uv)
+struct Chroma420Pairs {
+    uint8_t* c;
+    void store(int64_t i, __m256i uv) const
+    {
+        const __m128i b = _mm256_castsi256_si128(uv), r = _mm256_extracti128_si256(uv, 1);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(c + 2 * i), _mm_unpacklo_epi8(b, r));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(c + 2 * i + 16), _mm_unpackhi_epi8(b, r));
+    }
+};
+inline Chroma420Pairs ownChromaRow(const Out420Pairs<>& d, int64_t j)
 {
-    const __m128i b = _mm256_castsi256_si128(uv), r = _mm256_extracti128_si256(uv, 1);
-    uint8_t* c = ownRowPtr(d.pc, d.sc, j) + 2 * i;
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(c), _mm_unpacklo_epi8(b, r));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(c + 16), _mm_unpackhi_epi8(b, r));
+    return {ownRowPtr(d.pc, d.sc, j)};
 }
 
 // Blocks [0, n) of every row pair, n a multiple of 16, through the 16-bit
-// form f (taken by value with the destination, so the stores leave them in
-// registers).
+// form f (taken by value, so the stores leave it in registers).
 template <int kCh, int I0, class D, class F>
-void ownccTo420Vec(const uint8_t* pSrc, int64_t srcStep, const D d, int64_t pairs, int64_t n, const F f)
+void ownccTo420Vec(const uint8_t* pSrc, int64_t srcStep, const D& d, int64_t pairs, int64_t n, const F f)
 {
     const __m256i ones = _mm256_set1_epi8(1);
     for (int64_t j = 0; j < pairs; ++j) {
@@ -245,6 +260,7 @@ void ownccTo420Vec(const uint8_t* pSrc, int64_t srcStep, const D d, int64_t pair
         const uint8_t* s1 = ownRowPtr(pSrc, srcStep, 2 * j + 1);
         uint8_t* y0 = ownRowPtr(d.py, d.sy, 2 * j);
         uint8_t* y1 = ownRowPtr(d.py, d.sy, 2 * j + 1);
+        const auto c = ownChromaRow(d, j);
         for (int64_t i = 0; i < n; i += 16) {
             __m256i ca[3], cb[3];
             ownRgb32<kCh, I0>(s0 + 2 * kCh * i, ca);
@@ -254,7 +270,7 @@ void ownccTo420Vec(const uint8_t* pSrc, int64_t srcStep, const D d, int64_t pair
             __m256i sum[3];
             for (int k = 0; k < 3; ++k)
                 sum[k] = _mm256_add_epi16(_mm256_maddubs_epi16(ca[k], ones), _mm256_maddubs_epi16(cb[k], ones));
-            ownStore420Chroma(d, j, i, f.chromaPair(sum));
+            c.store(i, f.chromaPair(sum));
         }
     }
 }

@@ -74,7 +74,7 @@ struct YcbcrRgb16x {
           d(_mm256_set1_epi16(int16_t(f.d))), s(_mm_cvtsi32_si128(f.s)), negatedGreen(f.negatedGreen)
     {
     }
-    void operator()(__m256i y0, __m256i u0, __m256i v0, __m256i o[3]) const
+    [[gnu::always_inline]] void operator()(__m256i y0, __m256i u0, __m256i v0, __m256i o[3]) const
     {
         const __m256i y = _mm256_slli_epi16(_mm256_sub_epi16(y0, _mm256_set1_epi16(16)), 7);
         const __m256i u = _mm256_slli_epi16(_mm256_sub_epi16(u0, _mm256_set1_epi16(128)), 7);
@@ -141,7 +141,7 @@ struct YcbcrRgbFolded {
 // YcbcrRgbFolded in 16-bit lanes: every sum stays inside 16 bits, so the
 // lanes add and shift exactly as the 32-bit form.
 struct YcbcrRgbFoldedx {
-    void operator()(__m256i y0, __m256i u0, __m256i v0, __m256i o[3]) const
+    [[gnu::always_inline]] void operator()(__m256i y0, __m256i u0, __m256i v0, __m256i o[3]) const
     {
         const __m256i y = _mm256_mulhi_epi16(_mm256_slli_epi16(y0, 7), _mm256_set1_epi16(4769));
         const __m256i u = _mm256_slli_epi16(u0, 7), v = _mm256_slli_epi16(v0, 7);

@@ -79,7 +79,7 @@ struct RgbYuv16Diff {
 #if defined(__AVX2__)
 // RgbYuv16 in 16-bit lanes; the saturation to 8 bits is the final pack.
 struct RgbYuv16x {
-    void operator()(__m256i r, __m256i g, __m256i b, __m256i o[3]) const
+    [[gnu::always_inline]] void operator()(__m256i r, __m256i g, __m256i b, __m256i o[3]) const
     {
         const __m256i r8 = _mm256_slli_epi16(r, 8), g8 = _mm256_slli_epi16(g, 8), b8 = _mm256_slli_epi16(b, 8);
         const __m256i r7 = _mm256_slli_epi16(r, 7), g7 = _mm256_slli_epi16(g, 7), b7 = _mm256_slli_epi16(b, 7);
@@ -98,7 +98,7 @@ inline RgbYuv16x ownVecForm(const RgbYuv16&)
 }
 // YuvRgbWhole in 16-bit lanes.
 struct YuvRgbWholex {
-    void operator()(__m256i y, __m256i u0, __m256i v0, __m256i o[3]) const
+    [[gnu::always_inline]] void operator()(__m256i y, __m256i u0, __m256i v0, __m256i o[3]) const
     {
         const __m256i k128 = _mm256_set1_epi16(128);
         const __m256i u = _mm256_slli_epi16(_mm256_sub_epi16(u0, k128), 3);

@@ -143,11 +143,11 @@ struct SpanIO<C2<kY0, kCb, kY1, kCr>> {
     static constexpr Masks kMasks = masks();
     static constexpr bool kPlainOrder = kY0 == 0 && kCb == 1 && kY1 == 2 && kCr == 3;
 
-    static __m256i mask(const std::array<int8_t, 16>& m)
+    [[gnu::always_inline]] static __m256i mask(const std::array<int8_t, 16>& m)
     {
         return _mm256_broadcastsi128_si256(_mm_load_si128(reinterpret_cast<const __m128i*>(m.data())));
     }
-    static Span32 load(const L& l, int64_t x, int64_t y)
+    [[gnu::always_inline]] static Span32 load(const L& l, int64_t x, int64_t y)
     {
         const uint8_t* p = l.row(y) + 2 * x;
         const __m256i m = mask(kMasks.split);
@@ -163,7 +163,7 @@ struct SpanIO<C2<kY0, kCb, kY1, kCr>> {
         const __m256i cc = _mm256_permute4x64_epi64(_mm256_shuffle_epi8(c, cm), 0xD8);
         return {_mm256_permute2x128_si256(a, b, 0x20), _mm256_castsi256_si128(cc), _mm256_extracti128_si256(cc, 1)};
     }
-    static __m256i loadLuma(const L& l, int64_t x, int64_t y)
+    [[gnu::always_inline]] static __m256i loadLuma(const L& l, int64_t x, int64_t y)
     {
         const uint8_t* p = l.row(y) + 2 * x;
         const __m256i m = mask(kMasks.split);
@@ -172,7 +172,7 @@ struct SpanIO<C2<kY0, kCb, kY1, kCr>> {
         // The low qwords of the four lanes: pixels 0..7, 8..15, 16..23, 24..31.
         return _mm256_permute4x64_epi64(_mm256_unpacklo_epi64(a, b), 0xD8);
     }
-    static void store(const L& l, int64_t x, int64_t y, const Span32& s)
+    [[gnu::always_inline]] static void store(const L& l, int64_t x, int64_t y, const Span32& s)
     {
         uint8_t* p = l.row(y) + 2 * x;
         const __m256i c = _mm256_inserti128_si256(_mm256_castsi128_si256(_mm_unpacklo_epi8(s.cb, s.cr)),
@@ -193,7 +193,7 @@ struct SpanIO<C2<kY0, kCb, kY1, kCr>> {
 // Chroma of a span at sample x / H of a chroma row: H = 2 takes 16 bytes,
 // H = 4 eight.
 template <int H>
-inline __m128i ownLoadChroma(const uint8_t* p)
+[[gnu::always_inline]] inline __m128i ownLoadChroma(const uint8_t* p)
 {
     if constexpr (H == 2)
         return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
@@ -201,7 +201,7 @@ inline __m128i ownLoadChroma(const uint8_t* p)
         return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p));
 }
 template <int H>
-inline void ownStoreChroma(uint8_t* p, __m128i v)
+[[gnu::always_inline]] inline void ownStoreChroma(uint8_t* p, __m128i v)
 {
     if constexpr (H == 2)
         _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v);
@@ -212,20 +212,20 @@ inline void ownStoreChroma(uint8_t* p, __m128i v)
 template <int H, int V>
 struct SpanIO<P3<H, V>> {
     using L = P3<H, V>;
-    static __m256i loadLuma(const L& l, int64_t x, int64_t y)
+    [[gnu::always_inline]] static __m256i loadLuma(const L& l, int64_t x, int64_t y)
     {
         return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(l.lumaRow(y) + x));
     }
-    static void storeLuma(const L& l, int64_t x, int64_t y, __m256i v)
+    [[gnu::always_inline]] static void storeLuma(const L& l, int64_t x, int64_t y, __m256i v)
     {
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(l.lumaRow(y) + x), v);
     }
-    static void loadChroma(const L& l, int64_t x, int64_t j, __m128i& cb, __m128i& cr)
+    [[gnu::always_inline]] static void loadChroma(const L& l, int64_t x, int64_t j, __m128i& cb, __m128i& cr)
     {
         cb = ownLoadChroma<H>(&l.cb(x / H, j));
         cr = ownLoadChroma<H>(&l.cr(x / H, j));
     }
-    static void storeChroma(const L& l, int64_t x, int64_t j, __m128i cb, __m128i cr)
+    [[gnu::always_inline]] static void storeChroma(const L& l, int64_t x, int64_t j, __m128i cb, __m128i cr)
     {
         ownStoreChroma<H>(&l.cb(x / H, j), cb);
         ownStoreChroma<H>(&l.cr(x / H, j), cr);
@@ -235,15 +235,15 @@ struct SpanIO<P3<H, V>> {
 template <int H, int V, bool kCrFirst>
 struct SpanIO<P2<H, V, kCrFirst>> {
     using L = P2<H, V, kCrFirst>;
-    static __m256i loadLuma(const L& l, int64_t x, int64_t y)
+    [[gnu::always_inline]] static __m256i loadLuma(const L& l, int64_t x, int64_t y)
     {
         return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(l.lumaRow(y) + x));
     }
-    static void storeLuma(const L& l, int64_t x, int64_t y, __m256i v)
+    [[gnu::always_inline]] static void storeLuma(const L& l, int64_t x, int64_t y, __m256i v)
     {
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(l.lumaRow(y) + x), v);
     }
-    static void loadChroma(const L& l, int64_t x, int64_t j, __m128i& cb, __m128i& cr)
+    [[gnu::always_inline]] static void loadChroma(const L& l, int64_t x, int64_t j, __m128i& cb, __m128i& cr)
     {
         const uint8_t* p = ownRowPtr(l.pc, l.sc, j) + 2 * (x / H);
         __m128i first, second;
@@ -264,7 +264,7 @@ struct SpanIO<P2<H, V, kCrFirst>> {
         cb = kCrFirst ? second : first;
         cr = kCrFirst ? first : second;
     }
-    static void storeChroma(const L& l, int64_t x, int64_t j, __m128i cb, __m128i cr)
+    [[gnu::always_inline]] static void storeChroma(const L& l, int64_t x, int64_t j, __m128i cb, __m128i cr)
     {
         uint8_t* p = ownRowPtr(l.pc, l.sc, j) + 2 * (x / H);
         const __m128i first = kCrFirst ? cr : cb, second = kCrFirst ? cb : cr;
@@ -282,7 +282,7 @@ inline constexpr bool kIsC2<C2<a, b, c, d>> = true;
 // A span's chroma at one horizontal subsampling as another's: 4 from 2
 // keeps the even samples, 2 from 4 repeats each sample.
 template <int Hs, int Hd>
-inline __m128i ownSpanChroma(__m128i v)
+[[gnu::always_inline]] inline __m128i ownSpanChroma(__m128i v)
 {
     if constexpr (Hs == Hd)
         return v;
@@ -295,7 +295,7 @@ inline __m128i ownSpanChroma(__m128i v)
 // The destination chroma of the span at x on destination chroma row j, as
 // the scalar map chooses it.
 template <class S, class D, class Map>
-inline void ownSpanChromaFor(const S& src, int64_t x, int64_t j, __m128i& cb, __m128i& cr)
+[[gnu::always_inline]] inline void ownSpanChromaFor(const S& src, int64_t x, int64_t j, __m128i& cb, __m128i& cr)
 {
     if constexpr (std::is_same_v<Map, Map411To420>) {
         // Samples x / 4.. of 4:1:1 rows 2j and 2j + 1, alternating.
