@@ -184,6 +184,10 @@ std::vector<Case> cases()
          CVR(cv::COLOR_YUV2RGB_YUY2, CV_8UC2)},
         {"YUY2ToBGRA", OURS(zyliYCbCr422ToBGR_8u_C2C4R(f.yuy2.data(), 2 * w, f.out.data(), 4 * w, {w, h}, 255)),
          YUV(libyuv::YUY2ToARGB(f.yuy2.data(), 2 * w, f.out.data(), 4 * w, w, h)), CVR(cv::COLOR_YUV2BGRA_YUY2, CV_8UC2)},
+        {"YUY2ToRGBP3",
+         OURS(uint8_t* d[3] = {f.out.data(), f.out2.data(), f.out3.data()};
+              zyliYCbCr422ToRGB_8u_C2P3R(f.yuy2.data(), 2 * w, d, w, {w, h})),
+         Run{}, Run{}},
         {"UYVYToRGB", OURS(zyliCbYCr422ToRGB_8u_C2C3R(f.yuy2.data(), 2 * w, f.out.data(), 3 * w, {w, h})), Run{},
          CVR(cv::COLOR_YUV2RGB_UYVY, CV_8UC2)},
         {"UYVYToBGRA", OURS(zyliCbYCr422ToBGR_8u_C2C4R(f.yuy2.data(), 2 * w, f.out.data(), 4 * w, {w, h}, 255)),

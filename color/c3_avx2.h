@@ -334,17 +334,25 @@ struct VecOut<PlanarOut<uint8_t, 3>> {
 template <class F>
 concept HasVecForm = requires(const F& f) { ownVecForm(f); };
 
-// Three byte channel registers through a 16-bit form to three packed result
-// registers (saturated to 0..255 as ownccFormStore32 does).
+// 16-bit channel halves (as ownccFormStore16 takes them) or three byte
+// channel registers through a 16-bit form to three packed result registers
+// (saturated to 0..255 as ownccFormStore16 does).
 template <class Form16>
-[[gnu::always_inline]] inline void ownccFormPack32(const __m256i c[3], const Form16& form, __m256i o[3])
+[[gnu::always_inline]] inline void ownccFormPack16(const __m256i in[3], const __m256i hn[3], const Form16& form,
+                                                   __m256i o[3])
 {
-    __m256i in[3], hn[3], lo[3], hi[3];
-    ownWiden32(c, in, hn);
+    __m256i lo[3], hi[3];
     form(in[0], in[1], in[2], lo);
     form(hn[0], hn[1], hn[2], hi);
     for (int k = 0; k < 3; ++k)
         o[k] = _mm256_packus_epi16(lo[k], hi[k]);
+}
+template <class Form16>
+[[gnu::always_inline]] inline void ownccFormPack32(const __m256i c[3], const Form16& form, __m256i o[3])
+{
+    __m256i in[3], hn[3];
+    ownWiden32(c, in, hn);
+    ownccFormPack16(in, hn, form, o);
 }
 
 #endif

@@ -68,12 +68,14 @@ template <class L>
 inline constexpr Masks422<L> kMasks422 = ownMasks422<L>();
 
 // Pixels [0, n) of one row, n a multiple of 32: pixel x takes its own luma
-// and its pair's chroma, as the layout's load does below its odd pixel.
+// and its pair's chroma, as the layout's load does below its odd pixel;
+// into kCh interleaved channels, or (kCh = 0) three planes at d, d1, d2.
 template <class L, int kCh, int I0>
-void ownccRow422(const uint8_t* s, uint8_t* d, int64_t n, const YcbcrRgb16x form, uint8_t alpha)
+void ownccRow422(const uint8_t* s, uint8_t* d, int64_t n, const YcbcrRgb16x form, uint8_t alpha,
+                 [[maybe_unused]] uint8_t* d1 = nullptr, [[maybe_unused]] uint8_t* d2 = nullptr)
 {
     const __m256i my = ownMask2(kMasks422<L>.y), mcb = ownMask2(kMasks422<L>.cb), mcr = ownMask2(kMasks422<L>.cr);
-    for (int64_t x = 0; x < n; x += 32, s += 64, d += 32 * kCh) {
+    for (int64_t x = 0; x < n; x += 32, s += 64) {
         // Lanes of 8 pixels: a = pixels 0..7 and 16..23, b = 8..15 and 24..31,
         // the halves ownccFormStore16 takes.
         const __m256i a = _mm256_inserti128_si256(
@@ -84,7 +86,15 @@ void ownccRow422(const uint8_t* s, uint8_t* d, int64_t n, const YcbcrRgb16x form
             _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + 48)), 1);
         const __m256i lo[3] = {_mm256_shuffle_epi8(a, my), _mm256_shuffle_epi8(a, mcb), _mm256_shuffle_epi8(a, mcr)};
         const __m256i hi[3] = {_mm256_shuffle_epi8(b, my), _mm256_shuffle_epi8(b, mcb), _mm256_shuffle_epi8(b, mcr)};
-        ownccFormStore16<kCh, I0>(lo, hi, d, form, alpha);
+        if constexpr (kCh == 0) {
+            __m256i o[3];
+            ownccFormPack16(lo, hi, form, o);
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + x), o[0]);
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(d1 + x), o[1]);
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(d2 + x), o[2]);
+        } else {
+            ownccFormStore16<kCh, I0>(lo, hi, d + kCh * x, form, alpha);
+        }
     }
 }
 #endif
@@ -132,8 +142,26 @@ StatusCode ownccYCbCr422ToRGB_P3(const uint8_t* pSrc, int32_t srcStep, uint8_t* 
         return s;
     if (!pDst[0] || !pDst[1] || !pDst[2])
         return StatusNullPointer;
-    ownccConvert(S{pSrc, srcStep, roi.width}, PlanarOut<uint8_t>{pDst[0], pDst[1], pDst[2], nullptr, dstStep}, ownRoi(roi),
-                 4, kLaneTrunc, YcbcrRgbTrunc32{});
+    const PlanarOut<uint8_t> dst{pDst[0], pDst[1], pDst[2], nullptr, dstStep};
+#if defined(__AVX2__)
+    // Groups of 32 pixels below the boundary in vector lanes, the rest of
+    // each row through the walk's own runs, as for interleaved RGB.
+    const int64_t w = roi.width, bulkEnd = w - w % 4, v = bulkEnd / 32 * 32;
+    if (v > 0) {
+        const S src{pSrc, srcStep, w};
+        const YcbcrRgb16x vec{kLaneTrunc.f};
+        for (int64_t y = 0; y < roi.height; ++y) {
+            ownccRow422<Layout422<S>, 0, 0>(ownRowPtr(pSrc, srcStep, y), ownRowPtr(pDst[0], dstStep, y), v, vec, 0,
+                                            ownRowPtr(pDst[1], dstStep, y), ownRowPtr(pDst[2], dstStep, y));
+            const auto s = src.row(y);
+            const auto d = dst.row(y);
+            ownccRun<true, true, int32_t>(s, d, v, bulkEnd, kLaneTrunc);
+            ownccRun<false, true, int32_t>(s, d, bulkEnd, w, YcbcrRgbTrunc32{});
+        }
+        return StatusOk;
+    }
+#endif
+    ownccConvert(S{pSrc, srcStep, roi.width}, dst, ownRoi(roi), 4, kLaneTrunc, YcbcrRgbTrunc32{});
     return StatusOk;
 }
 
