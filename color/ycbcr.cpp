@@ -59,7 +59,7 @@ struct RgbYcbcr16Aligned {
 #if defined(__AVX2__)
 // RgbYcbcr16 in 16-bit lanes (every result already lies in 0..255).
 struct RgbYcbcr16x {
-    void operator()(__m256i r, __m256i g, __m256i b, __m256i o[3]) const
+    [[gnu::always_inline]] void operator()(__m256i r, __m256i g, __m256i b, __m256i o[3]) const
     {
         const __m256i r8 = _mm256_slli_epi16(r, 8), g8 = _mm256_slli_epi16(g, 8), b8 = _mm256_slli_epi16(b, 8);
         const __m256i r7 = _mm256_slli_epi16(r, 7), g7 = _mm256_slli_epi16(g, 7), b7 = _mm256_slli_epi16(b, 7);
@@ -71,6 +71,10 @@ struct RgbYcbcr16x {
         o[2] = _mm256_srai_epi16(_mm256_add_epi16(cr, _mm256_set1_epi16(16448)), 7);
     }
 };
+inline RgbYcbcr16x ownVecForm(const RgbYcbcr16&)
+{
+    return {};
+}
 
 #endif
 
@@ -101,8 +105,8 @@ StatusCode ownccRGBToYCbCr_8u(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDs
         ownccConvert(src, PackedOut<uint8_t, 3>{pDst, dstStep}, ownRoi(roi), 16, RgbYcbcr16{}, RgbYcbcrExact{});
 #endif
     } else
-        ownccConvert(src, PackedOut<uint8_t, kCh, 0, 1, 2, Alpha::Zero, Alpha::Keep>{pDst, dstStep}, ownRoi(roi), 16,
-                     RgbYcbcr16{}, RgbYcbcrExact{});
+        ownccConvertLane(src, PackedOut<uint8_t, kCh, 0, 1, 2, Alpha::Zero, Alpha::Keep>{pDst, dstStep}, ownRoi(roi), 16,
+                         RgbYcbcr16{}, RgbYcbcrExact{});
     return StatusOk;
 }
 
@@ -114,8 +118,8 @@ StatusCode ownccRGBToYCbCr_8u_P3(const uint8_t* pSrc, int32_t srcStep, uint8_t* 
         return StatusNullPointer;
     if (roi.width < 1 || roi.height < 1)
         return StatusBadSize;
-    ownccConvert(Packed<uint8_t, kCh>{pSrc, srcStep}, PlanarOut<uint8_t>{pDst[0], pDst[1], pDst[2], nullptr, dstStep},
-                 ownRoi(roi), 16, RgbYcbcr16{}, RgbYcbcrExact{});
+    ownccConvertLane(Packed<uint8_t, kCh>{pSrc, srcStep}, PlanarOut<uint8_t>{pDst[0], pDst[1], pDst[2], nullptr, dstStep},
+                     ownRoi(roi), 16, RgbYcbcr16{}, RgbYcbcrExact{});
     return StatusOk;
 }
 
@@ -141,9 +145,9 @@ template <int kCh, int I0>
 void ownccYCbCrPlanarToPacked(const uint8_t* const pSrc[3], int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roi,
                               uint8_t alpha, int64_t block, Form16 bulk, Set32 tail)
 {
-    ownccConvert(Planar<uint8_t>{pSrc[0], pSrc[1], pSrc[2], srcStep},
-                 PackedOut<uint8_t, kCh, I0, 1, 2 - I0, Alpha::Value>{pDst, dstStep, alpha}, ownRoi(roi), block,
-                 YcbcrRgb16{bulk}, YcbcrRgb32{tail});
+    ownccConvertLane(Planar<uint8_t>{pSrc[0], pSrc[1], pSrc[2], srcStep},
+                     PackedOut<uint8_t, kCh, I0, 1, 2 - I0, Alpha::Value>{pDst, dstStep, alpha}, ownRoi(roi), block,
+                     YcbcrRgb16{bulk}, YcbcrRgb32{tail});
 }
 
 // Checks of most planar-source members: pointers, then planes, then size.
@@ -246,17 +250,18 @@ ZYLCOLOR_API StatusCode zyliYCbCrToBGR_8u_P3C4R(const uint8_t* const pSrc[3], in
 {
     if (StatusCode s = ownCheckPlanesThenSize(pSrc, pDst, roiSize))
         return s;
-    ownccConvert(Planar<uint8_t>{pSrc[0], pSrc[1], pSrc[2], srcStep},
-                 PackedOut<uint8_t, 4, 2, 1, 0, Alpha::Value>{pDst, dstStep, aval}, ownRoi(roiSize), YcbcrRgb16{kP13});
+    ownccConvertLane(Planar<uint8_t>{pSrc[0], pSrc[1], pSrc[2], srcStep},
+                     PackedOut<uint8_t, 4, 2, 1, 0, Alpha::Value>{pDst, dstStep, aval}, ownRoi(roiSize), 1,
+                     YcbcrRgb16{kP13}, YcbcrRgb16{kP13});
     return StatusOk;
 }
 ZYLCOLOR_API StatusCode zyliYCbCrToRGB_8u_P3R(const uint8_t* const pSrc[3], int32_t srcStep, uint8_t* const pDst[3], int32_t dstStep, RoiSize roiSize)
 {
     if (StatusCode s = ownCheckP3R(reinterpret_cast<const void* const*>(pSrc), reinterpret_cast<const void* const*>(pDst), roiSize, true))
         return s;
-    ownccConvert(Planar<uint8_t>{pSrc[0], pSrc[1], pSrc[2], srcStep},
-                 PlanarOut<uint8_t>{pDst[0], pDst[1], pDst[2], nullptr, dstStep}, ownRoi(roiSize), 4, YcbcrRgb16{kT},
-                 YcbcrRgb32{ownWithK0(kSetA, 32768)});
+    ownccConvertLane(Planar<uint8_t>{pSrc[0], pSrc[1], pSrc[2], srcStep},
+                     PlanarOut<uint8_t>{pDst[0], pDst[1], pDst[2], nullptr, dstStep}, ownRoi(roiSize), 4, YcbcrRgb16{kT},
+                     YcbcrRgb32{ownWithK0(kSetA, 32768)});
     return StatusOk;
 }
 ZYLCOLOR_API StatusCode zyliYCbCrToBGR_709CSC_8u_P3C3R(const uint8_t* const pSrc[3], int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize)

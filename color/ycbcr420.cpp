@@ -72,23 +72,20 @@ StatusCode ownccP3(const uint8_t* const pSrc[3], const int32_t srcStep[3], uint8
 #if defined(__AVX2__)
     // Groups of 32 pixels below the boundary in vector lanes (the lane form
     // per pixel, as below); the scalar walk takes the columns from v on.
-    if constexpr (kCh == 3 && std::is_same_v<Lane, YcbcrRgb16>) {
+    if constexpr (HasVecForm<Lane>) {
         const int64_t v = boundary / 32 * 32;
         if (v > 0) {
-            const YcbcrRgb16x vec{lane.f};
-            for (int64_t y = 0; y < even.height; ++y) {
-                const uint8_t* ry = ownRowPtr(pSrc[0], srcStep[0], y);
-                const uint8_t* rb = ownRowPtr(pSrc[b], srcStep[b], y / 2);
-                const uint8_t* rr = ownRowPtr(pSrc[r], srcStep[r], y / 2);
-                uint8_t* rd = ownRowPtr(pDst, dstStep, y);
-                for (int64_t x = 0; x < v; x += 32) {
-                    const __m256i c[3] = {_mm256_loadu_si256(reinterpret_cast<const __m256i*>(ry + x)),
-                                          ownPairUp16(rb + x / 2), ownPairUp16(rr + x / 2)};
-                    ownccFormStore32<3, I0>(c, rd + 3 * x, vec);
-                }
-            }
+            const uint8_t *pb = pSrc[b], *pr = pSrc[r];
+            const int64_t sb = srcStep[b], sr = srcStep[r];
+            ownccRowsYC<kCh, I0>(
+                pSrc[0], srcStep[0], pDst, dstStep, v, even.height,
+                [=](int64_t y, int64_t x, __m256i cb[2], __m256i cr[2]) {
+                    ownChromaUp16(ownRowPtr(pb, sb, y / 2) + x / 2, cb[0], cb[1]);
+                    ownChromaUp16(ownRowPtr(pr, sr, y / 2) + x / 2, cr[0], cr[1]);
+                },
+                ownVecForm(lane), alpha);
             const SubPlanar<2> rest{pSrc[0] + v, pSrc[b] + v / 2, pSrc[r] + v / 2, srcStep[0], srcStep[b], srcStep[r]};
-            ownccConvertSplit(rest, PackedOut<uint8_t, kCh, I0, 1, 2 - I0, Alpha::Value>{pDst + 3 * v, dstStep, alpha},
+            ownccConvertSplit(rest, PackedOut<uint8_t, kCh, I0, 1, 2 - I0, Alpha::Value>{pDst + kCh * v, dstStep, alpha},
                               Roi64{even.width - v, even.height},
                               [boundary, v](int64_t) { return RowSplit{boundary - v, INT64_MAX}; }, lane, scalar,
                               scalar);
@@ -107,9 +104,24 @@ StatusCode ownccP2(const uint8_t* pSrcY, int32_t srcYStep, const uint8_t* pSrcC,
 {
     if (StatusCode s = ownCheckP2(pSrcY, pSrcC, pDst, roi, sizeFirst))
         return s;
-    ownccConvert(In420Pairs<kCrFirst>{pSrcY, srcYStep, pSrcC, srcCStep},
-                 PackedOut<uint8_t, kCh, I0, 1, 2 - I0, Alpha::Value>{pDst, dstStep, alpha}, ownEven(roi), 16, kLane12,
-                 kScalarRounded);
+    const Roi64 even = ownEven(roi);
+    int64_t v = 0;
+#if defined(__AVX2__)
+    // Groups of 32 pixels below the lane boundary in vector lanes, the rest
+    // of each row through the walk from v on (the boundary stays where it
+    // was, v being a multiple of the block).
+    v = (even.width - even.width % 16) / 32 * 32;
+    if (v > 0)
+        ownccRowsYC<kCh, I0>(
+            pSrcY, srcYStep, pDst, dstStep, v, even.height,
+            [=](int64_t y, int64_t x, __m256i cb[2], __m256i cr[2]) {
+                ownPairsUp16(ownRowPtr(pSrcC, srcCStep, y / 2) + x, kCrFirst ? cr : cb, kCrFirst ? cb : cr);
+            },
+            ownVecForm(kLane12), alpha);
+#endif
+    ownccConvert(In420Pairs<kCrFirst>{pSrcY + v, srcYStep, pSrcC + v, srcCStep},
+                 PackedOut<uint8_t, kCh, I0, 1, 2 - I0, Alpha::Value>{pDst + kCh * v, dstStep, alpha},
+                 Roi64{even.width - v, even.height}, 16, kLane12, kScalarRounded);
     return ownOdd(roi);
 }
 

@@ -5,6 +5,7 @@
 #include "zylcolor.h"
 
 #include "color/c3_avx2.h"
+#include "color/ycbcr_trunc.h"
 #include "color/frame/pixel.h"
 #include "color/frame/subsample.h"
 
@@ -146,64 +147,112 @@ Out420Planes ownOut420(uint8_t* const pDst[3], const int32_t s[3])
                  : Out420Planes{pDst[0], pDst[1], pDst[2], s[0], s[1], s[2]};
 }
 
+// Whether the block form runs in 16-bit lanes as it stands: no clamp, luma
+// terms floored or rounded of non-negative coefficients, Cb and Cr alike in
+// terms, unit, offset and shift, every shifted value inside its lane (bytes
+// for luma, sums of four for chroma), and every sum with its offset inside
+// 16 bits with a result in 0..255, as the byte stores of the scalar walk
+// need, for any bytes (bounds with one unit of slack per rounded term).
+bool ownFits16(const SumForm& f)
+{
+    const Lin& y = f.y;
+    const Lin& b = f.cb;
+    const Lin& r = f.cr;
+    if (y.clamp || b.clamp || r.clamp || b.terms != r.terms || b.unit != r.unit || b.k != r.k || b.shift != r.shift)
+        return false;
+    if (y.terms != Terms::Floor && y.terms != Terms::Rounded)
+        return false;
+    if (b.terms == Terms::Exact || y.c.r < 0 || y.c.g < 0 || y.c.b < 0)
+        return false;
+    // Lane limits of the shifted values: unsigned for floored lumas and
+    // subtracted chroma, signed for the rest.
+    const int lumaPre = (y.terms == Terms::Rounded ? 15 : 16) - y.unit;
+    const int chromaPre = (b.terms == Terms::Rounded ? 15 : 16) - b.unit;
+    if (lumaPre < 0 || chromaPre < 0)
+        return false;
+    if ((int64_t(255) << lumaPre) > (y.terms == Terms::Floor ? 65535 : 32767))
+        return false;
+    if ((int64_t(1020) << chromaPre) > (b.terms == Terms::Subtracted ? 65535 : 32767))
+        return false;
+    auto inside = [](int64_t lo, int64_t hi, int shift) {
+        return lo >= -32768 && hi <= 32767 && (lo >> shift) >= 0 && (hi >> shift) <= 255;
+    };
+    const int64_t lumaHi = ((int64_t(y.c.r) + y.c.g + y.c.b) * 255 >> y.unit) + 3 + y.k;
+    if (!inside(y.k, lumaHi, y.shift))
+        return false;
+    for (const Tri& c : {b.c, r.c}) {
+        if (std::max({std::abs(c.r), std::abs(c.g), std::abs(c.b)}) >= 32768)
+            return false;
+        const int64_t pos = int64_t(std::max(0, c.r)) + std::max(0, c.g) + std::max(0, c.b);
+        const int64_t neg = int64_t(std::max(0, -c.r)) + std::max(0, -c.g) + std::max(0, -c.b);
+        if (!inside(b.k - (neg * 1020 >> b.unit) - 3, b.k + (pos * 1020 >> b.unit) + 3, b.shift))
+            return false;
+    }
+    return true;
+}
+
 #if defined(__AVX2__)
-// The floored block forms (kTrunc601, kTruncCsc) in 16-bit lanes, 16 blocks
-// of a row pair at a time: (v * c) >> 8 is the high half of (v << 8) * c,
-// (sum * c) >> 11 that of (sum << 5) * c. Their luma and chroma sums, with
-// the offsets, stay inside 0..32767 for any bytes.
-struct To420x {
-    __m256i y[3], cb[3], cr[3], ky, kcb, kcr;
-    __m128i sy, sc;
-    explicit To420x(const SumForm& f)
-        : y{_mm256_set1_epi16(int16_t(f.y.c.r)), _mm256_set1_epi16(int16_t(f.y.c.g)), _mm256_set1_epi16(int16_t(f.y.c.b))},
-          cb{_mm256_set1_epi16(int16_t(f.cb.c.r)), _mm256_set1_epi16(int16_t(f.cb.c.g)),
-             _mm256_set1_epi16(int16_t(f.cb.c.b))},
-          cr{_mm256_set1_epi16(int16_t(f.cr.c.r)), _mm256_set1_epi16(int16_t(f.cr.c.g)),
-             _mm256_set1_epi16(int16_t(f.cr.c.b))},
-          ky(_mm256_set1_epi16(int16_t(f.y.k))), kcb(_mm256_set1_epi16(int16_t(f.cb.k))),
-          kcr(_mm256_set1_epi16(int16_t(f.cr.k))), sy(_mm_cvtsi32_si128(f.y.shift)), sc(_mm_cvtsi32_si128(f.cb.shift))
-    {
-    }
-    static bool fits(const SumForm& f) { return &f == &kTrunc601 || &f == &kTruncCsc; }
+// The block form in 16-bit lanes, chroma from sums of four.
+template <Terms16 kLuma, Terms16 kChroma, int kLumaUnit, int kChromaUnit>
+Sums16<kLuma, kChroma, kLumaUnit, kChromaUnit> ownSums16(const SumForm& f)
+{
+    return {{f.y.c.r, f.y.c.g, f.y.c.b}, f.y.k, f.y.shift, {f.cb.c.r, f.cb.c.g, f.cb.c.b}, {f.cr.c.r, f.cr.c.g, f.cr.c.b},
+            f.cb.k, f.cb.shift};
+}
 
-    __m256i luma16(__m256i r, __m256i g, __m256i b) const
+// Calls fn with the 16-bit form of f, when ownFits16 holds and its terms
+// and units are among those built here; false when not.
+template <class Fn>
+bool ownWithSums16(const SumForm& f, const Fn& fn)
+{
+    if (!ownFits16(f))
+        return false;
+    const Terms y = f.y.terms, c = f.cb.terms;
+    const int yu = f.y.unit, cu = f.cb.unit;
+    if (y == Terms::Floor && c == Terms::Floor && yu == 8 && cu == 11)
+        fn(ownSums16<Terms16::Floor, Terms16::Floor, 8, 11>(f));
+    else if (y == Terms::Floor && c == Terms::Subtracted && yu == 8 && cu == 11)
+        fn(ownSums16<Terms16::Floor, Terms16::Subtracted, 8, 11>(f));
+    else if (y == Terms::Rounded && c == Terms::Rounded && yu == 8 && cu == 10)
+        fn(ownSums16<Terms16::Rounded, Terms16::Rounded, 8, 10>(f));
+    else
+        return false;
+    return true;
+}
+
+// The chroma rows of a row pair: Cb and Cr planes, or one plane of pairs;
+// store(i, uv) writes the chroma of blocks i..i + 15.
+struct Chroma420Planes {
+    uint8_t* u;
+    uint8_t* v;
+    void store(int64_t i, __m256i uv) const
     {
-        const __m256i t = _mm256_add_epi16(_mm256_add_epi16(_mm256_mulhi_epu16(_mm256_slli_epi16(r, 8), y[0]),
-                                                            _mm256_mulhi_epu16(_mm256_slli_epi16(g, 8), y[1])),
-                                           _mm256_mulhi_epu16(_mm256_slli_epi16(b, 8), y[2]));
-        return _mm256_sra_epi16(_mm256_add_epi16(t, ky), sy);
-    }
-    // 32 lumas of one row from its byte channels.
-    __m256i luma(const __m256i c[3]) const
-    {
-        const __m256i z = _mm256_setzero_si256();
-        return _mm256_packus_epi16(
-            luma16(_mm256_unpacklo_epi8(c[0], z), _mm256_unpacklo_epi8(c[1], z), _mm256_unpacklo_epi8(c[2], z)),
-            luma16(_mm256_unpackhi_epi8(c[0], z), _mm256_unpackhi_epi8(c[1], z), _mm256_unpackhi_epi8(c[2], z)));
-    }
-    __m256i chroma(const __m256i k[3], __m256i kk, __m256i r, __m256i g, __m256i b) const
-    {
-        const __m256i t = _mm256_add_epi16(_mm256_add_epi16(_mm256_mulhi_epi16(_mm256_slli_epi16(r, 5), k[0]),
-                                                            _mm256_mulhi_epi16(_mm256_slli_epi16(g, 5), k[1])),
-                                           _mm256_mulhi_epi16(_mm256_slli_epi16(b, 5), k[2]));
-        return _mm256_sra_epi16(_mm256_add_epi16(t, kk), sc);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(u + i), _mm256_castsi256_si128(uv));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(v + i), _mm256_extracti128_si256(uv, 1));
     }
 };
-
-template <class S>
-struct Packed3Order {
-    static constexpr int kOrder = -1;
+inline Chroma420Planes ownChromaRow(const Out420Planes& d, int64_t j)
+{
+    return {ownRowPtr(d.pu, d.su, j), ownRowPtr(d.pv, d.sv, j)};
+}
+struct Chroma420Pairs {
+    uint8_t* c;
+    void store(int64_t i, __m256i uv) const
+    {
+        const __m128i b = _mm256_castsi256_si128(uv), r = _mm256_extracti128_si256(uv, 1);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(c + 2 * i), _mm_unpacklo_epi8(b, r));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(c + 2 * i + 16), _mm_unpackhi_epi8(b, r));
+    }
 };
-template <int I0>
-struct Packed3Order<Packed<uint8_t, 3, I0, 1, 2 - I0>> {
-    static constexpr int kOrder = I0;
-};
+inline Chroma420Pairs ownChromaRow(const Out420Pairs<>& d, int64_t j)
+{
+    return {ownRowPtr(d.pc, d.sc, j)};
+}
 
-// Blocks [0, n) of every row pair, n a multiple of 16, through the vector
-// form of `f`.
-template <int I0>
-void ownccTo420Vec(const uint8_t* pSrc, int64_t srcStep, const Out420Planes& d, int64_t pairs, int64_t n,
-                   const To420x& f)
+// Blocks [0, n) of every row pair, n a multiple of 16, through the 16-bit
+// form f (taken by value, so the stores leave it in registers).
+template <int kCh, int I0, class D, class F>
+void ownccTo420Vec(const uint8_t* pSrc, int64_t srcStep, const D& d, int64_t pairs, int64_t n, const F f)
 {
     const __m256i ones = _mm256_set1_epi8(1);
     for (int64_t j = 0; j < pairs; ++j) {
@@ -211,28 +260,54 @@ void ownccTo420Vec(const uint8_t* pSrc, int64_t srcStep, const Out420Planes& d, 
         const uint8_t* s1 = ownRowPtr(pSrc, srcStep, 2 * j + 1);
         uint8_t* y0 = ownRowPtr(d.py, d.sy, 2 * j);
         uint8_t* y1 = ownRowPtr(d.py, d.sy, 2 * j + 1);
-        uint8_t* u = ownRowPtr(d.pu, d.su, j);
-        uint8_t* v = ownRowPtr(d.pv, d.sv, j);
+        const auto c = ownChromaRow(d, j);
         for (int64_t i = 0; i < n; i += 16) {
-            const __m256i a[3] = {ownLoad2(s0 + 6 * i), ownLoad2(s0 + 6 * i + 16), ownLoad2(s0 + 6 * i + 32)};
-            const __m256i b[3] = {ownLoad2(s1 + 6 * i), ownLoad2(s1 + 6 * i + 16), ownLoad2(s1 + 6 * i + 32)};
-            const __m256i ca[3] = {ownSplitC3(a, I0), ownSplitC3(a, 1), ownSplitC3(a, 2 - I0)};
-            const __m256i cb[3] = {ownSplitC3(b, I0), ownSplitC3(b, 1), ownSplitC3(b, 2 - I0)};
+            __m256i ca[3], cb[3];
+            ownRgb32<kCh, I0>(s0 + 2 * kCh * i, ca);
+            ownRgb32<kCh, I0>(s1 + 2 * kCh * i, cb);
             _mm256_storeu_si256(reinterpret_cast<__m256i*>(y0 + 2 * i), f.luma(ca));
             _mm256_storeu_si256(reinterpret_cast<__m256i*>(y1 + 2 * i), f.luma(cb));
             __m256i sum[3];
             for (int k = 0; k < 3; ++k)
                 sum[k] = _mm256_add_epi16(_mm256_maddubs_epi16(ca[k], ones), _mm256_maddubs_epi16(cb[k], ones));
-            const __m256i uv = _mm256_permute4x64_epi64(
-                _mm256_packus_epi16(f.chroma(f.cb, f.kcb, sum[0], sum[1], sum[2]),
-                                    f.chroma(f.cr, f.kcr, sum[0], sum[1], sum[2])),
-                0xD8);
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(u + i), _mm256_castsi256_si128(uv));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(v + i), _mm256_extracti128_si256(uv, 1));
+            c.store(i, f.chromaPair(sum));
         }
     }
 }
 #endif
+
+// The destinations from block i on.
+inline Out420Planes ownFromBlock(const Out420Planes& d, int64_t i)
+{
+    return {d.py + 2 * i, d.pu + i, d.pv + i, d.sy, d.su, d.sv};
+}
+inline Out420Pairs<> ownFromBlock(const Out420Pairs<>& d, int64_t i)
+{
+    return {d.py + 2 * i, d.sy, d.pc + 2 * i, d.sc};
+}
+
+// Whole blocks of the region: the leading bulk blocks in groups of 16 in
+// vector lanes where the source and the bulk form allow, the scalar walk
+// from there on.
+template <class S, class D>
+void ownccTo420(const uint8_t* pSrc, int32_t srcStep, const D& d, RoiSize roi, int64_t boundary, const SumForm& bulk,
+                const SumForm& tail)
+{
+#if defined(__AVX2__)
+    if constexpr (Packed3Order<S>::kOrder >= 0) {
+        const int64_t n = std::min<int64_t>(boundary / 2, roi.width / 2) / 16 * 16;
+        constexpr int kCh = Packed3Order<S>::kChannels;
+        if (n > 0 && ownWithSums16(bulk, [&](const auto& f) {
+                ownccTo420Vec<kCh, Packed3Order<S>::kOrder>(pSrc, srcStep, d, roi.height / 2, n, f);
+            })) {
+            ownccConvertBlocks(S{pSrc + 2 * kCh * n, srcStep}, ownFromBlock(d, n), Roi64{roi.width - 2 * n, roi.height},
+                               boundary / 2 - n, bulk, tail);
+            return;
+        }
+    }
+#endif
+    ownccConvertBlocks(S{pSrc, srcStep}, d, ownRoi(roi), boundary / 2, bulk, tail);
+}
 
 template <class S, bool kSwap>
 StatusCode ownccTo420P3(const uint8_t* pSrc, int32_t srcStep, uint8_t* const pDst[3], const int32_t dstStep[3],
@@ -240,21 +315,7 @@ StatusCode ownccTo420P3(const uint8_t* pSrc, int32_t srcStep, uint8_t* const pDs
 {
     if (StatusCode s = ownCheck420P3(pSrc, pDst, dstStep, roi, sizeFirst))
         return s;
-    const Out420Planes d = ownOut420<kSwap>(pDst, dstStep);
-#if defined(__AVX2__)
-    // The leading bulk blocks in groups of 16 in vector lanes; the scalar
-    // walk takes the blocks from n on.
-    if constexpr (Packed3Order<S>::kOrder >= 0) {
-        const int64_t n = std::min<int64_t>(boundary / 2, roi.width / 2) / 16 * 16;
-        if (n > 0 && To420x::fits(bulk)) {
-            ownccTo420Vec<Packed3Order<S>::kOrder>(pSrc, srcStep, d, roi.height / 2, n, To420x{bulk});
-            ownccConvertBlocks(S{pSrc + 6 * n, srcStep}, Out420Planes{d.py + 2 * n, d.pu + n, d.pv + n, d.sy, d.su, d.sv},
-                               Roi64{roi.width - 2 * n, roi.height}, boundary / 2 - n, bulk, tail);
-            return ownOdd420(roi);
-        }
-    }
-#endif
-    ownccConvertBlocks(S{pSrc, srcStep}, d, ownRoi(roi), boundary / 2, bulk, tail);
+    ownccTo420<S>(pSrc, srcStep, ownOut420<kSwap>(pDst, dstStep), roi, boundary, bulk, tail);
     return ownOdd420(roi);
 }
 
@@ -265,8 +326,7 @@ StatusCode ownccTo420P2(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDstY, in
 {
     if (StatusCode s = ownCheck420P2(pSrc, pDstY, pDstCbCr, roi, minSize))
         return s;
-    ownccConvertBlocks(S{pSrc, srcStep}, Out420Pairs<>{pDstY, dstYStep, pDstCbCr, dstCbCrStep}, ownRoi(roi), boundary / 2,
-                       bulk, tail);
+    ownccTo420<S>(pSrc, srcStep, Out420Pairs<>{pDstY, dstYStep, pDstCbCr, dstCbCrStep}, roi, boundary, bulk, tail);
     return ownOdd420(roi);
 }
 

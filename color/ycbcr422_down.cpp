@@ -4,7 +4,9 @@
 #include "zylcolor.h"
 
 #include "color/frame/pixel.h"
+#include "color/frame/repack.h"
 #include "color/frame/subsample.h"
+#include "color/ycbcr_trunc.h"
 
 namespace {
 
@@ -114,6 +116,78 @@ int64_t ownBlockPart(int64_t w)
     return 32 * (w / 32) + (w & 16) + ((w & 8) ? 8 : (w & 4));
 }
 
+// The destinations from pixel x on, and as the repack layouts whose span
+// stores the vector pairs use.
+template <int a, int b, int c, int d>
+Out422Packed<a, b, c, d> ownFrom(const Out422Packed<a, b, c, d>& o, int64_t x)
+{
+    return {o.p + 2 * x, o.step};
+}
+inline Out422Planes ownFrom(const Out422Planes& o, int64_t x)
+{
+    return {o.py + x, o.pu + x / 2, o.pv + x / 2, o.sy, o.su, o.sv};
+}
+template <int a, int b, int c, int d>
+C2<a, b, c, d> ownLayout(const Out422Packed<a, b, c, d>& o)
+{
+    return {o.p, o.step};
+}
+inline P3<2, 1> ownLayout(const Out422Planes& o)
+{
+    return {o.py, o.pu, o.pv, o.sy, o.su, o.sv};
+}
+
+#if defined(__AVX2__)
+// PairTrunc over pixels [0, v) of every row, v a multiple of 32: the lumas
+// in the floored terms of the 4:2:0 blocks, the chroma from pair sums. The
+// source is taken by value so the stores leave its pointers in registers.
+template <class S, class D>
+void ownccPairsVec(const S src, const D& dst, int64_t v, int64_t h)
+{
+    const TruncPairs16 f({8422, 16515, 3212}, 2112, 7, {kCb.r, kCb.g, kCb.b}, {kCr.r, kCr.g, kCr.b}, 16448, 7);
+    const __m256i ones = _mm256_set1_epi8(1);
+    const auto l = ownLayout(dst);
+    using L = std::remove_const_t<decltype(l)>;
+    for (int64_t y = 0; y < h; ++y) {
+        for (int64_t x = 0; x < v; x += 32) {
+            __m256i c[3];
+            VecIn<S>::load(src, y, x, c);
+            const __m256i sum[3] = {_mm256_maddubs_epi16(c[0], ones), _mm256_maddubs_epi16(c[1], ones),
+                                    _mm256_maddubs_epi16(c[2], ones)};
+            const __m256i uv = f.chromaPair(sum);
+            const Span32 sp{f.luma(c), _mm256_castsi256_si128(uv), _mm256_extracti128_si256(uv, 1)};
+            if constexpr (kIsC2<L>) {
+                SpanIO<L>::store(l, x, y, sp);
+            } else {
+                SpanIO<L>::storeLuma(l, x, y, sp.y);
+                SpanIO<L>::storeChroma(l, x, y, sp.cb, sp.cr);
+            }
+        }
+    }
+}
+#endif
+
+// Pairs [0, bulkEnd) by `bulk`, the rest by `tail` and `odd`; a PairTrunc
+// bulk from interleaved RGB goes 32 pixels at a time through the vector
+// pairs, the walk taking each row from there on.
+template <class S, class D, class Bulk, class Tail, class Odd>
+void ownccPairs(const S& src, const D& dst, Roi64 roi, int64_t bulkEnd, const Bulk& bulk, const Tail& tail,
+                const Odd& odd)
+{
+#if defined(__AVX2__)
+    if constexpr (VecIn<S>::kOk && std::is_same_v<Bulk, PairTrunc>) {
+        const int64_t v = bulkEnd / 32 * 32;
+        if (v > 0) {
+            ownccPairsVec(src, dst, v, roi.height);
+            ownccConvertPairs(ownFrom(src, v), ownFrom(dst, v), Roi64{roi.width - v, roi.height}, bulkEnd - v, bulk,
+                              tail, odd);
+            return;
+        }
+    }
+#endif
+    ownccConvertPairs(src, dst, roi, bulkEnd, bulk, tail, odd);
+}
+
 template <class S, class D, class Bulk, class Tail, class Odd>
 StatusCode ownccToYCbCr422(const void* pSrc, const S& src, uint8_t* pDst, const D& dst, RoiSize roi, int32_t minWidth,
                            int64_t bulkEnd, const Bulk& bulk, const Tail& tail, const Odd& odd)
@@ -122,7 +196,7 @@ StatusCode ownccToYCbCr422(const void* pSrc, const S& src, uint8_t* pDst, const 
         return StatusNullPointer;
     if (roi.width < minWidth || roi.height < 1)
         return StatusBadSize;
-    ownccConvertPairs(src, dst, ownRoi(roi), bulkEnd, bulk, tail, odd);
+    ownccPairs(src, dst, ownRoi(roi), bulkEnd, bulk, tail, odd);
     return StatusOk;
 }
 
@@ -137,8 +211,8 @@ StatusCode ownccPlanarToYCbCr422(const uint8_t* const pSrc[3], int32_t srcStep, 
     if (!pSrc[0] || !pSrc[1] || !pSrc[2])
         return StatusNullPointer;
     const int64_t n = ownBlockPart(roi.width) & ~int64_t(1);
-    ownccConvertPairs(Planar<uint8_t>{pSrc[0], pSrc[1], pSrc[2], srcStep}, D{pDst, dstStep}, ownRoi(roi), n,
-                      PairTrunc{}, PairExact{65536}, OddExact{k1});
+    ownccPairs(Planar<uint8_t>{pSrc[0], pSrc[1], pSrc[2], srcStep}, D{pDst, dstStep}, ownRoi(roi), n, PairTrunc{},
+               PairExact{65536}, OddExact{k1});
     return StatusOk;
 }
 
@@ -155,8 +229,8 @@ StatusCode ownccToYCbCr422_P3(const uint8_t* pSrc, int32_t srcStep, uint8_t* con
     // The step array is read, so a null one is refused rather than followed.
     if (!dstStep)
         return StatusNullPointer;
-    ownccConvertPairs(S{pSrc, srcStep}, Out422Planes{pDst[0], pDst[1], pDst[2], dstStep[0], dstStep[1], dstStep[2]},
-                      ownRoi(roi), bulkEnd & ~int64_t(1), PairTrunc{}, PairExact{16384}, OddExact{-1});
+    ownccPairs(S{pSrc, srcStep}, Out422Planes{pDst[0], pDst[1], pDst[2], dstStep[0], dstStep[1], dstStep[2]},
+               ownRoi(roi), bulkEnd & ~int64_t(1), PairTrunc{}, PairExact{16384}, OddExact{-1});
     return StatusOk;
 }
 

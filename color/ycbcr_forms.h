@@ -74,7 +74,7 @@ struct YcbcrRgb16x {
           d(_mm256_set1_epi16(int16_t(f.d))), s(_mm_cvtsi32_si128(f.s)), negatedGreen(f.negatedGreen)
     {
     }
-    void operator()(__m256i y0, __m256i u0, __m256i v0, __m256i o[3]) const
+    [[gnu::always_inline]] void operator()(__m256i y0, __m256i u0, __m256i v0, __m256i o[3]) const
     {
         const __m256i y = _mm256_slli_epi16(_mm256_sub_epi16(y0, _mm256_set1_epi16(16)), 7);
         const __m256i u = _mm256_slli_epi16(_mm256_sub_epi16(u0, _mm256_set1_epi16(128)), 7);
@@ -136,6 +136,36 @@ struct YcbcrRgbFolded {
         return {ownSat8((y + r) >> 3), ownSat8((y - g) >> 3), ownSat8((y + b) >> 3), 0};
     }
 };
+
+#if defined(__AVX2__)
+// YcbcrRgbFolded in 16-bit lanes: every sum stays inside 16 bits, so the
+// lanes add and shift exactly as the 32-bit form.
+struct YcbcrRgbFoldedx {
+    [[gnu::always_inline]] void operator()(__m256i y0, __m256i u0, __m256i v0, __m256i o[3]) const
+    {
+        const __m256i y = _mm256_mulhi_epi16(_mm256_slli_epi16(y0, 7), _mm256_set1_epi16(4769));
+        const __m256i u = _mm256_slli_epi16(u0, 7), v = _mm256_slli_epi16(v0, 7);
+        const __m256i b = _mm256_sub_epi16(_mm256_mulhi_epi16(u, _mm256_set1_epi16(8263)), _mm256_set1_epi16(2211));
+        const __m256i r = _mm256_sub_epi16(_mm256_mulhi_epi16(v, _mm256_set1_epi16(6537)), _mm256_set1_epi16(1779));
+        const __m256i g = _mm256_sub_epi16(_mm256_add_epi16(_mm256_mulhi_epi16(u, _mm256_set1_epi16(1605)),
+                                                            _mm256_mulhi_epi16(v, _mm256_set1_epi16(3330))),
+                                           _mm256_set1_epi16(1089));
+        o[0] = _mm256_srai_epi16(_mm256_add_epi16(y, r), 3);
+        o[1] = _mm256_srai_epi16(_mm256_sub_epi16(y, g), 3);
+        o[2] = _mm256_srai_epi16(_mm256_add_epi16(y, b), 3);
+    }
+};
+
+// The vector form of a lane form, where it has one.
+inline YcbcrRgb16x ownVecForm(const YcbcrRgb16& f)
+{
+    return YcbcrRgb16x{f.f};
+}
+inline YcbcrRgbFoldedx ownVecForm(const YcbcrRgbFolded&)
+{
+    return {};
+}
+#endif
 
 // 32 bits at 2^12 with the coefficients of the 12-bit lanes, no rounding.
 struct YcbcrRgb12 {

@@ -79,7 +79,7 @@ struct RgbYuv16Diff {
 #if defined(__AVX2__)
 // RgbYuv16 in 16-bit lanes; the saturation to 8 bits is the final pack.
 struct RgbYuv16x {
-    void operator()(__m256i r, __m256i g, __m256i b, __m256i o[3]) const
+    [[gnu::always_inline]] void operator()(__m256i r, __m256i g, __m256i b, __m256i o[3]) const
     {
         const __m256i r8 = _mm256_slli_epi16(r, 8), g8 = _mm256_slli_epi16(g, 8), b8 = _mm256_slli_epi16(b, 8);
         const __m256i r7 = _mm256_slli_epi16(r, 7), g7 = _mm256_slli_epi16(g, 7), b7 = _mm256_slli_epi16(b, 7);
@@ -92,9 +92,13 @@ struct RgbYuv16x {
     }
 };
 
+inline RgbYuv16x ownVecForm(const RgbYuv16&)
+{
+    return {};
+}
 // YuvRgbWhole in 16-bit lanes.
 struct YuvRgbWholex {
-    void operator()(__m256i y, __m256i u0, __m256i v0, __m256i o[3]) const
+    [[gnu::always_inline]] void operator()(__m256i y, __m256i u0, __m256i v0, __m256i o[3]) const
     {
         const __m256i k128 = _mm256_set1_epi16(128);
         const __m256i u = _mm256_slli_epi16(_mm256_sub_epi16(u0, k128), 3);
@@ -163,8 +167,8 @@ ZYLCOLOR_API StatusCode zyliRGBToYUV_8u_C3P3R(const uint8_t* pSrc, int32_t srcSt
         return s;
     if (ownAnyPlaneNull(reinterpret_cast<const void* const*>(pDst), 3))
         return StatusNullPointer;
-    ownccConvert(Rgb{pSrc, srcStep}, PlanarOut<uint8_t>{pDst[0], pDst[1], pDst[2], nullptr, dstStep}, ownRoi(roiSize), 8,
-                 RgbYuv16{}, kDiffTruncated);
+    ownccConvertLane(Rgb{pSrc, srcStep}, PlanarOut<uint8_t>{pDst[0], pDst[1], pDst[2], nullptr, dstStep},
+                     ownRoi(roiSize), 8, RgbYuv16{}, kDiffTruncated);
     return StatusOk;
 }
 ZYLCOLOR_API StatusCode zyliRGBToYUV_8u_AC4P4R(const uint8_t* pSrc, int32_t srcStep, uint8_t* const pDst[4], int32_t dstStep, RoiSize roiSize)
@@ -184,9 +188,9 @@ ZYLCOLOR_API StatusCode zyliRGBToYUV_8u_P3R(const uint8_t* const pSrc[3], int32_
     if (ownAnyPlaneNull(reinterpret_cast<const void* const*>(pSrc), 3) ||
         ownAnyPlaneNull(reinterpret_cast<const void* const*>(pDst), 3))
         return StatusNullPointer;
-    ownccConvert(Planar<uint8_t>{pSrc[0], pSrc[1], pSrc[2], srcStep},
-                 PlanarOut<uint8_t>{pDst[0], pDst[1], pDst[2], nullptr, dstStep}, ownRoi(roiSize), 16, RgbYuv16{},
-                 RgbYuvDirect{});
+    ownccConvertLane(Planar<uint8_t>{pSrc[0], pSrc[1], pSrc[2], srcStep},
+                     PlanarOut<uint8_t>{pDst[0], pDst[1], pDst[2], nullptr, dstStep}, ownRoi(roiSize), 16, RgbYuv16{},
+                     RgbYuvDirect{});
     return StatusOk;
 }
 

@@ -225,10 +225,18 @@ std::vector<Case> cases()
 
 } // namespace
 
+// Every width up to a few 32-pixel spans, so each export's vector spans
+// meet every length of byte-by-byte remainder, and widths whose 4:1:1
+// chroma rows hold whole groups of 32 pairs.
 TEST(Repack, EveryExportCopiesTheRightBytes)
 {
+    std::vector<int> widths;
+    for (int w = 4; w <= 70; ++w)
+        widths.push_back(w);
+    for (int w : {128, 129, 130, 131, 134})
+        widths.push_back(w);
     for (const Case& c : cases())
-        for (int w : {4, 5, 6, 7, 8, 9, 12, 15, 16, 33, 64, 67})
+        for (int w : widths)
             for (int h : {2, 3, 4, 5, 8}) {
                 Img s(c.src, w, h), d(c.dst, w, h), want(c.dst, w, h);
                 // The expected destination: what was there, then the copies.
@@ -337,4 +345,36 @@ TEST(Repack, FourOneOneRoundTrip)
         for (int y = 0; y < 6; ++y)
             for (int x = 0; x < a.b[size_t(k)]->width(); ++x)
                 EXPECT_EQ(back.raw(k, y, x), a.raw(k, y, x));
+}
+
+// Planes whose rows lie end to end (step equal to the width) copy the luma
+// as one block: only the rounded region, and the same bytes as row by row.
+TEST(Repack, EndToEndLumaRows)
+{
+    for (int w : {32, 33, 64, 70})
+        for (int h : {4, 5}) {
+            const int W = w & ~1, H = h & ~1;
+            std::vector<uint8_t> y(size_t(w * h)), cb(size_t(w * h)), cr(size_t(w * h));
+            for (size_t i = 0; i < y.size(); ++i) {
+                y[i] = uint8_t(i * 7 + 3);
+                cb[i] = uint8_t(i * 5 + 1);
+                cr[i] = uint8_t(i * 3 + 2);
+            }
+            std::vector<uint8_t> dy(size_t(w * (h + 1)), 0xEE), db(size_t(w * h), 0xEE), dr(size_t(w * h), 0xEE);
+            const uint8_t* src[3] = {y.data(), cb.data(), cr.data()};
+            uint8_t* dst[3] = {dy.data(), db.data(), dr.data()};
+            const int32_t steps[3] = {w, w / 2, w / 2};
+            ASSERT_EQ(zyliYCbCr422ToYCbCr420_8u_P3R(src, steps, dst, steps, {w, h}), StatusOk);
+            for (int r = 0; r <= h; ++r)
+                for (int x = 0; x < w; ++x)
+                    EXPECT_EQ(dy[size_t(r * w + x)], r < H && x < W ? y[size_t(r * w + x)] : 0xEE)
+                        << w << "x" << h << " at " << x << "," << r;
+            for (int j = 0; j < h; ++j)
+                for (int i = 0; i < w / 2; ++i) {
+                    const size_t at = size_t(j * (w / 2) + i);
+                    const bool in = j < H / 2 && i < W / 2;
+                    EXPECT_EQ(db[at], in ? cb[size_t(2 * j * (w / 2) + i)] : 0xEE);
+                    EXPECT_EQ(dr[at], in ? cr[size_t(2 * j * (w / 2) + i)] : 0xEE);
+                }
+        }
 }

@@ -124,7 +124,7 @@ std::vector<M> members()
 TEST(RGBTo420, EveryMemberByColumn)
 {
     for (const M& m : members())
-        for (int w = 1; w <= 100; w += (w < 20 ? 1 : w < 40 ? 3 : 29))
+        for (int w = 1; w <= 100; w += (w < 70 ? 1 : 29))
             for (int h : {1, 2, 3, 4, -4}) {
                 // h = -4: four rows of bytes 0 and 255 only, so the block
                 // sums reach both ends of every chroma row.

@@ -95,7 +95,7 @@ std::vector<M> members()
 TEST(YCbCr420ToRGB, EveryMemberByColumn)
 {
     for (const M& m : members())
-        for (int w = 1; w <= 100; w += (w < 20 ? 1 : w < 40 ? 3 : 29))
+        for (int w = 1; w <= 100; w += (w < 70 ? 1 : 29))
             for (int h : {1, 2, 3, 4}) {
                 const bool is411 = m.src == S::P411;
                 const int cw = std::max(1, is411 ? w / 4 : w / 2), chh = std::max(1, is411 ? h : h / 2);

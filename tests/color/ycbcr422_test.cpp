@@ -76,7 +76,7 @@ std::vector<M> members()
 TEST(YCbCr422ToRGB, EveryMemberByColumn)
 {
     for (const M& m : members())
-        for (int w = m.minWidth; w <= 70; w += (w < 36 ? 1 : 11))
+        for (int w = m.minWidth; w <= 70; ++w)
             for (int h : {1, 3}) {
                 GuardedImage<uint8_t> s(w, h, 2);
                 s.fillRandom();
@@ -107,7 +107,7 @@ TEST(YCbCr422ToRGB, EveryMemberByColumn)
 
 TEST(YCbCr422ToRGB, PlanarSourceAndGray)
 {
-    for (int w : {2, 3, 15, 16, 17, 18, 31, 32, 33, 64, 65})
+    for (int w = 2; w <= 70; ++w)
         for (int bgr = 0; bgr < 2; ++bgr) {
             const int h = 3;
             GuardedImage<uint8_t> y(w, h, 1, 3), u(w / 2, h, 1, 7), v(w / 2, h, 1, 1), d(w, h, 3);
@@ -177,4 +177,21 @@ TEST(YCbCr422ToRGB, WorkedValuesAndChecks)
     EXPECT_EQ(zyliYCbCr422ToGray_8u_C2C1R(s, 4, d, 2, {0, 1}), StatusBadSize);
     for (uint8_t b : d)
         EXPECT_EQ(b, 0);
+}
+
+// 4:2:2 to gray over every width to 70: the vector groups of 32 and the
+// bytes after them take the even bytes of each row, nothing else.
+TEST(YCbCr422ToRGB, GrayEveryWidth)
+{
+    for (int w = 1; w <= 70; ++w)
+        for (int h : {1, 3}) {
+            GuardedImage<uint8_t> s(w, h, 2, 5), d(w, h, 1, 3);
+            s.fillRandom();
+            d.fillRandom();
+            ASSERT_EQ(zyliYCbCr422ToGray_8u_C2C1R(s.ptr(), s.step(), d.ptr(), d.step(), {w, h}), StatusOk);
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x)
+                    ASSERT_EQ(d.at(x, y), s.at(x, y, 0)) << w << "x" << h << " at " << x << "," << y;
+            d.expectGuards("4:2:2 to gray");
+        }
 }

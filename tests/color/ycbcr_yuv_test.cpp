@@ -318,6 +318,27 @@ TEST(LumaChroma, InPlace)
                 EXPECT_EQ(b.at(x, y, c), want.at(x, y, c));
 }
 
+// Four channels in place: the vector groups read a whole group before they
+// write it, the alpha rule included (the destination starts as a copy of the
+// source, so kept alphas match too).
+TEST(LumaChroma, InPlaceFourChannels)
+{
+    zyltest::HideFeatures hide(FeatureDotBytes);
+    const int w = 70, h = 3;
+    zyltest::GuardedImage<uint8_t> a(w, h, 4), b(w, h, 4), want(w, h, 4);
+    a.fillRandom();
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 4; ++c)
+                b.at(x, y, c) = want.at(x, y, c) = a.at(x, y, c);
+    ASSERT_EQ(zyliRGBToYCbCr_8u_AC4R(a.ptr(), a.step(), want.ptr(), want.step(), a.roi()), StatusOk);
+    ASSERT_EQ(zyliRGBToYCbCr_8u_AC4R(b.ptr(), b.step(), b.ptr(), b.step(), b.roi()), StatusOk);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 4; ++c)
+                EXPECT_EQ(b.at(x, y, c), want.at(x, y, c)) << x << "," << y << " element " << c;
+}
+
 // Every 8-bit triple through the interleaved members whose row bulk runs in
 // groups of 32: the cube fills the first 4096 columns of 4096 rows (every
 // group and every lane sees every value, the extremes and the chroma zero

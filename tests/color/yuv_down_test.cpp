@@ -286,7 +286,7 @@ void runDown(const Down& m, bool alignedRun)
 {
     bool aligned = alignedRun;
     std::vector<RoiSize> sizes;
-    for (int w = 1; w <= 35; ++w)
+    for (int w = 1; w <= 70; ++w)
         sizes.push_back({w, w % 4 + 1});
     for (RoiSize r : {RoiSize{16, 16}, RoiSize{16, 15}, RoiSize{8, 32}, RoiSize{20, 20}, RoiSize{64, 3}, RoiSize{99, 2}})
         sizes.push_back(r);
