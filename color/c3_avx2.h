@@ -304,12 +304,15 @@ struct VecOut {
 };
 template <int kCh, int I0, Alpha A, Alpha B>
 struct VecOut<PackedOut<uint8_t, kCh, I0, 1, 2 - I0, A, B>> {
-    static constexpr bool kOk = kCh == 3 || (kCh == 4 && (A == Alpha::Zero || A == Alpha::Value));
+    static constexpr bool kOk = kCh == 1 || kCh == 3 || (kCh == 4 && (A == Alpha::Zero || A == Alpha::Value));
     [[gnu::always_inline]] static void store(const PackedOut<uint8_t, kCh, I0, 1, 2 - I0, A, B>& d, int64_t y, int64_t x, const __m256i o[3])
     {
         uint8_t* q = ownRowPtr(d.p, d.step, y) + kCh * x;
         const __m256i c[3] = {o[I0 == 0 ? 0 : 2], o[1], o[I0 == 0 ? 2 : 0]};
-        if constexpr (kCh == 3) {
+        if constexpr (kCh == 1) {
+            // One channel (gray): the form's first result.
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(q), o[0]);
+        } else if constexpr (kCh == 3) {
             ownStore2(q, ownJoinC3(c, 0));
             ownStore2(q + 16, ownJoinC3(c, 1));
             ownStore2(q + 32, ownJoinC3(c, 2));

@@ -112,12 +112,15 @@ StatusCode ownccColorToGray_8u(const uint8_t* pSrc, int32_t srcStep, uint8_t* pD
     const float* w = pWeights ? pWeights : kDefaultWeights;
     const int32_t w1 = ownQ15(w[0]), w2 = ownQ15(w[1]), w3 = ownQ15(w[2]);
 #if defined(__AVX2__)
-    if constexpr (kCh == 3)
-        if (w1 + w2 + w3 <= 65535) {
+    if (w1 + w2 + w3 <= 65535) {
+        if constexpr (kCh == 3)
             ownccConvertC3<1>(pSrc, srcStep, pDst, dstStep, ownRoi(roi), 16, Gray8Block16{w1, w2, w3},
                               Gray8Block{w1, w2, w3}, Gray8Exact{w1, w2, w3});
-            return StatusOk;
-        }
+        else
+            ownccConvertVec(Packed<uint8_t, kCh>{pSrc, srcStep}, PackedOut<uint8_t, 1>{pDst, dstStep}, ownRoi(roi), 16,
+                            Gray8Block16{w1, w2, w3}, Gray8Block{w1, w2, w3}, Gray8Exact{w1, w2, w3});
+        return StatusOk;
+    }
 #endif
     ownccConvert(Packed<uint8_t, kCh>{pSrc, srcStep}, PackedOut<uint8_t, 1>{pDst, dstStep}, ownRoi(roi), 16,
                  Gray8Block{w1, w2, w3}, Gray8Exact{w1, w2, w3});
@@ -163,8 +166,26 @@ StatusCode ownccGrayToRGB(const T* pSrc, int32_t srcStep, T* pDst, int32_t dstSt
 {
     if (StatusCode s = ownCheckGray(pSrc, pDst, roi))
         return s;
-    ownccConvert(Packed<T, 1>{pSrc, srcStep}, PackedOut<T, kCh, 0, 1, 2, Alpha::Value>{pDst, dstStep, alpha},
-                 ownRoi(roi), Copy<T>{});
+    int64_t v = 0;
+#if defined(__AVX2__)
+    if constexpr (std::is_same_v<T, uint8_t> && kCh == 3) {
+        // 32 gray bytes a step, each written to all three channels.
+        using Out = PackedOut<uint8_t, 3, 0, 1, 2, Alpha::Value>;
+        const Out d{pDst, dstStep, alpha};
+        v = roi.width / 32 * 32;
+        for (int64_t y = 0; v > 0 && y < roi.height; ++y) {
+            const uint8_t* g = ownRowPtr(pSrc, srcStep, y);
+            for (int64_t x = 0; x < v; x += 32) {
+                const __m256i c = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(g + x));
+                const __m256i o[3] = {c, c, c};
+                VecOut<Out>::store(d, y, x, o);
+            }
+        }
+    }
+#endif
+    if (v < roi.width)
+        ownccConvert(Packed<T, 1>{pSrc + v, srcStep}, PackedOut<T, kCh, 0, 1, 2, Alpha::Value>{pDst + kCh * v, dstStep, alpha},
+                     Roi64{roi.width - v, roi.height}, Copy<T>{});
     return StatusOk;
 }
 
