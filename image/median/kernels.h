@@ -100,6 +100,106 @@ struct Net {
     static constexpr int64_t kChunkPx = 2048 / int64_t(sizeof(T)) / ch;
     static constexpr int kRows = MH;
     static constexpr bool kSplit = true;
+    // Bytes of the 3x3 mask take two output rows at a time (row2).
+    static constexpr bool kPair = std::is_same_v<T, uint8_t> && MW == 3 && MH == 3;
+
+    // Two output rows from their four window rows r(0 .. 3): the middle two
+    // rows are ordered once for both, each column's three values sorted
+    // into low, middle and high, then every output is the middle of (the
+    // highest low, the lowest high, the middle middle) of its three columns.
+    void row2(const Rows<T>& r, UA<T>* out0, UA<T>* out1, int64_t w) const
+        requires kPair
+    {
+        constexpr int64_t kC = 1020; // elements a chunk (whole pixels of 1, 3 or 4)
+        const UA<T>* p[4];
+        for (int i = 0; i < 4; ++i)
+            p[i] = r(i);
+        UA<T>* const outs[2] = {out0, out1};
+        alignas(32) T col[6][kC + 2 * ch];
+        alignas(32) T tmp[L == Layout::AC4 ? 2 * kC : 1];
+        const int64_t ne = w * ch;
+        for (int64_t b = 0; b < ne; b += kC) {
+            const int64_t n = std::min(kC, ne - b), nc = n + 2 * ch;
+            const auto column = [&](int64_t t) {
+                const T a = p[0][b + t], c1 = p[1][b + t], c2 = p[2][b + t], d = p[3][b + t];
+                const T u = mn(c1, c2), v = mx(c1, c2);
+                col[0][t] = mn(u, a);
+                const T q0 = mx(u, a);
+                col[1][t] = mn(v, q0);
+                col[2][t] = mx(v, q0);
+                col[3][t] = mn(u, d);
+                const T q1 = mx(u, d);
+                col[4][t] = mn(v, q1);
+                col[5][t] = mx(v, q1);
+            };
+            const auto output = [&](int k, int64_t j) {
+                const T* lo = col[3 * k];
+                const T* mi = col[3 * k + 1];
+                const T* hi = col[3 * k + 2];
+                return med3(mx(mx(lo[j], lo[j + ch]), lo[j + 2 * ch]), mn(mn(hi[j], hi[j + ch]), hi[j + 2 * ch]),
+                            med3(mi[j], mi[j + ch], mi[j + 2 * ch]));
+            };
+            UA<T>* res[2] = {outs[0] + b, outs[1] + b};
+            if constexpr (L == Layout::AC4) {
+                res[0] = reinterpret_cast<UA<T>*>(tmp);
+                res[1] = reinterpret_cast<UA<T>*>(tmp + kC);
+            }
+            int64_t t = 0, j = 0;
+#if defined(__AVX2__)
+            // 32 elements a step, the last step ending at the end (it may
+            // repeat elements already done, with the same values).
+            const auto ld = [](const void* q) { return _mm256_loadu_si256(static_cast<const __m256i*>(q)); };
+            const auto st = [](void* q, __m256i v) { _mm256_storeu_si256(static_cast<__m256i*>(q), v); };
+            const auto vmed3 = [](__m256i x, __m256i y, __m256i z) {
+                return _mm256_min_epu8(_mm256_max_epu8(x, _mm256_min_epu8(y, z)), _mm256_max_epu8(y, z));
+            };
+            if (nc >= 32) {
+                for (;; t += 32) {
+                    const int64_t q = std::min(t, nc - 32);
+                    const __m256i a = ld(p[0] + b + q), c1 = ld(p[1] + b + q), c2 = ld(p[2] + b + q),
+                                  d = ld(p[3] + b + q);
+                    const __m256i u = _mm256_min_epu8(c1, c2), v = _mm256_max_epu8(c1, c2);
+                    const __m256i q0 = _mm256_max_epu8(u, a), q1 = _mm256_max_epu8(u, d);
+                    st(col[0] + q, _mm256_min_epu8(u, a));
+                    st(col[1] + q, _mm256_min_epu8(v, q0));
+                    st(col[2] + q, _mm256_max_epu8(v, q0));
+                    st(col[3] + q, _mm256_min_epu8(u, d));
+                    st(col[4] + q, _mm256_min_epu8(v, q1));
+                    st(col[5] + q, _mm256_max_epu8(v, q1));
+                    if (q == nc - 32)
+                        break;
+                }
+                t = nc;
+            }
+            if (n >= 32) {
+                for (;; j += 32) {
+                    const int64_t q = std::min(j, n - 32);
+                    for (int k = 0; k < 2; ++k) {
+                        const T* lo = col[3 * k] + q;
+                        const T* mi = col[3 * k + 1] + q;
+                        const T* hi = col[3 * k + 2] + q;
+                        const __m256i L3 = _mm256_max_epu8(_mm256_max_epu8(ld(lo), ld(lo + ch)), ld(lo + 2 * ch));
+                        const __m256i H3 = _mm256_min_epu8(_mm256_min_epu8(ld(hi), ld(hi + ch)), ld(hi + 2 * ch));
+                        st(res[k] + q, vmed3(L3, H3, vmed3(ld(mi), ld(mi + ch), ld(mi + 2 * ch))));
+                    }
+                    if (q == n - 32)
+                        break;
+                }
+                j = n;
+            }
+#endif
+            for (; t < nc; ++t)
+                column(t);
+            for (; j < n; ++j) {
+                res[0][j] = output(0, j);
+                res[1][j] = output(1, j);
+            }
+            if constexpr (L == Layout::AC4) {
+                ownPut<T, L>(tmp, outs[0] + b, n / ch);
+                ownPut<T, L>(tmp + kC, outs[1] + b, n / ch);
+            }
+        }
+    }
 
     void row(const Rows<T>& r, UA<T>* out, int64_t w) const
     {
