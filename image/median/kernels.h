@@ -206,6 +206,29 @@ struct Net {
         const UA<T>* p[MH];
         for (int i = 0; i < MH; ++i)
             p[i] = r(i);
+        if constexpr (MW == 3 && MH == 3) {
+            // A few pixels (the columns next to a built side): the same
+            // network element by element, without the chunk's rows.
+            if (w <= 4) {
+                const auto sorted = [&](int64_t t, T& lo, T& mid, T& hi) {
+                    const T u = mn(p[0][t], p[1][t]), v = mx(p[0][t], p[1][t]);
+                    lo = mn(u, p[2][t]);
+                    const T q = mx(u, p[2][t]);
+                    mid = mn(v, q);
+                    hi = mx(v, q);
+                };
+                for (int64_t x = 0; x < w; ++x)
+                    for (int64_t c = 0; c < kComputed<L>; ++c) {
+                        const int64_t j = x * ch + c;
+                        T lo[3], mid[3], hi[3];
+                        for (int k = 0; k < 3; ++k)
+                            sorted(j + k * ch, lo[k], mid[k], hi[k]);
+                        out[j] = med3(mx(mx(lo[0], lo[1]), lo[2]), mn(mn(hi[0], hi[1]), hi[2]),
+                                      med3(mid[0], mid[1], mid[2]));
+                    }
+                return;
+            }
+        }
         for (int64_t x0 = 0; x0 < w; x0 += kChunkPx) {
             const int64_t np = std::min(kChunkPx, w - x0), ne = np * ch, b = x0 * ch;
             // Straight into the destination; AC4 through a chunk that keeps
