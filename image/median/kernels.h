@@ -94,111 +94,96 @@ template <class T, Layout L>
     }
 }
 
+#if defined(__AVX2__)
+// 3x3 byte medians of two output rows (n >= 32 elements each) from their
+// four window rows p, 32 elements a step in registers: the middle two rows
+// are ordered once for both outputs, each column's three values sorted into
+// low, middle and high (for this register and the next), the columns to the
+// right by shifting that pair by whole pixels, and every output is the
+// middle of (the highest low, the lowest high, the middle middle) of its
+// three columns.
+template <int ch>
+[[gnu::always_inline]] inline void ownMed3x3Pair8u(const UA<uint8_t>* const* p, UA<uint8_t>* const* outs, int64_t n)
+{
+    const auto ld = [](const void* q) { return _mm256_loadu_si256(static_cast<const __m256i*>(q)); };
+    const auto vmin = [](__m256i a, __m256i b) { return _mm256_min_epu8(a, b); };
+    const auto vmax = [](__m256i a, __m256i b) { return _mm256_max_epu8(a, b); };
+    const auto vmed3 = [&](__m256i x, __m256i y, __m256i z) { return vmin(vmax(x, vmin(y, z)), vmax(y, z)); };
+    // c[0..2]: low, middle, high of the first output row's columns, c[3..5]
+    // of the second's.
+    const auto column = [&](int64_t at, __m256i* c) {
+        const __m256i a = ld(p[0] + at), c1 = ld(p[1] + at), c2 = ld(p[2] + at), d = ld(p[3] + at);
+        const __m256i u = vmin(c1, c2), v = vmax(c1, c2), q0 = vmax(u, a), q1 = vmax(u, d);
+        c[0] = vmin(u, a);
+        c[1] = vmin(v, q0);
+        c[2] = vmax(v, q0);
+        c[3] = vmin(u, d);
+        c[4] = vmin(v, q1);
+        c[5] = vmax(v, q1);
+    };
+    int64_t i = 0;
+    __m256i a[6], b[6];
+    column(0, a);
+    for (; i + 64 <= n + 2 * ch && i + 32 <= n; i += 32) {
+        column(i + 32, b);
+        for (int k = 0; k < 2; ++k) {
+            __m256i s1[3], s2[3];
+            for (int e = 0; e < 3; ++e) {
+                const __m256i x = a[3 * k + e], hi = _mm256_permute2x128_si256(x, b[3 * k + e], 0x21);
+                s1[e] = _mm256_alignr_epi8(hi, x, ch);
+                s2[e] = _mm256_alignr_epi8(hi, x, 2 * ch);
+            }
+            const __m256i* c = a + 3 * k;
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(outs[k] + i),
+                                vmed3(vmax(vmax(c[0], s1[0]), s2[0]), vmin(vmin(c[2], s1[2]), s2[2]),
+                                      vmed3(c[1], s1[1], s2[1])));
+        }
+        for (int e = 0; e < 6; ++e)
+            a[e] = b[e];
+    }
+    // The last registers from shifted loads, the final one ending at the
+    // row's end (it may repeat outputs already written, with the same
+    // values).
+    for (; i < n; i += 32) {
+        const int64_t q = std::min(i, n - 32);
+        __m256i c0[6], c1[6], c2[6];
+        column(q, c0);
+        column(q + ch, c1);
+        column(q + 2 * ch, c2);
+        for (int k = 0; k < 2; ++k) {
+            const int e = 3 * k;
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(outs[k] + q),
+                                vmed3(vmax(vmax(c0[e], c1[e]), c2[e]), vmin(vmin(c0[e + 2], c1[e + 2]), c2[e + 2]),
+                                      vmed3(c0[e + 1], c1[e + 1], c2[e + 1])));
+        }
+    }
+}
+#endif
+
 template <class T, Layout L, int MW, int MH>
 struct Net {
     static constexpr int64_t ch = kStored<L>;
     static constexpr int64_t kChunkPx = 2048 / int64_t(sizeof(T)) / ch;
     static constexpr int kRows = MH;
     static constexpr bool kSplit = true;
-    // Bytes of the 3x3 mask take two output rows at a time (row2).
-    static constexpr bool kPair = std::is_same_v<T, uint8_t> && MW == 3 && MH == 3;
+    // Bytes of the 3x3 mask take two output rows at a time (row2), except
+    // AC4 (which keeps alpha through a chunk).
+    static constexpr bool kPair = std::is_same_v<T, uint8_t> && MW == 3 && MH == 3 && L != Layout::AC4;
 
-    // Two output rows from their four window rows r(0 .. 3): the middle two
-    // rows are ordered once for both, each column's three values sorted
-    // into low, middle and high, then every output is the middle of (the
-    // highest low, the lowest high, the middle middle) of its three columns.
+    // Two output rows from their four window rows r(0 .. 3) (listed rows).
     void row2(const Rows<T>& r, UA<T>* out0, UA<T>* out1, int64_t w) const
         requires kPair
     {
-        constexpr int64_t kC = 1020; // elements a chunk (whole pixels of 1, 3 or 4)
-        const UA<T>* p[4];
-        for (int i = 0; i < 4; ++i)
-            p[i] = r(i);
-        UA<T>* const outs[2] = {out0, out1};
-        alignas(32) T col[6][kC + 2 * ch];
-        alignas(32) T tmp[L == Layout::AC4 ? 2 * kC : 1];
-        const int64_t ne = w * ch;
-        for (int64_t b = 0; b < ne; b += kC) {
-            const int64_t n = std::min(kC, ne - b), nc = n + 2 * ch;
-            const auto column = [&](int64_t t) {
-                const T a = p[0][b + t], c1 = p[1][b + t], c2 = p[2][b + t], d = p[3][b + t];
-                const T u = mn(c1, c2), v = mx(c1, c2);
-                col[0][t] = mn(u, a);
-                const T q0 = mx(u, a);
-                col[1][t] = mn(v, q0);
-                col[2][t] = mx(v, q0);
-                col[3][t] = mn(u, d);
-                const T q1 = mx(u, d);
-                col[4][t] = mn(v, q1);
-                col[5][t] = mx(v, q1);
-            };
-            const auto output = [&](int k, int64_t j) {
-                const T* lo = col[3 * k];
-                const T* mi = col[3 * k + 1];
-                const T* hi = col[3 * k + 2];
-                return med3(mx(mx(lo[j], lo[j + ch]), lo[j + 2 * ch]), mn(mn(hi[j], hi[j + ch]), hi[j + 2 * ch]),
-                            med3(mi[j], mi[j + ch], mi[j + 2 * ch]));
-            };
-            UA<T>* res[2] = {outs[0] + b, outs[1] + b};
-            if constexpr (L == Layout::AC4) {
-                res[0] = reinterpret_cast<UA<T>*>(tmp);
-                res[1] = reinterpret_cast<UA<T>*>(tmp + kC);
-            }
-            int64_t t = 0, j = 0;
 #if defined(__AVX2__)
-            // 32 elements a step, the last step ending at the end (it may
-            // repeat elements already done, with the same values).
-            const auto ld = [](const void* q) { return _mm256_loadu_si256(static_cast<const __m256i*>(q)); };
-            const auto st = [](void* q, __m256i v) { _mm256_storeu_si256(static_cast<__m256i*>(q), v); };
-            const auto vmed3 = [](__m256i x, __m256i y, __m256i z) {
-                return _mm256_min_epu8(_mm256_max_epu8(x, _mm256_min_epu8(y, z)), _mm256_max_epu8(y, z));
-            };
-            if (nc >= 32) {
-                for (;; t += 32) {
-                    const int64_t q = std::min(t, nc - 32);
-                    const __m256i a = ld(p[0] + b + q), c1 = ld(p[1] + b + q), c2 = ld(p[2] + b + q),
-                                  d = ld(p[3] + b + q);
-                    const __m256i u = _mm256_min_epu8(c1, c2), v = _mm256_max_epu8(c1, c2);
-                    const __m256i q0 = _mm256_max_epu8(u, a), q1 = _mm256_max_epu8(u, d);
-                    st(col[0] + q, _mm256_min_epu8(u, a));
-                    st(col[1] + q, _mm256_min_epu8(v, q0));
-                    st(col[2] + q, _mm256_max_epu8(v, q0));
-                    st(col[3] + q, _mm256_min_epu8(u, d));
-                    st(col[4] + q, _mm256_min_epu8(v, q1));
-                    st(col[5] + q, _mm256_max_epu8(v, q1));
-                    if (q == nc - 32)
-                        break;
-                }
-                t = nc;
-            }
-            if (n >= 32) {
-                for (;; j += 32) {
-                    const int64_t q = std::min(j, n - 32);
-                    for (int k = 0; k < 2; ++k) {
-                        const T* lo = col[3 * k] + q;
-                        const T* mi = col[3 * k + 1] + q;
-                        const T* hi = col[3 * k + 2] + q;
-                        const __m256i L3 = _mm256_max_epu8(_mm256_max_epu8(ld(lo), ld(lo + ch)), ld(lo + 2 * ch));
-                        const __m256i H3 = _mm256_min_epu8(_mm256_min_epu8(ld(hi), ld(hi + ch)), ld(hi + 2 * ch));
-                        st(res[k] + q, vmed3(L3, H3, vmed3(ld(mi), ld(mi + ch), ld(mi + 2 * ch))));
-                    }
-                    if (q == n - 32)
-                        break;
-                }
-                j = n;
-            }
-#endif
-            for (; t < nc; ++t)
-                column(t);
-            for (; j < n; ++j) {
-                res[0][j] = output(0, j);
-                res[1][j] = output(1, j);
-            }
-            if constexpr (L == Layout::AC4) {
-                ownPut<T, L>(tmp, outs[0] + b, n / ch);
-                ownPut<T, L>(tmp + kC, outs[1] + b, n / ch);
-            }
+        if (w * ch >= 32) {
+            const UA<T>* p[4] = {r(0), r(1), r(2), r(3)};
+            UA<T>* const outs[2] = {out0, out1};
+            ownMed3x3Pair8u<ch>(p, outs, w * ch);
+            return;
         }
+#endif
+        row(Rows<T>{r.tab, nullptr, 0, r.first, 3}, out0, w);
+        row(Rows<T>{r.tab, nullptr, 0, r.first + 1, 3}, out1, w);
     }
 
     void row(const Rows<T>& r, UA<T>* out, int64_t w) const

@@ -186,9 +186,10 @@ TEST(MedianBorder, EqualsSortedWindows16s) { runAll<int16_t>(); }
 TEST(MedianBorder, EqualsSortedWindows32f) { runAll<float>(); }
 
 // The byte 3x3 median takes two rows at a time in 32-byte steps, the last
-// step overlapping, through chunks of whole pixels: every width from 1 to 70
-// and widths past a chunk, heights 1 to 5 (the odd last row), every layout,
-// built and in-memory sides, pixels of 0, 255 and a few values between.
+// step overlapping, and rows shorter than a step element by element: every
+// width from 1 to 70 and two long rows, heights 1 to 5 (the odd last row),
+// every layout, built and in-memory sides, pixels of 0, 255 and a few
+// values between.
 TEST(MedianBorder, Pairs3x3EveryWidth8u)
 {
     const std::vector<uint8_t> pool = {0, 255, 254, 1, 128, 128, 7};
