@@ -204,6 +204,21 @@ TEST(MinMaxBorder, FloatFoldOrder)
     EXPECT_TRUE(std::isnan(out));
 }
 
+// The fold of the window of (x, y) as the filter defines it: down each
+// column top to bottom, then along the row of those left to right.
+template <class E, class F>
+auto columnsThenRow(const E& e, const F& f, int x, int y, int c, int ax, int re, int ay, int be)
+{
+    decltype(e(0, 0, 0)) want{};
+    for (int i = -ax; i <= re; ++i) {
+        auto col = e(x + i, y - ay, c);
+        for (int j = -ay + 1; j <= be; ++j)
+            col = f(col, e(x + i, y + j, c));
+        want = i == -ax ? col : f(want, col);
+    }
+    return want;
+}
+
 // Out of place, float results are the fold down each column of the window
 // (top to bottom) and then along the row of those (left to right), bit for
 // bit: a NaN folded last wins, and of extrema that tie (+0 and -0) the last
@@ -256,13 +271,7 @@ TEST(MinMaxBorder, FloatFoldOrderBitExact)
                 for (int y = 0; y < k.roi.height && bad < 3; ++y)
                     for (int x = 0; x < k.roi.width && bad < 3; ++x)
                         for (int c = 0; c < ch; ++c) {
-                            float want = 0;
-                            for (int i = -ax; i <= re; ++i) {
-                                float col = e(x + i, y - ay, c);
-                                for (int j = -ay + 1; j <= be; ++j)
-                                    col = f(col, e(x + i, y + j, c));
-                                want = i == -ax ? col : f(want, col);
-                            }
+                            const float want = columnsThenRow(e, f, x, y, c, ax, re, ay, be);
                             const float got = out.at(x, y, c);
                             if (std::memcmp(&got, &want, 4) != 0) {
                                 ADD_FAILURE() << (max ? "max " : "min ") << zyltest::sizeName(k.mask) << " C" << ch
@@ -323,13 +332,7 @@ void sweepSquare()
                 for (int y = 0; y < h && bad < 3; ++y)
                     for (int x = 0; x < w && bad < 3; ++x)
                         for (int c = 0; c < f.ch; ++c) {
-                            T want{};
-                            for (int i = -a; i <= a; ++i) {
-                                T col = e(x + i, y - a, c);
-                                for (int j = -a + 1; j <= a; ++j)
-                                    col = fold(col, e(x + i, y + j, c));
-                                want = i == -a ? col : fold(want, col);
-                            }
+                            const T want = columnsThenRow(e, fold, x, y, c, a, a, a, a);
                             const T got = out.at(x, y, c);
                             if (std::memcmp(&got, &want, sizeof(T)) != 0) {
                                 ADD_FAILURE() << f.name << " " << m << "x" << m << " " << w << "x" << h << " word "
