@@ -4,7 +4,9 @@
 // (eight for tall masks) at once sharing the rows their windows have in
 // common, then along each
 // row by spans of doubling width, so a pixel costs a few comparisons however
-// large the mask. In place along each row of the extended image into a ring
+// large the mask; square 3x3 and 5x5 masks take each pair of rows in one
+// pass from the window rows instead (ownRectRows, which the morphology
+// family shares). In place along each row of the extended image into a ring
 // of row results, then down the ring into the destination row.
 //
 // Float folds keep the running value a against the next value v as a > v ?
