@@ -94,18 +94,126 @@ template <class T, Layout L>
     }
 }
 
+#if defined(__AVX2__)
+// 3x3 byte medians of two output rows (n >= 32 elements each) from their
+// four window rows p, 32 elements a step in registers: the middle two rows
+// are ordered once for both outputs, each column's three values sorted into
+// low, middle and high (for this register and the next), the columns to the
+// right by shifting that pair by whole pixels, and every output is the
+// middle of (the highest low, the lowest high, the middle middle) of its
+// three columns.
+template <int ch>
+[[gnu::always_inline]] inline void ownMed3x3Pair8u(const UA<uint8_t>* const* p, UA<uint8_t>* const* outs, int64_t n)
+{
+    const auto ld = [](const void* q) { return _mm256_loadu_si256(static_cast<const __m256i*>(q)); };
+    const auto vmin = [](__m256i a, __m256i b) { return _mm256_min_epu8(a, b); };
+    const auto vmax = [](__m256i a, __m256i b) { return _mm256_max_epu8(a, b); };
+    const auto vmed3 = [&](__m256i x, __m256i y, __m256i z) { return vmin(vmax(x, vmin(y, z)), vmax(y, z)); };
+    // c[0..2]: low, middle, high of the first output row's columns, c[3..5]
+    // of the second's.
+    const auto column = [&](int64_t at, __m256i* c) {
+        const __m256i a = ld(p[0] + at), c1 = ld(p[1] + at), c2 = ld(p[2] + at), d = ld(p[3] + at);
+        const __m256i u = vmin(c1, c2), v = vmax(c1, c2), q0 = vmax(u, a), q1 = vmax(u, d);
+        c[0] = vmin(u, a);
+        c[1] = vmin(v, q0);
+        c[2] = vmax(v, q0);
+        c[3] = vmin(u, d);
+        c[4] = vmin(v, q1);
+        c[5] = vmax(v, q1);
+    };
+    int64_t i = 0;
+    __m256i a[6], b[6];
+    column(0, a);
+    for (; i + 64 <= n + 2 * ch && i + 32 <= n; i += 32) {
+        column(i + 32, b);
+        for (int k = 0; k < 2; ++k) {
+            __m256i s1[3], s2[3];
+            for (int e = 0; e < 3; ++e) {
+                const __m256i x = a[3 * k + e], hi = _mm256_permute2x128_si256(x, b[3 * k + e], 0x21);
+                s1[e] = _mm256_alignr_epi8(hi, x, ch);
+                s2[e] = _mm256_alignr_epi8(hi, x, 2 * ch);
+            }
+            const __m256i* c = a + 3 * k;
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(outs[k] + i),
+                                vmed3(vmax(vmax(c[0], s1[0]), s2[0]), vmin(vmin(c[2], s1[2]), s2[2]),
+                                      vmed3(c[1], s1[1], s2[1])));
+        }
+        for (int e = 0; e < 6; ++e)
+            a[e] = b[e];
+    }
+    // The last registers from shifted loads, the final one ending at the
+    // row's end (it may repeat outputs already written, with the same
+    // values).
+    for (; i < n; i += 32) {
+        const int64_t q = std::min(i, n - 32);
+        __m256i c0[6], c1[6], c2[6];
+        column(q, c0);
+        column(q + ch, c1);
+        column(q + 2 * ch, c2);
+        for (int k = 0; k < 2; ++k) {
+            const int e = 3 * k;
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(outs[k] + q),
+                                vmed3(vmax(vmax(c0[e], c1[e]), c2[e]), vmin(vmin(c0[e + 2], c1[e + 2]), c2[e + 2]),
+                                      vmed3(c0[e + 1], c1[e + 1], c2[e + 1])));
+        }
+    }
+}
+#endif
+
 template <class T, Layout L, int MW, int MH>
 struct Net {
     static constexpr int64_t ch = kStored<L>;
     static constexpr int64_t kChunkPx = 2048 / int64_t(sizeof(T)) / ch;
     static constexpr int kRows = MH;
     static constexpr bool kSplit = true;
+    // Bytes of the 3x3 mask take two output rows at a time (row2), except
+    // AC4 (which keeps alpha through a chunk).
+    static constexpr bool kPair = std::is_same_v<T, uint8_t> && MW == 3 && MH == 3 && L != Layout::AC4;
+
+    // Two output rows from their four window rows r(0 .. 3) (listed rows).
+    void row2(const Rows<T>& r, UA<T>* out0, UA<T>* out1, int64_t w) const
+        requires kPair
+    {
+#if defined(__AVX2__)
+        if (w * ch >= 32) {
+            const UA<T>* p[4] = {r(0), r(1), r(2), r(3)};
+            UA<T>* const outs[2] = {out0, out1};
+            ownMed3x3Pair8u<ch>(p, outs, w * ch);
+            return;
+        }
+#endif
+        row(Rows<T>{r.tab, nullptr, 0, r.first, 3}, out0, w);
+        row(Rows<T>{r.tab, nullptr, 0, r.first + 1, 3}, out1, w);
+    }
 
     void row(const Rows<T>& r, UA<T>* out, int64_t w) const
     {
         const UA<T>* p[MH];
         for (int i = 0; i < MH; ++i)
             p[i] = r(i);
+        if constexpr (MW == 3 && MH == 3) {
+            // A few pixels (the columns next to a built side): the same
+            // network element by element, without the chunk's rows.
+            if (w <= 4) {
+                const auto sorted = [&](int64_t t, T& lo, T& mid, T& hi) {
+                    const T u = mn(p[0][t], p[1][t]), v = mx(p[0][t], p[1][t]);
+                    lo = mn(u, p[2][t]);
+                    const T q = mx(u, p[2][t]);
+                    mid = mn(v, q);
+                    hi = mx(v, q);
+                };
+                for (int64_t x = 0; x < w; ++x)
+                    for (int64_t c = 0; c < kComputed<L>; ++c) {
+                        const int64_t j = x * ch + c;
+                        T lo[3], mid[3], hi[3];
+                        for (int k = 0; k < 3; ++k)
+                            sorted(j + k * ch, lo[k], mid[k], hi[k]);
+                        out[j] = med3(mx(mx(lo[0], lo[1]), lo[2]), mn(mn(hi[0], hi[1]), hi[2]),
+                                      med3(mid[0], mid[1], mid[2]));
+                    }
+                return;
+            }
+        }
         for (int64_t x0 = 0; x0 < w; x0 += kChunkPx) {
             const int64_t np = std::min(kChunkPx, w - x0), ne = np * ch, b = x0 * ch;
             // Straight into the destination; AC4 through a chunk that keeps

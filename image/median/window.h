@@ -137,7 +137,7 @@ void ownWindowRows(const T* src, int64_t srcStep, T* dst, int64_t dstStep, Roi64
             const int64_t sl = 3 * kx * px; // a segment of 3 * kx columns
             if (ownBorderRule(word) == BorderRule::Const)
                 bs.buildRow(-m.top - 1 - (H + m.bottom), cst);
-            const UA<T>* ti[8];
+            const UA<T>* ti[9];
             const UA<T>* tl[16];
             const UA<T>* tr[16];
             // The segments of each extended row, built once when it enters
@@ -157,21 +157,32 @@ void ownWindowRows(const T* src, int64_t srcStep, T* dst, int64_t dstStep, Roi64
             };
             for (int64_t yy = -m.top; yy < m.bottom; ++yy)
                 enter(yy);
-            for (int64_t y = 0; y < H; ++y) {
-                enter(y + m.bottom);
-                for (int64_t i = 0; i < n; ++i) {
+            const auto outRow = [&](int64_t y) { return reinterpret_cast<UA<T>*>(d0 + y * dstStep); };
+            for (int64_t y = 0; y < H;) {
+                // Kernels that take two rows at once get the n + 1 rows of
+                // both windows.
+                const bool two = K::kPair && y + 1 < H;
+                for (int64_t i = 0; i < n + (two ? 1 : 0); ++i) {
                     const int64_t r = bs.sourceRow(y - m.top + i);
                     ti[i] = r == bs.kNoRow ? reinterpret_cast<const UA<T>*>(cst + xa * px)
                                            : reinterpret_cast<const UA<T>*>(
                                                  reinterpret_cast<const uint8_t*>(s0) + r * srcStep + (xa - kx) * px);
                 }
-                const int64_t first = y % n;
-                UA<T>* const o = reinterpret_cast<UA<T>*>(d0 + y * dstStep);
-                k.row(Rows<T>{ti, nullptr, 0, 0, n}, o + xa * kStored<L>, xb - xa);
-                if (lb)
-                    k.row(Rows<T>{tl, nullptr, 0, first, n}, o, kx);
-                if (rb)
-                    k.row(Rows<T>{tr, nullptr, 0, first, n}, o + (W - kx) * kStored<L>, kx);
+                if constexpr (K::kPair)
+                    if (two)
+                        k.row2(Rows<T>{ti, nullptr, 0, 0, n + 1}, outRow(y) + xa * kStored<L>,
+                               outRow(y + 1) + xa * kStored<L>, xb - xa);
+                if (!two)
+                    k.row(Rows<T>{ti, nullptr, 0, 0, n}, outRow(y) + xa * kStored<L>, xb - xa);
+                for (const int64_t y1 = y + (two ? 2 : 1); y < y1; ++y) {
+                    enter(y + m.bottom);
+                    const int64_t first = y % n;
+                    UA<T>* const o = outRow(y);
+                    if (lb)
+                        k.row(Rows<T>{tl, nullptr, 0, first, n}, o, kx);
+                    if (rb)
+                        k.row(Rows<T>{tr, nullptr, 0, first, n}, o + (W - kx) * kStored<L>, kx);
+                }
             }
             return;
         }

@@ -4,7 +4,9 @@
 // (eight for tall masks) at once sharing the rows their windows have in
 // common, then along each
 // row by spans of doubling width, so a pixel costs a few comparisons however
-// large the mask. In place along each row of the extended image into a ring
+// large the mask; square 3x3 and 5x5 masks take each pair of rows in one
+// pass from the window rows instead (ownRectRows, which the morphology
+// family shares). In place along each row of the extended image into a ring
 // of row results, then down the ring into the destination row.
 //
 // Float folds keep the running value a against the next value v as a > v ?
@@ -27,6 +29,7 @@
 #include <cstdint>
 #include <cstring>
 #include <type_traits>
+#include <utility>
 
 #if defined(__AVX2__)
 #include <immintrin.h>
@@ -55,6 +58,8 @@ struct Vec<uint8_t> {
     static void store(uint8_t* p, R v) { _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v); }
     template <bool Max>
     static R fold(R a, R v) { return Max ? _mm256_max_epu8(a, v) : _mm256_min_epu8(a, v); }
+    static __m256i bits(R v) { return v; }
+    static R of(__m256i v) { return v; }
 };
 template <>
 struct Vec<uint16_t> {
@@ -63,6 +68,8 @@ struct Vec<uint16_t> {
     static void store(uint16_t* p, R v) { _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v); }
     template <bool Max>
     static R fold(R a, R v) { return Max ? _mm256_max_epu16(a, v) : _mm256_min_epu16(a, v); }
+    static __m256i bits(R v) { return v; }
+    static R of(__m256i v) { return v; }
 };
 template <>
 struct Vec<int16_t> {
@@ -71,6 +78,8 @@ struct Vec<int16_t> {
     static void store(int16_t* p, R v) { _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v); }
     template <bool Max>
     static R fold(R a, R v) { return Max ? _mm256_max_epi16(a, v) : _mm256_min_epi16(a, v); }
+    static __m256i bits(R v) { return v; }
+    static R of(__m256i v) { return v; }
 };
 template <>
 struct Vec<float> {
@@ -79,8 +88,109 @@ struct Vec<float> {
     static void store(float* p, R v) { _mm256_storeu_ps(p, v); }
     template <bool Max>
     static R fold(R a, R v) { return Max ? _mm256_max_ps(a, v) : _mm256_min_ps(a, v); }
+    static __m256i bits(R v) { return _mm256_castps_si256(v); }
+    static R of(__m256i v) { return _mm256_castsi256_ps(v); }
 };
+
+// Bytes S .. S + 31 of the register pair (a, b), given hi = (upper half of
+// a, lower half of b); S <= 32.
+template <int S>
+[[gnu::always_inline]] inline __m256i ownShifted(__m256i a, __m256i hi, __m256i b)
+{
+    static_assert(S >= 0 && S <= 32);
+    if constexpr (S == 0)
+        return a;
+    else if constexpr (S < 16)
+        return _mm256_alignr_epi8(hi, a, S);
+    else if constexpr (S == 16)
+        return hi;
+    else if constexpr (S < 32)
+        return _mm256_alignr_epi8(b, hi, S - 16);
+    else
+        return b;
+}
+
+// The fold of a with the pixels 1 .. KW - 1 to its right (Ch elements
+// each), left to right, from the pair (a, b).
+template <bool Max, class T, int Ch, int... M>
+[[gnu::always_inline]] inline typename Vec<T>::R ownRightFold(typename Vec<T>::R a, typename Vec<T>::R b,
+                                                             std::integer_sequence<int, M...>)
+{
+    using V = Vec<T>;
+    const __m256i ai = V::bits(a), bi = V::bits(b), hi = _mm256_permute2x128_si256(ai, bi, 0x21);
+    auto acc = a;
+    ((acc = V::template fold<Max>(acc, V::of(ownShifted<(M + 1) * Ch * int(sizeof(T))>(ai, hi, bi)))), ...);
+    return acc;
+}
 #endif
+
+// Full rectangles of KW x KH (3 or 5): R destination rows (one or two), n
+// elements each, in one pass from their KH + R - 1 window rows r (element 0
+// of r[k] is the window's first column), no intermediate row. Per register
+// of outputs the column extrema (rows top to bottom, the KH - 1 rows both
+// outputs share folded once) are taken for this register and the next, and
+// the columns to the right come from those two shifted by whole pixels,
+// folded left to right. The reach (KW - 1) * Ch must fit one register.
+// Integers do not depend on the grouping; floats do not either without a
+// NaN in the window rows (the caller sees to that). The scalar loop folds
+// each column top to bottom, then the columns left to right.
+template <bool Max, class T, int Ch, int KW, int KH, int R>
+[[gnu::always_inline]] inline void ownRectRows(const T* const* r, T* const* o, int64_t n)
+{
+    int64_t i = 0;
+#if defined(__AVX2__)
+    using V = Vec<T>;
+    constexpr int64_t L = 32 / int64_t(sizeof(T));
+    constexpr int64_t reach = (KW - 1) * Ch;
+    static_assert(reach <= L);
+    const auto column = [&](int64_t at, typename V::R* c) {
+        auto m = V::load(r[1] + at);
+        for (int k = 2; k < KH; ++k)
+            m = V::template fold<Max>(m, V::load(r[k] + at));
+        c[0] = V::template fold<Max>(V::load(r[0] + at), m);
+        if constexpr (R == 2)
+            c[1] = V::template fold<Max>(m, V::load(r[KH] + at));
+    };
+    if (n >= L) {
+        // The next register's columns are loaded while they lie within the
+        // window (n + reach elements).
+        typename V::R a[R], b[R];
+        column(0, a);
+        for (; i + 2 * L <= n + reach && i + L <= n; i += L) {
+            column(i + L, b);
+            for (int j = 0; j < R; ++j) {
+                V::store(o[j] + i, ownRightFold<Max, T, Ch>(a[j], b[j], std::make_integer_sequence<int, KW - 1>{}));
+                a[j] = b[j];
+            }
+        }
+        // The last registers from shifted loads, the final one ending at the
+        // row's end (it may cover outputs already written).
+        for (; i < n; i += L) {
+            const int64_t p = std::min(i, n - L);
+            typename V::R v[R], c[R];
+            column(p, v);
+            for (int m = 1; m < KW; ++m) {
+                column(p + m * Ch, c);
+                for (int j = 0; j < R; ++j)
+                    v[j] = V::template fold<Max>(v[j], c[j]);
+            }
+            for (int j = 0; j < R; ++j)
+                V::store(o[j] + p, v[j]);
+        }
+    }
+#endif
+    for (int j = 0; j < R; ++j)
+        for (int64_t x = i; x < n; ++x) {
+            T a{};
+            for (int m = 0; m < KW; ++m) {
+                T c = r[j][x + m * Ch];
+                for (int k = 1; k < KH; ++k)
+                    c = fold<Max>(c, r[j + k][x + m * Ch]);
+                a = m ? fold<Max>(a, c) : c;
+            }
+            o[j][x] = a;
+        }
+}
 
 // d[i] = the extremum of s[i + k * ch], k < M, for i < n, taps left to
 // right (M known when compiled).
@@ -474,8 +584,70 @@ void ownMinMaxDirect(const T* src, int64_t srcStep, T* dst, int64_t dstStep, Roi
             for (int c = 0; c < ch; ++c)
                 valueNaN |= value[c] != value[c];
     const int64_t be = mh - 1 - ay;
+    // Square 3x3 and 5x5 masks (not AC4) in one pass per row pair where the
+    // windows lie in memory (outputs x0 .. x1 - 1); the few outputs whose
+    // windows reach built columns fold their columns one by one.
+    constexpr bool kFits3 = L != Layout::AC4 && 2 * ch <= 32 / int(sizeof(T));
+    constexpr bool kFits5 = L != Layout::AC4 && 4 * ch <= 32 / int(sizeof(T));
+    const bool rect = mw == mh && ((mw == 3 && kFits3) || (mw == 5 && kFits5));
+    const int64_t x0 = xa + ax, x1 = xb - re;
+    const auto edge = [&](const T* const* r, uint8_t* orow, int64_t x) {
+        T* o = reinterpret_cast<T*>(orow);
+        for (int c = 0; c < ch; ++c) {
+            T acc{};
+            for (int64_t i = 0; i < mw; ++i) {
+                int64_t xx = x - ax + i;
+                T col;
+                if ((xx < xa || xx >= xb) && rule == BorderRule::Const) {
+                    col = value[c];
+                } else {
+                    if (xx < xa || xx >= xb)
+                        xx = xa + ownBorderIndex(rule, xx - xa, xb - xa);
+                    const int64_t e = (xx - xa) * ch + c;
+                    col = r[0][e];
+                    for (int64_t k = 1; k < mh; ++k)
+                        col = fold<Max>(col, r[k][e]);
+                }
+                acc = i ? fold<Max>(acc, col) : col;
+            }
+            o[x * ch + c] = acc;
+        }
+    };
+    const auto rectRows = [&](int R, T* const* outs, int64_t n) {
+        if constexpr (kFits3 || kFits5) {
+            if (mw == 3 && kFits3)
+                R == 2 ? ownRectRows<Max, T, ch, 3, 3, 2>(rows, outs, n)
+                       : ownRectRows<Max, T, ch, 3, 3, 1>(rows, outs, n);
+            else if constexpr (kFits5)
+                R == 2 ? ownRectRows<Max, T, ch, 5, 5, 2>(rows, outs, n)
+                       : ownRectRows<Max, T, ch, 5, 5, 1>(rows, outs, n);
+        } else {
+            (void)R;
+            (void)outs;
+            (void)n;
+        }
+    };
     uint8_t* d = reinterpret_cast<uint8_t*>(dst);
     for (int64_t y = 0; y < H;) {
+        if (rect) {
+            const int R = y + 2 <= H ? 2 : 1;
+            if (nanFree(y - ay, y + R - 1 + be)) {
+                for (int64_t i = 0; i < mh + R - 1; ++i)
+                    rows[i] = rowAt(y - ay + i);
+                if (x1 > x0) {
+                    T* const o0 = reinterpret_cast<T*>(d) + x0 * ch;
+                    T* outs[2] = {o0, R == 2 ? reinterpret_cast<T*>(d + dstStep) + x0 * ch : o0};
+                    rectRows(R, outs, (x1 - x0) * ch);
+                }
+                for (int j = 0; j < R; ++j, ++y, d += dstStep) {
+                    for (int64_t x = 0; x < std::min(x0, W); ++x)
+                        edge(rows + j, d, x);
+                    for (int64_t x = std::max(x1, std::min(x0, W)); x < W; ++x)
+                        edge(rows + j, d, x);
+                }
+                continue;
+            }
+        }
         int nb = 1;
         bool noNaN = false;
         if (B > 1 && y + B <= H && nanFree(y - ay, y + B - 1 + be)) {

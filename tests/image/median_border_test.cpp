@@ -95,7 +95,7 @@ const Case kCases[] = {
 };
 
 template <class T>
-void runForm(const Form<T>& f, const Case& k, bool inPlace)
+void runForm(const Form<T>& f, const Case& k, bool inPlace, const std::vector<T>& pool = {})
 {
     const int mw = k.mask.width, mh = k.mask.height, kx = mw / 2, ky = mh / 2;
     const std::string what = std::string(f.name) + " " + zyltest::sizeName(k.roi) + " mask " +
@@ -103,6 +103,16 @@ void runForm(const Form<T>& f, const Case& k, bool inPlace)
                              (inPlace ? " in place" : "");
     Framed<T> src(k.roi.width, k.roi.height, f.ch, std::max(kx, ky) + 1);
     const T value[4] = {T(7), T(100), T(3), T(55)};
+    // Or pixels drawn from a few values (ties, extremes).
+    if (!pool.empty()) {
+        unsigned g = unsigned(k.roi.width * 31 + k.roi.height);
+        for (int y = 0; y < src.img.height(); ++y)
+            for (int x = 0; x < src.img.width(); ++x)
+                for (int c = 0; c < f.ch; ++c) {
+                    g = g * 1103515245u + 12345u;
+                    src.img.at(x, y, c) = pool[(g >> 16) % pool.size()];
+                }
+    }
 
     int32_t size = -1;
     ASSERT_EQ(zyliFilterMedianBorderGetBufferSize(k.roi, k.mask, typeCode<T>(), f.ch, &size), StatusOk) << what;
@@ -174,6 +184,25 @@ TEST(MedianBorder, EqualsSortedWindows8u) { runAll<uint8_t>(); }
 TEST(MedianBorder, EqualsSortedWindows16u) { runAll<uint16_t>(); }
 TEST(MedianBorder, EqualsSortedWindows16s) { runAll<int16_t>(); }
 TEST(MedianBorder, EqualsSortedWindows32f) { runAll<float>(); }
+
+// The byte 3x3 median takes two rows at a time in 32-byte steps, the last
+// step overlapping, and rows shorter than a step element by element: every
+// width from 1 to 70 and two long rows, heights 1 to 5 (the odd last row),
+// every layout, built and in-memory sides, pixels of 0, 255 and a few
+// values between.
+TEST(MedianBorder, Pairs3x3EveryWidth8u)
+{
+    const std::vector<uint8_t> pool = {0, 255, 254, 1, 128, 128, 7};
+    const int words[] = {1, 6, 0x16, 0x86, 0x46, 0x21, 0xF0};
+    int run = 0;
+    for (int h = 1; h <= 5; ++h)
+        for (int w = 1; w <= 70; ++w, ++run)
+            for (const Form<uint8_t>& f : forms<uint8_t>())
+                runForm(f, Case{{w, h}, {3, 3}, words[run % 7]}, false, run % 2 ? pool : std::vector<uint8_t>{});
+    for (const Form<uint8_t>& f : forms<uint8_t>())
+        for (int w : {341, 1100})
+            runForm(f, Case{{w, 4}, {3, 3}, 1}, false, pool);
+}
 
 // Large masks where the windows hold few distinct values (the histogram's
 // median walks far) and a 31x31 mask over a region of every value.

@@ -14,6 +14,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -203,6 +204,21 @@ TEST(MinMaxBorder, FloatFoldOrder)
     EXPECT_TRUE(std::isnan(out));
 }
 
+// The fold of the window of (x, y) as the filter defines it: down each
+// column top to bottom, then along the row of those left to right.
+template <class E, class F>
+auto columnsThenRow(const E& e, const F& f, int x, int y, int c, int ax, int re, int ay, int be)
+{
+    decltype(e(0, 0, 0)) want{};
+    for (int i = -ax; i <= re; ++i) {
+        auto col = e(x + i, y - ay, c);
+        for (int j = -ay + 1; j <= be; ++j)
+            col = f(col, e(x + i, y + j, c));
+        want = i == -ax ? col : f(want, col);
+    }
+    return want;
+}
+
 // Out of place, float results are the fold down each column of the window
 // (top to bottom) and then along the row of those (left to right), bit for
 // bit: a NaN folded last wins, and of extrema that tie (+0 and -0) the last
@@ -255,13 +271,7 @@ TEST(MinMaxBorder, FloatFoldOrderBitExact)
                 for (int y = 0; y < k.roi.height && bad < 3; ++y)
                     for (int x = 0; x < k.roi.width && bad < 3; ++x)
                         for (int c = 0; c < ch; ++c) {
-                            float want = 0;
-                            for (int i = -ax; i <= re; ++i) {
-                                float col = e(x + i, y - ay, c);
-                                for (int j = -ay + 1; j <= be; ++j)
-                                    col = f(col, e(x + i, y + j, c));
-                                want = i == -ax ? col : f(want, col);
-                            }
+                            const float want = columnsThenRow(e, f, x, y, c, ax, re, ay, be);
                             const float got = out.at(x, y, c);
                             if (std::memcmp(&got, &want, 4) != 0) {
                                 ADD_FAILURE() << (max ? "max " : "min ") << zyltest::sizeName(k.mask) << " C" << ch
@@ -272,6 +282,75 @@ TEST(MinMaxBorder, FloatFoldOrderBitExact)
                             }
                         }
             }
+}
+
+// Square 3x3 and 5x5 masks take a one-pass kernel for the outputs whose
+// windows lie in memory and fold the others column by column: every width
+// from 1 to 70 (the vector loops, their overlapping last register and the
+// scalar rows shorter than one), heights 1 to 5 (row pairs and the odd last
+// row), each border kind and sides in memory, images of the type's extremes
+// and, for floats, signed zeros, infinities and NaN, bit for bit against the
+// fold down each column and then along the row.
+template <class T>
+void sweepSquare()
+{
+    constexpr bool isF = std::is_floating_point_v<T>;
+    const T lo = isF ? -std::numeric_limits<T>::infinity() : std::numeric_limits<T>::lowest();
+    const T hi = isF ? std::numeric_limits<T>::infinity() : std::numeric_limits<T>::max();
+    const T nan = isF ? std::numeric_limits<T>::quiet_NaN() : T(0);
+    const T pool[] = {lo, hi, T(0), T(isF ? -0.0 : 0), T(1), T(isF ? -0.0 : 1), T(2), T(lo + 1), T(hi - 1)};
+    const int words[] = {1, 3, 6, 0xF0, 0x16, 0x96, 0x63, 0xA1};
+    const std::vector<Form<T>> fs = forms<T>();
+    int run = 0;
+    for (int m : {3, 5})
+        for (int h = 1; h <= 5; ++h)
+            for (int w = 1; w <= 70; ++w, ++run) {
+                const int word = words[run % 8];
+                // Forms C1, C3, C4 of both operations, one per run in turn;
+                // NaN in one float image of two.
+                const Form<T>& f = fs[(run % 2 ? 4 : 0) + (run / 2) % 3];
+                const bool withNaN = isF && run % 4 >= 2;
+                const int a = (m - 1) / 2;
+                Framed<T> src(w, h, f.ch, a + 1);
+                std::mt19937 g(unsigned(run * 7 + m));
+                for (int y = 0; y < src.img.height(); ++y)
+                    for (int x = 0; x < src.img.width(); ++x)
+                        for (int c = 0; c < f.ch; ++c)
+                            src.img.at(x, y, c) = withNaN && g() % 23 == 0 ? nan : pool[g() % 9];
+                const T value[4] = {pool[run % 9], T(0), hi, lo};
+                int32_t size = -1;
+                ASSERT_EQ(zyliFilterMaxBorderGetBufferSize({w, h}, {m, m}, typeCode<T>(), f.ch, &size), StatusOk);
+                std::vector<uint8_t> buffer(static_cast<size_t>(size));
+                GuardedImage<T> out(w, h, f.ch);
+                const auto before = out.snapshot();
+                ASSERT_EQ(f.fn(src.region(), src.step(), out.ptr(), out.step(), {w, h}, {m, m}, word, value,
+                               buffer.data()),
+                          StatusOk);
+                const auto fold = [&](T x, T v) { return f.max ? (x > v ? x : v) : (x < v ? x : v); };
+                const auto e = [&](int x, int y, int c) { return extended(src, x, y, c, word, a, a, a, a, value); };
+                int bad = 0;
+                for (int y = 0; y < h && bad < 3; ++y)
+                    for (int x = 0; x < w && bad < 3; ++x)
+                        for (int c = 0; c < f.ch; ++c) {
+                            const T want = columnsThenRow(e, fold, x, y, c, a, a, a, a);
+                            const T got = out.at(x, y, c);
+                            if (std::memcmp(&got, &want, sizeof(T)) != 0) {
+                                ADD_FAILURE() << f.name << " " << m << "x" << m << " " << w << "x" << h << " word "
+                                              << word << " at (" << x << ", " << y << ") channel " << c << ": got "
+                                              << zyltest::show(got) << ", want " << zyltest::show(want);
+                                ++bad;
+                            }
+                        }
+                out.expectOnlyRegion(before, 0u, f.name);
+            }
+}
+
+TEST(MinMaxBorder, SquareMasksEveryWidth)
+{
+    sweepSquare<uint8_t>();
+    sweepSquare<uint16_t>();
+    sweepSquare<int16_t>();
+    sweepSquare<float>();
 }
 
 TEST(MinMaxBorder, Checks)

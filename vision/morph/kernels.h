@@ -242,97 +242,8 @@ void square3F(const uint8_t* origin, int64_t srcStep, uint8_t* dst, int64_t dstS
 }
 
 // Bytes, full rectangles of 3 or 5 columns and rows: each destination row in
-// one pass from its window rows, no intermediate row. Per group of 32
-// outputs the column extrema of the window rows are taken once for this
-// group and the next, and the columns to the right come from those two
-// registers shifted by whole pixels.
-#if defined(__AVX2__)
-template <bool Max>
-[[gnu::always_inline]] inline __m256i vop8(__m256i a, __m256i b)
-{
-    return Max ? _mm256_max_epu8(a, b) : _mm256_min_epu8(a, b);
-}
-
-// Bytes S.. S + 31 of the pair (a, b), given hi = (upper half of a, lower
-// half of b); S <= 16.
-template <int S>
-[[gnu::always_inline]] inline __m256i shifted8(__m256i a, __m256i hi)
-{
-    static_assert(S >= 0 && S <= 16);
-    if constexpr (S == 0)
-        return a;
-    else if constexpr (S == 16)
-        return hi;
-    else
-        return _mm256_alignr_epi8(hi, a, S);
-}
-
-template <bool Max, int Ch, int... M>
-[[gnu::always_inline]] inline __m256i rowFold8(__m256i a, __m256i hi, std::integer_sequence<int, M...>)
-{
-    __m256i acc = a;
-    ((acc = vop8<Max>(acc, shifted8<(M + 1) * Ch>(a, hi))), ...);
-    return acc;
-}
-#endif
-
-// R destination rows (one or two) from their KH + R - 1 window rows r; two
-// rows share the extremum of the KH - 1 window rows they have in common.
-template <int Ch, bool Max, int KW, int KH, int R>
-[[gnu::always_inline]] inline void rect8uRows(const uint8_t* const* r, uint8_t* const* o, int64_t n)
-{
-    int64_t i = 0;
-#if defined(__AVX2__)
-    constexpr int64_t reach = (KW - 1) * Ch;
-    const auto load = [](const uint8_t* q) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(q)); };
-    const auto column = [&](int64_t at, __m256i* c) {
-        __m256i m = load(r[1] + at);
-        for (int k = 2; k < KH; ++k)
-            m = vop8<Max>(m, load(r[k] + at));
-        c[0] = vop8<Max>(load(r[0] + at), m);
-        if constexpr (R == 2)
-            c[1] = vop8<Max>(m, load(r[KH] + at));
-    };
-    if (n >= 32) {
-        // The next group's columns are loaded while they lie within the
-        // window (n + reach bytes).
-        __m256i a[R], b[R];
-        column(0, a);
-        for (; i + 64 <= n + reach && i + 32 <= n; i += 32) {
-            column(i + 32, b);
-            for (int j = 0; j < R; ++j) {
-                const __m256i hi = _mm256_permute2x128_si256(a[j], b[j], 0x21);
-                _mm256_storeu_si256(reinterpret_cast<__m256i*>(o[j] + i),
-                                    rowFold8<Max, Ch>(a[j], hi, std::make_integer_sequence<int, KW - 1>{}));
-                a[j] = b[j];
-            }
-        }
-        // The last groups from shifted loads, the final one ending at the
-        // row's end (it may cover outputs already written).
-        for (; i < n; i += 32) {
-            const int64_t p = std::min(i, n - 32);
-            __m256i v[R], c[R];
-            column(p, v);
-            for (int m = 1; m < KW; ++m) {
-                column(p + m * Ch, c);
-                for (int j = 0; j < R; ++j)
-                    v[j] = vop8<Max>(v[j], c[j]);
-            }
-            for (int j = 0; j < R; ++j)
-                _mm256_storeu_si256(reinterpret_cast<__m256i*>(o[j] + p), v[j]);
-        }
-    }
-#endif
-    for (int j = 0; j < R; ++j)
-        for (int64_t x = i; x < n; ++x) {
-            uint8_t a = r[j][x];
-            for (int k = 0; k < KH; ++k)
-                for (int m = 0; m < KW; ++m)
-                    a = op<Max>(a, r[j + k][x + m * Ch]);
-            o[j][x] = a;
-        }
-}
-
+// one pass from its window rows, no intermediate row, by the minimum and
+// maximum filters' rectangle kernel (row pairs sharing their common rows).
 template <int Ch, bool Max, int KW, int KH>
 void rect8u(const uint8_t* origin, int64_t srcStep, uint8_t* dst, int64_t dstStep, int64_t n, int64_t height)
 {
@@ -344,13 +255,13 @@ void rect8u(const uint8_t* origin, int64_t srcStep, uint8_t* dst, int64_t dstSte
             r[k] = origin + (y + k) * srcStep;
         o[0] = dst + y * dstStep;
         o[1] = o[0] + dstStep;
-        rect8uRows<Ch, Max, KW, KH, 2>(r, o, n);
+        ownmm::ownRectRows<Max, uint8_t, Ch, KW, KH, 2>(r, o, n);
     }
     if (y < height) {
         for (int k = 0; k < KH; ++k)
             r[k] = origin + (y + k) * srcStep;
         o[0] = dst + y * dstStep;
-        rect8uRows<Ch, Max, KW, KH, 1>(r, o, n);
+        ownmm::ownRectRows<Max, uint8_t, Ch, KW, KH, 1>(r, o, n);
     }
 }
 
