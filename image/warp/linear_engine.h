@@ -20,6 +20,7 @@
 #pragma once
 
 #include "image/warp/engine.h"
+#include "image/warp/linear_vec8u.h"
 #include "image/warp/spec.h"
 
 #include <algorithm>
@@ -431,19 +432,44 @@ struct WarpLinearKernel {
 #if defined(__AVX2__)
     // Four replicate-border pixels of a narrow one-channel 8u row, indices,
     // fractions, clamps and blend as pixel<Repl, VFirst>.
+    // Replicate-border index pair and fraction of four lanes of one axis,
+    // as axis<Repl> and the clamps of pixel<Repl> form them (8u narrow rows).
+    static void axis4r(__m256d v, int32_t last, __m128i& i0, __m128i& i1, __m128& f)
+    {
+        const __m256d k = _mm256_round_pd(v, _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC);
+        f = _mm256_cvtpd_ps(_mm256_sub_pd(v, k));
+        f = _mm_and_ps(f, _mm_cmp_ps(f, _mm_setzero_ps(), _CMP_GE_OQ));
+        const __m256d b = _mm256_min_pd(_mm256_max_pd(k, _mm256_set1_pd(-2.0)), _mm256_set1_pd(double(last) + 1));
+        const __m128i i = _mm256_cvttpd_epi32(b);
+        const __m128i lo = _mm_setzero_si128(), hi = _mm_set1_epi32(last);
+        i0 = _mm_min_epi32(_mm_max_epi32(i, lo), hi);
+        i1 = _mm_min_epi32(_mm_max_epi32(_mm_add_epi32(i, _mm_set1_epi32(1)), lo), hi);
+    }
+
+    // Up to eight replicate-border pixels of a narrow three- or
+    // four-channel 8u row at the points (px, py) (lanes n..7 repeat lane
+    // n - 1).
+    void replOct(const double* px, const double* py, int n, T* d) const
+    {
+        alignas(32) int32_t c0[8], c1[8], r0[8], r1[8];
+        alignas(32) float wx[8], wy[8];
+        for (int h = 0; h < 8; h += 4) {
+            __m128i x0, x1, y0, y1;
+            __m128 fx, fy;
+            axis4r(_mm256_load_pd(px + h), maxX, x0, x1, fx);
+            axis4r(_mm256_load_pd(py + h), maxY, y0, y1, fy);
+            _mm_store_si128(reinterpret_cast<__m128i*>(c0 + h), x0);
+            _mm_store_si128(reinterpret_cast<__m128i*>(c1 + h), x1);
+            _mm_store_si128(reinterpret_cast<__m128i*>(r0 + h), y0);
+            _mm_store_si128(reinterpret_cast<__m128i*>(r1 + h), y1);
+            _mm_store_ps(wx + h, fx);
+            _mm_store_ps(wy + h, fy);
+        }
+        WarpLin8uVec<C>::edgeN(src, srcStep, maxX, c0, c1, r0, r1, wx, wy, n, d);
+    }
+
     void replQuad(const double* px, const double* py, T* d) const
     {
-        auto axis4r = [](__m256d v, int32_t last, __m128i& i0, __m128i& i1, __m128& f) {
-            const __m256d k = _mm256_round_pd(v, _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC);
-            f = _mm256_cvtpd_ps(_mm256_sub_pd(v, k));
-            f = _mm_and_ps(f, _mm_cmp_ps(f, _mm_setzero_ps(), _CMP_GE_OQ));
-            const __m256d b =
-                _mm256_min_pd(_mm256_max_pd(k, _mm256_set1_pd(-2.0)), _mm256_set1_pd(double(last) + 1));
-            const __m128i i = _mm256_cvttpd_epi32(b);
-            const __m128i lo = _mm_setzero_si128(), hi = _mm_set1_epi32(last);
-            i0 = _mm_min_epi32(_mm_max_epi32(i, lo), hi);
-            i1 = _mm_min_epi32(_mm_max_epi32(_mm_add_epi32(i, _mm_set1_epi32(1)), lo), hi);
-        };
         __m128i x0, x1, y0, y1;
         __m128 fx, fy;
         axis4r(_mm256_load_pd(px), maxX, x0, x1, fx);
@@ -499,6 +525,23 @@ struct WarpLinearKernel {
                 replQuad(cx, cy, row + x);
             }
         }
+        if constexpr (std::is_same_v<T, uint8_t> && C >= 3 && !Wide && S == WarpLinSample::Repl &&
+                      B == WarpLinBlend::VFirst) {
+            // Eight at a time, the chained coordinates as below.
+            alignas(32) double cx[8], cy[8];
+            while (x <= e) {
+                const int m = e - x + 1 >= 8 ? 8 : int(e - x + 1);
+                for (int j = 0; j < 8; ++j) {
+                    cx[j] = vx, cy[j] = vy;
+                    if (j < m) {
+                        vx += c.a00;
+                        vy += c.a10;
+                    }
+                }
+                replOct(cx, cy, m, row + x * C);
+                x += m;
+            }
+        }
 #endif
         for (; x <= e; ++x) {
             pixel<S, B>(vx, vy, row + x * C);
@@ -522,6 +565,30 @@ struct WarpLinearKernel {
         const int64_t n = int64_t(e) - s + 1;
         T* d = row + int64_t(s) * C;
         int64_t i = 0;
+#if defined(__AVX2__)
+        if constexpr (std::is_same_v<T, uint8_t> && kQuadVec) {
+            // Two groups a step: the second group's lanes the first's plus
+            // G*(a00, a10), the next step's the second's plus the same.
+            const __m256d sx = _mm256_set1_pd(gx), sy = _mm256_set1_pd(gy);
+            __m256d X = _mm256_loadu_pd(lx), Y = _mm256_loadu_pd(ly);
+            for (; i + 2 * G <= n; i += 2 * G, d += 2 * G * C) {
+                const __m256d X1 = _mm256_add_pd(X, sx), Y1 = _mm256_add_pd(Y, sy);
+                const __m256 xf = _mm256_set_m128(_mm256_cvtpd_ps(X1), _mm256_cvtpd_ps(X));
+                const __m256 yf = _mm256_set_m128(_mm256_cvtpd_ps(Y1), _mm256_cvtpd_ps(Y));
+                if (!WarpLin8uVec<C>::interior8(src, srcStep, maxX, maxY, xf, yf, d)) {
+                    alignas(32) double ax[2 * G], ay[2 * G];
+                    _mm256_store_pd(ax, X), _mm256_store_pd(ax + G, X1);
+                    _mm256_store_pd(ay, Y), _mm256_store_pd(ay + G, Y1);
+                    quadVec(ax, ay, d);
+                    quadVec(ax + G, ay + G, d + G * C);
+                }
+                X = _mm256_add_pd(X1, sx);
+                Y = _mm256_add_pd(Y1, sy);
+            }
+            _mm256_storeu_pd(lx, X);
+            _mm256_storeu_pd(ly, Y);
+        }
+#endif
         for (; i + G <= n; i += G, d += G * C) {
             if constexpr (kQuad) {
                 quad<kNarrowGroup>(lx, ly, d);

@@ -1,0 +1,181 @@
+// Vector samples of the 8u linear warps (affine and perspective) for three
+// and four channels: two pixels a vector, one in each 128-bit half. A
+// pixel's neighbours come as two 8-byte words, [q00 q01] from its top row
+// and [q10 q11] from the row below (four channels: 4 + 4 bytes; three: 3 + 3
+// bytes and two spare), spread to float lanes 0..3 (left) and, by a second
+// byte shuffle, the same lanes of the right neighbour. The blend is the
+// columns-first one of the scalar kernels (three fused multiply-adds in
+// single precision), rounded by the current mode and saturated by the packs
+// exactly as the scalar store does for these values.
+#pragma once
+
+#if defined(__AVX2__)
+#include <immintrin.h>
+
+#include <cstdint>
+#include <cstring>
+
+template <int C>
+struct WarpLin8uVec {
+    static_assert(C == 3 || C == 4);
+
+    static __m256i leftBytes()
+    {
+        return C == 4 ? _mm256_setr_epi8(0, -1, -1, -1, 1, -1, -1, -1, 2, -1, -1, -1, 3, -1, -1, -1, 0, -1, -1, -1, 1,
+                                         -1, -1, -1, 2, -1, -1, -1, 3, -1, -1, -1)
+                      : _mm256_setr_epi8(0, -1, -1, -1, 1, -1, -1, -1, 2, -1, -1, -1, -1, -1, -1, -1, 0, -1, -1, -1, 1,
+                                         -1, -1, -1, 2, -1, -1, -1, -1, -1, -1, -1);
+    }
+    static __m256i rightBytes()
+    {
+        return C == 4 ? _mm256_setr_epi8(4, -1, -1, -1, 5, -1, -1, -1, 6, -1, -1, -1, 7, -1, -1, -1, 4, -1, -1, -1, 5,
+                                         -1, -1, -1, 6, -1, -1, -1, 7, -1, -1, -1)
+                      : _mm256_setr_epi8(3, -1, -1, -1, 4, -1, -1, -1, 5, -1, -1, -1, -1, -1, -1, -1, 3, -1, -1, -1, 4,
+                                         -1, -1, -1, 5, -1, -1, -1, -1, -1, -1, -1);
+    }
+
+    // Two pixels: t and b hold their top and bottom words in the low 8
+    // bytes of each half; fx, fy their fractions, one per half.
+    static __m256i blend2(__m256i t, __m256i b, __m256 fx, __m256 fy)
+    {
+        const __m256i L = leftBytes(), R = rightBytes();
+        const __m256 q00 = _mm256_cvtepi32_ps(_mm256_shuffle_epi8(t, L));
+        const __m256 q01 = _mm256_cvtepi32_ps(_mm256_shuffle_epi8(t, R));
+        const __m256 q10 = _mm256_cvtepi32_ps(_mm256_shuffle_epi8(b, L));
+        const __m256 q11 = _mm256_cvtepi32_ps(_mm256_shuffle_epi8(b, R));
+        const __m256 l = _mm256_fmadd_ps(_mm256_sub_ps(q10, q00), fy, q00);
+        const __m256 r = _mm256_fmadd_ps(_mm256_sub_ps(q11, q01), fy, q01);
+        return _mm256_cvtps_epi32(_mm256_fmadd_ps(_mm256_sub_ps(r, l), fx, l));
+    }
+
+    static __m256i words(uint64_t lo, uint64_t hi)
+    {
+        return _mm256_set_m128i(_mm_cvtsi64_si128(int64_t(hi)), _mm_cvtsi64_si128(int64_t(lo)));
+    }
+    static __m256i wordsAt(const char* lo, const char* hi)
+    {
+        return _mm256_set_m128i(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(hi)),
+                                _mm_loadl_epi64(reinterpret_cast<const __m128i*>(lo)));
+    }
+    // Lanes 2k and 2k + 1 of w, each over its half.
+    static __m256 pairOf(__m256 w, int k)
+    {
+        const __m256i i = _mm256_add_epi32(_mm256_setr_epi32(0, 0, 0, 0, 1, 1, 1, 1), _mm256_set1_epi32(2 * k));
+        return _mm256_permutevar8x32_ps(w, i);
+    }
+
+    // Pixels 0..7 as four vectors of pixel pairs, packed to bytes in order.
+    // Returns the 8 pixels' bytes (three channels: the first 24 bytes).
+    static __m256i pack8(__m256i v0, __m256i v1, __m256i v2, __m256i v3)
+    {
+        const __m256i w01 = _mm256_packs_epi32(v0, v1); // 0 2 | 1 3
+        const __m256i w23 = _mm256_packs_epi32(v2, v3); // 4 6 | 5 7
+        __m256i o = _mm256_packus_epi16(w01, w23);      // 0 2 4 6 | 1 3 5 7
+        o = _mm256_permutevar8x32_epi32(o, _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7));
+        if constexpr (C == 3) {
+            o = _mm256_shuffle_epi8(o, _mm256_setr_epi8(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1, 0, 1,
+                                                        2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1));
+            o = _mm256_permutevar8x32_epi32(o, _mm256_setr_epi32(0, 1, 2, 4, 5, 6, 3, 7));
+        }
+        return o;
+    }
+    static void store8(__m256i o, uint8_t* d)
+    {
+        if constexpr (C == 4) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), o);
+        } else {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm256_castsi256_si128(o));
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(d + 16), _mm256_extracti128_si256(o, 1));
+        }
+    }
+
+    // Eight interior pixels at the single-precision source points (xf, yf):
+    // index the truncated point clamped into [0, last - 1], fraction the
+    // point less it. Three channels read a pair as 8 bytes, two past its
+    // right pixel: when a lane's pair ends at or next to the row's last
+    // pixel nothing is written and false returned (the caller takes the
+    // pixels one by one).
+    static bool interior8(const char* src, int64_t step, int32_t maxX, int32_t maxY, __m256 xf, __m256 yf,
+                          uint8_t* d)
+    {
+        __m256 tx = _mm256_round_ps(xf, _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC);
+        tx = _mm256_min_ps(_mm256_max_ps(tx, _mm256_setzero_ps()), _mm256_set1_ps(float(maxX - 1)));
+        __m256 ty = _mm256_round_ps(yf, _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC);
+        ty = _mm256_min_ps(_mm256_max_ps(ty, _mm256_setzero_ps()), _mm256_set1_ps(float(maxY - 1)));
+        const __m256i ix = _mm256_cvttps_epi32(tx), iy = _mm256_cvttps_epi32(ty);
+        if constexpr (C == 3)
+            if (_mm256_movemask_epi8(_mm256_cmpgt_epi32(ix, _mm256_set1_epi32(maxX - 2))))
+                return false;
+        const __m256 wx = _mm256_sub_ps(xf, tx), wy = _mm256_sub_ps(yf, ty);
+        // Byte offsets: row times the step (the step fits 32 signed bits
+        // here), plus the column's bytes; even lanes, then odd lanes.
+        const __m256i ixc = C == 4 ? _mm256_slli_epi32(ix, 2) : _mm256_add_epi32(ix, _mm256_add_epi32(ix, ix));
+        const __m256i sv = _mm256_set1_epi64x(step);
+        alignas(32) int64_t oe[4], oo[4];
+        _mm256_store_si256(reinterpret_cast<__m256i*>(oe),
+                           _mm256_add_epi64(_mm256_mul_epi32(iy, sv),
+                                            _mm256_and_si256(ixc, _mm256_set1_epi64x(0xFFFFFFFF))));
+        _mm256_store_si256(reinterpret_cast<__m256i*>(oo), _mm256_add_epi64(_mm256_mul_epi32(_mm256_srli_epi64(iy, 32), sv),
+                                                                           _mm256_srli_epi64(ixc, 32)));
+        __m256i v[4];
+        for (int k = 0; k < 4; ++k) {
+            const char* p = src + oe[k];
+            const char* q = src + oo[k];
+            v[k] = blend2(wordsAt(p, q), wordsAt(p + step, q + step), pairOf(wx, k), pairOf(wy, k));
+        }
+        store8(pack8(v[0], v[1], v[2], v[3]), d);
+        return true;
+    }
+
+    // The word of pixels l and r of one row, either of which may be the
+    // row's last (three channels read 4 bytes, from one byte earlier at the
+    // last pixel, so nothing past it is read).
+    static uint64_t word(const uint8_t* l, bool lLast, const uint8_t* r, bool rLast)
+    {
+        if constexpr (C == 4) {
+            uint32_t a, b;
+            std::memcpy(&a, l, 4);
+            std::memcpy(&b, r, 4);
+            return uint64_t(a) | uint64_t(b) << 32;
+        } else {
+            uint32_t a, b;
+            std::memcpy(&a, l - int(lLast), 4);
+            std::memcpy(&b, r - int(rLast), 4);
+            a = (a >> (8 * int(lLast))) & 0xFFFFFF;
+            b = (b >> (8 * int(rLast))) & 0xFFFFFF;
+            return uint64_t(a) | uint64_t(b) << 24;
+        }
+    }
+
+    // n (1..8) edge pixels from their clamped neighbour columns x0, x1,
+    // rows y0, y1 and fractions (8 lanes each, 32-byte aligned; lanes past
+    // n are not read from the source nor stored); fewer than 8 go through
+    // a scratch block.
+    static void edgeN(const char* src, int64_t step, int32_t maxX, const int32_t* x0, const int32_t* x1,
+                      const int32_t* y0, const int32_t* y1, const float* wx, const float* wy, int n, uint8_t* d)
+    {
+        const __m256 fx = _mm256_load_ps(wx), fy = _mm256_load_ps(wy);
+        __m256i v[4];
+        for (int k = 0; k < 4; ++k) {
+            uint64_t t[2], b[2];
+            for (int h = 0; h < 2; ++h) {
+                const int j = 2 * k + h < n ? 2 * k + h : n - 1;
+                const uint8_t* r0 = reinterpret_cast<const uint8_t*>(src + int64_t(y0[j]) * step);
+                const uint8_t* r1 = reinterpret_cast<const uint8_t*>(src + int64_t(y1[j]) * step);
+                const bool l = x0[j] == maxX, r = x1[j] == maxX;
+                t[h] = word(r0 + int64_t(x0[j]) * C, l, r0 + int64_t(x1[j]) * C, r);
+                b[h] = word(r1 + int64_t(x0[j]) * C, l, r1 + int64_t(x1[j]) * C, r);
+            }
+            v[k] = blend2(words(t[0], t[1]), words(b[0], b[1]), pairOf(fx, k), pairOf(fy, k));
+        }
+        const __m256i o = pack8(v[0], v[1], v[2], v[3]);
+        if (n == 8) {
+            store8(o, d);
+        } else {
+            alignas(32) uint8_t tmp[32];
+            _mm256_store_si256(reinterpret_cast<__m256i*>(tmp), o);
+            std::memcpy(d, tmp, size_t(n) * C);
+        }
+    }
+};
+#endif
