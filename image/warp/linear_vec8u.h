@@ -96,7 +96,7 @@ struct WarpLin8uVec {
     // pixel nothing is written and false returned (the caller takes the
     // pixels one by one).
     static bool interior8(const char* src, int64_t step, int32_t maxX, int32_t maxY, __m256 xf, __m256 yf,
-                          uint8_t* d)
+                          uint8_t* d, int n = 8)
     {
         __m256 tx = _mm256_round_ps(xf, _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC);
         tx = _mm256_min_ps(_mm256_max_ps(tx, _mm256_setzero_ps()), _mm256_set1_ps(float(maxX - 1)));
@@ -123,8 +123,19 @@ struct WarpLin8uVec {
             const char* q = src + oo[k];
             v[k] = blend2(wordsAt(p, q), wordsAt(p + step, q + step), pairOf(wx, k), pairOf(wy, k));
         }
-        store8(pack8(v[0], v[1], v[2], v[3]), d);
+        storeN(pack8(v[0], v[1], v[2], v[3]), n, d);
         return true;
+    }
+
+    static void storeN(__m256i o, int n, uint8_t* d)
+    {
+        if (n == 8) {
+            store8(o, d);
+        } else {
+            alignas(32) uint8_t tmp[32];
+            _mm256_store_si256(reinterpret_cast<__m256i*>(tmp), o);
+            std::memcpy(d, tmp, size_t(n) * C);
+        }
     }
 
     // The word of pixels l and r of one row, either of which may be the
@@ -168,13 +179,83 @@ struct WarpLin8uVec {
             }
             v[k] = blend2(words(t[0], t[1]), words(b[0], b[1]), pairOf(fx, k), pairOf(fy, k));
         }
-        const __m256i o = pack8(v[0], v[1], v[2], v[3]);
-        if (n == 8) {
-            store8(o, d);
+        storeN(pack8(v[0], v[1], v[2], v[3]), n, d);
+    }
+};
+
+// One channel, four pixels a 128-bit vector, the two elements of each pair
+// by one 16-bit load.
+struct WarpLin8uC1Vec {
+    // Four interior pixels at (xf, yf), indices and fractions as
+    // WarpLin8uVec::interior8; rows first (top, bottom, then down) or
+    // columns first.
+    template <bool RowsFirst>
+    static void interior4(const char* src, int64_t step, int32_t maxX, int32_t maxY, __m128 xf, __m128 yf,
+                          uint8_t* d)
+    {
+        __m128 tx = _mm_round_ps(xf, _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC);
+        tx = _mm_min_ps(_mm_max_ps(tx, _mm_setzero_ps()), _mm_set1_ps(float(maxX - 1)));
+        __m128 ty = _mm_round_ps(yf, _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC);
+        ty = _mm_min_ps(_mm_max_ps(ty, _mm_setzero_ps()), _mm_set1_ps(float(maxY - 1)));
+        const __m128 fx = _mm_sub_ps(xf, tx), fy = _mm_sub_ps(yf, ty);
+        const __m256i off = _mm256_add_epi64(_mm256_mul_epi32(_mm256_cvtepi32_epi64(_mm_cvttps_epi32(ty)),
+                                                              _mm256_set1_epi64x(step)),
+                                             _mm256_cvtepi32_epi64(_mm_cvttps_epi32(tx)));
+        alignas(32) int64_t o[4];
+        _mm256_store_si256(reinterpret_cast<__m256i*>(o), off);
+        auto pairs = [&](int64_t extra) {
+            uint16_t v[4];
+            for (int k = 0; k < 4; ++k)
+                std::memcpy(&v[k], src + o[k] + extra, 2);
+            return _mm_setr_epi32(v[0], v[1], v[2], v[3]);
+        };
+        const __m128i w0 = pairs(0), w1 = pairs(step);
+        const __m128i m = _mm_set1_epi32(0xFF);
+        const __m128 q00 = _mm_cvtepi32_ps(_mm_and_si128(w0, m)), q01 = _mm_cvtepi32_ps(_mm_srli_epi32(w0, 8));
+        const __m128 q10 = _mm_cvtepi32_ps(_mm_and_si128(w1, m)), q11 = _mm_cvtepi32_ps(_mm_srli_epi32(w1, 8));
+        store4(RowsFirst ? rowsFirst(q00, q01, q10, q11, fx, fy) : columnsFirst(q00, q01, q10, q11, fx, fy), d);
+    }
+
+    static __m128 columnsFirst(__m128 q00, __m128 q01, __m128 q10, __m128 q11, __m128 fx, __m128 fy)
+    {
+        const __m128 l = _mm_fmadd_ps(_mm_sub_ps(q10, q00), fy, q00);
+        const __m128 r = _mm_fmadd_ps(_mm_sub_ps(q11, q01), fy, q01);
+        return _mm_fmadd_ps(_mm_sub_ps(r, l), fx, l);
+    }
+    static __m128 rowsFirst(__m128 q00, __m128 q01, __m128 q10, __m128 q11, __m128 fx, __m128 fy)
+    {
+        const __m128 t = _mm_fmadd_ps(_mm_sub_ps(q01, q00), fx, q00);
+        const __m128 b = _mm_fmadd_ps(_mm_sub_ps(q11, q10), fx, q10);
+        return _mm_fmadd_ps(_mm_sub_ps(b, t), fy, t);
+    }
+    static void store4(__m128 v, uint8_t* d)
+    {
+        const __m128i q = _mm_cvtps_epi32(v);
+        const int32_t o = _mm_cvtsi128_si32(_mm_packus_epi16(_mm_packs_epi32(q, q), q));
+        std::memcpy(d, &o, 4);
+    }
+
+    // Four edge pixels from their neighbour columns x0, x1, rows y0, y1 and
+    // fractions, blended columns first.
+    // n (1..4) pixels are read and stored; the arrays hold 4 lanes.
+    static void edge4(const char* src, int64_t step, const int32_t* x0, const int32_t* x1, const int32_t* y0,
+                      const int32_t* y1, const float* wx, const float* wy, int n, uint8_t* d)
+    {
+        auto take = [&](const int32_t* r, const int32_t* k) {
+            auto at = [&](int j) {
+                j = j < n ? j : n - 1;
+                return int(uint8_t(src[int64_t(r[j]) * step + k[j]]));
+            };
+            return _mm_cvtepi32_ps(_mm_setr_epi32(at(0), at(1), at(2), at(3)));
+        };
+        const __m128 a = take(y0, x0), b = take(y0, x1), e = take(y1, x0), g = take(y1, x1);
+        const __m128 v = columnsFirst(a, b, e, g, _mm_load_ps(wx), _mm_load_ps(wy));
+        if (n == 4) {
+            store4(v, d);
         } else {
-            alignas(32) uint8_t tmp[32];
-            _mm256_store_si256(reinterpret_cast<__m256i*>(tmp), o);
-            std::memcpy(d, tmp, size_t(n) * C);
+            uint8_t tmp[4];
+            store4(v, tmp);
+            std::memcpy(d, tmp, size_t(n));
         }
     }
 };

@@ -16,6 +16,7 @@
 // the source whatever the span table holds.
 #pragma once
 
+#include "image/warp/linear_vec8u.h"
 #include "image/warp/persp.h"
 #include "image/warp/smooth.h"
 
@@ -160,10 +161,109 @@ struct PerspLinear {
         blendPixel<false, kPlainEdge>(px(iy, ix), px(iy, ix + 1), px(iy + 1, ix), px(iy + 1, ix + 1), fx, fy, out);
     }
 
+#if defined(__AVX2__)
+    // Points pts[0..n) (y, x pairs) as single-precision lanes; lanes from n
+    // on repeat point n - 1.
+    static void points8(const double* pts, int n, __m256& xf, __m256& yf)
+    {
+        alignas(32) double x[8], y[8];
+        for (int j = 0; j < 8; ++j) {
+            const int k = j < n ? j : n - 1;
+            y[j] = pts[2 * k];
+            x[j] = pts[2 * k + 1];
+        }
+        xf = _mm256_set_m128(_mm256_cvtpd_ps(_mm256_load_pd(x + 4)), _mm256_cvtpd_ps(_mm256_load_pd(x)));
+        yf = _mm256_set_m128(_mm256_cvtpd_ps(_mm256_load_pd(y + 4)), _mm256_cvtpd_ps(_mm256_load_pd(y)));
+    }
+    static void points4(const double* pts, __m128& xf, __m128& yf)
+    {
+        const __m256d a = _mm256_loadu_pd(pts), b = _mm256_loadu_pd(pts + 4);
+        yf = _mm256_cvtpd_ps(_mm256_permute4x64_pd(_mm256_unpacklo_pd(a, b), 0xD8));
+        xf = _mm256_cvtpd_ps(_mm256_permute4x64_pd(_mm256_unpackhi_pd(a, b), 0xD8));
+    }
+
+    // replAxis for four lanes: i0, i1 the clamped neighbours, f the fraction.
+    static void replAxis4(__m256d v, int32_t limit, __m128i& i0, __m128i& i1, __m128& f)
+    {
+        const __m256d t = _mm256_round_pd(v, _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC);
+        const __m256d in = _mm256_and_pd(_mm256_cmp_pd(t, _mm256_set1_pd(-2147483648.0), _CMP_GE_OQ),
+                                         _mm256_cmp_pd(t, _mm256_set1_pd(2147483647.0), _CMP_LE_OQ));
+        const __m128 in32 = _mm_castsi128_ps(_mm256_castsi256_si128(
+            _mm256_permutevar8x32_epi32(_mm256_castpd_si256(in), _mm256_setr_epi32(0, 2, 4, 6, 0, 2, 4, 6))));
+        f = _mm_and_ps(_mm_max_ps(_mm256_cvtpd_ps(_mm256_sub_pd(v, t)), _mm_setzero_ps()), in32);
+        // Beyond the int32 range on either side (or NaN, taken as below)
+        // the bounds give the clamped ends.
+        const __m256d b = _mm256_min_pd(_mm256_max_pd(t, _mm256_set1_pd(-2.0)), _mm256_set1_pd(double(limit) + 1));
+        const __m128i i = _mm256_cvttpd_epi32(b);
+        const __m128i lo = _mm_setzero_si128(), hi = _mm_set1_epi32(limit);
+        i0 = _mm_min_epi32(_mm_max_epi32(i, lo), hi);
+        i1 = _mm_min_epi32(_mm_max_epi32(_mm_add_epi32(i, _mm_set1_epi32(1)), lo), hi);
+    }
+
+    // Replicate-border pixels of 8u data, eight points a step.
+    void replRun8u(const double* pts, T* d, int64_t n) const
+    {
+        for (int64_t i = 0; i < n; i += 8) {
+            const int m = n - i >= 8 ? 8 : int(n - i);
+            alignas(32) double x[8], y[8];
+            for (int j = 0; j < 8; ++j) {
+                const int64_t k = i + (j < m ? j : m - 1);
+                y[j] = pts[2 * k];
+                x[j] = pts[2 * k + 1];
+            }
+            alignas(32) int32_t c0[8], c1[8], r0[8], r1[8];
+            alignas(32) float wx[8], wy[8];
+            for (int h = 0; h < 8; h += 4) {
+                __m128i x0, x1, y0, y1;
+                __m128 fx, fy;
+                replAxis4(_mm256_load_pd(x + h), xLimit, x0, x1, fx);
+                replAxis4(_mm256_load_pd(y + h), yLimit, y0, y1, fy);
+                _mm_store_si128(reinterpret_cast<__m128i*>(c0 + h), x0);
+                _mm_store_si128(reinterpret_cast<__m128i*>(c1 + h), x1);
+                _mm_store_si128(reinterpret_cast<__m128i*>(r0 + h), y0);
+                _mm_store_si128(reinterpret_cast<__m128i*>(r1 + h), y1);
+                _mm_store_ps(wx + h, fx);
+                _mm_store_ps(wy + h, fy);
+            }
+            if constexpr (C == 1) {
+                for (int h = 0; h < m; h += 4)
+                    WarpLin8uC1Vec::edge4(src, srcStep, c0 + h, c1 + h, r0 + h, r1 + h, wx + h, wy + h,
+                                          m - h >= 4 ? 4 : m - h, d + i + h);
+            } else {
+                WarpLin8uVec<C>::edgeN(src, srcStep, xLimit, c0, c1, r0, r1, wx, wy, m, d + i * C);
+            }
+        }
+    }
+#endif
+
     // Interior run of n pixels from column s whose points start at pts.
     void interiorRun(const double* pts, T* d, int64_t n) const
     {
         int64_t i = 0;
+#if defined(__AVX2__)
+        if constexpr (std::is_same_v<T, uint8_t> && C == 1) {
+            __m128 xf, yf;
+            for (; n - i >= 8; i += 8)
+                for (int h = 0; h < 8; h += 4) {
+                    points4(pts + 2 * (i + h), xf, yf);
+                    WarpLin8uC1Vec::interior4<false>(src, srcStep, xLimit, yLimit, xf, yf, d + i + h);
+                }
+            if (n - i >= 4) {
+                points4(pts + 2 * i, xf, yf);
+                WarpLin8uC1Vec::interior4<true>(src, srcStep, xLimit, yLimit, xf, yf, d + i);
+                i += 4;
+            }
+        } else if constexpr (std::is_same_v<T, uint8_t>) {
+            for (; i < n; i += 8) {
+                const int m = n - i >= 8 ? 8 : int(n - i);
+                __m256 xf, yf;
+                points8(pts + 2 * i, m, xf, yf);
+                if (!WarpLin8uVec<C>::interior8(src, srcStep, xLimit, yLimit, xf, yf, d + i * C, m))
+                    for (int j = 0; j < m; ++j)
+                        interior<false>(pts[2 * (i + j)], pts[2 * (i + j) + 1], d + (i + j) * C);
+            }
+        }
+#endif
         if constexpr (kRowsFirst4) {
             for (; n - i >= 8; i += 8)
                 for (int j = 0; j < 8; ++j)
@@ -196,6 +296,12 @@ StatusCode ownWarpPerspectiveLinearRows(const PerspLinear<T, C>& s, char* dstRow
     const double dN[2] = {c[3], c[0]}, dD[2] = {c[6], c[6]};
     int64_t written = 0;
     auto edge = [&](const double* pts, T* d, int64_t n) {
+#if defined(__AVX2__)
+        if constexpr (K == PerspLinKind::Repl && std::is_same_v<T, uint8_t>) {
+            s.replRun8u(pts, d, n);
+            return;
+        }
+#endif
         for (int64_t i = 0; i < n; ++i) {
             if constexpr (K == PerspLinKind::Const)
                 s.constant(pts[2 * i], pts[2 * i + 1], d + i * C);
