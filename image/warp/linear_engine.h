@@ -449,23 +449,17 @@ struct WarpLinearKernel {
     // Up to eight replicate-border pixels of a narrow three- or
     // four-channel 8u row at the points (px, py) (lanes n..7 repeat lane
     // n - 1).
-    void replOct(const double* px, const double* py, int n, T* d) const
+    void replOct(__m256d px0, __m256d px1, __m256d py0, __m256d py1, int n, T* d) const
     {
-        alignas(32) int32_t c0[8], c1[8], r0[8], r1[8];
-        alignas(32) float wx[8], wy[8];
-        for (int h = 0; h < 8; h += 4) {
-            __m128i x0, x1, y0, y1;
-            __m128 fx, fy;
-            axis4r(_mm256_load_pd(px + h), maxX, x0, x1, fx);
-            axis4r(_mm256_load_pd(py + h), maxY, y0, y1, fy);
-            _mm_store_si128(reinterpret_cast<__m128i*>(c0 + h), x0);
-            _mm_store_si128(reinterpret_cast<__m128i*>(c1 + h), x1);
-            _mm_store_si128(reinterpret_cast<__m128i*>(r0 + h), y0);
-            _mm_store_si128(reinterpret_cast<__m128i*>(r1 + h), y1);
-            _mm_store_ps(wx + h, fx);
-            _mm_store_ps(wy + h, fy);
-        }
-        WarpLin8uVec<C>::edgeN(src, srcStep, maxX, c0, c1, r0, r1, wx, wy, n, d);
+        __m128i a0, a1, b0, b1, e0, e1, g0, g1;
+        __m128 fx0, fx1, fy0, fy1;
+        axis4r(px0, maxX, a0, b0, fx0);
+        axis4r(px1, maxX, a1, b1, fx1);
+        axis4r(py0, maxY, e0, g0, fy0);
+        axis4r(py1, maxY, e1, g1, fy1);
+        WarpLin8uVec<C>::edge8(src, srcStep, maxX, _mm256_set_m128i(a1, a0), _mm256_set_m128i(b1, b0),
+                               _mm256_set_m128i(e1, e0), _mm256_set_m128i(g1, g0), _mm256_set_m128(fx1, fx0),
+                               _mm256_set_m128(fy1, fy0), n, d);
     }
 
     void replQuad(const double* px, const double* py, T* d) const
@@ -527,18 +521,22 @@ struct WarpLinearKernel {
         }
         if constexpr (std::is_same_v<T, uint8_t> && C >= 3 && !Wide && S == WarpLinSample::Repl &&
                       B == WarpLinBlend::VFirst) {
-            // Eight at a time, the chained coordinates as below.
-            alignas(32) double cx[8], cy[8];
+            // Eight at a time, the chained coordinates as below (lanes past
+            // the run's end take the point after it, sampled, not stored).
+            const double ax = c.a00, ay = c.a10;
             while (x <= e) {
                 const int m = e - x + 1 >= 8 ? 8 : int(e - x + 1);
+                double cx[8], cy[8];
                 for (int j = 0; j < 8; ++j) {
                     cx[j] = vx, cy[j] = vy;
                     if (j < m) {
-                        vx += c.a00;
-                        vy += c.a10;
+                        vx += ax;
+                        vy += ay;
                     }
                 }
-                replOct(cx, cy, m, row + x * C);
+                replOct(_mm256_setr_pd(cx[0], cx[1], cx[2], cx[3]), _mm256_setr_pd(cx[4], cx[5], cx[6], cx[7]),
+                        _mm256_setr_pd(cy[0], cy[1], cy[2], cy[3]), _mm256_setr_pd(cy[4], cy[5], cy[6], cy[7]), m,
+                        row + x * C);
                 x += m;
             }
         }
@@ -571,11 +569,27 @@ struct WarpLinearKernel {
             // G*(a00, a10), the next step's the second's plus the same.
             const __m256d sx = _mm256_set1_pd(gx), sy = _mm256_set1_pd(gy);
             __m256d X = _mm256_loadu_pd(lx), Y = _mm256_loadu_pd(ly);
+            // Locals, not members: the byte stores could alias the latter.
+            const char* const s0 = src;
+            const int64_t st = srcStep;
+            const int32_t mx = maxX, my = maxY;
+            // The source bytes of the pixel 48 columns on are fetched ahead
+            // (the point there, clamped into the source: along a rotated
+            // run the rows change).
+            const double ahx = 48 * c.a00, ahy = 48 * c.a10;
             for (; i + 2 * G <= n; i += 2 * G, d += 2 * G * C) {
+                {
+                    const double fx = _mm256_cvtsd_f64(X) + ahx, fy = _mm256_cvtsd_f64(Y) + ahy;
+                    const int64_t cx = int64_t(std::clamp(fx, 0.0, double(mx)));
+                    const int64_t cy = int64_t(std::clamp(fy, 0.0, double(my)));
+                    const uintptr_t a = uintptr_t(s0) + uintptr_t(cy * st + cx * C);
+                    _mm_prefetch(reinterpret_cast<const char*>(a), _MM_HINT_T0);
+                    _mm_prefetch(reinterpret_cast<const char*>(a + uintptr_t(st)), _MM_HINT_T0);
+                }
                 const __m256d X1 = _mm256_add_pd(X, sx), Y1 = _mm256_add_pd(Y, sy);
                 const __m256 xf = _mm256_set_m128(_mm256_cvtpd_ps(X1), _mm256_cvtpd_ps(X));
                 const __m256 yf = _mm256_set_m128(_mm256_cvtpd_ps(Y1), _mm256_cvtpd_ps(Y));
-                if (!WarpLin8uVec<C>::interior8(src, srcStep, maxX, maxY, xf, yf, d)) {
+                if (!WarpLin8uVec<C>::interior8(s0, st, mx, my, xf, yf, d)) {
                     alignas(32) double ax[2 * G], ay[2 * G];
                     _mm256_store_pd(ax, X), _mm256_store_pd(ax + G, X1);
                     _mm256_store_pd(ay, Y), _mm256_store_pd(ay + G, Y1);

@@ -115,8 +115,8 @@ struct WarpLin8uVec {
         _mm256_store_si256(reinterpret_cast<__m256i*>(oe),
                            _mm256_add_epi64(_mm256_mul_epi32(iy, sv),
                                             _mm256_and_si256(ixc, _mm256_set1_epi64x(0xFFFFFFFF))));
-        _mm256_store_si256(reinterpret_cast<__m256i*>(oo), _mm256_add_epi64(_mm256_mul_epi32(_mm256_srli_epi64(iy, 32), sv),
-                                                                           _mm256_srli_epi64(ixc, 32)));
+        const __m256i odd = _mm256_mul_epi32(_mm256_srli_epi64(iy, 32), sv);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(oo), _mm256_add_epi64(odd, _mm256_srli_epi64(ixc, 32)));
         __m256i v[4];
         for (int k = 0; k < 4; ++k) {
             const char* p = src + oe[k];
@@ -136,6 +136,83 @@ struct WarpLin8uVec {
             _mm256_store_si256(reinterpret_cast<__m256i*>(tmp), o);
             std::memcpy(d, tmp, size_t(n) * C);
         }
+    }
+
+    // Two pixels from words whose neighbours start at byte mL (left) and
+    // mR (right) of each word, the offsets given per half in lane 0..3.
+    static __m256i blend2At(__m256i t, __m256i b, __m256i mL, __m256i mR, __m256 fx, __m256 fy)
+    {
+        // Spare lanes of three channels take index 0x80 plus the offset:
+        // still zero.
+        const __m256i base = C == 4 ? _mm256_setr_epi32(0x80808000, 0x80808001, 0x80808002, 0x80808003, 0x80808000,
+                                                        0x80808001, 0x80808002, 0x80808003)
+                                    : _mm256_setr_epi32(0x80808000, 0x80808001, 0x80808002, int(0x80808080),
+                                                        0x80808000, 0x80808001, 0x80808002, int(0x80808080));
+        const __m256i L = _mm256_add_epi32(base, mL), R = _mm256_add_epi32(base, mR);
+        const __m256 q00 = _mm256_cvtepi32_ps(_mm256_shuffle_epi8(t, L));
+        const __m256 q01 = _mm256_cvtepi32_ps(_mm256_shuffle_epi8(t, R));
+        const __m256 q10 = _mm256_cvtepi32_ps(_mm256_shuffle_epi8(b, L));
+        const __m256 q11 = _mm256_cvtepi32_ps(_mm256_shuffle_epi8(b, R));
+        const __m256 l = _mm256_fmadd_ps(_mm256_sub_ps(q10, q00), fy, q00);
+        const __m256 r = _mm256_fmadd_ps(_mm256_sub_ps(q11, q01), fy, q01);
+        return _mm256_cvtps_epi32(_mm256_fmadd_ps(_mm256_sub_ps(r, l), fx, l));
+    }
+    static __m256i pairOfI(__m256i w, int k)
+    {
+        const __m256i i = _mm256_add_epi32(_mm256_setr_epi32(0, 0, 0, 0, 1, 1, 1, 1), _mm256_set1_epi32(2 * k));
+        return _mm256_permutevar8x32_epi32(w, i);
+    }
+
+    // Eight edge pixels whose neighbour columns x0 and x1 (x0 or x0 + 1)
+    // and rows y0, y1 lie in the source, with fractions fx, fy; n (1..8)
+    // of them stored. Each row's two neighbours are read as one 8-byte
+    // word that ends within the row: from the pair's left column, or one
+    // column further left at the row's last pixel (three channels: two
+    // bytes earlier where the word would pass the row's end).
+    static void edge8(const char* src, int64_t step, int32_t maxX, __m256i x0, __m256i x1, __m256i y0, __m256i y1,
+                      __m256 fx, __m256 fy, int n, uint8_t* d)
+    {
+        if constexpr (C == 3) {
+            if (maxX < 2) { // rows of 6 bytes: no 8-byte word fits
+                alignas(32) int32_t c0[8], c1[8], r0[8], r1[8];
+                alignas(32) float wx[8], wy[8];
+                _mm256_store_si256(reinterpret_cast<__m256i*>(c0), x0);
+                _mm256_store_si256(reinterpret_cast<__m256i*>(c1), x1);
+                _mm256_store_si256(reinterpret_cast<__m256i*>(r0), y0);
+                _mm256_store_si256(reinterpret_cast<__m256i*>(r1), y1);
+                _mm256_store_ps(wx, fx);
+                _mm256_store_ps(wy, fy);
+                edgeN(src, step, maxX, c0, c1, r0, r1, wx, wy, n, d);
+                return;
+            }
+        }
+        const __m256i ws = _mm256_min_epi32(x0, _mm256_set1_epi32(maxX - 1));
+        __m256i bs, mL, mR;
+        if constexpr (C == 4) {
+            bs = _mm256_slli_epi32(ws, 2);
+            mL = _mm256_slli_epi32(_mm256_sub_epi32(x0, ws), 2);
+            mR = _mm256_slli_epi32(_mm256_sub_epi32(x1, ws), 2);
+        } else {
+            const __m256i back =
+                _mm256_cmpgt_epi32(_mm256_add_epi32(ws, _mm256_set1_epi32(2)), _mm256_set1_epi32(maxX));
+            bs = _mm256_add_epi32(_mm256_add_epi32(ws, _mm256_add_epi32(ws, ws)), _mm256_add_epi32(back, back));
+            mL = _mm256_sub_epi32(_mm256_add_epi32(x0, _mm256_add_epi32(x0, x0)), bs);
+            mR = _mm256_sub_epi32(_mm256_add_epi32(x1, _mm256_add_epi32(x1, x1)), bs);
+        }
+        const __m256i sv = _mm256_set1_epi64x(step), lo = _mm256_set1_epi64x(0xFFFFFFFF);
+        const __m256i bse = _mm256_and_si256(bs, lo), bso = _mm256_srli_epi64(bs, 32);
+        alignas(32) int64_t te[4], to[4], be[4], bo[4];
+        _mm256_store_si256(reinterpret_cast<__m256i*>(te), _mm256_add_epi64(_mm256_mul_epi32(y0, sv), bse));
+        _mm256_store_si256(reinterpret_cast<__m256i*>(to),
+                           _mm256_add_epi64(_mm256_mul_epi32(_mm256_srli_epi64(y0, 32), sv), bso));
+        _mm256_store_si256(reinterpret_cast<__m256i*>(be), _mm256_add_epi64(_mm256_mul_epi32(y1, sv), bse));
+        _mm256_store_si256(reinterpret_cast<__m256i*>(bo),
+                           _mm256_add_epi64(_mm256_mul_epi32(_mm256_srli_epi64(y1, 32), sv), bso));
+        __m256i v[4];
+        for (int k = 0; k < 4; ++k)
+            v[k] = blend2At(wordsAt(src + te[k], src + to[k]), wordsAt(src + be[k], src + bo[k]), pairOfI(mL, k),
+                            pairOfI(mR, k), pairOf(fx, k), pairOf(fy, k));
+        storeN(pack8(v[0], v[1], v[2], v[3]), n, d);
     }
 
     // The word of pixels l and r of one row, either of which may be the

@@ -203,34 +203,50 @@ struct PerspLinear {
     // Replicate-border pixels of 8u data, eight points a step.
     void replRun8u(const double* pts, T* d, int64_t n) const
     {
+        const char* const s0 = src;
+        const int64_t st = srcStep;
+        const int32_t mx = xLimit, my = yLimit;
         for (int64_t i = 0; i < n; i += 8) {
             const int m = n - i >= 8 ? 8 : int(n - i);
-            alignas(32) double x[8], y[8];
-            for (int j = 0; j < 8; ++j) {
-                const int64_t k = i + (j < m ? j : m - 1);
-                y[j] = pts[2 * k];
-                x[j] = pts[2 * k + 1];
+            // x and y of the block's halves; a short block repeats its last
+            // point.
+            alignas(32) double tail[16];
+            const double* p = pts + 2 * i;
+            if (m < 8) {
+                for (int j = 0; j < 8; ++j) {
+                    const int k = j < m ? j : m - 1;
+                    tail[2 * j] = p[2 * k];
+                    tail[2 * j + 1] = p[2 * k + 1];
+                }
+                p = tail;
             }
-            alignas(32) int32_t c0[8], c1[8], r0[8], r1[8];
-            alignas(32) float wx[8], wy[8];
-            for (int h = 0; h < 8; h += 4) {
-                __m128i x0, x1, y0, y1;
-                __m128 fx, fy;
-                replAxis4(_mm256_load_pd(x + h), xLimit, x0, x1, fx);
-                replAxis4(_mm256_load_pd(y + h), yLimit, y0, y1, fy);
-                _mm_store_si128(reinterpret_cast<__m128i*>(c0 + h), x0);
-                _mm_store_si128(reinterpret_cast<__m128i*>(c1 + h), x1);
-                _mm_store_si128(reinterpret_cast<__m128i*>(r0 + h), y0);
-                _mm_store_si128(reinterpret_cast<__m128i*>(r1 + h), y1);
-                _mm_store_ps(wx + h, fx);
-                _mm_store_ps(wy + h, fy);
+            __m128i a[2], b[2], e[2], g[2];
+            __m128 fx[2], fy[2];
+            for (int h = 0; h < 2; ++h) {
+                const __m256d u = _mm256_loadu_pd(p + 8 * h), w = _mm256_loadu_pd(p + 8 * h + 4);
+                const __m256d ys = _mm256_permute4x64_pd(_mm256_unpacklo_pd(u, w), 0xD8);
+                const __m256d xs = _mm256_permute4x64_pd(_mm256_unpackhi_pd(u, w), 0xD8);
+                replAxis4(xs, mx, a[h], b[h], fx[h]);
+                replAxis4(ys, my, e[h], g[h], fy[h]);
             }
             if constexpr (C == 1) {
+                alignas(32) int32_t c0[8], c1[8], r0[8], r1[8];
+                alignas(32) float wx[8], wy[8];
+                for (int h = 0; h < 2; ++h) {
+                    _mm_store_si128(reinterpret_cast<__m128i*>(c0 + 4 * h), a[h]);
+                    _mm_store_si128(reinterpret_cast<__m128i*>(c1 + 4 * h), b[h]);
+                    _mm_store_si128(reinterpret_cast<__m128i*>(r0 + 4 * h), e[h]);
+                    _mm_store_si128(reinterpret_cast<__m128i*>(r1 + 4 * h), g[h]);
+                    _mm_store_ps(wx + 4 * h, fx[h]);
+                    _mm_store_ps(wy + 4 * h, fy[h]);
+                }
                 for (int h = 0; h < m; h += 4)
-                    WarpLin8uC1Vec::edge4(src, srcStep, c0 + h, c1 + h, r0 + h, r1 + h, wx + h, wy + h,
+                    WarpLin8uC1Vec::edge4(s0, st, c0 + h, c1 + h, r0 + h, r1 + h, wx + h, wy + h,
                                           m - h >= 4 ? 4 : m - h, d + i + h);
             } else {
-                WarpLin8uVec<C>::edgeN(src, srcStep, xLimit, c0, c1, r0, r1, wx, wy, m, d + i * C);
+                WarpLin8uVec<C>::edge8(s0, st, mx, _mm256_set_m128i(a[1], a[0]), _mm256_set_m128i(b[1], b[0]),
+                                       _mm256_set_m128i(e[1], e[0]), _mm256_set_m128i(g[1], g[0]),
+                                       _mm256_set_m128(fx[1], fx[0]), _mm256_set_m128(fy[1], fy[0]), m, d + i * C);
             }
         }
     }
@@ -241,16 +257,20 @@ struct PerspLinear {
     {
         int64_t i = 0;
 #if defined(__AVX2__)
+        // Locals, not members: the byte stores could alias the latter.
+        const char* const s0 = src;
+        const int64_t st = srcStep;
+        const int32_t mx = xLimit, my = yLimit;
         if constexpr (std::is_same_v<T, uint8_t> && C == 1) {
             __m128 xf, yf;
             for (; n - i >= 8; i += 8)
                 for (int h = 0; h < 8; h += 4) {
                     points4(pts + 2 * (i + h), xf, yf);
-                    WarpLin8uC1Vec::interior4<false>(src, srcStep, xLimit, yLimit, xf, yf, d + i + h);
+                    WarpLin8uC1Vec::interior4<false>(s0, st, mx, my, xf, yf, d + i + h);
                 }
             if (n - i >= 4) {
                 points4(pts + 2 * i, xf, yf);
-                WarpLin8uC1Vec::interior4<true>(src, srcStep, xLimit, yLimit, xf, yf, d + i);
+                WarpLin8uC1Vec::interior4<true>(s0, st, mx, my, xf, yf, d + i);
                 i += 4;
             }
         } else if constexpr (std::is_same_v<T, uint8_t>) {
@@ -258,7 +278,7 @@ struct PerspLinear {
                 const int m = n - i >= 8 ? 8 : int(n - i);
                 __m256 xf, yf;
                 points8(pts + 2 * i, m, xf, yf);
-                if (!WarpLin8uVec<C>::interior8(src, srcStep, xLimit, yLimit, xf, yf, d + i * C, m))
+                if (!WarpLin8uVec<C>::interior8(s0, st, mx, my, xf, yf, d + i * C, m))
                     for (int j = 0; j < m; ++j)
                         interior<false>(pts[2 * (i + j)], pts[2 * (i + j) + 1], d + (i + j) * C);
             }
