@@ -430,8 +430,6 @@ struct WarpLinearKernel {
 #endif
 
 #if defined(__AVX2__)
-    // Four replicate-border pixels of a narrow one-channel 8u row, indices,
-    // fractions, clamps and blend as pixel<Repl, VFirst>.
     // Replicate-border index pair and fraction of four lanes of one axis,
     // as axis<Repl> and the clamps of pixel<Repl> form them (8u narrow rows).
     static void axis4r(__m256d v, int32_t last, __m128i& i0, __m128i& i1, __m128& f)
@@ -446,9 +444,8 @@ struct WarpLinearKernel {
         i1 = _mm_min_epi32(_mm_max_epi32(_mm_add_epi32(i, _mm_set1_epi32(1)), lo), hi);
     }
 
-    // Up to eight replicate-border pixels of a narrow three- or
-    // four-channel 8u row at the points (px, py) (lanes n..7 repeat lane
-    // n - 1).
+    // Up to eight replicate-border pixels of a narrow 8u row at the points
+    // (px, py); n of them stored.
     void replOct(__m256d px0, __m256d px1, __m256d py0, __m256d py1, int n, T* d) const
     {
         __m128i a0, a1, b0, b1, e0, e1, g0, g1;
@@ -457,31 +454,13 @@ struct WarpLinearKernel {
         axis4r(px1, maxX, a1, b1, fx1);
         axis4r(py0, maxY, e0, g0, fy0);
         axis4r(py1, maxY, e1, g1, fy1);
-        WarpLin8uVec<C>::edge8(src, srcStep, maxX, _mm256_set_m128i(a1, a0), _mm256_set_m128i(b1, b0),
-                               _mm256_set_m128i(e1, e0), _mm256_set_m128i(g1, g0), _mm256_set_m128(fx1, fx0),
-                               _mm256_set_m128(fy1, fy0), n, d);
-    }
-
-    void replQuad(const double* px, const double* py, T* d) const
-    {
-        __m128i x0, x1, y0, y1;
-        __m128 fx, fy;
-        axis4r(_mm256_load_pd(px), maxX, x0, x1, fx);
-        axis4r(_mm256_load_pd(py), maxY, y0, y1, fy);
-        alignas(16) int32_t c0[4], c1[4], r0[4], r1[4];
-        _mm_store_si128(reinterpret_cast<__m128i*>(c0), x0);
-        _mm_store_si128(reinterpret_cast<__m128i*>(c1), x1);
-        _mm_store_si128(reinterpret_cast<__m128i*>(r0), y0);
-        _mm_store_si128(reinterpret_cast<__m128i*>(r1), y1);
-        auto take = [&](const int32_t* r, const int32_t* k) {
-            return _mm_cvtepi32_ps(_mm_setr_epi32(*at(r[0], k[0]), *at(r[1], k[1]), *at(r[2], k[2]), *at(r[3], k[3])));
-        };
-        const __m128 a = take(r0, c0), b = take(r0, c1), e = take(r1, c0), g = take(r1, c1);
-        const __m128 l = _mm_fmadd_ps(_mm_sub_ps(e, a), fy, a);
-        const __m128 r = _mm_fmadd_ps(_mm_sub_ps(g, b), fy, b);
-        const __m128i q = _mm_cvtps_epi32(_mm_fmadd_ps(_mm_sub_ps(r, l), fx, l));
-        const int32_t o = _mm_cvtsi128_si32(_mm_packus_epi16(_mm_packs_epi32(q, q), q));
-        std::memcpy(d, &o, 4);
+        const __m256i x0 = _mm256_set_m128i(a1, a0), x1 = _mm256_set_m128i(b1, b0);
+        const __m256i y0 = _mm256_set_m128i(e1, e0), y1 = _mm256_set_m128i(g1, g0);
+        const __m256 fx = _mm256_set_m128(fx1, fx0), fy = _mm256_set_m128(fy1, fy0);
+        if constexpr (C == 1)
+            WarpLin8uC1Vec::edge8(src, srcStep, maxX, x0, x1, y0, y1, fx, fy, n, d);
+        else
+            WarpLin8uVec<C>::edge8(src, srcStep, maxX, x0, x1, y0, y1, fx, fy, n, d);
     }
 #endif
 
@@ -505,24 +484,10 @@ struct WarpLinearKernel {
     {
         int64_t x = s;
 #if defined(__AVX2__)
-        if constexpr (std::is_same_v<T, uint8_t> && C == 1 && !Wide && S == WarpLinSample::Repl &&
-                      B == WarpLinBlend::VFirst) {
-            // Four pixels at a time: the chained coordinates as the loop
-            // below forms them, the samples in vectors.
-            alignas(32) double cx[4], cy[4];
-            for (; x + 3 <= e; x += 4) {
-                for (int j = 0; j < 4; ++j) {
-                    cx[j] = vx, cy[j] = vy;
-                    vx += c.a00;
-                    vy += c.a10;
-                }
-                replQuad(cx, cy, row + x);
-            }
-        }
-        if constexpr (std::is_same_v<T, uint8_t> && C >= 3 && !Wide && S == WarpLinSample::Repl &&
-                      B == WarpLinBlend::VFirst) {
-            // Eight at a time, the chained coordinates as below (lanes past
-            // the run's end take the point after it, sampled, not stored).
+        if constexpr (std::is_same_v<T, uint8_t> && !Wide && S == WarpLinSample::Repl && B == WarpLinBlend::VFirst) {
+            // Eight pixels at a time: the chained coordinates as the loop
+            // below forms them (lanes past the run's end take the point
+            // after it, sampled, not stored), the samples in vectors.
             const double ax = c.a00, ay = c.a10;
             while (x <= e) {
                 const int m = e - x + 1 >= 8 ? 8 : int(e - x + 1);
@@ -601,6 +566,35 @@ struct WarpLinearKernel {
             }
             _mm256_storeu_pd(lx, X);
             _mm256_storeu_pd(ly, Y);
+        }
+#endif
+#if defined(__AVX2__)
+        if constexpr (std::is_same_v<T, uint8_t> && kQuad) {
+            // A group of eight in one vector; the lanes as below.
+            const __m256d sx = _mm256_set1_pd(gx), sy = _mm256_set1_pd(gy);
+            __m256d X0 = _mm256_loadu_pd(lx), X1 = _mm256_loadu_pd(lx + 4);
+            __m256d Y0 = _mm256_loadu_pd(ly), Y1 = _mm256_loadu_pd(ly + 4);
+            const char* const s0 = src;
+            const int64_t st = srcStep;
+            const int32_t mx = maxX, my = maxY;
+            const double ahx = 48 * c.a00, ahy = 48 * c.a10;
+            for (; i + G <= n; i += G, d += G) {
+                {
+                    const double fx = _mm256_cvtsd_f64(X0) + ahx, fy = _mm256_cvtsd_f64(Y0) + ahy;
+                    const int64_t cx = int64_t(std::clamp(fx, 0.0, double(mx)));
+                    const int64_t cy = int64_t(std::clamp(fy, 0.0, double(my)));
+                    const uintptr_t a = uintptr_t(s0) + uintptr_t(cy * st + cx);
+                    _mm_prefetch(reinterpret_cast<const char*>(a), _MM_HINT_T0);
+                    _mm_prefetch(reinterpret_cast<const char*>(a + uintptr_t(st)), _MM_HINT_T0);
+                }
+                const __m256 xf = _mm256_set_m128(_mm256_cvtpd_ps(X1), _mm256_cvtpd_ps(X0));
+                const __m256 yf = _mm256_set_m128(_mm256_cvtpd_ps(Y1), _mm256_cvtpd_ps(Y0));
+                WarpLin8uC1Vec::interior8(s0, st, mx, my, xf, yf, d);
+                X0 = _mm256_add_pd(X0, sx), X1 = _mm256_add_pd(X1, sx);
+                Y0 = _mm256_add_pd(Y0, sy), Y1 = _mm256_add_pd(Y1, sy);
+            }
+            _mm256_storeu_pd(lx, X0), _mm256_storeu_pd(lx + 4, X1);
+            _mm256_storeu_pd(ly, Y0), _mm256_storeu_pd(ly + 4, Y1);
         }
 #endif
         for (; i + G <= n; i += G, d += G * C) {

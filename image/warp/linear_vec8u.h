@@ -312,28 +312,79 @@ struct WarpLin8uC1Vec {
         std::memcpy(d, &o, 4);
     }
 
-    // Four edge pixels from their neighbour columns x0, x1, rows y0, y1 and
-    // fractions, blended columns first.
-    // n (1..4) pixels are read and stored; the arrays hold 4 lanes.
-    static void edge4(const char* src, int64_t step, const int32_t* x0, const int32_t* x1, const int32_t* y0,
-                      const int32_t* y1, const float* wx, const float* wy, int n, uint8_t* d)
+    // The 16-bit words at src + offset of eight lanes (even lanes' offsets
+    // in e, odd lanes' in o), one a 32-bit lane.
+    static __m256i words8(const char* src, const int64_t* e, const int64_t* o)
     {
-        auto take = [&](const int32_t* r, const int32_t* k) {
-            auto at = [&](int j) {
-                j = j < n ? j : n - 1;
-                return int(uint8_t(src[int64_t(r[j]) * step + k[j]]));
-            };
-            return _mm_cvtepi32_ps(_mm_setr_epi32(at(0), at(1), at(2), at(3)));
-        };
-        const __m128 a = take(y0, x0), b = take(y0, x1), e = take(y1, x0), g = take(y1, x1);
-        const __m128 v = columnsFirst(a, b, e, g, _mm_load_ps(wx), _mm_load_ps(wy));
-        if (n == 4) {
-            store4(v, d);
-        } else {
-            uint8_t tmp[4];
-            store4(v, tmp);
-            std::memcpy(d, tmp, size_t(n));
+        uint16_t v[8];
+        for (int k = 0; k < 4; ++k) {
+            std::memcpy(&v[2 * k], src + e[k], 2);
+            std::memcpy(&v[2 * k + 1], src + o[k], 2);
         }
+        return _mm256_setr_epi32(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]);
+    }
+    // Byte offsets row * step + col of eight lanes, even and odd lanes.
+    static void offsets8(__m256i row, __m256i col, int64_t step, int64_t* e, int64_t* o)
+    {
+        const __m256i sv = _mm256_set1_epi64x(step);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(e),
+                           _mm256_add_epi64(_mm256_mul_epi32(row, sv),
+                                            _mm256_and_si256(col, _mm256_set1_epi64x(0xFFFFFFFF))));
+        const __m256i odd = _mm256_mul_epi32(_mm256_srli_epi64(row, 32), sv);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(o), _mm256_add_epi64(odd, _mm256_srli_epi64(col, 32)));
+    }
+    static void store8(__m256 v, uint8_t* d, int n = 8)
+    {
+        const __m256i q = _mm256_cvtps_epi32(v);
+        const __m128i w = _mm_packs_epi32(_mm256_castsi256_si128(q), _mm256_extracti128_si256(q, 1));
+        const uint64_t o = uint64_t(_mm_cvtsi128_si64(_mm_packus_epi16(w, w)));
+        std::memcpy(d, &o, size_t(n));
+    }
+
+    // Eight interior pixels at (xf, yf), columns first, as interior4.
+    static void interior8(const char* src, int64_t step, int32_t maxX, int32_t maxY, __m256 xf, __m256 yf,
+                          uint8_t* d)
+    {
+        __m256 tx = _mm256_round_ps(xf, _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC);
+        tx = _mm256_min_ps(_mm256_max_ps(tx, _mm256_setzero_ps()), _mm256_set1_ps(float(maxX - 1)));
+        __m256 ty = _mm256_round_ps(yf, _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC);
+        ty = _mm256_min_ps(_mm256_max_ps(ty, _mm256_setzero_ps()), _mm256_set1_ps(float(maxY - 1)));
+        const __m256 fx = _mm256_sub_ps(xf, tx), fy = _mm256_sub_ps(yf, ty);
+        alignas(32) int64_t e[4], o[4];
+        offsets8(_mm256_cvttps_epi32(ty), _mm256_cvttps_epi32(tx), step, e, o);
+        const __m256i w0 = words8(src, e, o), w1 = words8(src + step, e, o);
+        const __m256i m = _mm256_set1_epi32(0xFF);
+        const __m256 q00 = _mm256_cvtepi32_ps(_mm256_and_si256(w0, m));
+        const __m256 q01 = _mm256_cvtepi32_ps(_mm256_srli_epi32(w0, 8));
+        const __m256 q10 = _mm256_cvtepi32_ps(_mm256_and_si256(w1, m));
+        const __m256 q11 = _mm256_cvtepi32_ps(_mm256_srli_epi32(w1, 8));
+        const __m256 l = _mm256_fmadd_ps(_mm256_sub_ps(q10, q00), fy, q00);
+        const __m256 r = _mm256_fmadd_ps(_mm256_sub_ps(q11, q01), fy, q01);
+        store8(_mm256_fmadd_ps(_mm256_sub_ps(r, l), fx, l), d);
+    }
+
+    // Eight edge pixels from neighbour columns x0, x1 (x0 or x0 + 1), rows
+    // y0, y1 in the source and fractions fx, fy, columns first; n (1..8)
+    // stored. Each row's two neighbours come from one 16-bit word within
+    // the row (one column further left at the row's last pixel).
+    static void edge8(const char* src, int64_t step, int32_t maxX, __m256i x0, __m256i x1, __m256i y0, __m256i y1,
+                      __m256 fx, __m256 fy, int n, uint8_t* d)
+    {
+        const __m256i ws = _mm256_min_epi32(x0, _mm256_set1_epi32(maxX - 1));
+        const __m256i sL = _mm256_slli_epi32(_mm256_sub_epi32(x0, ws), 3);
+        const __m256i sR = _mm256_slli_epi32(_mm256_sub_epi32(x1, ws), 3);
+        alignas(32) int64_t te[4], to[4], be[4], bo[4];
+        offsets8(y0, ws, step, te, to);
+        offsets8(y1, ws, step, be, bo);
+        const __m256i w0 = words8(src, te, to), w1 = words8(src, be, bo);
+        const __m256i m = _mm256_set1_epi32(0xFF);
+        const __m256 a = _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srlv_epi32(w0, sL), m));
+        const __m256 b = _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srlv_epi32(w0, sR), m));
+        const __m256 e = _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srlv_epi32(w1, sL), m));
+        const __m256 g = _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srlv_epi32(w1, sR), m));
+        const __m256 l = _mm256_fmadd_ps(_mm256_sub_ps(e, a), fy, a);
+        const __m256 r = _mm256_fmadd_ps(_mm256_sub_ps(g, b), fy, b);
+        store8(_mm256_fmadd_ps(_mm256_sub_ps(r, l), fx, l), d, n);
     }
 };
 #endif

@@ -166,14 +166,20 @@ struct PerspLinear {
     // on repeat point n - 1.
     static void points8(const double* pts, int n, __m256& xf, __m256& yf)
     {
-        alignas(32) double x[8], y[8];
-        for (int j = 0; j < 8; ++j) {
-            const int k = j < n ? j : n - 1;
-            y[j] = pts[2 * k];
-            x[j] = pts[2 * k + 1];
+        alignas(32) double tail[16];
+        if (n < 8) {
+            for (int j = 0; j < 8; ++j) {
+                const int k = j < n ? j : n - 1;
+                tail[2 * j] = pts[2 * k];
+                tail[2 * j + 1] = pts[2 * k + 1];
+            }
+            pts = tail;
         }
-        xf = _mm256_set_m128(_mm256_cvtpd_ps(_mm256_load_pd(x + 4)), _mm256_cvtpd_ps(_mm256_load_pd(x)));
-        yf = _mm256_set_m128(_mm256_cvtpd_ps(_mm256_load_pd(y + 4)), _mm256_cvtpd_ps(_mm256_load_pd(y)));
+        __m128 x[2], y[2];
+        points4(pts, x[0], y[0]);
+        points4(pts + 8, x[1], y[1]);
+        xf = _mm256_set_m128(x[1], x[0]);
+        yf = _mm256_set_m128(y[1], y[0]);
     }
     static void points4(const double* pts, __m128& xf, __m128& yf)
     {
@@ -229,25 +235,13 @@ struct PerspLinear {
                 replAxis4(xs, mx, a[h], b[h], fx[h]);
                 replAxis4(ys, my, e[h], g[h], fy[h]);
             }
-            if constexpr (C == 1) {
-                alignas(32) int32_t c0[8], c1[8], r0[8], r1[8];
-                alignas(32) float wx[8], wy[8];
-                for (int h = 0; h < 2; ++h) {
-                    _mm_store_si128(reinterpret_cast<__m128i*>(c0 + 4 * h), a[h]);
-                    _mm_store_si128(reinterpret_cast<__m128i*>(c1 + 4 * h), b[h]);
-                    _mm_store_si128(reinterpret_cast<__m128i*>(r0 + 4 * h), e[h]);
-                    _mm_store_si128(reinterpret_cast<__m128i*>(r1 + 4 * h), g[h]);
-                    _mm_store_ps(wx + 4 * h, fx[h]);
-                    _mm_store_ps(wy + 4 * h, fy[h]);
-                }
-                for (int h = 0; h < m; h += 4)
-                    WarpLin8uC1Vec::edge4(s0, st, c0 + h, c1 + h, r0 + h, r1 + h, wx + h, wy + h,
-                                          m - h >= 4 ? 4 : m - h, d + i + h);
-            } else {
-                WarpLin8uVec<C>::edge8(s0, st, mx, _mm256_set_m128i(a[1], a[0]), _mm256_set_m128i(b[1], b[0]),
-                                       _mm256_set_m128i(e[1], e[0]), _mm256_set_m128i(g[1], g[0]),
-                                       _mm256_set_m128(fx[1], fx[0]), _mm256_set_m128(fy[1], fy[0]), m, d + i * C);
-            }
+            const __m256i x0 = _mm256_set_m128i(a[1], a[0]), x1 = _mm256_set_m128i(b[1], b[0]);
+            const __m256i y0 = _mm256_set_m128i(e[1], e[0]), y1 = _mm256_set_m128i(g[1], g[0]);
+            const __m256 wx = _mm256_set_m128(fx[1], fx[0]), wy = _mm256_set_m128(fy[1], fy[0]);
+            if constexpr (C == 1)
+                WarpLin8uC1Vec::edge8(s0, st, mx, x0, x1, y0, y1, wx, wy, m, d + i);
+            else
+                WarpLin8uVec<C>::edge8(s0, st, mx, x0, x1, y0, y1, wx, wy, m, d + i * C);
         }
     }
 #endif
@@ -263,11 +257,11 @@ struct PerspLinear {
         const int32_t mx = xLimit, my = yLimit;
         if constexpr (std::is_same_v<T, uint8_t> && C == 1) {
             __m128 xf, yf;
-            for (; n - i >= 8; i += 8)
-                for (int h = 0; h < 8; h += 4) {
-                    points4(pts + 2 * (i + h), xf, yf);
-                    WarpLin8uC1Vec::interior4<false>(s0, st, mx, my, xf, yf, d + i + h);
-                }
+            for (; n - i >= 8; i += 8) {
+                __m256 x8, y8;
+                points8(pts + 2 * i, 8, x8, y8);
+                WarpLin8uC1Vec::interior8(s0, st, mx, my, x8, y8, d + i);
+            }
             if (n - i >= 4) {
                 points4(pts + 2 * i, xf, yf);
                 WarpLin8uC1Vec::interior4<true>(s0, st, mx, my, xf, yf, d + i);
