@@ -489,6 +489,16 @@ struct WarpLinearKernel {
             // below forms them (lanes past the run's end take the point
             // after it, sampled, not stored), the samples in vectors.
             const double ax = c.a00, ay = c.a10;
+            for (; x + 7 <= e; x += 8) {
+                const double x0 = vx, x1 = x0 + ax, x2 = x1 + ax, x3 = x2 + ax, x4 = x3 + ax, x5 = x4 + ax,
+                             x6 = x5 + ax, x7 = x6 + ax;
+                const double y0 = vy, y1 = y0 + ay, y2 = y1 + ay, y3 = y2 + ay, y4 = y3 + ay, y5 = y4 + ay,
+                             y6 = y5 + ay, y7 = y6 + ay;
+                vx = x7 + ax;
+                vy = y7 + ay;
+                replOct(_mm256_setr_pd(x0, x1, x2, x3), _mm256_setr_pd(x4, x5, x6, x7), _mm256_setr_pd(y0, y1, y2, y3),
+                        _mm256_setr_pd(y4, y5, y6, y7), 8, row + x * C);
+            }
             while (x <= e) {
                 const int m = e - x + 1 >= 8 ? 8 : int(e - x + 1);
                 double cx[8], cy[8];
@@ -538,9 +548,9 @@ struct WarpLinearKernel {
             const char* const s0 = src;
             const int64_t st = srcStep;
             const int32_t mx = maxX, my = maxY;
-            // The source bytes of the pixel 48 columns on are fetched ahead
-            // (the point there, clamped into the source: along a rotated
-            // run the rows change).
+            // The source lines at the pixel 48 columns on and the lines after
+            // them are fetched ahead (the point there, clamped into the
+            // source: along a rotated run the rows change).
             const double ahx = 48 * c.a00, ahy = 48 * c.a10;
             for (; i + 2 * G <= n; i += 2 * G, d += 2 * G * C) {
                 {
@@ -549,7 +559,9 @@ struct WarpLinearKernel {
                     const int64_t cy = int64_t(std::clamp(fy, 0.0, double(my)));
                     const uintptr_t a = uintptr_t(s0) + uintptr_t(cy * st + cx * C);
                     _mm_prefetch(reinterpret_cast<const char*>(a), _MM_HINT_T0);
+                    _mm_prefetch(reinterpret_cast<const char*>(a + 64), _MM_HINT_T0);
                     _mm_prefetch(reinterpret_cast<const char*>(a + uintptr_t(st)), _MM_HINT_T0);
+                    _mm_prefetch(reinterpret_cast<const char*>(a + uintptr_t(st) + 64), _MM_HINT_T0);
                 }
                 const __m256d X1 = _mm256_add_pd(X, sx), Y1 = _mm256_add_pd(Y, sy);
                 const __m256 xf = _mm256_set_m128(_mm256_cvtpd_ps(X1), _mm256_cvtpd_ps(X));

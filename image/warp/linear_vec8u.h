@@ -338,7 +338,10 @@ struct WarpLin8uC1Vec {
         const __m256i q = _mm256_cvtps_epi32(v);
         const __m128i w = _mm_packs_epi32(_mm256_castsi256_si128(q), _mm256_extracti128_si256(q, 1));
         const uint64_t o = uint64_t(_mm_cvtsi128_si64(_mm_packus_epi16(w, w)));
-        std::memcpy(d, &o, size_t(n));
+        if (n == 8)
+            std::memcpy(d, &o, 8);
+        else
+            std::memcpy(d, &o, size_t(n));
     }
 
     // Eight interior pixels at (xf, yf), columns first, as interior4.
