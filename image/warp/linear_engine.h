@@ -430,6 +430,42 @@ struct WarpLinearKernel {
 #endif
 
 #if defined(__AVX2__)
+    // Four interior 32f one-channel pixels at (X, Y), indices, fractions and
+    // blend as pixel<Interior, VFirst>: the two elements of each pair by one
+    // 8-byte load.
+    static void quadF(const char* s0, int64_t st, int32_t mx, int32_t my, __m256d X, __m256d Y, T* d)
+    {
+        auto ax = [](__m256d v, int32_t last, __m128i& i, __m128& f) {
+            __m256d k = _mm256_round_pd(v, _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC);
+            k = _mm256_min_pd(_mm256_max_pd(k, _mm256_setzero_pd()), _mm256_set1_pd(double(last - 1)));
+            i = _mm256_cvttpd_epi32(k);
+            f = _mm256_cvtpd_ps(_mm256_sub_pd(v, k));
+        };
+        __m128i ix, iy;
+        __m128 fx, fy;
+        ax(X, mx, ix, fx);
+        ax(Y, my, iy, fy);
+        alignas(32) int64_t o[4];
+        _mm256_store_si256(reinterpret_cast<__m256i*>(o),
+                           _mm256_add_epi64(_mm256_mul_epi32(_mm256_cvtepi32_epi64(iy), _mm256_set1_epi64x(st)),
+                                            _mm256_cvtepi32_epi64(_mm_slli_epi32(ix, 2))));
+        auto two = [&](int64_t p, int64_t q) {
+            const __m128 lo = _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(s0 + p)));
+            return _mm_loadh_pi(lo, reinterpret_cast<const __m64*>(s0 + q));
+        };
+        auto pairs = [&](int64_t extra, __m128& lo, __m128& hi) {
+            const __m128 a = two(o[0] + extra, o[1] + extra), b = two(o[2] + extra, o[3] + extra);
+            lo = _mm_shuffle_ps(a, b, 0x88);
+            hi = _mm_shuffle_ps(a, b, 0xDD);
+        };
+        __m128 q00, q01, q10, q11;
+        pairs(0, q00, q01);
+        pairs(st, q10, q11);
+        const __m128 l = _mm_fmadd_ps(_mm_sub_ps(q10, q00), fy, q00);
+        const __m128 r = _mm_fmadd_ps(_mm_sub_ps(q11, q01), fy, q01);
+        _mm_storeu_ps(d, _mm_fmadd_ps(_mm_sub_ps(r, l), fx, l));
+    }
+
     // Replicate-border index pair and fraction of four lanes of one axis,
     // as axis<Repl> and the clamps of pixel<Repl> form them (8u narrow rows).
     static void axis4r(__m256d v, int32_t last, __m128i& i0, __m128i& i1, __m128& f)
@@ -581,6 +617,32 @@ struct WarpLinearKernel {
         }
 #endif
 #if defined(__AVX2__)
+        if constexpr (std::is_same_v<T, float> && C == 1 && !Wide && kNarrowGroup == WarpLinBlend::VFirst) {
+            // Groups of eight as two vectors of four; the lanes as below.
+            const __m256d sx = _mm256_set1_pd(gx), sy = _mm256_set1_pd(gy);
+            __m256d X0 = _mm256_loadu_pd(lx), X1 = _mm256_loadu_pd(lx + 4);
+            __m256d Y0 = _mm256_loadu_pd(ly), Y1 = _mm256_loadu_pd(ly + 4);
+            const char* const s0 = src;
+            const int64_t st = srcStep;
+            const int32_t mx = maxX, my = maxY;
+            const double ahx = 32 * c.a00, ahy = 32 * c.a10;
+            for (; i + G <= n; i += G, d += G) {
+                {
+                    const double fx = _mm256_cvtsd_f64(X0) + ahx, fy = _mm256_cvtsd_f64(Y0) + ahy;
+                    const int64_t cx = int64_t(std::clamp(fx, 0.0, double(mx)));
+                    const int64_t cy = int64_t(std::clamp(fy, 0.0, double(my)));
+                    const uintptr_t a = uintptr_t(s0) + uintptr_t(cy * st + cx * 4);
+                    _mm_prefetch(reinterpret_cast<const char*>(a), _MM_HINT_T0);
+                    _mm_prefetch(reinterpret_cast<const char*>(a + uintptr_t(st)), _MM_HINT_T0);
+                }
+                quadF(s0, st, mx, my, X0, Y0, d);
+                quadF(s0, st, mx, my, X1, Y1, d + 4);
+                X0 = _mm256_add_pd(X0, sx), X1 = _mm256_add_pd(X1, sx);
+                Y0 = _mm256_add_pd(Y0, sy), Y1 = _mm256_add_pd(Y1, sy);
+            }
+            _mm256_storeu_pd(lx, X0), _mm256_storeu_pd(lx + 4, X1);
+            _mm256_storeu_pd(ly, Y0), _mm256_storeu_pd(ly + 4, Y1);
+        }
         if constexpr (std::is_same_v<T, uint8_t> && kQuad) {
             // A group of eight in one vector; the lanes as below.
             const __m256d sx = _mm256_set1_pd(gx), sy = _mm256_set1_pd(gy);
