@@ -316,12 +316,21 @@ struct WarpLin8uC1Vec {
     // in e, odd lanes' in o), one a 32-bit lane.
     static __m256i words8(const char* src, const int64_t* e, const int64_t* o)
     {
-        uint16_t v[8];
-        for (int k = 0; k < 4; ++k) {
-            std::memcpy(&v[2 * k], src + e[k], 2);
-            std::memcpy(&v[2 * k + 1], src + o[k], 2);
-        }
-        return _mm256_setr_epi32(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]);
+        auto at = [src](int64_t off) {
+            uint16_t v;
+            std::memcpy(&v, src + off, 2);
+            return int(v);
+        };
+        // Inserted one by one (loads folded into the inserts), then widened.
+        __m128i w = _mm_cvtsi32_si128(at(e[0]));
+        w = _mm_insert_epi16(w, at(o[0]), 1);
+        w = _mm_insert_epi16(w, at(e[1]), 2);
+        w = _mm_insert_epi16(w, at(o[1]), 3);
+        w = _mm_insert_epi16(w, at(e[2]), 4);
+        w = _mm_insert_epi16(w, at(o[2]), 5);
+        w = _mm_insert_epi16(w, at(e[3]), 6);
+        w = _mm_insert_epi16(w, at(o[3]), 7);
+        return _mm256_cvtepu16_epi32(w);
     }
     // Byte offsets row * step + col of eight lanes, even and odd lanes.
     static void offsets8(__m256i row, __m256i col, int64_t step, int64_t* e, int64_t* o)
