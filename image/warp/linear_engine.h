@@ -17,6 +17,11 @@
 //   lanes w..2w-1 as lanes 0..w-1 plus w*(a00, a10), every group the one
 //   before plus G*(a00, a10); the tail (G/2, ..., 1 pixels) takes the next
 //   group's first lanes, each smaller block advanced past the blocks before.
+//
+// Narrow 8u rows sample in vectors (linear_vec8u.h) with the same indices,
+// fractions and blends: interior groups eight pixels a step, replicate edge
+// runs eight chained points a step; 32f one-channel interior groups four
+// lanes a vector.
 #pragma once
 
 #include "image/warp/engine.h"

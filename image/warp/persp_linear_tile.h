@@ -14,6 +14,11 @@
 // The interior index is clamped from below too: inside an inner span this
 // changes nothing (positions there are above -1), and it keeps every read in
 // the source whatever the span table holds.
+//
+// 8u rows take the vector samples of linear_vec8u.h (same indices,
+// fractions and blend steps; every read within the row it belongs to): the
+// interior eight pixels a step (one channel: blocks of eight, then the
+// block of four rows first), the replicate edge eight a step.
 #pragma once
 
 #include "image/warp/linear_vec8u.h"
@@ -255,20 +260,22 @@ struct PerspLinear {
         const char* const s0 = src;
         const int64_t st = srcStep;
         const int32_t mx = xLimit, my = yLimit;
+        // The vector offsets take the step as 32 signed bits.
+        const bool narrow = st == int64_t(int32_t(st));
         if constexpr (std::is_same_v<T, uint8_t> && C == 1) {
             __m128 xf, yf;
-            for (; n - i >= 8; i += 8) {
+            for (; narrow && n - i >= 8; i += 8) {
                 __m256 x8, y8;
                 points8(pts + 2 * i, 8, x8, y8);
                 WarpLin8uC1Vec::interior8(s0, st, mx, my, x8, y8, d + i);
             }
-            if (n - i >= 4) {
+            if (narrow && n - i >= 4) {
                 points4(pts + 2 * i, xf, yf);
                 WarpLin8uC1Vec::interior4<true>(s0, st, mx, my, xf, yf, d + i);
                 i += 4;
             }
         } else if constexpr (std::is_same_v<T, uint8_t>) {
-            for (; i < n; i += 8) {
+            for (; narrow && i < n; i += 8) {
                 const int m = n - i >= 8 ? 8 : int(n - i);
                 __m256 xf, yf;
                 points8(pts + 2 * i, m, xf, yf);
@@ -312,8 +319,10 @@ StatusCode ownWarpPerspectiveLinearRows(const PerspLinear<T, C>& s, char* dstRow
     auto edge = [&](const double* pts, T* d, int64_t n) {
 #if defined(__AVX2__)
         if constexpr (K == PerspLinKind::Repl && std::is_same_v<T, uint8_t>) {
-            s.replRun8u(pts, d, n);
-            return;
+            if (s.srcStep == int64_t(int32_t(s.srcStep))) {
+                s.replRun8u(pts, d, n);
+                return;
+            }
         }
 #endif
         for (int64_t i = 0; i < n; ++i) {
