@@ -589,25 +589,16 @@ struct WarpLinearKernel {
             const char* const s0 = src;
             const int64_t st = srcStep;
             const int32_t mx = maxX, my = maxY;
-            // The source lines at the pixel 48 columns on and the lines after
-            // them are fetched ahead (the point there, clamped into the
-            // source: along a rotated run the rows change).
-            const double ahx = 48 * c.a00, ahy = 48 * c.a10;
+            // The source lines about 48 columns on (a byte distance from the
+            // block's first pixel: along a rotated run the rows change) and
+            // the lines after them are fetched ahead.
+            const int64_t ahead = std::lround(std::clamp(48 * c.a10, -1e6, 1e6)) * st +
+                                  std::lround(std::clamp(48 * c.a00, -1e6, 1e6)) * C;
             for (; i + 2 * G <= n; i += 2 * G, d += 2 * G * C) {
-                {
-                    const double fx = _mm256_cvtsd_f64(X) + ahx, fy = _mm256_cvtsd_f64(Y) + ahy;
-                    const int64_t cx = int64_t(std::clamp(fx, 0.0, double(mx)));
-                    const int64_t cy = int64_t(std::clamp(fy, 0.0, double(my)));
-                    const uintptr_t a = uintptr_t(s0) + uintptr_t(cy * st + cx * C);
-                    _mm_prefetch(reinterpret_cast<const char*>(a), _MM_HINT_T0);
-                    _mm_prefetch(reinterpret_cast<const char*>(a + 64), _MM_HINT_T0);
-                    _mm_prefetch(reinterpret_cast<const char*>(a + uintptr_t(st)), _MM_HINT_T0);
-                    _mm_prefetch(reinterpret_cast<const char*>(a + uintptr_t(st) + 64), _MM_HINT_T0);
-                }
                 const __m256d X1 = _mm256_add_pd(X, sx), Y1 = _mm256_add_pd(Y, sy);
                 const __m256 xf = _mm256_set_m128(_mm256_cvtpd_ps(X1), _mm256_cvtpd_ps(X));
                 const __m256 yf = _mm256_set_m128(_mm256_cvtpd_ps(Y1), _mm256_cvtpd_ps(Y));
-                if (!WarpLin8uVec<C>::interior8(s0, st, mx, my, xf, yf, d)) {
+                if (!WarpLin8uVec<C>::interior8(s0, st, mx, my, xf, yf, d, 8, ahead)) {
                     alignas(32) double ax[2 * G], ay[2 * G];
                     _mm256_store_pd(ax, X), _mm256_store_pd(ax + G, X1);
                     _mm256_store_pd(ay, Y), _mm256_store_pd(ay + G, Y1);

@@ -96,7 +96,7 @@ struct WarpLin8uVec {
     // pixel nothing is written and false returned (the caller takes the
     // pixels one by one).
     static bool interior8(const char* src, int64_t step, int32_t maxX, int32_t maxY, __m256 xf, __m256 yf,
-                          uint8_t* d, int n = 8)
+                          uint8_t* d, int n = 8, int64_t ahead = 0)
     {
         __m256 tx = _mm256_round_ps(xf, _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC);
         tx = _mm256_min_ps(_mm256_max_ps(tx, _mm256_setzero_ps()), _mm256_set1_ps(float(maxX - 1)));
@@ -117,6 +117,14 @@ struct WarpLin8uVec {
                                             _mm256_and_si256(ixc, _mm256_set1_epi64x(0xFFFFFFFF))));
         const __m256i odd = _mm256_mul_epi32(_mm256_srli_epi64(iy, 32), sv);
         _mm256_store_si256(reinterpret_cast<__m256i*>(oo), _mm256_add_epi64(odd, _mm256_srli_epi64(ixc, 32)));
+        if (ahead) {
+            // A hint only: the address may lie outside the source.
+            const uintptr_t a = uintptr_t(src) + uintptr_t(oe[0]) + uintptr_t(ahead);
+            _mm_prefetch(reinterpret_cast<const char*>(a), _MM_HINT_T0);
+            _mm_prefetch(reinterpret_cast<const char*>(a + 64), _MM_HINT_T0);
+            _mm_prefetch(reinterpret_cast<const char*>(a + uintptr_t(step)), _MM_HINT_T0);
+            _mm_prefetch(reinterpret_cast<const char*>(a + uintptr_t(step) + 64), _MM_HINT_T0);
+        }
         __m256i v[4];
         for (int k = 0; k < 4; ++k) {
             const char* p = src + oe[k];
