@@ -54,24 +54,32 @@ void ownWarpFillOutsideOuter(const void* value, int32_t pixelBytes, char* pDst, 
         ownSetRegion(value, pixelBytes, pDst, dstStep, size[0], size[1]);
         return;
     }
+    // 96 bytes hold whole pixels of every layout (1 to 32 bytes).
+    unsigned char pat[96];
+    for (int i = 0; i < 96; i += pixelBytes)
+        std::memcpy(pat + i, value, size_t(pixelBytes));
+    auto fill = [&](char* d, int64_t pixels) {
+        int64_t n = pixels * pixelBytes;
+        for (; n >= 96; n -= 96, d += 96)
+            std::memcpy(d, pat, 96);
+        std::memcpy(d, pat, size_t(n));
+    };
     const int64_t x0 = off[0], x1 = off[0] + size[0] - 1;
     for (int64_t y = 0; y < size[1]; ++y) {
         char* row = pDst + y * dstStep;
         const int64_t r = off[1] + y;
         if (r < s.outerFirstRow || r > s.outerLastRow) {
-            ownSetRegion(value, pixelBytes, row, dstStep, size[0], 1);
+            fill(row, size[0]);
             continue;
         }
         const WarpRowSpans p = ownSpanAt(s.outerSpans, r - s.outerFirstRow);
         const int64_t a = std::max<int64_t>(p.first, x0), b = std::min<int64_t>(p.last, x1);
         if (b < a) {
-            ownSetRegion(value, pixelBytes, row, dstStep, size[0], 1);
+            fill(row, size[0]);
             continue;
         }
-        if (a > x0)
-            ownSetRegion(value, pixelBytes, row, dstStep, a - x0, 1);
-        if (b < x1)
-            ownSetRegion(value, pixelBytes, row + (b + 1 - x0) * pixelBytes, dstStep, x1 - b, 1);
+        fill(row, a - x0);
+        fill(row + (b + 1 - x0) * pixelBytes, x1 - b);
     }
 }
 
