@@ -1,12 +1,14 @@
-// Vector samples of the 8u linear warps (affine and perspective) for three
-// and four channels: two pixels a vector, one in each 128-bit half. A
-// pixel's neighbours come as two 8-byte words, [q00 q01] from its top row
-// and [q10 q11] from the row below (four channels: 4 + 4 bytes; three: 3 + 3
-// bytes and two spare), spread to float lanes 0..3 (left) and, by a second
-// byte shuffle, the same lanes of the right neighbour. The blend is the
-// columns-first one of the scalar kernels (three fused multiply-adds in
-// single precision), rounded by the current mode and saturated by the packs
-// exactly as the scalar store does for these values.
+// Vector samples of the 8u linear warps (affine and perspective), every
+// read within the row it belongs to. Three and four channels: two pixels a
+// vector, one in each 128-bit half; a pixel's neighbours come as two 8-byte
+// words, [q00 q01] from its top row and [q10 q11] from the row below (four
+// channels: 4 + 4 bytes; three: 3 + 3 bytes and two spare), spread to float
+// lanes 0..3 (left) and, by a second byte shuffle, the same lanes of the
+// right neighbour. One channel: eight pixels a vector, each row's pair as
+// one 16-bit word. The blends are the scalar kernels' (three fused
+// multiply-adds in single precision, in their order), rounded by the
+// current mode and saturated by the packs exactly as the scalar store does
+// for these values.
 #pragma once
 
 #if defined(__AVX2__)
@@ -92,9 +94,10 @@ struct WarpLin8uVec {
     // Eight interior pixels at the single-precision source points (xf, yf):
     // index the truncated point clamped into [0, last - 1], fraction the
     // point less it. Three channels read a pair as 8 bytes, two past its
-    // right pixel: when a lane's pair ends at or next to the row's last
-    // pixel nothing is written and false returned (the caller takes the
-    // pixels one by one).
+    // right pixel: when a lane's pair ends at the row's last pixel nothing
+    // is written and false returned (the caller takes the pixels one by
+    // one). `ahead`, when not 0, is a byte distance from the first lane's
+    // top pair whose lines are fetched ahead.
     static bool interior8(const char* src, int64_t step, int32_t maxX, int32_t maxY, __m256 xf, __m256 yf,
                           uint8_t* d, int n = 8, int64_t ahead = 0)
     {
