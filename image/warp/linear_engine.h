@@ -647,19 +647,14 @@ struct WarpLinearKernel {
             const char* const s0 = src;
             const int64_t st = srcStep;
             const int32_t mx = maxX, my = maxY;
-            const double ahx = 48 * c.a00, ahy = 48 * c.a10;
+            // Source lines about 48 columns on fetched ahead, as for more
+            // channels.
+            const int64_t ahead = std::lround(std::clamp(48 * c.a10, -1e6, 1e6)) * st +
+                                  std::lround(std::clamp(48 * c.a00, -1e6, 1e6));
             for (; i + G <= n; i += G, d += G) {
-                {
-                    const double fx = _mm256_cvtsd_f64(X0) + ahx, fy = _mm256_cvtsd_f64(Y0) + ahy;
-                    const int64_t cx = int64_t(std::clamp(fx, 0.0, double(mx)));
-                    const int64_t cy = int64_t(std::clamp(fy, 0.0, double(my)));
-                    const uintptr_t a = uintptr_t(s0) + uintptr_t(cy * st + cx);
-                    _mm_prefetch(reinterpret_cast<const char*>(a), _MM_HINT_T0);
-                    _mm_prefetch(reinterpret_cast<const char*>(a + uintptr_t(st)), _MM_HINT_T0);
-                }
                 const __m256 xf = _mm256_set_m128(_mm256_cvtpd_ps(X1), _mm256_cvtpd_ps(X0));
                 const __m256 yf = _mm256_set_m128(_mm256_cvtpd_ps(Y1), _mm256_cvtpd_ps(Y0));
-                WarpLin8uC1Vec::interior8(s0, st, mx, my, xf, yf, d);
+                WarpLin8uC1Vec::interior8(s0, st, mx, my, xf, yf, d, ahead);
                 X0 = _mm256_add_pd(X0, sx), X1 = _mm256_add_pd(X1, sx);
                 Y0 = _mm256_add_pd(Y0, sy), Y1 = _mm256_add_pd(Y1, sy);
             }

@@ -366,7 +366,7 @@ struct WarpLin8uC1Vec {
 
     // Eight interior pixels at (xf, yf), columns first, as interior4.
     static void interior8(const char* src, int64_t step, int32_t maxX, int32_t maxY, __m256 xf, __m256 yf,
-                          uint8_t* d)
+                          uint8_t* d, int64_t ahead = 0)
     {
         __m256 tx = _mm256_round_ps(xf, _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC);
         tx = _mm256_min_ps(_mm256_max_ps(tx, _mm256_setzero_ps()), _mm256_set1_ps(float(maxX - 1)));
@@ -375,6 +375,12 @@ struct WarpLin8uC1Vec {
         const __m256 fx = _mm256_sub_ps(xf, tx), fy = _mm256_sub_ps(yf, ty);
         alignas(32) int64_t e[4], o[4];
         offsets8(_mm256_cvttps_epi32(ty), _mm256_cvttps_epi32(tx), step, e, o);
+        if (ahead) {
+            // A hint only: the address may lie outside the source.
+            const uintptr_t a = uintptr_t(src) + uintptr_t(e[0]) + uintptr_t(ahead);
+            _mm_prefetch(reinterpret_cast<const char*>(a), _MM_HINT_T0);
+            _mm_prefetch(reinterpret_cast<const char*>(a + uintptr_t(step)), _MM_HINT_T0);
+        }
         const __m256i w0 = words8(src, e, o), w1 = words8(src + step, e, o);
         const __m256i m = _mm256_set1_epi32(0xFF);
         const __m256 q00 = _mm256_cvtepi32_ps(_mm256_and_si256(w0, m));
