@@ -7,6 +7,7 @@
 #include "image/warp/linear.h"
 #include "image/warp/spec.h"
 
+#include <algorithm>
 #include <cfenv>
 #include <cmath>
 #include <cstring>
@@ -43,6 +44,45 @@ extern "C" ZYLIMAGE_API StatusCode zyliWarpAffineLinearInit_L(RoiSizeL srcSize, 
 
 namespace {
 
+// The constant border's value over the tile's pixels that the rows of the
+// warp do not write: rows outside the outer band, and in its rows the
+// columns outside the band's span (those inside are all written).
+void ownWarpFillOutsideOuter(const void* value, int32_t pixelBytes, char* pDst, int64_t dstStep, const int64_t* off,
+                             const int64_t* size, const WarpSpec& s)
+{
+    if (!s.outerSpans) {
+        ownSetRegion(value, pixelBytes, pDst, dstStep, size[0], size[1]);
+        return;
+    }
+    // 96 bytes hold whole pixels of every layout (1 to 32 bytes).
+    unsigned char pat[96];
+    for (int i = 0; i < 96; i += pixelBytes)
+        std::memcpy(pat + i, value, size_t(pixelBytes));
+    auto fill = [&](char* d, int64_t pixels) {
+        int64_t n = pixels * pixelBytes;
+        for (; n >= 96; n -= 96, d += 96)
+            std::memcpy(d, pat, 96);
+        std::memcpy(d, pat, size_t(n));
+    };
+    const int64_t x0 = off[0], x1 = off[0] + size[0] - 1;
+    for (int64_t y = 0; y < size[1]; ++y) {
+        char* row = pDst + y * dstStep;
+        const int64_t r = off[1] + y;
+        if (r < s.outerFirstRow || r > s.outerLastRow) {
+            fill(row, size[0]);
+            continue;
+        }
+        const WarpRowSpans p = ownSpanAt(s.outerSpans, r - s.outerFirstRow);
+        const int64_t a = std::max<int64_t>(p.first, x0), b = std::min<int64_t>(p.last, x1);
+        if (b < a) {
+            fill(row, size[0]);
+            continue;
+        }
+        fill(row, a - x0);
+        fill(row + (b + 1 - x0) * pixelBytes, x1 - b);
+    }
+}
+
 template <class T, int C>
 StatusCode ownWarpAffineLinearDriver(const T* pSrc, int64_t srcStep, T* pDst, int64_t dstStep, const int64_t* off,
                                       int64_t* size, const void* pSpec, const void* pBuffer)
@@ -77,7 +117,7 @@ StatusCode ownWarpAffineLinearDriver(const T* pSrc, int64_t srcStep, T* pDst, in
     constexpr bool kAxis = !std::is_same_v<T, uint8_t> && !std::is_same_v<T, double>;
     const bool axis = kAxis && s.scaleData;
     if ((s.border & 0xF) == 6 && !s.shiftInfo && !axis)
-        ownSetRegion(value, int32_t(C * sizeof(T)), pDst, dstStep, size[0], size[1]);
+        ownWarpFillOutsideOuter(value, int32_t(C * sizeof(T)), reinterpret_cast<char*>(pDst), dstStep, off, size, s);
     StatusCode st;
     if constexpr (kAxis)
         st = axis ? ownWarpAffineLinearAxisProcess<T, C>(pSrc, srcStep, pDst, dstStep, off, size, s,

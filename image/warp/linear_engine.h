@@ -17,9 +17,15 @@
 //   lanes w..2w-1 as lanes 0..w-1 plus w*(a00, a10), every group the one
 //   before plus G*(a00, a10); the tail (G/2, ..., 1 pixels) takes the next
 //   group's first lanes, each smaller block advanced past the blocks before.
+//
+// Narrow 8u rows sample in vectors (linear_vec8u.h) with the same indices,
+// fractions and blends: interior groups eight pixels a step, replicate edge
+// runs eight chained points a step; 32f one-channel interior groups four
+// lanes a vector.
 #pragma once
 
 #include "image/warp/engine.h"
+#include "image/warp/linear_vec8u.h"
 #include "image/warp/spec.h"
 
 #include <algorithm>
@@ -429,39 +435,73 @@ struct WarpLinearKernel {
 #endif
 
 #if defined(__AVX2__)
-    // Four replicate-border pixels of a narrow one-channel 8u row, indices,
-    // fractions, clamps and blend as pixel<Repl, VFirst>.
-    void replQuad(const double* px, const double* py, T* d) const
+    // Four interior 32f one-channel pixels at (X, Y), indices, fractions and
+    // blend as pixel<Interior, VFirst>: the two elements of each pair by one
+    // 8-byte load.
+    static void quadF(const char* s0, int64_t st, int32_t mx, int32_t my, __m256d X, __m256d Y, T* d)
     {
-        auto axis4r = [](__m256d v, int32_t last, __m128i& i0, __m128i& i1, __m128& f) {
-            const __m256d k = _mm256_round_pd(v, _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC);
+        auto ax = [](__m256d v, int32_t last, __m128i& i, __m128& f) {
+            __m256d k = _mm256_round_pd(v, _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC);
+            k = _mm256_min_pd(_mm256_max_pd(k, _mm256_setzero_pd()), _mm256_set1_pd(double(last - 1)));
+            i = _mm256_cvttpd_epi32(k);
             f = _mm256_cvtpd_ps(_mm256_sub_pd(v, k));
-            f = _mm_and_ps(f, _mm_cmp_ps(f, _mm_setzero_ps(), _CMP_GE_OQ));
-            const __m256d b =
-                _mm256_min_pd(_mm256_max_pd(k, _mm256_set1_pd(-2.0)), _mm256_set1_pd(double(last) + 1));
-            const __m128i i = _mm256_cvttpd_epi32(b);
-            const __m128i lo = _mm_setzero_si128(), hi = _mm_set1_epi32(last);
-            i0 = _mm_min_epi32(_mm_max_epi32(i, lo), hi);
-            i1 = _mm_min_epi32(_mm_max_epi32(_mm_add_epi32(i, _mm_set1_epi32(1)), lo), hi);
         };
-        __m128i x0, x1, y0, y1;
+        __m128i ix, iy;
         __m128 fx, fy;
-        axis4r(_mm256_load_pd(px), maxX, x0, x1, fx);
-        axis4r(_mm256_load_pd(py), maxY, y0, y1, fy);
-        alignas(16) int32_t c0[4], c1[4], r0[4], r1[4];
-        _mm_store_si128(reinterpret_cast<__m128i*>(c0), x0);
-        _mm_store_si128(reinterpret_cast<__m128i*>(c1), x1);
-        _mm_store_si128(reinterpret_cast<__m128i*>(r0), y0);
-        _mm_store_si128(reinterpret_cast<__m128i*>(r1), y1);
-        auto take = [&](const int32_t* r, const int32_t* k) {
-            return _mm_cvtepi32_ps(_mm_setr_epi32(*at(r[0], k[0]), *at(r[1], k[1]), *at(r[2], k[2]), *at(r[3], k[3])));
+        ax(X, mx, ix, fx);
+        ax(Y, my, iy, fy);
+        alignas(32) int64_t o[4];
+        _mm256_store_si256(reinterpret_cast<__m256i*>(o),
+                           _mm256_add_epi64(_mm256_mul_epi32(_mm256_cvtepi32_epi64(iy), _mm256_set1_epi64x(st)),
+                                            _mm256_cvtepi32_epi64(_mm_slli_epi32(ix, 2))));
+        auto two = [&](int64_t p, int64_t q) {
+            const __m128 lo = _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(s0 + p)));
+            return _mm_loadh_pi(lo, reinterpret_cast<const __m64*>(s0 + q));
         };
-        const __m128 a = take(r0, c0), b = take(r0, c1), e = take(r1, c0), g = take(r1, c1);
-        const __m128 l = _mm_fmadd_ps(_mm_sub_ps(e, a), fy, a);
-        const __m128 r = _mm_fmadd_ps(_mm_sub_ps(g, b), fy, b);
-        const __m128i q = _mm_cvtps_epi32(_mm_fmadd_ps(_mm_sub_ps(r, l), fx, l));
-        const int32_t o = _mm_cvtsi128_si32(_mm_packus_epi16(_mm_packs_epi32(q, q), q));
-        std::memcpy(d, &o, 4);
+        auto pairs = [&](int64_t extra, __m128& lo, __m128& hi) {
+            const __m128 a = two(o[0] + extra, o[1] + extra), b = two(o[2] + extra, o[3] + extra);
+            lo = _mm_shuffle_ps(a, b, 0x88);
+            hi = _mm_shuffle_ps(a, b, 0xDD);
+        };
+        __m128 q00, q01, q10, q11;
+        pairs(0, q00, q01);
+        pairs(st, q10, q11);
+        const __m128 l = _mm_fmadd_ps(_mm_sub_ps(q10, q00), fy, q00);
+        const __m128 r = _mm_fmadd_ps(_mm_sub_ps(q11, q01), fy, q01);
+        _mm_storeu_ps(d, _mm_fmadd_ps(_mm_sub_ps(r, l), fx, l));
+    }
+
+    // Replicate-border index pair and fraction of four lanes of one axis,
+    // as axis<Repl> and the clamps of pixel<Repl> form them (8u narrow rows).
+    static void axis4r(__m256d v, int32_t last, __m128i& i0, __m128i& i1, __m128& f)
+    {
+        const __m256d k = _mm256_round_pd(v, _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC);
+        f = _mm256_cvtpd_ps(_mm256_sub_pd(v, k));
+        f = _mm_and_ps(f, _mm_cmp_ps(f, _mm_setzero_ps(), _CMP_GE_OQ));
+        const __m256d b = _mm256_min_pd(_mm256_max_pd(k, _mm256_set1_pd(-2.0)), _mm256_set1_pd(double(last) + 1));
+        const __m128i i = _mm256_cvttpd_epi32(b);
+        const __m128i lo = _mm_setzero_si128(), hi = _mm_set1_epi32(last);
+        i0 = _mm_min_epi32(_mm_max_epi32(i, lo), hi);
+        i1 = _mm_min_epi32(_mm_max_epi32(_mm_add_epi32(i, _mm_set1_epi32(1)), lo), hi);
+    }
+
+    // Up to eight replicate-border pixels of a narrow 8u row at the points
+    // (px, py); n of them stored.
+    void replOct(__m256d px0, __m256d px1, __m256d py0, __m256d py1, int n, T* d) const
+    {
+        __m128i a0, a1, b0, b1, e0, e1, g0, g1;
+        __m128 fx0, fx1, fy0, fy1;
+        axis4r(px0, maxX, a0, b0, fx0);
+        axis4r(px1, maxX, a1, b1, fx1);
+        axis4r(py0, maxY, e0, g0, fy0);
+        axis4r(py1, maxY, e1, g1, fy1);
+        const __m256i x0 = _mm256_set_m128i(a1, a0), x1 = _mm256_set_m128i(b1, b0);
+        const __m256i y0 = _mm256_set_m128i(e1, e0), y1 = _mm256_set_m128i(g1, g0);
+        const __m256 fx = _mm256_set_m128(fx1, fx0), fy = _mm256_set_m128(fy1, fy0);
+        if constexpr (C == 1)
+            WarpLin8uC1Vec::edge8(src, srcStep, maxX, x0, x1, y0, y1, fx, fy, n, d);
+        else
+            WarpLin8uVec<C>::edge8(src, srcStep, maxX, x0, x1, y0, y1, fx, fy, n, d);
     }
 #endif
 
@@ -485,18 +525,35 @@ struct WarpLinearKernel {
     {
         int64_t x = s;
 #if defined(__AVX2__)
-        if constexpr (std::is_same_v<T, uint8_t> && C == 1 && !Wide && S == WarpLinSample::Repl &&
-                      B == WarpLinBlend::VFirst) {
-            // Four pixels at a time: the chained coordinates as the loop
-            // below forms them, the samples in vectors.
-            alignas(32) double cx[4], cy[4];
-            for (; x + 3 <= e; x += 4) {
-                for (int j = 0; j < 4; ++j) {
+        if constexpr (std::is_same_v<T, uint8_t> && !Wide && S == WarpLinSample::Repl && B == WarpLinBlend::VFirst) {
+            // Eight pixels at a time: the chained coordinates as the loop
+            // below forms them (lanes past the run's end take the point
+            // after it, sampled, not stored), the samples in vectors.
+            const double ax = c.a00, ay = c.a10;
+            for (; x + 7 <= e; x += 8) {
+                const double x0 = vx, x1 = x0 + ax, x2 = x1 + ax, x3 = x2 + ax, x4 = x3 + ax, x5 = x4 + ax,
+                             x6 = x5 + ax, x7 = x6 + ax;
+                const double y0 = vy, y1 = y0 + ay, y2 = y1 + ay, y3 = y2 + ay, y4 = y3 + ay, y5 = y4 + ay,
+                             y6 = y5 + ay, y7 = y6 + ay;
+                vx = x7 + ax;
+                vy = y7 + ay;
+                replOct(_mm256_setr_pd(x0, x1, x2, x3), _mm256_setr_pd(x4, x5, x6, x7), _mm256_setr_pd(y0, y1, y2, y3),
+                        _mm256_setr_pd(y4, y5, y6, y7), 8, row + x * C);
+            }
+            while (x <= e) {
+                const int m = e - x + 1 >= 8 ? 8 : int(e - x + 1);
+                double cx[8], cy[8];
+                for (int j = 0; j < 8; ++j) {
                     cx[j] = vx, cy[j] = vy;
-                    vx += c.a00;
-                    vy += c.a10;
+                    if (j < m) {
+                        vx += ax;
+                        vy += ay;
+                    }
                 }
-                replQuad(cx, cy, row + x);
+                replOct(_mm256_setr_pd(cx[0], cx[1], cx[2], cx[3]), _mm256_setr_pd(cx[4], cx[5], cx[6], cx[7]),
+                        _mm256_setr_pd(cy[0], cy[1], cy[2], cy[3]), _mm256_setr_pd(cy[4], cy[5], cy[6], cy[7]), m,
+                        row + x * C);
+                x += m;
             }
         }
 #endif
@@ -522,6 +579,89 @@ struct WarpLinearKernel {
         const int64_t n = int64_t(e) - s + 1;
         T* d = row + int64_t(s) * C;
         int64_t i = 0;
+#if defined(__AVX2__)
+        if constexpr (std::is_same_v<T, uint8_t> && kQuadVec) {
+            // Two groups a step: the second group's lanes the first's plus
+            // G*(a00, a10), the next step's the second's plus the same.
+            const __m256d sx = _mm256_set1_pd(gx), sy = _mm256_set1_pd(gy);
+            __m256d X = _mm256_loadu_pd(lx), Y = _mm256_loadu_pd(ly);
+            // Locals, not members: the byte stores could alias the latter.
+            const char* const s0 = src;
+            const int64_t st = srcStep;
+            const int32_t mx = maxX, my = maxY;
+            // The source lines about 48 columns on (a byte distance from the
+            // block's first pixel: along a rotated run the rows change) and
+            // the lines after them are fetched ahead.
+            const int64_t ahead = std::lround(std::clamp(48 * c.a10, -1e6, 1e6)) * st +
+                                  std::lround(std::clamp(48 * c.a00, -1e6, 1e6)) * C;
+            for (; i + 2 * G <= n; i += 2 * G, d += 2 * G * C) {
+                const __m256d X1 = _mm256_add_pd(X, sx), Y1 = _mm256_add_pd(Y, sy);
+                const __m256 xf = _mm256_set_m128(_mm256_cvtpd_ps(X1), _mm256_cvtpd_ps(X));
+                const __m256 yf = _mm256_set_m128(_mm256_cvtpd_ps(Y1), _mm256_cvtpd_ps(Y));
+                if (!WarpLin8uVec<C>::interior8(s0, st, mx, my, xf, yf, d, 8, ahead)) {
+                    alignas(32) double ax[2 * G], ay[2 * G];
+                    _mm256_store_pd(ax, X), _mm256_store_pd(ax + G, X1);
+                    _mm256_store_pd(ay, Y), _mm256_store_pd(ay + G, Y1);
+                    quadVec(ax, ay, d);
+                    quadVec(ax + G, ay + G, d + G * C);
+                }
+                X = _mm256_add_pd(X1, sx);
+                Y = _mm256_add_pd(Y1, sy);
+            }
+            _mm256_storeu_pd(lx, X);
+            _mm256_storeu_pd(ly, Y);
+        }
+#endif
+#if defined(__AVX2__)
+        if constexpr (std::is_same_v<T, float> && C == 1 && !Wide && kNarrowGroup == WarpLinBlend::VFirst) {
+            // Groups of eight as two vectors of four; the lanes as below.
+            const __m256d sx = _mm256_set1_pd(gx), sy = _mm256_set1_pd(gy);
+            __m256d X0 = _mm256_loadu_pd(lx), X1 = _mm256_loadu_pd(lx + 4);
+            __m256d Y0 = _mm256_loadu_pd(ly), Y1 = _mm256_loadu_pd(ly + 4);
+            const char* const s0 = src;
+            const int64_t st = srcStep;
+            const int32_t mx = maxX, my = maxY;
+            const double ahx = 32 * c.a00, ahy = 32 * c.a10;
+            for (; i + G <= n; i += G, d += G) {
+                {
+                    const double fx = _mm256_cvtsd_f64(X0) + ahx, fy = _mm256_cvtsd_f64(Y0) + ahy;
+                    const int64_t cx = int64_t(std::clamp(fx, 0.0, double(mx)));
+                    const int64_t cy = int64_t(std::clamp(fy, 0.0, double(my)));
+                    const uintptr_t a = uintptr_t(s0) + uintptr_t(cy * st + cx * 4);
+                    _mm_prefetch(reinterpret_cast<const char*>(a), _MM_HINT_T0);
+                    _mm_prefetch(reinterpret_cast<const char*>(a + uintptr_t(st)), _MM_HINT_T0);
+                }
+                quadF(s0, st, mx, my, X0, Y0, d);
+                quadF(s0, st, mx, my, X1, Y1, d + 4);
+                X0 = _mm256_add_pd(X0, sx), X1 = _mm256_add_pd(X1, sx);
+                Y0 = _mm256_add_pd(Y0, sy), Y1 = _mm256_add_pd(Y1, sy);
+            }
+            _mm256_storeu_pd(lx, X0), _mm256_storeu_pd(lx + 4, X1);
+            _mm256_storeu_pd(ly, Y0), _mm256_storeu_pd(ly + 4, Y1);
+        }
+        if constexpr (std::is_same_v<T, uint8_t> && kQuad) {
+            // A group of eight in one vector; the lanes as below.
+            const __m256d sx = _mm256_set1_pd(gx), sy = _mm256_set1_pd(gy);
+            __m256d X0 = _mm256_loadu_pd(lx), X1 = _mm256_loadu_pd(lx + 4);
+            __m256d Y0 = _mm256_loadu_pd(ly), Y1 = _mm256_loadu_pd(ly + 4);
+            const char* const s0 = src;
+            const int64_t st = srcStep;
+            const int32_t mx = maxX, my = maxY;
+            // Source lines about 48 columns on fetched ahead, as for more
+            // channels.
+            const int64_t ahead = std::lround(std::clamp(48 * c.a10, -1e6, 1e6)) * st +
+                                  std::lround(std::clamp(48 * c.a00, -1e6, 1e6));
+            for (; i + G <= n; i += G, d += G) {
+                const __m256 xf = _mm256_set_m128(_mm256_cvtpd_ps(X1), _mm256_cvtpd_ps(X0));
+                const __m256 yf = _mm256_set_m128(_mm256_cvtpd_ps(Y1), _mm256_cvtpd_ps(Y0));
+                WarpLin8uC1Vec::interior8(s0, st, mx, my, xf, yf, d, ahead);
+                X0 = _mm256_add_pd(X0, sx), X1 = _mm256_add_pd(X1, sx);
+                Y0 = _mm256_add_pd(Y0, sy), Y1 = _mm256_add_pd(Y1, sy);
+            }
+            _mm256_storeu_pd(lx, X0), _mm256_storeu_pd(lx + 4, X1);
+            _mm256_storeu_pd(ly, Y0), _mm256_storeu_pd(ly + 4, Y1);
+        }
+#endif
         for (; i + G <= n; i += G, d += G * C) {
             if constexpr (kQuad) {
                 quad<kNarrowGroup>(lx, ly, d);

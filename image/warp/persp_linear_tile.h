@@ -14,8 +14,14 @@
 // The interior index is clamped from below too: inside an inner span this
 // changes nothing (positions there are above -1), and it keeps every read in
 // the source whatever the span table holds.
+//
+// 8u rows take the vector samples of linear_vec8u.h (same indices,
+// fractions and blend steps; every read within the row it belongs to): the
+// interior eight pixels a step (one channel: blocks of eight, then the
+// block of four rows first), the replicate edge eight a step.
 #pragma once
 
+#include "image/warp/linear_vec8u.h"
 #include "image/warp/persp.h"
 #include "image/warp/smooth.h"
 
@@ -160,10 +166,125 @@ struct PerspLinear {
         blendPixel<false, kPlainEdge>(px(iy, ix), px(iy, ix + 1), px(iy + 1, ix), px(iy + 1, ix + 1), fx, fy, out);
     }
 
+#if defined(__AVX2__)
+    // Points pts[0..n) (y, x pairs) as single-precision lanes; lanes from n
+    // on repeat point n - 1.
+    static void points8(const double* pts, int n, __m256& xf, __m256& yf)
+    {
+        alignas(32) double tail[16];
+        if (n < 8) {
+            for (int j = 0; j < 8; ++j) {
+                const int k = j < n ? j : n - 1;
+                tail[2 * j] = pts[2 * k];
+                tail[2 * j + 1] = pts[2 * k + 1];
+            }
+            pts = tail;
+        }
+        __m128 x[2], y[2];
+        points4(pts, x[0], y[0]);
+        points4(pts + 8, x[1], y[1]);
+        xf = _mm256_set_m128(x[1], x[0]);
+        yf = _mm256_set_m128(y[1], y[0]);
+    }
+    static void points4(const double* pts, __m128& xf, __m128& yf)
+    {
+        const __m256d a = _mm256_loadu_pd(pts), b = _mm256_loadu_pd(pts + 4);
+        yf = _mm256_cvtpd_ps(_mm256_permute4x64_pd(_mm256_unpacklo_pd(a, b), 0xD8));
+        xf = _mm256_cvtpd_ps(_mm256_permute4x64_pd(_mm256_unpackhi_pd(a, b), 0xD8));
+    }
+
+    // replAxis for four lanes: i0, i1 the clamped neighbours, f the fraction.
+    static void replAxis4(__m256d v, int32_t limit, __m128i& i0, __m128i& i1, __m128& f)
+    {
+        const __m256d t = _mm256_round_pd(v, _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC);
+        const __m256d in = _mm256_and_pd(_mm256_cmp_pd(t, _mm256_set1_pd(-2147483648.0), _CMP_GE_OQ),
+                                         _mm256_cmp_pd(t, _mm256_set1_pd(2147483647.0), _CMP_LE_OQ));
+        const __m128 in32 = _mm_castsi128_ps(_mm256_castsi256_si128(
+            _mm256_permutevar8x32_epi32(_mm256_castpd_si256(in), _mm256_setr_epi32(0, 2, 4, 6, 0, 2, 4, 6))));
+        f = _mm_and_ps(_mm_max_ps(_mm256_cvtpd_ps(_mm256_sub_pd(v, t)), _mm_setzero_ps()), in32);
+        // Beyond the int32 range on either side (or NaN, taken as below)
+        // the bounds give the clamped ends.
+        const __m256d b = _mm256_min_pd(_mm256_max_pd(t, _mm256_set1_pd(-2.0)), _mm256_set1_pd(double(limit) + 1));
+        const __m128i i = _mm256_cvttpd_epi32(b);
+        const __m128i lo = _mm_setzero_si128(), hi = _mm_set1_epi32(limit);
+        i0 = _mm_min_epi32(_mm_max_epi32(i, lo), hi);
+        i1 = _mm_min_epi32(_mm_max_epi32(_mm_add_epi32(i, _mm_set1_epi32(1)), lo), hi);
+    }
+
+    // Replicate-border pixels of 8u data, eight points a step.
+    void replRun8u(const double* pts, T* d, int64_t n) const
+    {
+        const char* const s0 = src;
+        const int64_t st = srcStep;
+        const int32_t mx = xLimit, my = yLimit;
+        for (int64_t i = 0; i < n; i += 8) {
+            const int m = n - i >= 8 ? 8 : int(n - i);
+            // x and y of the block's halves; a short block repeats its last
+            // point.
+            alignas(32) double tail[16];
+            const double* p = pts + 2 * i;
+            if (m < 8) {
+                for (int j = 0; j < 8; ++j) {
+                    const int k = j < m ? j : m - 1;
+                    tail[2 * j] = p[2 * k];
+                    tail[2 * j + 1] = p[2 * k + 1];
+                }
+                p = tail;
+            }
+            __m128i a[2], b[2], e[2], g[2];
+            __m128 fx[2], fy[2];
+            for (int h = 0; h < 2; ++h) {
+                const __m256d u = _mm256_loadu_pd(p + 8 * h), w = _mm256_loadu_pd(p + 8 * h + 4);
+                const __m256d ys = _mm256_permute4x64_pd(_mm256_unpacklo_pd(u, w), 0xD8);
+                const __m256d xs = _mm256_permute4x64_pd(_mm256_unpackhi_pd(u, w), 0xD8);
+                replAxis4(xs, mx, a[h], b[h], fx[h]);
+                replAxis4(ys, my, e[h], g[h], fy[h]);
+            }
+            const __m256i x0 = _mm256_set_m128i(a[1], a[0]), x1 = _mm256_set_m128i(b[1], b[0]);
+            const __m256i y0 = _mm256_set_m128i(e[1], e[0]), y1 = _mm256_set_m128i(g[1], g[0]);
+            const __m256 wx = _mm256_set_m128(fx[1], fx[0]), wy = _mm256_set_m128(fy[1], fy[0]);
+            if constexpr (C == 1)
+                WarpLin8uC1Vec::edge8(s0, st, mx, x0, x1, y0, y1, wx, wy, m, d + i);
+            else
+                WarpLin8uVec<C>::edge8(s0, st, mx, x0, x1, y0, y1, wx, wy, m, d + i * C);
+        }
+    }
+#endif
+
     // Interior run of n pixels from column s whose points start at pts.
     void interiorRun(const double* pts, T* d, int64_t n) const
     {
         int64_t i = 0;
+#if defined(__AVX2__)
+        // Locals, not members: the byte stores could alias the latter.
+        const char* const s0 = src;
+        const int64_t st = srcStep;
+        const int32_t mx = xLimit, my = yLimit;
+        // The vector offsets take the step as 32 signed bits.
+        const bool narrow = st == int64_t(int32_t(st));
+        if constexpr (std::is_same_v<T, uint8_t> && C == 1) {
+            __m128 xf, yf;
+            for (; narrow && n - i >= 8; i += 8) {
+                __m256 x8, y8;
+                points8(pts + 2 * i, 8, x8, y8);
+                WarpLin8uC1Vec::interior8(s0, st, mx, my, x8, y8, d + i);
+            }
+            if (narrow && n - i >= 4) {
+                points4(pts + 2 * i, xf, yf);
+                WarpLin8uC1Vec::interior4<true>(s0, st, mx, my, xf, yf, d + i);
+                i += 4;
+            }
+        } else if constexpr (std::is_same_v<T, uint8_t>) {
+            for (; narrow && i < n; i += 8) {
+                const int m = n - i >= 8 ? 8 : int(n - i);
+                __m256 xf, yf;
+                points8(pts + 2 * i, m, xf, yf);
+                if (!WarpLin8uVec<C>::interior8(s0, st, mx, my, xf, yf, d + i * C, m))
+                    for (int j = 0; j < m; ++j)
+                        interior<false>(pts[2 * (i + j)], pts[2 * (i + j) + 1], d + (i + j) * C);
+            }
+        }
+#endif
         if constexpr (kRowsFirst4) {
             for (; n - i >= 8; i += 8)
                 for (int j = 0; j < 8; ++j)
@@ -196,6 +317,14 @@ StatusCode ownWarpPerspectiveLinearRows(const PerspLinear<T, C>& s, char* dstRow
     const double dN[2] = {c[3], c[0]}, dD[2] = {c[6], c[6]};
     int64_t written = 0;
     auto edge = [&](const double* pts, T* d, int64_t n) {
+#if defined(__AVX2__)
+        if constexpr (K == PerspLinKind::Repl && std::is_same_v<T, uint8_t>) {
+            if (s.srcStep == int64_t(int32_t(s.srcStep))) {
+                s.replRun8u(pts, d, n);
+                return;
+            }
+        }
+#endif
         for (int64_t i = 0; i < n; ++i) {
             if constexpr (K == PerspLinKind::Const)
                 s.constant(pts[2 * i], pts[2 * i + 1], d + i * C);
