@@ -23,6 +23,11 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
+
+#if defined(__AVX2__)
+#include <immintrin.h>
+#endif
 
 enum class WarpBorder { Repl, Const, Mem };
 
@@ -91,7 +96,50 @@ inline void ownWarpRun(const Fetch& fetch, char* dstRow, int32_t s, int32_t e, d
             ly[j] = vy + double(j) * c.a10;
         }
         const double sx = double(B) * c.a00, sy = double(B) * c.a10;
-        for (int64_t i = 0; i < n; i += B) {
+        int64_t i = 0;
+#if defined(__AVX2__)
+        // Four-byte pixels: the lanes' coordinates in vectors (the same
+        // sums), the nearest rule as ownNearestNarrow (max with 0 first, so a
+        // NaN gives 0), one gather of eight pixels, while the byte offsets of
+        // the whole source fit 32 bits.
+        if constexpr (PB == 4 && B % 8 == 0 && std::is_same_v<Fetch, WarpNearestFetch<4>>) {
+            const int64_t span = (fetch.srcStep < 0 ? -fetch.srcStep : fetch.srcStep) * int64_t(fetch.lastRow) + 4 * int64_t(fetch.lastCol);
+            if (n >= B && span < (int64_t(1) << 31)) {
+                constexpr int V = B / 4;
+                __m256d px[V], py[V];
+                for (int k = 0; k < V; ++k) {
+                    px[k] = _mm256_loadu_pd(lx + 4 * k);
+                    py[k] = _mm256_loadu_pd(ly + 4 * k);
+                }
+                const __m256d vsx = _mm256_set1_pd(sx), vsy = _mm256_set1_pd(sy), zero = _mm256_setzero_pd();
+                const __m256d lastX = _mm256_set1_pd(double(fetch.lastCol) + 0.5), lastY = _mm256_set1_pd(double(fetch.lastRow) + 0.5);
+                const __m128i step = _mm_set1_epi32(int32_t(fetch.srcStep));
+                for (; i + B <= n; i += B) {
+                    for (int k = 0; k < V; k += 2) {
+                        __m128i off[2];
+                        for (int h = 0; h < 2; ++h) {
+                            const __m128i nx = _mm256_cvttpd_epi32(_mm256_min_pd(_mm256_max_pd(px[k + h], zero), lastX));
+                            const __m128i ny = _mm256_cvttpd_epi32(_mm256_min_pd(_mm256_max_pd(py[k + h], zero), lastY));
+                            off[h] = _mm_add_epi32(_mm_mullo_epi32(ny, step), _mm_slli_epi32(nx, 2));
+                        }
+                        const __m256i o = _mm256_set_m128i(off[1], off[0]);
+                        const __m256i v = _mm256_i32gather_epi32(reinterpret_cast<const int*>(fetch.src), o, 1);
+                        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + int64_t(4 * k) * PB), v);
+                    }
+                    d += int64_t(B) * PB;
+                    for (int k = 0; k < V; ++k) {
+                        px[k] = _mm256_add_pd(px[k], vsx);
+                        py[k] = _mm256_add_pd(py[k], vsy);
+                    }
+                }
+                for (int k = 0; k < V; ++k) {
+                    _mm256_storeu_pd(lx + 4 * k, px[k]);
+                    _mm256_storeu_pd(ly + 4 * k, py[k]);
+                }
+            }
+        }
+#endif
+        for (; i < n; i += B) {
             const int m = n - i < B ? int(n - i) : B;
             // Offsets of the whole block first (a loop the compiler keeps in
             // vectors), then the copies of the lanes in the run.
