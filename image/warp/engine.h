@@ -102,9 +102,15 @@ inline void ownWarpRun(const Fetch& fetch, char* dstRow, int32_t s, int32_t e, d
         // sums), the nearest rule as ownNearestNarrow (max with 0 first, so a
         // NaN gives 0), one gather of eight pixels, while the byte offsets of
         // the whole source fit 32 bits.
-        if constexpr (PB == 4 && B % 8 == 0 && std::is_same_v<Fetch, WarpNearestFetch<4>>) {
-            const int64_t span = (fetch.srcStep < 0 ? -fetch.srcStep : fetch.srcStep) * int64_t(fetch.lastRow) + 4 * int64_t(fetch.lastCol);
-            if (n >= B && span < (int64_t(1) << 31)) {
+        // One- and three-byte pixels gather the 32-bit word that ends with
+        // the pixel (or, near the image's first byte, the word that starts
+        // there) and shift the pixel down: every byte read lies between the
+        // image's first and last byte, so only positive row steps and first
+        // rows of at least four bytes take this path.
+        if constexpr ((PB == 1 || PB == 3 || PB == 4) && B % 8 == 0 && std::is_same_v<Fetch, WarpNearestFetch<PB>>) {
+            const int64_t span = (fetch.srcStep < 0 ? -fetch.srcStep : fetch.srcStep) * int64_t(fetch.lastRow) + PB * int64_t(fetch.lastCol);
+            const bool fits = PB == 4 || (fetch.srcStep > 0 && (int64_t(fetch.lastCol) + 1) * PB >= 4);
+            if (n >= B && fits && span < (int64_t(1) << 31)) {
                 constexpr int V = B / 4;
                 __m256d px[V], py[V];
                 for (int k = 0; k < V; ++k) {
@@ -120,11 +126,36 @@ inline void ownWarpRun(const Fetch& fetch, char* dstRow, int32_t s, int32_t e, d
                         for (int h = 0; h < 2; ++h) {
                             const __m128i nx = _mm256_cvttpd_epi32(_mm256_min_pd(_mm256_max_pd(px[k + h], zero), lastX));
                             const __m128i ny = _mm256_cvttpd_epi32(_mm256_min_pd(_mm256_max_pd(py[k + h], zero), lastY));
-                            off[h] = _mm_add_epi32(_mm_mullo_epi32(ny, step), _mm_slli_epi32(nx, 2));
+                            off[h] = _mm_add_epi32(_mm_mullo_epi32(ny, step), _mm_mullo_epi32(nx, _mm_set1_epi32(PB)));
                         }
                         const __m256i o = _mm256_set_m128i(off[1], off[0]);
-                        const __m256i v = _mm256_i32gather_epi32(reinterpret_cast<const int*>(fetch.src), o, 1);
-                        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + int64_t(4 * k) * PB), v);
+                        char* q = d + int64_t(4 * k) * PB;
+                        if constexpr (PB == 4) {
+                            const __m256i v = _mm256_i32gather_epi32(reinterpret_cast<const int*>(fetch.src), o, 1);
+                            _mm256_storeu_si256(reinterpret_cast<__m256i*>(q), v);
+                        } else {
+                            const __m256i base = _mm256_max_epi32(_mm256_sub_epi32(o, _mm256_set1_epi32(4 - PB)), _mm256_setzero_si256());
+                            const __m256i w = _mm256_i32gather_epi32(reinterpret_cast<const int*>(fetch.src), base, 1);
+                            const __m256i v = _mm256_srlv_epi32(w, _mm256_slli_epi32(_mm256_sub_epi32(o, base), 3));
+                            if constexpr (PB == 1) {
+                                const __m256i b16 = _mm256_packus_epi32(_mm256_and_si256(v, _mm256_set1_epi32(0xFF)), _mm256_setzero_si256());
+                                const __m256i b8 = _mm256_packus_epi16(b16, _mm256_setzero_si256());
+                                const uint32_t lo = uint32_t(_mm256_cvtsi256_si32(b8)), hi = uint32_t(_mm256_extract_epi32(b8, 4));
+                                std::memcpy(q, &lo, 4);
+                                std::memcpy(q + 4, &hi, 4);
+                            } else {
+                                const __m256i px = _mm256_shuffle_epi8(
+                                    v, _mm256_setr_epi8(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1, 0, 1, 2, 4, 5, 6, 8, 9,
+                                                        10, 12, 13, 14, -1, -1, -1, -1));
+                                const __m128i lo = _mm256_castsi256_si128(px), hi = _mm256_extracti128_si256(px, 1);
+                                _mm_storel_epi64(reinterpret_cast<__m128i*>(q), lo);
+                                const int32_t lo2 = _mm_extract_epi32(lo, 2);
+                                std::memcpy(q + 8, &lo2, 4);
+                                _mm_storel_epi64(reinterpret_cast<__m128i*>(q + 12), hi);
+                                const int32_t hi2 = _mm_extract_epi32(hi, 2);
+                                std::memcpy(q + 20, &hi2, 4);
+                            }
+                        }
                     }
                     d += int64_t(B) * PB;
                     for (int k = 0; k < V; ++k) {

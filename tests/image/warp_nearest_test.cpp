@@ -9,6 +9,9 @@
 #include <cstring>
 #include <random>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 using namespace zyltest;
 
 
@@ -294,4 +297,46 @@ TEST(WarpAffineNearest, NonFiniteAndExtremeMatrices)
                 dst.expectGuards();
                 src.expectGuards();
             }
+}
+
+// The vector rows read each pixel through a 32-bit word that ends with it
+// (or starts at the image's first byte): a source whose first byte starts a
+// page and whose last byte ends one, between unreadable pages, is warped
+// without a fault and as the same source elsewhere in memory.
+template <class T, int C, class Fn>
+void checkFencedSource(Fn fn)
+{
+    const int W = 64, H = 64;
+    const size_t page = size_t(sysconf(_SC_PAGESIZE)), bytes = size_t(W) * H * C * sizeof(T);
+    ASSERT_EQ(bytes % page, 0u);
+    char* map = static_cast<char*>(mmap(nullptr, bytes + 2 * page, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
+    ASSERT_NE(map, MAP_FAILED);
+    ASSERT_EQ(mprotect(map + page, bytes, PROT_READ | PROT_WRITE), 0);
+    T* fenced = reinterpret_cast<T*>(map + page);
+    GuardedImage<T> plain(W, H, C);
+    plain.fillRandom();
+    for (int y = 0; y < H; ++y)
+        std::memcpy(fenced + size_t(y) * W * C, &plain.at(0, y), size_t(W) * C * sizeof(T));
+    const double m[6] = {1.31, 0.02, -0.4, -0.03, 1.29, -0.6};
+    const double bv[4] = {1, 2, 3, 4};
+    const int dw = 90, dh = 88;
+    for (int border : {1, 6}) {
+        WarpSpecBuf sb = nearestSpec({W, H}, {dw, dh}, warpDataType<T>(), m, 0, C, border, bv);
+        ASSERT_EQ(sb.initStatus, StatusOk);
+        GuardedImage<T> a(dw, dh, C), b(dw, dh, C);
+        uint8_t buf[128];
+        ASSERT_GE(fn(fenced, W * C * int(sizeof(T)), a.ptr(), a.step(), RoiPoint{0, 0}, RoiSize{dw, dh}, sb.spec(), buf), 0);
+        ASSERT_GE(fn(plain.ptr(), plain.step(), b.ptr(), b.step(), RoiPoint{0, 0}, RoiSize{dw, dh}, sb.spec(), buf), 0);
+        for (int y = 0; y < dh; ++y)
+            ASSERT_EQ(std::memcmp(&a.at(0, y), &b.at(0, y), size_t(dw) * C * sizeof(T)), 0) << "row " << y << " border " << border;
+    }
+    munmap(map, bytes + 2 * page);
+}
+
+TEST(WarpAffineNearest, SourceBetweenUnreadablePages)
+{
+    checkFencedSource<uint8_t, 1>(zyliWarpAffineNearest_8u_C1R);
+    checkFencedSource<uint8_t, 3>(zyliWarpAffineNearest_8u_C3R);
+    checkFencedSource<uint8_t, 4>(zyliWarpAffineNearest_8u_C4R);
+    checkFencedSource<float, 1>(zyliWarpAffineNearest_32f_C1R);
 }
