@@ -649,28 +649,7 @@ struct WarpCubicKernel {
                 // store as 0.
                 iv[ch] = _mm256_cvtps_epi32(v);
             }
-            if constexpr (C == 3)
-                iv[3] = _mm256_setzero_si256();
-            // Bytes per 128-bit half: ch0 px0-3, ch1 px0-3, ch2 px0-3, ch3 px0-3.
-            const __m256i b = _mm256_packus_epi16(_mm256_packs_epi32(iv[0], iv[1]), _mm256_packs_epi32(iv[2], iv[3]));
-            uint8_t* d = reinterpret_cast<uint8_t*>(row + s * C);
-            if constexpr (C == 4) {
-                const __m256i order = _mm256_setr_epi8(0, 4, 8, 12, 1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15,
-                                                       0, 4, 8, 12, 1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15);
-                _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), _mm256_shuffle_epi8(b, order));
-            } else {
-                const __m256i order = _mm256_setr_epi8(0, 4, 8, 1, 5, 9, 2, 6, 10, 3, 7, 11, -1, -1, -1, -1,
-                                                       0, 4, 8, 1, 5, 9, 2, 6, 10, 3, 7, 11, -1, -1, -1, -1);
-                const __m256i px = _mm256_shuffle_epi8(b, order);
-                // Twelve bytes per half: nothing past the group is written.
-                const __m128i lo = _mm256_castsi256_si128(px), hi = _mm256_extracti128_si256(px, 1);
-                _mm_storel_epi64(reinterpret_cast<__m128i*>(d), lo);
-                const int32_t lo2 = _mm_extract_epi32(lo, 2);
-                std::memcpy(d + 8, &lo2, 4);
-                _mm_storel_epi64(reinterpret_cast<__m128i*>(d + 12), hi);
-                const int32_t hi2 = _mm_extract_epi32(hi, 2);
-                std::memcpy(d + 20, &hi2, 4);
-            }
+            storeBytes8(iv, reinterpret_cast<uint8_t*>(row + s * C));
         }
         return s;
     }
