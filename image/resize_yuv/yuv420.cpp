@@ -72,11 +72,7 @@ void ownResizeYUV420Super_8u(const uint8_t* src, int32_t srcStep, uint8_t* dst, 
         return;
     }
     g.factor = (float(g.dy) * float(g.dx)) / (float(g.sy) * float(g.sx));
-    if (g.sx == 2 && g.dx == 1 && g.sy == 2 && g.dy == 1) {
-        ownSuperDown2x2<uint8_t, C>(src, srcStep, dst, dstStep, g.w, g.h);
-        return;
-    }
-    if (ownSuperDown4x4<uint8_t, C>(src, srcStep, dst, dstStep, g))
+    if (ownSuperBlockPaths<uint8_t, C>(src, srcStep, dst, dstStep, g))
         return;
     ownSuperCutBuffer(buffer, g, std::min<int64_t>(g.h, g.dy), g.nCols * C);
     ownSuperDispatch<uint8_t, C>(src, srcStep, dst, dstStep, g);

@@ -411,6 +411,18 @@ bool ownSuperDown4x4(const T* src, int64_t srcStep, T* dst, int64_t dstStep, con
     }
 }
 
+// The whole-block ratios (2:1 and 4:1 both ways) every super-sampling
+// driver takes before the general walk; false where neither applies.
+template <class T, int C>
+bool ownSuperBlockPaths(const T* src, int64_t srcStep, T* dst, int64_t dstStep, const SuperTile& g)
+{
+    if (g.sx == 2 && g.dx == 1 && g.sy == 2 && g.dy == 1) {
+        ownSuperDown2x2<T, C>(src, srcStep, dst, dstStep, g.w, g.h);
+        return true;
+    }
+    return ownSuperDown4x4<T, C>(src, srcStep, dst, dstStep, g);
+}
+
 template <class T, int C>
 StatusCode ownResizeSuperShifted(const T* src, int64_t srcStep, T* dst, int64_t dstStep, const RoiPointL* off,
                                  const RoiSizeL* given, const RoiSizeL* clipped, const ResizeSpec* s,
@@ -454,11 +466,7 @@ StatusCode ownResizeSuperEngine(const T* src, int64_t srcStep, T* dst, int64_t d
         return StatusOk;
     }
     g.factor = (float(g.dy) * float(g.dx)) / (float(g.sy) * float(g.sx));
-    if (g.sx == 2 && g.dx == 1 && g.sy == 2 && g.dy == 1) {
-        ownSuperDown2x2<T, C>(src, srcStep, dst, dstStep, g.w, g.h);
-        return StatusOk;
-    }
-    if (ownSuperDown4x4<T, C>(src, srcStep, dst, dstStep, g))
+    if (ownSuperBlockPaths<T, C>(src, srcStep, dst, dstStep, g))
         return StatusOk;
     ownSuperCutBuffer(buffer, g, std::min<int64_t>(g.h, g.dy), g.nCols * C);
     // The accumulator's column 0 is source column firstCol.

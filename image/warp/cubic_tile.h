@@ -509,45 +509,53 @@ struct WarpCubicKernel {
     }
 
 #if defined(__AVX2__)
+    // `weightsFused` on eight fractions.
+    void weights8(__m256 t, __m256* o) const
+    {
+        const __m256 t2 = _mm256_mul_ps(t, t), t3 = _mm256_mul_ps(t, t2);
+        for (int j = 0; j < 4; ++j)
+            o[j] = _mm256_fmadd_ps(_mm256_set1_ps(w.k[0][j]), t3,
+                                   _mm256_fmadd_ps(_mm256_set1_ps(w.k[1][j]), t2,
+                                                   _mm256_fmadd_ps(_mm256_set1_ps(w.k[2][j]), t, _mm256_set1_ps(w.k[3][j]))));
+    }
+
+    // The interior rule of `pixel` for columns s .. s + 7: the floor clamped
+    // to the interior range, the fractions against it, and the column (times
+    // `colScale`) and row indices, four lanes a half.
+    void interiorAxes8(int64_t s, double bx, double by, int32_t colScale, __m256& tx, __m256& ty, __m128i (&ix)[2],
+                       __m128i (&iy)[2]) const
+    {
+        __m128 fx[2], fy[2];
+        for (int h = 0; h < 2; ++h) {
+            const __m256d xs = _mm256_add_pd(_mm256_set1_pd(double(s + 4 * h)), _mm256_set_pd(3, 2, 1, 0));
+            const __m256d X = _mm256_fmadd_pd(_mm256_set1_pd(c0), xs, _mm256_set1_pd(bx));
+            const __m256d Y = _mm256_fmadd_pd(_mm256_set1_pd(c3), xs, _mm256_set1_pd(by));
+            const __m256d kx = _mm256_min_pd(_mm256_max_pd(_mm256_floor_pd(X), _mm256_set1_pd(ixLo)), _mm256_set1_pd(ixHi));
+            const __m256d ky = _mm256_min_pd(_mm256_max_pd(_mm256_floor_pd(Y), _mm256_set1_pd(iyLo)), _mm256_set1_pd(iyHi));
+            fx[h] = _mm256_cvtpd_ps(_mm256_sub_pd(X, kx));
+            fy[h] = _mm256_cvtpd_ps(_mm256_sub_pd(Y, ky));
+            ix[h] = _mm_mullo_epi32(_mm256_cvttpd_epi32(kx), _mm_set1_epi32(colScale));
+            iy[h] = _mm256_cvttpd_epi32(ky);
+        }
+        tx = _mm256_set_m128(fx[1], fx[0]);
+        ty = _mm256_set_m128(fy[1], fy[0]);
+    }
+
     // Eight one-channel 8u interior pixels a step, with the operations of
     // `pixel` in the same order (so the same bits); the four taps of a
     // source row come in one 32-bit load. Returns the first column left.
     int64_t interior8(T* row, int64_t s, int64_t e, double bx, double by) const
     {
-        const __m256d vc0 = _mm256_set1_pd(c0), vc3 = _mm256_set1_pd(c3);
-        const __m256d vbx = _mm256_set1_pd(bx), vby = _mm256_set1_pd(by);
-        const __m256d xlo = _mm256_set1_pd(ixLo), xhi = _mm256_set1_pd(ixHi);
-        const __m256d ylo = _mm256_set1_pd(iyLo), yhi = _mm256_set1_pd(iyHi);
         const __m256i step = _mm256_set1_epi64x(srcStep);
         const __m256i mask = _mm256_set1_epi32(0xFF);
-        const __m256d lane = _mm256_set_pd(3, 2, 1, 0);
-        __m256 k[4][4];
-        for (int a = 0; a < 4; ++a)
-            for (int j = 0; j < 4; ++j)
-                k[a][j] = _mm256_set1_ps(w.k[a][j]);
-        auto weights = [&](__m256 t, __m256* o) {
-            const __m256 t2 = _mm256_mul_ps(t, t), t3 = _mm256_mul_ps(t, t2);
-            for (int j = 0; j < 4; ++j)
-                o[j] = _mm256_fmadd_ps(k[0][j], t3, _mm256_fmadd_ps(k[1][j], t2, _mm256_fmadd_ps(k[2][j], t, k[3][j])));
-        };
         const char* base = src - 1; // tap -1 of each row
         for (; s + 8 <= e + 1; s += 8) {
-            __m128 tx[2], ty[2];
+            __m256 tx, ty, wx[4], wy[4];
             __m128i ixs[2], iys[2];
-            for (int h = 0; h < 2; ++h) {
-                const __m256d xs = _mm256_add_pd(_mm256_set1_pd(double(s + 4 * h)), lane);
-                const __m256d X = _mm256_fmadd_pd(vc0, xs, vbx), Y = _mm256_fmadd_pd(vc3, xs, vby);
-                const __m256d kx = _mm256_min_pd(_mm256_max_pd(_mm256_floor_pd(X), xlo), xhi);
-                const __m256d ky = _mm256_min_pd(_mm256_max_pd(_mm256_floor_pd(Y), ylo), yhi);
-                tx[h] = _mm256_cvtpd_ps(_mm256_sub_pd(X, kx));
-                ty[h] = _mm256_cvtpd_ps(_mm256_sub_pd(Y, ky));
-                ixs[h] = _mm256_cvttpd_epi32(kx);
-                iys[h] = _mm256_cvttpd_epi32(ky);
-            }
-            __m256 wx[4], wy[4];
-            weights(_mm256_set_m128(tx[1], tx[0]), wx);
-            weights(_mm256_set_m128(ty[1], ty[0]), wy);
-            __m256 p[4][4];
+            interiorAxes8(s, bx, by, 1, tx, ty, ixs, iys);
+            weights8(tx, wx);
+            weights8(ty, wy);
+        __m256 p[4][4];
             for (int r = 0; r < 4; ++r) {
                 __m128i words[2];
                 for (int h = 0; h < 2; ++h) {
@@ -565,11 +573,8 @@ struct WarpCubicKernel {
                                       _mm256_fmadd_ps(wy[2], p[2][q], _mm256_mul_ps(wy[3], p[3][q])));
             const __m256 v = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(wx[0], cs[0]), _mm256_mul_ps(wx[1], cs[1])),
                                            _mm256_add_ps(_mm256_mul_ps(wx[2], cs[2]), _mm256_mul_ps(wx[3], cs[3])));
-            // The conversion gives -2^31 for NaN or beyond the range, which
-            // the signed saturating packs store as 0.
-            const __m256i iv = _mm256_cvtps_epi32(v);
-            const __m128i w16 = _mm_packus_epi32(_mm256_castsi256_si128(iv), _mm256_extracti128_si256(iv, 1));
-            _mm_storel_epi64(reinterpret_cast<__m128i*>(row + s), _mm_packus_epi16(w16, w16));
+            __m256i iv[1] = {_mm256_cvtps_epi32(v)};
+            storeBytes8(iv, reinterpret_cast<uint8_t*>(row + s));
         }
         return s;
     }
@@ -583,37 +588,15 @@ struct WarpCubicKernel {
     // first column left.
     int64_t interior8C(T* row, int64_t s, int64_t e, double bx, double by) const
     {
-        const __m256d vc0 = _mm256_set1_pd(c0), vc3 = _mm256_set1_pd(c3);
-        const __m256d vbx = _mm256_set1_pd(bx), vby = _mm256_set1_pd(by);
-        const __m256d xlo = _mm256_set1_pd(ixLo), xhi = _mm256_set1_pd(ixHi);
-        const __m256d ylo = _mm256_set1_pd(iyLo), yhi = _mm256_set1_pd(iyHi);
         const __m256i step = _mm256_set1_epi64x(srcStep);
         const __m256i mask = _mm256_set1_epi32(0xFF);
-        const __m256d lane = _mm256_set_pd(3, 2, 1, 0);
-        auto weights = [&](__m256 t, __m256* o) {
-            const __m256 t2 = _mm256_mul_ps(t, t), t3 = _mm256_mul_ps(t, t2);
-            for (int j = 0; j < 4; ++j)
-                o[j] = _mm256_fmadd_ps(_mm256_set1_ps(w.k[0][j]), t3,
-                                       _mm256_fmadd_ps(_mm256_set1_ps(w.k[1][j]), t2,
-                                                       _mm256_fmadd_ps(_mm256_set1_ps(w.k[2][j]), t, _mm256_set1_ps(w.k[3][j]))));
-        };
         const char* base = src - C; // tap -1 of each row
         for (; s + 8 <= e + 1; s += 8) {
-            __m128 tx[2], ty[2];
+            __m256 tx, ty, wx[4], wy[4];
             __m128i ixs[2], iys[2];
-            for (int h = 0; h < 2; ++h) {
-                const __m256d xs = _mm256_add_pd(_mm256_set1_pd(double(s + 4 * h)), lane);
-                const __m256d X = _mm256_fmadd_pd(vc0, xs, vbx), Y = _mm256_fmadd_pd(vc3, xs, vby);
-                const __m256d kx = _mm256_min_pd(_mm256_max_pd(_mm256_floor_pd(X), xlo), xhi);
-                const __m256d ky = _mm256_min_pd(_mm256_max_pd(_mm256_floor_pd(Y), ylo), yhi);
-                tx[h] = _mm256_cvtpd_ps(_mm256_sub_pd(X, kx));
-                ty[h] = _mm256_cvtpd_ps(_mm256_sub_pd(Y, ky));
-                ixs[h] = _mm_mullo_epi32(_mm256_cvttpd_epi32(kx), _mm_set1_epi32(C));
-                iys[h] = _mm256_cvttpd_epi32(ky);
-            }
-            __m256 wx[4], wy[4];
-            weights(_mm256_set_m128(tx[1], tx[0]), wx);
-            weights(_mm256_set_m128(ty[1], ty[0]), wy);
+            interiorAxes8(s, bx, by, C, tx, ty, ixs, iys);
+            weights8(tx, wx);
+            weights8(ty, wy);
             // s[ch][j] = fma(wy3, p3, fma(wy2, p2, fma(wy1, p1, wy0 p0))).
             __m256 sum[C][4];
             for (int r = 0; r < 4; ++r) {
@@ -678,13 +661,6 @@ struct WarpCubicKernel {
         const __m256i mask = _mm256_set1_epi32(0xFF);
         const __m256d lane = _mm256_set_pd(3, 2, 1, 0);
         const bool halfRule = K == WarpCubicTap::Clamp && halfEdge;
-        auto weights = [&](__m256 t, __m256* o) {
-            const __m256 t2 = _mm256_mul_ps(t, t), t3 = _mm256_mul_ps(t, t2);
-            for (int j = 0; j < 4; ++j)
-                o[j] = _mm256_fmadd_ps(_mm256_set1_ps(w.k[0][j]), t3,
-                                       _mm256_fmadd_ps(_mm256_set1_ps(w.k[1][j]), t2,
-                                                       _mm256_fmadd_ps(_mm256_set1_ps(w.k[2][j]), t, _mm256_set1_ps(w.k[3][j]))));
-        };
         // The base index and fraction of `pixel`'s edge rule, per lane.
         auto axis8 = [&](__m256d v, __m256d lo, __m256d hi, __m128& t, __m128i& i) {
             const __m256d k = halfRule ? _mm256_round_pd(_mm256_sub_pd(v, half), _MM_FROUND_CUR_DIRECTION) : _mm256_floor_pd(v);
@@ -704,8 +680,8 @@ struct WarpCubicKernel {
                 axis8(_mm256_fmadd_pd(vc3, xs, vby), kyLo, kyHi, ty[h], iy2[h]);
             }
             __m256 wx[4], wy[4];
-            weights(_mm256_set_m128(tx[1], tx[0]), wx);
-            weights(_mm256_set_m128(ty[1], ty[0]), wy);
+            weights8(_mm256_set_m128(tx[1], tx[0]), wx);
+            weights8(_mm256_set_m128(ty[1], ty[0]), wy);
             const __m256i ix = _mm256_set_m128i(ix2[1], ix2[0]), iy = _mm256_set_m128i(iy2[1], iy2[0]);
             // The window's first column and each tap's place in it (taps
             // outside the readable columns: clamped, or marked for the
@@ -801,14 +777,7 @@ struct WarpCubicKernel {
             } else {
                 const __m256i order = _mm256_setr_epi8(0, 4, 8, 1, 5, 9, 2, 6, 10, 3, 7, 11, -1, -1, -1, -1,
                                                        0, 4, 8, 1, 5, 9, 2, 6, 10, 3, 7, 11, -1, -1, -1, -1);
-                const __m256i px = _mm256_shuffle_epi8(b, order);
-                const __m128i lo = _mm256_castsi256_si128(px), hi = _mm256_extracti128_si256(px, 1);
-                _mm_storel_epi64(reinterpret_cast<__m128i*>(d), lo);
-                const int32_t lo2 = _mm_extract_epi32(lo, 2);
-                std::memcpy(d + 8, &lo2, 4);
-                _mm_storel_epi64(reinterpret_cast<__m128i*>(d + 12), hi);
-                const int32_t hi2 = _mm_extract_epi32(hi, 2);
-                std::memcpy(d + 20, &hi2, 4);
+                ownWarpStore24(d, _mm256_shuffle_epi8(b, order));
             }
         }
     }

@@ -31,6 +31,21 @@
 
 enum class WarpBorder { Repl, Const, Mem };
 
+#if defined(__AVX2__)
+// The first 12 bytes of each 128-bit half of v at d and d + 12: eight
+// three-byte pixels, nothing written past them.
+inline void ownWarpStore24(void* d, __m256i v)
+{
+    char* q = static_cast<char*>(d);
+    const __m128i lo = _mm256_castsi256_si128(v), hi = _mm256_extracti128_si256(v, 1);
+    const int32_t lo2 = _mm_extract_epi32(lo, 2), hi2 = _mm_extract_epi32(hi, 2);
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(q), lo);
+    std::memcpy(q + 8, &lo2, 4);
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(q + 12), hi);
+    std::memcpy(q + 20, &hi2, 4);
+}
+#endif
+
 struct WarpCoeffs {
     double a00, a01, a02, a10, a11, a12;
 };
@@ -147,13 +162,7 @@ inline void ownWarpRun(const Fetch& fetch, char* dstRow, int32_t s, int32_t e, d
                                 const __m256i px = _mm256_shuffle_epi8(
                                     v, _mm256_setr_epi8(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1, 0, 1, 2, 4, 5, 6, 8, 9,
                                                         10, 12, 13, 14, -1, -1, -1, -1));
-                                const __m128i lo = _mm256_castsi256_si128(px), hi = _mm256_extracti128_si256(px, 1);
-                                _mm_storel_epi64(reinterpret_cast<__m128i*>(q), lo);
-                                const int32_t lo2 = _mm_extract_epi32(lo, 2);
-                                std::memcpy(q + 8, &lo2, 4);
-                                _mm_storel_epi64(reinterpret_cast<__m128i*>(q + 12), hi);
-                                const int32_t hi2 = _mm_extract_epi32(hi, 2);
-                                std::memcpy(q + 20, &hi2, 4);
+                                ownWarpStore24(q, px);
                             }
                         }
                     }

@@ -704,25 +704,21 @@ inline void ownrFixedBlend(const int16_t* __restrict a, const int16_t* __restric
             _mm256_storeu_si256(reinterpret_cast<__m256i*>(static_cast<uint8_t*>(out) + j), _mm256_permute4x64_epi64(p, 0xD8));
         }
     }
-    for (; j + 16 <= j1; j += 16) {
-        const __m256i v = blend16(j);
+    auto step16 = [&](int32_t at) {
+        const __m256i v = blend16(at);
         if constexpr (To8u) {
             const __m256i p = _mm256_permute4x64_epi64(_mm256_packus_epi16(v, v), 0x08);
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(static_cast<uint8_t*>(out) + j), _mm256_castsi256_si128(p));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(static_cast<uint8_t*>(out) + at), _mm256_castsi256_si128(p));
         } else {
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(static_cast<int16_t*>(out) + j), v);
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(static_cast<int16_t*>(out) + at), v);
         }
-    }
+    };
+    for (; j + 16 <= j1; j += 16)
+        step16(j);
     // The last few again as the sixteen ending at j1 (the output never
     // overlaps the inputs, so rewriting the same values is harmless).
     if (j < j1 && j1 - j0 >= 16) {
-        const __m256i v = blend16(j1 - 16);
-        if constexpr (To8u) {
-            const __m256i p = _mm256_permute4x64_epi64(_mm256_packus_epi16(v, v), 0x08);
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(static_cast<uint8_t*>(out) + j1 - 16), _mm256_castsi256_si128(p));
-        } else {
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(static_cast<int16_t*>(out) + j1 - 16), v);
-        }
+        step16(j1 - 16);
         j = j1;
     }
 #endif
