@@ -18,6 +18,7 @@
 
 #include "image/stats/simd.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -141,6 +142,118 @@ inline void ownRowSumsC1(const T* row, int64_t w, double (&S)[1][4])
 }
 #endif
 
+// One-channel 8u images whose moments all stay below 2^52 (255 w h
+// (max(w, h) - 1)^3 bounds every one of them): every term of the double
+// sums below is then a nonnegative integer and every partial sum is exact,
+// so any exact evaluation gives the same bits. Here each strip of 16
+// columns is walked in bands of at most 100 rows, from a band's last row to
+// its first, with four running sums per column, V0 += v, V1 += V0,
+// V2 += V1, V3 += V2, which leaves V_j(x) = sum over the band's rows t of
+// C(t + j, j) v(x, Y + t) (at most 255 C(103, 4) < 2^31). The band's sums of
+// t^q v follow from the binomial basis, those of y^q v = (Y + t)^q v by the
+// binomial expansion in Y, and the moments from them column by column:
+// again nonnegative integer terms below 2^52, held exactly by doubles.
+constexpr int64_t kBandRows = 100;
+
+bool ownMomentsExact8u(int64_t w, int64_t h)
+{
+    const double e = double(std::max(w, h) - 1);
+    return 255.0 * double(w) * double(h) * e * e * e < 0x1p52;
+}
+
+void ownMomentsExact8uC1(const uint8_t* src, int32_t step, int64_t w, int64_t h, double (&out)[16])
+{
+    double m[16] = {};
+#if defined(__AVX2__)
+    __m256d acc[16];
+    for (auto& l : acc)
+        l = _mm256_setzero_pd();
+    for (int64_t x0 = 0; x0 < w; x0 += 16) {
+        const int64_t n = std::min<int64_t>(16, w - x0);
+        for (int64_t y0 = 0; y0 < h; y0 += kBandRows) {
+            __m256i a[4][2];
+            for (auto& l : a)
+                l[0] = l[1] = _mm256_setzero_si256();
+            for (int64_t y = std::min(h, y0 + kBandRows) - 1; y >= y0; --y) {
+                const uint8_t* row = ownRowAt(src, step, y) + x0;
+                __m128i b;
+                if (n == 16) {
+                    b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row));
+                } else {
+                    alignas(16) uint8_t t[16] = {};
+                    std::memcpy(t, row, size_t(n));
+                    b = _mm_load_si128(reinterpret_cast<const __m128i*>(t));
+                }
+                __m256i v[2] = {_mm256_cvtepu8_epi32(b), _mm256_cvtepu8_epi32(_mm_unpackhi_epi64(b, b))};
+                for (int j = 0; j < 4; ++j)
+                    for (int k = 0; k < 2; ++k)
+                        v[k] = a[j][k] = _mm256_add_epi32(a[j][k], v[k]);
+            }
+            // Four columns a step (columns past the strip hold zero sums);
+            // the lanes are added at the end.
+            const __m256d Y = _mm256_set1_pd(double(y0)), YY = _mm256_mul_pd(Y, Y);
+            const __m256d two = _mm256_set1_pd(2), three = _mm256_set1_pd(3);
+            for (int64_t i = 0; i < n; i += 4) {
+                __m256d v[4];
+                for (int j = 0; j < 4; ++j) {
+                    const __m256i l = a[j][i / 8];
+                    v[j] = _mm256_cvtepi32_pd(i % 8 ? _mm256_extracti128_si256(l, 1) : _mm256_castsi256_si128(l));
+                }
+                const __m256d t0 = v[0], t1 = _mm256_sub_pd(v[1], v[0]);
+                const __m256d t2 = _mm256_add_pd(_mm256_sub_pd(_mm256_mul_pd(two, v[2]), _mm256_mul_pd(three, v[1])), v[0]);
+                const __m256d t3 = _mm256_sub_pd(
+                    _mm256_add_pd(_mm256_sub_pd(_mm256_mul_pd(_mm256_set1_pd(6), v[3]), _mm256_mul_pd(_mm256_set1_pd(12), v[2])),
+                                  _mm256_mul_pd(_mm256_set1_pd(7), v[1])),
+                    v[0]);
+                const __m256d W[4] = {
+                    t0, _mm256_add_pd(t1, _mm256_mul_pd(Y, t0)),
+                    _mm256_add_pd(_mm256_add_pd(t2, _mm256_mul_pd(_mm256_mul_pd(two, Y), t1)), _mm256_mul_pd(YY, t0)),
+                    _mm256_add_pd(_mm256_add_pd(t3, _mm256_mul_pd(_mm256_mul_pd(three, Y), t2)),
+                                  _mm256_add_pd(_mm256_mul_pd(_mm256_mul_pd(three, YY), t1), _mm256_mul_pd(_mm256_mul_pd(YY, Y), t0)))};
+                const __m256d x = _mm256_add_pd(_mm256_set1_pd(double(x0 + i)), _mm256_setr_pd(0, 1, 2, 3));
+                const __m256d xx = _mm256_mul_pd(x, x);
+                const __m256d xp[4] = {_mm256_set1_pd(1), x, xx, _mm256_mul_pd(xx, x)};
+                for (int q = 0; q < 4; ++q)
+                    for (int p = 0; p + q < 4; ++p)
+                        acc[q * 4 + p] = _mm256_add_pd(acc[q * 4 + p], _mm256_mul_pd(xp[p], W[q]));
+            }
+        }
+    }
+    for (int k = 0; k < 16; ++k) {
+        alignas(32) double l[4];
+        _mm256_store_pd(l, acc[k]);
+        m[k] = (l[0] + l[1]) + (l[2] + l[3]);
+    }
+#else
+    for (int64_t x0 = 0; x0 < w; x0 += 16) {
+        const int64_t n = std::min<int64_t>(16, w - x0);
+        for (int64_t y0 = 0; y0 < h; y0 += kBandRows) {
+            uint32_t V[4][16] = {};
+            for (int64_t y = std::min(h, y0 + kBandRows) - 1; y >= y0; --y) {
+                const uint8_t* row = ownRowAt(src, step, y) + x0;
+                for (int64_t i = 0; i < n; ++i) {
+                    uint32_t v = row[i];
+                    for (int j = 0; j < 4; ++j)
+                        v = V[j][i] += v;
+                }
+            }
+            const double Y = double(y0);
+            for (int64_t i = 0; i < n; ++i) {
+                const double v0 = V[0][i], v1 = V[1][i], v2 = V[2][i], v3 = V[3][i];
+                const double t0 = v0, t1 = v1 - v0, t2 = (2 * v2 - 3 * v1) + v0, t3 = ((6 * v3 - 12 * v2) + 7 * v1) - v0;
+                const double W[4] = {t0, t1 + Y * t0, (t2 + 2 * Y * t1) + Y * Y * t0,
+                                     (t3 + 3 * Y * t2) + (3 * Y * Y * t1 + Y * Y * Y * t0)};
+                const double x = double(x0 + i), xp[4] = {1, x, x * x, x * x * x};
+                for (int q = 0; q < 4; ++q)
+                    for (int p = 0; p + q < 4; ++p)
+                        m[q * 4 + p] += xp[p] * W[q];
+            }
+        }
+    }
+#endif
+    std::memcpy(out, m, sizeof m);
+}
+
 // E elements a pixel, C channels summed (AC4: E = 4, C = 3).
 template <class T, int E, int C>
 StatusCode ownMoments(const T* pSrc, int32_t srcStep, RoiSize roi, MomentState* pState)
@@ -157,6 +270,14 @@ StatusCode ownMoments(const T* pSrc, int32_t srcStep, RoiSize roi, MomentState* 
         return StatusStepTooSmall;
     double m[3][16] = {};
     const int64_t w = roi.width, h = roi.height;
+    if constexpr (std::is_same_v<T, uint8_t> && E == 1)
+        if (ownMomentsExact8u(w, h)) {
+            ownMomentsExact8uC1(pSrc, srcStep, w, h, m[0]);
+            char* b = bytesOf(pState);
+            std::memcpy(b + kOffTables, m, sizeof m);
+            ownSt<int32_t>(b + kOffChannels, C);
+            return StatusOk;
+        }
     for (int64_t y = 0; y < h; ++y) {
         double S[C][4];
 #if defined(__AVX2__)

@@ -117,6 +117,29 @@ TEST(ImageMoments, SpatialMomentsOfEveryForm)
     checkSpatial<float>();
 }
 
+// One-channel 8u images small enough that every moment stays below 2^52
+// take an integer road of their own, in bands of 100 rows: exact at all 255
+// (its largest sums), across band edges, at widths that leave a tail after
+// the 16-column strips, and on both sides of the size limit.
+TEST(ImageMoments, SmallByteImagesExactAtTheirLimits)
+{
+    for (RoiSize r : std::vector<RoiSize>{{512, 100}, {513, 100}, {509, 101}, {13, 201}, {40, 450}, {300, 250}, {8, 1}, {1, 1}, {600, 40}})
+        for (int full : {1, 0}) {
+            GuardedImage<uint8_t> g(r.width, r.height, 1, 4);
+            if (full)
+                g.fill([](int, int, int) { return uint8_t(255); });
+            else
+                g.fillRandom();
+            State st;
+            ASSERT_EQ(zyliMoments64f_8u_C1R(g.ptr(), g.step(), r, st.p()), StatusOk);
+            for (auto& o : kOrders) {
+                double v = -1;
+                ASSERT_EQ(zyliGetSpatialMoment_64f(st.p(), o[0], o[1], 0, {0, 0}, &v), StatusOk);
+                EXPECT_EQ(v, double(direct(g, 0, o[0], o[1]))) << r.width << "x" << r.height << " " << o[0] << o[1];
+            }
+        }
+}
+
 TEST(ImageMoments, QueriesFollowTheirDefinitions)
 {
     GuardedImage<uint8_t> g(23, 17, 1);
