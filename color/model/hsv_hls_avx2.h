@@ -243,7 +243,7 @@ StatusCode ownccModelRows(const T* pSrc, int32_t srcStep, T* pDst, int32_t dstSt
         for (int64_t y = 0; y < roi.height; ++y)
             rowKernel(ownRowPtr(pSrc, ss, y), ownRowPtr(pDst, ds, y), bulk);
 #else
-    (void)rowKernel;
+    (void)rowKernel, (void)srcStep, (void)dstStep;
 #endif
     if (bulk == roi.width)
         return StatusOk;
