@@ -8,9 +8,9 @@
 // The kernel streams over the region's rows, each stage a whole row at a
 // time: the rows it reads are found once per row, a column is mirrored only
 // where its neighbourhood leaves the image (the few columns at each end,
-// done one pixel at a time), and the columns between run as plain loops
-// the compiler vectorises or, for bytes, as 256-bit blocks of the same
-// integer arithmetic.
+// done one pixel at a time), and the columns between run as 256-bit blocks
+// of the same integer arithmetic for either sample type, the few left over
+// (and everything without 256-bit vectors) as plain loops.
 #include "zylcolor.h"
 
 #include "image/frame/roi.h"
