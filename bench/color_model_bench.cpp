@@ -36,6 +36,7 @@ std::vector<T> randomImage(size_t n, double scale)
 struct Frames {
     std::vector<uint8_t> rgb8 = randomImage<uint8_t>(size_t(kW) * kH * 3, 255.99);
     std::vector<float> rgb32 = randomImage<float>(size_t(kW) * kH * 3, 1.0);
+    std::vector<uint16_t> rgb16 = randomImage<uint16_t>(size_t(kW) * kH * 3, 65535.99);
     std::vector<uint8_t> out8 = std::vector<uint8_t>(size_t(kW) * kH * 4);
     std::vector<float> out32 = std::vector<float>(size_t(kW) * kH * 3);
     std::vector<uint8_t> bayer = randomImage<uint8_t>(size_t(kW) * kH, 255.99);
@@ -88,6 +89,40 @@ BENCHMARK_CAPTURE(ours32, RGBToLUV_32f, zyliRGBToLUV_32f_C3R);
 BENCHMARK_CAPTURE(ours32, LabToRGB_32f, zyliLabToRGB_32f_C3R);
 BENCHMARK_CAPTURE(ours32, LUVToRGB_32f, zyliLUVToRGB_32f_C3R);
 BENCHMARK_CAPTURE(ours32, RGBToXYZ_32f, zyliRGBToXYZ_32f_C3R);
+
+// The 16-bit Lab and Luv forms (no peer computes these codes): our speed.
+void BM_BGRToLab_8u16u(benchmark::State& st)
+{
+    Frames& f = frames();
+    for (auto _ : st)
+        zyliBGRToLab_8u16u_C3R(f.rgb8.data(), 3 * kW, f.out16.data(), 6 * kW, {kW, kH});
+    pixels(st);
+}
+void BM_LabToBGR_16u8u(benchmark::State& st)
+{
+    Frames& f = frames();
+    for (auto _ : st)
+        zyliLabToBGR_16u8u_C3R(f.rgb16.data(), 6 * kW, f.out8.data(), 3 * kW, {kW, kH});
+    pixels(st);
+}
+void BM_RGBToLUV_16u(benchmark::State& st)
+{
+    Frames& f = frames();
+    for (auto _ : st)
+        zyliRGBToLUV_16u_C3R(f.rgb16.data(), 6 * kW, f.out16.data(), 6 * kW, {kW, kH});
+    pixels(st);
+}
+void BM_LUVToRGB_16u(benchmark::State& st)
+{
+    Frames& f = frames();
+    for (auto _ : st)
+        zyliLUVToRGB_16u_C3R(f.rgb16.data(), 6 * kW, f.out16.data(), 6 * kW, {kW, kH});
+    pixels(st);
+}
+BENCHMARK(BM_BGRToLab_8u16u);
+BENCHMARK(BM_LabToBGR_16u8u);
+BENCHMARK(BM_RGBToLUV_16u);
+BENCHMARK(BM_LUVToRGB_16u);
 
 void BM_GammaFwd_8u(benchmark::State& st)
 {

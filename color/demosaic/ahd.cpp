@@ -8,9 +8,9 @@
 // The kernel streams over the region's rows, each stage a whole row at a
 // time: the rows it reads are found once per row, a column is mirrored only
 // where its neighbourhood leaves the image (the few columns at each end,
-// done one pixel at a time), and the columns between run as plain loops
-// the compiler vectorises or, for bytes, as 256-bit blocks of the same
-// integer arithmetic.
+// done one pixel at a time), and the columns between run as 256-bit blocks
+// of the same integer arithmetic for either sample type, the few left over
+// (and everything without 256-bit vectors) as plain loops.
 #include "zylcolor.h"
 
 #include "image/frame/roi.h"
@@ -169,8 +169,7 @@ struct AhdKernel {
             edge(j);
         int64_t j = lo;
 #if defined(__AVX2__)
-        if constexpr (sizeof(T) == 1)
-            j = greenBlocks8(s, gh, gv, j, hi, g0);
+        j = greenBlocks(s, gh, gv, j, hi, g0);
 #endif
         {
             constexpr int64_t z = int64_t(sizeof(T));
@@ -201,8 +200,7 @@ struct AhdKernel {
         inner(n, 1, 1, lo, hi);
         int64_t jv = lo;
 #if defined(__AVX2__)
-        if constexpr (sizeof(T) == 1)
-            jv = colourBlocks8(q, ga, gc, gb, own, oth, lo, hi, g0);
+        jv = colourBlocks(q, ga, gc, gb, own, oth, lo, hi, g0);
 #endif
         for (int dir = 0; dir < 2; ++dir) {
             const T* A = ga[dir];
@@ -249,8 +247,7 @@ struct AhdKernel {
         T* mp[2] = {map(r), map(r + count - 1)};
         int64_t m = 0;
 #if defined(__AVX2__)
-        if constexpr (sizeof(T) == 1)
-            m = mapBlocks8(R, G, B, mp, w + 2, count);
+        m = mapBlocks(R, G, B, mp, w + 2, count);
 #endif
         // The rest a span at a time: luma and chroma of the rows into small
         // arrays (entry b: plane entry i0 + 1 + b), then the map from them,
@@ -324,6 +321,8 @@ struct AhdKernel {
 #if defined(__AVX2__)
             if constexpr (sizeof(T) == 1)
                 i = outputBlocks8(m0, m1, m2, RR, GG, BB, d, i, end, vertical);
+            else
+                i = outputBlocks16(m0, m1, m2, RR, GG, BB, d, i, end, vertical);
 #endif
             // A span at a time: the sums in a loop the compiler vectorises,
             // then the choice from left to right.
@@ -349,92 +348,119 @@ struct AhdKernel {
 
 #if defined(__AVX2__)
     static __m256i widen(const void* p) { return _mm256_cvtepu8_epi16(_mm_loadu_si128(static_cast<const __m128i*>(p))); }
-    // Blocks of 32 entries split by column parity, one site class each:
-    // every other byte of a 32-byte load, zero-extended in 16-bit lanes,
-    // so the parity with nothing to compute keeps its bytes and the other
-    // gets its results back into the odd or even bytes.
-    static __m256i evenBytes(const void* p)
+    // Blocks of 256 bits of entries split by column parity, one site class
+    // each: every other sample of a 256-bit load, zero-extended in lanes of
+    // twice its width (16-bit lanes for bytes, 32-bit ones for 16-bit
+    // samples), so the parity with nothing to compute keeps its samples and
+    // the other gets its results back into the odd or even ones.
+    static constexpr int64_t kBlock = 32 / int64_t(sizeof(T));
+    static __m256i add(__m256i a, __m256i b) { return sizeof(T) == 1 ? _mm256_add_epi16(a, b) : _mm256_add_epi32(a, b); }
+    static __m256i sub(__m256i a, __m256i b) { return sizeof(T) == 1 ? _mm256_sub_epi16(a, b) : _mm256_sub_epi32(a, b); }
+    static __m256i min(__m256i a, __m256i b) { return sizeof(T) == 1 ? _mm256_min_epi16(a, b) : _mm256_min_epi32(a, b); }
+    static __m256i max(__m256i a, __m256i b) { return sizeof(T) == 1 ? _mm256_max_epi16(a, b) : _mm256_max_epi32(a, b); }
+    template <int k>
+    static __m256i sra(__m256i v)
     {
-        return _mm256_and_si256(_mm256_loadu_si256(static_cast<const __m256i*>(p)), _mm256_set1_epi16(0x00FF));
+        return sizeof(T) == 1 ? _mm256_srai_epi16(v, k) : _mm256_srai_epi32(v, k);
     }
-    // 16-bit lanes of 0..255 into the bytes of parity o (0 even, 1 odd).
-    static __m256i atParity(__m256i v, int o) { return o ? _mm256_slli_epi16(v, 8) : v; }
-    static __m256i parityMask(int o) { return _mm256_set1_epi16(o ? int16_t(0xFF00) : int16_t(0x00FF)); }
-    static __m256i clip255(__m256i v) { return _mm256_max_epi16(_mm256_min_epi16(v, _mm256_set1_epi16(255)), _mm256_setzero_si256()); }
+    // Lanes with all ones in the samples of parity o (0 even, 1 odd).
+    static __m256i parityMask(int o)
+    {
+        if constexpr (sizeof(T) == 1)
+            return _mm256_set1_epi16(o ? int16_t(0xFF00) : int16_t(0x00FF));
+        else
+            return _mm256_set1_epi32(o ? int32_t(0xFFFF0000u) : 0x0000FFFF);
+    }
+    // The even samples of the block starting k entries from p.
+    static __m256i even(const void* p, int64_t k)
+    {
+        const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(static_cast<const unsigned char*>(p) + k * int64_t(sizeof(T))));
+        return _mm256_and_si256(v, parityMask(0));
+    }
+    static __m256i raw(const void* p, int64_t k)
+    {
+        return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(static_cast<const unsigned char*>(p) + k * int64_t(sizeof(T))));
+    }
+    // Lanes of 0..kMax into the samples of parity o.
+    static __m256i atParity(__m256i v, int o)
+    {
+        if (!o)
+            return v;
+        return sizeof(T) == 1 ? _mm256_slli_epi16(v, 8) : _mm256_slli_epi32(v, 16);
+    }
+    static __m256i clip(__m256i v)
+    {
+        return max(min(v, sizeof(T) == 1 ? _mm256_set1_epi16(int16_t(kMax)) : _mm256_set1_epi32(kMax)), _mm256_setzero_si256());
+    }
 
-    // Blocks of 32 entries from j while a block's reach (32 entries and what
-    // its loads need beyond them) stays below hi; then one block more,
-    // overlapping the last, ending as near hi as the parity allows (it
+    // Blocks of kBlock entries from j while a block's reach (kBlock entries
+    // and what its loads need beyond them) stays below hi; then one block
+    // more, overlapping the last, ending as near hi as the parity allows (it
     // writes the same values again). Returns the first entry not done.
     template <class Block>
     static int64_t ownBlocks(int64_t j, int64_t hi, int64_t reach, Block&& block)
     {
         const int64_t first = j;
-        for (; j + reach <= hi; j += 32)
+        for (; j + reach <= hi; j += kBlock)
             block(j);
         if (j > first && j < hi) {
             const int64_t last = (hi - reach) - ((hi - reach - first) & 1);
             block(last);
-            j = last + 32;
+            j = last + kBlock;
         }
         return j;
     }
 
-    int64_t greenBlocks8(const unsigned char* const* s, T* gh, T* gv, int64_t j, int64_t hi, int g0) const
+    int64_t greenBlocks(const unsigned char* const* s, T* gh, T* gv, int64_t j, int64_t hi, int g0) const
     {
         auto est = [](__m256i p, __m256i a, __m256i b, __m256i pa, __m256i pb) {
-            const __m256i t = _mm256_add_epi16(_mm256_srai_epi16(_mm256_add_epi16(a, b), 1),
-                                               _mm256_srai_epi16(_mm256_sub_epi16(_mm256_sub_epi16(_mm256_add_epi16(p, p), pa), pb), 2));
-            return _mm256_min_epi16(_mm256_max_epi16(t, _mm256_min_epi16(a, b)), _mm256_max_epi16(a, b));
+            const __m256i t = add(sra<1>(add(a, b)), sra<2>(sub(sub(add(p, p), pa), pb)));
+            return min(max(t, min(a, b)), max(a, b));
         };
         const int64_t c0 = x - 3;
         // Entries j + o, j + o + 2, .. are the red or blue sites.
         const int o = ((g0 ^ j) & 1) ? 1 : 0;
         const __m256i keep = parityMask(1 - o);
         auto block = [&](int64_t j) {
-            const unsigned char* m = s[2] + c0 + j;
-            const __m256i raw = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(m));
-            const __m256i p = evenBytes(m + o);
-            const __m256i eh = est(p, evenBytes(m + o - 1), evenBytes(m + o + 1), evenBytes(m + o - 2), evenBytes(m + o + 2));
             const int64_t k = c0 + j + o;
-            const __m256i ev = est(p, evenBytes(s[1] + k), evenBytes(s[3] + k), evenBytes(s[0] + k), evenBytes(s[4] + k));
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(gh + j), _mm256_or_si256(_mm256_and_si256(raw, keep), atParity(eh, o)));
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(gv + j), _mm256_or_si256(_mm256_and_si256(raw, keep), atParity(ev, o)));
+            const __m256i p = even(s[2], k);
+            const __m256i eh = est(p, even(s[2], k - 1), even(s[2], k + 1), even(s[2], k - 2), even(s[2], k + 2));
+            const __m256i ev = est(p, even(s[1], k), even(s[3], k), even(s[0], k), even(s[4], k));
+            const __m256i kept = _mm256_and_si256(raw(s[2], c0 + j), keep);
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(gh + j), _mm256_or_si256(kept, atParity(eh, o)));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(gv + j), _mm256_or_si256(kept, atParity(ev, o)));
         };
-        return ownBlocks(j, hi, 34, block);
+        return ownBlocks(j, hi, kBlock + 2, block);
     }
 
-    int64_t colourBlocks8(const unsigned char* const* q, const T* const* ga, const T* const* gc, const T* const* gb, T* const* own,
-                          T* const* oth, int64_t j, int64_t hi, int g0) const
+    int64_t colourBlocks(const unsigned char* const* q, const T* const* ga, const T* const* gc, const T* const* gb, T* const* own,
+                         T* const* oth, int64_t j, int64_t hi, int g0) const
     {
         const int64_t c0 = x - 3;
         const int o = ((g0 ^ j) & 1) ? 1 : 0; // parity of the red or blue sites
         const int e = 1 - o;                  // and of the green sites
         const __m256i keep = parityMask(o);
         auto block = [&](int64_t j) {
-            const unsigned char* u = q[0] + c0 + j;
-            const unsigned char* m = q[1] + c0 + j;
-            const unsigned char* b = q[2] + c0 + j;
-            const __m256i raw = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(m));
-            const __m256i diag =
-                _mm256_add_epi16(_mm256_add_epi16(evenBytes(u + o - 1), evenBytes(u + o + 1)), _mm256_add_epi16(evenBytes(b + o - 1), evenBytes(b + o + 1)));
-            const __m256i sg = evenBytes(m + e), sl = evenBytes(m + e - 1), sr = evenBytes(m + e + 1), su = evenBytes(u + e), sd = evenBytes(b + e);
+            const unsigned char* u = q[0];
+            const unsigned char* m = q[1];
+            const unsigned char* b = q[2];
+            const int64_t ko = c0 + j + o, ke = c0 + j + e;
+            const __m256i diag = add(add(even(u, ko - 1), even(u, ko + 1)), add(even(b, ko - 1), even(b, ko + 1)));
+            const __m256i sg = even(m, ke), sl = even(m, ke - 1), sr = even(m, ke + 1), su = even(u, ke), sd = even(b, ke);
+            const __m256i kept = _mm256_and_si256(raw(m, c0 + j), keep);
             for (int dir = 0; dir < 2; ++dir) {
                 const T* A = ga[dir] + j;
                 const T* C = gc[dir] + j;
                 const T* Bl = gb[dir] + j;
-                const __m256i gd = _mm256_add_epi16(_mm256_add_epi16(evenBytes(A + o - 1), evenBytes(A + o + 1)),
-                                                    _mm256_add_epi16(evenBytes(Bl + o - 1), evenBytes(Bl + o + 1)));
-                const __m256i othS = clip255(_mm256_add_epi16(evenBytes(C + o), _mm256_srai_epi16(_mm256_sub_epi16(diag, gd), 2)));
-                const __m256i ownG = clip255(_mm256_add_epi16(
-                    sg, _mm256_srai_epi16(_mm256_add_epi16(_mm256_sub_epi16(sl, evenBytes(C + e - 1)), _mm256_sub_epi16(sr, evenBytes(C + e + 1))), 1)));
-                const __m256i othG = clip255(_mm256_add_epi16(
-                    sg, _mm256_srai_epi16(_mm256_add_epi16(_mm256_sub_epi16(su, evenBytes(A + e)), _mm256_sub_epi16(sd, evenBytes(Bl + e))), 1)));
-                _mm256_storeu_si256(reinterpret_cast<__m256i*>(own[dir] + j), _mm256_or_si256(_mm256_and_si256(raw, keep), atParity(ownG, e)));
+                const __m256i gd = add(add(even(A, o - 1), even(A, o + 1)), add(even(Bl, o - 1), even(Bl, o + 1)));
+                const __m256i othS = clip(add(even(C, o), sra<2>(sub(diag, gd))));
+                const __m256i ownG = clip(add(sg, sra<1>(add(sub(sl, even(C, e - 1)), sub(sr, even(C, e + 1))))));
+                const __m256i othG = clip(add(sg, sra<1>(add(sub(su, even(A, e)), sub(sd, even(Bl, e))))));
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(own[dir] + j), _mm256_or_si256(kept, atParity(ownG, e)));
                 _mm256_storeu_si256(reinterpret_cast<__m256i*>(oth[dir] + j), _mm256_or_si256(atParity(othS, o), atParity(othG, e)));
             }
         };
-        return ownBlocks(j, hi, 33, block);
+        return ownBlocks(j, hi, kBlock + 1, block);
     }
 
     // Luma and chroma in 16-bit lanes. Red and blue share a lane as two
@@ -460,11 +486,115 @@ struct AhdKernel {
         o.v = _mm256_srai_epi16(_mm256_add_epi16(_mm256_maddubs_epi16(rb, k(112, -18)), _mm256_maddubs_epi16(g2, k(-94, 64))), 8);
         return o;
     }
+    // For 16-bit samples, each less 32768 in a signed 16-bit lane, red with
+    // green and blue with the constant 1 in pairs, so luma and chroma are
+    // two pair products each in 32 bits (the coefficients of the chroma sum
+    // to 0, their rounding constant rides on the 1), shifted, and packed
+    // back in order: the luma, below 2^16, unsigned; the chroma, within
+    // +-2^15, signed.
+    static Yuv16 yuv16w(const T* R, const T* G, const T* B, int64_t j)
+    {
+        const __m256i flip = _mm256_set1_epi16(int16_t(0x8000));
+        auto ld = [&](const T* p) { return _mm256_xor_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + j)), flip); };
+        const __m256i r = ld(R), g = ld(G), b = ld(B), one = _mm256_set1_epi16(1);
+        const __m256i rg[2] = {_mm256_unpacklo_epi16(r, g), _mm256_unpackhi_epi16(r, g)};
+        const __m256i b1[2] = {_mm256_unpacklo_epi16(b, one), _mm256_unpackhi_epi16(b, one)};
+        auto k = [](int lo, int hi) { return _mm256_set1_epi32(int32_t(uint32_t(uint16_t(int16_t(lo))) | (uint32_t(uint16_t(int16_t(hi))) << 16))); };
+        auto dot = [&](int h, int cr, int cg, int cb, int c1, int32_t add) {
+            return _mm256_srai_epi32(_mm256_add_epi32(_mm256_add_epi32(_mm256_madd_epi16(rg[h], k(cr, cg)), _mm256_madd_epi16(b1[h], k(cb, c1))),
+                                                      _mm256_set1_epi32(add)),
+                                     8);
+        };
+        constexpr int32_t kY = 220 * 32768 + 128; // the luma's offsets and rounding
+        Yuv16 o;
+        o.y = _mm256_packus_epi32(dot(0, 66, 129, 25, 0, kY), dot(1, 66, 129, 25, 0, kY));
+        o.u = _mm256_packs_epi32(dot(0, -38, -74, 112, 128, 0), dot(1, -38, -74, 112, 128, 0));
+        o.v = _mm256_packs_epi32(dot(0, 112, -94, -18, 128, 0), dot(1, 112, -94, -18, 128, 0));
+        return o;
+    }
+    static Yuv16 yuvOf(const T* R, const T* G, const T* B, int64_t j)
+    {
+        if constexpr (sizeof(T) == 1)
+            return yuv16(R, G, B, j);
+        else
+            return yuv16w(R, G, B, j);
+    }
+    // The map of 16 entries: C the luma and chroma of their own row (entry
+    // b at [b + 1], its left and right neighbours beside it), up and dn
+    // those of the rows above and below at [b]; in 16-bit lanes the number
+    // of homogeneous neighbours horizontally less that vertically.
+    static __m256i homBlock(const int16_t* const (&C)[2][3], const int16_t* const (&up)[2][3], const int16_t* const (&dn)[2][3], int64_t b)
+    {
+        auto ld = [](const int16_t* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); };
+        __m256i neg[2] = {_mm256_setzero_si256(), _mm256_setzero_si256()}; // minus the counts
+        if constexpr (sizeof(T) == 1) {
+            // Bytes: every distance fits 16-bit lanes (chroma ones unsigned).
+            __m256i dl[2][4], dc[2][4];
+            for (int dir = 0; dir < 2; ++dir) {
+                const __m256i py = ld(C[dir][0] + 1), pu = ld(C[dir][1] + 1), pv = ld(C[dir][2] + 1);
+                auto diff = [&](int q, const int16_t* ny, const int16_t* nu, const int16_t* nv) {
+                    dl[dir][q] = _mm256_abs_epi16(_mm256_sub_epi16(py, ld(ny)));
+                    const __m256i du = _mm256_sub_epi16(pu, ld(nu)), dv = _mm256_sub_epi16(pv, ld(nv));
+                    dc[dir][q] = _mm256_add_epi16(_mm256_mullo_epi16(du, du), _mm256_mullo_epi16(dv, dv));
+                };
+                diff(0, C[dir][0], C[dir][1], C[dir][2]);
+                diff(1, C[dir][0] + 2, C[dir][1] + 2, C[dir][2] + 2);
+                diff(2, up[dir][0] + b, up[dir][1] + b, up[dir][2] + b);
+                diff(3, dn[dir][0] + b, dn[dir][1] + b, dn[dir][2] + b);
+            }
+            const __m256i epsL = _mm256_min_epi16(_mm256_max_epi16(dl[0][0], dl[0][1]), _mm256_max_epi16(dl[1][2], dl[1][3]));
+            const __m256i epsC = _mm256_min_epu16(_mm256_max_epu16(dc[0][0], dc[0][1]), _mm256_max_epu16(dc[1][2], dc[1][3]));
+            for (int dir = 0; dir < 2; ++dir)
+                for (int q = 0; q < 4; ++q) {
+                    const __m256i ok =
+                        _mm256_andnot_si256(_mm256_cmpgt_epi16(dl[dir][q], epsL), _mm256_cmpeq_epi16(_mm256_min_epu16(dc[dir][q], epsC), dc[dir][q]));
+                    neg[dir] = _mm256_add_epi16(neg[dir], ok);
+                }
+        } else {
+            // 16-bit samples: luma distances as unsigned 16-bit lanes, each
+            // the larger value less the smaller; chroma ones the same (below
+            // 2^16), squared into 32 bits as low and high halves and summed
+            // there (below 2^32: the chroma of two colours differs by less
+            // than 2^16 sqrt(0.88)), in the halves' lane order (entries 0-3
+            // and 8-11, then 4-7 and 12-15) that a signed pack undoes.
+            auto dist = [](__m256i p, __m256i q, bool luma) {
+                return luma ? _mm256_sub_epi16(_mm256_max_epu16(p, q), _mm256_min_epu16(p, q)) : _mm256_sub_epi16(_mm256_max_epi16(p, q), _mm256_min_epi16(p, q));
+            };
+            __m256i dl[2][4], dc[2][4][2];
+            for (int dir = 0; dir < 2; ++dir) {
+                const __m256i py = ld(C[dir][0] + 1), pu = ld(C[dir][1] + 1), pv = ld(C[dir][2] + 1);
+                auto diff = [&](int q, const int16_t* ny, const int16_t* nu, const int16_t* nv) {
+                    dl[dir][q] = dist(py, ld(ny), true);
+                    const __m256i du = dist(pu, ld(nu), false), dv = dist(pv, ld(nv), false);
+                    const __m256i ul = _mm256_mullo_epi16(du, du), uh = _mm256_mulhi_epu16(du, du);
+                    const __m256i vl = _mm256_mullo_epi16(dv, dv), vh = _mm256_mulhi_epu16(dv, dv);
+                    dc[dir][q][0] = _mm256_add_epi32(_mm256_unpacklo_epi16(ul, uh), _mm256_unpacklo_epi16(vl, vh));
+                    dc[dir][q][1] = _mm256_add_epi32(_mm256_unpackhi_epi16(ul, uh), _mm256_unpackhi_epi16(vl, vh));
+                };
+                diff(0, C[dir][0], C[dir][1], C[dir][2]);
+                diff(1, C[dir][0] + 2, C[dir][1] + 2, C[dir][2] + 2);
+                diff(2, up[dir][0] + b, up[dir][1] + b, up[dir][2] + b);
+                diff(3, dn[dir][0] + b, dn[dir][1] + b, dn[dir][2] + b);
+            }
+            const __m256i epsL = _mm256_min_epu16(_mm256_max_epu16(dl[0][0], dl[0][1]), _mm256_max_epu16(dl[1][2], dl[1][3]));
+            __m256i epsC[2];
+            for (int h = 0; h < 2; ++h)
+                epsC[h] = _mm256_min_epu32(_mm256_max_epu32(dc[0][0][h], dc[0][1][h]), _mm256_max_epu32(dc[1][2][h], dc[1][3][h]));
+            for (int dir = 0; dir < 2; ++dir)
+                for (int q = 0; q < 4; ++q) {
+                    auto le = [](__m256i v, __m256i e) { return _mm256_cmpeq_epi32(_mm256_min_epu32(v, e), v); };
+                    const __m256i okC = _mm256_packs_epi32(le(dc[dir][q][0], epsC[0]), le(dc[dir][q][1], epsC[1]));
+                    const __m256i okL = _mm256_cmpeq_epi16(_mm256_min_epu16(dl[dir][q], epsL), dl[dir][q]);
+                    neg[dir] = _mm256_add_epi16(neg[dir], _mm256_and_si256(okL, okC));
+                }
+        }
+        return _mm256_sub_epi16(neg[1], neg[0]);
+    }
     // A span of the rows at a time: the luma and chroma of the rows
     // converted once into small arrays (the map rows' own rows one entry
     // wider either side), then each block takes its neighbours from them;
     // two map rows share the two rows between them.
-    static int64_t mapBlocks8(const T* (*R)[4], const T* (*G)[4], const T* (*B)[4], T* const* mp, int64_t n, int count)
+    static int64_t mapBlocks(const T* (*R)[4], const T* (*G)[4], const T* (*B)[4], T* const* mp, int64_t n, int count)
     {
         constexpr int kN = 128;
         alignas(32) int16_t cen[2][2][3][kN + 16]; // [row][dir][y u v], entry b: plane entry m0 + 1 + b
@@ -474,19 +604,18 @@ struct AhdKernel {
             _mm256_storeu_si256(reinterpret_cast<__m256i*>(to[1] + b), o.u);
             _mm256_storeu_si256(reinterpret_cast<__m256i*>(to[2] + b), o.v);
         };
-        auto ld = [](const int16_t* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); };
         auto span = [&](int64_t m0, int64_t N) {
             for (int dir = 0; dir < 2; ++dir) {
                 for (int t = 0; t < count; ++t) {
                     const int k = 1 + t;
                     for (int64_t b = 0; b < N; b += 16)
-                        put(cen[t][dir], b, yuv16(R[dir][k], G[dir][k], B[dir][k], m0 + 1 + b));
-                    put(cen[t][dir], N - 14, yuv16(R[dir][k], G[dir][k], B[dir][k], m0 + 1 + N - 14));
+                        put(cen[t][dir], b, yuvOf(R[dir][k], G[dir][k], B[dir][k], m0 + 1 + b));
+                    put(cen[t][dir], N - 14, yuvOf(R[dir][k], G[dir][k], B[dir][k], m0 + 1 + N - 14));
                 }
                 for (int e = 0; e < 2; ++e) {
                     const int k = e ? count + 1 : 0;
                     for (int64_t b = 0; b < N; b += 16)
-                        put(ab[e][dir], b, yuv16(R[dir][k], G[dir][k], B[dir][k], m0 + 2 + b));
+                        put(ab[e][dir], b, yuvOf(R[dir][k], G[dir][k], B[dir][k], m0 + 2 + b));
                 }
             }
             for (int t = 0; t < count; ++t) {
@@ -499,32 +628,16 @@ struct AhdKernel {
                         dn[dir][c] = t == count - 1 ? ab[1][dir][c] : cen[1][dir][c] + 1;
                     }
                 for (int64_t b = 0; b < N; b += 16) {
-                    __m256i dl[2][4], dc[2][4];
-                    for (int dir = 0; dir < 2; ++dir) {
-                        const int16_t* const C[3] = {cen[t][dir][0] + b, cen[t][dir][1] + b, cen[t][dir][2] + b};
-                        const __m256i py = ld(C[0] + 1), pu = ld(C[1] + 1), pv = ld(C[2] + 1);
-                        auto diff = [&](int q, const int16_t* ny, const int16_t* nu, const int16_t* nv) {
-                            dl[dir][q] = _mm256_abs_epi16(_mm256_sub_epi16(py, ld(ny)));
-                            const __m256i du = _mm256_sub_epi16(pu, ld(nu)), dv = _mm256_sub_epi16(pv, ld(nv));
-                            dc[dir][q] = _mm256_add_epi16(_mm256_mullo_epi16(du, du), _mm256_mullo_epi16(dv, dv));
-                        };
-                        diff(0, C[0], C[1], C[2]);
-                        diff(1, C[0] + 2, C[1] + 2, C[2] + 2);
-                        diff(2, up[dir][0] + b, up[dir][1] + b, up[dir][2] + b);
-                        diff(3, dn[dir][0] + b, dn[dir][1] + b, dn[dir][2] + b);
-                    }
-                    const __m256i epsL = _mm256_min_epi16(_mm256_max_epi16(dl[0][0], dl[0][1]), _mm256_max_epi16(dl[1][2], dl[1][3]));
-                    const __m256i epsC = _mm256_min_epu16(_mm256_max_epu16(dc[0][0], dc[0][1]), _mm256_max_epu16(dc[1][2], dc[1][3]));
-                    __m256i neg[2] = {_mm256_setzero_si256(), _mm256_setzero_si256()}; // minus the counts
+                    const int16_t* C[2][3];
                     for (int dir = 0; dir < 2; ++dir)
-                        for (int q = 0; q < 4; ++q) {
-                            const __m256i ok = _mm256_andnot_si256(_mm256_cmpgt_epi16(dl[dir][q], epsL),
-                                                                   _mm256_cmpeq_epi16(_mm256_min_epu16(dc[dir][q], epsC), dc[dir][q]));
-                            neg[dir] = _mm256_add_epi16(neg[dir], ok);
-                        }
-                    const __m256i diff = _mm256_sub_epi16(neg[1], neg[0]);
-                    _mm_storeu_si128(reinterpret_cast<__m128i*>(mp[t] + m0 + b),
-                                     _mm_packs_epi16(_mm256_castsi256_si128(diff), _mm256_extracti128_si256(diff, 1)));
+                        for (int c = 0; c < 3; ++c)
+                            C[dir][c] = cen[t][dir][c] + b;
+                    const __m256i diff = homBlock(C, up, dn, b);
+                    if constexpr (sizeof(T) == 1)
+                        _mm_storeu_si128(reinterpret_cast<__m128i*>(mp[t] + m0 + b),
+                                         _mm_packs_epi16(_mm256_castsi256_si128(diff), _mm256_extracti128_si256(diff, 1)));
+                    else
+                        _mm256_storeu_si256(reinterpret_cast<__m256i*>(mp[t] + m0 + b), diff);
                 }
             }
         };
@@ -637,6 +750,58 @@ struct AhdKernel {
             interleave(ch, d + 3 * i);
         }
         vertical = _mm_extract_epi8(carry, 0) == 2;
+        return i;
+    }
+
+    // The same for 16-bit samples, sixteen pixels a block: the sums in
+    // 16-bit lanes, their signs as bit masks (one bit a pixel) with the ties
+    // filled by the carry, then the chosen direction's samples interleaved
+    // as R, G, B eight pixels (48 bytes) a 128-bit half.
+    static int64_t outputBlocks16(const T* m0, const T* m1, const T* m2, const T* const* RR, const T* const* GG, const T* const* BB,
+                                  unsigned char* d, int64_t i, int64_t end, bool& vertical)
+    {
+        // Output vector o of a half, channel c: byte k takes byte k & 1 of
+        // the channel's pixel (8 o + k / 2) / 3 where that element is c.
+        alignas(32) static constexpr auto kPick = [] {
+            std::array<std::array<std::array<int8_t, 32>, 3>, 3> t{};
+            for (int o = 0; o < 3; ++o)
+                for (int c = 0; c < 3; ++c)
+                    for (int k = 0; k < 32; ++k) {
+                        const int e = 8 * o + (k % 16) / 2;
+                        t[size_t(o)][size_t(c)][size_t(k)] = int8_t(e % 3 == c ? 2 * (e / 3) + (k & 1) : -1);
+                    }
+            return t;
+        }();
+        auto ld = [](const T* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); };
+        const __m256i z = _mm256_setzero_si256();
+        const __m256i bit = _mm256_setr_epi16(1, 2, 4, 8, 16, 32, 64, 128, 256, 512, 1024, 2048, 4096, 8192, 16384, int16_t(-32768));
+        uint64_t carry = vertical ? 1 : 0;
+        for (; i + 16 <= end; i += 16) {
+            __m256i t = z;
+            for (int k = 0; k < 3; ++k)
+                t = _mm256_add_epi16(t, _mm256_add_epi16(_mm256_add_epi16(ld(m0 + i + k), ld(m1 + i + k)), ld(m2 + i + k)));
+            const uint64_t tied = _pext_u32(uint32_t(_mm256_movemask_epi8(_mm256_cmpeq_epi16(t, z))), 0x55555555u);
+            const uint64_t vert = _pext_u32(uint32_t(_mm256_movemask_epi8(_mm256_cmpgt_epi16(z, t))), 0x55555555u);
+            const uint64_t flip = (tied + (vert << 1) + carry) ^ tied;
+            const uint32_t chosen = uint32_t((flip & tied) | vert);
+            carry = (chosen >> 15) & 1;
+            const __m256i v = _mm256_cmpeq_epi16(_mm256_and_si256(_mm256_set1_epi16(int16_t(chosen)), bit), bit);
+            const int64_t j = i + 3;
+            const __m256i ch[3] = {_mm256_blendv_epi8(ld(RR[0] + j), ld(RR[1] + j), v), _mm256_blendv_epi8(ld(GG[0] + j), ld(GG[1] + j), v),
+                                   _mm256_blendv_epi8(ld(BB[0] + j), ld(BB[1] + j), v)};
+            __m256i out[3];
+            for (int o = 0; o < 3; ++o) {
+                out[o] = z;
+                for (int c = 0; c < 3; ++c)
+                    out[o] = _mm256_or_si256(out[o], _mm256_shuffle_epi8(ch[c], _mm256_load_si256(reinterpret_cast<const __m256i*>(kPick[size_t(o)][size_t(c)].data()))));
+            }
+            unsigned char* to = d + 6 * i;
+            for (int o = 0; o < 3; ++o) {
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(to + 16 * o), _mm256_castsi256_si128(out[o]));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(to + 48 + 16 * o), _mm256_extracti128_si256(out[o], 1));
+            }
+        }
+        vertical = carry != 0;
         return i;
     }
 #endif

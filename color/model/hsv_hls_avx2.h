@@ -1,9 +1,11 @@
-// 8-pixel loads and stores of 8-bit and float three- and four-element
-// pixels as float lanes, and the row drivers that run a vector kernel over
+// 8-pixel loads and stores of 8-bit, 16-bit and float three- and
+// four-element pixels as float lanes, and the row drivers that run a vector kernel over
 // the whole 8-pixel blocks of each row and the per-pixel form over the rest.
 #pragma once
 
 #include "color/model/model.h"
+
+#include <type_traits>
 
 #if defined(__AVX2__)
 #include <immintrin.h>
@@ -64,12 +66,11 @@ inline V3 ownLoad8u(const uint8_t* p)
     }
 }
 
-// Stores lanes holding whole numbers in 0..255; a four-element pixel keeps
-// its fourth byte (kZeroFourth: writes it as 0).
+// Stores 32-bit lanes of 0..255; a four-element pixel keeps its fourth
+// byte (kZeroFourth: writes it as 0).
 template <int kCh, bool kZeroFourth = false>
-inline void ownStore8u(uint8_t* p, const V3& o)
+inline void ownStore8uLanes(uint8_t* p, __m256i a, __m256i b, __m256i c)
 {
-    const __m256i a = _mm256_cvttps_epi32(o.c0), b = _mm256_cvttps_epi32(o.c1), c = _mm256_cvttps_epi32(o.c2);
     __m256i v = _mm256_or_si256(_mm256_or_si256(a, _mm256_slli_epi32(b, 8)), _mm256_slli_epi32(c, 16));
     if constexpr (kCh == 3) {
         static constexpr Sel32 kPack = ownPack3();
@@ -85,27 +86,64 @@ inline void ownStore8u(uint8_t* p, const V3& o)
     }
 }
 
+// Stores lanes holding whole numbers in 0..255, as ownStore8uLanes.
+template <int kCh, bool kZeroFourth = false>
+inline void ownStore8u(uint8_t* p, const V3& o)
+{
+    ownStore8uLanes<kCh, kZeroFourth>(p, _mm256_cvttps_epi32(o.c0), _mm256_cvttps_epi32(o.c1), _mm256_cvttps_epi32(o.c2));
+}
+
+// Three vectors of 8 pixels of 3 floats in memory order as 8-lane
+// channels: each channel takes its lanes from the three vectors by position
+// (blends), then puts its pixels in order.
+inline V3 ownSplit3(__m256 a, __m256 b, __m256 c)
+{
+    const __m256 r = _mm256_blend_ps(_mm256_blend_ps(a, b, 0x92), c, 0x24);
+    const __m256 g = _mm256_blend_ps(_mm256_blend_ps(a, b, 0x24), c, 0x49);
+    const __m256 bl = _mm256_blend_ps(_mm256_blend_ps(a, b, 0x49), c, 0x92);
+    return {_mm256_permutevar8x32_ps(r, _mm256_setr_epi32(0, 3, 6, 1, 4, 7, 2, 5)),
+            _mm256_permutevar8x32_ps(g, _mm256_setr_epi32(1, 4, 7, 2, 5, 0, 3, 6)),
+            _mm256_permutevar8x32_ps(bl, _mm256_setr_epi32(2, 5, 0, 3, 6, 1, 4, 7))};
+}
+// The inverse of ownSplit3: the three vectors in memory order into m.
+inline void ownJoin3(const V3& o, __m256 (&m)[3])
+{
+    const __m256 r = _mm256_permutevar8x32_ps(o.c0, _mm256_setr_epi32(0, 3, 6, 1, 4, 7, 2, 5));
+    const __m256 g = _mm256_permutevar8x32_ps(o.c1, _mm256_setr_epi32(5, 0, 3, 6, 1, 4, 7, 2));
+    const __m256 b = _mm256_permutevar8x32_ps(o.c2, _mm256_setr_epi32(2, 5, 0, 3, 6, 1, 4, 7));
+    m[0] = _mm256_blend_ps(_mm256_blend_ps(r, g, 0x92), b, 0x24);
+    m[1] = _mm256_blend_ps(_mm256_blend_ps(r, g, 0x24), b, 0x49);
+    m[2] = _mm256_blend_ps(_mm256_blend_ps(r, g, 0x49), b, 0x92);
+}
+// Vectors k = 0..3 holding pixels k and k + 4 of 4 floats in their two
+// lanes as 8-lane channels: a 4 x 4 transpose in each lane.
+inline V3 ownSplit4(__m256 m0, __m256 m1, __m256 m2, __m256 m3)
+{
+    const __m256 t0 = _mm256_unpacklo_ps(m0, m1), t1 = _mm256_unpackhi_ps(m0, m1);
+    const __m256 t2 = _mm256_unpacklo_ps(m2, m3), t3 = _mm256_unpackhi_ps(m2, m3);
+    return {_mm256_shuffle_ps(t0, t2, 0x44), _mm256_shuffle_ps(t0, t2, 0xee), _mm256_shuffle_ps(t1, t3, 0x44)};
+}
+// The inverse of ownSplit4 (element 3 of each pixel undefined).
+inline void ownJoin4(const V3& o, __m256 (&m)[4])
+{
+    const __m256 t0 = _mm256_unpacklo_ps(o.c0, o.c1), t1 = _mm256_unpackhi_ps(o.c0, o.c1);
+    const __m256 t2 = _mm256_unpacklo_ps(o.c2, o.c2), t3 = _mm256_unpackhi_ps(o.c2, o.c2);
+    m[0] = _mm256_shuffle_ps(t0, t2, 0x44);
+    m[1] = _mm256_shuffle_ps(t0, t2, 0xee);
+    m[2] = _mm256_shuffle_ps(t1, t3, 0x44);
+    m[3] = _mm256_shuffle_ps(t1, t3, 0xee);
+}
+
 // 8 pixels of 3 or 4 floats as 8-lane channels.
 template <int kCh>
 inline V3 ownLoad32f(const float* p)
 {
     if constexpr (kCh == 3) {
-        // Each channel takes its lanes from the three vectors by position
-        // (blends), then puts its pixels in order.
-        const __m256 a = _mm256_loadu_ps(p), b = _mm256_loadu_ps(p + 8), c = _mm256_loadu_ps(p + 16);
-        const __m256 r = _mm256_blend_ps(_mm256_blend_ps(a, b, 0x92), c, 0x24);
-        const __m256 g = _mm256_blend_ps(_mm256_blend_ps(a, b, 0x24), c, 0x49);
-        const __m256 bl = _mm256_blend_ps(_mm256_blend_ps(a, b, 0x49), c, 0x92);
-        return {_mm256_permutevar8x32_ps(r, _mm256_setr_epi32(0, 3, 6, 1, 4, 7, 2, 5)),
-                _mm256_permutevar8x32_ps(g, _mm256_setr_epi32(1, 4, 7, 2, 5, 0, 3, 6)),
-                _mm256_permutevar8x32_ps(bl, _mm256_setr_epi32(2, 5, 0, 3, 6, 1, 4, 7))};
+        return ownSplit3(_mm256_loadu_ps(p), _mm256_loadu_ps(p + 8), _mm256_loadu_ps(p + 16));
     } else {
-        // Pixels k and k + 4 in the two lanes, then a 4 x 4 transpose in each.
+        // Pixels k and k + 4 in the two lanes.
         auto two = [p](int k) { return _mm256_insertf128_ps(_mm256_castps128_ps256(_mm_loadu_ps(p + 4 * k)), _mm_loadu_ps(p + 4 * k + 16), 1); };
-        const __m256 m0 = two(0), m1 = two(1), m2 = two(2), m3 = two(3);
-        const __m256 t0 = _mm256_unpacklo_ps(m0, m1), t1 = _mm256_unpackhi_ps(m0, m1);
-        const __m256 t2 = _mm256_unpacklo_ps(m2, m3), t3 = _mm256_unpackhi_ps(m2, m3);
-        return {_mm256_shuffle_ps(t0, t2, 0x44), _mm256_shuffle_ps(t0, t2, 0xee), _mm256_shuffle_ps(t1, t3, 0x44)};
+        return ownSplit4(two(0), two(1), two(2), two(3));
     }
 }
 
@@ -114,22 +152,74 @@ template <int kCh>
 inline void ownStore32f(float* p, const V3& o)
 {
     if constexpr (kCh == 3) {
-        const __m256 r = _mm256_permutevar8x32_ps(o.c0, _mm256_setr_epi32(0, 3, 6, 1, 4, 7, 2, 5));
-        const __m256 g = _mm256_permutevar8x32_ps(o.c1, _mm256_setr_epi32(5, 0, 3, 6, 1, 4, 7, 2));
-        const __m256 b = _mm256_permutevar8x32_ps(o.c2, _mm256_setr_epi32(2, 5, 0, 3, 6, 1, 4, 7));
-        _mm256_storeu_ps(p, _mm256_blend_ps(_mm256_blend_ps(r, g, 0x92), b, 0x24));
-        _mm256_storeu_ps(p + 8, _mm256_blend_ps(_mm256_blend_ps(r, g, 0x24), b, 0x49));
-        _mm256_storeu_ps(p + 16, _mm256_blend_ps(_mm256_blend_ps(r, g, 0x49), b, 0x92));
+        __m256 m[3];
+        ownJoin3(o, m);
+        for (int k = 0; k < 3; ++k)
+            _mm256_storeu_ps(p + 8 * k, m[k]);
     } else {
-        const __m256 t0 = _mm256_unpacklo_ps(o.c0, o.c1), t1 = _mm256_unpackhi_ps(o.c0, o.c1);
-        const __m256 t2 = _mm256_unpacklo_ps(o.c2, o.c2), t3 = _mm256_unpackhi_ps(o.c2, o.c2);
-        const __m256 m[4] = {_mm256_shuffle_ps(t0, t2, 0x44), _mm256_shuffle_ps(t0, t2, 0xee), _mm256_shuffle_ps(t1, t3, 0x44),
-                             _mm256_shuffle_ps(t1, t3, 0xee)};
+        __m256 m[4];
+        ownJoin4(o, m);
         for (int k = 0; k < 4; ++k) {
             const __m128 lo = _mm_blend_ps(_mm256_castps256_ps128(m[k]), _mm_loadu_ps(p + 4 * k), 0x8);
             const __m128 hi = _mm_blend_ps(_mm256_extractf128_ps(m[k], 1), _mm_loadu_ps(p + 4 * k + 16), 0x8);
             _mm_storeu_ps(p + 4 * k, lo);
             _mm_storeu_ps(p + 4 * k + 16, hi);
+        }
+    }
+}
+
+// 8 pixels of 3 or 4 16-bit elements (T uint16_t or int16_t) as float
+// lanes of their values.
+template <int kCh, class T>
+inline V3 ownLoad16(const T* p)
+{
+    static_assert(sizeof(T) == 2);
+    auto widen = [](__m128i v) {
+        return _mm256_cvtepi32_ps(std::is_signed_v<T> ? _mm256_cvtepi16_epi32(v) : _mm256_cvtepu16_epi32(v));
+    };
+    if constexpr (kCh == 3) {
+        auto ld = [p](int k) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 8 * k)); };
+        return ownSplit3(widen(ld(0)), widen(ld(1)), widen(ld(2)));
+    } else {
+        auto two = [&](int k) {
+            const __m128i lo = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + 4 * k));
+            return widen(_mm_unpacklo_epi64(lo, _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + 4 * k + 16))));
+        };
+        return ownSplit4(two(0), two(1), two(2), two(3));
+    }
+}
+
+// Stores lanes holding whole numbers of T's range; a four-element pixel
+// keeps its fourth element.
+template <int kCh, class T>
+inline void ownStore16(T* p, const V3& o)
+{
+    static_assert(sizeof(T) == 2);
+    auto pack = [](__m256 a, __m256 b) { // a's elements, then b's
+        const __m256i ia = _mm256_cvttps_epi32(a), ib = _mm256_cvttps_epi32(b);
+        const __m256i v = std::is_signed_v<T> ? _mm256_packs_epi32(ia, ib) : _mm256_packus_epi32(ia, ib);
+        return _mm256_permute4x64_epi64(v, 0xd8);
+    };
+    if constexpr (kCh == 3) {
+        __m256 m[3];
+        ownJoin3(o, m);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), pack(m[0], m[1]));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p + 16), _mm256_castsi256_si128(pack(m[2], m[2])));
+    } else {
+        __m256 m[4];
+        ownJoin4(o, m);
+        for (int k = 0; k < 4; ++k) {
+            // Pixel k in the low 64 bits, pixel k + 4 in the high.
+            const __m256i iv = _mm256_cvttps_epi32(m[k]);
+            const __m128i a = _mm256_castsi256_si128(iv), b = _mm256_extracti128_si256(iv, 1);
+            const __m128i v = std::is_signed_v<T> ? _mm_packs_epi32(a, b) : _mm_packus_epi32(a, b);
+            T* lo = p + 4 * k;
+            T* hi = p + 4 * k + 16;
+            const __m128i old = _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(lo)),
+                                                   _mm_loadl_epi64(reinterpret_cast<const __m128i*>(hi)));
+            const __m128i w = _mm_blend_epi16(v, old, 0x88);
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(lo), w);
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(hi), _mm_unpackhi_epi64(w, w));
         }
     }
 }
@@ -153,7 +243,7 @@ StatusCode ownccModelRows(const T* pSrc, int32_t srcStep, T* pDst, int32_t dstSt
         for (int64_t y = 0; y < roi.height; ++y)
             rowKernel(ownRowPtr(pSrc, ss, y), ownRowPtr(pDst, ds, y), bulk);
 #else
-    (void)rowKernel;
+    (void)rowKernel, (void)srcStep, (void)dstStep;
 #endif
     if (bulk == roi.width)
         return StatusOk;

@@ -230,18 +230,6 @@ void ownccLabToRGBRow_64f_P3R(const double* l, const double* a, const double* bb
     }
 }
 
-template <class S, class D, class Form>
-StatusCode ownccLabPacked(const void* pSrc, int32_t srcStep, void* pDst, int32_t dstStep, RoiSize roi, const S& src,
-                          const D& dst, const Form& form)
-{
-    if (StatusCode s = ownCheckModel(pSrc, pDst, roi))
-        return s;
-    (void)srcStep;
-    (void)dstStep;
-    ownccConvert(src, dst, ownRoi(roi), form);
-    return StatusOk;
-}
-
 // ---- 8-pixel blocks ---------------------------------------------------------------
 
 #if defined(__AVX2__)
@@ -290,6 +278,22 @@ void ownToLab8Row(const uint8_t* src, uint8_t* dst, int64_t n)
     }
 }
 
+// ToLab8u16u on 8 lanes (BGR source).
+void ownToLab16Row(const uint8_t* src, uint16_t* dst, int64_t n)
+{
+    for (int64_t x = 0; x < n; x += 8) {
+        const V3 o = ownXyzFwd8(ownSwap02(ownLoad8u<3>(src + 3 * x)));
+        __m256 l, da, db;
+        ownLab8<8, false>({_mm256_mul_ps(o.c0, _mm256_set1_ps(0.004125991f)), _mm256_mul_ps(o.c1, _mm256_set1_ps(0.0039215689f)),
+                           _mm256_mul_ps(o.c2, _mm256_set1_ps(0.0036018905f))},
+                          l, da, db, std::bit_cast<float>(0x3C9BA868u), -std::bit_cast<float>(0x3C81B6EFu));
+        const __m256 k128 = _mm256_set1_ps(128.0f), k255 = _mm256_set1_ps(255.0f);
+        ownStore16<3>(dst + 3 * x, {ownSat8(ownRound8(_mm256_mul_ps(l, _mm256_set1_ps(655.35f))), 65535.0f),
+                                    ownSat8(ownRound8(_mm256_mul_ps(k255, _mm256_fmadd_ps(da, _mm256_set1_ps(500.0f), k128))), 65535.0f),
+                                    ownSat8(ownRound8(_mm256_mul_ps(k255, _mm256_fmadd_ps(db, _mm256_set1_ps(200.0f), k128))), 65535.0f)});
+    }
+}
+
 template <bool kBgr>
 void ownToLab32fRow(const float* src, float* dst, int64_t n)
 {
@@ -331,6 +335,18 @@ void ownFromLab8Row(const uint8_t* src, uint8_t* dst, int64_t n)
     }
 }
 
+// FromLab8<true> on 8 lanes (BGR destination).
+void ownFromLab16Row(const uint16_t* src, uint8_t* dst, int64_t n)
+{
+    for (int64_t x = 0; x < n; x += 8) {
+        const V3 p = ownLoad16<3>(src + 3 * x);
+        const __m256 fy = _mm256_mul_ps(_mm256_fmadd_ps(p.c0, _mm256_set1_ps(0.0015259022f), _mm256_set1_ps(16.0f)), _mm256_set1_ps(kInv116));
+        const __m256 k = _mm256_set1_ps(0.0039215689f), k128 = _mm256_set1_ps(-128.0f);
+        const V3 o = ownFromLab8(fy, _mm256_fmadd_ps(p.c1, k, k128), _mm256_fmadd_ps(p.c2, k, k128), 242.366f, 255.0f, 277.632f);
+        ownStore8u<3>(dst + 3 * x, {ownSat8(ownRound8(o.c2), 255.0f), ownSat8(ownRound8(o.c1), 255.0f), ownSat8(ownRound8(o.c0), 255.0f)});
+    }
+}
+
 template <bool kBgr>
 void ownFromLab32fRow(const float* src, float* dst, int64_t n)
 {
@@ -342,6 +358,8 @@ void ownFromLab32fRow(const float* src, float* dst, int64_t n)
     }
 }
 #else
+void ownToLab16Row(const uint8_t*, uint16_t*, int64_t) {}
+void ownFromLab16Row(const uint16_t*, uint8_t*, int64_t) {}
 template <bool kBgr>
 void ownToLab8Row(const uint8_t*, uint8_t*, int64_t) {}
 template <bool kBgr>
@@ -392,8 +410,7 @@ ZYLCOLOR_API StatusCode zyliBGRToLab_8u_C3R(const uint8_t* pSrc, int32_t srcStep
 }
 ZYLCOLOR_API StatusCode zyliBGRToLab_8u16u_C3R(const uint8_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize)
 {
-    return ownccLabPacked(pSrc, srcStep, pDst, dstStep, roiSize, Packed<uint8_t, 3, 2, 1, 0>{pSrc, srcStep},
-                          PackedOut<uint16_t, 3>{pDst, dstStep}, ToLab8u16u{});
+    return ownccLabRows<true, false>(pSrc, srcStep, pDst, dstStep, roiSize, ToLab8u16u{}, ownToLab16Row);
 }
 ZYLCOLOR_API StatusCode zyliRGBToLab_32f_P3R(const float* const pSrc[3], const int32_t srcStep[3], float* const pDst[3], const int32_t dstStep[3], RoiSize roiSize)
 {
@@ -430,8 +447,7 @@ ZYLCOLOR_API StatusCode zyliLabToBGR_8u_C3R(const uint8_t* pSrc, int32_t srcStep
 }
 ZYLCOLOR_API StatusCode zyliLabToBGR_16u8u_C3R(const uint16_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize)
 {
-    return ownccLabPacked(pSrc, srcStep, pDst, dstStep, roiSize, Packed<uint16_t, 3>{pSrc, srcStep},
-                          PackedOut<uint8_t, 3, 2, 1, 0>{pDst, dstStep}, FromLab8<true>{});
+    return ownccLabRows<false, true>(pSrc, srcStep, pDst, dstStep, roiSize, FromLab8<true>{}, ownFromLab16Row);
 }
 ZYLCOLOR_API StatusCode zyliLabToRGB_32f_P3R(const float* const pSrc[3], const int32_t srcStep[3], float* const pDst[3], const int32_t dstStep[3], RoiSize roiSize)
 {

@@ -103,58 +103,45 @@ struct ToLuv16 {
     }
 };
 
-template <class T, int kCh, class S, class Bulk, class Tail>
-StatusCode ownccLuv(const T* pSrc, int32_t srcStep, T* pDst, int32_t dstStep, RoiSize roi, const S& src, bool bgrOut,
-                    int64_t block, const Bulk& bulk, const Tail& tail)
-{
-    if (StatusCode s = ownCheckModel(pSrc, pDst, roi))
-        return s;
-    const int64_t ds = ownElemStep<T>(dstStep);
-    (void)srcStep;
-    if (bgrOut)
-        ownccConvert(src, PackedOut<T, kCh, 2, 1, 0>{pDst, ds}, ownRoi(roi), block, bulk, tail);
-    else
-        ownccConvert(src, PackedOut<T, kCh>{pDst, ds}, ownRoi(roi), block, bulk, tail);
-    return StatusOk;
-}
-
-template <class T, int kCh, class Bulk, class Tail>
-StatusCode ownccLuvRgb(const T* pSrc, int32_t srcStep, T* pDst, int32_t dstStep, RoiSize roi, bool bgrOut, int64_t block,
-                       const Bulk& bulk, const Tail& tail)
-{
-    return ownccLuv<T, kCh>(pSrc, srcStep, pDst, dstStep, roi, Packed<T, kCh>{pSrc, ownElemStep<T>(srcStep)}, bgrOut, block,
-                            bulk, tail);
-}
-
 // ---- 8-pixel blocks ---------------------------------------------------------------
 
 #if defined(__AVX2__)
-// ownLuv (float sources) on 8 lanes, every select a blend; lanes beyond
-// the table take the direct cube root one by one, as the per-pixel form.
+// ownLuv on 8 lanes, every select a blend; with the scaled or full index
+// (float sources) lanes beyond the table take the direct cube root one by
+// one, as the per-pixel form; the wide index (16-bit sources) stays inside.
 template <int kDeg, Index kIdx, bool kNegD>
 inline void ownLuv8(const V3& p, __m256& l, __m256& eu, __m256& ev, __m256& l13)
 {
-    static_assert(kIdx != Index::Wide);
+    constexpr bool k16 = kIdx == Index::Wide;
     constexpr float s = kIdx == Index::Full ? 128.0f : 127.998046875f;
     constexpr int last = kIdx == Index::Full ? 128 : 127;
     const __m256 zero = _mm256_setzero_ps();
     const V3 o = ownXyzFwd8(p);
-    const __m256 yn = o.c1;
-    const __m256 above = _mm256_cmp_ps(yn, _mm256_set1_ps(0.008856f), _CMP_NLE_UQ); // above or NaN
-    const __m256 k = _mm256_mul_ps(yn, _mm256_set1_ps(s));
-    const __m256i i = _mm256_and_si256(_mm256_cvttps_epi32(_mm256_min_ps(k, _mm256_set1_ps(float(last)))),
-                                       _mm256_castps_si256(_mm256_cmp_ps(k, zero, _CMP_GT_OQ)));
-    __m256 cb = ownCbrtSeries8<kDeg>(kLuvCbrt.data(), i, yn);
-    const __m256 out = _mm256_and_ps(above, _mm256_or_ps(_mm256_cmp_ps(k, _mm256_set1_ps(float(last + 1)), _CMP_GE_OQ),
-                                                         _mm256_cmp_ps(k, zero, _CMP_LT_OQ)));
-    if (const int m = _mm256_movemask_ps(out)) {
-        alignas(32) float c[8], y[8];
-        _mm256_store_ps(c, cb);
-        _mm256_store_ps(y, yn);
-        for (int j = 0; j < 8; ++j)
-            if (m & (1 << j))
-                c[j] = std::cbrt(y[j]);
-        cb = _mm256_load_ps(c);
+    const __m256 yn = k16 ? _mm256_mul_ps(o.c1, _mm256_set1_ps(1.5259022e-05f)) : o.c1;
+    const __m256 above = k16 ? _mm256_cmp_ps(o.c1, _mm256_set1_ps(580.378f), _CMP_NLE_UQ)
+                             : _mm256_cmp_ps(yn, _mm256_set1_ps(0.008856f), _CMP_NLE_UQ); // above or NaN
+    __m256 cb;
+    if constexpr (k16) {
+        // min(int(Y) >> 9, 127) for Y > 0, else 0.
+        const __m256i i = _mm256_and_si256(_mm256_min_epi32(_mm256_srli_epi32(_mm256_cvttps_epi32(o.c1), 9), _mm256_set1_epi32(127)),
+                                           _mm256_castps_si256(_mm256_cmp_ps(o.c1, zero, _CMP_GT_OQ)));
+        cb = ownCbrtSeries8<kDeg>(kLuvCbrt.data(), i, yn);
+    } else {
+        const __m256 k = _mm256_mul_ps(yn, _mm256_set1_ps(s));
+        const __m256i i = _mm256_and_si256(_mm256_cvttps_epi32(_mm256_min_ps(k, _mm256_set1_ps(float(last)))),
+                                           _mm256_castps_si256(_mm256_cmp_ps(k, zero, _CMP_GT_OQ)));
+        cb = ownCbrtSeries8<kDeg>(kLuvCbrt.data(), i, yn);
+        const __m256 out = _mm256_and_ps(above, _mm256_or_ps(_mm256_cmp_ps(k, _mm256_set1_ps(float(last + 1)), _CMP_GE_OQ),
+                                                             _mm256_cmp_ps(k, zero, _CMP_LT_OQ)));
+        if (const int m = _mm256_movemask_ps(out)) {
+            alignas(32) float c[8], y[8];
+            _mm256_store_ps(c, cb);
+            _mm256_store_ps(y, yn);
+            for (int j = 0; j < 8; ++j)
+                if (m & (1 << j))
+                    c[j] = std::cbrt(y[j]);
+            cb = _mm256_load_ps(c);
+        }
     }
     l = _mm256_blendv_ps(_mm256_mul_ps(_mm256_set1_ps(903.3f), yn), _mm256_fmadd_ps(cb, _mm256_set1_ps(116.0f), _mm256_set1_ps(-16.0f)),
                          above);
@@ -199,6 +186,44 @@ void ownToLuv32fRow(const float* src, float* dst, int64_t n)
     }
 }
 
+// 8 pixels of 16-bit codes as float lanes of 0..65535 (the signed forms'
+// samples raised by 32768), and back.
+template <int kCh, class T>
+inline V3 ownLoadCodes16(const T* p)
+{
+    const V3 v = ownLoad16<kCh>(p);
+    if constexpr (!std::is_signed_v<T>)
+        return v;
+    const __m256 bias = _mm256_set1_ps(32768.0f);
+    return {_mm256_add_ps(v.c0, bias), _mm256_add_ps(v.c1, bias), _mm256_add_ps(v.c2, bias)};
+}
+template <int kCh, class T>
+inline void ownStoreCodes16(T* p, const V3& o)
+{
+    if constexpr (!std::is_signed_v<T>) {
+        ownStore16<kCh>(p, o);
+    } else {
+        const __m256 bias = _mm256_set1_ps(32768.0f);
+        ownStore16<kCh>(p, {_mm256_sub_ps(o.c0, bias), _mm256_sub_ps(o.c1, bias), _mm256_sub_ps(o.c2, bias)});
+    }
+}
+
+// ToLuv16's whole groups (L truncated, u and v rounded) on 8 lanes.
+template <class T, int kCh>
+void ownToLuv16Row(const T* src, T* dst, int64_t n)
+{
+    for (int64_t x = 0; x < n; x += 8) {
+        const V3 p = ownLoadCodes16<kCh>(src + kCh * x);
+        __m256 l, eu, ev, l13;
+        ownLuv8<6, Index::Wide, false>(p, l, eu, ev, l13);
+        const __m256 cl = _mm256_round_ps(_mm256_mul_ps(l, _mm256_set1_ps(655.35f)), _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC);
+        const __m256 cu = ownRound8(_mm256_mul_ps(_mm256_fmadd_ps(eu, l13, _mm256_set1_ps(134.0f)), _mm256_set1_ps(185.12712f)));
+        const __m256 cv = ownRound8(_mm256_fmadd_ps(_mm256_fmadd_ps(ev, l13, _mm256_set1_ps(140.0f)), _mm256_set1_ps(250.13359f),
+                                                    _mm256_set1_ps(0.5f)));
+        ownStoreCodes16<kCh>(dst + kCh * x, {ownSat8(cl, 65535.0f), ownSat8(cu, 65535.0f), ownSat8(cv, 65535.0f)});
+    }
+}
+
 // ownLuvXyz and ownLuvRgb (scale 1, start 0) on 8 lanes, with the group
 // guard on v' or (kSingle) the single-precision pixels' one.
 template <bool kSingle = false>
@@ -229,15 +254,15 @@ inline V3 ownLuvGroup8(__m256 l, __m256 u, __m256 v)
             _mm256_fmadd_ps(z, k(2, 2), _mm256_fmadd_ps(x, k(2, 0), _mm256_fmadd_ps(yy, k(2, 1), zero)))};
 }
 
-// ownLuvCode of c x 255 rounded (C3) or truncated (AC4).
+// ownLuvCode of c x full rounded or (kTrunc) truncated.
 template <bool kTrunc>
-inline __m256 ownLuvCode8(__m256 c)
+inline __m256 ownLuvCode8(__m256 c, float full = 255.0f)
 {
-    c = _mm256_mul_ps(c, _mm256_set1_ps(255.0f));
+    c = _mm256_mul_ps(c, _mm256_set1_ps(full));
     c = kTrunc ? _mm256_round_ps(c, _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC) : ownRound8(c);
     const __m256 in = _mm256_and_ps(_mm256_cmp_ps(c, _mm256_set1_ps(-2147483648.0f), _CMP_GT_OQ),
                                     _mm256_cmp_ps(c, _mm256_set1_ps(2147483648.0f), _CMP_LT_OQ));
-    return _mm256_and_ps(in, ownSat8(c, 255.0f));
+    return _mm256_and_ps(in, ownSat8(c, full));
 }
 
 // FromLuv8Group: C3 raises a zero L code, AC4 raises the decoded L.
@@ -256,6 +281,20 @@ void ownFromLuv8Row(const uint8_t* src, uint8_t* dst, int64_t n)
                                   _mm256_fmadd_ps(p.c2, _mm256_set1_ps(1.0274510f), _mm256_set1_ps(-140.0f)));
         const V3 c = {ownLuvCode8<kAC4>(o.c0), ownLuvCode8<kAC4>(o.c1), ownLuvCode8<kAC4>(o.c2)};
         ownStore8u<kCh>(dst + kCh * x, kBgr ? ownSwap02(c) : c);
+    }
+}
+
+// FromLuv16Group on 8 lanes: a zero L code raised, codes truncated.
+template <class T, int kCh>
+void ownFromLuv16Row(const T* src, T* dst, int64_t n)
+{
+    for (int64_t x = 0; x < n; x += 8) {
+        const V3 p = ownLoadCodes16<kCh>(src + kCh * x);
+        const __m256 lc = _mm256_blendv_ps(p.c0, _mm256_set1_ps(9.0e-5f), _mm256_cmp_ps(p.c0, _mm256_setzero_ps(), _CMP_EQ_OQ));
+        const V3 o = ownLuvGroup8(_mm256_mul_ps(lc, _mm256_set1_ps(0.0015259022f)),
+                                  _mm256_fmadd_ps(p.c1, _mm256_set1_ps(0.0054016938f), _mm256_set1_ps(-134.0f)),
+                                  _mm256_fmadd_ps(p.c2, _mm256_set1_ps(0.0039978637f), _mm256_set1_ps(-140.0f)));
+        ownStoreCodes16<kCh>(dst + kCh * x, {ownLuvCode8<true>(o.c0, 65535.0f), ownLuvCode8<true>(o.c1, 65535.0f), ownLuvCode8<true>(o.c2, 65535.0f)});
     }
 }
 
@@ -286,6 +325,10 @@ void ownFromLuv32fSingleRow4(const float* src, float* dst, int64_t n)
 }
 #else
 void ownFromLuv32fSingleRow4(const float*, float*, int64_t) {}
+template <class T, int kCh>
+void ownToLuv16Row(const T*, T*, int64_t) {}
+template <class T, int kCh>
+void ownFromLuv16Row(const T*, T*, int64_t) {}
 template <int kCh, bool kBgr>
 void ownToLuv8Row(const uint8_t*, uint8_t*, int64_t) {}
 template <int kCh, bool kBgr, Index kIdx, bool kNegD>
@@ -334,23 +377,23 @@ ZYLCOLOR_API StatusCode zyliRGBToLUV_8u_AC4R(const uint8_t* pSrc, int32_t srcSte
 }
 ZYLCOLOR_API StatusCode zyliRGBToLUV_16u_C3R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize)
 {
-    return ownccLuvRgb<uint16_t, 3>(pSrc, srcStep, pDst, dstStep, roiSize, false, 4, ToLuv16<false, false, true>{},
-                                    ToLuv16<false, true, true>{});
+    return ownccLuvRows<uint16_t, 3, false, false>(pSrc, srcStep, pDst, dstStep, roiSize, 4, ToLuv16<false, false, true>{},
+                                                   ToLuv16<false, true, true>{}, ownToLuv16Row<uint16_t, 3>);
 }
 ZYLCOLOR_API StatusCode zyliRGBToLUV_16u_AC4R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize)
 {
-    return ownccLuvRgb<uint16_t, 4>(pSrc, srcStep, pDst, dstStep, roiSize, false, 4, ToLuv16<false, false, true>{},
-                                    ToLuv16<false, false, false>{});
+    return ownccLuvRows<uint16_t, 4, false, false>(pSrc, srcStep, pDst, dstStep, roiSize, 4, ToLuv16<false, false, true>{},
+                                                   ToLuv16<false, false, false>{}, ownToLuv16Row<uint16_t, 4>);
 }
 ZYLCOLOR_API StatusCode zyliRGBToLUV_16s_C3R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize)
 {
-    return ownccLuvRgb<int16_t, 3>(pSrc, srcStep, pDst, dstStep, roiSize, false, 4, ToLuv16<true, false, true>{},
-                                   ToLuv16<true, true, true>{});
+    return ownccLuvRows<int16_t, 3, false, false>(pSrc, srcStep, pDst, dstStep, roiSize, 4, ToLuv16<true, false, true>{},
+                                                  ToLuv16<true, true, true>{}, ownToLuv16Row<int16_t, 3>);
 }
 ZYLCOLOR_API StatusCode zyliRGBToLUV_16s_AC4R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize)
 {
-    return ownccLuvRgb<int16_t, 4>(pSrc, srcStep, pDst, dstStep, roiSize, false, 4, ToLuv16<true, false, true>{},
-                                   ToLuv16<true, true, true>{});
+    return ownccLuvRows<int16_t, 4, false, false>(pSrc, srcStep, pDst, dstStep, roiSize, 4, ToLuv16<true, false, true>{},
+                                                  ToLuv16<true, true, true>{}, ownToLuv16Row<int16_t, 4>);
 }
 ZYLCOLOR_API StatusCode zyliRGBToLUV_32f_C3R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize)
 {
@@ -385,21 +428,23 @@ ZYLCOLOR_API StatusCode zyliLUVToRGB_8u_AC4R(const uint8_t* pSrc, int32_t srcSte
 }
 ZYLCOLOR_API StatusCode zyliLUVToRGB_16u_C3R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize)
 {
-    return ownccLuvRgb<uint16_t, 3>(pSrc, srcStep, pDst, dstStep, roiSize, false, 4, FromLuv16Group<false>{},
-                                    FromLuv16Single<false>{});
+    return ownccLuvRows<uint16_t, 3, false, false>(pSrc, srcStep, pDst, dstStep, roiSize, 4, FromLuv16Group<false>{},
+                                                   FromLuv16Single<false>{}, ownFromLuv16Row<uint16_t, 3>);
 }
 ZYLCOLOR_API StatusCode zyliLUVToRGB_16u_AC4R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize)
 {
-    return ownccLuvRgb<uint16_t, 4>(pSrc, srcStep, pDst, dstStep, roiSize, false, 4, FromLuv16Group<false>{},
-                                    FromLuv16Single<false>{});
+    return ownccLuvRows<uint16_t, 4, false, false>(pSrc, srcStep, pDst, dstStep, roiSize, 4, FromLuv16Group<false>{},
+                                                   FromLuv16Single<false>{}, ownFromLuv16Row<uint16_t, 4>);
 }
 ZYLCOLOR_API StatusCode zyliLUVToRGB_16s_C3R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize)
 {
-    return ownccLuvRgb<int16_t, 3>(pSrc, srcStep, pDst, dstStep, roiSize, false, 4, FromLuv16Group<true>{}, FromLuv16Single<true>{});
+    return ownccLuvRows<int16_t, 3, false, false>(pSrc, srcStep, pDst, dstStep, roiSize, 4, FromLuv16Group<true>{}, FromLuv16Single<true>{},
+                                                  ownFromLuv16Row<int16_t, 3>);
 }
 ZYLCOLOR_API StatusCode zyliLUVToRGB_16s_AC4R(const int16_t* pSrc, int32_t srcStep, int16_t* pDst, int32_t dstStep, RoiSize roiSize)
 {
-    return ownccLuvRgb<int16_t, 4>(pSrc, srcStep, pDst, dstStep, roiSize, false, 4, FromLuv16Group<true>{}, FromLuv16Single<true>{});
+    return ownccLuvRows<int16_t, 4, false, false>(pSrc, srcStep, pDst, dstStep, roiSize, 4, FromLuv16Group<true>{}, FromLuv16Single<true>{},
+                                                  ownFromLuv16Row<int16_t, 4>);
 }
 ZYLCOLOR_API StatusCode zyliLUVToRGB_32f_C3R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize)
 {

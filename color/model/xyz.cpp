@@ -3,6 +3,7 @@
 #include "zylcolor.h"
 
 #include "color/frame/pixel.h"
+#include "color/model/hsv_hls_avx2.h"
 #include "color/model/model.h"
 #include "color/model/xyz.h"
 
@@ -128,16 +129,59 @@ struct FromXyz8 {
     }
 };
 
+#if defined(__AVX2__)
+// 32-bit lanes holding, per pixel of a 3- or 4-byte block as ownLoad8u
+// lays it out, its bytes c1 and c2 as two 16-bit halves (c2 < 0: zero).
+constexpr Sel32 ownPairSel(int kCh, int c1, int c2)
+{
+    Sel32 s{};
+    for (int k = 0; k < 32; ++k) {
+        const int lane = k / 16, px = (k % 16) / 4, at = k % 4;
+        const int first = kCh == 3 ? lane * 4 + 3 * px : 4 * px;
+        const int c = at == 0 ? c1 : at == 2 ? c2 : -1;
+        s.b[k] = int8_t(c < 0 ? 0x80 : first + c);
+    }
+    return s;
+}
+
+// ToXyz8Q15 on 8 pixels: R with G and B alone as 16-bit pairs, so each row
+// is two pair products in 32-bit lanes; the sums are not negative, so only
+// the upper bound saturates.
+template <int kCh>
+void ownToXyz8Q15Row(const uint8_t* src, uint8_t* dst, int64_t n)
+{
+    static constexpr Sel32 kRG = ownPairSel(kCh, 0, 1), kB = ownPairSel(kCh, 2, -1);
+    auto k = [](int a, int b) { return _mm256_set1_epi32(int32_t(uint32_t(a) | (uint32_t(b) << 16))); };
+    for (int64_t x = 0; x < n; x += 8) {
+        const uint8_t* p = src + kCh * x;
+        const __m256i v = kCh == 3 ? _mm256_inserti128_si256(_mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p))),
+                                                             _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 8)), 1)
+                                   : _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+        const __m256i rg = _mm256_shuffle_epi8(v, ownSel(kRG)), b = _mm256_shuffle_epi8(v, ownSel(kB));
+        auto row = [&](int cr, int cg, int cb) {
+            const __m256i t = _mm256_add_epi32(_mm256_madd_epi16(rg, k(cr, cg)), _mm256_madd_epi16(b, k(cb, 0)));
+            return _mm256_min_epi32(_mm256_srai_epi32(t, 15), _mm256_set1_epi32(255));
+        };
+        ownStore8uLanes<kCh>(dst + kCh * x, row(13515, 11717, 5912), row(6969, 23434, 2365), row(634, 3906, 31137));
+    }
+}
+#else
+template <int kCh>
+void ownToXyz8Q15Row(const uint8_t*, uint8_t*, int64_t) {}
+#endif
+
 // The 8u forward form by processor: with byte dot products every pixel takes
 // the 16-bit set; without, whole groups of 8 (C3) or 4 (AC4) pixels take the
-// 15-bit set and the rest of the row the 16-bit set. Destination alpha is
-// left as it was on both.
+// 15-bit set (8-pixel blocks of them as vectors) and the rest of the row the
+// 16-bit set. Destination alpha is left as it was on both.
 template <int kCh>
 StatusCode ownccRGBToXYZ_8u(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roi)
 {
     if (ownGetFeature(FeatureDotBytes))
         return ownccModel<uint8_t, kCh, Alpha::Keep>(pSrc, srcStep, pDst, dstStep, roi, ToXyz8Q16{});
-    return ownccModel<uint8_t, kCh, Alpha::Keep>(pSrc, srcStep, pDst, dstStep, roi, kCh == 3 ? 8 : 4, ToXyz8Q15{}, ToXyz8Q16{});
+    return ownccModelRows<uint8_t, kCh>(pSrc, srcStep, pDst, dstStep, roi, ownToXyz8Q15Row<kCh>, [&](const uint8_t* s, uint8_t* d, RoiSize r) {
+        return ownccModel<uint8_t, kCh, Alpha::Keep>(s, srcStep, d, dstStep, r, kCh == 3 ? 8 : 4, ToXyz8Q15{}, ToXyz8Q16{});
+    });
 }
 
 } // namespace

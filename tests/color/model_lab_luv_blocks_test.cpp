@@ -1,6 +1,7 @@
 // The 8-pixel Lab and Luv kernels against the per-pixel forms, bit for bit:
-// every byte triple for the 8-bit forms, and float pixels that reach every
-// select (thresholds, clamps, table ends, guards, zeros, NaN, infinities).
+// every byte triple for the 8-bit forms, and float and 16-bit pixels that
+// reach every select (thresholds, clamps, table ends, guards, zeros, NaN,
+// infinities).
 #include "zylcolor.h"
 
 #include "color/model/luv_inverse.h"
@@ -12,6 +13,7 @@
 #include <cstring>
 #include <limits>
 #include <random>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -202,6 +204,147 @@ TEST(ColorLabLuvBlocks, FloatLuvInverseMatchesPerPixelForms)
                   StatusOk);
         expectSame(luv, wide, groupForm(luv, 3, bgr, cc::FromLuv32fGroup{}), 3);
     }
+}
+
+// 16-bit codes (as unsigned values; the signed forms take them less 32768)
+// from edge values and random values, channels sometimes tied; `fix` may
+// then adjust a pixel.
+template <class Fix>
+std::vector<uint16_t> codeSweep(int ch, size_t n, const std::vector<uint16_t>& edges, const Fix& fix)
+{
+    std::mt19937 rng(80);
+    std::uniform_int_distribution<int> u(0, 65535), pick(0, 5);
+    std::uniform_int_distribution<size_t> edge(0, edges.size() - 1);
+    std::vector<uint16_t> v(size_t(ch) * n);
+    for (size_t k = 0; k < n; ++k) {
+        uint16_t* p = &v[size_t(ch) * k];
+        for (int c = 0; c < 3; ++c)
+            p[c] = pick(rng) == 0 ? edges[edge(rng)] : uint16_t(u(rng));
+        if (pick(rng) == 0)
+            p[2] = p[1] = p[0];
+        if (ch == 4)
+            p[3] = uint16_t(k * 37 + 11);
+        fix(p, rng);
+    }
+    return v;
+}
+
+template <class T>
+std::vector<T> asType(const std::vector<uint16_t>& codes)
+{
+    std::vector<T> v(codes.size());
+    for (size_t k = 0; k < v.size(); ++k)
+        v[k] = T(std::is_signed_v<T> ? int(codes[k]) - 32768 : int(codes[k]));
+    return v;
+}
+
+template <class TS, class TD>
+using ConvT = StatusCode (*)(const TS*, int32_t, TD*, int32_t, RoiSize);
+
+// Rows of 4096 pixels (whole 8-pixel blocks) against rows of 4 (the
+// per-pixel forms only, as whole groups); then rows of 4095, whose last 7
+// pixels go through the per-pixel forms (3 of them as the rest of a row)
+// and must equal those 7 pixels converted alone, the pixel after them
+// untouched; then, for one element type, in place.
+template <class TS, class TD>
+void blocksMatch(const char* name, ConvT<TS, TD> f, int chS, int chD, const std::vector<TS>& src)
+{
+    SCOPED_TRACE(name);
+    constexpr int kW = 4096;
+    const int h = int(src.size() / size_t(chS * kW));
+    const int32_t ss = int32_t(sizeof(TS)) * chS, ds = int32_t(sizeof(TD)) * chD;
+    const size_t nd = size_t(kW) * size_t(h) * size_t(chD);
+    const TD fill = TD(0x5a5a);
+    auto pixelsDiffer = [&](const std::vector<TD>& got, const std::vector<TD>& want, size_t px) {
+        if (std::memcmp(&got[px * size_t(chD)], &want[px * size_t(chD)], sizeof(TD) * size_t(chD)) == 0)
+            return false;
+        const TS* s = &src[px * size_t(chS)];
+        const TD* g = &got[px * size_t(chD)];
+        const TD* w = &want[px * size_t(chD)];
+        ADD_FAILURE() << "pixel " << px << " (" << +s[0] << "," << +s[1] << "," << +s[2] << "): " << +g[0] << "," << +g[1] << "," << +g[2]
+                      << " vs " << +w[0] << "," << +w[1] << "," << +w[2];
+        return true;
+    };
+    std::vector<TD> wide(nd, fill), narrow(nd, fill);
+    ASSERT_EQ(f(src.data(), kW * ss, wide.data(), kW * ds, {kW, h}), StatusOk);
+    ASSERT_EQ(f(src.data(), 4 * ss, narrow.data(), 4 * ds, {4, kW * h / 4}), StatusOk);
+    for (size_t px = 0; px < size_t(kW) * size_t(h); ++px)
+        if (pixelsDiffer(wide, narrow, px))
+            return;
+    std::vector<TD> odd(nd, fill), rest(nd, fill);
+    ASSERT_EQ(f(src.data(), kW * ss, odd.data(), kW * ds, {kW - 1, h}), StatusOk);
+    ASSERT_EQ(f(src.data() + 4088 * chS, kW * ss, rest.data() + 4088 * chD, kW * ds, {7, h}), StatusOk);
+    for (size_t px = 0; px < size_t(kW) * size_t(h); ++px) {
+        const size_t x = px % kW;
+        if (x == kW - 1) {
+            for (int c = 0; c < chD; ++c)
+                if (odd[px * size_t(chD) + size_t(c)] != fill) {
+                    ADD_FAILURE() << "pixel " << px << " written past the row";
+                    return;
+                }
+        } else if (pixelsDiffer(odd, x < 4088 ? wide : rest, px)) {
+            return;
+        }
+    }
+    if constexpr (std::is_same_v<TS, TD>) {
+        std::vector<TD> inPlace = src;
+        ASSERT_EQ(f(inPlace.data(), kW * ss, inPlace.data(), kW * ds, {kW, h}), StatusOk);
+        for (size_t k = 0; k < nd; k += size_t(chD)) {
+            const bool same = std::memcmp(&inPlace[k], &wide[k], 3 * sizeof(TD)) == 0 && (chD == 3 || inPlace[k + 3] == src[k + 3]);
+            if (!same) {
+                ADD_FAILURE() << "in place, pixel " << k / size_t(chD);
+                return;
+            }
+        }
+    }
+}
+
+TEST(ColorLabLuvBlocks, SixteenBitLabMatchesPerPixel)
+{
+    // Every byte triple in; the 16-bit codes back, L, a and b over their
+    // whole range with black and both ends.
+    const std::vector<uint8_t> bytes = everyTriple(3);
+    blocksMatch<uint8_t, uint16_t>("BGRToLab_8u16u_C3R", zyliBGRToLab_8u16u_C3R, 3, 3, bytes);
+    const std::vector<uint16_t> lab = codeSweep(3, size_t(4096) * 256, {0, 1, 32767, 32768, 65534, 65535}, [](uint16_t*, std::mt19937&) {});
+    blocksMatch<uint16_t, uint8_t>("LabToBGR_16u8u_C3R", zyliLabToBGR_16u8u_C3R, 3, 3, lab);
+}
+
+// The unsigned and the signed form of one layout on the same codes.
+void bothTypes(int ch, const std::vector<uint16_t>& codes, const char* nameU, ConvT<uint16_t, uint16_t> fu, const char* nameS,
+               ConvT<int16_t, int16_t> fs)
+{
+    blocksMatch<uint16_t, uint16_t>(nameU, fu, ch, ch, codes);
+    blocksMatch<int16_t, int16_t>(nameS, fs, ch, ch, asType<int16_t>(codes));
+}
+
+TEST(ColorLabLuvBlocks, SixteenBitLuvForwardMatchesPerPixel)
+{
+    // Sources about the lightness threshold (Y 580.378) and the table's
+    // index steps (Y a multiple of 512), black and white.
+    const std::vector<uint16_t> edges = {0, 1, 2, 511, 512, 513, 579, 580, 581, 582, 1023, 1024, 32767, 32768, 65023, 65024, 65534, 65535};
+    auto none = [](uint16_t*, std::mt19937&) {};
+    const size_t n = size_t(4096) * 64;
+    bothTypes(3, codeSweep(3, n, edges, none), "RGBToLUV_16u_C3R", zyliRGBToLUV_16u_C3R, "RGBToLUV_16s_C3R", zyliRGBToLUV_16s_C3R);
+    bothTypes(4, codeSweep(4, n, edges, none), "RGBToLUV_16u_AC4R", zyliRGBToLUV_16u_AC4R, "RGBToLUV_16s_AC4R", zyliRGBToLUV_16s_AC4R);
+}
+
+TEST(ColorLabLuvBlocks, SixteenBitLuvInverseMatchesPerPixel)
+{
+    // L codes 0 (raised), 1 and the black slope's end; u and v codes at both
+    // ends; and every tenth pixel a v code about the one that makes v'
+    // vanish for its L.
+    const std::vector<uint16_t> edges = {0, 1, 2, 5243, 5242, 5244, 32768, 65534, 65535};
+    auto nearZeroVp = [](uint16_t* p, std::mt19937& rng) {
+        if (rng() % 10 != 0)
+            return;
+        p[0] = uint16_t(1 + rng() % 15000);
+        const double l = p[0] * 0.0015259022;
+        const double vc = (-13.0 * l * double(cc::kVn) + 140.0) / 0.0039978637;
+        p[2] = uint16_t(std::lround(vc) + int(rng() % 7) - 3);
+    };
+    const size_t n = size_t(4096) * 64;
+    bothTypes(3, codeSweep(3, n, edges, nearZeroVp), "LUVToRGB_16u_C3R", zyliLUVToRGB_16u_C3R, "LUVToRGB_16s_C3R", zyliLUVToRGB_16s_C3R);
+    bothTypes(4, codeSweep(4, n, edges, nearZeroVp), "LUVToRGB_16u_AC4R", zyliLUVToRGB_16u_AC4R, "LUVToRGB_16s_AC4R", zyliLUVToRGB_16s_AC4R);
 }
 
 } // namespace

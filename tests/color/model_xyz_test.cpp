@@ -121,6 +121,36 @@ TEST(ColorXyz, EightBitAgainstFixedPointSets)
     });
 }
 
+TEST(ColorXyz, EightBitForwardEveryTripleInWholeGroups)
+{
+    // Rows of 4096 pixels are whole groups, the vector blocks included:
+    // every byte triple against the set the processor selects, the fourth
+    // byte kept.
+    const bool dot = dotBytes();
+    for (const int ch : {3, 4}) {
+        SCOPED_TRACE(ch);
+        std::vector<uint8_t> src(size_t(ch) << 24), dst(src.size());
+        for (uint32_t k = 0; k < (1u << 24); ++k) {
+            uint8_t* p = &src[size_t(ch) * k];
+            p[0] = uint8_t(k >> 16), p[1] = uint8_t(k >> 8), p[2] = uint8_t(k);
+            if (ch == 4)
+                dst[size_t(ch) * k + 3] = uint8_t(k * 37 + 11);
+        }
+        const auto f = ch == 3 ? zyliRGBToXYZ_8u_C3R : zyliRGBToXYZ_8u_AC4R;
+        ASSERT_EQ(f(src.data(), 4096 * ch, dst.data(), 4096 * ch, {4096, 4096}), StatusOk);
+        for (uint32_t k = 0; k < (1u << 24); ++k) {
+            const uint8_t* p = &src[size_t(ch) * k];
+            const uint8_t* q = &dst[size_t(ch) * k];
+            const Tri<uint8_t> want = fwd8({p[0], p[1], p[2]}, !dot);
+            if (q[0] != want[0] || q[1] != want[1] || q[2] != want[2] || (ch == 4 && q[3] != uint8_t(k * 37 + 11))) {
+                ADD_FAILURE() << "(" << +p[0] << "," << +p[1] << "," << +p[2] << "): " << +q[0] << "," << +q[1] << "," << +q[2] << " vs "
+                              << +want[0] << "," << +want[1] << "," << +want[2];
+                break;
+            }
+        }
+    }
+}
+
 TEST(ColorXyz, SixteenBitAgainstSinglePrecision)
 {
     auto f16u = [](Tri<uint16_t> p, int, int) { return fwd16u(p); };
