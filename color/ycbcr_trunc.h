@@ -56,17 +56,26 @@ struct Sums16 {
             return _mm256_mulhrs_epi16(v, c);
         return _mm256_mulhi_epu16(v, c);
     }
-    [[gnu::always_inline]] __m256i luma16(__m256i r, __m256i g, __m256i b) const
+    // The luma of values already shifted left by kLumaPre.
+    [[gnu::always_inline]] __m256i lumaPre16(__m256i r, __m256i g, __m256i b) const
     {
-        const __m256i t = _mm256_add_epi16(_mm256_add_epi16(term(kLuma, _mm256_slli_epi16(r, kLumaPre), y[0]),
-                                                            term(kLuma, _mm256_slli_epi16(g, kLumaPre), y[1])),
-                                           term(kLuma, _mm256_slli_epi16(b, kLumaPre), y[2]));
+        const __m256i t = _mm256_add_epi16(_mm256_add_epi16(term(kLuma, r, y[0]), term(kLuma, g, y[1])),
+                                           term(kLuma, b, y[2]));
         return _mm256_sra_epi16(_mm256_add_epi16(t, ky), sy);
     }
-    // 32 lumas of one row from its byte channels.
+    [[gnu::always_inline]] __m256i luma16(__m256i r, __m256i g, __m256i b) const
+    {
+        return lumaPre16(_mm256_slli_epi16(r, kLumaPre), _mm256_slli_epi16(g, kLumaPre), _mm256_slli_epi16(b, kLumaPre));
+    }
+    // 32 lumas of one row from its byte channels; a pre-shift of 8 is the
+    // byte widened into the high half of its lane.
     [[gnu::always_inline]] __m256i luma(const __m256i c[3]) const
     {
         const __m256i z = _mm256_setzero_si256();
+        if constexpr (kLumaPre == 8)
+            return _mm256_packus_epi16(
+                lumaPre16(_mm256_unpacklo_epi8(z, c[0]), _mm256_unpacklo_epi8(z, c[1]), _mm256_unpacklo_epi8(z, c[2])),
+                lumaPre16(_mm256_unpackhi_epi8(z, c[0]), _mm256_unpackhi_epi8(z, c[1]), _mm256_unpackhi_epi8(z, c[2])));
         return _mm256_packus_epi16(
             luma16(_mm256_unpacklo_epi8(c[0], z), _mm256_unpacklo_epi8(c[1], z), _mm256_unpacklo_epi8(c[2], z)),
             luma16(_mm256_unpackhi_epi8(c[0], z), _mm256_unpackhi_epi8(c[1], z), _mm256_unpackhi_epi8(c[2], z)));
