@@ -93,10 +93,16 @@ struct Sums16 {
         }
         return _mm256_sra_epi16(_mm256_add_epi16(_mm256_add_epi16(_mm256_add_epi16(t[0], t[1]), t[2]), kc), sc);
     }
+    // Cb of 16 sums 0..7 in bytes 0..7, Cr 0..7 in 8..15, Cb 8..15 in
+    // 16..23, Cr 8..15 in 24..31.
+    [[gnu::always_inline]] __m256i chromaLanes(const __m256i sum[3]) const
+    {
+        return _mm256_packus_epi16(chroma(cb, sb, sum), chroma(cr, sr, sum));
+    }
     // Cb of 16 sums in bytes 0..15, Cr in 16..31.
     [[gnu::always_inline]] __m256i chromaPair(const __m256i sum[3]) const
     {
-        return _mm256_permute4x64_epi64(_mm256_packus_epi16(chroma(cb, sb, sum), chroma(cr, sr, sum)), 0xD8);
+        return _mm256_permute4x64_epi64(chromaLanes(sum), 0xD8);
     }
 };
 
