@@ -257,7 +257,10 @@ inline Chroma420Pairs ownChromaRow(const Out420Pairs<>& d, int64_t j)
 template <int kCh, int I0, class D, class F>
 void ownccTo420Vec(const uint8_t* pSrc, int64_t srcStep, const D& d, int64_t pairs, int64_t n, const F f)
 {
-    const __m256i ones = _mm256_set1_epi8(1);
+    // The block sums shifted left by the chroma pre-shift straight from the
+    // byte pair products (2 * 255 << 5 and its double stay inside 16 bits).
+    static_assert(F::kChromaPre <= 5);
+    const __m256i pre = _mm256_set1_epi8(char(1 << F::kChromaPre));
     for (int64_t j = 0; j < pairs; ++j) {
         const uint8_t* s0 = ownRowPtr(pSrc, srcStep, 2 * j);
         const uint8_t* s1 = ownRowPtr(pSrc, srcStep, 2 * j + 1);
@@ -272,8 +275,8 @@ void ownccTo420Vec(const uint8_t* pSrc, int64_t srcStep, const D& d, int64_t pai
             _mm256_storeu_si256(reinterpret_cast<__m256i*>(y1 + 2 * i), f.luma(cb));
             __m256i sum[3];
             for (int k = 0; k < 3; ++k)
-                sum[k] = _mm256_add_epi16(_mm256_maddubs_epi16(ca[k], ones), _mm256_maddubs_epi16(cb[k], ones));
-            c.store(i, f.chromaLanes(sum));
+                sum[k] = _mm256_add_epi16(_mm256_maddubs_epi16(ca[k], pre), _mm256_maddubs_epi16(cb[k], pre));
+            c.store(i, f.template chromaLanes<true>(sum));
         }
     }
 }

@@ -80,12 +80,14 @@ struct Sums16 {
             luma16(_mm256_unpacklo_epi8(c[0], z), _mm256_unpacklo_epi8(c[1], z), _mm256_unpacklo_epi8(c[2], z)),
             luma16(_mm256_unpackhi_epi8(c[0], z), _mm256_unpackhi_epi8(c[1], z), _mm256_unpackhi_epi8(c[2], z)));
     }
-    // One chroma of the sums v with the coefficients k (signs s).
+    // One chroma of the sums v (kPre: already shifted left by kChromaPre)
+    // with the coefficients k (signs s).
+    template <bool kPre = false>
     [[gnu::always_inline]] __m256i chroma(const __m256i k[3], const __m256i s[3], const __m256i v[3]) const
     {
         __m256i t[3];
         for (int i = 0; i < 3; ++i) {
-            const __m256i x = _mm256_slli_epi16(v[i], kChromaPre);
+            const __m256i x = kPre ? v[i] : _mm256_slli_epi16(v[i], kChromaPre);
             if constexpr (kChroma == Terms16::Floor)
                 t[i] = _mm256_mulhi_epi16(x, k[i]);
             else
@@ -95,9 +97,10 @@ struct Sums16 {
     }
     // Cb of 16 sums 0..7 in bytes 0..7, Cr 0..7 in 8..15, Cb 8..15 in
     // 16..23, Cr 8..15 in 24..31.
+    template <bool kPre = false>
     [[gnu::always_inline]] __m256i chromaLanes(const __m256i sum[3]) const
     {
-        return _mm256_packus_epi16(chroma(cb, sb, sum), chroma(cr, sr, sum));
+        return _mm256_packus_epi16(chroma<kPre>(cb, sb, sum), chroma<kPre>(cr, sr, sum));
     }
     // Cb of 16 sums in bytes 0..15, Cr in 16..31.
     [[gnu::always_inline]] __m256i chromaPair(const __m256i sum[3]) const
