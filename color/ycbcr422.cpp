@@ -8,6 +8,8 @@
 #include "color/frame/repack.h"
 #include "color/ycbcr_forms.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -106,16 +108,25 @@ void ownccRow422(const uint8_t* s, uint8_t* d, int64_t n, const YcbcrRgb16x form
 // d folded in before (16-bit sums wrap alike in any order). A quadword
 // permute of each load puts pixels 0..3 and 8..11 in lane 0, 4..7 and
 // 12..15 in lane 1, so that the byte interleave at the end leaves 8 whole
-// pixels per register.
-template <class L, int I0>
+// pixels per register. With kHalf the chroma terms are taken likewise of
+// (C - 128) * 64 and twice the factors (which the caller has checked fit 16
+// bits).
+template <class L, int I0, bool kHalf>
 void ownccRow422C4(const uint8_t* s, uint8_t* d, int64_t n, const Form16& f, uint8_t alpha)
 {
     // Luma in the low bytes of the words (chroma in the high) or the reverse.
     constexpr bool kLumaHigh = (L::y0 & 1) != 0;
     constexpr bool kCbFirst = L::cb < L::cr;
-    const __m256i cY = _mm256_set1_epi16(int16_t(f.cY));
-    const int16_t cb = int16_t(f.cB), cr = int16_t(f.cR);
-    const int16_t gb = int16_t(f.negatedGreen ? -f.cGb : f.cGb), gr = int16_t(f.negatedGreen ? -f.cGr : f.cGr);
+    // The luma term as the high half of (Y - 16) * 64 times twice the
+    // factor: the same product as (Y - 16) * 128 times the factor, and the
+    // byte times 64 is one byte-pair product.
+    const __m256i cY = _mm256_set1_epi16(int16_t(2 * f.cY));
+    const __m256i lumaW = kLumaHigh ? _mm256_set1_epi16(0x4000) : _mm256_set1_epi16(0x0040);
+    const int32_t m = kHalf ? 2 : 1;
+    const int16_t cb = int16_t(m * f.cB), cr = int16_t(m * f.cR);
+    const int16_t gb = int16_t(m * (f.negatedGreen ? -f.cGb : f.cGb)),
+                  gr = int16_t(m * (f.negatedGreen ? -f.cGr : f.cGr));
+    const __m256i chromaW = kLumaHigh ? _mm256_set1_epi16(0x0040) : _mm256_set1_epi16(0x4000);
     const __m256i cBR = kCbFirst ? _mm256_setr_epi16(cb, cr, cb, cr, cb, cr, cb, cr, cb, cr, cb, cr, cb, cr, cb, cr)
                                  : _mm256_setr_epi16(cr, cb, cr, cb, cr, cb, cr, cb, cr, cb, cr, cb, cr, cb, cr, cb);
     const __m256i cG = kCbFirst ? _mm256_setr_epi16(gb, gr, gb, gr, gb, gr, gb, gr, gb, gr, gb, gr, gb, gr, gb, gr)
@@ -130,15 +141,16 @@ void ownccRow422C4(const uint8_t* s, uint8_t* d, int64_t n, const Form16& f, uin
                                             6, 7, 10, 11, 10, 11, 14, 15, 14, 15);
     const __m256i swap = _mm256_setr_epi8(2, 3, 0, 1, 6, 7, 4, 5, 10, 11, 8, 9, 14, 15, 12, 13, 2, 3, 0, 1, 6, 7, 4, 5,
                                           10, 11, 8, 9, 14, 15, 12, 13);
-    // The low or the high byte of each word at 2^7.
+    // The chroma byte of each word at 2^7.
     const __m256i at7Mask = _mm256_set1_epi16(0x7F80);
     auto at7 = [&](__m256i w, bool high) {
         return _mm256_and_si256(high ? _mm256_srli_epi16(w, 1) : _mm256_slli_epi16(w, 7), at7Mask);
     };
     // The R, G, B words (channel order of YcbcrRgb16x) of the 16 pixels of w.
     auto rgb = [&](__m256i w, __m256i o[3]) {
-        const __m256i y = _mm256_sub_epi16(at7(w, kLumaHigh), _mm256_set1_epi16(16 << 7));
-        const __m256i c = _mm256_sub_epi16(at7(w, !kLumaHigh), _mm256_set1_epi16(128 << 7));
+        const __m256i y = _mm256_sub_epi16(_mm256_maddubs_epi16(w, lumaW), _mm256_set1_epi16(16 << 6));
+        const __m256i c = kHalf ? _mm256_sub_epi16(_mm256_maddubs_epi16(w, chromaW), _mm256_set1_epi16(128 << 6))
+                                : _mm256_sub_epi16(at7(w, !kLumaHigh), _mm256_set1_epi16(128 << 7));
         const __m256i l = _mm256_mulhi_epi16(y, cY);
         const __m256i br = _mm256_add_epi16(_mm256_mulhi_epi16(c, cBR), dd);
         const __m256i gm = _mm256_mulhi_epi16(c, cG);
@@ -186,10 +198,17 @@ StatusCode ownccYCbCr422ToRGB(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDs
             const S src{pSrc, srcStep, w};
             const PackedOut<uint8_t, kCh, I0, 1, 2 - I0, Alpha::Value> dst{pDst, dstStep, alpha};
             const YcbcrRgb16x vec{lane.f};
+            // Which factors may be doubled inside 16 bits.
+            const Form16& f = lane.f;
+            const bool halfLuma = 2 * f.cY <= 32767;
+            const bool halfChroma = 2 * std::max({std::abs(f.cR), std::abs(f.cGb), std::abs(f.cGr), std::abs(f.cB)}) <= 32767;
             for (int64_t y = 0; y < roi.height; ++y) {
-                if constexpr (kCh == 4)
-                    ownccRow422C4<Layout422<S>, I0>(ownRowPtr(pSrc, srcStep, y), ownRowPtr(pDst, dstStep, y), v, lane.f,
-                                                    alpha);
+                if (kCh == 4 && halfLuma && halfChroma)
+                    ownccRow422C4<Layout422<S>, I0, true>(ownRowPtr(pSrc, srcStep, y), ownRowPtr(pDst, dstStep, y),
+                                                          v, f, alpha);
+                else if (kCh == 4 && halfLuma)
+                    ownccRow422C4<Layout422<S>, I0, false>(ownRowPtr(pSrc, srcStep, y), ownRowPtr(pDst, dstStep, y),
+                                                           v, f, alpha);
                 else
                     ownccRow422<Layout422<S>, kCh, I0>(ownRowPtr(pSrc, srcStep, y), ownRowPtr(pDst, dstStep, y), v,
                                                        vec, alpha);
