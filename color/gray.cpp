@@ -93,6 +93,57 @@ struct Gray8Block16 {
         o[1] = o[2] = o[0];
     }
 };
+
+// Gray8Block on four-channel pixels (R, G, B, then the unused fourth byte)
+// with the channels left where a load puts them: each 128-bit half of a load
+// holds four pixels, one shuffle lifts their R and G bytes into the high
+// bytes of the low and high four 16-bit lanes, another their B into one half
+// of a register shared with the next load's, so every product is the high
+// half of (v << 8) * w as in Gray8Block16, and the terms of a pixel meet in
+// one lane after a quadword unpack. The sums are those of Gray8Block16 in
+// another order (exact: no sum leaves 16 bits).
+struct GrayC4Row {
+    __m256i wRG, wB;
+    GrayC4Row(int32_t w1, int32_t w2, int32_t w3)
+        : wRG(_mm256_setr_epi16(int16_t(w1), int16_t(w1), int16_t(w1), int16_t(w1), int16_t(w2), int16_t(w2),
+                                int16_t(w2), int16_t(w2), int16_t(w1), int16_t(w1), int16_t(w1), int16_t(w1),
+                                int16_t(w2), int16_t(w2), int16_t(w2), int16_t(w2))),
+          wB(_mm256_set1_epi16(int16_t(w3)))
+    {
+    }
+    // The gray words of the eight pixels of a and of b: lane 0 holds a's
+    // pixels 0..3 and b's 0..3, lane 1 their pixels 4..7.
+    [[gnu::always_inline]] __m256i pair(__m256i a, __m256i b) const
+    {
+        const __m256i mRG = _mm256_setr_epi8(-1, 0, -1, 4, -1, 8, -1, 12, -1, 1, -1, 5, -1, 9, -1, 13, -1, 0, -1, 4,
+                                             -1, 8, -1, 12, -1, 1, -1, 5, -1, 9, -1, 13);
+        const __m256i mB0 = _mm256_setr_epi8(-1, 2, -1, 6, -1, 10, -1, 14, -1, -1, -1, -1, -1, -1, -1, -1, -1, 2, -1,
+                                             6, -1, 10, -1, 14, -1, -1, -1, -1, -1, -1, -1, -1);
+        const __m256i mB1 = _mm256_setr_epi8(-1, -1, -1, -1, -1, -1, -1, -1, -1, 2, -1, 6, -1, 10, -1, 14, -1, -1, -1,
+                                             -1, -1, -1, -1, -1, -1, 2, -1, 6, -1, 10, -1, 14);
+        const __m256i ta = _mm256_mulhi_epu16(_mm256_shuffle_epi8(a, mRG), wRG);
+        const __m256i tb = _mm256_mulhi_epu16(_mm256_shuffle_epi8(b, mRG), wRG);
+        const __m256i tB = _mm256_mulhi_epu16(
+            _mm256_or_si256(_mm256_shuffle_epi8(a, mB0), _mm256_shuffle_epi8(b, mB1)), wB);
+        const __m256i t = _mm256_add_epi16(_mm256_add_epi16(_mm256_unpacklo_epi64(ta, tb), _mm256_unpackhi_epi64(ta, tb)),
+                                           tB);
+        return _mm256_srli_epi16(_mm256_add_epi16(t, _mm256_set1_epi16(64)), 7);
+    }
+    // Pixels [0, n) of a row, n a multiple of 32.
+    void operator()(const uint8_t* s, uint8_t* d, int64_t n) const
+    {
+        const __m256i order = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
+        for (int64_t x = 0; x < n; x += 32, s += 128) {
+            const __m256i* q = reinterpret_cast<const __m256i*>(s);
+            const __m256i lo = pair(_mm256_loadu_si256(q), _mm256_loadu_si256(q + 1));
+            const __m256i hi = pair(_mm256_loadu_si256(q + 2), _mm256_loadu_si256(q + 3));
+            // Dwords of four pixels: 0, 8, 16, 24 in lane 0 and 4, 12, 20, 28
+            // in lane 1; the saturation to 255 is Gray8Block's minimum.
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + x),
+                                _mm256_permutevar8x32_epi32(_mm256_packus_epi16(lo, hi), order));
+        }
+    }
+};
 #endif
 
 // trunc(w * 32768 + 0.5) as an unsigned 16-bit word; weights whose word
@@ -116,9 +167,15 @@ StatusCode ownccColorToGray_8u(const uint8_t* pSrc, int32_t srcStep, uint8_t* pD
         if constexpr (kCh == 3)
             ownccConvertC3<1>(pSrc, srcStep, pDst, dstStep, ownRoi(roi), 16, Gray8Block16{w1, w2, w3},
                               Gray8Block{w1, w2, w3}, Gray8Exact{w1, w2, w3});
-        else
-            ownccConvertVec(Packed<uint8_t, kCh>{pSrc, srcStep}, PackedOut<uint8_t, 1>{pDst, dstStep}, ownRoi(roi), 16,
-                            Gray8Block16{w1, w2, w3}, Gray8Block{w1, w2, w3}, Gray8Exact{w1, w2, w3});
+        else {
+            const int64_t v = (roi.width - roi.width % 16) / 32 * 32;
+            const GrayC4Row row{w1, w2, w3};
+            for (int64_t y = 0; v > 0 && y < roi.height; ++y)
+                row(ownRowPtr(pSrc, srcStep, y), ownRowPtr(pDst, dstStep, y), v);
+            if (v < roi.width)
+                ownccConvert(Packed<uint8_t, 4>{pSrc + 4 * v, srcStep}, PackedOut<uint8_t, 1>{pDst + v, dstStep},
+                             Roi64{roi.width - v, roi.height}, 16, Gray8Block{w1, w2, w3}, Gray8Exact{w1, w2, w3});
+        }
         return StatusOk;
     }
 #endif

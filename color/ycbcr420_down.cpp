@@ -221,12 +221,14 @@ bool ownWithSums16(const SumForm& f, const Fn& fn)
 }
 
 // The chroma rows of a row pair: Cb and Cr planes, or one plane of pairs;
-// store(i, uv) writes the chroma of blocks i..i + 15.
+// store(i, uv) writes the chroma of blocks i..i + 15 from Sums16's
+// chromaLanes.
 struct Chroma420Planes {
     uint8_t* u;
     uint8_t* v;
-    void store(int64_t i, __m256i uv) const
+    void store(int64_t i, __m256i lanes) const
     {
+        const __m256i uv = _mm256_permute4x64_epi64(lanes, 0xD8);
         _mm_storeu_si128(reinterpret_cast<__m128i*>(u + i), _mm256_castsi256_si128(uv));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(v + i), _mm256_extracti128_si256(uv, 1));
     }
@@ -237,11 +239,12 @@ inline Chroma420Planes ownChromaRow(const Out420Planes& d, int64_t j)
 }
 struct Chroma420Pairs {
     uint8_t* c;
-    void store(int64_t i, __m256i uv) const
+    void store(int64_t i, __m256i lanes) const
     {
-        const __m128i b = _mm256_castsi256_si128(uv), r = _mm256_extracti128_si256(uv, 1);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(c + 2 * i), _mm_unpacklo_epi8(b, r));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(c + 2 * i + 16), _mm_unpackhi_epi8(b, r));
+        // Each lane holds the Cb and Cr of 8 blocks: interleaved in place.
+        const __m256i m = _mm256_setr_epi8(0, 8, 1, 9, 2, 10, 3, 11, 4, 12, 5, 13, 6, 14, 7, 15, 0, 8, 1, 9, 2, 10, 3,
+                                           11, 4, 12, 5, 13, 6, 14, 7, 15);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(c + 2 * i), _mm256_shuffle_epi8(lanes, m));
     }
 };
 inline Chroma420Pairs ownChromaRow(const Out420Pairs<>& d, int64_t j)
@@ -254,7 +257,10 @@ inline Chroma420Pairs ownChromaRow(const Out420Pairs<>& d, int64_t j)
 template <int kCh, int I0, class D, class F>
 void ownccTo420Vec(const uint8_t* pSrc, int64_t srcStep, const D& d, int64_t pairs, int64_t n, const F f)
 {
-    const __m256i ones = _mm256_set1_epi8(1);
+    // The block sums shifted left by the chroma pre-shift straight from the
+    // byte pair products (2 * 255 << 5 and its double stay inside 16 bits).
+    static_assert(F::kChromaPre <= 5);
+    const __m256i pre = _mm256_set1_epi8(char(1 << F::kChromaPre));
     for (int64_t j = 0; j < pairs; ++j) {
         const uint8_t* s0 = ownRowPtr(pSrc, srcStep, 2 * j);
         const uint8_t* s1 = ownRowPtr(pSrc, srcStep, 2 * j + 1);
@@ -269,8 +275,8 @@ void ownccTo420Vec(const uint8_t* pSrc, int64_t srcStep, const D& d, int64_t pai
             _mm256_storeu_si256(reinterpret_cast<__m256i*>(y1 + 2 * i), f.luma(cb));
             __m256i sum[3];
             for (int k = 0; k < 3; ++k)
-                sum[k] = _mm256_add_epi16(_mm256_maddubs_epi16(ca[k], ones), _mm256_maddubs_epi16(cb[k], ones));
-            c.store(i, f.chromaPair(sum));
+                sum[k] = _mm256_add_epi16(_mm256_maddubs_epi16(ca[k], pre), _mm256_maddubs_epi16(cb[k], pre));
+            c.store(i, f.template chromaLanes<true>(sum));
         }
     }
 }

@@ -8,6 +8,8 @@
 #include "color/frame/repack.h"
 #include "color/ycbcr_forms.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -97,6 +99,85 @@ void ownccRow422(const uint8_t* s, uint8_t* d, int64_t n, const YcbcrRgb16x form
         }
     }
 }
+
+// The same pixels into four interleaved channels (the caller's alpha last),
+// computed as YcbcrRgb16x computes them in another order. Each 16-bit word
+// of the source holds one luma and one chroma byte, so a shift and a mask
+// lift either out without shuffles; the chroma terms are taken once per
+// pair (the two pixels of a pair share them) and spread to both, the offset
+// d folded in before (16-bit sums wrap alike in any order). A quadword
+// permute of each load puts pixels 0..3 and 8..11 in lane 0, 4..7 and
+// 12..15 in lane 1, so that the byte interleave at the end leaves 8 whole
+// pixels per register. With kHalf the chroma terms are taken likewise of
+// (C - 128) * 64 and twice the factors (which the caller has checked fit 16
+// bits).
+template <class L, int I0, bool kHalf>
+void ownccRow422C4(const uint8_t* s, uint8_t* d, int64_t n, const Form16& f, uint8_t alpha)
+{
+    // Luma in the low bytes of the words (chroma in the high) or the reverse.
+    constexpr bool kLumaHigh = (L::y0 & 1) != 0;
+    constexpr bool kCbFirst = L::cb < L::cr;
+    // The luma term as the high half of (Y - 16) * 64 times twice the
+    // factor: the same product as (Y - 16) * 128 times the factor, and the
+    // byte times 64 is one byte-pair product.
+    const __m256i cY = _mm256_set1_epi16(int16_t(2 * f.cY));
+    const __m256i lumaW = kLumaHigh ? _mm256_set1_epi16(0x4000) : _mm256_set1_epi16(0x0040);
+    const int32_t m = kHalf ? 2 : 1;
+    const int16_t cb = int16_t(m * f.cB), cr = int16_t(m * f.cR);
+    const int16_t gb = int16_t(m * (f.negatedGreen ? -f.cGb : f.cGb)),
+                  gr = int16_t(m * (f.negatedGreen ? -f.cGr : f.cGr));
+    const __m256i chromaW = kLumaHigh ? _mm256_set1_epi16(0x0040) : _mm256_set1_epi16(0x4000);
+    const __m256i cBR = kCbFirst ? _mm256_setr_epi16(cb, cr, cb, cr, cb, cr, cb, cr, cb, cr, cb, cr, cb, cr, cb, cr)
+                                 : _mm256_setr_epi16(cr, cb, cr, cb, cr, cb, cr, cb, cr, cb, cr, cb, cr, cb, cr, cb);
+    const __m256i cG = kCbFirst ? _mm256_setr_epi16(gb, gr, gb, gr, gb, gr, gb, gr, gb, gr, gb, gr, gb, gr, gb, gr)
+                                : _mm256_setr_epi16(gr, gb, gr, gb, gr, gb, gr, gb, gr, gb, gr, gb, gr, gb, gr, gb);
+    const __m256i dd = _mm256_set1_epi16(int16_t(f.d));
+    const __m128i shift = _mm_cvtsi32_si128(f.s);
+    // Word pairs: the first word of each pair twice, the second twice, the
+    // two exchanged.
+    const __m256i first = _mm256_setr_epi8(0, 1, 0, 1, 4, 5, 4, 5, 8, 9, 8, 9, 12, 13, 12, 13, 0, 1, 0, 1, 4, 5, 4, 5,
+                                           8, 9, 8, 9, 12, 13, 12, 13);
+    const __m256i second = _mm256_setr_epi8(2, 3, 2, 3, 6, 7, 6, 7, 10, 11, 10, 11, 14, 15, 14, 15, 2, 3, 2, 3, 6, 7,
+                                            6, 7, 10, 11, 10, 11, 14, 15, 14, 15);
+    const __m256i swap = _mm256_setr_epi8(2, 3, 0, 1, 6, 7, 4, 5, 10, 11, 8, 9, 14, 15, 12, 13, 2, 3, 0, 1, 6, 7, 4, 5,
+                                          10, 11, 8, 9, 14, 15, 12, 13);
+    // The chroma byte of each word at 2^7.
+    const __m256i at7Mask = _mm256_set1_epi16(0x7F80);
+    auto at7 = [&](__m256i w, bool high) {
+        return _mm256_and_si256(high ? _mm256_srli_epi16(w, 1) : _mm256_slli_epi16(w, 7), at7Mask);
+    };
+    // The R, G, B words (channel order of YcbcrRgb16x) of the 16 pixels of w.
+    auto rgb = [&](__m256i w, __m256i o[3]) {
+        const __m256i y = _mm256_sub_epi16(_mm256_maddubs_epi16(w, lumaW), _mm256_set1_epi16(16 << 6));
+        const __m256i c = kHalf ? _mm256_sub_epi16(_mm256_maddubs_epi16(w, chromaW), _mm256_set1_epi16(128 << 6))
+                                : _mm256_sub_epi16(at7(w, !kLumaHigh), _mm256_set1_epi16(128 << 7));
+        const __m256i l = _mm256_mulhi_epi16(y, cY);
+        const __m256i br = _mm256_add_epi16(_mm256_mulhi_epi16(c, cBR), dd);
+        const __m256i gm = _mm256_mulhi_epi16(c, cG);
+        const __m256i gs = _mm256_add_epi16(gm, _mm256_shuffle_epi8(gm, swap));
+        const __m256i g = f.negatedGreen ? _mm256_add_epi16(dd, gs) : _mm256_sub_epi16(dd, gs);
+        const __m256i tb = _mm256_shuffle_epi8(br, kCbFirst ? first : second);
+        const __m256i tr = _mm256_shuffle_epi8(br, kCbFirst ? second : first);
+        o[0] = _mm256_sra_epi16(_mm256_add_epi16(l, tr), shift);
+        o[1] = _mm256_sra_epi16(_mm256_add_epi16(l, g), shift);
+        o[2] = _mm256_sra_epi16(_mm256_add_epi16(l, tb), shift);
+    };
+    const __m256i a = _mm256_set1_epi8(char(alpha));
+    for (int64_t x = 0; x < n; x += 32, s += 64, d += 128) {
+        __m256i lo[3], hi[3];
+        rgb(_mm256_permute4x64_epi64(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(s)), 0xD8), lo);
+        rgb(_mm256_permute4x64_epi64(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + 32)), 0xD8), hi);
+        const __m256i c0 = _mm256_packus_epi16(lo[I0], hi[I0]), c1 = _mm256_packus_epi16(lo[1], hi[1]),
+                      c2 = _mm256_packus_epi16(lo[2 - I0], hi[2 - I0]);
+        const __m256i p01 = _mm256_unpacklo_epi8(c0, c1), q01 = _mm256_unpackhi_epi8(c0, c1);
+        const __m256i p2a = _mm256_unpacklo_epi8(c2, a), q2a = _mm256_unpackhi_epi8(c2, a);
+        __m256i* q = reinterpret_cast<__m256i*>(d);
+        _mm256_storeu_si256(q, _mm256_unpacklo_epi16(p01, p2a));
+        _mm256_storeu_si256(q + 1, _mm256_unpackhi_epi16(p01, p2a));
+        _mm256_storeu_si256(q + 2, _mm256_unpacklo_epi16(q01, q2a));
+        _mm256_storeu_si256(q + 3, _mm256_unpackhi_epi16(q01, q2a));
+    }
+}
 #endif
 
 // Interleaved 4:2:2 into interleaved RGB (I0 = 0) or BGR (I0 = 2), three
@@ -117,9 +198,20 @@ StatusCode ownccYCbCr422ToRGB(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDs
             const S src{pSrc, srcStep, w};
             const PackedOut<uint8_t, kCh, I0, 1, 2 - I0, Alpha::Value> dst{pDst, dstStep, alpha};
             const YcbcrRgb16x vec{lane.f};
+            // Which factors may be doubled inside 16 bits.
+            const Form16& f = lane.f;
+            const bool halfLuma = 2 * f.cY <= 32767;
+            const bool halfChroma = 2 * std::max({std::abs(f.cR), std::abs(f.cGb), std::abs(f.cGr), std::abs(f.cB)}) <= 32767;
             for (int64_t y = 0; y < roi.height; ++y) {
-                ownccRow422<Layout422<S>, kCh, I0>(ownRowPtr(pSrc, srcStep, y), ownRowPtr(pDst, dstStep, y), v, vec,
-                                                   alpha);
+                if (kCh == 4 && halfLuma && halfChroma)
+                    ownccRow422C4<Layout422<S>, I0, true>(ownRowPtr(pSrc, srcStep, y), ownRowPtr(pDst, dstStep, y),
+                                                          v, f, alpha);
+                else if (kCh == 4 && halfLuma)
+                    ownccRow422C4<Layout422<S>, I0, false>(ownRowPtr(pSrc, srcStep, y), ownRowPtr(pDst, dstStep, y),
+                                                           v, f, alpha);
+                else
+                    ownccRow422<Layout422<S>, kCh, I0>(ownRowPtr(pSrc, srcStep, y), ownRowPtr(pDst, dstStep, y), v,
+                                                       vec, alpha);
                 const auto s = src.row(y);
                 const auto d = dst.row(y);
                 ownccRun<true, true, int32_t>(s, d, v, bulkEnd, lane);

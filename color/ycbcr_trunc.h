@@ -56,27 +56,38 @@ struct Sums16 {
             return _mm256_mulhrs_epi16(v, c);
         return _mm256_mulhi_epu16(v, c);
     }
-    [[gnu::always_inline]] __m256i luma16(__m256i r, __m256i g, __m256i b) const
+    // The luma of values already shifted left by kLumaPre.
+    [[gnu::always_inline]] __m256i lumaPre16(__m256i r, __m256i g, __m256i b) const
     {
-        const __m256i t = _mm256_add_epi16(_mm256_add_epi16(term(kLuma, _mm256_slli_epi16(r, kLumaPre), y[0]),
-                                                            term(kLuma, _mm256_slli_epi16(g, kLumaPre), y[1])),
-                                           term(kLuma, _mm256_slli_epi16(b, kLumaPre), y[2]));
+        const __m256i t = _mm256_add_epi16(_mm256_add_epi16(term(kLuma, r, y[0]), term(kLuma, g, y[1])),
+                                           term(kLuma, b, y[2]));
         return _mm256_sra_epi16(_mm256_add_epi16(t, ky), sy);
     }
-    // 32 lumas of one row from its byte channels.
+    [[gnu::always_inline]] __m256i luma16(__m256i r, __m256i g, __m256i b) const
+    {
+        return lumaPre16(_mm256_slli_epi16(r, kLumaPre), _mm256_slli_epi16(g, kLumaPre), _mm256_slli_epi16(b, kLumaPre));
+    }
+    // 32 lumas of one row from its byte channels; a pre-shift of 8 is the
+    // byte widened into the high half of its lane.
     [[gnu::always_inline]] __m256i luma(const __m256i c[3]) const
     {
         const __m256i z = _mm256_setzero_si256();
+        if constexpr (kLumaPre == 8)
+            return _mm256_packus_epi16(
+                lumaPre16(_mm256_unpacklo_epi8(z, c[0]), _mm256_unpacklo_epi8(z, c[1]), _mm256_unpacklo_epi8(z, c[2])),
+                lumaPre16(_mm256_unpackhi_epi8(z, c[0]), _mm256_unpackhi_epi8(z, c[1]), _mm256_unpackhi_epi8(z, c[2])));
         return _mm256_packus_epi16(
             luma16(_mm256_unpacklo_epi8(c[0], z), _mm256_unpacklo_epi8(c[1], z), _mm256_unpacklo_epi8(c[2], z)),
             luma16(_mm256_unpackhi_epi8(c[0], z), _mm256_unpackhi_epi8(c[1], z), _mm256_unpackhi_epi8(c[2], z)));
     }
-    // One chroma of the sums v with the coefficients k (signs s).
+    // One chroma of the sums v (kPre: already shifted left by kChromaPre)
+    // with the coefficients k (signs s).
+    template <bool kPre = false>
     [[gnu::always_inline]] __m256i chroma(const __m256i k[3], const __m256i s[3], const __m256i v[3]) const
     {
         __m256i t[3];
         for (int i = 0; i < 3; ++i) {
-            const __m256i x = _mm256_slli_epi16(v[i], kChromaPre);
+            const __m256i x = kPre ? v[i] : _mm256_slli_epi16(v[i], kChromaPre);
             if constexpr (kChroma == Terms16::Floor)
                 t[i] = _mm256_mulhi_epi16(x, k[i]);
             else
@@ -84,10 +95,17 @@ struct Sums16 {
         }
         return _mm256_sra_epi16(_mm256_add_epi16(_mm256_add_epi16(_mm256_add_epi16(t[0], t[1]), t[2]), kc), sc);
     }
+    // Cb of 16 sums 0..7 in bytes 0..7, Cr 0..7 in 8..15, Cb 8..15 in
+    // 16..23, Cr 8..15 in 24..31.
+    template <bool kPre = false>
+    [[gnu::always_inline]] __m256i chromaLanes(const __m256i sum[3]) const
+    {
+        return _mm256_packus_epi16(chroma<kPre>(cb, sb, sum), chroma<kPre>(cr, sr, sum));
+    }
     // Cb of 16 sums in bytes 0..15, Cr in 16..31.
     [[gnu::always_inline]] __m256i chromaPair(const __m256i sum[3]) const
     {
-        return _mm256_permute4x64_epi64(_mm256_packus_epi16(chroma(cb, sb, sum), chroma(cr, sr, sum)), 0xD8);
+        return _mm256_permute4x64_epi64(chromaLanes(sum), 0xD8);
     }
 };
 

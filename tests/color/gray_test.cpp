@@ -285,38 +285,50 @@ TEST(Gray, AgreesWithOpenCV)
 }
 #endif
 
-// Every 8-bit triple through the 8u C3 conversion under weights whose Q15
-// words add up to less than, exactly and more than 65535 (the largest sums
-// the 16-bit bulk can hold, and past them): the cube fills the first 4096
-// columns of 4096 rows, 13 further columns of scattered triples take the
-// remainder.
-TEST(Gray, EveryTripleThroughTheC3Bulk)
+// Every 8-bit triple through the 8u conversions of three- and four-element
+// pixels under weights whose Q15 words add up to less than, exactly and more
+// than 65535 (the largest sums the 16-bit bulk can hold, and past them), and
+// where one word alone passes 32767: the cube fills the first 4096 columns of
+// 4096 rows, 13 further columns of scattered triples take the remainder; the
+// fourth element is noise the result must ignore.
+TEST(Gray, EveryTripleThroughTheBulk)
 {
     constexpr int kCube = 4096, kW = kCube + 13, kH = 4096;
-    const size_t row = size_t(kW) * 3;
-    std::vector<uint8_t> src(row * kH), dst(size_t(kW) * kH);
-    for (int y = 0; y < kH; ++y)
-        for (int x = 0; x < kW; ++x) {
-            const uint32_t n = x < kCube ? uint32_t(y) * kCube + uint32_t(x) : (uint32_t(y) * 13 + uint32_t(x)) * 2654435761u;
-            uint8_t* p = &src[size_t(y) * row + size_t(x) * 3];
-            p[0] = uint8_t(n >> 16);
-            p[1] = uint8_t(n >> 8);
-            p[2] = uint8_t(n);
-        }
-    const float weights[][3] = {{0.299f, 0.587f, 0.114f}, {1.99997f, 0.0f, 0.0f}, {0.5f, 1.0f, 0.49997f}, {1.0f, 0.75f, 0.5f}};
-    for (const auto& w : weights) {
-        ASSERT_EQ(zyliColorToGray_8u_C3C1R(src.data(), int32_t(row), dst.data(), kW, {kW, kH}, w), StatusOk);
-        int bad = 0;
-        for (int y = 0; y < kH && bad < 5; ++y)
-            for (int x = 0; x < kW && bad < 5; ++x) {
-                const uint8_t* p = &src[size_t(y) * row + size_t(x) * 3];
-                const uint8_t want = grayRef<uint8_t, float>(p[0], p[1], p[2], w, x, kW);
-                const uint8_t got = dst[size_t(y) * kW + size_t(x)];
-                if (got != want) {
-                    ADD_FAILURE() << "weights " << w[0] << "," << w[1] << "," << w[2] << " at " << x << "," << y
-                                  << " got " << int(got) << " want " << int(want);
-                    ++bad;
-                }
+    const float weights[][3] = {{0.299f, 0.587f, 0.114f}, {1.99997f, 0.0f, 0.0f}, {0.5f, 1.0f, 0.49997f},
+                                {1.0f, 0.75f, 0.5f},       {0.0f, 0.0f, 1.99997f}, {0.001f, 1.2f, 0.0f}};
+    const struct {
+        const char* name;
+        int ch;
+        StatusCode (*call)(const uint8_t*, int32_t, uint8_t*, int32_t, RoiSize, const float*);
+    } layouts[] = {{"C3", 3, zyliColorToGray_8u_C3C1R}, {"AC4", 4, zyliColorToGray_8u_AC4C1R}};
+    for (const auto& l : layouts) {
+        const size_t row = size_t(kW) * size_t(l.ch);
+        std::vector<uint8_t> src(row * kH), dst(size_t(kW) * kH);
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) {
+                const uint32_t n =
+                    x < kCube ? uint32_t(y) * kCube + uint32_t(x) : (uint32_t(y) * 13 + uint32_t(x)) * 2654435761u;
+                uint8_t* p = &src[size_t(y) * row + size_t(x) * size_t(l.ch)];
+                p[0] = uint8_t(n >> 16);
+                p[1] = uint8_t(n >> 8);
+                p[2] = uint8_t(n);
+                if (l.ch == 4)
+                    p[3] = uint8_t(n * 2654435761u >> 24);
             }
+        for (const auto& w : weights) {
+            ASSERT_EQ(l.call(src.data(), int32_t(row), dst.data(), kW, {kW, kH}, w), StatusOk);
+            int bad = 0;
+            for (int y = 0; y < kH && bad < 5; ++y)
+                for (int x = 0; x < kW && bad < 5; ++x) {
+                    const uint8_t* p = &src[size_t(y) * row + size_t(x) * size_t(l.ch)];
+                    const uint8_t want = grayRef<uint8_t, float>(p[0], p[1], p[2], w, x, kW);
+                    const uint8_t got = dst[size_t(y) * kW + size_t(x)];
+                    if (got != want) {
+                        ADD_FAILURE() << l.name << " weights " << w[0] << "," << w[1] << "," << w[2] << " at " << x
+                                      << "," << y << " got " << int(got) << " want " << int(want);
+                        ++bad;
+                    }
+                }
+        }
     }
 }
