@@ -294,7 +294,7 @@ TEST(GaussFilter8u, ConversionAtTheEndsOfTheRange)
             }
 }
 
-// Bytes with 3, 5 and 7 taps keep their rows in 32-element blocks: every
+// Bytes with 3 to 11 taps keep their rows in 32-element blocks: every
 // width about the block and the row-segment boundaries, each side rule and the
 // constant rows (one value a channel), sources with runs of 0 and 255.
 TEST(GaussFilter8u, EveryWidthAboutTheRowBlocks)
@@ -302,7 +302,7 @@ TEST(GaussFilter8u, EveryWidthAboutTheRowBlocks)
     const uint8_t value[3] = {3, 250, 128};
     const int borders[] = {0x03, 0x06, 0x41, 0x86, 0x31, 0xF0};
     for (int Ch : {1, 3})
-        for (int K : {3, 5, 7}) {
+        for (int K : {3, 5, 7, 9, 11}) {
             const Spec64 spec(K, K == 3 ? 0.8f : float(K) / 3.0f, DataType8u, Ch);
             for (int W = 1; W <= (Ch == 1 ? 140 : 100); ++W) {
                 MarginImage<uint8_t> img(W, 3, Ch, K);
@@ -320,7 +320,7 @@ TEST(GaussFilter8u, EveryWidthAboutTheRowBlocks)
         }
 }
 
-// Bytes with 3, 5 and 7 taps filter two new rows and two destination rows
+// Bytes with 3 to 11 taps filter two new rows and two destination rows
 // together in the middle of each row pair: taller images (the ring turning
 // over many times, an odd last row) under the side rules that change which
 // pixels the middle covers, and the constant rows above and below.
@@ -329,7 +329,7 @@ TEST(GaussFilter8u, TallImagesThroughTheRowPairs)
     const uint8_t value[3] = {9, 200, 77};
     const RoiSize sizes[] = {{96, 37}, {161, 20}, {1000, 13}};
     for (int Ch : {1, 3})
-        for (int K : {3, 5, 7}) {
+        for (int K : {3, 5, 7, 9, 11}) {
             const Spec64 spec(K, float(K) / 2.5f, DataType8u, Ch);
             for (RoiSize s : sizes)
                 for (int border : {0x03, 0x06, 0x41, 0x86, 0x36, 0xF0}) {

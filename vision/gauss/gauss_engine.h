@@ -138,26 +138,40 @@ template <int H, int... I>
 {
     ((F[I] = _mm256_cvtepi32_ps(owncvTapLane<I - H, H>(c))), ...);
 }
-template <int H, int K, int... J>
-[[gnu::always_inline]] inline __m256 owncvLaneSum1(const __m256 (&F)[4 + 2 * H], const float* w,
-                                                   std::integer_sequence<int, J...>)
+// Mid: the one-channel any-size rule (9 taps and more), the middle terms
+// summed on their own before they join the outer pair.
+template <int H, int K, bool Mid>
+[[gnu::always_inline]] inline __m256 owncvLaneSum1(const __m256 (&F)[4 + 2 * H], const float* w)
 {
     __m256 acc = _mm256_mul_ps(_mm256_set1_ps(w[0]), _mm256_add_ps(F[K], F[K + 2 * H]));
-    ((acc = _mm256_fmadd_ps(_mm256_set1_ps(w[J + 1]), _mm256_add_ps(F[K + J + 1], F[K + 2 * H - J - 1]), acc)), ...);
+    if constexpr (Mid) {
+        static_assert(H >= 3);
+        __m256 mid = _mm256_mul_ps(_mm256_set1_ps(w[1]), _mm256_add_ps(F[K + 1], F[K + 2 * H - 1]));
+#pragma GCC unroll 16
+        for (int k = 2; k < H; ++k)
+            mid = _mm256_fmadd_ps(_mm256_set1_ps(w[k]), _mm256_add_ps(F[K + k], F[K + 2 * H - k]), mid);
+        acc = _mm256_add_ps(acc, mid);
+    } else {
+#pragma GCC unroll 16
+        for (int k = 1; k < H; ++k)
+            acc = _mm256_fmadd_ps(_mm256_set1_ps(w[k]), _mm256_add_ps(F[K + k], F[K + 2 * H - k]), acc);
+    }
     return _mm256_fmadd_ps(_mm256_set1_ps(w[H]), F[K + H], acc);
 }
 // The row pass of one block of 32 bytes at c, in lane order.
+// One channel with 9 taps or more (H > 3): the any-size rule.
 template <int Ch, int H>
 [[gnu::always_inline]] inline void owncvRowBlock(const uint8_t* c, const float* w, __m256 (&o)[4])
 {
     constexpr auto J = std::make_integer_sequence<int, H - 1>{};
     if constexpr (Ch == 1) {
+        constexpr bool Mid = H > 3;
         __m256 F[4 + 2 * H];
         owncvLaneFloats<H>(c, F, std::make_integer_sequence<int, 4 + 2 * H>{});
-        o[0] = owncvLaneSum1<H, 0>(F, w, J);
-        o[1] = owncvLaneSum1<H, 1>(F, w, J);
-        o[2] = owncvLaneSum1<H, 2>(F, w, J);
-        o[3] = owncvLaneSum1<H, 3>(F, w, J);
+        o[0] = owncvLaneSum1<H, 0, Mid>(F, w);
+        o[1] = owncvLaneSum1<H, 1, Mid>(F, w);
+        o[2] = owncvLaneSum1<H, 2, Mid>(F, w);
+        o[3] = owncvLaneSum1<H, 3, Mid>(F, w);
     } else {
         o[0] = owncvLaneSum<Ch, H, 0>(c, w, J);
         o[1] = owncvLaneSum<Ch, H, 1>(c, w, J);
@@ -482,7 +496,7 @@ void owncvGaussEngine(const T* src, int64_t srcStep, T* dst, int64_t dstStep, Ro
     default: row = owncvGaussRow<T, Ch, 0, Ch == 1>; col = owncvGaussCol<T, 0, false>; break;
     }
     rowPlain = row;
-    // Bytes with 3, 5 or 7 taps: the ring rows in the row pass's lane order.
+    // Bytes with 3 to 11 taps: the ring rows in the row pass's lane order.
     bool lanes = false;
     if constexpr (std::is_same_v<T, uint8_t>) {
         // Finite taps, none negative, whose full kernel sums to at most 2:
@@ -499,7 +513,7 @@ void owncvGaussEngine(const T* src, int64_t srcStep, T* dst, int64_t dstStep, Ro
         bounded = bounded && sum <= 2.0;
         auto pick = [&]<int HF, bool B, bool L>() {
             if constexpr (L) {
-                row = owncvGaussRow<T, Ch, HF, false, true>;
+                row = owncvGaussRow<T, Ch, HF, (Ch == 1 && HF > 3), true>;
                 col = owncvGaussCol<T, HF, false, true, B>;
 #if defined(__AVX2__) && defined(__FMA__)
                 fused = owncvGaussFused<Ch, HF, B>;
@@ -512,11 +526,13 @@ void owncvGaussEngine(const T* src, int64_t srcStep, T* dst, int64_t dstStep, Ro
             case 3: pick.template operator()<1, B, L>(); break;
             case 5: pick.template operator()<2, B, L>(); break;
             case 7: pick.template operator()<3, B, L>(); break;
+            case 9: pick.template operator()<4, B, L>(); break;
+            case 11: pick.template operator()<5, B, L>(); break;
             default: pick.template operator()<0, B, false>(); break;
             }
         };
 #if defined(__AVX2__) && defined(__FMA__)
-        lanes = K <= 7;
+        lanes = K <= 11;
         if (bounded)
             pickK.template operator()<true, true>();
         else
