@@ -417,26 +417,34 @@ void owncvGaussCol2(const GaussWindow& r, D* __restrict d0, D* __restrict d1, in
 }
 
 #if defined(__AVX2__) && defined(__FMA__)
-// Two new ring rows and two destination rows a block, over the whole blocks
-// of elements start .. end - 1: the source rows s0 and s1 filtered along
-// the row into n0 and n1 (window rows 2h and 2h + 1) as owncvGaussRow does,
-// and d0, d1 from the window as owncvGaussCol2 does, the new rows' sums
-// taken from the registers.
+// Two destination rows a block over the whole blocks of count elements,
+// from the window as owncvGaussCol2 does; in the blocks of elements
+// start .. end - 1 the two new ring rows n0 and n1 (window rows 2h and
+// 2h + 1) are made on the way, the source rows s0 and s1 filtered along the
+// row as owncvGaussRow does, their sums taken from the registers. The rest
+// of n0 and n1 is already made.
 template <int Ch, int H, bool Bounded>
 void owncvGaussFused(const uint8_t* __restrict s0, const uint8_t* __restrict s1, float* __restrict n0,
                      float* __restrict n1, const GaussWindow& r, uint8_t* __restrict d0, uint8_t* __restrict d1,
-                     int64_t start, int64_t end, const float* __restrict w)
+                     int64_t start, int64_t end, int64_t count, const float* __restrict w)
 {
     const float* rows[2 * H];
     for (int j = 0; j < 2 * H; ++j)
         rows[j] = r[j];
-    for (int64_t e = start; e + 32 <= end; e += 32) {
+    auto block = [&](int64_t e, auto made) {
         __m256 a[4], b[4];
-        owncvRowBlock<Ch, H>(s0 + e, w, a);
-        owncvRowBlock<Ch, H>(s1 + e, w, b);
-        for (int v = 0; v < 4; ++v) {
-            _mm256_storeu_ps(n0 + e + 8 * v, a[v]);
-            _mm256_storeu_ps(n1 + e + 8 * v, b[v]);
+        if constexpr (made) {
+            for (int v = 0; v < 4; ++v) {
+                a[v] = _mm256_loadu_ps(n0 + e + 8 * v);
+                b[v] = _mm256_loadu_ps(n1 + e + 8 * v);
+            }
+        } else {
+            owncvRowBlock<Ch, H>(s0 + e, w, a);
+            owncvRowBlock<Ch, H>(s1 + e, w, b);
+            for (int v = 0; v < 4; ++v) {
+                _mm256_storeu_ps(n0 + e + 8 * v, a[v]);
+                _mm256_storeu_ps(n1 + e + 8 * v, b[v]);
+            }
         }
         // Window row j, vector v.
         auto R = [&](int j, int v) {
@@ -458,7 +466,14 @@ void owncvGaussFused(const uint8_t* __restrict s0, const uint8_t* __restrict s1,
         };
         out(std::integral_constant<int, 0>{}, d0);
         out(std::integral_constant<int, 1>{}, d1);
-    }
+    };
+    const int64_t whole = count / 32 * 32;
+    for (int64_t e = 0; e < start; e += 32)
+        block(e, std::true_type{});
+    for (int64_t e = start; e < end; e += 32)
+        block(e, std::false_type{});
+    for (int64_t e = end; e < whole; e += 32)
+        block(e, std::true_type{});
 }
 #endif
 
@@ -487,7 +502,7 @@ void owncvGaussEngine(const T* src, int64_t srcStep, T* dst, int64_t dstStep, Ro
     ColFn col;
     Col2Fn col2 = nullptr;
     using FusedFn = void (*)(const T*, const T*, float*, float*, const GaussWindow&, T*, T*, int64_t, int64_t,
-                             const float*);
+                             int64_t, const float*);
     FusedFn fused = nullptr;
     switch (K) {
     case 3: row = owncvGaussRow<T, Ch, 1, false>; col = owncvGaussCol<T, 1, false>; break;
@@ -666,15 +681,14 @@ void owncvGaussEngine(const T* src, int64_t srcStep, T* dst, int64_t dstStep, Ro
             fetch(y + h + 1, fused ? &b : nullptr);
             if (a.e1 > a.e0 && a.e0 == b.e0 && a.e1 == b.e1) {
                 // The same pixels of both rows (the segments depend on the
-                // width and side flags only): fused, the rest of the two
-                // destination rows by the column pass alone.
-                fused(a.s, b.s, a.d, b.d, r, out(y), out(y + 1), a.e0, a.e1, w);
-                const auto part = [&](int64_t e0, int64_t e1) {
-                    if (e1 > e0)
-                        col2(GaussWindow{base + 4 * e0, RS, y % S, S}, out(y) + e0, out(y + 1) + e0, e1 - e0, w, h);
-                };
-                part(0, a.e0);
-                part(a.e1, W * Ch);
+                // width and side flags only): fused, and the tail after the
+                // last whole block (in element order) by the scalar column.
+                fused(a.s, b.s, a.d, b.d, r, out(y), out(y + 1), a.e0, a.e1, W * Ch, w);
+                const int64_t whole = W * Ch / 32 * 32;
+                if (whole < W * Ch) {
+                    owncvGaussColTail<T, false>(r, out(y), whole, W * Ch, w, h);
+                    owncvGaussColTail<T, false>(GaussWindow{base, RS, y % S + 1, S}, out(y + 1), whole, W * Ch, w, h);
+                }
                 continue;
             }
             for (const Later* l : {&a, &b})
