@@ -431,7 +431,7 @@ void owncvGaussFused(const uint8_t* __restrict s0, const uint8_t* __restrict s1,
     const float* rows[2 * H];
     for (int j = 0; j < 2 * H; ++j)
         rows[j] = r[j];
-    auto block = [&](int64_t e, auto made) {
+    auto block = [&](int64_t e, auto made) __attribute__((always_inline)) {
         __m256 a[4], b[4];
         if constexpr (made) {
             for (int v = 0; v < 4; ++v) {
