@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -253,6 +254,26 @@ TYPED_TEST(GaussFilter, ThirtyTwoBitAndBorderFormsAgreeWithTheSixtyFourBitForm)
     expectImage(c, Ch, [&](int x, int y, int ch) { return a.at(x, y, ch); }, "Border form");
 }
 
+// A byte image filtered through the 64-bit form, against the formula with
+// the object's taps, and the destination's guards.
+void expectBytes(const MarginImage<uint8_t>& img, int Ch, int K, int border, const uint8_t* value, const Spec64& spec,
+                 const std::string& what)
+{
+    const int W = img.w, H = img.h;
+    const RoiSizeL roi{W, H};
+    int64_t bytes = 0;
+    ASSERT_EQ(zyliFilterGaussianGetBufferSize_L(&roi, K, DataType8u, border, Ch, &bytes), StatusOk);
+    std::vector<uint8_t> buf(static_cast<size_t>(bytes));
+    GuardedImage<uint8_t> dst(W, H, Ch, 8);
+    const auto f = Ch == 1 ? zyliFilterGaussian_8u_C1R_L : zyliFilterGaussian_8u_C3R_L;
+    ASSERT_EQ(f(img.roi(), img.step, dst.ptr(), dst.step(), &roi, border, value, spec.p, buf.data()), StatusOk);
+    const float* w = tapsOf(spec.p);
+    const auto want = Ch == 1 ? reference<uint8_t, 1>(img, border, value, K, w)
+                              : reference<uint8_t, 3>(img, border, value, K, w);
+    expectImage(dst, Ch, [&](int x, int y, int c) { return want[size_t((y * W + x) * Ch + c)]; }, what);
+    dst.expectGuards(what);
+}
+
 // The 8-bit conversion at the ends of its range: saturated images, hard
 // edges between 0 and 255 and fine ramps (sums close to halves), wide
 // enough for the vector steps and their scalar tails.
@@ -264,28 +285,16 @@ TEST(GaussFilter8u, ConversionAtTheEndsOfTheRange)
         for (int pattern = 0; pattern < 3; ++pattern)
             for (int Ch : {1, 3}) {
                 const Spec64 spec(K, K == 3 ? 0.5f : float(K), DataType8u, Ch);
-                const float* w = tapsOf(spec.p);
                 MarginImage<uint8_t> img(W, H, Ch, K);
                 for (size_t i = 0; i < img.data.size(); ++i)
                     img.data[i] = pattern == 0 ? 255 : pattern == 1 ? ((i / 5) % 2 ? 255 : 0) : uint8_t(i % 7 + 250);
-                const RoiSizeL roi{W, H};
-                int64_t bytes = 0;
-                ASSERT_EQ(zyliFilterGaussianGetBufferSize_L(&roi, K, DataType8u, 0x06, Ch, &bytes), StatusOk);
-                std::vector<uint8_t> buf(static_cast<size_t>(bytes));
-                GuardedImage<uint8_t> dst(W, H, Ch, 8);
-                const auto f = Ch == 1 ? zyliFilterGaussian_8u_C1R_L : zyliFilterGaussian_8u_C3R_L;
-                ASSERT_EQ(f(img.roi(), img.step, dst.ptr(), dst.step(), &roi, 0x06, value, spec.p, buf.data()),
-                          StatusOk);
-                const auto want = Ch == 1 ? reference<uint8_t, 1>(img, 0x06, value, K, w)
-                                          : reference<uint8_t, 3>(img, 0x06, value, K, w);
-                const std::string what =
-                    "K " + std::to_string(K) + " pattern " + std::to_string(pattern) + " C" + std::to_string(Ch);
-                expectImage(dst, Ch, [&](int x, int y, int c) { return want[size_t((y * W + x) * Ch + c)]; }, what);
-                dst.expectGuards(what);
+                expectBytes(img, Ch, K, 0x06, value, spec,
+                            "K " + std::to_string(K) + " pattern " + std::to_string(pattern) + " C" +
+                                std::to_string(Ch));
             }
 }
 
-// Bytes with 3, 5 and 7 taps keep their rows in 32-element blocks: every
+// Bytes with 3 to 11 taps keep their rows in 32-element blocks: every
 // width about the block and the row-segment boundaries, each side rule and the
 // constant rows (one value a channel), sources with runs of 0 and 255.
 TEST(GaussFilter8u, EveryWidthAboutTheRowBlocks)
@@ -293,36 +302,76 @@ TEST(GaussFilter8u, EveryWidthAboutTheRowBlocks)
     const uint8_t value[3] = {3, 250, 128};
     const int borders[] = {0x03, 0x06, 0x41, 0x86, 0x31, 0xF0};
     for (int Ch : {1, 3})
-        for (int K : {3, 5, 7}) {
+        for (int K : {3, 5, 7, 9, 11}) {
             const Spec64 spec(K, K == 3 ? 0.8f : float(K) / 3.0f, DataType8u, Ch);
-            const float* w = tapsOf(spec.p);
             for (int W = 1; W <= (Ch == 1 ? 140 : 100); ++W) {
-                const int H = 3;
-                MarginImage<uint8_t> img(W, H, Ch, K);
+                MarginImage<uint8_t> img(W, 3, Ch, K);
                 for (size_t i = 0; i < img.data.size(); ++i)
                     if ((i / 9) % 3 == 1)
                         img.data[i] = (i / 27) % 2 ? 255 : 0;
-                const RoiSizeL roi{W, H};
                 for (int border : borders) {
-                    int64_t bytes = 0;
-                    ASSERT_EQ(zyliFilterGaussianGetBufferSize_L(&roi, K, DataType8u, border, Ch, &bytes), StatusOk);
-                    std::vector<uint8_t> buf(static_cast<size_t>(bytes));
-                    GuardedImage<uint8_t> dst(W, H, Ch, 8);
-                    const auto f = Ch == 1 ? zyliFilterGaussian_8u_C1R_L : zyliFilterGaussian_8u_C3R_L;
-                    ASSERT_EQ(f(img.roi(), img.step, dst.ptr(), dst.step(), &roi, border, value, spec.p, buf.data()),
-                              StatusOk);
-                    const auto want = Ch == 1 ? reference<uint8_t, 1>(img, border, value, K, w)
-                                              : reference<uint8_t, 3>(img, border, value, K, w);
-                    const std::string what = "C" + std::to_string(Ch) + " K " + std::to_string(K) + " width " +
-                                             std::to_string(W) + " border " + std::to_string(border);
-                    expectImage(dst, Ch, [&](int x, int y, int c) { return want[size_t((y * W + x) * Ch + c)]; },
-                                what);
-                    dst.expectGuards(what);
+                    expectBytes(img, Ch, K, border, value, spec,
+                                "C" + std::to_string(Ch) + " K " + std::to_string(K) + " width " + std::to_string(W) +
+                                    " border " + std::to_string(border));
                     if (HasFailure())
                         return;
                 }
             }
         }
+}
+
+// Bytes with 3 to 11 taps filter two new rows and two destination rows
+// together in the middle of each row pair: taller images (the ring turning
+// over many times, an odd last row) under the side rules that change which
+// pixels the middle covers, and the constant rows above and below.
+TEST(GaussFilter8u, TallImagesThroughTheRowPairs)
+{
+    const uint8_t value[3] = {9, 200, 77};
+    const RoiSize sizes[] = {{96, 37}, {161, 20}, {1000, 13}};
+    for (int Ch : {1, 3})
+        for (int K : {3, 5, 7, 9, 11}) {
+            const Spec64 spec(K, float(K) / 2.5f, DataType8u, Ch);
+            for (RoiSize s : sizes)
+                for (int border : {0x03, 0x06, 0x41, 0x86, 0x36, 0xF0}) {
+                    const MarginImage<uint8_t> img(s.width, s.height, Ch, K);
+                    expectBytes(img, Ch, K, border, value, spec,
+                                "C" + std::to_string(Ch) + " K " + std::to_string(K) + " " + sizeName(s) + " border " +
+                                    std::to_string(border));
+                    if (HasFailure())
+                        return;
+                }
+        }
+}
+
+// Taps no Init builds, written into the object: sums far above 255 (the
+// conversion must still saturate), negative taps whose kernel sums to 1,
+// and non-finite taps, on saturated and hard-edged bytes.
+TEST(GaussFilter8u, TapsOutsideTheUsualRange)
+{
+    struct Edit {
+        const char* name;
+        float outer, centre; // the outermost tap and the centre, the others kept
+    };
+    const float inf = std::numeric_limits<float>::infinity();
+    const Edit edits[] = {{"sum of 80", 20.0f, 40.0f},
+                          {"negative outer taps", -60.0f, 121.0f},
+                          {"infinite centre", 0.25f, inf},
+                          {"NaN outer taps", std::nanf(""), 0.5f}};
+    const int W = 150, H = 9;
+    for (const Edit& edit : edits)
+        for (int K : {3, 5, 11})
+            for (int Ch : {1, 3}) {
+                Spec64 spec(K, 1.0f, DataType8u, Ch);
+                float* w = const_cast<float*>(tapsOf(spec.p));
+                w[0] = edit.outer;
+                w[K / 2] = edit.centre;
+                MarginImage<uint8_t> img(W, H, Ch, K);
+                for (size_t i = 0; i < img.data.size(); ++i)
+                    if ((i / 40) % 2)
+                        img.data[i] = (i / 7) % 3 ? 255 : 0;
+                expectBytes(img, Ch, K, 0x03, nullptr, spec,
+                            std::string(edit.name) + " K " + std::to_string(K) + " C" + std::to_string(Ch));
+            }
 }
 
 // The three-tap float column rounds its centre product first when the image

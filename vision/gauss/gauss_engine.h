@@ -42,7 +42,9 @@ template <class T>
 // Lanes: the sums come in the row pass's lane order (vector k, lane i holds
 // element 4i + k of the 32), which the packs turn into 4x4 byte blocks of
 // each 128-bit half; one in-lane byte shuffle transposes them.
-template <class D, bool Lanes = false>
+// Bounded (bytes): every sum is known to lie in 0 .. 32767, where the packs
+// alone saturate as the clamp does, so the minimum is left out.
+template <class D, bool Lanes = false, bool Bounded = false>
 [[gnu::always_inline]] inline void owncvStore32(D* d, const __m256 (&v)[4])
 {
     if constexpr (std::is_same_v<D, float>) {
@@ -58,7 +60,7 @@ template <class D, bool Lanes = false>
         // NaN through to the conversion.
         __m256i q[4];
         for (int i = 0; i < 4; ++i)
-            q[i] = _mm256_cvtps_epi32(_mm256_min_ps(_mm256_set1_ps(255.0f), v[i]));
+            q[i] = _mm256_cvtps_epi32(Bounded ? v[i] : _mm256_min_ps(_mm256_set1_ps(255.0f), v[i]));
         const __m256i a = _mm256_packus_epi32(q[0], q[1]), b = _mm256_packus_epi32(q[2], q[3]);
         const __m256i c = _mm256_packus_epi16(a, b);
         if constexpr (Lanes) {
@@ -127,6 +129,56 @@ template <int Ch, int H, int K, int... J>
     ((acc = _mm256_fmadd_ps(_mm256_set1_ps(w[J + 1]), owncvPairLane<Ch, H, K, H - J - 1>(c), acc)), ...);
     return _mm256_fmadd_ps(_mm256_set1_ps(w[H]), _mm256_cvtepi32_ps(owncvTapLane<K, H * Ch>(c)), acc);
 }
+// One channel: each element of c[-H .. 35 + H] converted once, F[o + H]
+// holding c[4i + o]; a pair's float sum is then the exact integer sum the
+// other steps convert.
+template <int H, int... I>
+[[gnu::always_inline]] inline void owncvLaneFloats(const uint8_t* c, __m256 (&F)[4 + 2 * H],
+                                                   std::integer_sequence<int, I...>)
+{
+    ((F[I] = _mm256_cvtepi32_ps(owncvTapLane<I - H, H>(c))), ...);
+}
+// Mid: the one-channel any-size rule (9 taps and more), the middle terms
+// summed on their own before they join the outer pair.
+template <int H, int K, bool Mid>
+[[gnu::always_inline]] inline __m256 owncvLaneSum1(const __m256 (&F)[4 + 2 * H], const float* w)
+{
+    __m256 acc = _mm256_mul_ps(_mm256_set1_ps(w[0]), _mm256_add_ps(F[K], F[K + 2 * H]));
+    if constexpr (Mid) {
+        static_assert(H >= 3);
+        __m256 mid = _mm256_mul_ps(_mm256_set1_ps(w[1]), _mm256_add_ps(F[K + 1], F[K + 2 * H - 1]));
+#pragma GCC unroll 16
+        for (int k = 2; k < H; ++k)
+            mid = _mm256_fmadd_ps(_mm256_set1_ps(w[k]), _mm256_add_ps(F[K + k], F[K + 2 * H - k]), mid);
+        acc = _mm256_add_ps(acc, mid);
+    } else {
+#pragma GCC unroll 16
+        for (int k = 1; k < H; ++k)
+            acc = _mm256_fmadd_ps(_mm256_set1_ps(w[k]), _mm256_add_ps(F[K + k], F[K + 2 * H - k]), acc);
+    }
+    return _mm256_fmadd_ps(_mm256_set1_ps(w[H]), F[K + H], acc);
+}
+// The row pass of one block of 32 bytes at c, in lane order.
+// One channel with 9 taps or more (H > 3): the any-size rule.
+template <int Ch, int H>
+[[gnu::always_inline]] inline void owncvRowBlock(const uint8_t* c, const float* w, __m256 (&o)[4])
+{
+    constexpr auto J = std::make_integer_sequence<int, H - 1>{};
+    if constexpr (Ch == 1) {
+        constexpr bool Mid = H > 3;
+        __m256 F[4 + 2 * H];
+        owncvLaneFloats<H>(c, F, std::make_integer_sequence<int, 4 + 2 * H>{});
+        o[0] = owncvLaneSum1<H, 0, Mid>(F, w);
+        o[1] = owncvLaneSum1<H, 1, Mid>(F, w);
+        o[2] = owncvLaneSum1<H, 2, Mid>(F, w);
+        o[3] = owncvLaneSum1<H, 3, Mid>(F, w);
+    } else {
+        o[0] = owncvLaneSum<Ch, H, 0>(c, w, J);
+        o[1] = owncvLaneSum<Ch, H, 1>(c, w, J);
+        o[2] = owncvLaneSum<Ch, H, 2>(c, w, J);
+        o[3] = owncvLaneSum<Ch, H, 3>(c, w, J);
+    }
+}
 #endif
 
 // Where element e of a ring row of n elements lies under the lane order:
@@ -164,15 +216,11 @@ void owncvGaussRow(const T* __restrict s, float* __restrict d, int64_t count, co
 #if defined(__AVX2__) && defined(__FMA__)
     if constexpr (Lanes) {
         static_assert(std::is_same_v<T, uint8_t> && HF > 0);
-        constexpr auto J = std::make_integer_sequence<int, HF - 1>{};
         for (; start + 32 <= n; start += 32) {
-            const uint8_t* c = s + start;
-            const __m256 v0 = owncvLaneSum<Ch, HF, 0>(c, w, J), v1 = owncvLaneSum<Ch, HF, 1>(c, w, J);
-            const __m256 v2 = owncvLaneSum<Ch, HF, 2>(c, w, J), v3 = owncvLaneSum<Ch, HF, 3>(c, w, J);
-            _mm256_storeu_ps(d + start, v0);
-            _mm256_storeu_ps(d + start + 8, v1);
-            _mm256_storeu_ps(d + start + 16, v2);
-            _mm256_storeu_ps(d + start + 24, v3);
+            __m256 o[4];
+            owncvRowBlock<Ch, HF>(s + start, w, o);
+            for (int k = 0; k < 4; ++k)
+                _mm256_storeu_ps(d + start + 8 * k, o[k]);
         }
     }
     {
@@ -281,7 +329,7 @@ void owncvGaussColTail(const GaussWindow& r, D* __restrict d, int64_t start, int
     }
 }
 
-template <class D, int HF, bool CentreFirst, bool Lanes = false>
+template <class D, int HF, bool CentreFirst, bool Lanes = false, bool Bounded = false>
 void owncvGaussCol(const GaussWindow& r, D* __restrict d, int64_t count, const float* __restrict w, int h)
 {
     if constexpr (HF > 0)
@@ -311,7 +359,7 @@ void owncvGaussCol(const GaussWindow& r, D* __restrict d, int64_t count, const f
                 const int64_t e = start + 8 * v;
                 acc[v] = _mm256_fmadd_ps(_mm256_set1_ps(w[h]), _mm256_loadu_ps(rows[h] + e), acc[v]);
             }
-            owncvStore32<D, Lanes>(d + start, acc);
+            owncvStore32<D, Lanes, Bounded>(d + start, acc);
         }
     }
 #endif
@@ -322,7 +370,7 @@ void owncvGaussCol(const GaussWindow& r, D* __restrict d, int64_t count, const f
 // from r[0 .. 2h], d1 from r[1 .. 2h + 1], each element by the same terms
 // in the same order as owncvGaussCol; each window row is read once for
 // both.
-template <class D, int HF, bool Lanes = false>
+template <class D, int HF, bool Lanes = false, bool Bounded = false>
 void owncvGaussCol2(const GaussWindow& r, D* __restrict d0, D* __restrict d1, int64_t count, const float* __restrict w,
                     int h)
 {
@@ -358,8 +406,8 @@ void owncvGaussCol2(const GaussWindow& r, D* __restrict d0, D* __restrict d1, in
                 a0[v] = _mm256_fmadd_ps(wh, _mm256_loadu_ps(rows[h] + e), a0[v]);
                 a1[v] = _mm256_fmadd_ps(wh, _mm256_loadu_ps(rows[h + 1] + e), a1[v]);
             }
-            owncvStore32<D, Lanes>(d0 + start, a0);
-            owncvStore32<D, Lanes>(d1 + start, a1);
+            owncvStore32<D, Lanes, Bounded>(d0 + start, a0);
+            owncvStore32<D, Lanes, Bounded>(d1 + start, a1);
         }
     }
 #endif
@@ -367,6 +415,67 @@ void owncvGaussCol2(const GaussWindow& r, D* __restrict d0, D* __restrict d1, in
     const GaussWindow r1{r.base, r.step, r.first + 1, r.K};
     owncvGaussColTail<D, false>(r1, d1, start, count, w, h);
 }
+
+#if defined(__AVX2__) && defined(__FMA__)
+// Two destination rows a block over the whole blocks of count elements,
+// from the window as owncvGaussCol2 does; in the blocks of elements
+// start .. end - 1 the two new ring rows n0 and n1 (window rows 2h and
+// 2h + 1) are made on the way, the source rows s0 and s1 filtered along the
+// row as owncvGaussRow does, their sums taken from the registers. The rest
+// of n0 and n1 is already made.
+template <int Ch, int H, bool Bounded>
+void owncvGaussFused(const uint8_t* __restrict s0, const uint8_t* __restrict s1, float* __restrict n0,
+                     float* __restrict n1, const GaussWindow& r, uint8_t* __restrict d0, uint8_t* __restrict d1,
+                     int64_t start, int64_t end, int64_t count, const float* __restrict w)
+{
+    const float* rows[2 * H];
+    for (int j = 0; j < 2 * H; ++j)
+        rows[j] = r[j];
+    auto block = [&](int64_t e, auto made) __attribute__((always_inline)) {
+        __m256 a[4], b[4];
+        if constexpr (made) {
+            for (int v = 0; v < 4; ++v) {
+                a[v] = _mm256_loadu_ps(n0 + e + 8 * v);
+                b[v] = _mm256_loadu_ps(n1 + e + 8 * v);
+            }
+        } else {
+            owncvRowBlock<Ch, H>(s0 + e, w, a);
+            owncvRowBlock<Ch, H>(s1 + e, w, b);
+            for (int v = 0; v < 4; ++v) {
+                _mm256_storeu_ps(n0 + e + 8 * v, a[v]);
+                _mm256_storeu_ps(n1 + e + 8 * v, b[v]);
+            }
+        }
+        // Window row j, vector v.
+        auto R = [&](int j, int v) {
+            return j < 2 * H ? _mm256_loadu_ps(rows[j] + e + 8 * v) : j == 2 * H ? a[v] : b[v];
+        };
+        // Destination row q (0 or 1): window rows q .. q + 2h.
+        auto out = [&](auto q, uint8_t* d) {
+            __m256 acc[4];
+#pragma GCC unroll 4
+            for (int v = 0; v < 4; ++v) {
+                acc[v] = _mm256_mul_ps(_mm256_set1_ps(w[0]), _mm256_add_ps(R(q, v), R(q + 2 * H, v)));
+#pragma GCC unroll 4
+                for (int k = 1; k < H; ++k)
+                    acc[v] = _mm256_fmadd_ps(_mm256_set1_ps(w[k]), _mm256_add_ps(R(q + k, v), R(q + 2 * H - k, v)),
+                                             acc[v]);
+                acc[v] = _mm256_fmadd_ps(_mm256_set1_ps(w[H]), R(q + H, v), acc[v]);
+            }
+            owncvStore32<uint8_t, true, Bounded>(d + e, acc);
+        };
+        out(std::integral_constant<int, 0>{}, d0);
+        out(std::integral_constant<int, 1>{}, d1);
+    };
+    const int64_t whole = count / 32 * 32;
+    for (int64_t e = 0; e < start; e += 32)
+        block(e, std::true_type{});
+    for (int64_t e = start; e < end; e += 32)
+        block(e, std::false_type{});
+    for (int64_t e = end; e < whole; e += 32)
+        block(e, std::true_type{});
+}
+#endif
 
 template <class T>
 inline const T* owncvGaussRowAt(const T* p, int64_t step, int64_t y)
@@ -392,6 +501,9 @@ void owncvGaussEngine(const T* src, int64_t srcStep, T* dst, int64_t dstStep, Ro
     RowFn row, rowPlain;
     ColFn col;
     Col2Fn col2 = nullptr;
+    using FusedFn = void (*)(const T*, const T*, float*, float*, const GaussWindow&, T*, T*, int64_t, int64_t,
+                             int64_t, const float*);
+    FusedFn fused = nullptr;
     switch (K) {
     case 3: row = owncvGaussRow<T, Ch, 1, false>; col = owncvGaussCol<T, 1, false>; break;
     case 5: row = owncvGaussRow<T, Ch, 2, false>; col = owncvGaussCol<T, 2, false>; break;
@@ -399,35 +511,49 @@ void owncvGaussEngine(const T* src, int64_t srcStep, T* dst, int64_t dstStep, Ro
     default: row = owncvGaussRow<T, Ch, 0, Ch == 1>; col = owncvGaussCol<T, 0, false>; break;
     }
     rowPlain = row;
-    // Bytes with 3, 5 or 7 taps: the ring rows in the row pass's lane order.
+    // Bytes with 3 to 11 taps: the ring rows in the row pass's lane order.
     bool lanes = false;
     if constexpr (std::is_same_v<T, uint8_t>) {
-        switch (K) {
-        case 3: col2 = owncvGaussCol2<T, 1>; break;
-        case 5: col2 = owncvGaussCol2<T, 2>; break;
-        case 7: col2 = owncvGaussCol2<T, 3>; break;
-        default: col2 = owncvGaussCol2<T, 0>; break;
+        // Finite taps, none negative, whose full kernel sums to at most 2:
+        // a row sum is at most 255 * 2 and a column sum 255 * 4, times a
+        // rounding factor below 1.0001 (the vector loops, h <= 31, round at
+        // most 3h + 3 times along a sum of terms none negative, each with a
+        // relative error below 2^-23), well inside 0 .. 32767.
+        bool bounded = true;
+        double sum = 0.0;
+        for (int i = 0; i <= h; ++i) {
+            bounded = bounded && std::isfinite(w[i]) && w[i] >= 0.0f;
+            sum += (i < h ? 2.0 : 1.0) * double(w[i]);
         }
+        bounded = bounded && sum <= 2.0;
+        auto pick = [&]<int HF, bool B, bool L>() {
+            if constexpr (L) {
+                row = owncvGaussRow<T, Ch, HF, (Ch == 1 && HF > 3), true>;
+                col = owncvGaussCol<T, HF, false, true, B>;
 #if defined(__AVX2__) && defined(__FMA__)
-        lanes = K <= 7;
-        switch (K) {
-        case 3:
-            row = owncvGaussRow<T, Ch, 1, false, true>;
-            col = owncvGaussCol<T, 1, false, true>;
-            col2 = owncvGaussCol2<T, 1, true>;
-            break;
-        case 5:
-            row = owncvGaussRow<T, Ch, 2, false, true>;
-            col = owncvGaussCol<T, 2, false, true>;
-            col2 = owncvGaussCol2<T, 2, true>;
-            break;
-        case 7:
-            row = owncvGaussRow<T, Ch, 3, false, true>;
-            col = owncvGaussCol<T, 3, false, true>;
-            col2 = owncvGaussCol2<T, 3, true>;
-            break;
-        default: break;
-        }
+                fused = owncvGaussFused<Ch, HF, B>;
+#endif
+            }
+            col2 = owncvGaussCol2<T, HF, L, B>;
+        };
+        auto pickK = [&]<bool B, bool L>() {
+            switch (K) {
+            case 3: pick.template operator()<1, B, L>(); break;
+            case 5: pick.template operator()<2, B, L>(); break;
+            case 7: pick.template operator()<3, B, L>(); break;
+            case 9: pick.template operator()<4, B, L>(); break;
+            case 11: pick.template operator()<5, B, L>(); break;
+            default: pick.template operator()<0, B, false>(); break;
+            }
+        };
+#if defined(__AVX2__) && defined(__FMA__)
+        lanes = K <= 11;
+        if (bounded)
+            pickK.template operator()<true, true>();
+        else
+            pickK.template operator()<false, true>();
+#else
+        pickK.template operator()<false, false>();
 #endif
     }
     if constexpr (std::is_same_v<T, float>) {
@@ -457,11 +583,28 @@ void owncvGaussEngine(const T* src, int64_t srcStep, T* dst, int64_t dstStep, Ro
     const bool top = border & 0x10, bottom = border & 0x20, left = border & 0x40, right = border & 0x80;
     auto kern = [&](const T* s, float* d, int64_t n) { row(s, d, n, w, h); };
 
+    // The part of a ring row left to the fused passes: the row pass of
+    // source elements s[e0 .. e1 - 1] (whole groups of 32 pixels, starting
+    // on a block) into d[e0 .. e1 - 1].
+    struct Later {
+        const T* s = nullptr;
+        float* d = nullptr;
+        int64_t e0 = 0, e1 = 0;
+    };
+    // The row pass of pixels a .. z - 1 of a source row s into d, with
+    // pixels a .. a + m - 1 (m a multiple of 32) left to *later when given.
+    auto middle = [&](const T* s, float* d, int64_t a, int64_t z, Later* later) {
+        const int64_t m = later ? (z - a) / 32 * 32 : 0;
+        if (m > 0)
+            *later = Later{s, d, a * Ch, (a + m) * Ch};
+        if (z > a + m)
+            kern(s + (a + m) * Ch, d + (a + m) * Ch, z - a - m);
+    };
     // Logical row v (any index) into ring slot (v + h) mod K.
-    auto fetch = [&](int64_t v) {
+    auto fetch = [&](int64_t v, Later* later = nullptr) {
         float* d = ring((v + h) % S);
         if (all) {
-            kern(owncvGaussRowAt(src, srcStep, v), d, W);
+            middle(owncvGaussRowAt(src, srcStep, v), d, 0, W, later);
             return;
         }
         int64_t j;
@@ -498,7 +641,7 @@ void owncvGaussEngine(const T* src, int64_t srcStep, T* dst, int64_t dstStep, Ro
                 one(i);
         };
         if (left && right) {
-            kern(p, d, W);
+            middle(p, d, 0, W, later);
         } else if (W < 64 + 2 * h) {
             owncvEdgeRow<T, Ch>(p, W, h, h, kind, left, right, value, spare, d,
                                 [&](const T* s, float* q, int64_t n) { rowPlain(s, q, n, w, h); });
@@ -522,7 +665,7 @@ void owncvGaussEngine(const T* src, int64_t srcStep, T* dst, int64_t dstStep, Ro
                 build(q, e - h, W + h);
                 kern(q + h * Ch, d + e * Ch, W - e);
             }
-            kern(p + b * Ch, d + b * Ch, e - b);
+            middle(p, d, b, e, later);
         }
     };
 
@@ -532,9 +675,26 @@ void owncvGaussEngine(const T* src, int64_t srcStep, T* dst, int64_t dstStep, Ro
     int64_t y = 0;
     if (col2)
         for (; y + 2 <= H; y += 2) {
-            fetch(y + h);
-            fetch(y + h + 1);
-            col2(GaussWindow{base, RS, y % S, S}, out(y), out(y + 1), W * Ch, w, h);
+            const GaussWindow r{base, RS, y % S, S};
+            Later a, b;
+            fetch(y + h, fused ? &a : nullptr);
+            fetch(y + h + 1, fused ? &b : nullptr);
+            if (a.e1 > a.e0 && a.e0 == b.e0 && a.e1 == b.e1) {
+                // The same pixels of both rows (the segments depend on the
+                // width and side flags only): fused, and the tail after the
+                // last whole block (in element order) by the scalar column.
+                fused(a.s, b.s, a.d, b.d, r, out(y), out(y + 1), a.e0, a.e1, W * Ch, w);
+                const int64_t whole = W * Ch / 32 * 32;
+                if (whole < W * Ch) {
+                    owncvGaussColTail<T, false>(r, out(y), whole, W * Ch, w, h);
+                    owncvGaussColTail<T, false>(GaussWindow{base, RS, y % S + 1, S}, out(y + 1), whole, W * Ch, w, h);
+                }
+                continue;
+            }
+            for (const Later* l : {&a, &b})
+                if (l->e1 > l->e0)
+                    kern(l->s + l->e0, l->d + l->e0, (l->e1 - l->e0) / Ch);
+            col2(r, out(y), out(y + 1), W * Ch, w, h);
         }
     for (; y < H; ++y) {
         fetch(y + h);
