@@ -467,6 +467,11 @@ ZYLVISION_API StatusCode zyliFastN_8u_C1R(const uint8_t* pSrc, int32_t srcStep, 
         const uint8_t* src = srcRow(yy);
         if (j >= 0 && j < h) {
             clearFrame(j);
+            // The kernel writes the scores there only around candidates: the
+            // slot's last row must not show through (it is all 0 when that
+            // row had no corner).
+            if (found[slot])
+                std::memset(s + 1, 0, size_t(w));
             found[slot] = ownFastRow(src, x, x + w, c, dc + j * dstCornerStep, ds + j * dstScoreStep, s + 1);
         } else {
             found[slot] = ownFastRow(src, x, x + w, c, cb + 1, s + 1);

@@ -95,17 +95,42 @@ inline __m256i ownMax(__m256i a, __m256i b)
     // Each class only where some lane passes a second sieve: an arc of
     // nine holds four neighbouring points of the eight even ones, so
     // their largest four-point minimum (smallest maximum) must clear the
-    // threshold. Most blocks that pass the compass test fail here.
+    // threshold. Many blocks that pass the compass test fail here.
     const __m256i qb = _mm256_subs_epu8(ownArc4Even<ownMin, ownMax>(q), hiB);
     const __m256i qd = _mm256_subs_epu8(loD, ownArc4Even<ownMax, ownMin>(q));
-    const __m256i ab = _mm256_testz_si256(qb, qb) ? zero : _mm256_subs_epu8(ownArc9<ownMin, ownMax>(q), hiB);
-    const __m256i ad = _mm256_testz_si256(qd, qd) ? zero : _mm256_subs_epu8(loD, ownArc9<ownMax, ownMin>(q));
-    const __m256i isB = _mm256_xor_si256(_mm256_cmpeq_epi8(ab, zero), _mm256_set1_epi8(-1));
-    const __m256i isD = _mm256_xor_si256(_mm256_cmpeq_epi8(ad, zero), _mm256_set1_epi8(-1));
+    const __m256i nb = _mm256_cmpeq_epi8(qb, zero), nd = _mm256_cmpeq_epi8(qd, zero);
+    const __m256i ones = _mm256_set1_epi8(-1);
+    __m256i isB, isD, a;
+    if (_mm256_testc_si256(_mm256_and_si256(nb, nd), ones)) {
+        *kv = *sv = zero;
+        return 0;
+    }
+    if (_mm256_testc_si256(_mm256_or_si256(nb, nd), ones)) {
+        // No lane passes both sieves: one arc search for both classes. In
+        // the lanes that can only be darker the values are inverted, which
+        // turns the darker excess (c - t) - max into the brighter one of
+        // the inverted values, min' - (c' + t) (255 - (c - t) is the
+        // saturated (255 - c) + t), and the largest maximum into the
+        // smallest minimum.
+        isD = _mm256_andnot_si256(nd, nb);
+        __m256i qf[16];
+        for (int k = 0; k < 16; ++k)
+            qf[k] = _mm256_xor_si256(q[k], isD);
+        a = _mm256_subs_epu8(ownArc9<ownMin, ownMax>(qf), _mm256_adds_epu8(_mm256_xor_si256(c, isD), tv));
+        const __m256i corner = _mm256_xor_si256(_mm256_cmpeq_epi8(a, zero), ones);
+        isB = _mm256_andnot_si256(isD, corner);
+        isD = _mm256_and_si256(isD, corner);
+    } else {
+        const __m256i ab = _mm256_testz_si256(qb, qb) ? zero : _mm256_subs_epu8(ownArc9<ownMin, ownMax>(q), hiB);
+        const __m256i ad = _mm256_testz_si256(qd, qd) ? zero : _mm256_subs_epu8(loD, ownArc9<ownMax, ownMin>(q));
+        isB = _mm256_xor_si256(_mm256_cmpeq_epi8(ab, zero), ones);
+        isD = _mm256_xor_si256(_mm256_cmpeq_epi8(ad, zero), ones);
+        a = _mm256_max_epu8(ab, ad);
+    }
     const __m256i corner = _mm256_or_si256(isB, isD);
     *kv = _mm256_or_si256(_mm256_and_si256(isB, _mm256_set1_epi8(0x40)),
                           _mm256_and_si256(isD, _mm256_set1_epi8(char(0x80))));
-    *sv = _mm256_and_si256(_mm256_adds_epu8(_mm256_max_epu8(ab, ad), tv), corner);
+    *sv = _mm256_and_si256(_mm256_adds_epu8(a, tv), corner);
     return uint32_t(_mm256_movemask_epi8(corner));
 }
 
@@ -126,19 +151,38 @@ inline __m256i ownFast9Quick(const uint8_t* p, const int32_t* off, __m256i tv)
                            _mm256_subs_epu8(_mm256_subs_epu8(c, tv), pairHi));
 }
 
+// The vertical half of the quick test, cheaper and looser: nonzero lanes
+// where the compass point above or below the centre is brighter (darker)
+// than it by more than the threshold. Every lane that passes the quick
+// test passes this one (an arc of nine holds one of the two points).
+inline __m256i ownFast9Along(const uint8_t* p, const int32_t* off, __m256i tv)
+{
+    const __m256i c = ownLoad(p);
+    const __m256i q0 = ownLoad(p + off[0]), q8 = ownLoad(p + off[8]);
+    return _mm256_or_si256(_mm256_subs_epu8(_mm256_max_epu8(q0, q8), _mm256_adds_epu8(c, tv)),
+                           _mm256_subs_epu8(_mm256_subs_epu8(c, tv), _mm256_min_epu8(q0, q8)));
+}
+
+inline void ownStoreZero(uint8_t* p)
+{
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), _mm256_setzero_si256());
+}
+
 // The 32 pixels from column xb, given their quick test: classes and scores
-// written, the corner mask returned (bit i: pixel xb + i).
+// written (to sc2 only where the full test ran), the corner mask returned
+// (bit i: pixel xb + i).
 inline uint32_t ownFast9Block(const uint8_t* row, int64_t xb, int64_t x0, const int32_t* off, __m256i tv,
                               __m256i quick, uint8_t* cls, uint8_t* sc, uint8_t* sc2)
 {
     uint32_t m = 0;
     __m256i kv = _mm256_setzero_si256(), sv = kv;
-    if (!_mm256_testz_si256(quick, quick))
+    const bool full = !_mm256_testz_si256(quick, quick);
+    if (full)
         m = ownFast9Full(row + xb, off, tv, &kv, &sv);
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(cls + (xb - x0)), kv);
     if (sc)
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(sc + (xb - x0)), sv);
-    if (sc2)
+    if (sc2 && full)
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(sc2 + (xb - x0)), sv);
     return m;
 }
@@ -211,26 +255,30 @@ int64_t ownFastRow(const uint8_t* row, int64_t x0, int64_t x1, const FastCtx& c,
             off[k] = c.off[k];
         const __m256i tv = _mm256_set1_epi8(char(c.t));
         int64_t n = 0, x = x0;
-        // Two blocks at a time, one branch when both fail the quick test.
+        // A first block up to the first class column on a 32-byte boundary
+        // (the blocks after it store whole vectors there); the pixels it
+        // shares with the next block are counted there.
+        if (const int64_t head = int64_t(-reinterpret_cast<uintptr_t>(cls) & 31); head != 0) {
+            const uint32_t m = ownFast9Block(row, x, x0, off, tv, ownFast9Quick(row + x, off, tv), cls, sc, sc2);
+            n += std::popcount(m & ((1u << head) - 1));
+            x += head;
+        }
+        // Two blocks at a time, one branch when both fail the vertical half
+        // of the quick test.
         for (; x + 64 <= x1; x += 64) {
-            const __m256i qa = ownFast9Quick(row + x, off, tv), qb = ownFast9Quick(row + x + 32, off, tv);
-            const __m256i q = _mm256_or_si256(qa, qb);
-            if (_mm256_testz_si256(q, q)) {
-                const __m256i z = _mm256_setzero_si256();
-                _mm256_storeu_si256(reinterpret_cast<__m256i*>(cls + (x - x0)), z);
-                _mm256_storeu_si256(reinterpret_cast<__m256i*>(cls + (x - x0) + 32), z);
+            const __m256i h = _mm256_or_si256(ownFast9Along(row + x, off, tv), ownFast9Along(row + x + 32, off, tv));
+            if (_mm256_testz_si256(h, h)) {
+                ownStoreZero(cls + (x - x0));
+                ownStoreZero(cls + (x - x0) + 32);
                 if (sc) {
-                    _mm256_storeu_si256(reinterpret_cast<__m256i*>(sc + (x - x0)), z);
-                    _mm256_storeu_si256(reinterpret_cast<__m256i*>(sc + (x - x0) + 32), z);
-                }
-                if (sc2) {
-                    _mm256_storeu_si256(reinterpret_cast<__m256i*>(sc2 + (x - x0)), z);
-                    _mm256_storeu_si256(reinterpret_cast<__m256i*>(sc2 + (x - x0) + 32), z);
+                    ownStoreZero(sc + (x - x0));
+                    ownStoreZero(sc + (x - x0) + 32);
                 }
                 continue;
             }
-            n += std::popcount(ownFast9Block(row, x, x0, off, tv, qa, cls, sc, sc2));
-            n += std::popcount(ownFast9Block(row, x + 32, x0, off, tv, qb, cls, sc, sc2));
+            n += std::popcount(ownFast9Block(row, x, x0, off, tv, ownFast9Quick(row + x, off, tv), cls, sc, sc2));
+            n += std::popcount(
+                ownFast9Block(row, x + 32, x0, off, tv, ownFast9Quick(row + x + 32, off, tv), cls, sc, sc2));
         }
         for (; x + 32 <= x1; x += 32)
             n += std::popcount(ownFast9Block(row, x, x0, off, tv, ownFast9Quick(row + x, off, tv), cls, sc, sc2));
