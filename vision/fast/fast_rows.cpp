@@ -36,33 +36,37 @@ inline __m256i ownLoad(const uint8_t* p)
 
 // Per lane, the largest over the arcs of 9 of the 16 points of the arc's
 // smallest value (`Lo` = min, `Hi` = max), or the smallest of the largest
-// with the two swapped.
+// with the two swapped. The arcs from i and i + 1 (i even) share the eight
+// points M from i + 1, and Hi(Lo(q[i], M), Lo(M, q[i + 9])) is
+// Lo(M, Hi(q[i], q[i + 9])): eight pairs of arcs, their shared parts
+// built from runs of two and four from odd points.
 template <__m256i (*Lo)(__m256i, __m256i), __m256i (*Hi)(__m256i, __m256i)>
 inline __m256i ownArc9(const __m256i* q)
 {
-    __m256i m2[16], m4[16];
-    for (int i = 0; i < 16; ++i)
-        m2[i] = Lo(q[i], q[(i + 1) & 15]);
-    for (int i = 0; i < 16; ++i)
-        m4[i] = Lo(m2[i], m2[(i + 2) & 15]);
-    __m256i best = Lo(Lo(m4[0], m4[4]), q[8]);
-    for (int i = 1; i < 16; ++i)
-        best = Hi(best, Lo(Lo(m4[i], m4[(i + 4) & 15]), q[(i + 8) & 15]));
+    __m256i m2[8], m4[8];
+    for (int j = 0; j < 8; ++j)
+        m2[j] = Lo(q[2 * j + 1], q[(2 * j + 2) & 15]); // points 2j + 1 to 2j + 2
+    for (int j = 0; j < 8; ++j)
+        m4[j] = Lo(m2[j], m2[(j + 1) & 7]); // 2j + 1 to 2j + 4
+    __m256i best = Lo(Lo(m4[0], m4[2]), Hi(q[0], q[9]));
+    for (int j = 1; j < 8; ++j)
+        best = Hi(best, Lo(Lo(m4[j], m4[(j + 2) & 7]), Hi(q[2 * j], q[(2 * j + 9) & 15])));
     return best;
 }
 
-// Per lane, the largest over the runs of four of the eight even points of
-// the run's smallest value (or the smallest of the largest, swapped).
+// Per lane, the largest over the runs of four of the eight even points e
+// of the run's smallest value (or the smallest of the largest, swapped):
+// as above, the runs from e[i] and e[i + 1] (i even) in pairs, sharing
+// e[i + 1] to e[i + 3].
 template <__m256i (*Lo)(__m256i, __m256i), __m256i (*Hi)(__m256i, __m256i)>
 inline __m256i ownArc4Even(const __m256i* q)
 {
-    __m256i m2[8];
-    for (int i = 0; i < 8; ++i)
-        m2[i] = Lo(q[2 * i], q[(2 * i + 2) & 15]);
-    __m256i best = Lo(m2[0], m2[2]);
-    for (int i = 1; i < 8; ++i)
-        best = Hi(best, Lo(m2[i], m2[(i + 2) & 7]));
-    return best;
+    const auto e = [q](int i) { return q[(2 * i) & 15]; };
+    const __m256i h04 = Hi(e(0), e(4)), h26 = Hi(e(2), e(6));
+    __m256i best = Lo(Lo(Lo(e(1), e(2)), e(3)), h04);
+    best = Hi(best, Lo(Lo(Lo(e(3), e(4)), e(5)), h26));
+    best = Hi(best, Lo(Lo(Lo(e(5), e(6)), e(7)), h04));
+    return Hi(best, Lo(Lo(Lo(e(7), e(0)), e(1)), h26));
 }
 
 inline __m256i ownMin(__m256i a, __m256i b)
@@ -139,7 +143,9 @@ inline __m256i ownMax(__m256i a, __m256i b)
 // nine holds two neighbouring ones, and most pixels fail here). With a, b,
 // c, d the compass values in turn, the largest of the neighbouring pairs'
 // minima is min(max(a, c), max(b, d)), the smallest of their maxima
-// max(min(a, c), min(b, d)).
+// max(min(a, c), min(b, d)). A value v is brighter than the centre c by
+// more than t where v - c (saturated at 0) exceeds t, darker where c - v
+// does.
 inline __m256i ownFast9Quick(const uint8_t* p, const int32_t* off, __m256i tv)
 {
     const __m256i c = ownLoad(p);
@@ -147,20 +153,20 @@ inline __m256i ownFast9Quick(const uint8_t* p, const int32_t* off, __m256i tv)
                   q12 = ownLoad(p + off[12]);
     const __m256i pairLo = _mm256_min_epu8(_mm256_max_epu8(q0, q8), _mm256_max_epu8(q4, q12));
     const __m256i pairHi = _mm256_max_epu8(_mm256_min_epu8(q0, q8), _mm256_min_epu8(q4, q12));
-    return _mm256_or_si256(_mm256_subs_epu8(pairLo, _mm256_adds_epu8(c, tv)),
-                           _mm256_subs_epu8(_mm256_subs_epu8(c, tv), pairHi));
+    return _mm256_subs_epu8(_mm256_max_epu8(_mm256_subs_epu8(pairLo, c), _mm256_subs_epu8(c, pairHi)), tv);
 }
 
-// The vertical half of the quick test, cheaper and looser: nonzero lanes
-// where the compass point above or below the centre is brighter (darker)
-// than it by more than the threshold. Every lane that passes the quick
-// test passes this one (an arc of nine holds one of the two points).
-inline __m256i ownFast9Along(const uint8_t* p, const int32_t* off, __m256i tv)
+// The vertical half of the quick test, cheaper and looser: per lane the
+// larger of how far the compass point above or below the centre is
+// brighter than it and how far one of them is darker (saturated at 0).
+// Every lane that passes the quick test has one above the threshold (an
+// arc of nine holds one of the two points).
+inline __m256i ownFast9Along(const uint8_t* p, const int32_t* off)
 {
     const __m256i c = ownLoad(p);
     const __m256i q0 = ownLoad(p + off[0]), q8 = ownLoad(p + off[8]);
-    return _mm256_or_si256(_mm256_subs_epu8(_mm256_max_epu8(q0, q8), _mm256_adds_epu8(c, tv)),
-                           _mm256_subs_epu8(_mm256_subs_epu8(c, tv), _mm256_min_epu8(q0, q8)));
+    return _mm256_max_epu8(_mm256_subs_epu8(_mm256_max_epu8(q0, q8), c),
+                           _mm256_subs_epu8(c, _mm256_min_epu8(q0, q8)));
 }
 
 inline void ownStoreZero(uint8_t* p)
@@ -266,7 +272,8 @@ int64_t ownFastRow(const uint8_t* row, int64_t x0, int64_t x1, const FastCtx& c,
         // Two blocks at a time, one branch when both fail the vertical half
         // of the quick test.
         for (; x + 64 <= x1; x += 64) {
-            const __m256i h = _mm256_or_si256(ownFast9Along(row + x, off, tv), ownFast9Along(row + x + 32, off, tv));
+            const __m256i h =
+                _mm256_subs_epu8(_mm256_max_epu8(ownFast9Along(row + x, off), ownFast9Along(row + x + 32, off)), tv);
             if (_mm256_testz_si256(h, h)) {
                 ownStoreZero(cls + (x - x0));
                 ownStoreZero(cls + (x - x0) + 32);
