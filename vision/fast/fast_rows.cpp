@@ -105,12 +105,13 @@ inline __m256i ownMax(__m256i a, __m256i b)
     const __m256i nb = _mm256_cmpeq_epi8(qb, zero), nd = _mm256_cmpeq_epi8(qd, zero);
     const __m256i ones = _mm256_set1_epi8(-1);
     __m256i isB, isD, a;
-    if (_mm256_testc_si256(_mm256_and_si256(nb, nd), ones)) {
+    const bool anyB = !_mm256_testc_si256(nb, ones), anyD = !_mm256_testc_si256(nd, ones);
+    if (!anyB && !anyD) {
         *kv = *sv = zero;
         return 0;
     }
-    if (_mm256_testc_si256(_mm256_or_si256(nb, nd), ones)) {
-        // No lane passes both sieves: one arc search for both classes. In
+    if (anyB && anyD && _mm256_testc_si256(_mm256_or_si256(nb, nd), ones)) {
+        // Both classes, but no lane passes both sieves: one arc search. In
         // the lanes that can only be darker the values are inverted, which
         // turns the darker excess (c - t) - max into the brighter one of
         // the inverted values, min' - (c' + t) (255 - (c - t) is the
@@ -125,8 +126,8 @@ inline __m256i ownMax(__m256i a, __m256i b)
         isB = _mm256_andnot_si256(isD, corner);
         isD = _mm256_and_si256(isD, corner);
     } else {
-        const __m256i ab = _mm256_testz_si256(qb, qb) ? zero : _mm256_subs_epu8(ownArc9<ownMin, ownMax>(q), hiB);
-        const __m256i ad = _mm256_testz_si256(qd, qd) ? zero : _mm256_subs_epu8(loD, ownArc9<ownMax, ownMin>(q));
+        const __m256i ab = anyB ? _mm256_subs_epu8(ownArc9<ownMin, ownMax>(q), hiB) : zero;
+        const __m256i ad = anyD ? _mm256_subs_epu8(loD, ownArc9<ownMax, ownMin>(q)) : zero;
         isB = _mm256_xor_si256(_mm256_cmpeq_epi8(ab, zero), ones);
         isD = _mm256_xor_si256(_mm256_cmpeq_epi8(ad, zero), ones);
         a = _mm256_max_epu8(ab, ad);
