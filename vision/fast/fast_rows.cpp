@@ -1,7 +1,7 @@
 // FAST-N row kernels: the segment test one pixel at a time for every
-// circle, and for the 16-point circle with arcs of 9 a test of 32 pixels at
-// once (byte compares against the centre shifted by the threshold) that
-// leaves only the corners to the per-pixel score.
+// circle, and for the 16-point circle with arcs of 9 the test and score of
+// 32 pixels at once (saturated byte differences, minima and maxima over
+// arcs), behind cheaper tests that most blocks fail.
 #include "vision/fast/fast_rows.h"
 
 #include <algorithm>
@@ -158,10 +158,10 @@ inline __m256i ownFast9Quick(const uint8_t* p, const int32_t* off, __m256i tv)
 }
 
 // The vertical half of the quick test, cheaper and looser: per lane the
-// larger of how far the compass point above or below the centre is
-// brighter than it and how far one of them is darker (saturated at 0).
-// Every lane that passes the quick test has one above the threshold (an
-// arc of nine holds one of the two points).
+// larger of how far the brighter of the compass points above and below
+// the centre exceeds it and how far the darker one falls short of it
+// (saturated at 0). Every lane that passes the quick test has this above
+// the threshold (an arc of nine holds one of the two points).
 inline __m256i ownFast9Along(const uint8_t* p, const int32_t* off)
 {
     const __m256i c = ownLoad(p);
