@@ -193,6 +193,15 @@ inline uint32_t ownFast9Block(const uint8_t* row, int64_t xb, int64_t x0, const 
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(sc2 + (xb - x0)), sv);
     return m;
 }
+
+// The same, the quick test behind its vertical half.
+inline uint32_t ownFast9Single(const uint8_t* row, int64_t xb, int64_t x0, const int32_t* off, __m256i tv,
+                               uint8_t* cls, uint8_t* sc, uint8_t* sc2)
+{
+    const __m256i h = _mm256_subs_epu8(ownFast9Along(row + xb, off), tv);
+    const __m256i quick = _mm256_testz_si256(h, h) ? h : ownFast9Quick(row + xb, off, tv);
+    return ownFast9Block(row, xb, x0, off, tv, quick, cls, sc, sc2);
+}
 #endif
 
 } // namespace
@@ -266,7 +275,7 @@ int64_t ownFastRow(const uint8_t* row, int64_t x0, int64_t x1, const FastCtx& c,
         // (the blocks after it store whole vectors there); the pixels it
         // shares with the next block are counted there.
         if (const int64_t head = int64_t(-reinterpret_cast<uintptr_t>(cls) & 31); head != 0) {
-            const uint32_t m = ownFast9Block(row, x, x0, off, tv, ownFast9Quick(row + x, off, tv), cls, sc, sc2);
+            const uint32_t m = ownFast9Single(row, x, x0, off, tv, cls, sc, sc2);
             n += std::popcount(m & ((1u << head) - 1));
             x += head;
         }
@@ -289,13 +298,12 @@ int64_t ownFastRow(const uint8_t* row, int64_t x0, int64_t x1, const FastCtx& c,
                 ownFast9Block(row, x + 32, x0, off, tv, ownFast9Quick(row + x + 32, off, tv), cls, sc, sc2));
         }
         for (; x + 32 <= x1; x += 32)
-            n += std::popcount(ownFast9Block(row, x, x0, off, tv, ownFast9Quick(row + x, off, tv), cls, sc, sc2));
+            n += std::popcount(ownFast9Single(row, x, x0, off, tv, cls, sc, sc2));
         if (x < x1) {
             // The last block overlaps the previous one, whose pixels from
             // x1 - 32 to x - 1 are already counted.
             const int64_t xb = x1 - 32;
-            n += std::popcount(ownFast9Block(row, xb, x0, off, tv, ownFast9Quick(row + xb, off, tv), cls, sc, sc2) >>
-                               (x - xb));
+            n += std::popcount(ownFast9Single(row, xb, x0, off, tv, cls, sc, sc2) >> (x - xb));
         }
         return n;
     }
