@@ -104,6 +104,45 @@ void refCorners(const Image& im, int r, int n, int t, std::vector<int>& cls, std
         }
 }
 
+// The detector on the region `roi` at `off` against the reference over the
+// whole image, the frame right of the region untouched.
+void expectReference(const Image& im, int r, int n, int t, int option, RoiPoint off, RoiSize roi)
+{
+    Spec spec({im.w, im.h}, r, n, 0, option, float(t) + 0.5f);
+    std::vector<int> cls, sc;
+    refCorners(im, r, n, t, cls, sc);
+    const int W = im.w, step = roi.width + 3;
+    std::vector<uint8_t> dc(size_t(step) * roi.height, 0x11), ds(dc.size(), 0x22);
+    int32_t bufSize = 0, num = -1;
+    ASSERT_EQ(zyliFastNGetBufferSize(spec.p, roi, &bufSize), StatusOk);
+    std::vector<uint8_t> buf(static_cast<size_t>(bufSize));
+    ASSERT_EQ(zyliFastN_8u_C1R(im.v.data(), W, dc.data(), step, ds.data(), step, &num, off, roi, spec.p, buf.data()),
+              StatusOk);
+    int want = 0;
+    SCOPED_TRACE("r " + std::to_string(r) + " n " + std::to_string(n) + " option " + std::to_string(option));
+    for (int y = 0; y < roi.height; ++y)
+        for (int x = 0; x < roi.width; ++x) {
+            const int X = x + off.x, Y = y + off.y;
+            const size_t i = size_t(Y) * W + X;
+            int k = cls[i], s = sc[i];
+            if (k && (option & 2))
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx)
+                        if (sc[size_t(Y + dy) * W + X + dx] > s)
+                            k = 0;
+            want += k != 0;
+            ASSERT_EQ(dc[size_t(y) * step + x], k) << x << "," << y;
+            if (option & 0x20)
+                ASSERT_EQ(ds[size_t(y) * step + x], k ? s : 0) << x << "," << y;
+            else
+                ASSERT_EQ(ds[size_t(y) * step + x], 0x22);
+        }
+    EXPECT_EQ(num, want);
+    for (int y = 0; y < roi.height; ++y)
+        for (int x = roi.width; x < step; ++x)
+            ASSERT_EQ(dc[size_t(y) * step + x], 0x11);
+}
+
 // Region at an offset, every radius, with and without scores, against the
 // reference over the whole image.
 TEST(FastN, MatchesReference)
@@ -115,45 +154,35 @@ TEST(FastN, MatchesReference)
             const int l = int(circle(r).size());
             for (int n : {(l >> 1) | 1, l * 3 / 4}) {
                 const Image im(W, H, seed++);
-                const int t = 12 + seed % 9;
-                Spec spec({W, H}, r, n, 0, option, float(t) + 0.5f);
-                std::vector<int> cls, sc;
-                refCorners(im, r, n, t, cls, sc);
-                const RoiPoint off{r / 2, 2};
-                const RoiSize roi{W - r / 2 - 1, H - 3};
-                const int step = roi.width + 3;
-                std::vector<uint8_t> dc(size_t(step) * roi.height, 0x11), ds(dc.size(), 0x22);
-                int32_t bufSize = 0, num = -1;
-                ASSERT_EQ(zyliFastNGetBufferSize(spec.p, roi, &bufSize), StatusOk);
-                std::vector<uint8_t> buf(static_cast<size_t>(bufSize));
-                ASSERT_EQ(zyliFastN_8u_C1R(im.v.data(), W, dc.data(), step, ds.data(), step, &num, off, roi, spec.p,
-                                           buf.data()),
-                          StatusOk);
-                int want = 0;
-                SCOPED_TRACE("r " + std::to_string(r) + " n " + std::to_string(n) + " option " + std::to_string(option));
-                for (int y = 0; y < roi.height; ++y)
-                    for (int x = 0; x < roi.width; ++x) {
-                        const int X = x + off.x, Y = y + off.y;
-                        const size_t i = size_t(Y) * W + X;
-                        int k = cls[i], s = sc[i];
-                        if (k && (option & 2))
-                            for (int dy = -1; dy <= 1; ++dy)
-                                for (int dx = -1; dx <= 1; ++dx)
-                                    if (sc[size_t(Y + dy) * W + X + dx] > s)
-                                        k = 0;
-                        want += k != 0;
-                        ASSERT_EQ(dc[size_t(y) * step + x], k) << x << "," << y;
-                        if (option & 0x20)
-                            ASSERT_EQ(ds[size_t(y) * step + x], k ? s : 0) << x << "," << y;
-                        else
-                            ASSERT_EQ(ds[size_t(y) * step + x], 0x22);
-                    }
-                EXPECT_EQ(num, want);
-                for (int y = 0; y < roi.height; ++y)
-                    for (int x = roi.width; x < step; ++x)
-                        ASSERT_EQ(dc[size_t(y) * step + x], 0x11);
+                expectReference(im, r, n, 12 + seed % 9, option, {r / 2, 2}, {W - r / 2 - 1, H - 3});
             }
         }
+}
+
+// Suppression among sparse corners: on a flat image two arcs of nine in
+// one column four rows apart, the upper corner (arc above it) stronger
+// than the lower one (arc below it). The lower one has no stronger
+// neighbour and stays; the rows between them hold no candidate where
+// they are, so nothing of the upper corner's row may linger in the
+// detector's row buffers. Also with the corners at the start and the end
+// of a row.
+TEST(FastN, SparseCornersSuppression)
+{
+    const auto c = circle(3);
+    for (int x : {3, 40, 76}) {
+        Image im(80, 20, 0);
+        std::fill(im.v.begin(), im.v.end(), uint8_t(100));
+        auto plant = [&](int cx, int cy, int mid, int v) {
+            for (int j = -4; j <= 4; ++j) {
+                const auto [dx, dy] = c[size_t((mid + j + 16) % 16)];
+                im.v[size_t(cy + dy) * im.w + cx + dx] = uint8_t(v);
+            }
+        };
+        plant(x, 6, 8, 190);
+        plant(x, 10, 0, 140);
+        SCOPED_TRACE(x);
+        expectReference(im, 3, 9, 20, 0x26, {0, 0}, {80, 20});
+    }
 }
 
 // The 16-point circle fixtures: exactly t brighter is no corner, t + 1 is

@@ -467,6 +467,11 @@ ZYLVISION_API StatusCode zyliFastN_8u_C1R(const uint8_t* pSrc, int32_t srcStep, 
         const uint8_t* src = srcRow(yy);
         if (j >= 0 && j < h) {
             clearFrame(j);
+            // The kernel writes the scores there only around candidates: the
+            // slot's last row must not show through (it is all 0 when that
+            // row had no corner).
+            if (found[slot])
+                std::memset(s + 1, 0, size_t(w));
             found[slot] = ownFastRow(src, x, x + w, c, dc + j * dstCornerStep, ds + j * dstScoreStep, s + 1);
         } else {
             found[slot] = ownFastRow(src, x, x + w, c, cb + 1, s + 1);
@@ -508,20 +513,22 @@ ZYLVISION_API StatusCode zyliFastN_8u_C1R(const uint8_t* pSrc, int32_t srcStep, 
                 cRow[i - 1] = uint8_t(cRow[i - 1] | orientBits(y + j, x + i - 1));
             ++count;
         };
-        int64_t i = 1;
+        // The row's scores are nonzero at its `found` corners: the scan
+        // ends at the last one.
+        int64_t i = 1, left = found[mid];
 #if defined(__AVX2__)
-        for (; i + 32 <= w + 1; i += 32) {
+        for (; left && i + 32 <= w + 1; i += 32) {
             const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(sm + i));
             uint32_t m = ~uint32_t(_mm256_movemask_epi8(_mm256_cmpeq_epi8(v, _mm256_setzero_si256())));
-            while (m) {
+            for (; m; m &= m - 1, --left)
                 keep(i + std::countr_zero(m));
-                m &= m - 1;
-            }
         }
 #endif
-        for (; i <= w; ++i)
-            if (sm[i])
+        for (; left && i <= w; ++i)
+            if (sm[i]) {
                 keep(i);
+                --left;
+            }
     }
     *pNumCorner = int32_t(count);
     return st;

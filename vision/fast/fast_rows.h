@@ -20,8 +20,9 @@ int ownFastTest(const uint8_t* p, const FastCtx& c, int* score, int* d);
 // Classes and (when `sc` is given) scores of pixels x0 to x1 - 1 of the row
 // `row` (a pointer to column 0), written to cls and sc indexed from x0 (a
 // score of 0 where the class is 0). Every circle must lie in the image.
-// Returns the number of nonzero classes. When `sc2` is given the scores go
-// there too (the detector's suppression reads them back from a row buffer
+// Returns the number of nonzero classes. When `sc2` is given the nonzero
+// scores go there too, and some of the zeros: sc2 must hold zeros on entry
+// (the detector's suppression reads the scores back from a row buffer
 // after it has cleared suppressed corners in the output image).
 int64_t ownFastRow(const uint8_t* row, int64_t x0, int64_t x1, const FastCtx& c, uint8_t* cls, uint8_t* sc,
                    uint8_t* sc2 = nullptr);

@@ -1,8 +1,10 @@
 // The FAST row kernel against its one-pixel-at-a-time form on the
-// 16-point circle with arcs of 9: every threshold, row lengths 1 to 70
-// (whole blocks, an overlapping last block, rows too short for one), over
+// 16-point circle with arcs of 9: every threshold, row lengths 1 to 140
+// (whole blocks and pairs of them, an overlapping first and last block,
+// rows too short for one), outputs at every offset from a 32-byte boundary, over
 // random, two-level, tie and saturating images, and planted arcs of nine
-// from every start (the shortest arcs that pass the even-point sieve).
+// from every start (the shortest arcs that pass the even-point sieve),
+// alone or with the rest of the circle in the other class.
 #include "vision/fast/fast_rows.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +18,7 @@ namespace {
 
 constexpr int kCircle[] = {0, 3,  -1, 3,  -2, 2,  -3, 1, -3, 0, -3, -1, -2, -2, -1, -3,
                            0, -3, 1,  -3, 2,  -2, 3,  -1, 3, 0, 3,  1,  2,  2,  1,  3};
-constexpr int kW = 77, kH = 7; // one row of 71 detectable pixels
+constexpr int kW = 147, kH = 7; // one row of 141 detectable pixels
 
 FastCtx ctx(int t)
 {
@@ -30,7 +32,8 @@ FastCtx ctx(int t)
 // The image kinds: 0 uniform random; 1 values 0 and 255 only (arcs of
 // both classes at every threshold); 2 four levels t and t + 1 apart (ties
 // at the threshold); 3 values near 0 and 255 (saturated c + t and c - t);
-// 4 single corners on a flat image (see there).
+// 4 single corners on a flat image (see there); 5 the same with the rest of
+// each circle on the other side of the centre.
 std::vector<uint8_t> image(int kind, int t, std::mt19937& g)
 {
     std::vector<uint8_t> v(size_t(kW) * kH);
@@ -52,18 +55,34 @@ std::vector<uint8_t> image(int kind, int t, std::mt19937& g)
         for (auto& p : v)
             p = p & 1 ? uint8_t(250 + (p & 3)) : uint8_t(p & 7);
     if (kind == 4) {
-        // A flat image with two planted arcs of nine, 35 columns apart, so
-        // that a block holds one corner alone: brighter or darker by t + 1
+        // A flat image with two planted arcs of nine, 70 columns apart, so
+        // that a block, and a pair of them, holds one corner alone: brighter or darker by t + 1
         // (odd t) or by exactly t (even t, no corner), from every start.
         const int sign = (t / 2) % 2 ? 1 : -1, amp = t + (t & 1);
         const int c = sign > 0 ? std::clamp(255 - amp, 0, 128) : std::clamp(amp, 127, 255);
         std::fill(v.begin(), v.end(), uint8_t(c));
         for (int k = 0; k < 2; ++k) {
-            const int x = 3 + t % 30 + 35 * k, s = (t + 7 * k) % 16;
+            const int x = 3 + t % 30 + 70 * k, s = (t + 7 * k) % 16;
             for (int j = 0; j < 9; ++j) {
                 const int i = (s + j) % 16;
                 v[size_t(3 + kCircle[2 * i + 1]) * kW + x + kCircle[2 * i]] =
                     uint8_t(std::clamp(c + sign * amp, 0, 255));
+            }
+        }
+    }
+    if (kind == 5) {
+        // As 4, arcs of nine t + 1 (at most 127) brighter or darker than the
+        // centre, with the circle's other seven points as far on the other
+        // side: four neighbouring even points of each class, so both
+        // classes pass the even-point sieve.
+        const int sign = (t / 2) % 2 ? 1 : -1, amp = std::min(t + 1, 127);
+        std::fill(v.begin(), v.end(), uint8_t(128));
+        for (int k = 0; k < 2; ++k) {
+            const int x = 3 + t % 30 + 70 * k, s = (t + 7 * k) % 16;
+            for (int j = 0; j < 16; ++j) {
+                const int i = (s + j) % 16;
+                v[size_t(3 + kCircle[2 * i + 1]) * kW + x + kCircle[2 * i]] =
+                    uint8_t(128 + (j < 9 ? sign : -sign) * amp);
             }
         }
     }
@@ -73,26 +92,42 @@ std::vector<uint8_t> image(int kind, int t, std::mt19937& g)
 TEST(FastRows, VectorMatchesScalar)
 {
     std::mt19937 g(9);
-    for (int kind = 0; kind < 5; ++kind)
+    for (int kind = 0; kind < 6; ++kind)
         for (int t = 0; t < 256; ++t) {
             if (kind == 3 && t < 200 && t % 16)
                 continue;
             const FastCtx c = ctx(t);
             const auto img = image(kind, t, g);
             const uint8_t* row = img.data() + 3 * kW;
-            for (int len = 1; len <= 70; ++len) {
+            for (int len = 1; len <= 140; ++len) {
                 const int64_t x0 = 3 + len % 2, x1 = x0 + len;
-                std::vector<uint8_t> kv(len, 0x55), sv(len, 0x55), ks(len, 0xAA), ss(len, 0xAA), kn(len, 0x33),
-                    sc2(len, 0x66);
-                const int64_t nv = ownFastRow(row, x0, x1, c, kv.data(), sv.data(), sc2.data());
+                // The kernel's outputs at every offset from a 32-byte
+                // boundary, between guard bytes; sc2 starts all 0.
+                const int a = (len * 7 + t) % 32;
+                auto framed = [&](uint8_t guard, const uint8_t* mid) {
+                    std::vector<uint8_t> v(256, guard);
+                    if (mid)
+                        std::copy(mid, mid + len, v.begin() + 32 + a);
+                    return v;
+                };
+                const std::vector<uint8_t> zeros(len, 0);
+                alignas(32) uint8_t kv[256], sv[256], kn[256], s2[256];
+                const auto k0 = framed(0x55, nullptr), s0 = framed(0x66, zeros.data());
+                std::copy(k0.begin(), k0.end(), kv);
+                std::copy(k0.begin(), k0.end(), sv);
+                std::copy(k0.begin(), k0.end(), kn);
+                std::copy(s0.begin(), s0.end(), s2);
+                std::vector<uint8_t> ks(len, 0xAA), ss(len, 0xAA);
+                const int64_t nv = ownFastRow(row, x0, x1, c, kv + 32 + a, sv + 32 + a, s2 + 32 + a);
                 const int64_t ns = ownFastRowScalar(row, x0, x1, c, ks.data(), ss.data());
-                const int64_t nn = ownFastRow(row, x0, x1, c, kn.data(), nullptr);
+                const int64_t nn = ownFastRow(row, x0, x1, c, kn + 32 + a, nullptr);
                 SCOPED_TRACE("kind " + std::to_string(kind) + " t " + std::to_string(t) + " len " +
                              std::to_string(len));
-                ASSERT_EQ(kv, ks);
-                ASSERT_EQ(sv, ss);
-                ASSERT_EQ(sc2, ss);
-                ASSERT_EQ(kn, ks);
+                const auto got = [](const uint8_t* b) { return std::vector<uint8_t>(b, b + 256); };
+                ASSERT_EQ(got(kv), framed(0x55, ks.data()));
+                ASSERT_EQ(got(sv), framed(0x55, ss.data()));
+                ASSERT_EQ(got(s2), framed(0x66, ss.data()));
+                ASSERT_EQ(got(kn), framed(0x55, ks.data()));
                 ASSERT_EQ(nv, ns);
                 ASSERT_EQ(nn, ns);
             }
