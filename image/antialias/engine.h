@@ -214,8 +214,12 @@ StatusCode ownResizeAntialiasingEngine(const T* pSrc, int64_t srcStep, T* pDst, 
     const auto filter = [&](int64_t r, W* out) {
         const T* row = srcRow(r);
         int64_t j = 0;
-        if constexpr (std::is_same_v<W, float>)
-            j = hrowVector<T, C>(row, xa + L0, xw + L0 * xt, bw, rx, xt, colEnd, out);
+        if constexpr (std::is_same_v<W, float>) {
+            if constexpr (C == 1)
+                j = hrowVector1<T>(row, xa + L0, xw + L0 * xt, bw, rx, xt, out);
+            else
+                j = hrowVector<T, C>(row, xa + L0, xw + L0 * xt, bw, rx, xt, colEnd, out);
+        }
         if constexpr (C == 1) {
             // Four columns side by side, each its own sum in tap order.
             for (; j + 4 <= bw; j += 4) {
@@ -272,17 +276,20 @@ StatusCode ownResizeAntialiasingEngine(const T* pSrc, int64_t srcStep, T* pDst, 
         have = r0;
         const W* wy = yw + i * yt;
         T* d = dstRow(i) + L0 * C;
-        // Tap after tap over the whole row: each element's chain keeps its order.
-        for (int64_t e = 0; e < n; ++e)
+        int64_t e0 = 0;
+        if constexpr (std::is_same_v<W, float>)
+            e0 = vrowVector<T>(ring, wy, yt, n, d);
+        // Tap after tap over the rest of the row: each element's chain keeps its order.
+        for (int64_t e = e0; e < n; ++e)
             acc[e] = W(0);
         for (int t = 0; t < yt; ++t) {
             const W wt = wy[t];
             const W* __restrict r = ring[t];
             W* __restrict a = acc;
-            for (int64_t e = 0; e < n; ++e)
+            for (int64_t e = e0; e < n; ++e)
                 a[e] = std::fma(wt, r[e], a[e]);
         }
-        for (int64_t e = 0; e < n; ++e)
+        for (int64_t e = e0; e < n; ++e)
             d[e] = store<T, W>(acc[e]);
     }
     return W0 > ax.dstLen || H0 > ay.dstLen ? StatusWarnSizeReduced : StatusOk;

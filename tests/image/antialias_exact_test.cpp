@@ -185,11 +185,12 @@ void check(const Case& k, int C, int border)
     }
 }
 
-// Shrunk by 2, 3 and 1.5, enlarged, and mixed; widths that leave each
+// Shrunk by 2, 3, 1.5 and 4, enlarged, and mixed; widths that leave each
 // remainder of four.
 const Case kCases[] = {
     {2, {64, 12}, {32, 6}},  {16, {64, 12}, {32, 6}}, {16, {61, 14}, {41, 9}}, {6, {93, 10}, {31, 5}},
     {2, {13, 7}, {30, 15}},  {16, {13, 7}, {29, 15}}, {6, {50, 9}, {25, 13}},  {16, {47, 20}, {22, 7}},
+    {16, {203, 30}, {50, 7}}, // shrunk by about 4: filters of three groups of eight taps
 };
 
 template <class T>
