@@ -77,9 +77,9 @@ inline void transpose8(__m256* r)
 // time. Per group of eight taps each pixel's products (weight times sample,
 // as the portable loop forms them) in a vector, the eight vectors transposed
 // so that each holds one tap of the eight pixels, then added in tap order.
-// A last group of fewer than eight taps is read as the eight that end at
-// the last tap (no read passes a pixel's taps), its taps already added
-// skipped. Returns how many pixels it did; the caller does the rest.
+// A last group of fewer than eight taps is read as the eight (or, for up to
+// four, the four) that end at the last tap, so no read passes a pixel's
+// taps. Returns how many pixels it did; the caller does the rest.
 template <class T>
 inline int64_t hrowVector1(const T* row, const int32_t* xa, const float* xw, int64_t count, int rx, int xt, float* out)
 {
@@ -88,6 +88,14 @@ inline int64_t hrowVector1(const T* row, const int32_t* xa, const float* xw, int
     if constexpr (!std::is_same_v<T, double>) {
         if (xt < 8)
             return 0;
+        // The last group: full (r = 0), eight taps ending at the last with
+        // the first 8 - r kept out, or four with the first 4 - r kept out.
+        // A kept-out product is +0, which leaves a sum unchanged (a sum
+        // from +0 is never -0).
+        const int full = xt / 8 * 8, r = xt - full;
+        const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+        const __m256 keep8 = _mm256_castsi256_ps(_mm256_cmpgt_epi32(lane, _mm256_set1_epi32(7 - r)));
+        const __m128 keep4 = _mm_castsi128_ps(_mm_cmpgt_epi32(_mm256_castsi256_si128(lane), _mm_set1_epi32(3 - r)));
         for (; j + 8 <= count; j += 8) {
             const T* b[8];
             const float* w[8];
@@ -97,21 +105,35 @@ inline int64_t hrowVector1(const T* row, const int32_t* xa, const float* xw, int
             }
             __m256 h = _mm256_setzero_ps();
             __m256 p[8];
-            int k = 0;
-            for (; k + 8 <= xt; k += 8) {
+            for (int k = 0; k < full; k += 8) {
                 for (int q = 0; q < 8; ++q)
                     p[q] = _mm256_mul_ps(_mm256_loadu_ps(w[q] + k), load8(b[q] + k));
                 transpose8(p);
                 for (int t = 0; t < 8; ++t)
                     h = _mm256_add_ps(h, p[t]);
             }
-            if (k < xt) {
+            if (r > 4) {
                 const int k0 = xt - 8;
                 for (int q = 0; q < 8; ++q)
-                    p[q] = _mm256_mul_ps(_mm256_loadu_ps(w[q] + k0), load8(b[q] + k0));
+                    p[q] = _mm256_and_ps(_mm256_mul_ps(_mm256_loadu_ps(w[q] + k0), load8(b[q] + k0)), keep8);
                 transpose8(p);
-                for (int t = k - k0; t < 8; ++t)
+                for (int t = 0; t < 8; ++t)
                     h = _mm256_add_ps(h, p[t]);
+            } else if (r > 0) {
+                // Four taps: pixels q and q + 4 share a vector, its lanes
+                // transposed within each half.
+                const int k0 = xt - 4;
+                for (int q = 0; q < 4; ++q) {
+                    const __m128 lo = _mm_mul_ps(_mm_loadu_ps(w[q] + k0), load4(b[q] + k0));
+                    const __m128 hi = _mm_mul_ps(_mm_loadu_ps(w[q + 4] + k0), load4(b[q + 4] + k0));
+                    p[q] = _mm256_insertf128_ps(_mm256_castps128_ps256(_mm_and_ps(lo, keep4)), _mm_and_ps(hi, keep4), 1);
+                }
+                const __m256 t0 = _mm256_unpacklo_ps(p[0], p[1]), t1 = _mm256_unpackhi_ps(p[0], p[1]);
+                const __m256 t2 = _mm256_unpacklo_ps(p[2], p[3]), t3 = _mm256_unpackhi_ps(p[2], p[3]);
+                h = _mm256_add_ps(h, _mm256_shuffle_ps(t0, t2, 0x44));
+                h = _mm256_add_ps(h, _mm256_shuffle_ps(t0, t2, 0xEE));
+                h = _mm256_add_ps(h, _mm256_shuffle_ps(t1, t3, 0x44));
+                h = _mm256_add_ps(h, _mm256_shuffle_ps(t1, t3, 0xEE));
             }
             _mm256_storeu_ps(out + j, h);
         }
