@@ -395,8 +395,10 @@ bool ownSuperDown4x4(const T* src, int64_t srcStep, T* dst, int64_t dstStep, con
             auto sum8 = [&](int64_t e) {
                 __m256i acc = _mm256_setzero_si256();
                 for (int k = 0; k < 4; ++k) {
-                    const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s0 + k * srcStep + 4 * e));
-                    acc = _mm256_add_epi16(acc, _mm256_maddubs_epi16(_mm256_shuffle_epi8(v, group), ones));
+                    __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s0 + k * srcStep + 4 * e));
+                    if constexpr (C != 1)
+                        v = _mm256_shuffle_epi8(v, group);
+                    acc = _mm256_add_epi16(acc, _mm256_maddubs_epi16(v, ones));
                 }
                 const __m256 q = _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_madd_epi16(acc, ones16)), vf);
                 return _mm256_cvtps_epi32(q);
