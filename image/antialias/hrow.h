@@ -13,6 +13,9 @@
 #include <type_traits>
 
 #if defined(__AVX2__)
+#include "image/filter/engine/tap_store.h"
+#include "image/transform/transpose8.h"
+
 #include <immintrin.h>
 #endif
 
@@ -51,26 +54,6 @@ inline __m256 load8(const T* p)
     }
 }
 
-// Eight rows of eight floats transposed in place.
-inline void transpose8(__m256* r)
-{
-    const __m256 t0 = _mm256_unpacklo_ps(r[0], r[1]), t1 = _mm256_unpackhi_ps(r[0], r[1]);
-    const __m256 t2 = _mm256_unpacklo_ps(r[2], r[3]), t3 = _mm256_unpackhi_ps(r[2], r[3]);
-    const __m256 t4 = _mm256_unpacklo_ps(r[4], r[5]), t5 = _mm256_unpackhi_ps(r[4], r[5]);
-    const __m256 t6 = _mm256_unpacklo_ps(r[6], r[7]), t7 = _mm256_unpackhi_ps(r[6], r[7]);
-    const __m256 s0 = _mm256_shuffle_ps(t0, t2, 0x44), s1 = _mm256_shuffle_ps(t0, t2, 0xEE);
-    const __m256 s2 = _mm256_shuffle_ps(t1, t3, 0x44), s3 = _mm256_shuffle_ps(t1, t3, 0xEE);
-    const __m256 s4 = _mm256_shuffle_ps(t4, t6, 0x44), s5 = _mm256_shuffle_ps(t4, t6, 0xEE);
-    const __m256 s6 = _mm256_shuffle_ps(t5, t7, 0x44), s7 = _mm256_shuffle_ps(t5, t7, 0xEE);
-    r[0] = _mm256_permute2f128_ps(s0, s4, 0x20);
-    r[1] = _mm256_permute2f128_ps(s1, s5, 0x20);
-    r[2] = _mm256_permute2f128_ps(s2, s6, 0x20);
-    r[3] = _mm256_permute2f128_ps(s3, s7, 0x20);
-    r[4] = _mm256_permute2f128_ps(s0, s4, 0x31);
-    r[5] = _mm256_permute2f128_ps(s1, s5, 0x31);
-    r[6] = _mm256_permute2f128_ps(s2, s6, 0x31);
-    r[7] = _mm256_permute2f128_ps(s3, s7, 0x31);
-}
 #endif
 
 // One channel, filters of eight taps or more: eight destination pixels at a
@@ -108,7 +91,7 @@ inline int64_t hrowVector1(const T* row, const int32_t* xa, const float* xw, int
             for (int k = 0; k < full; k += 8) {
                 for (int q = 0; q < 8; ++q)
                     p[q] = _mm256_mul_ps(_mm256_loadu_ps(w[q] + k), load8(b[q] + k));
-                transpose8(p);
+                owniTranspose8x8_32f(p);
                 for (int t = 0; t < 8; ++t)
                     h = _mm256_add_ps(h, p[t]);
             }
@@ -116,7 +99,7 @@ inline int64_t hrowVector1(const T* row, const int32_t* xa, const float* xw, int
                 const int k0 = xt - 8;
                 for (int q = 0; q < 8; ++q)
                     p[q] = _mm256_and_ps(_mm256_mul_ps(_mm256_loadu_ps(w[q] + k0), load8(b[q] + k0)), keep8);
-                transpose8(p);
+                owniTranspose8x8_32f(p);
                 for (int t = 0; t < 8; ++t)
                     h = _mm256_add_ps(h, p[t]);
             } else if (r > 0) {
@@ -144,7 +127,7 @@ inline int64_t hrowVector1(const T* row, const int32_t* xa, const float* xw, int
     return j;
 }
 
-#if defined(__AVX2__)
+#ifdef ZYL_TAP_VECTORS
 // Eight computed values as the element type: rounded by the rounding mode
 // in force and saturated, as store() does (integer types' sums are finite).
 template <class T>
@@ -154,16 +137,7 @@ inline void store8(T* d, __m256 v)
         _mm256_storeu_ps(d, v);
     } else {
         constexpr float lo = float(std::numeric_limits<T>::min()), hi = float(std::numeric_limits<T>::max());
-        const __m256i i = _mm256_cvtps_epi32(_mm256_min_ps(_mm256_max_ps(v, _mm256_set1_ps(lo)), _mm256_set1_ps(hi)));
-        const __m128i a = _mm256_castsi256_si128(i), b = _mm256_extracti128_si256(i, 1);
-        if constexpr (std::is_same_v<T, uint8_t>) {
-            const __m128i w = _mm_packus_epi32(a, b);
-            _mm_storel_epi64(reinterpret_cast<__m128i*>(d), _mm_packus_epi16(w, w));
-        } else if constexpr (std::is_same_v<T, uint16_t>) {
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm_packus_epi32(a, b));
-        } else {
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm_packs_epi32(a, b));
-        }
+        ownTapPack8<T>(_mm256_cvtps_epi32(_mm256_min_ps(_mm256_max_ps(v, _mm256_set1_ps(lo)), _mm256_set1_ps(hi))), d);
     }
 }
 #endif
@@ -176,7 +150,7 @@ template <class T>
 inline int64_t vrowVector(const float* const* rows, const float* wy, int taps, int64_t n, T* d)
 {
     int64_t e = 0;
-#if defined(__AVX2__)
+#ifdef ZYL_TAP_VECTORS
     if constexpr (!std::is_same_v<T, double>) {
         for (; e + 16 <= n; e += 16) {
             __m256 u = _mm256_setzero_ps(), v = u;
