@@ -6,7 +6,8 @@
 // 4 and 1.5. Bytes per second of destination; the spec object and the work
 // buffer are built outside the timed loop. The antialiasing resize
 // ("ResizeAntialiasing/...", linear and three-lobe Lanczos, replicated
-// border) beside vips_resize with the kernel of the same name.
+// border) beside vips_resize with the kernel of the same name. libvips
+// computes on a worker thread, so its rates are by wall time.
 #include "zylimage.h"
 
 #include <benchmark/benchmark.h>
@@ -197,7 +198,8 @@ const bool registered = [] {
 #endif
 #ifdef ZYL_HAVE_VIPS
             benchmark::RegisterBenchmark(("vips/" + t).c_str(),
-                                         [cs, c](benchmark::State& st) { vipsPeer(st, cs, c, false); });
+                                         [cs, c](benchmark::State& st) { vipsPeer(st, cs, c, false); })
+                ->UseRealTime();
 #endif
         }
         const std::string t = "ResizeSuper/32f_C1/" + n;
@@ -207,7 +209,8 @@ const bool registered = [] {
         benchmark::RegisterBenchmark(("opencv/" + t).c_str(), [cs](benchmark::State& st) { peer(st, cs, 1, CV_32F); });
 #endif
 #ifdef ZYL_HAVE_VIPS
-        benchmark::RegisterBenchmark(("vips/" + t).c_str(), [cs](benchmark::State& st) { vipsPeer(st, cs, 1, true); });
+        benchmark::RegisterBenchmark(("vips/" + t).c_str(), [cs](benchmark::State& st) { vipsPeer(st, cs, 1, true); })
+            ->UseRealTime();
 #endif
     }
     for (const Case& cs : kCases) {
@@ -224,7 +227,7 @@ const bool registered = [] {
 #ifdef ZYL_HAVE_VIPS
                 benchmark::RegisterBenchmark(("vips/" + t).c_str(), [cs, c, lz](benchmark::State& st) {
                     vipsPeer(st, cs, c, false, lz ? VIPS_KERNEL_LANCZOS3 : VIPS_KERNEL_LINEAR);
-                });
+                })->UseRealTime();
 #endif
             }
     }

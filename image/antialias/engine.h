@@ -127,6 +127,78 @@ StatusCode ownResizeAntialiasingEngine(const T* pSrc, int64_t srcStep, T* pDst, 
     int64_t* rightCols = leftCols + L0 * xt;
     p = ownAlignUp(rightCols + R0 * xt, 32);
 
+    // The ring of yt filtered rows of the interior's columns; in the
+    // interior rows are filtered once each as the windows move down.
+    const int64_t bw = Wd - L0 - R0, bh = Hd - T0 - B0;
+    W** ring = reinterpret_cast<W**>(p);
+    W* rows = reinterpret_cast<W*>(ownAlignUp(ring + yt + 1, 32));
+    const int64_t n = bw * C, rowLen = (n + 7) & ~int64_t(7);
+    for (int k = 0; k <= yt; ++k)
+        ring[k] = rows + k * rowLen;
+    W* acc = ring[yt]; // the vertical sums of one destination row
+    // One past the last source column the interior's pixels read.
+    int64_t colEnd = INT64_MIN;
+    for (int64_t j = 0; j < bw; ++j)
+        colEnd = std::max<int64_t>(colEnd, int64_t(xa[L0 + j]) - rx + 1 + xt);
+    const auto filter = [&](int64_t r, W* out) {
+        const T* row = srcRow(r);
+        int64_t j = 0;
+        if constexpr (std::is_same_v<W, float>) {
+            if constexpr (C == 1)
+                j = hrowVector1<T>(row, xa + L0, xw + L0 * xt, bw, rx, xt, out);
+            else
+                j = hrowVector<T, C>(row, xa + L0, xw + L0 * xt, bw, rx, xt, colEnd, out);
+        }
+        if constexpr (C == 1) {
+            // Four columns side by side, each its own sum in tap order.
+            for (; j + 4 <= bw; j += 4) {
+                const T* b[4];
+                const W* wq[4];
+                for (int q = 0; q < 4; ++q) {
+                    b[q] = row + (int64_t(xa[L0 + j + q]) - rx + 1);
+                    wq[q] = xw + (L0 + j + q) * xt;
+                }
+                W h[4] = {};
+                for (int k = 0; k < xt; ++k)
+                    for (int q = 0; q < 4; ++q)
+                        h[q] = h[q] + wq[q][k] * W(b[q][k]);
+                for (int q = 0; q < 4; ++q)
+                    out[j + q] = h[q];
+            }
+        }
+        for (; j < bw; ++j) {
+            const int64_t jj = L0 + j;
+            const T* base = row + (int64_t(xa[jj]) - rx + 1) * C;
+            const W* wj = xw + jj * xt;
+            W h[C] = {};
+            for (int k = 0; k < xt; ++k)
+                for (int c = 0; c < C; ++c)
+                    h[c] = h[c] + wj[k] * W(base[k * C + c]);
+            for (int c = 0; c < C; ++c)
+                out[j * C + c] = h[c];
+        }
+    };
+    // Destination row i's interior columns from the ring's rows.
+    const auto vertical = [&](int64_t i) {
+        const W* wy = yw + i * yt;
+        T* d = dstRow(i) + L0 * C;
+        int64_t e0 = 0;
+        if constexpr (std::is_same_v<W, float>)
+            e0 = vrowVector<T>(ring, wy, yt, n, d);
+        // Tap after tap over the rest of the row: each element's chain keeps its order.
+        for (int64_t e = e0; e < n; ++e)
+            acc[e] = W(0);
+        for (int t = 0; t < yt; ++t) {
+            const W wt = wy[t];
+            const W* __restrict r = ring[t];
+            W* __restrict a = acc;
+            for (int64_t e = e0; e < n; ++e)
+                a[e] = std::fma(wt, r[e], a[e]);
+        }
+        for (int64_t e = e0; e < n; ++e)
+            d[e] = store<T, W>(acc[e]);
+    };
+
     // Frame: every tap placed by the border rule.
     const auto framePixels = [&](int64_t i, int64_t j0, int64_t j1, const int64_t* cols) {
         const int64_t r0 = int64_t(ya[i]) - ry + 1;
@@ -186,65 +258,32 @@ StatusCode ownResizeAntialiasingEngine(const T* pSrc, int64_t srcStep, T* pDst, 
                 }
             }
         };
+        // With interior columns, a band row's are those of the ring filled
+        // with its folded rows, and its frame columns are frame pixels.
+        const auto bandRow = [&](int64_t i) {
+            if (bw < 1) {
+                fullRow(i);
+                return;
+            }
+            const int64_t r0 = int64_t(ya[i]) - ry + 1;
+            for (int k = 0; k < yt; ++k)
+                filter(fold(r0 + k, sh, kind, top, bottom), ring[k]);
+            vertical(i);
+            framePixels(i, 0, L0, leftCols);
+            framePixels(i, Wd - R0, Wd, rightCols);
+        };
         for (int64_t i = 0; i < T0; ++i)
-            fullRow(i);
+            bandRow(i);
         for (int64_t i = Hd - B0; i < Hd; ++i)
-            fullRow(i);
+            bandRow(i);
         for (int64_t i = T0; i < Hd - B0; ++i) {
             framePixels(i, 0, L0, leftCols);
             framePixels(i, Wd - R0, Wd, rightCols);
         }
     }
 
-    // Interior: the ring of yt filtered rows; rows are filtered once each
-    // as the windows move down.
-    const int64_t bw = Wd - L0 - R0, bh = Hd - T0 - B0;
     if (bw < 1 || bh < 1)
         return W0 > ax.dstLen || H0 > ay.dstLen ? StatusWarnSizeReduced : StatusOk;
-    W** ring = reinterpret_cast<W**>(p);
-    W* rows = reinterpret_cast<W*>(ownAlignUp(ring + yt + 1, 32));
-    const int64_t n = bw * C, rowLen = (n + 7) & ~int64_t(7);
-    for (int k = 0; k <= yt; ++k)
-        ring[k] = rows + k * rowLen;
-    W* acc = ring[yt]; // the vertical sums of one destination row
-    // One past the last source column the interior's pixels read.
-    int64_t colEnd = INT64_MIN;
-    for (int64_t j = 0; j < bw; ++j)
-        colEnd = std::max<int64_t>(colEnd, int64_t(xa[L0 + j]) - rx + 1 + xt);
-    const auto filter = [&](int64_t r, W* out) {
-        const T* row = srcRow(r);
-        int64_t j = 0;
-        if constexpr (std::is_same_v<W, float>)
-            j = hrowVector<T, C>(row, xa + L0, xw + L0 * xt, bw, rx, xt, colEnd, out);
-        if constexpr (C == 1) {
-            // Four columns side by side, each its own sum in tap order.
-            for (; j + 4 <= bw; j += 4) {
-                const T* b[4];
-                const W* wq[4];
-                for (int q = 0; q < 4; ++q) {
-                    b[q] = row + (int64_t(xa[L0 + j + q]) - rx + 1);
-                    wq[q] = xw + (L0 + j + q) * xt;
-                }
-                W h[4] = {};
-                for (int k = 0; k < xt; ++k)
-                    for (int q = 0; q < 4; ++q)
-                        h[q] = h[q] + wq[q][k] * W(b[q][k]);
-                for (int q = 0; q < 4; ++q)
-                    out[j + q] = h[q];
-            }
-        }
-        for (; j < bw; ++j) {
-            const int64_t jj = L0 + j;
-            const T* base = row + (int64_t(xa[jj]) - rx + 1) * C;
-            const W* wj = xw + jj * xt;
-            W h[C] = {};
-            for (int k = 0; k < xt; ++k)
-                for (int c = 0; c < C; ++c)
-                    h[c] = h[c] + wj[k] * W(base[k * C + c]);
-            for (int c = 0; c < C; ++c)
-                out[j * C + c] = h[c];
-        }
-    };
     int64_t have = INT64_MIN; // source row of ring[0]
     for (int64_t i = T0; i < Hd - B0; ++i) {
         const int64_t r0 = int64_t(ya[i]) - ry + 1;
@@ -270,20 +309,7 @@ StatusCode ownResizeAntialiasingEngine(const T* pSrc, int64_t srcStep, T* pDst, 
             }
         }
         have = r0;
-        const W* wy = yw + i * yt;
-        T* d = dstRow(i) + L0 * C;
-        // Tap after tap over the whole row: each element's chain keeps its order.
-        for (int64_t e = 0; e < n; ++e)
-            acc[e] = W(0);
-        for (int t = 0; t < yt; ++t) {
-            const W wt = wy[t];
-            const W* __restrict r = ring[t];
-            W* __restrict a = acc;
-            for (int64_t e = 0; e < n; ++e)
-                a[e] = std::fma(wt, r[e], a[e]);
-        }
-        for (int64_t e = 0; e < n; ++e)
-            d[e] = store<T, W>(acc[e]);
+        vertical(i);
     }
     return W0 > ax.dstLen || H0 > ay.dstLen ? StatusWarnSizeReduced : StatusOk;
 }

@@ -234,6 +234,17 @@ inline T ownSuperBlock2(const T* a, const T* b, int64_t e)
     }
 }
 
+#if defined(__AVX2__)
+// 16-bit block sums s of four bytes as s / 4 to nearest, ties to even:
+// (s + 1 + ((s >> 2) & 1)) >> 2, formed as the rounding average of s and
+// that bit, halved.
+inline __m256i ownSuperQuarter(__m256i s)
+{
+    const __m256i odd = _mm256_and_si256(_mm256_srli_epi16(s, 2), _mm256_set1_epi16(1));
+    return _mm256_srli_epi16(_mm256_avg_epu16(s, odd), 1);
+}
+#endif
+
 template <class T, int C>
 void ownSuperDown2x2(const T* src, int64_t srcStep, T* dst, int64_t dstStep, int64_t w, int64_t h)
 {
@@ -243,62 +254,51 @@ void ownSuperDown2x2(const T* src, int64_t srcStep, T* dst, int64_t dstStep, int
         T* __restrict d = reinterpret_cast<T*>(reinterpret_cast<uint8_t*>(dst) + r * dstStep);
         int64_t x = 0;
 #if defined(__AVX2__)
-        if constexpr (std::is_same_v<T, uint8_t> && C == 1) {
-            const __m256i ones = _mm256_set1_epi8(1), one16 = _mm256_set1_epi16(1);
-            const auto sums = [&](int64_t i) {
-                const __m256i u = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(a + i));
-                const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + i));
-                const __m256i s = _mm256_add_epi16(_mm256_maddubs_epi16(u, ones), _mm256_maddubs_epi16(v, ones));
-                const __m256i odd = _mm256_and_si256(_mm256_srli_epi16(s, 2), one16);
-                return _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(s, one16), odd), 2);
+        if constexpr (std::is_same_v<T, uint8_t> && (C == 1 || C == 2)) {
+            // 32 elements a block: each row's pairs summed by a byte
+            // multiply-add (two-byte pixels first grouped by channel within
+            // 128-bit lanes), the rows added; two blocks a step.
+            const __m256i ones = _mm256_set1_epi8(1);
+            const __m256i pairs = _mm256_setr_epi8(0, 2, 1, 3, 4, 6, 5, 7, 8, 10, 9, 11, 12, 14, 13, 15, 0, 2, 1, 3, 4,
+                                                   6, 5, 7, 8, 10, 9, 11, 12, 14, 13, 15);
+            const auto rowPairs = [&](const uint8_t* p) {
+                __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+                if constexpr (C == 2)
+                    v = _mm256_shuffle_epi8(v, pairs);
+                return _mm256_maddubs_epi16(v, ones);
             };
-            for (; x + 32 <= w; x += 32) {
-                const __m256i p = _mm256_packus_epi16(sums(2 * x), sums(2 * x + 32));
-                _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + x), _mm256_permute4x64_epi64(p, 0xD8));
+            const auto block = [&](int64_t e) {
+                const __m256i lo = ownSuperQuarter(_mm256_add_epi16(rowPairs(a + 2 * e), rowPairs(b + 2 * e)));
+                const __m256i hi = ownSuperQuarter(_mm256_add_epi16(rowPairs(a + 2 * e + 32), rowPairs(b + 2 * e + 32)));
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + e),
+                                    _mm256_permute4x64_epi64(_mm256_packus_epi16(lo, hi), 0xD8));
+            };
+            const int64_t elems = w * C;
+            int64_t e = 0;
+            for (; e + 64 <= elems; e += 64) {
+                block(e);
+                block(e + 32);
             }
+            for (; e + 32 <= elems; e += 32)
+                block(e);
+            x = e / C;
         }
         if constexpr (std::is_same_v<T, uint8_t> && C == 4) {
             // Four source pixels widened to 16 bits per vector: the two
             // rows added, then the pixel pairs of each 128-bit lane.
-            const __m256i one16 = _mm256_set1_epi16(1);
             const auto quad = [&](int64_t i) {
                 const __m128i u = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i));
                 const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
                 const __m256i s = _mm256_add_epi16(_mm256_cvtepu8_epi16(u), _mm256_cvtepu8_epi16(v));
                 return _mm256_add_epi16(s, _mm256_shuffle_epi32(s, 0x4E));
             };
-            const auto round = [&](__m256i s) {
-                const __m256i odd = _mm256_and_si256(_mm256_srli_epi16(s, 2), one16);
-                return _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(s, one16), odd), 2);
-            };
             const __m256i order = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
             for (; x + 8 <= w; x += 8) {
                 const int64_t e = 8 * x;
-                const __m256i lo = round(_mm256_unpacklo_epi64(quad(e), quad(e + 16)));
-                const __m256i hi = round(_mm256_unpacklo_epi64(quad(e + 32), quad(e + 48)));
+                const __m256i lo = ownSuperQuarter(_mm256_unpacklo_epi64(quad(e), quad(e + 16)));
+                const __m256i hi = ownSuperQuarter(_mm256_unpacklo_epi64(quad(e + 32), quad(e + 48)));
                 const __m256i p = _mm256_permutevar8x32_epi32(_mm256_packus_epi16(lo, hi), order);
                 _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + 4 * x), p);
-            }
-        }
-        if constexpr (std::is_same_v<T, uint8_t> && C == 2) {
-            // Two-byte pixels (interleaved chroma): the rows added in 16-bit
-            // lanes, each pixel (a 32-bit unit) added to its neighbour, the
-            // even units kept.
-            const __m256i one16 = _mm256_set1_epi16(1);
-            const auto four = [&](int64_t e) {
-                const __m256i u = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(a + e)));
-                const __m256i v = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(b + e)));
-                const __m256i s = _mm256_add_epi16(u, v);
-                const __m256i t = _mm256_shuffle_epi32(_mm256_add_epi16(s, _mm256_shuffle_epi32(s, 0xB1)), 0x88);
-                return _mm256_castsi256_si128(_mm256_permute4x64_epi64(t, 0x08));
-            };
-            for (; x + 8 <= w; x += 8) {
-                const int64_t e = 4 * x;
-                const __m256i t = _mm256_set_m128i(four(e + 16), four(e));
-                const __m256i odd = _mm256_and_si256(_mm256_srli_epi16(t, 2), one16);
-                const __m256i r = _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(t, one16), odd), 2);
-                const __m256i p = _mm256_permute4x64_epi64(_mm256_packus_epi16(r, r), 0x08);
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(d + 2 * x), _mm256_castsi256_si128(p));
             }
         }
         if constexpr (std::is_same_v<T, uint8_t> && C == 3) {
@@ -306,7 +306,7 @@ void ownSuperDown2x2(const T* src, int64_t srcStep, T* dst, int64_t dstStep, int
             // channel and summed, two rows added, then the two lanes' six
             // results each packed into twelve bytes. A block stores 16 bytes
             // per 12 it owns, so it runs only where the next pixels follow.
-            const __m256i ones = _mm256_set1_epi8(1), one16 = _mm256_set1_epi16(1);
+            const __m256i ones = _mm256_set1_epi8(1);
             const __m256i pair = _mm256_setr_epi8(0, 3, 1, 4, 2, 5, 6, 9, 7, 10, 8, 11, -1, -1, -1, -1, 0, 3, 1, 4, 2,
                                                   5, 6, 9, 7, 10, 8, 11, -1, -1, -1, -1);
             const __m256i compact = _mm256_setr_epi8(0, 1, 2, 3, 4, 5, 8, 9, 10, 11, 12, 13, -1, -1, -1, -1, 0, 1, 2,
@@ -318,9 +318,7 @@ void ownSuperDown2x2(const T* src, int64_t srcStep, T* dst, int64_t dstStep, int
                 return _mm256_maddubs_epi16(_mm256_shuffle_epi8(t, pair), ones);
             };
             const auto sums = [&](int64_t p0, int64_t p1) {
-                const __m256i t = _mm256_add_epi16(lanes(a, p0, p1), lanes(b, p0, p1));
-                const __m256i odd = _mm256_and_si256(_mm256_srli_epi16(t, 2), one16);
-                return _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(t, one16), odd), 2);
+                return ownSuperQuarter(_mm256_add_epi16(lanes(a, p0, p1), lanes(b, p0, p1)));
             };
             for (; x + 10 <= w; x += 8) {
                 const int64_t q = 2 * x;
@@ -348,6 +346,17 @@ void ownSuperDown2x2(const T* src, int64_t srcStep, T* dst, int64_t dstStep, int
                 d[x * C + k] = ownSuperBlock2<T, C>(a, b, 2 * x * C + k);
     }
 }
+
+#if defined(__AVX2__)
+// Sixteen 32-bit values in 0 .. 255 (lo then hi, each in element order)
+// stored as bytes.
+inline void ownSuperStoreBytes16(uint8_t* d, __m256i lo, __m256i hi)
+{
+    const __m256i w16 = _mm256_permute4x64_epi64(_mm256_packs_epi32(lo, hi), 0xD8);
+    const __m256i p = _mm256_permute4x64_epi64(_mm256_packus_epi16(w16, w16), 0x08);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm256_castsi256_si128(p));
+}
+#endif
 
 // 4:1 on both axes for 8u in one, two or four channels, when the tables
 // hold the plain weights (four taps 0 .. 3 of weight 1 each way): every
@@ -386,17 +395,16 @@ bool ownSuperDown4x4(const T* src, int64_t srcStep, T* dst, int64_t dstStep, con
             auto sum8 = [&](int64_t e) {
                 __m256i acc = _mm256_setzero_si256();
                 for (int k = 0; k < 4; ++k) {
-                    const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s0 + k * srcStep + 4 * e));
-                    acc = _mm256_add_epi16(acc, _mm256_maddubs_epi16(_mm256_shuffle_epi8(v, group), ones));
+                    __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s0 + k * srcStep + 4 * e));
+                    if constexpr (C != 1)
+                        v = _mm256_shuffle_epi8(v, group);
+                    acc = _mm256_add_epi16(acc, _mm256_maddubs_epi16(v, ones));
                 }
                 const __m256 q = _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_madd_epi16(acc, ones16)), vf);
                 return _mm256_cvtps_epi32(q);
             };
-            for (; x + 16 <= elems; x += 16) {
-                const __m256i w16 = _mm256_permute4x64_epi64(_mm256_packs_epi32(sum8(x), sum8(x + 8)), 0xD8);
-                const __m256i p = _mm256_permute4x64_epi64(_mm256_packus_epi16(w16, w16), 0x08);
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x), _mm256_castsi256_si128(p));
-            }
+            for (; x + 16 <= elems; x += 16)
+                ownSuperStoreBytes16(d + x, sum8(x), sum8(x + 8));
 #endif
             for (; x < g.w * C; ++x) {
                 const int64_t px = x / C, k = x % C;
@@ -411,8 +419,136 @@ bool ownSuperDown4x4(const T* src, int64_t srcStep, T* dst, int64_t dstStep, con
     }
 }
 
-// The whole-block ratios (2:1 and 4:1 both ways) every super-sampling
-// driver takes before the general walk; false where neither applies.
+// 3:1 and 3:2 on both axes for 8u in one, two or four channels, on a tile
+// that starts on a period, when the tables hold the plain weights (3:1: taps
+// 0, 1, 2 of weight 1; 3:2: taps 0, 1 of weights 1, 1/2, then taps 1, 2 of
+// weights 1/2, 1). Every product and partial sum of the float road is then
+// exact (multiples of 1/4 below 2^12), so its block sum is S / q, S the sum
+// by the weights times 2 along each axis for 3:2 (q = 4; q = 1 for 3:1),
+// formed in integer lanes; the value is rint((S * (1/q)) * factor) as there.
+// Returns false where it does not apply.
+template <class T, int C>
+bool ownSuperDown3(const T* src, int64_t srcStep, T* dst, int64_t dstStep, const SuperTile& g)
+{
+    if constexpr (!std::is_same_v<T, uint8_t> || C == 3) {
+        return false;
+    } else {
+        if (g.sx != 3 || g.sy != 3 || g.dx != g.dy || (g.dx != 1 && g.dx != 2))
+            return false;
+        const bool third = g.dx == 1;
+        const int D = int(g.dx), span = third ? 3 : 2;
+        if (int(g.hspan) != span || int(g.vspan) != span || g.x % D != 0 || g.y % D != 0)
+            return false;
+        // Per phase: the taps' offsets, table weights and integer weights.
+        static constexpr int32_t kIdx[2][2][3] = {{{0, 1, 2}}, {{0, 1}, {1, 2}}};
+        static constexpr float kW[2][2][3] = {{{1.0f, 1.0f, 1.0f}}, {{1.0f, 0.5f}, {0.5f, 1.0f}}};
+        static constexpr int32_t kInt[2][2][3] = {{{1, 1, 1}}, {{2, 1}, {1, 2}}};
+        const int r3 = third ? 0 : 1;
+        for (int j = 0; j < D; ++j)
+            for (int t = 0; t < span; ++t) {
+                const int i = j * span + t;
+                if (g.hIdx[i] != kIdx[r3][j][t] || g.vIdx[i] != kIdx[r3][j][t] || g.hW[i] != kW[r3][j][t] ||
+                    g.vW[i] != kW[r3][j][t])
+                    return false;
+            }
+        const auto& kw = kInt[r3];
+        const float f = g.factor, q = third ? 1.0f : 0.25f;
+        const uint8_t* s0 = reinterpret_cast<const uint8_t*>(src);
+        // Element e of destination row r (both relative to the tile).
+        const auto one = [&](int64_t r, int64_t e) {
+            const int64_t px = e / C, k = e % C;
+            const int jy = int(r % D), jx = int(px % D);
+            const uint8_t* p = s0 + (r / D * 3) * srcStep + (px / D * 3) * C + k;
+            int32_t S = 0;
+            for (int i = 0; i < span; ++i)
+                for (int j = 0; j < span; ++j)
+                    S += kw[jy][i] * kw[jx][j] * p[kIdx[r3][jy][i] * srcStep + kIdx[r3][jx][j] * C];
+            return ownSuperStore<uint8_t>((float(S) * q) * f);
+        };
+        const int64_t elems = g.w * C;
+        for (int64_t r = 0; r < g.h; r += D) {
+            const uint8_t* a = s0 + r / D * 3 * srcStep;
+            uint8_t* d0 = reinterpret_cast<uint8_t*>(dst) + r * dstStep;
+            uint8_t* d1 = d0 + dstStep;
+            const bool pair = !third && r + 1 < g.h; // 3:2: both rows of the period
+            int64_t x = 0;
+#if defined(__AVX2__)
+            // Per 128-bit lane 12 source bytes of each row, loaded at the
+            // block's offset (low lane) and 8 bytes on (high lane, picked
+            // from its byte 4), so no load passes the block's last byte.
+            const __m256i ones = _mm256_set1_epi8(1), ones16 = _mm256_set1_epi16(1);
+            const __m256 vf = _mm256_set1_ps(f), vq = _mm256_set1_ps(q);
+            const auto load = [&](const uint8_t* p, const __m256i pick) {
+                const __m128i lo = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+                const __m128i hi = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 8));
+                return _mm256_shuffle_epi8(_mm256_inserti128_si256(_mm256_castsi128_si256(lo), hi, 1), pick);
+            };
+            const auto value = [&](__m256i S) {
+                return _mm256_cvtps_epi32(_mm256_mul_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(S), vq), vf));
+            };
+            if (third) {
+                // Each output's three bytes of a row and a zero: byte pair
+                // sums, the three rows added, then the pairs.
+                const __m256i pick = C == 1 ? _mm256_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1, 4, 5,
+                                                               6, -1, 7, 8, 9, -1, 10, 11, 12, -1, 13, 14, 15, -1)
+                                     : C == 2 ? _mm256_setr_epi8(0, 2, 4, -1, 1, 3, 5, -1, 6, 8, 10, -1, 7, 9, 11, -1, 4,
+                                                                 6, 8, -1, 5, 7, 9, -1, 10, 12, 14, -1, 11, 13, 15, -1)
+                                              : _mm256_setr_epi8(0, 4, 8, -1, 1, 5, 9, -1, 2, 6, 10, -1, 3, 7, 11, -1, 4,
+                                                                 8, 12, -1, 5, 9, 13, -1, 6, 10, 14, -1, 7, 11, 15, -1);
+                const auto sum8 = [&](int64_t e) {
+                    __m256i acc = _mm256_setzero_si256();
+                    for (int k = 0; k < 3; ++k)
+                        acc = _mm256_add_epi16(acc, _mm256_maddubs_epi16(load(a + k * srcStep + 3 * e, pick), ones));
+                    return value(_mm256_madd_epi16(acc, ones16));
+                };
+                for (; x + 16 <= elems; x += 16)
+                    ownSuperStoreBytes16(d0 + x, sum8(x), sum8(x + 8));
+            } else {
+                // Each output's two bytes of a row weighted 2, 1 or 1, 2; the
+                // rows weighted the same way.
+                const __m256i pick = C == 1 ? _mm256_setr_epi8(0, 1, 1, 2, 3, 4, 4, 5, 6, 7, 7, 8, 9, 10, 10, 11, 4, 5, 5,
+                                                               6, 7, 8, 8, 9, 10, 11, 11, 12, 13, 14, 14, 15)
+                                     : C == 2 ? _mm256_setr_epi8(0, 2, 1, 3, 2, 4, 3, 5, 6, 8, 7, 9, 8, 10, 9, 11, 4, 6,
+                                                                 5, 7, 6, 8, 7, 9, 10, 12, 11, 13, 12, 14, 13, 15)
+                                              : _mm256_setr_epi8(0, 4, 1, 5, 2, 6, 3, 7, 4, 8, 5, 9, 6, 10, 7, 11, 4, 8,
+                                                                 5, 9, 6, 10, 7, 11, 8, 12, 9, 13, 10, 14, 11, 15);
+                const __m256i wts = C == 1 ? _mm256_setr_epi8(2, 1, 1, 2, 2, 1, 1, 2, 2, 1, 1, 2, 2, 1, 1, 2, 2, 1, 1, 2,
+                                                              2, 1, 1, 2, 2, 1, 1, 2, 2, 1, 1, 2)
+                                    : C == 2 ? _mm256_setr_epi8(2, 1, 2, 1, 1, 2, 1, 2, 2, 1, 2, 1, 1, 2, 1, 2, 2, 1, 2,
+                                                                1, 1, 2, 1, 2, 2, 1, 2, 1, 1, 2, 1, 2)
+                                             : _mm256_setr_epi8(2, 1, 2, 1, 2, 1, 2, 1, 1, 2, 1, 2, 1, 2, 1, 2, 2, 1, 2,
+                                                                1, 2, 1, 2, 1, 1, 2, 1, 2, 1, 2, 1, 2);
+                const auto store = [&](uint8_t* d, __m256i S) {
+                    const __m256i lo = _mm256_cvtepu16_epi32(_mm256_castsi256_si128(S));
+                    const __m256i hi = _mm256_cvtepu16_epi32(_mm256_extracti128_si256(S, 1));
+                    ownSuperStoreBytes16(d, value(lo), value(hi));
+                };
+                const int64_t pairs = (g.w & ~int64_t(1)) * C;
+                for (; x + 16 <= pairs; x += 16) {
+                    const uint8_t* p = a + 3 * x / 2;
+                    const __m256i h0 = _mm256_maddubs_epi16(load(p, pick), wts);
+                    const __m256i h1 = _mm256_maddubs_epi16(load(p + srcStep, pick), wts);
+                    store(d0 + x, _mm256_add_epi16(_mm256_add_epi16(h0, h0), h1));
+                    if (pair) {
+                        const __m256i h2 = _mm256_maddubs_epi16(load(p + 2 * srcStep, pick), wts);
+                        store(d1 + x, _mm256_add_epi16(h1, _mm256_add_epi16(h2, h2)));
+                    }
+                }
+            }
+#endif
+            for (int64_t e = x; e < elems; ++e) {
+                d0[e] = one(r, e);
+                if (pair)
+                    d1[e] = one(r + 1, e);
+            }
+        }
+        return true;
+    }
+}
+
+// The whole-block ratios (2:1, 3:1, 3:2 and 4:1 both ways) every
+// super-sampling driver takes before the general walk; false where none
+// applies.
 template <class T, int C>
 bool ownSuperBlockPaths(const T* src, int64_t srcStep, T* dst, int64_t dstStep, const SuperTile& g)
 {
@@ -420,7 +556,7 @@ bool ownSuperBlockPaths(const T* src, int64_t srcStep, T* dst, int64_t dstStep, 
         ownSuperDown2x2<T, C>(src, srcStep, dst, dstStep, g.w, g.h);
         return true;
     }
-    return ownSuperDown4x4<T, C>(src, srcStep, dst, dstStep, g);
+    return ownSuperDown3<T, C>(src, srcStep, dst, dstStep, g) || ownSuperDown4x4<T, C>(src, srcStep, dst, dstStep, g);
 }
 
 template <class T, int C>

@@ -43,12 +43,15 @@ Fn<T> fn(int c)
 }
 
 // Source values: mostly random, a third at the type's extremes (and, for
-// floats, infinities and the largest finite values, whose sums overflow).
+// floats, infinities and the largest finite values, whose sums overflow),
+// or for floats only finite values of moderate size.
 template <class T>
-T value(std::mt19937& g)
+T value(std::mt19937& g, bool finite)
 {
     const uint32_t r = g();
     if constexpr (std::is_floating_point_v<T>) {
+        if (finite)
+            return std::uniform_real_distribution<float>(-1000.0f, 1000.0f)(g);
         const float ext[] = {0.0f, -0.0f, 3.0e38f, -3.0e38f, INFINITY, -INFINITY, 1e-40f, 1.0f};
         if (r % 3 == 0)
             return ext[(r / 3) % 8];
@@ -92,7 +95,7 @@ int64_t place(int64_t p, int64_t n, int kind, bool lowMem, bool highMem)
 }
 
 template <class T>
-void check(const Case& k, int C, int border)
+void check(const Case& k, int C, int border, bool finite)
 {
     const bool top = border & 0x10, bottom = border & 0x20, left = border & 0x40, right = border & 0x80;
     const int kind = border & 0xF;
@@ -114,7 +117,7 @@ void check(const Case& k, int C, int border)
     std::vector<T> src(size_t(pw * ph * C));
     std::mt19937 g(uint32_t(k.interp * 131 + k.src.width * 7 + C));
     for (T& v : src)
-        v = value<T>(g);
+        v = value<T>(g, finite);
     const auto at = [&](int64_t x, int64_t y, int c) { return src[size_t(((y + m) * pw + x + m) * C + c)]; };
     // With no side in memory the source is copied to a buffer that ends at
     // its last pixel, so a read past it shows under the address sanitizer.
@@ -185,20 +188,21 @@ void check(const Case& k, int C, int border)
     }
 }
 
-// Shrunk by 2, 3 and 1.5, enlarged, and mixed; widths that leave each
+// Shrunk by 2, 3, 1.5 and 4, enlarged, and mixed; widths that leave each
 // remainder of four.
 const Case kCases[] = {
     {2, {64, 12}, {32, 6}},  {16, {64, 12}, {32, 6}}, {16, {61, 14}, {41, 9}}, {6, {93, 10}, {31, 5}},
     {2, {13, 7}, {30, 15}},  {16, {13, 7}, {29, 15}}, {6, {50, 9}, {25, 13}},  {16, {47, 20}, {22, 7}},
+    {16, {203, 30}, {50, 7}}, // shrunk by about 4: filters of three groups of eight taps
 };
 
 template <class T>
-void checkType()
+void checkType(bool finite = false)
 {
     for (const Case& k : kCases)
         for (int C : {1, 3, 4})
             for (int border : {0xF0, 1, 3, 4, 0x34, 0xC1})
-                check<T>(k, C, border);
+                check<T>(k, C, border, finite);
 }
 
 TEST(ResizeAntialiasingExact, Bits8u)
@@ -212,9 +216,12 @@ TEST(ResizeAntialiasingExact, Bits16u16s)
     checkType<int16_t>();
 }
 
+// Floats also without extremes: a window of many taps nearly always holds
+// one, and its infinite or overflowing sum would hide the order of the rest.
 TEST(ResizeAntialiasingExact, Bits32f)
 {
     checkType<float>();
+    checkType<float>(true);
 }
 
 } // namespace

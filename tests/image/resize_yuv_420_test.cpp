@@ -85,11 +85,14 @@ struct Case {
     RoiSize src, dst;
 };
 // 2:1 both ways, 3:2 (1920 to 1280 in small), 8:3, 4:3 / 5:4, one-axis
-// cases, equal sizes, ratios without a fixed kernel, odd lengths.
+// cases, equal sizes, ratios without a fixed kernel, odd lengths, and the
+// block ratios again on wider rows.
 const Case kCases[] = {
     {{32, 16}, {16, 8}},  {{48, 24}, {32, 16}}, {{64, 32}, {24, 12}}, {{40, 30}, {30, 24}}, {{40, 20}, {20, 20}},
     {{40, 20}, {40, 10}}, {{18, 14}, {18, 14}}, {{46, 26}, {14, 10}}, {{9, 9}, {4, 4}},     {{33, 21}, {12, 7}},
     {{80, 16}, {10, 4}},  {{176, 24}, {44, 6}},
+    // 2:1, 3:1 and 3:2 both ways with chroma rows wide enough for the vector blocks
+    {{140, 12}, {70, 6}}, {{222, 18}, {74, 6}}, {{198, 12}, {132, 8}},
 };
 
 TEST(ResizeYUV420Super, PlanesEqualOneChannelResizes)

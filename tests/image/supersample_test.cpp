@@ -4,6 +4,8 @@
 // whole image; the argument checks; the shifted grid.
 #include "image/supersample_kit.h"
 
+#include "common/fenced.h"
+
 #include <random>
 #include <string>
 
@@ -25,7 +27,8 @@ const Case kCases[] = {
     {{54, 13}, {24, 6}},     {{60, 25}, {50, 20}}, {{70, 40}, {49, 28}},  {{81, 9}, {72, 8}},
     {{70, 40}, {40, 20}},    {{77, 5}, {14, 2}},   {{50, 33}, {15, 10}},  {{300, 20}, {100, 20}},
     {{30, 300}, {30, 100}},  {{17, 13}, {17, 13}}, {{1, 40}, {1, 7}},     {{41, 1}, {6, 1}},
-    {{164, 12}, {41, 3}}, // 4:1 both ways, rows wide enough for the vector blocks
+    // 4:1, 3:1 and 3:2 both ways, rows wide enough for the vector blocks
+    {{164, 12}, {41, 3}}, {{201, 12}, {67, 4}}, {{198, 15}, {132, 10}},
 };
 
 template <class T>
@@ -96,10 +99,11 @@ TEST(ResizeSuper, TwoToOneRoundsHalfToEven)
 // inside a reduced period and tiles cut at the destination's edge.
 TEST(ResizeSuper, TilesMatchWholeImage)
 {
-    const Case cases[] = {{{90, 70}, {60, 28}}, {{70, 40}, {40, 20}}, {{200, 100}, {100, 50}}, {{81, 33}, {72, 15}}};
+    const Case cases[] = {{{90, 70}, {60, 28}},   {{70, 40}, {40, 20}},  {{200, 100}, {100, 50}},
+                          {{81, 33}, {72, 15}},   {{198, 45}, {132, 30}}, {{201, 36}, {67, 12}}};
     std::mt19937 rng(7);
     for (const Case& k : cases)
-        for (int C : {1, 3}) {
+        for (int C : {1, 3, 4}) {
             GuardedImage<uint8_t> src(k.src.width, k.src.height, C);
             src.fillRandom();
             GuardedImage<uint8_t> whole(k.dst.width, k.dst.height, C), tiled(k.dst.width, k.dst.height, C);
@@ -119,6 +123,36 @@ TEST(ResizeSuper, TilesMatchWholeImage)
                         << k.src.width << " to " << k.dst.width << " tile " << tw << "x" << th << " at " << x / C
                         << ", " << y;
         }
+}
+
+// The whole-block ratios on rows packed edge to edge, the source against an
+// unreadable page after its last byte and before its first: no vector block
+// reads past the source, and the results are the reference's.
+TEST(ResizeSuper, BlockRatiosReadOnlyTheSource)
+{
+    // 2:1, 3:1, 3:2, 4:1: odd widths, then widths of whole vector blocks.
+    const Case cases[] = {{{74, 6}, {37, 3}},  {{111, 6}, {37, 2}}, {{111, 9}, {74, 6}}, {{148, 8}, {37, 2}},
+                          {{128, 4}, {64, 2}}, {{96, 6}, {32, 2}},  {{48, 6}, {32, 4}},  {{64, 4}, {16, 1}}};
+    for (const Case& k : cases)
+        for (int C : {1, 3, 4})
+            for (bool atEnd : {true, false}) {
+                GuardedImage<uint8_t> src(k.src.width, k.src.height, C);
+                src.fillRandom();
+                const int row = k.src.width * C, drow = k.dst.width * C;
+                zyltest::Fenced packed(size_t(row) * k.src.height, atEnd);
+                for (int y = 0; y < k.src.height; ++y)
+                    std::memcpy(packed.data() + size_t(y) * row, &src.at(0, y), size_t(row));
+                ss::Spec sp;
+                ss::build(sp, k.src, k.dst);
+                std::vector<uint8_t> buf = ss::workBuffer(sp.get(), k.dst, C), out(size_t(drow) * k.dst.height);
+                ASSERT_EQ(ss::fn<uint8_t>(C)(packed.data(), row, out.data(), drow, {0, 0}, k.dst, sp.get(), buf.data()),
+                          StatusOk);
+                const std::vector<uint8_t> want = ss::reference(src, k.dst.width, k.dst.height, C);
+                const auto diff = std::mismatch(out.begin(), out.end(), want.begin());
+                EXPECT_TRUE(diff.first == out.end())
+                    << k.src.width << " to " << k.dst.width << " C" << C << (atEnd ? " end" : " start") << ": element "
+                    << (diff.first - out.begin()) << " is " << int(*diff.first) << ", want " << int(*diff.second);
+            }
 }
 
 // A mean of the covered area: within half a unit (plus float rounding) of
