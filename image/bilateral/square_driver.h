@@ -261,6 +261,7 @@ int64_t ownRow8uVec(const uint8_t* const src[3], const int64_t srcStep[3], uint8
         run(One{}, std::false_type{}, x, nullptr, 0, 0);
     return x;
 }
+
 // Windows up to kPairSide a side, 8u: the weight of tap (di, dj) at a pixel
 // (the range weight of the two pixels' difference times the spatial weight)
 // is the weight of tap (-di, -dj) at the pixel (di, dj) from it, for the
@@ -275,7 +276,7 @@ int64_t ownRow8uVec(const uint8_t* const src[3], const int64_t srcStep[3], uint8
 // held as floats, one plane a channel. Returns the columns done, [0, n & ~7),
 // or 0 where the window does not fit.
 inline constexpr int64_t kPairSide = 9;     // widest and tallest window
-inline constexpr int64_t kPairCols = 64;    // widest column chunk
+inline constexpr int64_t kPairCols = 128;   // widest column chunk
 inline constexpr int64_t kPairRing = 16384; // floats of the weight ring
 
 template <BilLayout L, bool L1>
