@@ -295,9 +295,11 @@ int64_t ownBlock8u(const uint8_t* const src[3], const int64_t srcStep[3], uint8_
     for (int64_t t = 0; t < F; ++t)
         if (std::memcmp(sp + t, sp + taps - 1 - t, sizeof(float)) != 0)
             return 0;
+    // Chunks of whole runs of kG groups where the ring allows.
+    constexpr int kG = C == 1 ? 4 : 2;
     int64_t cw = kPairCols;
-    while (cw > 16 && (cy + 1) * F * (cw + 2 * cx) > kPairRing)
-        cw -= 8;
+    while (cw > 8 * kG && (cy + 1) * F * (cw + 2 * cx) > kPairRing)
+        cw -= 8 * kG;
     if ((cy + 1) * F * (cw + 2 * cx) > kPairRing)
         return 0;
     const int64_t bs = cw + 2 * cx; // floats of one ring row of one tap
@@ -405,7 +407,6 @@ int64_t ownBlock8u(const uint8_t* const src[3], const int64_t srcStep[3], uint8_
         // Rows above the first output's centre: the taps that reach it.
         for (int64_t Y = 0; Y < cy; ++Y)
             pairRow(Y, later(cy - Y, -cx));
-        constexpr int kG = C == 1 ? 4 : 2;
         const int64_t groups = w8 / 8;
         for (int64_t y = 0; y < height; ++y) {
             const int64_t Y = y + cy;
@@ -430,7 +431,14 @@ int64_t ownBlock8u(const uint8_t* const src[3], const int64_t srcStep[3], uint8_
             int64_t g0 = 0;
             for (; g0 + kG <= groups; g0 += kG)
                 run(std::integral_constant<int, kG>{}, y, g0);
-            for (; g0 < groups; ++g0)
+            // The groups left over together, their sums in flight at once.
+            if constexpr (C == 1) {
+                if (groups - g0 == 3)
+                    run(std::integral_constant<int, 3>{}, y, g0);
+                else if (groups - g0 == 2)
+                    run(std::integral_constant<int, 2>{}, y, g0);
+            }
+            if (groups - g0 == 1)
                 run(std::integral_constant<int, 1>{}, y, g0);
         }
     }
