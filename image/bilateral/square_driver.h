@@ -268,9 +268,10 @@ int64_t ownRow8uVec(const uint8_t* const src[3], const int64_t srcStep[3], uint8
 // difference is the same and the spatial table is symmetric about its
 // centre. So columns [x0, x0 + cw) are filtered row after row, each window
 // row's weights with the later half of the window (the rows below it, and
-// its own row to the right) formed once into a ring of the last cy + 1
-// rows, and each output reads the weights of its taps from there: the later
-// half from its own row, the earlier half from the rows above. Every lane
+// its own row to the right) formed once and kept while they are read (dy
+// rows on for the taps dy rows down), and each output reads the weights of
+// its taps from there: the later half from its own row, the earlier half
+// from the rows above. Every lane
 // then takes the scalar kernel's weights and sums tap after tap in its
 // order, so the results are the scalar ones. The window rows' pixels are
 // held as floats, one plane a channel. Returns the columns done, [0, n & ~7),
@@ -295,12 +296,21 @@ int64_t ownBlock8u(const uint8_t* const src[3], const int64_t srcStep[3], uint8_
     for (int64_t t = 0; t < F; ++t)
         if (std::memcmp(sp + t, sp + taps - 1 - t, sizeof(float)) != 0)
             return 0;
+    // The weights of the taps dy rows down (cx of them on the row itself,
+    // mw on each row below) are read until dy rows on: a ring of dy + 1
+    // rows each, from ring row first[dy] on.
+    const auto count = [&](int64_t dy) { return dy == 0 ? cx : mw; };
+    int64_t first[kPairSide / 2 + 1], R = 0;
+    for (int64_t dy = 0; dy <= cy; ++dy) {
+        first[dy] = R;
+        R += (dy + 1) * count(dy);
+    }
     // Chunks of whole runs of kG groups where the ring allows.
     constexpr int kG = C == 1 ? 4 : 2;
     int64_t cw = kPairCols;
-    while (cw > 8 * kG && (cy + 1) * F * (cw + 2 * cx) > kPairRing)
+    while (cw > 8 * kG && R * (cw + 2 * cx) > kPairRing)
         cw -= 8 * kG;
-    if ((cy + 1) * F * (cw + 2 * cx) > kPairRing)
+    if (R * (cw + 2 * cx) > kPairRing)
         return 0;
     const int64_t bs = cw + 2 * cx; // floats of one ring row of one tap
 
@@ -311,6 +321,7 @@ int64_t ownBlock8u(const uint8_t* const src[3], const int64_t srcStep[3], uint8_
     int64_t fdi[kHalf], fdj[kHalf];
     float fsp[kHalf];
     const auto later = [&](int64_t di, int64_t dj) { return di == 0 ? dj - 1 : cx + (di - 1) * mw + dj + cx; };
+    const auto within = [&](int64_t di, int64_t dj) { return di == 0 ? dj - 1 : dj + cx; }; // place in its row
     for (int64_t di = 0; di <= cy; ++di)
         for (int64_t dj = di == 0 ? 1 : -cx; dj <= cx; ++dj) {
             const int64_t f = later(di, dj);
@@ -325,7 +336,10 @@ int64_t ownBlock8u(const uint8_t* const src[3], const int64_t srcStep[3], uint8_
     alignas(32) float rows[kPairSide * C * kPlane];
     alignas(32) float ring[kPairRing];
     const auto plane = [&](int64_t Y, int c) { return rows + ((Y % mh) * C + c) * kPlane; };
-    const auto pairs = [&](int64_t Y, int64_t f) { return ring + ((Y % (cy + 1)) * F + f) * bs; };
+    // The weights of window row Y with the taps dy rows down.
+    const auto pairs = [&](int64_t Y, int64_t dy) {
+        return ring + (first[dy] + (Y % (dy + 1)) * count(dy)) * bs;
+    };
     const float* wp[kPairSide * kPairSide];
     const float* pp[kPairSide * kPairSide];
     const __m256 sign = _mm256_set1_ps(-0.0f);
@@ -354,7 +368,9 @@ int64_t ownBlock8u(const uint8_t* const src[3], const int64_t srcStep[3], uint8_
             const float* below[kPairSide / 2 + 1]; // rows Y, Y + 1, ..
             for (int64_t k = 0; k <= cy; ++k)
                 below[k] = plane(Y + k, 0);
-            float* const base = pairs(Y, 0);
+            float* out[kPairSide / 2 + 1];
+            for (int64_t dy = 0; dy <= cy; ++dy)
+                out[dy] = pairs(Y, dy);
             // Eight weights from column k of row Y on.
             const auto eight = [&](const float* a, const float* b, float* o, __m256 spv, int64_t k) {
                 __m256 d;
@@ -372,7 +388,7 @@ int64_t ownBlock8u(const uint8_t* const src[3], const int64_t srcStep[3], uint8_
                 const int64_t lo = cx - std::max<int64_t>(dj, 0), hi = w8 + cx - std::min<int64_t>(dj, 0);
                 const float* a = below[0];
                 const float* b = below[fdi[f]] + dj;
-                float* o = base + f * bs;
+                float* o = out[fdi[f]] + within(fdi[f], dj) * bs;
                 const __m256 spv = _mm256_set1_ps(fsp[f]);
                 int64_t k = lo;
                 for (; k + 8 <= hi; k += 8)
@@ -412,9 +428,11 @@ int64_t ownBlock8u(const uint8_t* const src[3], const int64_t srcStep[3], uint8_
             const int64_t Y = y + cy;
             convert(y + mh - 1);
             pairRow(Y, 0);
-            const float* above[kPairSide / 2 + 1]; // ring rows Y, Y - 1, ..
-            for (int64_t k = 0; k <= cy; ++k)
-                above[k] = pairs(Y - k, 0);
+            const float *own[kPairSide / 2 + 1], *above[kPairSide / 2 + 1]; // rows Y and Y - dy
+            for (int64_t dy = 0; dy <= cy; ++dy) {
+                own[dy] = pairs(Y, dy);
+                above[dy] = pairs(Y - dy, dy);
+            }
             for (int64_t i = 0; i < mh; ++i) {
                 const float* pr = plane(y + i, 0);
                 for (int64_t j = 0; j < mw; ++j) {
@@ -422,9 +440,9 @@ int64_t ownBlock8u(const uint8_t* const src[3], const int64_t srcStep[3], uint8_
                     if (di == 0 && dj == 0)
                         wp[t] = centre;
                     else if (di > 0 || (di == 0 && dj > 0))
-                        wp[t] = above[0] + later(di, dj) * bs + cx;
+                        wp[t] = own[di] + within(di, dj) * bs + cx;
                     else
-                        wp[t] = above[-di] + later(-di, -dj) * bs + cx + dj;
+                        wp[t] = above[-di] + within(-di, -dj) * bs + cx + dj;
                     pp[t] = pr + j;
                 }
             }
