@@ -38,6 +38,122 @@ inline uint8_t ownBilToByte(float q)
 }
 
 #if defined(__AVX2__)
+// The range table as the vector kernels read it. Sums of absolute
+// differences stay below 766: the table copied with zeros past its end then
+// needs no test. Squared ones read the table clamped to its last entry and
+// weigh 0 from its count on.
+template <int C, bool L1>
+struct VecRange {
+    static constexpr bool kCopy = C == 1 || L1;
+    static constexpr int32_t kCopied = kCopy ? 255 * C + 1 : 1;
+    alignas(32) float copy[kCopied];
+    const float* table;
+    __m256i count, last;
+
+    explicit VecRange(const FilterBilateralSpec* s)
+        : count(_mm256_set1_epi32(s->rangeWeightCount)),
+          last(_mm256_set1_epi32(std::max(s->rangeWeightCount - 1, 0)))
+    {
+        if constexpr (kCopy)
+            for (int32_t k = 0; k < kCopied; ++k)
+                copy[k] = k < s->rangeWeightCount ? s->rangeWeights[k] : 0.0f;
+        table = kCopy ? copy : s->rangeWeights;
+    }
+
+    // The weights of eight differences, by eight broadcast loads put
+    // together (a gather is slower here).
+    __m256 operator()(__m256i d) const
+    {
+        // The indices two a 64-bit word (they are not negative).
+        const __m256i e = kCopy ? d : _mm256_min_epi32(d, last);
+        const __m128i lo = _mm256_castsi256_si128(e), hi = _mm256_extracti128_si256(e, 1);
+        const uint64_t q[4] = {uint64_t(_mm_cvtsi128_si64(lo)), uint64_t(_mm_extract_epi64(lo, 1)),
+                               uint64_t(_mm_cvtsi128_si64(hi)), uint64_t(_mm_extract_epi64(hi, 1))};
+        const auto b = [&](int k) {
+            return _mm256_broadcast_ss(table + (k & 1 ? q[k >> 1] >> 32 : uint32_t(q[k >> 1])));
+        };
+        const __m256 r01 = _mm256_blend_ps(b(0), b(1), 0x02), r23 = _mm256_blend_ps(b(2), b(3), 0x08);
+        const __m256 r45 = _mm256_blend_ps(b(4), b(5), 0x20), r67 = _mm256_blend_ps(b(6), b(7), 0x80);
+        __m256 r = _mm256_blend_ps(_mm256_blend_ps(r01, r23, 0x0C), _mm256_blend_ps(r45, r67, 0xC0), 0xF0);
+        if constexpr (!kCopy)
+            r = _mm256_and_ps(_mm256_castsi256_ps(_mm256_cmpgt_epi32(count, d)), r);
+        return r;
+    }
+};
+
+// Channel c of eight three-channel pixels from their 24 bytes, one to a
+// 32-bit lane: the bytes c + 3k of the first 16 and of the 8 after them.
+struct Split3 {
+    __m128i lo[3], hi[3];
+    Split3()
+    {
+        for (int c = 0; c < 3; ++c) {
+            alignas(16) int8_t l[16], h[16];
+            for (int k = 0; k < 16; ++k) {
+                const int b = c + 3 * k;
+                l[k] = int8_t(k < 8 && b < 16 ? b : -128);
+                h[k] = int8_t(k < 8 && b >= 16 ? b - 16 : -128);
+            }
+            lo[c] = _mm_load_si128(reinterpret_cast<const __m128i*>(l));
+            hi[c] = _mm_load_si128(reinterpret_cast<const __m128i*>(h));
+        }
+    }
+    __m256i operator()(const uint8_t* p, int c) const
+    {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i b = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + 16));
+        return _mm256_cvtepu8_epi32(_mm_or_si128(_mm_shuffle_epi8(a, lo[c]), _mm_shuffle_epi8(b, hi[c])));
+    }
+};
+
+inline __m256i ownLoad8u8(const uint8_t* p)
+{
+    return _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)));
+}
+
+// Eight output pixels from (x, y) on, the quotients of their sums as
+// ownBilToByte takes them: the current rounding mode, saturated; NaN and
+// values beyond 32 bits give 0.
+template <BilLayout L>
+inline void ownStore8u(const __m256* num, __m256 den, uint8_t* const dst[3], const int64_t dstStep[3], int64_t y,
+                       int64_t x)
+{
+    constexpr int C = L == BilLayout::C1 ? 1 : 3;
+    __m128i v8[C]; // the bytes in the low half
+    for (int c = 0; c < C; ++c) {
+        const __m256 v = _mm256_div_ps(num[c], den);
+        const __m256 ok = _mm256_and_ps(_mm256_cmp_ps(v, _mm256_set1_ps(-2147483648.0f), _CMP_GE_OQ),
+                                        _mm256_cmp_ps(v, _mm256_set1_ps(2147483648.0f), _CMP_LT_OQ));
+        __m256i b = _mm256_cvtps_epi32(v);
+        b = _mm256_min_epi32(_mm256_max_epi32(b, _mm256_setzero_si256()), _mm256_set1_epi32(255));
+        b = _mm256_and_si256(b, _mm256_castps_si256(ok));
+        const __m128i w = _mm_packus_epi32(_mm256_castsi256_si128(b), _mm256_extracti128_si256(b, 1));
+        v8[c] = _mm_packus_epi16(w, w);
+    }
+    if constexpr (L == BilLayout::C3) {
+        // Interleaved: byte 3k + c of the 24 is channel c of pixel k.
+        alignas(16) static constexpr int8_t kA[2][16] = {
+            {0, 8, -1, 1, 9, -1, 2, 10, -1, 3, 11, -1, 4, 12, -1, 5},
+            {13, -1, 6, 14, -1, 7, 15, -1, -1, -1, -1, -1, -1, -1, -1, -1}};
+        alignas(16) static constexpr int8_t kB[2][16] = {
+            {-1, -1, 0, -1, -1, 1, -1, -1, 2, -1, -1, 3, -1, -1, 4, -1},
+            {-1, 5, -1, -1, 6, -1, -1, 7, -1, -1, -1, -1, -1, -1, -1, -1}};
+        const __m128i a = _mm_unpacklo_epi64(v8[0], v8[1]);
+        __m128i o[2];
+        for (int h = 0; h < 2; ++h)
+            o[h] = _mm_or_si128(_mm_shuffle_epi8(a, _mm_load_si128(reinterpret_cast<const __m128i*>(kA[h]))),
+                                _mm_shuffle_epi8(v8[2], _mm_load_si128(reinterpret_cast<const __m128i*>(kB[h]))));
+        uint8_t* d = dst[0] + y * dstStep[0] + x * 3;
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d), o[0]);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(d + 16), o[1]);
+    } else {
+        for (int c = 0; c < C; ++c)
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(L == BilLayout::P3 ? dst[c] + y * dstStep[c] + x
+                                                                           : dst[0] + y * dstStep[0] + x),
+                             v8[c]);
+    }
+}
+
 // Eight neighbouring 8u pixels of one row at once, one to a lane: every lane
 // takes the scalar kernel's steps in its order (the weight of a tap, the sum
 // of weights, the fused sums of weighted values, tap after tap), so the
@@ -49,39 +165,13 @@ int64_t ownRow8uVec(const uint8_t* const src[3], const int64_t srcStep[3], uint8
 {
     constexpr int C = L == BilLayout::C1 ? 1 : 3;
     const int64_t mw = s->maskWidth, mh = s->maskHeight, cx = (mw - 1) / 2, cy = (mh - 1) / 2;
-    const __m256i count = _mm256_set1_epi32(s->rangeWeightCount);
-    const __m256i last = _mm256_set1_epi32(std::max(s->rangeWeightCount - 1, 0));
-    // Sums of absolute differences stay below 766: the table copied with
-    // zeros past its end then needs no test. Squared ones read the table.
-    constexpr bool kCopy = C == 1 || L1;
-    constexpr int32_t kCopied = kCopy ? 255 * C + 1 : 1;
-    alignas(32) float copy[kCopied];
-    if constexpr (kCopy)
-        for (int32_t k = 0; k < kCopied; ++k)
-            copy[k] = k < s->rangeWeightCount ? s->rangeWeights[k] : 0.0f;
-    const float* const table = kCopy ? copy : s->rangeWeights;
-    // Channel c of eight three-channel pixels from their 24 bytes: the
-    // bytes c + 3k of the first 16 and of the 8 after them.
-    __m128i mlo[3], mhi[3];
-    for (int c = 0; c < 3; ++c) {
-        alignas(16) int8_t lo[16], hi[16];
-        for (int k = 0; k < 16; ++k) {
-            const int b = c + 3 * k;
-            lo[k] = int8_t(k < 8 && b < 16 ? b : -128);
-            hi[k] = int8_t(k < 8 && b >= 16 ? b - 16 : -128);
-        }
-        mlo[c] = _mm_load_si128(reinterpret_cast<const __m128i*>(lo));
-        mhi[c] = _mm_load_si128(reinterpret_cast<const __m128i*>(hi));
-    }
+    const VecRange<C, L1> range(s);
+    const Split3 split;
     const auto lanes = [&](const uint8_t* p, int c) {
-        if constexpr (L == BilLayout::C3) {
-            const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-            const __m128i b = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + 16));
-            return _mm256_cvtepu8_epi32(_mm_or_si128(_mm_shuffle_epi8(a, mlo[c]), _mm_shuffle_epi8(b, mhi[c])));
-        } else {
-            (void)c;
-            return _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)));
-        }
+        if constexpr (L == BilLayout::C3)
+            return split(p, c);
+        else
+            return ownLoad8u8(p);
     };
     // Row i, column x of the window rows, channel c.
     const auto row = [&](int64_t i, int c) -> const uint8_t* {
@@ -98,9 +188,7 @@ int64_t ownRow8uVec(const uint8_t* const src[3], const int64_t srcStep[3], uint8
     const auto run = [&](auto groups, auto planar, int64_t x, const uint8_t* pl, int64_t ps, int64_t pl0) {
         constexpr int G = decltype(groups)::value;
         constexpr bool PL = decltype(planar)::value;
-        const auto ld8 = [](const uint8_t* p) {
-            return _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)));
-        };
+        const auto ld8 = ownLoad8u8;
         __m256i q[G][C];
         __m256 S[G], N[G][C];
         for (int g = 0; g < G; ++g) {
@@ -127,18 +215,7 @@ int64_t ownRow8uVec(const uint8_t* const src[3], const int64_t srcStep[3], uint8
                         const __m256i e = _mm256_sub_epi32(p[c], q[g][c]);
                         d = _mm256_add_epi32(d, (C == 1 || L1) ? _mm256_abs_epi32(e) : _mm256_mullo_epi32(e, e));
                     }
-                    // The table by eight broadcast loads put together (a
-                    // gather is slower here), a difference beyond it
-                    // weighing 0.
-                    alignas(32) int32_t di[8];
-                    _mm256_store_si256(reinterpret_cast<__m256i*>(di), kCopy ? d : _mm256_min_epi32(d, last));
-                    const auto b = [&](int k) { return _mm256_broadcast_ss(table + di[k]); };
-                    const __m256 r01 = _mm256_blend_ps(b(0), b(1), 0x02), r23 = _mm256_blend_ps(b(2), b(3), 0x08);
-                    const __m256 r45 = _mm256_blend_ps(b(4), b(5), 0x20), r67 = _mm256_blend_ps(b(6), b(7), 0x80);
-                    __m256 r = _mm256_blend_ps(_mm256_blend_ps(r01, r23, 0x0C), _mm256_blend_ps(r45, r67, 0xC0), 0xF0);
-                    if constexpr (!kCopy)
-                        r = _mm256_and_ps(_mm256_castsi256_ps(_mm256_cmpgt_epi32(count, d)), r);
-                    const __m256 w = _mm256_mul_ps(r, sp);
+                    const __m256 w = _mm256_mul_ps(range(d), sp);
                     S[g] = _mm256_add_ps(S[g], w);
                     for (int c = 0; c < C; ++c)
                         N[g][c] = _mm256_fmadd_ps(w, _mm256_cvtepi32_ps(p[c]), N[g][c]);
@@ -146,28 +223,7 @@ int64_t ownRow8uVec(const uint8_t* const src[3], const int64_t srcStep[3], uint8
             }
         }
         for (int g = 0; g < G; ++g)
-            for (int c = 0; c < C; ++c) {
-                // As ownBilToByte: the current rounding mode, saturated; NaN
-                // and values beyond 32 bits give 0.
-                const __m256 v = _mm256_div_ps(N[g][c], S[g]);
-                const __m256 ok = _mm256_and_ps(_mm256_cmp_ps(v, _mm256_set1_ps(-2147483648.0f), _CMP_GE_OQ),
-                                                _mm256_cmp_ps(v, _mm256_set1_ps(2147483648.0f), _CMP_LT_OQ));
-                __m256i b = _mm256_cvtps_epi32(v);
-                b = _mm256_min_epi32(_mm256_max_epi32(b, _mm256_setzero_si256()), _mm256_set1_epi32(255));
-                b = _mm256_and_si256(b, _mm256_castps_si256(ok));
-                alignas(32) int32_t o[8];
-                _mm256_store_si256(reinterpret_cast<__m256i*>(o), b);
-                const int64_t xg = x + 8 * g;
-                if constexpr (L == BilLayout::P3) {
-                    uint8_t* d = reinterpret_cast<uint8_t*>(dst[c]) + y * dstStep[c] + xg;
-                    for (int k = 0; k < 8; ++k)
-                        d[k] = uint8_t(o[k]);
-                } else {
-                    uint8_t* d = reinterpret_cast<uint8_t*>(dst[0]) + y * dstStep[0] + xg * px + c;
-                    for (int k = 0; k < 8; ++k)
-                        d[k * px] = uint8_t(o[k]);
-                }
-            }
+            ownStore8u<L>(N[g], S[g], dst, dstStep, y, x + 8 * g);
     };
     constexpr int kG = C == 1 ? 3 : 2;
     using Two = std::integral_constant<int, kG>;
@@ -205,6 +261,208 @@ int64_t ownRow8uVec(const uint8_t* const src[3], const int64_t srcStep[3], uint8
         run(One{}, std::false_type{}, x, nullptr, 0, 0);
     return x;
 }
+
+// Windows up to kPairSide a side, 8u: the weight of tap (di, dj) at a pixel
+// (the range weight of the two pixels' difference times the spatial weight)
+// is the weight of tap (-di, -dj) at the pixel (di, dj) from it, for the
+// difference is the same and the spatial table is symmetric about its
+// centre. So columns [x0, x0 + cw) are filtered row after row, each window
+// row's weights with the later half of the window (the rows below it, and
+// its own row to the right) formed once and kept while they are read (dy
+// rows on for the taps dy rows down), and each output reads the weights of
+// its taps from there: the later half from its own row, the earlier half
+// from the rows above. Every lane
+// then takes the scalar kernel's weights and sums tap after tap in its
+// order, so the results are the scalar ones. The window rows' pixels are
+// held as floats, one plane a channel. Returns the columns done, [0, n & ~7),
+// or 0 where the window does not fit.
+inline constexpr int64_t kPairSide = 9;     // widest and tallest window
+inline constexpr int64_t kPairCols = 128;   // widest column chunk
+inline constexpr int64_t kPairRing = 16384; // floats of the weight ring
+
+template <BilLayout L, bool L1>
+int64_t ownBlock8u(const uint8_t* const src[3], const int64_t srcStep[3], uint8_t* const dst[3],
+                   const int64_t dstStep[3], int64_t width, int64_t height, const FilterBilateralSpec* s)
+{
+    constexpr int C = L == BilLayout::C1 ? 1 : 3;
+    constexpr int64_t px = L == BilLayout::C3 ? 3 : 1;
+    constexpr int64_t kHalf = kPairSide * kPairSide / 2, kPlane = kPairCols + kPairSide - 1;
+    const int64_t mw = s->maskWidth, mh = s->maskHeight, cx = (mw - 1) / 2, cy = (mh - 1) / 2;
+    const int64_t n = width & ~int64_t(7);
+    if (n == 0 || mw > kPairSide || mh > kPairSide)
+        return 0;
+    const int64_t taps = mw * mh, F = (taps - 1) / 2;
+    const float* sp = s->spatialWeights32f;
+    for (int64_t t = 0; t < F; ++t)
+        if (std::memcmp(sp + t, sp + taps - 1 - t, sizeof(float)) != 0)
+            return 0;
+    // The weights of the taps dy rows down (cx of them on the row itself,
+    // mw on each row below) are read until dy rows on: a ring of dy + 1
+    // rows each, from ring row first[dy] on.
+    const auto count = [&](int64_t dy) { return dy == 0 ? cx : mw; };
+    int64_t first[kPairSide / 2 + 1], R = 0;
+    for (int64_t dy = 0; dy <= cy; ++dy) {
+        first[dy] = R;
+        R += (dy + 1) * count(dy);
+    }
+    // Chunks of whole runs of kG groups where the ring allows.
+    constexpr int kG = C == 1 ? 4 : 2;
+    int64_t cw = kPairCols;
+    while (cw > 8 * kG && R * (cw + 2 * cx) > kPairRing)
+        cw -= 8 * kG;
+    if (R * (cw + 2 * cx) > kPairRing)
+        return 0;
+    const int64_t bs = cw + 2 * cx; // floats of one ring row of one tap
+
+    const VecRange<C, L1> range(s);
+    const Split3 split;
+    // The later half's taps: the row's own from (0, 1), then the rows below
+    // from (1, -cx).
+    int64_t fdi[kHalf], fdj[kHalf];
+    float fsp[kHalf];
+    const auto later = [&](int64_t di, int64_t dj) { return di == 0 ? dj - 1 : cx + (di - 1) * mw + dj + cx; };
+    const auto within = [&](int64_t di, int64_t dj) { return di == 0 ? dj - 1 : dj + cx; }; // place in its row
+    for (int64_t di = 0; di <= cy; ++di)
+        for (int64_t dj = di == 0 ? 1 : -cx; dj <= cx; ++dj) {
+            const int64_t f = later(di, dj);
+            fdi[f] = di;
+            fdj[f] = dj;
+            fsp[f] = sp[(cy + di) * mw + cx + dj];
+        }
+    alignas(32) float centre[kPairCols];
+    const float wc = (s->rangeWeightCount > 0 ? s->rangeWeights[0] : 0.0f) * sp[cy * mw + cx];
+    std::fill(centre, centre + kPairCols, wc);
+
+    alignas(32) float rows[kPairSide * C * kPlane];
+    alignas(32) float ring[kPairRing];
+    const auto plane = [&](int64_t Y, int c) { return rows + ((Y % mh) * C + c) * kPlane; };
+    // The weights of window row Y with the taps dy rows down.
+    const auto pairs = [&](int64_t Y, int64_t dy) {
+        return ring + (first[dy] + (Y % (dy + 1)) * count(dy)) * bs;
+    };
+    const float* wp[kPairSide * kPairSide];
+    const float* pp[kPairSide * kPairSide];
+    const __m256 sign = _mm256_set1_ps(-0.0f);
+
+    for (int64_t x0 = 0; x0 < n; x0 += cw) {
+        const int64_t w8 = std::min(cw, n - x0), fl = w8 + 2 * cx;
+        // Window row Y, columns [x0, x0 + fl), as floats; the last eight
+        // overlap the ones before.
+        const auto convert = [&](int64_t Y) {
+            float* o = plane(Y, 0);
+            for (int64_t k = 0;; k += 8) {
+                const int64_t kk = std::min(k, fl - 8);
+                for (int c = 0; c < C; ++c) {
+                    const uint8_t* p = L == BilLayout::P3 ? at(src[c], srcStep[c], Y, x0 + kk)
+                                                          : at(src[0], srcStep[0], Y, (x0 + kk) * px);
+                    const __m256i v = L == BilLayout::C3 ? split(p, c) : ownLoad8u8(p);
+                    _mm256_storeu_ps(o + c * kPlane + kk, _mm256_cvtepi32_ps(v));
+                }
+                if (kk == fl - 8)
+                    break;
+            }
+        };
+        // The weights of window row Y with its later taps f0 .. F - 1, at
+        // the centre columns the chunk's outputs need.
+        const auto pairRow = [&](int64_t Y, int64_t f0) {
+            const float* below[kPairSide / 2 + 1]; // rows Y, Y + 1, ..
+            for (int64_t k = 0; k <= cy; ++k)
+                below[k] = plane(Y + k, 0);
+            float* out[kPairSide / 2 + 1];
+            for (int64_t dy = 0; dy <= cy; ++dy)
+                out[dy] = pairs(Y, dy);
+            // Eight weights from column k of row Y on.
+            const auto eight = [&](const float* a, const float* b, float* o, __m256 spv, int64_t k) {
+                __m256 d;
+                for (int c = 0; c < C; ++c) {
+                    const __m256 e = _mm256_sub_ps(_mm256_loadu_ps(a + c * kPlane + k), _mm256_loadu_ps(b + c * kPlane + k));
+                    // Whole numbers below 2^24 (squares too): exact in any
+                    // order.
+                    const __m256 m = (C == 1 || L1) ? _mm256_andnot_ps(sign, e) : _mm256_mul_ps(e, e);
+                    d = c == 0 ? m : _mm256_add_ps(d, m);
+                }
+                _mm256_storeu_ps(o + k, _mm256_mul_ps(range(_mm256_cvttps_epi32(d)), spv));
+            };
+            for (int64_t f = f0; f < F; ++f) {
+                const int64_t dj = fdj[f];
+                const int64_t lo = cx - std::max<int64_t>(dj, 0), hi = w8 + cx - std::min<int64_t>(dj, 0);
+                const float* a = below[0];
+                const float* b = below[fdi[f]] + dj;
+                float* o = out[fdi[f]] + within(fdi[f], dj) * bs;
+                const __m256 spv = _mm256_set1_ps(fsp[f]);
+                int64_t k = lo;
+                for (; k + 8 <= hi; k += 8)
+                    eight(a, b, o, spv, k);
+                if (k < hi) // the last eight overlap the ones before
+                    eight(a, b, o, spv, hi - 8);
+            }
+        };
+        const auto run = [&](auto groups, int64_t y, int64_t g0) {
+            constexpr int G = decltype(groups)::value;
+            __m256 S[G], N[G][C];
+            for (int g = 0; g < G; ++g) {
+                S[g] = _mm256_setzero_ps();
+                for (int c = 0; c < C; ++c)
+                    N[g][c] = _mm256_setzero_ps();
+            }
+            for (int64_t t = 0; t < taps; ++t) {
+                const float* w = wp[t] + 8 * g0;
+                const float* p = pp[t] + 8 * g0;
+                for (int g = 0; g < G; ++g) {
+                    const __m256 wv = _mm256_loadu_ps(w + 8 * g);
+                    S[g] = _mm256_add_ps(S[g], wv);
+                    for (int c = 0; c < C; ++c)
+                        N[g][c] = _mm256_fmadd_ps(wv, _mm256_loadu_ps(p + c * kPlane + 8 * g), N[g][c]);
+                }
+            }
+            for (int g = 0; g < G; ++g)
+                ownStore8u<L>(N[g], S[g], dst, dstStep, y, x0 + 8 * (g0 + g));
+        };
+        for (int64_t Y = 0; Y < mh - 1; ++Y)
+            convert(Y);
+        // Rows above the first output's centre: the taps that reach it.
+        for (int64_t Y = 0; Y < cy; ++Y)
+            pairRow(Y, later(cy - Y, -cx));
+        const int64_t groups = w8 / 8;
+        for (int64_t y = 0; y < height; ++y) {
+            const int64_t Y = y + cy;
+            convert(y + mh - 1);
+            pairRow(Y, 0);
+            const float *own[kPairSide / 2 + 1], *above[kPairSide / 2 + 1]; // rows Y and Y - dy
+            for (int64_t dy = 0; dy <= cy; ++dy) {
+                own[dy] = pairs(Y, dy);
+                above[dy] = pairs(Y - dy, dy);
+            }
+            for (int64_t i = 0; i < mh; ++i) {
+                const float* pr = plane(y + i, 0);
+                for (int64_t j = 0; j < mw; ++j) {
+                    const int64_t t = i * mw + j, di = i - cy, dj = j - cx;
+                    if (di == 0 && dj == 0)
+                        wp[t] = centre;
+                    else if (di > 0 || (di == 0 && dj > 0))
+                        wp[t] = own[di] + within(di, dj) * bs + cx;
+                    else
+                        wp[t] = above[-di] + within(-di, -dj) * bs + cx + dj;
+                    pp[t] = pr + j;
+                }
+            }
+            int64_t g0 = 0;
+            for (; g0 + kG <= groups; g0 += kG)
+                run(std::integral_constant<int, kG>{}, y, g0);
+            // The groups left over together, their sums in flight at once.
+            if constexpr (C == 1) {
+                if (groups - g0 == 3)
+                    run(std::integral_constant<int, 3>{}, y, g0);
+                else if (groups - g0 == 2)
+                    run(std::integral_constant<int, 2>{}, y, g0);
+            }
+            if (groups - g0 == 1)
+                run(std::integral_constant<int, 1>{}, y, g0);
+        }
+    }
+    return n;
+}
+
 #endif
 
 // One pixel: window rows i, columns j from the window's top-left element
@@ -230,11 +488,17 @@ void ownKernel(const T* const src[3], const int64_t srcStep[3], T* const dst[3],
         else
             return Acc(at(src[0], srcStep[0], y, x * px)[c]);
     };
+    int64_t done = 0; // columns the vector block has filtered in every row
+#if defined(__AVX2__)
+    if constexpr (std::is_same_v<T, uint8_t>)
+        done = ownBlock8u<L, L1>(src, srcStep, dst, dstStep, width, height, s);
+#endif
     for (int64_t y = 0; y < height; ++y) {
-        int64_t x0 = 0;
+        int64_t x0 = done;
 #if defined(__AVX2__)
         if constexpr (std::is_same_v<T, uint8_t>)
-            x0 = ownRow8uVec<L, L1>(src, srcStep, dst, dstStep, y, width, s);
+            if (done == 0)
+                x0 = ownRow8uVec<L, L1>(src, srcStep, dst, dstStep, y, width, s);
 #endif
         for (int64_t x = x0; x < width; ++x) {
             Acc q[C], S = 0, N[C];

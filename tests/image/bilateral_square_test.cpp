@@ -5,6 +5,7 @@
 // argument checks of every stage.
 #include "zylimage.h"
 
+#include "common/fenced.h"
 #include "common/image_kit.h"
 #include "image/filter_kit.h"
 
@@ -207,6 +208,11 @@ TEST(BilateralSquare, Exact8u)
         {0, 2, 5, {19, 6}, 0x66, 2, 1e9},    {1, 2, 5, {45, 9}, 0x01, 0, 900.0},  {1, 2, 9, {29, 12}, 0x06, 2, 400.0},
         {1, 4, 5, {33, 7}, 0xB1, 1, 2000.0}, {1, 4, 3, {26, 5}, 0x01, 2, 1e12},   {1, 2, 3, {23, 4}, 0x11, 1, 0.0},
         {2, 2, 5, {30, 6}, 0x03, 0, 900.0},  {1, 2, 3, {150, 3}, 0x03, 2, 900.0}, {1, 4, 7, {139, 4}, 0x01, 0, 3000.0},
+        // Several column chunks and a short last one, over many rows.
+        {0, 2, 5, {157, 13}, 0x83, 0, 900.0}, {0, 2, 9, {83, 21}, 0x01, 2, 900.0}, {1, 2, 9, {91, 19}, 0x66, 0, 900.0},
+        {1, 4, 5, {141, 12}, 0x03, 2, 3000.0}, {2, 2, 9, {81, 12}, 0xB1, 0, 900.0}, {0, 2, 7, {150, 10}, 0x11, 1, 900.0},
+        // Windows wider than the pairwise rows take, filtered row by row.
+        {0, 2, 11, {45, 14}, 0x03, 0, 900.0}, {1, 2, 11, {37, 13}, 0x01, 2, 900.0}, {2, 4, 11, {29, 12}, 0x66, 1, 3000.0},
     };
     for (const Case& cs : cases) {
         const int ch = cs.mode == 0 ? 1 : 3, r = (cs.side - 1) / 2;
@@ -257,6 +263,52 @@ TEST(BilateralSquare, Exact8u)
                     }
                 }
     }
+}
+
+// The whole window in memory (border word 0xF0), the source's rows packed
+// without padding and its first or last byte against an unreadable page:
+// vector rows and their tails read nothing beyond the windows, and the
+// results stay the reference's.
+TEST(BilateralSquare, Exact8uFencedSource)
+{
+    std::mt19937 rng(47);
+    struct Case {
+        int mode, side;
+        RoiSize roi;
+    };
+    const Case cases[] = {{0, 9, {37, 6}}, {0, 5, {71, 3}}, {1, 9, {43, 5}}, {1, 5, {13, 2}}, {0, 3, {8, 1}}};
+    for (const Case& cs : cases)
+        for (const bool atEnd : {true, false}) {
+            const int ch = cs.mode == 0 ? 1 : 3, r = (cs.side - 1) / 2;
+            SourceImage<uint8_t> img(cs.roi.width, cs.roi.height, ch, r, rng);
+            for (auto& v : img.data)
+                v = uint8_t(100 + v % 40);
+            // The source's padding after its last row is not part of it.
+            const size_t bytes = img.data.size() - 3;
+            Fenced f(bytes, atEnd);
+            std::memcpy(f.data(), img.data.data(), bytes);
+            const uint8_t* region = f.data() + (img.region() - img.data.data());
+            int32_t specSize = 0, bufSize = 0;
+            ASSERT_EQ(zyliFilterBilateralGetBufferSize(100, cs.roi, cs.side, 1, ch, 2, &specSize, &bufSize), StatusOk);
+            Block spec{std::vector<uint8_t>(size_t(specSize) + 5)};
+            ASSERT_EQ(zyliFilterBilateralInit(100, cs.roi, cs.side, 1, ch, 2, 900.0, 4.0, spec.p()), StatusOk);
+            std::vector<uint8_t> buf(static_cast<size_t>(bufSize));
+            GuardedImage<uint8_t> dst(cs.roi.width, cs.roi.height, ch);
+            ASSERT_EQ((cs.mode == 0 ? zyliFilterBilateral_8u_C1R : zyliFilterBilateral_8u_C3R)(
+                          region, img.step(), dst.ptr(), dst.step(), cs.roi, 0xF0, nullptr, spec.p(), buf.data()),
+                      StatusOk);
+            dst.expectGuards("bilateral");
+            const std::vector<SourceImage<uint8_t>> planes{img};
+            const uint8_t zero[3] = {0, 0, 0};
+            for (int y = 0; y < cs.roi.height; ++y)
+                for (int x = 0; x < cs.roi.width; ++x)
+                    for (int c = 0; c < ch; ++c) {
+                        const float m = float(reference(planes, ch, x, y, c, cs.side, 0xF0, zero, 2, 900.0, 4.0));
+                        ASSERT_EQ(int(dst.at(x, y, c)), int(std::clamp<long>(std::lrint(m), 0, 255)))
+                            << "mode " << cs.mode << " side " << cs.side << " " << cs.roi.width << "x"
+                            << cs.roi.height << " at " << x << "," << y << " channel " << c;
+                    }
+        }
 }
 
 TEST(BilateralSquare, SizesAndTables)
