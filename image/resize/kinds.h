@@ -142,8 +142,10 @@ void ownLinearHalf8u(const uint8_t* src, int64_t srcStep, uint8_t* dst, int64_t 
 // source rows in strips of about 512 values (160 pixels of three channels,
 // 128 of four), both rows' strips filtered, then combined, so that the two
 // rows stream from memory together and the filtered strips stay in the cache;
-// the next destination row's two rows are fetched on the way. Otherwise the
-// rows go through the ring. Every value is the same either way.
+// the next destination row's two rows are fetched on the way. Four channels
+// take their rows eight pixels a step straight into the destination
+// (q14::pairC4k2), the strips only the last pixels. Otherwise the rows go
+// through the ring. Every value is the same either way.
 
 // The linear pass with the column pass of q14::colLinear: the block's rows
 // come from the linear row pass and its row weights from the linear table.
@@ -184,7 +186,7 @@ void ownLinearBlock8u(const uint8_t* src, int64_t srcStep, uint8_t* dst, int64_t
     }
 #endif
     // Pixels [a, b) of one source row into out[0 .. (b - a) C); a is a
-    // multiple of the strip or 0.
+    // multiple of the strip past the planned pixels.
     const int64_t last = int64_t(xIdx[w - 1]) + 2 * C - 1;
     const auto span = [&](const uint8_t* row, int32_t a, int32_t b, int16_t* out, const uint8_t* ahead) {
         int32_t i = a;
@@ -233,7 +235,12 @@ void ownLinearBlock8u(const uint8_t* src, int64_t srcStep, uint8_t* dst, int64_t
         P::rowWeights(yw + int64_t(i) * P::kYW, wy);
         uint8_t* d = ownRowPtr(dst, dstStep, i);
         constexpr int32_t strip = C == 3 ? 160 : 128;
-        for (int32_t a = 0; a < w; a += strip) {
+        int32_t a0 = 0;
+#if defined(__AVX2__)
+        if constexpr (C == 4)
+            a0 = q14::pairC4k2(s0, s1, w, xIdx, xw, wy[1], d, n0, n1);
+#endif
+        for (int32_t a = a0; a < w; a += strip) {
             const int32_t b = int32_t(std::min<int64_t>(w, int64_t(a) + strip));
             span(s0, a, b, rows[0], n0);
             span(s1, a, b, rows[1], n1);
