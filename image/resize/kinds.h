@@ -142,10 +142,11 @@ void ownLinearHalf8u(const uint8_t* src, int64_t srcStep, uint8_t* dst, int64_t 
 // source rows in strips of about 512 values (160 pixels of three channels,
 // 128 of four), both rows' strips filtered, then combined, so that the two
 // rows stream from memory together and the filtered strips stay in the cache;
-// the next destination row's two rows are fetched on the way. Four channels
-// take their rows eight pixels a step straight into the destination
-// (q14::pairC4k2), the strips only the last pixels. Otherwise the rows go
-// through the ring. Every value is the same either way.
+// the next destination row's two rows are fetched on the way. Four channels,
+// and three where no pixels are planned, take their rows eight pixels a step
+// straight into the destination (q14::pairK2), the strips only the last
+// pixels. Otherwise the rows go through the ring. Every value is the same
+// either way.
 
 // The linear pass with the column pass of q14::colLinear: the block's rows
 // come from the linear row pass and its row weights from the linear table.
@@ -238,7 +239,10 @@ void ownLinearBlock8u(const uint8_t* src, int64_t srcStep, uint8_t* dst, int64_t
         int32_t a0 = 0;
 #if defined(__AVX2__)
         if constexpr (C == 4)
-            a0 = q14::pairC4k2(s0, s1, w, xIdx, xw, wy[1], d, n0, n1);
+            a0 = q14::pairK2<4>(s0, s1, w, xIdx, xw, wy[1], d, last, n0, n1);
+        else if constexpr (C == 3)
+            if (m == 0)
+                a0 = q14::pairK2<3>(s0, s1, w, xIdx, xw, wy[1], d, last, n0, n1);
 #endif
         for (int32_t a = a0; a < w; a += strip) {
             const int32_t b = int32_t(std::min<int64_t>(w, int64_t(a) + strip));

@@ -420,19 +420,27 @@ inline int64_t colLinear(uint8_t* d, int64_t count, int16_t t, const int16_t* r0
     return e;
 }
 
-// One destination row of the four-channel linear resize straight from its
-// two source rows s0 and s1 (row weights 16384 - t and t), eight pixels a
-// step: each row's values as the row pass forms them, combined as colLinear
-// does, in registers. Rows ahead0 and ahead1 (or null) are fetched on the
-// way. The pixels it did (a prefix).
-inline int32_t pairC4k2(const uint8_t* s0, const uint8_t* s1, int32_t n, const int32_t* idx, const int16_t* w,
-                        int16_t t, uint8_t* d, const uint8_t* ahead0, const uint8_t* ahead1)
+// One destination row of the three- or four-channel linear resize straight
+// from its two source rows s0 and s1 (row weights 16384 - t and t), eight
+// pixels a step: each row's values as the row pass forms them (8 bytes read
+// from each pixel's first tap, up to byte last of the rows), combined as
+// colLinear does, in registers. Rows ahead0 and ahead1 (or null) are fetched
+// on the way. The pixels it did (a prefix).
+template <int C>
+int32_t pairK2(const uint8_t* s0, const uint8_t* s1, int32_t n, const int32_t* idx, const int16_t* w, int16_t t,
+               uint8_t* d, int64_t last, const uint8_t* ahead0, const uint8_t* ahead1)
 {
-    const __m256i ctrl = _mm256_setr_epi8(0, -128, 4, -128, 1, -128, 5, -128, 2, -128, 6, -128, 3, -128, 7, -128, 0,
-                                          -128, 4, -128, 1, -128, 5, -128, 2, -128, 6, -128, 3, -128, 7, -128);
+    static_assert(C == 3 || C == 4);
+    const __m256i ctrl = C == 3 ? _mm256_setr_epi8(0, -128, 3, -128, 1, -128, 4, -128, 2, -128, 5, -128, -128, -128,
+                                                   -128, -128, 0, -128, 3, -128, 1, -128, 4, -128, 2, -128, 5, -128,
+                                                   -128, -128, -128, -128)
+                                : _mm256_setr_epi8(0, -128, 4, -128, 1, -128, 5, -128, 2, -128, 6, -128, 3, -128, 7,
+                                                   -128, 0, -128, 4, -128, 1, -128, 5, -128, 2, -128, 6, -128, 3, -128,
+                                                   7, -128);
     const __m256i t2 = _mm256_set1_epi16(int16_t(2 * t)), bias = _mm256_set1_epi16(32);
     const __m256i order = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
-    // Pixels p and p + 1 of a row: C values a lane, as 32-bit sums.
+    // Pixels p and p + 1 of a row: C values (and for three channels one junk
+    // value) a lane, as 32-bit sums.
     const auto two = [&](const uint8_t* s, const int32_t* x, __m256i wp) {
         int64_t a, b;
         std::memcpy(&a, s + x[0], 8);
@@ -440,8 +448,8 @@ inline int32_t pairC4k2(const uint8_t* s0, const uint8_t* s1, int32_t n, const i
         const __m256i win = _mm256_blend_epi32(_mm256_set1_epi64x(a), _mm256_set1_epi64x(b), 0xF0);
         return round8(_mm256_madd_epi16(_mm256_shuffle_epi8(win, ctrl), wp));
     };
-    // Pixels p .. p + 3 of the destination as 16-bit values (pixels p, p + 2
-    // in the low lane, p + 1, p + 3 in the high one).
+    // Pixels p .. p + 3 of the destination as 16-bit values, four a pixel
+    // (pixels p, p + 2 in the low lane, p + 1, p + 3 in the high one).
     const auto four = [&](const int32_t* x, const int16_t* wx) {
         const __m256i w0 = pairOf(wx, wx + 2), w1 = pairOf(wx + 4, wx + 6);
         const __m256i a = _mm256_packs_epi32(two(s0, x, w0), two(s0, x + 2, w1));
@@ -450,15 +458,27 @@ inline int32_t pairC4k2(const uint8_t* s0, const uint8_t* s1, int32_t n, const i
         return _mm256_srai_epi16(_mm256_add_epi16(_mm256_add_epi16(a, bias), _mm256_mulhi_epi16(t2, d2)), 6);
     };
     int32_t i = 0;
-    for (; i + 8 <= n; i += 8) {
+    for (; i + 8 <= n && int64_t(idx[i + 7]) + 7 <= last; i += 8) {
         if (ahead0) {
             _mm_prefetch(reinterpret_cast<const char*>(ahead0 + idx[i]), _MM_HINT_T0);
             _mm_prefetch(reinterpret_cast<const char*>(ahead1 + idx[i]), _MM_HINT_T0);
             _mm_prefetch(reinterpret_cast<const char*>(ahead0 + idx[i + 4]), _MM_HINT_T0);
             _mm_prefetch(reinterpret_cast<const char*>(ahead1 + idx[i + 4]), _MM_HINT_T0);
         }
-        const __m256i p = _mm256_packus_epi16(four(idx + i, w + 2 * i), four(idx + i + 4, w + 2 * i + 8));
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + 4 * int64_t(i)), _mm256_permutevar8x32_epi32(p, order));
+        // Four bytes a pixel in pixel order.
+        const __m256i p = _mm256_permutevar8x32_epi32(
+            _mm256_packus_epi16(four(idx + i, w + 2 * i), four(idx + i + 4, w + 2 * i + 8)), order);
+        if constexpr (C == 4) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + 4 * int64_t(i)), p);
+        } else {
+            // The junk bytes squeezed out and the 24 bytes stored.
+            const __m256i squeeze = _mm256_setr_epi8(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -128, -128, -128, -128, 0,
+                                                     1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -128, -128, -128, -128);
+            const __m256i q = _mm256_permutevar8x32_epi32(_mm256_shuffle_epi8(p, squeeze),
+                                                          _mm256_setr_epi32(0, 1, 2, 4, 5, 6, 3, 7));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + 3 * int64_t(i)), _mm256_castsi256_si128(q));
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(d + 3 * int64_t(i) + 16), _mm256_extracti128_si256(q, 1));
+        }
     }
     return i;
 }
