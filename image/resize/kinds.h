@@ -268,16 +268,18 @@ void ownLinearHalf32f(const float* src, int64_t srcStep, float* dst, int64_t dst
         int32_t j = 0;
 #if defined(__AVX2__)
         if constexpr (C == 1) {
+            // Even and odd pixels split within the lanes: outputs 0, 1, 4, 5
+            // and 2, 3, 6, 7, put in order once at the end.
             const __m256 tv = _mm256_set1_ps(t);
             const auto lerp = [&](const float* p) {
                 const __m256 v0 = _mm256_loadu_ps(p), v1 = _mm256_loadu_ps(p + 8);
-                const __m256 a = _mm256_castpd_ps(_mm256_permute4x64_pd(_mm256_castps_pd(_mm256_shuffle_ps(v0, v1, 0x88)), 0xD8));
-                const __m256 b = _mm256_castpd_ps(_mm256_permute4x64_pd(_mm256_castps_pd(_mm256_shuffle_ps(v0, v1, 0xDD)), 0xD8));
+                const __m256 a = _mm256_shuffle_ps(v0, v1, 0x88), b = _mm256_shuffle_ps(v0, v1, 0xDD);
                 return _mm256_fmadd_ps(tv, _mm256_sub_ps(b, a), a);
             };
             for (; j + 8 <= w; j += 8) {
                 const __m256 u = lerp(s0 + 2 * j), l = lerp(s1 + 2 * j);
-                _mm256_storeu_ps(d + j, _mm256_fmadd_ps(tv, _mm256_sub_ps(l, u), u));
+                const __m256 r = _mm256_fmadd_ps(tv, _mm256_sub_ps(l, u), u);
+                _mm256_storeu_ps(d + j, _mm256_castpd_ps(_mm256_permute4x64_pd(_mm256_castps_pd(r), 0xD8)));
             }
         }
 #endif

@@ -271,6 +271,37 @@ void floatPaths(std::vector<Kind> kinds, double range)
 
 const std::vector<Kind> kFir = {Kind::Cubic, Kind::Lanczos2, Kind::Lanczos3};
 
+// The exact 2:1 reduction of 32f images bit for bit against the linear
+// arithmetic (every fraction is 0.5): u = fma(t, b - a, a) along each row,
+// then fma(t, l - u, u) between the rows; widths off the vector step, edge
+// values (zeros of both signs, large and tiny magnitudes) among random ones.
+TEST(ResizeCompute, LinearHalf32fEqualsTheFormula)
+{
+    std::mt19937 gen(43);
+    const float edge[] = {0.0f, -0.0f, 1e30f, -1e30f, 1e-38f, 3.0f, -7.5f};
+    for (int dw : {1, 7, 8, 9, 16, 23, 61})
+        for (int c : {1, 3, 4}) {
+            const SizePair p{{2 * dw, 6}, {dw, 3}};
+            Spec sp;
+            build(sp, Kind::Linear, p.src, p.dst, 13);
+            Source<float> src = randomSource<float>(p.src.width, p.src.height, c, 0, gen, 1.0);
+            for (float& v : src.data)
+                if (gen() % 5 == 0)
+                    v = edge[gen() % 7];
+            const GuardedImage<float> dst = whole(Kind::Linear, sp, src, p, c, 1);
+            const float t = 0.5f;
+            zyltest::expectImage(
+                dst, c,
+                [&](int x, int y, int ch) {
+                    const auto px = [&](int xx, int yy) { return src.at(xx, yy, ch); };
+                    const float u = std::fma(t, px(2 * x + 1, 2 * y) - px(2 * x, 2 * y), px(2 * x, 2 * y));
+                    const float l = std::fma(t, px(2 * x + 1, 2 * y + 1) - px(2 * x, 2 * y + 1), px(2 * x, 2 * y + 1));
+                    return std::fma(t, l - u, u);
+                },
+                what<float>(Kind::Linear, p, c, 1));
+        }
+}
+
 TEST(ResizeCompute, Float32fWithinBound)
 {
     floatPaths<float>({Kind::Linear, Kind::Cubic, Kind::Lanczos2, Kind::Lanczos3}, 1.0);
