@@ -226,6 +226,27 @@ inline __m256i pairOf(const int16_t* w0, const int16_t* w1)
     return _mm256_blend_epi32(_mm256_set1_epi32(a), _mm256_set1_epi32(b), 0xF0);
 }
 
+// Pixels idx[0] and idx[1] of C channels (C = 3, 4) and two taps, one a
+// lane, weighed by the lane's pair in wp: C (and for three channels one junk)
+// 32-bit sums a lane. Taps a, b: bytes 0 .. C - 1 and C .. 2C - 1 of the
+// pixel's 8 bytes, broadcast by the loads and joined by a blend (no lane
+// crossing).
+template <int C>
+__m256i k2Sums(const uint8_t* s, const int32_t* idx, __m256i wp)
+{
+    const __m256i ctrl = C == 3 ? _mm256_setr_epi8(0, -128, 3, -128, 1, -128, 4, -128, 2, -128, 5, -128, -128, -128,
+                                                   -128, -128, 0, -128, 3, -128, 1, -128, 4, -128, 2, -128, 5, -128,
+                                                   -128, -128, -128, -128)
+                                : _mm256_setr_epi8(0, -128, 4, -128, 1, -128, 5, -128, 2, -128, 6, -128, 3, -128, 7,
+                                                   -128, 0, -128, 4, -128, 1, -128, 5, -128, 2, -128, 6, -128, 3, -128,
+                                                   7, -128);
+    int64_t a, b;
+    std::memcpy(&a, s + idx[0], 8);
+    std::memcpy(&b, s + idx[1], 8);
+    const __m256i win = _mm256_blend_epi32(_mm256_set1_epi64x(a), _mm256_set1_epi64x(b), 0xF0);
+    return _mm256_madd_epi16(_mm256_shuffle_epi8(win, ctrl), wp);
+}
+
 template <int C, int K>
 __m256i pixel2(const uint8_t* s, const int32_t* idx, const int16_t* w)
 {
@@ -258,21 +279,7 @@ __m256i pixel2(const uint8_t* s, const int32_t* idx, const int16_t* w)
         }
         return acc;
     } else if constexpr (K == 2) {
-        // Taps a, b: bytes 0 .. C - 1 and C .. 2C - 1 of the pixel's 8 bytes.
-        const __m256i ctrl = C == 3 ? _mm256_setr_epi8(0, -128, 3, -128, 1, -128, 4, -128, 2, -128, 5, -128, -128,
-                                                       -128, -128, -128, 0, -128, 3, -128, 1, -128, 4, -128, 2, -128,
-                                                       5, -128, -128, -128, -128, -128)
-                                    : _mm256_setr_epi8(0, -128, 4, -128, 1, -128, 5, -128, 2, -128, 6, -128, 3, -128,
-                                                       7, -128, 0, -128, 4, -128, 1, -128, 5, -128, 2, -128, 6, -128,
-                                                       3, -128, 7, -128);
-        // The pixels' bytes and weight pairs broadcast by the loads, the
-        // lanes joined by a blend (no lane crossing).
-        int64_t a, b;
-        std::memcpy(&a, s + idx[0], 8);
-        std::memcpy(&b, s + idx[1], 8);
-        const __m256i win = _mm256_blend_epi32(_mm256_set1_epi64x(a), _mm256_set1_epi64x(b), 0xF0);
-        const __m256i px = _mm256_shuffle_epi8(win, ctrl);
-        return _mm256_madd_epi16(px, pairOf(w, w + 2));
+        return k2Sums<C>(s, idx, pairOf(w, w + 2));
     } else {
         // Channel c of tap k at byte C k + c of the 4C bytes from tap 0.
         const __m256i lo = C == 3 ? _mm256_setr_epi8(0, -128, 3, -128, 6, -128, 9, -128, 1, -128, 4, -128, 7, -128,
@@ -402,15 +409,21 @@ int64_t col(uint8_t* d, int64_t count, const int16_t* w, const int16_t* const* r
 // over rows of the linear row pass, whose values lie in 0 .. 16320:
 // (2^14 a + t (b - a) + 2^19) >> 20 equals (a + 32 + (t (b - a) >> 14)) >> 6,
 // and t (b - a) >> 14 is the high half of the 16-bit product 2t * 2(b - a),
-// so every step stays in 16 bits. The elements it did (a prefix).
+// so every step stays in 16 bits. linearValues: sixteen values from rows a
+// and b, t2 holding 2t; colLinear: the elements it did (a prefix).
+inline __m256i linearValues(__m256i a, __m256i b, __m256i t2)
+{
+    const __m256i d2 = _mm256_slli_epi16(_mm256_sub_epi16(b, a), 1);
+    return _mm256_srai_epi16(_mm256_add_epi16(_mm256_add_epi16(a, _mm256_set1_epi16(32)), _mm256_mulhi_epi16(t2, d2)),
+                             6);
+}
+
 inline int64_t colLinear(uint8_t* d, int64_t count, int16_t t, const int16_t* r0, const int16_t* r1)
 {
-    const __m256i t2 = _mm256_set1_epi16(int16_t(2 * t)), bias = _mm256_set1_epi16(32);
+    const __m256i t2 = _mm256_set1_epi16(int16_t(2 * t));
     const auto value = [&](const int16_t* a, const int16_t* b) {
-        const __m256i va = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(a));
-        const __m256i vb = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b));
-        const __m256i d2 = _mm256_slli_epi16(_mm256_sub_epi16(vb, va), 1);
-        return _mm256_srai_epi16(_mm256_add_epi16(_mm256_add_epi16(va, bias), _mm256_mulhi_epi16(t2, d2)), 6);
+        return linearValues(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(a)),
+                            _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b)), t2);
     };
     int64_t e = 0;
     for (; e + 32 <= count; e += 32) {
@@ -431,31 +444,18 @@ int32_t pairK2(const uint8_t* s0, const uint8_t* s1, int32_t n, const int32_t* i
                uint8_t* d, int64_t last, const uint8_t* ahead0, const uint8_t* ahead1)
 {
     static_assert(C == 3 || C == 4);
-    const __m256i ctrl = C == 3 ? _mm256_setr_epi8(0, -128, 3, -128, 1, -128, 4, -128, 2, -128, 5, -128, -128, -128,
-                                                   -128, -128, 0, -128, 3, -128, 1, -128, 4, -128, 2, -128, 5, -128,
-                                                   -128, -128, -128, -128)
-                                : _mm256_setr_epi8(0, -128, 4, -128, 1, -128, 5, -128, 2, -128, 6, -128, 3, -128, 7,
-                                                   -128, 0, -128, 4, -128, 1, -128, 5, -128, 2, -128, 6, -128, 3, -128,
-                                                   7, -128);
-    const __m256i t2 = _mm256_set1_epi16(int16_t(2 * t)), bias = _mm256_set1_epi16(32);
+    const __m256i t2 = _mm256_set1_epi16(int16_t(2 * t));
     const __m256i order = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
     // Pixels p and p + 1 of a row: C values (and for three channels one junk
     // value) a lane, as 32-bit sums.
-    const auto two = [&](const uint8_t* s, const int32_t* x, __m256i wp) {
-        int64_t a, b;
-        std::memcpy(&a, s + x[0], 8);
-        std::memcpy(&b, s + x[1], 8);
-        const __m256i win = _mm256_blend_epi32(_mm256_set1_epi64x(a), _mm256_set1_epi64x(b), 0xF0);
-        return round8(_mm256_madd_epi16(_mm256_shuffle_epi8(win, ctrl), wp));
-    };
+    const auto two = [&](const uint8_t* s, const int32_t* x, __m256i wp) { return round8(k2Sums<C>(s, x, wp)); };
     // Pixels p .. p + 3 of the destination as 16-bit values, four a pixel
     // (pixels p, p + 2 in the low lane, p + 1, p + 3 in the high one).
     const auto four = [&](const int32_t* x, const int16_t* wx) {
         const __m256i w0 = pairOf(wx, wx + 2), w1 = pairOf(wx + 4, wx + 6);
         const __m256i a = _mm256_packs_epi32(two(s0, x, w0), two(s0, x + 2, w1));
         const __m256i b = _mm256_packs_epi32(two(s1, x, w0), two(s1, x + 2, w1));
-        const __m256i d2 = _mm256_slli_epi16(_mm256_sub_epi16(b, a), 1);
-        return _mm256_srai_epi16(_mm256_add_epi16(_mm256_add_epi16(a, bias), _mm256_mulhi_epi16(t2, d2)), 6);
+        return linearValues(a, b, t2);
     };
     int32_t i = 0;
     for (; i + 8 <= n && int64_t(idx[i + 7]) + 7 <= last; i += 8) {
