@@ -161,6 +161,56 @@ TEST(ResizeCompute, LinearVectorRowsAtEveryWidthAndRatio)
         }
 }
 
+// The linear blocks over whole wide rows: rows the ring shares (enlargements
+// and reductions below two) and reductions by more than two on both axes,
+// whose destination rows are made in strips of a row (the strips' seams, the
+// planned pixels ending inside a strip and strips of unplanned pixels);
+// widths off every vector step. Whole images and a tile grid whose tiles
+// start off the strips' seams, against the reference (positions on a pixel
+// left out as above).
+TEST(ResizeCompute, LinearWideRowsAndStrips)
+{
+    const auto onPixel = [](double x) { return std::fabs(x - std::round(x)) < 1e-9; };
+    const SizePair cases[] = {
+        {{703, 9}, {1051, 13}}, // enlargement: planned rows through the ring
+        {{997, 12}, {661, 8}},  // 3:2, the ring's shared rows
+        {{1499, 40}, {701, 9}}, // more than 2:1, three channels planned, in strips
+        {{2011, 37}, {493, 7}}, // about 4:1, unplanned three channels, in strips
+        {{643, 29}, {341, 5}},  // near 2:1 in x, strips in y
+    };
+    std::mt19937 gen(41);
+    for (const SizePair& p : cases) {
+        Spec sp;
+        build(sp, Kind::Linear, p.src, p.dst);
+        for (int c : {1, 3, 4}) {
+            const Source<uint8_t> src = randomSource<uint8_t>(p.src.width, p.src.height, c, 0, gen);
+            const Geometry g = geometry(Kind::Linear, p, c, 1);
+            const auto check = [&](const GuardedImage<uint8_t>& dst, const std::string& how) {
+                int wrong = 0;
+                for (int y = 0; y < p.dst.height; ++y)
+                    for (int x = 0; x < p.dst.width; ++x)
+                        for (int ch = 0; ch < c && wrong < 3; ++ch) {
+                            if (onPixel(g.cx.x[size_t(x)]) || onPixel(g.cy.x[size_t(y)]))
+                                continue;
+                            const int got = dst.at(x, y, ch), want = refQ14(g, src, y, x, ch);
+                            if (got != want && ++wrong)
+                                ADD_FAILURE() << what<uint8_t>(Kind::Linear, p, c, 1) << how << " at (" << x << ", "
+                                              << y << ") channel " << ch << ": got " << got << ", want " << want;
+                        }
+            };
+            check(whole(Kind::Linear, sp, src, p, c, 1), "");
+            GuardedImage<uint8_t> tiled(p.dst.width, p.dst.height, c);
+            for (int y = 0; y < p.dst.height; y += 3)
+                for (int x = 0; x < p.dst.width; x += 237) {
+                    const RoiSize t{std::min(237, p.dst.width - x), std::min(3, p.dst.height - y)};
+                    EXPECT_EQ(runTile(compute<uint8_t>(Kind::Linear, c), src, tiled, RoiPoint{x, y}, t, 1, sp, c),
+                              StatusOk);
+                }
+            check(tiled, " in tiles");
+        }
+    }
+}
+
 // ---- float paths within a bound ----------------------------------------------------
 
 // Integer results round their sum once: within half a unit of the exact sum,
@@ -220,6 +270,37 @@ void floatPaths(std::vector<Kind> kinds, double range)
 }
 
 const std::vector<Kind> kFir = {Kind::Cubic, Kind::Lanczos2, Kind::Lanczos3};
+
+// The exact 2:1 reduction of 32f images bit for bit against the linear
+// arithmetic (every fraction is 0.5): u = fma(t, b - a, a) along each row,
+// then fma(t, l - u, u) between the rows; widths off the vector step, edge
+// values (zeros of both signs, large and tiny magnitudes) among random ones.
+TEST(ResizeCompute, LinearHalf32fEqualsTheFormula)
+{
+    std::mt19937 gen(43);
+    const float edge[] = {0.0f, -0.0f, 1e30f, -1e30f, 1e-38f, 3.0f, -7.5f};
+    for (int dw : {1, 7, 8, 9, 16, 23, 61})
+        for (int c : {1, 3, 4}) {
+            const SizePair p{{2 * dw, 6}, {dw, 3}};
+            Spec sp;
+            build(sp, Kind::Linear, p.src, p.dst, 13);
+            Source<float> src = randomSource<float>(p.src.width, p.src.height, c, 0, gen, 1.0);
+            for (float& v : src.data)
+                if (gen() % 5 == 0)
+                    v = edge[gen() % 7];
+            const GuardedImage<float> dst = whole(Kind::Linear, sp, src, p, c, 1);
+            const float t = 0.5f;
+            zyltest::expectImage(
+                dst, c,
+                [&](int x, int y, int ch) {
+                    const auto px = [&](int xx, int yy) { return src.at(xx, yy, ch); };
+                    const float u = std::fma(t, px(2 * x + 1, 2 * y) - px(2 * x, 2 * y), px(2 * x, 2 * y));
+                    const float l = std::fma(t, px(2 * x + 1, 2 * y + 1) - px(2 * x, 2 * y + 1), px(2 * x, 2 * y + 1));
+                    return std::fma(t, l - u, u);
+                },
+                what<float>(Kind::Linear, p, c, 1));
+        }
+}
 
 TEST(ResizeCompute, Float32fWithinBound)
 {
