@@ -725,7 +725,9 @@ void ownMinMaxDirect(const T* src, int64_t srcStep, T* dst, int64_t dstStep, Roi
                 from[s][e] = rule == BorderRule::Const ? -1 : ownBorderIndex(rule, x - xa, xb - xa) * ch + e % ch;
             }
     const int64_t lo = left ? kReg : x0 * ch, hi = right ? W * ch - kReg : x1 * ch;
-    alignas(32) T side[2][8][64 / sizeof(T)];
+    // Two registers a row: the kernel reads the second whole, beyond the
+    // copy's end (zeros there reach no output).
+    alignas(32) T side[2][8][64 / sizeof(T)] = {};
     // R output rows from rows[0 .. mh + R - 2]; the side rows are copied
     // first and read last, when their stores have long been written.
     const auto rectPass = [&](auto k, auto rr, uint8_t* orow) __attribute__((noinline)) {
@@ -753,7 +755,7 @@ void ownMinMaxDirect(const T* src, int64_t srcStep, T* dst, int64_t dstStep, Roi
                     r[i] = side[s][i];
                 for (int j = 0; j < RR; ++j)
                     os[j] = o[j] + (s ? W * ch - kReg : 0);
-                ownRectRows<Max, T, ch, K, K, RR>(r, os, kReg);
+                ownRectRows<Max, T, ch, K, K, RR>(r, os, kReg, kReg - (K - 1) * ch);
             }
         // Without the side copies the outputs whose windows reach built
         // columns fold their columns one by one.
