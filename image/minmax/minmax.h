@@ -125,6 +125,61 @@ template <bool Max, class T, int Ch, int... M>
 }
 #endif
 
+// One element as a register, for the tails of the vector loops.
+template <class T>
+struct One {
+    using R = T;
+    static R load(const T* p) { return *p; }
+    static void store(T* p, R v) { *p = v; }
+    template <bool Max>
+    static R fold(R a, R v) { return ownmm::fold<Max>(a, v); }
+};
+
+// c[j] = the extremum of rows j .. j + KH - 1 of r at element `at`, j < R
+// (V: a register or One element): rows R - 1 .. KH - 1 are in every
+// window, above them the suffixes of rows 0 .. R - 2, below them the
+// prefixes of rows KH .. KH + R - 2 (three rows by pairs for four outputs).
+template <bool Max, class V, int KH, int R, class T>
+[[gnu::always_inline]] inline void ownRectColumn(const T* const* r, int64_t at, typename V::R* c)
+{
+    const auto f = [](typename V::R a, typename V::R b)
+                       __attribute__((always_inline)) { return V::template fold<Max>(a, b); };
+    typename V::R x[KH + R - 1];
+    for (int k = 0; k < KH + R - 1; ++k)
+        x[k] = V::load(r[k] + at);
+    if constexpr (KH == 3 && R == 4) {
+        const auto q0 = f(x[1], x[2]), q1 = f(x[3], x[4]);
+        c[0] = f(x[0], q0);
+        c[1] = f(q0, x[3]);
+        c[2] = f(x[2], q1);
+        c[3] = f(q1, x[5]);
+    } else {
+        static_assert(R <= KH);
+        auto m = x[R - 1];
+        for (int k = R; k < KH; ++k)
+            m = f(m, x[k]);
+        if constexpr (R == 1) {
+            c[0] = m;
+        } else {
+            typename V::R top[R];
+            top[R - 1] = m;
+            auto t = x[R - 2];
+            top[R - 2] = f(t, m);
+            for (int b = R - 3; b >= 0; --b) {
+                t = f(x[b], t);
+                top[b] = f(t, m);
+            }
+            c[0] = top[0];
+            auto bot = x[KH];
+            c[1] = f(top[1], bot);
+            for (int b = 2; b < R; ++b) {
+                bot = f(bot, x[KH + b - 1]);
+                c[b] = f(top[b], bot);
+            }
+        }
+    }
+}
+
 // Full rectangles of KW x KH (3 or 5): R destination rows (one to four), n
 // elements each, in one pass from their KH + R - 1 window rows r (element 0
 // of r[k] is the window's first column), no intermediate row. Per register
@@ -135,8 +190,8 @@ template <bool Max, class T, int Ch, int... M>
 // elements past the window's end (n + reach) that may be read too.
 // Integers do not depend on the grouping; floats do not either without a
 // NaN in the window rows (the caller sees to that): each fold joins
-// neighbouring runs of rows or columns in order. The scalar loop folds each
-// column top to bottom, then the columns left to right.
+// neighbouring runs of rows or columns in order. Outputs past the vector
+// loops (or without them) by the same grouping one element at a time.
 template <bool Max, class T, int Ch, int KW, int KH, int R>
 [[gnu::always_inline]] inline void ownRectRows(const T* const* rows, T* const* outs, int64_t n, int64_t extra = 0)
 {
@@ -155,49 +210,9 @@ template <bool Max, class T, int Ch, int KW, int KH, int R>
     constexpr int64_t L = 32 / int64_t(sizeof(T));
     constexpr int64_t reach = (KW - 1) * Ch;
     static_assert(reach <= L);
-    const auto f = [](typename V::R a, typename V::R b)
-                       __attribute__((always_inline)) { return V::template fold<Max>(a, b); };
     // Kept inline: the registers would go through memory otherwise.
-    const auto column = [&](int64_t at, typename V::R* c) __attribute__((always_inline)) {
-        typename V::R x[KH + R - 1];
-        for (int k = 0; k < KH + R - 1; ++k)
-            x[k] = V::load(r[k] + at);
-        if constexpr (KH == 3 && R == 4) {
-            // Rows 1-2 and 3-4 in pairs, each pair shared by two outputs.
-            const auto q0 = f(x[1], x[2]), q1 = f(x[3], x[4]);
-            c[0] = f(x[0], q0);
-            c[1] = f(q0, x[3]);
-            c[2] = f(x[2], q1);
-            c[3] = f(q1, x[5]);
-        } else {
-            // Rows R - 1 .. KH - 1 are in every window; above them the
-            // suffixes of rows 0 .. R - 2, below them the prefixes of rows
-            // KH .. KH + R - 2.
-            static_assert(R <= KH);
-            auto m = x[R - 1];
-            for (int k = R; k < KH; ++k)
-                m = f(m, x[k]);
-            if constexpr (R == 1) {
-                c[0] = m;
-            } else {
-                typename V::R top[R];
-                top[R - 1] = m;
-                auto t = x[R - 2];
-                top[R - 2] = f(t, m);
-                for (int b = R - 3; b >= 0; --b) {
-                    t = f(x[b], t);
-                    top[b] = f(t, m);
-                }
-                c[0] = top[0];
-                auto bot = x[KH];
-                c[1] = f(top[1], bot);
-                for (int b = 2; b < R; ++b) {
-                    bot = f(bot, x[KH + b - 1]);
-                    c[b] = f(top[b], bot);
-                }
-            }
-        }
-    };
+    const auto column = [&](int64_t at, typename V::R* c)
+                            __attribute__((always_inline)) { ownRectColumn<Max, V, KH, R>(r, at, c); };
     // One register of outputs at p from shifted loads of the columns.
     const auto shifted = [&](int64_t p) {
         typename V::R v[R], c[R];
@@ -236,17 +251,26 @@ template <bool Max, class T, int Ch, int KW, int KH, int R>
             shifted(std::min(i, n - L));
     }
 #endif
-    for (int j = 0; j < R; ++j)
-        for (int64_t x = i; x < n; ++x) {
-            T a{};
-            for (int m = 0; m < KW; ++m) {
-                T c = r[j][x + m * Ch];
-                for (int k = 1; k < KH; ++k)
-                    c = fold<Max>(c, r[j + k][x + m * Ch]);
-                a = m ? fold<Max>(a, c) : c;
-            }
-            o[j][x] = a;
+    // The rest by chunks: the column extrema of the R outputs, then along
+    // each row.
+    constexpr int64_t kChunk = 64, kReach = (KW - 1) * Ch;
+    for (; i < n; i += kChunk) {
+        const int64_t m = std::min(kChunk, n - i);
+        T col[R][kChunk + kReach];
+        for (int64_t e = 0; e < m + kReach; ++e) {
+            T c[R];
+            ownRectColumn<Max, One<T>, KH, R>(r, i + e, c);
+            for (int j = 0; j < R; ++j)
+                col[j][e] = c[j];
         }
+        for (int j = 0; j < R; ++j)
+            for (int64_t x = 0; x < m; ++x) {
+                T a = col[j][x];
+                for (int k = 1; k < KW; ++k)
+                    a = fold<Max>(a, col[j][x + k * Ch]);
+                o[j][i + x] = a;
+            }
+    }
 }
 
 // d[i] = the extremum of s[i + k * ch], k < M, for i < n, taps left to
@@ -475,16 +499,6 @@ void ownColumnExt(const T* ring, int64_t stride, int64_t mh, T* out, int64_t n)
         }
     }
 }
-
-// One element as a register, for the tails of the vector loops.
-template <class T>
-struct One {
-    using R = T;
-    static R load(const T* p) { return *p; }
-    static void store(T* p, R v) { *p = v; }
-    template <bool Max>
-    static R fold(R a, R v) { return ownmm::fold<Max>(a, v); }
-};
 
 // B neighbouring rows of column extrema at once, element j (one register of
 // V): output b folds rows r[b .. b + mh - 1]. The rows all of them share,
