@@ -2,12 +2,13 @@
 // (any size, anchor (mw - 1) / 2, (mh - 1) / 2), separably. Out of place
 // (ownMinMaxDirect) down the window's columns first, up to four output rows
 // (eight for tall masks) at once sharing the rows their windows have in
-// common, then along each
-// row by spans of doubling width, so a pixel costs a few comparisons however
-// large the mask; square 3x3 and 5x5 masks take each pair of rows in one
-// pass from the window rows instead (ownRectRows, which the morphology
-// family shares). In place along each row of the extended image into a ring
-// of row results, then down the ring into the destination row.
+// common, then along each row by spans of doubling width, so a pixel costs
+// a few comparisons however large the mask; square 3x3 and 5x5 masks take
+// four rows at a time in one pass from the window rows instead
+// (ownRectRows, which the morphology family shares), the first and last
+// register of each row from short copies with the built columns. In place
+// along each row of the extended image into a ring of row results, then
+// down the ring into the destination row.
 //
 // Float folds keep the running value a against the next value v as a > v ?
 // a : v (maximum) or a < v ? a : v (minimum): out of place columns top to
@@ -124,39 +125,120 @@ template <bool Max, class T, int Ch, int... M>
 }
 #endif
 
-// Full rectangles of KW x KH (3 or 5): R destination rows (one or two), n
+// One element as a register, for the tails of the vector loops.
+template <class T>
+struct One {
+    using R = T;
+    static R load(const T* p) { return *p; }
+    static void store(T* p, R v) { *p = v; }
+    template <bool Max>
+    static R fold(R a, R v) { return ownmm::fold<Max>(a, v); }
+};
+
+// c[j] = the extremum of rows j .. j + KH - 1 of r at element `at`, j < R
+// (V: a register or One element): rows R - 1 .. KH - 1 are in every
+// window, above them the suffixes of rows 0 .. R - 2, below them the
+// prefixes of rows KH .. KH + R - 2 (three rows by pairs for four outputs).
+template <bool Max, class V, int KH, int R, class T>
+[[gnu::always_inline]] inline void ownRectColumn(const T* const* r, int64_t at, typename V::R* c)
+{
+    const auto f = [](typename V::R a, typename V::R b)
+                       __attribute__((always_inline)) { return V::template fold<Max>(a, b); };
+    typename V::R x[KH + R - 1];
+    for (int k = 0; k < KH + R - 1; ++k)
+        x[k] = V::load(r[k] + at);
+    if constexpr (KH == 3 && R == 4) {
+        const auto q0 = f(x[1], x[2]), q1 = f(x[3], x[4]);
+        c[0] = f(x[0], q0);
+        c[1] = f(q0, x[3]);
+        c[2] = f(x[2], q1);
+        c[3] = f(q1, x[5]);
+    } else {
+        static_assert(R <= KH);
+        auto m = x[R - 1];
+        for (int k = R; k < KH; ++k)
+            m = f(m, x[k]);
+        if constexpr (R == 1) {
+            c[0] = m;
+        } else {
+            typename V::R top[R];
+            top[R - 1] = m;
+            auto t = x[R - 2];
+            top[R - 2] = f(t, m);
+            for (int b = R - 3; b >= 0; --b) {
+                t = f(x[b], t);
+                top[b] = f(t, m);
+            }
+            c[0] = top[0];
+            auto bot = x[KH];
+            c[1] = f(top[1], bot);
+            for (int b = 2; b < R; ++b) {
+                bot = f(bot, x[KH + b - 1]);
+                c[b] = f(top[b], bot);
+            }
+        }
+    }
+}
+
+// Full rectangles of KW x KH (3 or 5): R destination rows (one to four), n
 // elements each, in one pass from their KH + R - 1 window rows r (element 0
 // of r[k] is the window's first column), no intermediate row. Per register
-// of outputs the column extrema (rows top to bottom, the KH - 1 rows both
-// outputs share folded once) are taken for this register and the next, and
-// the columns to the right come from those two shifted by whole pixels,
-// folded left to right. The reach (KW - 1) * Ch must fit one register.
+// of outputs the column extrema of the R outputs (the window rows they
+// share folded once) are taken for this register and the next, and the
+// columns to the right come from those two shifted by whole pixels, folded
+// left to right. The reach (KW - 1) * Ch must fit one register; extra: the
+// elements past the window's end (n + reach) that may be read too.
 // Integers do not depend on the grouping; floats do not either without a
-// NaN in the window rows (the caller sees to that). The scalar loop folds
-// each column top to bottom, then the columns left to right.
+// NaN in the window rows (the caller sees to that): each fold joins
+// neighbouring runs of rows or columns in order. Outputs past the vector
+// loops (or without them) by the same grouping one element at a time.
 template <bool Max, class T, int Ch, int KW, int KH, int R>
-[[gnu::always_inline]] inline void ownRectRows(const T* const* r, T* const* o, int64_t n)
+[[gnu::always_inline]] inline void ownRectRows(const T* const* rows, T* const* outs, int64_t n, int64_t extra = 0)
 {
+    static_assert(R >= 1 && R <= 4);
+    // Local copies of the pointers: stores of bytes could alias the
+    // caller's tables otherwise.
+    const T* r[KH + R - 1];
+    T* o[R];
+    for (int k = 0; k < KH + R - 1; ++k)
+        r[k] = rows[k];
+    for (int j = 0; j < R; ++j)
+        o[j] = outs[j];
     int64_t i = 0;
 #if defined(__AVX2__)
     using V = Vec<T>;
     constexpr int64_t L = 32 / int64_t(sizeof(T));
     constexpr int64_t reach = (KW - 1) * Ch;
     static_assert(reach <= L);
-    const auto column = [&](int64_t at, typename V::R* c) {
-        auto m = V::load(r[1] + at);
-        for (int k = 2; k < KH; ++k)
-            m = V::template fold<Max>(m, V::load(r[k] + at));
-        c[0] = V::template fold<Max>(V::load(r[0] + at), m);
-        if constexpr (R == 2)
-            c[1] = V::template fold<Max>(m, V::load(r[KH] + at));
+    // Kept inline: the registers would go through memory otherwise.
+    const auto column = [&](int64_t at, typename V::R* c)
+                            __attribute__((always_inline)) { ownRectColumn<Max, V, KH, R>(r, at, c); };
+    // One register of outputs at p from shifted loads of the columns.
+    const auto shifted = [&](int64_t p) {
+        typename V::R v[R], c[R];
+        column(p, v);
+        for (int m = 1; m < KW; ++m) {
+            column(p + m * Ch, c);
+            for (int j = 0; j < R; ++j)
+                v[j] = V::template fold<Max>(v[j], c[j]);
+        }
+        for (int j = 0; j < R; ++j)
+            V::store(o[j] + p, v[j]);
     };
     if (n >= L) {
-        // The next register's columns are loaded while they lie within the
-        // window (n + reach elements).
+        // Stores that straddle cache lines cost more than loads that do: the
+        // first register from shifted loads, then the registers from the
+        // first output of the first row on a 32-byte boundary.
+        const int64_t head = int64_t((0 - reinterpret_cast<uintptr_t>(o[0])) & 31) / int64_t(sizeof(T));
+        if (head > 0 && head + L <= n) {
+            shifted(0);
+            i = head;
+        }
+        // The next register's columns are loaded while they lie within
+        // what may be read (n + reach + extra elements).
         typename V::R a[R], b[R];
-        column(0, a);
-        for (; i + 2 * L <= n + reach && i + L <= n; i += L) {
+        column(i, a);
+        for (; i + 2 * L <= n + reach + extra && i + L <= n; i += L) {
             column(i + L, b);
             for (int j = 0; j < R; ++j) {
                 V::store(o[j] + i, ownRightFold<Max, T, Ch>(a[j], b[j], std::make_integer_sequence<int, KW - 1>{}));
@@ -165,31 +247,30 @@ template <bool Max, class T, int Ch, int KW, int KH, int R>
         }
         // The last registers from shifted loads, the final one ending at the
         // row's end (it may cover outputs already written).
-        for (; i < n; i += L) {
-            const int64_t p = std::min(i, n - L);
-            typename V::R v[R], c[R];
-            column(p, v);
-            for (int m = 1; m < KW; ++m) {
-                column(p + m * Ch, c);
-                for (int j = 0; j < R; ++j)
-                    v[j] = V::template fold<Max>(v[j], c[j]);
-            }
-            for (int j = 0; j < R; ++j)
-                V::store(o[j] + p, v[j]);
-        }
+        for (; i < n; i += L)
+            shifted(std::min(i, n - L));
     }
 #endif
-    for (int j = 0; j < R; ++j)
-        for (int64_t x = i; x < n; ++x) {
-            T a{};
-            for (int m = 0; m < KW; ++m) {
-                T c = r[j][x + m * Ch];
-                for (int k = 1; k < KH; ++k)
-                    c = fold<Max>(c, r[j + k][x + m * Ch]);
-                a = m ? fold<Max>(a, c) : c;
-            }
-            o[j][x] = a;
+    // The rest by chunks: the column extrema of the R outputs, then along
+    // each row.
+    constexpr int64_t kChunk = 64, kReach = (KW - 1) * Ch;
+    for (; i < n; i += kChunk) {
+        const int64_t m = std::min(kChunk, n - i);
+        T col[R][kChunk + kReach];
+        for (int64_t e = 0; e < m + kReach; ++e) {
+            T c[R];
+            ownRectColumn<Max, One<T>, KH, R>(r, i + e, c);
+            for (int j = 0; j < R; ++j)
+                col[j][e] = c[j];
         }
+        for (int j = 0; j < R; ++j)
+            for (int64_t x = 0; x < m; ++x) {
+                T a = col[j][x];
+                for (int k = 1; k < KW; ++k)
+                    a = fold<Max>(a, col[j][x + k * Ch]);
+                o[j][i + x] = a;
+            }
+    }
 }
 
 // d[i] = the extremum of s[i + k * ch], k < M, for i < n, taps left to
@@ -419,16 +500,6 @@ void ownColumnExt(const T* ring, int64_t stride, int64_t mh, T* out, int64_t n)
     }
 }
 
-// One element as a register, for the tails of the vector loops.
-template <class T>
-struct One {
-    using R = T;
-    static R load(const T* p) { return *p; }
-    static void store(T* p, R v) { *p = v; }
-    template <bool Max>
-    static R fold(R a, R v) { return ownmm::fold<Max>(a, v); }
-};
-
 // B neighbouring rows of column extrema at once, element j (one register of
 // V): output b folds rows r[b .. b + mh - 1]. The rows all of them share,
 // r[B - 1 .. mh - 1], are folded once; above them the suffixes r[b .. B -
@@ -510,6 +581,44 @@ inline int64_t ownMinMaxBytes(int64_t W, int64_t H, int64_t mw, int64_t mh, int6
     t = ownSatAdd(t, a32(ownSatMul(mw, ch * es)));
     t = ownSatAdd(t, (f32 ? 64 : 0) + 32);
     return t;
+}
+
+// The rows of the first (right false) or the last register of outputs of a
+// square K x K rectangle whose windows reach built columns, copied for
+// ownRectRows (t: K + R - 1 rows of 2 * 32 bytes): the window rows' ends,
+// the columns in memory copied, the built ones filled from the columns they
+// repeat. r[k]: window row k from column xa (the region's first column on
+// the left; on the right the region's last column is the last in memory);
+// n: the region's elements, at least one register and the reach; from[e]:
+// for the built elements of the copy in order, the element of r[k] each
+// repeats (negative: the constant value[e % Ch]). Copied a while before
+// they are read, the loads that straddle the copy's stores find them
+// written.
+template <class T, int Ch, int K, int R>
+void ownRectSideRows(const T* const* r, T (*t)[64 / sizeof(T)], bool right, int64_t n, int64_t xa,
+                     const int64_t* from, const T* value)
+{
+    constexpr int64_t L = 32 / int64_t(sizeof(T)), nl = (K - 1) / 2 * Ch, nr = (K - 1) * Ch - nl;
+    static_assert(L + nl + nr <= 2 * L);
+    // More than 32 bytes and at most 64 as two 32-byte copies that overlap.
+    const auto copy = [](T* to, const T* at, auto bytes) {
+        constexpr size_t b = decltype(bytes)::value;
+        static_assert(b > 32 && b <= 64);
+        std::memcpy(to, at, 32);
+        std::memcpy(reinterpret_cast<uint8_t*>(to) + b - 32, reinterpret_cast<const uint8_t*>(at) + b - 32, 32);
+    };
+    for (int k = 0; k < K + R - 1; ++k) {
+        T* u = t[k];
+        if (right) {
+            copy(u, r[k] + (n - L - nl - xa * Ch), std::integral_constant<size_t, (L + nl) * sizeof(T)>{});
+            for (int64_t e = 0; e < nr; ++e)
+                u[L + nl + e] = from[e] < 0 ? value[e % Ch] : r[k][from[e]];
+        } else {
+            for (int64_t e = 0; e < nl; ++e)
+                u[e] = from[e] < 0 ? value[e % Ch] : r[k][from[e]];
+            copy(u + nl, r[k], std::integral_constant<size_t, (L + nr) * sizeof(T)>{});
+        }
+    }
 }
 
 // Out of place: the extremum down the window's rows first, read straight
@@ -613,38 +722,94 @@ void ownMinMaxDirect(const T* src, int64_t srcStep, T* dst, int64_t dstStep, Roi
             o[x * ch + c] = acc;
         }
     };
-    const auto rectRows = [&](int R, T* const* outs, int64_t n) {
+    // Where a register of outputs and the reach fit the row (and a float
+    // constant is no NaN, which must meet the window in order), the first
+    // and the last register of each row whose windows reach built columns
+    // take the kernel too, from copies of the window rows' ends (the built
+    // columns repeat the same columns, or the constant, in every row); the
+    // outputs between them come straight from the rows in memory.
+    constexpr int64_t kReg = 32 / int64_t(sizeof(T));
+    const bool sides = rect && !valueNaN && W * ch >= kReg + (mw - 1) * ch;
+    const bool left = sides && x0 > 0, right = sides && x1 < W;
+    int64_t from[2][4 * 2];
+    if (sides)
+        for (int64_t e = 0; e < ax * ch; ++e)
+            for (int s = 0; s < 2; ++s) {
+                const int64_t x = s ? W + e / ch : e / ch - ax;
+                from[s][e] = rule == BorderRule::Const ? -1 : ownBorderIndex(rule, x - xa, xb - xa) * ch + e % ch;
+            }
+    const int64_t lo = left ? kReg : x0 * ch, hi = right ? W * ch - kReg : x1 * ch;
+    // Two registers a row: the kernel reads the second whole, beyond the
+    // copy's end (zeros there reach no output).
+    alignas(32) T side[2][8][64 / sizeof(T)] = {};
+    // R output rows from rows[0 .. mh + R - 2]; the side rows are copied
+    // first and read last, when their stores have long been written.
+    const auto rectPass = [&](auto k, auto rr, uint8_t* orow) __attribute__((noinline)) {
+        constexpr int K = decltype(k)::value, RR = decltype(rr)::value;
+        T* o[RR];
+        for (int j = 0; j < RR; ++j)
+            o[j] = reinterpret_cast<T*>(orow + j * dstStep);
+        for (int s = 0; s < 2; ++s)
+            if (s ? right : left)
+                ownRectSideRows<T, ch, K, RR>(rows, side[s], s, W * ch, xa, from[s], value);
+        if (hi > lo) {
+            const T* r[K + RR - 1];
+            T* om[RR];
+            for (int i = 0; i < K + RR - 1; ++i)
+                r[i] = rows[i] + (lo - (ax + xa) * ch);
+            for (int j = 0; j < RR; ++j)
+                om[j] = o[j] + lo;
+            ownRectRows<Max, T, ch, K, K, RR>(r, om, hi - lo, (xb - re) * ch - hi);
+        }
+        for (int s = 0; s < 2; ++s)
+            if (s ? right : left) {
+                const T* r[K + RR - 1];
+                T* os[RR];
+                for (int i = 0; i < K + RR - 1; ++i)
+                    r[i] = side[s][i];
+                for (int j = 0; j < RR; ++j)
+                    os[j] = o[j] + (s ? W * ch - kReg : 0);
+                ownRectRows<Max, T, ch, K, K, RR>(r, os, kReg, kReg - (K - 1) * ch);
+            }
+        // Without the side copies the outputs whose windows reach built
+        // columns fold their columns one by one.
+        if (!sides)
+            for (int j = 0; j < RR; ++j) {
+                for (int64_t x = 0; x < std::min(x0, W); ++x)
+                    edge(rows + j, orow + j * dstStep, x);
+                for (int64_t x = std::max(x1, std::min(x0, W)); x < W; ++x)
+                    edge(rows + j, orow + j * dstStep, x);
+            }
+    };
+    const auto rectRun = [&](int R, uint8_t* orow) {
         if constexpr (kFits3 || kFits5) {
+            const auto byRows = [&](auto k) {
+                switch (R) {
+                case 4: return rectPass(k, std::integral_constant<int, 4>{}, orow);
+                case 3: return rectPass(k, std::integral_constant<int, 3>{}, orow);
+                case 2: return rectPass(k, std::integral_constant<int, 2>{}, orow);
+                default: return rectPass(k, std::integral_constant<int, 1>{}, orow);
+                }
+            };
             if (mw == 3 && kFits3)
-                R == 2 ? ownRectRows<Max, T, ch, 3, 3, 2>(rows, outs, n)
-                       : ownRectRows<Max, T, ch, 3, 3, 1>(rows, outs, n);
+                byRows(std::integral_constant<int, 3>{});
             else if constexpr (kFits5)
-                R == 2 ? ownRectRows<Max, T, ch, 5, 5, 2>(rows, outs, n)
-                       : ownRectRows<Max, T, ch, 5, 5, 1>(rows, outs, n);
+                byRows(std::integral_constant<int, 5>{});
         } else {
             (void)R;
-            (void)outs;
-            (void)n;
+            (void)orow;
         }
     };
     uint8_t* d = reinterpret_cast<uint8_t*>(dst);
     for (int64_t y = 0; y < H;) {
         if (rect) {
-            const int R = y + 2 <= H ? 2 : 1;
+            const int R = int(std::min<int64_t>(4, H - y));
             if (nanFree(y - ay, y + R - 1 + be)) {
                 for (int64_t i = 0; i < mh + R - 1; ++i)
                     rows[i] = rowAt(y - ay + i);
-                if (x1 > x0) {
-                    T* const o0 = reinterpret_cast<T*>(d) + x0 * ch;
-                    T* outs[2] = {o0, R == 2 ? reinterpret_cast<T*>(d + dstStep) + x0 * ch : o0};
-                    rectRows(R, outs, (x1 - x0) * ch);
-                }
-                for (int j = 0; j < R; ++j, ++y, d += dstStep) {
-                    for (int64_t x = 0; x < std::min(x0, W); ++x)
-                        edge(rows + j, d, x);
-                    for (int64_t x = std::max(x1, std::min(x0, W)); x < W; ++x)
-                        edge(rows + j, d, x);
-                }
+                rectRun(R, d);
+                y += R;
+                d += R * dstStep;
                 continue;
             }
         }

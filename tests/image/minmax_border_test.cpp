@@ -284,13 +284,16 @@ TEST(MinMaxBorder, FloatFoldOrderBitExact)
             }
 }
 
-// Square 3x3 and 5x5 masks take a one-pass kernel for the outputs whose
-// windows lie in memory and fold the others column by column: every width
-// from 1 to 70 (the vector loops, their overlapping last register and the
-// scalar rows shorter than one), heights 1 to 5 (row pairs and the odd last
-// row), each border kind and sides in memory, images of the type's extremes
-// and, for floats, signed zeros, infinities and NaN, bit for bit against the
-// fold down each column and then along the row.
+// Square 3x3 and 5x5 masks take a one-pass kernel, four rows at a time,
+// for the outputs whose windows lie in memory and, where a register and the
+// reach fit the row, for the first and last register from copies with the
+// built columns; narrower rows fold those outputs column by column: every
+// width from 1 to 70 (the vector loops, their overlapping last register and
+// the scalar rows shorter than one), heights 1 to 5, 7 and 10 (one to four
+// rows at a time and the rest after them), each border kind and sides in
+// memory, images of the type's extremes and, for floats, signed zeros,
+// infinities and NaN, bit for bit against the fold down each column and
+// then along the row.
 template <class T>
 void sweepSquare()
 {
@@ -303,7 +306,7 @@ void sweepSquare()
     const std::vector<Form<T>> fs = forms<T>();
     int run = 0;
     for (int m : {3, 5})
-        for (int h = 1; h <= 5; ++h)
+        for (int h : {1, 2, 3, 4, 5, 7, 10})
             for (int w = 1; w <= 70; ++w, ++run) {
                 const int word = words[run % 8];
                 // Forms C1, C3, C4 of both operations, one per run in turn;

@@ -203,15 +203,16 @@ TEST(MorphBorder, EightBitEqualsReferenceOverMasksSizesAndBorders)
 // Byte rectangles of 3 and 5 columns and rows have their own one-pass
 // kernel: every width to 70 (the vector groups, the shifted-load groups at
 // the row's end and the scalar rest, for the whole region and the edge
-// strips), short heights, each border kind and side in memory, and sources
-// of a few levels for ties and the extremes.
+// strips), short heights (one to four rows at a time and the rest after
+// them), each border kind and side in memory, and sources of a few levels
+// for ties and the extremes.
 TEST(MorphBorder, EightBitSmallRectanglesEqualReferenceOverWidths)
 {
     const std::vector<int> words = {1, 3, 5, 6, 0x13, 0x25, 0x46, 0x81, 0xF0};
     unsigned seed = 90;
     for (const Mask& k : {full(3, 3), full(5, 5), full(3, 5), full(5, 3)})
         for (const auto& f : k8u)
-            for (int h = 1; h <= 5; ++h)
+            for (int h : {1, 2, 3, 4, 5, 10})
                 for (int w = 1; w <= 70; ++w) {
                     const RoiSize roi{w, h};
                     Source<uint8_t> s = makeSource<uint8_t>(w, h, f.ch, seed++);

@@ -243,25 +243,29 @@ void square3F(const uint8_t* origin, int64_t srcStep, uint8_t* dst, int64_t dstS
 
 // Bytes, full rectangles of 3 or 5 columns and rows: each destination row in
 // one pass from its window rows, no intermediate row, by the minimum and
-// maximum filters' rectangle kernel (row pairs sharing their common rows).
+// maximum filters' rectangle kernel (four rows at a time sharing their
+// common rows, then the one to three left).
 template <int Ch, bool Max, int KW, int KH>
 void rect8u(const uint8_t* origin, int64_t srcStep, uint8_t* dst, int64_t dstStep, int64_t n, int64_t height)
 {
-    const uint8_t* r[KH + 1];
-    uint8_t* o[2];
+    const uint8_t* r[KH + 3];
+    uint8_t* o[4];
+    const auto rows = [&](int64_t y, auto rr) {
+        constexpr int R = decltype(rr)::value;
+        for (int k = 0; k < KH + R - 1; ++k)
+            r[k] = origin + (y + k) * srcStep;
+        for (int j = 0; j < R; ++j)
+            o[j] = dst + (y + j) * dstStep;
+        ownmm::ownRectRows<Max, uint8_t, Ch, KW, KH, R>(r, o, n);
+    };
     int64_t y = 0;
-    for (; y + 2 <= height; y += 2) {
-        for (int k = 0; k <= KH; ++k)
-            r[k] = origin + (y + k) * srcStep;
-        o[0] = dst + y * dstStep;
-        o[1] = o[0] + dstStep;
-        ownmm::ownRectRows<Max, uint8_t, Ch, KW, KH, 2>(r, o, n);
-    }
-    if (y < height) {
-        for (int k = 0; k < KH; ++k)
-            r[k] = origin + (y + k) * srcStep;
-        o[0] = dst + y * dstStep;
-        ownmm::ownRectRows<Max, uint8_t, Ch, KW, KH, 1>(r, o, n);
+    for (; y + 4 <= height; y += 4)
+        rows(y, std::integral_constant<int, 4>{});
+    switch (height - y) {
+    case 3: rows(y, std::integral_constant<int, 3>{}); break;
+    case 2: rows(y, std::integral_constant<int, 2>{}); break;
+    case 1: rows(y, std::integral_constant<int, 1>{}); break;
+    default: break;
     }
 }
 
