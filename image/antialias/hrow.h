@@ -13,6 +13,7 @@
 #include <type_traits>
 
 #if defined(__AVX2__)
+#include "image/convert/rows.h"
 #include "image/filter/engine/tap_store.h"
 #include "image/transform/transpose8.h"
 
@@ -36,21 +37,6 @@ inline __m128 load4(const T* p)
         return _mm_cvtepi32_ps(_mm_cvtepi16_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p))));
     } else {
         return _mm_loadu_ps(p);
-    }
-}
-
-// Eight elements from p as floats.
-template <class T>
-inline __m256 load8(const T* p)
-{
-    if constexpr (std::is_same_v<T, uint8_t>) {
-        return _mm256_cvtepi32_ps(_mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p))));
-    } else if constexpr (std::is_same_v<T, uint16_t>) {
-        return _mm256_cvtepi32_ps(_mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p))));
-    } else if constexpr (std::is_same_v<T, int16_t>) {
-        return _mm256_cvtepi32_ps(_mm256_cvtepi16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p))));
-    } else {
-        return _mm256_loadu_ps(p);
     }
 }
 
@@ -90,7 +76,7 @@ inline int64_t hrowVector1(const T* row, const int32_t* xa, const float* xw, int
             __m256 p[8];
             for (int k = 0; k < full; k += 8) {
                 for (int q = 0; q < 8; ++q)
-                    p[q] = _mm256_mul_ps(_mm256_loadu_ps(w[q] + k), load8(b[q] + k));
+                    p[q] = _mm256_mul_ps(_mm256_loadu_ps(w[q] + k), ownLoad8f(b[q] + k));
                 owniTranspose8x8_32f(p);
                 for (int t = 0; t < 8; ++t)
                     h = _mm256_add_ps(h, p[t]);
@@ -98,7 +84,7 @@ inline int64_t hrowVector1(const T* row, const int32_t* xa, const float* xw, int
             if (r > 4) {
                 const int k0 = xt - 8;
                 for (int q = 0; q < 8; ++q)
-                    p[q] = _mm256_and_ps(_mm256_mul_ps(_mm256_loadu_ps(w[q] + k0), load8(b[q] + k0)), keep8);
+                    p[q] = _mm256_and_ps(_mm256_mul_ps(_mm256_loadu_ps(w[q] + k0), ownLoad8f(b[q] + k0)), keep8);
                 owniTranspose8x8_32f(p);
                 for (int t = 0; t < 8; ++t)
                     h = _mm256_add_ps(h, p[t]);

@@ -16,6 +16,8 @@
 #include <type_traits>
 
 #if defined(__AVX2__)
+#include "image/convert/rows.h"
+
 #include <immintrin.h>
 #endif
 
@@ -106,11 +108,6 @@ struct Split3 {
     }
 };
 
-inline __m256i ownLoad8u8(const uint8_t* p)
-{
-    return _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)));
-}
-
 // Eight output pixels from (x, y) on, the quotients of their sums as
 // ownBilToByte takes them: the current rounding mode, saturated; NaN and
 // values beyond 32 bits give 0.
@@ -171,7 +168,7 @@ int64_t ownRow8uVec(const uint8_t* const src[3], const int64_t srcStep[3], uint8
         if constexpr (L == BilLayout::C3)
             return split(p, c);
         else
-            return ownLoad8u8(p);
+            return ownLoad8i(p);
     };
     // Row i, column x of the window rows, channel c.
     const auto row = [&](int64_t i, int c) -> const uint8_t* {
@@ -188,7 +185,7 @@ int64_t ownRow8uVec(const uint8_t* const src[3], const int64_t srcStep[3], uint8
     const auto run = [&](auto groups, auto planar, int64_t x, const uint8_t* pl, int64_t ps, int64_t pl0) {
         constexpr int G = decltype(groups)::value;
         constexpr bool PL = decltype(planar)::value;
-        const auto ld8 = ownLoad8u8;
+        const auto ld8 = ownLoad8i<uint8_t>;
         __m256i q[G][C];
         __m256 S[G], N[G][C];
         for (int g = 0; g < G; ++g) {
@@ -355,7 +352,7 @@ int64_t ownBlock8u(const uint8_t* const src[3], const int64_t srcStep[3], uint8_
                 for (int c = 0; c < C; ++c) {
                     const uint8_t* p = L == BilLayout::P3 ? at(src[c], srcStep[c], Y, x0 + kk)
                                                           : at(src[0], srcStep[0], Y, (x0 + kk) * px);
-                    const __m256i v = L == BilLayout::C3 ? split(p, c) : ownLoad8u8(p);
+                    const __m256i v = L == BilLayout::C3 ? split(p, c) : ownLoad8i(p);
                     _mm256_storeu_ps(o + c * kPlane + kk, _mm256_cvtepi32_ps(v));
                 }
                 if (kk == fl - 8)

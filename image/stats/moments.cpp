@@ -270,15 +270,13 @@ StatusCode ownMoments(const T* pSrc, int32_t srcStep, RoiSize roi, MomentState* 
         return StatusStepTooSmall;
     double m[3][16] = {};
     const int64_t w = roi.width, h = roi.height;
+    bool exact = false; // small 8u images: the integer road above
     if constexpr (std::is_same_v<T, uint8_t> && E == 1)
         if (ownMomentsExact8u(w, h)) {
             ownMomentsExact8uC1(pSrc, srcStep, w, h, m[0]);
-            char* b = bytesOf(pState);
-            std::memcpy(b + kOffTables, m, sizeof m);
-            ownSt<int32_t>(b + kOffChannels, C);
-            return StatusOk;
+            exact = true;
         }
-    for (int64_t y = 0; y < h; ++y) {
+    for (int64_t y = 0; !exact && y < h; ++y) {
         double S[C][4];
 #if defined(__AVX2__)
         if constexpr (C == 1)
