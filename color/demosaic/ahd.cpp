@@ -72,15 +72,27 @@ struct AhdKernel {
     int64_t srcStep;       // bytes
     int64_t lastCol, lastRow;
     int base;              // class of source pixel (0, 0)
-    int64_t x, y, w, h;    // the rectangle
+    int64_t x, y, w, h;    // the piece computed: a stripe of a band of rows
     T* work;
     int64_t workStep;      // elements
-    unsigned char* dst;    // output of pixel (x, y)
+    unsigned char* dst;    // output of pixel (regionX, regionY)
     int64_t dstStep;       // bytes
+    int64_t regionX, regionY;
     // Rows cutY0 .. cutY1 - 1 restart the direction at columns cutX0 and
     // cutX1 too, and start a band whose origin is bandStep bytes a row
     // from dst (the 16-bit origins are whole elements), as do the rows below.
     int64_t cutY0, cutY1, cutX0, cutX1, bandStep;
+    // Per row of the piece, the direction at the end of the stripe before
+    // (1 vertical), and on return at the end of this one.
+    unsigned char* carry;
+    // Luma and chroma of both directions, a ring of three image rows, each
+    // row kYuv entries a component (entry e: plane entry 1 + e). Bytes
+    // for 8-bit samples (the luma below 220, each chroma within +-112), 16
+    // bits for 16-bit ones (the luma unsigned, the chroma signed).
+    using YuvE = std::conditional_t<sizeof(T) == 1, uint8_t, int16_t>;
+    YuvE* yuv;
+    // Tiles of at most kTileW columns (the rings' width) and kTileH rows.
+    static constexpr int64_t kTileW = sizeof(T) == 1 ? 2560 : 1280, kTileH = 512, kYuv = kTileW + 16;
 
     // The source row standing for row r.
     const unsigned char* srow(int64_t r) const { return src + ownMirror(r, lastRow) * srcStep; }
@@ -245,10 +257,7 @@ struct AhdKernel {
                 B[dir][k] = colour(dir, 1, r - 1 + k);
             }
         T* mp[2] = {map(r), map(r + count - 1)};
-        int64_t m = 0;
-#if defined(__AVX2__)
-        m = mapBlocks(R, G, B, mp, w + 2, count);
-#endif
+        const int64_t m = 0;
         // The rest a span at a time: luma and chroma of the rows into small
         // arrays (entry b: plane entry i0 + 1 + b), then the map from them,
         // both loops plain enough for the compiler to vectorise. The chroma
@@ -310,14 +319,11 @@ struct AhdKernel {
         const T* RR[2] = {colour(0, 0, r), colour(1, 0, r)};
         const T* GG[2] = {green(0, r), green(1, r)};
         const T* BB[2] = {colour(0, 1, r), colour(1, 1, r)};
-        const int64_t band = r < cutY0 ? y : r < cutY1 ? cutY0 : cutY1;
-        unsigned char* d = dst + (band - y) * bandStep + (r - band) * dstStep;
-        const bool cut = r >= cutY0 && r < cutY1;
-        const int64_t ends[4] = {cut ? cutX0 - x : w, cut ? cutX1 - x : w, w, w};
+        const int64_t band = r < cutY0 ? regionY : r < cutY1 ? cutY0 : cutY1;
+        unsigned char* d = dst + (band - regionY) * bandStep + (r - band) * dstStep + 3 * (x - regionX) * int64_t(sizeof(T));
         auto col = [&](int64_t k) { return int32_t(SignedMap(m0[k])) + int32_t(SignedMap(m1[k])) + int32_t(SignedMap(m2[k])); };
-        int64_t i = 0;
-        for (int64_t end : ends) {
-            bool vertical = false;
+        // Pixels i .. end - 1, the direction carried in and out.
+        auto segment = [&](int64_t i, int64_t end, bool& vertical) {
 #if defined(__AVX2__)
             if constexpr (sizeof(T) == 1)
                 i = outputBlocks8(m0, m1, m2, RR, GG, BB, d, i, end, vertical);
@@ -343,7 +349,24 @@ struct AhdKernel {
                     std::memcpy(d + 3 * i * int64_t(sizeof(T)), out, sizeof out);
                 }
             }
+        };
+        // The columns of this stripe where the direction restarts: the
+        // region's first, and in the inner rectangle's rows its two sides.
+        const bool cut = r >= cutY0 && r < cutY1;
+        int64_t restart[3];
+        int nr = 0;
+        for (int64_t c : {regionX, cut ? cutX0 : regionX, cut ? cutX1 : regionX})
+            if (c >= x && c < x + w && (nr == 0 || c - x > restart[nr - 1]))
+                restart[nr++] = c - x;
+        bool vertical = carry[r - y] != 0;
+        int64_t i = 0;
+        for (int k = 0; k < nr; ++k) {
+            segment(i, restart[k], vertical);
+            i = restart[k];
+            vertical = false;
         }
+        segment(i, w, vertical);
+        carry[r - y] = vertical ? 1 : 0;
     }
 
 #if defined(__AVX2__)
@@ -520,36 +543,48 @@ struct AhdKernel {
             return yuv16w(R, G, B, j);
     }
     // The map of 16 entries: C the luma and chroma of their own row (entry
-    // b at [b + 1], its left and right neighbours beside it), up and dn
-    // those of the rows above and below at [b]; in 16-bit lanes the number
-    // of homogeneous neighbours horizontally less that vertically.
-    static __m256i homBlock(const int16_t* const (&C)[2][3], const int16_t* const (&up)[2][3], const int16_t* const (&dn)[2][3], int64_t b)
+    // b at [b + 1], its left and right neighbours beside it), U and D those
+    // of the rows above and below at [b], each a ring row (component c of
+    // direction dir kYuv (3 dir + c) entries on); in 16-bit lanes the number
+    // of homogeneous neighbours horizontally less that vertically. The four
+    // distances that set the bounds first, then the other four, each tested
+    // as it is formed.
+    static __m256i homBlock(const YuvE* C, const YuvE* U, const YuvE* D)
     {
-        auto ld = [](const int16_t* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); };
-        __m256i neg[2] = {_mm256_setzero_si256(), _mm256_setzero_si256()}; // minus the counts
+        // 16 entries of component c in 16-bit lanes: bytes widened, the
+        // luma without sign.
+        auto ld = [](const YuvE* p, int dir, int c) {
+            p += kYuv * (3 * dir + c);
+            if constexpr (sizeof(T) == 1) {
+                const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+                return c == 0 ? _mm256_cvtepu8_epi16(v) : _mm256_cvtepi8_epi16(v);
+            } else {
+                return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+            }
+        };
+        // Neighbour q (left, right, above, below) of direction dir.
+        auto nb = [&](int dir, int q, int c) {
+            return q == 0 ? ld(C, dir, c) : q == 1 ? ld(C + 2, dir, c) : q == 2 ? ld(U, dir, c) : ld(D, dir, c);
+        };
         if constexpr (sizeof(T) == 1) {
             // Bytes: every distance fits 16-bit lanes (chroma ones unsigned).
-            __m256i dl[2][4], dc[2][4];
-            for (int dir = 0; dir < 2; ++dir) {
-                const __m256i py = ld(C[dir][0] + 1), pu = ld(C[dir][1] + 1), pv = ld(C[dir][2] + 1);
-                auto diff = [&](int q, const int16_t* ny, const int16_t* nu, const int16_t* nv) {
-                    dl[dir][q] = _mm256_abs_epi16(_mm256_sub_epi16(py, ld(ny)));
-                    const __m256i du = _mm256_sub_epi16(pu, ld(nu)), dv = _mm256_sub_epi16(pv, ld(nv));
-                    dc[dir][q] = _mm256_add_epi16(_mm256_mullo_epi16(du, du), _mm256_mullo_epi16(dv, dv));
-                };
-                diff(0, C[dir][0], C[dir][1], C[dir][2]);
-                diff(1, C[dir][0] + 2, C[dir][1] + 2, C[dir][2] + 2);
-                diff(2, up[dir][0] + b, up[dir][1] + b, up[dir][2] + b);
-                diff(3, dn[dir][0] + b, dn[dir][1] + b, dn[dir][2] + b);
-            }
-            const __m256i epsL = _mm256_min_epi16(_mm256_max_epi16(dl[0][0], dl[0][1]), _mm256_max_epi16(dl[1][2], dl[1][3]));
-            const __m256i epsC = _mm256_min_epu16(_mm256_max_epu16(dc[0][0], dc[0][1]), _mm256_max_epu16(dc[1][2], dc[1][3]));
-            for (int dir = 0; dir < 2; ++dir)
-                for (int q = 0; q < 4; ++q) {
-                    const __m256i ok =
-                        _mm256_andnot_si256(_mm256_cmpgt_epi16(dl[dir][q], epsL), _mm256_cmpeq_epi16(_mm256_min_epu16(dc[dir][q], epsC), dc[dir][q]));
-                    neg[dir] = _mm256_add_epi16(neg[dir], ok);
-                }
+            struct Dist {
+                __m256i l, c;
+            };
+            auto dist = [&](int dir, int q) {
+                const __m256i du = _mm256_sub_epi16(ld(C + 1, dir, 1), nb(dir, q, 1)), dv = _mm256_sub_epi16(ld(C + 1, dir, 2), nb(dir, q, 2));
+                return Dist{_mm256_abs_epi16(_mm256_sub_epi16(ld(C + 1, dir, 0), nb(dir, q, 0))),
+                            _mm256_add_epi16(_mm256_mullo_epi16(du, du), _mm256_mullo_epi16(dv, dv))};
+            };
+            const Dist h0 = dist(0, 0), h1 = dist(0, 1), v2 = dist(1, 2), v3 = dist(1, 3);
+            const __m256i epsL = _mm256_min_epi16(_mm256_max_epi16(h0.l, h1.l), _mm256_max_epi16(v2.l, v3.l));
+            const __m256i epsC = _mm256_min_epu16(_mm256_max_epu16(h0.c, h1.c), _mm256_max_epu16(v2.c, v3.c));
+            auto ok = [&](const Dist& d) { return _mm256_andnot_si256(_mm256_cmpgt_epi16(d.l, epsL), _mm256_cmpeq_epi16(_mm256_min_epu16(d.c, epsC), d.c)); };
+            // Minus the counts.
+            __m256i neg0 = _mm256_add_epi16(ok(h0), ok(h1)), neg1 = _mm256_add_epi16(ok(v2), ok(v3));
+            neg0 = _mm256_add_epi16(neg0, _mm256_add_epi16(ok(dist(0, 2)), ok(dist(0, 3))));
+            neg1 = _mm256_add_epi16(neg1, _mm256_add_epi16(ok(dist(1, 0)), ok(dist(1, 1))));
+            return _mm256_sub_epi16(neg1, neg0);
         } else {
             // 16-bit samples: luma distances as unsigned 16-bit lanes, each
             // the larger value less the smaller; chroma ones the same (below
@@ -557,98 +592,89 @@ struct AhdKernel {
             // there (below 2^32: the chroma of two colours differs by less
             // than 2^16 sqrt(0.88)), in the halves' lane order (entries 0-3
             // and 8-11, then 4-7 and 12-15) that a signed pack undoes.
-            auto dist = [](__m256i p, __m256i q, bool luma) {
+            struct Dist {
+                __m256i l, c0, c1;
+            };
+            auto absd = [](__m256i p, __m256i q, bool luma) {
                 return luma ? _mm256_sub_epi16(_mm256_max_epu16(p, q), _mm256_min_epu16(p, q)) : _mm256_sub_epi16(_mm256_max_epi16(p, q), _mm256_min_epi16(p, q));
             };
-            __m256i dl[2][4], dc[2][4][2];
-            for (int dir = 0; dir < 2; ++dir) {
-                const __m256i py = ld(C[dir][0] + 1), pu = ld(C[dir][1] + 1), pv = ld(C[dir][2] + 1);
-                auto diff = [&](int q, const int16_t* ny, const int16_t* nu, const int16_t* nv) {
-                    dl[dir][q] = dist(py, ld(ny), true);
-                    const __m256i du = dist(pu, ld(nu), false), dv = dist(pv, ld(nv), false);
-                    const __m256i ul = _mm256_mullo_epi16(du, du), uh = _mm256_mulhi_epu16(du, du);
-                    const __m256i vl = _mm256_mullo_epi16(dv, dv), vh = _mm256_mulhi_epu16(dv, dv);
-                    dc[dir][q][0] = _mm256_add_epi32(_mm256_unpacklo_epi16(ul, uh), _mm256_unpacklo_epi16(vl, vh));
-                    dc[dir][q][1] = _mm256_add_epi32(_mm256_unpackhi_epi16(ul, uh), _mm256_unpackhi_epi16(vl, vh));
-                };
-                diff(0, C[dir][0], C[dir][1], C[dir][2]);
-                diff(1, C[dir][0] + 2, C[dir][1] + 2, C[dir][2] + 2);
-                diff(2, up[dir][0] + b, up[dir][1] + b, up[dir][2] + b);
-                diff(3, dn[dir][0] + b, dn[dir][1] + b, dn[dir][2] + b);
-            }
-            const __m256i epsL = _mm256_min_epu16(_mm256_max_epu16(dl[0][0], dl[0][1]), _mm256_max_epu16(dl[1][2], dl[1][3]));
-            __m256i epsC[2];
-            for (int h = 0; h < 2; ++h)
-                epsC[h] = _mm256_min_epu32(_mm256_max_epu32(dc[0][0][h], dc[0][1][h]), _mm256_max_epu32(dc[1][2][h], dc[1][3][h]));
-            for (int dir = 0; dir < 2; ++dir)
-                for (int q = 0; q < 4; ++q) {
-                    auto le = [](__m256i v, __m256i e) { return _mm256_cmpeq_epi32(_mm256_min_epu32(v, e), v); };
-                    const __m256i okC = _mm256_packs_epi32(le(dc[dir][q][0], epsC[0]), le(dc[dir][q][1], epsC[1]));
-                    const __m256i okL = _mm256_cmpeq_epi16(_mm256_min_epu16(dl[dir][q], epsL), dl[dir][q]);
-                    neg[dir] = _mm256_add_epi16(neg[dir], _mm256_and_si256(okL, okC));
-                }
+            auto dist = [&](int dir, int q) {
+                const __m256i du = absd(ld(C + 1, dir, 1), nb(dir, q, 1), false), dv = absd(ld(C + 1, dir, 2), nb(dir, q, 2), false);
+                const __m256i ul = _mm256_mullo_epi16(du, du), uh = _mm256_mulhi_epu16(du, du);
+                const __m256i vl = _mm256_mullo_epi16(dv, dv), vh = _mm256_mulhi_epu16(dv, dv);
+                return Dist{absd(ld(C + 1, dir, 0), nb(dir, q, 0), true), _mm256_add_epi32(_mm256_unpacklo_epi16(ul, uh), _mm256_unpacklo_epi16(vl, vh)),
+                            _mm256_add_epi32(_mm256_unpackhi_epi16(ul, uh), _mm256_unpackhi_epi16(vl, vh))};
+            };
+            const Dist h0 = dist(0, 0), h1 = dist(0, 1), v2 = dist(1, 2), v3 = dist(1, 3);
+            const __m256i epsL = _mm256_min_epu16(_mm256_max_epu16(h0.l, h1.l), _mm256_max_epu16(v2.l, v3.l));
+            const __m256i epsC0 = _mm256_min_epu32(_mm256_max_epu32(h0.c0, h1.c0), _mm256_max_epu32(v2.c0, v3.c0));
+            const __m256i epsC1 = _mm256_min_epu32(_mm256_max_epu32(h0.c1, h1.c1), _mm256_max_epu32(v2.c1, v3.c1));
+            auto ok = [&](const Dist& d) {
+                auto le = [](__m256i v, __m256i e) { return _mm256_cmpeq_epi32(_mm256_min_epu32(v, e), v); };
+                const __m256i okC = _mm256_packs_epi32(le(d.c0, epsC0), le(d.c1, epsC1));
+                const __m256i okL = _mm256_cmpeq_epi16(_mm256_min_epu16(d.l, epsL), d.l);
+                return _mm256_and_si256(okL, okC);
+            };
+            __m256i neg0 = _mm256_add_epi16(ok(h0), ok(h1)), neg1 = _mm256_add_epi16(ok(v2), ok(v3));
+            neg0 = _mm256_add_epi16(neg0, _mm256_add_epi16(ok(dist(0, 2)), ok(dist(0, 3))));
+            neg1 = _mm256_add_epi16(neg1, _mm256_add_epi16(ok(dist(1, 0)), ok(dist(1, 1))));
+            return _mm256_sub_epi16(neg1, neg0);
         }
-        return _mm256_sub_epi16(neg[1], neg[0]);
     }
-    // A span of the rows at a time: the luma and chroma of the rows
-    // converted once into small arrays (the map rows' own rows one entry
-    // wider either side), then each block takes its neighbours from them;
-    // two map rows share the two rows between them.
-    static int64_t mapBlocks(const T* (*R)[4], const T* (*G)[4], const T* (*B)[4], T* const* mp, int64_t n, int count)
+    // Luma and chroma of row r, both directions, plane entries 1 .. w + 4
+    // (w + 4 at least 16), into its ring slot: each row's once, for the
+    // three map rows that take it.
+    YuvE* yuvRow(int64_t r, int dir, int c) const { return yuv + ((((r - y + 2) % 3) * 2 + dir) * 3 + c) * kYuv; }
+    void yuvFill(int64_t r) const
     {
-        constexpr int kN = 128;
-        alignas(32) int16_t cen[2][2][3][kN + 16]; // [row][dir][y u v], entry b: plane entry m0 + 1 + b
-        alignas(32) int16_t ab[2][2][3][kN + 16];  // the rows above and below them; entry b: plane entry m0 + 2 + b
-        auto put = [](int16_t (&to)[3][kN + 16], int64_t b, const Yuv16& o) {
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(to[0] + b), o.y);
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(to[1] + b), o.u);
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(to[2] + b), o.v);
+        const int64_t n = w + 4;
+        for (int dir = 0; dir < 2; ++dir) {
+            const T* R = colour(dir, 0, r);
+            const T* G = green(dir, r);
+            const T* B = colour(dir, 1, r);
+            YuvE* to[3] = {yuvRow(r, dir, 0), yuvRow(r, dir, 1), yuvRow(r, dir, 2)};
+            auto st = [](YuvE* p, __m256i v, bool luma) {
+                if constexpr (sizeof(T) == 1) {
+                    const __m256i k = luma ? _mm256_packus_epi16(v, v) : _mm256_packs_epi16(v, v);
+                    _mm_storeu_si128(reinterpret_cast<__m128i*>(p), _mm256_castsi256_si128(_mm256_permute4x64_epi64(k, 0x08)));
+                } else {
+                    _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v);
+                }
+            };
+            auto put = [&](int64_t b) {
+                const Yuv16 o = yuvOf(R, G, B, 1 + b);
+                st(to[0] + b, o.y, true);
+                st(to[1] + b, o.u, false);
+                st(to[2] + b, o.v, false);
+            };
+            int64_t b = 0;
+            for (; b + 16 <= n; b += 16)
+                put(b);
+            if (b < n)
+                put(n - 16); // the last entries again with those before them
+        }
+    }
+    // Map row r, entries 0 .. w + 1 (w + 2 at least 16), from the luma and
+    // chroma of rows r - 1 .. r + 1.
+    void mapBlocks(int64_t r) const
+    {
+        const int64_t n = w + 2;
+        const YuvE* up = yuvRow(r - 1, 0, 0) + 1;
+        const YuvE* dn = yuvRow(r + 1, 0, 0) + 1;
+        const YuvE* cen = yuvRow(r, 0, 0);
+        T* mp = map(r);
+        auto block = [&](int64_t b) {
+            const __m256i diff = homBlock(cen + b, up + b, dn + b);
+            if constexpr (sizeof(T) == 1)
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(mp + b), _mm_packs_epi16(_mm256_castsi256_si128(diff), _mm256_extracti128_si256(diff, 1)));
+            else
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(mp + b), diff);
         };
-        auto span = [&](int64_t m0, int64_t N) {
-            for (int dir = 0; dir < 2; ++dir) {
-                for (int t = 0; t < count; ++t) {
-                    const int k = 1 + t;
-                    for (int64_t b = 0; b < N; b += 16)
-                        put(cen[t][dir], b, yuvOf(R[dir][k], G[dir][k], B[dir][k], m0 + 1 + b));
-                    put(cen[t][dir], N - 14, yuvOf(R[dir][k], G[dir][k], B[dir][k], m0 + 1 + N - 14));
-                }
-                for (int e = 0; e < 2; ++e) {
-                    const int k = e ? count + 1 : 0;
-                    for (int64_t b = 0; b < N; b += 16)
-                        put(ab[e][dir], b, yuvOf(R[dir][k], G[dir][k], B[dir][k], m0 + 2 + b));
-                }
-            }
-            for (int t = 0; t < count; ++t) {
-                // Rows above and below map row t, entry b of a block at [b].
-                const int16_t* up[2][3];
-                const int16_t* dn[2][3];
-                for (int dir = 0; dir < 2; ++dir)
-                    for (int c = 0; c < 3; ++c) {
-                        up[dir][c] = t == 0 ? ab[0][dir][c] : cen[0][dir][c] + 1;
-                        dn[dir][c] = t == count - 1 ? ab[1][dir][c] : cen[1][dir][c] + 1;
-                    }
-                for (int64_t b = 0; b < N; b += 16) {
-                    const int16_t* C[2][3];
-                    for (int dir = 0; dir < 2; ++dir)
-                        for (int c = 0; c < 3; ++c)
-                            C[dir][c] = cen[t][dir][c] + b;
-                    const __m256i diff = homBlock(C, up, dn, b);
-                    if constexpr (sizeof(T) == 1)
-                        _mm_storeu_si128(reinterpret_cast<__m128i*>(mp[t] + m0 + b),
-                                         _mm_packs_epi16(_mm256_castsi256_si128(diff), _mm256_extracti128_si256(diff, 1)));
-                    else
-                        _mm256_storeu_si256(reinterpret_cast<__m256i*>(mp[t] + m0 + b), diff);
-                }
-            }
-        };
-        if (n < 16)
-            return 0;
-        int64_t m0 = 0;
-        for (; m0 + 16 <= n; m0 += std::min<int64_t>(kN, (n - m0) & ~int64_t(15)))
-            span(m0, std::min<int64_t>(kN, (n - m0) & ~int64_t(15)));
-        if (m0 < n) // the last entries again with those before them (the same values)
-            span(n - 16, 16);
-        return n;
+        int64_t b = 0;
+        for (; b + 16 <= n; b += 16)
+            block(b);
+        if (b < n)
+            block(n - 16);
     }
 
     // Sixteen output pixels a block: the nine map bytes summed, the sign of
@@ -806,25 +832,38 @@ struct AhdKernel {
     }
 #endif
 
-    // Each output row once the map rows about it are done, each map row (two
-    // at a time where both are needed) once its colour rows are, each colour
-    // row once its green rows are.
+    // Each output row once the map rows about it are done, each map row
+    // once the luma and chroma of its rows are, those of a row once its
+    // colour row is, each colour row once its green rows are.
     void run() const
     {
-        int64_t gN = y - 3, cN = y - 2, mN = y - 1;
+#if defined(__AVX2__)
+        const bool rings = w + 2 >= 16;
+#else
+        const bool rings = false;
+#endif
+        int64_t gN = y - 3, cN = y - 2, yN = y - 2, mN = y - 1;
         for (int64_t s = y; s < y + h; ++s) {
-            while (mN <= s + 1) {
-                const int count = mN + 1 <= y + h ? 2 : 1;
-                while (cN <= mN + count) {
+            for (; mN <= s + 1; ++mN) {
+                while (cN <= mN + 1) {
                     while (gN <= cN + 1)
                         greenRow(gN++);
                     colourRow(cN++);
                 }
-                mapRows(mN, count);
-                mN += count;
+#if defined(__AVX2__)
+                if (rings) {
+                    while (yN <= mN + 1)
+                        yuvFill(yN++);
+                    mapBlocks(mN);
+                    continue;
+                }
+#endif
+                mapRows(mN, 1);
             }
             outputRow(s);
         }
+        (void)rings;
+        (void)yN;
     }
 };
 // The region: clipped at the right and bottom, a negative origin raised to
@@ -874,25 +913,45 @@ StatusCode ownccDemosaicAHD(const T* pSrc, RoiRect roi, RoiSize size, int32_t sr
         wi &= ~int64_t(1);
         hi &= ~int64_t(1);
     }
-    AhdKernel<T> k{reinterpret_cast<const unsigned char*>(pSrc),
-                   srcStep,
-                   W - 1,
-                   H - 1,
-                   base,
-                   x0,
-                   y0,
-                   w,
-                   h,
-                   pWork,
-                   wstep,
-                   reinterpret_cast<unsigned char*>(pDst),
-                   dstStep,
-                   yi,
-                   yi + hi,
-                   xi,
-                   xi + wi,
-                   drow};
-    k.run();
+    // Tiles of at most kTileW columns and kTileH rows, left to right along
+    // a band of rows, then the next band: each tile's planes and map in the
+    // work rows (a tile's plane rows are no longer than the region's), its
+    // rings of luma and chroma on the stack, and per row the direction
+    // carried from one tile to the next.
+    constexpr int64_t kTileW = AhdKernel<T>::kTileW, kTileH = AhdKernel<T>::kTileH, kYuv = AhdKernel<T>::kYuv;
+    alignas(32) typename AhdKernel<T>::YuvE yuv[3 * 2 * 3 * kYuv];
+    unsigned char carry[kTileH];
+    const int64_t tiles = (w + kTileW - 1) / kTileW;
+    for (int64_t yb = y0; yb < y0 + h; yb += kTileH) {
+        const int64_t hb = std::min(kTileH, y0 + h - yb);
+        std::memset(carry, 0, size_t(hb));
+        for (int64_t t = 0; t < tiles; ++t) {
+            const int64_t xs = x0 + t * w / tiles, xe = x0 + (t + 1) * w / tiles;
+            const AhdKernel<T> k{reinterpret_cast<const unsigned char*>(pSrc),
+                                 srcStep,
+                                 W - 1,
+                                 H - 1,
+                                 base,
+                                 xs,
+                                 yb,
+                                 xe - xs,
+                                 hb,
+                                 pWork,
+                                 wstep,
+                                 reinterpret_cast<unsigned char*>(pDst),
+                                 dstStep,
+                                 x0,
+                                 y0,
+                                 yi,
+                                 yi + hi,
+                                 xi,
+                                 xi + wi,
+                                 drow,
+                                 carry,
+                                 yuv};
+            k.run();
+        }
+    }
     return StatusOk;
 }
 
