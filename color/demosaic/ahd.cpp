@@ -20,6 +20,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <type_traits>
 
 #if defined(__AVX2__)
 #include <immintrin.h>
@@ -85,14 +86,14 @@ struct AhdKernel {
     // Per row of the piece, the direction at the end of the stripe before
     // (1 vertical), and on return at the end of this one.
     unsigned char* carry;
-    // Luma and chroma of both directions, a ring of three image rows, each
-    // row kYuv entries a component (entry e: plane entry 1 + e). Bytes
-    // for 8-bit samples (the luma below 220, each chroma within +-112), 16
-    // bits for 16-bit ones (the luma unsigned, the chroma signed).
-    using YuvE = std::conditional_t<sizeof(T) == 1, uint8_t, int16_t>;
-    YuvE* yuv;
-    // Tiles of at most kTileW columns (the rings' width) and kTileH rows.
-    static constexpr int64_t kTileW = sizeof(T) == 1 ? 2560 : 1280, kTileH = 512, kYuv = kTileW + 16;
+    // Chroma of both directions, a ring of three image rows (their luma
+    // is in work rows): component c (0 u, 1 v) of direction dir kYuv
+    // (2 dir + c) entries into the row, entry e standing for plane entry
+    // 1 + e. Bytes for 8-bit samples (each chroma within +-112), 16 bits
+    // for 16-bit ones.
+    using ChromaE = std::conditional_t<sizeof(T) == 1, int8_t, int16_t>;
+    ChromaE* chroma;
+    static constexpr int64_t kTileW = sizeof(T) == 1 ? 4096 : 2048, kTileH = 512, kYuv = kTileW + 16;
 
     // The source row standing for row r.
     const unsigned char* srow(int64_t r) const { return src + ownMirror(r, lastRow) * srcStep; }
@@ -105,13 +106,17 @@ struct AhdKernel {
         return k == 0 || k == 3;
     }
 
-    // Work rows: greens of both directions, a ring of five image rows (rows
-    // 0-9); red and blue of both directions, four image rows (10-25); the
-    // difference map, four image rows (26-29). Plane entry j is column
-    // x - 3 + j, map entry m column x - 1 + m.
-    T* green(int dir, int64_t r) const { return work + (2 * ((r - y + 3) % 5) + dir) * workStep; }
-    T* colour(int dir, int c /*0 red, 1 blue*/, int64_t r) const { return work + (10 + 4 * ((r - y + 2) & 3) + 2 * c + dir) * workStep; }
-    T* map(int64_t r) const { return work + (26 + ((r - y + 1) & 3)) * workStep; }
+    // Work rows: greens of both directions, a ring of four image rows (rows
+    // 0-7); red and blue of both directions, three image rows (8-19); the
+    // difference map, three image rows (20-22); the luma of both directions
+    // (below 220 a step of 8-bit samples), three image rows (23-28). Plane
+    // entry j is column x - 3 + j, map entry m column x - 1 + m, luma entry
+    // e plane entry 1 + e.
+    T* green(int dir, int64_t r) const { return work + (2 * ((r - y + 3) & 3) + dir) * workStep; }
+    T* colour(int dir, int c /*0 red, 1 blue*/, int64_t r) const { return work + (8 + 4 * ((r - y + 2) % 3) + 2 * c + dir) * workStep; }
+    T* map(int64_t r) const { return work + (20 + ((r - y + 1) % 3)) * workStep; }
+    T* luma(int dir, int64_t r) const { return work + (23 + 2 * ((r - y + 2) % 3) + dir) * workStep; }
+    ChromaE* chromaRow(int64_t r) const { return chroma + ((r - y + 2) % 3) * 4 * kYuv; }
 
     static int32_t clampT(int32_t v) { return std::min(std::max(v, 0), kMax); }
 
@@ -542,29 +547,31 @@ struct AhdKernel {
         else
             return yuv16w(R, G, B, j);
     }
-    // The map of 16 entries: C the luma and chroma of their own row (entry
-    // b at [b + 1], its left and right neighbours beside it), U and D those
-    // of the rows above and below at [b], each a ring row (component c of
-    // direction dir kYuv (3 dir + c) entries on); in 16-bit lanes the number
-    // of homogeneous neighbours horizontally less that vertically. The four
-    // distances that set the bounds first, then the other four, each tested
-    // as it is formed.
-    static __m256i homBlock(const YuvE* C, const YuvE* U, const YuvE* D)
+    // The map of 16 entries: Y[1] the luma of each direction of their own
+    // row and C its chroma (entry b at [b + 1], its left and right
+    // neighbours beside it), Y[0], Y[2] and U, D those of the rows above and
+    // below at [b + 1]; in 16-bit lanes the number of homogeneous neighbours
+    // horizontally less that vertically. The four distances that set the
+    // bounds first, then the other four, each tested as it is formed.
+    static __m256i homBlock(const T* const (&Y)[3][2], const ChromaE* U, const ChromaE* C, const ChromaE* D, int64_t b)
     {
-        // 16 entries of component c in 16-bit lanes: bytes widened, the
-        // luma without sign.
-        auto ld = [](const YuvE* p, int dir, int c) {
-            p += kYuv * (3 * dir + c);
+        // 16 entries in 16-bit lanes: bytes widened, the luma without sign.
+        auto ld = [](const auto* p) {
             if constexpr (sizeof(T) == 1) {
                 const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-                return c == 0 ? _mm256_cvtepu8_epi16(v) : _mm256_cvtepi8_epi16(v);
+                return std::is_signed_v<std::remove_pointer_t<decltype(p)>> ? _mm256_cvtepi8_epi16(v) : _mm256_cvtepu8_epi16(v);
             } else {
                 return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
             }
         };
-        // Neighbour q (left, right, above, below) of direction dir.
+        // Component c (0 luma, 1 u, 2 v) of neighbour q (left, right, above,
+        // below, 4 the entry itself) in direction dir.
         auto nb = [&](int dir, int q, int c) {
-            return q == 0 ? ld(C, dir, c) : q == 1 ? ld(C + 2, dir, c) : q == 2 ? ld(U, dir, c) : ld(D, dir, c);
+            static constexpr int kRow[5] = {1, 1, 0, 2, 1}, kAt[5] = {0, 2, 1, 1, 1};
+            if (c == 0)
+                return ld(Y[kRow[q]][dir] + b + kAt[q]);
+            const ChromaE* p = kRow[q] == 0 ? U : kRow[q] == 2 ? D : C;
+            return ld(p + b + kAt[q] + kYuv * (2 * dir + c - 1));
         };
         if constexpr (sizeof(T) == 1) {
             // Bytes: every distance fits 16-bit lanes (chroma ones unsigned).
@@ -572,8 +579,8 @@ struct AhdKernel {
                 __m256i l, c;
             };
             auto dist = [&](int dir, int q) {
-                const __m256i du = _mm256_sub_epi16(ld(C + 1, dir, 1), nb(dir, q, 1)), dv = _mm256_sub_epi16(ld(C + 1, dir, 2), nb(dir, q, 2));
-                return Dist{_mm256_abs_epi16(_mm256_sub_epi16(ld(C + 1, dir, 0), nb(dir, q, 0))),
+                const __m256i du = _mm256_sub_epi16(nb(dir, 4, 1), nb(dir, q, 1)), dv = _mm256_sub_epi16(nb(dir, 4, 2), nb(dir, q, 2));
+                return Dist{_mm256_abs_epi16(_mm256_sub_epi16(nb(dir, 4, 0), nb(dir, q, 0))),
                             _mm256_add_epi16(_mm256_mullo_epi16(du, du), _mm256_mullo_epi16(dv, dv))};
             };
             const Dist h0 = dist(0, 0), h1 = dist(0, 1), v2 = dist(1, 2), v3 = dist(1, 3);
@@ -599,10 +606,10 @@ struct AhdKernel {
                 return luma ? _mm256_sub_epi16(_mm256_max_epu16(p, q), _mm256_min_epu16(p, q)) : _mm256_sub_epi16(_mm256_max_epi16(p, q), _mm256_min_epi16(p, q));
             };
             auto dist = [&](int dir, int q) {
-                const __m256i du = absd(ld(C + 1, dir, 1), nb(dir, q, 1), false), dv = absd(ld(C + 1, dir, 2), nb(dir, q, 2), false);
+                const __m256i du = absd(nb(dir, 4, 1), nb(dir, q, 1), false), dv = absd(nb(dir, 4, 2), nb(dir, q, 2), false);
                 const __m256i ul = _mm256_mullo_epi16(du, du), uh = _mm256_mulhi_epu16(du, du);
                 const __m256i vl = _mm256_mullo_epi16(dv, dv), vh = _mm256_mulhi_epu16(dv, dv);
-                return Dist{absd(ld(C + 1, dir, 0), nb(dir, q, 0), true), _mm256_add_epi32(_mm256_unpacklo_epi16(ul, uh), _mm256_unpacklo_epi16(vl, vh)),
+                return Dist{absd(nb(dir, 4, 0), nb(dir, q, 0), true), _mm256_add_epi32(_mm256_unpacklo_epi16(ul, uh), _mm256_unpacklo_epi16(vl, vh)),
                             _mm256_add_epi32(_mm256_unpackhi_epi16(ul, uh), _mm256_unpackhi_epi16(vl, vh))};
             };
             const Dist h0 = dist(0, 0), h1 = dist(0, 1), v2 = dist(1, 2), v3 = dist(1, 3);
@@ -622,18 +629,20 @@ struct AhdKernel {
         }
     }
     // Luma and chroma of row r, both directions, plane entries 1 .. w + 4
-    // (w + 4 at least 16), into its ring slot: each row's once, for the
-    // three map rows that take it.
-    YuvE* yuvRow(int64_t r, int dir, int c) const { return yuv + ((((r - y + 2) % 3) * 2 + dir) * 3 + c) * kYuv; }
+    // (w + 4 at least 16), into their rings: each row's once, for the three
+    // map rows that take it.
     void yuvFill(int64_t r) const
     {
         const int64_t n = w + 4;
+        ChromaE* ch = chromaRow(r);
         for (int dir = 0; dir < 2; ++dir) {
             const T* R = colour(dir, 0, r);
             const T* G = green(dir, r);
             const T* B = colour(dir, 1, r);
-            YuvE* to[3] = {yuvRow(r, dir, 0), yuvRow(r, dir, 1), yuvRow(r, dir, 2)};
-            auto st = [](YuvE* p, __m256i v, bool luma) {
+            T* ly = luma(dir, r);
+            ChromaE* cu = ch + 2 * dir * kYuv;
+            ChromaE* cv = cu + kYuv;
+            auto st = [](auto* p, __m256i v, bool luma) {
                 if constexpr (sizeof(T) == 1) {
                     const __m256i k = luma ? _mm256_packus_epi16(v, v) : _mm256_packs_epi16(v, v);
                     _mm_storeu_si128(reinterpret_cast<__m128i*>(p), _mm256_castsi256_si128(_mm256_permute4x64_epi64(k, 0x08)));
@@ -643,9 +652,9 @@ struct AhdKernel {
             };
             auto put = [&](int64_t b) {
                 const Yuv16 o = yuvOf(R, G, B, 1 + b);
-                st(to[0] + b, o.y, true);
-                st(to[1] + b, o.u, false);
-                st(to[2] + b, o.v, false);
+                st(ly + b, o.y, true);
+                st(cu + b, o.u, false);
+                st(cv + b, o.v, false);
             };
             int64_t b = 0;
             for (; b + 16 <= n; b += 16)
@@ -659,12 +668,16 @@ struct AhdKernel {
     void mapBlocks(int64_t r) const
     {
         const int64_t n = w + 2;
-        const YuvE* up = yuvRow(r - 1, 0, 0) + 1;
-        const YuvE* dn = yuvRow(r + 1, 0, 0) + 1;
-        const YuvE* cen = yuvRow(r, 0, 0);
+        const T* Y[3][2];
+        for (int k = 0; k < 3; ++k)
+            for (int dir = 0; dir < 2; ++dir)
+                Y[k][dir] = luma(dir, r - 1 + k);
+        const ChromaE* up = chromaRow(r - 1);
+        const ChromaE* cen = chromaRow(r);
+        const ChromaE* dn = chromaRow(r + 1);
         T* mp = map(r);
         auto block = [&](int64_t b) {
-            const __m256i diff = homBlock(cen + b, up + b, dn + b);
+            const __m256i diff = homBlock(Y, up, cen, dn, b);
             if constexpr (sizeof(T) == 1)
                 _mm_storeu_si128(reinterpret_cast<__m128i*>(mp + b), _mm_packs_epi16(_mm256_castsi256_si128(diff), _mm256_extracti128_si256(diff, 1)));
             else
@@ -914,12 +927,12 @@ StatusCode ownccDemosaicAHD(const T* pSrc, RoiRect roi, RoiSize size, int32_t sr
         hi &= ~int64_t(1);
     }
     // Tiles of at most kTileW columns and kTileH rows, left to right along
-    // a band of rows, then the next band: each tile's planes and map in the
-    // work rows (a tile's plane rows are no longer than the region's), its
-    // rings of luma and chroma on the stack, and per row the direction
+    // a band of rows, then the next band: each tile's planes, map and luma
+    // in the work rows (a tile's rows are no longer than the region's), its
+    // ring of chroma on the stack (under 50 KiB), and per row the direction
     // carried from one tile to the next.
     constexpr int64_t kTileW = AhdKernel<T>::kTileW, kTileH = AhdKernel<T>::kTileH, kYuv = AhdKernel<T>::kYuv;
-    alignas(32) typename AhdKernel<T>::YuvE yuv[3 * 2 * 3 * kYuv];
+    alignas(32) typename AhdKernel<T>::ChromaE chroma[3 * 2 * 2 * kYuv];
     unsigned char carry[kTileH];
     const int64_t tiles = (w + kTileW - 1) / kTileW;
     for (int64_t yb = y0; yb < y0 + h; yb += kTileH) {
@@ -948,7 +961,7 @@ StatusCode ownccDemosaicAHD(const T* pSrc, RoiRect roi, RoiSize size, int32_t sr
                                  xi + wi,
                                  drow,
                                  carry,
-                                 yuv};
+                                 chroma};
             k.run();
         }
     }
