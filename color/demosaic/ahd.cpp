@@ -5,12 +5,15 @@
 // space. One template over the sample type serves both depths and every
 // cell phase; source positions beyond the image are mirrored.
 //
-// The kernel streams over the region's rows, each stage a whole row at a
-// time: the rows it reads are found once per row, a column is mirrored only
-// where its neighbourhood leaves the image (the few columns at each end,
-// done one pixel at a time), and the columns between run as 256-bit blocks
-// of the same integer arithmetic for either sample type, the few left over
-// (and everything without 256-bit vectors) as plain loops.
+// The kernel walks the region in tiles (a band of rows, as many columns as
+// its rings hold) and streams over a tile's rows, each stage a whole row at
+// a time and the luma and chroma of each row formed once for the three map
+// rows that take them: the rows it reads are found once per row, a column
+// is mirrored only where its neighbourhood leaves the image (the few
+// columns at each end, done one pixel at a time), and the columns between
+// run as 256-bit blocks of the same integer arithmetic for either sample
+// type, the few left over (and everything without 256-bit vectors) as
+// plain loops.
 #include "zylcolor.h"
 
 #include "image/frame/roi.h"
@@ -73,7 +76,7 @@ struct AhdKernel {
     int64_t srcStep;       // bytes
     int64_t lastCol, lastRow;
     int base;              // class of source pixel (0, 0)
-    int64_t x, y, w, h;    // the piece computed: a stripe of a band of rows
+    int64_t x, y, w, h;    // the tile computed: columns of a band of rows
     T* work;
     int64_t workStep;      // elements
     unsigned char* dst;    // output of pixel (regionX, regionY)
@@ -83,7 +86,7 @@ struct AhdKernel {
     // cutX1 too, and start a band whose origin is bandStep bytes a row
     // from dst (the 16-bit origins are whole elements), as do the rows below.
     int64_t cutY0, cutY1, cutX0, cutX1, bandStep;
-    // Per row of the piece, the direction at the end of the stripe before
+    // Per row of the tile, the direction at the end of the tile to the left
     // (1 vertical), and on return at the end of this one.
     unsigned char* carry;
     // Chroma of both directions, a ring of three image rows (their luma
@@ -250,32 +253,25 @@ struct AhdKernel {
         }
     }
 
-    // The difference map of rows r .. r + count - 1 (count 1 or 2), entries
-    // 0 .. w + 1 (plane entries 2 .. w + 3).
-    void mapRows(int64_t r, int count) const
+    // The difference map of row r, entries 0 .. w + 1 (plane entries
+    // 2 .. w + 3), in plain loops (narrow tiles, and everything without
+    // 256-bit vectors): a span at a time, the luma and chroma of rows
+    // r - 1 .. r + 1 into small arrays (entry b: plane entry i0 + 1 + b),
+    // then the map from them, both loops plain enough for the compiler to
+    // vectorise. The chroma distances are formed in unsigned 32 bits, where
+    // they are exact.
+    void mapRow(int64_t r) const
     {
-        const T *R[2][4], *G[2][4], *B[2][4];
-        for (int dir = 0; dir < 2; ++dir)
-            for (int k = 0; k < count + 2; ++k) {
-                R[dir][k] = colour(dir, 0, r - 1 + k);
-                G[dir][k] = green(dir, r - 1 + k);
-                B[dir][k] = colour(dir, 1, r - 1 + k);
-            }
-        T* mp[2] = {map(r), map(r + count - 1)};
-        const int64_t m = 0;
-        // The rest a span at a time: luma and chroma of the rows into small
-        // arrays (entry b: plane entry i0 + 1 + b), then the map from them,
-        // both loops plain enough for the compiler to vectorise. The chroma
-        // distances are formed in unsigned 32 bits, where they are exact.
+        T* mp = map(r);
         constexpr int kC = 64;
-        int32_t yy[4][2][kC + 2], uu[4][2][kC + 2], vv[4][2][kC + 2];
-        for (int64_t i0 = m; i0 < w + 2; i0 += kC) {
+        int32_t yy[3][2][kC + 2], uu[3][2][kC + 2], vv[3][2][kC + 2];
+        for (int64_t i0 = 0; i0 < w + 2; i0 += kC) {
             const int64_t N = std::min<int64_t>(kC, w + 2 - i0);
-            for (int k = 0; k < count + 2; ++k)
+            for (int k = 0; k < 3; ++k)
                 for (int dir = 0; dir < 2; ++dir) {
-                    const T* Rp = R[dir][k] + i0 + 1;
-                    const T* Gp = G[dir][k] + i0 + 1;
-                    const T* Bp = B[dir][k] + i0 + 1;
+                    const T* Rp = colour(dir, 0, r - 1 + k) + i0 + 1;
+                    const T* Gp = green(dir, r - 1 + k) + i0 + 1;
+                    const T* Bp = colour(dir, 1, r - 1 + k) + i0 + 1;
                     for (int64_t b = 0; b < N + 2; ++b) {
                         const int32_t r = Rp[b], g = Gp[b], bl = Bp[b];
                         yy[k][dir][b] = (66 * r + 129 * g + 25 * bl + 128) >> 8;
@@ -283,39 +279,37 @@ struct AhdKernel {
                         vv[k][dir][b] = (112 * r - 94 * g - 18 * bl + 128) >> 8;
                     }
                 }
-            for (int t = 0; t < count; ++t) {
-                T* out = mp[t] + i0;
-                for (int64_t b = 0; b < N; ++b) {
-                    uint32_t dl[2][4], dc[2][4];
-                    for (int dir = 0; dir < 2; ++dir) {
-                        const int c = t + 1;
-                        const int32_t py = yy[c][dir][b + 1], pu = uu[c][dir][b + 1], pv = vv[c][dir][b + 1];
-                        const int32_t ny[4] = {yy[c][dir][b], yy[c][dir][b + 2], yy[c - 1][dir][b + 1], yy[c + 1][dir][b + 1]};
-                        const int32_t nu[4] = {uu[c][dir][b], uu[c][dir][b + 2], uu[c - 1][dir][b + 1], uu[c + 1][dir][b + 1]};
-                        const int32_t nv[4] = {vv[c][dir][b], vv[c][dir][b + 2], vv[c - 1][dir][b + 1], vv[c + 1][dir][b + 1]};
-                        for (int q = 0; q < 4; ++q) {
-                            const int32_t d = py - ny[q];
-                            dl[dir][q] = uint32_t(d < 0 ? -d : d);
-                            const uint32_t du = uint32_t(pu - nu[q]), dv = uint32_t(pv - nv[q]);
-                            dc[dir][q] = du * du + dv * dv;
-                        }
+            T* out = mp + i0;
+            for (int64_t b = 0; b < N; ++b) {
+                uint32_t dl[2][4], dc[2][4];
+                for (int dir = 0; dir < 2; ++dir) {
+                    const int32_t py = yy[1][dir][b + 1], pu = uu[1][dir][b + 1], pv = vv[1][dir][b + 1];
+                    const int32_t ny[4] = {yy[1][dir][b], yy[1][dir][b + 2], yy[0][dir][b + 1], yy[2][dir][b + 1]};
+                    const int32_t nu[4] = {uu[1][dir][b], uu[1][dir][b + 2], uu[0][dir][b + 1], uu[2][dir][b + 1]};
+                    const int32_t nv[4] = {vv[1][dir][b], vv[1][dir][b + 2], vv[0][dir][b + 1], vv[2][dir][b + 1]};
+                    for (int q = 0; q < 4; ++q) {
+                        const int32_t d = py - ny[q];
+                        dl[dir][q] = uint32_t(d < 0 ? -d : d);
+                        const uint32_t du = uint32_t(pu - nu[q]), dv = uint32_t(pv - nv[q]);
+                        dc[dir][q] = du * du + dv * dv;
                     }
-                    const uint32_t epsL = std::min(std::max(dl[0][0], dl[0][1]), std::max(dl[1][2], dl[1][3]));
-                    const uint32_t epsC = std::min(std::max(dc[0][0], dc[0][1]), std::max(dc[1][2], dc[1][3]));
-                    int32_t hom[2] = {0, 0};
-                    for (int dir = 0; dir < 2; ++dir)
-                        for (int q = 0; q < 4; ++q)
-                            hom[dir] += int32_t(dl[dir][q] <= epsL) & int32_t(dc[dir][q] <= epsC);
-                    out[b] = T(SignedMap(hom[0] - hom[1]));
                 }
+                const uint32_t epsL = std::min(std::max(dl[0][0], dl[0][1]), std::max(dl[1][2], dl[1][3]));
+                const uint32_t epsC = std::min(std::max(dc[0][0], dc[0][1]), std::max(dc[1][2], dc[1][3]));
+                int32_t hom[2] = {0, 0};
+                for (int dir = 0; dir < 2; ++dir)
+                    for (int q = 0; q < 4; ++q)
+                        hom[dir] += int32_t(dl[dir][q] <= epsL) & int32_t(dc[dir][q] <= epsC);
+                out[b] = T(SignedMap(hom[0] - hom[1]));
             }
         }
     }
 
     // Output row r: per pixel the map summed over its 3 x 3 neighbourhood,
     // the sign choosing the direction and a zero keeping the last one; the
-    // direction starts horizontal at the first pixel of the inner rectangle
-    // and of each stripe.
+    // direction starts horizontal at the first pixel of the region, of the
+    // inner rectangle and of the stripe to its right, and is carried in
+    // from the tile to the left.
     void outputRow(int64_t r) const
     {
         const T* m0 = map(r - 1);
@@ -355,7 +349,7 @@ struct AhdKernel {
                 }
             }
         };
-        // The columns of this stripe where the direction restarts: the
+        // The columns of this tile where the direction restarts: the
         // region's first, and in the inner rectangle's rows its two sides.
         const bool cut = r >= cutY0 && r < cutY1;
         int64_t restart[3];
@@ -871,7 +865,7 @@ struct AhdKernel {
                     continue;
                 }
 #endif
-                mapRows(mN, 1);
+                mapRow(mN);
             }
             outputRow(s);
         }
