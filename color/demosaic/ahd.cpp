@@ -496,10 +496,13 @@ struct AhdKernel {
     };
     static Yuv16 yuv16(const T* R, const T* G, const T* B, int64_t j)
     {
-        auto k = [](int lo, int hi) { return _mm256_set1_epi16(int16_t(uint16_t(uint8_t(lo)) | uint16_t(uint8_t(hi) << 8))); };
         const __m256i g = widen(G + j);
-        const __m256i rb = _mm256_or_si256(widen(R + j), _mm256_slli_epi16(widen(B + j), 8));
-        const __m256i g2 = _mm256_or_si256(g, _mm256_set1_epi16(0x0200));
+        return yuvLanes(_mm256_or_si256(widen(R + j), _mm256_slli_epi16(widen(B + j), 8)), g, _mm256_or_si256(g, _mm256_set1_epi16(0x0200)));
+    }
+    // The same from the lanes: red and blue, green, green and 2.
+    static Yuv16 yuvLanes(__m256i rb, __m256i g, __m256i g2)
+    {
+        auto k = [](int lo, int hi) { return _mm256_set1_epi16(int16_t(uint16_t(uint8_t(lo)) | uint16_t(uint8_t(hi) << 8))); };
         Yuv16 o;
         o.y = _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(_mm256_maddubs_epi16(rb, k(66, 25)), _mm256_mullo_epi16(g, _mm256_set1_epi16(129))),
                                                  _mm256_set1_epi16(128)),
@@ -651,10 +654,31 @@ struct AhdKernel {
                 st(cv + b, o.v, false);
             };
             int64_t b = 0;
+            if constexpr (sizeof(T) == 1) {
+                // 32 entries a block: the lanes by interleaving the bytes
+                // (entries 0-7 and 16-23 in the low unpacks, the rest in the
+                // high ones), so the packs put them back in order.
+                auto put32 = [&](int64_t b) {
+                    auto ld = [&](const T* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 1 + b)); };
+                    const __m256i r = ld(R), g = ld(G), bl = ld(B), z = _mm256_setzero_si256(), two = _mm256_set1_epi8(2);
+                    const Yuv16 lo = yuvLanes(_mm256_unpacklo_epi8(r, bl), _mm256_unpacklo_epi8(g, z), _mm256_unpacklo_epi8(g, two));
+                    const Yuv16 hi = yuvLanes(_mm256_unpackhi_epi8(r, bl), _mm256_unpackhi_epi8(g, z), _mm256_unpackhi_epi8(g, two));
+                    _mm256_storeu_si256(reinterpret_cast<__m256i*>(ly + b), _mm256_packus_epi16(lo.y, hi.y));
+                    _mm256_storeu_si256(reinterpret_cast<__m256i*>(cu + b), _mm256_packs_epi16(lo.u, hi.u));
+                    _mm256_storeu_si256(reinterpret_cast<__m256i*>(cv + b), _mm256_packs_epi16(lo.v, hi.v));
+                };
+                if (n >= 32) {
+                    for (; b + 32 <= n; b += 32)
+                        put32(b);
+                    if (b < n)
+                        put32(n - 32); // the last entries again with those before them
+                    continue;
+                }
+            }
             for (; b + 16 <= n; b += 16)
                 put(b);
             if (b < n)
-                put(n - 16); // the last entries again with those before them
+                put(n - 16);
         }
     }
     // Map row r, entries 0 .. w + 1 (w + 2 at least 16), from the luma and
