@@ -89,14 +89,21 @@ struct AhdKernel {
     // Per row of the tile, the direction at the end of the tile to the left
     // (1 vertical), and on return at the end of this one.
     unsigned char* carry;
-    // Chroma of both directions, a ring of three image rows (their luma
-    // is in work rows): component c (0 u, 1 v) of direction dir kYuv
-    // (2 dir + c) entries into the row, entry e standing for plane entry
-    // 1 + e. Bytes for 8-bit samples (each chroma within +-112), 16 bits
-    // for 16-bit ones.
+    // Chroma of both directions, a ring of two image rows (their luma is
+    // in work rows): component c (0 u, 1 v) of direction dir kYuv (2 dir + c)
+    // entries into the row, entry e standing for plane entry 1 + e. Bytes
+    // for 8-bit samples (each chroma within +-112), 16 bits for 16-bit ones.
     using ChromaE = std::conditional_t<sizeof(T) == 1, int8_t, int16_t>;
     ChromaE* chroma;
-    static constexpr int64_t kTileW = sizeof(T) == 1 ? 4096 : 2048, kTileH = 512, kYuv = kTileW + 16;
+    // The distances of the last map row done to the row below it, map entry
+    // m at [m] of direction dir kYuv dir entries on: luma ones in 16 bits,
+    // chroma ones in 16 bits (bytes) or 32 (16-bit samples).
+    using DistE = std::conditional_t<sizeof(T) == 1, uint16_t, uint32_t>;
+    int16_t* downL;
+    DistE* downC;
+    // Tiles of at most kTileW columns (the width of the rings, 16 bytes an
+    // entry for 8-bit samples and 28 for 16-bit ones) and kTileH rows.
+    static constexpr int64_t kTileW = sizeof(T) == 1 ? 3072 : 1984, kTileH = 512, kYuv = kTileW + 16;
 
     // The source row standing for row r.
     const unsigned char* srow(int64_t r) const { return src + ownMirror(r, lastRow) * srcStep; }
@@ -112,14 +119,14 @@ struct AhdKernel {
     // Work rows: greens of both directions, a ring of four image rows (rows
     // 0-7); red and blue of both directions, three image rows (8-19); the
     // difference map, three image rows (20-22); the luma of both directions
-    // (below 220 a step of 8-bit samples), three image rows (23-28). Plane
+    // (below 220 a step of 8-bit samples), two image rows (23-26). Plane
     // entry j is column x - 3 + j, map entry m column x - 1 + m, luma entry
     // e plane entry 1 + e.
     T* green(int dir, int64_t r) const { return work + (2 * ((r - y + 3) & 3) + dir) * workStep; }
     T* colour(int dir, int c /*0 red, 1 blue*/, int64_t r) const { return work + (8 + 4 * ((r - y + 2) % 3) + 2 * c + dir) * workStep; }
     T* map(int64_t r) const { return work + (20 + ((r - y + 1) % 3)) * workStep; }
-    T* luma(int dir, int64_t r) const { return work + (23 + 2 * ((r - y + 2) % 3) + dir) * workStep; }
-    ChromaE* chromaRow(int64_t r) const { return chroma + ((r - y + 2) % 3) * 4 * kYuv; }
+    T* luma(int dir, int64_t r) const { return work + (23 + 2 * ((r - y) & 1) + dir) * workStep; }
+    ChromaE* chromaRow(int64_t r) const { return chroma + ((r - y) & 1) * 4 * kYuv; }
 
     static int32_t clampT(int32_t v) { return std::min(std::max(v, 0), kMax); }
 
@@ -544,72 +551,105 @@ struct AhdKernel {
         else
             return yuv16w(R, G, B, j);
     }
-    // The map of 16 entries: Y[1] the luma of each direction of their own
-    // row and C its chroma (entry b at [b + 1], its left and right
-    // neighbours beside it), Y[0], Y[2] and U, D those of the rows above and
-    // below at [b + 1]; in 16-bit lanes the number of homogeneous neighbours
-    // horizontally less that vertically. The four distances that set the
-    // bounds first, then the other four, each tested as it is formed.
-    static __m256i homBlock(const T* const (&Y)[3][2], const ChromaE* U, const ChromaE* C, const ChromaE* D, int64_t b)
+    // 16 entries in 16-bit lanes: bytes widened, the luma without sign.
+    template <class E>
+    static __m256i ld16(const E* p)
     {
-        // 16 entries in 16-bit lanes: bytes widened, the luma without sign.
-        auto ld = [](const auto* p) {
-            if constexpr (sizeof(T) == 1) {
-                const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-                return std::is_signed_v<std::remove_pointer_t<decltype(p)>> ? _mm256_cvtepi8_epi16(v) : _mm256_cvtepu8_epi16(v);
-            } else {
-                return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
-            }
-        };
-        // Component c (0 luma, 1 u, 2 v) of neighbour q (left, right, above,
-        // below, 4 the entry itself) in direction dir.
-        auto nb = [&](int dir, int q, int c) {
-            static constexpr int kRow[5] = {1, 1, 0, 2, 1}, kAt[5] = {0, 2, 1, 1, 1};
-            if (c == 0)
-                return ld(Y[kRow[q]][dir] + b + kAt[q]);
-            const ChromaE* p = kRow[q] == 0 ? U : kRow[q] == 2 ? D : C;
-            return ld(p + b + kAt[q] + kYuv * (2 * dir + c - 1));
-        };
+        if constexpr (sizeof(E) == 1) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+            return std::is_signed_v<E> ? _mm256_cvtepi8_epi16(v) : _mm256_cvtepu8_epi16(v);
+        } else {
+            return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+        }
+    }
+    // The distances of 16 entries to a neighbour: luma in 16-bit lanes;
+    // chroma in 16-bit lanes for bytes (every distance fits, unsigned), for
+    // 16-bit samples the luma ones unsigned, each the larger value less the
+    // smaller, and the chroma ones the same (below 2^16) squared into 32
+    // bits as low and high halves and summed there (below 2^32: the chroma
+    // of two colours differs by less than 2^16 sqrt(0.88)), in the halves'
+    // lane order (entries 0-3 and 8-11 in c0, 4-7 and 12-15 in c1) that a
+    // signed pack undoes.
+    struct Dist {
+        __m256i l, c0, c1;
+    };
+    static Dist distance(const __m256i (&p)[3], __m256i qy, __m256i qu, __m256i qv)
+    {
         if constexpr (sizeof(T) == 1) {
-            // Bytes: every distance fits 16-bit lanes (chroma ones unsigned).
-            struct Dist {
-                __m256i l, c;
+            const __m256i du = _mm256_sub_epi16(p[1], qu), dv = _mm256_sub_epi16(p[2], qv);
+            return Dist{_mm256_abs_epi16(_mm256_sub_epi16(p[0], qy)), _mm256_add_epi16(_mm256_mullo_epi16(du, du), _mm256_mullo_epi16(dv, dv)),
+                        _mm256_setzero_si256()};
+        } else {
+            auto absd = [](__m256i a, __m256i b, bool luma) {
+                return luma ? _mm256_sub_epi16(_mm256_max_epu16(a, b), _mm256_min_epu16(a, b)) : _mm256_sub_epi16(_mm256_max_epi16(a, b), _mm256_min_epi16(a, b));
             };
-            auto dist = [&](int dir, int q) {
-                const __m256i du = _mm256_sub_epi16(nb(dir, 4, 1), nb(dir, q, 1)), dv = _mm256_sub_epi16(nb(dir, 4, 2), nb(dir, q, 2));
-                return Dist{_mm256_abs_epi16(_mm256_sub_epi16(nb(dir, 4, 0), nb(dir, q, 0))),
-                            _mm256_add_epi16(_mm256_mullo_epi16(du, du), _mm256_mullo_epi16(dv, dv))};
-            };
-            const Dist h0 = dist(0, 0), h1 = dist(0, 1), v2 = dist(1, 2), v3 = dist(1, 3);
+            const __m256i du = absd(p[1], qu, false), dv = absd(p[2], qv, false);
+            const __m256i ul = _mm256_mullo_epi16(du, du), uh = _mm256_mulhi_epu16(du, du);
+            const __m256i vl = _mm256_mullo_epi16(dv, dv), vh = _mm256_mulhi_epu16(dv, dv);
+            return Dist{absd(p[0], qy, true), _mm256_add_epi32(_mm256_unpacklo_epi16(ul, uh), _mm256_unpacklo_epi16(vl, vh)),
+                        _mm256_add_epi32(_mm256_unpackhi_epi16(ul, uh), _mm256_unpackhi_epi16(vl, vh))};
+        }
+    }
+    // Distances kept between map rows, in entry order.
+    static void putDist(int16_t* l, DistE* c, const Dist& d)
+    {
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(l), d.l);
+        if constexpr (sizeof(T) == 1) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(c), d.c0);
+        } else {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(c), _mm256_permute2x128_si256(d.c0, d.c1, 0x20));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(c + 8), _mm256_permute2x128_si256(d.c0, d.c1, 0x31));
+        }
+    }
+    static Dist getDist(const int16_t* l, const DistE* c)
+    {
+        auto ld = [](const void* p) { return _mm256_loadu_si256(static_cast<const __m256i*>(p)); };
+        if constexpr (sizeof(T) == 1) {
+            return Dist{ld(l), ld(c), _mm256_setzero_si256()};
+        } else {
+            const __m256i n0 = ld(c), n1 = ld(c + 8);
+            return Dist{ld(l), _mm256_permute2x128_si256(n0, n1, 0x20), _mm256_permute2x128_si256(n0, n1, 0x31)};
+        }
+    }
+    // Luma and chroma of 16 entries of direction dir, k entries from b:
+    // Y the luma rows of the directions, C the chroma row.
+    static void yuvAt(__m256i (&o)[3], const T* const (&Y)[2], const ChromaE* C, int dir, int64_t b)
+    {
+        o[0] = ld16(Y[dir] + b);
+        o[1] = ld16(C + b + kYuv * (2 * dir));
+        o[2] = ld16(C + b + kYuv * (2 * dir + 1));
+    }
+    // The map of 16 entries: Y[0] and C the luma and chroma of their own row
+    // (entry b at [b + 1], its left and right neighbours beside it), Y[1] and
+    // D those of the row below at [b + 1], and the distances to the row above
+    // kept from the map row before; in 16-bit lanes the number of homogeneous
+    // neighbours horizontally less that vertically, and in down the
+    // distances to the row below. The four distances that set the bounds
+    // first, then the other four, each tested as it is formed.
+    [[gnu::always_inline]] static __m256i homBlock(const T* const (&Y)[2][2], const ChromaE* C, const ChromaE* D, const int16_t* upL, const DistE* upC, Dist (&down)[2],
+                            int64_t b)
+    {
+        __m256i p[2][3], q[3];
+        for (int dir = 0; dir < 2; ++dir)
+            yuvAt(p[dir], Y[0], C, dir, b + 1);
+        auto to = [&](int dir, const T* const (&y)[2], const ChromaE* c, int64_t at) {
+            yuvAt(q, y, c, dir, at);
+            return distance(p[dir], q[0], q[1], q[2]);
+        };
+        const Dist h0 = to(0, Y[0], C, b), h1 = to(0, Y[0], C, b + 2), v2 = getDist(upL + kYuv + b, upC + kYuv + b);
+        down[1] = to(1, Y[1], D, b + 1);
+        const Dist& v3 = down[1];
+        if constexpr (sizeof(T) == 1) {
             const __m256i epsL = _mm256_min_epi16(_mm256_max_epi16(h0.l, h1.l), _mm256_max_epi16(v2.l, v3.l));
-            const __m256i epsC = _mm256_min_epu16(_mm256_max_epu16(h0.c, h1.c), _mm256_max_epu16(v2.c, v3.c));
-            auto ok = [&](const Dist& d) { return _mm256_andnot_si256(_mm256_cmpgt_epi16(d.l, epsL), _mm256_cmpeq_epi16(_mm256_min_epu16(d.c, epsC), d.c)); };
+            const __m256i epsC = _mm256_min_epu16(_mm256_max_epu16(h0.c0, h1.c0), _mm256_max_epu16(v2.c0, v3.c0));
+            auto ok = [&](const Dist& d) { return _mm256_andnot_si256(_mm256_cmpgt_epi16(d.l, epsL), _mm256_cmpeq_epi16(_mm256_min_epu16(d.c0, epsC), d.c0)); };
             // Minus the counts.
             __m256i neg0 = _mm256_add_epi16(ok(h0), ok(h1)), neg1 = _mm256_add_epi16(ok(v2), ok(v3));
-            neg0 = _mm256_add_epi16(neg0, _mm256_add_epi16(ok(dist(0, 2)), ok(dist(0, 3))));
-            neg1 = _mm256_add_epi16(neg1, _mm256_add_epi16(ok(dist(1, 0)), ok(dist(1, 1))));
+            down[0] = to(0, Y[1], D, b + 1);
+            neg0 = _mm256_add_epi16(neg0, _mm256_add_epi16(ok(getDist(upL + b, upC + b)), ok(down[0])));
+            neg1 = _mm256_add_epi16(neg1, _mm256_add_epi16(ok(to(1, Y[0], C, b)), ok(to(1, Y[0], C, b + 2))));
             return _mm256_sub_epi16(neg1, neg0);
         } else {
-            // 16-bit samples: luma distances as unsigned 16-bit lanes, each
-            // the larger value less the smaller; chroma ones the same (below
-            // 2^16), squared into 32 bits as low and high halves and summed
-            // there (below 2^32: the chroma of two colours differs by less
-            // than 2^16 sqrt(0.88)), in the halves' lane order (entries 0-3
-            // and 8-11, then 4-7 and 12-15) that a signed pack undoes.
-            struct Dist {
-                __m256i l, c0, c1;
-            };
-            auto absd = [](__m256i p, __m256i q, bool luma) {
-                return luma ? _mm256_sub_epi16(_mm256_max_epu16(p, q), _mm256_min_epu16(p, q)) : _mm256_sub_epi16(_mm256_max_epi16(p, q), _mm256_min_epi16(p, q));
-            };
-            auto dist = [&](int dir, int q) {
-                const __m256i du = absd(nb(dir, 4, 1), nb(dir, q, 1), false), dv = absd(nb(dir, 4, 2), nb(dir, q, 2), false);
-                const __m256i ul = _mm256_mullo_epi16(du, du), uh = _mm256_mulhi_epu16(du, du);
-                const __m256i vl = _mm256_mullo_epi16(dv, dv), vh = _mm256_mulhi_epu16(dv, dv);
-                return Dist{absd(nb(dir, 4, 0), nb(dir, q, 0), true), _mm256_add_epi32(_mm256_unpacklo_epi16(ul, uh), _mm256_unpacklo_epi16(vl, vh)),
-                            _mm256_add_epi32(_mm256_unpackhi_epi16(ul, uh), _mm256_unpackhi_epi16(vl, vh))};
-            };
-            const Dist h0 = dist(0, 0), h1 = dist(0, 1), v2 = dist(1, 2), v3 = dist(1, 3);
             const __m256i epsL = _mm256_min_epu16(_mm256_max_epu16(h0.l, h1.l), _mm256_max_epu16(v2.l, v3.l));
             const __m256i epsC0 = _mm256_min_epu32(_mm256_max_epu32(h0.c0, h1.c0), _mm256_max_epu32(v2.c0, v3.c0));
             const __m256i epsC1 = _mm256_min_epu32(_mm256_max_epu32(h0.c1, h1.c1), _mm256_max_epu32(v2.c1, v3.c1));
@@ -620,13 +660,15 @@ struct AhdKernel {
                 return _mm256_and_si256(okL, okC);
             };
             __m256i neg0 = _mm256_add_epi16(ok(h0), ok(h1)), neg1 = _mm256_add_epi16(ok(v2), ok(v3));
-            neg0 = _mm256_add_epi16(neg0, _mm256_add_epi16(ok(dist(0, 2)), ok(dist(0, 3))));
-            neg1 = _mm256_add_epi16(neg1, _mm256_add_epi16(ok(dist(1, 0)), ok(dist(1, 1))));
+            down[0] = to(0, Y[1], D, b + 1);
+            neg0 = _mm256_add_epi16(neg0, _mm256_add_epi16(ok(getDist(upL + b, upC + b)), ok(down[0])));
+            neg1 = _mm256_add_epi16(neg1, _mm256_add_epi16(ok(to(1, Y[0], C, b)), ok(to(1, Y[0], C, b + 2))));
             return _mm256_sub_epi16(neg1, neg0);
         }
     }
+
     // Luma and chroma of row r, both directions, plane entries 1 .. w + 4
-    // (w + 4 at least 16), into their rings: each row's once, for the three
+    // (w + 4 at least 16), into their rings: each row's once, for the two
     // map rows that take it.
     void yuvFill(int64_t r) const
     {
@@ -681,31 +723,56 @@ struct AhdKernel {
                 put(n - 16);
         }
     }
-    // Map row r, entries 0 .. w + 1 (w + 2 at least 16), from the luma and
-    // chroma of rows r - 1 .. r + 1.
-    void mapBlocks(int64_t r) const
+    // The distances of row r to row r + 1, both in the rings, for the first
+    // map row of a tile.
+    void primeDown(int64_t r) const
     {
         const int64_t n = w + 2;
-        const T* Y[3][2];
-        for (int k = 0; k < 3; ++k)
-            for (int dir = 0; dir < 2; ++dir)
-                Y[k][dir] = luma(dir, r - 1 + k);
-        const ChromaE* up = chromaRow(r - 1);
-        const ChromaE* cen = chromaRow(r);
-        const ChromaE* dn = chromaRow(r + 1);
-        T* mp = map(r);
+        const T* Y[2][2] = {{luma(0, r), luma(1, r)}, {luma(0, r + 1), luma(1, r + 1)}};
+        const ChromaE* C = chromaRow(r);
+        const ChromaE* D = chromaRow(r + 1);
         auto block = [&](int64_t b) {
-            const __m256i diff = homBlock(Y, up, cen, dn, b);
-            if constexpr (sizeof(T) == 1)
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(mp + b), _mm_packs_epi16(_mm256_castsi256_si128(diff), _mm256_extracti128_si256(diff, 1)));
-            else
-                _mm256_storeu_si256(reinterpret_cast<__m256i*>(mp + b), diff);
+            for (int dir = 0; dir < 2; ++dir) {
+                __m256i p[3], q[3];
+                yuvAt(p, Y[0], C, dir, b + 1);
+                yuvAt(q, Y[1], D, dir, b + 1);
+                putDist(downL + dir * kYuv + b, downC + dir * kYuv + b, distance(p, q[0], q[1], q[2]));
+            }
         };
         int64_t b = 0;
         for (; b + 16 <= n; b += 16)
             block(b);
         if (b < n)
             block(n - 16);
+    }
+    // Map row r, entries 0 .. w + 1 (w + 2 at least 16), from the luma and
+    // chroma of rows r and r + 1 and the distances to row r - 1; those to
+    // row r + 1 replace them. A last block that overlaps the one before it
+    // is done first and stored last, so each block reads the distances the
+    // map row before left.
+    void mapBlocks(int64_t r) const
+    {
+        const int64_t n = w + 2;
+        const T* Y[2][2] = {{luma(0, r), luma(1, r)}, {luma(0, r + 1), luma(1, r + 1)}};
+        const ChromaE* C = chromaRow(r);
+        const ChromaE* D = chromaRow(r + 1);
+        T* mp = map(r);
+        auto store = [&](int64_t b, __m256i diff, const Dist (&down)[2]) {
+            for (int dir = 0; dir < 2; ++dir)
+                putDist(downL + dir * kYuv + b, downC + dir * kYuv + b, down[dir]);
+            if constexpr (sizeof(T) == 1)
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(mp + b), _mm_packs_epi16(_mm256_castsi256_si128(diff), _mm256_extracti128_si256(diff, 1)));
+            else
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(mp + b), diff);
+        };
+        Dist lastDown[2];
+        const __m256i last = homBlock(Y, C, D, downL, downC, lastDown, n - 16);
+        for (int64_t b = 0; b + 16 <= n; b += 16) {
+            Dist down[2];
+            const __m256i diff = homBlock(Y, C, D, downL, downC, down, b);
+            store(b, diff, down);
+        }
+        store(n - 16, last, lastDown);
     }
 
     // Sixteen output pixels a block: the nine map bytes summed, the sign of
@@ -883,6 +950,11 @@ struct AhdKernel {
                 }
 #if defined(__AVX2__)
                 if (rings) {
+                    if (mN == y - 1) {
+                        yuvFill(yN++);
+                        yuvFill(yN++);
+                        primeDown(y - 2);
+                    }
                     while (yN <= mN + 1)
                         yuvFill(yN++);
                     mapBlocks(mN);
@@ -947,10 +1019,12 @@ StatusCode ownccDemosaicAHD(const T* pSrc, RoiRect roi, RoiSize size, int32_t sr
     // Tiles of at most kTileW columns and kTileH rows, left to right along
     // a band of rows, then the next band: each tile's planes, map and luma
     // in the work rows (a tile's rows are no longer than the region's), its
-    // ring of chroma on the stack (under 50 KiB), and per row the direction
-    // carried from one tile to the next.
+    // ring of chroma and the kept distances on the stack (under 56 KiB),
+    // and per row the direction carried from one tile to the next.
     constexpr int64_t kTileW = AhdKernel<T>::kTileW, kTileH = AhdKernel<T>::kTileH, kYuv = AhdKernel<T>::kYuv;
-    alignas(32) typename AhdKernel<T>::ChromaE chroma[3 * 2 * 2 * kYuv];
+    alignas(32) typename AhdKernel<T>::ChromaE chroma[2 * 2 * 2 * kYuv];
+    alignas(32) int16_t downL[2 * kYuv];
+    alignas(32) typename AhdKernel<T>::DistE downC[2 * kYuv];
     unsigned char carry[kTileH];
     const int64_t tiles = (w + kTileW - 1) / kTileW;
     for (int64_t yb = y0; yb < y0 + h; yb += kTileH) {
@@ -979,7 +1053,9 @@ StatusCode ownccDemosaicAHD(const T* pSrc, RoiRect roi, RoiSize size, int32_t sr
                                  xi + wi,
                                  drow,
                                  carry,
-                                 chroma};
+                                 chroma,
+                                 downL,
+                                 downC};
             k.run();
         }
     }

@@ -540,8 +540,8 @@ TEST(ColorAHD, RowsMatchPerPixelKernel)
     matchPerPixel<uint16_t>(zyliDemosaicAHD_16u_C1C3R);
 }
 
-// Regions wider and taller than the kernel's tiles (more than 4096 columns
-// of bytes, 2048 of 16-bit samples, 512 rows), so rows are carried from tile
+// Regions wider and taller than the kernel's tiles (more than 3072 columns
+// of bytes, 1984 of 16-bit samples, 512 rows), so rows are carried from tile
 // to tile and bands restart, with the inner rectangle's sides and the
 // region's off-grid start in different tiles; random samples and the long
 // runs of ties that carry a vertical choice across a tile's edge.
