@@ -611,7 +611,7 @@ struct AhdKernel {
             return Dist{ld(l), _mm256_permute2x128_si256(n0, n1, 0x20), _mm256_permute2x128_si256(n0, n1, 0x31)};
         }
     }
-    // Luma and chroma of 16 entries of direction dir, k entries from b:
+    // Luma and chroma of the 16 entries of direction dir from entry b:
     // Y the luma rows of the directions, C the chroma row.
     static void yuvAt(__m256i (&o)[3], const T* const (&Y)[2], const ChromaE* C, int dir, int64_t b)
     {
@@ -626,8 +626,8 @@ struct AhdKernel {
     // neighbours horizontally less that vertically, and in down the
     // distances to the row below. The four distances that set the bounds
     // first, then the other four, each tested as it is formed.
-    [[gnu::always_inline]] static __m256i homBlock(const T* const (&Y)[2][2], const ChromaE* C, const ChromaE* D, const int16_t* upL, const DistE* upC, Dist (&down)[2],
-                            int64_t b)
+    [[gnu::always_inline]] static __m256i homBlock(const T* const (&Y)[2][2], const ChromaE* C, const ChromaE* D, const int16_t* upL,
+                                                   const DistE* upC, Dist (&down)[2], int64_t b)
     {
         __m256i p[2][3], q[3];
         for (int dir = 0; dir < 2; ++dir)
