@@ -5,12 +5,15 @@
 // space. One template over the sample type serves both depths and every
 // cell phase; source positions beyond the image are mirrored.
 //
-// The kernel streams over the region's rows, each stage a whole row at a
-// time: the rows it reads are found once per row, a column is mirrored only
-// where its neighbourhood leaves the image (the few columns at each end,
-// done one pixel at a time), and the columns between run as 256-bit blocks
-// of the same integer arithmetic for either sample type, the few left over
-// (and everything without 256-bit vectors) as plain loops.
+// The kernel walks the region in tiles (a band of rows, as many columns as
+// its rings hold) and streams over a tile's rows, each stage a whole row at
+// a time and the luma and chroma of each row formed once for the three map
+// rows that take them: the rows it reads are found once per row, a column
+// is mirrored only where its neighbourhood leaves the image (the few
+// columns at each end, done one pixel at a time), and the columns between
+// run as 256-bit blocks of the same integer arithmetic for either sample
+// type, the few left over (and everything without 256-bit vectors) as
+// plain loops.
 #include "zylcolor.h"
 
 #include "image/frame/roi.h"
@@ -20,6 +23,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <type_traits>
 
 #if defined(__AVX2__)
 #include <immintrin.h>
@@ -72,15 +76,34 @@ struct AhdKernel {
     int64_t srcStep;       // bytes
     int64_t lastCol, lastRow;
     int base;              // class of source pixel (0, 0)
-    int64_t x, y, w, h;    // the rectangle
+    int64_t x, y, w, h;    // the tile computed: columns of a band of rows
     T* work;
     int64_t workStep;      // elements
-    unsigned char* dst;    // output of pixel (x, y)
+    unsigned char* dst;    // output of pixel (regionX, regionY)
     int64_t dstStep;       // bytes
+    int64_t regionX, regionY;
     // Rows cutY0 .. cutY1 - 1 restart the direction at columns cutX0 and
     // cutX1 too, and start a band whose origin is bandStep bytes a row
     // from dst (the 16-bit origins are whole elements), as do the rows below.
     int64_t cutY0, cutY1, cutX0, cutX1, bandStep;
+    // Per row of the tile, the direction at the end of the tile to the left
+    // (1 vertical), and on return at the end of this one.
+    unsigned char* carry;
+    // Chroma of both directions, a ring of two image rows (their luma is
+    // in work rows): component c (0 u, 1 v) of direction dir kYuv (2 dir + c)
+    // entries into the row, entry e standing for plane entry 1 + e. Bytes
+    // for 8-bit samples (each chroma within +-112), 16 bits for 16-bit ones.
+    using ChromaE = std::conditional_t<sizeof(T) == 1, int8_t, int16_t>;
+    ChromaE* chroma;
+    // The distances of the last map row done to the row below it, map entry
+    // m at [m] of direction dir kYuv dir entries on: luma ones in 16 bits,
+    // chroma ones in 16 bits (bytes) or 32 (16-bit samples).
+    using DistE = std::conditional_t<sizeof(T) == 1, uint16_t, uint32_t>;
+    int16_t* downL;
+    DistE* downC;
+    // Tiles of at most kTileW columns (the width of the rings, 16 bytes an
+    // entry for 8-bit samples and 28 for 16-bit ones) and kTileH rows.
+    static constexpr int64_t kTileW = sizeof(T) == 1 ? 3072 : 1984, kTileH = 512, kYuv = kTileW + 16;
 
     // The source row standing for row r.
     const unsigned char* srow(int64_t r) const { return src + ownMirror(r, lastRow) * srcStep; }
@@ -93,13 +116,17 @@ struct AhdKernel {
         return k == 0 || k == 3;
     }
 
-    // Work rows: greens of both directions, a ring of five image rows (rows
-    // 0-9); red and blue of both directions, four image rows (10-25); the
-    // difference map, four image rows (26-29). Plane entry j is column
-    // x - 3 + j, map entry m column x - 1 + m.
-    T* green(int dir, int64_t r) const { return work + (2 * ((r - y + 3) % 5) + dir) * workStep; }
-    T* colour(int dir, int c /*0 red, 1 blue*/, int64_t r) const { return work + (10 + 4 * ((r - y + 2) & 3) + 2 * c + dir) * workStep; }
-    T* map(int64_t r) const { return work + (26 + ((r - y + 1) & 3)) * workStep; }
+    // Work rows: greens of both directions, a ring of four image rows (rows
+    // 0-7); red and blue of both directions, three image rows (8-19); the
+    // difference map, three image rows (20-22); the luma of both directions
+    // (below 220 a step of 8-bit samples), two image rows (23-26). Plane
+    // entry j is column x - 3 + j, map entry m column x - 1 + m, luma entry
+    // e plane entry 1 + e.
+    T* green(int dir, int64_t r) const { return work + (2 * ((r - y + 3) & 3) + dir) * workStep; }
+    T* colour(int dir, int c /*0 red, 1 blue*/, int64_t r) const { return work + (8 + 4 * ((r - y + 2) % 3) + 2 * c + dir) * workStep; }
+    T* map(int64_t r) const { return work + (20 + ((r - y + 1) % 3)) * workStep; }
+    T* luma(int dir, int64_t r) const { return work + (23 + 2 * ((r - y) & 1) + dir) * workStep; }
+    ChromaE* chromaRow(int64_t r) const { return chroma + ((r - y) & 1) * 4 * kYuv; }
 
     static int32_t clampT(int32_t v) { return std::min(std::max(v, 0), kMax); }
 
@@ -233,35 +260,25 @@ struct AhdKernel {
         }
     }
 
-    // The difference map of rows r .. r + count - 1 (count 1 or 2), entries
-    // 0 .. w + 1 (plane entries 2 .. w + 3).
-    void mapRows(int64_t r, int count) const
+    // The difference map of row r, entries 0 .. w + 1 (plane entries
+    // 2 .. w + 3), in plain loops (narrow tiles, and everything without
+    // 256-bit vectors): a span at a time, the luma and chroma of rows
+    // r - 1 .. r + 1 into small arrays (entry b: plane entry i0 + 1 + b),
+    // then the map from them, both loops plain enough for the compiler to
+    // vectorise. The chroma distances are formed in unsigned 32 bits, where
+    // they are exact.
+    void mapRow(int64_t r) const
     {
-        const T *R[2][4], *G[2][4], *B[2][4];
-        for (int dir = 0; dir < 2; ++dir)
-            for (int k = 0; k < count + 2; ++k) {
-                R[dir][k] = colour(dir, 0, r - 1 + k);
-                G[dir][k] = green(dir, r - 1 + k);
-                B[dir][k] = colour(dir, 1, r - 1 + k);
-            }
-        T* mp[2] = {map(r), map(r + count - 1)};
-        int64_t m = 0;
-#if defined(__AVX2__)
-        m = mapBlocks(R, G, B, mp, w + 2, count);
-#endif
-        // The rest a span at a time: luma and chroma of the rows into small
-        // arrays (entry b: plane entry i0 + 1 + b), then the map from them,
-        // both loops plain enough for the compiler to vectorise. The chroma
-        // distances are formed in unsigned 32 bits, where they are exact.
+        T* mp = map(r);
         constexpr int kC = 64;
-        int32_t yy[4][2][kC + 2], uu[4][2][kC + 2], vv[4][2][kC + 2];
-        for (int64_t i0 = m; i0 < w + 2; i0 += kC) {
+        int32_t yy[3][2][kC + 2], uu[3][2][kC + 2], vv[3][2][kC + 2];
+        for (int64_t i0 = 0; i0 < w + 2; i0 += kC) {
             const int64_t N = std::min<int64_t>(kC, w + 2 - i0);
-            for (int k = 0; k < count + 2; ++k)
+            for (int k = 0; k < 3; ++k)
                 for (int dir = 0; dir < 2; ++dir) {
-                    const T* Rp = R[dir][k] + i0 + 1;
-                    const T* Gp = G[dir][k] + i0 + 1;
-                    const T* Bp = B[dir][k] + i0 + 1;
+                    const T* Rp = colour(dir, 0, r - 1 + k) + i0 + 1;
+                    const T* Gp = green(dir, r - 1 + k) + i0 + 1;
+                    const T* Bp = colour(dir, 1, r - 1 + k) + i0 + 1;
                     for (int64_t b = 0; b < N + 2; ++b) {
                         const int32_t r = Rp[b], g = Gp[b], bl = Bp[b];
                         yy[k][dir][b] = (66 * r + 129 * g + 25 * bl + 128) >> 8;
@@ -269,39 +286,37 @@ struct AhdKernel {
                         vv[k][dir][b] = (112 * r - 94 * g - 18 * bl + 128) >> 8;
                     }
                 }
-            for (int t = 0; t < count; ++t) {
-                T* out = mp[t] + i0;
-                for (int64_t b = 0; b < N; ++b) {
-                    uint32_t dl[2][4], dc[2][4];
-                    for (int dir = 0; dir < 2; ++dir) {
-                        const int c = t + 1;
-                        const int32_t py = yy[c][dir][b + 1], pu = uu[c][dir][b + 1], pv = vv[c][dir][b + 1];
-                        const int32_t ny[4] = {yy[c][dir][b], yy[c][dir][b + 2], yy[c - 1][dir][b + 1], yy[c + 1][dir][b + 1]};
-                        const int32_t nu[4] = {uu[c][dir][b], uu[c][dir][b + 2], uu[c - 1][dir][b + 1], uu[c + 1][dir][b + 1]};
-                        const int32_t nv[4] = {vv[c][dir][b], vv[c][dir][b + 2], vv[c - 1][dir][b + 1], vv[c + 1][dir][b + 1]};
-                        for (int q = 0; q < 4; ++q) {
-                            const int32_t d = py - ny[q];
-                            dl[dir][q] = uint32_t(d < 0 ? -d : d);
-                            const uint32_t du = uint32_t(pu - nu[q]), dv = uint32_t(pv - nv[q]);
-                            dc[dir][q] = du * du + dv * dv;
-                        }
+            T* out = mp + i0;
+            for (int64_t b = 0; b < N; ++b) {
+                uint32_t dl[2][4], dc[2][4];
+                for (int dir = 0; dir < 2; ++dir) {
+                    const int32_t py = yy[1][dir][b + 1], pu = uu[1][dir][b + 1], pv = vv[1][dir][b + 1];
+                    const int32_t ny[4] = {yy[1][dir][b], yy[1][dir][b + 2], yy[0][dir][b + 1], yy[2][dir][b + 1]};
+                    const int32_t nu[4] = {uu[1][dir][b], uu[1][dir][b + 2], uu[0][dir][b + 1], uu[2][dir][b + 1]};
+                    const int32_t nv[4] = {vv[1][dir][b], vv[1][dir][b + 2], vv[0][dir][b + 1], vv[2][dir][b + 1]};
+                    for (int q = 0; q < 4; ++q) {
+                        const int32_t d = py - ny[q];
+                        dl[dir][q] = uint32_t(d < 0 ? -d : d);
+                        const uint32_t du = uint32_t(pu - nu[q]), dv = uint32_t(pv - nv[q]);
+                        dc[dir][q] = du * du + dv * dv;
                     }
-                    const uint32_t epsL = std::min(std::max(dl[0][0], dl[0][1]), std::max(dl[1][2], dl[1][3]));
-                    const uint32_t epsC = std::min(std::max(dc[0][0], dc[0][1]), std::max(dc[1][2], dc[1][3]));
-                    int32_t hom[2] = {0, 0};
-                    for (int dir = 0; dir < 2; ++dir)
-                        for (int q = 0; q < 4; ++q)
-                            hom[dir] += int32_t(dl[dir][q] <= epsL) & int32_t(dc[dir][q] <= epsC);
-                    out[b] = T(SignedMap(hom[0] - hom[1]));
                 }
+                const uint32_t epsL = std::min(std::max(dl[0][0], dl[0][1]), std::max(dl[1][2], dl[1][3]));
+                const uint32_t epsC = std::min(std::max(dc[0][0], dc[0][1]), std::max(dc[1][2], dc[1][3]));
+                int32_t hom[2] = {0, 0};
+                for (int dir = 0; dir < 2; ++dir)
+                    for (int q = 0; q < 4; ++q)
+                        hom[dir] += int32_t(dl[dir][q] <= epsL) & int32_t(dc[dir][q] <= epsC);
+                out[b] = T(SignedMap(hom[0] - hom[1]));
             }
         }
     }
 
     // Output row r: per pixel the map summed over its 3 x 3 neighbourhood,
     // the sign choosing the direction and a zero keeping the last one; the
-    // direction starts horizontal at the first pixel of the inner rectangle
-    // and of each stripe.
+    // direction starts horizontal at the first pixel of the region, of the
+    // inner rectangle and of the stripe to its right, and is carried in
+    // from the tile to the left.
     void outputRow(int64_t r) const
     {
         const T* m0 = map(r - 1);
@@ -310,14 +325,11 @@ struct AhdKernel {
         const T* RR[2] = {colour(0, 0, r), colour(1, 0, r)};
         const T* GG[2] = {green(0, r), green(1, r)};
         const T* BB[2] = {colour(0, 1, r), colour(1, 1, r)};
-        const int64_t band = r < cutY0 ? y : r < cutY1 ? cutY0 : cutY1;
-        unsigned char* d = dst + (band - y) * bandStep + (r - band) * dstStep;
-        const bool cut = r >= cutY0 && r < cutY1;
-        const int64_t ends[4] = {cut ? cutX0 - x : w, cut ? cutX1 - x : w, w, w};
+        const int64_t band = r < cutY0 ? regionY : r < cutY1 ? cutY0 : cutY1;
+        unsigned char* d = dst + (band - regionY) * bandStep + (r - band) * dstStep + 3 * (x - regionX) * int64_t(sizeof(T));
         auto col = [&](int64_t k) { return int32_t(SignedMap(m0[k])) + int32_t(SignedMap(m1[k])) + int32_t(SignedMap(m2[k])); };
-        int64_t i = 0;
-        for (int64_t end : ends) {
-            bool vertical = false;
+        // Pixels i .. end - 1, the direction carried in and out.
+        auto segment = [&](int64_t i, int64_t end, bool& vertical) {
 #if defined(__AVX2__)
             if constexpr (sizeof(T) == 1)
                 i = outputBlocks8(m0, m1, m2, RR, GG, BB, d, i, end, vertical);
@@ -343,7 +355,24 @@ struct AhdKernel {
                     std::memcpy(d + 3 * i * int64_t(sizeof(T)), out, sizeof out);
                 }
             }
+        };
+        // The columns of this tile where the direction restarts: the
+        // region's first, and in the inner rectangle's rows its two sides.
+        const bool cut = r >= cutY0 && r < cutY1;
+        int64_t restart[3];
+        int nr = 0;
+        for (int64_t c : {regionX, cut ? cutX0 : regionX, cut ? cutX1 : regionX})
+            if (c >= x && c < x + w && (nr == 0 || c - x > restart[nr - 1]))
+                restart[nr++] = c - x;
+        bool vertical = carry[r - y] != 0;
+        int64_t i = 0;
+        for (int k = 0; k < nr; ++k) {
+            segment(i, restart[k], vertical);
+            i = restart[k];
+            vertical = false;
         }
+        segment(i, w, vertical);
+        carry[r - y] = vertical ? 1 : 0;
     }
 
 #if defined(__AVX2__)
@@ -474,10 +503,13 @@ struct AhdKernel {
     };
     static Yuv16 yuv16(const T* R, const T* G, const T* B, int64_t j)
     {
-        auto k = [](int lo, int hi) { return _mm256_set1_epi16(int16_t(uint16_t(uint8_t(lo)) | uint16_t(uint8_t(hi) << 8))); };
         const __m256i g = widen(G + j);
-        const __m256i rb = _mm256_or_si256(widen(R + j), _mm256_slli_epi16(widen(B + j), 8));
-        const __m256i g2 = _mm256_or_si256(g, _mm256_set1_epi16(0x0200));
+        return yuvLanes(_mm256_or_si256(widen(R + j), _mm256_slli_epi16(widen(B + j), 8)), g, _mm256_or_si256(g, _mm256_set1_epi16(0x0200)));
+    }
+    // The same from the lanes: red and blue, green, green and 2.
+    static Yuv16 yuvLanes(__m256i rb, __m256i g, __m256i g2)
+    {
+        auto k = [](int lo, int hi) { return _mm256_set1_epi16(int16_t(uint16_t(uint8_t(lo)) | uint16_t(uint8_t(hi) << 8))); };
         Yuv16 o;
         o.y = _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(_mm256_maddubs_epi16(rb, k(66, 25)), _mm256_mullo_epi16(g, _mm256_set1_epi16(129))),
                                                  _mm256_set1_epi16(128)),
@@ -519,136 +551,228 @@ struct AhdKernel {
         else
             return yuv16w(R, G, B, j);
     }
-    // The map of 16 entries: C the luma and chroma of their own row (entry
-    // b at [b + 1], its left and right neighbours beside it), up and dn
-    // those of the rows above and below at [b]; in 16-bit lanes the number
-    // of homogeneous neighbours horizontally less that vertically.
-    static __m256i homBlock(const int16_t* const (&C)[2][3], const int16_t* const (&up)[2][3], const int16_t* const (&dn)[2][3], int64_t b)
+    // 16 entries in 16-bit lanes: bytes widened, the luma without sign.
+    template <class E>
+    static __m256i ld16(const E* p)
     {
-        auto ld = [](const int16_t* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); };
-        __m256i neg[2] = {_mm256_setzero_si256(), _mm256_setzero_si256()}; // minus the counts
-        if constexpr (sizeof(T) == 1) {
-            // Bytes: every distance fits 16-bit lanes (chroma ones unsigned).
-            __m256i dl[2][4], dc[2][4];
-            for (int dir = 0; dir < 2; ++dir) {
-                const __m256i py = ld(C[dir][0] + 1), pu = ld(C[dir][1] + 1), pv = ld(C[dir][2] + 1);
-                auto diff = [&](int q, const int16_t* ny, const int16_t* nu, const int16_t* nv) {
-                    dl[dir][q] = _mm256_abs_epi16(_mm256_sub_epi16(py, ld(ny)));
-                    const __m256i du = _mm256_sub_epi16(pu, ld(nu)), dv = _mm256_sub_epi16(pv, ld(nv));
-                    dc[dir][q] = _mm256_add_epi16(_mm256_mullo_epi16(du, du), _mm256_mullo_epi16(dv, dv));
-                };
-                diff(0, C[dir][0], C[dir][1], C[dir][2]);
-                diff(1, C[dir][0] + 2, C[dir][1] + 2, C[dir][2] + 2);
-                diff(2, up[dir][0] + b, up[dir][1] + b, up[dir][2] + b);
-                diff(3, dn[dir][0] + b, dn[dir][1] + b, dn[dir][2] + b);
-            }
-            const __m256i epsL = _mm256_min_epi16(_mm256_max_epi16(dl[0][0], dl[0][1]), _mm256_max_epi16(dl[1][2], dl[1][3]));
-            const __m256i epsC = _mm256_min_epu16(_mm256_max_epu16(dc[0][0], dc[0][1]), _mm256_max_epu16(dc[1][2], dc[1][3]));
-            for (int dir = 0; dir < 2; ++dir)
-                for (int q = 0; q < 4; ++q) {
-                    const __m256i ok =
-                        _mm256_andnot_si256(_mm256_cmpgt_epi16(dl[dir][q], epsL), _mm256_cmpeq_epi16(_mm256_min_epu16(dc[dir][q], epsC), dc[dir][q]));
-                    neg[dir] = _mm256_add_epi16(neg[dir], ok);
-                }
+        if constexpr (sizeof(E) == 1) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+            return std::is_signed_v<E> ? _mm256_cvtepi8_epi16(v) : _mm256_cvtepu8_epi16(v);
         } else {
-            // 16-bit samples: luma distances as unsigned 16-bit lanes, each
-            // the larger value less the smaller; chroma ones the same (below
-            // 2^16), squared into 32 bits as low and high halves and summed
-            // there (below 2^32: the chroma of two colours differs by less
-            // than 2^16 sqrt(0.88)), in the halves' lane order (entries 0-3
-            // and 8-11, then 4-7 and 12-15) that a signed pack undoes.
-            auto dist = [](__m256i p, __m256i q, bool luma) {
-                return luma ? _mm256_sub_epi16(_mm256_max_epu16(p, q), _mm256_min_epu16(p, q)) : _mm256_sub_epi16(_mm256_max_epi16(p, q), _mm256_min_epi16(p, q));
-            };
-            __m256i dl[2][4], dc[2][4][2];
-            for (int dir = 0; dir < 2; ++dir) {
-                const __m256i py = ld(C[dir][0] + 1), pu = ld(C[dir][1] + 1), pv = ld(C[dir][2] + 1);
-                auto diff = [&](int q, const int16_t* ny, const int16_t* nu, const int16_t* nv) {
-                    dl[dir][q] = dist(py, ld(ny), true);
-                    const __m256i du = dist(pu, ld(nu), false), dv = dist(pv, ld(nv), false);
-                    const __m256i ul = _mm256_mullo_epi16(du, du), uh = _mm256_mulhi_epu16(du, du);
-                    const __m256i vl = _mm256_mullo_epi16(dv, dv), vh = _mm256_mulhi_epu16(dv, dv);
-                    dc[dir][q][0] = _mm256_add_epi32(_mm256_unpacklo_epi16(ul, uh), _mm256_unpacklo_epi16(vl, vh));
-                    dc[dir][q][1] = _mm256_add_epi32(_mm256_unpackhi_epi16(ul, uh), _mm256_unpackhi_epi16(vl, vh));
-                };
-                diff(0, C[dir][0], C[dir][1], C[dir][2]);
-                diff(1, C[dir][0] + 2, C[dir][1] + 2, C[dir][2] + 2);
-                diff(2, up[dir][0] + b, up[dir][1] + b, up[dir][2] + b);
-                diff(3, dn[dir][0] + b, dn[dir][1] + b, dn[dir][2] + b);
-            }
-            const __m256i epsL = _mm256_min_epu16(_mm256_max_epu16(dl[0][0], dl[0][1]), _mm256_max_epu16(dl[1][2], dl[1][3]));
-            __m256i epsC[2];
-            for (int h = 0; h < 2; ++h)
-                epsC[h] = _mm256_min_epu32(_mm256_max_epu32(dc[0][0][h], dc[0][1][h]), _mm256_max_epu32(dc[1][2][h], dc[1][3][h]));
-            for (int dir = 0; dir < 2; ++dir)
-                for (int q = 0; q < 4; ++q) {
-                    auto le = [](__m256i v, __m256i e) { return _mm256_cmpeq_epi32(_mm256_min_epu32(v, e), v); };
-                    const __m256i okC = _mm256_packs_epi32(le(dc[dir][q][0], epsC[0]), le(dc[dir][q][1], epsC[1]));
-                    const __m256i okL = _mm256_cmpeq_epi16(_mm256_min_epu16(dl[dir][q], epsL), dl[dir][q]);
-                    neg[dir] = _mm256_add_epi16(neg[dir], _mm256_and_si256(okL, okC));
-                }
+            return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
         }
-        return _mm256_sub_epi16(neg[1], neg[0]);
     }
-    // A span of the rows at a time: the luma and chroma of the rows
-    // converted once into small arrays (the map rows' own rows one entry
-    // wider either side), then each block takes its neighbours from them;
-    // two map rows share the two rows between them.
-    static int64_t mapBlocks(const T* (*R)[4], const T* (*G)[4], const T* (*B)[4], T* const* mp, int64_t n, int count)
+    // The distances of 16 entries to a neighbour: luma in 16-bit lanes;
+    // chroma in 16-bit lanes for bytes (every distance fits, unsigned), for
+    // 16-bit samples the luma ones unsigned, each the larger value less the
+    // smaller, and the chroma ones the same (below 2^16) squared into 32
+    // bits as low and high halves and summed there (below 2^32: the chroma
+    // of two colours differs by less than 2^16 sqrt(0.88)), in the halves'
+    // lane order (entries 0-3 and 8-11 in c0, 4-7 and 12-15 in c1) that a
+    // signed pack undoes.
+    struct Dist {
+        __m256i l, c0, c1;
+    };
+    static Dist distance(const __m256i (&p)[3], __m256i qy, __m256i qu, __m256i qv)
     {
-        constexpr int kN = 128;
-        alignas(32) int16_t cen[2][2][3][kN + 16]; // [row][dir][y u v], entry b: plane entry m0 + 1 + b
-        alignas(32) int16_t ab[2][2][3][kN + 16];  // the rows above and below them; entry b: plane entry m0 + 2 + b
-        auto put = [](int16_t (&to)[3][kN + 16], int64_t b, const Yuv16& o) {
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(to[0] + b), o.y);
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(to[1] + b), o.u);
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(to[2] + b), o.v);
+        if constexpr (sizeof(T) == 1) {
+            const __m256i du = _mm256_sub_epi16(p[1], qu), dv = _mm256_sub_epi16(p[2], qv);
+            return Dist{_mm256_abs_epi16(_mm256_sub_epi16(p[0], qy)), _mm256_add_epi16(_mm256_mullo_epi16(du, du), _mm256_mullo_epi16(dv, dv)),
+                        _mm256_setzero_si256()};
+        } else {
+            auto absd = [](__m256i a, __m256i b, bool luma) {
+                return luma ? _mm256_sub_epi16(_mm256_max_epu16(a, b), _mm256_min_epu16(a, b)) : _mm256_sub_epi16(_mm256_max_epi16(a, b), _mm256_min_epi16(a, b));
+            };
+            const __m256i du = absd(p[1], qu, false), dv = absd(p[2], qv, false);
+            const __m256i ul = _mm256_mullo_epi16(du, du), uh = _mm256_mulhi_epu16(du, du);
+            const __m256i vl = _mm256_mullo_epi16(dv, dv), vh = _mm256_mulhi_epu16(dv, dv);
+            return Dist{absd(p[0], qy, true), _mm256_add_epi32(_mm256_unpacklo_epi16(ul, uh), _mm256_unpacklo_epi16(vl, vh)),
+                        _mm256_add_epi32(_mm256_unpackhi_epi16(ul, uh), _mm256_unpackhi_epi16(vl, vh))};
+        }
+    }
+    // Distances kept between map rows, in entry order.
+    static void putDist(int16_t* l, DistE* c, const Dist& d)
+    {
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(l), d.l);
+        if constexpr (sizeof(T) == 1) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(c), d.c0);
+        } else {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(c), _mm256_permute2x128_si256(d.c0, d.c1, 0x20));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(c + 8), _mm256_permute2x128_si256(d.c0, d.c1, 0x31));
+        }
+    }
+    static Dist getDist(const int16_t* l, const DistE* c)
+    {
+        auto ld = [](const void* p) { return _mm256_loadu_si256(static_cast<const __m256i*>(p)); };
+        if constexpr (sizeof(T) == 1) {
+            return Dist{ld(l), ld(c), _mm256_setzero_si256()};
+        } else {
+            const __m256i n0 = ld(c), n1 = ld(c + 8);
+            return Dist{ld(l), _mm256_permute2x128_si256(n0, n1, 0x20), _mm256_permute2x128_si256(n0, n1, 0x31)};
+        }
+    }
+    // Luma and chroma of the 16 entries of direction dir from entry b:
+    // Y the luma rows of the directions, C the chroma row.
+    static void yuvAt(__m256i (&o)[3], const T* const (&Y)[2], const ChromaE* C, int dir, int64_t b)
+    {
+        o[0] = ld16(Y[dir] + b);
+        o[1] = ld16(C + b + kYuv * (2 * dir));
+        o[2] = ld16(C + b + kYuv * (2 * dir + 1));
+    }
+    // The map of 16 entries: Y[0] and C the luma and chroma of their own row
+    // (entry b at [b + 1], its left and right neighbours beside it), Y[1] and
+    // D those of the row below at [b + 1], and the distances to the row above
+    // kept from the map row before; in 16-bit lanes the number of homogeneous
+    // neighbours horizontally less that vertically, and in down the
+    // distances to the row below. The four distances that set the bounds
+    // first, then the other four, each tested as it is formed.
+    [[gnu::always_inline]] static __m256i homBlock(const T* const (&Y)[2][2], const ChromaE* C, const ChromaE* D, const int16_t* upL,
+                                                   const DistE* upC, Dist (&down)[2], int64_t b)
+    {
+        __m256i p[2][3], q[3];
+        for (int dir = 0; dir < 2; ++dir)
+            yuvAt(p[dir], Y[0], C, dir, b + 1);
+        auto to = [&](int dir, const T* const (&y)[2], const ChromaE* c, int64_t at) {
+            yuvAt(q, y, c, dir, at);
+            return distance(p[dir], q[0], q[1], q[2]);
         };
-        auto span = [&](int64_t m0, int64_t N) {
+        const Dist h0 = to(0, Y[0], C, b), h1 = to(0, Y[0], C, b + 2), v2 = getDist(upL + kYuv + b, upC + kYuv + b);
+        down[1] = to(1, Y[1], D, b + 1);
+        const Dist& v3 = down[1];
+        if constexpr (sizeof(T) == 1) {
+            const __m256i epsL = _mm256_min_epi16(_mm256_max_epi16(h0.l, h1.l), _mm256_max_epi16(v2.l, v3.l));
+            const __m256i epsC = _mm256_min_epu16(_mm256_max_epu16(h0.c0, h1.c0), _mm256_max_epu16(v2.c0, v3.c0));
+            auto ok = [&](const Dist& d) { return _mm256_andnot_si256(_mm256_cmpgt_epi16(d.l, epsL), _mm256_cmpeq_epi16(_mm256_min_epu16(d.c0, epsC), d.c0)); };
+            // Minus the counts.
+            __m256i neg0 = _mm256_add_epi16(ok(h0), ok(h1)), neg1 = _mm256_add_epi16(ok(v2), ok(v3));
+            down[0] = to(0, Y[1], D, b + 1);
+            neg0 = _mm256_add_epi16(neg0, _mm256_add_epi16(ok(getDist(upL + b, upC + b)), ok(down[0])));
+            neg1 = _mm256_add_epi16(neg1, _mm256_add_epi16(ok(to(1, Y[0], C, b)), ok(to(1, Y[0], C, b + 2))));
+            return _mm256_sub_epi16(neg1, neg0);
+        } else {
+            const __m256i epsL = _mm256_min_epu16(_mm256_max_epu16(h0.l, h1.l), _mm256_max_epu16(v2.l, v3.l));
+            const __m256i epsC0 = _mm256_min_epu32(_mm256_max_epu32(h0.c0, h1.c0), _mm256_max_epu32(v2.c0, v3.c0));
+            const __m256i epsC1 = _mm256_min_epu32(_mm256_max_epu32(h0.c1, h1.c1), _mm256_max_epu32(v2.c1, v3.c1));
+            auto ok = [&](const Dist& d) {
+                auto le = [](__m256i v, __m256i e) { return _mm256_cmpeq_epi32(_mm256_min_epu32(v, e), v); };
+                const __m256i okC = _mm256_packs_epi32(le(d.c0, epsC0), le(d.c1, epsC1));
+                const __m256i okL = _mm256_cmpeq_epi16(_mm256_min_epu16(d.l, epsL), d.l);
+                return _mm256_and_si256(okL, okC);
+            };
+            __m256i neg0 = _mm256_add_epi16(ok(h0), ok(h1)), neg1 = _mm256_add_epi16(ok(v2), ok(v3));
+            down[0] = to(0, Y[1], D, b + 1);
+            neg0 = _mm256_add_epi16(neg0, _mm256_add_epi16(ok(getDist(upL + b, upC + b)), ok(down[0])));
+            neg1 = _mm256_add_epi16(neg1, _mm256_add_epi16(ok(to(1, Y[0], C, b)), ok(to(1, Y[0], C, b + 2))));
+            return _mm256_sub_epi16(neg1, neg0);
+        }
+    }
+
+    // Luma and chroma of row r, both directions, plane entries 1 .. w + 4
+    // (w + 4 at least 16), into their rings: each row's once, for the two
+    // map rows that take it.
+    void yuvFill(int64_t r) const
+    {
+        const int64_t n = w + 4;
+        ChromaE* ch = chromaRow(r);
+        for (int dir = 0; dir < 2; ++dir) {
+            const T* R = colour(dir, 0, r);
+            const T* G = green(dir, r);
+            const T* B = colour(dir, 1, r);
+            T* ly = luma(dir, r);
+            ChromaE* cu = ch + 2 * dir * kYuv;
+            ChromaE* cv = cu + kYuv;
+            auto st = [](auto* p, __m256i v, bool luma) {
+                if constexpr (sizeof(T) == 1) {
+                    const __m256i k = luma ? _mm256_packus_epi16(v, v) : _mm256_packs_epi16(v, v);
+                    _mm_storeu_si128(reinterpret_cast<__m128i*>(p), _mm256_castsi256_si128(_mm256_permute4x64_epi64(k, 0x08)));
+                } else {
+                    _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v);
+                }
+            };
+            auto put = [&](int64_t b) {
+                const Yuv16 o = yuvOf(R, G, B, 1 + b);
+                st(ly + b, o.y, true);
+                st(cu + b, o.u, false);
+                st(cv + b, o.v, false);
+            };
+            int64_t b = 0;
+            if constexpr (sizeof(T) == 1) {
+                // 32 entries a block: the lanes by interleaving the bytes
+                // (entries 0-7 and 16-23 in the low unpacks, the rest in the
+                // high ones), so the packs put them back in order.
+                auto put32 = [&](int64_t b) {
+                    auto ld = [&](const T* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 1 + b)); };
+                    const __m256i r = ld(R), g = ld(G), bl = ld(B), z = _mm256_setzero_si256(), two = _mm256_set1_epi8(2);
+                    const Yuv16 lo = yuvLanes(_mm256_unpacklo_epi8(r, bl), _mm256_unpacklo_epi8(g, z), _mm256_unpacklo_epi8(g, two));
+                    const Yuv16 hi = yuvLanes(_mm256_unpackhi_epi8(r, bl), _mm256_unpackhi_epi8(g, z), _mm256_unpackhi_epi8(g, two));
+                    _mm256_storeu_si256(reinterpret_cast<__m256i*>(ly + b), _mm256_packus_epi16(lo.y, hi.y));
+                    _mm256_storeu_si256(reinterpret_cast<__m256i*>(cu + b), _mm256_packs_epi16(lo.u, hi.u));
+                    _mm256_storeu_si256(reinterpret_cast<__m256i*>(cv + b), _mm256_packs_epi16(lo.v, hi.v));
+                };
+                if (n >= 32) {
+                    for (; b + 32 <= n; b += 32)
+                        put32(b);
+                    if (b < n)
+                        put32(n - 32); // the last entries again with those before them
+                    continue;
+                }
+            }
+            for (; b + 16 <= n; b += 16)
+                put(b);
+            if (b < n)
+                put(n - 16);
+        }
+    }
+    // The distances of row r to row r + 1, both in the rings, for the first
+    // map row of a tile.
+    void primeDown(int64_t r) const
+    {
+        const int64_t n = w + 2;
+        const T* Y[2][2] = {{luma(0, r), luma(1, r)}, {luma(0, r + 1), luma(1, r + 1)}};
+        const ChromaE* C = chromaRow(r);
+        const ChromaE* D = chromaRow(r + 1);
+        auto block = [&](int64_t b) {
             for (int dir = 0; dir < 2; ++dir) {
-                for (int t = 0; t < count; ++t) {
-                    const int k = 1 + t;
-                    for (int64_t b = 0; b < N; b += 16)
-                        put(cen[t][dir], b, yuvOf(R[dir][k], G[dir][k], B[dir][k], m0 + 1 + b));
-                    put(cen[t][dir], N - 14, yuvOf(R[dir][k], G[dir][k], B[dir][k], m0 + 1 + N - 14));
-                }
-                for (int e = 0; e < 2; ++e) {
-                    const int k = e ? count + 1 : 0;
-                    for (int64_t b = 0; b < N; b += 16)
-                        put(ab[e][dir], b, yuvOf(R[dir][k], G[dir][k], B[dir][k], m0 + 2 + b));
-                }
-            }
-            for (int t = 0; t < count; ++t) {
-                // Rows above and below map row t, entry b of a block at [b].
-                const int16_t* up[2][3];
-                const int16_t* dn[2][3];
-                for (int dir = 0; dir < 2; ++dir)
-                    for (int c = 0; c < 3; ++c) {
-                        up[dir][c] = t == 0 ? ab[0][dir][c] : cen[0][dir][c] + 1;
-                        dn[dir][c] = t == count - 1 ? ab[1][dir][c] : cen[1][dir][c] + 1;
-                    }
-                for (int64_t b = 0; b < N; b += 16) {
-                    const int16_t* C[2][3];
-                    for (int dir = 0; dir < 2; ++dir)
-                        for (int c = 0; c < 3; ++c)
-                            C[dir][c] = cen[t][dir][c] + b;
-                    const __m256i diff = homBlock(C, up, dn, b);
-                    if constexpr (sizeof(T) == 1)
-                        _mm_storeu_si128(reinterpret_cast<__m128i*>(mp[t] + m0 + b),
-                                         _mm_packs_epi16(_mm256_castsi256_si128(diff), _mm256_extracti128_si256(diff, 1)));
-                    else
-                        _mm256_storeu_si256(reinterpret_cast<__m256i*>(mp[t] + m0 + b), diff);
-                }
+                __m256i p[3], q[3];
+                yuvAt(p, Y[0], C, dir, b + 1);
+                yuvAt(q, Y[1], D, dir, b + 1);
+                putDist(downL + dir * kYuv + b, downC + dir * kYuv + b, distance(p, q[0], q[1], q[2]));
             }
         };
-        if (n < 16)
-            return 0;
-        int64_t m0 = 0;
-        for (; m0 + 16 <= n; m0 += std::min<int64_t>(kN, (n - m0) & ~int64_t(15)))
-            span(m0, std::min<int64_t>(kN, (n - m0) & ~int64_t(15)));
-        if (m0 < n) // the last entries again with those before them (the same values)
-            span(n - 16, 16);
-        return n;
+        int64_t b = 0;
+        for (; b + 16 <= n; b += 16)
+            block(b);
+        if (b < n)
+            block(n - 16);
+    }
+    // Map row r, entries 0 .. w + 1 (w + 2 at least 16), from the luma and
+    // chroma of rows r and r + 1 and the distances to row r - 1; those to
+    // row r + 1 replace them. A last block that overlaps the one before it
+    // is done first and stored last, so each block reads the distances the
+    // map row before left.
+    void mapBlocks(int64_t r) const
+    {
+        const int64_t n = w + 2;
+        const T* Y[2][2] = {{luma(0, r), luma(1, r)}, {luma(0, r + 1), luma(1, r + 1)}};
+        const ChromaE* C = chromaRow(r);
+        const ChromaE* D = chromaRow(r + 1);
+        T* mp = map(r);
+        auto store = [&](int64_t b, __m256i diff, const Dist (&down)[2]) {
+            for (int dir = 0; dir < 2; ++dir)
+                putDist(downL + dir * kYuv + b, downC + dir * kYuv + b, down[dir]);
+            if constexpr (sizeof(T) == 1)
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(mp + b), _mm_packs_epi16(_mm256_castsi256_si128(diff), _mm256_extracti128_si256(diff, 1)));
+            else
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(mp + b), diff);
+        };
+        Dist lastDown[2];
+        const __m256i last = homBlock(Y, C, D, downL, downC, lastDown, n - 16);
+        for (int64_t b = 0; b + 16 <= n; b += 16) {
+            Dist down[2];
+            const __m256i diff = homBlock(Y, C, D, downL, downC, down, b);
+            store(b, diff, down);
+        }
+        store(n - 16, last, lastDown);
     }
 
     // Sixteen output pixels a block: the nine map bytes summed, the sign of
@@ -806,25 +930,43 @@ struct AhdKernel {
     }
 #endif
 
-    // Each output row once the map rows about it are done, each map row (two
-    // at a time where both are needed) once its colour rows are, each colour
-    // row once its green rows are.
+    // Each output row once the map rows about it are done, each map row
+    // once the luma and chroma of its rows are, those of a row once its
+    // colour row is, each colour row once its green rows are.
     void run() const
     {
-        int64_t gN = y - 3, cN = y - 2, mN = y - 1;
+#if defined(__AVX2__)
+        const bool rings = w + 2 >= 16;
+#else
+        const bool rings = false;
+#endif
+        int64_t gN = y - 3, cN = y - 2, yN = y - 2, mN = y - 1;
         for (int64_t s = y; s < y + h; ++s) {
-            while (mN <= s + 1) {
-                const int count = mN + 1 <= y + h ? 2 : 1;
-                while (cN <= mN + count) {
+            for (; mN <= s + 1; ++mN) {
+                while (cN <= mN + 1) {
                     while (gN <= cN + 1)
                         greenRow(gN++);
                     colourRow(cN++);
                 }
-                mapRows(mN, count);
-                mN += count;
+#if defined(__AVX2__)
+                if (rings) {
+                    if (mN == y - 1) {
+                        yuvFill(yN++);
+                        yuvFill(yN++);
+                        primeDown(y - 2);
+                    }
+                    while (yN <= mN + 1)
+                        yuvFill(yN++);
+                    mapBlocks(mN);
+                    continue;
+                }
+#endif
+                mapRow(mN);
             }
             outputRow(s);
         }
+        (void)rings;
+        (void)yN;
     }
 };
 // The region: clipped at the right and bottom, a negative origin raised to
@@ -874,25 +1016,49 @@ StatusCode ownccDemosaicAHD(const T* pSrc, RoiRect roi, RoiSize size, int32_t sr
         wi &= ~int64_t(1);
         hi &= ~int64_t(1);
     }
-    AhdKernel<T> k{reinterpret_cast<const unsigned char*>(pSrc),
-                   srcStep,
-                   W - 1,
-                   H - 1,
-                   base,
-                   x0,
-                   y0,
-                   w,
-                   h,
-                   pWork,
-                   wstep,
-                   reinterpret_cast<unsigned char*>(pDst),
-                   dstStep,
-                   yi,
-                   yi + hi,
-                   xi,
-                   xi + wi,
-                   drow};
-    k.run();
+    // Tiles of at most kTileW columns and kTileH rows, left to right along
+    // a band of rows, then the next band: each tile's planes, map and luma
+    // in the work rows (a tile's rows are no longer than the region's), its
+    // ring of chroma and the kept distances on the stack (under 56 KiB),
+    // and per row the direction carried from one tile to the next.
+    constexpr int64_t kTileW = AhdKernel<T>::kTileW, kTileH = AhdKernel<T>::kTileH, kYuv = AhdKernel<T>::kYuv;
+    alignas(32) typename AhdKernel<T>::ChromaE chroma[2 * 2 * 2 * kYuv];
+    alignas(32) int16_t downL[2 * kYuv];
+    alignas(32) typename AhdKernel<T>::DistE downC[2 * kYuv];
+    unsigned char carry[kTileH];
+    const int64_t tiles = (w + kTileW - 1) / kTileW;
+    for (int64_t yb = y0; yb < y0 + h; yb += kTileH) {
+        const int64_t hb = std::min(kTileH, y0 + h - yb);
+        std::memset(carry, 0, size_t(hb));
+        for (int64_t t = 0; t < tiles; ++t) {
+            const int64_t xs = x0 + t * w / tiles, xe = x0 + (t + 1) * w / tiles;
+            const AhdKernel<T> k{reinterpret_cast<const unsigned char*>(pSrc),
+                                 srcStep,
+                                 W - 1,
+                                 H - 1,
+                                 base,
+                                 xs,
+                                 yb,
+                                 xe - xs,
+                                 hb,
+                                 pWork,
+                                 wstep,
+                                 reinterpret_cast<unsigned char*>(pDst),
+                                 dstStep,
+                                 x0,
+                                 y0,
+                                 yi,
+                                 yi + hi,
+                                 xi,
+                                 xi + wi,
+                                 drow,
+                                 carry,
+                                 chroma,
+                                 downL,
+                                 downC};
+            k.run();
+        }
+    }
     return StatusOk;
 }
 

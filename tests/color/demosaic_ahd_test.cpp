@@ -15,6 +15,7 @@
 #include <limits>
 #include <map>
 #include <random>
+#include <string>
 
 namespace {
 
@@ -490,11 +491,31 @@ std::vector<T> ahdScene(int kind, int W, int H, std::mt19937& g)
     return v;
 }
 
+// One call against the per-pixel kernel: every output element, and no work
+// row written past w + 6 elements (the buffer ends with the last row's).
+template <class T>
+void matchOne(Fn<T> fn, const std::vector<T>& src, RoiSize sz, RoiRect roi, int grid, const std::string& what)
+{
+    constexpr int kPad = 5; // elements after each work row but the last
+    const int rw = roi.width, rh = roi.height;
+    const int dstStep = 3 * rw + 4; // elements
+    const int wstep = rw + 6 + kPad;
+    std::vector<T> want(size_t(dstStep) * rh + 8, T(0x5A)), got(want);
+    std::vector<T> work(size_t(wstep) * 29 + rw + 6, T(0xA5)), refWork(work);
+    const int32_t bs = int32_t(sizeof(T));
+    ASSERT_EQ(perpixel::perPixelAHD(src.data(), roi, sz, sz.width * bs, want.data(), dstStep * bs, grid, refWork.data(), wstep * bs), StatusOk);
+    ASSERT_EQ(fn(src.data(), roi, sz, sz.width * bs, got.data(), dstStep * bs, grid, work.data(), wstep * bs), StatusOk) << what;
+    for (size_t i = 0; i < want.size(); ++i)
+        ASSERT_EQ(int(got[i]), int(want[i])) << what << " element " << i % dstStep << " of row " << i / dstStep;
+    for (int r = 0; r < 29; ++r)
+        for (int j = rw + 6; j < wstep; ++j)
+            ASSERT_EQ(int(work[size_t(r) * wstep + j]), int(T(0xA5))) << what << " work row " << r << " entry " << j;
+}
+
 template <class T>
 void matchPerPixel(Fn<T> fn)
 {
     std::mt19937 g(97);
-    constexpr int kPad = 5; // elements after each work row but the last, which ends the buffer
     std::vector<int> widths;
     for (int rw = 1; rw <= 70; ++rw)
         widths.push_back(rw);
@@ -505,26 +526,11 @@ void matchPerPixel(Fn<T> fn)
             for (const auto& o : {std::array<int, 2>{0, 0}, std::array<int, 2>{1, 3}, std::array<int, 2>{7, 5}}) {
                 const int W = std::max(5, o[0] + rw + rw % 4), H = 12 + rw % 5;
                 const int rh = H - o[1] - (rw & 1);
-                const RoiRect roi{o[0], o[1], rw, rh};
-                const RoiSize sz{W, H};
                 const int kind = (rw + grid + o[0]) % 9;
                 const std::vector<T> src = ahdScene<T>(kind, W, H, g);
-                const int dstStep = 3 * rw + 4; // elements
-                const int wstep = rw + 6 + kPad;
-                std::vector<T> want(size_t(dstStep) * rh + 8, T(0x5A)), got(want);
-                std::vector<T> work(size_t(wstep) * 29 + rw + 6, T(0xA5)), refWork(work);
-                const int32_t bs = int32_t(sizeof(T));
-                const std::string what = "width " + std::to_string(rw) + " grid " + std::to_string(grid) + " origin " + std::to_string(o[0]) + "," +
-                                         std::to_string(o[1]) + " scene " + std::to_string(kind);
-                ASSERT_EQ(perpixel::perPixelAHD(src.data(), roi, sz, W * bs, want.data(), dstStep * bs, grid, refWork.data(), wstep * bs), StatusOk);
-                ASSERT_EQ(fn(src.data(), roi, sz, W * bs, got.data(), dstStep * bs, grid, work.data(), wstep * bs), StatusOk) << what;
-                for (size_t i = 0; i < want.size(); ++i)
-                    ASSERT_EQ(int(got[i]), int(want[i])) << what << " element " << i % dstStep << " of row " << i / dstStep;
-                // Work rows: nothing past w + 6 elements of a row (nor past the
-                // buffer, which ends with the last row's).
-                for (int r = 0; r < 29; ++r)
-                    for (int j = rw + 6; j < wstep; ++j)
-                        ASSERT_EQ(int(work[size_t(r) * wstep + j]), int(T(0xA5))) << what << " work row " << r << " entry " << j;
+                matchOne<T>(fn, src, {W, H}, {o[0], o[1], rw, rh}, grid,
+                            "width " + std::to_string(rw) + " grid " + std::to_string(grid) + " origin " + std::to_string(o[0]) + "," +
+                                std::to_string(o[1]) + " scene " + std::to_string(kind));
             }
 }
 
@@ -532,6 +538,28 @@ TEST(ColorAHD, RowsMatchPerPixelKernel)
 {
     matchPerPixel<uint8_t>(zyliDemosaicAHD_8u_C1C3R);
     matchPerPixel<uint16_t>(zyliDemosaicAHD_16u_C1C3R);
+}
+
+// Regions wider and taller than the kernel's tiles (more than 3072 columns
+// of bytes, 1984 of 16-bit samples, 512 rows), so rows are carried from tile
+// to tile and bands restart, with the inner rectangle's sides and the
+// region's off-grid start in different tiles; random samples and the long
+// runs of ties that carry a vertical choice across a tile's edge.
+template <class T>
+void matchWide(Fn<T> fn, int W)
+{
+    std::mt19937 g(5);
+    const int H = 530;
+    for (int kind : {0, 7}) {
+        const std::vector<T> src = ahdScene<T>(kind, W, H, g);
+        matchOne<T>(fn, src, {W, H}, {1, 2, W - 1, H - 2}, 1 + kind % 2, "scene " + std::to_string(kind));
+    }
+}
+
+TEST(ColorAHD, WideAndTallRegionsMatchPerPixelKernel)
+{
+    matchWide<uint8_t>(zyliDemosaicAHD_8u_C1C3R, 4200);
+    matchWide<uint16_t>(zyliDemosaicAHD_16u_C1C3R, 2200);
 }
 
 } // namespace
