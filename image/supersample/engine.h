@@ -257,7 +257,10 @@ void ownSuperDown2x2(const T* src, int64_t srcStep, T* dst, int64_t dstStep, int
         if constexpr (std::is_same_v<T, uint8_t> && (C == 1 || C == 2)) {
             // 32 elements a block: each row's pairs summed by a byte
             // multiply-add (two-byte pixels first grouped by channel within
-            // 128-bit lanes), the rows added; two blocks a step.
+            // 128-bit lanes), the rows added; two blocks a step, which ask
+            // for the next row pair's same 128 bytes of each row ahead (the
+            // last pair asks for its own), so those lines arrive while this
+            // pair is summed.
             const __m256i ones = _mm256_set1_epi8(1);
             const __m256i pairs = _mm256_setr_epi8(0, 2, 1, 3, 4, 6, 5, 7, 8, 10, 9, 11, 12, 14, 13, 15, 0, 2, 1, 3, 4,
                                                    6, 5, 7, 8, 10, 9, 11, 12, 14, 13, 15);
@@ -274,8 +277,15 @@ void ownSuperDown2x2(const T* src, int64_t srcStep, T* dst, int64_t dstStep, int
                                     _mm256_permute4x64_epi64(_mm256_packus_epi16(lo, hi), 0xD8));
             };
             const int64_t elems = w * C;
+            const int64_t ahead = r + 1 < h ? 2 * srcStep : 0;
+            const auto prefetch = [&](const uint8_t* p) {
+                _mm_prefetch(reinterpret_cast<const char*>(p + ahead), _MM_HINT_T0);
+                _mm_prefetch(reinterpret_cast<const char*>(p + ahead + 64), _MM_HINT_T0);
+            };
             int64_t e = 0;
             for (; e + 64 <= elems; e += 64) {
+                prefetch(a + 2 * e);
+                prefetch(b + 2 * e);
                 block(e);
                 block(e + 32);
             }
@@ -359,10 +369,14 @@ inline void ownSuperStoreBytes16(uint8_t* d, __m256i lo, __m256i hi)
 #endif
 
 // 4:1 on both axes for 8u in one, two or four channels, when the tables
-// hold the plain weights (four taps 0 .. 3 of weight 1 each way): every
-// partial sum of the float road is then an exact integer, so the block sum S
-// of 16 samples is formed in integer lanes and the value is rint(S *
-// factor) as there. Returns false where it does not apply.
+// hold the plain weights (four taps 0 .. 3 of weight 1 each way). Then every
+// product and partial sum of the float road is an integer below 2^12, so
+// exact in float: its block value is the sum S (0 .. 4080) of the 16
+// samples, and the factor (1 * 1) / (4 * 4) is exactly 1/16, so S * factor
+// is exact too and its rounding to nearest, ties to even, is
+// (S + 7 + ((S >> 4) & 1)) >> 4 (the 7 takes a remainder above 8 up, the
+// bit takes 8 up when S / 16 is odd). That is formed in 16-bit lanes.
+// Returns false where it does not apply.
 template <class T, int C>
 bool ownSuperDown4x4(const T* src, int64_t srcStep, T* dst, int64_t dstStep, const SuperTile& g)
 {
@@ -374,7 +388,6 @@ bool ownSuperDown4x4(const T* src, int64_t srcStep, T* dst, int64_t dstStep, con
         for (int t = 0; t < 4; ++t)
             if (g.hIdx[t] != t || g.vIdx[t] != t || g.hW[t] != 1.0f || g.vW[t] != 1.0f)
                 return false;
-        const float f = g.factor;
         for (int64_t r = 0; r < g.h; ++r) {
             const uint8_t* s0 = reinterpret_cast<const uint8_t*>(src) + 4 * r * srcStep;
             uint8_t* d = reinterpret_cast<uint8_t*>(dst) + r * dstStep;
@@ -382,7 +395,10 @@ bool ownSuperDown4x4(const T* src, int64_t srcStep, T* dst, int64_t dstStep, con
 #if defined(__AVX2__)
             // 32 source bytes give 8 output elements: each output's 4 C
             // bytes of a row grouped by channel (C = 2, 4), pair sums by a
-            // byte multiply-add, the four rows added, then pairs of pairs.
+            // byte multiply-add, the four rows added, then pairs of pairs
+            // to 32 bits and packed back to 16. A step of 32 elements asks
+            // for the next four rows' same 128 bytes ahead (the last output
+            // row for its own).
             const __m256i ones = _mm256_set1_epi8(1), ones16 = _mm256_set1_epi16(1);
             const __m256i group = C == 1 ? _mm256_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15,
                                                             0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15)
@@ -390,9 +406,10 @@ bool ownSuperDown4x4(const T* src, int64_t srcStep, T* dst, int64_t dstStep, con
                                                              0, 2, 4, 6, 1, 3, 5, 7, 8, 10, 12, 14, 9, 11, 13, 15)
                                           : _mm256_setr_epi8(0, 4, 8, 12, 1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15,
                                                              0, 4, 8, 12, 1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15);
-            const __m256 vf = _mm256_set1_ps(f);
+            const __m256i order = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
             const int64_t elems = g.w * C;
-            auto sum8 = [&](int64_t e) {
+            const int64_t ahead = r + 1 < g.h ? 4 * srcStep : 0;
+            const auto sum8 = [&](int64_t e) {
                 __m256i acc = _mm256_setzero_si256();
                 for (int k = 0; k < 4; ++k) {
                     __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s0 + k * srcStep + 4 * e));
@@ -400,19 +417,38 @@ bool ownSuperDown4x4(const T* src, int64_t srcStep, T* dst, int64_t dstStep, con
                         v = _mm256_shuffle_epi8(v, group);
                     acc = _mm256_add_epi16(acc, _mm256_maddubs_epi16(v, ones));
                 }
-                const __m256 q = _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_madd_epi16(acc, ones16)), vf);
-                return _mm256_cvtps_epi32(q);
+                return _mm256_madd_epi16(acc, ones16);
             };
-            for (; x + 16 <= elems; x += 16)
-                ownSuperStoreBytes16(d + x, sum8(x), sum8(x + 8));
+            // Sums of elements e .. e+3, e+8 .. e+11 | e+4 .. e+7, e+12 .. e+15
+            // rounded: the rounding average of S + 6 and the bit, / 8.
+            const auto sum16 = [&](int64_t e) {
+                const __m256i S = _mm256_packs_epi32(sum8(e), sum8(e + 8));
+                const __m256i odd = _mm256_and_si256(_mm256_srli_epi16(S, 4), ones16);
+                return _mm256_srli_epi16(_mm256_avg_epu16(_mm256_add_epi16(S, _mm256_set1_epi16(6)), odd), 3);
+            };
+            for (; x + 32 <= elems; x += 32) {
+                for (int k = 0; k < 4; ++k) {
+                    const uint8_t* p = s0 + k * srcStep + 4 * x + ahead;
+                    _mm_prefetch(reinterpret_cast<const char*>(p), _MM_HINT_T0);
+                    _mm_prefetch(reinterpret_cast<const char*>(p + 64), _MM_HINT_T0);
+                }
+                const __m256i p = _mm256_packus_epi16(sum16(x), sum16(x + 16));
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + x), _mm256_permutevar8x32_epi32(p, order));
+            }
+            if (x + 16 <= elems) {
+                const __m256i v = sum16(x);
+                const __m256i p = _mm256_permutevar8x32_epi32(_mm256_packus_epi16(v, v), order);
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x), _mm256_castsi256_si128(p));
+                x += 16;
+            }
 #endif
-            for (; x < g.w * C; ++x) {
+            for (; x < elems; ++x) {
                 const int64_t px = x / C, k = x % C;
                 int32_t S = 0;
                 for (int i = 0; i < 4; ++i)
                     for (int j = 0; j < 4; ++j)
                         S += s0[i * srcStep + (4 * px + j) * C + k];
-                d[x] = ownSuperStore<T>(float(S) * f);
+                d[x] = uint8_t((S + 7 + ((S >> 4) & 1)) >> 4);
             }
         }
         return true;

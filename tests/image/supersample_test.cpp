@@ -95,6 +95,36 @@ TEST(ResizeSuper, TwoToOneRoundsHalfToEven)
         EXPECT_EQ(dst.at(i, 0), sums[i][1]) << "sum " << sums[i][0];
 }
 
+// The 2:1 and 4:1 blocks round their sums in integer lanes: every block sum
+// (0 .. 1020, 0 .. 4080) against the float road of the reference, in rows
+// that take the wide vector steps, the narrower ones and the scalar tail.
+TEST(ResizeSuper, EveryBlockSumRoundsLikeTheReference)
+{
+    for (const int k : {2, 4})
+        for (const int C : {1, 3, 4}) {
+            const int sums = 255 * k * k + 1, dw = 125, dh = (sums + dw * C - 1) / (dw * C);
+            GuardedImage<uint8_t> src(k * dw, k * dh, C);
+            for (int i = 0; i < dw * dh * C; ++i) {
+                // Sum i spread over the block, the larger samples rotating.
+                const int s = i % sums, X = i / C % dw, Y = i / C / dw, n = k * k;
+                for (int j = 0; j < n; ++j)
+                    src.at(k * X + j % k, k * Y + j / k, i % C) = uint8_t(s / n + ((j + i) % n < s % n));
+            }
+            GuardedImage<uint8_t> dst(dw, dh, C);
+            ss::Spec sp;
+            ss::build(sp, src.roi(), {dw, dh});
+            ASSERT_EQ(ss::runTile<uint8_t>(src, dst, {0, 0}, {dw, dh}, sp, C), StatusOk);
+            const std::vector<uint8_t> want = ss::reference(src, dw, dh, C);
+            int bad = 0;
+            for (int i = 0; i < dw * dh * C && bad < 5; ++i)
+                if (dst.at(i / C % dw, i / C / dw, i % C) != want[size_t(i)]) {
+                    ADD_FAILURE() << k << ":1 C" << C << " sum " << i % sums << ": " << int(dst.at(i / C % dw, i / C / dw, i % C))
+                                  << " want " << int(want[size_t(i)]);
+                    ++bad;
+                }
+        }
+}
+
 // Any tile grid gives the pixels of the whole image, also tiles that start
 // inside a reduced period and tiles cut at the destination's edge.
 TEST(ResizeSuper, TilesMatchWholeImage)
