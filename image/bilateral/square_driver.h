@@ -337,6 +337,7 @@ int64_t ownBlock8u(const uint8_t* const src[3], const int64_t srcStep[3], uint8_
     const auto pairs = [&](int64_t Y, int64_t dy) {
         return ring + (first[dy] + (Y % (dy + 1)) * count(dy)) * bs;
     };
+    alignas(32) uint8_t diff[C == 1 ? kHalf * kPlane : 1]; // one channel: |a - b| of each later tap
     const float* wp[kPairSide * kPairSide];
     const float* pp[kPairSide * kPairSide];
     const __m256 sign = _mm256_set1_ps(-0.0f);
@@ -380,6 +381,81 @@ int64_t ownBlock8u(const uint8_t* const src[3], const int64_t srcStep[3], uint8_
                 }
                 _mm256_storeu_ps(o + k, _mm256_mul_ps(range(_mm256_cvttps_epi32(d)), spv));
             };
+            if constexpr (C == 1) {
+                // One channel: the absolute differences of the byte rows
+                // first, every tap, then the weights from them, eight table
+                // indices to a 64-bit word (the same differences as the
+                // floats', so the same weights).
+                const uint8_t* bytes[kPairSide / 2 + 1];
+                for (int64_t k = 0; k <= cy; ++k)
+                    bytes[k] = at(src[0], srcStep[0], Y + k, x0);
+                for (int64_t f = f0; f < F; ++f) {
+                    const int64_t dj = fdj[f];
+                    const int64_t lo = cx - std::max<int64_t>(dj, 0), hi = w8 + cx - std::min<int64_t>(dj, 0);
+                    const uint8_t* a = bytes[0];
+                    const uint8_t* b = bytes[fdi[f]] + dj;
+                    uint8_t* o = diff + f * kPlane;
+                    // Sixteen at a time, the last ones overlapping the ones
+                    // before; eight where the run is shorter.
+                    if (hi - lo >= 16) {
+                        for (int64_t k = lo;; k += 16) {
+                            const int64_t kk = std::min(k, hi - 16);
+                            const __m128i u = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + kk));
+                            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + kk));
+                            _mm_storeu_si128(reinterpret_cast<__m128i*>(o + kk),
+                                             _mm_sub_epi8(_mm_max_epu8(u, v), _mm_min_epu8(u, v)));
+                            if (kk == hi - 16)
+                                break;
+                        }
+                    } else {
+                        for (int64_t k = lo;; k += 8) {
+                            const int64_t kk = std::min(k, hi - 8);
+                            const __m128i u = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(a + kk));
+                            const __m128i v = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(b + kk));
+                            _mm_storel_epi64(reinterpret_cast<__m128i*>(o + kk),
+                                             _mm_sub_epi8(_mm_max_epu8(u, v), _mm_min_epu8(u, v)));
+                            if (kk == hi - 8)
+                                break;
+                        }
+                    }
+                }
+                const float* t = range.table;
+                for (int64_t f = f0; f < F; ++f) {
+                    const int64_t dj = fdj[f];
+                    const int64_t lo = cx - std::max<int64_t>(dj, 0), hi = w8 + cx - std::min<int64_t>(dj, 0);
+                    const uint8_t* d = diff + f * kPlane;
+                    float* o = out[fdi[f]] + within(fdi[f], dj) * bs;
+                    const __m256 spv = _mm256_set1_ps(fsp[f]);
+                    // The weights of the eight indices in e, put together
+                    // from broadcasts or inserted one by one: the two in
+                    // turn, for they keep different units busy.
+                    const auto blended = [&](uint64_t e) {
+                        const auto b = [&](int i) { return _mm256_broadcast_ss(t + ((e >> (8 * i)) & 255)); };
+                        const __m256 r01 = _mm256_blend_ps(b(0), b(1), 0x02), r23 = _mm256_blend_ps(b(2), b(3), 0x08);
+                        const __m256 r45 = _mm256_blend_ps(b(4), b(5), 0x20), r67 = _mm256_blend_ps(b(6), b(7), 0x80);
+                        return _mm256_blend_ps(_mm256_blend_ps(r01, r23, 0x0C), _mm256_blend_ps(r45, r67, 0xC0), 0xF0);
+                    };
+                    const auto inserted = [&](uint64_t e) {
+                        const auto v = [&](int i) { return t[(e >> (8 * i)) & 255]; };
+                        return _mm256_setr_ps(v(0), v(1), v(2), v(3), v(4), v(5), v(6), v(7));
+                    };
+                    const auto idx = [&](int64_t k) {
+                        uint64_t e;
+                        std::memcpy(&e, d + k, 8);
+                        return e;
+                    };
+                    int64_t k = lo;
+                    for (; k + 16 <= hi; k += 16) {
+                        _mm256_storeu_ps(o + k, _mm256_mul_ps(blended(idx(k)), spv));
+                        _mm256_storeu_ps(o + k + 8, _mm256_mul_ps(inserted(idx(k + 8)), spv));
+                    }
+                    for (; k < hi; k += 8) { // the last eight overlap the ones before
+                        const int64_t kk = std::min(k, hi - 8);
+                        _mm256_storeu_ps(o + kk, _mm256_mul_ps(blended(idx(kk)), spv));
+                    }
+                }
+                return;
+            }
             for (int64_t f = f0; f < F; ++f) {
                 const int64_t dj = fdj[f];
                 const int64_t lo = cx - std::max<int64_t>(dj, 0), hi = w8 + cx - std::min<int64_t>(dj, 0);
