@@ -302,11 +302,12 @@ int64_t ownBlock8u(const uint8_t* const src[3], const int64_t srcStep[3], uint8_
         first[dy] = R;
         R += (dy + 1) * count(dy);
     }
-    // Chunks of whole runs of kG groups where the ring allows.
-    constexpr int kG = C == 1 ? 4 : 2;
+    // The widest chunk the ring allows; kG groups of eight outputs at a
+    // time, their sums in flight together.
+    constexpr int kG = C == 1 ? 6 : 2;
     int64_t cw = kPairCols;
-    while (cw > 8 * kG && R * (cw + 2 * cx) > kPairRing)
-        cw -= 8 * kG;
+    while (cw > 8 && R * (cw + 2 * cx) > kPairRing)
+        cw -= 8;
     if (R * (cw + 2 * cx) > kPairRing)
         return 0;
     const int64_t bs = cw + 2 * cx; // floats of one ring row of one tap
@@ -482,7 +483,8 @@ int64_t ownBlock8u(const uint8_t* const src[3], const int64_t srcStep[3], uint8_
                 const float* w = wp[t] + 8 * g0;
                 const float* p = pp[t] + 8 * g0;
                 for (int g = 0; g < G; ++g) {
-                    const __m256 wv = _mm256_loadu_ps(w + 8 * g);
+                    __m256 wv = _mm256_loadu_ps(w + 8 * g);
+                    __asm__("" : "+x"(wv)); // one load for both uses
                     S[g] = _mm256_add_ps(S[g], wv);
                     for (int c = 0; c < C; ++c)
                         N[g][c] = _mm256_fmadd_ps(wv, _mm256_loadu_ps(p + c * kPlane + 8 * g), N[g][c]);
@@ -524,10 +526,20 @@ int64_t ownBlock8u(const uint8_t* const src[3], const int64_t srcStep[3], uint8_
                 run(std::integral_constant<int, kG>{}, y, g0);
             // The groups left over together, their sums in flight at once.
             if constexpr (C == 1) {
-                if (groups - g0 == 3)
+                switch (groups - g0) {
+                case 5:
+                    run(std::integral_constant<int, 5>{}, y, g0);
+                    break;
+                case 4:
+                    run(std::integral_constant<int, 4>{}, y, g0);
+                    break;
+                case 3:
                     run(std::integral_constant<int, 3>{}, y, g0);
-                else if (groups - g0 == 2)
+                    break;
+                case 2:
                     run(std::integral_constant<int, 2>{}, y, g0);
+                    break;
+                }
             }
             if (groups - g0 == 1)
                 run(std::integral_constant<int, 1>{}, y, g0);
