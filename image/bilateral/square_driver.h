@@ -302,10 +302,15 @@ int64_t ownBlock8u(const uint8_t* const src[3], const int64_t srcStep[3], uint8_
         first[dy] = R;
         R += (dy + 1) * count(dy);
     }
-    // The widest chunk the ring allows; kG groups of eight outputs at a
-    // time, their sums in flight together.
+    // kG groups of eight outputs at a time, their sums in flight together:
+    // chunks of whole runs of them where the ring allows, else the widest
+    // it allows.
     constexpr int kG = C == 1 ? 6 : 2;
-    int64_t cw = kPairCols;
+    int64_t cw = kPairCols / (8 * kG) * (8 * kG);
+    while (cw > 8 * kG && R * (cw + 2 * cx) > kPairRing)
+        cw -= 8 * kG;
+    if (R * (cw + 2 * cx) > kPairRing)
+        cw = kPairCols;
     while (cw > 8 && R * (cw + 2 * cx) > kPairRing)
         cw -= 8;
     if (R * (cw + 2 * cx) > kPairRing)
