@@ -587,7 +587,7 @@ void ownKernel(const T* const src[3], const int64_t srcStep[3], T* const dst[3],
         int64_t x0 = done;
 #if defined(__AVX2__)
         if constexpr (std::is_same_v<T, uint8_t>)
-            if (done == 0)
+            if (done == 0 && width >= 8) // narrower strips all scalar
                 x0 = ownRow8uVec<L, L1>(src, srcStep, dst, dstStep, y, width, s);
 #endif
         for (int64_t x = x0; x < width; ++x) {
