@@ -401,29 +401,38 @@ int64_t ownBlock8u(const uint8_t* const src[3], const int64_t srcStep[3], uint8_
                     const uint8_t* a = bytes[0];
                     const uint8_t* b = bytes[fdi[f]] + dj;
                     uint8_t* o = diff + f * kPlane;
-                    // Sixteen at a time, the last ones overlapping the ones
-                    // before; eight where the run is shorter.
-                    if (hi - lo >= 16) {
-                        for (int64_t k = lo;; k += 16) {
-                            const int64_t kk = std::min(k, hi - 16);
-                            const __m128i u = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + kk));
-                            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + kk));
-                            _mm_storeu_si128(reinterpret_cast<__m128i*>(o + kk),
-                                             _mm_sub_epi8(_mm_max_epu8(u, v), _mm_min_epu8(u, v)));
-                            if (kk == hi - 16)
+                    // 32, 16 or 8 at a time, the last ones overlapping the
+                    // ones before.
+                    const auto pass = [&](auto width) {
+                        constexpr int64_t V = decltype(width)::value;
+                        for (int64_t k = lo;; k += V) {
+                            const int64_t kk = std::min(k, hi - V);
+                            if constexpr (V == 32) {
+                                const __m256i u = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(a + kk));
+                                const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + kk));
+                                _mm256_storeu_si256(reinterpret_cast<__m256i*>(o + kk),
+                                                    _mm256_sub_epi8(_mm256_max_epu8(u, v), _mm256_min_epu8(u, v)));
+                            } else {
+                                const __m128i u = V == 16 ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + kk))
+                                                          : _mm_loadl_epi64(reinterpret_cast<const __m128i*>(a + kk));
+                                const __m128i v = V == 16 ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + kk))
+                                                          : _mm_loadl_epi64(reinterpret_cast<const __m128i*>(b + kk));
+                                const __m128i e = _mm_sub_epi8(_mm_max_epu8(u, v), _mm_min_epu8(u, v));
+                                if constexpr (V == 16)
+                                    _mm_storeu_si128(reinterpret_cast<__m128i*>(o + kk), e);
+                                else
+                                    _mm_storel_epi64(reinterpret_cast<__m128i*>(o + kk), e);
+                            }
+                            if (kk == hi - V)
                                 break;
                         }
-                    } else {
-                        for (int64_t k = lo;; k += 8) {
-                            const int64_t kk = std::min(k, hi - 8);
-                            const __m128i u = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(a + kk));
-                            const __m128i v = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(b + kk));
-                            _mm_storel_epi64(reinterpret_cast<__m128i*>(o + kk),
-                                             _mm_sub_epi8(_mm_max_epu8(u, v), _mm_min_epu8(u, v)));
-                            if (kk == hi - 8)
-                                break;
-                        }
-                    }
+                    };
+                    if (hi - lo >= 32)
+                        pass(std::integral_constant<int64_t, 32>{});
+                    else if (hi - lo >= 16)
+                        pass(std::integral_constant<int64_t, 16>{});
+                    else
+                        pass(std::integral_constant<int64_t, 8>{});
                 }
                 const float* t = range.table;
                 for (int64_t f = f0; f < F; ++f) {
