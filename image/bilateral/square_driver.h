@@ -11,6 +11,7 @@
 #include "image/border/source.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <type_traits>
@@ -444,14 +445,17 @@ int64_t ownBlock8u(const uint8_t* const src[3], const int64_t srcStep[3], uint8_
                     // The weights of the eight indices in e, put together
                     // from broadcasts or inserted one by one: the two in
                     // turn, for they keep different units busy.
+                    // Index i of the eight in e (a rotation keeps e whole,
+                    // so each takes two steps).
+                    const auto at8 = [](uint64_t e, int i) { return uint8_t(std::rotr(e, 8 * i)); };
                     const auto blended = [&](uint64_t e) {
-                        const auto b = [&](int i) { return _mm256_broadcast_ss(t + ((e >> (8 * i)) & 255)); };
+                        const auto b = [&](int i) { return _mm256_broadcast_ss(t + at8(e, i)); };
                         const __m256 r01 = _mm256_blend_ps(b(0), b(1), 0x02), r23 = _mm256_blend_ps(b(2), b(3), 0x08);
                         const __m256 r45 = _mm256_blend_ps(b(4), b(5), 0x20), r67 = _mm256_blend_ps(b(6), b(7), 0x80);
                         return _mm256_blend_ps(_mm256_blend_ps(r01, r23, 0x0C), _mm256_blend_ps(r45, r67, 0xC0), 0xF0);
                     };
                     const auto inserted = [&](uint64_t e) {
-                        const auto v = [&](int i) { return t[(e >> (8 * i)) & 255]; };
+                        const auto v = [&](int i) { return t[at8(e, i)]; };
                         return _mm256_setr_ps(v(0), v(1), v(2), v(3), v(4), v(5), v(6), v(7));
                     };
                     const auto idx = [&](int64_t k) {
