@@ -442,12 +442,12 @@ int64_t ownBlock8u(const uint8_t* const src[3], const int64_t srcStep[3], uint8_
                     const uint8_t* d = diff + f * kPlane;
                     float* o = out[fdi[f]] + within(fdi[f], dj) * bs;
                     const __m256 spv = _mm256_set1_ps(fsp[f]);
-                    // The weights of the eight indices in e, put together
-                    // from broadcasts or inserted one by one: the two in
-                    // turn, for they keep different units busy.
                     // Index i of the eight in e (a rotation keeps e whole,
                     // so each takes two steps).
                     const auto at8 = [](uint64_t e, int i) { return uint8_t(std::rotr(e, 8 * i)); };
+                    // The weights of the eight indices in e, put together
+                    // from broadcasts or inserted one by one: the two in
+                    // turn, for they keep different units busy.
                     const auto blended = [&](uint64_t e) {
                         const auto b = [&](int i) { return _mm256_broadcast_ss(t + at8(e, i)); };
                         const __m256 r01 = _mm256_blend_ps(b(0), b(1), 0x02), r23 = _mm256_blend_ps(b(2), b(3), 0x08);
