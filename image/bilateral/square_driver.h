@@ -275,7 +275,8 @@ int64_t ownRow8uVec(const uint8_t* const src[3], const int64_t srcStep[3], uint8
 // held as floats, one plane a channel. Returns the columns done, [0, n & ~7),
 // or 0 where the window does not fit.
 inline constexpr int64_t kPairSide = 9;     // widest and tallest window
-inline constexpr int64_t kPairCols = 128;   // widest column chunk
+inline constexpr int64_t kPairCols = 128;   // widest column chunk (one channel: kPairCols1)
+inline constexpr int64_t kPairCols1 = 192;
 inline constexpr int64_t kPairRing = 16384; // floats of the weight ring
 
 template <BilLayout L, bool L1>
@@ -284,7 +285,8 @@ int64_t ownBlock8u(const uint8_t* const src[3], const int64_t srcStep[3], uint8_
 {
     constexpr int C = L == BilLayout::C1 ? 1 : 3;
     constexpr int64_t px = L == BilLayout::C3 ? 3 : 1;
-    constexpr int64_t kHalf = kPairSide * kPairSide / 2, kPlane = kPairCols + kPairSide - 1;
+    constexpr int64_t kCols = C == 1 ? kPairCols1 : kPairCols;
+    constexpr int64_t kHalf = kPairSide * kPairSide / 2, kPlane = kCols + kPairSide - 1;
     const int64_t mw = s->maskWidth, mh = s->maskHeight, cx = (mw - 1) / 2, cy = (mh - 1) / 2;
     const int64_t n = width & ~int64_t(7);
     if (n == 0 || mw > kPairSide || mh > kPairSide)
@@ -307,11 +309,11 @@ int64_t ownBlock8u(const uint8_t* const src[3], const int64_t srcStep[3], uint8_
     // chunks of whole runs of them where the ring allows, else the widest
     // it allows.
     constexpr int kG = C == 1 ? 6 : 2;
-    int64_t cw = kPairCols / (8 * kG) * (8 * kG);
+    int64_t cw = kCols / (8 * kG) * (8 * kG);
     while (cw > 8 * kG && R * (cw + 2 * cx) > kPairRing)
         cw -= 8 * kG;
     if (R * (cw + 2 * cx) > kPairRing)
-        cw = kPairCols;
+        cw = kCols;
     while (cw > 8 && R * (cw + 2 * cx) > kPairRing)
         cw -= 8;
     if (R * (cw + 2 * cx) > kPairRing)
@@ -333,9 +335,9 @@ int64_t ownBlock8u(const uint8_t* const src[3], const int64_t srcStep[3], uint8_
             fdj[f] = dj;
             fsp[f] = sp[(cy + di) * mw + cx + dj];
         }
-    alignas(32) float centre[kPairCols];
+    alignas(32) float centre[kCols];
     const float wc = (s->rangeWeightCount > 0 ? s->rangeWeights[0] : 0.0f) * sp[cy * mw + cx];
-    std::fill(centre, centre + kPairCols, wc);
+    std::fill(centre, centre + kCols, wc);
 
     alignas(32) float rows[kPairSide * C * kPlane];
     alignas(32) float ring[kPairRing];
