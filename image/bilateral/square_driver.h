@@ -398,44 +398,31 @@ int64_t ownBlock8u(const uint8_t* const src[3], const int64_t srcStep[3], uint8_
                 const uint8_t* bytes[kPairSide / 2 + 1];
                 for (int64_t k = 0; k <= cy; ++k)
                     bytes[k] = at(src[0], srcStep[0], Y + k, x0);
+                const int64_t n32 = w8 / 32, n8 = w8 % 32 / 8 + 1, n16 = w8 / 16, nt = w8 % 16 == 0 ? 1 : 2;
                 for (int64_t f = f0; f < F; ++f) {
                     const int64_t dj = fdj[f];
                     const int64_t lo = cx - std::max<int64_t>(dj, 0), hi = w8 + cx - std::min<int64_t>(dj, 0);
                     const uint8_t* a = bytes[0];
                     const uint8_t* b = bytes[fdi[f]] + dj;
                     uint8_t* o = diff + f * kPlane;
-                    // 32, 16 or 8 at a time, the last ones overlapping the
-                    // ones before.
-                    const auto pass = [&](auto width) {
-                        constexpr int64_t V = decltype(width)::value;
-                        for (int64_t k = lo;; k += V) {
-                            const int64_t kk = std::min(k, hi - V);
-                            if constexpr (V == 32) {
-                                const __m256i u = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(a + kk));
-                                const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + kk));
-                                _mm256_storeu_si256(reinterpret_cast<__m256i*>(o + kk),
-                                                    _mm256_sub_epi8(_mm256_max_epu8(u, v), _mm256_min_epu8(u, v)));
-                            } else {
-                                const __m128i u = V == 16 ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + kk))
-                                                          : _mm_loadl_epi64(reinterpret_cast<const __m128i*>(a + kk));
-                                const __m128i v = V == 16 ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + kk))
-                                                          : _mm_loadl_epi64(reinterpret_cast<const __m128i*>(b + kk));
-                                const __m128i e = _mm_sub_epi8(_mm_max_epu8(u, v), _mm_min_epu8(u, v));
-                                if constexpr (V == 16)
-                                    _mm_storeu_si128(reinterpret_cast<__m128i*>(o + kk), e);
-                                else
-                                    _mm_storel_epi64(reinterpret_cast<__m128i*>(o + kk), e);
-                            }
-                            if (kk == hi - V)
-                                break;
-                        }
-                    };
-                    if (hi - lo >= 32)
-                        pass(std::integral_constant<int64_t, 32>{});
-                    else if (hi - lo >= 16)
-                        pass(std::integral_constant<int64_t, 16>{});
-                    else
-                        pass(std::integral_constant<int64_t, 8>{});
+                    // 32 at a time, then eight at a time, the last ones
+                    // overlapping the ones before. The runs are w8 to
+                    // w8 + cx long, so the counts are the same for every tap
+                    // (loops whose ends are foreseen).
+                    int64_t k = lo;
+                    for (int64_t r = 0; r < n32; ++r, k += 32) {
+                        const __m256i u = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(a + k));
+                        const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + k));
+                        _mm256_storeu_si256(reinterpret_cast<__m256i*>(o + k),
+                                            _mm256_sub_epi8(_mm256_max_epu8(u, v), _mm256_min_epu8(u, v)));
+                    }
+                    for (int64_t r = 0; r < n8; ++r, k += 8) {
+                        const int64_t kk = std::min(k, hi - 8);
+                        const __m128i u = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(a + kk));
+                        const __m128i v = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(b + kk));
+                        _mm_storel_epi64(reinterpret_cast<__m128i*>(o + kk),
+                                         _mm_sub_epi8(_mm_max_epu8(u, v), _mm_min_epu8(u, v)));
+                    }
                 }
                 const float* t = range.table;
                 for (int64_t f = f0; f < F; ++f) {
@@ -466,11 +453,11 @@ int64_t ownBlock8u(const uint8_t* const src[3], const int64_t srcStep[3], uint8_
                         return e;
                     };
                     int64_t k = lo;
-                    for (; k + 16 <= hi; k += 16) {
+                    for (int64_t r = 0; r < n16; ++r, k += 16) {
                         _mm256_storeu_ps(o + k, _mm256_mul_ps(blended(idx(k)), spv));
                         _mm256_storeu_ps(o + k + 8, _mm256_mul_ps(inserted(idx(k + 8)), spv));
                     }
-                    for (; k < hi; k += 8) { // the last eight overlap the ones before
+                    for (int64_t r = 0; r < nt; ++r, k += 8) { // the last eight overlap the ones before
                         const int64_t kk = std::min(k, hi - 8);
                         _mm256_storeu_ps(o + kk, _mm256_mul_ps(blended(idx(kk)), spv));
                     }
