@@ -11,6 +11,7 @@
 #include "image/border/source.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <type_traits>
@@ -274,7 +275,8 @@ int64_t ownRow8uVec(const uint8_t* const src[3], const int64_t srcStep[3], uint8
 // held as floats, one plane a channel. Returns the columns done, [0, n & ~7),
 // or 0 where the window does not fit.
 inline constexpr int64_t kPairSide = 9;     // widest and tallest window
-inline constexpr int64_t kPairCols = 128;   // widest column chunk
+inline constexpr int64_t kPairCols = 128;   // widest column chunk (one channel: kPairCols1)
+inline constexpr int64_t kPairCols1 = 192;
 inline constexpr int64_t kPairRing = 16384; // floats of the weight ring
 
 template <BilLayout L, bool L1>
@@ -283,7 +285,8 @@ int64_t ownBlock8u(const uint8_t* const src[3], const int64_t srcStep[3], uint8_
 {
     constexpr int C = L == BilLayout::C1 ? 1 : 3;
     constexpr int64_t px = L == BilLayout::C3 ? 3 : 1;
-    constexpr int64_t kHalf = kPairSide * kPairSide / 2, kPlane = kPairCols + kPairSide - 1;
+    constexpr int64_t kCols = C == 1 ? kPairCols1 : kPairCols;
+    constexpr int64_t kHalf = kPairSide * kPairSide / 2, kPlane = kCols + kPairSide - 1;
     const int64_t mw = s->maskWidth, mh = s->maskHeight, cx = (mw - 1) / 2, cy = (mh - 1) / 2;
     const int64_t n = width & ~int64_t(7);
     if (n == 0 || mw > kPairSide || mh > kPairSide)
@@ -302,11 +305,17 @@ int64_t ownBlock8u(const uint8_t* const src[3], const int64_t srcStep[3], uint8_
         first[dy] = R;
         R += (dy + 1) * count(dy);
     }
-    // Chunks of whole runs of kG groups where the ring allows.
-    constexpr int kG = C == 1 ? 4 : 2;
-    int64_t cw = kPairCols;
+    // kG groups of eight outputs at a time, their sums in flight together:
+    // chunks of whole runs of them where the ring allows, else the widest
+    // it allows.
+    constexpr int kG = C == 1 ? 6 : 2;
+    int64_t cw = kCols / (8 * kG) * (8 * kG);
     while (cw > 8 * kG && R * (cw + 2 * cx) > kPairRing)
         cw -= 8 * kG;
+    if (R * (cw + 2 * cx) > kPairRing)
+        cw = kCols;
+    while (cw > 8 && R * (cw + 2 * cx) > kPairRing)
+        cw -= 8;
     if (R * (cw + 2 * cx) > kPairRing)
         return 0;
     const int64_t bs = cw + 2 * cx; // floats of one ring row of one tap
@@ -326,9 +335,9 @@ int64_t ownBlock8u(const uint8_t* const src[3], const int64_t srcStep[3], uint8_
             fdj[f] = dj;
             fsp[f] = sp[(cy + di) * mw + cx + dj];
         }
-    alignas(32) float centre[kPairCols];
+    alignas(32) float centre[kCols];
     const float wc = (s->rangeWeightCount > 0 ? s->rangeWeights[0] : 0.0f) * sp[cy * mw + cx];
-    std::fill(centre, centre + kPairCols, wc);
+    std::fill(centre, centre + kCols, wc);
 
     alignas(32) float rows[kPairSide * C * kPlane];
     alignas(32) float ring[kPairRing];
@@ -337,6 +346,7 @@ int64_t ownBlock8u(const uint8_t* const src[3], const int64_t srcStep[3], uint8_
     const auto pairs = [&](int64_t Y, int64_t dy) {
         return ring + (first[dy] + (Y % (dy + 1)) * count(dy)) * bs;
     };
+    alignas(32) uint8_t diff[C == 1 ? kHalf * kPlane : 1]; // one channel: |a - b| of each later tap
     const float* wp[kPairSide * kPairSide];
     const float* pp[kPairSide * kPairSide];
     const __m256 sign = _mm256_set1_ps(-0.0f);
@@ -380,6 +390,80 @@ int64_t ownBlock8u(const uint8_t* const src[3], const int64_t srcStep[3], uint8_
                 }
                 _mm256_storeu_ps(o + k, _mm256_mul_ps(range(_mm256_cvttps_epi32(d)), spv));
             };
+            if constexpr (C == 1) {
+                // One channel: the absolute differences of the byte rows
+                // first, every tap, then the weights from them, eight table
+                // indices to a 64-bit word (the same differences as the
+                // floats', so the same weights).
+                const uint8_t* bytes[kPairSide / 2 + 1];
+                for (int64_t k = 0; k <= cy; ++k)
+                    bytes[k] = at(src[0], srcStep[0], Y + k, x0);
+                const int64_t n32 = w8 / 32, n8 = w8 % 32 / 8 + 1, n16 = w8 / 16, nt = w8 % 16 == 0 ? 1 : 2;
+                for (int64_t f = f0; f < F; ++f) {
+                    const int64_t dj = fdj[f];
+                    const int64_t lo = cx - std::max<int64_t>(dj, 0), hi = w8 + cx - std::min<int64_t>(dj, 0);
+                    const uint8_t* a = bytes[0];
+                    const uint8_t* b = bytes[fdi[f]] + dj;
+                    uint8_t* o = diff + f * kPlane;
+                    // 32 at a time, then eight at a time, the last ones
+                    // overlapping the ones before. The runs are w8 to
+                    // w8 + cx long, so the counts are the same for every tap
+                    // (loops whose ends are foreseen).
+                    int64_t k = lo;
+                    for (int64_t r = 0; r < n32; ++r, k += 32) {
+                        const __m256i u = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(a + k));
+                        const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + k));
+                        _mm256_storeu_si256(reinterpret_cast<__m256i*>(o + k),
+                                            _mm256_sub_epi8(_mm256_max_epu8(u, v), _mm256_min_epu8(u, v)));
+                    }
+                    for (int64_t r = 0; r < n8; ++r, k += 8) {
+                        const int64_t kk = std::min(k, hi - 8);
+                        const __m128i u = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(a + kk));
+                        const __m128i v = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(b + kk));
+                        _mm_storel_epi64(reinterpret_cast<__m128i*>(o + kk),
+                                         _mm_sub_epi8(_mm_max_epu8(u, v), _mm_min_epu8(u, v)));
+                    }
+                }
+                const float* t = range.table;
+                for (int64_t f = f0; f < F; ++f) {
+                    const int64_t dj = fdj[f];
+                    const int64_t lo = cx - std::max<int64_t>(dj, 0), hi = w8 + cx - std::min<int64_t>(dj, 0);
+                    const uint8_t* d = diff + f * kPlane;
+                    float* o = out[fdi[f]] + within(fdi[f], dj) * bs;
+                    const __m256 spv = _mm256_set1_ps(fsp[f]);
+                    // Index i of the eight in e (a rotation keeps e whole,
+                    // so each takes two steps).
+                    const auto at8 = [](uint64_t e, int i) { return uint8_t(std::rotr(e, 8 * i)); };
+                    // The weights of the eight indices in e, put together
+                    // from broadcasts or inserted one by one: the two in
+                    // turn, for they keep different units busy.
+                    const auto blended = [&](uint64_t e) {
+                        const auto b = [&](int i) { return _mm256_broadcast_ss(t + at8(e, i)); };
+                        const __m256 r01 = _mm256_blend_ps(b(0), b(1), 0x02), r23 = _mm256_blend_ps(b(2), b(3), 0x08);
+                        const __m256 r45 = _mm256_blend_ps(b(4), b(5), 0x20), r67 = _mm256_blend_ps(b(6), b(7), 0x80);
+                        return _mm256_blend_ps(_mm256_blend_ps(r01, r23, 0x0C), _mm256_blend_ps(r45, r67, 0xC0), 0xF0);
+                    };
+                    const auto inserted = [&](uint64_t e) {
+                        const auto v = [&](int i) { return t[at8(e, i)]; };
+                        return _mm256_setr_ps(v(0), v(1), v(2), v(3), v(4), v(5), v(6), v(7));
+                    };
+                    const auto idx = [&](int64_t k) {
+                        uint64_t e;
+                        std::memcpy(&e, d + k, 8);
+                        return e;
+                    };
+                    int64_t k = lo;
+                    for (int64_t r = 0; r < n16; ++r, k += 16) {
+                        _mm256_storeu_ps(o + k, _mm256_mul_ps(blended(idx(k)), spv));
+                        _mm256_storeu_ps(o + k + 8, _mm256_mul_ps(inserted(idx(k + 8)), spv));
+                    }
+                    for (int64_t r = 0; r < nt; ++r, k += 8) { // the last eight overlap the ones before
+                        const int64_t kk = std::min(k, hi - 8);
+                        _mm256_storeu_ps(o + kk, _mm256_mul_ps(blended(idx(kk)), spv));
+                    }
+                }
+                return;
+            }
             for (int64_t f = f0; f < F; ++f) {
                 const int64_t dj = fdj[f];
                 const int64_t lo = cx - std::max<int64_t>(dj, 0), hi = w8 + cx - std::min<int64_t>(dj, 0);
@@ -406,7 +490,8 @@ int64_t ownBlock8u(const uint8_t* const src[3], const int64_t srcStep[3], uint8_
                 const float* w = wp[t] + 8 * g0;
                 const float* p = pp[t] + 8 * g0;
                 for (int g = 0; g < G; ++g) {
-                    const __m256 wv = _mm256_loadu_ps(w + 8 * g);
+                    __m256 wv = _mm256_loadu_ps(w + 8 * g);
+                    __asm__("" : "+x"(wv)); // one load for both uses
                     S[g] = _mm256_add_ps(S[g], wv);
                     for (int c = 0; c < C; ++c)
                         N[g][c] = _mm256_fmadd_ps(wv, _mm256_loadu_ps(p + c * kPlane + 8 * g), N[g][c]);
@@ -448,10 +533,20 @@ int64_t ownBlock8u(const uint8_t* const src[3], const int64_t srcStep[3], uint8_
                 run(std::integral_constant<int, kG>{}, y, g0);
             // The groups left over together, their sums in flight at once.
             if constexpr (C == 1) {
-                if (groups - g0 == 3)
+                switch (groups - g0) {
+                case 5:
+                    run(std::integral_constant<int, 5>{}, y, g0);
+                    break;
+                case 4:
+                    run(std::integral_constant<int, 4>{}, y, g0);
+                    break;
+                case 3:
                     run(std::integral_constant<int, 3>{}, y, g0);
-                else if (groups - g0 == 2)
+                    break;
+                case 2:
                     run(std::integral_constant<int, 2>{}, y, g0);
+                    break;
+                }
             }
             if (groups - g0 == 1)
                 run(std::integral_constant<int, 1>{}, y, g0);
@@ -494,7 +589,7 @@ void ownKernel(const T* const src[3], const int64_t srcStep[3], T* const dst[3],
         int64_t x0 = done;
 #if defined(__AVX2__)
         if constexpr (std::is_same_v<T, uint8_t>)
-            if (done == 0)
+            if (done == 0 && width >= 8) // narrower strips all scalar
                 x0 = ownRow8uVec<L, L1>(src, srcStep, dst, dstStep, y, width, s);
 #endif
         for (int64_t x = x0; x < width; ++x) {

@@ -211,6 +211,10 @@ TEST(BilateralSquare, Exact8u)
         // Several column chunks and a short last one, over many rows.
         {0, 2, 5, {157, 13}, 0x83, 0, 900.0}, {0, 2, 9, {83, 21}, 0x01, 2, 900.0}, {1, 2, 9, {91, 19}, 0x66, 0, 900.0},
         {1, 4, 5, {141, 12}, 0x03, 2, 3000.0}, {2, 2, 9, {81, 12}, 0xB1, 0, 900.0}, {0, 2, 7, {150, 10}, 0x11, 1, 900.0},
+        {0, 2, 5, {250, 6}, 0x83, 0, 900.0}, {0, 2, 9, {205, 11}, 0x01, 2, 900.0},
+        // One channel, the last chunk's groups left over from whole runs of
+        // six: three, and one run of six with five over.
+        {0, 2, 7, {75, 8}, 0x03, 0, 900.0}, {0, 2, 5, {187, 7}, 0x01, 2, 900.0},
         // Windows wider than the pairwise rows take, filtered row by row.
         {0, 2, 11, {45, 14}, 0x03, 0, 900.0}, {1, 2, 11, {37, 13}, 0x01, 2, 900.0}, {2, 4, 11, {29, 12}, 0x66, 1, 3000.0},
     };
