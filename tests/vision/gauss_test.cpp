@@ -374,6 +374,25 @@ TEST(GaussFilter8u, TapsOutsideTheUsualRange)
             }
 }
 
+// The rows' first terms: outer taps of zero, subnormal and ordinary size
+// (sigma from very small to large), on bytes whose outer pairs run from 0
+// to 510, wide and tall enough for the two-row passes.
+TEST(GaussFilter8u, OuterTapsFromZeroToOrdinary)
+{
+    const int W = 230, H = 6;
+    for (float sigma : {0.05f, 0.072f, 0.145f, 9.0f})
+        for (int K : {3, 5})
+            for (int Ch : {1, 3}) {
+                const Spec64 spec(K, sigma, DataType8u, Ch);
+                MarginImage<uint8_t> img(W, H, Ch, K);
+                for (size_t i = 0; i < img.data.size(); ++i)
+                    if ((i / 23) % 3 != 2)
+                        img.data[i] = (i / 23) % 3 ? 255 : 0;
+                expectBytes(img, Ch, K, 0x03, nullptr, spec,
+                            "sigma " + std::to_string(sigma) + " K " + std::to_string(K) + " C" + std::to_string(Ch));
+            }
+}
+
 // The three-tap float column rounds its centre product first when the image
 // (8 bytes a pixel counted) reaches both 512 KiB and the largest cache; the
 // cache is asked only from 512 KiB on.

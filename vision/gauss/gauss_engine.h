@@ -121,11 +121,42 @@ template <int Ch, int H, int K, int D>
     return _mm256_cvtepi32_ps(
         _mm256_add_epi32(owncvTapLane<K - D * Ch, H * Ch>(c), owncvTapLane<K + D * Ch, H * Ch>(c)));
 }
-// Vector k of a block: the same terms in the same order as the other steps.
-template <int Ch, int H, int K, int... J>
-[[gnu::always_inline]] inline __m256 owncvLaneSum(const uint8_t* c, const float* w, std::integer_sequence<int, J...>)
+// The outer pairs of a block for all four vectors k, each lane as the
+// float 2^23 + c[4i + k - D] + c[4i + k + D] (exact: the sum is below
+// 2^23); the loads stay within c[-D .. 31 + D]. The 16-bit halves of the
+// lanes add bytes 0 and 2 (k = 0, 2) and bytes 1 and 3 (k = 1, 3) at once.
+template <int D>
+[[gnu::always_inline]] inline void owncvBiasedPairs(const uint8_t* c, __m256 (&q)[4])
 {
-    __m256 acc = _mm256_mul_ps(_mm256_set1_ps(w[0]), owncvPairLane<Ch, H, K, H>(c));
+    const __m256i l = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(c - D));
+    const __m256i r = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(c + D));
+    const __m256i even = _mm256_set1_epi32(0x00FF00FF);
+    const __m256i odd = _mm256_setr_epi8(1, -1, 3, -1, 5, -1, 7, -1, 9, -1, 11, -1, 13, -1, 15, -1, 1, -1, 3, -1, 5,
+                                         -1, 7, -1, 9, -1, 11, -1, 13, -1, 15, -1);
+    const __m256i lo = _mm256_add_epi16(_mm256_and_si256(l, even), _mm256_and_si256(r, even));
+    const __m256i hi = _mm256_add_epi16(_mm256_shuffle_epi8(l, odd), _mm256_shuffle_epi8(r, odd));
+    const __m256i bias = _mm256_set1_epi32(0x4B000000);
+    q[0] = _mm256_castsi256_ps(_mm256_blend_epi16(lo, bias, 0xAA));
+    q[1] = _mm256_castsi256_ps(_mm256_blend_epi16(hi, bias, 0xAA));
+    q[2] = _mm256_castsi256_ps(_mm256_or_si256(_mm256_srli_epi32(lo, 16), bias));
+    q[3] = _mm256_castsi256_ps(_mm256_or_si256(_mm256_srli_epi32(hi, 16), bias));
+}
+// The first term w[0] * p of a vector from its biased pair b = 2^23 + p:
+// one fused step computes w[0] * b - w[0] * 2^23 = w[0] * p exactly and
+// rounds it once, the bits of the plain product (w[0] finite; a zero may
+// differ only in its sign, which no later step can turn into a different
+// byte).
+[[gnu::always_inline]] inline __m256 owncvFirstTerm(const float* w, __m256 b)
+{
+    return _mm256_fmadd_ps(_mm256_set1_ps(w[0]), b, _mm256_set1_ps(-(w[0] * 8388608.0f)));
+}
+// Vector k of a block: the same terms in the same order as the other steps;
+// first: the outer pair's term when already formed.
+template <int Ch, int H, int K, int... J>
+[[gnu::always_inline]] inline __m256 owncvLaneSum(const uint8_t* c, const float* w, std::integer_sequence<int, J...>,
+                                                  const __m256* first = nullptr)
+{
+    __m256 acc = first ? *first : _mm256_mul_ps(_mm256_set1_ps(w[0]), owncvPairLane<Ch, H, K, H>(c));
     ((acc = _mm256_fmadd_ps(_mm256_set1_ps(w[J + 1]), owncvPairLane<Ch, H, K, H - J - 1>(c), acc)), ...);
     return _mm256_fmadd_ps(_mm256_set1_ps(w[H]), _mm256_cvtepi32_ps(owncvTapLane<K, H * Ch>(c)), acc);
 }
@@ -141,9 +172,10 @@ template <int H, int... I>
 // Mid: the one-channel any-size rule (9 taps and more), the middle terms
 // summed on their own before they join the outer pair.
 template <int H, int K, bool Mid>
-[[gnu::always_inline]] inline __m256 owncvLaneSum1(const __m256 (&F)[4 + 2 * H], const float* w)
+[[gnu::always_inline]] inline __m256 owncvLaneSum1(const __m256 (&F)[4 + 2 * H], const float* w,
+                                                   const __m256* first = nullptr)
 {
-    __m256 acc = _mm256_mul_ps(_mm256_set1_ps(w[0]), _mm256_add_ps(F[K], F[K + 2 * H]));
+    __m256 acc = first ? *first : _mm256_mul_ps(_mm256_set1_ps(w[0]), _mm256_add_ps(F[K], F[K + 2 * H]));
     if constexpr (Mid) {
         static_assert(H >= 3);
         __m256 mid = _mm256_mul_ps(_mm256_set1_ps(w[1]), _mm256_add_ps(F[K + 1], F[K + 2 * H - 1]));
@@ -160,23 +192,32 @@ template <int H, int K, bool Mid>
 }
 // The row pass of one block of 32 bytes at c, in lane order.
 // One channel with 9 taps or more (H > 3): the any-size rule.
-template <int Ch, int H>
+// Biased (w[0] finite): the outer pairs' terms from owncvBiasedPairs, the
+// same bits with one conversion and one multiply fewer a vector.
+template <int Ch, int H, bool Biased = false>
 [[gnu::always_inline]] inline void owncvRowBlock(const uint8_t* c, const float* w, __m256 (&o)[4])
 {
     constexpr auto J = std::make_integer_sequence<int, H - 1>{};
+    __m256 f[4];
+    if constexpr (Biased) {
+        owncvBiasedPairs<H * Ch>(c, f);
+        for (int k = 0; k < 4; ++k)
+            f[k] = owncvFirstTerm(w, f[k]);
+    }
+    const __m256* first = Biased ? f : nullptr;
     if constexpr (Ch == 1) {
         constexpr bool Mid = H > 3;
         __m256 F[4 + 2 * H];
         owncvLaneFloats<H>(c, F, std::make_integer_sequence<int, 4 + 2 * H>{});
-        o[0] = owncvLaneSum1<H, 0, Mid>(F, w);
-        o[1] = owncvLaneSum1<H, 1, Mid>(F, w);
-        o[2] = owncvLaneSum1<H, 2, Mid>(F, w);
-        o[3] = owncvLaneSum1<H, 3, Mid>(F, w);
+        o[0] = owncvLaneSum1<H, 0, Mid>(F, w, first);
+        o[1] = owncvLaneSum1<H, 1, Mid>(F, w, first ? first + 1 : nullptr);
+        o[2] = owncvLaneSum1<H, 2, Mid>(F, w, first ? first + 2 : nullptr);
+        o[3] = owncvLaneSum1<H, 3, Mid>(F, w, first ? first + 3 : nullptr);
     } else {
-        o[0] = owncvLaneSum<Ch, H, 0>(c, w, J);
-        o[1] = owncvLaneSum<Ch, H, 1>(c, w, J);
-        o[2] = owncvLaneSum<Ch, H, 2>(c, w, J);
-        o[3] = owncvLaneSum<Ch, H, 3>(c, w, J);
+        o[0] = owncvLaneSum<Ch, H, 0>(c, w, J, first);
+        o[1] = owncvLaneSum<Ch, H, 1>(c, w, J, first ? first + 1 : nullptr);
+        o[2] = owncvLaneSum<Ch, H, 2>(c, w, J, first ? first + 2 : nullptr);
+        o[3] = owncvLaneSum<Ch, H, 3>(c, w, J, first ? first + 3 : nullptr);
     }
 }
 #endif
@@ -439,8 +480,8 @@ void owncvGaussFused(const uint8_t* __restrict s0, const uint8_t* __restrict s1,
                 b[v] = _mm256_loadu_ps(n1 + e + 8 * v);
             }
         } else {
-            owncvRowBlock<Ch, H>(s0 + e, w, a);
-            owncvRowBlock<Ch, H>(s1 + e, w, b);
+            owncvRowBlock<Ch, H, Bounded && Ch == 3>(s0 + e, w, a);
+            owncvRowBlock<Ch, H, Bounded && Ch == 3>(s1 + e, w, b);
             for (int v = 0; v < 4; ++v) {
                 _mm256_storeu_ps(n0 + e + 8 * v, a[v]);
                 _mm256_storeu_ps(n1 + e + 8 * v, b[v]);
