@@ -193,8 +193,9 @@ bool ownFits16(const SumForm& f)
 
 #if defined(__AVX2__)
 // The block form in 16-bit lanes, chroma from sums of four.
-template <Terms16 kLuma, Terms16 kChroma, int kLumaUnit, int kChromaUnit, int kLumaShift, int kChromaShift, int kNegs>
-Sums16<kLuma, kChroma, kLumaUnit, kChromaUnit, kLumaShift, kChromaShift, kNegs> ownSums16(const SumForm& f)
+template <Terms16 kLuma, Terms16 kChroma, int kLumaUnit, int kChromaUnit, int kLumaShift, int kChromaShift, int kNegs,
+          bool kMulShift = false>
+Sums16<kLuma, kChroma, kLumaUnit, kChromaUnit, kLumaShift, kChromaShift, kNegs, kMulShift> ownSums16(const SumForm& f)
 {
     return {{f.y.c.r, f.y.c.g, f.y.c.b}, f.y.k, {f.cb.c.r, f.cb.c.g, f.cb.c.b}, {f.cr.c.r, f.cr.c.g, f.cr.c.b}, f.cb.k};
 }
@@ -218,7 +219,7 @@ bool ownWithSums16(const SumForm& f, const Fn& fn)
     // Cb below zero in R and G, Cr in G and B, as every studio-range matrix.
     constexpr int kStudio = 0b110011;
     if (y == Terms::Floor && c == Terms::Floor && yu == 8 && cu == 11 && ys == 7 && cs == 7)
-        fn(ownSums16<Terms16::Floor, Terms16::Floor, 8, 11, 7, 7, -1>(f));
+        fn(ownSums16<Terms16::Floor, Terms16::Floor, 8, 11, 7, 7, -1, true>(f));
     else if (y == Terms::Floor && c == Terms::Subtracted && yu == 8 && cu == 11 && ys == 7 && cs == 7 &&
              ownNegs(f) == kStudio)
         fn(ownSums16<Terms16::Floor, Terms16::Subtracted, 8, 11, 7, 7, kStudio>(f));

@@ -28,9 +28,14 @@ enum class Terms16 {
 // of the chroma coefficients of subtracted and rounded terms at compile
 // time (bit k: Cb coefficient k negative, bit 3 + k: Cr coefficient k),
 // so that each term is added or subtracted as it stands; -1 takes them from
-// the coefficients at run time.
+// the coefficients at run time. kMulShift: the final shifts as the high
+// halves of products by 2^(16 - shift), for floored terms only (exact for
+// the non-negative sums below 32768 the callers ensure); the byte moves and
+// shifts share two pipes, which the multiplies of the 4:2:0 blocks leave
+// idle at times (the 4:2:2 pairs, with more multiplies a pixel, keep the
+// shifts).
 template <Terms16 kLuma, Terms16 kChroma, int kLumaUnit, int kChromaUnit, int kLumaShift, int kChromaShift,
-          int kNegs = -1>
+          int kNegs = -1, bool kMulShift = false>
 struct Sums16 {
     __m256i y[3], cb[3], cr[3], sb[3], sr[3], ky, kc;
 
@@ -41,11 +46,7 @@ struct Sums16 {
     // product as (v << 7) * c, so that one byte multiply-add widens and
     // scales each value; the caller checks that 2 * c fits a signed word.
     static constexpr bool kDoubled = kLuma == Terms16::Rounded && kLumaPre == 7;
-    // With floored terms throughout, the final shifts are the high halves
-    // of products by 2^(16 - shift) (exact for the non-negative sums below
-    // 32768 the callers ensure): the byte moves and shifts share two
-    // pipes, which the multiplies of these forms leave idle at times.
-    static constexpr bool kMulShift = kLuma == Terms16::Floor && kChroma == Terms16::Floor;
+    static_assert(!kMulShift || (kLuma == Terms16::Floor && kChroma == Terms16::Floor));
     template <int kShift>
     [[gnu::always_inline]] static __m256i down(__m256i v)
     {
