@@ -3,7 +3,7 @@
 // sum of two or four) at 1 / 2^unit is the high half of a lane product:
 // floored, (v << (16 - unit)) * c >> 16; rounded half up, the rounding high
 // half of (v << (15 - unit)) * c. Subtracted and rounded chroma terms are
-// taken of the coefficient's magnitude and then given its sign, floored
+// taken of the coefficient's magnitude and then added or subtracted, floored
 // chroma terms of the signed coefficient. The callers check that every sum,
 // with its offset, stays inside 16 bits for any bytes.
 #pragma once
@@ -27,8 +27,8 @@ enum class Terms16 {
 // shift by a register count costs a shuffle as well). kNegs gives the signs
 // of the chroma coefficients of subtracted and rounded terms at compile
 // time (bit k: Cb coefficient k negative, bit 3 + k: Cr coefficient k),
-// so that each term is added or subtracted as it stands; -1 takes them from
-// the coefficients at run time. kMulShift: the final shifts as the high
+// so that each term is added or subtracted as it stands (floored chroma
+// terms take the signed coefficients and need none). kMulShift: the final shifts as the high
 // halves of products by 2^(16 - shift), for floored terms only (exact for
 // the non-negative sums below 32768 the callers ensure); the byte moves and
 // shifts share two pipes, which the multiplies of the 4:2:0 blocks leave
@@ -37,7 +37,7 @@ enum class Terms16 {
 template <Terms16 kLuma, Terms16 kChroma, int kLumaUnit, int kChromaUnit, int kLumaShift, int kChromaShift,
           int kNegs = -1, bool kMulShift = false>
 struct Sums16 {
-    __m256i y[3], cb[3], cr[3], sb[3], sr[3], ky, kc;
+    __m256i y[3], cb[3], cr[3], ky, kc;
 
     static constexpr int base(Terms16 t) { return t == Terms16::Rounded ? 15 : 16; }
     static constexpr int kLumaPre = base(kLuma) - kLumaUnit, kChromaPre = base(kChroma) - kChromaUnit;
@@ -47,6 +47,7 @@ struct Sums16 {
     // scales each value; the caller checks that 2 * c fits a signed word.
     static constexpr bool kDoubled = kLuma == Terms16::Rounded && kLumaPre == 7;
     static_assert(!kMulShift || (kLuma == Terms16::Floor && kChroma == Terms16::Floor));
+    static_assert(kChroma == Terms16::Floor || kNegs >= 0);
     template <int kShift>
     [[gnu::always_inline]] static __m256i down(__m256i v)
     {
@@ -56,7 +57,6 @@ struct Sums16 {
             return _mm256_srai_epi16(v, kShift);
     }
     static __m256i coef(int32_t c, bool magnitude) { return _mm256_set1_epi16(int16_t(magnitude && c < 0 ? -c : c)); }
-    static __m256i sign(int32_t c) { return _mm256_set1_epi16(int16_t(c < 0 ? -1 : 1)); }
 
     Sums16(std::array<int32_t, 3> ly, int32_t kLumaOffset, std::array<int32_t, 3> lcb, std::array<int32_t, 3> lcr,
            int32_t kChromaOffset)
@@ -67,8 +67,6 @@ struct Sums16 {
             y[k] = coef(kDoubled ? 2 * ly[k] : ly[k], false);
             cb[k] = coef(lcb[k], kMag);
             cr[k] = coef(lcr[k], kMag);
-            sb[k] = sign(lcb[k]);
-            sr[k] = sign(lcr[k]);
         }
     }
 
@@ -123,18 +121,16 @@ struct Sums16 {
         }
     }
     // One chroma of the sums v (kPre: already shifted left by kChromaPre)
-    // with the coefficients k (signs s, or kSigns: bit i for a negative
-    // coefficient i, -1 for the signs s at run time).
+    // with the coefficients k (kSigns: bit i for a negative coefficient i
+    // of subtracted and rounded terms).
     template <bool kPre, int kSigns>
-    [[gnu::always_inline]] __m256i chroma(const __m256i k[3], const __m256i s[3], const __m256i v[3]) const
+    [[gnu::always_inline]] __m256i chroma(const __m256i k[3], const __m256i v[3]) const
     {
         __m256i acc = kc;
         for (int i = 0; i < 3; ++i) {
             const __m256i x = kPre ? v[i] : _mm256_slli_epi16(v[i], kChromaPre);
             if constexpr (kChroma == Terms16::Floor)
                 acc = _mm256_add_epi16(acc, _mm256_mulhi_epi16(x, k[i]));
-            else if constexpr (kSigns < 0)
-                acc = _mm256_add_epi16(acc, _mm256_sign_epi16(term(kChroma, x, k[i]), s[i]));
             else if ((kSigns >> i) & 1)
                 acc = _mm256_sub_epi16(acc, term(kChroma, x, k[i]));
             else
@@ -147,8 +143,7 @@ struct Sums16 {
     template <bool kPre = false>
     [[gnu::always_inline]] __m256i chromaLanes(const __m256i sum[3]) const
     {
-        return _mm256_packus_epi16(chroma<kPre, kNegs < 0 ? -1 : (kNegs & 7)>(cb, sb, sum),
-                                   chroma<kPre, kNegs < 0 ? -1 : (kNegs >> 3)>(cr, sr, sum));
+        return _mm256_packus_epi16(chroma<kPre, kNegs & 7>(cb, sum), chroma<kPre, (kNegs >> 3) & 7>(cr, sum));
     }
     // Cb of 16 sums in bytes 0..15, Cr in 16..31.
     [[gnu::always_inline]] __m256i chromaPair(const __m256i sum[3]) const
