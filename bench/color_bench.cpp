@@ -245,6 +245,9 @@ std::vector<Case> cases()
 }
 
 const bool kRegistered = [] {
+    // The frame is built (and every page of it touched) before the first
+    // case runs, not inside its first repetition.
+    frame();
     for (const auto& [w, h] : {std::pair{1920, 1080}, std::pair{kMaxW, kMaxH}}) {
         const std::string size = "/" + std::to_string(w) + "x" + std::to_string(h);
         for (const Case& c : cases()) {

@@ -72,25 +72,50 @@ template <int kApart = 48>
     _mm_storeu_si128(reinterpret_cast<__m128i*>(p + kApart), _mm256_extracti128_si256(v, 1));
 }
 
-// The four channels of 32 four-channel pixels (128 bytes), in the lane
-// order of ownSplitC3: halves of 4 pixels paired 16 apart, each gathered to
-// four channel dwords, then transposed.
-[[gnu::always_inline]] inline void ownSplitC4(const uint8_t* p, __m256i c[4])
+// Four registers of four-pixel halves, each gathered by the mask below to
+// four channel dwords, transposed into the four channels.
+[[gnu::always_inline]] inline void ownTransposeC4(const __m256i in[4], __m256i c[4])
 {
     const __m256i m = _mm256_setr_epi8(0, 4, 8, 12, 1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15, 0, 4, 8, 12, 1, 5, 9, 13, 2,
                                        6, 10, 14, 3, 7, 11, 15);
     __m256i q[4];
     for (int k = 0; k < 4; ++k)
-        q[k] = _mm256_shuffle_epi8(
-            _mm256_inserti128_si256(_mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k))),
-                                    _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 64 + 16 * k)), 1),
-            m);
+        q[k] = _mm256_shuffle_epi8(in[k], m);
     const __m256i t0 = _mm256_unpacklo_epi32(q[0], q[1]), t1 = _mm256_unpackhi_epi32(q[0], q[1]);
     const __m256i t2 = _mm256_unpacklo_epi32(q[2], q[3]), t3 = _mm256_unpackhi_epi32(q[2], q[3]);
     c[0] = _mm256_unpacklo_epi64(t0, t2);
     c[1] = _mm256_unpackhi_epi64(t0, t2);
     c[2] = _mm256_unpacklo_epi64(t1, t3);
     c[3] = _mm256_unpackhi_epi64(t1, t3);
+}
+
+// The four channels of 32 four-channel pixels (128 bytes), in the lane
+// order of ownSplitC3: halves of 4 pixels paired 16 apart.
+[[gnu::always_inline]] inline void ownSplitC4(const uint8_t* p, __m256i c[4])
+{
+    __m256i q[4];
+    for (int k = 0; k < 4; ++k)
+        q[k] = _mm256_inserti128_si256(_mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k))),
+                                       _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 64 + 16 * k)), 1);
+    ownTransposeC4(q, c);
+}
+
+// The same split from four whole 32-byte loads, no lane inserts: the
+// pixels come out in groups of four, lane 0 holding groups 0, 2, 4, 6
+// (pixels 0..3, 8..11, 16..19, 24..27) and lane 1 groups 1, 3, 5, 7. Pixel
+// pairs 2i, 2i + 1 stay side by side; ownUngroup32 restores the order of a
+// byte result.
+[[gnu::always_inline]] inline void ownSplitC4Grouped(const uint8_t* p, __m256i c[4])
+{
+    __m256i q[4];
+    for (int k = 0; k < 4; ++k)
+        q[k] = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 32 * k));
+    ownTransposeC4(q, c);
+}
+// 32 bytes in the grouped order of ownSplitC4Grouped back in pixel order.
+[[gnu::always_inline]] inline __m256i ownUngroup32(__m256i v)
+{
+    return _mm256_permutevar8x32_epi32(v, _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7));
 }
 
 // Channel ch of 32 pixels (lane 0 pixels 0..15, lane 1 pixels 16..31).

@@ -102,17 +102,34 @@ struct Gray8Block16 {
 // half of (v << 8) * w as in Gray8Block16, and the terms of a pixel meet in
 // one lane after a quadword unpack. The sums are those of Gray8Block16 in
 // another order (exact: no sum leaves 16 bits).
+//
+// When no sum reaches 32768, every other group of 32 pixels takes a second
+// form instead, which uses fewer byte moves and more multiplies, so that the
+// two kinds of pipe share the work: each pixel's R and B (first and third
+// bytes) shifted into the high bytes of its two 16-bit lanes, its G masked
+// in place in the low lane, two products, and the lanes of a pixel summed by
+// a multiply-add with ones (signed, hence the bound).
 struct GrayC4Row {
-    __m256i wRG, wB;
+    __m256i wRG, wB, wRB, wG;
     GrayC4Row(int32_t w1, int32_t w2, int32_t w3)
         : wRG(_mm256_setr_epi16(int16_t(w1), int16_t(w1), int16_t(w1), int16_t(w1), int16_t(w2), int16_t(w2),
                                 int16_t(w2), int16_t(w2), int16_t(w1), int16_t(w1), int16_t(w1), int16_t(w1),
                                 int16_t(w2), int16_t(w2), int16_t(w2), int16_t(w2))),
-          wB(_mm256_set1_epi16(int16_t(w3)))
+          wB(_mm256_set1_epi16(int16_t(w3))), wRB(_mm256_set1_epi32(int32_t(uint32_t(w1) | uint32_t(w3) << 16))),
+          wG(_mm256_set1_epi32(w2))
     {
+    }
+    // The sums of terms of the eight pixels of x as 32-bit values in pixel
+    // order (the second form).
+    [[gnu::always_inline]] __m256i sums8(__m256i x) const
+    {
+        const __m256i rb = _mm256_mulhi_epu16(_mm256_slli_epi16(x, 8), wRB);
+        const __m256i g = _mm256_mulhi_epu16(_mm256_and_si256(x, _mm256_set1_epi32(0xFF00)), wG);
+        return _mm256_madd_epi16(_mm256_add_epi16(rb, g), _mm256_set1_epi16(1));
     }
     // The gray words of the eight pixels of a and of b: lane 0 holds a's
     // pixels 0..3 and b's 0..3, lane 1 their pixels 4..7.
+    template <bool kSigned>
     [[gnu::always_inline]] __m256i pair(__m256i a, __m256i b) const
     {
         const __m256i mRG = _mm256_setr_epi8(-1, 0, -1, 4, -1, 8, -1, 12, -1, 1, -1, 5, -1, 9, -1, 13, -1, 0, -1, 4,
@@ -127,20 +144,44 @@ struct GrayC4Row {
             _mm256_or_si256(_mm256_shuffle_epi8(a, mB0), _mm256_shuffle_epi8(b, mB1)), wB);
         const __m256i t = _mm256_add_epi16(_mm256_add_epi16(_mm256_unpacklo_epi64(ta, tb), _mm256_unpackhi_epi64(ta, tb)),
                                            tB);
-        return _mm256_srli_epi16(_mm256_add_epi16(t, _mm256_set1_epi16(64)), 7);
+        // (t + 64) >> 7 by a multiply rather than a shift (the shuffles and
+        // shifts share two pipes, the multiplies have two of their own):
+        // the rounding high half of t * 256 when no sum reaches 32768, else
+        // the high half of (t + 64) * 512.
+        if constexpr (kSigned)
+            return _mm256_mulhrs_epi16(t, _mm256_set1_epi16(256));
+        else
+            return _mm256_mulhi_epu16(_mm256_add_epi16(t, _mm256_set1_epi16(64)), _mm256_set1_epi16(512));
     }
-    // Pixels [0, n) of a row, n a multiple of 32.
-    void operator()(const uint8_t* s, uint8_t* d, int64_t n) const
+    // Pixels [0, n) of a row, n a multiple of 32; kSigned when every sum
+    // of terms stays below 32768.
+    template <bool kSigned>
+    void row(const uint8_t* s, uint8_t* d, int64_t n) const
     {
-        const __m256i order = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
-        for (int64_t x = 0; x < n; x += 32, s += 128) {
+        int64_t x = 0;
+        if constexpr (kSigned) {
+            const __m256i k = _mm256_set1_epi16(256);
+            for (; x + 64 <= n; x += 64, s += 256) {
+                const __m256i* q = reinterpret_cast<const __m256i*>(s);
+                const __m256i lo = pair<true>(_mm256_loadu_si256(q), _mm256_loadu_si256(q + 1));
+                const __m256i hi = pair<true>(_mm256_loadu_si256(q + 2), _mm256_loadu_si256(q + 3));
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + x), ownUngroup32(_mm256_packus_epi16(lo, hi)));
+                // Words of pixels 32..35, 40..43 in lane 0 and 36..39,
+                // 44..47 in lane 1 (and likewise from 48 on): the same order.
+                const __m256i a = _mm256_packus_epi32(sums8(_mm256_loadu_si256(q + 4)), sums8(_mm256_loadu_si256(q + 5)));
+                const __m256i b = _mm256_packus_epi32(sums8(_mm256_loadu_si256(q + 6)), sums8(_mm256_loadu_si256(q + 7)));
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + x + 32),
+                                    ownUngroup32(_mm256_packus_epi16(_mm256_mulhrs_epi16(a, k), _mm256_mulhrs_epi16(b, k))));
+            }
+        }
+        for (; x < n; x += 32, s += 128) {
             const __m256i* q = reinterpret_cast<const __m256i*>(s);
-            const __m256i lo = pair(_mm256_loadu_si256(q), _mm256_loadu_si256(q + 1));
-            const __m256i hi = pair(_mm256_loadu_si256(q + 2), _mm256_loadu_si256(q + 3));
+            const __m256i lo = pair<kSigned>(_mm256_loadu_si256(q), _mm256_loadu_si256(q + 1));
+            const __m256i hi = pair<kSigned>(_mm256_loadu_si256(q + 2), _mm256_loadu_si256(q + 3));
             // Dwords of four pixels: 0, 8, 16, 24 in lane 0 and 4, 12, 20, 28
-            // in lane 1; the saturation to 255 is Gray8Block's minimum.
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + x),
-                                _mm256_permutevar8x32_epi32(_mm256_packus_epi16(lo, hi), order));
+            // in lane 1, the grouped order; the saturation to 255 is
+            // Gray8Block's minimum.
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + x), ownUngroup32(_mm256_packus_epi16(lo, hi)));
         }
     }
 };
@@ -169,9 +210,14 @@ StatusCode ownccColorToGray_8u(const uint8_t* pSrc, int32_t srcStep, uint8_t* pD
                               Gray8Block{w1, w2, w3}, Gray8Exact{w1, w2, w3});
         else {
             const int64_t v = (roi.width - roi.width % 16) / 32 * 32;
-            const GrayC4Row row{w1, w2, w3};
-            for (int64_t y = 0; v > 0 && y < roi.height; ++y)
-                row(ownRowPtr(pSrc, srcStep, y), ownRowPtr(pDst, dstStep, y), v);
+            const GrayC4Row g{w1, w2, w3};
+            const bool sgn = (255 * w1 >> 8) + (255 * w2 >> 8) + (255 * w3 >> 8) <= 32767;
+            for (int64_t y = 0; v > 0 && y < roi.height; ++y) {
+                if (sgn)
+                    g.row<true>(ownRowPtr(pSrc, srcStep, y), ownRowPtr(pDst, dstStep, y), v);
+                else
+                    g.row<false>(ownRowPtr(pSrc, srcStep, y), ownRowPtr(pDst, dstStep, y), v);
+            }
             if (v < roi.width)
                 ownccConvert(Packed<uint8_t, 4>{pSrc + 4 * v, srcStep}, PackedOut<uint8_t, 1>{pDst + v, dstStep},
                              Roi64{roi.width - v, roi.height}, 16, Gray8Block{w1, w2, w3}, Gray8Exact{w1, w2, w3});

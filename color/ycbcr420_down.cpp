@@ -193,42 +193,59 @@ bool ownFits16(const SumForm& f)
 
 #if defined(__AVX2__)
 // The block form in 16-bit lanes, chroma from sums of four.
-template <Terms16 kLuma, Terms16 kChroma, int kLumaUnit, int kChromaUnit>
-Sums16<kLuma, kChroma, kLumaUnit, kChromaUnit> ownSums16(const SumForm& f)
+template <Terms16 kLuma, Terms16 kChroma, int kLumaUnit, int kChromaUnit, int kLumaShift, int kChromaShift, int kNegs,
+          bool kMulShift = false>
+Sums16<kLuma, kChroma, kLumaUnit, kChromaUnit, kLumaShift, kChromaShift, kNegs, kMulShift> ownSums16(const SumForm& f)
 {
-    return {{f.y.c.r, f.y.c.g, f.y.c.b}, f.y.k, f.y.shift, {f.cb.c.r, f.cb.c.g, f.cb.c.b}, {f.cr.c.r, f.cr.c.g, f.cr.c.b},
-            f.cb.k, f.cb.shift};
+    return {{f.y.c.r, f.y.c.g, f.y.c.b}, f.y.k, {f.cb.c.r, f.cb.c.g, f.cb.c.b}, {f.cr.c.r, f.cr.c.g, f.cr.c.b}, f.cb.k};
 }
 
-// Calls fn with the 16-bit form of f, when ownFits16 holds and its terms
-// and units are among those built here; false when not.
+// Bit k for a negative Cb coefficient k, bit 3 + k for Cr (R, G, B order).
+int ownNegs(const SumForm& f)
+{
+    return (f.cb.c.r < 0) | (f.cb.c.g < 0) << 1 | (f.cb.c.b < 0) << 2 | (f.cr.c.r < 0) << 3 | (f.cr.c.g < 0) << 4 |
+           (f.cr.c.b < 0) << 5;
+}
+
+// Calls fn with the 16-bit form of f, when ownFits16 holds and its terms,
+// units, shifts and chroma signs are among those built here; false when not.
 template <class Fn>
 bool ownWithSums16(const SumForm& f, const Fn& fn)
 {
     if (!ownFits16(f))
         return false;
     const Terms y = f.y.terms, c = f.cb.terms;
-    const int yu = f.y.unit, cu = f.cb.unit;
-    if (y == Terms::Floor && c == Terms::Floor && yu == 8 && cu == 11)
-        fn(ownSums16<Terms16::Floor, Terms16::Floor, 8, 11>(f));
-    else if (y == Terms::Floor && c == Terms::Subtracted && yu == 8 && cu == 11)
-        fn(ownSums16<Terms16::Floor, Terms16::Subtracted, 8, 11>(f));
-    else if (y == Terms::Rounded && c == Terms::Rounded && yu == 8 && cu == 10)
-        fn(ownSums16<Terms16::Rounded, Terms16::Rounded, 8, 10>(f));
+    const int yu = f.y.unit, cu = f.cb.unit, ys = f.y.shift, cs = f.cb.shift;
+    // Cb below zero in R and G, Cr in G and B, as every studio-range matrix.
+    constexpr int kStudio = 0b110011;
+    if (y == Terms::Floor && c == Terms::Floor && yu == 8 && cu == 11 && ys == 7 && cs == 7)
+        fn(ownSums16<Terms16::Floor, Terms16::Floor, 8, 11, 7, 7, -1, true>(f));
+    else if (y == Terms::Floor && c == Terms::Subtracted && yu == 8 && cu == 11 && ys == 7 && cs == 7 &&
+             ownNegs(f) == kStudio)
+        fn(ownSums16<Terms16::Floor, Terms16::Subtracted, 8, 11, 7, 7, kStudio>(f));
+    else if (y == Terms::Rounded && c == Terms::Rounded && yu == 8 && cu == 10 && ys == 6 && cs == 6 &&
+             ownNegs(f) == kStudio && 2 * std::max({f.y.c.r, f.y.c.g, f.y.c.b}) <= 32767)
+        fn(ownSums16<Terms16::Rounded, Terms16::Rounded, 8, 10, 6, 6, kStudio>(f));
     else
         return false;
     return true;
 }
 
 // The chroma rows of a row pair: Cb and Cr planes, or one plane of pairs;
-// store(i, uv) writes the chroma of blocks i..i + 15 from Sums16's
-// chromaLanes.
+// store<kGrouped>(i, uv) writes the chroma of blocks i..i + 15 from Sums16's
+// chromaLanes, of sums in pixel order or (kGrouped) in the grouped order of
+// ownSplitC4Grouped, where lane 0 holds blocks 0, 1, 4, 5, 8, 9, 12, 13 and
+// lane 1 the others.
 struct Chroma420Planes {
     uint8_t* u;
     uint8_t* v;
+    template <bool kGrouped>
     void store(int64_t i, __m256i lanes) const
     {
-        const __m256i uv = _mm256_permute4x64_epi64(lanes, 0xD8);
+        __m256i uv = _mm256_permute4x64_epi64(lanes, 0xD8);
+        if constexpr (kGrouped)
+            uv = _mm256_shuffle_epi8(uv, _mm256_setr_epi8(0, 1, 8, 9, 2, 3, 10, 11, 4, 5, 12, 13, 6, 7, 14, 15, 0, 1, 8,
+                                                          9, 2, 3, 10, 11, 4, 5, 12, 13, 6, 7, 14, 15));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(u + i), _mm256_castsi256_si128(uv));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(v + i), _mm256_extracti128_si256(uv, 1));
     }
@@ -239,12 +256,15 @@ inline Chroma420Planes ownChromaRow(const Out420Planes& d, int64_t j)
 }
 struct Chroma420Pairs {
     uint8_t* c;
+    template <bool kGrouped>
     void store(int64_t i, __m256i lanes) const
     {
-        // Each lane holds the Cb and Cr of 8 blocks: interleaved in place.
+        // Each lane holds the Cb and Cr of 8 blocks: interleaved in place,
+        // then (grouped) the block pairs, 32 bits each, put in order.
         const __m256i m = _mm256_setr_epi8(0, 8, 1, 9, 2, 10, 3, 11, 4, 12, 5, 13, 6, 14, 7, 15, 0, 8, 1, 9, 2, 10, 3,
                                            11, 4, 12, 5, 13, 6, 14, 7, 15);
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(c + 2 * i), _mm256_shuffle_epi8(lanes, m));
+        const __m256i p = _mm256_shuffle_epi8(lanes, m);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(c + 2 * i), kGrouped ? ownUngroup32(p) : p);
     }
 };
 inline Chroma420Pairs ownChromaRow(const Out420Pairs<>& d, int64_t j)
@@ -268,15 +288,30 @@ void ownccTo420Vec(const uint8_t* pSrc, int64_t srcStep, const D& d, int64_t pai
         uint8_t* y1 = ownRowPtr(d.py, d.sy, 2 * j + 1);
         const auto c = ownChromaRow(d, j);
         for (int64_t i = 0; i < n; i += 16) {
+            // Four-channel pixels split in the grouped order (no lane
+            // inserts), the lumas put back in order once they are bytes.
+            constexpr bool kGrouped = kCh == 4;
             __m256i ca[3], cb[3];
-            ownRgb32<kCh, I0>(s0 + 2 * kCh * i, ca);
-            ownRgb32<kCh, I0>(s1 + 2 * kCh * i, cb);
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(y0 + 2 * i), f.luma(ca));
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(y1 + 2 * i), f.luma(cb));
+            if constexpr (kGrouped) {
+                __m256i qa[4], qb[4];
+                ownSplitC4Grouped(s0 + 8 * i, qa);
+                ownSplitC4Grouped(s1 + 8 * i, qb);
+                for (int k = 0; k < 3; ++k) {
+                    ca[k] = qa[k == 1 ? 1 : k == 0 ? I0 : 2 - I0];
+                    cb[k] = qb[k == 1 ? 1 : k == 0 ? I0 : 2 - I0];
+                }
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(y0 + 2 * i), ownUngroup32(f.luma(ca)));
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(y1 + 2 * i), ownUngroup32(f.luma(cb)));
+            } else {
+                ownRgb32<kCh, I0>(s0 + 2 * kCh * i, ca);
+                ownRgb32<kCh, I0>(s1 + 2 * kCh * i, cb);
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(y0 + 2 * i), f.luma(ca));
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(y1 + 2 * i), f.luma(cb));
+            }
             __m256i sum[3];
             for (int k = 0; k < 3; ++k)
                 sum[k] = _mm256_add_epi16(_mm256_maddubs_epi16(ca[k], pre), _mm256_maddubs_epi16(cb[k], pre));
-            c.store(i, f.template chromaLanes<true>(sum));
+            c.template store<kGrouped>(i, f.template chromaLanes<true>(sum));
         }
     }
 }

@@ -144,7 +144,7 @@ inline P3<2, 1> ownLayout(const Out422Planes& o)
 template <class S, class D>
 void ownccPairsVec(const S src, const D& dst, int64_t v, int64_t h)
 {
-    const TruncPairs16 f({8422, 16515, 3212}, 2112, 7, {kCb.r, kCb.g, kCb.b}, {kCr.r, kCr.g, kCr.b}, 16448, 7);
+    const TruncPairs16 f({8422, 16515, 3212}, 2112, {kCb.r, kCb.g, kCb.b}, {kCr.r, kCr.g, kCr.b}, 16448);
     const __m256i ones = _mm256_set1_epi8(1);
     const auto l = ownLayout(dst);
     using L = std::remove_const_t<decltype(l)>;
