@@ -195,9 +195,43 @@ void ownFromXyz32fRow(const float* src, float* dst, int64_t n)
         ownStore32f<kCh>(dst + kCh * x, {c01(r), c01(g), c01(b)});
     }
 }
+
+// FromXyz8 on 8 pixels in 32-bit lanes (the sums fit: |coefficients| x 255
+// stays below 2^26).
+template <int kCh>
+void ownFromXyz8Row(const uint8_t* src, uint8_t* dst, int64_t n)
+{
+    static constexpr Sel32 kSel[3] = {ownGather3(0), ownGather3(1), ownGather3(2)};
+    const __m256i zero = _mm256_setzero_si256(), hi = _mm256_set1_epi32(255), m = _mm256_set1_epi32(0xff);
+    auto k = [](int32_t c) { return _mm256_set1_epi32(c); };
+    for (int64_t x0 = 0; x0 < n; x0 += 8) {
+        const uint8_t* p = src + kCh * x0;
+        __m256i x, y, z;
+        if constexpr (kCh == 3) {
+            const __m256i v = _mm256_inserti128_si256(_mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p))),
+                                                      _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 8)), 1);
+            x = _mm256_shuffle_epi8(v, ownSel(kSel[0]));
+            y = _mm256_shuffle_epi8(v, ownSel(kSel[1]));
+            z = _mm256_shuffle_epi8(v, ownSel(kSel[2]));
+        } else {
+            const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+            x = _mm256_and_si256(v, m);
+            y = _mm256_and_si256(_mm256_srli_epi32(v, 8), m);
+            z = _mm256_and_si256(_mm256_srli_epi32(v, 16), m);
+        }
+        auto row = [&](int32_t cx, int32_t cy, int32_t cz) {
+            const __m256i t = _mm256_add_epi32(_mm256_add_epi32(_mm256_mullo_epi32(x, k(cx)), _mm256_mullo_epi32(y, k(cy))),
+                                               _mm256_mullo_epi32(z, k(cz)));
+            return _mm256_min_epi32(_mm256_max_epi32(_mm256_srai_epi32(t, 16), zero), hi);
+        };
+        ownStore8uLanes<kCh, true>(dst + kCh * x0, row(212368, -100738, -32671), row(-63521, 122944, 2723), row(3646, -13372, 69291));
+    }
+}
 #else
 template <int kCh>
 void ownToXyz8Q15Row(const uint8_t*, uint8_t*, int64_t) {}
+template <int kCh>
+void ownFromXyz8Row(const uint8_t*, uint8_t*, int64_t) {}
 template <int kCh>
 void ownToXyz32fRow(const float*, float*, int64_t) {}
 template <int kCh>
@@ -268,11 +302,11 @@ ZYLCOLOR_API StatusCode zyliRGBToXYZ_32f_AC4R(const float* pSrc, int32_t srcStep
 
 ZYLCOLOR_API StatusCode zyliXYZToRGB_8u_C3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize)
 {
-    return ownccModel<uint8_t, 3, Alpha::Keep>(pSrc, srcStep, pDst, dstStep, roiSize, FromXyz8{});
+    return ownccModel8<3, Alpha::Keep>(pSrc, srcStep, pDst, dstStep, roiSize, ownFromXyz8Row<3>, FromXyz8{});
 }
 ZYLCOLOR_API StatusCode zyliXYZToRGB_8u_AC4R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize)
 {
-    return ownccModel<uint8_t, 4, Alpha::Zero>(pSrc, srcStep, pDst, dstStep, roiSize, FromXyz8{});
+    return ownccModel8<4, Alpha::Zero>(pSrc, srcStep, pDst, dstStep, roiSize, ownFromXyz8Row<4>, FromXyz8{});
 }
 ZYLCOLOR_API StatusCode zyliXYZToRGB_16u_C3R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize)
 {
