@@ -259,6 +259,31 @@ inline void ownLab8(V3 w, __m256& l, __m256& da, __m256& db, float c7 = kCbrtSer
     db = _mm256_sub_ps(fy, fz);
 }
 
+// Bytes 0..11 of each lane: L, a, b of its 4 pixels from lanes of
+// _mm256_packus_epi16(packs(L, a), packs(b, b)) (L at 0..3, a at 4..7, b at 8..11).
+constexpr Sel32 ownLab8Order()
+{
+    Sel32 s{};
+    for (int k = 0; k < 32; ++k) {
+        const int j = k % 16;
+        s.b[k] = int8_t(j < 12 ? 4 * (j % 3) + j / 3 : 0x80);
+    }
+    return s;
+}
+
+// Lanes of whole numbers stored as bytes of 8 three-element pixels. The
+// packs saturate to 0..255 as ownSat8 does (no lane here is a NaN or beyond
+// the 32-bit range: every code comes from bounded 8-bit samples).
+inline void ownStoreLab8(uint8_t* p, __m256 l, __m256 a, __m256 b)
+{
+    static constexpr Sel32 kOrder = ownLab8Order();
+    const __m256i ib = _mm256_cvttps_epi32(b);
+    const __m256i v = _mm256_packus_epi16(_mm256_packs_epi32(_mm256_cvttps_epi32(l), _mm256_cvttps_epi32(a)), _mm256_packs_epi32(ib, ib));
+    const __m256i o = _mm256_permutevar8x32_epi32(_mm256_shuffle_epi8(v, ownSel(kOrder)), _mm256_setr_epi32(0, 1, 2, 4, 5, 6, 3, 7));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(p), _mm256_castsi256_si128(o));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(p + 16), _mm256_extracti128_si256(o, 1));
+}
+
 template <bool kBgr>
 void ownToLab8Row(const uint8_t* src, uint8_t* dst, int64_t n)
 {
@@ -272,9 +297,8 @@ void ownToLab8Row(const uint8_t* src, uint8_t* dst, int64_t n)
                            _mm256_mul_ps(o.c2, _mm256_set1_ps(0.0036018905f))},
                           l, da, db);
         const __m256 k128 = _mm256_set1_ps(128.0f);
-        ownStore8u<3>(dst + 3 * x, {ownSat8(ownRound8(_mm256_mul_ps(l, _mm256_set1_ps(2.55f))), 255.0f),
-                                    ownSat8(ownRound8(_mm256_fmadd_ps(da, _mm256_set1_ps(500.0f), k128)), 255.0f),
-                                    ownSat8(ownRound8(_mm256_fmadd_ps(db, _mm256_set1_ps(200.0f), k128)), 255.0f)});
+        ownStoreLab8(dst + 3 * x, ownRound8(_mm256_mul_ps(l, _mm256_set1_ps(2.55f))), ownRound8(_mm256_fmadd_ps(da, _mm256_set1_ps(500.0f), k128)),
+                     ownRound8(_mm256_fmadd_ps(db, _mm256_set1_ps(200.0f), k128)));
     }
 }
 

@@ -19,9 +19,12 @@ inline __m256 ownCbrtSeries8(const CbrtEntry* table, __m256i i, __m256 v, float 
     static_assert(sizeof(CbrtEntry) == sizeof(double));
     // Each pair loaded whole (8 bytes), two pairs to a 128-bit half: A holds
     // pairs 0 1 | 4 5, B pairs 2 3 | 6 7; even floats are c, odd ones r.
-    alignas(32) int32_t k[8];
+    // The indices go through memory and come back as eight loads: taking
+    // them out of the register lane by lane costs more.
+    alignas(32) uint32_t k[8];
     _mm256_store_si256(reinterpret_cast<__m256i*>(k), i);
-    auto two = [table](int32_t a, int32_t b) {
+    asm("" : "+m"(k));
+    auto two = [table](uint32_t a, uint32_t b) {
         return _mm_castpd_ps(_mm_loadh_pd(_mm_load_sd(reinterpret_cast<const double*>(&table[a])), reinterpret_cast<const double*>(&table[b])));
     };
     const __m256 A = _mm256_insertf128_ps(_mm256_castps128_ps256(two(k[0], k[1])), two(k[4], k[5]), 1);

@@ -4,6 +4,7 @@
 
 #include "color/frame/pixel.h"
 #include "color/model/hsv_hls_avx2.h"
+#include "color/model/lab_luv_avx2.h"
 #include "color/model/model.h"
 #include "color/model/xyz.h"
 
@@ -165,10 +166,88 @@ void ownToXyz8Q15Row(const uint8_t* src, uint8_t* dst, int64_t n)
         ownStore8uLanes<kCh>(dst + kCh * x, row(13515, 11717, 5912), row(6969, 23434, 2365), row(634, 3906, 31137));
     }
 }
+
+// ToXyz32f on 8 pixels: max(z, 0) is z > 0 ? z : 0 (0 for a NaN) and
+// min(z, 1) is z < 1 ? z : 1.
+template <int kCh>
+void ownToXyz32fRow(const float* src, float* dst, int64_t n)
+{
+    const __m256 zero = _mm256_setzero_ps(), one = _mm256_set1_ps(1.0f);
+    for (int64_t x = 0; x < n; x += 8) {
+        const V3 o = ownXyzFwd8(ownLoad32f<kCh>(src + kCh * x));
+        ownStore32f<kCh>(dst + kCh * x, {o.c0, o.c1, _mm256_min_ps(_mm256_max_ps(o.c2, zero), one)});
+    }
+}
+
+// FromXyz32f on 8 pixels: a negated fused sum is a negated multiply-subtract;
+// max(0, v) is 0 > v ? 0 : v and min(1, v) is 1 < v ? 1 : v, so a NaN stays.
+template <int kCh>
+void ownFromXyz32fRow(const float* src, float* dst, int64_t n)
+{
+    const __m256 zero = _mm256_setzero_ps(), one = _mm256_set1_ps(1.0f);
+    auto k = [](float v) { return _mm256_set1_ps(v); };
+    auto c01 = [&](__m256 v) { return _mm256_min_ps(one, _mm256_max_ps(zero, v)); };
+    for (int64_t x = 0; x < n; x += 8) {
+        const V3 p = ownLoad32f<kCh>(src + kCh * x);
+        const __m256 r = _mm256_fmadd_ps(k(kXyzInv[0][2]), p.c2, _mm256_fnmsub_ps(k(-kXyzInv[0][0]), p.c0, _mm256_mul_ps(k(1.53715f), p.c1)));
+        const __m256 g = _mm256_fmadd_ps(k(kXyzInv[1][2]), p.c2, _mm256_fnmsub_ps(k(-kXyzInv[1][1]), p.c1, _mm256_mul_ps(k(0.969256f), p.c0)));
+        const __m256 b = _mm256_fmadd_ps(k(kXyzInv[2][2]), p.c2, _mm256_fmadd_ps(k(kXyzInv[2][0]), p.c0, _mm256_mul_ps(k(kXyzInv[2][1]), p.c1)));
+        ownStore32f<kCh>(dst + kCh * x, {c01(r), c01(g), c01(b)});
+    }
+}
+
+// FromXyz8 on 8 pixels in 32-bit lanes (the sums fit: |coefficients| x 255
+// stays below 2^26).
+template <int kCh>
+void ownFromXyz8Row(const uint8_t* src, uint8_t* dst, int64_t n)
+{
+    static constexpr Sel32 kSel[3] = {ownGather3(0), ownGather3(1), ownGather3(2)};
+    const __m256i zero = _mm256_setzero_si256(), hi = _mm256_set1_epi32(255), m = _mm256_set1_epi32(0xff);
+    auto k = [](int32_t c) { return _mm256_set1_epi32(c); };
+    for (int64_t x0 = 0; x0 < n; x0 += 8) {
+        const uint8_t* p = src + kCh * x0;
+        __m256i x, y, z;
+        if constexpr (kCh == 3) {
+            const __m256i v = _mm256_inserti128_si256(_mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p))),
+                                                      _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 8)), 1);
+            x = _mm256_shuffle_epi8(v, ownSel(kSel[0]));
+            y = _mm256_shuffle_epi8(v, ownSel(kSel[1]));
+            z = _mm256_shuffle_epi8(v, ownSel(kSel[2]));
+        } else {
+            const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+            x = _mm256_and_si256(v, m);
+            y = _mm256_and_si256(_mm256_srli_epi32(v, 8), m);
+            z = _mm256_and_si256(_mm256_srli_epi32(v, 16), m);
+        }
+        auto row = [&](int32_t cx, int32_t cy, int32_t cz) {
+            const __m256i t = _mm256_add_epi32(_mm256_add_epi32(_mm256_mullo_epi32(x, k(cx)), _mm256_mullo_epi32(y, k(cy))),
+                                               _mm256_mullo_epi32(z, k(cz)));
+            return _mm256_min_epi32(_mm256_max_epi32(_mm256_srai_epi32(t, 16), zero), hi);
+        };
+        ownStore8uLanes<kCh, true>(dst + kCh * x0, row(212368, -100738, -32671), row(-63521, 122944, 2723), row(3646, -13372, 69291));
+    }
+}
 #else
 template <int kCh>
 void ownToXyz8Q15Row(const uint8_t*, uint8_t*, int64_t) {}
+template <int kCh>
+void ownFromXyz8Row(const uint8_t*, uint8_t*, int64_t) {}
+template <int kCh>
+void ownToXyz32fRow(const float*, float*, int64_t) {}
+template <int kCh>
+void ownFromXyz32fRow(const float*, float*, int64_t) {}
 #endif
+
+// A float conversion: whole 8-pixel blocks through the row kernel, the rest
+// of each row through the per-pixel form (the same operations).
+template <int kCh, class RowKernel, class Form>
+StatusCode ownccXyz32f(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roi, const RowKernel& rowKernel,
+                       const Form& form)
+{
+    return ownccModelRows<float, kCh>(pSrc, srcStep, pDst, dstStep, roi, rowKernel, [&](const float* s, float* d, RoiSize r) {
+        return ownccModel<float, kCh, Alpha::Keep>(s, srcStep, d, dstStep, r, form);
+    });
+}
 
 // The 8u forward form by processor: with byte dot products every pixel takes
 // the 16-bit set; without, whole groups of 8 (C3) or 4 (AC4) pixels take the
@@ -214,20 +293,20 @@ ZYLCOLOR_API StatusCode zyliRGBToXYZ_16s_AC4R(const int16_t* pSrc, int32_t srcSt
 }
 ZYLCOLOR_API StatusCode zyliRGBToXYZ_32f_C3R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize)
 {
-    return ownccModel<float, 3, Alpha::Keep>(pSrc, srcStep, pDst, dstStep, roiSize, ToXyz32f{});
+    return ownccXyz32f<3>(pSrc, srcStep, pDst, dstStep, roiSize, ownToXyz32fRow<3>, ToXyz32f{});
 }
 ZYLCOLOR_API StatusCode zyliRGBToXYZ_32f_AC4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize)
 {
-    return ownccModel<float, 4, Alpha::Keep>(pSrc, srcStep, pDst, dstStep, roiSize, ToXyz32f{});
+    return ownccXyz32f<4>(pSrc, srcStep, pDst, dstStep, roiSize, ownToXyz32fRow<4>, ToXyz32f{});
 }
 
 ZYLCOLOR_API StatusCode zyliXYZToRGB_8u_C3R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize)
 {
-    return ownccModel<uint8_t, 3, Alpha::Keep>(pSrc, srcStep, pDst, dstStep, roiSize, FromXyz8{});
+    return ownccModel8<3, Alpha::Keep>(pSrc, srcStep, pDst, dstStep, roiSize, ownFromXyz8Row<3>, FromXyz8{});
 }
 ZYLCOLOR_API StatusCode zyliXYZToRGB_8u_AC4R(const uint8_t* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roiSize)
 {
-    return ownccModel<uint8_t, 4, Alpha::Zero>(pSrc, srcStep, pDst, dstStep, roiSize, FromXyz8{});
+    return ownccModel8<4, Alpha::Zero>(pSrc, srcStep, pDst, dstStep, roiSize, ownFromXyz8Row<4>, FromXyz8{});
 }
 ZYLCOLOR_API StatusCode zyliXYZToRGB_16u_C3R(const uint16_t* pSrc, int32_t srcStep, uint16_t* pDst, int32_t dstStep, RoiSize roiSize)
 {
@@ -247,11 +326,11 @@ ZYLCOLOR_API StatusCode zyliXYZToRGB_16s_AC4R(const int16_t* pSrc, int32_t srcSt
 }
 ZYLCOLOR_API StatusCode zyliXYZToRGB_32f_C3R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize)
 {
-    return ownccModel<float, 3, Alpha::Keep>(pSrc, srcStep, pDst, dstStep, roiSize, FromXyz32f{});
+    return ownccXyz32f<3>(pSrc, srcStep, pDst, dstStep, roiSize, ownFromXyz32fRow<3>, FromXyz32f{});
 }
 ZYLCOLOR_API StatusCode zyliXYZToRGB_32f_AC4R(const float* pSrc, int32_t srcStep, float* pDst, int32_t dstStep, RoiSize roiSize)
 {
-    return ownccModel<float, 4, Alpha::Keep>(pSrc, srcStep, pDst, dstStep, roiSize, FromXyz32f{});
+    return ownccXyz32f<4>(pSrc, srcStep, pDst, dstStep, roiSize, ownFromXyz32fRow<4>, FromXyz32f{});
 }
 
 } // extern "C"

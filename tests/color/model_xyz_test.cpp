@@ -2,6 +2,10 @@
 // written out here, plus the worked values.
 #include "model_kit.h"
 
+#include <iterator>
+#include <limits>
+#include <tuple>
+
 using namespace modeltest;
 
 namespace {
@@ -216,6 +220,44 @@ TEST(ColorXyz, WorkedValues)
     EXPECT_EQ(n[2], 0.0f);
     const Tri<float> back = onePixel<float>(zyliXYZToRGB_32f_C3R, {nan, 2, -1});
     EXPECT_TRUE(std::isnan(back[0]) && std::isnan(back[1]) && std::isnan(back[2]));
+}
+
+// Rows of whole 8-pixel blocks against rows of 4 pixels (the per-pixel form
+// only), bit for bit, on sums that meet the clamps: signed zeros, NaNs,
+// infinities, huge, tiny and subnormal values mixed with ordinary ones.
+TEST(ColorXyz, FloatBlocksMatchPerPixelForm)
+{
+    using Conv32 = StatusCode (*)(const float*, int32_t, float*, int32_t, RoiSize);
+    const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+    const float odd[] = {0.0f, -0.0f, nan, -nan, inf, -inf, 1e30f, -1e30f, 1e-40f, -1e-40f, 1.0f, -1.0f, 1.0000001f, 0.99999994f};
+    constexpr int kW = 1024, kH = 16;
+    for (auto [name, f, ch] : {std::tuple{"RGBToXYZ_32f_C3R", (Conv32)zyliRGBToXYZ_32f_C3R, 3},
+                               std::tuple{"RGBToXYZ_32f_AC4R", (Conv32)zyliRGBToXYZ_32f_AC4R, 4},
+                               std::tuple{"XYZToRGB_32f_C3R", (Conv32)zyliXYZToRGB_32f_C3R, 3},
+                               std::tuple{"XYZToRGB_32f_AC4R", (Conv32)zyliXYZToRGB_32f_AC4R, 4}}) {
+        SCOPED_TRACE(name);
+        std::mt19937 g(78);
+        std::vector<float> src(size_t(kW) * kH * ch);
+        for (float& v : src)
+            v = g() % 3 == 0 ? odd[g() % std::size(odd)] : std::uniform_real_distribution<float>(-0.5f, 1.5f)(g);
+        std::vector<float> wide(src.size(), -7.0f), narrow(src.size(), -7.0f);
+        ASSERT_EQ(f(src.data(), 4 * kW * ch, wide.data(), 4 * kW * ch, {kW, kH}), StatusOk);
+        ASSERT_EQ(f(src.data(), 16 * ch, narrow.data(), 16 * ch, {4, kW * kH / 4}), StatusOk);
+        // Any NaN matches any other (which operand's NaN an instruction passes on is its own choice).
+        auto differ = [&](size_t k) {
+            for (size_t c = 0; c < size_t(ch); ++c)
+                if (!same(wide[k + c], narrow[k + c]))
+                    return true;
+            return false;
+        };
+        for (size_t k = 0; k < src.size(); k += size_t(ch))
+            if (differ(k)) {
+                ADD_FAILURE() << std::hexfloat << "pixel " << src[k] << "," << src[k + 1] << "," << src[k + 2] << ": " << wide[k]
+                              << "," << wide[k + 1] << "," << wide[k + 2] << " vs " << narrow[k] << "," << narrow[k + 1] << ","
+                              << narrow[k + 2];
+                break;
+            }
+    }
 }
 
 TEST(ColorXyz, OddStepsActAsWholeElements)
