@@ -590,32 +590,33 @@ TEST(MorphBorder, FloatNaNFollowsTheMemberOrder)
 TEST(MorphBorder, FloatRectanglesEqualThePassesInOrderWithNaN)
 {
     const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
-    const float levels[] = {-inf, -FLT_MAX, -1.0f, -0.0f, 0.0f, 1.0f, FLT_MAX, inf};
+    // Levels whose extremum is mostly a zero of either sign.
+    const float low[] = {-inf, -FLT_MAX, -0.0f, 0.0f}, high[] = {inf, FLT_MAX, -0.0f, 0.0f};
     const auto foldF = [](bool dil, float a, float v) { return dil ? (a > v ? a : v) : (a < v ? a : v); };
     const int W = 37, H = 40;
     const RoiSize roi{W, H};
     unsigned seed = 40;
     for (const Mask& k : {full(15, 15), full(13, 7), full(9, 13), full(1, 17), full(7, 9), full(3, 15)}) {
         const int rx = k.w / 2, ry = k.h / 2;
+        Prepared p = prepare(k32f[0], roi, k);
         for (const int nanRow : {-100, 3, 25, H + ry - 1})
-            for (const int word : {0xF0, 1}) {
-                Source<float> s = makeSource<float>(W, H, 1, seed);
-                std::mt19937 g(seed++);
-                for (auto& v : s.data)
-                    v = levels[g() % 8];
-                if (nanRow > -100)
-                    for (int i = 0; i < 3; ++i)
-                        s.data[size_t((nanRow + kMargin) * (W + 2 * kMargin) + g() % (W + 2 * kMargin))] =
-                            i ? -nan : nan;
-                const auto at = [&](int x, int y) {
-                    if (word == 1) {
-                        x = std::clamp(x, 0, W - 1);
-                        y = std::clamp(y, 0, H - 1);
-                    }
-                    return s.at(x, y, 0);
-                };
-                Prepared p = prepare(k32f[0], roi, k);
+            for (const int word : {0xF0, 1})
                 for (const bool dil : {true, false}) {
+                    Source<float> s = makeSource<float>(W, H, 1, seed);
+                    std::mt19937 g(seed++);
+                    for (auto& v : s.data)
+                        v = (dil ? low : high)[g() % 4];
+                    if (nanRow > -100)
+                        for (int i = 0; i < 3; ++i)
+                            s.data[size_t((nanRow + kMargin) * (W + 2 * kMargin) + g() % (W + 2 * kMargin))] =
+                                i ? -nan : nan;
+                    const auto at = [&](int x, int y) {
+                        if (word == 1) {
+                            x = std::clamp(x, 0, W - 1);
+                            y = std::clamp(y, 0, H - 1);
+                        }
+                        return s.at(x, y, 0);
+                    };
                     const float floorV = dil ? -FLT_MAX : FLT_MAX;
                     GuardedImage<float> d(W, H, 1);
                     ASSERT_EQ((dil ? k32f[0].dilate : k32f[0].erode)(s.region(), int32_t(s.step), d.ptr(), d.step(),
@@ -645,6 +646,5 @@ TEST(MorphBorder, FloatRectanglesEqualThePassesInOrderWithNaN)
                             }
                         }
                 }
-            }
     }
 }
