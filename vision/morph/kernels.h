@@ -808,6 +808,90 @@ void edgeRun(const T* e, T* out, int64_t m, int64_t mw)
 
 } // namespace ownmorph
 
+namespace ownmorph {
+
+// Square byte rectangles of K = 3 or 5 with the border inside the one-pass
+// kernel, as the minimum and maximum filters take it: rows beyond the region
+// are the rows the rule repeats (or a row of the constant in the work area),
+// and the first and the last register of outputs of each row, where windows
+// reach built columns, come from short copies of the window rows' ends. The
+// caller sees to n >= one register and the reach.
+template <int Ch, bool Max, int K>
+void rect8uSides(const uint8_t* src, int64_t srcStep, uint8_t* dst, int64_t dstStep, int64_t W, int64_t H,
+                 BorderRule rule, unsigned mem, const uint8_t* cst, uint8_t* pWork)
+{
+    using T = uint8_t;
+    constexpr int64_t ax = (K - 1) / 2, kReg = 32;
+    const int64_t n = W * Ch;
+    const bool memTop = mem & kBorderInMemTop, memBottom = mem & kBorderInMemBottom;
+    const bool memLeft = mem & kBorderInMemLeft, memRight = mem & kBorderInMemRight;
+    const int64_t xa = memLeft ? -ax : 0, xb = memRight ? W + ax : W;
+    const int64_t y0 = memTop ? -ax : 0, y1 = memBottom ? H + ax : H;
+    // A row of the constant from column -ax.
+    T* const crow = pWork;
+    if (rule == BorderRule::Const)
+        for (int64_t i = 0; i < n + 2 * ax * Ch; ++i)
+            crow[i] = cst[i % Ch];
+    const auto rowAt = [&](int64_t yy) -> const T* {
+        if (yy >= y0 && yy < y1)
+            return src + yy * srcStep + xa * Ch;
+        if (rule == BorderRule::Const)
+            return crow + (xa + ax) * Ch;
+        return src + (y0 + ownBorderIndex(rule, yy - y0, y1 - y0)) * srcStep + xa * Ch;
+    };
+    const bool left = !memLeft, right = !memRight;
+    int64_t from[2][4 * 2];
+    for (int64_t e = 0; e < ax * Ch; ++e)
+        for (int s = 0; s < 2; ++s) {
+            const int64_t x = s ? W + e / Ch : e / Ch - ax;
+            from[s][e] = rule == BorderRule::Const ? -1 : ownBorderIndex(rule, x - xa, xb - xa) * Ch + e % Ch;
+        }
+    const int64_t lo = left ? kReg : 0, hi = right ? n - kReg : n;
+    alignas(32) T side[2][8][64] = {};
+    const T* rows[K + 3];
+    const auto pass = [&](int64_t y, auto rr) {
+        constexpr int RR = decltype(rr)::value;
+        for (int i = 0; i < K + RR - 1; ++i)
+            rows[i] = rowAt(y - ax + i);
+        T* o[RR];
+        for (int j = 0; j < RR; ++j)
+            o[j] = dst + (y + j) * dstStep;
+        for (int s = 0; s < 2; ++s)
+            if (s ? right : left)
+                ownmm::ownRectSideRows<T, Ch, K, RR>(rows, side[s], s, n, xa, from[s], cst);
+        if (hi > lo) {
+            const T* r[K + RR - 1];
+            T* om[RR];
+            for (int i = 0; i < K + RR - 1; ++i)
+                r[i] = rows[i] + (lo - (ax + xa) * Ch);
+            for (int j = 0; j < RR; ++j)
+                om[j] = o[j] + lo;
+            ownmm::ownRectRows<Max, T, Ch, K, K, RR>(r, om, hi - lo, (xb - ax) * Ch - hi);
+        }
+        for (int s = 0; s < 2; ++s)
+            if (s ? right : left) {
+                const T* r[K + RR - 1];
+                T* os[RR];
+                for (int i = 0; i < K + RR - 1; ++i)
+                    r[i] = side[s][i];
+                for (int j = 0; j < RR; ++j)
+                    os[j] = o[j] + (s ? n - kReg : 0);
+                ownmm::ownRectRows<Max, T, Ch, K, K, RR>(r, os, kReg, kReg - (K - 1) * Ch);
+            }
+    };
+    int64_t y = 0;
+    for (; y + 4 <= H; y += 4)
+        pass(y, std::integral_constant<int, 4>{});
+    switch (H - y) {
+    case 3: pass(y, std::integral_constant<int, 3>{}); break;
+    case 2: pass(y, std::integral_constant<int, 2>{}); break;
+    case 1: pass(y, std::integral_constant<int, 1>{}); break;
+    default: break;
+    }
+}
+
+} // namespace ownmorph
+
 // Full integer rectangles other than the byte ones of 3 and 5, with the
 // border taken inside the passes instead of by edge strips: a row above or
 // below the region is the row the rule repeats (a constant row passes to a
@@ -826,13 +910,27 @@ bool ownMorphSidesDriver(const void* pSrc, int64_t srcStep, void* pDst, int64_t 
     const int64_t W = roi.width, H = roi.height, n = W * Ch;
     if constexpr (std::is_floating_point_v<T>)
         return false;
-    if constexpr (std::is_same_v<T, uint8_t>)
-        if ((mw == 3 || mw == 5) && (mh == 3 || mh == 5))
-            return false;
     if (W < 1 || H < 1 || mw >= W || mh >= H || 3 * rx * Ch > kEdge)
         return false;
     const BorderRule rule = ownBorderRule(word);
     const unsigned mem = ownBorderInMemory(word);
+    if constexpr (std::is_same_v<T, uint8_t>)
+        if ((mw == 3 || mw == 5) && (mh == 3 || mh == 5)) {
+            // Squares with the reach and a register in the row (and room
+            // for a row of the constant in the ring) by the one-pass kernel,
+            // the others by edge strips.
+            if (mw != mh || n < 32 + (mw - 1) * Ch ||
+                n + (mw - 1) * Ch > mh * ((n * es + 31) / 32 * 32))
+                return false;
+            const auto* src = static_cast<const uint8_t*>(pSrc);
+            auto* dst = static_cast<uint8_t*>(pDst);
+            const auto* cst = static_cast<const uint8_t*>(value);
+            if (mw == 3)
+                rect8uSides<Ch, Max, 3>(src, srcStep, dst, dstStep, W, H, rule, mem, cst, pWork);
+            else
+                rect8uSides<Ch, Max, 5>(src, srcStep, dst, dstStep, W, H, rule, mem, cst, pWork);
+            return true;
+        }
     const bool memTop = mem & kBorderInMemTop, memBottom = mem & kBorderInMemBottom;
     const bool memLeft = rx == 0 || (mem & kBorderInMemLeft), memRight = rx == 0 || (mem & kBorderInMemRight);
     T cst[4] = {};
