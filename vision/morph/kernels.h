@@ -242,6 +242,22 @@ void square3F(const uint8_t* origin, int64_t srcStep, uint8_t* dst, int64_t dstS
     }
 }
 
+// rows(y, R) over the rows of a height, four at a time (R an integral
+// constant), then the one to three left.
+template <class F>
+void inFours(int64_t height, const F& rows)
+{
+    int64_t y = 0;
+    for (; y + 4 <= height; y += 4)
+        rows(y, std::integral_constant<int, 4>{});
+    switch (height - y) {
+    case 3: rows(y, std::integral_constant<int, 3>{}); break;
+    case 2: rows(y, std::integral_constant<int, 2>{}); break;
+    case 1: rows(y, std::integral_constant<int, 1>{}); break;
+    default: break;
+    }
+}
+
 // Bytes, full rectangles of 3 or 5 columns and rows: each destination row in
 // one pass from its window rows, no intermediate row, by the minimum and
 // maximum filters' rectangle kernel (four rows at a time sharing their
@@ -259,15 +275,7 @@ void rect8u(const uint8_t* origin, int64_t srcStep, uint8_t* dst, int64_t dstSte
             o[j] = dst + (y + j) * dstStep;
         ownmm::ownRectRows<Max, uint8_t, Ch, KW, KH, R>(r, o, n);
     };
-    int64_t y = 0;
-    for (; y + 4 <= height; y += 4)
-        rows(y, std::integral_constant<int, 4>{});
-    switch (height - y) {
-    case 3: rows(y, std::integral_constant<int, 3>{}); break;
-    case 2: rows(y, std::integral_constant<int, 2>{}); break;
-    case 1: rows(y, std::integral_constant<int, 1>{}); break;
-    default: break;
-    }
+    inFours(height, rows);
 }
 
 // True when the byte rectangle kernel took the mask.
@@ -879,15 +887,7 @@ void rect8uSides(const uint8_t* src, int64_t srcStep, uint8_t* dst, int64_t dstS
                 ownmm::ownRectRows<Max, T, Ch, K, K, RR>(r, os, kReg, kReg - (K - 1) * Ch);
             }
     };
-    int64_t y = 0;
-    for (; y + 4 <= H; y += 4)
-        pass(y, std::integral_constant<int, 4>{});
-    switch (H - y) {
-    case 3: pass(y, std::integral_constant<int, 3>{}); break;
-    case 2: pass(y, std::integral_constant<int, 2>{}); break;
-    case 1: pass(y, std::integral_constant<int, 1>{}); break;
-    default: break;
-    }
+    inFours(H, pass);
 }
 
 } // namespace ownmorph
