@@ -6,6 +6,7 @@
 
 #include "common/image_kit.h"
 #include "vision/morph/morph.h"
+#include "common/fenced.h"
 #include "morph_kit.h"
 
 #include <gtest/gtest.h>
@@ -647,4 +648,40 @@ TEST(MorphBorder, FloatRectanglesEqualThePassesInOrderWithNaN)
                         }
                 }
     }
+}
+
+// The passes with the border inside them read only the region: a packed
+// source against a protected page after its last row, and one right after a
+// protected page, with every side built (the rows' ends and the rows beyond
+// come from the rule), at widths about the one-register and reach limits.
+TEST(MorphBorder, IntegerRectanglesReadOnlyTheRegion)
+{
+    unsigned seed = 900;
+    for (const Mask& k : {full(3, 3), full(5, 5), full(15, 15), full(7, 3)})
+        for (const auto& f : k8u)
+            for (const int w : {k.w + 1, 36 / f.ch + 1, 40 / f.ch, 65})
+                for (const bool atEnd : {true, false}) {
+                    const int h = k.h + 3;
+                    if (w <= k.w)
+                        continue;
+                    const RoiSize roi{w, h};
+                    Source<uint8_t> s = makeSource<uint8_t>(w, h, f.ch, seed++);
+                    const size_t row = size_t(w) * f.ch;
+                    Fenced fence(row * size_t(h), atEnd);
+                    for (int y = 0; y < h; ++y)
+                        for (int x = 0; x < w; ++x)
+                            for (int c = 0; c < f.ch; ++c)
+                                fence.data()[size_t(y) * row + size_t(x) * f.ch + c] = s.at(x, y, c);
+                    Prepared p = prepare(f, roi, k);
+                    const uint8_t value[4] = {40, 7, 250, 1};
+                    for (const int word : {1, 3, 6})
+                        for (const bool dil : {true, false}) {
+                            std::vector<uint8_t> got(row * size_t(h));
+                            ASSERT_EQ((dil ? f.dilate : f.erode)(fence.data(), int32_t(row), got.data(), int32_t(row),
+                                                                 roi, word, value, p.p(), p.buf.data()),
+                                      StatusOk);
+                            ASSERT_EQ(got, reference(s, k, dil, word, value))
+                                << f.name << " " << k.name << " " << w << " word " << word << " dilate " << dil;
+                        }
+                }
 }
