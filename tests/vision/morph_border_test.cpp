@@ -6,10 +6,12 @@
 
 #include "common/image_kit.h"
 #include "vision/morph/morph.h"
+#include "common/fenced.h"
 #include "morph_kit.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstring>
@@ -242,6 +244,49 @@ TEST(MorphBorder, EightBitOneColumnTallRectanglesEqualReference)
                     if (!matchesReference(k8u[0], s, p, k, roi, word, dil))
                         return;
         }
+}
+
+// Full integer rectangles (other than the bytes' 3 and 5) take the border
+// inside their passes: rows beyond the region by the rule, and the outputs
+// next to a built side from copies of the rows' ends. Widths from just past
+// the mask to a few registers, heights from just past it (the block column
+// pass with blocks that do not divide the rows), each kind with each side
+// in memory, sources of a few levels for ties and the extremes.
+TEST(MorphBorder, IntegerRectanglesEqualReferenceWithTheBorderInThePasses)
+{
+    const std::vector<int> words = {1, 3, 5, 6, 0x13, 0x25, 0x46, 0x81, 0x31, 0xD3, 0x76};
+    unsigned seed = 300;
+    const auto levels = [](auto& data) {
+        for (auto& v : data) {
+            using E = std::remove_reference_t<decltype(v)>;
+            v = E(v % 4 < 2 ? v % 2 : std::numeric_limits<E>::max() - v % 2);
+        }
+    };
+    for (const Mask& k : {full(7, 7), full(15, 15), full(9, 3), full(3, 9), full(1, 7), full(7, 1), full(17, 5)})
+        for (const int w : {k.w + 1, k.w + 2, 2 * k.w + 1, 67})
+            for (const int h : {k.h + 1, 2 * k.h + 3}) {
+                const RoiSize roi{w, h};
+                for (const auto& f : k8u) {
+                    Source<uint8_t> s = makeSource<uint8_t>(w, h, f.ch, seed++);
+                    if (seed % 2)
+                        levels(s.data);
+                    Prepared p = prepare(f, roi, k);
+                    for (int word : words)
+                        for (bool dil : {true, false})
+                            if (!matchesReference(f, s, p, k, roi, word, dil))
+                                return;
+                }
+                Source<uint16_t> s16 = makeSource<uint16_t>(w, h, 1, seed++);
+                Source<int16_t> s16s = makeSource<int16_t>(w, h, 1, seed++);
+                if (seed % 2)
+                    levels(s16.data);
+                Prepared p16 = prepare(k16u, roi, k), p16s = prepare(k16s, roi, k);
+                for (int word : words)
+                    for (bool dil : {true, false})
+                        if (!matchesReference(k16u, s16, p16, k, roi, word, dil) ||
+                            !matchesReference(k16s, s16s, p16s, k, roi, word, dil))
+                            return;
+            }
 }
 
 TEST(MorphBorder, FloatEqualsReferenceOverMasksSizesAndBorders)
@@ -534,4 +579,109 @@ TEST(MorphBorder, FloatNaNFollowsTheMemberOrder)
                 EXPECT_EQ(d.at(x, 0), c.want) << x;
         }
     }
+}
+
+// Float rectangles of at least 7 rows and 13 rows or columns (other than 3
+// columns) go through doubling row spans and the block column pass while
+// their rows hold no NaN, and in order from the first row that holds one.
+// Against the passes in order (each row's taps left to right from the floor
+// value, then the ring's rows in slot order from it), bit for bit: ties of
+// +0 and -0, infinities beyond the floor, NaNs of two signs in no row, an
+// early one, a middle one and the last one the region reaches.
+TEST(MorphBorder, FloatRectanglesEqualThePassesInOrderWithNaN)
+{
+    const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+    // Levels whose extremum is mostly a zero of either sign.
+    const float low[] = {-inf, -FLT_MAX, -0.0f, 0.0f}, high[] = {inf, FLT_MAX, -0.0f, 0.0f};
+    const auto foldF = [](bool dil, float a, float v) { return dil ? (a > v ? a : v) : (a < v ? a : v); };
+    const int W = 37, H = 40;
+    const RoiSize roi{W, H};
+    unsigned seed = 40;
+    for (const Mask& k : {full(15, 15), full(13, 7), full(9, 13), full(1, 17), full(7, 9), full(3, 15)}) {
+        const int rx = k.w / 2, ry = k.h / 2;
+        Prepared p = prepare(k32f[0], roi, k);
+        for (const int nanRow : {-100, 3, 25, H + ry - 1})
+            for (const int word : {0xF0, 1})
+                for (const bool dil : {true, false}) {
+                    Source<float> s = makeSource<float>(W, H, 1, seed);
+                    std::mt19937 g(seed++);
+                    for (auto& v : s.data)
+                        v = (dil ? low : high)[g() % 4];
+                    if (nanRow > -100)
+                        for (int i = 0; i < 3; ++i)
+                            s.data[size_t((nanRow + kMargin) * (W + 2 * kMargin) + g() % (W + 2 * kMargin))] =
+                                i ? -nan : nan;
+                    const auto at = [&](int x, int y) {
+                        if (word == 1) {
+                            x = std::clamp(x, 0, W - 1);
+                            y = std::clamp(y, 0, H - 1);
+                        }
+                        return s.at(x, y, 0);
+                    };
+                    const float floorV = dil ? -FLT_MAX : FLT_MAX;
+                    GuardedImage<float> d(W, H, 1);
+                    ASSERT_EQ((dil ? k32f[0].dilate : k32f[0].erode)(s.region(), int32_t(s.step), d.ptr(), d.step(),
+                                                                      roi, word, nullptr, p.p(), p.buf.data()),
+                              StatusOk);
+                    int bad = 0;
+                    for (int y = 0; y < H && bad < 3; ++y)
+                        for (int x = 0; x < W && bad < 3; ++x) {
+                            // The rows in ring order: ring slot k % h holds
+                            // row k of a run (with the edge strips, runs of
+                            // the first ry rows, the last ry and the rest).
+                            const int run = word == 0xF0 || y < ry ? 0 : y >= H - ry ? H - ry : ry;
+                            const int i0 = (k.h - (y - run) % k.h) % k.h;
+                            float c = floorV;
+                            for (int q = 0; q < k.h; ++q) {
+                                const int i = (i0 + q) % k.h;
+                                float r = floorV;
+                                for (int j = 0; j < k.w; ++j)
+                                    r = foldF(dil, r, at(x - rx + j, y - ry + i));
+                                c = foldF(dil, c, r);
+                            }
+                            const float got = d.at(x, y);
+                            if (std::memcmp(&got, &c, 4) != 0) {
+                                ADD_FAILURE() << k.name << " NaN row " << nanRow << " word " << word << " dilate "
+                                              << dil << " at (" << x << ", " << y << "): " << got << " want " << c;
+                                ++bad;
+                            }
+                        }
+                }
+    }
+}
+
+// The passes with the border inside them read only the region: a packed
+// source against a protected page after its last row, and one right after a
+// protected page, with every side built (the rows' ends and the rows beyond
+// come from the rule), at widths about the one-register and reach limits.
+TEST(MorphBorder, IntegerRectanglesReadOnlyTheRegion)
+{
+    unsigned seed = 900;
+    for (const Mask& k : {full(3, 3), full(5, 5), full(15, 15), full(7, 3)})
+        for (const auto& f : k8u)
+            for (const int w : {k.w + 1, 36 / f.ch + 1, 40 / f.ch, 65})
+                for (const bool atEnd : {true, false}) {
+                    const int h = k.h + 3;
+                    if (w <= k.w)
+                        continue;
+                    const RoiSize roi{w, h};
+                    Source<uint8_t> s = makeSource<uint8_t>(w, h, f.ch, seed++);
+                    const size_t row = size_t(w) * f.ch;
+                    Fenced fence(row * size_t(h), atEnd);
+                    for (int y = 0; y < h; ++y)
+                        for (int x = 0; x < w; ++x)
+                            for (int c = 0; c < f.ch; ++c)
+                                fence.data()[size_t(y) * row + size_t(x) * f.ch + c] = s.at(x, y, c);
+                    Prepared p = prepare(f, roi, k);
+                    const uint8_t value[4] = {40, 7, 250, 1};
+                    for (const int word : {1, 3, 6})
+                        for (const bool dil : {true, false}) {
+                            std::vector<uint8_t> got(row * size_t(h));
+                            ASSERT_EQ((dil ? f.dilate : f.erode)(fence.data(), int32_t(row), got.data(), int32_t(row),
+                                                                 roi, word, value, p.p(), p.buf.data()),
+                                      StatusOk);
+                            ASSERT_EQ(got, reference(s, k, dil, word, value))
+                                << f.name << " " << k.name << " " << w << " word " << word << " dilate " << dil;
+                        }
+                }
 }

@@ -22,6 +22,21 @@ constexpr MorphSlot kSlots[2][4][3] = {
      {ownMorphDriver<float, 1, false>, ownMorphDriver<float, 4, false>, ownMorphDriver<float, 3, false>}},
 };
 
+// The same for the full integer rectangles with the border inside the
+// passes (none for floats).
+constexpr MorphSidesSlot kSides[2][4][3] = {
+    {{ownMorphSidesDriver<uint8_t, 1, true>, ownMorphSidesDriver<uint8_t, 4, true>,
+      ownMorphSidesDriver<uint8_t, 3, true>},
+     {ownMorphSidesDriver<int16_t, 1, true>, nullptr, nullptr},
+     {ownMorphSidesDriver<uint16_t, 1, true>, nullptr, nullptr},
+     {nullptr, nullptr, nullptr}},
+    {{ownMorphSidesDriver<uint8_t, 1, false>, ownMorphSidesDriver<uint8_t, 4, false>,
+      ownMorphSidesDriver<uint8_t, 3, false>},
+     {ownMorphSidesDriver<int16_t, 1, false>, nullptr, nullptr},
+     {ownMorphSidesDriver<uint16_t, 1, false>, nullptr, nullptr},
+     {nullptr, nullptr, nullptr}},
+};
+
 StatusCode plainCopy(int64_t es, int32_t ch, const void* s, int32_t ss, void* d, int32_t ds, RoiSize r)
 {
     if (es == 1) {
@@ -135,6 +150,11 @@ StatusCode ownMorphBorderEngine(const void* pSrc, int32_t srcStep, void* pDst, i
         return StatusOk;
     }
     const int32_t kind = borderWord & 0xF;
+    if (!mask) {
+        const MorphSidesSlot sides = kSides[operation][type][ch == 1 ? 0 : ch == 4 ? 1 : 2];
+        if (sides && sides(s, srcStep, d, dstStep, roi, odd, int32_t(unsigned(kind) | S), pBorderValue, work))
+            return StatusOk;
+    }
     const bool memTop = S & 0x10u, memBottom = S & 0x20u, memLeft = S & 0x40u, memRight = S & 0x80u;
     const int64_t wl = memLeft ? rx : 0, wr = memRight ? rx : 0;
 

@@ -21,6 +21,7 @@
 #include <limits>
 #include <type_traits>
 #include <utility>
+#include <cstdlib>
 
 #if defined(__AVX2__)
 #include <immintrin.h>
@@ -241,6 +242,22 @@ void square3F(const uint8_t* origin, int64_t srcStep, uint8_t* dst, int64_t dstS
     }
 }
 
+// rows(y, R) over the rows of a height, four at a time (R an integral
+// constant), then the one to three left.
+template <class F>
+void inFours(int64_t height, const F& rows)
+{
+    int64_t y = 0;
+    for (; y + 4 <= height; y += 4)
+        rows(y, std::integral_constant<int, 4>{});
+    switch (height - y) {
+    case 3: rows(y, std::integral_constant<int, 3>{}); break;
+    case 2: rows(y, std::integral_constant<int, 2>{}); break;
+    case 1: rows(y, std::integral_constant<int, 1>{}); break;
+    default: break;
+    }
+}
+
 // Bytes, full rectangles of 3 or 5 columns and rows: each destination row in
 // one pass from its window rows, no intermediate row, by the minimum and
 // maximum filters' rectangle kernel (four rows at a time sharing their
@@ -258,15 +275,7 @@ void rect8u(const uint8_t* origin, int64_t srcStep, uint8_t* dst, int64_t dstSte
             o[j] = dst + (y + j) * dstStep;
         ownmm::ownRectRows<Max, uint8_t, Ch, KW, KH, R>(r, o, n);
     };
-    int64_t y = 0;
-    for (; y + 4 <= height; y += 4)
-        rows(y, std::integral_constant<int, 4>{});
-    switch (height - y) {
-    case 3: rows(y, std::integral_constant<int, 3>{}); break;
-    case 2: rows(y, std::integral_constant<int, 2>{}); break;
-    case 1: rows(y, std::integral_constant<int, 1>{}); break;
-    default: break;
-    }
+    inFours(height, rows);
 }
 
 // True when the byte rectangle kernel took the mask.
@@ -396,12 +405,23 @@ void colPassInt(const T* base, int64_t stride, T* __restrict d, int64_t n, int64
 // block becomes its suffix extrema (rows j..mh-1), and while its outputs are
 // written the rows of the next block are passed into the slots they free,
 // their running prefix extremum kept in the next destination row until that
-// row is written itself. Output b + j = op(suffix j of block b, prefix j - 1
-// of block b + mh).
+// row is written itself. Output b + j = op(prefix j - 1 of block b + mh,
+// suffix j of block b): the ring slots in storage order (rows b + mh ..
+// b + mh + j - 1 hold slots 0 .. j - 1), as the float folds take them. A row pass that returns false stops the pass: the
+// result is the count of destination rows written (H when it ran through),
+// all of them from rows passed before the refused one.
 template <class T, bool Max, class RowPass, class Slot>
-void blockColumns(const RowPass& rowPass, const Slot& slot, uint8_t* dst, int64_t dstStep, int64_t n, int64_t H,
-                  int64_t mh)
+int64_t blockColumns(const RowPass& rowPass0, const Slot& slot, uint8_t* dst, int64_t dstStep, int64_t n, int64_t H,
+                     int64_t mh)
 {
+    const auto rowPass = [&](int64_t k) {
+        if constexpr (std::is_same_v<decltype(rowPass0(k)), bool>)
+            return rowPass0(k);
+        else {
+            rowPass0(k);
+            return true;
+        }
+    };
     using ownmm::fold;
     // Rows that fit keep the running prefix in a scratch row on the stack
     // rather than in the next destination row, so each destination row is
@@ -410,7 +430,8 @@ void blockColumns(const RowPass& rowPass, const Slot& slot, uint8_t* dst, int64_
     alignas(32) T pre[kPre];
     const bool onStack = n <= kPre;
     for (int64_t k = 0; k < mh; ++k)
-        rowPass(k);
+        if (!rowPass(k))
+            return 0;
     for (int64_t b = 0; b < H; b += mh) {
         for (int64_t j = mh - 2; j >= 0; --j) {
             T* __restrict a = slot(b + j);
@@ -429,14 +450,15 @@ void blockColumns(const RowPass& rowPass, const Slot& slot, uint8_t* dst, int64_
             }
             // The suffix of row j - 1 is spent: its slot takes the next
             // block's row j - 1.
-            rowPass(b + mh + j - 1);
+            if (!rowPass(b + mh + j - 1))
+                return y;
             const T* __restrict r = slot(b + mh + j - 1);
             if (onStack) {
                 // Prefix 0 is the next block's first row itself (its slot
                 // stays as it is until that block's suffix pass).
                 if (j == 1) {
                     for (int64_t i = 0; i < n; ++i)
-                        out[i] = fold<Max>(suf[i], r[i]);
+                        out[i] = fold<Max>(r[i], suf[i]);
                 } else {
                     T* __restrict q = pre;
                     const T* __restrict p = j == 2 ? slot(b + mh) : pre;
@@ -444,13 +466,13 @@ void blockColumns(const RowPass& rowPass, const Slot& slot, uint8_t* dst, int64_
                         for (int64_t i = 0; i < n; ++i) {
                             const T v = fold<Max>(p[i], r[i]);
                             q[i] = v;
-                            out[i] = fold<Max>(suf[i], v);
+                            out[i] = fold<Max>(v, suf[i]);
                         }
                     else
                         for (int64_t i = 0; i < n; ++i) {
                             const T v = fold<Max>(q[i], r[i]);
                             q[i] = v;
-                            out[i] = fold<Max>(suf[i], v);
+                            out[i] = fold<Max>(v, suf[i]);
                         }
                 }
                 continue;
@@ -460,25 +482,26 @@ void blockColumns(const RowPass& rowPass, const Slot& slot, uint8_t* dst, int64_
                 if (next)
                     for (int64_t i = 0; i < n; ++i) {
                         next[i] = r[i];
-                        out[i] = fold<Max>(suf[i], r[i]);
+                        out[i] = fold<Max>(r[i], suf[i]);
                     }
                 else
                     for (int64_t i = 0; i < n; ++i)
-                        out[i] = fold<Max>(suf[i], r[i]);
+                        out[i] = fold<Max>(r[i], suf[i]);
             } else if (next) {
                 for (int64_t i = 0; i < n; ++i) {
                     const T p = fold<Max>(out[i], r[i]);
                     next[i] = p;
-                    out[i] = fold<Max>(suf[i], p);
+                    out[i] = fold<Max>(p, suf[i]);
                 }
             } else {
                 for (int64_t i = 0; i < n; ++i)
-                    out[i] = fold<Max>(suf[i], fold<Max>(out[i], r[i]));
+                    out[i] = fold<Max>(fold<Max>(out[i], r[i]), suf[i]);
             }
         }
-        if (b + mh < H)
-            rowPass(b + 2 * mh - 1);
+        if (b + mh < H && !rowPass(b + 2 * mh - 1))
+            return b + mh;
     }
+    return H;
 }
 
 // Masks whose rows are single runs (discs, crosses, ellipses), integer
@@ -719,15 +742,39 @@ void ownMorphDriver(const void* pSrc, int64_t srcStep, void* pDst, int64_t dstSt
         else
             rowPassInt<T, Ch, Max>(s, slot(k), n, mw);
     };
+    int64_t y0 = 0;
     if constexpr (!std::is_floating_point_v<T>) {
         if (mh >= kBlockColumnsFrom) {
             blockColumns<T, Max>(rowPass, slot, dst, dstStep, n, H, mh);
             return;
         }
+    } else if (mh >= kBlockColumnsFrom && mw != 3 && std::max(mw, mh) >= 13) {
+        // Float rows without a NaN: a fold in order from the floor value is
+        // the floor folded with the last value that ties the extremum, and
+        // any grouping of neighbouring runs in order gives that value (see
+        // the minimum and maximum filters), so the integer passes serve;
+        // the row values are then at least the floor, which the column fold
+        // leaves as it is. The rows below the first one that holds a NaN
+        // take the passes in order. (Smaller windows are no faster so: the
+        // in-order passes are fused there.)
+        const int64_t reach = (mw - 1) * Ch;
+        const auto rowPassNoNaN = [&](int64_t k) {
+            const T* s = reinterpret_cast<const T*>(origin + k * srcStep);
+            if (ownmm::ownAnyNaN(s, n + reach))
+                return false;
+            T* out = slot(k);
+            rowPassInt<T, Ch, Max>(s, out, n, mw);
+            for (int64_t i = 0; i < n; ++i)
+                out[i] = op<Max>(floorValue<Max, T>(), out[i]);
+            return true;
+        };
+        y0 = blockColumns<T, Max>(rowPassNoNaN, slot, dst, dstStep, n, H, mh);
+        if (y0 == H)
+            return;
     }
-    for (int64_t k = 0; k < mh - 1; ++k)
+    for (int64_t k = y0; k < y0 + mh - 1; ++k)
         rowPass(k);
-    for (int64_t y = 0; y < H; ++y) {
+    for (int64_t y = y0; y < H; ++y) {
         rowPass(y + mh - 1);
         T* d = reinterpret_cast<T*>(dst + y * dstStep);
         const T* base = reinterpret_cast<const T*>(pWork);
@@ -736,4 +783,238 @@ void ownMorphDriver(const void* pSrc, int64_t srcStep, void* pDst, int64_t dstSt
         else
             colPassInt<T, Max>(base, stride / es, d, n, mh);
     }
+}
+
+namespace ownmorph {
+
+// out[i] = the extremum of e[i + k * Ch], k < mw, for i < m, a register of
+// outputs at a time; e holds m + (mw - 1) * Ch elements and is readable a
+// register further (what lies there reaches only outputs past m).
+template <class T, int Ch, bool Max>
+void edgeRun(const T* e, T* out, int64_t m, int64_t mw)
+{
+#if defined(__AVX2__)
+    using V = ownmm::Vec<T>;
+    constexpr int64_t L = 32 / int64_t(sizeof(T));
+    for (int64_t i0 = 0; i0 < m; i0 += L) {
+        auto a = V::load(e + i0);
+        for (int64_t k = 1; k < mw; ++k)
+            a = V::template fold<Max>(a, V::load(e + i0 + k * Ch));
+        alignas(32) T t[L];
+        V::store(t, a);
+        std::memcpy(out + i0, t, size_t(std::min(L, m - i0)) * sizeof(T));
+    }
+#else
+    for (int64_t i = 0; i < m; ++i) {
+        T a = e[i];
+        for (int64_t k = 1; k < mw; ++k)
+            a = op<Max>(a, e[i + k * Ch]);
+        out[i] = a;
+    }
+#endif
+}
+
+} // namespace ownmorph
+
+namespace ownmorph {
+
+// Square byte rectangles of K = 3 or 5 with the border inside the one-pass
+// kernel, as the minimum and maximum filters take it: rows beyond the region
+// are the rows the rule repeats (or a row of the constant in the work area),
+// and the first and the last register of outputs of each row, where windows
+// reach built columns, come from short copies of the window rows' ends. The
+// caller sees to n >= one register and the reach.
+template <int Ch, bool Max, int K>
+void rect8uSides(const uint8_t* src, int64_t srcStep, uint8_t* dst, int64_t dstStep, int64_t W, int64_t H,
+                 BorderRule rule, unsigned mem, const uint8_t* cst, uint8_t* pWork)
+{
+    using T = uint8_t;
+    constexpr int64_t ax = (K - 1) / 2, kReg = 32;
+    const int64_t n = W * Ch;
+    const bool memTop = mem & kBorderInMemTop, memBottom = mem & kBorderInMemBottom;
+    const bool memLeft = mem & kBorderInMemLeft, memRight = mem & kBorderInMemRight;
+    const int64_t xa = memLeft ? -ax : 0, xb = memRight ? W + ax : W;
+    const int64_t y0 = memTop ? -ax : 0, y1 = memBottom ? H + ax : H;
+    // A row of the constant from column -ax.
+    T* const crow = pWork;
+    if (rule == BorderRule::Const)
+        for (int64_t i = 0; i < n + 2 * ax * Ch; ++i)
+            crow[i] = cst[i % Ch];
+    const auto rowAt = [&](int64_t yy) -> const T* {
+        if (yy >= y0 && yy < y1)
+            return src + yy * srcStep + xa * Ch;
+        if (rule == BorderRule::Const)
+            return crow + (xa + ax) * Ch;
+        return src + (y0 + ownBorderIndex(rule, yy - y0, y1 - y0)) * srcStep + xa * Ch;
+    };
+    const bool left = !memLeft, right = !memRight;
+    int64_t from[2][4 * 2];
+    for (int64_t e = 0; e < ax * Ch; ++e)
+        for (int s = 0; s < 2; ++s) {
+            const int64_t x = s ? W + e / Ch : e / Ch - ax;
+            from[s][e] = rule == BorderRule::Const ? -1 : ownBorderIndex(rule, x - xa, xb - xa) * Ch + e % Ch;
+        }
+    const int64_t lo = left ? kReg : 0, hi = right ? n - kReg : n;
+    alignas(32) T side[2][8][64] = {};
+    const T* rows[K + 3];
+    const auto pass = [&](int64_t y, auto rr) {
+        constexpr int RR = decltype(rr)::value;
+        for (int i = 0; i < K + RR - 1; ++i)
+            rows[i] = rowAt(y - ax + i);
+        T* o[RR];
+        for (int j = 0; j < RR; ++j)
+            o[j] = dst + (y + j) * dstStep;
+        for (int s = 0; s < 2; ++s)
+            if (s ? right : left)
+                ownmm::ownRectSideRows<T, Ch, K, RR>(rows, side[s], s, n, xa, from[s], cst);
+        if (hi > lo) {
+            const T* r[K + RR - 1];
+            T* om[RR];
+            for (int i = 0; i < K + RR - 1; ++i)
+                r[i] = rows[i] + (lo - (ax + xa) * Ch);
+            for (int j = 0; j < RR; ++j)
+                om[j] = o[j] + lo;
+            ownmm::ownRectRows<Max, T, Ch, K, K, RR>(r, om, hi - lo, (xb - ax) * Ch - hi);
+        }
+        for (int s = 0; s < 2; ++s)
+            if (s ? right : left) {
+                const T* r[K + RR - 1];
+                T* os[RR];
+                for (int i = 0; i < K + RR - 1; ++i)
+                    r[i] = side[s][i];
+                for (int j = 0; j < RR; ++j)
+                    os[j] = o[j] + (s ? n - kReg : 0);
+                ownmm::ownRectRows<Max, T, Ch, K, K, RR>(r, os, kReg, kReg - (K - 1) * Ch);
+            }
+    };
+    inFours(H, pass);
+}
+
+} // namespace ownmorph
+
+// Full integer rectangles other than the byte ones of 3 and 5, with the
+// border taken inside the passes instead of by edge strips: a row above or
+// below the region is the row the rule repeats (a constant row passes to a
+// row of the constant), and the outputs whose windows reach columns beyond
+// a side take the row pass over a short copy of the row's end that the rule
+// extends (the same column of every row repeats the same column). word: the
+// kind (1 replicate, 3 mirror, 6 constant) and the in-memory flags; value:
+// Ch elements. False where this does not apply: the caller takes the strips.
+template <class T, int Ch, bool Max>
+bool ownMorphSidesDriver(const void* pSrc, int64_t srcStep, void* pDst, int64_t dstStep, RoiSize roi, RoiSize odd,
+                         int32_t word, const void* value, uint8_t* pWork)
+{
+    using namespace ownmorph;
+    constexpr int64_t es = sizeof(T), kEdge = 768;
+    const int64_t mw = odd.width, mh = odd.height, rx = (mw - 1) >> 1, ry = (mh - 1) >> 1;
+    const int64_t W = roi.width, H = roi.height, n = W * Ch;
+    if constexpr (std::is_floating_point_v<T>)
+        return false;
+    if (W < 1 || H < 1 || mw >= W || mh >= H || 3 * rx * Ch > kEdge)
+        return false;
+    const BorderRule rule = ownBorderRule(word);
+    const unsigned mem = ownBorderInMemory(word);
+    if constexpr (std::is_same_v<T, uint8_t>)
+        if ((mw == 3 || mw == 5) && (mh == 3 || mh == 5)) {
+            // Squares with the reach and a register in the row (and room
+            // for a row of the constant in the ring) by the one-pass kernel,
+            // the others by edge strips.
+            if (mw != mh || n < 32 + (mw - 1) * Ch ||
+                n + (mw - 1) * Ch > mh * ((n * es + 31) / 32 * 32))
+                return false;
+            const auto* src = static_cast<const uint8_t*>(pSrc);
+            auto* dst = static_cast<uint8_t*>(pDst);
+            const auto* cst = static_cast<const uint8_t*>(value);
+            if (mw == 3)
+                rect8uSides<Ch, Max, 3>(src, srcStep, dst, dstStep, W, H, rule, mem, cst, pWork);
+            else
+                rect8uSides<Ch, Max, 5>(src, srcStep, dst, dstStep, W, H, rule, mem, cst, pWork);
+            return true;
+        }
+    const bool memTop = mem & kBorderInMemTop, memBottom = mem & kBorderInMemBottom;
+    const bool memLeft = rx == 0 || (mem & kBorderInMemLeft), memRight = rx == 0 || (mem & kBorderInMemRight);
+    T cst[4] = {};
+    if (rule == BorderRule::Const)
+        std::memcpy(cst, value, size_t(Ch) * es);
+    // Outputs xl .. xr - 1 read only columns in memory.
+    const int64_t xl = memLeft ? 0 : rx, xr = memRight ? W : W - rx;
+    // The built elements of the two copies (rx pixels left of the region's
+    // first column, right of its last): from[s][e] is the element of the
+    // row (from its first pixel) that element e repeats, -1 the constant.
+    const int64_t x0 = memLeft ? -rx : 0, x1 = memRight ? W + rx : W, built = rx * Ch, kept = 2 * built;
+    int32_t from[2][kEdge / 3];
+    for (int s = 0; s < 2; ++s)
+        for (int64_t e = 0; e < built; ++e) {
+            const int64_t x = (s ? W : -rx) + e / Ch;
+            from[s][e] = rule == BorderRule::Const ? -1
+                                                   : int32_t((x0 + ownBorderIndex(rule, x - x0, x1 - x0)) * Ch + e % Ch);
+        }
+    const int64_t y0 = memTop ? -ry : 0, y1 = memBottom ? H + ry : H;
+    const int64_t stride = (n * es + 31) / 32 * 32;
+    const auto slot = [&](int64_t k) { return reinterpret_cast<T*>(pWork + (k % mh) * stride); };
+    const uint8_t* src = static_cast<const uint8_t*>(pSrc);
+    // The copies: the built pixels and the 2 rx next to them in memory, kLead
+    // elements into the buffer (a short copy of the right end may start
+    // before it).
+    constexpr int64_t kLead = 64 / es;
+    alignas(32) T buf[kLead + kEdge + 2 * kLead] = {};
+    T* const e = buf + kLead;
+    const bool shortCopy = kept <= kLead && n >= kLead;
+    const auto copy64 = [](T* d, const T* s) {
+#if defined(__AVX2__)
+        const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s));
+        const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s) + 1);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), a);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d) + 1, b);
+#else
+        std::memcpy(d, s, 64);
+#endif
+    };
+    // Ring row k holds the row pass of row k - ry.
+    const auto rowPass = [&](int64_t k) {
+        const int64_t y = k - ry;
+        T* out = slot(k);
+        if ((y < y0 || y >= y1) && rule == BorderRule::Const) {
+            for (int64_t i = 0; i < n; ++i)
+                out[i] = cst[i % Ch];
+            return;
+        }
+        const int64_t r = y >= y0 && y < y1 ? y : y0 + ownBorderIndex(rule, y - y0, y1 - y0);
+        const T* row = reinterpret_cast<const T*>(src + r * srcStep);
+        if (xr > xl)
+            rowPassInt<T, Ch, Max>(row + (xl - rx) * Ch, out + xl * Ch, (xr - xl) * Ch, mw);
+        if (xl > 0) {
+            for (int64_t j = 0; j < built; ++j)
+                e[j] = from[0][j] < 0 ? cst[j % Ch] : row[from[0][j]];
+            // Short copies as two registers when the row holds them (what
+            // they bring past the kept pixels reaches no output).
+            if (shortCopy)
+                copy64(e + built, row);
+            else
+                std::memcpy(e + built, row, size_t(kept) * sizeof(T));
+            edgeRun<T, Ch, Max>(e, out, built, mw);
+        }
+        if (xr < W) {
+            if (shortCopy)
+                copy64(e + kept - kLead, row + n - kLead);
+            else
+                std::memcpy(e, row + n - kept, size_t(kept) * sizeof(T));
+            for (int64_t j = 0; j < built; ++j)
+                e[kept + j] = from[1][j] < 0 ? cst[j % Ch] : row[from[1][j]];
+            edgeRun<T, Ch, Max>(e, out + n - built, built, mw);
+        }
+    };
+    uint8_t* dst = static_cast<uint8_t*>(pDst);
+    if (mh >= kBlockColumnsFrom) {
+        blockColumns<T, Max>(rowPass, slot, dst, dstStep, n, H, mh);
+        return true;
+    }
+    for (int64_t k = 0; k < mh - 1; ++k)
+        rowPass(k);
+    for (int64_t y = 0; y < H; ++y) {
+        rowPass(y + mh - 1);
+        colPassInt<T, Max>(reinterpret_cast<const T*>(pWork), stride / es, reinterpret_cast<T*>(dst + y * dstStep), n,
+                           mh);
+    }
+    return true;
 }

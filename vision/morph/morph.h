@@ -81,6 +81,14 @@ template <class T, int Ch, bool Max>
 void ownMorphDriver(const void* pSrc, int64_t srcStep, void* pDst, int64_t dstStep, RoiSize roi, RoiSize odd,
                     const uint8_t* pMask, int32_t shapeFlags, uint8_t* pWork);
 
+// The full integer rectangles with the border inside the passes (see the
+// kernels); false where the edge strips are taken instead.
+using MorphSidesSlot = bool (*)(const void* pSrc, int64_t srcStep, void* pDst, int64_t dstStep, RoiSize roi,
+                                RoiSize odd, int32_t word, const void* value, uint8_t* pWork);
+template <class T, int Ch, bool Max>
+bool ownMorphSidesDriver(const void* pSrc, int64_t srcStep, void* pDst, int64_t dstStep, RoiSize roi, RoiSize odd,
+                         int32_t word, const void* value, uint8_t* pWork);
+
 StatusCode ownMorphBorderEngine(const void* pSrc, int32_t srcStep, void* pDst, int32_t dstStep, RoiSize roi,
                                 RoiSize odd, int32_t borderWord, const void* pBorderValue, uint8_t* pBuffer,
                                 int32_t dataType, int32_t channels, int32_t operation, const uint8_t* pMask,
