@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <cstring>
 
-#if defined(__AVX2__)
+#if defined(__SSE2__)
 #include <immintrin.h>
 #endif
 
@@ -40,6 +40,12 @@ struct Yuv422Obj {
     // whole source pair; equals `right` for even widths, and keeps the reads
     // of odd widths inside the row.
     int32_t chromaRight;
+    // Every row, luma and chroma position falls halfway between two
+    // samples of a halving (rows 2i, 2i + 1; pixels and pairs 2j, 2j + 1).
+    int32_t halves;
+    // Every fraction is 0 and no position needs a replicated strip: each
+    // output byte is one source byte (rows, pixels and pairs picked).
+    int32_t picks;
 };
 static_assert(sizeof(Yuv422Obj) <= 192);
 
@@ -156,20 +162,26 @@ void ownResizeYUV422LinearRow_8u32f_C2(const uint8_t* srcRow, int32_t P, const i
 #if defined(__AVX2__)
     // Eight samples a step: one four-byte load per luma entry (bytes 0 and
     // 2), two per chroma entry (bytes 1 and 3 at e and at e + 4).
-    const auto* base = reinterpret_cast<const int*>(srcRow);
     const __m256i lo = _mm256_set1_epi32(0xFF);
     auto lerp8 = [](__m256i a, __m256i b, const float* f) {
         const __m256 x = _mm256_cvtepi32_ps(a);
         return _mm256_fmadd_ps(_mm256_loadu_ps(f), _mm256_sub_ps(_mm256_cvtepi32_ps(b), x), x);
     };
+    // Four-byte loads put together in registers: the hardware gathers cost
+    // several times as much for the same bytes.
+    auto gather8 = [&](const int32_t* e, int32_t add) {
+        auto at = [&](int n) { int v; std::memcpy(&v, srcRow + e[n] + add, 4); return v; };
+        const __m128i l = _mm_insert_epi32(_mm_insert_epi32(_mm_insert_epi32(_mm_cvtsi32_si128(at(0)), at(1), 1), at(2), 2), at(3), 3);
+        const __m128i h = _mm_insert_epi32(_mm_insert_epi32(_mm_insert_epi32(_mm_cvtsi32_si128(at(4)), at(5), 1), at(6), 2), at(7), 3);
+        return _mm256_inserti128_si256(_mm256_castsi128_si256(l), h, 1);
+    };
     for (; j + 8 <= 2 * P; j += 8) {
-        const __m256i g = _mm256_i32gather_epi32(base, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(lumaCols + j)), 1);
+        const __m256i g = gather8(lumaCols + j, 0);
         _mm256_storeu_ps(lumaOut + j, lerp8(_mm256_and_si256(g, lo), _mm256_and_si256(_mm256_srli_epi32(g, 16), lo), lumaFrac + j));
     }
     for (; k + 8 <= P; k += 8) {
-        const __m256i e = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(chromaCols + k));
-        const __m256i g0 = _mm256_i32gather_epi32(base, e, 1);
-        const __m256i g1 = _mm256_i32gather_epi32(base, _mm256_add_epi32(e, _mm256_set1_epi32(4)), 1);
+        const __m256i g0 = gather8(chromaCols + k, 0);
+        const __m256i g1 = gather8(chromaCols + k, 4);
         _mm256_storeu_ps(uOut + k, lerp8(_mm256_and_si256(_mm256_srli_epi32(g0, 8), lo), _mm256_and_si256(_mm256_srli_epi32(g1, 8), lo), chromaFrac + k));
         _mm256_storeu_ps(vOut + k, lerp8(_mm256_srli_epi32(g0, 24), _mm256_srli_epi32(g1, 24), chromaFrac + k));
     }
@@ -183,6 +195,59 @@ void ownResizeYUV422LinearRow_8u32f_C2(const uint8_t* srcRow, int32_t P, const i
         uOut[k] = lerp(srcRow[e + 1], srcRow[e + 5], chromaFrac[k]);
         vOut[k] = lerp(srcRow[e + 3], srcRow[e + 7], chromaFrac[k]);
     }
+}
+
+// Halving rows: with every fraction 0.5 both lerps of the float road are
+// exact (fma(0.5, b - a, a) = (a + b) / 2 holds a half-integer, then the
+// mean of two half-integers a quarter-integer, both well inside float
+// precision), so a byte is s / 4 for the integer sum s of its four samples,
+// rounded to nearest with ties to even as the conversion does in the
+// default mode: (s + 1 + ((s >> 2) & 1)) >> 2. Pair k of the output takes
+// source bytes 8k..8k+7 of rows T and T + 1: Y0 from bytes 0, 2; U from 1, 5;
+// Y1 from 4, 6; V from 3, 7.
+inline uint8_t quarterRound(uint32_t s) { return static_cast<uint8_t>((s + 1 + ((s >> 2) & 1)) >> 2); }
+
+void ownResizeYUV422HalfRow_8u_C2(const uint8_t* a, const uint8_t* b, uint8_t* d, int32_t P)
+{
+    int32_t k = 0;
+#if defined(__AVX2__)
+    // Eight pairs a step: neighbours side by side, summed to 16 bits by the
+    // multiply-add with ones, the rows added, rounded and packed.
+    const __m256i order = _mm256_setr_epi8(0, 2, 1, 5, 4, 6, 3, 7, 8, 10, 9, 13, 12, 14, 11, 15, 0, 2, 1, 5, 4, 6, 3, 7, 8, 10, 9, 13, 12, 14, 11, 15);
+    const __m256i ones = _mm256_set1_epi8(1);
+    const __m256i one16 = _mm256_set1_epi16(1);
+    auto sums = [&](const uint8_t* p, const uint8_t* q) {
+        const __m256i x = _mm256_shuffle_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)), order);
+        const __m256i y = _mm256_shuffle_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(q)), order);
+        const __m256i s = _mm256_add_epi16(_mm256_maddubs_epi16(x, ones), _mm256_maddubs_epi16(y, ones));
+        const __m256i odd = _mm256_and_si256(_mm256_srli_epi16(s, 2), one16);
+        return _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(s, one16), odd), 2);
+    };
+    for (; k + 8 <= P; k += 8) {
+        const __m256i lo = sums(a + 8 * k, b + 8 * k);
+        const __m256i hi = sums(a + 8 * k + 32, b + 8 * k + 32);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + 4 * k), _mm256_permute4x64_epi64(_mm256_packus_epi16(lo, hi), 0xD8));
+    }
+#endif
+    for (; k < P; ++k) {
+        const uint8_t* p = a + 8 * k;
+        const uint8_t* q = b + 8 * k;
+        d[4 * k + 0] = quarterRound(uint32_t(p[0]) + p[2] + q[0] + q[2]);
+        d[4 * k + 1] = quarterRound(uint32_t(p[1]) + p[5] + q[1] + q[5]);
+        d[4 * k + 2] = quarterRound(uint32_t(p[4]) + p[6] + q[4] + q[6]);
+        d[4 * k + 3] = quarterRound(uint32_t(p[3]) + p[7] + q[3] + q[7]);
+    }
+}
+
+// The rounding above is the default mode's; another mode keeps the float
+// road. The mode the conversions use is the one in the vector control word.
+inline bool nearestRounding()
+{
+#if defined(__SSE2__)
+    return (_mm_getcsr() & 0x6000) == 0;
+#else
+    return false;
+#endif
 }
 
 void ownResizeYUV422LinearBlock_8u_C2(const SrcView& src, uint8_t* dst, int32_t dstStep, int32_t P, int32_t R, const int32_t* rowIdx, const int32_t* lumaCols, const int32_t* chromaCols, const float* rowFrac, const float* lumaFrac, const float* chromaFrac, float* rows[6])
@@ -541,6 +606,24 @@ ZYLIMAGE_API StatusCode zyliResizeYUV422LinearInit(RoiSize srcSize, RoiSize dstS
             o->right += c >= srcSize.width - 1;
         }
     }
+    bool halves = srcSize.width == 2 * dstSize.width && srcSize.height == 2 * dstSize.height && o->left == 0 && o->right == 0 && o->top == 0 && o->bottom == 0 && o->chromaRight == 0;
+    for (int32_t i = 0; i < dstSize.height; ++i)
+        halves = halves && o->rowIdx[i] == 2 * i && o->rowFrac[i] == 0.5f;
+    for (int32_t j = 0; j < dstSize.width; ++j)
+        halves = halves && o->lumaCols[j] == 4 * j && o->lumaFrac[j] == 0.5f;
+    for (int32_t k = 0; k < half; ++k)
+        halves = halves && o->chromaCols[k] == 8 * k && o->chromaFrac[k] == 0.5f;
+    o->halves = halves;
+    // fma(0, b - a, a) is a (or -0 for a = 0, which converts to 0) in every
+    // rounding mode, so a zero fraction on both axes returns the sample.
+    bool picks = o->left == 0 && o->right == 0 && o->top == 0 && o->bottom == 0 && o->chromaRight == 0;
+    for (int32_t i = 0; i < dstSize.height; ++i)
+        picks = picks && o->rowFrac[i] == 0.0f;
+    for (int32_t j = 0; j < dstSize.width; ++j)
+        picks = picks && o->lumaFrac[j] == 0.0f;
+    for (int32_t k = 0; k < half; ++k)
+        picks = picks && o->chromaFrac[k] == 0.0f;
+    o->picks = picks;
     return oddWarn(srcSize, dstSize);
 }
 
@@ -575,6 +658,26 @@ ZYLIMAGE_API StatusCode zyliResizeYUV422Linear_8u_C2R(const uint8_t* pSrc, int32
     const int32_t* chroma = o->chromaCols + x / 2;
     if (P < 1)
         return tileWarn(o, dstSize);
+
+    // A halving has no replicated strips (no position lies before the first
+    // sample or on the last), so both border kinds read the same bytes.
+    if (o->halves && nearestRounding()) {
+        for (int32_t i = 0; i < h; ++i)
+            ownResizeYUV422HalfRow_8u_C2(src.row(rowIdx[i]) + chroma[0], src.row(rowIdx[i] + 1) + chroma[0], pDst + int64_t(i) * dstStep, P);
+        return tileWarn(o, dstSize);
+    }
+    if (o->picks) {
+        for (int32_t i = 0; i < h; ++i) {
+            const uint8_t* row = src.row(rowIdx[i]);
+            uint8_t* d = pDst + int64_t(i) * dstStep;
+            for (int32_t k = 0; k < P; ++k) {
+                const int32_t q = chroma[k];
+                const uint32_t v = uint32_t(row[luma[2 * k]]) | uint32_t(row[q + 1]) << 8 | uint32_t(row[luma[2 * k + 1]]) << 16 | uint32_t(row[q + 3]) << 24;
+                std::memcpy(d + 4 * k, &v, 4);
+            }
+        }
+        return tileWarn(o, dstSize);
+    }
 
     if (border == 0xF0) {
         ownResizeYUV422LinearBlock_8u_C2(src, pDst, dstStep, P, h, rowIdx, luma, chroma, o->rowFrac + y, o->lumaFrac + x, o->chromaFrac + x / 2, rows);

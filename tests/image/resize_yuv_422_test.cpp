@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cfenv>
 #include <cmath>
 #include <cstdint>
 #include <random>
@@ -71,13 +72,18 @@ std::vector<uint8_t> refNearest(const Planes& s, int dW, int dH)
 }
 
 // Bilinear with edge replication: centre mapping c = (i + 0.5)·ratio − 0.5
-// on each axis, chroma in pair units.
-std::vector<uint8_t> refLinear(const Planes& s, int dW, int dH)
+// on each axis, chroma in pair units; the final rounding in `mode`.
+std::vector<uint8_t> refLinear(const Planes& s, int dW, int dH, int mode = FE_TONEAREST)
 {
     std::vector<uint8_t> d(size_t(2) * dW * dH, 0);
     const double r = double(s.W) / dW;
     auto lerp = [](float a, float b, float f) { return std::fmaf(f, b - a, a); };
-    auto sat = [](float v) { return uint8_t(std::lrintf(std::clamp(v, 0.0f, 255.0f))); };
+    auto sat = [mode](float v) {
+        std::fesetround(mode);
+        const long q = std::lrintf(std::clamp(v, 0.0f, 255.0f));
+        std::fesetround(FE_TONEAREST);
+        return uint8_t(q);
+    };
     for (int i = 0; i < dH; ++i) {
         const double cy = std::fma(double(s.H) * (i + 0.5), 1.0 / dH, -0.5);
         const int y0 = int(std::floor(cy));
@@ -109,8 +115,9 @@ int32_t bufSize(ResizeYUV422Spec* spec, RoiSize tile)
 }
 
 // Resizes with tiles of tw x th (even tw), each with its own source pointer
-// at the reported offset, into a destination of rows of 2·dW bytes.
-std::vector<uint8_t> runTiled(int interp, const std::vector<uint8_t>& src, RoiSize s, RoiSize d, int tw, int th, BorderKind border = 1)
+// at the reported offset, into a destination of rows of 2·dW bytes; the
+// compute calls run in rounding mode `mode`.
+std::vector<uint8_t> runTiled(int interp, const std::vector<uint8_t>& src, RoiSize s, RoiSize d, int tw, int th, BorderKind border = 1, int mode = FE_TONEAREST)
 {
     Obj o = makeObj(s, d, interp);
     std::vector<uint8_t> dst(size_t(2) * d.width * d.height, 0x5A);
@@ -122,8 +129,10 @@ std::vector<uint8_t> runTiled(int interp, const std::vector<uint8_t>& src, RoiSi
             const uint8_t* ps = src.data() + size_t(so.y) * 2 * s.width + 2 * so.x;
             uint8_t* pd = dst.data() + size_t(y) * 2 * d.width + 2 * x;
             const RoiSize t{tw, th};
+            std::fesetround(mode);
             const StatusCode st = interp == 1 ? zyliResizeYUV422Nearest_8u_C2R(ps, 2 * s.width, pd, 2 * d.width, {x, y}, t, o.spec(), buf.data())
                                               : zyliResizeYUV422Linear_8u_C2R(ps, 2 * s.width, pd, 2 * d.width, {x, y}, t, border, nullptr, o.spec(), buf.data());
+            std::fesetround(FE_TONEAREST);
             const bool reduced = (tw & 1) || tw > d.width || th > d.height;
             EXPECT_EQ(st, reduced ? StatusWarnSizeReduced : StatusOk);
         }
@@ -321,6 +330,61 @@ TEST(ResizeYUV422, LinearBorderInMemory)
     EXPECT_EQ(zyliResizeYUV422Linear_8u_C2R(origin, 2 * FW, dst.data(), 2 * d.width, {0, 0}, d, 0xF0, nullptr, o.spec(), buf.data()), StatusOk);
     std::string where;
     EXPECT_EQ(maxDiff(dst, refLinear(pl, d.width, d.height), d.width, &where), 0) << where;
+}
+
+TEST(ResizeYUV422, HalvingCoversEverySum)
+{
+    // A halving averages 2x2 samples: give the outputs every pair of row
+    // sums (0..510 on top, 0..510 below), luma through pixels and chroma
+    // through pairs, and compare with the float reference in the default
+    // rounding mode and in an upward one. Tiles of 18 x 5 cut the rows at
+    // vector tails; a whole-image call uses the long rows.
+    const int dW = 1022, dH = 256, W = 2 * dW, H = 2 * dH;
+    std::vector<uint8_t> src(size_t(2) * W * H);
+    auto put = [](uint8_t* top, uint8_t* bot, int stride, int n) {
+        const int t = n % 511, b = (n / 511) % 511;
+        top[0] = uint8_t(t / 2), top[stride] = uint8_t(t - t / 2);
+        bot[0] = uint8_t(b / 2), bot[stride] = uint8_t(b - b / 2);
+    };
+    for (int i = 0; i < dH; ++i) {
+        uint8_t* a = &src[size_t(2 * i) * 2 * W];
+        uint8_t* b = a + 2 * W;
+        for (int j = 0; j < dW; ++j)
+            put(a + 4 * j, b + 4 * j, 2, i * dW + j);
+        for (int k = 0; k < dW / 2; ++k) {
+            put(a + 8 * k + 1, b + 8 * k + 1, 4, i * (dW / 2) + k);
+            put(a + 8 * k + 3, b + 8 * k + 3, 4, i * (dW / 2) + k + dH * (dW / 2));
+        }
+    }
+    const Planes pl{src.data(), W, H};
+    std::string where;
+    for (int mode : {FE_TONEAREST, FE_UPWARD}) {
+        const auto want = refLinear(pl, dW, dH, mode);
+        const auto whole = runTiled(2, src, {W, H}, {dW, dH}, dW, dH, 1, mode);
+        const auto tiled = runTiled(2, src, {W, H}, {dW, dH}, 18, 5, 0xF0, mode);
+        EXPECT_EQ(maxDiff(whole, want, dW, &where), 0) << mode << " " << where;
+        EXPECT_EQ(maxDiff(tiled, want, dW, &where), 0) << mode << " tiled " << where;
+    }
+}
+
+TEST(ResizeYUV422, WholeSampleRatiosMatchExactly)
+{
+    // Odd ratios put every position on a sample (all fractions 0) and leave
+    // no replicated strip: the results are the reference's, whole and tiled,
+    // with odd widths and single rows among them. 21 rows to 7 land a hair
+    // below the samples (the reciprocal of 7 rounds down) and take the
+    // float road.
+    const struct {
+        RoiSize src, dst;
+    } cases[] = {{{60, 21}, {20, 7}}, {{33, 9}, {11, 3}}, {{6, 3}, {2, 1}}, {{50, 10}, {10, 2}}, {{1926, 6}, {642, 2}}};
+    unsigned seed = 300;
+    for (const auto& c : cases) {
+        const auto src = randomImage(c.src.width, c.src.height, seed++);
+        const auto want = refLinear(Planes{src.data(), c.src.width, c.src.height}, c.dst.width, c.dst.height);
+        std::string where;
+        EXPECT_EQ(maxDiff(runTiled(2, src, c.src, c.dst, c.dst.width, c.dst.height), want, c.dst.width, &where), 0) << c.src.width << " " << where;
+        EXPECT_EQ(maxDiff(runTiled(2, src, c.src, c.dst, 4, 3), want, c.dst.width, &where), 0) << c.src.width << " tiled " << where;
+    }
 }
 
 TEST(ResizeYUV422, OddWidthsAndConstants)
