@@ -30,11 +30,13 @@
 // Adds the weighted source rows of table positions first .. end-1 into the
 // accumulator rows: positions first + k*span .. feed acc[k]. Row index i
 // reads source row bias + i from base. A weight of 0 reads nothing, 1 adds,
-// anything else is one fused multiply-add per element.
+// anything else is one fused multiply-add per element. Each 64 bytes of a
+// float row ask for the bytes ahead bytes on (the next period's same rows;
+// 0 asks for their own), so those lines arrive while this period is added.
 template <class T>
 void ownResizeSuperAccumRows(const T* base, int64_t step, int64_t bias, int64_t width, uint32_t span,
                              uint32_t first, uint32_t end, const int32_t* index, const float* weight,
-                             float* const* acc)
+                             float* const* acc, int64_t ahead)
 {
     for (uint32_t t = first; t < end; ++t) {
         const float w = weight[t];
@@ -43,11 +45,25 @@ void ownResizeSuperAccumRows(const T* base, int64_t step, int64_t bias, int64_t 
         const T* __restrict s = reinterpret_cast<const T*>(reinterpret_cast<const uint8_t*>(base) +
                                                            (bias + int64_t(index[t])) * step);
         float* __restrict a = acc[(t - first) / span];
+        int64_t x = 0;
+#if defined(__AVX2__)
+        if constexpr (std::is_same_v<T, float>) {
+            const __m256 vw = _mm256_set1_ps(w);
+            const bool plain = w == 1.0f;
+            for (; x + 16 <= width; x += 16) {
+                _mm_prefetch(reinterpret_cast<const char*>(s + x) + ahead, _MM_HINT_T0);
+                const __m256 s0 = _mm256_loadu_ps(s + x), s1 = _mm256_loadu_ps(s + x + 8);
+                const __m256 a0 = _mm256_loadu_ps(a + x), a1 = _mm256_loadu_ps(a + x + 8);
+                _mm256_storeu_ps(a + x, plain ? _mm256_add_ps(a0, s0) : _mm256_fmadd_ps(vw, s0, a0));
+                _mm256_storeu_ps(a + x + 8, plain ? _mm256_add_ps(a1, s1) : _mm256_fmadd_ps(vw, s1, a1));
+            }
+        }
+#endif
         if (w == 1.0f) {
-            for (int64_t x = 0; x < width; ++x)
+            for (; x < width; ++x)
                 a[x] = a[x] + float(s[x]);
         } else {
-            for (int64_t x = 0; x < width; ++x)
+            for (; x < width; ++x)
                 a[x] = std::fma(w, float(s[x]), a[x]);
         }
     }
@@ -129,7 +145,75 @@ void ownSuperFixedRow(const float* acc, T* dst, const SuperTile& g)
     const int64_t periods = (b - a) / DX;
     const float* __restrict ap = acc + (a / DX * SX - g.firstCol) * C;
     T* __restrict dp = dst + (a - X0) * C;
-    for (int64_t p = 0; p < periods; ++p) {
+    int64_t p = 0;
+#if defined(__AVX2__)
+    if constexpr (std::is_same_v<T, float> && C == 1 && DX == 1 && (SX == 3 || SX == 4) && HS == SX) {
+        // Eight destination values a step when the taps are 0 .. SX-1:
+        // tap t of each output gathered into one vector (for 4:1 a 4x4
+        // transpose in each 128-bit lane, outputs 0 2 4 6 | 1 3 5 7; for
+        // 3:1 one permute of the three vectors and two blends), then the
+        // same products and sums in the same order.
+        bool plain = true;
+        for (uint32_t t = 0; t < HS; ++t)
+            plain = plain && ix[0][t] == int32_t(t);
+        if (plain) {
+            __m256 vw[HS];
+            for (uint32_t t = 0; t < HS; ++t)
+                vw[t] = _mm256_set1_ps(wt[0][t]);
+            const __m256 vf = _mm256_set1_ps(f);
+            const auto sum = [&](const __m256* tap) {
+                __m256 v = _mm256_mul_ps(vw[0], tap[0]);
+                for (uint32_t t = 1; t < HS; ++t)
+                    v = _mm256_add_ps(v, _mm256_mul_ps(vw[t], tap[t]));
+                return _mm256_mul_ps(v, vf);
+            };
+            for (; p + 8 <= periods; p += 8) {
+                const float* q = ap + p * SX;
+                __m256 tap[HS];
+                if constexpr (SX == 4) {
+                    const __m256 v0 = _mm256_loadu_ps(q), v1 = _mm256_loadu_ps(q + 8);
+                    const __m256 v2 = _mm256_loadu_ps(q + 16), v3 = _mm256_loadu_ps(q + 24);
+                    const __m256 t0 = _mm256_unpacklo_ps(v0, v1), t1 = _mm256_unpackhi_ps(v0, v1);
+                    const __m256 t2 = _mm256_unpacklo_ps(v2, v3), t3 = _mm256_unpackhi_ps(v2, v3);
+                    tap[0] = _mm256_shuffle_ps(t0, t2, 0x44);
+                    tap[1] = _mm256_shuffle_ps(t0, t2, 0xEE);
+                    tap[2] = _mm256_shuffle_ps(t1, t3, 0x44);
+                    tap[3] = _mm256_shuffle_ps(t1, t3, 0xEE);
+                    const __m256i order = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
+                    _mm256_storeu_ps(dp + p, _mm256_permutevar8x32_ps(sum(tap), order));
+                } else {
+                    // Element i of tap t is q[3i + t]: lane (3i + t) % 8 of
+                    // vector (3i + t) / 8.
+                    const __m256 v0 = _mm256_loadu_ps(q), v1 = _mm256_loadu_ps(q + 8), v2 = _mm256_loadu_ps(q + 16);
+                    const auto pick = [&]<int t>() {
+                        const __m256i idx = _mm256_setr_epi32(t % 8, (3 + t) % 8, (6 + t) % 8, (9 + t) % 8,
+                                                              (12 + t) % 8, (15 + t) % 8, (18 + t) % 8, (21 + t) % 8);
+                        constexpr int m1 = [] {
+                            int m = 0;
+                            for (int i = 0; i < 8; ++i)
+                                m |= ((3 * i + t) / 8 == 1) << i;
+                            return m;
+                        }();
+                        constexpr int m2 = [] {
+                            int m = 0;
+                            for (int i = 0; i < 8; ++i)
+                                m |= ((3 * i + t) / 8 == 2) << i;
+                            return m;
+                        }();
+                        const __m256 a01 = _mm256_blend_ps(_mm256_permutevar8x32_ps(v0, idx),
+                                                           _mm256_permutevar8x32_ps(v1, idx), m1);
+                        return _mm256_blend_ps(a01, _mm256_permutevar8x32_ps(v2, idx), m2);
+                    };
+                    tap[0] = pick.template operator()<0>();
+                    tap[1] = pick.template operator()<1>();
+                    tap[2] = pick.template operator()<2>();
+                    _mm256_storeu_ps(dp + p, sum(tap));
+                }
+            }
+        }
+    }
+#endif
+    for (; p < periods; ++p) {
         for (uint32_t j = 0; j < DX; ++j)
             for (int k = 0; k < C; ++k) {
                 float s = wt[j][0] * ap[p * SX * C + ix[j][0] + k];
@@ -153,8 +237,10 @@ void ownSuperRun(const T* src, int64_t srcStep, T* dst, int64_t dstStep, const S
         const uint32_t p0 = uint32_t(Y % g.dy);
         const uint32_t n = uint32_t(std::min<int64_t>(g.dy - p0, yEnd - Y));
         std::memset(g.acc, 0, sizeof(float) * size_t(n) * size_t(g.rowLen));
+        // The next period's rows, where it is a whole one (so reads them all).
+        const int64_t ahead = Y + n + g.dy <= yEnd ? int64_t(g.sy) * srcStep : 0;
         ownResizeSuperAccumRows<T>(src, srcStep, P * g.sy - g.firstRow, width, g.vspan, p0 * g.vspan,
-                                   (p0 + n) * g.vspan, g.vIdx, g.vW, g.rows);
+                                   (p0 + n) * g.vspan, g.vIdx, g.vW, g.rows, ahead);
         for (uint32_t k = 0; k < n; ++k)
             row(g.rows[k], reinterpret_cast<T*>(reinterpret_cast<uint8_t*>(dst) + (Y - g.y + k) * dstStep));
         Y += n;
@@ -302,9 +388,14 @@ void ownSuperDown2x2(const T* src, int64_t srcStep, T* dst, int64_t dstStep, int
                 const __m256i s = _mm256_add_epi16(_mm256_cvtepu8_epi16(u), _mm256_cvtepu8_epi16(v));
                 return _mm256_add_epi16(s, _mm256_shuffle_epi32(s, 0x4E));
             };
+            // A step reads one 64-byte line of each row and asks for the
+            // next row pair's same line (the last pair for its own).
             const __m256i order = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
+            const int64_t ahead = r + 1 < h ? 2 * srcStep : 0;
             for (; x + 8 <= w; x += 8) {
                 const int64_t e = 8 * x;
+                _mm_prefetch(reinterpret_cast<const char*>(a + e + ahead), _MM_HINT_T0);
+                _mm_prefetch(reinterpret_cast<const char*>(b + e + ahead), _MM_HINT_T0);
                 const __m256i lo = ownSuperQuarter(_mm256_unpacklo_epi64(quad(e), quad(e + 16)));
                 const __m256i hi = ownSuperQuarter(_mm256_unpacklo_epi64(quad(e + 32), quad(e + 48)));
                 const __m256i p = _mm256_permutevar8x32_epi32(_mm256_packus_epi16(lo, hi), order);
@@ -330,8 +421,13 @@ void ownSuperDown2x2(const T* src, int64_t srcStep, T* dst, int64_t dstStep, int
             const auto sums = [&](int64_t p0, int64_t p1) {
                 return ownSuperQuarter(_mm256_add_epi16(lanes(a, p0, p1), lanes(b, p0, p1)));
             };
+            // A step reads 48 bytes of each row and asks for the next row
+            // pair's same bytes (the last pair for its own).
+            const int64_t ahead = r + 1 < h ? 2 * srcStep : 0;
             for (; x + 10 <= w; x += 8) {
                 const int64_t q = 2 * x;
+                _mm_prefetch(reinterpret_cast<const char*>(a + 3 * q + ahead), _MM_HINT_T0);
+                _mm_prefetch(reinterpret_cast<const char*>(b + 3 * q + ahead), _MM_HINT_T0);
                 const __m256i p = _mm256_shuffle_epi8(_mm256_packus_epi16(sums(q, q + 8), sums(q + 4, q + 12)), compact);
                 _mm_storeu_si128(reinterpret_cast<__m128i*>(d + 3 * x), _mm256_castsi256_si128(p));
                 _mm_storeu_si128(reinterpret_cast<__m128i*>(d + 3 * x + 12), _mm256_extracti128_si256(p, 1));
@@ -341,7 +437,10 @@ void ownSuperDown2x2(const T* src, int64_t srcStep, T* dst, int64_t dstStep, int
             // The column sums (0 + a) + b, then adjacent pairs.
             const __m256i order = _mm256_setr_epi32(0, 1, 4, 5, 2, 3, 6, 7);
             const __m256 zero = _mm256_setzero_ps(), quarter = _mm256_set1_ps(0.25f);
+            const int64_t ahead = r + 1 < h ? 2 * srcStep : 0;
             for (; x + 8 <= w; x += 8) {
+                _mm_prefetch(reinterpret_cast<const char*>(a + 2 * x) + ahead, _MM_HINT_T0);
+                _mm_prefetch(reinterpret_cast<const char*>(b + 2 * x) + ahead, _MM_HINT_T0);
                 const __m256 u = _mm256_add_ps(_mm256_add_ps(zero, _mm256_loadu_ps(a + 2 * x)), _mm256_loadu_ps(b + 2 * x));
                 const __m256 v = _mm256_add_ps(_mm256_add_ps(zero, _mm256_loadu_ps(a + 2 * x + 8)),
                                                _mm256_loadu_ps(b + 2 * x + 8));
