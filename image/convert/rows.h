@@ -110,6 +110,22 @@ inline __m256 ownLoad8f(const S* s)
     }
 }
 
+// Thirty-two floats split by position modulo 4: out[t] holds p[4i + t] for
+// i in the lane order 0, 2, 4, 6, 1, 3, 5, 7 (a 4x4 transpose inside each
+// 128-bit lane); _mm256_permutevar8x32_ps(x, 0, 4, 1, 5, 2, 6, 3, 7) puts a
+// vector formed lane by lane from them back in order.
+inline void ownSplit4x8f(const float* p, __m256 out[4])
+{
+    const __m256 v0 = _mm256_loadu_ps(p), v1 = _mm256_loadu_ps(p + 8);
+    const __m256 v2 = _mm256_loadu_ps(p + 16), v3 = _mm256_loadu_ps(p + 24);
+    const __m256 t0 = _mm256_unpacklo_ps(v0, v1), t1 = _mm256_unpackhi_ps(v0, v1);
+    const __m256 t2 = _mm256_unpacklo_ps(v2, v3), t3 = _mm256_unpackhi_ps(v2, v3);
+    out[0] = _mm256_shuffle_ps(t0, t2, 0x44);
+    out[1] = _mm256_shuffle_ps(t0, t2, 0xEE);
+    out[2] = _mm256_shuffle_ps(t1, t3, 0x44);
+    out[3] = _mm256_shuffle_ps(t1, t3, 0xEE);
+}
+
 // Eight elements as two vectors of four doubles, exactly.
 template <class S>
 inline void ownLoad8d(const S* s, __m256d& a, __m256d& b)

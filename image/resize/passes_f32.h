@@ -6,6 +6,8 @@
 
 #include <immintrin.h>
 
+#include "image/convert/rows.h"
+
 #include <cstdint>
 #include <cstring>
 #include <type_traits>
@@ -208,14 +210,7 @@ int32_t rowC1(const uint8_t* s, int32_t n, const int32_t* idx, const float* w, f
         }
         if constexpr (K == 4) {
             const float* wi = w + int64_t(i) * 4;
-            const __m256 r0 = _mm256_loadu_ps(wi), r1 = _mm256_loadu_ps(wi + 8);
-            const __m256 r2 = _mm256_loadu_ps(wi + 16), r3 = _mm256_loadu_ps(wi + 24);
-            const __m256 t0 = _mm256_unpacklo_ps(r0, r1), t1 = _mm256_unpackhi_ps(r0, r1);
-            const __m256 t2 = _mm256_unpacklo_ps(r2, r3), t3 = _mm256_unpackhi_ps(r2, r3);
-            wk[0] = _mm256_shuffle_ps(t0, t2, 0x44);
-            wk[1] = _mm256_shuffle_ps(t0, t2, 0xEE);
-            wk[2] = _mm256_shuffle_ps(t1, t3, 0x44);
-            wk[3] = _mm256_shuffle_ps(t1, t3, 0xEE);
+            ownSplit4x8f(wi, wk);
             _mm256_storeu_ps(out + i, _mm256_permutevar8x32_ps(sumK<K>(x, wk), back));
         } else {
             const float* wi = w + int64_t(i) * K;

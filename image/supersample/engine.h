@@ -15,6 +15,7 @@
 // or tile grid computes it.
 #pragma once
 
+#include "image/convert/rows.h"
 #include "image/supersample/tables.h"
 
 #include <algorithm>
@@ -171,14 +172,7 @@ void ownSuperFixedRow(const float* acc, T* dst, const SuperTile& g)
                 const float* q = ap + p * SX;
                 __m256 tap[HS];
                 if constexpr (SX == 4) {
-                    const __m256 v0 = _mm256_loadu_ps(q), v1 = _mm256_loadu_ps(q + 8);
-                    const __m256 v2 = _mm256_loadu_ps(q + 16), v3 = _mm256_loadu_ps(q + 24);
-                    const __m256 t0 = _mm256_unpacklo_ps(v0, v1), t1 = _mm256_unpackhi_ps(v0, v1);
-                    const __m256 t2 = _mm256_unpacklo_ps(v2, v3), t3 = _mm256_unpackhi_ps(v2, v3);
-                    tap[0] = _mm256_shuffle_ps(t0, t2, 0x44);
-                    tap[1] = _mm256_shuffle_ps(t0, t2, 0xEE);
-                    tap[2] = _mm256_shuffle_ps(t1, t3, 0x44);
-                    tap[3] = _mm256_shuffle_ps(t1, t3, 0xEE);
+                    ownSplit4x8f(q, tap);
                     const __m256i order = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
                     _mm256_storeu_ps(dp + p, _mm256_permutevar8x32_ps(sum(tap), order));
                 } else {
