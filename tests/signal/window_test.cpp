@@ -323,6 +323,51 @@ TEST(Window, ArgumentChecks)
         EXPECT_EQ(zylsWinBlackman_64f_I(d, n, 0.3), StatusBadSize);
         EXPECT_EQ(zylsWinBlackmanStd_64f_I(d, n), StatusBadSize);
     }
+    // Std: pointers first, then n < 3; Opt: n < 4 before the pointers; every
+    // type and form alike.
+    const struct {
+        const char* name;
+        StatusCode (*two)(void*, void*, int32_t);
+        StatusCode (*inplace)(void*, int32_t);
+        bool opt;
+    } forms[] = {
+        {"Std16s", [](void* s, void* d, int32_t n) { return zylsWinBlackmanStd_16s(static_cast<int16_t*>(s), static_cast<int16_t*>(d), n); },
+         [](void* p, int32_t n) { return zylsWinBlackmanStd_16s_I(static_cast<int16_t*>(p), n); }, false},
+        {"Std16sc", [](void* s, void* d, int32_t n) { return zylsWinBlackmanStd_16sc(static_cast<Zyl16sc*>(s), static_cast<Zyl16sc*>(d), n); },
+         [](void* p, int32_t n) { return zylsWinBlackmanStd_16sc_I(static_cast<Zyl16sc*>(p), n); }, false},
+        {"Std32f", [](void* s, void* d, int32_t n) { return zylsWinBlackmanStd_32f(static_cast<float*>(s), static_cast<float*>(d), n); },
+         [](void* p, int32_t n) { return zylsWinBlackmanStd_32f_I(static_cast<float*>(p), n); }, false},
+        {"Std32fc", [](void* s, void* d, int32_t n) { return zylsWinBlackmanStd_32fc(static_cast<Zyl32fc*>(s), static_cast<Zyl32fc*>(d), n); },
+         [](void* p, int32_t n) { return zylsWinBlackmanStd_32fc_I(static_cast<Zyl32fc*>(p), n); }, false},
+        {"Std64f", [](void* s, void* d, int32_t n) { return zylsWinBlackmanStd_64f(static_cast<double*>(s), static_cast<double*>(d), n); },
+         [](void* p, int32_t n) { return zylsWinBlackmanStd_64f_I(static_cast<double*>(p), n); }, false},
+        {"Std64fc", [](void* s, void* d, int32_t n) { return zylsWinBlackmanStd_64fc(static_cast<Zyl64fc*>(s), static_cast<Zyl64fc*>(d), n); },
+         [](void* p, int32_t n) { return zylsWinBlackmanStd_64fc_I(static_cast<Zyl64fc*>(p), n); }, false},
+        {"Opt16s", [](void* s, void* d, int32_t n) { return zylsWinBlackmanOpt_16s(static_cast<int16_t*>(s), static_cast<int16_t*>(d), n); },
+         [](void* p, int32_t n) { return zylsWinBlackmanOpt_16s_I(static_cast<int16_t*>(p), n); }, true},
+        {"Opt16sc", [](void* s, void* d, int32_t n) { return zylsWinBlackmanOpt_16sc(static_cast<Zyl16sc*>(s), static_cast<Zyl16sc*>(d), n); },
+         [](void* p, int32_t n) { return zylsWinBlackmanOpt_16sc_I(static_cast<Zyl16sc*>(p), n); }, true},
+        {"Opt32f", [](void* s, void* d, int32_t n) { return zylsWinBlackmanOpt_32f(static_cast<float*>(s), static_cast<float*>(d), n); },
+         [](void* p, int32_t n) { return zylsWinBlackmanOpt_32f_I(static_cast<float*>(p), n); }, true},
+        {"Opt32fc", [](void* s, void* d, int32_t n) { return zylsWinBlackmanOpt_32fc(static_cast<Zyl32fc*>(s), static_cast<Zyl32fc*>(d), n); },
+         [](void* p, int32_t n) { return zylsWinBlackmanOpt_32fc_I(static_cast<Zyl32fc*>(p), n); }, true},
+        {"Opt64f", [](void* s, void* d, int32_t n) { return zylsWinBlackmanOpt_64f(static_cast<double*>(s), static_cast<double*>(d), n); },
+         [](void* p, int32_t n) { return zylsWinBlackmanOpt_64f_I(static_cast<double*>(p), n); }, true},
+        {"Opt64fc", [](void* s, void* d, int32_t n) { return zylsWinBlackmanOpt_64fc(static_cast<Zyl64fc*>(s), static_cast<Zyl64fc*>(d), n); },
+         [](void* p, int32_t n) { return zylsWinBlackmanOpt_64fc_I(static_cast<Zyl64fc*>(p), n); }, true},
+    };
+    for (const auto& f : forms) {
+        alignas(16) uint8_t buf[64] = {}, out[64] = {};
+        const int32_t shortest = f.opt ? 4 : 3;
+        EXPECT_EQ(f.two(nullptr, out, shortest - 1), f.opt ? StatusBadSize : StatusNullPointer) << f.name;
+        EXPECT_EQ(f.inplace(nullptr, shortest - 1), f.opt ? StatusBadSize : StatusNullPointer) << f.name;
+        EXPECT_EQ(f.two(buf, nullptr, shortest), StatusNullPointer) << f.name;
+        EXPECT_EQ(f.inplace(nullptr, shortest), StatusNullPointer) << f.name;
+        EXPECT_EQ(f.two(buf, out, shortest - 1), StatusBadSize) << f.name;
+        EXPECT_EQ(f.inplace(buf, 0), StatusBadSize) << f.name;
+        for (uint8_t b : out)
+            ASSERT_EQ(b, 0) << f.name;
+    }
     // BlackmanOpt tests the length first and refuses n = 3.
     EXPECT_EQ(zylsWinBlackmanOpt_64f_I(d, 3), StatusBadSize);
     EXPECT_EQ(zylsWinBlackmanOpt_64f_I(nullptr, 3), StatusBadSize);
