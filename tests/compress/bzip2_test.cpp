@@ -234,9 +234,19 @@ TEST(Dictionary, ReduceAndExpand)
 
 // ---- Run-length stage ----
 
+// The state the size query asks for, against a protected page on one side:
+// the coders must stay inside exactly that many bytes.
+int rleStateSize()
+{
+    int size = 0;
+    EXPECT_EQ(zylsRLEGetSize_BZ2_8u(&size), StatusOk);
+    return size;
+}
+
 std::vector<uint8_t> rleEncode(const std::vector<uint8_t>& in, size_t split = 0)
 {
-    std::vector<uint8_t> st(264), out(in.size() * 2 + 8);
+    zyltest::Fenced st(size_t(rleStateSize()), true);
+    std::vector<uint8_t> out(in.size() * 2 + 8);
     zylsEncodeRLEInit_BZ2_8u(st.data());
     size_t w = 0;
     auto feed = [&](size_t from, size_t to) {
@@ -258,6 +268,8 @@ std::vector<uint8_t> rleEncode(const std::vector<uint8_t>& in, size_t split = 0)
 
 TEST(Rle, EncoderWorkedCases)
 {
+    EXPECT_EQ(rleStateSize(), 264);
+    EXPECT_EQ(zylsRLEGetSize_BZ2_8u(nullptr), StatusNullPointer);
     EXPECT_EQ(rleEncode(std::vector<uint8_t>(4, 7)), (std::vector<uint8_t>{7, 7, 7, 7, 0}));
     EXPECT_EQ(rleEncode(std::vector<uint8_t>(3, 7)), (std::vector<uint8_t>{7, 7, 7}));
     EXPECT_EQ(rleEncode(std::vector<uint8_t>(260, 7)), (std::vector<uint8_t>{7, 7, 7, 7, 255, 7}));
@@ -280,7 +292,8 @@ TEST(Rle, EncoderWorkedCases)
 
 std::vector<uint8_t> rleDecode(const std::vector<uint8_t>& in, int room)
 {
-    std::vector<uint8_t> st(264), out;
+    zyltest::Fenced st(size_t(rleStateSize()), false);
+    std::vector<uint8_t> out;
     zylsDecodeRLEStateInit_BZ2_8u(st.data());
     std::vector<uint8_t> chunk(static_cast<size_t>(room));
     uint8_t* s = const_cast<uint8_t*>(in.data());

@@ -195,6 +195,62 @@ TEST(Zfp, RoundTripStepsAndPositions)
     }
 }
 
+// The decoding side's Long set-up and accuracy setting are the encoding
+// side's operations: the same state bytes from the same start, and a stream
+// coded at an accuracy decodes through them as through the four parameters.
+TEST(Zfp, DecodingSideLongSetUpAndAccuracy)
+{
+    std::vector<uint8_t> buf(4096);
+    for (uint64_t len : {uint64_t(1), uint64_t(8), uint64_t(1000), uint64_t(1) << 32, uint64_t(0)}) {
+        std::vector<uint8_t> es(576, 0x3C), ds(576, 0x3C);
+        const StatusCode se = zylsEncodeZfpInitLong_32f(buf.data(), len, es.data());
+        EXPECT_EQ(zylsDecodeZfpInitLong_32f(buf.data(), len, ds.data()), se) << len;
+        EXPECT_EQ(se, len ? StatusOk : StatusBadSize) << len;
+        EXPECT_EQ(es, ds) << len;
+        if (se != StatusOk)
+            continue;
+        for (double acc : {0.001, 1.0, 0.0, -1.0, 1e-310, double(INFINITY), double(NAN)}) {
+            ASSERT_EQ(zylsEncodeZfpSetAccuracy_32f(acc, es.data()), StatusOk);
+            ASSERT_EQ(zylsDecodeZfpSetAccuracy_32f(acc, ds.data()), StatusOk);
+            EXPECT_EQ(es, ds) << len << " " << acc;
+        }
+    }
+    std::vector<uint8_t> blank(576, 0);
+    EXPECT_EQ(zylsDecodeZfpSetAccuracy_32f(0.5, nullptr), StatusNullPointer);
+    EXPECT_EQ(zylsDecodeZfpSetAccuracy_32f(0.5, blank.data()), StatusBadContext);
+    EXPECT_EQ(zylsDecodeZfpInitLong_32f(nullptr, 8, blank.data()), StatusNullPointer);
+    EXPECT_EQ(blank, std::vector<uint8_t>(576, 0));
+
+    const double acc = std::ldexp(1.0, -10);
+    const auto blocks = zfpBlocks(24);
+    std::vector<uint8_t> es(576), stream(blocks.size() * 600 + 64);
+    ASSERT_EQ(zylsEncodeZfpInitLong_32f(stream.data(), stream.size(), es.data()), StatusOk);
+    ASSERT_EQ(zylsEncodeZfpSetAccuracy_32f(acc, es.data()), StatusOk);
+    for (const auto& b : blocks)
+        ASSERT_EQ(zylsEncodeZfp444_32f(b.data(), 16, 64, es.data()), StatusOk);
+    ASSERT_EQ(zylsEncodeZfpFlush_32f(es.data()), StatusOk);
+    std::vector<uint8_t> viaAcc(576), viaSet(576);
+    ASSERT_EQ(zylsDecodeZfpInitLong_32f(stream.data(), stream.size(), viaAcc.data()), StatusOk);
+    ASSERT_EQ(zylsDecodeZfpSetAccuracy_32f(acc, viaAcc.data()), StatusOk);
+    ASSERT_EQ(zylsDecodeZfpInit_32f(stream.data(), int(stream.size()), viaSet.data()), StatusOk);
+    ASSERT_EQ(zylsDecodeZfpSet_32f(0, 4171, 64, -10, viaSet.data()), StatusOk);
+    for (const auto& b : blocks) {
+        std::vector<float> a(64), c(64);
+        ASSERT_EQ(zylsDecodeZfp444_32f(viaAcc.data(), a.data(), 16, 64), StatusOk);
+        ASSERT_EQ(zylsDecodeZfp444_32f(viaSet.data(), c.data(), 16, 64), StatusOk);
+        EXPECT_EQ(std::memcmp(a.data(), c.data(), 256), 0);
+        float m = 0;
+        for (float x : b)
+            m = std::max(m, std::fabs(x));
+        for (int i = 0; i < 64; ++i)
+            EXPECT_LE(std::fabs(a[size_t(i)] - b[size_t(i)]), std::max(4 * acc, 1e-6 * m)) << i;
+    }
+    uint64_t used = 0, wrote = 0;
+    zylsDecodeZfpGetDecompressedSizeLong_32f(viaAcc.data(), &used);
+    zylsEncodeZfpGetCompressedSizeLong_32f(es.data(), &wrote);
+    EXPECT_LE(used, wrote);
+}
+
 TEST(Zfp, TinyBlocksDecodeToZeros)
 {
     std::vector<float> tiny(64);

@@ -330,8 +330,29 @@ TEST(CopyBits, Checks)
     EXPECT_EQ(d, 0);
 }
 
+// A 64-bit-length Copy and Zero of one element size: the bytes of the source,
+// then zeros, and nothing outside the destination.
+template <class T>
+void checkCopyZeroL(StatusCode (*copyL)(const T*, T*, int64_t), StatusCode (*zeroL)(T*, int64_t))
+{
+    for (int len : {1, 3, 17, 1000}) {
+        const auto src = randomVector<T>(size_t(len));
+        Guarded<T> d(size_t(len), sizeof(T));
+        ASSERT_EQ(copyL(src.data(), d.p, len), StatusOk);
+        EXPECT_EQ(std::memcmp(d.p, src.data(), size_t(len) * sizeof(T)), 0) << len;
+        ASSERT_EQ(zeroL(d.p, len), StatusOk);
+        const std::vector<uint8_t> zeros(size_t(len) * sizeof(T), 0);
+        EXPECT_EQ(std::memcmp(d.p, zeros.data(), zeros.size()), 0) << len;
+        EXPECT_TRUE(d.guardsIntact()) << len;
+    }
+}
+
 TEST(CopyL, ChunkedFormsAndLengthFirst)
 {
+    checkCopyZeroL<float>(zylsCopy_32f_L, zylsZero_32f_L);
+    checkCopyZeroL<Zyl32fc>(zylsCopy_32fc_L, zylsZero_32fc_L);
+    checkCopyZeroL<double>(zylsCopy_64f_L, zylsZero_64f_L);
+    checkCopyZeroL<Zyl64fc>(zylsCopy_64fc_L, zylsZero_64fc_L);
     const auto src = randomVector<double>(1000);
     std::vector<double> dst(1000);
     ASSERT_EQ(zylsCopy_64f_L(src.data(), dst.data(), 1000), StatusOk);
@@ -360,5 +381,15 @@ TEST(CopyL, BeyondThirtyTwoBits)
     EXPECT_EQ(dst[n - 1], 42.0f);
     EXPECT_TRUE(dst == src);
     ASSERT_EQ(zylsZero_32f_L(dst.data(), n), StatusOk);
+    EXPECT_EQ(dst[n - 1], 0.0f);
+    // The same bytes as 0x8000000 double complex and 0x10000000 doubles:
+    // one element past their chunks of 0x7FFFFFF and 0xFFFFFFF.
+    const int64_t nz = (n - 1) / 4;
+    src[n - 2] = 7.0f; // in the last element
+    ASSERT_EQ(zylsCopy_64fc_L(reinterpret_cast<const Zyl64fc*>(src.data()), reinterpret_cast<Zyl64fc*>(dst.data()), nz), StatusOk);
+    EXPECT_EQ(dst[n - 2], 7.0f);
+    EXPECT_EQ(std::memcmp(dst.data(), src.data(), size_t(n - 1) * 4), 0);
+    ASSERT_EQ(zylsZero_64f_L(reinterpret_cast<double*>(dst.data()), 2 * nz), StatusOk);
+    EXPECT_EQ(dst[n - 2], 0.0f);
     EXPECT_EQ(dst[n - 1], 0.0f);
 }

@@ -61,7 +61,7 @@ template <class T>
 struct DctOps;
 template <>
 struct DctOps<float> {
-    static StatusCode size(int n, int* s, int* i, int* w) { return zylsDCTFwdGetSize_32f(n, 0, s, i, w); }
+    static StatusCode size(bool f, int n, int* s, int* i, int* w) { return (f ? zylsDCTFwdGetSize_32f : zylsDCTInvGetSize_32f)(n, 0, s, i, w); }
     static StatusCode init(bool f, DCTSpec** p, int n, uint8_t* s, uint8_t* i) { return f ? zylsDCTFwdInit_32f(p, n, 0, s, i) : zylsDCTInvInit_32f(p, n, 0, s, i); }
     static StatusCode run(bool f, const float* a, float* b, const DCTSpec* s, uint8_t* w) { return f ? zylsDCTFwd_32f(a, b, s, w) : zylsDCTInv_32f(a, b, s, w); }
     static StatusCode runI(bool f, float* a, const DCTSpec* s, uint8_t* w) { return f ? zylsDCTFwd_32f_I(a, s, w) : zylsDCTInv_32f_I(a, s, w); }
@@ -69,31 +69,46 @@ struct DctOps<float> {
 };
 template <>
 struct DctOps<double> {
-    static StatusCode size(int n, int* s, int* i, int* w) { return zylsDCTFwdGetSize_64f(n, 0, s, i, w); }
+    static StatusCode size(bool f, int n, int* s, int* i, int* w) { return (f ? zylsDCTFwdGetSize_64f : zylsDCTInvGetSize_64f)(n, 0, s, i, w); }
     static StatusCode init(bool f, DCTSpec** p, int n, uint8_t* s, uint8_t* i) { return f ? zylsDCTFwdInit_64f(p, n, 0, s, i) : zylsDCTInvInit_64f(p, n, 0, s, i); }
     static StatusCode run(bool f, const double* a, double* b, const DCTSpec* s, uint8_t* w) { return f ? zylsDCTFwd_64f(a, b, s, w) : zylsDCTInv_64f(a, b, s, w); }
     static StatusCode runI(bool f, double* a, const DCTSpec* s, uint8_t* w) { return f ? zylsDCTFwd_64f_I(a, s, w) : zylsDCTInv_64f_I(a, s, w); }
     static constexpr double tol = 1e-13;
 };
 
-// A spec built in a deliberately misaligned buffer.
+// A spec built in a deliberately misaligned buffer of exactly the reported
+// sizes (spec, init and work), each with guard bytes on both sides.
 template <class T>
 struct Dct {
+    static constexpr size_t kGuard = 32;
     std::vector<uint8_t> spec, init, work;
+    int sizes[3] = {0, 0, 0};
     DCTSpec* p = nullptr;
     StatusCode st;
     Dct(int n, bool fwd)
     {
-        int s = 0, i = 0, w = 0;
-        st = DctOps<T>::size(n, &s, &i, &w);
+        st = DctOps<T>::size(fwd, n, &sizes[0], &sizes[1], &sizes[2]);
         if (st != StatusOk)
             return;
-        spec.assign(size_t(s) + 3, 0xAB);
-        init.assign(size_t(i) + 1, 0xCD);
-        work.assign(size_t(w) + 5, 0xEF);
+        spec.assign(size_t(sizes[0]) + 3 + kGuard, 0xAB);
+        init.assign(size_t(sizes[1]) + 1 + kGuard, 0xCD);
+        work.assign(size_t(sizes[2]) + 5 + kGuard, 0xEF);
         st = DctOps<T>::init(fwd, &p, n, spec.data() + 3, init.data() + 1);
     }
     uint8_t* wk() { return work.data() + 5; }
+    bool guardsIntact() const
+    {
+        const std::vector<uint8_t>* v[3] = {&spec, &init, &work};
+        const size_t lead[3] = {3, 1, 5};
+        const uint8_t fill[3] = {0xAB, 0xCD, 0xEF};
+        for (int b = 0; b < 3; ++b) {
+            const std::vector<uint8_t>& m = *v[b];
+            for (size_t i = 0; i < m.size(); ++i)
+                if ((i < lead[b] || i >= lead[b] + size_t(sizes[b])) && m[i] != fill[b])
+                    return false;
+        }
+        return true;
+    }
 };
 
 template <class T>
@@ -118,6 +133,7 @@ TYPED_TEST(DctTest, MatchesReferenceEveryClass)
             std::vector<T> y(n, T(7)), yi(x);
             ASSERT_EQ(DctOps<T>::run(fwd, x.data(), y.data(), s.p, s.wk()), StatusOk);
             ASSERT_EQ(DctOps<T>::runI(fwd, yi.data(), s.p, s.wk()), StatusOk);
+            ASSERT_TRUE(s.guardsIntact()) << "n " << n << " fwd " << fwd;
             const std::vector<double> ref = refDct(xd, fwd);
             double scale = 1;
             for (double v : ref)
@@ -156,6 +172,16 @@ TEST(Dct, SizesAndChecks)
     EXPECT_EQ(zylsDCTInvGetSize_64f(8, 0, &s, &i, &w), StatusOk);
     EXPECT_EQ(s, 168);
     EXPECT_EQ(zylsDCTFwdGetSize_32f(0, 0, nullptr, nullptr, nullptr), StatusBadSize);
+    // The inverse needs the forward sizes, in every class and at the limits.
+    for (int n : {1, 8, 35, 36, 64, 100, 4097, 268435456}) {
+        int f[3] = {-1, -1, -1}, v[3] = {-2, -2, -2};
+        const StatusCode sf = zylsDCTFwdGetSize_32f(n, 0, &f[0], &f[1], &f[2]);
+        EXPECT_EQ(zylsDCTInvGetSize_32f(n, 0, &v[0], &v[1], &v[2]), sf) << n;
+        if (sf == StatusOk) {
+            EXPECT_EQ(std::vector<int>(v, v + 3), std::vector<int>(f, f + 3)) << n;
+        }
+        EXPECT_EQ(zylsDCTInvGetSize_32f(n, 0, &v[0], nullptr, &v[2]), zylsDCTFwdGetSize_32f(n, 0, &f[0], nullptr, &f[2])) << n;
+    }
     EXPECT_EQ(zylsDCTFwdGetSize_32f(5, 0, &s, nullptr, &w), StatusNullPointer);
     // Direct class sizes.
     EXPECT_EQ(zylsDCTFwdGetSize_32f(35, 0, &s, &i, &w), StatusOk);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -177,6 +178,20 @@ TEST(Abs, AgainstTheRule)
         auto wi = w;
         ASSERT_EQ(zylsAbs_32f_I(fi.data(), len), StatusOk);
         ASSERT_EQ(zylsAbs_64f_I_L(di.data(), len), StatusOk);
+        // The other length forms of the floating-point types, bit for bit.
+        Guarded<float> rf2(size_t(len), 4);
+        Guarded<double> rd2(size_t(len), 8);
+        auto fi2 = f;
+        auto di2 = d;
+        ASSERT_EQ(zylsAbs_32f(f.data(), rf2.p, len), StatusOk);
+        ASSERT_EQ(zylsAbs_64f_L(d.data(), rd2.p, len), StatusOk);
+        ASSERT_EQ(zylsAbs_32f_I_L(fi2.data(), len), StatusOk);
+        ASSERT_EQ(zylsAbs_64f_I(di2.data(), len), StatusOk);
+        ASSERT_EQ(std::memcmp(rf2.p, rf.p, size_t(len) * 4), 0);
+        ASSERT_EQ(std::memcmp(rd2.p, rd.p, size_t(len) * 8), 0);
+        ASSERT_EQ(std::memcmp(fi2.data(), fi.data(), size_t(len) * 4), 0);
+        ASSERT_EQ(std::memcmp(di2.data(), di.data(), size_t(len) * 8), 0);
+        ASSERT_TRUE(rf2.guardsIntact() && rd2.guardsIntact());
         ASSERT_EQ(zylsAbs_16s_I(si.data(), len), StatusOk);
         ASSERT_EQ(zylsAbs_32s_I(wi.data(), len), StatusOk);
         for (int i = 0; i < len; ++i) {
@@ -298,30 +313,46 @@ TEST(Sqr, IntegerValues)
     }
 }
 
+// The four forms of one type (int32 and int64 lengths, out of place and in
+// place) on the same data: the out-of-place int32 result, and the other
+// three equal to it bit for bit.
+template <class T>
+std::vector<T> sqrFourForms(const std::vector<T>& src, StatusCode (*out)(const T*, T*, int32_t),
+                            StatusCode (*outL)(const T*, T*, int64_t), StatusCode (*in)(T*, int32_t),
+                            StatusCode (*inL)(T*, int64_t))
+{
+    const int32_t n = int32_t(src.size());
+    Guarded<T> a(src.size(), sizeof(T)), b(src.size(), sizeof(T));
+    std::vector<T> c = src, d = src;
+    EXPECT_EQ(out(src.data(), a.p, n), StatusOk);
+    EXPECT_EQ(outL(src.data(), b.p, int64_t(n)), StatusOk);
+    EXPECT_EQ(in(c.data(), n), StatusOk);
+    EXPECT_EQ(inL(d.data(), int64_t(n)), StatusOk);
+    EXPECT_TRUE(a.guardsIntact() && b.guardsIntact());
+    std::vector<T> r(a.p, a.p + n);
+    EXPECT_EQ(std::memcmp(b.p, r.data(), r.size() * sizeof(T)), 0) << "_L, len " << n;
+    EXPECT_EQ(std::memcmp(c.data(), r.data(), r.size() * sizeof(T)), 0) << "_I, len " << n;
+    EXPECT_EQ(std::memcmp(d.data(), r.data(), r.size() * sizeof(T)), 0) << "_I_L, len " << n;
+    return r;
+}
+
 TEST(Sqr, FloatForms)
 {
     for (int len : kernelLengths<float>()) {
         const auto f = withSpecials<float>(size_t(2 * len));
         const auto d = withSpecials<double>(size_t(2 * len));
-        std::vector<float> rf(static_cast<size_t>(len));
-        std::vector<double> rd(static_cast<size_t>(len));
-        std::vector<Zyl32fc> cf(static_cast<size_t>(len)), rcf(static_cast<size_t>(len));
-        std::vector<Zyl64fc> cd(static_cast<size_t>(len)), rcd(static_cast<size_t>(len));
+        std::vector<Zyl32fc> cf(static_cast<size_t>(len));
+        std::vector<Zyl64fc> cd(static_cast<size_t>(len));
         std::memcpy(cf.data(), f.data(), size_t(len) * 8);
         std::memcpy(cd.data(), d.data(), size_t(len) * 16);
-        ASSERT_EQ(zylsSqr_32f(f.data(), rf.data(), len), StatusOk);
-        ASSERT_EQ(zylsSqr_64f_L(d.data(), rd.data(), len), StatusOk);
-        ASSERT_EQ(zylsSqr_32fc(cf.data(), rcf.data(), len), StatusOk);
-        ASSERT_EQ(zylsSqr_64fc(cd.data(), rcd.data(), len), StatusOk);
-        auto icf = cf;
-        auto icd = cd;
-        auto ifl = f;
-        ASSERT_EQ(zylsSqr_32fc_I(icf.data(), len), StatusOk);
-        ASSERT_EQ(zylsSqr_64fc_I_L(icd.data(), len), StatusOk);
-        ASSERT_EQ(zylsSqr_32f_I_L(ifl.data(), len), StatusOk);
+        const std::vector<float> fl(f.begin(), f.begin() + len);
+        const std::vector<double> dl(d.begin(), d.begin() + len);
+        const auto rf = sqrFourForms<float>(fl, zylsSqr_32f, zylsSqr_32f_L, zylsSqr_32f_I, zylsSqr_32f_I_L);
+        const auto rd = sqrFourForms<double>(dl, zylsSqr_64f, zylsSqr_64f_L, zylsSqr_64f_I, zylsSqr_64f_I_L);
+        const auto rcf = sqrFourForms<Zyl32fc>(cf, zylsSqr_32fc, zylsSqr_32fc_L, zylsSqr_32fc_I, zylsSqr_32fc_I_L);
+        const auto rcd = sqrFourForms<Zyl64fc>(cd, zylsSqr_64fc, zylsSqr_64fc_L, zylsSqr_64fc_I, zylsSqr_64fc_I_L);
         for (int i = 0; i < len; ++i) {
             ASSERT_EQ(bits(rf[i]), bits(f[i] * f[i]));
-            ASSERT_EQ(bits(ifl[i]), bits(f[i] * f[i]));
             ASSERT_EQ(bits(rd[i]), bits(d[i] * d[i]));
             const float re = cf[i].re, im = cf[i].im;
             const bool fusedPart = i < len / 8 * 8;
@@ -329,12 +360,9 @@ TEST(Sqr, FloatForms)
             const float wim = re * (im + im);
             ASSERT_EQ(bits(rcf[i].re), bits(wre)) << "len " << len << " at " << i;
             ASSERT_EQ(bits(rcf[i].im), bits(wim));
-            ASSERT_EQ(bits(icf[i].re), bits(wre));
-            ASSERT_EQ(bits(icf[i].im), bits(wim));
             const double dre = cd[i].re, dim = cd[i].im;
             ASSERT_EQ(bits(rcd[i].re), bits(std::fma(dre, dre, -(dim * dim))));
             ASSERT_EQ(bits(rcd[i].im), bits(dre * (dim + dim)));
-            ASSERT_EQ(bits(icd[i].re), bits(rcd[i].re));
         }
     }
     EXPECT_EQ(zylsSqr_64fc_I_L(nullptr, 0), StatusBadSize);
@@ -344,7 +372,9 @@ TEST(Sqr, FloatForms)
     EXPECT_EQ(zylsSqr_16s_Sfs(nullptr, nullptr, 0, 0), StatusNullPointer);
 }
 
-// The 64-bit-length forms cut at 0x1FFFFFFF elements (8 GiB of floats).
+// The 64-bit-length forms cut at the largest count below 2 GiB: 0x1FFFFFFF
+// floats, 0xFFFFFFF doubles or single complex, 0x7FFFFFF double complex. The
+// one 2 GiB buffer is one element past the cut for each type.
 TEST(Sqr, HugeLengthChunks)
 {
     if (!zyltest::bigTests())
@@ -356,4 +386,24 @@ TEST(Sqr, HugeLengthChunks)
     EXPECT_EQ(v.back(), 9.0f);
     ASSERT_EQ(zylsAbs_32f_I_L(v.data(), len), StatusOk);
     EXPECT_EQ(v.back(), 9.0f);
+
+    auto* d = reinterpret_cast<double*>(v.data());
+    const int64_t nd = len / 2;
+    std::fill(d, d + nd, -1.5);
+    ASSERT_EQ(zylsSqr_64f_I_L(d, nd), StatusOk);
+    EXPECT_EQ(d[0], 2.25);
+    EXPECT_EQ(d[nd - 1], 2.25);
+    std::fill(d, d + nd, -1.5);
+    ASSERT_EQ(zylsAbs_64f_I_L(d, nd), StatusOk);
+    EXPECT_EQ(d[nd - 1], 1.5);
+    auto* c = reinterpret_cast<Zyl32fc*>(v.data());
+    std::fill(c, c + nd, Zyl32fc{1.5f, 0.5f});
+    ASSERT_EQ(zylsSqr_32fc_I_L(c, nd), StatusOk);
+    EXPECT_EQ(c[nd - 1].re, 2.0f);
+    EXPECT_EQ(c[nd - 1].im, 1.5f);
+    auto* z = reinterpret_cast<Zyl64fc*>(v.data());
+    std::fill(z, z + nd / 2, Zyl64fc{1.5, 0.5});
+    ASSERT_EQ(zylsSqr_64fc_I_L(z, nd / 2), StatusOk);
+    EXPECT_EQ(z[nd / 2 - 1].re, 2.0);
+    EXPECT_EQ(z[nd / 2 - 1].im, 1.5);
 }

@@ -398,6 +398,41 @@ TEST(IirFilter, MultiChannel)
     const float t2[4] = {1, 0, 1, -0.5f};
     ASSERT_EQ(zylsIIRInit_32f(&arb[0], t2, 1, nullptr, ab.data()), StatusOk);
     EXPECT_EQ(zylsIIR_32f_P(src, dst, n, 1, arb), StatusBadContext);
+
+    // In place, both biquad forms, over two calls: the outputs and the
+    // delay lines of the out-of-place form.
+    for (bool df1 : {false, true}) {
+        std::vector<std::vector<uint8_t>> mem(4, std::vector<uint8_t>(20000));
+        IIRState *op[2], *ip[2];
+        for (int c = 0; c < 2; ++c) {
+            ASSERT_EQ((df1 ? zylsIIRInit_BiQuad_DF1_32f : zylsIIRInit_BiQuad_32f)(&op[c], taps.data(), 2, nullptr, mem[c].data()), StatusOk);
+            ASSERT_EQ((df1 ? zylsIIRInit_BiQuad_DF1_32f : zylsIIRInit_BiQuad_32f)(&ip[c], taps.data(), 2, nullptr, mem[2 + c].data()), StatusOk);
+        }
+        std::vector<std::vector<float>> out(2, std::vector<float>(n)), io = {x[0], x[2]};
+        io[1][5] = 3.0f; // the channels differ
+        const std::vector<std::vector<float>> in = io;
+        for (int part = 0; part < 2; ++part) {
+            const int at = part ? 123 : 0, len = part ? n - 123 : 123;
+            const float* s2[2] = {in[0].data() + at, in[1].data() + at};
+            float* d2[2] = {out[0].data() + at, out[1].data() + at};
+            float* io2[2] = {io[0].data() + at, io[1].data() + at};
+            ASSERT_EQ(zylsIIR_32f_P(s2, d2, len, 2, op), StatusOk);
+            ASSERT_EQ(zylsIIR_32f_IP(io2, len, 2, ip), StatusOk);
+        }
+        for (int c = 0; c < 2; ++c) {
+            EXPECT_EQ(io[c], out[c]) << "df1 " << df1 << " channel " << c;
+            std::vector<float> lo(8), li(8);
+            ASSERT_EQ(zylsIIRGetDlyLine_32f(op[c], lo.data()), StatusOk);
+            ASSERT_EQ(zylsIIRGetDlyLine_32f(ip[c], li.data()), StatusOk);
+            EXPECT_EQ(lo, li);
+        }
+        EXPECT_NE(out[0], out[1]);
+        float* io2[2] = {io[0].data(), io[1].data()};
+        EXPECT_EQ(zylsIIR_32f_IP(io2, n, 0, ip), StatusBadChannelCount);
+        EXPECT_EQ(zylsIIR_32f_IP(io2, 0, 2, ip), StatusBadSize);
+        EXPECT_EQ(zylsIIR_32f_IP(io2, n, 1, arb), StatusBadContext);
+        EXPECT_EQ(io[0], out[0]);
+    }
 }
 
 TEST(IirFilter, ArgumentChecks)

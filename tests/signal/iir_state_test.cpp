@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <random>
 #include <string>
@@ -14,10 +15,13 @@ namespace {
 
 enum Tap { F32, F64, C32, C64 };
 enum Form { Arb, Bq, Df1 };
+enum Data { D16s, D32s, D32f, D64f, D16sc, D32sc, D32fc, D64fc }; // the vectors' element type
 
 using SizeFn = StatusCode (*)(int32_t, int32_t*);
 using InitFn = StatusCode (*)(IIRState**, const void*, int32_t, const void*, uint8_t*);
 using FiltFn = StatusCode (*)(const void*, void*, int32_t, IIRState*);
+using GetFn = StatusCode (*)(const IIRState*, void*);
+using SetFn = StatusCode (*)(IIRState*, const void*);
 
 template <class C, class D, StatusCode (*F)(IIRState**, const C*, int32_t, const D*, uint8_t*)>
 StatusCode initAs(IIRState** pp, const void* t, int32_t n, const void* d, uint8_t* b)
@@ -34,6 +38,16 @@ StatusCode filtSfs(const void* s, void* d, int32_t n, IIRState* st)
 {
     return F(static_cast<const D*>(s), static_cast<D*>(d), n, st, 3);
 }
+template <class T, StatusCode (*F)(const IIRState*, T*)>
+StatusCode getAs(const IIRState* st, void* line)
+{
+    return F(st, static_cast<T*>(line));
+}
+template <class T, StatusCode (*F)(IIRState*, const T*)>
+StatusCode setAs(IIRState* st, const void* line)
+{
+    return F(st, static_cast<const T*>(line));
+}
 
 struct KindCase {
     const char* name;
@@ -43,38 +57,45 @@ struct KindCase {
     Tap tap;
     Form form;
     size_t dataBytes;
+    Data data;
+    GetFn get; // the delay-line accessors of the kind's type combination
+    SetFn set; // ("03II" has its own, with 32-bit integer lines)
 };
 
 #define INIT(C, D, F) initAs<C, D, F>
+#define GETDL(T, F) getAs<T, F>
+#define SETDL(T, F) setAs<T, F>
 const KindCase kKinds[] = {
-    {"10II", zylsIIRGetStateSize_32f, INIT(float, float, zylsIIRInit_32f), filtAs<float, zylsIIR_32f>, F32, Arb, 4},
-    {"50II", zylsIIRGetStateSize32f_16s, INIT(float, float, zylsIIRInit32f_16s), filtSfs<int16_t, zylsIIR32f_16s_Sfs>, F32, Arb, 2},
-    {"20II", zylsIIRGetStateSize_BiQuad_32f, INIT(float, float, zylsIIRInit_BiQuad_32f), filtAs<float, zylsIIR_32f>, F32, Bq, 4},
-    {"60II", zylsIIRGetStateSize32f_BiQuad_16s, INIT(float, float, zylsIIRInit32f_BiQuad_16s), filtSfs<int16_t, zylsIIR32f_16s_Sfs>, F32, Bq, 2},
-    {"92II", zylsIIRGetStateSize_BiQuad_DF1_32f, INIT(float, float, zylsIIRInit_BiQuad_DF1_32f), filtAs<float, zylsIIR_32f>, F32, Df1, 4},
-    {"30II", zylsIIRGetStateSize_32fc, INIT(Zyl32fc, Zyl32fc, zylsIIRInit_32fc), filtAs<Zyl32fc, zylsIIR_32fc>, C32, Arb, 8},
-    {"70II", zylsIIRGetStateSize32fc_16sc, INIT(Zyl32fc, Zyl32fc, zylsIIRInit32fc_16sc), filtSfs<Zyl16sc, zylsIIR32fc_16sc_Sfs>, C32, Arb, 4},
-    {"40II", zylsIIRGetStateSize_BiQuad_32fc, INIT(Zyl32fc, Zyl32fc, zylsIIRInit_BiQuad_32fc), filtAs<Zyl32fc, zylsIIR_32fc>, C32, Bq, 8},
-    {"80II", zylsIIRGetStateSize32fc_BiQuad_16sc, INIT(Zyl32fc, Zyl32fc, zylsIIRInit32fc_BiQuad_16sc), filtSfs<Zyl16sc, zylsIIR32fc_16sc_Sfs>, C32, Bq, 4},
-    {"31II", zylsIIRGetStateSize_64f, INIT(double, double, zylsIIRInit_64f), filtAs<double, zylsIIR_64f>, F64, Arb, 8},
-    {"71II", zylsIIRGetStateSize64f_32f, INIT(double, double, zylsIIRInit64f_32f), filtAs<float, zylsIIR64f_32f>, F64, Arb, 4},
-    {"12II", zylsIIRGetStateSize64f_32s, INIT(double, double, zylsIIRInit64f_32s), filtSfs<int32_t, zylsIIR64f_32s_Sfs>, F64, Arb, 4},
-    {"52II", zylsIIRGetStateSize64f_16s, INIT(double, double, zylsIIRInit64f_16s), filtSfs<int16_t, zylsIIR64f_16s_Sfs>, F64, Arb, 2},
-    {"41II", zylsIIRGetStateSize_BiQuad_64f, INIT(double, double, zylsIIRInit_BiQuad_64f), filtAs<double, zylsIIR_64f>, F64, Bq, 8},
-    {"81II", zylsIIRGetStateSize64f_BiQuad_32f, INIT(double, double, zylsIIRInit64f_BiQuad_32f), filtAs<float, zylsIIR64f_32f>, F64, Bq, 4},
-    {"22II", zylsIIRGetStateSize64f_BiQuad_32s, INIT(double, double, zylsIIRInit64f_BiQuad_32s), filtSfs<int32_t, zylsIIR64f_32s_Sfs>, F64, Bq, 4},
-    {"62II", zylsIIRGetStateSize64f_BiQuad_16s, INIT(double, double, zylsIIRInit64f_BiQuad_16s), filtSfs<int16_t, zylsIIR64f_16s_Sfs>, F64, Bq, 2},
-    {"03II", zylsIIRGetStateSize64f_BiQuad_DF1_32s, INIT(double, int32_t, zylsIIRInit64f_BiQuad_DF1_32s), filtSfs<int32_t, zylsIIR64f_32s_Sfs>, F64, Df1, 4},
-    {"51II", zylsIIRGetStateSize_64fc, INIT(Zyl64fc, Zyl64fc, zylsIIRInit_64fc), filtAs<Zyl64fc, zylsIIR_64fc>, C64, Arb, 16},
-    {"91II", zylsIIRGetStateSize64fc_32fc, INIT(Zyl64fc, Zyl64fc, zylsIIRInit64fc_32fc), filtAs<Zyl32fc, zylsIIR64fc_32fc>, C64, Arb, 8},
-    {"32II", zylsIIRGetStateSize64fc_32sc, INIT(Zyl64fc, Zyl64fc, zylsIIRInit64fc_32sc), filtSfs<Zyl32sc, zylsIIR64fc_32sc_Sfs>, C64, Arb, 8},
-    {"72II", zylsIIRGetStateSize64fc_16sc, INIT(Zyl64fc, Zyl64fc, zylsIIRInit64fc_16sc), filtSfs<Zyl16sc, zylsIIR64fc_16sc_Sfs>, C64, Arb, 4},
-    {"61II", zylsIIRGetStateSize_BiQuad_64fc, INIT(Zyl64fc, Zyl64fc, zylsIIRInit_BiQuad_64fc), filtAs<Zyl64fc, zylsIIR_64fc>, C64, Bq, 16},
-    {"02II", zylsIIRGetStateSize64fc_BiQuad_32fc, INIT(Zyl64fc, Zyl64fc, zylsIIRInit64fc_BiQuad_32fc), filtAs<Zyl32fc, zylsIIR64fc_32fc>, C64, Bq, 8},
-    {"42II", zylsIIRGetStateSize64fc_BiQuad_32sc, INIT(Zyl64fc, Zyl64fc, zylsIIRInit64fc_BiQuad_32sc), filtSfs<Zyl32sc, zylsIIR64fc_32sc_Sfs>, C64, Bq, 8},
-    {"82II", zylsIIRGetStateSize64fc_BiQuad_16sc, INIT(Zyl64fc, Zyl64fc, zylsIIRInit64fc_BiQuad_16sc), filtSfs<Zyl16sc, zylsIIR64fc_16sc_Sfs>, C64, Bq, 4},
+    {"10II", zylsIIRGetStateSize_32f, INIT(float, float, zylsIIRInit_32f), filtAs<float, zylsIIR_32f>, F32, Arb, 4, D32f, GETDL(float, zylsIIRGetDlyLine_32f), SETDL(float, zylsIIRSetDlyLine_32f)},
+    {"50II", zylsIIRGetStateSize32f_16s, INIT(float, float, zylsIIRInit32f_16s), filtSfs<int16_t, zylsIIR32f_16s_Sfs>, F32, Arb, 2, D16s, GETDL(float, zylsIIRGetDlyLine32f_16s), SETDL(float, zylsIIRSetDlyLine32f_16s)},
+    {"20II", zylsIIRGetStateSize_BiQuad_32f, INIT(float, float, zylsIIRInit_BiQuad_32f), filtAs<float, zylsIIR_32f>, F32, Bq, 4, D32f, GETDL(float, zylsIIRGetDlyLine_32f), SETDL(float, zylsIIRSetDlyLine_32f)},
+    {"60II", zylsIIRGetStateSize32f_BiQuad_16s, INIT(float, float, zylsIIRInit32f_BiQuad_16s), filtSfs<int16_t, zylsIIR32f_16s_Sfs>, F32, Bq, 2, D16s, GETDL(float, zylsIIRGetDlyLine32f_16s), SETDL(float, zylsIIRSetDlyLine32f_16s)},
+    {"92II", zylsIIRGetStateSize_BiQuad_DF1_32f, INIT(float, float, zylsIIRInit_BiQuad_DF1_32f), filtAs<float, zylsIIR_32f>, F32, Df1, 4, D32f, GETDL(float, zylsIIRGetDlyLine_32f), SETDL(float, zylsIIRSetDlyLine_32f)},
+    {"30II", zylsIIRGetStateSize_32fc, INIT(Zyl32fc, Zyl32fc, zylsIIRInit_32fc), filtAs<Zyl32fc, zylsIIR_32fc>, C32, Arb, 8, D32fc, GETDL(Zyl32fc, zylsIIRGetDlyLine_32fc), SETDL(Zyl32fc, zylsIIRSetDlyLine_32fc)},
+    {"70II", zylsIIRGetStateSize32fc_16sc, INIT(Zyl32fc, Zyl32fc, zylsIIRInit32fc_16sc), filtSfs<Zyl16sc, zylsIIR32fc_16sc_Sfs>, C32, Arb, 4, D16sc, GETDL(Zyl32fc, zylsIIRGetDlyLine32fc_16sc), SETDL(Zyl32fc, zylsIIRSetDlyLine32fc_16sc)},
+    {"40II", zylsIIRGetStateSize_BiQuad_32fc, INIT(Zyl32fc, Zyl32fc, zylsIIRInit_BiQuad_32fc), filtAs<Zyl32fc, zylsIIR_32fc>, C32, Bq, 8, D32fc, GETDL(Zyl32fc, zylsIIRGetDlyLine_32fc), SETDL(Zyl32fc, zylsIIRSetDlyLine_32fc)},
+    {"80II", zylsIIRGetStateSize32fc_BiQuad_16sc, INIT(Zyl32fc, Zyl32fc, zylsIIRInit32fc_BiQuad_16sc), filtSfs<Zyl16sc, zylsIIR32fc_16sc_Sfs>, C32, Bq, 4, D16sc, GETDL(Zyl32fc, zylsIIRGetDlyLine32fc_16sc), SETDL(Zyl32fc, zylsIIRSetDlyLine32fc_16sc)},
+    {"31II", zylsIIRGetStateSize_64f, INIT(double, double, zylsIIRInit_64f), filtAs<double, zylsIIR_64f>, F64, Arb, 8, D64f, GETDL(double, zylsIIRGetDlyLine_64f), SETDL(double, zylsIIRSetDlyLine_64f)},
+    {"71II", zylsIIRGetStateSize64f_32f, INIT(double, double, zylsIIRInit64f_32f), filtAs<float, zylsIIR64f_32f>, F64, Arb, 4, D32f, GETDL(double, zylsIIRGetDlyLine64f_32f), SETDL(double, zylsIIRSetDlyLine64f_32f)},
+    {"12II", zylsIIRGetStateSize64f_32s, INIT(double, double, zylsIIRInit64f_32s), filtSfs<int32_t, zylsIIR64f_32s_Sfs>, F64, Arb, 4, D32s, GETDL(double, zylsIIRGetDlyLine64f_32s), SETDL(double, zylsIIRSetDlyLine64f_32s)},
+    {"52II", zylsIIRGetStateSize64f_16s, INIT(double, double, zylsIIRInit64f_16s), filtSfs<int16_t, zylsIIR64f_16s_Sfs>, F64, Arb, 2, D16s, GETDL(double, zylsIIRGetDlyLine64f_16s), SETDL(double, zylsIIRSetDlyLine64f_16s)},
+    {"41II", zylsIIRGetStateSize_BiQuad_64f, INIT(double, double, zylsIIRInit_BiQuad_64f), filtAs<double, zylsIIR_64f>, F64, Bq, 8, D64f, GETDL(double, zylsIIRGetDlyLine_64f), SETDL(double, zylsIIRSetDlyLine_64f)},
+    {"81II", zylsIIRGetStateSize64f_BiQuad_32f, INIT(double, double, zylsIIRInit64f_BiQuad_32f), filtAs<float, zylsIIR64f_32f>, F64, Bq, 4, D32f, GETDL(double, zylsIIRGetDlyLine64f_32f), SETDL(double, zylsIIRSetDlyLine64f_32f)},
+    {"22II", zylsIIRGetStateSize64f_BiQuad_32s, INIT(double, double, zylsIIRInit64f_BiQuad_32s), filtSfs<int32_t, zylsIIR64f_32s_Sfs>, F64, Bq, 4, D32s, GETDL(double, zylsIIRGetDlyLine64f_32s), SETDL(double, zylsIIRSetDlyLine64f_32s)},
+    {"62II", zylsIIRGetStateSize64f_BiQuad_16s, INIT(double, double, zylsIIRInit64f_BiQuad_16s), filtSfs<int16_t, zylsIIR64f_16s_Sfs>, F64, Bq, 2, D16s, GETDL(double, zylsIIRGetDlyLine64f_16s), SETDL(double, zylsIIRSetDlyLine64f_16s)},
+    {"03II", zylsIIRGetStateSize64f_BiQuad_DF1_32s, INIT(double, int32_t, zylsIIRInit64f_BiQuad_DF1_32s), filtSfs<int32_t, zylsIIR64f_32s_Sfs>, F64, Df1, 4, D32s, nullptr, nullptr},
+    {"51II", zylsIIRGetStateSize_64fc, INIT(Zyl64fc, Zyl64fc, zylsIIRInit_64fc), filtAs<Zyl64fc, zylsIIR_64fc>, C64, Arb, 16, D64fc, GETDL(Zyl64fc, zylsIIRGetDlyLine_64fc), SETDL(Zyl64fc, zylsIIRSetDlyLine_64fc)},
+    {"91II", zylsIIRGetStateSize64fc_32fc, INIT(Zyl64fc, Zyl64fc, zylsIIRInit64fc_32fc), filtAs<Zyl32fc, zylsIIR64fc_32fc>, C64, Arb, 8, D32fc, GETDL(Zyl64fc, zylsIIRGetDlyLine64fc_32fc), SETDL(Zyl64fc, zylsIIRSetDlyLine64fc_32fc)},
+    {"32II", zylsIIRGetStateSize64fc_32sc, INIT(Zyl64fc, Zyl64fc, zylsIIRInit64fc_32sc), filtSfs<Zyl32sc, zylsIIR64fc_32sc_Sfs>, C64, Arb, 8, D32sc, GETDL(Zyl64fc, zylsIIRGetDlyLine64fc_32sc), SETDL(Zyl64fc, zylsIIRSetDlyLine64fc_32sc)},
+    {"72II", zylsIIRGetStateSize64fc_16sc, INIT(Zyl64fc, Zyl64fc, zylsIIRInit64fc_16sc), filtSfs<Zyl16sc, zylsIIR64fc_16sc_Sfs>, C64, Arb, 4, D16sc, GETDL(Zyl64fc, zylsIIRGetDlyLine64fc_16sc), SETDL(Zyl64fc, zylsIIRSetDlyLine64fc_16sc)},
+    {"61II", zylsIIRGetStateSize_BiQuad_64fc, INIT(Zyl64fc, Zyl64fc, zylsIIRInit_BiQuad_64fc), filtAs<Zyl64fc, zylsIIR_64fc>, C64, Bq, 16, D64fc, GETDL(Zyl64fc, zylsIIRGetDlyLine_64fc), SETDL(Zyl64fc, zylsIIRSetDlyLine_64fc)},
+    {"02II", zylsIIRGetStateSize64fc_BiQuad_32fc, INIT(Zyl64fc, Zyl64fc, zylsIIRInit64fc_BiQuad_32fc), filtAs<Zyl32fc, zylsIIR64fc_32fc>, C64, Bq, 8, D32fc, GETDL(Zyl64fc, zylsIIRGetDlyLine64fc_32fc), SETDL(Zyl64fc, zylsIIRSetDlyLine64fc_32fc)},
+    {"42II", zylsIIRGetStateSize64fc_BiQuad_32sc, INIT(Zyl64fc, Zyl64fc, zylsIIRInit64fc_BiQuad_32sc), filtSfs<Zyl32sc, zylsIIR64fc_32sc_Sfs>, C64, Bq, 8, D32sc, GETDL(Zyl64fc, zylsIIRGetDlyLine64fc_32sc), SETDL(Zyl64fc, zylsIIRSetDlyLine64fc_32sc)},
+    {"82II", zylsIIRGetStateSize64fc_BiQuad_16sc, INIT(Zyl64fc, Zyl64fc, zylsIIRInit64fc_BiQuad_16sc), filtSfs<Zyl16sc, zylsIIR64fc_16sc_Sfs>, C64, Bq, 4, D16sc, GETDL(Zyl64fc, zylsIIRGetDlyLine64fc_16sc), SETDL(Zyl64fc, zylsIIRSetDlyLine64fc_16sc)},
 };
 #undef INIT
+#undef GETDL
+#undef SETDL
 
 size_t tapBytes(Tap t)
 {
@@ -108,6 +129,74 @@ std::vector<uint8_t> makeTaps(const KindCase& k, int order, double a0 = 1.0)
         } else {
             const double v[2] = {re[i], 0.0};
             std::memcpy(out.data() + i * tapBytes(k.tap), v, cplx ? 16 : 8);
+        }
+    }
+    return out;
+}
+
+// Elements of the delay line that the accessors exchange.
+int lineCount(const KindCase& k, int order)
+{
+    return k.form == Arb ? order : k.form == Bq ? 2 * order : 4 * order;
+}
+
+// A delay line of the kind's tap type: distinct small values, both parts.
+std::vector<uint8_t> makeLine(const KindCase& k, int count)
+{
+    const bool cplx = k.tap == C32 || k.tap == C64;
+    std::vector<uint8_t> out(size_t(count) * tapBytes(k.tap));
+    for (int i = 0; i < count; ++i) {
+        const double re = 0.25 * (i + 1) * (i % 2 ? -1 : 1), im = -0.125 * (i + 3);
+        if (k.tap == F32 || k.tap == C32) {
+            const float v[2] = {float(re), float(im)};
+            std::memcpy(out.data() + size_t(i) * tapBytes(k.tap), v, cplx ? 8 : 4);
+        } else {
+            const double v[2] = {re, im};
+            std::memcpy(out.data() + size_t(i) * tapBytes(k.tap), v, cplx ? 16 : 8);
+        }
+    }
+    return out;
+}
+
+// n elements of the kind's data type, small integers in every part.
+std::vector<uint8_t> makeData(const KindCase& k, int n, std::mt19937& g)
+{
+    std::vector<uint8_t> out(size_t(n) * k.dataBytes);
+    const int parts = k.data >= D16sc ? 2 : 1;
+    for (int i = 0; i < n * parts; ++i) {
+        const int v = int(g() % 81) - 40;
+        uint8_t* at = out.data() + size_t(i) * (k.dataBytes / size_t(parts));
+        switch (k.data) {
+        case D16s: case D16sc: { const int16_t x = int16_t(v); std::memcpy(at, &x, 2); break; }
+        case D32s: case D32sc: { const int32_t x = v; std::memcpy(at, &x, 4); break; }
+        case D32f: case D32fc: { const float x = float(v) / 8; std::memcpy(at, &x, 4); break; }
+        case D64f: case D64fc: { const double x = double(v) / 8; std::memcpy(at, &x, 8); break; }
+        }
+    }
+    return out;
+}
+// Every part of n elements of the kind's data type, as doubles.
+std::vector<double> asDoubles(const KindCase& k, const uint8_t* p, int n)
+{
+    const int parts = k.data >= D16sc ? 2 : 1;
+    const size_t w = k.dataBytes / size_t(parts);
+    std::vector<double> out(size_t(n * parts));
+    for (size_t i = 0; i < out.size(); ++i) {
+        const uint8_t* at = p + i * w;
+        if (k.data == D32f || k.data == D32fc) {
+            float f;
+            std::memcpy(&f, at, 4);
+            out[i] = f;
+        } else if (k.data == D64f || k.data == D64fc) {
+            std::memcpy(&out[i], at, 8);
+        } else if (w == 2) {
+            int16_t v;
+            std::memcpy(&v, at, 2);
+            out[i] = v;
+        } else {
+            int32_t v;
+            std::memcpy(&v, at, 4);
+            out[i] = v;
         }
     }
     return out;
@@ -276,6 +365,96 @@ TEST(IirState, DelayLineAccessors)
     EXPECT_EQ(out, 2147483647);
     ASSERT_EQ(zylsIIRGetDlyLine64f_DF1_32s(s3, o), StatusOk);
     EXPECT_EQ(o[3], 2147483647);
+}
+
+// Every kind's accessors: Init's line reads back (exactly the line's
+// elements, nothing beyond), a null Set zeroes it, Set then Get round-trips,
+// and a fresh state given the line of a running one continues its output.
+TEST(IirState, DelayLinesOfEveryKind)
+{
+    std::mt19937 g(11);
+    for (const KindCase& k : kKinds) {
+        if (!k.get)
+            continue;
+        for (int order : {1, 3, 9}) {
+            SCOPED_TRACE(std::string(k.name) + " order " + std::to_string(order));
+            int32_t size = 0;
+            ASSERT_EQ(k.size(order, &size), StatusOk);
+            const int count = lineCount(k, order);
+            const size_t lineBytes = size_t(count) * tapBytes(k.tap);
+            const std::vector<uint8_t> taps = makeTaps(k, order), line = makeLine(k, count);
+            std::vector<uint8_t> ba(static_cast<size_t>(size)), bb(static_cast<size_t>(size));
+            IIRState *a = nullptr, *b = nullptr;
+            ASSERT_EQ(k.init(&a, taps.data(), order, line.data(), ba.data()), StatusOk);
+            std::vector<uint8_t> got(lineBytes + 16, 0x5A);
+            ASSERT_EQ(k.get(a, got.data()), StatusOk);
+            EXPECT_EQ(std::memcmp(got.data(), line.data(), lineBytes), 0);
+            EXPECT_EQ(std::vector<uint8_t>(got.begin() + std::ptrdiff_t(lineBytes), got.end()), std::vector<uint8_t>(16, 0x5A));
+            ASSERT_EQ(k.set(a, nullptr), StatusOk);
+            ASSERT_EQ(k.get(a, got.data()), StatusOk);
+            EXPECT_EQ(std::vector<uint8_t>(got.begin(), got.begin() + std::ptrdiff_t(lineBytes)), std::vector<uint8_t>(lineBytes, 0));
+            ASSERT_EQ(k.set(a, line.data()), StatusOk);
+            ASSERT_EQ(k.get(a, got.data()), StatusOk);
+            EXPECT_EQ(std::memcmp(got.data(), line.data(), lineBytes), 0);
+
+            // Continuation: a runs 37 samples, b takes its line and both run on.
+            const int n1 = 37, n2 = 300;
+            const std::vector<uint8_t> x = makeData(k, n1 + n2, g);
+            std::vector<uint8_t> ya(size_t(n1 + n2) * k.dataBytes), yb(size_t(n2) * k.dataBytes);
+            ASSERT_EQ(k.filt(x.data(), ya.data(), n1, a), StatusOk);
+            std::vector<uint8_t> mid(lineBytes);
+            ASSERT_EQ(k.get(a, mid.data()), StatusOk);
+            ASSERT_EQ(k.init(&b, taps.data(), order, nullptr, bb.data()), StatusOk);
+            ASSERT_EQ(k.set(b, mid.data()), StatusOk);
+            ASSERT_EQ(k.filt(x.data() + n1 * k.dataBytes, ya.data() + n1 * k.dataBytes, n2, a), StatusOk);
+            ASSERT_EQ(k.filt(x.data() + n1 * k.dataBytes, yb.data(), n2, b), StatusOk);
+            // The grouped path of the plain orders 1 to 8 restarts its grid
+            // at a Set, so there the two agree within rounding only.
+            const std::string tag = k.name;
+            const bool grouped = order <= 8 && (tag == "10II" || tag == "30II" || tag == "31II" || tag == "51II");
+            if (!grouped) {
+                EXPECT_EQ(std::memcmp(ya.data() + n1 * k.dataBytes, yb.data(), yb.size()), 0);
+            } else {
+                const std::vector<double> va = asDoubles(k, ya.data() + n1 * k.dataBytes, n2), vb = asDoubles(k, yb.data(), n2);
+                const double tol = k.tap == F32 || k.tap == C32 ? 1e-5 : 1e-12;
+                for (size_t i = 0; i < va.size(); ++i)
+                    ASSERT_NEAR(va[i], vb[i], tol * (1 + std::fabs(va[i]))) << i;
+            }
+        }
+    }
+}
+
+// Each accessor takes the states of its own type combination only and
+// changes nothing in the others.
+TEST(IirState, AccessorsRefuseOtherCombinations)
+{
+    std::vector<std::vector<uint8_t>> bufs;
+    std::vector<IIRState*> states;
+    for (const KindCase& k : kKinds) {
+        int32_t size = 0;
+        ASSERT_EQ(k.size(2, &size), StatusOk);
+        bufs.emplace_back(static_cast<size_t>(size));
+        IIRState* st = nullptr;
+        const std::vector<uint8_t> taps = makeTaps(k, 2);
+        ASSERT_EQ(k.init(&st, taps.data(), 2, nullptr, bufs.back().data()), StatusOk);
+        states.push_back(st);
+    }
+    std::vector<uint8_t> line(256, 0x11), got(256);
+    for (const KindCase& r : kKinds) {
+        if (!r.get)
+            continue;
+        for (size_t j = 0; j < states.size(); ++j) {
+            const bool own = kKinds[j].get == r.get;
+            const std::vector<uint8_t> before = bufs[j];
+            EXPECT_EQ(r.get(states[j], got.data()), own ? StatusOk : StatusBadContext) << r.name << " on " << kKinds[j].name;
+            EXPECT_EQ(r.set(states[j], line.data()), own ? StatusOk : StatusBadContext) << r.name << " on " << kKinds[j].name;
+            if (!own) {
+                EXPECT_EQ(bufs[j], before) << r.name << " on " << kKinds[j].name;
+            }
+        }
+        EXPECT_EQ(r.get(nullptr, got.data()), StatusNullPointer) << r.name;
+        EXPECT_EQ(r.set(nullptr, line.data()), StatusNullPointer) << r.name;
+    }
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include <complex>
 #include <cstring>
 #include <functional>
+#include <type_traits>
 #include <vector>
 
 using zyltest::rng;
@@ -202,6 +203,92 @@ TEST(ThresholdComplex, ArgumentChecks)
     EXPECT_EQ(d[0].re, 7.0f);
     EXPECT_EQ(zylsThreshold_GT_32fc(z, d, 1, -0.0f), StatusOk); // -0.0 is a level of zero
     EXPECT_TRUE(sameBits(d[0], Zyl32fc{0, 0}));
+}
+
+// Every named form of one element type: GT and LT (out of place and in
+// place) and the in-place general form equal the general form with relOp 4
+// and 0 bit for bit; GTVal and LTVal replace exactly the elements beyond the
+// level, on vectors alternating between beyond and within.
+template <class C, class R>
+struct ComplexForms {
+    StatusCode (*gen)(const C*, C*, int32_t, R, int32_t);
+    StatusCode (*genI)(C*, int32_t, R, int32_t);
+    StatusCode (*gt)(const C*, C*, int32_t, R);
+    StatusCode (*gtI)(C*, int32_t, R);
+    StatusCode (*lt)(const C*, C*, int32_t, R);
+    StatusCode (*ltI)(C*, int32_t, R);
+    StatusCode (*gtVal)(const C*, C*, int32_t, R, C);
+    StatusCode (*gtValI)(C*, int32_t, R, C);
+    StatusCode (*ltVal)(const C*, C*, int32_t, R, C);
+    StatusCode (*ltValI)(C*, int32_t, R, C);
+};
+
+template <class C, class R>
+void checkNamedForms(const ComplexForms<C, R>& f, R level, C value)
+{
+    for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 9, 33, 100}) {
+        SCOPED_TRACE(n);
+        std::vector<C> src(static_cast<size_t>(n));
+        for (int i = 0; i < n; ++i) {
+            const double r = double(level) * (i % 2 ? 0.5 : 1.75) + (i % 3), a = 0.7 * i;
+            src[size_t(i)] = C{R(std::lround(r * std::cos(a))), R(std::lround(r * std::sin(a)))};
+        }
+        src[0] = C{R(0), R(0)};
+        if constexpr (std::is_floating_point_v<R>)
+            if (n > 4)
+                src[4] = C{R(NAN), R(1)};
+        for (int gt = 0; gt < 2; ++gt) {
+            const int32_t rel = gt ? 4 : 0;
+            std::vector<C> want(src.size()), got(src.size()), io = src, ion = src;
+            ASSERT_EQ(f.gen(src.data(), want.data(), n, level, rel), StatusOk);
+            ASSERT_EQ(f.genI(io.data(), n, level, rel), StatusOk);
+            ASSERT_EQ((gt ? f.gt : f.lt)(src.data(), got.data(), n, level), StatusOk);
+            ASSERT_EQ((gt ? f.gtI : f.ltI)(ion.data(), n, level), StatusOk);
+            for (size_t i = 0; i < src.size(); ++i) {
+                ASSERT_TRUE(sameBits(io[i], want[i])) << "gt " << gt << " i " << i;
+                ASSERT_TRUE(sameBits(got[i], want[i])) << "gt " << gt << " i " << i;
+                ASSERT_TRUE(sameBits(ion[i], want[i])) << "gt " << gt << " i " << i;
+            }
+            std::vector<C> val(src.size()), valI = src;
+            ASSERT_EQ((gt ? f.gtVal : f.ltVal)(src.data(), val.data(), n, level, value), StatusOk);
+            ASSERT_EQ((gt ? f.gtValI : f.ltValI)(valI.data(), n, level, value), StatusOk);
+            int replaced = 0;
+            for (size_t i = 0; i < src.size(); ++i) {
+                const C z = src[i];
+                bool beyond;
+                if constexpr (std::is_floating_point_v<R>) {
+                    const R m = z.re * z.re + z.im * z.im, L = level * level;
+                    beyond = gt ? !(m <= L) : m < L;
+                } else {
+                    const int64_t m = int64_t(z.re) * z.re + int64_t(z.im) * z.im, L = int64_t(level) * level;
+                    beyond = gt ? m > L : m < L;
+                }
+                replaced += beyond;
+                ASSERT_TRUE(sameBits(val[i], beyond ? value : z)) << "gt " << gt << " i " << i;
+                ASSERT_TRUE(sameBits(valI[i], val[i])) << "gt " << gt << " i " << i;
+            }
+            if (n > 3) {
+                EXPECT_GT(replaced, 0);
+                EXPECT_LT(replaced, n);
+            }
+        }
+    }
+}
+
+TEST(ThresholdComplex, NamedFormsOfEveryType)
+{
+    checkNamedForms<Zyl16sc, int16_t>({zylsThreshold_16sc, zylsThreshold_16sc_I, zylsThreshold_GT_16sc, zylsThreshold_GT_16sc_I,
+                                       zylsThreshold_LT_16sc, zylsThreshold_LT_16sc_I, zylsThreshold_GTVal_16sc,
+                                       zylsThreshold_GTVal_16sc_I, zylsThreshold_LTVal_16sc, zylsThreshold_LTVal_16sc_I},
+                                      int16_t(300), Zyl16sc{-7, 9});
+    checkNamedForms<Zyl32fc, float>({zylsThreshold_32fc, zylsThreshold_32fc_I, zylsThreshold_GT_32fc, zylsThreshold_GT_32fc_I,
+                                     zylsThreshold_LT_32fc, zylsThreshold_LT_32fc_I, zylsThreshold_GTVal_32fc,
+                                     zylsThreshold_GTVal_32fc_I, zylsThreshold_LTVal_32fc, zylsThreshold_LTVal_32fc_I},
+                                    20.0f, Zyl32fc{-7, 9});
+    checkNamedForms<Zyl64fc, double>({zylsThreshold_64fc, zylsThreshold_64fc_I, zylsThreshold_GT_64fc, zylsThreshold_GT_64fc_I,
+                                      zylsThreshold_LT_64fc, zylsThreshold_LT_64fc_I, zylsThreshold_GTVal_64fc,
+                                      zylsThreshold_GTVal_64fc_I, zylsThreshold_LTVal_64fc, zylsThreshold_LTVal_64fc_I},
+                                     20.0, Zyl64fc{-7, 9});
 }
 
 // ---- thresholds with inverse ----------------------------------------------------------------

@@ -92,6 +92,7 @@ TEST(Threshold, RealMatchesModels)
     std::vector<Case<int16_t>> c16 = {
         {"16s GT", outOf(zylsThreshold_16s, l16, int32_t(4)), [=](int16_t x) { return x > l16 ? l16 : x; }, l16},
         {"16s LT", outOf(zylsThreshold_LT_16s, l16), [=](int16_t x) { return x < l16 ? l16 : x; }, l16},
+        {"16s LT_I", inPlace(zylsThreshold_LT_16s_I, l16), [=](int16_t x) { return x < l16 ? l16 : x; }, l16},
         {"16s GT_I", inPlace(zylsThreshold_GT_16s_I, l16), [=](int16_t x) { return x > l16 ? l16 : x; }, l16},
         {"16s rel0 I", inPlace(zylsThreshold_16s_I, l16, int32_t(0)), [=](int16_t x) { return x < l16 ? l16 : x; }, l16},
         {"16s GTVal", outOf(zylsThreshold_GTVal_16s, l16, v16), [=](int16_t x) { return x > l16 ? v16 : x; }, l16},

@@ -99,6 +99,71 @@ std::vector<float> randomTaps(int L)
     return t;
 }
 
+// The four forms of each direction by their type code, so that one test body
+// runs them all; integer forms take and give the float values converted.
+StatusCode fwdRun(int type, const float* x, float* lo, float* hi, int n, WaveletFwdState* st)
+{
+    std::vector<uint8_t> x8(x, x + 2 * n);
+    std::vector<uint16_t> x16u(x, x + 2 * n);
+    std::vector<int16_t> x16s(x, x + 2 * n);
+    switch (type) {
+    case 1: return zylsWTFwd_8u32f(x8.data(), lo, hi, n, st);
+    case 5: return zylsWTFwd_16u32f(x16u.data(), lo, hi, n, st);
+    case 7: return zylsWTFwd_16s32f(x16s.data(), lo, hi, n, st);
+    default: return zylsWTFwd_32f(x, lo, hi, n, st);
+    }
+}
+StatusCode fwdGet(int type, const WaveletFwdState* st, float* lo, float* hi)
+{
+    switch (type) {
+    case 1: return zylsWTFwdGetDlyLine_8u32f(st, lo, hi);
+    case 5: return zylsWTFwdGetDlyLine_16u32f(st, lo, hi);
+    case 7: return zylsWTFwdGetDlyLine_16s32f(st, lo, hi);
+    default: return zylsWTFwdGetDlyLine_32f(st, lo, hi);
+    }
+}
+StatusCode fwdSet(int type, WaveletFwdState* st, const float* lo, const float* hi)
+{
+    switch (type) {
+    case 1: return zylsWTFwdSetDlyLine_8u32f(st, lo, hi);
+    case 5: return zylsWTFwdSetDlyLine_16u32f(st, lo, hi);
+    case 7: return zylsWTFwdSetDlyLine_16s32f(st, lo, hi);
+    default: return zylsWTFwdSetDlyLine_32f(st, lo, hi);
+    }
+}
+StatusCode invRun(int type, const float* lo, const float* hi, int n, float* out, WaveletInvState* st)
+{
+    std::vector<uint8_t> o8(size_t(2 * n));
+    std::vector<uint16_t> o16u(size_t(2 * n));
+    std::vector<int16_t> o16s(size_t(2 * n));
+    StatusCode r;
+    switch (type) {
+    case 1: r = zylsWTInv_32f8u(lo, hi, n, o8.data(), st); std::copy(o8.begin(), o8.end(), out); break;
+    case 5: r = zylsWTInv_32f16u(lo, hi, n, o16u.data(), st); std::copy(o16u.begin(), o16u.end(), out); break;
+    case 7: r = zylsWTInv_32f16s(lo, hi, n, o16s.data(), st); std::copy(o16s.begin(), o16s.end(), out); break;
+    default: r = zylsWTInv_32f(lo, hi, n, out, st); break;
+    }
+    return r;
+}
+StatusCode invGet(int type, const WaveletInvState* st, float* lo, float* hi)
+{
+    switch (type) {
+    case 1: return zylsWTInvGetDlyLine_32f8u(st, lo, hi);
+    case 5: return zylsWTInvGetDlyLine_32f16u(st, lo, hi);
+    case 7: return zylsWTInvGetDlyLine_32f16s(st, lo, hi);
+    default: return zylsWTInvGetDlyLine_32f(st, lo, hi);
+    }
+}
+StatusCode invSet(int type, WaveletInvState* st, const float* lo, const float* hi)
+{
+    switch (type) {
+    case 1: return zylsWTInvSetDlyLine_32f8u(st, lo, hi);
+    case 5: return zylsWTInvSetDlyLine_32f16u(st, lo, hi);
+    case 7: return zylsWTInvSetDlyLine_32f16s(st, lo, hi);
+    default: return zylsWTInvSetDlyLine_32f(st, lo, hi);
+    }
+}
+
 TEST(Wavelet, Sizes)
 {
     int32_t s = -1;
@@ -308,6 +373,14 @@ TEST(Wavelet, InverseFixtures)
     ASSERT_EQ(zylsWTInv_32f16s(big, z, 1, o16, s16.inv()), StatusOk);
     EXPECT_EQ(o16[0], 32767);
     EXPECT_EQ(o16[1], -32768);
+    Obj u16 = makeInv({1}, 0, {1}, 1, 5);
+    const float ul[2] = {2.5f, -1}, uh[2] = {3.5f, 70000};
+    uint16_t ou[4];
+    ASSERT_EQ(zylsWTInv_32f16u(ul, uh, 2, ou, u16.inv()), StatusOk);
+    EXPECT_EQ(ou[0], 2);
+    EXPECT_EQ(ou[1], 4);
+    EXPECT_EQ(ou[2], 0);
+    EXPECT_EQ(ou[3], 65535);
 }
 
 // Analysis then synthesis returns the input delayed by two samples, in one
@@ -333,52 +406,61 @@ TEST(Wavelet, PerfectReconstruction)
     }
 }
 
-// Delay lines: zeros after Init, Set then Get round-trips, and a fresh
-// object given the delay line of a running one continues it exactly.
+// Delay lines of every form: zeros after Init, Set then Get round-trips,
+// a fresh object given the delay line of a running one continues it exactly,
+// and the accessors of another form refuse the object.
 TEST(Wavelet, DelayLines)
 {
     std::uniform_int_distribution<int> len(1, 9), off(-1, 5);
-    for (int trial = 0; trial < 40; ++trial) {
+    const int kTypes[4] = {13, 1, 5, 7};
+    for (int trial = 0; trial < 48; ++trial) {
         const std::vector<float> hl = randomTaps(len(rng())), hh = randomTaps(len(rng()));
         const int ol = off(rng()), oh = off(rng());
         const bool fwd = trial & 1;
+        const int type = kTypes[(trial / 2) % 4], other = kTypes[(trial / 2 + 1) % 4];
+        SCOPED_TRACE(::testing::Message() << "trial " << trial << " type " << type << (fwd ? " fwd" : " inv"));
         std::vector<float> a(64, -9.0f), c(64, -9.0f), x(200), lo(50), hi(50), lo2(50), hi2(50);
+        // Integers in range of every source type.
         for (auto& v : x)
-            v = float(rng()() % 1000) / 10.0f;
+            v = type == 13 ? float(rng()() % 1000) / 10.0f : float(rng()() % 250);
         if (fwd) {
-            Obj o = makeFwd(hl, ol, hh, oh), o2 = makeFwd(hl, ol, hh, oh);
-            ASSERT_EQ(zylsWTFwdGetDlyLine_32f(o.fwd(), a.data(), c.data()), StatusOk);
+            Obj o = makeFwd(hl, ol, hh, oh, type), o2 = makeFwd(hl, ol, hh, oh, type);
+            ASSERT_EQ(fwdGet(type, o.fwd(), a.data(), c.data()), StatusOk);
             const int nl = std::max(0, int(hl.size()) + ol - 1), nh = std::max(0, int(hh.size()) + oh - 1);
             for (int i = 0; i < nl; ++i)
                 EXPECT_EQ(a[size_t(i)], 0.0f);
             EXPECT_EQ(a[size_t(nl)], -9.0f);
             EXPECT_EQ(c[size_t(nh)], -9.0f);
-            ASSERT_EQ(zylsWTFwd_32f(x.data(), lo.data(), hi.data(), 37, o.fwd()), StatusOk);
-            ASSERT_EQ(zylsWTFwdGetDlyLine_32f(o.fwd(), a.data(), c.data()), StatusOk);
+            ASSERT_EQ(fwdRun(type, x.data(), lo.data(), hi.data(), 37, o.fwd()), StatusOk);
+            ASSERT_EQ(fwdGet(type, o.fwd(), a.data(), c.data()), StatusOk);
             // The delay line is the last L + O - 1 samples.
             for (int i = 0; i < nl; ++i)
                 ASSERT_EQ(a[size_t(i)], x[size_t(74 - nl + i)]);
-            ASSERT_EQ(zylsWTFwdSetDlyLine_32f(o2.fwd(), a.data(), c.data()), StatusOk);
+            EXPECT_EQ(fwdGet(other, o.fwd(), a.data(), c.data()), StatusBadContext);
+            EXPECT_EQ(fwdSet(other, o2.fwd(), a.data(), c.data()), StatusBadContext);
+            ASSERT_EQ(fwdSet(type, o2.fwd(), a.data(), c.data()), StatusOk);
             std::vector<float> a2(64), c2(64);
-            ASSERT_EQ(zylsWTFwdGetDlyLine_32f(o2.fwd(), a2.data(), c2.data()), StatusOk);
+            ASSERT_EQ(fwdGet(type, o2.fwd(), a2.data(), c2.data()), StatusOk);
             for (int i = 0; i < nl; ++i)
                 ASSERT_EQ(a2[size_t(i)], a[size_t(i)]);
             for (int i = 0; i < nh; ++i)
                 ASSERT_EQ(c2[size_t(i)], c[size_t(i)]);
-            ASSERT_EQ(zylsWTFwd_32f(x.data() + 74, lo.data(), hi.data(), 20, o.fwd()), StatusOk);
-            ASSERT_EQ(zylsWTFwd_32f(x.data() + 74, lo2.data(), hi2.data(), 20, o2.fwd()), StatusOk);
+            ASSERT_EQ(fwdRun(type, x.data() + 74, lo.data(), hi.data(), 20, o.fwd()), StatusOk);
+            ASSERT_EQ(fwdRun(type, x.data() + 74, lo2.data(), hi2.data(), 20, o2.fwd()), StatusOk);
             for (int k = 0; k < 20; ++k) {
                 ASSERT_EQ(lo[size_t(k)], lo2[size_t(k)]);
                 ASSERT_EQ(hi[size_t(k)], hi2[size_t(k)]);
             }
         } else {
-            Obj o = makeInv(hl, ol, hh, oh), o2 = makeInv(hl, ol, hh, oh);
+            Obj o = makeInv(hl, ol, hh, oh, type), o2 = makeInv(hl, ol, hh, oh, type);
             std::vector<float> y0(74);
-            ASSERT_EQ(zylsWTInv_32f(x.data(), x.data() + 100, 37, y0.data(), o.inv()), StatusOk);
-            ASSERT_EQ(zylsWTInvGetDlyLine_32f(o.inv(), a.data(), c.data()), StatusOk);
-            ASSERT_EQ(zylsWTInvSetDlyLine_32f(o2.inv(), a.data(), c.data()), StatusOk);
+            ASSERT_EQ(invRun(type, x.data(), x.data() + 100, 37, y0.data(), o.inv()), StatusOk);
+            ASSERT_EQ(invGet(type, o.inv(), a.data(), c.data()), StatusOk);
+            EXPECT_EQ(invGet(other, o.inv(), a.data(), c.data()), StatusBadContext);
+            EXPECT_EQ(invSet(other, o2.inv(), a.data(), c.data()), StatusBadContext);
+            ASSERT_EQ(invSet(type, o2.inv(), a.data(), c.data()), StatusOk);
             std::vector<float> a2(64, -9.0f), c2(64, -9.0f);
-            ASSERT_EQ(zylsWTInvGetDlyLine_32f(o2.inv(), a2.data(), c2.data()), StatusOk);
+            ASSERT_EQ(invGet(type, o2.inv(), a2.data(), c2.data()), StatusOk);
             for (int i = 0; i < 64; ++i) {
                 if (a2[size_t(i)] != -9.0f) {
                     ASSERT_EQ(a2[size_t(i)], a[size_t(i)]);
@@ -388,10 +470,10 @@ TEST(Wavelet, DelayLines)
                 }
             }
             std::vector<float> y1(40), y2(40);
-            ASSERT_EQ(zylsWTInv_32f(x.data() + 37, x.data() + 137, 20, y1.data(), o.inv()), StatusOk);
-            ASSERT_EQ(zylsWTInv_32f(x.data() + 37, x.data() + 137, 20, y2.data(), o2.inv()), StatusOk);
+            ASSERT_EQ(invRun(type, x.data() + 37, x.data() + 137, 20, y1.data(), o.inv()), StatusOk);
+            ASSERT_EQ(invRun(type, x.data() + 37, x.data() + 137, 20, y2.data(), o2.inv()), StatusOk);
             for (int m = 0; m < 40; ++m)
-                ASSERT_EQ(y1[size_t(m)], y2[size_t(m)]) << trial << " " << m;
+                ASSERT_EQ(y1[size_t(m)], y2[size_t(m)]) << m;
         }
     }
     // Forward L = 4, O = 3: six values, three of them from the offset ring.

@@ -10,6 +10,7 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -210,9 +211,65 @@ TEST(Window, BlackmanAllTypes)
     }
 }
 
+// Std and Opt of one type and form against Blackman of the same type and
+// form: Std at -0.16 bit for bit; Opt at -(0.5/cos(pi/(n-1)))^2, bit for bit
+// where alpha is single precision (one rounding hides the cosine's last bit),
+// within a few units of the last place for the double types.
+template <class E, class A>
+void checkStdOpt(const char* name, StatusCode (*blk)(const E*, E*, int32_t, A), StatusCode (*blkI)(E*, int32_t, A),
+                 StatusCode (*std2)(const E*, E*, int32_t), StatusCode (*stdI)(E*, int32_t),
+                 StatusCode (*opt2)(const E*, E*, int32_t), StatusCode (*optI)(E*, int32_t))
+{
+    for (int32_t n : {4, 5, 9, 64, 1001}) {
+        SCOPED_TRACE(std::string(name) + " n=" + std::to_string(n));
+        std::vector<E> src(n);
+        for (int32_t k = 0; k < n; ++k)
+            src[k] = makeElem<E>(k * 7 / 3);
+        const double q = 0.5 / std::cos(3.141592653589793 / (n - 1));
+        const A opt = A(-(q * q));
+        for (int variant = 0; variant < 2; ++variant) {
+            const A alpha = variant == 0 ? A(-0.16) : opt;
+            std::vector<E> want(n), got(n), wantI = src, gotI = src;
+            ASSERT_EQ(blk(src.data(), want.data(), n, alpha), StatusOk);
+            ASSERT_EQ(blkI(wantI.data(), n, alpha), StatusOk);
+            ASSERT_EQ((variant == 0 ? std2 : opt2)(src.data(), got.data(), n), StatusOk);
+            ASSERT_EQ((variant == 0 ? stdI : optI)(gotI.data(), n), StatusOk);
+            if (variant == 0 || std::is_same_v<A, float>) {
+                EXPECT_EQ(std::memcmp(want.data(), got.data(), sizeof(E) * size_t(n)), 0) << "variant " << variant;
+                EXPECT_EQ(std::memcmp(wantI.data(), gotI.data(), sizeof(E) * size_t(n)), 0) << "variant " << variant;
+                continue;
+            }
+            for (int32_t k = 0; k < n; ++k) {
+                long double a[2], b[2], c[2], d[2];
+                int np;
+                parts(want[k], a, &np);
+                parts(got[k], b, &np);
+                parts(wantI[k], c, &np);
+                parts(gotI[k], d, &np);
+                for (int j = 0; j < np; ++j) {
+                    EXPECT_NEAR(double(b[j]), double(a[j]), 1e-14 * (1 + fabsl(a[j]))) << k;
+                    EXPECT_NEAR(double(d[j]), double(c[j]), 1e-14 * (1 + fabsl(c[j]))) << k;
+                }
+            }
+        }
+    }
+}
+
 // Std is Blackman at -0.16 bit for bit; Opt is Blackman at -(0.5/cos(pi/(n-1)))^2.
 TEST(Window, BlackmanStdAndOpt)
 {
+    checkStdOpt<int16_t, float>("16s", zylsWinBlackman_16s, zylsWinBlackman_16s_I, zylsWinBlackmanStd_16s,
+                                zylsWinBlackmanStd_16s_I, zylsWinBlackmanOpt_16s, zylsWinBlackmanOpt_16s_I);
+    checkStdOpt<Zyl16sc, float>("16sc", zylsWinBlackman_16sc, zylsWinBlackman_16sc_I, zylsWinBlackmanStd_16sc,
+                                zylsWinBlackmanStd_16sc_I, zylsWinBlackmanOpt_16sc, zylsWinBlackmanOpt_16sc_I);
+    checkStdOpt<float, float>("32f", zylsWinBlackman_32f, zylsWinBlackman_32f_I, zylsWinBlackmanStd_32f,
+                              zylsWinBlackmanStd_32f_I, zylsWinBlackmanOpt_32f, zylsWinBlackmanOpt_32f_I);
+    checkStdOpt<Zyl32fc, float>("32fc", zylsWinBlackman_32fc, zylsWinBlackman_32fc_I, zylsWinBlackmanStd_32fc,
+                                zylsWinBlackmanStd_32fc_I, zylsWinBlackmanOpt_32fc, zylsWinBlackmanOpt_32fc_I);
+    checkStdOpt<double, double>("64f", zylsWinBlackman_64f, zylsWinBlackman_64f_I, zylsWinBlackmanStd_64f,
+                                zylsWinBlackmanStd_64f_I, zylsWinBlackmanOpt_64f, zylsWinBlackmanOpt_64f_I);
+    checkStdOpt<Zyl64fc, double>("64fc", zylsWinBlackman_64fc, zylsWinBlackman_64fc_I, zylsWinBlackmanStd_64fc,
+                                 zylsWinBlackmanStd_64fc_I, zylsWinBlackmanOpt_64fc, zylsWinBlackmanOpt_64fc_I);
     for (int32_t n : {4, 5, 9, 64, 1001}) {
         SCOPED_TRACE(n);
         std::vector<double> src(n), a(n), b(n);
@@ -265,6 +322,51 @@ TEST(Window, ArgumentChecks)
         EXPECT_EQ(zylsWinHamming_64fc_I(reinterpret_cast<Zyl64fc*>(d), n), StatusBadSize);
         EXPECT_EQ(zylsWinBlackman_64f_I(d, n, 0.3), StatusBadSize);
         EXPECT_EQ(zylsWinBlackmanStd_64f_I(d, n), StatusBadSize);
+    }
+    // Std: pointers first, then n < 3; Opt: n < 4 before the pointers; every
+    // type and form alike.
+    const struct {
+        const char* name;
+        StatusCode (*two)(void*, void*, int32_t);
+        StatusCode (*inplace)(void*, int32_t);
+        bool opt;
+    } forms[] = {
+        {"Std16s", [](void* s, void* d, int32_t n) { return zylsWinBlackmanStd_16s(static_cast<int16_t*>(s), static_cast<int16_t*>(d), n); },
+         [](void* p, int32_t n) { return zylsWinBlackmanStd_16s_I(static_cast<int16_t*>(p), n); }, false},
+        {"Std16sc", [](void* s, void* d, int32_t n) { return zylsWinBlackmanStd_16sc(static_cast<Zyl16sc*>(s), static_cast<Zyl16sc*>(d), n); },
+         [](void* p, int32_t n) { return zylsWinBlackmanStd_16sc_I(static_cast<Zyl16sc*>(p), n); }, false},
+        {"Std32f", [](void* s, void* d, int32_t n) { return zylsWinBlackmanStd_32f(static_cast<float*>(s), static_cast<float*>(d), n); },
+         [](void* p, int32_t n) { return zylsWinBlackmanStd_32f_I(static_cast<float*>(p), n); }, false},
+        {"Std32fc", [](void* s, void* d, int32_t n) { return zylsWinBlackmanStd_32fc(static_cast<Zyl32fc*>(s), static_cast<Zyl32fc*>(d), n); },
+         [](void* p, int32_t n) { return zylsWinBlackmanStd_32fc_I(static_cast<Zyl32fc*>(p), n); }, false},
+        {"Std64f", [](void* s, void* d, int32_t n) { return zylsWinBlackmanStd_64f(static_cast<double*>(s), static_cast<double*>(d), n); },
+         [](void* p, int32_t n) { return zylsWinBlackmanStd_64f_I(static_cast<double*>(p), n); }, false},
+        {"Std64fc", [](void* s, void* d, int32_t n) { return zylsWinBlackmanStd_64fc(static_cast<Zyl64fc*>(s), static_cast<Zyl64fc*>(d), n); },
+         [](void* p, int32_t n) { return zylsWinBlackmanStd_64fc_I(static_cast<Zyl64fc*>(p), n); }, false},
+        {"Opt16s", [](void* s, void* d, int32_t n) { return zylsWinBlackmanOpt_16s(static_cast<int16_t*>(s), static_cast<int16_t*>(d), n); },
+         [](void* p, int32_t n) { return zylsWinBlackmanOpt_16s_I(static_cast<int16_t*>(p), n); }, true},
+        {"Opt16sc", [](void* s, void* d, int32_t n) { return zylsWinBlackmanOpt_16sc(static_cast<Zyl16sc*>(s), static_cast<Zyl16sc*>(d), n); },
+         [](void* p, int32_t n) { return zylsWinBlackmanOpt_16sc_I(static_cast<Zyl16sc*>(p), n); }, true},
+        {"Opt32f", [](void* s, void* d, int32_t n) { return zylsWinBlackmanOpt_32f(static_cast<float*>(s), static_cast<float*>(d), n); },
+         [](void* p, int32_t n) { return zylsWinBlackmanOpt_32f_I(static_cast<float*>(p), n); }, true},
+        {"Opt32fc", [](void* s, void* d, int32_t n) { return zylsWinBlackmanOpt_32fc(static_cast<Zyl32fc*>(s), static_cast<Zyl32fc*>(d), n); },
+         [](void* p, int32_t n) { return zylsWinBlackmanOpt_32fc_I(static_cast<Zyl32fc*>(p), n); }, true},
+        {"Opt64f", [](void* s, void* d, int32_t n) { return zylsWinBlackmanOpt_64f(static_cast<double*>(s), static_cast<double*>(d), n); },
+         [](void* p, int32_t n) { return zylsWinBlackmanOpt_64f_I(static_cast<double*>(p), n); }, true},
+        {"Opt64fc", [](void* s, void* d, int32_t n) { return zylsWinBlackmanOpt_64fc(static_cast<Zyl64fc*>(s), static_cast<Zyl64fc*>(d), n); },
+         [](void* p, int32_t n) { return zylsWinBlackmanOpt_64fc_I(static_cast<Zyl64fc*>(p), n); }, true},
+    };
+    for (const auto& f : forms) {
+        alignas(16) uint8_t buf[64] = {}, out[64] = {};
+        const int32_t shortest = f.opt ? 4 : 3;
+        EXPECT_EQ(f.two(nullptr, out, shortest - 1), f.opt ? StatusBadSize : StatusNullPointer) << f.name;
+        EXPECT_EQ(f.inplace(nullptr, shortest - 1), f.opt ? StatusBadSize : StatusNullPointer) << f.name;
+        EXPECT_EQ(f.two(buf, nullptr, shortest), StatusNullPointer) << f.name;
+        EXPECT_EQ(f.inplace(nullptr, shortest), StatusNullPointer) << f.name;
+        EXPECT_EQ(f.two(buf, out, shortest - 1), StatusBadSize) << f.name;
+        EXPECT_EQ(f.inplace(buf, 0), StatusBadSize) << f.name;
+        for (uint8_t b : out)
+            ASSERT_EQ(b, 0) << f.name;
     }
     // BlackmanOpt tests the length first and refuses n = 3.
     EXPECT_EQ(zylsWinBlackmanOpt_64f_I(d, 3), StatusBadSize);
