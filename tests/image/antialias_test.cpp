@@ -374,6 +374,20 @@ void largeMatches(int C)
                 }
             got.expectOnlyRegion(before, 0, what);
             zyltest::expectImage(got, C, [&](int x, int y, int c) { return want.at(x, y, c); }, what + " _L");
+            // A tile more than 2^32 pixels wide and high: clipped to the destination, warned.
+            GuardedImage<T> big(d.width, d.height, C);
+            const auto clean = big.snapshot();
+            const RoiPointL o{0, 0};
+            const RoiSizeL t{(int64_t(1) << 32) + d.width, (int64_t(1) << 32) + d.height};
+            int64_t n = 0;
+            ASSERT_EQ(zyliResizeGetBufferSize_L(spL.get(), t, C, &n), StatusWarnSizeReduced);
+            std::vector<uint8_t> buf(static_cast<size_t>(n), 0xEE);
+            ASSERT_EQ(fnL<T>(C)(src.first(), src.img.step(), big.ptr(), big.step(), &o, &t, border, nullptr, spL.get(),
+                                buf.data()),
+                      StatusWarnSizeReduced)
+                << what;
+            big.expectOnlyRegion(clean, 0, what + " oversized");
+            zyltest::expectImage(big, C, [&](int x, int y, int c) { return want.at(x, y, c); }, what + " _L oversized");
         }
 }
 

@@ -532,6 +532,18 @@ void largeForms(const std::vector<Kind>& kinds, int mode)
                     const GuardedImage<T> got = wholeL(k, spL, src, p, c, border);
                     zyltest::expectImage(got, c, [&](int x, int y, int ch) { return want.at(x, y, ch); },
                                          what<T>(k, p, c, border) + " _L mode " + std::to_string(mode));
+                    if (border != 1)
+                        continue;
+                    // A tile more than 2^32 pixels wide and high: clipped to the destination, warned.
+                    GuardedImage<T> big(p.dst.width, p.dst.height, c);
+                    const auto before = big.snapshot();
+                    const int64_t more = int64_t(1) << 32;
+                    EXPECT_EQ(runTileL(computeL<T>(k, c), src, big, RoiPointL{0, 0},
+                                       RoiSizeL{more + p.dst.width, more + p.dst.height}, border, spL, c),
+                              StatusWarnSizeReduced);
+                    big.expectOnlyRegion(before, 0, what<T>(k, p, c, border) + " oversized");
+                    zyltest::expectImage(big, c, [&](int x, int y, int ch) { return want.at(x, y, ch); },
+                                         what<T>(k, p, c, border) + " _L oversized");
                 }
         }
 }

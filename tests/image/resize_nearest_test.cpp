@@ -88,9 +88,28 @@ void check()
                                                   under(y, p[0].height, p[1].height), ch);
                             // Bit patterns: a NaN or negative zero must be copied as it is.
                             ASSERT_EQ(std::memcmp(&dst.at(x, y, ch), &want, sizeof(T)), 0)
-                                << what << (tiled ? " tiled" : "") << (large ? " _L" : "") << " at (" << x << ", " << y << ")";
+                                << what << (tiled ? " tiled" : "") << (large ? " _L" : "") << " at (" << x << ", "
+                                << y << ")";
                         }
             }
+            // An _L tile more than 2^32 pixels wide and high: clipped to the destination, warned.
+            GuardedImage<T> big(p[1].width, p[1].height, c);
+            const auto before = big.snapshot();
+            const RoiSizeL over{(int64_t(1) << 32) + p[1].width, (int64_t(1) << 32) + p[1].height};
+            std::vector<uint8_t> buf = workBufferL(spL.get(), over, c);
+            EXPECT_EQ(nearestL<T>(c)(src.first(), src.stepBytes(), big.ptr(), big.step(), {0, 0}, over, spL.get(),
+                                     buf.data()),
+                      StatusWarnSizeReduced)
+                << what;
+            big.expectOnlyRegion(before, 0, what + " oversized");
+            for (int y = 0; y < p[1].height; ++y)
+                for (int x = 0; x < p[1].width; ++x)
+                    ASSERT_EQ(std::memcmp(&big.at(x, y),
+                                          src.first() + under(y, p[0].height, p[1].height) * src.stride() +
+                                              int64_t(under(x, p[0].width, p[1].width)) * c,
+                                          sizeof(T) * c),
+                              0)
+                        << what << " oversized at (" << x << ", " << y << ")";
         }
 }
 

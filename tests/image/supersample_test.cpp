@@ -299,6 +299,15 @@ void largeMatches(int C)
                         << what;
         b.expectOnlyRegion(before, 0, what);
         zyltest::expectImage(b, C, [&](int x, int y, int c) { return a.at(x, y, c); }, what + " _L");
+        // A tile more than 2^32 pixels wide and high: clipped to the destination, warned.
+        GuardedImage<T> big(k.dst.width, k.dst.height, C);
+        const auto clean = big.snapshot();
+        const int64_t more = int64_t(1) << 32;
+        ASSERT_EQ(ss::runTileL<T>(src, big, {0, 0}, {more + k.dst.width, more + k.dst.height}, spL, C),
+                  StatusWarnSizeReduced)
+            << what;
+        big.expectOnlyRegion(clean, 0, what + " oversized");
+        zyltest::expectImage(big, C, [&](int x, int y, int c) { return a.at(x, y, c); }, what + " _L oversized");
     }
 }
 
