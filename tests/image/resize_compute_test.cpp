@@ -503,10 +503,11 @@ GuardedImage<T> wholeL(Kind k, Spec& sp, const Source<T>& src, SizePair p, int c
 }
 
 // The table mode a 32-bit 8u object is switched to, to match an _L object
-// of buildL's mode (0: the generic _L Init, fixed point for linear only).
+// of buildL's mode: 1 and 2 as asked; the generic _L Init (0) and any other
+// mode argument give fixed point for linear only.
 int narrowMode(Kind k, int mode)
 {
-    return mode != 0 ? mode : k == Kind::Linear ? 1 : 2;
+    return mode == 1 || mode == 2 ? mode : k == Kind::Linear ? 1 : 2;
 }
 
 template <class T>
@@ -550,17 +551,52 @@ void largeForms(const std::vector<Kind>& kinds, int mode)
 
 // Every kind, type and layout: the _L forms, on objects from the _L Inits,
 // give the bits of the 32-bit forms. 8u in both table modes: the 8-bit _L
-// Inits' mode argument (1 fixed point, 2 float) against the mode switch of
-// a 32-bit object, and the generic _L Init of data type 1.
+// Inits' mode argument (1 fixed point, 2 float, another value what linear
+// and the others take for it) against the mode switch of a 32-bit object,
+// and the generic _L Init of data type 1.
 TEST(ResizeCompute, LargeFormsGiveTheBitsOfTheNarrowForms)
 {
     const std::vector<Kind> all = {Kind::Linear, Kind::Cubic, Kind::Lanczos2, Kind::Lanczos3};
-    for (int mode : {1, 2, 0})
+    for (int mode : {1, 2, 0, 7})
         largeForms<uint8_t>(all, mode);
     largeForms<uint16_t>(all, 0);
     largeForms<int16_t>(all, 0);
     largeForms<float>(all, 0);
     largeForms<double>({Kind::Linear}, 0);
+}
+
+// The 8-bit _L Inits' checks in their order; nothing written on a failure.
+TEST(ResizeCompute, EightBitLargeInitChecks)
+{
+    std::vector<uint8_t> mem(1 << 16, 0xCD), init(1 << 12, 0xCD);
+    const auto mem0 = mem, init0 = init;
+    ResizeSpec* p = reinterpret_cast<ResizeSpec*>(mem.data());
+    uint8_t* ib = init.data();
+    const int64_t big = int64_t(1) << 25;
+    struct Row {
+        StatusCode got, want;
+        const char* what;
+    } const rows[] = {
+        {zyliResizeLinearInit_8u_L({10, 10}, {5, 5}, 1, nullptr), StatusNullPointer, "linear null"},
+        {zyliResizeLinearInit_8u_L({10, 0}, {-5, 5}, 1, p), StatusWarnNoOperation, "linear zero before negative"},
+        {zyliResizeLinearInit_8u_L({10, 10}, {-5, 5}, 1, p), StatusBadSize, "linear negative"},
+        {zyliResizeLinearInit_8u_L({1, 10}, {5, 5}, 2, p), StatusBadSize, "linear source width 1"},
+        {zyliResizeLinearInit_8u_L({10, 10}, {big, 5}, 1, p), StatusSizeOverflow, "linear 2^25"},
+        {zyliResizeCubicInit_8u_L({10, 10}, {5, 5}, 0, 0.5f, 1, nullptr, ib), StatusNullPointer, "cubic null"},
+        {zyliResizeCubicInit_8u_L({10, 10}, {5, 5}, 0, 0.5f, 1, p, nullptr), StatusNullPointer, "cubic null buffer"},
+        {zyliResizeCubicInit_8u_L({10, 10}, {0, -5}, 0, 0.5f, 1, p, ib), StatusWarnNoOperation, "cubic zero"},
+        {zyliResizeCubicInit_8u_L({3, 10}, {5, 5}, 0, 0.5f, 2, p, ib), StatusBadSize, "cubic source 3"},
+        {zyliResizeCubicInit_8u_L({10, big}, {5, 5}, 0, 0.5f, 1, p, ib), StatusSizeOverflow, "cubic 2^25"},
+        {zyliResizeLanczosInit_8u_L({10, 10}, {5, 5}, 3, 1, p, nullptr), StatusNullPointer, "lanczos null buffer"},
+        {zyliResizeLanczosInit_8u_L({10, 10}, {5, 0}, 4, 1, p, ib), StatusWarnNoOperation, "lanczos zero"},
+        {zyliResizeLanczosInit_8u_L({-10, 10}, {5, 5}, 4, 1, p, ib), StatusBadSize, "lanczos negative"},
+        {zyliResizeLanczosInit_8u_L({10, 10}, {5, 5}, 4, 1, p, ib), StatusBadMode, "lanczos 4 lobes"},
+        {zyliResizeLanczosInit_8u_L({5, 10}, {5, 5}, 3, 1, p, ib), StatusBadSize, "lanczos 3 lobes, source 5"},
+        {zyliResizeLanczosInit_8u_L({10, 10}, {big, 5}, 2, 2, p, ib), StatusSizeOverflow, "lanczos 2^25"},
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(r.got, r.want) << r.what;
+    EXPECT_TRUE(mem == mem0 && init == init0) << "written on failure";
 }
 
 // One kind, type and layout on a source and destination whose rows lie
