@@ -441,6 +441,47 @@ TEST(ResizeAntialiasing, LargeFormsStepBeyond32Bits)
     wideSteps<float>(F::Cubic, 4);
 }
 
+// The source region of a tile, widened by the border size (the widened
+// reach), holds every source pixel the tile reads: tiles computed from a
+// source whose pixels outside that window are NaN give the pixels of the
+// whole-image call. Borders 1 and 0xF0 (the outside read from memory).
+TEST(ResizeAntialiasing, SourceRegionHoldsEveryPixelATileReads)
+{
+    const RoiSize sizes[][2] = {{{50, 41}, {17, 13}}, {{9, 7}, {16, 15}}, {{60, 9}, {25, 20}}};
+    for (F f : kFilters)
+        for (const auto& sz : sizes)
+            for (int border : {1, 0xF0}) {
+                const RoiSize s = sz[0], d = sz[1];
+                const std::string what = std::string(name(f)) + " " + zyltest::sizeName(s) + "->" +
+                                         zyltest::sizeName(d) + " border " + std::to_string(border);
+                Spec sp;
+                build(sp, f, s, d);
+                const int m = 2 * s.width + 8;
+                Source<float> src(s.width, s.height, m, 1);
+                GuardedImage<float> whole(d.width, d.height, 1), tiled(d.width, d.height, 1);
+                ASSERT_EQ(run(src, whole, sp, {0, 0}, d, border, 1), StatusOk) << what;
+                for (int y = 0; y < d.height; y += 4)
+                    for (int x = 0; x < d.width; x += 5) {
+                        const RoiPoint o{x, y};
+                        const RoiSize t{std::min(5, d.width - x), std::min(4, d.height - y)};
+                        RoiPoint ro{};
+                        RoiSize rs{};
+                        BorderSize b{};
+                        ASSERT_EQ(zyliResizeGetSrcRoi_32f(sp.get(), o, t, &ro, &rs), StatusOk) << what;
+                        ASSERT_EQ(zyliResizeGetBorderSize_32f(sp.get(), &b), StatusOk);
+                        Source<float> poisoned = src;
+                        poisoned.img.fill([&](int px, int py, int) {
+                            const int sx = px - m, sy = py - m;
+                            const bool in = sx >= ro.x - b.left && sx < ro.x + rs.width + b.right &&
+                                            sy >= ro.y - b.top && sy < ro.y + rs.height + b.bottom;
+                            return in ? src.img.at(px, py) : std::numeric_limits<float>::quiet_NaN();
+                        });
+                        ASSERT_EQ(run(poisoned, tiled, sp, o, t, border, 1), StatusOk) << what;
+                    }
+                zyltest::expectImage(tiled, 1, [&](int x, int y, int c) { return whole.at(x, y, c); }, what);
+            }
+}
+
 TEST(ResizeAntialiasing, InitChecks)
 {
     std::vector<uint8_t> m(8192), ib(1024);
