@@ -438,9 +438,6 @@ TEST(ResizeCompute, ModeSwitchChangesTheArithmetic)
     EXPECT_EQ(whole(Kind::Linear, sp, src, p, 1, 1).at(3, 5), 3);
 }
 
-template <class T>
-StatusCode nearestTile(const Source<T>& src, GuardedImage<T>& dst, RoiPoint off, RoiSize tile, Spec& sp, int c,
-                       bool large);
 
 // One tile through the 32-bit form (or the _L form) of a kind, nearest included.
 template <class T>
@@ -453,31 +450,8 @@ StatusCode anyTile(Kind k, const Source<T>& src, GuardedImage<T>& dst, RoiPoint 
                                 border, sp, c)
                      : runTile(compute<T>(k, c), src, dst, off, tile, border, sp, c, f64);
     if constexpr (!std::is_same_v<T, double>)
-        return nearestTile(src, dst, off, tile, sp, c, large);
+        return runNearestTile(src, dst, off, tile, sp, c, large);
     return StatusBadContext; // no nearest resize of 64f
-}
-
-template <class T>
-StatusCode nearestTile(const Source<T>& src, GuardedImage<T>& dst, RoiPoint off, RoiSize tile, Spec& sp, int c,
-                       bool large)
-{
-    RoiPointL so{};
-    if (large) {
-        EXPECT_EQ(zyliResizeGetSrcOffset_L(sp.get(), {off.x, off.y}, &so), StatusOk);
-    } else {
-        RoiPoint s32{};
-        EXPECT_EQ(zyliResizeGetSrcOffset_32f(sp.get(), off, &s32), StatusOk);
-        so = {s32.x, s32.y};
-    }
-    const T* ps = src.first() + so.y * src.stride() + so.x * c;
-    T* pd = &dst.at(off.x, off.y);
-    if (large) {
-        std::vector<uint8_t> buf = workBufferL(sp.get(), {tile.width, tile.height}, c);
-        return nearestL<T>(c)(ps, src.stepBytes(), pd, dst.step(), {off.x, off.y}, {tile.width, tile.height}, sp.get(),
-                              buf.data());
-    }
-    std::vector<uint8_t> buf = workBuffer(sp.get(), tile, c);
-    return nearest<T>(c)(ps, int32_t(src.stepBytes()), pd, dst.step(), off, tile, sp.get(), buf.data());
 }
 
 // ---- the _L forms --------------------------------------------------------------

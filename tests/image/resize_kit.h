@@ -654,4 +654,29 @@ inline NearestL<float> nearestL<float>(int c)
     return c == 1 ? zyliResizeNearest_32f_C1R_L : c == 3 ? zyliResizeNearest_32f_C3R_L : zyliResizeNearest_32f_C4R_L;
 }
 
+// One nearest tile through the 32-bit form or the _L form (with the queries
+// of that form), the source pointer at the tile's source offset.
+template <class T>
+StatusCode runNearestTile(const Source<T>& src, GuardedImage<T>& dst, RoiPoint off, RoiSize tile, Spec& sp, int c,
+                          bool large)
+{
+    RoiPointL so{};
+    if (large) {
+        EXPECT_EQ(zyliResizeGetSrcOffset_L(sp.get(), {off.x, off.y}, &so), StatusOk);
+    } else {
+        RoiPoint s32{};
+        EXPECT_EQ(zyliResizeGetSrcOffset_8u(sp.get(), off, &s32), StatusOk);
+        so = {s32.x, s32.y};
+    }
+    const T* ps = src.first() + so.y * src.stride() + so.x * c;
+    T* pd = &dst.at(off.x, off.y);
+    if (large) {
+        std::vector<uint8_t> buf = workBufferL(sp.get(), {tile.width, tile.height}, c);
+        return nearestL<T>(c)(ps, src.stepBytes(), pd, dst.step(), {off.x, off.y}, {tile.width, tile.height}, sp.get(),
+                              buf.data());
+    }
+    std::vector<uint8_t> buf = workBuffer(sp.get(), tile, c);
+    return nearest<T>(c)(ps, int32_t(src.stepBytes()), pd, dst.step(), off, tile, sp.get(), buf.data());
+}
+
 } // namespace rz

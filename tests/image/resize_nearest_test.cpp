@@ -26,30 +26,9 @@ void run(Spec& sp, const Source<T>& src, GuardedImage<T>& dst, int c, const std:
          const std::vector<int>& ys, bool large)
 {
     for (size_t a = 0; a + 1 < ys.size(); ++a)
-        for (size_t b = 0; b + 1 < xs.size(); ++b) {
-            const RoiPoint off{xs[b], ys[a]};
-            const RoiSize tile{xs[b + 1] - xs[b], ys[a + 1] - ys[a]};
-            RoiPointL so{};
-            if (large) {
-                ASSERT_EQ(zyliResizeGetSrcOffset_L(sp.get(), {off.x, off.y}, &so), StatusOk);
-            } else {
-                RoiPoint s32{};
-                ASSERT_EQ(zyliResizeGetSrcOffset_8u(sp.get(), off, &s32), StatusOk);
-                so = {s32.x, s32.y};
-            }
-            std::vector<uint8_t> buf = large ? workBufferL(sp.get(), {tile.width, tile.height}, c)
-                                             : workBuffer(sp.get(), tile, c);
-            const T* ps = src.first() + so.y * src.stride() + so.x * c;
-            T* pd = reinterpret_cast<T*>(reinterpret_cast<uint8_t*>(dst.ptr()) + int64_t(off.y) * dst.step()) +
-                    int64_t(off.x) * c;
-            if (large)
-                ASSERT_EQ(nearestL<T>(c)(ps, src.stepBytes(), pd, dst.step(), {off.x, off.y},
-                                         {tile.width, tile.height}, sp.get(), buf.data()),
-                          StatusOk);
-            else
-                ASSERT_EQ(nearest<T>(c)(ps, int32_t(src.stepBytes()), pd, dst.step(), off, tile, sp.get(), buf.data()),
-                          StatusOk);
-        }
+        for (size_t b = 0; b + 1 < xs.size(); ++b)
+            ASSERT_EQ(runNearestTile(src, dst, {xs[b], ys[a]}, {xs[b + 1] - xs[b], ys[a + 1] - ys[a]}, sp, c, large),
+                      StatusOk);
 }
 
 template <class T>
