@@ -6,6 +6,7 @@
 #include "zylimage.h"
 
 #include "common/image_kit.h"
+#include "common/sparse_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -335,6 +336,150 @@ TEST(ResizeAntialiasing, TilesMatchWholeImage)
                     ASSERT_EQ(large.at(x / 3, y, x % 3), whole.at(x / 3, y, x % 3)) << name(f) << " " << x / 3 << ", " << y;
                 }
         }
+}
+
+// The _L forms of every type and layout (objects from the _L Inits) give
+// the bits of the 32-bit forms, in tiles off the origin, with the border
+// kinds and in-memory sides they take.
+template <class T>
+void largeMatches(int C)
+{
+    const RoiSize s{41, 23}, d{17, 30};
+    for (F f : {F::Linear, F::Cubic, F::Lanczos2, F::Lanczos3})
+        for (int border : {1, 3, 4, 0xC4}) {
+            const std::string what = std::string(name(f)) + " " + zyltest::typeName<T>() + " C" + std::to_string(C) +
+                                     " border " + std::to_string(border);
+            Spec sp, spL;
+            build(sp, f, s, d);
+            build(spL, f, s, d, false, true);
+            Source<T> src(s.width, s.height, 12, C);
+            GuardedImage<T> want(d.width, d.height, C), got(d.width, d.height, C);
+            const auto before = got.snapshot();
+            ASSERT_EQ(run(src, want, sp, {0, 0}, d, border, C), StatusOk) << what;
+            const int64_t xs[] = {0, 6, d.width}, ys[] = {0, 11, d.height};
+            for (int i = 0; i < 2; ++i)
+                for (int j = 0; j < 2; ++j) {
+                    const RoiPointL o{xs[j], ys[i]};
+                    const RoiSizeL t{xs[j + 1] - xs[j], ys[i + 1] - ys[i]};
+                    RoiPointL so{};
+                    ASSERT_EQ(zyliResizeGetSrcOffset_L(spL.get(), o, &so), StatusOk);
+                    int64_t n = 0;
+                    ASSERT_EQ(zyliResizeGetBufferSize_L(spL.get(), t, C, &n), StatusOk);
+                    std::vector<uint8_t> buf(size_t(n), 0xEE);
+                    const T* ps = src.first() + so.y * (src.img.step() / int(sizeof(T))) + so.x * C;
+                    ASSERT_EQ(fnL<T>(C)(ps, src.img.step(), &got.at(int(o.x), int(o.y)), got.step(), &o, &t, border,
+                                        nullptr, spL.get(), buf.data()),
+                              StatusOk)
+                        << what;
+                }
+            got.expectOnlyRegion(before, 0, what);
+            zyltest::expectImage(got, C, [&](int x, int y, int c) { return want.at(x, y, c); }, what + " _L");
+            // A tile more than 2^32 pixels wide and high: clipped to the destination, warned.
+            GuardedImage<T> big(d.width, d.height, C);
+            const auto clean = big.snapshot();
+            const RoiPointL o{0, 0};
+            const RoiSizeL t{(int64_t(1) << 32) + d.width, (int64_t(1) << 32) + d.height};
+            int64_t n = 0;
+            ASSERT_EQ(zyliResizeGetBufferSize_L(spL.get(), t, C, &n), StatusWarnSizeReduced);
+            std::vector<uint8_t> buf(static_cast<size_t>(n), 0xEE);
+            ASSERT_EQ(fnL<T>(C)(src.first(), src.img.step(), big.ptr(), big.step(), &o, &t, border, nullptr, spL.get(),
+                                buf.data()),
+                      StatusWarnSizeReduced)
+                << what;
+            big.expectOnlyRegion(clean, 0, what + " oversized");
+            zyltest::expectImage(big, C, [&](int x, int y, int c) { return want.at(x, y, c); }, what + " _L oversized");
+        }
+}
+
+TEST(ResizeAntialiasing, LargeFormsMatch)
+{
+    for (int C : {1, 3, 4}) {
+        largeMatches<uint8_t>(C);
+        largeMatches<uint16_t>(C);
+        largeMatches<int16_t>(C);
+        largeMatches<float>(C);
+    }
+}
+
+// Rows more than 2^31 bytes apart in sparse mappings: the _L forms walk them
+// by their 64-bit steps and give the pixels of a compact copy.
+template <class T>
+void wideSteps(F f, int C)
+{
+    const RoiSize s{19, 9}, d{8, 13};
+    const std::string what = std::string(name(f)) + " " + zyltest::typeName<T>() + " C" + std::to_string(C);
+    Spec sp, spL;
+    build(sp, f, s, d);
+    build(spL, f, s, d, false, true);
+    Source<T> src(s.width, s.height, 0, C);
+    GuardedImage<T> want(d.width, d.height, C);
+    ASSERT_EQ(run(src, want, sp, {0, 0}, d, 1, C), StatusOk) << what;
+    const int64_t row = int64_t(s.width) * C, drow = int64_t(d.width) * C;
+    zyltest::SparseRows<T> a(s.height, (int64_t(1) << 31) + 64, row);
+    zyltest::SparseRows<T> b(d.height, (int64_t(1) << 31) + 4096, drow);
+    if (!a.ok() || !b.ok())
+        GTEST_SKIP() << "no address space for the sparse rows";
+    for (int y = 0; y < s.height; ++y)
+        std::memcpy(a.row(y), &src.img.at(0, y), size_t(row) * sizeof(T));
+    const RoiPointL o{0, 0};
+    const RoiSizeL t{d.width, d.height};
+    int64_t n = 0;
+    ASSERT_EQ(zyliResizeGetBufferSize_L(spL.get(), t, C, &n), StatusOk);
+    std::vector<uint8_t> buf(static_cast<size_t>(n));
+    ASSERT_EQ(fnL<T>(C)(a.ptr(), a.step(), b.ptr(), b.step(), &o, &t, 1, nullptr, spL.get(), buf.data()), StatusOk)
+        << what;
+    for (int y = 0; y < d.height; ++y)
+        ASSERT_EQ(std::memcmp(b.row(y), &want.at(0, y), size_t(drow) * sizeof(T)), 0) << what << " row " << y;
+}
+
+TEST(ResizeAntialiasing, LargeFormsStepBeyond32Bits)
+{
+    wideSteps<uint8_t>(F::Linear, 1);
+    wideSteps<uint8_t>(F::Lanczos3, 4);
+    wideSteps<uint16_t>(F::Cubic, 3);
+    wideSteps<int16_t>(F::Lanczos2, 1);
+    wideSteps<float>(F::Cubic, 4);
+}
+
+// The source region of a tile, widened by the border size (the widened
+// reach), holds every source pixel the tile reads: tiles computed from a
+// source whose pixels outside that window are NaN give the pixels of the
+// whole-image call. Borders 1 and 0xF0 (the outside read from memory).
+TEST(ResizeAntialiasing, SourceRegionHoldsEveryPixelATileReads)
+{
+    const RoiSize sizes[][2] = {{{50, 41}, {17, 13}}, {{9, 7}, {16, 15}}, {{60, 9}, {25, 20}}};
+    for (F f : kFilters)
+        for (const auto& sz : sizes)
+            for (int border : {1, 0xF0}) {
+                const RoiSize s = sz[0], d = sz[1];
+                const std::string what = std::string(name(f)) + " " + zyltest::sizeName(s) + "->" +
+                                         zyltest::sizeName(d) + " border " + std::to_string(border);
+                Spec sp;
+                build(sp, f, s, d);
+                const int m = 2 * s.width + 8;
+                Source<float> src(s.width, s.height, m, 1);
+                GuardedImage<float> whole(d.width, d.height, 1), tiled(d.width, d.height, 1);
+                ASSERT_EQ(run(src, whole, sp, {0, 0}, d, border, 1), StatusOk) << what;
+                for (int y = 0; y < d.height; y += 4)
+                    for (int x = 0; x < d.width; x += 5) {
+                        const RoiPoint o{x, y};
+                        const RoiSize t{std::min(5, d.width - x), std::min(4, d.height - y)};
+                        RoiPoint ro{};
+                        RoiSize rs{};
+                        BorderSize b{};
+                        ASSERT_EQ(zyliResizeGetSrcRoi_32f(sp.get(), o, t, &ro, &rs), StatusOk) << what;
+                        ASSERT_EQ(zyliResizeGetBorderSize_32f(sp.get(), &b), StatusOk);
+                        Source<float> poisoned = src;
+                        poisoned.img.fill([&](int px, int py, int) {
+                            const int sx = px - m, sy = py - m;
+                            const bool in = sx >= ro.x - b.left && sx < ro.x + rs.width + b.right &&
+                                            sy >= ro.y - b.top && sy < ro.y + rs.height + b.bottom;
+                            return in ? src.img.at(px, py) : std::numeric_limits<float>::quiet_NaN();
+                        });
+                        ASSERT_EQ(run(poisoned, tiled, sp, o, t, border, 1), StatusOk) << what;
+                    }
+                zyltest::expectImage(tiled, 1, [&](int x, int y, int c) { return whole.at(x, y, c); }, what);
+            }
 }
 
 TEST(ResizeAntialiasing, InitChecks)

@@ -1,8 +1,12 @@
 // Linear, cubic and Lanczos resizes against the plain references of
 // resize_kit.h: the 8-bit fixed-point paths bit for bit, the float paths
 // within a bound of the double-precision sum; any tile grid against the
-// whole image, bit for bit; guards around every destination.
+// whole image, bit for bit; guards around every destination. The _L forms
+// against the 32-bit forms, also with rows more than 2^31 bytes apart; the
+// source region a tile reads.
 #include "image/resize_kit.h"
+
+#include "common/sparse_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -432,6 +436,348 @@ TEST(ResizeCompute, ModeSwitchChangesTheArithmetic)
     EXPECT_EQ(f.at(0, 0), 2); // 2.5 to even
     ASSERT_EQ(zyliResizeSetMode(1, sp.get()), StatusOk);
     EXPECT_EQ(whole(Kind::Linear, sp, src, p, 1, 1).at(3, 5), 3);
+}
+
+
+// One tile through the 32-bit form (or the _L form) of a kind, nearest included.
+template <class T>
+StatusCode anyTile(Kind k, const Source<T>& src, GuardedImage<T>& dst, RoiPoint off, RoiSize tile, int border,
+                   Spec& sp, int c, bool large)
+{
+    const bool f64 = std::is_same_v<T, double>;
+    if (k != Kind::Nearest)
+        return large ? runTileL(computeL<T>(k, c), src, dst, RoiPointL{off.x, off.y}, RoiSizeL{tile.width, tile.height},
+                                border, sp, c)
+                     : runTile(compute<T>(k, c), src, dst, off, tile, border, sp, c, f64);
+    if constexpr (!std::is_same_v<T, double>)
+        return runNearestTile(src, dst, off, tile, sp, c, large);
+    return StatusBadContext; // no nearest resize of 64f
+}
+
+// ---- the _L forms --------------------------------------------------------------
+
+// The destination through the _L form in tiles cut off the origin (so that
+// the _L offsets and source offsets take part); guards checked.
+template <class T>
+GuardedImage<T> wholeL(Kind k, Spec& sp, const Source<T>& src, SizePair p, int c, int border)
+{
+    GuardedImage<T> dst(p.dst.width, p.dst.height, c);
+    const auto before = dst.snapshot();
+    const int64_t xs[] = {0, p.dst.width / 3, p.dst.width}, ys[] = {0, p.dst.height / 2, p.dst.height};
+    for (int a = 0; a < 2; ++a)
+        for (int b = 0; b < 2; ++b) {
+            const RoiSizeL tile{xs[b + 1] - xs[b], ys[a + 1] - ys[a]};
+            if (tile.width == 0 || tile.height == 0)
+                continue;
+            EXPECT_EQ(runTileL(computeL<T>(k, c), src, dst, RoiPointL{xs[b], ys[a]}, tile, border, sp, c), StatusOk)
+                << what<T>(k, p, c, border) << " _L";
+        }
+    dst.expectOnlyRegion(before, 0, what<T>(k, p, c, border) + " _L");
+    return dst;
+}
+
+// The table mode a 32-bit 8u object is switched to, to match an _L object
+// of buildL's mode: 1 and 2 as asked; the generic _L Init (0) and any other
+// mode argument give fixed point for linear only.
+int narrowMode(Kind k, int mode)
+{
+    return mode == 1 || mode == 2 ? mode : k == Kind::Linear ? 1 : 2;
+}
+
+template <class T>
+void largeForms(const std::vector<Kind>& kinds, int mode)
+{
+    std::mt19937 gen(17);
+    const SizePair sizes[] = {{{13, 9}, {29, 31}}, {{40, 37}, {17, 11}}, {{97, 9}, {203, 7}}, {{70, 12}, {35, 6}}};
+    const bool f64 = std::is_same_v<T, double>, u8 = std::is_same_v<T, uint8_t>;
+    for (Kind k : kinds)
+        for (const SizePair& p : sizes) {
+            if (!sourceFits(k, p.src))
+                continue;
+            Spec sp, spL;
+            build(sp, k, p.src, p.dst, f64 ? 19 : u8 ? 1 : 13);
+            buildL(spL, k, p.src, p.dst, typeCode<T>(), mode);
+            if (u8) {
+                ASSERT_EQ(zyliResizeSetMode(narrowMode(k, mode), sp.get()), StatusOk);
+            }
+            for (int c : {1, 3, 4})
+                for (int border : {0x01, 0xF0, 0x51}) {
+                    const Source<T> src = randomSource<T>(p.src.width, p.src.height, c, 3, gen, 100.0);
+                    const GuardedImage<T> want = whole(k, sp, src, p, c, border, f64);
+                    const GuardedImage<T> got = wholeL(k, spL, src, p, c, border);
+                    zyltest::expectImage(got, c, [&](int x, int y, int ch) { return want.at(x, y, ch); },
+                                         what<T>(k, p, c, border) + " _L mode " + std::to_string(mode));
+                    if (border != 1)
+                        continue;
+                    // A tile more than 2^32 pixels wide and high: clipped to the destination, warned.
+                    GuardedImage<T> big(p.dst.width, p.dst.height, c);
+                    const auto before = big.snapshot();
+                    const int64_t more = int64_t(1) << 32;
+                    EXPECT_EQ(runTileL(computeL<T>(k, c), src, big, RoiPointL{0, 0},
+                                       RoiSizeL{more + p.dst.width, more + p.dst.height}, border, spL, c),
+                              StatusWarnSizeReduced);
+                    big.expectOnlyRegion(before, 0, what<T>(k, p, c, border) + " oversized");
+                    zyltest::expectImage(big, c, [&](int x, int y, int ch) { return want.at(x, y, ch); },
+                                         what<T>(k, p, c, border) + " _L oversized");
+                }
+        }
+}
+
+// Every kind, type and layout: the _L forms, on objects from the _L Inits,
+// give the bits of the 32-bit forms. 8u in both table modes: the 8-bit _L
+// Inits' mode argument (1 fixed point, 2 float, another value what linear
+// and the others take for it) against the mode switch of a 32-bit object,
+// and the generic _L Init of data type 1.
+TEST(ResizeCompute, LargeFormsGiveTheBitsOfTheNarrowForms)
+{
+    const std::vector<Kind> all = {Kind::Linear, Kind::Cubic, Kind::Lanczos2, Kind::Lanczos3};
+    for (int mode : {1, 2, 0, 7})
+        largeForms<uint8_t>(all, mode);
+    largeForms<uint16_t>(all, 0);
+    largeForms<int16_t>(all, 0);
+    largeForms<float>(all, 0);
+    largeForms<double>({Kind::Linear}, 0);
+}
+
+// The 8-bit _L Inits' checks in their order; nothing written on a failure.
+TEST(ResizeCompute, EightBitLargeInitChecks)
+{
+    std::vector<uint8_t> mem(1 << 16, 0xCD), init(1 << 12, 0xCD);
+    const auto mem0 = mem, init0 = init;
+    ResizeSpec* p = reinterpret_cast<ResizeSpec*>(mem.data());
+    uint8_t* ib = init.data();
+    const int64_t big = int64_t(1) << 25;
+    struct Row {
+        StatusCode got, want;
+        const char* what;
+    } const rows[] = {
+        {zyliResizeLinearInit_8u_L({10, 10}, {5, 5}, 1, nullptr), StatusNullPointer, "linear null"},
+        {zyliResizeLinearInit_8u_L({10, 0}, {-5, 5}, 1, p), StatusWarnNoOperation, "linear zero before negative"},
+        {zyliResizeLinearInit_8u_L({10, 10}, {-5, 5}, 1, p), StatusBadSize, "linear negative"},
+        {zyliResizeLinearInit_8u_L({1, 10}, {5, 5}, 2, p), StatusBadSize, "linear source width 1"},
+        {zyliResizeLinearInit_8u_L({10, 10}, {big, 5}, 1, p), StatusSizeOverflow, "linear 2^25"},
+        {zyliResizeCubicInit_8u_L({10, 10}, {5, 5}, 0, 0.5f, 1, nullptr, ib), StatusNullPointer, "cubic null"},
+        {zyliResizeCubicInit_8u_L({10, 10}, {5, 5}, 0, 0.5f, 1, p, nullptr), StatusNullPointer, "cubic null buffer"},
+        {zyliResizeCubicInit_8u_L({10, 10}, {0, -5}, 0, 0.5f, 1, p, ib), StatusWarnNoOperation, "cubic zero"},
+        {zyliResizeCubicInit_8u_L({3, 10}, {5, 5}, 0, 0.5f, 2, p, ib), StatusBadSize, "cubic source 3"},
+        {zyliResizeCubicInit_8u_L({10, big}, {5, 5}, 0, 0.5f, 1, p, ib), StatusSizeOverflow, "cubic 2^25"},
+        {zyliResizeLanczosInit_8u_L({10, 10}, {5, 5}, 3, 1, p, nullptr), StatusNullPointer, "lanczos null buffer"},
+        {zyliResizeLanczosInit_8u_L({10, 10}, {5, 0}, 4, 1, p, ib), StatusWarnNoOperation, "lanczos zero"},
+        {zyliResizeLanczosInit_8u_L({-10, 10}, {5, 5}, 4, 1, p, ib), StatusBadSize, "lanczos negative"},
+        {zyliResizeLanczosInit_8u_L({10, 10}, {5, 5}, 4, 1, p, ib), StatusBadMode, "lanczos 4 lobes"},
+        {zyliResizeLanczosInit_8u_L({5, 10}, {5, 5}, 3, 1, p, ib), StatusBadSize, "lanczos 3 lobes, source 5"},
+        {zyliResizeLanczosInit_8u_L({10, 10}, {big, 5}, 2, 2, p, ib), StatusSizeOverflow, "lanczos 2^25"},
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(r.got, r.want) << r.what;
+    EXPECT_TRUE(mem == mem0 && init == init0) << "written on failure";
+}
+
+// One kind, type and layout on a source and destination whose rows lie
+// more than 2^31 bytes apart: the _L form walks the rows by its 64-bit steps
+// and gives the pixels the 32-bit form makes of a compact copy.
+template <class T>
+void wideSteps(Kind k, int c, int mode)
+{
+    const SizePair sizes[] = {{{11, 7}, {16, 5}}, {{16, 8}, {8, 4}}};
+    std::mt19937 gen(29);
+    for (const SizePair& p : sizes) {
+        const std::string w = std::string(kindName(k)) + " " + zyltest::typeName<T>() + " C" + std::to_string(c) +
+                              " " + zyltest::sizeName(p.src) + "->" + zyltest::sizeName(p.dst) + " mode " +
+                              std::to_string(mode);
+        const bool f64 = std::is_same_v<T, double>, u8 = std::is_same_v<T, uint8_t>;
+        Spec sp, spL;
+        build(sp, k, p.src, p.dst, f64 ? 19 : u8 ? 1 : 13);
+        buildL(spL, k, p.src, p.dst, typeCode<T>(), mode);
+        if (u8 && k != Kind::Nearest) {
+            ASSERT_EQ(zyliResizeSetMode(narrowMode(k, mode), sp.get()), StatusOk);
+        }
+        const Source<T> src = randomSource<T>(p.src.width, p.src.height, c, 0, gen, 100.0);
+        GuardedImage<T> want(p.dst.width, p.dst.height, c);
+        ASSERT_EQ(anyTile(k, src, want, RoiPoint{0, 0}, p.dst, 1, sp, c, false), StatusOk) << w;
+        const int64_t row = int64_t(p.src.width) * c, drow = int64_t(p.dst.width) * c;
+        zyltest::SparseRows<T> s(p.src.height, (int64_t(1) << 31) + 64, row);
+        zyltest::SparseRows<T> d(p.dst.height, (int64_t(1) << 31) + 4096 + 8 * int64_t(sizeof(T)), drow);
+        if (!s.ok() || !d.ok())
+            GTEST_SKIP() << "no address space for the sparse rows";
+        for (int y = 0; y < p.src.height; ++y)
+            std::memcpy(s.row(y), src.first() + y * src.stride(), size_t(row) * sizeof(T));
+        const RoiSizeL size{p.dst.width, p.dst.height};
+        std::vector<uint8_t> buf = workBufferL(spL.get(), size, c);
+        StatusCode st = StatusBadContext;
+        if (k != Kind::Nearest)
+            st = computeL<T>(k, c)(s.ptr(), s.step(), d.ptr(), d.step(), {0, 0}, size, 1, nullptr, spL.get(), buf.data());
+        else if constexpr (!std::is_same_v<T, double>)
+            st = nearestL<T>(c)(s.ptr(), s.step(), d.ptr(), d.step(), {0, 0}, size, spL.get(), buf.data());
+        ASSERT_EQ(st, StatusOk) << w;
+        for (int y = 0; y < p.dst.height; ++y)
+            ASSERT_EQ(std::memcmp(d.row(y), &want.at(0, y), size_t(drow) * sizeof(T)), 0) << w << " row " << y;
+    }
+}
+
+TEST(ResizeCompute, LargeFormsStepBeyond32Bits)
+{
+    wideSteps<uint8_t>(Kind::Nearest, 3, 0);
+    wideSteps<float>(Kind::Nearest, 4, 0);
+    wideSteps<uint8_t>(Kind::Linear, 1, 1);
+    wideSteps<uint8_t>(Kind::Linear, 4, 1);
+    wideSteps<uint8_t>(Kind::Linear, 3, 2);
+    wideSteps<uint16_t>(Kind::Linear, 3, 0);
+    wideSteps<float>(Kind::Linear, 1, 0);
+    wideSteps<double>(Kind::Linear, 3, 0);
+    wideSteps<uint8_t>(Kind::Cubic, 1, 1);
+    wideSteps<int16_t>(Kind::Cubic, 4, 0);
+    wideSteps<float>(Kind::Cubic, 3, 0);
+    wideSteps<uint8_t>(Kind::Lanczos3, 3, 1);
+    wideSteps<uint16_t>(Kind::Lanczos2, 1, 0);
+    wideSteps<float>(Kind::Lanczos3, 4, 0);
+}
+
+// ---- the source region -------------------------------------------------------------
+
+// The region query of the object's form: the 32-bit forms of 8u, 16u, 16s
+// and 32f (one answer) or of 64f, or the _L form.
+template <class T>
+StatusCode region(Spec& sp, RoiPoint off, RoiSize tile, bool large, RoiPointL* ro, RoiSizeL* rs, BorderSize* b)
+{
+    if (large) {
+        EXPECT_EQ(zyliResizeGetBorderSize_L(sp.get(), b), StatusOk);
+        return zyliResizeGetSrcRoi_L(sp.get(), {off.x, off.y}, {tile.width, tile.height}, ro, rs);
+    }
+    RoiPoint o{};
+    RoiSize z{};
+    StatusCode st;
+    if (std::is_same_v<T, double>) {
+        EXPECT_EQ(zyliResizeGetBorderSize_64f(sp.get(), b), StatusOk);
+        st = zyliResizeGetSrcRoi_64f(sp.get(), off, tile, &o, &z);
+    } else {
+        EXPECT_EQ(zyliResizeGetBorderSize_32f(sp.get(), b), StatusOk);
+        st = zyliResizeGetSrcRoi_32f(sp.get(), off, tile, &o, &z);
+        using Q = StatusCode (*)(const ResizeSpec*, RoiPoint, RoiSize, RoiPoint*, RoiSize*);
+        for (Q q : {zyliResizeGetSrcRoi_8u, zyliResizeGetSrcRoi_16u, zyliResizeGetSrcRoi_16s}) {
+            RoiPoint o2{-7, -7};
+            RoiSize z2{-7, -7};
+            EXPECT_EQ(q(sp.get(), off, tile, &o2, &z2), st);
+            EXPECT_TRUE(o2.x == o.x && o2.y == o.y && z2.width == z.width && z2.height == z.height);
+        }
+    }
+    *ro = {o.x, o.y};
+    *rs = {z.width, z.height};
+    return st;
+}
+
+// The region of a tile, widened by the border size, holds every source
+// pixel the tile reads: a tile computed from a source whose pixels outside
+// that window are NaN gives the pixels of the whole-image call (a read
+// outside it, even with a zero weight, would bring a NaN in). Borders 1 and
+// 0xF0 (the sides beyond the source read from memory).
+template <class T>
+void regionHoldsTheReads(Kind k, bool large)
+{
+    std::mt19937 gen(37);
+    const bool f64 = std::is_same_v<T, double>;
+    const int margin = 3;
+    for (const SizePair& p : kSizes) {
+        if (!sourceFits(k, p.src))
+            continue;
+        Spec sp;
+        if (large)
+            buildL(sp, k, p.src, p.dst, typeCode<T>());
+        else
+            build(sp, k, p.src, p.dst, f64 ? 19 : 13);
+        const int c = p.src.width % 2 ? 3 : 1;
+        for (int border : {0x01, 0xF0}) {
+            const std::string w = what<T>(k, p, c, border) + (large ? " _L" : "");
+            const Source<T> src = randomSource<T>(p.src.width, p.src.height, c, margin, gen, 100.0);
+            GuardedImage<T> ref(p.dst.width, p.dst.height, c), dst(p.dst.width, p.dst.height, c);
+            ASSERT_EQ(anyTile(k, src, ref, {0, 0}, p.dst, border, sp, c, large), StatusOk) << w;
+            const std::vector<int> xs = cuts(p.dst.width, gen, true), ys = cuts(p.dst.height, gen, false);
+            for (size_t a = 0; a + 1 < ys.size(); ++a)
+                for (size_t b = 0; b + 1 < xs.size(); ++b) {
+                    const RoiPoint off{xs[b], ys[a]};
+                    const RoiSize tile{xs[b + 1] - xs[b], ys[a + 1] - ys[a]};
+                    RoiPointL ro{};
+                    RoiSizeL rs{};
+                    BorderSize bs{};
+                    ASSERT_EQ(region<T>(sp, off, tile, large, &ro, &rs, &bs), StatusOk) << w;
+                    Source<T> poisoned = src;
+                    for (int y = -margin; y < p.src.height + margin; ++y)
+                        for (int x = -margin; x < p.src.width + margin; ++x) {
+                            if (x >= ro.x - bs.left && x < ro.x + rs.width + bs.right && y >= ro.y - bs.top &&
+                                y < ro.y + rs.height + bs.bottom)
+                                continue;
+                            for (int ch = 0; ch < c; ++ch)
+                                poisoned.data[size_t((y + margin) * src.stride() + (x + margin) * c + ch)] =
+                                    std::numeric_limits<T>::quiet_NaN();
+                        }
+                    ASSERT_EQ(anyTile(k, poisoned, dst, off, tile, border, sp, c, large), StatusOk) << w;
+                }
+            zyltest::expectImage(dst, c, [&](int x, int y, int ch) { return ref.at(x, y, ch); }, w + " region");
+        }
+    }
+}
+
+TEST(ResizeSourceRegion, HoldsEveryPixelATileReads)
+{
+    for (bool large : {false, true}) {
+        for (Kind k : {Kind::Nearest, Kind::Linear, Kind::Cubic, Kind::Lanczos2, Kind::Lanczos3})
+            regionHoldsTheReads<float>(k, large);
+        regionHoldsTheReads<double>(Kind::Linear, large);
+    }
+}
+
+// The region's values where the definition pins them, the clipping of a
+// tile and its warning, and the checks in their order (nothing written on
+// a failure).
+TEST(ResizeSourceRegion, ValuesAndChecks)
+{
+    Spec sp, sp64, spL;
+    build(sp, Kind::Linear, {100, 100}, {200, 200}, 13);
+    build(sp64, Kind::Linear, {100, 100}, {200, 200}, 19);
+    buildL(spL, Kind::Linear, {100, 100}, {200, 200}, DataType32f);
+    RoiPoint o{-7, -7};
+    RoiSize z{-7, -7};
+    // Index -1 at the first position: a one-pixel tile at the origin needs no source pixel but its border.
+    EXPECT_EQ(zyliResizeGetSrcRoi_32f(sp.get(), {0, 0}, {1, 1}, &o, &z), StatusOk);
+    EXPECT_TRUE(o.x == 0 && o.y == 0 && z.width == 0 && z.height == 0) << z.width << " " << z.height;
+    // A tile ending at the edge runs to the source's end.
+    EXPECT_EQ(zyliResizeGetSrcRoi_32f(sp.get(), {150, 37}, {50, 10}, &o, &z), StatusOk);
+    EXPECT_TRUE(o.x == 75 && o.y == 18 && z.width == 25) << o.x << " " << o.y << " " << z.width;
+    // index[46] = floor(0.5 * 46.5 - 0.5) = 22.
+    EXPECT_EQ(z.height, 22 - 18 + 1);
+    // Past the edge by its offset only: clipped, no warning; a tile larger than the destination: 48.
+    EXPECT_EQ(zyliResizeGetSrcRoi_32f(sp.get(), {190, 0}, {50, 200}, &o, &z), StatusOk);
+    EXPECT_TRUE(o.x == 95 && z.width == 5 && z.height == 100);
+    RoiPointL oL{};
+    RoiSizeL zL{};
+    EXPECT_EQ(zyliResizeGetSrcRoi_L(spL.get(), {0, 10}, {201, 5}, &oL, &zL), StatusWarnSizeReduced);
+    EXPECT_TRUE(oL.x == 0 && oL.y == 5 && zL.width == 100 && zL.height == 6 - 5 + 1) << zL.height; // index[14] = 6
+    EXPECT_EQ(zyliResizeGetSrcRoi_64f(sp64.get(), {0, 0}, {200, 201}, &o, &z), StatusWarnSizeReduced);
+    EXPECT_TRUE(o.x == 0 && z.width == 100 && z.height == 100);
+
+    o = {-7, -7};
+    z = {-7, -7};
+    const auto untouched = [&] { return o.x == -7 && o.y == -7 && z.width == -7 && z.height == -7; };
+    EXPECT_EQ(zyliResizeGetSrcRoi_8u(nullptr, {0, 0}, {1, 1}, &o, &z), StatusNullPointer);
+    EXPECT_EQ(zyliResizeGetSrcRoi_8u(sp.get(), {0, 0}, {1, 1}, nullptr, &z), StatusNullPointer);
+    EXPECT_EQ(zyliResizeGetSrcRoi_64f(sp64.get(), {0, 0}, {1, 1}, &o, nullptr), StatusNullPointer);
+    // A zero size is -6, before the object is looked at; then the object, then the offset.
+    EXPECT_EQ(zyliResizeGetSrcRoi_16u(spL.get(), {-1, 0}, {0, 1}, &o, &z), StatusBadSize);
+    EXPECT_EQ(zyliResizeGetSrcRoi_16s(sp.get(), {0, 0}, {5, -1}, &o, &z), StatusBadSize);
+    EXPECT_EQ(zyliResizeGetSrcRoi_32f(spL.get(), {-1, 0}, {1, 1}, &o, &z), StatusBadContext);
+    EXPECT_EQ(zyliResizeGetSrcRoi_8u(sp64.get(), {0, 0}, {1, 1}, &o, &z), StatusBadContext);
+    EXPECT_EQ(zyliResizeGetSrcRoi_64f(sp.get(), {0, 0}, {1, 1}, &o, &z), StatusBadContext);
+    EXPECT_EQ(zyliResizeGetSrcRoi_32f(sp.get(), {-1, 0}, {1, 1}, &o, &z), StatusOutOfRange);
+    EXPECT_EQ(zyliResizeGetSrcRoi_32f(sp.get(), {0, 200}, {1, 1}, &o, &z), StatusOutOfRange);
+    EXPECT_EQ(zyliResizeGetSrcRoi_64f(sp64.get(), {200, 0}, {1, 1}, &o, &z), StatusOutOfRange);
+    EXPECT_TRUE(untouched());
+    EXPECT_EQ(zyliResizeGetSrcRoi_L(nullptr, {0, 0}, {1, 1}, &oL, &zL), StatusNullPointer);
+    EXPECT_EQ(zyliResizeGetSrcRoi_L(spL.get(), {0, 0}, {1, 1}, &oL, nullptr), StatusNullPointer);
+    EXPECT_EQ(zyliResizeGetSrcRoi_L(spL.get(), {0, 0}, {0, 1}, &oL, &zL), StatusBadSize);
+    EXPECT_EQ(zyliResizeGetSrcRoi_L(sp.get(), {0, 0}, {1, 1}, &oL, &zL), StatusBadContext);
+    EXPECT_EQ(zyliResizeGetSrcRoi_L(spL.get(), {0, int64_t(1) << 32}, {1, 1}, &oL, &zL), StatusOutOfRange);
+    EXPECT_EQ(zyliResizeGetSrcRoi_L(spL.get(), {0, -(int64_t(1) << 32)}, {1, 1}, &oL, &zL), StatusOutOfRange);
+    EXPECT_TRUE(oL.x == 0 && oL.y == 5 && zL.width == 100 && zL.height == 2);
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include <functional>
 #include <random>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace rz {
@@ -108,6 +109,47 @@ inline void build(Spec& sp, Kind k, RoiSize src, RoiSize dst, int dataType = 1, 
         break;
     }
     ASSERT_EQ(s2, StatusOk) << kindName(k);
+}
+
+// The element type code of T.
+template <class T>
+constexpr int32_t typeCode()
+{
+    return std::is_same_v<T, uint8_t> ? DataType8u : std::is_same_v<T, uint16_t> ? DataType16u
+         : std::is_same_v<T, int16_t> ? DataType16s : std::is_same_v<T, float> ? DataType32f : DataType64f;
+}
+
+// The _L twin of build(): a spec object from the _L Inits, sized by the _L
+// size query. For 8u the 8-bit _L Inits with their table mode (1 fixed
+// point, 2 float), or, with mode 0, the generic _L Init of data type 1.
+inline void buildL(Spec& sp, Kind k, RoiSize src, RoiSize dst, int32_t dataType, int mode = 0)
+{
+    const RoiSizeL s{src.width, src.height}, d{dst.width, dst.height};
+    int64_t specSize = 0, initSize = 0;
+    ASSERT_EQ(zyliResizeGetSize_L(s, d, dataType, interpCode(k), 0, &specSize, &initSize), StatusOk) << kindName(k);
+    sp.alloc(specSize, initSize);
+    const bool fixed8 = dataType == DataType8u && mode != 0;
+    StatusCode st = StatusOk;
+    switch (k) {
+    case Kind::Nearest:
+        st = zyliResizeNearestInit_L(s, d, dataType, sp.get());
+        break;
+    case Kind::Linear:
+        st = fixed8 ? zyliResizeLinearInit_8u_L(s, d, mode, sp.get()) : zyliResizeLinearInit_L(s, d, dataType, sp.get());
+        break;
+    case Kind::Cubic:
+        st = fixed8 ? zyliResizeCubicInit_8u_L(s, d, 0.0f, 0.5f, mode, sp.get(), sp.initBuf())
+                    : zyliResizeCubicInit_L(s, d, dataType, 0.0f, 0.5f, sp.get(), sp.initBuf());
+        break;
+    case Kind::Lanczos2:
+    case Kind::Lanczos3: {
+        const int lobes = k == Kind::Lanczos2 ? 2 : 3;
+        st = fixed8 ? zyliResizeLanczosInit_8u_L(s, d, lobes, mode, sp.get(), sp.initBuf())
+                    : zyliResizeLanczosInit_L(s, d, dataType, lobes, sp.get(), sp.initBuf());
+        break;
+    }
+    }
+    ASSERT_EQ(st, StatusOk) << kindName(k);
 }
 
 // ---- the definitions ------------------------------------------------------------
@@ -380,6 +422,13 @@ inline std::vector<uint8_t> workBuffer(const ResizeSpec* s, RoiSize tile, int ch
     return std::vector<uint8_t>(size_t(std::max(n, 1)), 0xEE);
 }
 
+inline std::vector<uint8_t> workBufferL(const ResizeSpec* s, RoiSizeL tile, int channels)
+{
+    int64_t n = 0;
+    EXPECT_GE(zyliResizeGetBufferSize_L(s, tile, channels, &n), 0);
+    return std::vector<uint8_t>(size_t(std::max<int64_t>(n, 1)), 0xEE);
+}
+
 // Runs one tile: the source pointer at the tile's source offset.
 template <class T>
 StatusCode runTile(Compute<T> f, const Source<T>& src, GuardedImage<T>& dst, RoiPoint off, RoiSize tile, int border,
@@ -396,6 +445,18 @@ StatusCode runTile(Compute<T> f, const Source<T>& src, GuardedImage<T>& dst, Roi
     return f(ps, int32_t(src.stepBytes()), pd, dst.step(), off, tile, border, nullptr, sp.get(), buf.data());
 }
 
+// The same through an _L form, with the _L queries.
+template <class T>
+StatusCode runTileL(ComputeL<T> f, const Source<T>& src, GuardedImage<T>& dst, RoiPointL off, RoiSizeL tile,
+                    int border, Spec& sp, int channels)
+{
+    RoiPointL so{};
+    EXPECT_EQ(zyliResizeGetSrcOffset_L(sp.get(), off, &so), StatusOk);
+    const T* ps = src.first() + so.y * src.stride() + so.x * channels;
+    T* pd = reinterpret_cast<T*>(reinterpret_cast<uint8_t*>(dst.ptr()) + off.y * dst.step()) + off.x * channels;
+    std::vector<uint8_t> buf = workBufferL(sp.get(), tile, channels);
+    return f(ps, src.stepBytes(), pd, dst.step(), off, tile, border, nullptr, sp.get(), buf.data());
+}
 
 // The compute export of a kind (nearest excluded), element type and channel count.
 template <class T>
@@ -566,6 +627,56 @@ template <>
 inline Nearest<float> nearest<float>(int c)
 {
     return c == 1 ? zyliResizeNearest_32f_C1R : c == 3 ? zyliResizeNearest_32f_C3R : zyliResizeNearest_32f_C4R;
+}
+
+template <class T>
+using NearestL = StatusCode (*)(const T*, int64_t, T*, int64_t, RoiPointL, RoiSizeL, const ResizeSpec*, uint8_t*);
+template <class T>
+NearestL<T> nearestL(int channels);
+template <>
+inline NearestL<uint8_t> nearestL<uint8_t>(int c)
+{
+    return c == 1 ? zyliResizeNearest_8u_C1R_L : c == 3 ? zyliResizeNearest_8u_C3R_L : zyliResizeNearest_8u_C4R_L;
+}
+template <>
+inline NearestL<uint16_t> nearestL<uint16_t>(int c)
+{
+    return c == 1 ? zyliResizeNearest_16u_C1R_L : c == 3 ? zyliResizeNearest_16u_C3R_L : zyliResizeNearest_16u_C4R_L;
+}
+template <>
+inline NearestL<int16_t> nearestL<int16_t>(int c)
+{
+    return c == 1 ? zyliResizeNearest_16s_C1R_L : c == 3 ? zyliResizeNearest_16s_C3R_L : zyliResizeNearest_16s_C4R_L;
+}
+template <>
+inline NearestL<float> nearestL<float>(int c)
+{
+    return c == 1 ? zyliResizeNearest_32f_C1R_L : c == 3 ? zyliResizeNearest_32f_C3R_L : zyliResizeNearest_32f_C4R_L;
+}
+
+// One nearest tile through the 32-bit form or the _L form (with the queries
+// of that form), the source pointer at the tile's source offset.
+template <class T>
+StatusCode runNearestTile(const Source<T>& src, GuardedImage<T>& dst, RoiPoint off, RoiSize tile, Spec& sp, int c,
+                          bool large)
+{
+    RoiPointL so{};
+    if (large) {
+        EXPECT_EQ(zyliResizeGetSrcOffset_L(sp.get(), {off.x, off.y}, &so), StatusOk);
+    } else {
+        RoiPoint s32{};
+        EXPECT_EQ(zyliResizeGetSrcOffset_8u(sp.get(), off, &s32), StatusOk);
+        so = {s32.x, s32.y};
+    }
+    const T* ps = src.first() + so.y * src.stride() + so.x * c;
+    T* pd = &dst.at(off.x, off.y);
+    if (large) {
+        std::vector<uint8_t> buf = workBufferL(sp.get(), {tile.width, tile.height}, c);
+        return nearestL<T>(c)(ps, src.stepBytes(), pd, dst.step(), {off.x, off.y}, {tile.width, tile.height}, sp.get(),
+                              buf.data());
+    }
+    std::vector<uint8_t> buf = workBuffer(sp.get(), tile, c);
+    return nearest<T>(c)(ps, int32_t(src.stepBytes()), pd, dst.step(), off, tile, sp.get(), buf.data());
 }
 
 } // namespace rz

@@ -37,12 +37,35 @@ struct Spec {
     }
 };
 
-inline void build(Spec& sp, RoiSize src, RoiSize dst)
+// A spec object from the Init of T's name (all four build the same object).
+template <class T = uint8_t>
+void build(Spec& sp, RoiSize src, RoiSize dst)
 {
     int32_t size = 0, init = 0;
     ASSERT_EQ(zyliResizeGetSize_8u(src, dst, 8, 0, &size, &init), StatusOk);
     sp.alloc(size);
-    ASSERT_EQ(zyliResizeSuperInit_8u(src, dst, sp.get()), StatusOk);
+    const auto f = std::is_same_v<T, uint8_t>    ? zyliResizeSuperInit_8u
+                   : std::is_same_v<T, uint16_t> ? zyliResizeSuperInit_16u
+                   : std::is_same_v<T, int16_t>  ? zyliResizeSuperInit_16s
+                                                 : zyliResizeSuperInit_32f;
+    ASSERT_EQ(f(src, dst, sp.get()), StatusOk);
+}
+
+// The same from the _L Init, sized by the _L size query.
+inline void buildL(Spec& sp, RoiSize src, RoiSize dst, DataTypeCode type)
+{
+    const RoiSizeL a{src.width, src.height}, b{dst.width, dst.height};
+    int64_t size = 0, init = 0;
+    ASSERT_EQ(zyliResizeGetSize_L(a, b, type, 8, 0, &size, &init), StatusOk);
+    sp.alloc(int32_t(size));
+    ASSERT_EQ(zyliResizeSuperInit_L(a, b, type, sp.get()), StatusOk);
+}
+
+template <class T>
+constexpr DataTypeCode typeCode()
+{
+    return std::is_same_v<T, uint8_t> ? DataType8u : std::is_same_v<T, uint16_t> ? DataType16u
+         : std::is_same_v<T, int16_t> ? DataType16s : DataType32f;
 }
 
 template <class T>
@@ -102,6 +125,13 @@ inline std::vector<uint8_t> workBuffer(const ResizeSpec* s, RoiSize tile, int ch
     return std::vector<uint8_t>(size_t(std::max(n, 1)), 0xEE);
 }
 
+inline std::vector<uint8_t> workBufferL(const ResizeSpec* s, RoiSizeL tile, int channels)
+{
+    int64_t n = 0;
+    EXPECT_GE(zyliResizeGetBufferSize_L(s, tile, channels, &n), 0);
+    return std::vector<uint8_t>(size_t(std::max<int64_t>(n, 1)), 0xEE);
+}
+
 // Runs one tile with the source pointer at the tile's source offset.
 template <class T>
 StatusCode runTile(const GuardedImage<T>& src, GuardedImage<T>& dst, RoiPoint off, RoiSize tile, Spec& sp, int c)
@@ -112,6 +142,18 @@ StatusCode runTile(const GuardedImage<T>& src, GuardedImage<T>& dst, RoiPoint of
     T* pd = &dst.at(off.x, off.y);
     std::vector<uint8_t> buf = workBuffer(sp.get(), tile, c);
     return fn<T>(c)(ps, src.step(), pd, dst.step(), off, tile, sp.get(), buf.data());
+}
+
+// The same through the _L form and the _L queries.
+template <class T>
+StatusCode runTileL(const GuardedImage<T>& src, GuardedImage<T>& dst, RoiPointL off, RoiSizeL tile, Spec& sp, int c)
+{
+    RoiPointL so{};
+    EXPECT_EQ(zyliResizeGetSrcOffset_L(sp.get(), off, &so), StatusOk);
+    const T* ps = &const_cast<GuardedImage<T>&>(src).at(int(so.x), int(so.y));
+    T* pd = &dst.at(int(off.x), int(off.y));
+    std::vector<uint8_t> buf = workBufferL(sp.get(), tile, c);
+    return fnL<T>(c)(ps, src.step(), pd, dst.step(), off, tile, sp.get(), buf.data());
 }
 
 inline uint32_t gcd(uint32_t a, uint32_t b)

@@ -5,6 +5,7 @@
 #include "image/supersample_kit.h"
 
 #include "common/fenced.h"
+#include "common/sparse_rows.h"
 
 #include <random>
 #include <string>
@@ -40,7 +41,7 @@ void checkAll(int C)
         GuardedImage<T> dst(k.dst.width, k.dst.height, C);
         const auto before = dst.snapshot();
         ss::Spec sp;
-        ss::build(sp, k.src, k.dst);
+        ss::build<T>(sp, k.src, k.dst);
         const std::string what = std::to_string(k.src.width) + "x" + std::to_string(k.src.height) + " to " +
                                  std::to_string(k.dst.width) + "x" + std::to_string(k.dst.height) + " C" +
                                  std::to_string(C);
@@ -271,23 +272,94 @@ TEST(ResizeSuper, ComputeChecks)
               StatusBadContext);
 }
 
-// The _L forms give the bits of the 32-bit forms.
+// The _L forms give the bits of the 32-bit forms for every type and layout,
+// in tiles off the origin (the _L offsets and source offsets); one object
+// from zyliResizeSuperInit_32f serves the 32-bit forms of every type.
+template <class T>
+void largeMatches(int C)
+{
+    const Case cases[] = {{{70, 33}, {30, 15}}, {{200, 100}, {100, 50}}, {{81, 9}, {72, 8}}, {{41, 1}, {6, 1}}};
+    for (const Case& k : cases) {
+        const std::string what = std::string(zyltest::typeName<T>()) + " C" + std::to_string(C) + " " +
+                                 zyltest::sizeName(k.src) + "->" + zyltest::sizeName(k.dst);
+        GuardedImage<T> src(k.src.width, k.src.height, C);
+        src.fillRandom();
+        GuardedImage<T> a(k.dst.width, k.dst.height, C), b(k.dst.width, k.dst.height, C);
+        const auto before = b.snapshot();
+        ss::Spec sp, spL;
+        ss::build<float>(sp, k.src, k.dst);
+        ss::buildL(spL, k.src, k.dst, ss::typeCode<T>());
+        ASSERT_EQ(ss::runTile<T>(src, a, {0, 0}, k.dst, sp, C), StatusOk) << what;
+        const int64_t xs[] = {0, k.dst.width / 3, k.dst.width}, ys[] = {0, k.dst.height / 2, k.dst.height};
+        for (int i = 0; i < 2; ++i)
+            for (int j = 0; j < 2; ++j)
+                if (xs[j + 1] > xs[j] && ys[i + 1] > ys[i])
+                    ASSERT_EQ(ss::runTileL<T>(src, b, {xs[j], ys[i]}, {xs[j + 1] - xs[j], ys[i + 1] - ys[i]}, spL, C),
+                              StatusOk)
+                        << what;
+        b.expectOnlyRegion(before, 0, what);
+        zyltest::expectImage(b, C, [&](int x, int y, int c) { return a.at(x, y, c); }, what + " _L");
+        // A tile more than 2^32 pixels wide and high: clipped to the destination, warned.
+        GuardedImage<T> big(k.dst.width, k.dst.height, C);
+        const auto clean = big.snapshot();
+        const int64_t more = int64_t(1) << 32;
+        ASSERT_EQ(ss::runTileL<T>(src, big, {0, 0}, {more + k.dst.width, more + k.dst.height}, spL, C),
+                  StatusWarnSizeReduced)
+            << what;
+        big.expectOnlyRegion(clean, 0, what + " oversized");
+        zyltest::expectImage(big, C, [&](int x, int y, int c) { return a.at(x, y, c); }, what + " _L oversized");
+    }
+}
+
 TEST(ResizeSuper, LargeFormsMatch)
 {
-    GuardedImage<int16_t> src(70, 33, 4);
-    src.fillRandom();
-    GuardedImage<int16_t> a(30, 15, 4), b(30, 15, 4);
-    ss::Spec sp, spL;
-    ss::build(sp, {70, 33}, {30, 15});
-    spL.alloc(int32_t(sp.mem.size()));
-    ASSERT_EQ(zyliResizeSuperInit_L({70, 33}, {30, 15}, DataType16s, spL.get()), StatusOk);
-    ASSERT_EQ(ss::runTile<int16_t>(src, a, {0, 0}, {30, 15}, sp, 4), StatusOk);
-    std::vector<uint8_t> buf = ss::workBuffer(sp.get(), {30, 15}, 4);
-    ASSERT_EQ(zyliResizeSuper_16s_C4R_L(src.ptr(), src.step(), b.ptr(), b.step(), {0, 0}, {30, 15}, spL.get(), buf.data()),
-              StatusOk);
-    for (int y = 0; y < 15; ++y)
-        for (int x = 0; x < 30 * 4; ++x)
-            ASSERT_EQ(a.at(x / 4, y, x % 4), b.at(x / 4, y, x % 4));
+    for (int C : {1, 3, 4}) {
+        largeMatches<uint8_t>(C);
+        largeMatches<uint16_t>(C);
+        largeMatches<int16_t>(C);
+        largeMatches<float>(C);
+    }
+}
+
+// Rows more than 2^31 bytes apart in sparse mappings: the _L forms walk them
+// by their 64-bit steps (the 2:1 blocks and the general rows alike) and give
+// the pixels of a compact copy.
+template <class T>
+void wideSteps(int C)
+{
+    for (const Case& k : {Case{{20, 8}, {10, 4}}, Case{{23, 9}, {10, 4}}}) {
+        const std::string what = std::string(zyltest::typeName<T>()) + " C" + std::to_string(C) + " " +
+                                 zyltest::sizeName(k.src) + "->" + zyltest::sizeName(k.dst);
+        GuardedImage<T> src(k.src.width, k.src.height, C), want(k.dst.width, k.dst.height, C);
+        src.fillRandom();
+        ss::Spec sp, spL;
+        ss::build<T>(sp, k.src, k.dst);
+        ss::buildL(spL, k.src, k.dst, ss::typeCode<T>());
+        ASSERT_EQ(ss::runTile<T>(src, want, {0, 0}, k.dst, sp, C), StatusOk) << what;
+        const int64_t row = int64_t(k.src.width) * C, drow = int64_t(k.dst.width) * C;
+        zyltest::SparseRows<T> s(k.src.height, (int64_t(1) << 31) + 128, row);
+        zyltest::SparseRows<T> d(k.dst.height, (int64_t(1) << 32) + 64, drow);
+        if (!s.ok() || !d.ok())
+            GTEST_SKIP() << "no address space for the sparse rows";
+        for (int y = 0; y < k.src.height; ++y)
+            std::memcpy(s.row(y), &src.at(0, y), size_t(row) * sizeof(T));
+        const RoiSizeL size{k.dst.width, k.dst.height};
+        std::vector<uint8_t> buf = ss::workBufferL(spL.get(), size, C);
+        ASSERT_EQ(ss::fnL<T>(C)(s.ptr(), s.step(), d.ptr(), d.step(), {0, 0}, size, spL.get(), buf.data()), StatusOk)
+            << what;
+        for (int y = 0; y < k.dst.height; ++y)
+            ASSERT_EQ(std::memcmp(d.row(y), &want.at(0, y), size_t(drow) * sizeof(T)), 0) << what << " row " << y;
+    }
+}
+
+TEST(ResizeSuper, LargeFormsStepBeyond32Bits)
+{
+    wideSteps<uint8_t>(1);
+    wideSteps<uint8_t>(3);
+    wideSteps<uint8_t>(4);
+    wideSteps<uint16_t>(3);
+    wideSteps<int16_t>(4);
+    wideSteps<float>(1);
 }
 
 } // namespace
@@ -298,14 +370,25 @@ namespace {
 // top edge on row sY.
 struct Shifted {
     ss::Spec sp;
-    Shifted(RoiSize src, RoiSize dst, double sX, double sY, int smooth, int C, bool f32)
+    // Built by the shifted Init of T's name.
+    template <class T>
+    static Shifted of(RoiSize src, RoiSize dst, double sX, double sY, int smooth, int C)
     {
+        Shifted s;
         int32_t size = 0, init = 0;
         EXPECT_EQ(zyliResizeGetSize_8u(src, dst, 8, 0, &size, &init), StatusOk);
-        sp.alloc(size);
-        const StatusCode st = f32 ? zyliResizeSuperShiftInit_32f(src, dst, sX, sY, 7, nullptr, smooth, C, sp.get())
-                                  : zyliResizeSuperShiftInit_8u(src, dst, sX, sY, 7, nullptr, smooth, C, sp.get());
+        s.sp.alloc(size);
+        StatusCode st;
+        if constexpr (std::is_same_v<T, uint8_t>)
+            st = zyliResizeSuperShiftInit_8u(src, dst, sX, sY, 7, nullptr, smooth, C, s.sp.get());
+        else if constexpr (std::is_same_v<T, uint16_t>)
+            st = zyliResizeSuperShiftInit_16u(src, dst, sX, sY, 7, nullptr, smooth, C, s.sp.get());
+        else if constexpr (std::is_same_v<T, int16_t>)
+            st = zyliResizeSuperShiftInit_16s(src, dst, sX, sY, 7, nullptr, smooth, C, s.sp.get());
+        else
+            st = zyliResizeSuperShiftInit_32f(src, dst, sX, sY, 7, nullptr, smooth, C, s.sp.get());
         EXPECT_EQ(st, StatusOk);
+        return s;
     }
 };
 
@@ -326,7 +409,10 @@ double boxMean(const GuardedImage<T>& s, int sw, int sh, int dw, int dh, double 
     return v / (qx * qy);
 }
 
-TEST(ResizeSuperShifted, CoveredPixelsAreBoxMeans)
+// Every type, each object from the shifted Init of its own name; integers
+// within half a unit (plus what single precision loses on 16-bit values).
+template <class T>
+void coveredBoxMeans()
 {
     struct C {
         double sX, sY;
@@ -336,12 +422,12 @@ TEST(ResizeSuperShifted, CoveredPixelsAreBoxMeans)
     const int sw = 45, sh = 31, dw = 20, dh = 14;
     for (const C& k : cases)
         for (int ch : {1, 3}) {
-            GuardedImage<uint8_t> src(sw, sh, ch);
+            GuardedImage<T> src(sw, sh, ch);
             src.fillRandom();
-            GuardedImage<uint8_t> dst(dw, dh, ch);
-            dst.fill([](int, int, int) { return uint8_t(77); });
-            Shifted sh8({sw, sh}, {dw, dh}, k.sX, k.sY, 0, ch, false);
-            ASSERT_EQ(ss::runTile<uint8_t>(src, dst, {0, 0}, {dw, dh}, sh8.sp, ch), StatusOk);
+            GuardedImage<T> dst(dw, dh, ch);
+            dst.fill([](int, int, int) { return T(77); });
+            Shifted sh8 = Shifted::of<T>({sw, sh}, {dw, dh}, k.sX, k.sY, 0, ch);
+            ASSERT_EQ(ss::runTile<T>(src, dst, {0, 0}, {dw, dh}, sh8.sp, ch), StatusOk);
             const int xs = int(std::max(0.0, k.sX) + 0.4999999999), ys = int(std::max(0.0, k.sY) + 0.4999999999);
             const int xe = int(std::min(double(dw), k.sX + dw) + 0.5000000001);
             const int ye = int(std::min(double(dh), k.sY + dh) + 0.5000000001);
@@ -351,10 +437,18 @@ TEST(ResizeSuperShifted, CoveredPixelsAreBoxMeans)
                     for (int c = 0; c < ch; ++c) {
                         const bool in = X >= xs && X < xe && Y >= ys && Y < ye;
                         const double want = in ? boxMean(src, sw, sh, dw, dh, k.sX, k.sY, X, Y, c) : 77.0;
-                        ASSERT_NEAR(double(dst.at(X, Y, c)), want, in ? 0.5 + 1e-3 : 0.0)
-                            << "shift " << k.sX << ", " << k.sY << " at " << X << ", " << Y;
+                        ASSERT_NEAR(double(dst.at(X, Y, c)), want, in ? 0.5 + (sizeof(T) == 1 ? 1e-3 : 2e-6 * 65536) : 0.0)
+                            << zyltest::typeName<T>() << " shift " << k.sX << ", " << k.sY << " at " << X << ", "
+                            << Y;
                     }
         }
+}
+
+TEST(ResizeSuperShifted, CoveredPixelsAreBoxMeans)
+{
+    coveredBoxMeans<uint8_t>();
+    coveredBoxMeans<uint16_t>();
+    coveredBoxMeans<int16_t>();
 }
 
 // Edge smoothing: the partly covered column left of the covered area is
@@ -367,7 +461,7 @@ TEST(ResizeSuperShifted, EdgeSmoothing)
     src.fillRandom(100.0);
     GuardedImage<float> dst(dw, dh, 1);
     dst.fill([](int x, int y, int) { return float(x + 10 * y); });
-    Shifted s({sw, sh}, {dw, dh}, 0.3, 0.0, 1, 1, true);
+    Shifted s = Shifted::of<float>({sw, sh}, {dw, dh}, 0.3, 0.0, 1, 1);
     ASSERT_EQ(ss::runTile<float>(src, dst, {0, 0}, {dw, dh}, s.sp, 1), StatusOk);
     for (int Y = 0; Y < dh; ++Y) {
         for (int X = 1; X < dw; ++X)
@@ -382,9 +476,78 @@ TEST(ResizeSuperShifted, TileOutsideCoveredArea)
     GuardedImage<uint8_t> src(40, 20, 1), dst(20, 10, 1);
     src.fillRandom();
     const auto before = dst.snapshot();
-    Shifted s({40, 20}, {20, 10}, 5.0, 0.0, 0, 1, false);
+    Shifted s = Shifted::of<uint8_t>({40, 20}, {20, 10}, 5.0, 0.0, 0, 1);
     ASSERT_EQ(ss::runTile<uint8_t>(src, dst, {0, 0}, {4, 10}, s.sp, 1), StatusWarnNoOperation);
     EXPECT_EQ(dst.snapshot(), before);
+}
+
+} // namespace
+
+namespace {
+
+// The source region of a tile holds every source pixel the tile reads (the
+// border size is 0): a tile computed from a source whose pixels outside the
+// region are NaN gives the pixels of the same tile from the whole source
+// (shifted tiles compute their own rims in double precision, so a tile, not
+// the whole image, is the reference). Plain objects through the 32-bit and
+// the _L queries and forms, shifted ones through the 32-bit ones.
+TEST(ResizeSuperRegion, HoldsEveryPixelATileReads)
+{
+    struct Grid {
+        double sX, sY;
+        bool large;
+    };
+    const Grid grids[] = {{0, 0, false}, {0, 0, true}, {0.3, 0.0, false}, {-0.3, 1.25, false}, {2.4, -0.7, false}};
+    const Case cases[] = {{{90, 70}, {60, 28}}, {{200, 30}, {100, 15}}, {{45, 31}, {20, 14}}, {{77, 5}, {14, 2}}};
+    std::mt19937 rng(13);
+    for (const Grid& g : grids)
+        for (const Case& k : cases) {
+            const int C = k.src.width % 2 ? 3 : 1;
+            const std::string what = zyltest::sizeName(k.src) + "->" + zyltest::sizeName(k.dst) + " shift " +
+                                     std::to_string(g.sX) + ", " + std::to_string(g.sY) + (g.large ? " _L" : "");
+            ss::Spec plain, spL;
+            ss::build<float>(plain, k.src, k.dst);
+            ss::buildL(spL, k.src, k.dst, DataType32f);
+            Shifted shifted = Shifted::of<float>(k.src, k.dst, g.sX, g.sY, 0, C);
+            ss::Spec& sp = g.large ? spL : g.sX != 0 || g.sY != 0 ? shifted.sp : plain;
+            GuardedImage<float> src(k.src.width, k.src.height, C);
+            src.fillRandom(100.0);
+            GuardedImage<float> clean(k.dst.width, k.dst.height, C), tiled(k.dst.width, k.dst.height, C);
+            clean.fill([](int, int, int) { return 77.0f; });
+            tiled.fill([](int, int, int) { return 77.0f; });
+            const auto run = [&](const GuardedImage<float>& s, GuardedImage<float>& d, RoiPoint o, RoiSize t) {
+                return g.large ? ss::runTileL<float>(s, d, {o.x, o.y}, {t.width, t.height}, sp, C)
+                               : ss::runTile<float>(s, d, o, t, sp, C);
+            };
+            const int tw = 1 + int(rng() % 13), th = 1 + int(rng() % 9);
+            for (int y = 0; y < k.dst.height; y += th)
+                for (int x = 0; x < k.dst.width; x += tw) {
+                    const RoiSize t{std::min(tw, k.dst.width - x), std::min(th, k.dst.height - y)};
+                    RoiPointL ro{};
+                    RoiSizeL rs{};
+                    BorderSize bs{-1, -1, -1, -1};
+                    if (g.large) {
+                        ASSERT_EQ(zyliResizeGetSrcRoi_L(sp.get(), {x, y}, {t.width, t.height}, &ro, &rs), StatusOk);
+                        ASSERT_EQ(zyliResizeGetBorderSize_L(sp.get(), &bs), StatusOk);
+                    } else {
+                        RoiPoint o{};
+                        RoiSize z{};
+                        ASSERT_EQ(zyliResizeGetSrcRoi_32f(sp.get(), {x, y}, t, &o, &z), StatusOk);
+                        ASSERT_EQ(zyliResizeGetBorderSize_32f(sp.get(), &bs), StatusOk);
+                        ro = {o.x, o.y};
+                        rs = {z.width, z.height};
+                    }
+                    ASSERT_TRUE(bs.left == 0 && bs.top == 0 && bs.right == 0 && bs.bottom == 0);
+                    GuardedImage<float> poisoned(k.src.width, k.src.height, C);
+                    poisoned.fill([&](int sx, int sy, int c) {
+                        const bool in = sx >= ro.x && sx < ro.x + rs.width && sy >= ro.y && sy < ro.y + rs.height;
+                        return in ? src.at(sx, sy, c) : std::numeric_limits<float>::quiet_NaN();
+                    });
+                    ASSERT_GE(run(src, clean, {x, y}, t), 0) << what;
+                    ASSERT_GE(run(poisoned, tiled, {x, y}, t), 0) << what;
+                }
+            zyltest::expectImage(tiled, C, [&](int x, int y, int c) { return clean.at(x, y, c); }, what);
+        }
 }
 
 } // namespace
