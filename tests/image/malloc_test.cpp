@@ -103,22 +103,45 @@ TEST(ImageMalloc, EveryLayoutUsesItsPixelBytes)
         void* (*f)(int32_t, int32_t, int32_t*);
         void* (*fL)(int64_t, int64_t, int64_t*);
     };
-#define M(f)                                                                       \
+#define M(f, fL)                                                                   \
     #f, [](int32_t w, int32_t h, int32_t* s) -> void* { return f(w, h, s); },     \
-        [](int64_t w, int64_t h, int64_t* s) -> void* { return f##_L(w, h, s); }
+        [](int64_t w, int64_t h, int64_t* s) -> void* { return fL(w, h, s); }
     const Layout layouts[] = {
-        {1, M(zyliMalloc_8u_C1)},    {2, M(zyliMalloc_8u_C2)},    {3, M(zyliMalloc_8u_C3)},
-        {4, M(zyliMalloc_8u_C4)},    {4, M(zyliMalloc_8u_AC4)},   {2, M(zyliMalloc_16u_C1)},
-        {4, M(zyliMalloc_16u_C2)},   {6, M(zyliMalloc_16u_C3)},   {8, M(zyliMalloc_16u_C4)},
-        {8, M(zyliMalloc_16u_AC4)},  {2, M(zyliMalloc_16s_C1)},   {4, M(zyliMalloc_16s_C2)},
-        {6, M(zyliMalloc_16s_C3)},   {8, M(zyliMalloc_16s_C4)},   {8, M(zyliMalloc_16s_AC4)},
-        {4, M(zyliMalloc_32f_C1)},   {8, M(zyliMalloc_32f_C2)},   {12, M(zyliMalloc_32f_C3)},
-        {16, M(zyliMalloc_32f_C4)},  {16, M(zyliMalloc_32f_AC4)}, {4, M(zyliMalloc_32s_C1)},
-        {8, M(zyliMalloc_32s_C2)},   {12, M(zyliMalloc_32s_C3)},  {16, M(zyliMalloc_32s_C4)},
-        {16, M(zyliMalloc_32s_AC4)}, {8, M(zyliMalloc_32fc_C1)},  {16, M(zyliMalloc_32fc_C2)},
-        {24, M(zyliMalloc_32fc_C3)}, {32, M(zyliMalloc_32fc_C4)}, {32, M(zyliMalloc_32fc_AC4)},
-        {8, M(zyliMalloc_32sc_C1)},  {16, M(zyliMalloc_32sc_C2)}, {24, M(zyliMalloc_32sc_C3)},
-        {32, M(zyliMalloc_32sc_C4)}, {32, M(zyliMalloc_32sc_AC4)},
+        {1, M(zyliMalloc_8u_C1, zyliMalloc_8u_C1_L)},
+        {2, M(zyliMalloc_8u_C2, zyliMalloc_8u_C2_L)},
+        {3, M(zyliMalloc_8u_C3, zyliMalloc_8u_C3_L)},
+        {4, M(zyliMalloc_8u_C4, zyliMalloc_8u_C4_L)},
+        {4, M(zyliMalloc_8u_AC4, zyliMalloc_8u_AC4_L)},
+        {2, M(zyliMalloc_16u_C1, zyliMalloc_16u_C1_L)},
+        {4, M(zyliMalloc_16u_C2, zyliMalloc_16u_C2_L)},
+        {6, M(zyliMalloc_16u_C3, zyliMalloc_16u_C3_L)},
+        {8, M(zyliMalloc_16u_C4, zyliMalloc_16u_C4_L)},
+        {8, M(zyliMalloc_16u_AC4, zyliMalloc_16u_AC4_L)},
+        {2, M(zyliMalloc_16s_C1, zyliMalloc_16s_C1_L)},
+        {4, M(zyliMalloc_16s_C2, zyliMalloc_16s_C2_L)},
+        {6, M(zyliMalloc_16s_C3, zyliMalloc_16s_C3_L)},
+        {8, M(zyliMalloc_16s_C4, zyliMalloc_16s_C4_L)},
+        {8, M(zyliMalloc_16s_AC4, zyliMalloc_16s_AC4_L)},
+        {4, M(zyliMalloc_32f_C1, zyliMalloc_32f_C1_L)},
+        {8, M(zyliMalloc_32f_C2, zyliMalloc_32f_C2_L)},
+        {12, M(zyliMalloc_32f_C3, zyliMalloc_32f_C3_L)},
+        {16, M(zyliMalloc_32f_C4, zyliMalloc_32f_C4_L)},
+        {16, M(zyliMalloc_32f_AC4, zyliMalloc_32f_AC4_L)},
+        {4, M(zyliMalloc_32s_C1, zyliMalloc_32s_C1_L)},
+        {8, M(zyliMalloc_32s_C2, zyliMalloc_32s_C2_L)},
+        {12, M(zyliMalloc_32s_C3, zyliMalloc_32s_C3_L)},
+        {16, M(zyliMalloc_32s_C4, zyliMalloc_32s_C4_L)},
+        {16, M(zyliMalloc_32s_AC4, zyliMalloc_32s_AC4_L)},
+        {8, M(zyliMalloc_32fc_C1, zyliMalloc_32fc_C1_L)},
+        {16, M(zyliMalloc_32fc_C2, zyliMalloc_32fc_C2_L)},
+        {24, M(zyliMalloc_32fc_C3, zyliMalloc_32fc_C3_L)},
+        {32, M(zyliMalloc_32fc_C4, zyliMalloc_32fc_C4_L)},
+        {32, M(zyliMalloc_32fc_AC4, zyliMalloc_32fc_AC4_L)},
+        {8, M(zyliMalloc_32sc_C1, zyliMalloc_32sc_C1_L)},
+        {16, M(zyliMalloc_32sc_C2, zyliMalloc_32sc_C2_L)},
+        {24, M(zyliMalloc_32sc_C3, zyliMalloc_32sc_C3_L)},
+        {32, M(zyliMalloc_32sc_C4, zyliMalloc_32sc_C4_L)},
+        {32, M(zyliMalloc_32sc_AC4, zyliMalloc_32sc_AC4_L)},
     };
 #undef M
     const auto rounded = [](int64_t bytes) { return (bytes + 63) & ~int64_t(63); };
