@@ -9,6 +9,8 @@
 
 #include <random>
 
+#include <sys/mman.h>
+
 namespace {
 
 using zyltest::GuardedImage;
@@ -109,11 +111,15 @@ std::array<int, 3> vngRef(const std::vector<T>& img, int W, int code, int x, int
 
 template <class T>
 using Fn = StatusCode (*)(const T*, RoiRect, RoiSize, int32_t, const float*, T*, int32_t, int32_t);
+template <class T>
+using FnL = StatusCode (*)(const T*, RoiRectL, RoiSizeL, int64_t, const float*, T*, int64_t, int32_t);
 
 // Converts region r (inside the image) of image v and checks every pixel
-// against the reference, and that nothing outside the region is written.
+// against the reference, and that nothing outside the region is written;
+// with a 64-bit form, that it writes the same bytes.
 template <class T>
-void checkRegion(Fn<T> fn, const std::vector<T>& v, RoiSize img, int code, RoiRect r, const float* f, const std::string& what)
+void checkRegion(Fn<T> fn, const std::vector<T>& v, RoiSize img, int code, RoiRect r, const float* f, const std::string& what,
+                 FnL<T> fnL = nullptr)
 {
     GuardedImage<T> s(img.width, img.height, 1, 3 * int(sizeof(T)));
     for (int y = 0; y < img.height; ++y)
@@ -124,8 +130,16 @@ void checkRegion(Fn<T> fn, const std::vector<T>& v, RoiSize img, int code, RoiRe
         for (int x = 0; x < r.width; ++x)
             d.at(x, y, 3) = T(x + 5 * y);
     const auto before = d.snapshot();
+    GuardedImage<T> dL = d;
     ASSERT_EQ(fn(s.ptr(), r, img, s.step(), f, d.ptr(), d.step(), code), StatusOk) << what;
     d.expectOnlyRegion(before, 0u, what);
+    if (fnL) {
+        ASSERT_EQ(fnL(s.ptr(), {r.x, r.y, r.width, r.height}, {img.width, img.height}, s.step(), f, dL.ptr(), dL.step(),
+                      code),
+                  StatusOk)
+            << what;
+        EXPECT_TRUE(dL.snapshot() == d.snapshot()) << what << ": the 64-bit form differs";
+    }
     for (int y = 0; y < r.height; ++y)
         for (int x = 0; x < r.width; ++x) {
             // Margin pixels repeat the nearest interpolated one.
@@ -140,7 +154,7 @@ void checkRegion(Fn<T> fn, const std::vector<T>& v, RoiSize img, int code, RoiRe
 }
 
 template <class T>
-void runType(Fn<T> fn)
+void runType(Fn<T> fn, FnL<T> fnL)
 {
     std::mt19937 g(31);
     const int maxV = std::numeric_limits<T>::max();
@@ -156,7 +170,8 @@ void runType(Fn<T> fn)
                             v[size_t(y * img.width + x)] = T(g() % 3 == 0 ? g() % (maxV + 1) : (x > img.width / 2 ? maxV / 2 : 7 * x + 3 * y));
                     checkRegion(fn, v, img, code, r, f,
                                 zyltest::sizeName(img) + " code " + std::to_string(code) + " at " + std::to_string(r.x) + "," +
-                                    std::to_string(r.y) + (f ? " factors" : ""));
+                                    std::to_string(r.y) + (f ? " factors" : ""),
+                                fnL);
                     if (::testing::Test::HasFatalFailure())
                         return;
                 }
@@ -164,8 +179,8 @@ void runType(Fn<T> fn)
 
 TEST(ColorVNG, EveryCodeTypeAndRegion)
 {
-    runType<uint8_t>(zyliCFAToBGRA_VNG_8u_C1C4R);
-    runType<uint16_t>(zyliCFAToBGRA_VNG_16u_C1C4R);
+    runType<uint8_t>(zyliCFAToBGRA_VNG_8u_C1C4R, zyliCFAToBGRA_VNG_8u_C1C4R_L);
+    runType<uint16_t>(zyliCFAToBGRA_VNG_16u_C1C4R, zyliCFAToBGRA_VNG_16u_C1C4R_L);
 }
 
 // Inner rows of every length from 1 to 70 pixels (each length of the part
@@ -237,6 +252,45 @@ TEST(ColorVNG, WorkedValuesAndChecks)
     uint16_t keep[4] = {1, 2, 3, 4};
     EXPECT_EQ(zyliCFAToBGRA_VNG_16u_C1C4R_L(s.data(), {0, 0, 5, 0}, {5, 5}, 10, nullptr, keep, 8, 0), StatusOk);
     EXPECT_EQ(keep[0], 1);
+}
+
+// Rows 2^32 + 48 bytes apart in a sparse mapping (only the pages of the
+// pixels are touched): the 64-bit forms use the whole step, and give what
+// the 32-bit ones give on the same rows packed together.
+template <class T>
+void checkWideStep(Fn<T> fn, FnL<T> fnL)
+{
+    const int W = 9, H = 7;
+    const int64_t step = (int64_t(1) << 32) + 48;
+    const size_t bytes = size_t(step) * (H - 1) + W * sizeof(T);
+    void* mem = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    ASSERT_NE(mem, MAP_FAILED);
+    std::vector<T> packed(size_t(W) * H);
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            const T v = T((x * 37 + y * 91 + x * y * 13) % 251);
+            packed[size_t(y * W + x)] = v;
+            reinterpret_cast<T*>(static_cast<char*>(mem) + y * step)[x] = v;
+        }
+    const float fac[3] = {0.75f, 1.0f, 1.5f};
+    for (int code = 0; code < 4; ++code) {
+        GuardedImage<T> want(W - 1, H - 2, 4);
+        GuardedImage<T> got = want; // the fourth channels start alike
+        ASSERT_EQ(fn(packed.data(), {1, 2, W - 1, H - 2}, {W, H}, W * int(sizeof(T)), fac, want.ptr(), want.step(), code),
+                  StatusOk);
+        ASSERT_EQ(fnL(static_cast<const T*>(mem), {1, 2, W - 1, H - 2}, {W, H}, step, fac, got.ptr(), got.step(), code),
+                  StatusOk);
+        zyltest::expectImage(got, 4, [&](int x, int y, int c) { return want.at(x, y, c); },
+                             "code " + std::to_string(code));
+        got.expectGuards();
+    }
+    munmap(mem, bytes);
+}
+
+TEST(ColorVNG, SourceStepsBeyond32Bits)
+{
+    checkWideStep<uint8_t>(zyliCFAToBGRA_VNG_8u_C1C4R, zyliCFAToBGRA_VNG_8u_C1C4R_L);
+    checkWideStep<uint16_t>(zyliCFAToBGRA_VNG_16u_C1C4R, zyliCFAToBGRA_VNG_16u_C1C4R_L);
 }
 
 } // namespace

@@ -233,13 +233,19 @@ TEST(ImageAlphaCompC, Negative32s)
     }
 }
 
-// AP4: the colour planes as C1; the fourth planes checked but untouched.
-TEST(ImageAlphaCompC, Planes)
+// AP4: the colour planes as C1; the fourth planes checked but untouched,
+// out of place and in place (the second source is the destination).
+template <class T>
+void checkConstPlanes(StatusCode (*ap4)(const T* const*, int32_t, T, const T* const*, int32_t, T, T* const*, int32_t,
+                                        RoiSize, int32_t),
+                      StatusCode (*ap4I)(const T* const*, int32_t, T, T* const*, int32_t, T, RoiSize, int32_t),
+                      StatusCode (*c1)(const T*, int32_t, T, const T*, int32_t, T, T*, int32_t, RoiSize, int32_t),
+                      T a1, T a2)
 {
-    std::mt19937_64 g(3);
     const RoiSize roi{37, 3};
     for (int code = 0; code < 12; ++code) {
-        std::vector<GuardedImage<uint8_t>> a, b, d, want;
+        const std::string what = std::string(typeName<T>()) + " AP4 code " + std::to_string(code);
+        std::vector<GuardedImage<T>> a, b, d, want;
         for (int c = 0; c < 4; ++c) {
             a.emplace_back(roi.width, roi.height, 1);
             b.emplace_back(roi.width, roi.height, 1);
@@ -249,19 +255,34 @@ TEST(ImageAlphaCompC, Planes)
             b.back().fillRandom();
         }
         const auto keep = d[3].snapshot();
-        const uint8_t* pa[4] = {a[0].ptr(), a[1].ptr(), a[2].ptr(), a[3].ptr()};
-        const uint8_t* pb[4] = {b[0].ptr(), b[1].ptr(), b[2].ptr(), b[3].ptr()};
-        uint8_t* pd[4] = {d[0].ptr(), d[1].ptr(), d[2].ptr(), d[3].ptr()};
-        ASSERT_EQ(zyliAlphaCompC_8u_AP4R(pa, a[0].step(), 77, pb, b[0].step(), 200, pd, d[0].step(), roi, code),
-                  StatusOk);
+        const T* pa[4] = {a[0].ptr(), a[1].ptr(), a[2].ptr(), a[3].ptr()};
+        const T* pb[4] = {b[0].ptr(), b[1].ptr(), b[2].ptr(), b[3].ptr()};
+        T* pd[4] = {d[0].ptr(), d[1].ptr(), d[2].ptr(), d[3].ptr()};
+        ASSERT_EQ(ap4(pa, a[0].step(), a1, pb, b[0].step(), a2, pd, d[0].step(), roi, code), StatusOk);
         for (int c = 0; c < 3; ++c) {
-            ASSERT_EQ(zyliAlphaCompC_8u_C1R(a[size_t(c)].ptr(), a[0].step(), 77, b[size_t(c)].ptr(), b[0].step(), 200,
-                                            want[size_t(c)].ptr(), want[0].step(), roi, code),
+            ASSERT_EQ(c1(a[size_t(c)].ptr(), a[0].step(), a1, b[size_t(c)].ptr(), b[0].step(), a2,
+                         want[size_t(c)].ptr(), want[0].step(), roi, code),
                       StatusOk);
-            expectImage(d[size_t(c)], 1, [&](int x, int y, int) { return want[size_t(c)].at(x, y); }, "AP4");
+            expectImage(d[size_t(c)], 1, [&](int x, int y, int) { return want[size_t(c)].at(x, y); }, what);
+            d[size_t(c)].expectGuards(what);
         }
-        d[3].expectOnlyRegion(keep, 1, "AP4 plane 4");
+        d[3].expectOnlyRegion(keep, 1, what + " plane 4");
+        const auto keepB = b[3].snapshot();
+        T* pbi[4] = {b[0].ptr(), b[1].ptr(), b[2].ptr(), b[3].ptr()};
+        ASSERT_EQ(ap4I(pa, a[0].step(), a1, pbi, b[0].step(), a2, roi, code), StatusOk);
+        for (int c = 0; c < 3; ++c) {
+            expectImage(b[size_t(c)], 1, [&](int x, int y, int) { return want[size_t(c)].at(x, y); }, what + " IR");
+            b[size_t(c)].expectGuards(what + " IR");
+        }
+        b[3].expectOnlyRegion(keepB, 1, what + " IR plane 4");
     }
+}
+
+TEST(ImageAlphaCompC, Planes)
+{
+    checkConstPlanes<uint8_t>(zyliAlphaCompC_8u_AP4R, zyliAlphaCompC_8u_AP4IR, zyliAlphaCompC_8u_C1R, 77, 200);
+    checkConstPlanes<uint16_t>(zyliAlphaCompC_16u_AP4R, zyliAlphaCompC_16u_AP4IR, zyliAlphaCompC_16u_C1R, 20011,
+                               51234);
 }
 
 TEST(ImageAlphaCompC, ArgumentChecks)

@@ -125,38 +125,62 @@ void checkType(int mode)
                 std::vector<GuardedImage<T>> dst;
                 for (int k = 0; k < (mode == 2 ? 3 : 1); ++k)
                     dst.emplace_back(roi.width, roi.height, mode == 1 ? 3 : 1);
-                StatusCode st;
-                if (mode == 2) {
-                    const T* s[3] = {planes[0].region(), planes[1].region(), planes[2].region()};
-                    const int32_t ss[3] = {planes[0].step(), planes[1].step(), planes[2].step()};
-                    T* d[3] = {dst[0].ptr(), dst[1].ptr(), dst[2].ptr()};
-                    const int32_t ds[3] = {dst[0].step(), dst[1].step(), dst[2].step()};
-                    if constexpr (std::is_same_v<T, uint8_t>)
-                        st = zyliFilterBilateral_8u_P3R(s, ss, d, ds, roi, word, value, spec.p(), buf.data());
-                    else if constexpr (std::is_same_v<T, float>)
-                        st = zyliFilterBilateral_32f_P3R(s, ss, d, ds, roi, word, value, spec.p(), buf.data());
-                    else {
-                        // The 64-bit form on this layout.
+                // Each layout through one form against the reference, and its
+                // 32-bit or 64-bit twin against that form, bit for bit.
+                const bool large = std::is_same_v<T, uint8_t> ? mode == 1
+                                   : std::is_same_v<T, float> ? mode == 0
+                                                              : mode == 2;
+                const auto run = [&](bool wide, std::vector<GuardedImage<T>>& out) -> StatusCode {
+                    const RoiSizeL roiL{roi.width, roi.height};
+                    const uint8_t* const sp = spec.p();
+                    uint8_t* const b = buf.data();
+                    if (mode == 2) {
+                        const T* s[3] = {planes[0].region(), planes[1].region(), planes[2].region()};
+                        const int32_t ss[3] = {planes[0].step(), planes[1].step(), planes[2].step()};
+                        T* d[3] = {out[0].ptr(), out[1].ptr(), out[2].ptr()};
+                        const int32_t ds[3] = {out[0].step(), out[1].step(), out[2].step()};
                         const int64_t s64[3] = {ss[0], ss[1], ss[2]}, d64[3] = {ds[0], ds[1], ds[2]};
-                        st = zyliFilterBilateral_64f_P3R_L(s, s64, d, d64, {roi.width, roi.height}, word, value,
-                                                           spec.p(), buf.data());
+                        if constexpr (std::is_same_v<T, uint8_t>)
+                            return wide ? zyliFilterBilateral_8u_P3R_L(s, s64, d, d64, roiL, word, value, sp, b)
+                                        : zyliFilterBilateral_8u_P3R(s, ss, d, ds, roi, word, value, sp, b);
+                        else if constexpr (std::is_same_v<T, float>)
+                            return wide ? zyliFilterBilateral_32f_P3R_L(s, s64, d, d64, roiL, word, value, sp, b)
+                                        : zyliFilterBilateral_32f_P3R(s, ss, d, ds, roi, word, value, sp, b);
+                        else
+                            return wide ? zyliFilterBilateral_64f_P3R_L(s, s64, d, d64, roiL, word, value, sp, b)
+                                        : zyliFilterBilateral_64f_P3R(s, ss, d, ds, roi, word, value, sp, b);
                     }
-                } else {
                     const T* s = planes[0].region();
                     const int32_t ss = planes[0].step();
-                    T* d = dst[0].ptr();
-                    const int32_t ds = dst[0].step();
-                    if constexpr (std::is_same_v<T, uint8_t>)
-                        st = mode == 0 ? zyliFilterBilateral_8u_C1R(s, ss, d, ds, roi, word, value, spec.p(), buf.data())
-                                       : zyliFilterBilateral_8u_C3R_L(s, ss, d, ds, {roi.width, roi.height}, word,
-                                                                      value, spec.p(), buf.data());
-                    else if constexpr (std::is_same_v<T, float>)
-                        st = mode == 0 ? zyliFilterBilateral_32f_C1R_L(s, ss, d, ds, {roi.width, roi.height}, word,
-                                                                       value, spec.p(), buf.data())
-                                       : zyliFilterBilateral_32f_C3R(s, ss, d, ds, roi, word, value, spec.p(), buf.data());
-                    else
-                        st = mode == 0 ? zyliFilterBilateral_64f_C1R(s, ss, d, ds, roi, word, value, spec.p(), buf.data())
-                                       : zyliFilterBilateral_64f_C3R(s, ss, d, ds, roi, word, value, spec.p(), buf.data());
+                    T* d = out[0].ptr();
+                    const int32_t ds = out[0].step();
+                    if constexpr (std::is_same_v<T, uint8_t>) {
+                        if (mode == 0)
+                            return wide ? zyliFilterBilateral_8u_C1R_L(s, ss, d, ds, roiL, word, value, sp, b)
+                                        : zyliFilterBilateral_8u_C1R(s, ss, d, ds, roi, word, value, sp, b);
+                        return wide ? zyliFilterBilateral_8u_C3R_L(s, ss, d, ds, roiL, word, value, sp, b)
+                                    : zyliFilterBilateral_8u_C3R(s, ss, d, ds, roi, word, value, sp, b);
+                    } else if constexpr (std::is_same_v<T, float>) {
+                        if (mode == 0)
+                            return wide ? zyliFilterBilateral_32f_C1R_L(s, ss, d, ds, roiL, word, value, sp, b)
+                                        : zyliFilterBilateral_32f_C1R(s, ss, d, ds, roi, word, value, sp, b);
+                        return wide ? zyliFilterBilateral_32f_C3R_L(s, ss, d, ds, roiL, word, value, sp, b)
+                                    : zyliFilterBilateral_32f_C3R(s, ss, d, ds, roi, word, value, sp, b);
+                    } else {
+                        if (mode == 0)
+                            return wide ? zyliFilterBilateral_64f_C1R_L(s, ss, d, ds, roiL, word, value, sp, b)
+                                        : zyliFilterBilateral_64f_C1R(s, ss, d, ds, roi, word, value, sp, b);
+                        return wide ? zyliFilterBilateral_64f_C3R_L(s, ss, d, ds, roiL, word, value, sp, b)
+                                    : zyliFilterBilateral_64f_C3R(s, ss, d, ds, roi, word, value, sp, b);
+                    }
+                };
+                std::vector<GuardedImage<T>> twin = dst;
+                const StatusCode st = run(large, dst);
+                ASSERT_EQ(run(!large, twin), st);
+                for (size_t k = 0; k < dst.size(); ++k) {
+                    expectImage(twin[k], twin[k].elems(), [&](int x, int y, int c) { return dst[k].at(x, y, c); },
+                                large ? "32-bit form" : "64-bit form");
+                    twin[k].expectGuards("bilateral twin");
                 }
                 ASSERT_EQ(st, StatusOk);
                 for (size_t i = size_t(bufSize); i < buf.size(); ++i)

@@ -293,26 +293,62 @@ TEST(GradientVectorSize, ValuesAndChecks)
     EXPECT_EQ(zyliFilterSobelGetBufferSize({1, 1}, 33, 2, DataType8u, DataType16s, 1, nullptr), StatusNullPointer);
 }
 
-// The magnitude filters give the magnitude output of the gradient vectors.
-TEST(SobelMagnitude, EqualsGradientMagnitude)
+template <class S, class D>
+using SobelMagFn = StatusCode (*)(const S*, int32_t, D*, int32_t, RoiSize, MaskSizeCode, int32_t, BorderKind, S,
+                                  uint8_t*);
+
+// One type pair of the magnitude filters against the magnitude output of
+// its gradient-vector function, bit for bit, over both masks and norms and
+// the border words with a value or the neighbours in memory; then the steps
+// its element sizes refuse.
+template <class S, class D>
+void checkSobelMagnitude(SobelMagFn<S, D> mag, GradFn<S, D> grad, S value, const char* what)
 {
+    SCOPED_TRACE(what);
     std::mt19937 rng(8);
     const RoiSize roi{37, 6};
-    SourceImage<uint8_t> src(roi.width, roi.height, 1, 2, rng);
-    std::vector<uint8_t> buf(100000);
+    SourceImage<S> src(roi.width, roi.height, 1, 2, rng);
+    int32_t size = 0;
+    ASSERT_EQ(zyliFilterSobelGetBufferSize(roi, 55, 2, srcCode<S>(), std::is_same_v<D, float> ? DataType32f : DataType16s,
+                                           1, &size),
+              StatusOk);
+    std::vector<uint8_t> buf(static_cast<size_t>(size));
+    const int32_t dstep = roi.width * int32_t(sizeof(D));
     for (const int mask : {33, 55})
         for (const int norm : {2, 4})
             for (const int word : {0x01, 0x06, 0xF0}) {
-                std::vector<int16_t> a(size_t(roi.width) * roi.height), b(a.size());
-                ASSERT_EQ(zyliFilterSobel_8u16s_C1R(src.region(), src.step(), a.data(), roi.width * 2, roi, mask, norm,
-                                                    word, 40, buf.data()),
+                std::vector<D> a(size_t(roi.width) * roi.height, D(-1)), b(a.size(), D(-2));
+                ASSERT_EQ(mag(src.region(), src.step(), a.data(), dstep, roi, mask, norm, word, value, buf.data()),
                           StatusOk);
-                ASSERT_EQ(zyliGradientVectorSobel_8u16s_C1R(src.region(), src.step(), nullptr, 0, nullptr, 0, b.data(),
-                                                            roi.width * 2, nullptr, 0, roi, mask, norm, word, 40,
-                                                            buf.data()),
+                ASSERT_EQ(grad(src.region(), src.step(), nullptr, 0, nullptr, 0, b.data(), dstep, nullptr, 0, roi, mask,
+                               norm, word, value, buf.data()),
                           StatusOk);
-                ASSERT_EQ(a, b);
+                ASSERT_EQ(std::memcmp(a.data(), b.data(), a.size() * sizeof(D)), 0)
+                    << "mask " << mask << " norm " << norm << " word " << word;
             }
+    std::vector<D> d(8, D(3));
+    const std::vector<D> before = d;
+    const S* s = src.region();
+    if (sizeof(S) > 1)
+        EXPECT_EQ(mag(s, 2 * sizeof(S) + 1, d.data(), 2 * sizeof(D), {2, 2}, 33, 2, 1, value, buf.data()),
+                  StatusStepNotMultiple);
+    EXPECT_EQ(mag(s, 2 * sizeof(S), d.data(), 2 * sizeof(D) + 1, {2, 2}, 33, 2, 1, value, buf.data()),
+              StatusStepNotMultiple);
+    EXPECT_EQ(mag(s, 2 * sizeof(S), d.data(), 2 * sizeof(D), {2, 2}, 33, 2, 3, value, buf.data()), StatusBadBorderType);
+    EXPECT_EQ(d, before);
+}
+
+// The magnitude filters give the magnitude output of the gradient vectors.
+TEST(SobelMagnitude, EqualsGradientMagnitude)
+{
+    checkSobelMagnitude<uint8_t, int16_t>(zyliFilterSobel_8u16s_C1R, zyliGradientVectorSobel_8u16s_C1R, 40, "8u16s");
+    checkSobelMagnitude<int16_t, float>(zyliFilterSobel_16s32f_C1R, zyliGradientVectorSobel_16s32f_C1R, -1234,
+                                        "16s32f");
+    checkSobelMagnitude<uint16_t, float>(zyliFilterSobel_16u32f_C1R, zyliGradientVectorSobel_16u32f_C1R, 51234,
+                                         "16u32f");
+    checkSobelMagnitude<float, float>(zyliFilterSobel_32f_C1R, zyliGradientVectorSobel_32f_C1R, -7.5f, "32f");
+
+    std::vector<uint8_t> buf(100000);
     int16_t d[8];
     uint8_t s[8] = {};
     EXPECT_EQ(zyliFilterSobel_8u16s_C1R(s, 2, d, 4, {2, 2}, 33, 2, 3, 0, buf.data()), StatusBadBorderType);

@@ -44,6 +44,7 @@ template <class T>
 void checkPremul(const std::vector<PremulForms<T>>& forms, StatusCode (*own)(const T*, int32_t, T*, int32_t, RoiSize),
                  StatusCode (*ownI)(T*, int32_t, RoiSize),
                  StatusCode (*ap4)(const T* const*, int32_t, T, T* const*, int32_t, RoiSize),
+                 StatusCode (*ap4I)(T, T* const*, int32_t, RoiSize),
                  StatusCode (*ownAp4)(const T* const*, int32_t, T* const*, int32_t, RoiSize),
                  StatusCode (*ownAp4I)(T* const*, int32_t, RoiSize))
 {
@@ -92,6 +93,16 @@ void checkPremul(const std::vector<PremulForms<T>>& forms, StatusCode (*own)(con
                     pd[size_t(c)], 1,
                     [&](int x, int y, int) { return c == 3 ? p : refPremul<T>(ps[size_t(c)].at(x, y), p); },
                     what + " AP4 constant");
+            // In place, on a copy of the source planes: the same planes, the
+            // alpha plane set to the constant too.
+            std::vector<GuardedImage<T>> pi = ps;
+            T* ii[4] = {pi[0].ptr(), pi[1].ptr(), pi[2].ptr(), pi[3].ptr()};
+            ASSERT_EQ(ap4I(p, ii, pi[0].step(), roi), StatusOk);
+            for (int c = 0; c < 4; ++c) {
+                expectImage(pi[size_t(c)], 1, [&](int x, int y, int) { return pd[size_t(c)].at(x, y); },
+                            what + " AP4 constant IR");
+                pi[size_t(c)].expectGuards(what + " AP4 constant IR");
+            }
             ASSERT_EQ(ownAp4(cs, ps[0].step(), cd, pd[0].step(), roi), StatusOk);
             for (int c = 0; c < 4; ++c)
                 expectImage(
@@ -115,11 +126,11 @@ TEST(ImageAlphaPremul, EveryTypeAndLayout)
     checkPremul<uint8_t>({PREMUL_FORM(uint8_t, 8u, C1, 1, false), PREMUL_FORM(uint8_t, 8u, C3, 3, false),
                           PREMUL_FORM(uint8_t, 8u, C4, 4, false), PREMUL_FORM(uint8_t, 8u, AC4, 4, true)},
                          zyliAlphaPremul_8u_AC4R, zyliAlphaPremul_8u_AC4IR, zyliAlphaPremulC_8u_AP4R,
-                         zyliAlphaPremul_8u_AP4R, zyliAlphaPremul_8u_AP4IR);
+                         zyliAlphaPremulC_8u_AP4IR, zyliAlphaPremul_8u_AP4R, zyliAlphaPremul_8u_AP4IR);
     checkPremul<uint16_t>({PREMUL_FORM(uint16_t, 16u, C1, 1, false), PREMUL_FORM(uint16_t, 16u, C3, 3, false),
                            PREMUL_FORM(uint16_t, 16u, C4, 4, false), PREMUL_FORM(uint16_t, 16u, AC4, 4, true)},
                           zyliAlphaPremul_16u_AC4R, zyliAlphaPremul_16u_AC4IR, zyliAlphaPremulC_16u_AP4R,
-                          zyliAlphaPremul_16u_AP4R, zyliAlphaPremul_16u_AP4IR);
+                          zyliAlphaPremulC_16u_AP4IR, zyliAlphaPremul_16u_AP4R, zyliAlphaPremul_16u_AP4IR);
     uint8_t x[3] = {255, 1, 1}, y[3];
     ASSERT_EQ(zyliAlphaPremulC_8u_C1R(x, 3, 128, y, 3, {2, 1}), StatusOk);
     EXPECT_EQ(y[0], 128);

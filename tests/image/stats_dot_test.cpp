@@ -223,8 +223,18 @@ TEST(ImageDotProd, MatchesMatDot)
     b.fillRandom(10.0);
     double r = 0;
     ASSERT_EQ(zyliDotProd_32f64f_C1R(a.ptr(), a.step(), b.ptr(), b.step(), a.roi(), &r), StatusOk);
-    // Mat::dot adds float products in single-precision blocks.
-    EXPECT_LE(relErr(r, cvView(a).dot(cvView(b))), 1e-6);
+    // Mat::dot adds float products in single-precision blocks: its error
+    // scales with the magnitudes of the products, not with the result, which
+    // random signs can bring close to 0. Ours sums in double precision.
+    long double exact = 0, magnitude = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const long double p = (long double)a.at(x, y) * b.at(x, y);
+            exact += p;
+            magnitude += std::fabs(p);
+        }
+    EXPECT_LE(std::fabs(r - cvView(a).dot(cvView(b))), 1e-6 * double(magnitude));
+    EXPECT_LE(double(std::fabs(r - exact)), 1e-12 * double(magnitude));
 }
 #endif
 

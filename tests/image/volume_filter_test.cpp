@@ -1,7 +1,7 @@
 // Volume filter with border and volume median: every data and weight type
 // against a plain reference over the bordered volume (every accepted border
 // kind, sides read from memory, strip walk and whole-volume path, odd and
-// even kernels), the sizes the queries report, the Init rules, and the
+// even kernels; the 32-bit forms bit for bit like the 64-bit ones), the sizes the queries report, the Init rules, and the
 // argument checks in their order. Buffers are allocated at exactly the
 // reported sizes.
 #include "zylimage.h"
@@ -123,6 +123,14 @@ template <class T> auto filterFn()
     else if constexpr (std::is_same_v<T, float>) return zylrFilterBorder_32f_C1V_L;
     else return zylrFilterBorder_64f_C1V_L;
 }
+template <class T> auto filterFn32()
+{
+    if constexpr (std::is_same_v<T, uint8_t>) return zylrFilterBorder_8u_C1V;
+    else if constexpr (std::is_same_v<T, uint16_t>) return zylrFilterBorder_16u_C1V;
+    else if constexpr (std::is_same_v<T, int16_t>) return zylrFilterBorder_16s_C1V;
+    else if constexpr (std::is_same_v<T, float>) return zylrFilterBorder_32f_C1V;
+    else return zylrFilterBorder_64f_C1V;
+}
 template <class T> auto medianFn()
 {
     if constexpr (std::is_same_v<T, uint8_t>) return zylrFilterMedian_8u_C1V;
@@ -175,6 +183,20 @@ void checkFilter()
                         const T want = weighted<T, W>(src, w, sh.kw, sh.kh, sh.kd, divisor, std::is_same_v<T, uint16_t>, x, y, z, border, value);
                         ASSERT_EQ(dst[size_t(z * dplane + y * drow + x)], want) << "kernel " << sh.kw << "x" << sh.kh << "x" << sh.kd << " box " << sh.w << "x" << sh.h << "x" << sh.d << " border " << std::hex << border << std::dec << " at " << x << "," << y << "," << z;
                     }
+            // The 32-bit form, with the 32-bit query and Init, on the same data.
+            int32_t specSize32 = 0, bufSize32 = 0;
+            const VolumeSize k32{int32_t(sh.kw), int32_t(sh.kh), int32_t(sh.kd)}, d32{int32_t(sh.w), int32_t(sh.h), int32_t(sh.d)};
+            ASSERT_EQ(zylrFilterBorderGetSize(k32, d32, code<T>(), code<W>(), 1, &specSize32, &bufSize32), StatusOk);
+            ASSERT_EQ(specSize32, specSize);
+            ASSERT_EQ(bufSize32, bufSize);
+            std::vector<uint8_t> specMem32(static_cast<size_t>(specSize32)), buf32(static_cast<size_t>(bufSize32));
+            auto* spec32 = reinterpret_cast<VolumeFilterBorderSpec*>(specMem32.data());
+            if constexpr (std::is_same_v<W, int16_t>) ASSERT_EQ(zylrFilterBorderInit_16s(w.data(), k32, divisor, code<T>(), 1, spec32), StatusOk);
+            else if constexpr (std::is_same_v<W, float>) ASSERT_EQ(zylrFilterBorderInit_32f(w.data(), k32, code<T>(), 1, spec32), StatusOk);
+            else ASSERT_EQ(zylrFilterBorderInit_64f(w.data(), k32, code<T>(), 1, spec32), StatusOk);
+            std::vector<T> dst32(dst.size(), T(0));
+            ASSERT_EQ(filterFn32<T>()(src.origin(), int32_t(src.plane * sizeof(T)), int32_t(src.row * sizeof(T)), dst32.data(), int32_t(dplane * sizeof(T)), int32_t(drow * sizeof(T)), d32, border, &value, spec32, buf32.data()), StatusOk);
+            ASSERT_EQ(std::memcmp(dst32.data(), dst.data(), dst.size() * sizeof(T)), 0) << "32-bit form, border " << std::hex << border;
         }
     }
 }

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <random>
 
 TEST(WarpGeometry, QuadAndBound)
@@ -43,6 +45,57 @@ TEST(WarpGeometry, QuadAndBound)
     EXPECT_EQ(zyliGetPerspectiveQuad({0, 0, 10, 5}, q, bow), StatusBadMetrics);
 }
 
+// Bounds are the extremes over all four mapped corners, for the affine and
+// the perspective forms; the 64-bit affine forms run the 32-bit ones on the
+// low halves of the rectangle's fields.
+TEST(WarpGeometry, BoundsOfQuadrangles)
+{
+    auto expectBoundOf = [](const double q[4][2], const double b[2][2], const char* what) {
+        for (int j = 0; j < 2; ++j) {
+            double lo = q[0][j], hi = q[0][j];
+            for (int i = 1; i < 4; ++i) {
+                lo = std::min(lo, q[i][j]);
+                hi = std::max(hi, q[i][j]);
+            }
+            EXPECT_EQ(b[0][j], lo) << what << " axis " << j;
+            EXPECT_EQ(b[1][j], hi) << what << " axis " << j;
+        }
+    };
+    // A rotation: each extreme comes from a different corner.
+    const double rot[2][3] = {{0.6, -0.8, 1}, {0.8, 0.6, 2}};
+    const RoiRect roi{3, 1, 10, 5};
+    double q[4][2], b[2][2], bl[2][2];
+    ASSERT_EQ(zyliGetAffineQuad(roi, q, rot), StatusOk);
+    ASSERT_EQ(zyliGetAffineBound(roi, b, rot), StatusOk);
+    expectBoundOf(q, b, "affine");
+    EXPECT_EQ(b[0][0], 0.6 * 3 - 0.8 * 5 + 1);
+    EXPECT_EQ(b[1][1], 0.8 * 12 + 0.6 * 5 + 2);
+    const int64_t hi = int64_t(1) << 32;
+    ASSERT_EQ(zyliGetAffineBound_L({hi + 3, 3 * hi + 1, hi + 10, 5}, bl, rot), StatusOk);
+    EXPECT_EQ(std::memcmp(b, bl, sizeof b), 0);
+    // x = 2^32 - 1 cuts to -1.
+    bl[0][0] = 77;
+    EXPECT_EQ(zyliGetAffineBound_L({hi - 1, 1, 10, 5}, bl, rot), StatusBadSize);
+    EXPECT_EQ(bl[0][0], 77);
+    EXPECT_EQ(zyliGetAffineBound_L({0, 0, 10, 5}, nullptr, rot), StatusNullPointer);
+
+    const double persp[3][3] = {{-0.9, 0.2, 40}, {-0.1, 1.1, 2}, {0.01, -0.02, 1}};
+    ASSERT_EQ(zyliGetPerspectiveQuad(roi, q, persp), StatusOk);
+    ASSERT_EQ(zyliGetPerspectiveBound(roi, b, persp), StatusOk);
+    expectBoundOf(q, b, "perspective");
+    EXPECT_NE(b[0][0], q[0][0]) << "the fixture should put an extreme off the first corner";
+    // A bow-tie is still bounded, with -56; null outputs leave the bound alone.
+    const double bow[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, -0.5, 1}};
+    EXPECT_EQ(zyliGetPerspectiveQuad({0, 0, 10, 5}, q, bow), StatusBadMetrics);
+    EXPECT_EQ(zyliGetPerspectiveBound({0, 0, 10, 5}, b, bow), StatusBadMetrics);
+    expectBoundOf(q, b, "bow-tie");
+    std::memcpy(bl, b, sizeof b);
+    EXPECT_EQ(zyliGetPerspectiveBound({0, 0, 10, 5}, b, nullptr), StatusNullPointer);
+    EXPECT_EQ(zyliGetPerspectiveBound({0, 0, 10, 5}, nullptr, persp), StatusNullPointer);
+    EXPECT_EQ(zyliGetPerspectiveBound({0, -1, 10, 5}, b, persp), StatusBadSize);
+    EXPECT_EQ(std::memcmp(b, bl, sizeof b), 0);
+}
+
 // Transforms found from a quadrangle map the rectangle's corners onto it.
 TEST(WarpGeometry, TransformsFromQuadrangles)
 {
@@ -79,6 +132,15 @@ TEST(WarpGeometry, TransformsFromQuadrangles)
     EXPECT_EQ(zyliGetAffineTransform({0, 0, 1, 6}, par2, a), StatusBadTransform);
     const double bowtie[4][2] = {{0, 0}, {10, 5}, {10, 0}, {0, 5}};
     EXPECT_EQ(zyliGetAffineTransform(roi, bowtie, a), StatusBadQuadrangle);
+    // The 64-bit form on the low halves of the fields: the same matrix and
+    // warning, and a width that cuts to 1 gives -57.
+    const int64_t hi = int64_t(1) << 32;
+    double a32[2][3], a64[2][3];
+    ASSERT_EQ(zyliGetAffineTransform(roi, quad, a32), StatusWarnQuadNotAffine);
+    ASSERT_EQ(zyliGetAffineTransform_L({hi + 3, 5 * hi + 2, hi + 11, 6}, quad, a64), StatusWarnQuadNotAffine);
+    EXPECT_EQ(std::memcmp(a32, a64, sizeof a32), 0);
+    EXPECT_EQ(zyliGetAffineTransform_L({0, 0, hi + 1, 6}, par, a64), StatusBadTransform);
+    EXPECT_EQ(zyliGetAffineTransform_L({0, 0, 11, 6}, nullptr, a64), StatusNullPointer);
     EXPECT_EQ(zyliGetPerspectiveTransform(roi, bowtie, p), StatusBadQuadrangle);
     EXPECT_EQ(zyliGetBilinearTransform({0, 0, 1, 4}, quad, bl), StatusBadTransform);
 }

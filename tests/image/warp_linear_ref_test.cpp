@@ -1,6 +1,7 @@
 // The affine linear warp against the per-pixel reference: every type and
-// layout, every border role, whole destinations and tiles, narrow steps and
-// (through a sparse mapping) steps of 2^31 bytes that take the wide kernels.
+// layout, every border role, whole destinations and tiles (the 64-bit forms
+// bit for bit like the 32-bit ones), narrow steps and (through a sparse
+// mapping) steps of 2^31 bytes that take the wide kernels.
 #include "image/warp_linear_ref.h"
 
 #include <gtest/gtest.h>
@@ -58,9 +59,17 @@ void checkAgainstRef(int border, const Mat& mt, int tx, int ty, int tw, int th, 
                     want.at(x, y, c) = ref.bv[c];
     const int kind = (border & 0xF0) == 0xF0 ? 7 : border & 0xF;
     ref.warp(reinterpret_cast<char*>(&want.at(0, 0)), want.step(), tx, x1, ty, y1, kind, tab);
+    GuardedImage<T> gotL = got;
     WarpWorkBuffer buf;
     const StatusCode st = LinearFns<T, C>::f(src.ptr(), src.step(), &got.at(tx, ty), got.step(), {tx, ty},
                                               {tw, th}, sb.spec(), buf);
+    // The 64-bit form, with a WarpSpec of its own Init, writes the same bytes.
+    WarpSpecBuf sbL = linearSpec({sw, sh}, {dw, dh}, warpDataType<T>(), mt.m, mt.dir, C, border, bvd, 0, true);
+    ASSERT_EQ(sbL.initStatus, StatusOk) << what;
+    const StatusCode stL = LinearFns<T, C>::fl(src.ptr(), src.step(), &gotL.at(tx, ty), gotL.step(), {tx, ty},
+                                                {tw, th}, sbL.spec(), buf);
+    EXPECT_EQ(stL, st) << what;
+    EXPECT_TRUE(gotL.snapshot() == got.snapshot()) << what << ": 32-bit and 64-bit forms differ";
     EXPECT_TRUE(st == StatusOk || st == StatusWarnSizeReduced || st == StatusWarnNoIntersection) << what << st;
     for (int y = 0; y < dh; ++y)
         for (int x = 0; x < dw; ++x)
@@ -190,5 +199,6 @@ TEST(WarpAffineLinearRef, WideSteps)
         checkWide<float, 4>(border, m, "32f C4" + b);
         checkWide<double, 1>(border, m, "64f C1" + b);
         checkWide<double, 3>(border, m, "64f C3" + b);
+        checkWide<double, 4>(border, m, "64f C4" + b);
     }
 }

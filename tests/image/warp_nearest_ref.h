@@ -1,5 +1,6 @@
 // The per-pixel reference of the affine nearest-neighbour warp and the
-// driver that runs one type and layout over many matrices and borders; the
+// driver that runs one type and layout over many matrices and borders (one
+// form against the reference, its 32-bit or 64-bit twin against it); the
 // reference tests are split by type over two units.
 #pragma once
 
@@ -160,6 +161,22 @@ void runReference(bool large)
                     else
                         st = NearestFns<T, C>::f(src.ptr(), src.step(), dst.ptr(), dst.step(), {0, 0}, {dw, dh},
                                                   sb.spec(), buf);
+                    // The other form, with a WarpSpec of its own Init, on the same
+                    // data: the same status and the same bytes, guards included
+                    // (on the first source size, which meets every border case).
+                    if (sw == srcSizes[0].first) {
+                        WarpSpecBuf tb = nearestSpec({sw, sh}, {dw, dh}, warpDataType<T>(), m, dir, C, border, bv, 0,
+                                                     !large);
+                        ASSERT_EQ(tb.initStatus, sb.initStatus);
+                        GuardedImage<T> twin = beforeImg;
+                        const StatusCode tst =
+                            large ? NearestFns<T, C>::f(src.ptr(), src.step(), twin.ptr(), twin.step(), {0, 0},
+                                                        {dw, dh}, tb.spec(), buf)
+                                  : NearestFns<T, C>::fl(src.ptr(), src.step(), twin.ptr(), twin.step(), {0, 0},
+                                                         {dw, dh}, tb.spec(), buf);
+                        EXPECT_EQ(tst, st);
+                        EXPECT_TRUE(twin.snapshot() == dst.snapshot()) << "32-bit and 64-bit forms differ";
+                    }
                     if (sb.initStatus == StatusWarnNoIntersection) {
                         EXPECT_EQ(st, StatusWarnNoIntersection);
                         continue;

@@ -464,6 +464,7 @@ struct WinForm {
     bool hamming, sep;
     WinFn<T> fn;
     WinIFn<T> ifn;
+    StatusCode (*size)(DataTypeCode, RoiSize, int32_t*);
 };
 
 template <class T>
@@ -472,28 +473,40 @@ std::vector<WinForm<T>> winForms();
 template <>
 std::vector<WinForm<uint8_t>> winForms()
 {
-    return {{"Bartlett_8u", false, false, zyliWinBartlett_8u_C1R, zyliWinBartlett_8u_C1IR},
-            {"BartlettSep_8u", false, true, zyliWinBartlettSep_8u_C1R, zyliWinBartlettSep_8u_C1IR},
-            {"Hamming_8u", true, false, zyliWinHamming_8u_C1R, zyliWinHamming_8u_C1IR},
-            {"HammingSep_8u", true, true, zyliWinHammingSep_8u_C1R, zyliWinHammingSep_8u_C1IR}};
+    return {{"Bartlett_8u", false, false, zyliWinBartlett_8u_C1R, zyliWinBartlett_8u_C1IR,
+             zyliWinBartlettGetBufferSize},
+            {"BartlettSep_8u", false, true, zyliWinBartlettSep_8u_C1R, zyliWinBartlettSep_8u_C1IR,
+             zyliWinBartlettSepGetBufferSize},
+            {"Hamming_8u", true, false, zyliWinHamming_8u_C1R, zyliWinHamming_8u_C1IR,
+             zyliWinHammingGetBufferSize},
+            {"HammingSep_8u", true, true, zyliWinHammingSep_8u_C1R, zyliWinHammingSep_8u_C1IR,
+             zyliWinHammingSepGetBufferSize}};
 }
 
 template <>
 std::vector<WinForm<uint16_t>> winForms()
 {
-    return {{"Bartlett_16u", false, false, zyliWinBartlett_16u_C1R, zyliWinBartlett_16u_C1IR},
-            {"BartlettSep_16u", false, true, zyliWinBartlettSep_16u_C1R, zyliWinBartlettSep_16u_C1IR},
-            {"Hamming_16u", true, false, zyliWinHamming_16u_C1R, zyliWinHamming_16u_C1IR},
-            {"HammingSep_16u", true, true, zyliWinHammingSep_16u_C1R, zyliWinHammingSep_16u_C1IR}};
+    return {{"Bartlett_16u", false, false, zyliWinBartlett_16u_C1R, zyliWinBartlett_16u_C1IR,
+             zyliWinBartlettGetBufferSize},
+            {"BartlettSep_16u", false, true, zyliWinBartlettSep_16u_C1R, zyliWinBartlettSep_16u_C1IR,
+             zyliWinBartlettSepGetBufferSize},
+            {"Hamming_16u", true, false, zyliWinHamming_16u_C1R, zyliWinHamming_16u_C1IR,
+             zyliWinHammingGetBufferSize},
+            {"HammingSep_16u", true, true, zyliWinHammingSep_16u_C1R, zyliWinHammingSep_16u_C1IR,
+             zyliWinHammingSepGetBufferSize}};
 }
 
 template <>
 std::vector<WinForm<float>> winForms()
 {
-    return {{"Bartlett_32f", false, false, zyliWinBartlett_32f_C1R, zyliWinBartlett_32f_C1IR},
-            {"BartlettSep_32f", false, true, zyliWinBartlettSep_32f_C1R, zyliWinBartlettSep_32f_C1IR},
-            {"Hamming_32f", true, false, zyliWinHamming_32f_C1R, zyliWinHamming_32f_C1IR},
-            {"HammingSep_32f", true, true, zyliWinHammingSep_32f_C1R, zyliWinHammingSep_32f_C1IR}};
+    return {{"Bartlett_32f", false, false, zyliWinBartlett_32f_C1R, zyliWinBartlett_32f_C1IR,
+             zyliWinBartlettGetBufferSize},
+            {"BartlettSep_32f", false, true, zyliWinBartlettSep_32f_C1R, zyliWinBartlettSep_32f_C1IR,
+             zyliWinBartlettSepGetBufferSize},
+            {"Hamming_32f", true, false, zyliWinHamming_32f_C1R, zyliWinHamming_32f_C1IR,
+             zyliWinHammingGetBufferSize},
+            {"HammingSep_32f", true, true, zyliWinHammingSep_32f_C1R, zyliWinHammingSep_32f_C1IR,
+             zyliWinHammingSepGetBufferSize}};
 }
 
 std::vector<float> window1d(bool hamming, int n)
@@ -533,7 +546,10 @@ void windowSweep()
             inPlace.fill([&](int x, int y, int) { return src.at(x, y); });
             const auto before = dst.snapshot();
             int32_t size = 0;
-            ASSERT_EQ(zyliWinBartlettGetBufferSize(std::is_same_v<T, float> ? DataType32f : std::is_same_v<T, uint8_t> ? DataType8u : DataType16u, roi, &size), StatusOk);
+            // Each form with the buffer its own query reports.
+            ASSERT_EQ(f.size(std::is_same_v<T, float> ? DataType32f : std::is_same_v<T, uint8_t> ? DataType8u : DataType16u,
+                             roi, &size),
+                      StatusOk);
             std::vector<uint8_t> buf(size_t(size) + 16, 0x33);
             const std::string what = std::string(f.name) + " " + sizeName(roi);
             ASSERT_EQ(f.fn(src.ptr(), src.step(), dst.ptr(), dst.step(), roi, buf.data()), StatusOk) << what;
@@ -624,6 +640,17 @@ TEST(Window2D, Checks)
     EXPECT_EQ(zyliWinHammingGetBufferSize(DataType16s, {4, 4}, &size), StatusBadDataType);
     ASSERT_EQ(zyliWinBartlettSepGetBufferSize(DataType8u, {5, 9}, &size), StatusOk);
     EXPECT_EQ(size, 32 + 48 + 64);
+    // The four queries share one rule: both windows, each in whole 16 bytes,
+    // and 64 bytes to align the start.
+    for (auto query : {zyliWinBartlettGetBufferSize, zyliWinBartlettSepGetBufferSize, zyliWinHammingGetBufferSize,
+                       zyliWinHammingSepGetBufferSize})
+        for (const RoiSize roi : {RoiSize{3, 3}, RoiSize{17, 4}, RoiSize{4, 1000}})
+            for (const DataTypeCode type : {DataType8u, DataType16u, DataType32f}) {
+                size = -1;
+                ASSERT_EQ(query(type, roi, &size), StatusOk);
+                EXPECT_EQ(size, (4 * roi.width + 15) / 16 * 16 + (4 * roi.height + 15) / 16 * 16 + 64)
+                    << sizeName(roi);
+            }
     EXPECT_EQ(zyliWinBartlettGetBufferSize(DataType8u, {0x7FFFFFFF, 0x7FFFFFFF}, &size), StatusSizeOverflow);
     EXPECT_EQ(zyliWinHamming_32f_C1IR(nullptr, 16, {4, 4}, buf.data()), StatusNullPointer);
     EXPECT_EQ(zyliWinHamming_32f_C1IR(img, 16, {4, 4}, nullptr), StatusNullPointer);

@@ -22,12 +22,19 @@ using namespace zyltest;
 
 namespace {
 
-std::vector<uint8_t> buffer(RoiSize roi, int ap, int avg, bool eightBit)
+// Exactly the bytes the query of the eigenvalue-and-vector or (minimal) the
+// minimal-eigenvalue functions reports.
+std::vector<uint8_t> buffer(RoiSize roi, int ap, int avg, bool eightBit, bool minimal = false)
 {
     int32_t n = 0;
-    EXPECT_EQ(eightBit ? zyliEigenValsVecsGetBufferSize_8u32f_C1R(roi, ap, avg, &n)
-                       : zyliEigenValsVecsGetBufferSize_32f_C1R(roi, ap, avg, &n),
-              StatusOk);
+    if (minimal)
+        EXPECT_EQ(eightBit ? zyliMinEigenValGetBufferSize_8u32f_C1R(roi, ap, avg, &n)
+                           : zyliMinEigenValGetBufferSize_32f_C1R(roi, ap, avg, &n),
+                  StatusOk);
+    else
+        EXPECT_EQ(eightBit ? zyliEigenValsVecsGetBufferSize_8u32f_C1R(roi, ap, avg, &n)
+                           : zyliEigenValsVecsGetBufferSize_32f_C1R(roi, ap, avg, &n),
+                  StatusOk);
     return std::vector<uint8_t>(size_t(n));
 }
 
@@ -70,6 +77,20 @@ TEST(EigenVals, ChecksInOrder)
     int32_t n;
     EXPECT_EQ(zyliMinEigenValGetBufferSize_32f_C1R(roi, 5, 2, &n), StatusBadSize);
     EXPECT_EQ(zyliMinEigenValGetBufferSize_32f_C1R(roi, 5, 5, nullptr), StatusNullPointer);
+    EXPECT_EQ(zyliMinEigenValGetBufferSize_8u32f_C1R(roi, 3, 7, &n), StatusBadSize);
+    EXPECT_EQ(zyliMinEigenValGetBufferSize_8u32f_C1R(roi, 3, 3, nullptr), StatusNullPointer);
+    // The minimal-eigenvalue queries are the eigenvalue-and-vector ones.
+    for (const RoiSize r : {RoiSize{1, 1}, RoiSize{61, 37}, RoiSize{640, 3}})
+        for (const int ap : {3, 5})
+            for (const int avg : {3, 5}) {
+                int32_t a = -1, b = -2;
+                ASSERT_EQ(zyliMinEigenValGetBufferSize_8u32f_C1R(r, ap, avg, &a), StatusOk);
+                ASSERT_EQ(zyliEigenValsVecsGetBufferSize_8u32f_C1R(r, ap, avg, &b), StatusOk);
+                EXPECT_EQ(a, b) << r.width << " " << ap << " " << avg;
+                ASSERT_EQ(zyliMinEigenValGetBufferSize_32f_C1R(r, ap, avg, &a), StatusOk);
+                ASSERT_EQ(zyliEigenValsVecsGetBufferSize_32f_C1R(r, ap, avg, &b), StatusOk);
+                EXPECT_EQ(a, b) << r.width << " " << ap << " " << avg;
+            }
 }
 
 // A flat image gives zeros everywhere (no threshold fires, the norm floor
@@ -93,8 +114,9 @@ TEST(EigenVals, FlatImageAndStraightEdge)
                     ASSERT_EQ(d.at(x, y), 0.0f) << kernel << " at " << x << ", " << y;
             d.expectGuards();
         }
+        auto mbuf = buffer(roi, 3, 5, true, true);
         ASSERT_EQ(zyliMinEigenVal_8u32f_C1R(flat.ptr(), flat.step(), m.ptr(), m.step(), roi, kernel, 3, 5,
-                                            buf.data()),
+                                            mbuf.data()),
                   StatusOk);
         for (int y = 0; y < 12; ++y)
             for (int x = 0; x < 20; ++x)
@@ -124,7 +146,7 @@ void compareWithOpenCV(bool bordered, int ap)
     cv::cornerMinEigenVal(m, mn, 3, ap, cv::BORDER_REPLICATE);
     const double k = eightBit ? 255.0 : 1.0 / 255.0;
 
-    auto buf = buffer({W, H}, ap, 3, eightBit);
+    auto buf = buffer({W, H}, ap, 3, eightBit), mbuf = buffer({W, H}, ap, 3, eightBit, true);
     GuardedImage<float> d(6 * W, H, 1), dm(W, H, 1);
     if constexpr (sizeof(S) == 1) {
         if (bordered) {
@@ -132,14 +154,14 @@ void compareWithOpenCV(bool bordered, int ap)
                                                         0, buf.data()),
                       StatusOk);
             ASSERT_EQ(zyliMinEigenValBorder_8u32f_C1R(src.ptr(), src.step(), dm.ptr(), dm.step(), {W, H}, 0, ap, 3, 1,
-                                                      0, buf.data()),
+                                                      0, mbuf.data()),
                       StatusOk);
         } else {
             ASSERT_EQ(zyliEigenValsVecs_8u32f_C1R(src.ptr(), src.step(), d.ptr(), d.step(), {W, H}, 0, ap, 3,
                                                   buf.data()),
                       StatusOk);
             ASSERT_EQ(zyliMinEigenVal_8u32f_C1R(src.ptr(), src.step(), dm.ptr(), dm.step(), {W, H}, 0, ap, 3,
-                                                buf.data()),
+                                                mbuf.data()),
                       StatusOk);
         }
     } else {
@@ -148,13 +170,13 @@ void compareWithOpenCV(bool bordered, int ap)
                                                       0.0f, buf.data()),
                       StatusOk);
             ASSERT_EQ(zyliMinEigenValBorder_32f_C1R(src.ptr(), src.step(), dm.ptr(), dm.step(), {W, H}, 0, ap, 3, 1,
-                                                    0.0f, buf.data()),
+                                                    0.0f, mbuf.data()),
                       StatusOk);
         } else {
             ASSERT_EQ(zyliEigenValsVecs_32f_C1R(src.ptr(), src.step(), d.ptr(), d.step(), {W, H}, 0, ap, 3, buf.data()),
                       StatusOk);
             ASSERT_EQ(zyliMinEigenVal_32f_C1R(src.ptr(), src.step(), dm.ptr(), dm.step(), {W, H}, 0, ap, 3,
-                                              buf.data()),
+                                              mbuf.data()),
                       StatusOk);
         }
     }

@@ -50,6 +50,31 @@ StatusCode callColumn(const typename F::Src** rows, typename F::Dst* d, int32_t 
                        : zyliFilterColumnPipeline_16s_C3R(rows, d, step, roi, k, n, div, buf);
 }
 
+template <class F, int Ch>
+StatusCode columnBufferSize(RoiSize roi, int32_t n, int32_t* size)
+{
+    using S = typename F::Src;
+    using D = typename F::Dst;
+    if constexpr (std::is_same_v<S, float>)
+        return Ch == 1 ? zyliFilterColumnPipelineGetBufferSize_32f_C1R(roi, n, size)
+                       : zyliFilterColumnPipelineGetBufferSize_32f_C3R(roi, n, size);
+    else if constexpr (std::is_same_v<S, uint16_t>)
+        return Ch == 1 ? zyliFilterColumnPipelineGetBufferSize_16u_C1R(roi, n, size)
+                       : zyliFilterColumnPipelineGetBufferSize_16u_C3R(roi, n, size);
+    else if constexpr (F::kSum == Sum::Low)
+        return Ch == 1 ? zyliFilterColumnPipelineGetBufferSize_Low_16s_C1R(roi, n, size)
+                       : zyliFilterColumnPipelineGetBufferSize_Low_16s_C3R(roi, n, size);
+    else if constexpr (std::is_same_v<D, int8_t>)
+        return Ch == 1 ? zyliFilterColumnPipelineGetBufferSize_16s8s_C1R(roi, n, size)
+                       : zyliFilterColumnPipelineGetBufferSize_16s8s_C3R(roi, n, size);
+    else if constexpr (std::is_same_v<D, uint8_t>)
+        return Ch == 1 ? zyliFilterColumnPipelineGetBufferSize_16s8u_C1R(roi, n, size)
+                       : zyliFilterColumnPipelineGetBufferSize_16s8u_C3R(roi, n, size);
+    else
+        return Ch == 1 ? zyliFilterColumnPipelineGetBufferSize_16s_C1R(roi, n, size)
+                       : zyliFilterColumnPipelineGetBufferSize_16s_C3R(roi, n, size);
+}
+
 // The form's sum of the k samples s[i] with taps t[i].
 template <class F>
 typename F::Dst columnRef(const std::vector<float>& s, const std::vector<typename F::TapT>& t, int32_t div)
@@ -138,12 +163,14 @@ TYPED_TEST(ColumnPipeline, MatchesTheSumRuleOfItsForm)
                 for (auto& t : taps)
                     t = std::is_same_v<Tap, float> ? Tap(float(dt(rng())) / 8.0f)
                                                    : Tap(std::is_same_v<Tap, uint16_t> ? dtu(rng()) : dt(rng()));
+                // Exactly the bytes the form's query reports, one past a 64-byte
+                // boundary, inside guard bytes.
                 int32_t size = 0;
-                std::vector<uint8_t> buf(4096 + 64 * size_t(k));
+                ASSERT_EQ((columnBufferSize<F, Ch>)(roi, k, &size), StatusOk);
+                Guarded<uint8_t> buf(size_t(size), 1);
                 GuardedImage<D> dst(roi.width, roi.height, Ch, 4);
-                ASSERT_EQ((callColumn<F, Ch>)(rows.data(), dst.ptr(), dst.step(), roi, taps.data(), k, div, buf.data() + 1),
+                ASSERT_EQ((callColumn<F, Ch>)(rows.data(), dst.ptr(), dst.step(), roi, taps.data(), k, div, buf.p),
                           StatusOk);
-                (void)size;
                 const std::string what = std::string(typeName<S>()) + "->" + typeName<D>() + " C" +
                                          std::to_string(Ch) + " k " + std::to_string(k) + " " + sizeName(roi) +
                                          " div " + std::to_string(div);
@@ -156,6 +183,7 @@ TYPED_TEST(ColumnPipeline, MatchesTheSumRuleOfItsForm)
                             },
                             what);
                 dst.expectGuards(what);
+                EXPECT_TRUE(buf.guardsIntact()) << what << ": outside the work buffer";
             }
 }
 
@@ -171,6 +199,9 @@ TEST(ColumnPipelineChecks, SizesAndArgumentsInOrder)
     EXPECT_EQ(q(zyliFilterColumnPipelineGetBufferSize_16s8s_C3R({1, 1}, 9, &s)).want, 208);
     EXPECT_EQ(q(zyliFilterColumnPipelineGetBufferSize_16s_C1R({100, 1}, 3, &s)).want, 1264);
     EXPECT_EQ(q(zyliFilterColumnPipelineGetBufferSize_16s_C1R({101, 1}, 3, &s)).want, 1312);
+    EXPECT_EQ(q(zyliFilterColumnPipelineGetBufferSize_16s8u_C1R({101, 9}, 5, &s)).want, 1312);
+    EXPECT_EQ(q(zyliFilterColumnPipelineGetBufferSize_16s_C3R({101, 1}, 3, &s)).want, 36 * 104 + 64);
+    EXPECT_EQ(q(zyliFilterColumnPipelineGetBufferSize_16s8u_C3R({5, 2}, 7, &s)).want, 36 * 8 + 64);
     EXPECT_EQ(q(zyliFilterColumnPipelineGetBufferSize_16u_C1R({5, 1}, 3, &s)).want, 224);
     EXPECT_EQ(q(zyliFilterColumnPipelineGetBufferSize_16u_C3R({5, 1}, 3, &s)).want, 288);
     EXPECT_EQ(q(zyliFilterColumnPipelineGetBufferSize_32f_C3R({5, 1}, 7, &s)).want, 256);

@@ -52,6 +52,27 @@ StatusCode callRow(const typename F::Src* src, int32_t step, typename F::Dst** r
                    : zyliFilterRowBorderPipeline_16s_C3R(src, step, rows, roi, k, n, anchor, border, value, div, buf);
 }
 
+template <class F, int Ch>
+StatusCode rowBufferSize(RoiSize roi, int32_t n, int32_t* size)
+{
+    using S = typename F::Src;
+    if constexpr (std::is_same_v<S, float>)
+        return Ch == 1 ? zyliFilterRowBorderPipelineGetBufferSize_32f_C1R(roi, n, size)
+                       : zyliFilterRowBorderPipelineGetBufferSize_32f_C3R(roi, n, size);
+    else if constexpr (std::is_same_v<S, uint16_t>)
+        return Ch == 1 ? zyliFilterRowBorderPipelineGetBufferSize_16u_C1R(roi, n, size)
+                       : zyliFilterRowBorderPipelineGetBufferSize_16u_C3R(roi, n, size);
+    else if constexpr (std::is_same_v<S, uint8_t>)
+        return Ch == 1 ? zyliFilterRowBorderPipelineGetBufferSize_8u16s_C1R(roi, n, size)
+                       : zyliFilterRowBorderPipelineGetBufferSize_8u16s_C3R(roi, n, size);
+    else if constexpr (F::kSum == Sum::Low)
+        return Ch == 1 ? zyliFilterRowBorderPipelineGetBufferSize_Low_16s_C1R(roi, n, size)
+                       : zyliFilterRowBorderPipelineGetBufferSize_Low_16s_C3R(roi, n, size);
+    else
+        return Ch == 1 ? zyliFilterRowBorderPipelineGetBufferSize_16s_C1R(roi, n, size)
+                       : zyliFilterRowBorderPipelineGetBufferSize_16s_C3R(roi, n, size);
+}
+
 template <class P>
 class RowPipeline : public ::testing::Test {};
 using Row8u16s = RowForm<uint8_t, int16_t, int16_t, Sum::Weights>;
@@ -90,11 +111,13 @@ TYPED_TEST(RowPipeline, MatchesTheSumRuleOfItsFormForEveryBorderRule)
                     D* rows[3];
                     for (int y = 0; y < 3; ++y)
                         rows[y] = &dst.at(0, y);
+                    // Exactly the bytes the form's query reports, one past a
+                    // 64-byte boundary, inside guard bytes.
                     int32_t size = 0;
-                    std::vector<uint8_t> buf(static_cast<size_t>(400 * k + 200));
-                    (void)size;
+                    ASSERT_EQ((rowBufferSize<F, Ch>)({w, 3}, k, &size), StatusOk);
+                    Guarded<uint8_t> buf(size_t(size), 1);
                     ASSERT_EQ((callRow<F, Ch>)(img.roi(), int32_t(img.step), rows, {w, 3}, taps.data(), k, anchor,
-                                             border, value, div, buf.data() + 1),
+                                             border, value, div, buf.p),
                               StatusOk);
                     const bool all = (border & 0xF0) == 0xF0;
                     const bool left = all || (border & 0x40), right = all || (border & 0x80);
@@ -136,6 +159,7 @@ TYPED_TEST(RowPipeline, MatchesTheSumRuleOfItsFormForEveryBorderRule)
                                              std::to_string(w) + " border " + std::to_string(border);
                     expectImage(dst, Ch, want, what);
                     dst.expectGuards(what);
+                    EXPECT_TRUE(buf.guardsIntact()) << what << ": outside the work buffer";
                 }
 }
 
@@ -148,6 +172,9 @@ TEST(RowPipelineChecks, SizesAndArgumentsInOrder)
     EXPECT_EQ(size(zyliFilterRowBorderPipelineGetBufferSize_8u16s_C1R({1, 1}, 8, &s)), 402);
     EXPECT_EQ(size(zyliFilterRowBorderPipelineGetBufferSize_8u16s_C3R({1, 1}, 5, &s)), 444);
     EXPECT_EQ(size(zyliFilterRowBorderPipelineGetBufferSize_16s_C1R({1, 1}, 5, &s)), 352);
+    EXPECT_EQ(size(zyliFilterRowBorderPipelineGetBufferSize_16s_C3R({7, 2}, 5, &s)), 40 * 5 + 96);
+    EXPECT_EQ(size(zyliFilterRowBorderPipelineGetBufferSize_16u_C1R({7, 2}, 5, &s)), 64 * 5 + 96);
+    EXPECT_EQ(size(zyliFilterRowBorderPipelineGetBufferSize_Low_16s_C1R({300, 1}, 3, &s)), 168);
     EXPECT_EQ(size(zyliFilterRowBorderPipelineGetBufferSize_Low_16s_C3R({1, 1}, 5, &s)), 1136);
     EXPECT_EQ(size(zyliFilterRowBorderPipelineGetBufferSize_16u_C3R({1, 1}, 3, &s)), 480);
     EXPECT_EQ(size(zyliFilterRowBorderPipelineGetBufferSize_32f_C3R({1, 1}, 5, &s)), 1536);

@@ -42,12 +42,14 @@ constexpr int32_t kType = std::is_same_v<Ts, uint8_t> ? DataType8u
                           : std::is_same_v<Ts, int16_t> ? DataType16s
                                                         : DataType32f;
 
-// A spec object at an odd address of its own storage.
+// A spec object at an odd address of its own storage, built by the 32-bit
+// or (large) the 64-bit name of Init.
 struct SepSpec {
     std::vector<uint8_t> mem;
     FilterSeparableSpec* p = nullptr;
     template <class Tap>
-    SepSpec(const std::vector<Tap>& row, const std::vector<Tap>& col, int32_t divisor, int32_t type, int ch)
+    SepSpec(const std::vector<Tap>& row, const std::vector<Tap>& col, int32_t divisor, int32_t type, int ch,
+            bool large = false)
     {
         const RoiSize k{int(row.size()), int(col.size())};
         constexpr bool isInt = std::is_same_v<Tap, int16_t>;
@@ -56,9 +58,13 @@ struct SepSpec {
         mem.resize(size_t(size) + 3);
         p = reinterpret_cast<FilterSeparableSpec*>(mem.data() + 3);
         if constexpr (isInt)
-            EXPECT_EQ(zyliFilterSeparableInit_16s(row.data(), col.data(), k, divisor, 77, type, ch, p), StatusOk);
+            EXPECT_EQ((large ? zyliFilterSeparableInit_16s_L : zyliFilterSeparableInit_16s)(row.data(), col.data(), k,
+                                                                                           divisor, 77, type, ch, p),
+                      StatusOk);
         else
-            EXPECT_EQ(zyliFilterSeparableInit_32f(row.data(), col.data(), k, type, ch, p), StatusOk);
+            EXPECT_EQ((large ? zyliFilterSeparableInit_32f_L : zyliFilterSeparableInit_32f)(row.data(), col.data(), k,
+                                                                                           type, ch, p),
+                      StatusOk);
     }
 };
 
@@ -141,7 +147,8 @@ std::vector<Td> reference(const MarginImage<Ts>& img, int border, const Ts* valu
 }
 
 // One form and layout over kernel sizes, region sizes and border words
-// against the reference, and its 32-bit form once.
+// against the reference (the 64-bit forms of Init and filter), and its 32-bit
+// forms once.
 template <class Ts, class Td, int Ch>
 void checkSepForm()
 {
@@ -164,7 +171,8 @@ void checkSepForm()
         for (auto& t : col)
             t = kIntTaps<Ts> ? Tap(dt(rng())) : Tap(float(dt(rng())) / 64.0f);
         const int32_t divisor = kIntTaps<Ts> ? (n % 2 ? 3 : 40) : 1;
-        const SepSpec spec(row, col, divisor, kType<Ts> == DataType16s || !kIntTaps<Ts> ? kType<Ts> : DataType8u, Ch);
+        const SepSpec spec(row, col, divisor, kType<Ts> == DataType16s || !kIntTaps<Ts> ? kType<Ts> : DataType8u, Ch,
+                           true);
         for (RoiSize s : sizes)
             for (int border : borders) {
                 if (n++ % 2 && s.width > 10)

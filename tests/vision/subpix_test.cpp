@@ -333,10 +333,16 @@ TEST(CopySubpixIntersect, ChecksInOrderWriteNothing)
 
 // ---- Line sampling ------------------------------------------------------------
 
-TEST(SampleLine, WalksTheDigitalLine)
+template <class T>
+using SampleLineFn = StatusCode (*)(const T*, int32_t, RoiSize, T*, ImagePoint, ImagePoint);
+
+// Every type and layout along lines of every octant; each pixel holds its
+// own value, so a wrong position or channel shows.
+template <class T, int C>
+void checkSampleLine(SampleLineFn<T> fn)
 {
-    GuardedImage<uint16_t> img(8, 7, 3);
-    img.fill([](int x, int y, int c) { return uint16_t(100 * y + 10 * x + c); });
+    GuardedImage<T> img(8, 7, C);
+    img.fill([](int x, int y, int c) { return T(24 * y + 3 * x + c); });
     struct Case {
         ImagePoint a, b;
         std::vector<ImagePoint> want;
@@ -350,23 +356,37 @@ TEST(SampleLine, WalksTheDigitalLine)
         {{0, 0}, {3, 1}, {{0, 0}, {1, 0}, {2, 1}, {3, 1}}},
         {{7, 0}, {5, 6}, {{7, 0}, {7, 1}, {6, 2}, {6, 3}, {6, 4}, {5, 5}, {5, 6}}},
     };
+    const T fence = T(0xEF);
     for (const auto& c : cases) {
-        std::vector<uint16_t> out(3 * c.want.size() + 3, 0xBEEF);
-        ASSERT_EQ(zyliSampleLine_16u_C3R(img.ptr(), img.step(), img.roi(), out.data(), c.a, c.b), StatusOk);
+        std::vector<T> out(C * c.want.size() + C, fence);
+        ASSERT_EQ(fn(img.ptr(), img.step(), img.roi(), out.data(), c.a, c.b), StatusOk);
         for (size_t i = 0; i < c.want.size(); ++i)
-            for (int ch = 0; ch < 3; ++ch)
-                EXPECT_EQ(out[3 * i + size_t(ch)], img.at(c.want[i].x, c.want[i].y, ch)) << "pixel " << i;
-        EXPECT_EQ(out[3 * c.want.size()], 0xBEEF);
+            for (int ch = 0; ch < C; ++ch)
+                EXPECT_EQ(out[C * i + size_t(ch)], img.at(c.want[i].x, c.want[i].y, ch))
+                    << typeName<T>() << " C" << C << " pixel " << i;
+        EXPECT_EQ(out[C * c.want.size()], fence);
     }
     // Float pixels are copied bit for bit.
-    GuardedImage<float> f(4, 1, 1);
-    const uint32_t nanBits = 0x7FA00001u;
-    std::memcpy(&f.at(1, 0), &nanBits, 4);
-    float o[2];
-    ASSERT_EQ(zyliSampleLine_32f_C1R(f.ptr(), f.step(), f.roi(), o, {1, 0}, {2, 0}), StatusOk);
-    uint32_t got;
-    std::memcpy(&got, &o[0], 4);
-    EXPECT_EQ(got, nanBits);
+    if constexpr (std::is_same_v<T, float>) {
+        GuardedImage<float> f(4, 1, C);
+        const uint32_t nanBits = 0x7FA00001u;
+        std::memcpy(&f.at(1, 0, C - 1), &nanBits, 4);
+        float o[2 * C];
+        ASSERT_EQ(fn(f.ptr(), f.step(), f.roi(), o, {1, 0}, {2, 0}), StatusOk);
+        uint32_t got;
+        std::memcpy(&got, &o[C - 1], 4);
+        EXPECT_EQ(got, nanBits);
+    }
+}
+
+TEST(SampleLine, WalksTheDigitalLine)
+{
+    checkSampleLine<uint8_t, 1>(zyliSampleLine_8u_C1R);
+    checkSampleLine<uint8_t, 3>(zyliSampleLine_8u_C3R);
+    checkSampleLine<uint16_t, 1>(zyliSampleLine_16u_C1R);
+    checkSampleLine<uint16_t, 3>(zyliSampleLine_16u_C3R);
+    checkSampleLine<float, 1>(zyliSampleLine_32f_C1R);
+    checkSampleLine<float, 3>(zyliSampleLine_32f_C3R);
 }
 
 TEST(SampleLine, ChecksInOrder)
