@@ -1,0 +1,73 @@
+#!/usr/bin/env python3
+"""Writes the seed corpora of the color_* fuzz targets: for each export (or
+form) of a target's table a few headers in the target's decoding order that
+pick a typical call (even, odd and minimal sizes, padded and upward rows),
+followed by bytes from a fixed generator. Run from the repository root:
+tests/fuzz/seeds/color_seeds.py"""
+import os
+import random
+import re
+import sys
+
+rng = random.Random(20270112)
+here = os.path.dirname(os.path.abspath(__file__))
+root = os.path.join(here, "..", "corpus")
+
+
+def write(target, name, header, tail=600):
+    d = os.path.join(root, target)
+    os.makedirs(d, exist_ok=True)
+    body = bytes(header) + bytes(rng.randrange(256) for _ in range(tail))
+    with open(os.path.join(d, "seed_" + name), "wb") as f:
+        f.write(body)
+
+
+def table(target, start, end):
+    """The export names of the table between two marker lines of a target."""
+    src = open(os.path.join(here, "..", target + ".cpp")).read()
+    body = src[src.index(start):src.index(end)]
+    return re.findall(r"\((zyl\w+)\)", body)
+
+
+def tail_bytes(n):
+    return bytes(rng.randrange(256) for _ in range(n))
+
+
+def clear():
+    for t in sys.argv[1:] or ["color_yuv"]:
+        d = os.path.join(root, t)
+        if os.path.isdir(d):
+            for f in os.listdir(d):
+                if f.startswith("seed_"):
+                    os.remove(os.path.join(d, f))
+
+
+# color_yuv: pick (2 bytes), shape (0xC0: sizes read as they are), width,
+# height, source and destination options (pad mode, up, flat, misalign),
+# then pixels, alpha and the null selector.
+def yuv():
+    names = table("color_yuv", "const Member kMembers[]", "constexpr uint32_t kMemberCount")
+    n = len(names)
+    for i, name in enumerate(names):
+        short = name.replace("zyli", "")
+        for (w, h, so, do) in [(16, 8, 0x00, 0x00), (13, 9, 0x01, 0x06), (4, 2, 0x02, 0x42)]:
+            header = [i >> 8, i & 0xFF, 0xC0, w, h, so, do]
+            # Pad bytes are read before each plane's pixels; a zero alpha
+            # byte and a zero null selector follow only by chance.
+            write("color_yuv", f"{short}_{w}x{h}", header, 3 * 4 * w * h + 64)
+    # The strip-wise smoothed conversions.
+    for inter in (0, 1):
+        form = "P2C2" if inter else "P2P3"
+        for slice_pick, sname in [(3, "whole"), (0, "top"), (1, "middle"), (2, "bottom"), (4, "none")]:
+            for (w, h, so, do) in [(20, 8, 0x00, 0x00), (64, 16, 0x02, 0x02), (7, 2, 0x05, 0x01)]:
+                header = [n >> 8, n & 0xFF, inter, slice_pick, 0xC0, w, h, so, do]
+                write("color_yuv", f"filter_{form}_{sname}_{w}x{h}", header, 3 * w * (h + 4) + 64)
+    # Hostile: the most negative width, zero and negative sizes, a null plane.
+    write("color_yuv", "hostile_min_width", [0, 0, 0xC0, 0xFF, 0, 8, 0, 0], 64)
+    write("color_yuv", "hostile_negative_height", [0, 40, 0x00, 20, 0, 0, 0], 64)
+    write("color_yuv", "hostile_zero_steps", [0, 60, 0xC0, 9, 7, 0x38, 0x38], 800)
+
+
+if __name__ == "__main__":
+    clear()
+    yuv()
