@@ -34,7 +34,7 @@ def tail_bytes(n):
 
 
 def clear():
-    for t in sys.argv[1:] or ["color_yuv"]:
+    for t in sys.argv[1:] or ["color_yuv", "color_demosaic", "color_model", "color_reduce"]:
         d = os.path.join(root, t)
         if os.path.isdir(d):
             for f in os.listdir(d):
@@ -68,6 +68,29 @@ def yuv():
     write("color_yuv", "hostile_zero_steps", [0, 60, 0xC0, 9, 7, 0x38, 0x38], 800)
 
 
+# color_demosaic: pick (method + 0x80 for 16u), shape (0x40 wide, 0x10 a
+# free region), image size, region, options (grid, up), reserved word,
+# paddings, then the image; factors, work step and null selector follow.
+def demosaic():
+    methods = ["bilinear", "vng", "vngL", "ahd"]
+    for m, name in enumerate(methods):
+        for wide in (0, 0x80):
+            t = "16u" if wide else "8u"
+            for (shape, W, H, x, y, w, h, opts, pads) in [
+                    (0x40, 37, 11, 0, 0, 36, 10, 0, 0x00),     # the whole image
+                    (0x00, 20, 14, 3, 5, 12, 6, 1, 0x0A),      # inside, padded
+                    (0x10, 9, 9, 0, 0, 14, 13, 2, 0x49),       # overhanging, upward destination
+                    (0x10, 23, 7, 3, 10, 40, 30, 3, 0x23),     # negative origin
+                    (0x00, 4, 3, 0, 0, 0, 0, 0x21, 0x00)]:      # a small image
+                header = [m | wide, shape, W - 1, H - 1, x, y, w, h, opts, 0, 0, 0, 0, pads]
+                write("color_demosaic", f"{name}_{t}_{W}x{H}_region_{x}_{y}_{w}x{h}", header,
+                      2 * W * H + 600)
+        write("color_demosaic", f"{name}_bad_grid", [m, 0x00, 9, 9, 0, 0, 9, 9, 0x1C, 0, 0, 0, 0, 0, 0, 0, 0, 4, 0], 400)
+    write("color_demosaic", "vngL_region_past_int32", [2, 0x00, 9, 9, 0, 0, 9, 9, 0xC0, 0, 0, 0, 1, 0], 400)
+    write("color_demosaic", "vng_factors_nan", [1, 0x00, 15, 9, 0, 0, 15, 9, 0x00, 0, 0, 0, 0, 0], 600)
+
+
 if __name__ == "__main__":
     clear()
     yuv()
+    demosaic()
