@@ -90,7 +90,33 @@ def demosaic():
     write("color_demosaic", "vng_factors_nan", [1, 0x00, 15, 9, 0, 0, 15, 9, 0x00, 0, 0, 0, 0, 0], 600)
 
 
+# color_reduce: type pair (0..7, 8 the one-bit form), layout, shape,
+# width, height, options (levels, noise and kind indices), buffer options,
+# paddings, then the source.
+def reduce():
+    types = ["8u", "16u", "16u8u", "16s", "16s8u", "32f8u", "32f16u", "32f16s"]
+    layouts = ["C1", "C3", "C4", "AC4"]
+    # (levels index, noise index, kind index)
+    combos = [(0, 0, 0), (3, 0, 1), (4, 2, 2), (5, 3, 3), (1, 0, 4), (6, 4, 5), (2, 3, 1)]
+    for t, tn in enumerate(types):
+        for li, ln in enumerate(layouts):
+            for n, (lv, no, ki) in enumerate(combos):
+                if (t + li + n) % 2:
+                    continue
+                opts = lv | no << 4 | ki << 7
+                header = [t, li, 0x00, 12 + n, 3 + li, opts >> 8, opts & 0xFF, 0x40, 5, 0x12 + n]
+                write("color_reduce", f"{tn}_{ln}_levels{lv}_noise{no}_kind{ki}", header, 4 * 4 * 20 * 8 + 64)
+    for kind, kn in [(0, "threshold"), (1, "stucki")]:
+        for off in (0, 3, 11):
+            write("color_reduce", f"onebit_{kn}_offset{off}", [8, 0x40, 37, 5, kind | off << 3, 127, 20, 0, 0, 0, 0, 7, 0x21], 600)
+    write("color_reduce", "hostile_levels_1", [0, 0, 0x00, 9, 4, 0, 12, 0x00, 0], 200)
+    write("color_reduce", "hostile_noise_101", [0, 1, 0x00, 9, 4, 0, 0x60, 0x00, 0], 200)
+    write("color_reduce", "hostile_null_buffer_fs", [1, 0, 0x00, 9, 4, 0, 0x80, 0x30, 0], 200)
+    write("color_reduce", "hostile_bad_layout_code", [2, 2, 0x00, 9, 4, 0, 0x80, 0x0F, 77, 0], 200)
+
+
 if __name__ == "__main__":
     clear()
     yuv()
     demosaic()
+    reduce()
