@@ -272,15 +272,14 @@ int runOneBit(Reader& in)
     return 0;
 }
 
-#define ZYLFUZZ_LAYOUTS(t) {zyliReduceBits_##t##_C1R, zyliReduceBits_##t##_C3R, zyliReduceBits_##t##_C4R, zyliReduceBits_##t##_AC4R}
-const Fn<uint8_t, uint8_t> k8u[4] = ZYLFUZZ_LAYOUTS(8u);
-const Fn<uint16_t, uint16_t> k16u[4] = ZYLFUZZ_LAYOUTS(16u);
-const Fn<uint16_t, uint8_t> k16u8u[4] = ZYLFUZZ_LAYOUTS(16u8u);
-const Fn<int16_t, int16_t> k16s[4] = ZYLFUZZ_LAYOUTS(16s);
-const Fn<int16_t, uint8_t> k16s8u[4] = ZYLFUZZ_LAYOUTS(16s8u);
-const Fn<float, uint8_t> k32f8u[4] = ZYLFUZZ_LAYOUTS(32f8u);
-const Fn<float, uint16_t> k32f16u[4] = ZYLFUZZ_LAYOUTS(32f16u);
-const Fn<float, int16_t> k32f16s[4] = ZYLFUZZ_LAYOUTS(32f16s);
+const Fn<uint8_t, uint8_t> k8u[4] = {zyliReduceBits_8u_C1R, zyliReduceBits_8u_C3R, zyliReduceBits_8u_C4R, zyliReduceBits_8u_AC4R};
+const Fn<uint16_t, uint16_t> k16u[4] = {zyliReduceBits_16u_C1R, zyliReduceBits_16u_C3R, zyliReduceBits_16u_C4R, zyliReduceBits_16u_AC4R};
+const Fn<uint16_t, uint8_t> k16u8u[4] = {zyliReduceBits_16u8u_C1R, zyliReduceBits_16u8u_C3R, zyliReduceBits_16u8u_C4R, zyliReduceBits_16u8u_AC4R};
+const Fn<int16_t, int16_t> k16s[4] = {zyliReduceBits_16s_C1R, zyliReduceBits_16s_C3R, zyliReduceBits_16s_C4R, zyliReduceBits_16s_AC4R};
+const Fn<int16_t, uint8_t> k16s8u[4] = {zyliReduceBits_16s8u_C1R, zyliReduceBits_16s8u_C3R, zyliReduceBits_16s8u_C4R, zyliReduceBits_16s8u_AC4R};
+const Fn<float, uint8_t> k32f8u[4] = {zyliReduceBits_32f8u_C1R, zyliReduceBits_32f8u_C3R, zyliReduceBits_32f8u_C4R, zyliReduceBits_32f8u_AC4R};
+const Fn<float, uint16_t> k32f16u[4] = {zyliReduceBits_32f16u_C1R, zyliReduceBits_32f16u_C3R, zyliReduceBits_32f16u_C4R, zyliReduceBits_32f16u_AC4R};
+const Fn<float, int16_t> k32f16s[4] = {zyliReduceBits_32f16s_C1R, zyliReduceBits_32f16s_C3R, zyliReduceBits_32f16s_C4R, zyliReduceBits_32f16s_AC4R};
 
 } // namespace
 

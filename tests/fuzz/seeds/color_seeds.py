@@ -121,29 +121,7 @@ def reduce():
 def model():
     src = open(os.path.join(here, "..", "color_model.cpp")).read()
     body = src[src.index("const Member kMembers[]"):src.index("constexpr uint32_t kMemberCount")]
-    count = 0
-    names = []
-    for line in body.splitlines():
-        line = line.strip()
-        if line.startswith("//") or not line:
-            continue
-        # Expand the table macros the way the preprocessor does.
-        m = re.match(r"TYPES4\((\w+)\)", line)
-        for part in re.findall(r"(TYPES4|BOTH|PAIR3|PAIR4)\(([^)]*)\)|\{\"(\w+)\"", line):
-            kind, args, plain = part
-            if plain:
-                names.append(plain)
-            elif kind == "TYPES4":
-                f = args.strip().replace("zyli", "")
-                for t in ("8u", "16u", "16s", "32f"):
-                    names += [f"{f}_{t}_C3R", f"{f}_{t}_AC4R"]
-            elif kind == "BOTH":
-                f, t = [a.strip() for a in args.split(",")[:2]]
-                f = f.replace("zyli", "")
-                names += [f"{f}_{t}_C3R", f"{f}_{t}_AC4R"]
-            else:
-                f = args.split(",")[0].strip().replace("zyli", "")
-                names.append(f + ("_C3R" if kind == "PAIR3" else "_AC4R"))
+    names = re.findall(r'\{"(\w+)",', body)
     for i, name in enumerate(names):
         for (w, h, so, do) in [(17, 3, 0x00, 0x00), (5, 4, 0x05, 0x22), (40, 2, 0x23, 0x03)]:
             write("color_model", f"{name}_{w}x{h}", [i >> 8, i & 0xFF, 0x40, w - 1, h - 1, so, do], 8 * 4 * w * h * 2 + 64)
