@@ -465,10 +465,11 @@ void ownccRepack(const S& src, const D& dst, int64_t w, int64_t h, Map = {})
     if constexpr (!kCopyChroma && !kPairPlanes)
         v = w / 32 * 32;
 #endif
-    // Plane to plane lumas with rows end to end in both are one block.
+    // Plane to plane lumas with rows end to end in both are one block (the
+    // exports that test only the width may pass a height of 0 or less).
     bool lumaBlock = false;
     if constexpr (S::kPlanarLuma && D::kPlanarLuma) {
-        lumaBlock = src.sy == w && dst.sy == w;
+        lumaBlock = h > 0 && src.sy == w && dst.sy == w;
         if (lumaBlock)
             std::memcpy(dst.lumaRow(0), src.lumaRow(0), size_t(w * h));
     }

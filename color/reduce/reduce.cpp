@@ -97,8 +97,10 @@ StatusCode ownccReduceBits_None(const typename P::Src* pSrc, int64_t srcStep, ty
                 const int32_t k = ownTruncI(N * v);
                 const float lower = s * float(k);
                 const float level = (v - lower > h) ? lower + s : lower;
-                const int32_t out = ownTruncI(P::kFull * level) - P::kBias;
-                dr[x * stride + c] = typename P::Dst(ownClampI(out, P::kLo, P::kHi));
+                // Saturated before the bias: a float far below 0 truncates
+                // to the bottom of int32.
+                const int32_t out = ownClampI(ownTruncI(P::kFull * level), 0, int32_t(P::kFull)) - P::kBias;
+                dr[x * stride + c] = typename P::Dst(out);
             }
     }
     return StatusOk;

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -369,6 +370,14 @@ TEST(ColorReduceBits, WorkedValues)
     EXPECT_EQ(b, (std::vector<int>{255, 0, 255, 0, 0, 255, 0, 0, 255, 0, 255, 0, 0, 0, 0, 255}));
     EXPECT_EQ(run8u({136, 136}, 2, 1, 4, 2)[1], 0);
     EXPECT_EQ(run8u({137, 137}, 2, 1, 4, 2)[1], 255);
+    // Plain quantisation of floats far outside 0..1 saturates at both ends.
+    {
+        const float inf = std::numeric_limits<float>::infinity();
+        const float s[4] = {-inf, -1e30f, 2.0f, inf};
+        int16_t d[4] = {};
+        ASSERT_EQ(zyliReduceBits_32f16s_C1R(s, 16, d, 8, {4, 1}, 0, 0, 16, nullptr), StatusOk);
+        EXPECT_EQ(std::vector<int>(d, d + 4), (std::vector<int>{-32768, -32768, 32767, 32767}));
+    }
     // 16u8u, 256 levels, Jarvis-Judice-Ninke on single pixels.
     for (auto [v, want] : {std::pair{128, 0}, {129, 1}, {257, 1}, {385, 1}, {386, 2}, {65535, 255}}) {
         const uint16_t s = uint16_t(v);

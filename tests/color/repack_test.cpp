@@ -377,4 +377,19 @@ TEST(Repack, EndToEndLumaRows)
                     EXPECT_EQ(dr[at], in ? cr[size_t(2 * j * (w / 2) + i)] : 0xEE);
                 }
         }
+    // The exports that test only the width copy nothing for a height of 0 or
+    // less, rows end to end too.
+    std::vector<uint8_t> y(64, 1), c(64, 2), dy(64, 0xEE), dc(64, 0xEE);
+    const uint8_t* src[3] = {y.data(), c.data(), c.data()};
+    uint8_t* dst[3] = {dy.data(), dc.data(), dc.data()};
+    const int32_t s411[3] = {8, 2, 2}, s422[3] = {8, 4, 4};
+    for (int h : {0, -1, -8}) {
+        EXPECT_EQ(zyliYCbCr411ToYCbCr422_8u_P3R(src, s411, dst, s422, {8, h}), StatusOk);
+        EXPECT_EQ(zyliYCbCr422ToYCbCr411_8u_P3R(src, s422, dst, s411, {8, h}), StatusOk);
+        EXPECT_EQ(zyliYCbCr411_8u_P2P3R(y.data(), 8, c.data(), 4, dst, s411, {8, h}), StatusOk);
+        EXPECT_EQ(zyliYCbCr411_8u_P3P2R(src, s411, dy.data(), 8, dc.data(), 4, {8, h}), StatusOk);
+        EXPECT_EQ(zyliYCbCr422ToYCbCr411_8u_P3P2R(src, s422, dy.data(), 8, dc.data(), 4, {8, h}), StatusOk);
+    }
+    for (size_t i = 0; i < dy.size(); ++i)
+        EXPECT_TRUE(dy[i] == 0xEE && dc[i] == 0xEE) << i;
 }
