@@ -1,0 +1,126 @@
+#!/usr/bin/env python3
+"""Writes the seed corpora of the vision fuzz targets (vision_haar,
+vision_flood, vision_hough, ...): for each entry a header in the target's
+decoding order that picks a typical call, or a hostile one, followed by
+bytes from a fixed generator. Run from the repository root:
+tests/fuzz/seeds/vision_seeds.py"""
+import os
+import random
+
+rng = random.Random(20261229)
+root = os.path.join(os.path.dirname(__file__), "..", "corpus")
+
+
+def tail(n, top=256):
+    return [rng.randrange(top) for _ in range(n)]
+
+
+def write(target, name, header, n=400, top=256):
+    d = os.path.join(root, target)
+    os.makedirs(d, exist_ok=True)
+    with open(os.path.join(d, "seed_" + name), "wb") as f:
+        f.write(bytes(header) + bytes(tail(n, top)))
+
+
+# vision_haar: mode (form | mixed << 2 | build << 3 | selector << 5 |
+# 0xC0 spoiled), n - 1, counts - 1, region w - 1, h - 1, rectangles (x, y,
+# w - 1, h - 1, weight), per feature threshold, values, object and array
+# misalignment, [tilt picks], table options, tables, norm, mask...
+FORMS = ["32f", "32s32f", "32s"]
+BUILDS = ["upright", "tilted", "tiltlater"]
+
+
+def haar(form, mixed, build, sel, counts, spoil=False, bad_count=None, bad_rect=None, wild=False):
+    b = form | mixed << 2 | build << 3 | sel << 5 | (0xC0 if spoil else 0)
+    h = [b, len(counts) - 1] + [c - 1 for c in counts]
+    if bad_count is not None:
+        h[2] = bad_count
+    h += [rng.randrange(4, 24), rng.randrange(1, 7)]
+    first = True
+    for c in counts:
+        for _ in range(c):
+            x, y = rng.randrange(7), rng.randrange(7)
+            if build == 1:
+                hh = rng.randrange(min(x + 1, 5))
+            else:
+                hh = rng.randrange(5)
+            r = [x, y, rng.randrange(5), hh, rng.randrange(256)]
+            if first and bad_rect is not None:
+                r[0] = 0xF8 + bad_rect
+            first = False
+            h += r
+    for _ in counts:
+        h += [rng.randrange(256), rng.randrange(256), rng.randrange(256)]
+    h += [rng.randrange(64), rng.randrange(2)]
+    if build != 0:
+        h += [rng.choice([0, 1, 0x80, 0x81]) for _ in counts]
+    h += [0x0F if wild else rng.randrange(256) & 0xF0]
+    return h
+
+
+for f, fn in enumerate(FORMS):
+    for mixed in (0, 1):
+        for b, bn in enumerate(BUILDS):
+            for sel in (0, 1):
+                if b != 2 and sel:
+                    continue
+                counts = [rng.randrange(1, 6) for _ in range(rng.randrange(1, 7))]
+                name = f"{fn}_{'mixed' if mixed else 'upright'}_{bn}{'_sel1' if sel else ''}"
+                write("vision_haar", name, haar(f, mixed, b, sel, counts), 900)
+    write("vision_haar", f"{fn}_spoiled_call", haar(f, f % 2, 0, 0, [2, 3], spoil=True), 600)
+    write("vision_haar", f"{fn}_wild_tables", haar(f, 1, 2, 1, [3, 1, 2], wild=True), 1200)
+for k, what in enumerate(["zero", "negative", "int_min", "int_max"]):
+    write("vision_haar", f"count_{what}", haar(k % 3, 0, 0, 0, [2, 2], bad_count=0xFC + k), 300)
+for k, what in enumerate(["x_neg", "y_neg", "width_0", "height_0", "x_overflow", "y_overflow",
+                          "tilted_height_above_x", "width_int_min"]):
+    write("vision_haar", f"rect_{what}", haar(k % 3, 0, 1 if k == 6 else 0, 0, [2, 1], bad_rect=k), 300)
+write("vision_haar", "counts_2_3_1_2_grouped", haar(0, 0, 0, 0, [2, 3, 1, 2]), 900)
+write("vision_haar", "32s_tilt_later_six_features", haar(2, 1, 2, 0, [4, 4, 4, 4, 4, 4]), 1500)
+
+# vision_flood: entry (0..37, 0xFF the size queries), shape (0x80 large,
+# 0x40 new value from the palette, low bits colours), w - 1, h - 1, palette,
+# per channel new value, lower, upper, seed x, y, options (0xF0 spoiled),
+# colour picks, buffer misalignment, [spoil selector].
+KINDS = ["eq", "range", "grad"]
+TYPES = {0: "8u", 1: "16u", 2: "32s", 3: "32f"}
+ENTRIES = []
+for kind in range(3):
+    for t, c in ([(0, 1), (1, 1), (2, 1), (3, 1), (0, 3), (1, 3), (3, 3)] if kind == 0
+                 else [(0, 1), (1, 1), (3, 1), (0, 3), (1, 3), (3, 3)]):
+        for eight in (0, 1):
+            ENTRIES.append((kind, t, c, eight))
+for i, (kind, t, c, eight) in enumerate(ENTRIES):
+    name = f"{KINDS[kind]}_{TYPES[t]}_C{c}_{8 if eight else 4}con"
+    for variant in range(3):
+        large = variant == 2
+        shape = (0x80 if large else 0) | (0x40 if variant == 1 else 0) | rng.randrange(3)
+        w, h = (rng.randrange(30, 64), rng.randrange(8, 24)) if large else (rng.randrange(4, 24), rng.randrange(2, 8))
+        pal = [rng.randrange(12) for _ in range(4 * c)]
+        vals = []
+        for _ in range(c):
+            vals += [rng.randrange(12), rng.randrange(4), rng.randrange(4)]
+        head = [i, shape, w - 1, h - 1] + pal[: (2 + (shape & 3) % 3) * c] + vals + [rng.randrange(w), rng.randrange(h),
+                                                                                  rng.randrange(4)]
+        picks = [rng.randrange(256) for _ in range(w * h)]
+        write("vision_flood", f"{name}_{['small', 'palette_value', 'large'][variant]}", head + picks, 16)
+    # Hostile: a spoiled argument, then float specials as the palette.
+    head = [i, 0x01, 9, 4] + [0xFA, 0xFB, 0xFC][:c] * 3 + [0xFF] * (3 * c) + [3, 2, 0xF0]
+    write("vision_flood", f"{name}_spoiled", head, 80)
+    head = [i, 0x02, 15, 5] + [0xFA, 0xFD, 3, 0xFA][: 4] * c + [0xFD, 0xFA, 0xFB] * c + [1, 1, 0]
+    write("vision_flood", f"{name}_specials", head, 120)
+# The 7 x 3 comb whose seed row pushes more runs than the stack holds.
+comb = [0, 1, 1, 0, 1, 0, 1, 0] + [1, 1, 1, 1, 1, 1, 1] + [0, 1, 0, 1, 0, 1, 0]
+write("vision_flood", "eq_8u_C1_4con_comb_stack_overflow", [0, 0x00, 6, 2, 5, 9, 7, 0, 0, 3, 1, 0] + comb, 0)
+write("vision_flood", "size_queries_huge", [0xFF, 0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00], 0)
+write("vision_flood", "size_queries_negative", [0xFF, 0x80, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x05], 0)
+
+# vision_hough: kind (0 lines, 1 lines in a range, 2 segments, 3 sampling),
+# then the kind's parameters; the generator's bytes pick steps, capacities,
+# thresholds and the feature image.
+for k, name in enumerate(["lines", "lines_region", "segments", "sample"]):
+    for j in range(12):
+        write("vision_hough", f"{name}_{j}", [k, rng.randrange(256), rng.randrange(256), j, rng.randrange(16)], 700)
+for j, name in enumerate(["8u_C1", "8u_C3", "16u_C1", "16u_C3", "32f_C1", "32f_C3"]):
+    write("vision_hough", f"sample_{name}_inside", [3, j, 20, 10, 0x01, 3, 2, 17, 9], 2400)
+    write("vision_hough", f"sample_{name}_end_outside", [3, j, 20, 10, 0x01, 3, 2, 0xFB, 9], 200)
+    write("vision_hough", f"sample_{name}_spoiled", [3, j, 20, 10, 0xF1, 3, 2, 17, 9], 2400)
