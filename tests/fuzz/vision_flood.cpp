@@ -383,7 +383,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         int32_t s = -1;
         const RoiSize big{int32_t(in.take(4)), int32_t(in.take(4))};
         const StatusCode a = zyliFloodFillGetSize(big, &s), g = zyliFloodFillGetSize_Grad(big, &s);
-        const int64_t w = big.width, h = big.height;
+        const __int128 w = big.width, h = big.height;
         const bool ok = w >= 1 && h >= 1;
         if ((a == StatusOk) != (ok && w * h * 6 + 32 <= INT32_MAX) ||
             (g == StatusOk) != (ok && (w + 2) * (h + 2) + 16 * w * h + 64 <= INT32_MAX))
