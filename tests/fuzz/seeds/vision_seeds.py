@@ -124,3 +124,40 @@ for j, name in enumerate(["8u_C1", "8u_C3", "16u_C1", "16u_C3", "32f_C1", "32f_C
     write("vision_hough", f"sample_{name}_inside", [3, j, 20, 10, 0x01, 3, 2, 17, 9], 2400)
     write("vision_hough", f"sample_{name}_end_outside", [3, j, 20, 10, 0x01, 3, 2, 0xFB, 9], 200)
     write("vision_hough", f"sample_{name}_spoiled", [3, j, 20, 10, 0xF1, 3, 2, 17, 9], 2400)
+
+# vision_pyramid: kind (b % 5: 0 geometry, 1 descriptor (0x80: 64-bit), 2
+# and 3 layer down, 4 layer up), then the kind's parameters; rates by index
+# (0 2, 1 1.5, 2 1.01, 3 3, 4 10, 5 1.99999, 6 2.00001, 7 2.5, 8 1, 9 just
+# above 10, 10 NaN, 11 infinity, 12 -2, 13 0, 14 just above 1, 15 just
+# below 10), 0xC0 and up any rate in (1, 10].
+RATES = {"r2": 0, "r1_5": 1, "r1_01": 2, "r3": 3, "r10": 4, "r2_open_low": 5, "r2_open_high": 6,
+         "r2_5": 7, "r1": 8, "r10_plus": 9, "nan": 10, "inf": 11, "neg": 12, "zero": 13}
+for name, r in RATES.items():
+    write("vision_pyramid", f"geometry_{name}", [0, 0, 0, 0, 200, 0, 0, 90, r], 0)
+    write("vision_pyramid", f"geometry_L_huge_{name}", [5, 1, 0xF1] + tail(8) + [0xC1] + tail(8) + [r], 0)
+    write("vision_pyramid", f"descriptor_{name}", [1, 0, 22, 0x01, 0x84, 0x01, 0xE4, r, 3, 5], 0)
+    write("vision_pyramid", f"descriptor_L_{name}", [0x83, 0, 9, 0x00, 0x50, 0x00, 0x30, r, 1, 7], 0)
+write("vision_pyramid", "descriptor_level_0", [1, 0, 2, 0, 50, 0, 40, 0], 0)
+write("vision_pyramid", "descriptor_wide_base", [1, 4, 20, 0x00, 0x01, 0x00, 0x00, 3, 3, 0xC4], 0)
+DOWN = ["8u_C1", "8u_C3", "16u_C1", "16u_C3", "32f_C1", "32f_C3", "32f_C1_L"]
+for i, name in enumerate(DOWN):
+    for r, rn in ((0, "r2"), (1, "r1_5"), (7, "r2_5"), (2, "r1_01"), (10, "nan")):
+        for k, kn in ((0, "k3"), (1, "k5"), (4, "k11")):
+            for shape, sn in ((0x00, "square"), (0x80, "wide"), (0x40, "tall")):
+                w, h = rng.randrange(4, 40), rng.randrange(4, 30)
+                form = 0x00 if k != 4 else 0x50
+                write("vision_pyramid", f"down_{name}_{sn}_{kn}_{rn}", [2, i, shape, w, h, r, k, form], 1400)
+    write("vision_pyramid", f"down_{name}_constant_14641_r2", [2, i, 0, 30, 20, 0, 1, 0x00, 0x1C, 0x0C, 200], 1400)
+    write("vision_pyramid", f"down_{name}_wrong_destination", [2, i, 0, 20, 20, 0, 0, 0x00, 0x17, 0xF0, 1], 1400)
+    write("vision_pyramid", f"down_{name}_bad_mode", [2, i, 0x0F, 20, 20, 0, 0, 0x00, 1], 400)
+    write("vision_pyramid", f"down_{name}_even_kernel", [2, i, 0, 20, 20, 0, 0xF9, 0x00], 400)
+    write("vision_pyramid", f"down_{name}_asymmetric", [2, i, 0, 20, 20, 7, 1, 0x40, 1, 2, 3, 4, 9], 1400)
+UP = DOWN
+for i, name in enumerate(UP):
+    for r, rn in ((0, "r2"), (1, "r1_5"), (3, "r3"), (4, "r10"), (10, "nan")):
+        for k, kn in ((0, "k3"), (1, "k5"), (3, "k9")):
+            w, h = rng.randrange(2, 24), rng.randrange(2, 16)
+            write("vision_pyramid", f"up_{name}_{kn}_{rn}", [4, i, 0, w, h, r, k, 0x00], 1400)
+    write("vision_pyramid", f"up_{name}_doubling_14641", [4, i, 0, 16, 9, 0, 1, 0x00, 0x02], 1400)
+    write("vision_pyramid", f"up_{name}_constant", [4, i, 0, 12, 7, 1, 2, 0x00, 0x0C, 90], 1400)
+    write("vision_pyramid", f"up_{name}_outside_range", [4, i, 0, 12, 7, 0, 1, 0x00, 0xF0, 1, 1, 1], 1400)
