@@ -39,16 +39,19 @@ T& elem(Image& im, int64_t x, int64_t y, int64_t c = 0)
     return *(reinterpret_cast<T*>(im.at(x, y)) + c);
 }
 
-// n elements of T in guarded memory, exactly filling it.
+// n elements of T in guarded memory, exactly filling it. (Not inlined: with
+// a small known bound on n the compiler's overflow analysis of the guard
+// fill misfires.)
 template <class T>
 class Array {
 public:
-    explicit Array(const std::vector<T>& v, size_t misalign = 0) : g_(v.size() * sizeof(T), misalign), before_(v)
+    [[gnu::noinline]] explicit Array(const std::vector<T>& v, size_t misalign = 0)
+        : g_(v.size() * sizeof(T), misalign), before_(v)
     {
         if (!v.empty())
             std::memcpy(g_.data(), v.data(), v.size() * sizeof(T));
     }
-    explicit Array(size_t n, size_t misalign = 0) : g_(n * sizeof(T), misalign), before_(n)
+    [[gnu::noinline]] explicit Array(size_t n, size_t misalign = 0) : g_(n * sizeof(T), misalign), before_(n)
     {
         if (n)
             std::memcpy(before_.data(), g_.data(), n * sizeof(T));
@@ -62,10 +65,13 @@ public:
         return v;
     }
     // Guards intact; unless written, the contents as they were.
-    void check(bool written = false)
+    void check(bool written = false) { checkFrom(written ? before_.size() : 0); }
+    // Guards intact and the elements from `first` on as they were.
+    void checkFrom(size_t first)
     {
         g_.checkGuards();
-        if (!written && !before_.empty() && std::memcmp(g_.data(), before_.data(), before_.size() * sizeof(T)) != 0)
+        if (first < before_.size() && std::memcmp(g_.data() + first * sizeof(T), before_.data() + first,
+                                                  (before_.size() - first) * sizeof(T)) != 0)
             abort();
     }
 

@@ -161,3 +161,17 @@ for i, name in enumerate(UP):
     write("vision_pyramid", f"up_{name}_doubling_14641", [4, i, 0, 16, 9, 0, 1, 0x00, 0x02], 1400)
     write("vision_pyramid", f"up_{name}_constant", [4, i, 0, 12, 7, 1, 2, 0x00, 0x0C, 90], 1400)
     write("vision_pyramid", f"up_{name}_outside_range", [4, i, 0, 12, 7, 0, 1, 0x00, 0xF0, 1, 1, 1], 1400)
+
+# vision_optflow: type (0 8u, 1 16u, 2 32f), shape (bit 0 smooth layers),
+# base w - 1, h - 1, rate index (2, 1.5, 3, 1.25, 10, 2.5, 1.1, 4), level
+# - 1, the pyramids, then window, state region, points and the call's
+# options (low four bits: 0 no iterations, 1 negative level, 2 negative
+# threshold, 3 NaN threshold, 4 another window, 5 no points, 6 infinite
+# threshold, 7 any iteration limit).
+for t, tn in enumerate(["8u", "16u", "32f"]):
+    for r in range(8):
+        for smooth in (0, 1):
+            write("vision_optflow", f"{tn}_rate{r}_{'smooth' if smooth else 'noise'}",
+                  [t, smooth, rng.randrange(8, 48), rng.randrange(8, 32), r, rng.randrange(4)], 2500)
+    for o in range(8):
+        write("vision_optflow", f"{tn}_option{o}", [t, 1, 30, 20, 0, 2], 60, 256)
