@@ -68,7 +68,11 @@ StatusCode upInit(PyramidLayerUpSpec** ppSpec, Size src, float rate, const Tap* 
     if (mode != 2)
         return StatusBadArgument;
     using Spec = PyramidLayerUpSpecT<I>;
-    auto* sp = reinterpret_cast<Spec*>(pBuf);
+    // The object starts wherever the caller's buffer does: its header is
+    // built in a copy and stored bytewise.
+    Spec header;
+    std::memcpy(&header, pBuf, sizeof header);
+    Spec* sp = &header;
     sp->kernelLength = k;
     sp->dataType = type;
     sp->srcWidth = I(src.width);
@@ -120,6 +124,7 @@ StatusCode upInit(PyramidLayerUpSpec** ppSpec, Size src, float rate, const Tap* 
         }
     }
     sp->workArea = reinterpret_cast<void*>((reinterpret_cast<uintptr_t>(copy + k) + 31) & ~uintptr_t(31));
+    std::memcpy(pBuf, &header, sizeof header);
     *ppSpec = reinterpret_cast<PyramidLayerUpSpec*>(pBuf);
     return odd ? StatusWarnAsymmetricKernel : StatusOk;
 }
@@ -141,7 +146,9 @@ StatusCode layerUp(const T* src, int64_t srcStep, int64_t w, int64_t h, T* dst, 
         return StatusBadStep;
     if (s > 1 && (srcStep % s != 0 || dstStep % s != 0))
         return StatusStepNotMultiple;
-    const Spec* sp = reinterpret_cast<const Spec*>(pSpec);
+    Spec header;
+    std::memcpy(&header, pSpec, sizeof header);
+    const Spec* sp = &header;
     const float rate = sp->rate;
     if (!(rate > 1.0f) || rate > 10.0f)
         return StatusBadArgument;
