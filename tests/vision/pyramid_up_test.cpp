@@ -148,6 +148,9 @@ TEST(PyramidLayerUp, ChecksInOrder)
     EXPECT_EQ(zyliPyramidLayerUpGetSize_8u_C1R({3, 3}, 2.0f, 4, &s), StatusBadArgument);
     EXPECT_EQ(zyliPyramidLayerUpGetSize_8u_C1R({3, 3}, 2.0f, 5, nullptr), StatusNullPointer);
     EXPECT_EQ(zyliPyramidLayerUpGetSize_8u_C1R({3, 3}, 10.0f, 5, &s), StatusOk);
+    // A NaN rate passes; no call takes it, so the formula alone is reported.
+    EXPECT_EQ(zyliPyramidLayerUpGetSize_8u_C1R({3, 3}, std::nanf(""), 5, &s), StatusOk);
+    EXPECT_EQ(s, 304 + 4 * 5 + 10 * 49 + 16 * 7);
     EXPECT_EQ(zyliPyramidLayerUpInit_8u_C1R(nullptr, {0, 3}, 2.0f, k, 5, 2, m), StatusBadSize);
     EXPECT_EQ(zyliPyramidLayerUpInit_8u_C1R(nullptr, {3, 3}, 2.0f, k, 5, 2, m), StatusNullPointer);
     EXPECT_EQ(zyliPyramidLayerUpInit_8u_C1R(&p, {3, 3}, 2.0f, k, 5, 1, m), StatusBadArgument);

@@ -28,6 +28,10 @@ int64_t specBytes(int64_t w, int64_t h, float rate, int64_t k, int ch, int32_t t
         formula = 304 + 8 * k + 12 * ch * a + 8 * ch * (m + k - 1);
     else
         formula = 304 + 4 * k + 10 * ch * a + 16 * ch * (m + k - 1);
+    // A NaN rate passes the checks but no layer-up call takes it: only the
+    // formula counts then (its up range would be the whole int64 range).
+    if (rate != rate)
+        return formula;
     RoiSizeL lo, hi;
     ownGetPyramidUpROI_L({w, h}, &lo, &hi, rate);
     const int elem = type == DataType8u ? 1 : type == DataType16u ? 2 : 4;
