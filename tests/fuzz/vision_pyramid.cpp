@@ -376,8 +376,8 @@ Kernel takeKernel(Reader& in, int32_t maxK)
         int32_t v;
         if (form < 0x40) {
             // Binomial-like, symmetric.
-            const int32_t c = (kn.k - 1) / 2, d = std::abs(i - c);
-            v = 1 + (c - d) * (c - d);
+            const int64_t c = (int64_t(n) - 1) / 2, d = std::abs(i - c);
+            v = int32_t(1 + (c - d) * (c - d));
         } else if (form < 0x80) {
             v = int32_t(in.take(1) % 16);
         } else {

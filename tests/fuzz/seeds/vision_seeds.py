@@ -175,3 +175,40 @@ for t, tn in enumerate(["8u", "16u", "32f"]):
                   [t, smooth, rng.randrange(8, 48), rng.randrange(8, 32), r, rng.randrange(4)], 2500)
     for o in range(8):
         write("vision_optflow", f"{tn}_option{o}", [t, 1, 30, 20, 0, 2], 60, 256)
+
+# vision_corners: kind (b % 11: 0 FAST-N, 2 peaks 32f, 3 peaks 32s, 4 to 6
+# colour gradient 8u, 16u, 32f, 7 Harris, 8 line suppression, 9 eigen).
+# FAST-N: circle (1, 2, 3, 5, 7, 9), image w - 1, h - 1, option index (4,
+# 5, 0x24 to 0x27), arc, bins - 1, threshold, hostile selector (8 and up
+# none), object misalignment, region offset + 6, region w - 1, h - 1,
+# contrast (bit 0: two-level images, corners everywhere), pixels.
+OPTS = ["corners", "orient", "score", "score_orient", "nms", "nms_orient"]
+for ci, cn in enumerate(["r1", "r2", "r3", "r5", "r7", "r9"]):
+    for oi, on in enumerate(OPTS):
+        write("vision_corners", f"fast_{cn}_{on}", [0, ci, 40, 28, oi, rng.randrange(8), 15, 20, 9, 3, 6, 6, 30, 20, 1], 1300)
+    write("vision_corners", f"fast_{cn}_region_overhanging", [0, ci, 30, 20, 4, 0, 7, 10, 9, 0, 1, 2, 39, 29, 1], 700)
+    write("vision_corners", f"fast_{cn}_region_outside", [0, ci, 20, 20, 0, 0, 7, 10, 9, 0, 36, 2, 9, 9, 1], 500)
+for h, hn in ((0, "option_any"), (1, "arc_short"), (2, "arc_long"), (3, "radius_4"), (4, "threshold_negative"),
+              (5, "threshold_above_255"), (6, "bins_bad"), (7, "threshold_minus_zero")):
+    write("vision_corners", f"fast_r3_{hn}", [0, 2, 30, 20, 5, 1, 15, 20, h, 0, 6, 6, 20, 12, 1, 0x21], 700)
+for k, kn in ((2, "32f"), (3, "32s")):
+    for norm in (0, 1):
+        write("vision_corners", f"peaks_{kn}_norm{norm}", [k, 30, 20, 0, norm, 20, 3, 9], 2800)
+    for h, hn in ((0, "border_0"), (1, "capacity_0"), (2, "norm_bad"), (3, "border_half")):
+        write("vision_corners", f"peaks_{kn}_{hn}", [k, 20, 12, 1, 0, 5, 3, h], 1200)
+    write("vision_corners", f"peaks_{kn}_specials", [k, 20, 12, 1, 0, 5, 3, 0xF9], 1200)
+for k, kn in ((4, "8u"), (5, "16u"), (6, "32f")):
+    for norm in range(3):
+        write("vision_corners", f"gray_{kn}_norm{norm}", [k, 30, 8, norm, 0x28], 3000)
+    write("vision_corners", f"gray_{kn}_norm_bad", [k, 10, 4, 0, 0x07, 200, 1], 800)
+for k, kn in ((7, "harris"), (8, "suppression")):
+    for ft in range(3):
+        for mask in (0, 1):
+            for border in (0x00, 0x01, 0x02, 0x1C, 0xE1):
+                write("vision_corners", f"{kn}_filter{ft}_mask{mask}_border{border:02x}",
+                      [k, 1, 30, 20, ft, mask, 1, 2, 1, border, 0xF0], 2000)
+for e in range(8):
+    for ap in (0, 1):
+        for border in (0x00, 0x1C, 0x02):
+            write("vision_corners", f"eigen{e}_ap{ap}_border{border:02x}", [9, e, 25, 15, 0, ap, 1, 5, border, 0x50], 1500)
+    write("vision_corners", f"eigen{e}_kernel_negative", [9, e, 25, 15, 0, 0, 0, 0x10], 1500)
