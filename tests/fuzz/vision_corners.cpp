@@ -10,7 +10,7 @@
 // and the colour reduction are compared with plain references; everything
 // else must leave its sources alone, write only its destination and nothing
 // on a refusal.
-// fuzz-links: vision/fast vision/harris vision/eigen vision/fixed vision/frame image/fixed image/gradient image/box image/border image/move signal/memory signal/scalar signal/vector
+// fuzz-links: vision/fast vision/harris vision/eigen vision/fixed image/fixed image/gradient image/box image/move signal/memory signal/scalar signal/vector
 #include "zylvision.h"
 
 #include "frame/vision_kit.h"

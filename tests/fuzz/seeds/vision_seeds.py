@@ -212,3 +212,24 @@ for e in range(8):
         for border in (0x00, 0x1C, 0x02):
             write("vision_corners", f"eigen{e}_ap{ap}_border{border:02x}", [9, e, 25, 15, 0, ap, 1, 5, border, 0x50], 1500)
     write("vision_corners", f"eigen{e}_kernel_negative", [9, e, 25, 15, 0, 0, 0, 0x10], 1500)
+
+# vision_canny: kind (0 16s, 1 32f, 2 16s 64-bit, 3 32f 64-bit, 4 from an
+# 8-bit image with a border). Derivatives: w - 1, h - 1, low and high
+# threshold (times 2; 0xF8 and up NaN, inf, -1, 0, 3e9, -0, 1e30, 65536),
+# norm (bit 0: L2), options (low four bits 0xF: any norm), pattern (3:
+# specials), values. Border: shape (bit 0: below the mask), w - 1, h - 1,
+# filter, mask, norm indices, thresholds, border selector, flags.
+for k, kn in enumerate(["16s", "32f", "16s_L", "32f_L"]):
+    for lo, hi in ((10, 40), (0, 0), (40, 10), (0xF8, 20), (0xFA, 20), (5, 0xF9)):
+        write("vision_canny", f"{kn}_lo{lo}_hi{hi}", [k, 30, 20, lo, hi, 1, 0x50, 0], 2600)
+    write("vision_canny", f"{kn}_specials", [k, 20, 12, 4, 30, 0, 0x50, 3], 1200)
+    write("vision_canny", f"{kn}_norm_bad", [k, 20, 12, 4, 30, 0, 0x0F, 5, 0], 1200)
+for f in range(2):
+    for mk in range(2):
+        for nm in range(2):
+            for bsel, bn in ((0x00, "repl"), (0x01, "const"), (0x1C, "mem")):
+                for small in (0, 1):
+                    hdr = [4, small, 30, 20] + ([3, 2] if small else []) + [f, mk, nm, 20, 60, bsel, 0x50, 1]
+                    write("vision_canny", f"border_f{f}_m{mk}_n{nm}_{bn}{'_small' if small else ''}", hdr, 1200)
+write("vision_canny", "border_mirror_refused", [4, 0, 20, 10, 0, 0, 0, 20, 60, 0xE0, 1], 400)
+write("vision_canny", "border_scharr_55_refused", [4, 0, 20, 10, 1, 1, 0, 20, 60, 0x00, 0, 1], 400)
