@@ -266,31 +266,38 @@ inline RoiSize narrow(RoiSizeL s)
     return RoiSize{int32_t(s.width), int32_t(s.height)};
 }
 
-#define ZYLFUZZ_DOWN(T, K, sfx, ch)                                                                                  \
-    DownEntry                                                                                                        \
-    {                                                                                                                \
-        std::is_same_v<T, uint8_t> ? 0 : std::is_same_v<T, uint16_t> ? 1 : 2, ch,                                   \
-            [](RoiSizeL s, float r, int32_t k, int64_t* a, int64_t* b) {                                             \
-                int32_t x = -1, y = -1;                                                                              \
-                const StatusCode st = zyliPyramidLayerDownGetSize_##sfx(narrow(s), r, k, &x, &y);                   \
-                *a = x;                                                                                              \
-                *b = y;                                                                                              \
-                return st;                                                                                           \
-            },                                                                                                       \
-            [](PyramidDownState** pp, RoiSizeL s, float r, const void* kern, int32_t k, int32_t m, uint8_t* mem,     \
-               uint8_t* buf) {                                                                                       \
-                return zyliPyramidLayerDownInit_##sfx(pp, narrow(s), r, static_cast<const K*>(kern), k, m, mem, buf); \
-            },                                                                                                       \
-            [](const void* s, int64_t ss, RoiSizeL sr, void* d, int64_t ds, RoiSizeL dr, PyramidDownState* st) {    \
-                return zyliPyramidLayerDown_##sfx(static_cast<const T*>(s), int32_t(ss), narrow(sr),                  \
-                                                  static_cast<T*>(d), int32_t(ds), narrow(dr), st);                  \
-            }                                                                                                        \
+#define ZYLFUZZ_DOWN(T, K, ch, getSizeFn, initFn, runFn)                                                              \
+    DownEntry                                                                                                         \
+    {                                                                                                                 \
+        std::is_same_v<T, uint8_t> ? 0 : std::is_same_v<T, uint16_t> ? 1 : 2, ch,                                     \
+            [](RoiSizeL s, float r, int32_t k, int64_t* a, int64_t* b) {                                              \
+                int32_t x = -1, y = -1;                                                                               \
+                const StatusCode st = getSizeFn(narrow(s), r, k, &x, &y);                                             \
+                *a = x;                                                                                               \
+                *b = y;                                                                                               \
+                return st;                                                                                            \
+            },                                                                                                        \
+            [](PyramidDownState** pp, RoiSizeL s, float r, const void* kern, int32_t k, int32_t m, uint8_t* mem,      \
+               uint8_t* buf) { return initFn(pp, narrow(s), r, static_cast<const K*>(kern), k, m, mem, buf); },       \
+            [](const void* s, int64_t ss, RoiSizeL sr, void* d, int64_t ds, RoiSizeL dr, PyramidDownState* st) {      \
+                return runFn(static_cast<const T*>(s), int32_t(ss), narrow(sr), static_cast<T*>(d), int32_t(ds),      \
+                             narrow(dr), st);                                                                         \
+            }                                                                                                         \
     }
 
 const DownEntry kDown[] = {
-    ZYLFUZZ_DOWN(uint8_t, int16_t, 8u_C1R, 1),  ZYLFUZZ_DOWN(uint8_t, int16_t, 8u_C3R, 3),
-    ZYLFUZZ_DOWN(uint16_t, int16_t, 16u_C1R, 1), ZYLFUZZ_DOWN(uint16_t, int16_t, 16u_C3R, 3),
-    ZYLFUZZ_DOWN(float, float, 32f_C1R, 1),      ZYLFUZZ_DOWN(float, float, 32f_C3R, 3),
+    ZYLFUZZ_DOWN(uint8_t, int16_t, 1, zyliPyramidLayerDownGetSize_8u_C1R, zyliPyramidLayerDownInit_8u_C1R,
+                 zyliPyramidLayerDown_8u_C1R),
+    ZYLFUZZ_DOWN(uint8_t, int16_t, 3, zyliPyramidLayerDownGetSize_8u_C3R, zyliPyramidLayerDownInit_8u_C3R,
+                 zyliPyramidLayerDown_8u_C3R),
+    ZYLFUZZ_DOWN(uint16_t, int16_t, 1, zyliPyramidLayerDownGetSize_16u_C1R, zyliPyramidLayerDownInit_16u_C1R,
+                 zyliPyramidLayerDown_16u_C1R),
+    ZYLFUZZ_DOWN(uint16_t, int16_t, 3, zyliPyramidLayerDownGetSize_16u_C3R, zyliPyramidLayerDownInit_16u_C3R,
+                 zyliPyramidLayerDown_16u_C3R),
+    ZYLFUZZ_DOWN(float, float, 1, zyliPyramidLayerDownGetSize_32f_C1R, zyliPyramidLayerDownInit_32f_C1R,
+                 zyliPyramidLayerDown_32f_C1R),
+    ZYLFUZZ_DOWN(float, float, 3, zyliPyramidLayerDownGetSize_32f_C3R, zyliPyramidLayerDownInit_32f_C3R,
+                 zyliPyramidLayerDown_32f_C3R),
     DownEntry{2, 1,
               [](RoiSizeL s, float r, int32_t k, int64_t* a, int64_t* b) {
                   return zyliPyramidLayerDownGetSize_32f_C1R_L(s, r, k, a, b);
@@ -313,30 +320,39 @@ struct UpEntry {
     StatusCode (*run)(const void*, int64_t, RoiSizeL, void*, int64_t, RoiSizeL, const PyramidLayerUpSpec*);
 };
 
-#define ZYLFUZZ_UP(T, K, sfx, ch)                                                                                    \
-    UpEntry                                                                                                          \
-    {                                                                                                                \
-        std::is_same_v<T, uint8_t> ? 0 : std::is_same_v<T, uint16_t> ? 1 : 2, ch,                                   \
-            [](RoiSizeL s, float r, int32_t k, int64_t* a) {                                                         \
-                int32_t x = -1;                                                                                      \
-                const StatusCode st = zyliPyramidLayerUpGetSize_##sfx(narrow(s), r, k, &x);                         \
-                *a = x;                                                                                              \
-                return st;                                                                                           \
-            },                                                                                                       \
-            [](PyramidLayerUpSpec** pp, RoiSizeL s, float r, const void* kern, int32_t k, int32_t m, uint8_t* mem) { \
-                return zyliPyramidLayerUpInit_##sfx(pp, narrow(s), r, static_cast<const K*>(kern), k, m, mem);        \
-            },                                                                                                       \
-            [](const void* s, int64_t ss, RoiSizeL sr, void* d, int64_t ds, RoiSizeL dr,                            \
-               const PyramidLayerUpSpec* sp) {                                                                       \
-                return zyliPyramidLayerUp_##sfx(static_cast<const T*>(s), int32_t(ss), narrow(sr),                    \
-                                                static_cast<T*>(d), int32_t(ds), narrow(dr), sp);                    \
-            }                                                                                                        \
+#define ZYLFUZZ_UP(T, K, ch, getSizeFn, initFn, runFn)                                                                \
+    UpEntry                                                                                                           \
+    {                                                                                                                 \
+        std::is_same_v<T, uint8_t> ? 0 : std::is_same_v<T, uint16_t> ? 1 : 2, ch,                                     \
+            [](RoiSizeL s, float r, int32_t k, int64_t* a) {                                                          \
+                int32_t x = -1;                                                                                       \
+                const StatusCode st = getSizeFn(narrow(s), r, k, &x);                                                 \
+                *a = x;                                                                                               \
+                return st;                                                                                            \
+            },                                                                                                        \
+            [](PyramidLayerUpSpec** pp, RoiSizeL s, float r, const void* kern, int32_t k, int32_t m, uint8_t* mem) {  \
+                return initFn(pp, narrow(s), r, static_cast<const K*>(kern), k, m, mem);                              \
+            },                                                                                                        \
+            [](const void* s, int64_t ss, RoiSizeL sr, void* d, int64_t ds, RoiSizeL dr,                              \
+               const PyramidLayerUpSpec* sp) {                                                                        \
+                return runFn(static_cast<const T*>(s), int32_t(ss), narrow(sr), static_cast<T*>(d), int32_t(ds),      \
+                             narrow(dr), sp);                                                                         \
+            }                                                                                                         \
     }
 
 const UpEntry kUp[] = {
-    ZYLFUZZ_UP(uint8_t, int16_t, 8u_C1R, 1),   ZYLFUZZ_UP(uint8_t, int16_t, 8u_C3R, 3),
-    ZYLFUZZ_UP(uint16_t, int16_t, 16u_C1R, 1), ZYLFUZZ_UP(uint16_t, int16_t, 16u_C3R, 3),
-    ZYLFUZZ_UP(float, float, 32f_C1R, 1),      ZYLFUZZ_UP(float, float, 32f_C3R, 3),
+    ZYLFUZZ_UP(uint8_t, int16_t, 1, zyliPyramidLayerUpGetSize_8u_C1R, zyliPyramidLayerUpInit_8u_C1R,
+               zyliPyramidLayerUp_8u_C1R),
+    ZYLFUZZ_UP(uint8_t, int16_t, 3, zyliPyramidLayerUpGetSize_8u_C3R, zyliPyramidLayerUpInit_8u_C3R,
+               zyliPyramidLayerUp_8u_C3R),
+    ZYLFUZZ_UP(uint16_t, int16_t, 1, zyliPyramidLayerUpGetSize_16u_C1R, zyliPyramidLayerUpInit_16u_C1R,
+               zyliPyramidLayerUp_16u_C1R),
+    ZYLFUZZ_UP(uint16_t, int16_t, 3, zyliPyramidLayerUpGetSize_16u_C3R, zyliPyramidLayerUpInit_16u_C3R,
+               zyliPyramidLayerUp_16u_C3R),
+    ZYLFUZZ_UP(float, float, 1, zyliPyramidLayerUpGetSize_32f_C1R, zyliPyramidLayerUpInit_32f_C1R,
+               zyliPyramidLayerUp_32f_C1R),
+    ZYLFUZZ_UP(float, float, 3, zyliPyramidLayerUpGetSize_32f_C3R, zyliPyramidLayerUpInit_32f_C3R,
+               zyliPyramidLayerUp_32f_C3R),
     UpEntry{2, 1, [](RoiSizeL s, float r, int32_t k, int64_t* a) { return zyliPyramidLayerUpGetSize_32f_C1R_L(s, r, k, a); },
             [](PyramidLayerUpSpec** pp, RoiSizeL s, float r, const void* kern, int32_t k, int32_t m, uint8_t* mem) {
                 return zyliPyramidLayerUpInit_32f_C1R_L(pp, s, r, static_cast<const float*>(kern), k, m, mem);
