@@ -51,10 +51,9 @@ float takeThreshold(Reader& in)
     return float(b) * 2.0f;
 }
 
-// The mask is written only within the region, with 0 and 255.
+// The mask holds only 0 and 255.
 void checkMask(Image& dst, RoiSize roi)
 {
-    dst.check(true);
     for (int32_t y = 0; y < roi.height; ++y)
         for (int32_t x = 0; x < roi.width; ++x) {
             const uint8_t v = *dst.at(x, y);
@@ -130,15 +129,8 @@ int runDeriv(Reader& in, bool wide)
     buf.checkGuards();
     // Ordered comparisons: NaN thresholds pass.
     const bool valid = !(hi < lo) && !(lo < 0.0f) && (!wide || norm == 2 || norm == 4);
-    if (!valid) {
-        if (st >= 0)
-            abort();
-        dst->check(false);
-        return 0;
-    }
-    if (st != StatusOk)
-        abort();
-    checkMask(*dst, roi);
+    if (zylfuzz::verdict(valid, st, *dst))
+        checkMask(*dst, roi);
     return 0;
 }
 
@@ -156,30 +148,19 @@ int runBorder(Reader& in)
     static constexpr int32_t kNorms[] = {2, 4, 2, 4, 2, 4, 1, 3};
     const int32_t norm = kNorms[in.take(1) % 8];
     const float lo = takeThreshold(in), hi = takeThreshold(in);
-    const uint32_t b = in.take(1);
-    int32_t border;
-    bool known = true;
-    if ((b & 0xE0) == 0xE0) {
-        const int32_t k[] = {3, 0x43, 0, 5, 0x100, 0x1F1, 2, int32_t(0x80000006u)};
-        border = k[b & 7];
-        known = false;
-    } else if ((b & 0x1C) == 0x1C) {
-        border = 0xF0;
-    } else {
-        border = ((b & 1) ? 6 : 1) | int32_t(in.take(1) & 0xF0);
-    }
+    // Mirroring is refused here.
+    const int32_t border = zylfuzz::takeBorderWord(in);
     int32_t size = -1;
     const StatusCode gs = zyliCannyBorderGetSize(roi, filter, mask, norm, &size);
     const bool maskOk = mask == 33 || mask == 55;
     if ((gs == StatusOk) != maskOk)
         abort();
     const bool valid = maskOk && !(filter == 5 && mask == 55) && (filter == 2 || filter == 5) &&
-                       (norm == 2 || norm == 4) && !(lo < 0.0f) && !(lo > hi) && known;
+                       (norm == 2 || norm == 4) && !(lo < 0.0f) && !(lo > hi) && zylfuzz::borderAccepted(border, false);
     if (gs == StatusOk && size > (1 << 22))
         return 0;
     const int64_t r = mask == 55 ? 2 : 1;
-    const int32_t f = border & 0xF0;
-    const Margins m = valid ? Margins{f & 0x10 ? r : 0, f & 0x20 ? r : 0, f & 0x40 ? r : 0, f & 0x80 ? r : 0} : Margins{};
+    const Margins m = valid ? zylfuzz::marginsOf(border, r, r) : Margins{};
     const uint32_t pattern = in.take(1);
     auto src = zylfuzz::imageOf<uint8_t>(roi.width, roi.height, 1, m, int64_t(in.take(1) % 5), [&] {
         const uint32_t v = in.take(1);
@@ -191,15 +172,8 @@ int runBorder(Reader& in)
                                                  roi, filter, mask, border, uint8_t(in.take(1)), lo, hi, norm, buf.data());
     src->check(false);
     buf.checkGuards();
-    if (!valid) {
-        if (st >= 0)
-            abort();
-        dst->check(false);
-        return 0;
-    }
-    if (st != StatusOk)
-        abort();
-    checkMask(*dst, roi);
+    if (zylfuzz::verdict(valid, st, *dst))
+        checkMask(*dst, roi);
     return 0;
 }
 

@@ -471,28 +471,6 @@ int runGray(Reader& in)
 
 // ---- Harris, line suppression, eigenvalues --------------------------------------
 
-// A border word: kind 1, 3 or 6 with any in-memory sides, 0xF0, or any word.
-int32_t takeBorder(Reader& in, bool* known)
-{
-    const uint32_t b = in.take(1);
-    *known = true;
-    if ((b & 0xE0) == 0xE0) {
-        *known = false;
-        const int32_t k[] = {0, 2, 4, 5, 7, 0x40, 0x100, int32_t(0x80000001u)};
-        return k[b & 7];
-    }
-    if ((b & 0x1C) == 0x1C)
-        return 0xF0;
-    static constexpr int32_t kKinds[] = {1, 3, 6};
-    return kKinds[b % 3] | int32_t(in.take(1) & 0xF0);
-}
-
-Margins marginsOf(int32_t border, int64_t head, int64_t tail)
-{
-    const int32_t f = border == 0xF0 ? 0xF0 : border & 0xF0;
-    return Margins{f & 0x10 ? head : 0, f & 0x20 ? tail : 0, f & 0x40 ? head : 0, f & 0x80 ? tail : 0};
-}
-
 int runHarris(Reader& in, bool suppression)
 {
     const bool eight = suppression || (in.take(1) & 1);
@@ -505,8 +483,7 @@ int runHarris(Reader& in, bool suppression)
     int32_t avg = int32_t(1 + in.take(1) % 7);
     if (in.take(1) % 16 == 0)
         avg = 0;
-    bool known;
-    const int32_t border = takeBorder(in, &known);
+    const int32_t border = zylfuzz::takeBorderWord(in);
     int32_t bufSize = -1;
     const StatusCode gs = zyliHarrisCornerGetBufferSize(roi, mask, avg, eight ? DataType8u : DataType32f, 1, &bufSize);
     int32_t bufSize2 = -1;
@@ -516,15 +493,14 @@ int runHarris(Reader& in, bool suppression)
     const bool maskOk = mask == 33 || mask == 55;
     if ((gs == StatusOk) != (maskOk && avg != 0))
         abort();
-    const int kind = border & 0xF;
-    const bool borderOk = known && (border == 0xF0 || kind == 1 || kind == 6 || (kind == 3 && !suppression));
+    const bool borderOk = zylfuzz::borderAccepted(border, !suppression);
     const bool valid = gs == StatusOk && (filterType == 2 || filterType == 5 || filterType == 8) &&
                        !(mask == 55 && filterType != 2) && borderOk && avg >= 1;
     if (gs == StatusOk && bufSize > (1 << 22))
         return 0;
     // How far a pixel's result reaches into the image.
     const int64_t rr = mask == 55 ? 2 : 1, b = (avg - 1) / 2, f = avg / 2;
-    const Margins m = valid ? marginsOf(border, b + rr, f + rr) : Margins{};
+    const Margins m = valid ? zylfuzz::marginsOf(border, b + rr, f + rr) : Margins{};
     const int64_t e = eight ? 1 : 4;
     auto src = zylfuzz::imageOf<uint8_t>(roi.width * e, roi.height, 1, Margins{m.top, m.bottom, m.left * e, m.right * e},
                                          int64_t(in.take(1) % 4) * e, [&] { return uint8_t(eight ? in.take(1) : (in.take(1) % 64)); });
@@ -551,15 +527,7 @@ int runHarris(Reader& in, bool suppression)
     }
     src->check(false);
     buf.checkGuards();
-    if (!valid) {
-        if (st >= 0)
-            abort();
-        dst->check(false);
-        return 0;
-    }
-    if (st != StatusOk)
-        abort();
-    dst->check(true);
+    zylfuzz::verdict(valid, st, *dst);
     return 0;
 }
 
@@ -618,9 +586,9 @@ int runEigen(Reader& in)
     case 2: avg = int32_t(in.take(1) % 8) - 1; break;
     default: break;
     }
-    bool known = true;
-    int32_t border = e.border ? takeBorder(in, &known) : 1;
-    if (e.border && !known && (in.take(1) & 1))
+    int32_t border = e.border ? zylfuzz::takeBorderWord(in) : 1;
+    // Words with every side in memory and any kind pass the first check.
+    if (e.border && !zylfuzz::borderAccepted(border, true) && (in.take(1) & 1))
         border = 0xF0 | int32_t(in.take(1) % 16);
     int32_t bufSize = -1;
     const StatusCode gs = e.eight ? (e.vecs ? zyliEigenValsVecsGetBufferSize_8u32f_C1R(roi, aperture, avg, &bufSize)
@@ -630,14 +598,13 @@ int runEigen(Reader& in)
     const bool sizesOk = (aperture == 3 || aperture == 5) && (avg == 3 || avg == 5);
     if ((gs == StatusOk) != sizesOk)
         abort();
-    const int kind = border & 0xF;
     // The filters it calls take kinds 1, 3 and 6 with any sides, or 0xF0.
-    const bool borderOk = !e.border || (uint32_t(border) <= 0xFF && (border == 0xF0 || kind == 1 || kind == 3 || kind == 6));
+    const bool borderOk = !e.border || zylfuzz::borderAccepted(border, true);
     const bool valid = sizesOk && kern >= 0 && kern <= 2 && !(kern == 1 && aperture == 5) && borderOk;
     if (gs == StatusOk && bufSize > (1 << 22))
         return 0;
     const int64_t rr = (aperture - 1) / 2;
-    const Margins m = valid && e.border ? marginsOf(border, rr, rr) : Margins{};
+    const Margins m = valid && e.border ? zylfuzz::marginsOf(border, rr, rr) : Margins{};
     const int64_t es = e.eight ? 1 : 4;
     auto src = zylfuzz::imageOf<uint8_t>(roi.width * es, roi.height, 1, Margins{m.top, m.bottom, m.left * es, m.right * es},
                                          int64_t(in.take(1) % 4) * es, [&] { return uint8_t(e.eight ? in.take(1) : in.take(1) % 64); });
@@ -648,15 +615,7 @@ int runEigen(Reader& in)
                               int32_t(dst->step()), roi, kern, aperture, avg, border, float(in.take(1)), buf.data());
     src->check(false);
     buf.checkGuards();
-    if (!valid) {
-        if (st >= 0)
-            abort();
-        dst->check(false);
-        return 0;
-    }
-    if (st != StatusOk)
-        abort();
-    dst->check(true);
+    zylfuzz::verdict(valid, st, *dst);
     return 0;
 }
 

@@ -6,6 +6,8 @@
 
 #include "guarded.h"
 
+#include "zylbase.h"
+
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -79,6 +81,55 @@ private:
     Guarded g_;
     std::vector<T> before_;
 };
+
+// A border word: kind 1, 3 or 6 with any in-memory side flags (0x10 top,
+// 0x20 bottom, 0x40 left, 0x80 right), 0xF0 (every side in memory), or now
+// and then a word that no function takes. Each target judges the word by
+// its own family's rule.
+inline int32_t takeBorderWord(Reader& in)
+{
+    const uint32_t b = in.take(1);
+    if ((b & 0xE0) == 0xE0) {
+        static constexpr uint32_t kOdd[] = {0, 2, 4, 5, 7, 0x40, 0x100, 0x80000001u};
+        return int32_t(kOdd[b & 7]);
+    }
+    if ((b & 0x1C) == 0x1C)
+        return 0xF0;
+    static constexpr int32_t kKinds[] = {1, 3, 6};
+    return kKinds[b % 3] | int32_t(in.take(1) & 0xF0);
+}
+
+// Whether a word is one of kind 1, 3 (when mirror) or 6 with any flags, or 0xF0.
+inline bool borderAccepted(int32_t word, bool mirror)
+{
+    const int kind = word & 0xF;
+    return uint32_t(word) <= 0xFF && (word == 0xF0 || kind == 1 || kind == 6 || (mirror && kind == 3));
+}
+
+// The margins the in-memory sides of a word need: head rows and columns
+// above and to the left, tail below and to the right.
+inline Margins marginsOf(int32_t word, int64_t head, int64_t tail)
+{
+    const int32_t f = word & 0xF0;
+    return Margins{f & 0x10 ? head : 0, f & 0x20 ? tail : 0, f & 0x40 ? head : 0, f & 0x80 ? tail : 0};
+}
+
+// The outcome of a call that writes `dst`: refused (an error status and
+// `dst` untouched) unless valid, else StatusOk with only the region of
+// `dst` written. Returns whether it wrote.
+inline bool verdict(bool valid, StatusCode st, Image& dst)
+{
+    if (!valid) {
+        if (st >= 0)
+            abort();
+        dst.check(false);
+        return false;
+    }
+    if (st != StatusOk)
+        abort();
+    dst.check(true);
+    return true;
+}
 
 // A snapshot of a guarded block, to show that a refused call left it alone.
 inline std::vector<uint8_t> snapshot(const Guarded& g)
