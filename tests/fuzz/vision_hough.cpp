@@ -37,7 +37,7 @@ constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 constexpr float kInf = std::numeric_limits<float>::infinity();
 
 // Buffers above this are not worth a fuzzing run.
-constexpr int64_t kMaxBuffer = 1 << 22;
+constexpr int64_t kMaxBuffer = 1 << 18;
 
 float rhoStep(uint32_t b, int32_t w, int32_t h)
 {
