@@ -553,6 +553,15 @@ TEST(FloodFill, BufferSizes)
     uint8_t px = 0, buf[64];
     EXPECT_EQ(zyliFloodFill_4Con_8u_C1IR(&px, 1, {20000, 20000}, {0, 0}, 1, &rec, buf), StatusBadSize);
     EXPECT_EQ(zyliFloodFill_Grad4Con_8u_C1IR(&px, 1, {12000, 12000}, {0, 0}, 1, 0, 0, &rec, buf), StatusBadSize);
+    // Regions whose formulas leave 64 bits: wrapped, these would come out
+    // as 28 bytes (and a small figure for the gradient form).
+    const RoiSize vast{1431655766, INT32_MAX}, vastGrad{1010580542, 2147483644};
+    n = -1;
+    EXPECT_EQ(zyliFloodFillGetSize(vast, &n), StatusBadSize);
+    EXPECT_EQ(zyliFloodFillGetSize_Grad(vastGrad, &n), StatusBadSize);
+    EXPECT_EQ(n, -1);
+    EXPECT_EQ(zyliFloodFill_4Con_8u_C1IR(&px, INT32_MAX, vast, {0, 0}, 1, &rec, buf), StatusBadSize);
+    EXPECT_EQ(zyliFloodFill_Grad4Con_8u_C1IR(&px, INT32_MAX, vastGrad, {0, 0}, 1, 0, 0, &rec, buf), StatusBadSize);
 }
 
 #ifdef ZYL_HAVE_OPENCV

@@ -184,4 +184,33 @@ TEST(HoughProbLine, RoundingModeAndChecks)
     EXPECT_EQ(n, 9);
 }
 
+// The sizes hold whatever rounding mode the caller runs the detector in
+// (13 / 0.001f gives one rho bin more when rounded upward).
+TEST(HoughProbLine, SizesServeEveryRoundingMode)
+{
+    const RoiSize roi{1, 5};
+    const PolarPoint32f d{0.001f, 0.3f};
+    int32_t ss = 0, bs = 0;
+    ASSERT_EQ(zyliHoughProbLineGetSize_8u_C1R(roi, d, &ss, &bs), StatusOk);
+    std::vector<uint8_t> spec(static_cast<size_t>(ss));
+    ASSERT_EQ(zyliHoughProbLineInit_8u32f_C1R(roi, d, 0, spec.data()), StatusOk);
+    const uint8_t img[5] = {1, 0, 1, 1, 0};
+    for (int mode : {FE_TONEAREST, FE_DOWNWARD, FE_UPWARD, FE_TOWARDZERO}) {
+        std::vector<uint8_t> buf(size_t(bs) + 64, 0xA5);
+        LineSegment32s seg[2];
+        int32_t n = -1, s2 = 0, b2 = 0;
+        std::fesetround(mode);
+        const StatusCode q = zyliHoughProbLineGetSize_8u_C1R(roi, d, &s2, &b2);
+        const StatusCode st = zyliHoughProbLine_8u32f_C1R(img, 1, roi, 1, 0, 0, seg, 2, &n, buf.data(),
+                                                          reinterpret_cast<const HoughProbLineSpec*>(spec.data()));
+        std::fesetround(FE_TONEAREST);
+        EXPECT_EQ(q, StatusOk);
+        EXPECT_EQ(s2, ss);
+        EXPECT_EQ(b2, bs) << mode;
+        EXPECT_GE(st, 0);
+        for (size_t i = size_t(bs); i < buf.size(); ++i)
+            ASSERT_EQ(buf[i], 0xA5) << "wrote past the reported size, mode " << mode;
+    }
+}
+
 } // namespace

@@ -226,6 +226,36 @@ TEST(HoughLine, Checks)
     EXPECT_EQ(zyliHoughLine_Region_8u32f_C1R(img, 4, {4, 4}, out, nullptr, 4, &n, d, 1, buf), StatusNullPointer);
 }
 
+// The grid fixes the buffer's layout: a size asked for in one rounding mode
+// serves a detector run in any other. 13 / 0.001f rounds to 12999.999 in the
+// default mode but to 13000 upward, one rho bin more.
+TEST(HoughLine, SizeServesEveryRoundingMode)
+{
+    const RoiSize roi{1, 5};
+    const PolarPoint32f d{0.001f, 0.3f};
+    const int32_t m = 2;
+    int32_t size = 0;
+    ASSERT_EQ(zyliHoughLineGetSize_8u_C1R(roi, d, m, &size), StatusOk);
+    const uint8_t img[5] = {1, 0, 1, 1, 0};
+    for (int mode : {FE_TONEAREST, FE_DOWNWARD, FE_UPWARD, FE_TOWARDZERO}) {
+        std::vector<uint8_t> buf(size_t(size) + 64, 0xA5);
+        PolarPoint32f out[m];
+        PolarPoint32f range[2] = {{-5, 0}, {5, 3}};
+        int32_t n = -1, again = 0;
+        std::fesetround(mode);
+        const StatusCode q = zyliHoughLineGetSize_8u_C1R(roi, d, m, &again);
+        const StatusCode a = zyliHoughLine_8u32f_C1R(img, 1, roi, d, 1, out, m, &n, buf.data());
+        const StatusCode b = zyliHoughLine_Region_8u32f_C1R(img, 1, roi, out, range, m, &n, d, 1, buf.data());
+        std::fesetround(FE_TONEAREST);
+        EXPECT_EQ(q, StatusOk);
+        EXPECT_EQ(again, size) << mode;
+        EXPECT_GE(a, 0);
+        EXPECT_GE(b, 0);
+        for (size_t i = size_t(size); i < buf.size(); ++i)
+            ASSERT_EQ(buf[i], 0xA5) << "wrote past the reported size, mode " << mode;
+    }
+}
+
 #if defined(ZYL_HAVE_OPENCV)
 // OpenCV's HoughLines finds the same strongest lines (its peak and
 // ordering rules differ in ties, so only lines well apart are compared).

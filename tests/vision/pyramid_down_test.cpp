@@ -454,6 +454,33 @@ TEST(PyramidLayerDown, CallersRoundingMode)
     std::fesetround(saved);
 }
 
+// The state begins wherever the caller's memory does: built at every byte
+// offset it gives the result of a state on an 8-byte boundary (its header
+// fields are read and written bytewise, which the sanitizers check).
+TEST(PyramidLayerDown, StateAtAnyByteOffset)
+{
+    const RoiSize src{24, 17};
+    const std::vector<int16_t> k{1, 4, 6, 4, 1};
+    RoiSize dst;
+    ASSERT_EQ(zyliGetPyramidDownROI(src, &dst, 2.5f), StatusOk);
+    std::vector<uint8_t> in(size_t(src.width) * src.height);
+    for (size_t i = 0; i < in.size(); ++i)
+        in[i] = uint8_t(i * 37 % 251);
+    int32_t ss = 0, bs = 0;
+    ASSERT_EQ(zyliPyramidLayerDownGetSize_8u_C1R(src, 2.5f, 5, &ss, &bs), StatusOk);
+    std::vector<uint8_t> want;
+    for (int off = 0; off < 8; ++off) {
+        std::vector<uint8_t> mem(size_t(ss) + 8), buf(static_cast<size_t>(bs)), out(size_t(dst.width) * dst.height);
+        PyramidDownState* st = nullptr;
+        ASSERT_EQ(zyliPyramidLayerDownInit_8u_C1R(&st, src, 2.5f, k.data(), 5, 2, mem.data() + off, buf.data()),
+                  StatusOk);
+        ASSERT_EQ(zyliPyramidLayerDown_8u_C1R(in.data(), src.width, src, out.data(), dst.width, dst, st), StatusOk);
+        if (off == 0)
+            want = out;
+        EXPECT_EQ(out, want) << "offset " << off;
+    }
+}
+
 TEST(PyramidLayerDown, FloatsSixtyFourBitSizes)
 {
     const auto ks = kernels<float>();

@@ -119,6 +119,34 @@ TEST(PyramidGeometry, HugeSizesStayInRange)
     EXPECT_GT(d.width, 0);
 }
 
+// Sizes far beyond single precision, and a NaN rate (which the checks let
+// through), are found without walking one size at a time from an estimate
+// billions of sizes off: each call returns at once with the size whose up
+// range holds the source.
+TEST(PyramidGeometry, DownSizeFarFromItsEstimate)
+{
+    struct Case {
+        int64_t s;
+        float r;
+    } cases[] = {{193914280475287624, 9.529f}, {int64_t(1) << 62, 1.01f}, {INT64_MAX, 7.5f},
+                 {(int64_t(1) << 40) + 12345, 3.3f}};
+    for (const auto& c : cases) {
+        RoiSizeL d, lo, hi;
+        ASSERT_EQ(zyliGetPyramidDownROI_L({c.s, c.s / 5 + 1}, &d, c.r), StatusOk);
+        ASSERT_EQ(zyliGetPyramidUpROI_L(d, &lo, &hi, c.r), StatusOk);
+        EXPECT_TRUE(lo.width <= c.s && c.s <= hi.width) << c.s << " rate " << c.r;
+        EXPECT_TRUE(lo.height <= c.s / 5 + 1 && c.s / 5 + 1 <= hi.height) << c.s << " rate " << c.r;
+    }
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    RoiSize d{};
+    ASSERT_EQ(zyliGetPyramidDownROI({5, 5}, &d, nan), StatusOk);
+    EXPECT_EQ(d.width, 1);
+    RoiSizeL dl{};
+    ASSERT_EQ(zyliGetPyramidDownROI_L({INT64_MAX / 2, 3}, &dl, nan), StatusOk);
+    EXPECT_EQ(dl.width, 1);
+    EXPECT_EQ(dl.height, 1);
+}
+
 // ---- Descriptor --------------------------------------------------------------
 
 TEST(PyramidDescriptor, SizesLayersAndRates)

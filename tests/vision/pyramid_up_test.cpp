@@ -109,6 +109,33 @@ TEST(PyramidLayerUp, KernelCopyAndSizes)
     EXPECT_EQ(s, s16);
 }
 
+// The object begins at the caller's pointer, aligned or not: at every byte
+// offset it gives the same layer (its header is read and written bytewise,
+// which the sanitizers check).
+TEST(PyramidLayerUp, ObjectAtAnyByteOffset)
+{
+    const RoiSize src{11, 7};
+    const std::vector<float> k{1, 2, 3, 2, 1};
+    RoiSize lo, hi;
+    ASSERT_EQ(zyliGetPyramidUpROI(src, &lo, &hi, 1.7f), StatusOk);
+    std::vector<float> in(size_t(src.width) * src.height);
+    for (size_t i = 0; i < in.size(); ++i)
+        in[i] = float(i % 13);
+    int32_t size = 0;
+    ASSERT_EQ(zyliPyramidLayerUpGetSize_32f_C1R(src, 1.7f, 5, &size), StatusOk);
+    std::vector<float> want;
+    for (int off = 0; off < 8; ++off) {
+        std::vector<uint8_t> mem(size_t(size) + 8);
+        std::vector<float> out(size_t(hi.width) * hi.height);
+        PyramidLayerUpSpec* sp = nullptr;
+        ASSERT_EQ(zyliPyramidLayerUpInit_32f_C1R(&sp, src, 1.7f, k.data(), 5, 2, mem.data() + off), StatusOk);
+        ASSERT_EQ(zyliPyramidLayerUp_32f_C1R(in.data(), 4 * src.width, src, out.data(), 4 * hi.width, hi, sp), StatusOk);
+        if (off == 0)
+            want = out;
+        EXPECT_EQ(out, want) << "offset " << off;
+    }
+}
+
 TEST(PyramidLayerUp, ChecksInOrder)
 {
     int32_t s;
@@ -121,6 +148,9 @@ TEST(PyramidLayerUp, ChecksInOrder)
     EXPECT_EQ(zyliPyramidLayerUpGetSize_8u_C1R({3, 3}, 2.0f, 4, &s), StatusBadArgument);
     EXPECT_EQ(zyliPyramidLayerUpGetSize_8u_C1R({3, 3}, 2.0f, 5, nullptr), StatusNullPointer);
     EXPECT_EQ(zyliPyramidLayerUpGetSize_8u_C1R({3, 3}, 10.0f, 5, &s), StatusOk);
+    // A NaN rate passes; no call takes it, so the formula alone is reported.
+    EXPECT_EQ(zyliPyramidLayerUpGetSize_8u_C1R({3, 3}, std::nanf(""), 5, &s), StatusOk);
+    EXPECT_EQ(s, 304 + 4 * 5 + 10 * 49 + 16 * 7);
     EXPECT_EQ(zyliPyramidLayerUpInit_8u_C1R(nullptr, {0, 3}, 2.0f, k, 5, 2, m), StatusBadSize);
     EXPECT_EQ(zyliPyramidLayerUpInit_8u_C1R(nullptr, {3, 3}, 2.0f, k, 5, 2, m), StatusNullPointer);
     EXPECT_EQ(zyliPyramidLayerUpInit_8u_C1R(&p, {3, 3}, 2.0f, k, 5, 1, m), StatusBadArgument);

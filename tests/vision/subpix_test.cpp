@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 using namespace zyltest;
@@ -314,6 +315,41 @@ TEST(CopySubpixIntersect, WordsTruncateInTheBandsAndRoundInside)
               StatusOk);
     EXPECT_EQ(d[0][0], 100); // band row above the source: truncated
     EXPECT_EQ(d[1][0], 101); // inside: rounded
+}
+
+// Points beyond the int32 range, or NaN, pin the window far outside the
+// source: it holds the edge pixels, and the fractions no pixel uses are
+// never converted out of range (the sanitizers check).
+TEST(CopySubpixIntersect, PointsBeyondTheIntRange)
+{
+    std::vector<uint8_t> s(6 * 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 6; ++x)
+            s[size_t(y) * 6 + x] = uint8_t(10 * y + x);
+    struct Case {
+        ImagePoint32f p;
+        int edge;  // the source column every window column holds
+        bool rows; // rows follow the source (else all hold row 0)
+    } cases[] = {{{1e30f, 1.0f}, 5, true},
+                 {{-3e9f, 1.0f}, 0, true},
+                 {{std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::quiet_NaN()}, 0, false}};
+    for (const Case& c : cases) {
+        uint8_t d8[9];
+        uint16_t d16[9];
+        float d32[9];
+        ImagePoint lo, hi;
+        ASSERT_EQ(zyliCopySubpixIntersect_8u_C1R(s.data(), 6, {6, 4}, d8, 3, {3, 3}, c.p, &lo, &hi), StatusOk);
+        ASSERT_EQ(zyliCopySubpixIntersect_8u16u_C1R_Sfs(s.data(), 6, {6, 4}, d16, 6, {3, 3}, c.p, &lo, &hi, 0),
+                  StatusOk);
+        ASSERT_EQ(zyliCopySubpixIntersect_8u32f_C1R(s.data(), 6, {6, 4}, d32, 12, {3, 3}, c.p, &lo, &hi), StatusOk);
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 3; ++j) {
+                const int want = (c.rows ? 10 * i : 0) + c.edge;
+                EXPECT_EQ(d8[3 * i + j], want) << c.p.x;
+                EXPECT_EQ(d16[3 * i + j], want) << c.p.x;
+                EXPECT_EQ(d32[3 * i + j], float(want)) << c.p.x;
+            }
+    }
 }
 
 TEST(CopySubpixIntersect, ChecksInOrderWriteNothing)

@@ -52,17 +52,23 @@ inline StatusCode checks(const T* p, int32_t step, RoiSize roi, RoiPoint seed, b
     return StatusOk;
 }
 
+// Regions of more pixels than this have no buffer an int32 could size;
+// their sizes come out as INT64_MAX, since the formulas would leave even
+// 64 bits (width x height reaches 2^62).
+constexpr int64_t kFloodMaxPixels = int64_t(1) << 40;
+
 // Buffer size of the equal-value fills and the fills by range, in 64 bits.
 inline int64_t valueBufferSize(RoiSize roi)
 {
-    return int64_t(roi.width) * roi.height * 6 + 32;
+    const int64_t n = int64_t(roi.width) * roi.height;
+    return n > kFloodMaxPixels ? INT64_MAX : n * 6 + 32;
 }
 
 // Buffer size of the fills by gradient, in 64 bits.
 inline int64_t gradBufferSize(RoiSize roi)
 {
     const int64_t w = roi.width, h = roi.height;
-    return (w + 2) * (h + 2) + 16 * w * h + 64;
+    return w * h > kFloodMaxPixels ? INT64_MAX : (w + 2) * (h + 2) + 16 * w * h + 64;
 }
 
 // What the size functions store: a size the int32 cannot carry is refused,

@@ -6,6 +6,7 @@
 // (rho, theta) plane.
 #include "zylvision.h"
 
+#include "signal/fp/fpcontrol.h"
 #include "signal/scalar/scalar.h"
 
 #include <algorithm>
@@ -28,8 +29,12 @@ struct HoughGrid {
 };
 
 // The grid of the steps; false for steps whose grid no buffer could hold.
+// The grid fixes the buffer's layout, so it is measured in the default
+// rounding whatever mode the caller runs in: the size query and the
+// detectors then agree under any mode.
 bool ownHoughGrid(RoiSize roi, PolarPoint32f delta, HoughGrid& g)
 {
+    const RoundModeGuard nearest(kMxcsrRoundNearest);
     const double t = std::trunc(kHoughPi / double(delta.theta));
     const double r = std::trunc(double(float(2 * (int64_t(roi.width) + roi.height) + 1) / delta.rho));
     // Fixed-point votes of 2^21 bins and more would leave int32.

@@ -18,8 +18,11 @@ namespace {
 
 constexpr double kHoughPi = 3.14159;
 
+// Measured in the default rounding whatever the caller's mode, so that the
+// sizes reported and the layout the detector uses agree.
 bool ownProbGrid(RoiSize roi, float rhoStep, float thetaStep, int64_t& t, int64_t& r)
 {
+    const RoundModeGuard nearest(kMxcsrRoundNearest);
     const double tt = std::trunc(kHoughPi / double(thetaStep));
     const double rr = std::trunc(double(float(2 * (int64_t(roi.width) + roi.height) + 1) / rhoStep));
     if (!(tt < 1073741824.0) || !(rr < 1073741824.0) || !(tt >= 0) || !(rr >= 0))

@@ -4,6 +4,7 @@
 
 #include "vision/pyramid/down_kernels.h"
 
+#include <cstring>
 #include <type_traits>
 
 template <class T, class B, int Ch, bool L>
@@ -22,7 +23,10 @@ StatusCode ownPyramidLayerDown(const T* src, int64_t srcStep, int64_t w, int64_t
         return StatusBadStep;
     if (e > 1 && (srcStep % e != 0 || dstStep % e != 0))
         return StatusStepNotMultiple;
-    State* st = reinterpret_cast<State*>(pState);
+    // The state may start at any address: its fields are read from a copy.
+    State copy;
+    std::memcpy(&copy, pState, sizeof copy);
+    const State* st = &copy;
     const float rate = st->rate;
     if (!(rate > 1.0f) || rate > 10.0f)
         return StatusBadArgument;

@@ -256,7 +256,12 @@ StatusCode init(const PyrKind& kd, PyramidDownState** ppState, Size src, float r
     if (table)
         n = ownPyrChain<Size>(src, rate, reinterpret_cast<Size*>(pBuffer));
 
-    auto* st = reinterpret_cast<State*>(pMem);
+    // The state starts wherever the caller's memory does: its fields are
+    // built in a copy and stored bytewise (what Init leaves alone, such as
+    // the level count of a small-image state, keeps its bytes).
+    State local;
+    std::memcpy(&local, pMem, sizeof local);
+    State* st = &local;
     st->ready = 0;
     st->kernelLength = k;
     st->dataType = kd.dataType;
@@ -363,6 +368,7 @@ StatusCode init(const PyrKind& kd, PyramidDownState** ppState, Size src, float r
     st->interpolation = 2;
     st->rate = rate;
     st->ready = 1;
+    std::memcpy(pMem, &local, sizeof local);
     *ppState = reinterpret_cast<PyramidDownState*>(pMem);
     return odd ? StatusWarnAsymmetricKernel : StatusOk;
 }

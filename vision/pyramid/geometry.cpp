@@ -48,6 +48,26 @@ void upSize(Size s, float rate, Size& lo, Size& hi)
     upRange<I>(s.height, rate, lo.height, hi.height);
 }
 
+// The one size d whose up range holds s, by bisection: the up ranges of
+// 1, 2, 3, ... follow one another without gap (the smallest size of d + 1 is
+// the largest of d plus 1) and their largest sizes never decrease, so d is
+// the smallest size whose largest up size reaches s.
+template <class I>
+I downBisect(I s, float rate)
+{
+    I a = 1, b = s;
+    while (a < b) {
+        const I m = I(a + (b - a) / 2);
+        I lo, hi;
+        upRange<I>(m, rate, lo, hi);
+        if (hi >= s)
+            b = m;
+        else
+            a = I(m + 1);
+    }
+    return a;
+}
+
 template <class I, class U, class Size>
 void downSize(Size s, float rate, Size& d)
 {
@@ -58,7 +78,11 @@ void downSize(Size s, float rate, Size& d)
     };
     d.width = estimate(s.width);
     d.height = estimate(s.height);
-    for (;;) {
+    // The estimate is a pass or two away for sizes single precision holds
+    // exactly; far above 2^24, or for a NaN rate, it can be billions of
+    // sizes away, and the size is then found by bisection (the same size,
+    // the only one whose up range holds the source).
+    for (int pass = 0; pass < 16; ++pass) {
         Size lo, hi;
         upSize<I>(d, rate, lo, hi);
         bool settled = true;
@@ -79,6 +103,8 @@ void downSize(Size s, float rate, Size& d)
         if (settled)
             return;
     }
+    d.width = downBisect<I>(s.width, rate);
+    d.height = downBisect<I>(s.height, rate);
 }
 
 } // namespace

@@ -28,6 +28,10 @@ int64_t specBytes(int64_t w, int64_t h, float rate, int64_t k, int ch, int32_t t
         formula = 304 + 8 * k + 12 * ch * a + 8 * ch * (m + k - 1);
     else
         formula = 304 + 4 * k + 10 * ch * a + 16 * ch * (m + k - 1);
+    // A NaN rate passes the checks but no layer-up call takes it: only the
+    // formula counts then (its up range would be the whole int64 range).
+    if (rate != rate)
+        return formula;
     RoiSizeL lo, hi;
     ownGetPyramidUpROI_L({w, h}, &lo, &hi, rate);
     const int elem = type == DataType8u ? 1 : type == DataType16u ? 2 : 4;
@@ -68,7 +72,11 @@ StatusCode upInit(PyramidLayerUpSpec** ppSpec, Size src, float rate, const Tap* 
     if (mode != 2)
         return StatusBadArgument;
     using Spec = PyramidLayerUpSpecT<I>;
-    auto* sp = reinterpret_cast<Spec*>(pBuf);
+    // The object starts wherever the caller's buffer does: its header is
+    // built in a copy and stored bytewise.
+    Spec header;
+    std::memcpy(&header, pBuf, sizeof header);
+    Spec* sp = &header;
     sp->kernelLength = k;
     sp->dataType = type;
     sp->srcWidth = I(src.width);
@@ -120,6 +128,7 @@ StatusCode upInit(PyramidLayerUpSpec** ppSpec, Size src, float rate, const Tap* 
         }
     }
     sp->workArea = reinterpret_cast<void*>((reinterpret_cast<uintptr_t>(copy + k) + 31) & ~uintptr_t(31));
+    std::memcpy(pBuf, &header, sizeof header);
     *ppSpec = reinterpret_cast<PyramidLayerUpSpec*>(pBuf);
     return odd ? StatusWarnAsymmetricKernel : StatusOk;
 }
@@ -141,7 +150,9 @@ StatusCode layerUp(const T* src, int64_t srcStep, int64_t w, int64_t h, T* dst, 
         return StatusBadStep;
     if (s > 1 && (srcStep % s != 0 || dstStep % s != 0))
         return StatusStepNotMultiple;
-    const Spec* sp = reinterpret_cast<const Spec*>(pSpec);
+    Spec header;
+    std::memcpy(&header, pSpec, sizeof header);
+    const Spec* sp = &header;
     const float rate = sp->rate;
     if (!(rate > 1.0f) || rate > 10.0f)
         return StatusBadArgument;

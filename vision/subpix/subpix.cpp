@@ -31,7 +31,14 @@ struct Fixed {
     int32_t ax, qx, ay, qy;
 };
 
-int32_t fixedQ(float f) { return int32_t(std::floor(std::fma(f, 16384.0f, 0.5f))); }
+// 14-bit fraction, saturated: a point beyond the int32 range (or NaN) leaves
+// a fraction that no pixel uses, which must still not be converted out of
+// range.
+int32_t fixedQ(float f)
+{
+    const float v = std::floor(std::fma(f, 16384.0f, 0.5f));
+    return v >= 16384.0f ? 16384 : v > 0.0f ? int32_t(v) : 0;
+}
 
 Fixed fixedWeights(float fx, float fy)
 {
