@@ -513,12 +513,14 @@ TEST(WarpPerspectiveNearest, AffineSpecAndBorderValues)
     ASSERT_EQ(ab.initStatus, StatusOk);
     GuardedImage<uint16_t> d1(dw, dh, 3), d2(dw, dh, 3);
     uint8_t buf[128];
+    // A tile past the destination is cut and reported (48) as the affine
+    // export itself reports it.
     EXPECT_EQ(zyliWarpPerspectiveNearest_16u_C3R(src.ptr(), src.step(), d1.ptr(), d1.step(), {2, 3}, {dw, dh},
                                                  ab.spec(), buf),
-              StatusOk); // the affine export's status: no 48 for the clip
-    EXPECT_EQ(zyliWarpAffineNearest_16u_C3R(src.ptr(), src.step(), d2.ptr(), d2.step(), {2, 3}, {dw - 2, dh - 3},
+              StatusWarnSizeReduced);
+    EXPECT_EQ(zyliWarpAffineNearest_16u_C3R(src.ptr(), src.step(), d2.ptr(), d2.step(), {2, 3}, {dw, dh},
                                             ab.spec(), buf),
-              StatusOk);
+              StatusWarnSizeReduced);
     for (int y = 0; y < dh - 3; ++y)
         for (int x = 0; x < dw - 2; ++x)
             for (int c = 0; c < 3; ++c)
