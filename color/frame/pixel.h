@@ -10,8 +10,25 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 namespace cc {
+
+// An element at any byte address: byte steps are taken as given, so rows
+// of wider elements may start between element boundaries.
+template <class T>
+inline T ownccLd(const T* p)
+{
+    T v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+template <class T>
+inline void ownccSt(T* p, T v)
+{
+    std::memcpy(p, &v, sizeof v);
+}
 
 // One pixel on its way through a form: three channel values and the
 // source's fourth element (alpha), where it has one.
@@ -62,11 +79,11 @@ struct Packed {
         {
             const T* q = r + x * kCh;
             if constexpr (kCh == 1)
-                return {V(q[0]), V(q[0]), V(q[0]), V(0)};
+                return {V(ownccLd(q)), V(ownccLd(q)), V(ownccLd(q)), V(0)};
             else if constexpr (kCh == 4)
-                return {V(q[I0]), V(q[I1]), V(q[I2]), V(q[3])};
+                return {V(ownccLd(q + I0)), V(ownccLd(q + I1)), V(ownccLd(q + I2)), V(ownccLd(q + 3))};
             else
-                return {V(q[I0]), V(q[I1]), V(q[I2]), V(0)};
+                return {V(ownccLd(q + I0)), V(ownccLd(q + I1)), V(ownccLd(q + I2)), V(0)};
         }
     };
     Row row(int64_t y) const { return {ownRowPtr(p, step, y)}; }
@@ -87,7 +104,7 @@ struct Planar {
         template <class V>
         Px<V> load(int64_t x) const
         {
-            return {V(r0[x]), V(r1[x]), V(r2[x]), V(0)};
+            return {V(ownccLd(r0 + x)), V(ownccLd(r1 + x)), V(ownccLd(r2 + x)), V(0)};
         }
     };
     Row row(int64_t y) const { return {ownRowPtr(p0, step, y), ownRowPtr(p1, step, y), ownRowPtr(p2, step, y)}; }
@@ -112,22 +129,22 @@ struct PackedOut {
         {
             T* q = r + x * kCh;
             if constexpr (kCh == 1) {
-                q[0] = T(o.c0);
+                ownccSt(q, T(o.c0));
             } else {
                 // All channels are computed before the first store, so a
                 // pixel converted in place reads its source first.
                 const T a0 = T(o.c0), a1 = T(o.c1), a2 = T(o.c2);
-                q[I0] = a0;
-                q[I1] = a1;
-                q[I2] = a2;
+                ownccSt(q + I0, a0);
+                ownccSt(q + I1, a1);
+                ownccSt(q + I2, a2);
                 if constexpr (kCh == 4) {
                     constexpr Alpha A = kBulk ? kBulkA : kTailA;
                     if constexpr (A == Alpha::Zero)
-                        q[3] = T(0);
+                        ownccSt(q + 3, T(0));
                     else if constexpr (A == Alpha::Value)
-                        q[3] = alpha;
+                        ownccSt(q + 3, alpha);
                     else if constexpr (A == Alpha::Src)
-                        q[3] = T(in.a);
+                        ownccSt(q + 3, T(in.a));
                 }
             }
         }
@@ -153,11 +170,11 @@ struct PlanarOut {
         template <bool, class V>
         void store(int64_t x, const Px<V>& o, const Px<V>& in) const
         {
-            r0[x] = T(o.c0);
-            r1[x] = T(o.c1);
-            r2[x] = T(o.c2);
+            ownccSt(r0 + x, T(o.c0));
+            ownccSt(r1 + x, T(o.c1));
+            ownccSt(r2 + x, T(o.c2));
             if constexpr (kPlanes == 4)
-                r3[x] = T(in.a);
+                ownccSt(r3 + x, T(in.a));
         }
     };
     Row row(int64_t y) const

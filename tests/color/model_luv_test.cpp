@@ -229,40 +229,6 @@ TEST(ColorLuv, InverseEveryType)
     }
 }
 
-// Rows at byte distances that are no multiple of the element size, walked
-// down or up, convert as the same rows packed; nothing outside them is
-// touched. The rows hold a block of eight pixels and a remainder.
-template <class T>
-void checkByteSteps(const char* name, PackedFn<T> f, int ch)
-{
-    constexpr int w = 13, h = 3;
-    const int64_t row = int64_t(w) * ch * int64_t(sizeof(T));
-    std::mt19937 g(7);
-    std::vector<T> src(size_t(w * ch * h)), want(src.size());
-    for (T& v : src)
-        v = randomValue<T>(g);
-    std::memset(want.data(), 0xA5, want.size() * sizeof(T));
-    ASSERT_EQ(f(src.data(), int32_t(row), want.data(), int32_t(row), {w, h}), StatusOk) << name;
-    for (int sign : {1, -1})
-        for (int pad : {1, 2}) {
-            const int64_t ss = row + pad, ds = row + pad + 4;
-            std::vector<unsigned char> sb(size_t(ss * h)), db(size_t(ds * h), 0xA5);
-            const auto at = [&](int64_t step, int y) { return (sign > 0 ? y : h - 1 - y) * step; };
-            for (int y = 0; y < h; ++y)
-                std::memcpy(sb.data() + at(ss, y), src.data() + size_t(y * w * ch), size_t(row));
-            const std::string what = std::string(name) + " steps " + std::to_string(sign * ss) + ", " + std::to_string(sign * ds);
-            ASSERT_EQ(f(reinterpret_cast<const T*>(sb.data() + at(ss, 0)), int32_t(sign * ss),
-                        reinterpret_cast<T*>(db.data() + at(ds, 0)), int32_t(sign * ds), {w, h}),
-                      StatusOk)
-                << what;
-            for (int y = 0; y < h; ++y) {
-                EXPECT_EQ(std::memcmp(db.data() + at(ds, y), want.data() + size_t(y * w * ch), size_t(row)), 0) << what << " row " << y;
-                for (int64_t k = row; k < ds; ++k)
-                    EXPECT_EQ(db[size_t(at(ds, y) + k)], 0xA5) << what << " row " << y << " byte " << k;
-            }
-        }
-}
-
 TEST(ColorLuv, ByteStepsAsGiven)
 {
     checkByteSteps<uint8_t>("RGBToLUV_8u_C3R", zyliRGBToLUV_8u_C3R, 3);
