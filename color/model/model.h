@@ -43,7 +43,7 @@ struct Planar4 {
         template <class V>
         Px<V> load(int64_t x) const
         {
-            return {V(ownccLd(r0 + x)), V(ownccLd(r1 + x)), V(ownccLd(r2 + x)), V(ownccLd(r3 + x))};
+            return {V(ownLd<T>(r0 + x)), V(ownLd<T>(r1 + x)), V(ownLd<T>(r2 + x)), V(ownLd<T>(r3 + x))};
         }
     };
     Row row(int64_t y) const

@@ -11,6 +11,8 @@
 // running extreme as it is.
 #pragma once
 
+#include "image/frame/roi.h"
+
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -19,21 +21,6 @@
 #include <immintrin.h>
 #endif
 
-// Unaligned scalar access: rows may start anywhere when a step is not a
-// whole number of elements.
-template <class T>
-inline T ownLd(const void* p)
-{
-    T v;
-    std::memcpy(&v, p, sizeof v);
-    return v;
-}
-
-template <class T>
-inline void ownSt(void* p, T v)
-{
-    std::memcpy(p, &v, sizeof v);
-}
 
 // Row y of an image at p, rows step bytes apart.
 template <class T>
