@@ -13,6 +13,9 @@
 
 namespace cc {
 
+// Elements are read and written with ownLd and ownSt: byte steps are taken
+// as given, so rows of wider elements may start between element boundaries.
+
 // One pixel on its way through a form: three channel values and the
 // source's fourth element (alpha), where it has one.
 template <class V>
@@ -62,11 +65,11 @@ struct Packed {
         {
             const T* q = r + x * kCh;
             if constexpr (kCh == 1)
-                return {V(q[0]), V(q[0]), V(q[0]), V(0)};
+                return {V(ownLd<T>(q)), V(ownLd<T>(q)), V(ownLd<T>(q)), V(0)};
             else if constexpr (kCh == 4)
-                return {V(q[I0]), V(q[I1]), V(q[I2]), V(q[3])};
+                return {V(ownLd<T>(q + I0)), V(ownLd<T>(q + I1)), V(ownLd<T>(q + I2)), V(ownLd<T>(q + 3))};
             else
-                return {V(q[I0]), V(q[I1]), V(q[I2]), V(0)};
+                return {V(ownLd<T>(q + I0)), V(ownLd<T>(q + I1)), V(ownLd<T>(q + I2)), V(0)};
         }
     };
     Row row(int64_t y) const { return {ownRowPtr(p, step, y)}; }
@@ -87,7 +90,7 @@ struct Planar {
         template <class V>
         Px<V> load(int64_t x) const
         {
-            return {V(r0[x]), V(r1[x]), V(r2[x]), V(0)};
+            return {V(ownLd<T>(r0 + x)), V(ownLd<T>(r1 + x)), V(ownLd<T>(r2 + x)), V(0)};
         }
     };
     Row row(int64_t y) const { return {ownRowPtr(p0, step, y), ownRowPtr(p1, step, y), ownRowPtr(p2, step, y)}; }
@@ -112,22 +115,22 @@ struct PackedOut {
         {
             T* q = r + x * kCh;
             if constexpr (kCh == 1) {
-                q[0] = T(o.c0);
+                ownSt<T>(q, T(o.c0));
             } else {
                 // All channels are computed before the first store, so a
                 // pixel converted in place reads its source first.
                 const T a0 = T(o.c0), a1 = T(o.c1), a2 = T(o.c2);
-                q[I0] = a0;
-                q[I1] = a1;
-                q[I2] = a2;
+                ownSt<T>(q + I0, a0);
+                ownSt<T>(q + I1, a1);
+                ownSt<T>(q + I2, a2);
                 if constexpr (kCh == 4) {
                     constexpr Alpha A = kBulk ? kBulkA : kTailA;
                     if constexpr (A == Alpha::Zero)
-                        q[3] = T(0);
+                        ownSt<T>(q + 3, T(0));
                     else if constexpr (A == Alpha::Value)
-                        q[3] = alpha;
+                        ownSt<T>(q + 3, alpha);
                     else if constexpr (A == Alpha::Src)
-                        q[3] = T(in.a);
+                        ownSt<T>(q + 3, T(in.a));
                 }
             }
         }
@@ -153,11 +156,11 @@ struct PlanarOut {
         template <bool, class V>
         void store(int64_t x, const Px<V>& o, const Px<V>& in) const
         {
-            r0[x] = T(o.c0);
-            r1[x] = T(o.c1);
-            r2[x] = T(o.c2);
+            ownSt<T>(r0 + x, T(o.c0));
+            ownSt<T>(r1 + x, T(o.c1));
+            ownSt<T>(r2 + x, T(o.c2));
             if constexpr (kPlanes == 4)
-                r3[x] = T(in.a);
+                ownSt<T>(r3 + x, T(in.a));
         }
     };
     Row row(int64_t y) const

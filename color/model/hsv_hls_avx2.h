@@ -238,7 +238,7 @@ StatusCode ownccModelRows(const T* pSrc, int32_t srcStep, T* pDst, int32_t dstSt
     int64_t bulk = 0;
 #if defined(__AVX2__)
     bulk = roi.width & ~int64_t(7);
-    const int64_t ss = ownElemStep<T>(srcStep), ds = ownElemStep<T>(dstStep);
+    const int64_t ss = srcStep, ds = dstStep;
     if (bulk > 0)
         for (int64_t y = 0; y < roi.height; ++y)
             rowKernel(ownRowPtr(pSrc, ss, y), ownRowPtr(pDst, ds, y), bulk);

@@ -348,7 +348,7 @@ StatusCode ownccLuvRows(const T* pSrc, int32_t srcStep, T* pDst, int32_t dstStep
 {
     if (StatusCode s = ownCheckModel(pSrc, pDst, roi))
         return s;
-    const int64_t ss = ownElemStep<T>(srcStep), ds = ownElemStep<T>(dstStep);
+    const int64_t ss = srcStep, ds = dstStep;
     const int64_t done = ownccBlockRows(pSrc, ss, pDst, ds, roi, rowKernel);
     if (done == roi.width)
         return StatusOk;

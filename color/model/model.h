@@ -1,5 +1,6 @@
-// Pieces shared by the colour-model conversions: argument checks, element
-// steps, a four-plane source, and the saturation of float results.
+// Pieces shared by the colour-model conversions: argument checks, a
+// four-plane source, and the saturation of float results. Byte steps are
+// taken as given.
 #pragma once
 
 #include "zylcolor.h"
@@ -17,14 +18,6 @@ inline StatusCode ownCheckModel(const void* pSrc, const void* pDst, RoiSize roi)
     if (roi.width < 1 || roi.height < 1)
         return StatusBadSize;
     return StatusOk;
-}
-
-// Byte steps of wider elements act as whole elements, rounded down.
-template <class T>
-inline int64_t ownElemStep(int32_t step)
-{
-    constexpr int kShift = sizeof(T) == 1 ? 0 : sizeof(T) == 2 ? 1 : sizeof(T) == 4 ? 2 : 3;
-    return int64_t(step >> kShift) * int64_t(sizeof(T));
 }
 
 // v saturated to 0..hi (a NaN gives 0).
@@ -50,7 +43,7 @@ struct Planar4 {
         template <class V>
         Px<V> load(int64_t x) const
         {
-            return {V(r0[x]), V(r1[x]), V(r2[x]), V(r3[x])};
+            return {V(ownLd<T>(r0 + x)), V(ownLd<T>(r1 + x)), V(ownLd<T>(r2 + x)), V(ownLd<T>(r3 + x))};
         }
     };
     Row row(int64_t y) const
@@ -67,7 +60,7 @@ StatusCode ownccModel(const T* pSrc, int32_t srcStep, T* pDst, int32_t dstStep, 
 {
     if (StatusCode s = ownCheckModel(pSrc, pDst, roi))
         return s;
-    ownccConvert(Packed<T, kCh>{pSrc, ownElemStep<T>(srcStep)}, PackedOut<T, kCh, 0, 1, 2, kA>{pDst, ownElemStep<T>(dstStep)},
+    ownccConvert(Packed<T, kCh>{pSrc, srcStep}, PackedOut<T, kCh, 0, 1, 2, kA>{pDst, dstStep},
                  ownRoi(roi), block, bulk, tail);
     return StatusOk;
 }

@@ -181,6 +181,11 @@ StatusCode init(bool longForm, int32_t filter, int64_t w, int64_t h, int32_t rad
     const StatusCode st = checkParams(w, h, radius, filter, type, channels, distance);
     if (st != StatusOk)
         return st;
+    // Weights need a positive, finite variance with a finite reciprocal:
+    // otherwise the centre's exponent is 0 times infinity.
+    const auto usable = [](float v) { return v > 0.0f && std::isfinite(v) && std::isfinite(1.0f / v); };
+    if (!usable(rangeVariance) || !usable(spatialVariance))
+        return StatusBadArgument;
     // No size query reports a record for such a radius.
     if (specBytes(longForm, radius, type, channels) < 0)
         return StatusSizeOverflow;

@@ -98,6 +98,11 @@ StatusCode ownInit(int32_t filter, RoiSizeL roi, int64_t side, DataTypeCode t, i
         return StatusBadMode;
     if (const StatusCode st = ownCheckTypes(t, channels, distance); st != StatusOk)
         return st;
+    // Weights need a positive, finite variance with a finite reciprocal:
+    // otherwise the centre's exponent is 0 times infinity.
+    const auto usable = [](double v) { return v > 0.0 && std::isfinite(v) && std::isfinite(1.0 / v); };
+    if (!usable(rangeVariance) || !usable(spatialVariance))
+        return StatusBadArgument;
     // No block the size query can size holds the tables of a larger side.
     if (128 + 63 + ownSpatialBytes(side, t) + ownRangeBytes(t, channels, distance) >= static_cast<unsigned __int128>(kLimit))
         return StatusSizeOverflow;

@@ -7,7 +7,24 @@
 #include "zylbase.h"
 
 #include <cstdint>
+#include <cstring>
 #include <type_traits>
+
+// Unaligned scalar access: rows may start anywhere when a step is not a
+// whole number of elements.
+template <class T>
+inline T ownLd(const void* p)
+{
+    T v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+template <class T>
+inline void ownSt(void* p, T v)
+{
+    std::memcpy(p, &v, sizeof v);
+}
 
 // Row y of an image whose first row starts at p, rows step bytes apart.
 template <class T>

@@ -4,19 +4,19 @@
 //
 // The rows are walked from the top, each row's extreme per channel taken
 // by a row kernel; a row extreme strictly better than the channel's current
-// one (ordered comparison for floats, so a NaN neither replaces nor is
-// replaced) makes that row the channel's row. Integer walks stop once every
+// one makes that row the channel's row. Integer walks stop once every
 // reported channel sits at its type's limit. Then each channel's row is
 // searched for the first pixel equal to its extreme. The current extremes
 // start at the first pixel (one-channel 8u, 16s and the float minimum start
-// at the type's identity, which gives the same outputs); the one-channel
-// float maximum keeps the rules of a row routine that starts at each row's
-// first pixel (ownIndx32fC1). One-channel float rows are first tested as a
-// whole against the current extreme and reduced only when a pixel beats it.
+// at the type's identity, which gives the same outputs). One-channel float
+// rows are first tested as a whole against the current extreme and reduced
+// only when a pixel beats it.
 //
-// Float row extremes pass NaN over (x > m ? x : m), so a NaN never becomes
-// a row's extreme. A channel whose extreme is NaN (a NaN first pixel) has
-// no equal pixel; its column is reported as 0.
+// Floats pass NaN over: row extremes take a value only when it compares
+// better (x > m ? x : m), and a NaN first pixel starts its channel at the
+// identity instead. A channel that no row moves from the identity is then
+// searched as a whole for the identity's first occurrence (an infinity);
+// without one it holds no number and gives NaN at (0, 0).
 #include "zylimage.h"
 
 #include "image/stats/simd.h"
@@ -147,6 +147,28 @@ int64_t ownFindValue(const T* p, int64_t w, T v)
     return -1;
 }
 
+// A float channel the walk never moved from the identity: the first pixel
+// equal to the identity (an infinity) in row order, or NaN at (0, 0) when
+// the channel holds no number.
+template <bool kMin, int S>
+void ownIdentityOrNaN(const float* src, int64_t step, int64_t w, int64_t h, int c, float* val, int32_t* col,
+                      int32_t* rowOut)
+{
+    constexpr float kId = identity<float, kMin>();
+    for (int64_t y = 0; y < h; ++y) {
+        const int64_t x = ownFindValue<float, S>(ownRowAt(src, step, y) + c, w, kId);
+        if (x >= 0) {
+            *val = kId;
+            *col = int32_t(x);
+            *rowOut = int32_t(y);
+            return;
+        }
+    }
+    *val = ownLd<float>(src + c);
+    *col = 0;
+    *rowOut = 0;
+}
+
 // The row walk of S stored channels, R reported.
 template <class T, int S, int R, bool kMin>
 void ownIndxWalk(const T* src, int64_t step, int64_t w, int64_t h, T* val, int32_t* col, int32_t* rowOut)
@@ -155,8 +177,15 @@ void ownIndxWalk(const T* src, int64_t step, int64_t w, int64_t h, T* val, int32
     constexpr T kLimit = kMin ? std::numeric_limits<T>::lowest() : std::numeric_limits<T>::max();
     T cur[S];
     int64_t row[S] = {};
-    for (int c = 0; c < S; ++c)
+    bool open[S] = {}, moved[S] = {};
+    for (int c = 0; c < S; ++c) {
         cur[c] = (S == 1 || std::is_same_v<T, uint16_t>) ? identity<T, kMin>() : ownLd<T>(src + c);
+        if constexpr (!kInt) {
+            open[c] = cur[c] != cur[c];
+            if (open[c])
+                cur[c] = identity<T, kMin>();
+        }
+    }
     T ext[S];
     for (int64_t y = 0; y < h; ++y) {
         ownRowExtreme<T, S, kMin>(ownRowAt(src, step, y), w, ext);
@@ -165,6 +194,7 @@ void ownIndxWalk(const T* src, int64_t step, int64_t w, int64_t h, T* val, int32
             if (better<kMin>(ext[c], cur[c])) {
                 cur[c] = ext[c];
                 row[c] = y;
+                moved[c] = true;
             }
             done = done && cur[c] == kLimit;
         }
@@ -172,6 +202,12 @@ void ownIndxWalk(const T* src, int64_t step, int64_t w, int64_t h, T* val, int32
             break;
     }
     for (int c = 0; c < R; ++c) {
+        if constexpr (!kInt) {
+            if (open[c] && !moved[c]) {
+                ownIdentityOrNaN<kMin, S>(src, step, w, h, c, val + c, col + c, rowOut + c);
+                continue;
+            }
+        }
         const int64_t x = ownFindValue<T, S>(ownRowAt(src, step, row[c]) + c, w, cur[c]);
         val[c] = cur[c];
         col[c] = int32_t(x < 0 ? 0 : x);
@@ -212,22 +248,20 @@ bool ownRowBeats32f(const float* row, int64_t w, float cur)
     return any;
 }
 
-// One float channel. The minimum walks as ownIndxWalk does. The maximum
-// keeps the rules of taking each row's maximum and first index from the
-// signal library's row routine: the running value starts at the first
-// pixel, a row whose first pixel is NaN is passed over, a row counts when
-// its maximum is strictly greater, and the value reported is the pixel at
-// the reported position.
+// One float channel. The minimum walks as ownIndxWalk does from the
+// identity. The maximum starts at the first pixel (the identity when that
+// is NaN), a row counts when its maximum is strictly greater, and the value
+// reported is the pixel at the reported position.
 template <bool kMin>
 void ownIndx32fC1(const float* src, int64_t step, int64_t w, int64_t h, float* val, int32_t* col, int32_t* rowOut)
 {
-    float cur = kMin ? identity<float, true>() : ownLd<float>(src);
+    const float first = ownLd<float>(src);
+    const bool open = kMin || first != first;
+    float cur = open ? identity<float, kMin>() : first;
     int64_t row = 0;
     bool moved = false;
     for (int64_t y = 0; y < h; ++y) {
         const float* p = ownRowAt(src, step, y);
-        if (!kMin && std::isnan(ownLd<float>(p)))
-            continue;
         if (!ownRowBeats32f<kMin>(p, w, cur))
             continue;
         float ext;
@@ -237,6 +271,10 @@ void ownIndx32fC1(const float* src, int64_t step, int64_t w, int64_t h, float* v
             row = y;
             moved = true;
         }
+    }
+    if (open && !moved) {
+        ownIdentityOrNaN<kMin, 1>(src, step, w, h, 0, val, col, rowOut);
+        return;
     }
     const float* p = ownRowAt(src, step, row);
     if (kMin) {

@@ -7,8 +7,11 @@
 //
 // The extreme forms: maxR(r, x) = (r > x) ? r : x and minR(r, x) =
 // (r < x) ? r : x, with the running value first (a NaN in either operand
-// gives x).
+// gives x); the Num forms turn a NaN into the infinity that leaves a
+// running extreme as it is.
 #pragma once
+
+#include "image/frame/roi.h"
 
 #include <cmath>
 #include <cstdint>
@@ -18,21 +21,6 @@
 #include <immintrin.h>
 #endif
 
-// Unaligned scalar access: rows may start anywhere when a step is not a
-// whole number of elements.
-template <class T>
-inline T ownLd(const void* p)
-{
-    T v;
-    std::memcpy(&v, p, sizeof v);
-    return v;
-}
-
-template <class T>
-inline void ownSt(void* p, T v)
-{
-    std::memcpy(p, &v, sizeof v);
-}
 
 // Row y of an image at p, rows step bytes apart.
 template <class T>
@@ -64,6 +52,18 @@ inline float ownMaxR(float r, float x)
 inline float ownMinR(float r, float x)
 {
     return r < x ? r : x;
+}
+
+// x, or for a NaN the infinity no running maximum (ownNumMax) or minimum
+// (ownNumMin) takes: the same bits for every other value.
+inline float ownNumMax(float x)
+{
+    return x > -INFINITY ? x : -INFINITY;
+}
+
+inline float ownNumMin(float x)
+{
+    return x < INFINITY ? x : INFINITY;
 }
 
 #if defined(__AVX2__)
@@ -133,6 +133,29 @@ inline F8 f8MinR(F8 r, F8 x)
 inline F8 f8BlendFirst(F8 a, F8 b, int64_t n)
 {
     return {_mm256_blendv_ps(b.v, a.v, _mm256_castsi256_ps(ownMaskFirst(n)))};
+}
+// x with its NaN lanes made -inf (f8NumMax) or +inf (f8NumMin), values no
+// running maximum (minimum) takes; every other lane keeps its bits.
+inline F8 f8NumMax(F8 x)
+{
+    return {_mm256_max_ps(x.v, _mm256_set1_ps(-INFINITY))};
+}
+inline F8 f8NumMin(F8 x)
+{
+    return {_mm256_min_ps(x.v, _mm256_set1_ps(INFINITY))};
+}
+// All-ones in the lanes where a or b is NaN.
+inline F8 f8Unord(F8 a, F8 b)
+{
+    return {_mm256_cmp_ps(a.v, b.v, _CMP_UNORD_Q)};
+}
+inline F8 f8Or(F8 a, F8 b)
+{
+    return {_mm256_or_ps(a.v, b.v)};
+}
+inline bool f8AnySet(F8 m)
+{
+    return _mm256_movemask_ps(m.v) != 0;
 }
 
 struct D4 {
@@ -256,6 +279,38 @@ inline F8 f8BlendFirst(F8 a, F8 b, int64_t n)
     for (int64_t i = 0; i < n; ++i)
         b.v[i] = a.v[i];
     return b;
+}
+inline F8 f8NumMax(F8 x)
+{
+    for (float& e : x.v)
+        e = e > -INFINITY ? e : -INFINITY;
+    return x;
+}
+inline F8 f8NumMin(F8 x)
+{
+    for (float& e : x.v)
+        e = e < INFINITY ? e : INFINITY;
+    return x;
+}
+inline F8 f8Unord(F8 a, F8 b)
+{
+    F8 r;
+    for (int i = 0; i < 8; ++i)
+        r.v[i] = (a.v[i] != a.v[i] || b.v[i] != b.v[i]) ? 1.0f : 0.0f;
+    return r;
+}
+inline F8 f8Or(F8 a, F8 b)
+{
+    for (int i = 0; i < 8; ++i)
+        a.v[i] = (a.v[i] != 0.0f || b.v[i] != 0.0f) ? 1.0f : 0.0f;
+    return a;
+}
+inline bool f8AnySet(F8 m)
+{
+    for (float e : m.v)
+        if (e != 0.0f)
+            return true;
+    return false;
 }
 
 struct D4 {

@@ -1,9 +1,9 @@
 // What the perspective tile exports share after their size checks (whose
 // order differs by interpolation): the spec's kind, interpolation, type and
 // layout, the steps, the offset, the Init's status and the cut to the
-// destination; a spec of the affine kind goes to the affine export of the
-// same type and layout; otherwise the border fill and the family's tile
-// function, whose success becomes 48 when the tile was cut.
+// destination; a spec of the affine kind goes, with the tile uncut, to the
+// affine export of the same type and layout; otherwise the border fill and
+// the family's tile function, whose success becomes 48 when the tile was cut.
 #pragma once
 
 #include "zylimage.h"
@@ -32,13 +32,15 @@ StatusCode ownWarpPerspectiveTileEntry(const T* pSrc, int srcStep, T* pDst, int 
         return StatusOutOfRange;
     if (s.status != 0)
         return s.status;
+    // The affine export gets the tile as asked: it cuts it and says so (48)
+    // as it does when called directly.
+    if (s.warpKind == 0)
+        return affine(pSrc, srcStep, pDst, dstStep, off, roi, pSpec, pBuffer);
     bool clipped = false;
     if (roi.width > s.dstSize[0] - off.x)
         roi.width = s.dstSize[0] - off.x, clipped = true;
     if (roi.height > s.dstSize[1] - off.y)
         roi.height = s.dstSize[1] - off.y, clipped = true;
-    if (s.warpKind == 0)
-        return affine(pSrc, srcStep, pDst, dstStep, off, roi, pSpec, pBuffer);
     if (!ownWarpBorderOk(s.border))
         return StatusBadBorderType;
     T value[C];

@@ -259,7 +259,10 @@ StatusCode ownWarpPerspectiveGetSize(const int64_t* src, const int32_t* roi, con
     if (r == StatusBadMetrics)
         return StatusBadMetrics;
     if (r == -5) {
-        if (k != 1 && k != 6 && !infinite && !(interpolation == 6 && (border & 0xF0) != 0xF0))
+        // The cubic Init takes a degenerate covered rectangle as an empty
+        // region whatever the side flags (its outer one decides the rest),
+        // so the query sizes that spec too.
+        if (k != 1 && k != 6 && !infinite && interpolation != 6)
             return StatusBadMetrics;
         r = 0;
     }

@@ -2,7 +2,8 @@
 // floor(e^x * 2^-scaleFactor + 1/2)), ties rounding up. Scale factors of
 // the table range read a table of exact results; every other one takes the
 // double exponential of each element and scales it by the full scale
-// factor (never a remainder modulo 128).
+// factor (never a remainder modulo 128), or, where e^x leaves the double
+// range, forms the power of two of x log2 e - scaleFactor.
 #include "zylsignal.h"
 
 #include "signal/stats/statcommon.h"
@@ -20,11 +21,31 @@ inline double ownsCallExpScalar_64f(double x)
     return std::exp(x);
 }
 
+// log2 e in three parts of 21, 21 and 53 bits: x times each of the first
+// two is exact for every 32-bit x.
+constexpr double kLog2eHi = 0x1.71547p+0, kLog2eMid = 0x1.94ae1p-22, kLog2eLo = -0x1.01e8882f0025fp-44;
+
+// e^x * 2^-sf for x whose e^x leaves the double range (or its normal
+// part): 2^y with y = x log2 e - sf formed to about 2^-46, so that a scale
+// factor near x log2 e still gets its result instead of infinity (or 0)
+// times 2^-sf. Results far above MAX or below 1/4 are decided from y.
+inline double ownsExpBeyond(int64_t x, int32_t sf, double max)
+{
+    const double y = ((double(x) * kLog2eHi - double(sf)) + double(x) * kLog2eMid) + double(x) * kLog2eLo;
+    if (y > std::log2(max) + 1.0)
+        return max;
+    if (y < -2.0)
+        return 0.0;
+    const double n = std::nearbyint(y);
+    return std::ldexp(std::exp2(y - n), int(n));
+}
+
 // floor(e^x * 2^-sf + 1/2), MAX from where it does not stay below MAX.
 template <class T>
 inline T ownsExpComputed(int64_t x, int32_t sf, double max)
 {
-    const double v = std::ldexp(ownsCallExpScalar_64f(double(x)), ownsScaleExponent(sf));
+    const double v = x < 710 && x > -708 ? std::ldexp(ownsCallExpScalar_64f(double(x)), ownsScaleExponent(sf))
+                                         : ownsExpBeyond(x, sf, max);
     if (!(v < max))
         return T(max);
     const double f = std::floor(v);

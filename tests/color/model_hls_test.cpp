@@ -183,6 +183,34 @@ TEST(ColorHls, BgrPlanarAndAlphaForms)
     }
 }
 
+TEST(ColorHls, ByteStepsAsGiven)
+{
+    checkByteSteps<uint8_t>("RGBToHLS_8u_C3R", zyliRGBToHLS_8u_C3R, 3);
+    checkByteSteps<uint8_t>("RGBToHLS_8u_AC4R", zyliRGBToHLS_8u_AC4R, 4);
+    checkByteSteps<uint16_t>("RGBToHLS_16u_C3R", zyliRGBToHLS_16u_C3R, 3);
+    checkByteSteps<uint16_t>("RGBToHLS_16u_AC4R", zyliRGBToHLS_16u_AC4R, 4);
+    checkByteSteps<int16_t>("RGBToHLS_16s_C3R", zyliRGBToHLS_16s_C3R, 3);
+    checkByteSteps<int16_t>("RGBToHLS_16s_AC4R", zyliRGBToHLS_16s_AC4R, 4);
+    checkByteSteps<float>("RGBToHLS_32f_C3R", zyliRGBToHLS_32f_C3R, 3);
+    checkByteSteps<float>("RGBToHLS_32f_AC4R", zyliRGBToHLS_32f_AC4R, 4);
+    checkByteSteps<uint8_t>("HLSToRGB_8u_C3R", zyliHLSToRGB_8u_C3R, 3);
+    checkByteSteps<uint8_t>("HLSToRGB_8u_AC4R", zyliHLSToRGB_8u_AC4R, 4);
+    checkByteSteps<uint16_t>("HLSToRGB_16u_C3R", zyliHLSToRGB_16u_C3R, 3);
+    checkByteSteps<uint16_t>("HLSToRGB_16u_AC4R", zyliHLSToRGB_16u_AC4R, 4);
+    checkByteSteps<int16_t>("HLSToRGB_16s_C3R", zyliHLSToRGB_16s_C3R, 3);
+    checkByteSteps<int16_t>("HLSToRGB_16s_AC4R", zyliHLSToRGB_16s_AC4R, 4);
+    checkByteSteps<float>("HLSToRGB_32f_C3R", zyliHLSToRGB_32f_C3R, 3);
+    checkByteSteps<float>("HLSToRGB_32f_AC4R", zyliHLSToRGB_32f_AC4R, 4);
+    checkByteSteps<uint8_t>("RGBToHSV_8u_C3R", zyliRGBToHSV_8u_C3R, 3);
+    checkByteSteps<uint8_t>("RGBToHSV_8u_AC4R", zyliRGBToHSV_8u_AC4R, 4);
+    checkByteSteps<uint16_t>("RGBToHSV_16u_C3R", zyliRGBToHSV_16u_C3R, 3);
+    checkByteSteps<uint16_t>("RGBToHSV_16u_AC4R", zyliRGBToHSV_16u_AC4R, 4);
+    checkByteSteps<uint8_t>("HSVToRGB_8u_C3R", zyliHSVToRGB_8u_C3R, 3);
+    checkByteSteps<uint8_t>("HSVToRGB_8u_AC4R", zyliHSVToRGB_8u_AC4R, 4);
+    checkByteSteps<uint16_t>("HSVToRGB_16u_C3R", zyliHSVToRGB_16u_C3R, 3);
+    checkByteSteps<uint16_t>("HSVToRGB_16u_AC4R", zyliHSVToRGB_16u_AC4R, 4);
+}
+
 TEST(ColorHls, WorkedValues)
 {
     using T8 = Tri<uint8_t>;

@@ -317,6 +317,40 @@ std::function<StatusCode(const Args<T>&)> packed(PackedFn<T> f)
     return [f](const Args<T>& a) { return f(a.src, a.srcStep, a.dst, a.dstStep, a.roi); };
 }
 
+// Rows at byte distances that are no multiple of the element size, walked
+// down or up, convert as the same rows packed; nothing outside them is
+// touched. The rows hold a block of eight pixels and a remainder.
+template <class T>
+inline void checkByteSteps(const char* name, PackedFn<T> f, int ch)
+{
+    constexpr int w = 13, h = 3;
+    const int64_t row = int64_t(w) * ch * int64_t(sizeof(T));
+    std::mt19937 g(7);
+    std::vector<T> src(size_t(w * ch * h)), want(src.size());
+    for (T& v : src)
+        v = randomValue<T>(g);
+    std::memset(want.data(), 0xA5, want.size() * sizeof(T));
+    ASSERT_EQ(f(src.data(), int32_t(row), want.data(), int32_t(row), {w, h}), StatusOk) << name;
+    for (int sign : {1, -1})
+        for (int pad : {1, 2}) {
+            const int64_t ss = row + pad, ds = row + pad + 4;
+            std::vector<unsigned char> sb(size_t(ss * h)), db(size_t(ds * h), 0xA5);
+            const auto at = [&](int64_t step, int y) { return (sign > 0 ? y : h - 1 - y) * step; };
+            for (int y = 0; y < h; ++y)
+                std::memcpy(sb.data() + at(ss, y), src.data() + size_t(y * w * ch), size_t(row));
+            const std::string what = std::string(name) + " steps " + std::to_string(sign * ss) + ", " + std::to_string(sign * ds);
+            ASSERT_EQ(f(reinterpret_cast<const T*>(sb.data() + at(ss, 0)), int32_t(sign * ss),
+                        reinterpret_cast<T*>(db.data() + at(ds, 0)), int32_t(sign * ds), {w, h}),
+                      StatusOk)
+                << what;
+            for (int y = 0; y < h; ++y) {
+                EXPECT_EQ(std::memcmp(db.data() + at(ds, y), want.data() + size_t(y * w * ch), size_t(row)), 0) << what << " row " << y;
+                for (int64_t k = row; k < ds; ++k)
+                    EXPECT_EQ(db[size_t(at(ds, y) + k)], 0xA5) << what << " row " << y << " byte " << k;
+            }
+        }
+}
+
 // An in-place form run on the destination after the source's colour samples
 // are copied into it (packed images of ch elements, or three planes); a
 // missing pointer of either side stands for a missing image pointer.

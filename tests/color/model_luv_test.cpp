@@ -229,6 +229,30 @@ TEST(ColorLuv, InverseEveryType)
     }
 }
 
+TEST(ColorLuv, ByteStepsAsGiven)
+{
+    checkByteSteps<uint8_t>("RGBToLUV_8u_C3R", zyliRGBToLUV_8u_C3R, 3);
+    checkByteSteps<uint8_t>("BGRToLUV_8u_C3R", zyliBGRToLUV_8u_C3R, 3);
+    checkByteSteps<uint8_t>("RGBToLUV_8u_AC4R", zyliRGBToLUV_8u_AC4R, 4);
+    checkByteSteps<uint16_t>("RGBToLUV_16u_C3R", zyliRGBToLUV_16u_C3R, 3);
+    checkByteSteps<uint16_t>("RGBToLUV_16u_AC4R", zyliRGBToLUV_16u_AC4R, 4);
+    checkByteSteps<int16_t>("RGBToLUV_16s_C3R", zyliRGBToLUV_16s_C3R, 3);
+    checkByteSteps<int16_t>("RGBToLUV_16s_AC4R", zyliRGBToLUV_16s_AC4R, 4);
+    checkByteSteps<float>("RGBToLUV_32f_C3R", zyliRGBToLUV_32f_C3R, 3);
+    checkByteSteps<float>("BGRToLUV_32f_C3R", zyliBGRToLUV_32f_C3R, 3);
+    checkByteSteps<float>("RGBToLUV_32f_AC4R", zyliRGBToLUV_32f_AC4R, 4);
+    checkByteSteps<uint8_t>("LUVToRGB_8u_C3R", zyliLUVToRGB_8u_C3R, 3);
+    checkByteSteps<uint8_t>("LUVToBGR_8u_C3R", zyliLUVToBGR_8u_C3R, 3);
+    checkByteSteps<uint8_t>("LUVToRGB_8u_AC4R", zyliLUVToRGB_8u_AC4R, 4);
+    checkByteSteps<uint16_t>("LUVToRGB_16u_C3R", zyliLUVToRGB_16u_C3R, 3);
+    checkByteSteps<uint16_t>("LUVToRGB_16u_AC4R", zyliLUVToRGB_16u_AC4R, 4);
+    checkByteSteps<int16_t>("LUVToRGB_16s_C3R", zyliLUVToRGB_16s_C3R, 3);
+    checkByteSteps<int16_t>("LUVToRGB_16s_AC4R", zyliLUVToRGB_16s_AC4R, 4);
+    checkByteSteps<float>("LUVToRGB_32f_C3R", zyliLUVToRGB_32f_C3R, 3);
+    checkByteSteps<float>("LUVToBGR_32f_C3R", zyliLUVToBGR_32f_C3R, 3);
+    checkByteSteps<float>("LUVToRGB_32f_AC4R", zyliLUVToRGB_32f_AC4R, 4);
+}
+
 TEST(ColorLuv, WorkedValues)
 {
     using T8 = Tri<uint8_t>;

@@ -260,17 +260,24 @@ TEST(ColorXyz, FloatBlocksMatchPerPixelForm)
     }
 }
 
-TEST(ColorXyz, OddStepsActAsWholeElements)
+TEST(ColorXyz, ByteStepsAsGiven)
 {
-    // 16u rows 1001 bytes apart are walked 1000 bytes apart.
-    std::vector<uint16_t> s(1000), d(1000, 7);
-    s[0] = s[1] = s[2] = 65535;
-    s[500] = s[501] = s[502] = 1;
-    ASSERT_EQ(zyliRGBToXYZ_16u_C3R(s.data(), 1001, d.data(), 1001, {1, 2}), StatusOk);
-    EXPECT_EQ(d[0], 62288);
-    EXPECT_EQ(d[500], 0);
-    EXPECT_EQ(d[501], 1);
-    EXPECT_EQ(d[3], 7);
+    checkByteSteps<uint8_t>("RGBToXYZ_8u_C3R", zyliRGBToXYZ_8u_C3R, 3);
+    checkByteSteps<uint8_t>("RGBToXYZ_8u_AC4R", zyliRGBToXYZ_8u_AC4R, 4);
+    checkByteSteps<uint16_t>("RGBToXYZ_16u_C3R", zyliRGBToXYZ_16u_C3R, 3);
+    checkByteSteps<uint16_t>("RGBToXYZ_16u_AC4R", zyliRGBToXYZ_16u_AC4R, 4);
+    checkByteSteps<int16_t>("RGBToXYZ_16s_C3R", zyliRGBToXYZ_16s_C3R, 3);
+    checkByteSteps<int16_t>("RGBToXYZ_16s_AC4R", zyliRGBToXYZ_16s_AC4R, 4);
+    checkByteSteps<float>("RGBToXYZ_32f_C3R", zyliRGBToXYZ_32f_C3R, 3);
+    checkByteSteps<float>("RGBToXYZ_32f_AC4R", zyliRGBToXYZ_32f_AC4R, 4);
+    checkByteSteps<uint8_t>("XYZToRGB_8u_C3R", zyliXYZToRGB_8u_C3R, 3);
+    checkByteSteps<uint8_t>("XYZToRGB_8u_AC4R", zyliXYZToRGB_8u_AC4R, 4);
+    checkByteSteps<uint16_t>("XYZToRGB_16u_C3R", zyliXYZToRGB_16u_C3R, 3);
+    checkByteSteps<uint16_t>("XYZToRGB_16u_AC4R", zyliXYZToRGB_16u_AC4R, 4);
+    checkByteSteps<int16_t>("XYZToRGB_16s_C3R", zyliXYZToRGB_16s_C3R, 3);
+    checkByteSteps<int16_t>("XYZToRGB_16s_AC4R", zyliXYZToRGB_16s_AC4R, 4);
+    checkByteSteps<float>("XYZToRGB_32f_C3R", zyliXYZToRGB_32f_C3R, 3);
+    checkByteSteps<float>("XYZToRGB_32f_AC4R", zyliXYZToRGB_32f_AC4R, 4);
 }
 
 } // namespace

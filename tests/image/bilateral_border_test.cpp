@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -343,6 +344,19 @@ TEST(BilateralBorder, CheckOrder)
     }
     EXPECT_EQ(zyliFilterBilateralBorderGetBufferSize(100, {0, 0}, 1, DataType8u, 1, 2, nullptr, &b), StatusNullPointer);
     EXPECT_EQ(zyliFilterBilateralBorderInit(7, {0, 0}, 0, 5, 4, 4, 1, 1, nullptr), StatusNullPointer);
+    // Variances that give no weights, checked last; nothing is written.
+    const float inf = std::numeric_limits<float>::infinity();
+    for (const float bad : {0.0f, -0.0f, -2.0f, std::numeric_limits<float>::quiet_NaN(), inf, -inf, 1e-45f})
+        for (const bool spatial : {false, true}) {
+            SCOPED_TRACE(std::to_string(bad) + (spatial ? " spatial" : " range"));
+            const float rv = spatial ? 1.0f : bad, sv = spatial ? bad : 1.0f;
+            std::vector<uint8_t> rec(4096, 0x5A);
+            EXPECT_EQ(zyliFilterBilateralBorderInit(100, {9, 9}, 1, DataType8u, 1, 2, rv, sv, rec.data()), StatusBadArgument);
+            EXPECT_EQ(zyliFilterBilateralBorderInit(100, {9, 9}, 3, DataType32f, 3, 2, rv, sv, rec.data()), StatusBadArgument);
+            EXPECT_EQ(zyliFilterBilateralBorderInit_L(100, {9, 9}, 2, DataType8u, 3, 2, rv, sv, rec.data()), StatusBadArgument);
+            EXPECT_EQ(zyliFilterBilateralBorderInit(100, {0, 9}, 1, DataType8u, 1, 2, rv, sv, rec.data()), StatusBadSize);
+            EXPECT_EQ(rec, std::vector<uint8_t>(4096, 0x5A));
+        }
 
     // Filter calls: pointers, size, border word, then the record.
     const Form c1 = kForms[0];
@@ -422,12 +436,13 @@ TEST(BilateralBorder, RecordPlacementAndTables)
     EXPECT_EQ(t[0], -0.5f / 8.0f);
     EXPECT_NEAR(t[1], std::exp(-1.0), 1e-6); // distance 4
     EXPECT_NEAR(t[3], std::exp(-0.25), 1e-6); // distance 1
-    // A zero range variance gives an 8u table of zeros.
-    ASSERT_EQ(zyliFilterBilateralBorderInit(100, {9, 9}, 2, DataType8u, 1, 2, 0.0f, 2.0f, mem), StatusOk);
+    // A tiny range variance leaves the 8u table the centre's 1 alone.
+    ASSERT_EQ(zyliFilterBilateralBorderInit(100, {9, 9}, 2, DataType8u, 1, 2, 1e-3f, 2.0f, mem), StatusOk);
     float z[256];
     std::memcpy(z, mem + mem[0] + 32, sizeof z);
-    for (float v : z)
-        ASSERT_EQ(v, 0.0f);
+    EXPECT_EQ(z[0], 1.0f);
+    for (int v = 1; v < 256; ++v)
+        ASSERT_EQ(z[v], 0.0f);
 }
 
 } // namespace

@@ -14,7 +14,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <random>
+#include <string>
 #include <type_traits>
 #include <vector>
 
@@ -216,8 +218,8 @@ TEST(BilateralSquare, MatchesReference)
 // regions wide enough for whole runs of pixels filtered together and their
 // tails; images of flat patches (ties with the centre), of only 0 and 255
 // (differences beyond the range table), and of nearby values; range
-// variances that cut the table short (to the centre alone at 0) or keep it
-// whole.
+// variances that cut the table short (to the centre alone for a tiny one)
+// or keep it whole.
 TEST(BilateralSquare, Exact8u)
 {
     std::mt19937 rng(46);
@@ -228,9 +230,9 @@ TEST(BilateralSquare, Exact8u)
         double rv;
     };
     const Case cases[] = {
-        {0, 2, 5, {45, 9}, 0x01, 0, 900.0},  {0, 2, 9, {40, 14}, 0x03, 1, 30.0},  {0, 2, 3, {37, 5}, 0xF0, 2, 0.0},
+        {0, 2, 5, {45, 9}, 0x01, 0, 900.0},  {0, 2, 9, {40, 14}, 0x03, 1, 30.0},  {0, 2, 3, {37, 5}, 0xF0, 2, 1e-3},
         {0, 2, 5, {19, 6}, 0x66, 2, 1e9},    {1, 2, 5, {45, 9}, 0x01, 0, 900.0},  {1, 2, 9, {29, 12}, 0x06, 2, 400.0},
-        {1, 4, 5, {33, 7}, 0xB1, 1, 2000.0}, {1, 4, 3, {26, 5}, 0x01, 2, 1e12},   {1, 2, 3, {23, 4}, 0x11, 1, 0.0},
+        {1, 4, 5, {33, 7}, 0xB1, 1, 2000.0}, {1, 4, 3, {26, 5}, 0x01, 2, 1e12},   {1, 2, 3, {23, 4}, 0x11, 1, 1e-3},
         {2, 2, 5, {30, 6}, 0x03, 0, 900.0},  {1, 2, 3, {150, 3}, 0x03, 2, 900.0}, {1, 4, 7, {139, 4}, 0x01, 0, 3000.0},
         // Several column chunks and a short last one, over many rows.
         {0, 2, 5, {157, 13}, 0x83, 0, 900.0}, {0, 2, 9, {83, 21}, 0x01, 2, 900.0}, {1, 2, 9, {91, 19}, 0x66, 0, 900.0},
@@ -368,7 +370,7 @@ TEST(BilateralSquare, SizesAndTables)
         int channels, distance;
         int32_t count;
     };
-    for (const Row& r : {Row{1.0, 1, 2, 9}, Row{1e9, 1, 2, 256}, Row{1e12, 3, 4, 195076}, Row{0.0, 1, 2, 1}}) {
+    for (const Row& r : {Row{1.0, 1, 2, 9}, Row{1e9, 1, 2, 256}, Row{1e12, 3, 4, 195076}, Row{1e-3, 1, 2, 1}}) {
         ASSERT_EQ(zyliFilterBilateralGetBufferSize(100, {8, 8}, 3, 1, r.channels, r.distance, &spec, &buf), StatusOk);
         Block b{std::vector<uint8_t>(size_t(spec) + 5)};
         ASSERT_EQ(zyliFilterBilateralInit(100, {8, 8}, 3, 1, r.channels, r.distance, r.rv, 1.0, b.p()), StatusOk);
@@ -410,6 +412,19 @@ TEST(BilateralSquare, ArgumentChecks)
     for (size_t i = 0; i < std::size(sizes); ++i)
         EXPECT_EQ(sizes[i].got, sizes[i].want) << "size row " << i;
     EXPECT_EQ(buf, 0);
+    // Variances that give no weights, checked last; nothing is written.
+    const double inf = std::numeric_limits<double>::infinity();
+    for (const double bad : {0.0, -0.0, -2.0, std::numeric_limits<double>::quiet_NaN(), inf, -inf, 1e-310})
+        for (const bool spatial : {false, true}) {
+            SCOPED_TRACE(std::to_string(bad) + (spatial ? " spatial" : " range"));
+            const double rv = spatial ? 1.0 : bad, sv = spatial ? bad : 1.0;
+            std::vector<uint8_t> blk(4096, 0x5A);
+            EXPECT_EQ(zyliFilterBilateralInit(100, {4, 4}, 3, 1, 1, 2, rv, sv, blk.data()), StatusBadArgument);
+            EXPECT_EQ(zyliFilterBilateralInit(100, {4, 4}, 3, 13, 3, 2, rv, sv, blk.data()), StatusBadArgument);
+            EXPECT_EQ(zyliFilterBilateralInit_L(100, {4, 4}, 3, 19, 1, 2, rv, sv, blk.data()), StatusBadArgument);
+            EXPECT_EQ(zyliFilterBilateralInit(100, {4, 4}, 3, 1, 1, 3, rv, sv, blk.data()), StatusBadMode);
+            EXPECT_EQ(blk, std::vector<uint8_t>(4096, 0x5A));
+        }
 
     ASSERT_EQ(zyliFilterBilateralGetBufferSize(100, {8, 8}, 3, 13, 3, 2, &spec, &buf), StatusOk);
     Block c3{std::vector<uint8_t>(size_t(spec) + 5)};

@@ -47,9 +47,13 @@ const std::vector<int> kSf16u = {INT_MIN, -40, -17, -16, -15, -14, -13, -12, -11
                                  12,      13,  14,  15,  16,  17,  18,  20,  25,  31,  50,  100, 500, 1000,
                                  1008,    1012, 1020, 1023, 1050, 1074, 1075, 1080, 1100, 5000, 94530, 94540,
                                  94548,   94560, INT_MAX};
-// The 16s rows are the vector exponential's; its computed cases are taken
-// where e^x * 2^-sf does not need e^x beyond the doubles' range.
-const std::vector<int> kSf16s = {-40, -20, -17, -16, -15, -8, -1, 0, 1, 2, 8, 15, 16, 17, 20, 50, 200, 900};
+// The 16s rows are the vector exponential's; its computed cases include
+// scale factors near x log2 e where e^x leaves the doubles' range, above
+// (x from 710) and below (x up to -708).
+const std::vector<int> kSf16s = {INT_MIN, -47300, -47280, -47260, -5000, -1100, -1060, -1040, -40, -20, -17,
+                                 -16,     -15,    -8,     -1,     0,     1,     2,     8,     15,  16,  17,
+                                 20,      50,     200,    900,    1008,  1012,  1020,  1023,  1050, 1074, 1075,
+                                 1080,    1100,   5000,   47000,  47260, 47280, INT_MAX};
 
 // Every source value of the type in one row, against the rule.
 template <class T>
@@ -197,7 +201,11 @@ TEST(ImageExp, TellingValues)
     for (const Case c : {Case{-1, 0, 0}, {0, 0, 1}, {10, 0, 22026}, {11, 0, 32767}, {-12, -16, 0}, {-11, -16, 1},
                          {-1, -16, 24109}, {-15, -20, 0}, {-14, -20, 1}, {-10, -20, 48}, {14, 20, 1}, {21, 20, 1258},
                          {137, 200, 0}, {138, 200, 1}, {140, 200, 4}, {149, 200, 31906}, {150, 200, 32767},
-                         {32767, 200, 32767}, {-32768, INT_MAX, 0}}) {
+                         {32767, 200, 32767}, {-32768, INT_MAX, 0},
+                         // e^710 * 2^-1020 is about 19.9, e^720 * 2^-1030 about 427.7,
+                         // e^-32768 * 2^47280 about 54.5.
+                         {710, 1020, 20}, {710, 1030, 0}, {720, 1030, 428}, {-32768, -47280, 55},
+                         {32767, 47000, 32767}, {710, INT_MAX, 0}}) {
         const int16_t x = int16_t(c.x);
         int16_t d = 77;
         ASSERT_EQ(zyliExp_16s_C1RSfs(&x, 2, &d, 2, {1, 1}, c.sf), StatusOk);

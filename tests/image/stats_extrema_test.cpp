@@ -104,23 +104,40 @@ const std::vector<RoiSize> kSizes = {{1, 1}, {1, 6}, {3, 1}, {7, 2},  {8, 2},  {
                                      {65, 2}, {100, 3}, {257, 2}};
 
 // ---- Float models of the comparison orders -----------------------------------------
+// A NaN value leaves every running value as it was; a channel without a
+// number gives its first pixel's NaN.
 
 using Img = GuardedImage<float>;
 
 float rMax(float r, float x)
 {
-    return r > x ? r : x;
+    return x != x ? r : r > x ? r : x;
 }
 float rMin(float r, float x)
 {
-    return r < x ? r : x;
+    return x != x ? r : r < x ? r : x;
+}
+
+// The first number of channel c in row order, or the first pixel's NaN.
+float firstNumber(const Img& a, int c)
+{
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (!std::isnan(a.at(x, y, c)))
+                return a.at(x, y, c);
+    return a.at(0, 0, c);
+}
+
+bool holdsNumber(const Img& a, int c)
+{
+    return !std::isnan(firstNumber(a, c));
 }
 
 // Minimum or maximum of one channel.
 float modelC1(const Img& a, bool isMin)
 {
     const auto f = [isMin](float r, float x) { return isMin ? rMin(r, x) : rMax(r, x); };
-    const float first = a.at(0, 0);
+    const float first = firstNumber(a, 0);
     std::vector<std::vector<float>> K(4, std::vector<float>(16, first));
     const int w = a.width();
     for (int y = 0; y < a.height(); ++y) {
@@ -175,7 +192,12 @@ std::vector<float> modelC3(const Img& a, bool isMin)
                     R[j] = f(R[j], z[8 + j]);
             }
         }
-    return {f(f(P[3], R[1]), f(Q[2], P[0])), f(f(Q[3], P[1]), f(R[2], Q[0])), f(f(R[3], Q[1]), f(P[2], R[0]))};
+    std::vector<float> out = {f(f(P[3], R[1]), f(Q[2], P[0])), f(f(Q[3], P[1]), f(R[2], Q[0])),
+                              f(f(R[3], Q[1]), f(P[2], R[0]))};
+    for (int c = 0; c < 3; ++c)
+        if (!holdsNumber(a, c))
+            out[size_t(c)] = a.at(0, 0, c);
+    return out;
 }
 
 std::vector<float> modelC4(const Img& a, bool isMin, int R)
@@ -191,7 +213,7 @@ std::vector<float> modelC4(const Img& a, bool isMin, int R)
             }
     std::vector<float> out;
     for (int c = 0; c < R; ++c)
-        out.push_back(f(E[c], O[c]));
+        out.push_back(holdsNumber(a, c) ? f(E[c], O[c]) : a.at(0, 0, c));
     return out;
 }
 
@@ -209,7 +231,7 @@ void modelMinMax(const Img& a, int S, int R, std::vector<float>& m, std::vector<
     m.assign(size_t(R), 0);
     M.assign(size_t(R), 0);
     for (int c = 0; c < R; ++c)
-        m[size_t(c)] = M[size_t(c)] = a.at(0, 0, c);
+        m[size_t(c)] = M[size_t(c)] = firstNumber(a, c);
     const int w = a.width();
     const int narrow = S == 1 ? 10 : S == 3 ? 14 : 8;
     const auto pixel = [&](int x, int y) {
@@ -420,14 +442,15 @@ TEST(ImageMinMax, WorkedFloatCases)
     float v = 0, lo = 0, hi = 0;
     const float r1[3] = {nan, 1, 2}, r2[3] = {1, nan, 2}, r3[3] = {1, nan, 3};
     EXPECT_EQ(zyliMax_32f_C1R(r1, 12, {3, 1}, &v), StatusOk);
-    EXPECT_TRUE(std::isnan(v));
+    EXPECT_EQ(v, 2.0f);
     EXPECT_EQ(zyliMax_32f_C1R(r2, 12, {3, 1}, &v), StatusOk);
     EXPECT_EQ(v, 2.0f);
     EXPECT_EQ(zyliMinMax_32f_C1R(r3, 12, {3, 1}, &lo, &hi), StatusOk);
     EXPECT_EQ(lo, 1.0f);
     EXPECT_EQ(hi, 3.0f);
     EXPECT_EQ(zyliMinMax_32f_C1R(r1, 12, {3, 1}, &lo, &hi), StatusOk);
-    EXPECT_TRUE(std::isnan(lo) && std::isnan(hi));
+    EXPECT_EQ(lo, 1.0f);
+    EXPECT_EQ(hi, 2.0f);
     const float ninf3[3] = {-inf, -inf, -inf};
     float v3[3];
     EXPECT_EQ(zyliMax_32f_C3R(ninf3, 12, {1, 1}, v3), StatusOk);
@@ -590,11 +613,11 @@ TEST(ImageMinMaxIndx, StepsLimitsAndSpecialValues)
         EXPECT_EQ(x[c], 0);
         EXPECT_EQ(y[c], 0);
     }
-    // A NaN first pixel stays the reported extreme of its channel, at 0, 0.
+    // A NaN first pixel is passed over like any other NaN.
     const float nanpx[6] = {std::numeric_limits<float>::quiet_NaN(), 1, 1, 2, 2, 2};
     EXPECT_EQ(zyliMaxIndx_32f_C3R(nanpx, 24, {2, 1}, f3, x, y), StatusOk);
-    EXPECT_TRUE(std::isnan(f3[0]));
-    EXPECT_EQ(x[0], 0);
+    EXPECT_EQ(f3[0], 2.0f);
+    EXPECT_EQ(x[0], 1);
     EXPECT_EQ(f3[1], 2.0f);
     EXPECT_EQ(x[1], 1);
     // Alpha is ignored.
@@ -626,12 +649,10 @@ void checkIndxArguments()
 }
 
 // One float channel: whole rows are tested against the running extreme
-// before they are reduced. Against a pixel-by-pixel model: the minimum
-// passes NaN over everywhere; the maximum starts at the first pixel, passes
-// over rows whose first pixel is NaN (even when they hold a larger value)
-// and reports the pixel at its position. Widths reach the four-lane loop,
-// the one-vector loop and the single pixels after them; rows improve in
-// any of those parts.
+// before they are reduced. Against a pixel-by-pixel model that passes NaN
+// over (the maximum reports the pixel at its position). Widths reach the
+// four-lane loop, the one-vector loop and the single pixels after them;
+// rows improve in any of those parts.
 TEST(ImageMinMaxIndx, FloatRowsTestedWholeMatchThePixelRules)
 {
     const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
@@ -646,7 +667,7 @@ TEST(ImageMinMaxIndx, FloatRowsTestedWholeMatchThePixelRules)
                 if (pattern == 0 && x == 0 && y == 0)
                     return nan;
                 if (pattern == 1 && x == 0 && y % 2 == 1)
-                    return nan; // rows passed over by the maximum
+                    return nan; // rows that start with NaN
                 if (pattern == 2)
                     return (g() % 3 == 0) ? specials[g() % 7] : float(int(g() % 5) - 2);
                 if (pattern == 3)
@@ -670,19 +691,13 @@ TEST(ImageMinMaxIndx, FloatRowsTestedWholeMatchThePixelRules)
                 ++lx;
             lx = lx == w ? 0 : lx;
 
-            float hi = a.at(0, 0);
+            float hi = -inf;
             int hx = 0, hy = 0;
-            for (int y = 0; y < h; ++y) {
-                if (std::isnan(a.at(0, y)))
-                    continue;
-                float m = a.at(0, y);
-                int mi = 0;
-                for (int x = 1; x < w; ++x)
-                    if (a.at(x, y) > m)
-                        m = a.at(x, y), mi = x;
-                if (m > hi)
-                    hi = m, hx = mi, hy = y;
-            }
+            bool any = false;
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x)
+                    if (!std::isnan(a.at(x, y)) && (!any || a.at(x, y) > hi))
+                        hi = a.at(x, y), hx = x, hy = y, any = true;
 
             float v = 0;
             int32_t x = -1, y = -1;
@@ -695,6 +710,119 @@ TEST(ImageMinMaxIndx, FloatRowsTestedWholeMatchThePixelRules)
             EXPECT_EQ(x, hx) << what << " max";
             EXPECT_EQ(y, hy) << what << " max";
         }
+}
+
+// NaN placements every float minimum and maximum, with or without
+// positions, passes over: at a row's start (the first pixel, the start of
+// every row, the rows that hold the extremes), in its middle (16 and 8
+// columns after the maximum, its own vector lanes), at its end, whole rows
+// and all but one pixel. Each channel reports the extreme of its numbers
+// at its first occurrence; an image wholly NaN reports the first pixel's
+// NaN at (0, 0).
+struct NaNPlacement {
+    const char* name;
+    std::function<bool(int x, int y, int w, int h)> nan;
+};
+
+const std::vector<NaNPlacement>& nanPlacements()
+{
+    static const std::vector<NaNPlacement> p = {
+        {"first pixel", [](int x, int y, int, int) { return x == 0 && y == 0; }},
+        {"every row's start", [](int x, int, int, int) { return x == 0; }},
+        {"after the maximum", [](int x, int y, int, int) { return y == 2 && (x == 17 || x == 9 || x == 33); }},
+        {"middle of every row", [](int x, int, int w, int) { return x == w / 2 || x == w / 2 + 1; }},
+        {"every row's end", [](int x, int, int w, int) { return x >= w - 3; }},
+        {"whole rows", [](int, int y, int, int) { return y == 0 || y == 3; }},
+        {"all but the last pixel", [](int x, int y, int w, int h) { return x != w - 1 || y != h - 1; }},
+        {"everywhere", [](int, int, int, int) { return true; }},
+    };
+    return p;
+}
+
+// Numbers in -50..50 with 100 at (1, 2) and -100 at (w - 2, 1) in every
+// channel, then the placement's NaN in every element of its pixels.
+void fillWithNaN(Img& a, const NaNPlacement& p)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    a.fill([&](int x, int y, int c) {
+        if (p.nan(x, y, a.width(), a.height()))
+            return nan;
+        if (x == 1 && y == 2)
+            return 100.0f;
+        if (x == a.width() - 2 && y == 1)
+            return -100.0f;
+        return float((x * 7 + y * 13 + c * 5) % 101 - 50);
+    });
+}
+
+// The extreme of channel c's numbers at its first occurrence, or the first
+// pixel's NaN at (0, 0).
+struct Found {
+    float v;
+    int x, y;
+};
+Found numericExtreme(const Img& a, int c, bool isMin)
+{
+    Found f{a.at(0, 0, c), 0, 0};
+    bool any = false;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const float v = a.at(x, y, c);
+            if (!std::isnan(v) && (!any || (isMin ? v < f.v : v > f.v)))
+                f = {v, x, y}, any = true;
+        }
+    return f;
+}
+
+TEST(ImageMinMax, NaNIsPassedOver)
+{
+    for (const RoiSize roi : {RoiSize{37, 4}, RoiSize{70, 4}})
+        for (const NaNPlacement& p : nanPlacements()) {
+            for (const ExtCall& f : extCalls<float>()) {
+                Img a(roi.width, roi.height, f.stored, 4);
+                fillWithNaN(a, p);
+                const std::string what = f.name + " " + sizeName(roi) + ", NaN " + p.name;
+                ResultArray<float> mn(f.reported), mx(f.reported);
+                ASSERT_EQ(f.f(a.ptr(), a.step(), roi, mn.data(), mx.data()), StatusOk) << what;
+                for (int c = 0; c < f.reported; ++c) {
+                    if (f.kind != Kind::Max) {
+                        EXPECT_TRUE(sameBits(mn[c], numericExtreme(a, c, true).v)) << what << " min " << show(mn[c]);
+                    }
+                    if (f.kind != Kind::Min) {
+                        EXPECT_TRUE(sameBits(mx[c], numericExtreme(a, c, false).v)) << what << " max " << show(mx[c]);
+                    }
+                }
+            }
+            for (const IndxCall& f : indxCalls<float>()) {
+                Img a(roi.width, roi.height, f.stored, 4);
+                fillWithNaN(a, p);
+                const std::string what = f.name + " " + sizeName(roi) + ", NaN " + p.name;
+                ResultArray<float> v(f.reported);
+                ResultArray<int32_t> x(f.reported), y(f.reported);
+                ASSERT_EQ(f.f(a.ptr(), a.step(), roi, v.data(), x.data(), y.data()), StatusOk) << what;
+                for (int c = 0; c < f.reported; ++c) {
+                    const Found want = numericExtreme(a, c, f.isMin);
+                    EXPECT_TRUE(sameBits(v[c], want.v)) << what << " channel " << c << ": " << show(v[c]);
+                    EXPECT_EQ(x[c], want.x) << what << " channel " << c;
+                    EXPECT_EQ(y[c], want.y) << what << " channel " << c;
+                }
+            }
+        }
+    // A row of NaN above numbers that are all the infinity a walk starts
+    // from: the first of them, in the second row.
+    const float inf = std::numeric_limits<float>::infinity();
+    for (const IndxCall& f : indxCalls<float>()) {
+        Img a(9, 3, f.stored, 4);
+        a.fill([&](int, int y, int) { return y == 0 ? std::numeric_limits<float>::quiet_NaN() : f.isMin ? inf : -inf; });
+        ResultArray<float> v(f.reported);
+        ResultArray<int32_t> x(f.reported), y(f.reported);
+        ASSERT_EQ(f.f(a.ptr(), a.step(), a.roi(), v.data(), x.data(), y.data()), StatusOk) << f.name;
+        for (int c = 0; c < f.reported; ++c) {
+            EXPECT_EQ(v[c], f.isMin ? inf : -inf) << f.name;
+            EXPECT_EQ(x[c], 0) << f.name;
+            EXPECT_EQ(y[c], 1) << f.name;
+        }
+    }
 }
 
 TEST(ImageMinMaxIndx, ArgumentChecks)

@@ -350,8 +350,8 @@ TEST(WarpPerspectiveCubic, ExportChecksAndAffineSpec)
     EXPECT_EQ(call(f7.spec(), s16.step(), {0, 0}, {dw, dh}, buf.data()), StatusWarnNoIntersection);
     d16.expectOnlyRegion(b2, ~0u);
 
-    // An affine cubic spec: the affine export on the cut tile, its status
-    // unchanged.
+    // An affine cubic spec: the affine export on the tile as asked, its
+    // status (48 for the cut) unchanged.
     const double a[6] = {0.9, 0.2, 1.5, -0.2, 0.9, 3.0};
     int size = 0, init = 0;
     ASSERT_GE(zyliWarpAffineGetSize({sw, sh}, {dw, dh}, 1, a, 6, 0, 1, &size, &init), 0);
@@ -362,7 +362,8 @@ TEST(WarpPerspectiveCubic, ExportChecksAndAffineSpec)
     GuardedImage<uint8_t> src(sw, sh, 4), d1(dw, dh, 4), d2(dw, dh, 4);
     src.fillRandom();
     const StatusCode want = zyliWarpAffineCubic_8u_C4R(src.ptr(), src.step(), &d2.at(2, 3), d2.step(), {2, 3},
-                                                       {dw - 2, dh - 3}, as, buf.data());
+                                                       {dw, dh}, as, buf.data());
+    EXPECT_EQ(want, StatusWarnSizeReduced);
     EXPECT_EQ(zyliWarpPerspectiveCubic_8u_C4R(src.ptr(), src.step(), &d1.at(2, 3), d1.step(), {2, 3}, {dw, dh}, as,
                                               buf.data()),
               want);

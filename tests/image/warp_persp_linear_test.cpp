@@ -341,10 +341,10 @@ TEST(WarpPerspectiveLinear, AffineSpecAndChecks)
     std::vector<uint8_t> buf(4096);
     EXPECT_EQ(zyliWarpPerspectiveLinear_8u_C4R(src.ptr(), src.step(), d1.ptr(), d1.step(), {2, 3}, {dw, dh}, as,
                                                buf.data()),
-              StatusOk);
-    EXPECT_EQ(zyliWarpAffineLinear_8u_C4R(src.ptr(), src.step(), d2.ptr(), d2.step(), {2, 3}, {dw - 2, dh - 3}, as,
+              StatusWarnSizeReduced);
+    EXPECT_EQ(zyliWarpAffineLinear_8u_C4R(src.ptr(), src.step(), d2.ptr(), d2.step(), {2, 3}, {dw, dh}, as,
                                           buf.data()),
-              StatusOk);
+              StatusWarnSizeReduced);
     for (int y = 0; y < dh - 3; ++y)
         for (int x = 0; x < dw - 2; ++x)
             for (int c = 0; c < 4; ++c)

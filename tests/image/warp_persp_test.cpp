@@ -9,6 +9,7 @@
 #include <array>
 #include <cstring>
 #include <random>
+#include <string>
 
 using namespace zyltest;
 
@@ -307,6 +308,56 @@ TEST(WarpPerspectiveNearest, SizesAndInitStatuses)
     EXPECT_EQ(r.initStatus, StatusWarnSizeReduced);
 }
 
+// The size query and the nearest, linear and cubic Inits accept and refuse
+// the same geometries: thin, edge, cut and whole source regions, small
+// sources, every border kind with and without side flags, and matrices that
+// shrink, tilt or move the source away. Where the query succeeds, the Init
+// builds its spec within the size reported.
+TEST(WarpPerspective, SizeQueryAgreesWithEveryInit)
+{
+    const double id[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+    const double tilt[9] = {1.1, 0.2, 1, -0.1, 0.9, 2, 0.002, -0.003, 1};
+    const double shrink[9] = {0.05, 0, 3, 0, 0.05, 2, 0, 0, 1};
+    const double far[9] = {1, 0, 5000, 0, 1, 0, 0, 0, 1};
+    const double horizon[9] = {1, 0, 0, 0, 1, 0, -0.05, 0, 1};
+    const double bv[4] = {1, 2, 3, 4};
+    const RoiSize dst{25, 18};
+    const RoiRect regions[] = {kInf, {3, 3, 1, 5}, {3, 3, 6, 1}, {0, 0, 1, 1}, {19, 14, 1, 1}, {10, 3, 40, 5},
+                               {0, 0, 20, 15}, {18, 0, 2, 15}, {1, 1, 18, 13}};
+    for (const RoiSize src : {RoiSize{20, 15}, RoiSize{2, 15}, RoiSize{3, 2}})
+        for (const RoiRect& roi : regions)
+            for (const double* m : {id, tilt, shrink, far, horizon})
+                for (const int dir : {0, 1})
+                    for (const int border : {1, 6, 7, 0xF0, 0x17, 0x36, 0xF6, 0xF1, 0x97})
+                        for (const int interp : {1, 2, 6}) {
+                            const std::string what = "interpolation " + std::to_string(interp) + " border " +
+                                                     std::to_string(border) + " source " + sizeName(src) + " region " +
+                                                     std::to_string(roi.x) + "," + std::to_string(roi.y) + "," +
+                                                     std::to_string(roi.width) + "," + std::to_string(roi.height) +
+                                                     " matrix " + std::to_string(m[0]) + " direction " +
+                                                     std::to_string(dir);
+                            int size = 0, initSize = 0;
+                            const StatusCode q =
+                                zyliWarpPerspectiveGetSize(src, roi, dst, 1, m, interp, dir, border, &size, &initSize);
+                            const size_t room = q >= 0 ? size_t(size) : 8192;
+                            std::vector<unsigned char> raw(room + 64, 0xCD);
+                            std::vector<uint8_t> ib(64);
+                            WarpSpec* sp = reinterpret_cast<WarpSpec*>(raw.data());
+                            const StatusCode i =
+                                interp == 1   ? zyliWarpPerspectiveNearestInit(src, roi, dst, 1, m, dir, 1, border, bv, 0, sp)
+                                : interp == 2 ? zyliWarpPerspectiveLinearInit(src, roi, dst, 1, m, dir, 1, border, bv, 0, sp)
+                                              : zyliWarpPerspectiveCubicInit(src, roi, dst, 1, m, dir, 1, 0, 0.5, border, bv,
+                                                                             0, sp, ib.data());
+                            if (q < 0) {
+                                EXPECT_EQ(i, q) << what;
+                                continue;
+                            }
+                            EXPECT_GE(i, 0) << what << " (size query " << q << ")";
+                            for (size_t k = room; k < raw.size(); ++k)
+                                ASSERT_EQ(raw[k], 0xCD) << what << ": the Init wrote past " << size << " bytes";
+                        }
+}
+
 // Argument checks of the size query and the Init, each case failing only
 // its own check, in the order they are made.
 TEST(WarpPerspectiveNearest, SetupChecks)
@@ -462,12 +513,14 @@ TEST(WarpPerspectiveNearest, AffineSpecAndBorderValues)
     ASSERT_EQ(ab.initStatus, StatusOk);
     GuardedImage<uint16_t> d1(dw, dh, 3), d2(dw, dh, 3);
     uint8_t buf[128];
+    // A tile past the destination is cut and reported (48) as the affine
+    // export itself reports it.
     EXPECT_EQ(zyliWarpPerspectiveNearest_16u_C3R(src.ptr(), src.step(), d1.ptr(), d1.step(), {2, 3}, {dw, dh},
                                                  ab.spec(), buf),
-              StatusOk); // the affine export's status: no 48 for the clip
-    EXPECT_EQ(zyliWarpAffineNearest_16u_C3R(src.ptr(), src.step(), d2.ptr(), d2.step(), {2, 3}, {dw - 2, dh - 3},
+              StatusWarnSizeReduced);
+    EXPECT_EQ(zyliWarpAffineNearest_16u_C3R(src.ptr(), src.step(), d2.ptr(), d2.step(), {2, 3}, {dw, dh},
                                             ab.spec(), buf),
-              StatusOk);
+              StatusWarnSizeReduced);
     for (int y = 0; y < dh - 3; ++y)
         for (int x = 0; x < dw - 2; ++x)
             for (int c = 0; c < 3; ++c)

@@ -31,8 +31,8 @@ namespace {
 
 // e^x of the arguments -800..800 at 300 bits, and as the double
 // exponential rounds it; ref gives min(max, floor(e^x * 2^-sf + 1/2)) with
-// e^x exact for the table range and the double value outside it (whose
-// underflow to 0 gives 0).
+// e^x exact for the table range and beyond the doubles' normal range, and
+// the double value elsewhere.
 class ExpTable {
 public:
     ExpTable() : v_(1601), d_(1601)
@@ -58,7 +58,10 @@ public:
     {
         mpfr_t t;
         mpfr_init2(t, 300);
-        mpfr_mul_2si(t, tableRange ? v_[x + 800] : d_[x + 800], -long(sf), MPFR_RNDN);
+        // Where e^x leaves the doubles' normal range the computed path
+        // forms the exact rule too.
+        const bool exact = tableRange || x >= 710 || x <= -708;
+        mpfr_mul_2si(t, exact ? v_[x + 800] : d_[x + 800], -long(sf), MPFR_RNDN);
         mpfr_add_d(t, t, 0.5, MPFR_RNDN);
         mpfr_floor(t, t);
         const long long r = mpfr_cmp_si(t, long(max)) >= 0 ? max : mpfr_get_si(t, MPFR_RNDN);
@@ -123,16 +126,16 @@ TEST(ExpSfs, AgainstTheRule)
             ASSERT_EQ(r16[i], e.ref(x16w[i], sf, 32767, sf >= -16 && sf <= 16)) << x16w[i] << " sf " << sf;
             ASSERT_EQ(r32[i], e.ref(x32w[i], sf, 2147483647, sf >= -31 && sf <= 31)) << x32w[i] << " sf " << sf;
         }
-        // Far outside the window the results are settled: 0 below, MAX above
-        // (e^x of 710 or more is beyond the double range).
+        // Far outside the window the results are settled by the scale
+        // factors of this list: 0 below, MAX above (0 for the largest).
         std::vector<int16_t> f16(x16.size());
         zylsExp_16s_Sfs(x16.data(), f16.data(), int32_t(x16.size()), sf);
         for (size_t i = 0; i < x16.size(); ++i) {
             if (x16[i] < -800) {
-                ASSERT_EQ(f16[i], 0) << x16[i] << " sf " << sf;
+                ASSERT_EQ(f16[i], sf == INT32_MIN ? 32767 : 0) << x16[i] << " sf " << sf;
             }
             if (x16[i] > 800) {
-                ASSERT_EQ(f16[i], 32767) << x16[i] << " sf " << sf;
+                ASSERT_EQ(f16[i], sf == INT32_MAX ? 0 : 32767) << x16[i] << " sf " << sf;
             }
         }
         auto io = x16w;

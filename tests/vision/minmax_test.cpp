@@ -154,6 +154,104 @@ TYPED_TEST(MinMaxIndx, ArgumentChecksInOrder)
     }
 }
 
+// NaN is passed over by every float form and request: at a row's start
+// (the first pixel and the rows holding the extremes), 8 and 16 columns
+// after the maximum (its vector lanes), at a row's end, whole rows, all but
+// one pixel and everywhere. The extreme of the selected numbers is
+// reported at its first occurrence; a selection without a number reports
+// its first pixel's NaN there. Masks select every pixel, or all but the
+// first column.
+TEST(MinMaxIndxValues, NaNIsPassedOver)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    using Place = bool (*)(int x, int y, int w, int h);
+    const std::pair<const char*, Place> places[] = {
+        {"first pixel", [](int x, int y, int, int) { return x == 0 && y == 0; }},
+        {"every row's start", [](int x, int, int, int) { return x == 0 || x == 1; }},
+        {"after the maximum", [](int x, int y, int, int) { return y == 2 && (x == 10 || x == 18 || x == 34); }},
+        {"every row's end", [](int x, int, int w, int) { return x >= w - 3; }},
+        {"whole rows", [](int, int y, int, int) { return y == 0 || y == 3; }},
+        {"all but the last pixel", [](int x, int y, int w, int h) { return x != w - 1 || y != h - 1; }},
+        {"everywhere", [](int, int, int, int) { return true; }},
+    };
+    for (const RoiSize roi : {RoiSize{37, 4}, RoiSize{70, 4}})
+        for (const auto& [where, place] : places)
+            for (const auto& f : minMaxes<float>())
+                for (const bool firstColumn : {true, false}) {
+                    if (!f.masked && !firstColumn)
+                        continue;
+                    GuardedImage<float> a(roi.width, roi.height, f.channels, 4);
+                    a.fill([&](int x, int y, int c) {
+                        if (place(x, y, roi.width, roi.height))
+                            return nan;
+                        if (x == 2 && y == 2)
+                            return 100.0f;
+                        if (x == roi.width - 4 && y == 1)
+                            return -100.0f;
+                        return float((x * 7 + y * 13 + c * 5) % 101 - 50);
+                    });
+                    GuardedImage<uint8_t> m(roi.width, roi.height, 1);
+                    m.fill([&](int x, int, int) { return uint8_t(firstColumn || x > 0 ? 1 : 0); });
+                    for (int coi = 1; coi <= f.channels; ++coi) {
+                        const int c = f.channels == 3 ? coi - 1 : 0;
+                        PixelPoint first{firstColumn ? 0 : 1, 0}, pn = first, px = first;
+                        const float start = a.at(first.x, 0, c);
+                        float mn = start, mx = start;
+                        bool any = false;
+                        for (int y = 0; y < roi.height; ++y)
+                            for (int x = firstColumn ? 0 : 1; x < roi.width; ++x) {
+                                const float v = a.at(x, y, c);
+                                if (std::isnan(v))
+                                    continue;
+                                if (!any || v < mn)
+                                    mn = v, pn = {x, y};
+                                if (!any || v > mx)
+                                    mx = v, px = {x, y};
+                                any = true;
+                            }
+                        for (int req = 1; req < 16; ++req) {
+                            float gmn = 99, gmx = 99;
+                            PixelPoint gpn{-7, -7}, gpx{-7, -7};
+                            const std::string what = f.name + " " + sizeName(roi) + " NaN " + where + " coi " +
+                                                     std::to_string(coi) + " request " + std::to_string(req) +
+                                                     (firstColumn ? "" : " without the first column");
+                            EXPECT_EQ(f.call(a.ptr(), a.step(), f.masked ? m.ptr() : nullptr, m.step(), roi, coi,
+                                             req & 1 ? &gmn : nullptr, req & 2 ? &gmx : nullptr,
+                                             req & 4 ? &gpn : nullptr, req & 8 ? &gpx : nullptr),
+                                      StatusOk)
+                                << what;
+                            if (req & 1) {
+                                EXPECT_TRUE(sameBits(gmn, mn)) << what << ": minimum " << show(gmn);
+                            }
+                            if (req & 2) {
+                                EXPECT_TRUE(sameBits(gmx, mx)) << what << ": maximum " << show(gmx);
+                            }
+                            if (req & 4) {
+                                EXPECT_TRUE(gpn.x == pn.x && gpn.y == pn.y) << what << ": minimum at " << gpn.x << "," << gpn.y;
+                            }
+                            if (req & 8) {
+                                EXPECT_TRUE(gpx.x == px.x && gpx.y == px.y) << what << ": maximum at " << gpx.x << "," << gpx.y;
+                            }
+                        }
+                    }
+                }
+    // A row of NaN above numbers that are all one infinity: both extremes
+    // are the first of them, in the second row.
+    for (const float inf : {std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity()})
+        for (const auto& f : minMaxes<float>()) {
+            GuardedImage<float> a(9, 3, f.channels, 4);
+            a.fill([&](int, int y, int) { return y == 0 ? nan : inf; });
+            const std::vector<uint8_t> m(27, 1);
+            float mn = 0, mx = 0;
+            PixelPoint pn{-7, -7}, px{-7, -7};
+            ASSERT_EQ(f.call(a.ptr(), a.step(), f.masked ? m.data() : nullptr, 9, {9, 3}, 2, &mn, &mx, &pn, &px),
+                      StatusOk)
+                << f.name;
+            EXPECT_TRUE(mn == inf && mx == inf) << f.name << " " << inf;
+            EXPECT_TRUE(pn.x == 0 && pn.y == 1 && px.x == 0 && px.y == 1) << f.name << " " << inf;
+        }
+}
+
 // Worked examples and the status of the masked forms at the origin.
 TEST(MinMaxIndxValues, ExamplesAndStatus)
 {

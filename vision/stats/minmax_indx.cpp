@@ -202,18 +202,24 @@ Extremes walk(const Rows<T, C>& R)
             rowMax = y;
         }
     }
-    const int64_t xMin = firstEqual<T, C>(R.row(rowMin), R.mrow(rowMin), R.w, mn, -1);
-    const int64_t xMax = firstEqual<T, C>(R.row(rowMax), R.mrow(rowMax), R.w, mx, -1);
-    // A noted row without its value (only NaN data leads here) reports the
-    // first examined pixel.
-    e.mn = float(mn);
-    e.mx = float(mx);
-    e.minAt = xMin < 0 ? PixelPoint{int32_t(x0), int32_t(y0)} : PixelPoint{int32_t(xMin), int32_t(rowMin)};
-    e.maxAt = xMax < 0 ? PixelPoint{int32_t(x0), int32_t(y0)} : PixelPoint{int32_t(xMax), int32_t(rowMax)};
-    if (xMin < 0)
-        e.mn = float(R.row(y0)[x0 * C]);
-    if (xMax < 0)
-        e.mx = float(R.row(y0)[x0 * C]);
+    // A noted row without its value (only NaN data leads here) is the
+    // first examined row, the extreme still at its start, an infinity: it
+    // is then looked for in the later rows too; a channel without a number
+    // reports the first examined pixel (NaN).
+    const auto locate = [&](T v, int64_t noted, float& val, PixelPoint& at) {
+        val = float(v);
+        for (int64_t y = noted; y < R.h; ++y) {
+            const int64_t x = firstEqual<T, C>(R.row(y), R.mrow(y), R.w, v, -1);
+            if (x >= 0) {
+                at = PixelPoint{int32_t(x), int32_t(y)};
+                return;
+            }
+        }
+        at = PixelPoint{int32_t(x0), int32_t(y0)};
+        val = float(R.row(y0)[x0 * C]);
+    };
+    locate(mn, rowMin, e.mn, e.minAt);
+    locate(mx, rowMax, e.mx, e.maxAt);
     return e;
 }
 
