@@ -250,9 +250,9 @@ StatusCode ownccCFAToRGB(const T* pSrc, RoiRect srcRoi, RoiSize srcSize, int32_t
         return StatusBadSize;
     const int64_t W = srcSize.width, H = srcSize.height, x = srcRoi.x, y = srcRoi.y;
     const int64_t w = std::min<int64_t>(srcRoi.width, W - x), h = std::min<int64_t>(srcRoi.height, H - y);
-    // Steps in whole elements (a 16-bit step of s bytes advances s >> 1).
-    constexpr int kShift = sizeof(T) == 2 ? 1 : 0;
-    const int64_t ss = int64_t(srcStep >> kShift), ds = int64_t(dstStep >> kShift);
+    // Steps in whole elements, rounded toward zero: an odd upward step then
+    // keeps every row inside the caller's image.
+    const int64_t ss = int64_t(srcStep) / int64_t(sizeof(T)), ds = int64_t(dstStep) / int64_t(sizeof(T));
     const int64_t cx0 = std::max<int64_t>(x, 2), cx1 = std::min<int64_t>(x + w - 1, W - 3);
     const int64_t cy0 = std::max<int64_t>(y, 2), cy1 = std::min<int64_t>(y + h - 1, H - 3);
     // The band: every region pixel outside the inner columns or rows.

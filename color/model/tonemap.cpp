@@ -24,13 +24,14 @@ inline uint8_t ownTo8(float v)
     return !(v > 0.0f) ? 0 : v >= 255.0f ? 255 : uint8_t(int32_t(v));
 }
 
-// Rows of the source at floor(y x srcStep / 4) floats, of the destination at
-// y x dstStep bytes (products in 64 bits, so that no row address wraps).
+// Rows of the source at y x srcStep / 4 floats rounded toward zero (inside
+// the image for upward steps too), of the destination at y x dstStep bytes
+// (products in 64 bits, so that no row address wraps).
 template <class F>
 void ownccToneRows(const float* pSrc, int32_t srcStep, uint8_t* pDst, int32_t dstStep, RoiSize roi, F pixel)
 {
     for (int32_t y = 0; y < roi.height; ++y) {
-        const float* s = pSrc + ((int64_t(y) * srcStep) >> 2);
+        const float* s = pSrc + int64_t(y) * srcStep / 4;
         uint8_t* d = ownRowPtr(pDst, int64_t(dstStep), y);
         for (int32_t x = 0; x < roi.width; ++x)
             d[x] = ownTo8(pixel(s[x]));

@@ -307,9 +307,9 @@ StatusCode ownccReduceBits_Bayer(const typename P::Src* pSrc, int64_t srcStep, t
 template <class T>
 inline int64_t ownElemBytes(int32_t step)
 {
-    // Element steps: the byte step shifted down to whole elements.
-    constexpr int kShift = sizeof(T) == 1 ? 0 : sizeof(T) == 2 ? 1 : 2;
-    return int64_t(step >> kShift) * int64_t(sizeof(T));
+    // Element steps: the byte step in whole elements, rounded toward zero so
+    // that an upward step that is not a multiple keeps rows inside the image.
+    return int64_t(step) / int64_t(sizeof(T)) * int64_t(sizeof(T));
 }
 
 template <class P>
