@@ -18,10 +18,10 @@ import os
 import subprocess
 import sys
 
+# The library sources by domain directory; the line counts cover these (not
+# the tests, nor the system headers).
 DOMAINS = ("core", "signal", "transform", "vmath", "image", "volume", "color", "vision", "compress", "crc")
-
-
-LIBRARY_DIRS = ()
+LIBRARY_DIRS = ()  # their absolute paths, in each worker
 
 
 def setup(dirs):
