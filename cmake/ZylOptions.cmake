@@ -57,6 +57,16 @@ if(ZYL_SANITIZE)
     set(ZYL_SAN_TEST_INTERFACE_FLAGS -fno-sanitize=undefined)
 endif()
 
+# Coverage build (the `coverage` preset, g++): every object, library and test
+# alike, counts its arcs for gcov; scripts/coverage.sh reads the counts.
+if(ZYL_COVERAGE)
+    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        message(FATAL_ERROR "ZYL_COVERAGE needs g++ (its counts are read with gcov)")
+    endif()
+    add_compile_options(--coverage)
+    add_link_options(--coverage)
+endif()
+
 # Fuzz build (the `fuzz` preset, clang only): every object gets coverage
 # instrumentation and the sanitizers; the fuzz targets link libFuzzer.
 if(ZYL_FUZZ)
@@ -77,3 +87,8 @@ endif()
 # has no asserts it relies on.
 set(CMAKE_CXX_FLAGS_RELEASE "-O3")
 set(CMAKE_C_FLAGS_RELEASE "-O3")
+# The coverage build's level and why: scripts/coverage.sh.
+if(ZYL_COVERAGE)
+    set(CMAKE_CXX_FLAGS_RELEASE "-O2 -fno-early-inlining")
+    set(CMAKE_C_FLAGS_RELEASE "-O2 -fno-early-inlining")
+endif()

@@ -6,6 +6,7 @@
 #   scripts/install-deps.sh          build and test dependencies
 #   scripts/install-deps.sh --bench  also the benchmark peers
 #   scripts/install-deps.sh --fuzz   also clang and libFuzzer (scripts/fuzz.sh)
+#   scripts/install-deps.sh --coverage  also what scripts/coverage.sh reads the counts with
 set -euo pipefail
 
 pkgs=(
@@ -27,6 +28,9 @@ if [[ "${1:-}" == "--bench" ]]; then
 fi
 if [[ "${1:-}" == "--fuzz" ]]; then
     pkgs+=(clang-14 libclang-rt-14-dev)
+fi
+if [[ "${1:-}" == "--coverage" ]]; then
+    pkgs+=(python3)                     # gcov itself comes with g++
 fi
 
 missing=()

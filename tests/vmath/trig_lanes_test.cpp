@@ -61,15 +61,18 @@ void sameBits32(const char* name, Vec vec, Lane lane)
     }
 }
 
+// (limit: the largest magnitude a path serves; the kernels give the lanes
+// beyond it to another path.)
 template <class Vec, class Lane>
-void sameBits64(const char* name, Vec vec, Lane lane)
+void sameBits64(const char* name, Vec vec, Lane lane, double limit = std::numeric_limits<double>::infinity())
 {
     const auto xs = doubles(4000);
     for (size_t i = 0; i < xs.size(); i += 4) {
         alignas(32) double out[4];
         _mm256_store_pd(out, vec(_mm256_loadu_pd(&xs[i])));
         for (int k = 0; k < 4; ++k)
-            ASSERT_EQ(bitsOf(out[k]), bitsOf(lane(xs[i + k]))) << name << " at " << showBits(xs[i + k]);
+            if (std::fabs(xs[i + k]) <= limit)
+                ASSERT_EQ(bitsOf(out[k]), bitsOf(lane(xs[i + k]))) << name << " at " << showBits(xs[i + k]);
     }
 }
 
@@ -103,10 +106,14 @@ TEST(TrigLanes, SinglePrecisionLargePaths)
 
 TEST(TrigLanes, DoublePrecisionPaths)
 {
+    // The main path up to 2^24, beyond which the large path takes the lanes:
+    // there the reduction of the largest arguments overflows into NaNs of
+    // several operands, whose sign is that of the operand the compiler put
+    // first.
     sameBits64("pi16 sin", [](__m256d x) { __m256d s, c; vmavx::pi16SinCos(x, s, c); return s; },
-               [](double x) { double s, c; ownVmPi16SinCos_64f(x, s, c); return s; });
+               [](double x) { double s, c; ownVmPi16SinCos_64f(x, s, c); return s; }, 16777216.0);
     sameBits64("pi16 cos", [](__m256d x) { __m256d s, c; vmavx::pi16SinCos(x, s, c); return c; },
-               [](double x) { double s, c; ownVmPi16SinCos_64f(x, s, c); return c; });
+               [](double x) { double s, c; ownVmPi16SinCos_64f(x, s, c); return c; }, 16777216.0);
     sameBits64("large cos", [](__m256d x) { return vmavx::largeCos64(x); }, [](double x) { return ownVmLargeCos_64f(x); });
     sameBits64("large sin", [](__m256d x) { return vmavx::largeSin64(x); }, [](double x) { return ownVmLargeSin_64f(x); });
     sameBits64("large sincos: sin", [](__m256d x) { __m256d s, c; vmavx::largeSinCos64(x, s, c); return s; },

@@ -6,6 +6,14 @@
 // sum_j M[N+8+j][k] y[n-N+j] (rows N+8 .. 2N+7). Built in double precision
 // in the caller's buffer, then narrowed in place (values beyond the single
 // range become the largest finite float of their sign).
+//
+// GCC 12 turns the products of a complex multiplication followed by its
+// alternating subtraction and addition into one vfmaddsub even with
+// contraction off, and whether it does depends on its other choices (the
+// level, instrumentation): every product here is rounded on its own, so the
+// vectorizer stays out of this file (a table built once per filter).
+#pragma GCC optimize("no-tree-vectorize", "no-tree-slp-vectorize")
+
 #include "transform/real/real.h"
 
 #include "zylsignal.h"
