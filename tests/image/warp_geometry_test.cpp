@@ -39,6 +39,16 @@ TEST(WarpGeometry, QuadAndBound)
     ASSERT_EQ(zyliGetBilinearBound({0, 0, 10, 5}, b, bil), StatusOk);
     EXPECT_EQ(b[0][0], 2);
     EXPECT_DOUBLE_EQ(b[1][0], 0.01 * 9 * 4 + 9 + 2);
+    // The quad: the corners (x0, y0), (x1, y0), (x1, y1), (x0, y1) mapped.
+    ASSERT_EQ(zyliGetBilinearQuad({1, 2, 10, 5}, q, bil), StatusOk);
+    const double corner[4][2] = {{1, 2}, {10, 2}, {10, 6}, {1, 6}};
+    for (int i = 0; i < 4; ++i) {
+        const double x = corner[i][0], y = corner[i][1];
+        EXPECT_DOUBLE_EQ(q[i][0], 0.01 * x * y + x + 2) << "corner " << i;
+        EXPECT_DOUBLE_EQ(q[i][1], y + 3) << "corner " << i;
+    }
+    EXPECT_EQ(zyliGetBilinearQuad({0, 0, 0, 5}, q, bil), StatusBadSize);
+    EXPECT_EQ(zyliGetBilinearQuad({0, 0, 10, 5}, nullptr, bil), StatusNullPointer);
     const double mir[3][3] = {{-1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
     EXPECT_EQ(zyliGetPerspectiveQuad({0, 0, 10, 5}, q, mir), StatusOk);
     const double bow[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, -0.5, 1}};

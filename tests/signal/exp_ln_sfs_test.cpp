@@ -171,6 +171,9 @@ TEST(LnSfs, AgainstTheRule)
         ASSERT_EQ(zylsLn_32s_Sfs(x32.data(), r32.data(), int32_t(x32.size()), sf), StatusOk);
         for (size_t i = 0; i < a16.size(); ++i)
             ASSERT_EQ(r16[i], l16.ref(i * step, sf, 32767)) << a16[i] << " sf " << sf;
+        std::vector<int16_t> in16(a16);
+        zylsLn_16s_ISfs(in16.data(), int32_t(in16.size()), sf);
+        ASSERT_EQ(in16, r16) << "in place, sf " << sf;
         for (size_t i = 0; i < x32.size(); ++i)
             ASSERT_EQ(r32[i], l32.ref(i, sf, 2147483647)) << x32[i] << " sf " << sf;
     }

@@ -333,9 +333,12 @@ TEST(SqrtInteger, AgainstTheRule)
         }
         auto i8 = a8;
         auto i16 = a16;
+        auto i16u = a16u;
         auto ic = ac;
         zylsSqrt_8u_ISfs(i8.data(), 256, sf);
         zylsSqrt_16s_ISfs(i16.data(), 600, sf);
+        zylsSqrt_16u_ISfs(i16u.data(), 600, sf);
+        EXPECT_EQ(i16u, r16u);
         zylsSqrt_16sc_ISfs(ic.data(), 600, sf);
         std::vector<uint8_t> r8(256);
         zylsSqrt_8u_Sfs(a8.data(), r8.data(), 256, sf);
