@@ -1,0 +1,80 @@
+#!/usr/bin/env python3
+"""Writes the seed corpora of the vision_* fuzz targets: for each export
+family a header in the target's decoding order that picks a typical call,
+then values from a fixed generator; plus the hostile cases each target knows
+(short, zero and negative steps, null pointers, bad channel numbers, sizes
+whose row length passes 32 bits). Run from the repository root:
+tests/fuzz/seeds/vision_seeds.py [target...]"""
+import os
+import random
+import sys
+
+rng = random.Random(20261229)
+root = os.path.join(os.path.dirname(__file__), "..", "corpus")
+
+
+def write(target, name, header, tail=600):
+    d = os.path.join(root, target)
+    os.makedirs(d, exist_ok=True)
+    body = bytes(header) + bytes(rng.randrange(256) for _ in range(tail))
+    with open(os.path.join(d, "seed_" + name), "wb") as f:
+        f.write(body)
+
+
+def stats():
+    # pick, shape (h-1 | 0x40 wild floats), sel (coi), nulls, w-1, pads,
+    # mask pad, hostile, wide, second, mask kind.
+    # The table order of the target: per kind, per form, 8u 16u 32f C1 then C3.
+    table = []
+    for kind in ["Inf", "L1", "L2"]:
+        for form in ["Norm", "NormDiff", "NormRel"]:
+            for c in ["C1MR", "C3CMR"]:
+                for t in ["8u", "16u", "32f"]:
+                    table.append(f"{form}_{kind}_{t}_{c}")
+    for t in ["8u", "16u", "32f"]:
+        table += [f"Mean_{t}_C1MR", f"Mean_{t}_C3CMR"]
+    for t in ["8u", "16u", "32f"]:
+        table += [f"Mean_StdDev_{t}_C1MR", f"Mean_StdDev_{t}_C3CMR"]
+    for t in ["8u", "16u", "32f"]:
+        table += [f"Mean_StdDev_{t}_C1R", f"Mean_StdDev_{t}_C3CR"]
+    for t in ["8u", "16u", "32f"]:
+        table += [f"MinMaxIndx_{t}_C1MR", f"MinMaxIndx_{t}_C1R", f"MinMaxIndx_{t}_C3CMR", f"MinMaxIndx_{t}_C3CR"]
+    for i, name in enumerate(table):
+        elem = 4 if "32f" in name else 2 if "16u" in name else 1
+        three = "C3" in name
+        w = [5, 17, 40, 33][i % 4]
+        h = 1 + i % 4
+        size = w * h * (3 if three else 1) * elem * 2 + w * h * 2 + 64
+        mask_kind = [0, 4, 3, 2, 0x84][i % 5]
+        write("vision_stats", name, [i, h - 1, i % 3, 0, w - 1, 0, 0, 0, 0, 2, mask_kind], size)
+        if i % 3 == 0:
+            write("vision_stats", name + "_empty_mask", [i, h - 1, 1, 0, w - 1, 1, 2, 0, 0, 2, 1], size)
+    # Hostile cases on a few entries of each family.
+    for i in [0, 7, 14, 20, 31, 44, 57, 64, 70, 77, 80]:
+        name = table[i]
+        for hv, tag in [(0xF0, "short_step"), (0xF1, "short_second_step"), (0xF2, "short_mask_step"),
+                        (0xF3, "zero_step"), (0xF4, "negative_mask_step"), (0xF5, "negative_height"),
+                        (0xFD, "zero_height")]:
+            write("vision_stats", f"{name}_{tag}", [i, 1, 0, 0, 9, 0, 0, hv, 0, 2, 0], 400)
+        for k, tag in enumerate(["w7fffffff", "w40000001", "w2aaaaaab", "w15555556"]):
+            write("vision_stats", f"{name}_{tag}_one_row", [i, 0, 0, 0, 3, 0, 0, 0xF6, k, 2, 0], 200)
+        write("vision_stats", f"{name}_odd_step", [i, 2, 0, 0, 6, 0x05, 0, 0, 0, 2, 0], 400)
+        write("vision_stats", f"{name}_upward", [i, 2, 0, 0, 6, 0xC0, 0, 0, 0, 2, 0], 400)
+        write("vision_stats", f"{name}_null_source", [i, 2, 0, 0xE0, 6, 0, 0, 0, 0, 2, 0], 400)
+        write("vision_stats", f"{name}_null_mask", [i, 2, 0, 0xF0, 6, 0, 0, 0, 0, 2, 0], 400)
+        write("vision_stats", f"{name}_null_result", [i, 2, 0, 0xF8, 6, 0, 0, 0, 0, 2, 0], 400)
+    for i, name in enumerate(table):
+        if "C3" in name and i % 2:
+            write("vision_stats", f"{name}_coi_0", [i, 1, 0x80, 0, 7, 0, 0, 0, 0, 2, 0], 600)
+        if "32f" in name and i % 3 == 2:
+            write("vision_stats", f"{name}_wild_floats", [i, 0x42, 1, 0, 20, 0, 0, 0, 0, 2, 0], 1500)
+        if "MinMax" in name:
+            write("vision_stats", f"{name}_outputs_left_out", [i, 2, 1, 0x0A, 11, 0, 0, 0, 0, 2, 4], 800)
+            write("vision_stats", f"{name}_nothing_asked", [i, 2, 1, 0x0F, 11, 0, 0, 0, 0, 2, 4], 800)
+
+
+TARGETS = {"vision_stats": stats}
+
+if __name__ == "__main__":
+    for t in sys.argv[1:] or TARGETS:
+        TARGETS[t]()
