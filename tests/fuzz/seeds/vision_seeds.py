@@ -73,7 +73,43 @@ def stats():
             write("vision_stats", f"{name}_nothing_asked", [i, 2, 1, 0x0F, 11, 0, 0, 0, 0, 2, 4], 800)
 
 
-TARGETS = {"vision_stats": stats}
+def morph():
+    # Flat and compound: pick, shape, opts, hostile, op, [mh, w | w, h],
+    # mask kind, [mask bytes], border selector, [flags], values, ...
+    entries = ["8u_C1", "8u_C3", "8u_C4", "16u_C1", "16s_C1", "32f_C1", "32f_C3", "32f_C4"]
+    ops = ["dilate", "erode", "open", "close", "tophat", "blackhat", "gradient"]
+    borders = [("repl", [0x00, 0x00]), ("mirror", [0x01, 0x00]), ("default", [0x02, 0x00]),
+               ("const", [0x03, 0x00]), ("mem", [0x0C]), ("repl_top_left", [0x00, 0x50]),
+               ("mirror_bottom_right", [0x01, 0xA0]), ("const_high_flags", [0x13, 0x03]),
+               ("bad_word", [0xE0, 0x07, 0x02])]
+    for i, t in enumerate(entries):
+        for k, op in enumerate(ops):
+            b = borders[(i + k) % len(borders)]
+            mask = [[0], [2] + [rng.randrange(2) for _ in range(9)], [0x82] + [rng.randrange(256) for _ in range(9)]][(i + k) % 3]
+            header = [i, 0x12, 0x40 if k >= 2 else 0, 0, k, 9 + i, 4 + k % 3] + mask + b[1]
+            write("vision_morph", f"{t}_{op}_3x3_{b[0]}", header, 1500)
+        # An even mask larger than the region, and a one-row mask.
+        header = [i, 0x80 | 9 | 0x20, 0, 0, i % 7, 6, 2, 2] + [rng.randrange(2) for _ in range(70)] + [0x01, 0xB0]
+        write("vision_morph", f"{t}_10x7_over_3x3", header, 1500)
+        header = [i, 0x04, 0, 0, 1, 20, 5, 0, 0x00, 0x00]
+        write("vision_morph", f"{t}_5x1_repl", header, 1500)
+        header = [i, 0x00, 0, 0, 0, 7, 3, 1, 0x00, 0x00]
+        write("vision_morph", f"{t}_empty_mask", header, 600)
+        for hv, tag in [(0xF0, "null_source"), (0xF1, "null_buffer"), (0xF2, "null_spec"), (0xF3, "zero_width"),
+                        (0xF4, "negative_height"), (0xF5, "short_step"), (0xF6, "negative_dst_step"),
+                        (0xF7, "odd_step"), (0xF8, "const_null_value"), (0xE0, "size_query_bad_roi"),
+                        (0xE3, "size_query_bad_mask"), (0xE4, "size_query_null"), (0xE8, "init_null_mask")]:
+            write("vision_morph", f"{t}_{tag}", [i, 0x12, 0, hv, (i + hv) % 7, 8, 4, 0, 0x00, 0x00], 900)
+        write("vision_morph", f"{t}_open_in_place", [i, 0x12, 0, 0, 2, 8, 4, 0, 0x00, 0x00] + [0] * 16 + [0xC0], 900)
+    # Gray-scale: pick (8 8u, 9 32f), shape, opts, w, h, ax, ay, values...
+    for pick, t in [(8, "8u"), (9, "32f")]:
+        write("vision_morph", f"gray_{t}_3x3", [pick, 0x12, 0, 11, 5, 2, 2], 1200)
+        write("vision_morph", f"gray_{t}_5x2_anchor_corner", [pick, 0x0C, 0x05, 7, 3, 1, 1], 1200)
+        write("vision_morph", f"gray_{t}_anchor_outside", [pick, 0x12, 0, 7, 3, 0, 4], 600)
+        write("vision_morph", f"gray_{t}_large_values", [pick, 0x09, 0x80, 6, 3, 2, 1], 1200)
+
+
+TARGETS = {"vision_stats": stats, "vision_morph": morph}
 
 if __name__ == "__main__":
     for t in sys.argv[1:] or TARGETS:
