@@ -280,7 +280,7 @@ int runFlatAdv(const Entry& e, Reader& in)
     Plane<T> src(m.left + w + m.right, m.top + h + m.bottom, c);
     zylfuzz::fillPlane(src, in, false);
     const int64_t eb = int64_t(sizeof(T)), px = eb * c;
-    const auto pad = [&](uint32_t k) { return (k & 4) && eb > 1 ? int64_t(k & 3) : int64_t(k & 3) * eb; };
+    const auto pad = [&](uint32_t k) { return (k & 7) == 7 && eb > 1 ? int64_t(1) : int64_t(k & 3) * eb; };
     const uint32_t pads = in.take(1);
     // The source region inside its margins: a plane of the region alone for
     // the image, with the margins as the image's own in-memory margins.

@@ -359,7 +359,7 @@ int run(const Entry& e, Reader& in)
         zylfuzz::fillMask(d.m, in, maskKind);
 
     // Row padding: whole elements mostly, sometimes a byte off.
-    const auto pad = [&](uint32_t k) { return (k & 4) ? int64_t(k & 3) : int64_t(k & 3) * eb; };
+    const auto pad = [&](uint32_t k) { return (k & 7) == 7 ? int64_t(1) : int64_t(k & 3) * eb; };
     const bool up = (pads & 0xC0) == 0xC0;
     auto ia = zylfuzz::imageOf(d.a, pad(pads), up);
     auto ib = zylfuzz::imageOf(d.b, pad(pads >> 3), false);

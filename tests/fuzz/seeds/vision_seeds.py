@@ -58,7 +58,7 @@ def stats():
             write("vision_stats", f"{name}_{tag}", [i, 1, 0, 0, 9, 0, 0, hv, 0, 2, 0], 400)
         for k, tag in enumerate(["w7fffffff", "w40000001", "w2aaaaaab", "w15555556"]):
             write("vision_stats", f"{name}_{tag}_one_row", [i, 0, 0, 0, 3, 0, 0, 0xF6, k, 2, 0], 200)
-        write("vision_stats", f"{name}_odd_step", [i, 2, 0, 0, 6, 0x05, 0, 0, 0, 2, 0], 400)
+        write("vision_stats", f"{name}_odd_step", [i, 2, 0, 0, 6, 0x07, 0, 0, 0, 2, 0], 400)
         write("vision_stats", f"{name}_upward", [i, 2, 0, 0, 6, 0xC0, 0, 0, 0, 2, 0], 400)
         write("vision_stats", f"{name}_null_source", [i, 2, 0, 0xE0, 6, 0, 0, 0, 0, 2, 0], 400)
         write("vision_stats", f"{name}_null_mask", [i, 2, 0, 0xF0, 6, 0, 0, 0, 0, 2, 0], 400)
@@ -109,7 +109,61 @@ def morph():
         write("vision_morph", f"gray_{t}_large_values", [pick, 0x09, 0x80, 6, 3, 2, 1], 1200)
 
 
-TARGETS = {"vision_stats": stats, "vision_morph": morph}
+def segment():
+    # Watershed: 0, form, sel (norm, buffer misalignment), w-1, h-1, [norm],
+    # flag selector, [flags], hostile, pads, marker kind, markers, relief.
+    for form, t in enumerate(["8u", "8u16u", "32f16u"]):
+        for norm in range(4):
+            for fsel, tag in [(0x02, "raster"), (0x01, "queue"), (0x06, "raster_borders4"), (0x0B, "raster_borders8"),
+                              (0x05, "queue_borders4"), (0x09, "queue_borders8")]:
+                if form == 2 and fsel & 1:
+                    continue
+                if fsel & 1 and norm > 1:
+                    continue
+                write("vision_segment", f"watershed_{t}_norm{norm}_{tag}", [0, form, norm, 23, 9, fsel, 0, 0, 1], 1500)
+        write("vision_segment", f"watershed_{t}_one_column", [0, form, 2, 0, 12, 0x02, 0, 0, 1], 400)
+        write("vision_segment", f"watershed_{t}_any_values", [0, form, 0x43, 15, 7, 0x02, 0, 0, 4], 1200)
+        for hv, tag in [(0xF1, "short_relief_step"), (0xF3, "negative_relief_step"), (0xE1, "short_marker_step"),
+                        (0xE4, "odd_marker_step"), (0x55, "zero_height"), (0x66, "null_buffer")]:
+            write("vision_segment", f"watershed_{t}_{tag}", [0, form, 1, 7, 4, 0x02, hv, 0, 1], 400)
+        write("vision_segment", f"watershed_{t}_bad_norm", [0, form, 0x80, 7, 4, 0xFB, 0x02, 0, 0, 1], 400)
+        write("vision_segment", f"watershed_{t}_any_flags", [0, form, 1, 7, 4, 0x80, 0xFF, 0xFF, 0xFF, 0xFC, 0, 0, 1], 400)
+    # Gradient: 1, three, sel, w-1, h-1, [norm], [flags], hostile, pads, kind.
+    for three in range(2):
+        for sel, tag in [(0x00, "8con"), (0x01, "4con"), (0x10, "8con_bound4"), (0x21, "4con_bound8")]:
+            write("vision_segment", f"gradient_C{1 + 2 * three}_{tag}", [1, three, sel, 19, 11, 0, 0, 1], 1500)
+        write("vision_segment", f"gradient_C{1 + 2 * three}_barriers", [1, three, 0, 19, 11, 0, 0, 0], 1500)
+        write("vision_segment", f"gradient_C{1 + 2 * three}_norm2", [1, three, 0x80, 7, 4, 2, 0, 0, 1], 400)
+        write("vision_segment", f"gradient_C{1 + 2 * three}_short_step", [1, three, 0, 7, 4, 0xF1, 0, 1], 400)
+        write("vision_segment", f"gradient_C{1 + 2 * three}_two_rows", [1, three, 0, 7, 1, 0, 0, 1], 400)
+    # Labelling: 2, form, sel, w-1, h-1, [norm], min-1, max-min, hostile, pads, kind.
+    for form, t in enumerate(["8u", "16u", "8u32s"]):
+        for norm in range(2):
+            write("vision_segment", f"label_{t}_norm{norm}", [2, form, norm, 25, 9, 0, 3, 0, 0, 2], 1500)
+            write("vision_segment", f"label_{t}_norm{norm}_cyclic", [2, form, norm, 25, 9, 0, 1, 0, 0, 1], 1500)
+        for hv, tag in [(0xF0, "min_0"), (0xF1, "max_past_top"), (0xF2, "max_below_min"), (0xF3, "top_labels"),
+                        (0xE9, "short_marker_step"), (0xEC, "odd_marker_step"), (0xD9, "short_dst_step"),
+                        (0xDC, "odd_dst_step")]:
+            write("vision_segment", f"label_{t}_{tag}", [2, form, 0, 7, 4, 0, 2, hv, 0, 1], 400)
+        write("vision_segment", f"label_{t}_norm2", [2, form, 0x80, 7, 4, 2, 0, 2, 0, 0, 1], 400)
+    # Speckles: 3..6, sel, w-1, h-1, [norm], [size], spread, values, new, diff, q.
+    for pick, t in [(3, "8u"), (4, "16u"), (5, "16s"), (6, "32f")]:
+        write("vision_segment", f"speckles_{t}", [pick, 0, 23, 9, 4, 3], 1200)
+        write("vision_segment", f"speckles_{t}_size_limit_large", [pick, 0x40, 23, 9, 0, 0, 0, 40, 2], 1200)
+        write("vision_segment", f"speckles_{t}_norm0", [pick, 0x80, 7, 4, 0, 3, 3], 300)
+        write("vision_segment", f"speckles_{t}_size_query", [pick, 0, 3, 3, 4, 3] + [0] * 16 + [1, 1, 0xF0, 9, 1], 100)
+    write("vision_segment", "speckles_32f_nan", [6, 0x20, 15, 5, 4, 3], 1200)
+    # Boundaries: 7/8, sel, w-1, h-1, [norm], value, hostile, pads.
+    for pick, t in [(7, "8u"), (8, "16u")]:
+        for norm in range(2):
+            write("vision_segment", f"bound_{t}_norm{norm}", [pick, norm, 20, 7, 0, 0, 0], 800)
+        write("vision_segment", f"bound_{t}_one_column", [pick, 0, 0, 9, 1, 0, 0], 200)
+        for hv, tag in [(0xF1, "short_step"), (0xF2, "zero_step"), (0xF3, "negative_step"), (0xF4, "odd_step"),
+                        (0xE0, "zero_height"), (0xE3, "negative_height")]:
+            write("vision_segment", f"bound_{t}_{tag}", [pick, 1, 9, 3, 0, hv, 0], 200)
+
+
+TARGETS = {"vision_stats": stats, "vision_morph": morph, "vision_segment": segment}
 
 if __name__ == "__main__":
     for t in sys.argv[1:] or TARGETS:
