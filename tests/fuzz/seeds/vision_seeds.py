@@ -163,7 +163,58 @@ def segment():
             write("vision_segment", f"bound_{t}_{tag}", [pick, 1, 9, 3, 0, hv, 0], 200)
 
 
-TARGETS = {"vision_stats": stats, "vision_morph": morph, "vision_segment": segment}
+def distance():
+    # Metric tables: 0, size, norm, code selector, [code].
+    for size in [3, 5, 4, 0, -3]:
+        for norm in [0, 1, 2, 3, -1]:
+            write("vision_distance", f"masks_{size}_{norm}".replace("-", "m"), [0, size & 0xFF, norm & 0xFF, 0], 0)
+    for code in [30, 31, 32, 50, 51, 52, 35, -31, 130, -30]:
+        write("vision_distance", f"masks_code_{code}".replace("-", "m"), [0, 3, 0, 1] + list((code & 0xFFFFFFFF).to_bytes(4, "big")), 0)
+    # Integer chamfer: 1, five, sel, hostile, pads, which, w-1, h-1, [metrics].
+    for five in range(2):
+        n = 5 if five else 3
+        for norm in range(3):
+            write("vision_distance", f"chamfer{n}x{n}_8u_norm{norm}", [1, five, norm, 0, 0, 0, 23, 11, 0], 1500)
+        write("vision_distance", f"chamfer{n}x{n}_irregular", [1, five, 0x80, 0, 0, 0, 20, 9, 3, 1, 4, 0], 1500)
+        write("vision_distance", f"chamfer{n}x{n}_cheap_diagonal", [1, five, 0x80, 0, 0, 0, 7, 5, 3, 1, 2, 1], 600)
+        write("vision_distance", f"chamfer{n}x{n}_huge_metrics", [1, five, 0xC0, 0, 0, 0, 9, 5] + [0x7F, 0xFF, 0xFF, 0xFF] * 3 + [0], 600)
+        write("vision_distance", f"chamfer{n}x{n}_zero_metric", [1, five, 0x80, 0, 0, 0, 9, 5, 0, 1, 1, 0], 600)
+        write("vision_distance", f"chamfer{n}x{n}_one_row", [1, five, 2, 0, 0, 0, 20, 0, 0], 300)
+        write("vision_distance", f"chamfer{n}x{n}_no_feature", [1, five, 2, 0, 0, 0, 12, 6, 2], 600)
+        for which in range(3):
+            for hv, tag in [(0xF0, "null_source"), (0xF1, "null_dst"), (0xF2, "null_metrics"), (0xF4, "zero_width"),
+                            (0xF6, "short_source_step"), (0xF7, "short_dst_step"), (0xF8, "odd_dst_step"),
+                            (0xF9, "negative_source_step")]:
+                write("vision_distance", f"chamfer{n}x{n}_form{which}_{tag}", [1, five, 1, hv, 0, which, 9, 4, 0], 300)
+    # Float chamfer: 2, five, sel, hostile, pads, w-1, h-1, [metrics].
+    for five in range(2):
+        n = 5 if five else 3
+        for norm in range(3):
+            write("vision_distance", f"chamfer{n}x{n}_32f_norm{norm}", [2, five, norm, 0, 0, 23, 11, 0], 2000)
+        write("vision_distance", f"chamfer{n}x{n}_32f_irregular_small", [2, five, 0x80, 0, 0, 2, 9, 16, 12, 20, 0], 600)
+        write("vision_distance", f"chamfer{n}x{n}_32f_irregular_large", [2, five, 0x80, 0, 0, 20, 11, 48, 16, 60, 0], 2000)
+        write("vision_distance", f"chamfer{n}x{n}_32f_one_column", [2, five, 2, 0, 0, 0, 15, 0], 300)
+        write("vision_distance", f"chamfer{n}x{n}_32f_wild_metrics", [2, five, 0xC0, 0, 0, 9, 5, 0, 1, 0, 0x20], 600)
+        write("vision_distance", f"chamfer{n}x{n}_32f_negative_metric", [2, five, 0xC0, 0, 0, 9, 5, 0x20, 0x80, 0, 0, 0, 0x20, 0x20], 600)
+        for hv, tag in [(0xF2, "null_metrics"), (0xF5, "negative_height"), (0xF7, "short_dst_step"), (0xF8, "odd_dst_step")]:
+            write("vision_distance", f"chamfer{n}x{n}_32f_{tag}", [2, five, 1, hv, 0, 9, 4, 0], 300)
+    # Exact transform: 3, hostile, pads, w-1, h-1, feature kind.
+    for kind in range(5):
+        write("vision_distance", f"true_kind{kind}", [3, 0, 0, 30, 17, kind], 1500)
+    write("vision_distance", "true_one_pixel", [3, 0, 0, 0, 0, 2], 50)
+    for hv, tag in [(0xF3, "null_buffer"), (0xF7, "short_dst_step"), (0xF8, "odd_dst_step"), (0xFA, "zero_dst_step")]:
+        write("vision_distance", f"true_{tag}", [3, hv, 0, 9, 4, 0], 300)
+    # Fast marching: 4, hostile, pads, radius selector, w-1, h-1, [radius].
+    for rsel, tag in [(0, "plain"), (3, "band3"), (5, "band5"), (0x40, "minus_zero"), (0x42, "negative")]:
+        for kind in range(5):
+            write("vision_distance", f"marching_{tag}_kind{kind}", [4, 0, 0, rsel, 25, 13, kind], 1200)
+    for k, tag in [(0, "nan"), (1, "inf"), (2, "minus_inf"), (5, "huge")]:
+        write("vision_distance", f"marching_radius_{tag}", [4, 0, 0, 0x80, 15, 9, k, 0], 800)
+    write("vision_distance", "marching_one_row", [4, 0, 0, 0, 20, 0, 0], 200)
+    write("vision_distance", "marching_null_buffer", [4, 0xF3, 0, 0, 9, 4, 0], 200)
+
+
+TARGETS = {"vision_distance": distance, "vision_stats": stats, "vision_morph": morph, "vision_segment": segment}
 
 if __name__ == "__main__":
     for t in sys.argv[1:] or TARGETS:
