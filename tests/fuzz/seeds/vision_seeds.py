@@ -214,7 +214,40 @@ def distance():
     write("vision_distance", "marching_null_buffer", [4, 0xF3, 0, 0, 9, 4, 0], 200)
 
 
-TARGETS = {"vision_distance": distance, "vision_stats": stats, "vision_morph": morph, "vision_segment": segment}
+def inpaint():
+    # sel (bit 0 three channels, bit 1 flag, 0x40 any distances, 0x80 any
+    # flag), hostile, pads, [flag], radius, w-1, h-1, mask kind, ...
+    for three in range(2):
+        for flag in range(2):
+            for rb, tag in [(0, "r1"), (7, "r1_9"), (24, "r4"), (40, "r6")]:
+                for mk in range(4):
+                    sel = three | flag << 1
+                    write("vision_inpaint", f"C{1 + 2 * three}_flag{flag}_{tag}_mask{mk}", [sel, 0, 0, rb, 19, 11, mk], 2000)
+            write("vision_inpaint", f"C{1 + 2 * three}_flag{flag}_any_distances", [sel | 0x40, 0, 0, 8, 13, 7, 0], 2000)
+        for k, tag in enumerate(["nan", "inf", "minus_one", "below_one", "32767_9", "32768", "1e9", "zero"]):
+            write("vision_inpaint", f"C{1 + 2 * three}_radius_{tag}", [three, 0, 0, 0xF0 + k, 9, 5, 0], 600)
+        write("vision_inpaint", f"C{1 + 2 * three}_flag_2", [three | 0x80, 0, 0, 2, 8, 9, 5, 0], 600)
+        for hv, tag in [(0xE1, "short_mask_step"), (0xF0, "short_dist_step"), (0xF1, "odd_dist_step"),
+                        (0xF2, "null_buffer"), (0xD0, "fill_wider"), (0xD1, "fill_shorter"), (0xD2, "fill_short_src_step"),
+                        (0xD3, "fill_zero_dst_step"), (0xD4, "fill_null_buffer")]:
+            write("vision_inpaint", f"C{1 + 2 * three}_{tag}", [three, hv, 0, 8, 9, 5, 0], 600)
+
+
+def fgmm():
+    # K-1, w-1, h-1, frames-1, hostile, params selector, params..., frames.
+    for k in [0, 1, 2, 4, 7]:
+        for sel, tag in [(0, "defaults"), (0x01, "shadows"), (0x02, "fixed_rate"), (0x80, "any_params")]:
+            write("vision_fgmm", f"K{k + 1}_{tag}", [k, 11, 5, 2, 0, sel], 3000)
+    write("vision_fgmm", "K255_one_pixel", [254, 0, 0, 3, 0, 0], 500)
+    write("vision_fgmm", "K8_gauss_count_0", [7, 7, 3, 1, 0, 0x04], 1500)
+    write("vision_fgmm", "K8_gauss_count_past_max", [7, 7, 3, 1, 0, 0x08], 1500)
+    for hv, tag in [(0xF0, "size_query_null"), (0xF1, "zero_width"), (0xF2, "K_0"), (0xF3, "K_256"),
+                    (0xF4, "null_params"), (0xF5, "zero_src_step"), (0xF6, "negative_mask_step"),
+                    (0xF7, "null_mask"), (0xF8, "background_zero_step"), (0xF9, "background_null")]:
+        write("vision_fgmm", tag, [3, 7, 3, 1, hv, 0], 1200)
+
+
+TARGETS = {"vision_inpaint": inpaint, "vision_fgmm": fgmm, "vision_distance": distance, "vision_stats": stats, "vision_morph": morph, "vision_segment": segment}
 
 if __name__ == "__main__":
     for t in sys.argv[1:] or TARGETS:
