@@ -247,7 +247,28 @@ def fgmm():
         write("vision_fgmm", tag, [3, 7, 3, 1, hv, 0], 1200)
 
 
-TARGETS = {"vision_inpaint": inpaint, "vision_fgmm": fgmm, "vision_distance": distance, "vision_stats": stats, "vision_morph": morph, "vision_segment": segment}
+def recon():
+    # pick (8u 16u 32f 64f), sel (bit 0 norm, 1 dilate, 2 any values,
+    # 0x80 any norm), hostile, pads, w-1, h-1, [norm], mask, relation, marker.
+    for pick, t in enumerate(["8u", "16u", "32f", "64f"]):
+        for sel in range(4):
+            op = "dilate" if sel & 2 else "erode"
+            write("vision_recon", f"{t}_{op}_norm{sel & 1}", [pick, sel, 0, 0, 27, 13], 4000)
+        write("vision_recon", f"{t}_dilate_any_values", [pick, 6, 0, 0, 11, 5], 1500)
+        write("vision_recon", f"{t}_one_row", [pick, 2, 0, 0, 30, 0], 600)
+        write("vision_recon", f"{t}_one_column", [pick, 3, 0, 0, 0, 15], 600)
+        write("vision_recon", f"{t}_norm_minus_one", [pick, 0x82, 0, 0, 5, 5, 0xFF], 400)
+        for hv, tag in [(0xF0, "null_buffer"), (0xF1, "null_mask"), (0xF2, "zero_width"), (0xF3, "short_mask_step"),
+                        (0xF4, "negative_marker_step"), (0xF5, "misaligned_marker_step")]:
+            write("vision_recon", f"{t}_{tag}", [pick, 2, hv, 0, 5, 5], 400)
+        write("vision_recon", f"{t}_odd_mask_step", [pick, 2, 0, 7, 5, 5], 400)
+    for ty in [1, 5, 13, 19, 7, 9]:
+        for ch in [1, 3]:
+            write("vision_recon", f"size_type{ty}_ch{ch}", [4, 10, 20, ty, ch], 0)
+    write("vision_recon", "size_zero_width", [4, 0, 20, 1, 1], 0)
+
+
+TARGETS = {"vision_recon": recon, "vision_inpaint": inpaint, "vision_fgmm": fgmm, "vision_distance": distance, "vision_stats": stats, "vision_morph": morph, "vision_segment": segment}
 
 if __name__ == "__main__":
     for t in sys.argv[1:] or TARGETS:
