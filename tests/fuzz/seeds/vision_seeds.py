@@ -268,7 +268,30 @@ def recon():
     write("vision_recon", "size_zero_width", [4, 0, 20, 1, 1], 0)
 
 
-TARGETS = {"vision_recon": recon, "vision_inpaint": inpaint, "vision_fgmm": fgmm, "vision_distance": distance, "vision_stats": stats, "vision_morph": morph, "vision_segment": segment}
+def morph_bits():
+    # shape, opts, hostile, op, [w-1, h-1 | mh, w | mh, w, h], mask kind,
+    # [mask], border selector, [flags], value, [mode], offsets, pads, bits.
+    ops = ["dilate", "erode", "open", "close", "tophat", "blackhat", "gradient"]
+    borders = [("repl", [0x00, 0x00]), ("default", [0x01, 0x00]), ("const", [0x02, 0x00]), ("mem", [0x0C]),
+               ("repl_top_left", [0x00, 0x50]), ("const_bottom_right", [0x02, 0xA0]), ("mirror", [0x03, 0x00]),
+               ("high_flags", [0x10, 0x03])]
+    for k, op in enumerate(ops):
+        for bi, (tag, b) in enumerate(borders):
+            mask = [[0], [2] + [rng.randrange(2) for _ in range(9)], [0x82] + [rng.randrange(256) for _ in range(9)]][(k + bi) % 3]
+            write("vision_morph_bits", f"{op}_3x3_{tag}", [0x12, 0, 0, k, 40, 9] + mask + b + [1, 0x25, 0x01], 900)
+        write("vision_morph_bits", f"{op}_4x2_even", [0x0B, 0, 0, k, 20, 6, 2] + [rng.randrange(2) for _ in range(8)] + [0x00, 0x00, 1, 0x10, 0], 500)
+        write("vision_morph_bits", f"{op}_wide_mask", [0x80 | 20, 0, 0, k, 3, 5, 0, 0x00, 0x30, 0, 0x33, 0], 300)
+        write("vision_morph_bits", f"{op}_very_wide_mask", [0xC0 | 10, 0, 0, k, 2, 6, 3, 0, 0x02, 0x00, 1, 0, 0], 300)
+        write("vision_morph_bits", f"{op}_empty_mask", [0x12, 0, 0, k, 15, 4, 1, 0x00, 0x00, 0, 0x07, 0], 300)
+        write("vision_morph_bits", f"{op}_in_place", [0x12, 0, 0, k, 15, 4, 0, 0x00, 0x00, 0, 0x07, 0xF0], 300)
+        for hv, tag in [(0xF0, "null_source"), (0xF1, "null_buffer"), (0xF2, "null_spec"), (0xF3, "zero_width"),
+                        (0xF5, "negative_source_offset"), (0xF6, "negative_dst_offset"), (0xF7, "short_step"),
+                        (0xF8, "negative_dst_step"), (0xF9, "negative_offset_and_zero_step"),
+                        (0xE0, "size_query_null"), (0xE1, "size_query_zero")]:
+            write("vision_morph_bits", f"{op}_{tag}", [0x12, 0, hv, k, 15, 4, 0, 0x00, 0x00, 0, 0x07, 0], 300)
+
+
+TARGETS = {"vision_morph_bits": morph_bits, "vision_recon": recon, "vision_inpaint": inpaint, "vision_fgmm": fgmm, "vision_distance": distance, "vision_stats": stats, "vision_morph": morph, "vision_segment": segment}
 
 if __name__ == "__main__":
     for t in sys.argv[1:] or TARGETS:
