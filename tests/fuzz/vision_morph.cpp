@@ -324,7 +324,7 @@ int runFlatAdv(const Entry& e, Reader& in)
     case 4: r.height = -int32_t(h); break;
     case 5: ss = int32_t(w * px) - 1; break;
     case 6: ds = -ds; break;
-    case 7: ss += eb > 1 ? 1 : 0; break;
+    case 7: ss += eb > 1 && ss % eb == 0 ? 1 : 0; break;  // misaligned, never past the rows
     case 8: v = noValue ? nullptr : v; break;
     default: break;
     }
@@ -341,14 +341,29 @@ int runFlatAdv(const Entry& e, Reader& in)
         want = StatusBadStep;
     else if (eb > 1 && (ss % eb != 0 || ds % eb != 0))
         want = StatusStepNotMultiple;
-    else if (op == kGradient ? ub > 0xFF || (ub != 0xF0 && kind != 1 && kind != 3 && kind != 6)
-                             : ub > 0xFFF || (ub != 0xF0 && kind != 1 && kind != 3 && kind != 5 && kind != 6))
-        // Merging the high flags of the 8u dilation leaves the kind as it is.
-        want = StatusBadBorderType;
-    // Only the opening and closing work in place (their first pass writes
-    // the work buffer); the gradient's dilation pass refuses it.
-    else if (inPlace && op != kOpen && op != kClose)
-        want = StatusInplaceNotSupported;
+    else {
+        // Merging the high flags of the 8u dilation leaves the kind as it
+        // is. The compound members accept any word with all four side flags
+        // (their first pass may still refuse it); only the opening and
+        // closing work in place (their first pass writes the work buffer),
+        // and the top-hat and black-hat refuse one image as both before
+        // that first pass.
+        const bool known = kind == 1 || kind == 3 || kind == 5 || kind == 6;
+        const bool passOk = ub <= 0xFFF && (ub == 0xF0 || known);
+        const bool compoundOk = ub <= 0xFFF && (known || (ub & 0xF0) == 0xF0);
+        if (op == kGradient)
+            want = ub > 0xFF || (ub != 0xF0 && kind != 1 && kind != 3 && kind != 6) ? StatusBadBorderType
+                   : inPlace                                                        ? StatusInplaceNotSupported
+                                                                                    : StatusOk;
+        else if (op == kDilate || op == kErode)
+            want = !passOk ? StatusBadBorderType : inPlace ? StatusInplaceNotSupported : StatusOk;
+        else if (!compoundOk)
+            want = StatusBadBorderType;
+        else if (inPlace && (op == kTophat || op == kBlackhat))
+            want = StatusInplaceNotSupported;
+        else if (!passOk)
+            want = StatusBadBorderType;
+    }
 
     const StatusCode st = e.op[op](s, ss, d, ds, r, border, v, sp, b);
     spec.checkGuards();

@@ -215,11 +215,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         want = StatusBadStep;
     else if (lateOffsets && badOffset)
         want = StatusBadSize;
-    else if (op == kGradient ? ub > 0xFF || (ub != 0xF0 && kind != 1 && kind != 6)
-                             : ub > 0xFFF || (ub != 0xF0 && kind != 1 && kind != 5 && kind != 6))
-        want = StatusBadBorderType;
-    else if (inPlace && op != kOpen && op != kClose)
-        want = StatusInplaceNotSupported;
+    else {
+        // The compound members accept any word with all four side flags
+        // (its first pass may still refuse it), but not kind 3; the top-hat
+        // and black-hat refuse one image as both before that first pass.
+        const bool passOk = ub <= 0xFFF && (ub == 0xF0 || kind == 1 || kind == 5 || kind == 6);
+        const bool known = kind == 1 || kind == 3 || kind == 5 || kind == 6;
+        const bool compoundOk = ub <= 0xFFF && (known ? kind != 3 : (ub & 0xF0) == 0xF0);
+        if (op == kGradient)
+            want = ub > 0xFF || (ub != 0xF0 && kind != 1 && kind != 6) ? StatusBadBorderType
+                   : inPlace                                           ? StatusInplaceNotSupported
+                                                                       : StatusOk;
+        else if (op == kDilate || op == kErode)
+            want = !passOk ? StatusBadBorderType : inPlace ? StatusInplaceNotSupported : StatusOk;
+        else if (!compoundOk)
+            want = StatusBadBorderType;
+        else if (inPlace && (op == kTophat || op == kBlackhat))
+            want = StatusInplaceNotSupported;
+        else if (!passOk)
+            want = StatusBadBorderType;
+    }
 
     StatusCode st;
     const auto* fs = static_cast<const MorphBorderSpec_1u*>(sp);
