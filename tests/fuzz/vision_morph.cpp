@@ -14,6 +14,7 @@
 #include "zylvision.h"
 
 #include "frame/guarded.h"
+#include "frame/vision_morph_ref.h"
 #include "frame/vision_pixels.h"
 
 #include <algorithm>
@@ -31,6 +32,8 @@ using zylfuzz::Image;
 using zylfuzz::Margins;
 using zylfuzz::Plane;
 using zylfuzz::Reader;
+using zylfuzz::flatReference;
+using zylfuzz::neutral;
 
 using SizeFn = StatusCode (*)(RoiSize, RoiSize, int32_t*, int32_t*);
 using InitFn = StatusCode (*)(RoiSize, const uint8_t*, RoiSize, void*, uint8_t*);
@@ -120,23 +123,6 @@ const Entry kEntries[] = {
 };
 constexpr uint32_t kEntryCount = sizeof kEntries / sizeof kEntries[0];
 
-// Index of i in a line of n pixels by the border rule (1 replicate, 3
-// mirror without the edge pixel), or -1 for a constant.
-int64_t borderIndex(int kind, int64_t i, int64_t n)
-{
-    if (i >= 0 && i < n)
-        return i;
-    if (kind == 1)
-        return i < 0 ? 0 : n - 1;
-    if (kind != 3)
-        return -1;
-    if (n == 1)
-        return 0;
-    const int64_t p = 2 * (n - 1);
-    const int64_t f = ((i % p) + p) % p;
-    return f < n ? f : p - f;
-}
-
 // The border word: an accepted kind with any side flags (and now and then
 // the high copy of the flags), all sides in memory, or any word.
 int32_t takeBorder(Reader& in)
@@ -149,48 +135,6 @@ int32_t takeBorder(Reader& in)
         return 0xF0;
     const uint32_t flags = in.take(1);
     return kKinds[sel & 3] | int32_t(flags & 0xF0) | ((sel & 0x10) ? int32_t(flags & 0x0F) << 8 : 0);
-}
-
-template <class T>
-T neutral(bool dilate)
-{
-    if constexpr (std::is_same_v<T, float>)
-        return dilate ? -FLT_MAX : FLT_MAX;
-    else
-        return dilate ? std::numeric_limits<T>::min() : std::numeric_limits<T>::max();
-}
-
-// Flat dilation (erosion) of the extended source: the side flags say which
-// margins are in memory (`mem`, the source plane with those margins), the
-// rule builds the rest relative to the widened region.
-template <class T>
-void flatReference(const Plane<T>& mem, Margins m, int64_t w, int64_t h, int kind, const T* value,
-                   const std::vector<uint8_t>& grid, int64_t gw, int64_t gh, bool dilate, Plane<T>& out)
-{
-    const int64_t rx = (gw - 1) / 2, ry = (gh - 1) / 2;
-    const int64_t ww = m.left + w + m.right, wh = m.top + h + m.bottom;
-    bool any = false;
-    for (uint8_t g : grid)
-        any = any || g;
-    for (int64_t y = 0; y < h; ++y)
-        for (int64_t x = 0; x < w; ++x)
-            for (int64_t c = 0; c < mem.elems; ++c) {
-                if (!any) {
-                    out.at(x, y, c) = mem.at(x + m.left, y + m.top, c);
-                    continue;
-                }
-                T r = neutral<T>(dilate);
-                for (int64_t j = 0; j < gh; ++j)
-                    for (int64_t i = 0; i < gw; ++i) {
-                        if (!grid[size_t(j * gw + i)])
-                            continue;
-                        const int64_t sx = borderIndex(kind, x - rx + i + m.left, ww);
-                        const int64_t sy = borderIndex(kind, y - ry + j + m.top, wh);
-                        const T v = (sx < 0 || sy < 0) ? value[c] : mem.at(sx, sy, c);
-                        r = dilate ? std::max(r, v) : std::min(r, v);
-                    }
-                out.at(x, y, c) = r;
-            }
 }
 
 template <class T>
@@ -391,7 +335,7 @@ int runFlatAdv(const Entry& e, Reader& in)
         cv[size_t(k)] = ub == 0xF0 ? T(0) : kind == 6 ? value[size_t(k)] : neutral<T>(op == kDilate);
     const int rule = ub == 0xF0 ? 1 : kind == 5 ? 6 : kind;
     Plane<T> want2(w, h, c);
-    flatReference(src, m, w, h, rule, cv.data(), grid, gw, gh, op == kDilate, want2);
+    flatReference(src, m, w, h, rule, cv.data(), grid, gw, gh, rx, ry, op == kDilate, want2);
     for (int64_t y = 0; y < h; ++y)
         if (std::memcmp(id->at(0, y), &want2.at(0, y), size_t(w * px)) != 0)
             abort();
