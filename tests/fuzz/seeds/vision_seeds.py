@@ -291,7 +291,29 @@ def morph_bits():
             write("vision_morph_bits", f"{op}_{tag}", [0x12, 0, hv, k, 15, 4, 0, 0x00, 0x00, 0, 0x07, 0], 300)
 
 
-TARGETS = {"vision_morph_bits": morph_bits, "vision_recon": recon, "vision_inpaint": inpaint, "vision_fgmm": fgmm, "vision_distance": distance, "vision_stats": stats, "vision_morph": morph, "vision_segment": segment}
+def morph_l():
+    # pick (8 forms, 8 bit images), shape, [w-1, h-1 | mh-1, w-1], opts,
+    # hostile, op, mask kind, [mask], border selector, [flags], values, ...
+    entries = ["8u_C1", "8u_C3", "8u_C4", "16u_C1", "16s_C1", "32f_C1", "32f_C3", "32f_C4", "1u_C1"]
+    ops = ["dilate", "erode", "open", "close", "tophat", "blackhat", "gradient"]
+    borders = [("repl", [0x00, 0x00]), ("mirror", [0x01, 0x00]), ("default", [0x02, 0x00]), ("const", [0x03, 0x00]),
+               ("mem", [0x0C]), ("repl_top_left", [0x00, 0x50]), ("const_high_sides", [0x13, 0x0A]),
+               ("four_sides_no_kind", [0xE0, 0x00, 0xF4]), ("high_sides_only", [0xE0, 0x03, 0x00])]
+    for i, t in enumerate(entries):
+        for k, op in enumerate(ops):
+            b = borders[(i + k) % len(borders)]
+            mask = [[0], [2] + [rng.randrange(2) for _ in range(9)], [0x82] + [rng.randrange(256) for _ in range(9)]][(i + k) % 3]
+            write("vision_morph_l", f"{t}_{op}_3x3_{b[0]}", [i, 0x12, 30, 7, 0x40 if k >= 2 else 0, 0, k] + mask + b[1], 2500)
+        write("vision_morph_l", f"{t}_10x7_over_3x3", [i, 0x80 | 9 | 0x20, 6, 2, 0, 0, i % 7, 2] + [rng.randrange(2) for _ in range(70)] + [0x00, 0xB0], 1500)
+        write("vision_morph_l", f"{t}_empty_mask", [i, 0x12, 9, 3, 0, 0, i % 2, 1, 0x00, 0x00], 600)
+        for hv, tag in [(0xF0, "null_dst"), (0xF1, "null_buffer"), (0xF2, "null_spec"), (0xF3, "zero_width"),
+                        (0xF4, "negative_height"), (0xF5, "short_step"), (0xF6, "negative_dst_step"),
+                        (0xF7, "odd_step"), (0xF9, "width_2_31"), (0xE0, "query_zero_width"), (0xE1, "query_bad_type"),
+                        (0xE2, "query_two_channels"), (0xE5, "init_bad_type"), (0xE6, "init_null_mask")]:
+            write("vision_morph_l", f"{t}_{tag}", [i, 0x12, 9, 3, 0, hv, (i + hv) % 7, 0, 0x00, 0x00], 900)
+
+
+TARGETS = {"vision_morph_l": morph_l, "vision_morph_bits": morph_bits, "vision_recon": recon, "vision_inpaint": inpaint, "vision_fgmm": fgmm, "vision_distance": distance, "vision_stats": stats, "vision_morph": morph, "vision_segment": segment}
 
 if __name__ == "__main__":
     for t in sys.argv[1:] or TARGETS:
