@@ -9,6 +9,7 @@ import os
 import random
 import sys
 
+# Each target reseeds, so that any one can be written again alone.
 rng = random.Random(20261229)
 root = os.path.join(os.path.dirname(__file__), "..", "corpus")
 
@@ -22,6 +23,7 @@ def write(target, name, header, tail=600):
 
 
 def stats():
+    rng.seed("vision_stats")
     # pick, shape (h-1 | 0x40 wild floats), sel (coi), nulls, w-1, pads,
     # mask pad, hostile, wide, second, mask kind.
     # The table order of the target: per kind, per form, 8u 16u 32f C1 then C3.
@@ -74,6 +76,7 @@ def stats():
 
 
 def morph():
+    rng.seed("vision_morph")
     # Flat and compound: pick, shape, opts, hostile, op, [mh, w | w, h],
     # mask kind, [mask bytes], border selector, [flags], values, ...
     entries = ["8u_C1", "8u_C3", "8u_C4", "16u_C1", "16s_C1", "32f_C1", "32f_C3", "32f_C4"]
@@ -110,6 +113,7 @@ def morph():
 
 
 def segment():
+    rng.seed("vision_segment")
     # Watershed: 0, form, sel (norm, buffer misalignment), w-1, h-1, [norm],
     # flag selector, [flags], hostile, pads, marker kind, markers, relief.
     for form, t in enumerate(["8u", "8u16u", "32f16u"]):
@@ -164,6 +168,7 @@ def segment():
 
 
 def distance():
+    rng.seed("vision_distance")
     # Metric tables: 0, size, norm, code selector, [code].
     for size in [3, 5, 4, 0, -3]:
         for norm in [0, 1, 2, 3, -1]:
@@ -215,6 +220,7 @@ def distance():
 
 
 def inpaint():
+    rng.seed("vision_inpaint")
     # sel (bit 0 three channels, bit 1 flag, 0x40 any distances, 0x80 any
     # flag), hostile, pads, [flag], radius, w-1, h-1, mask kind, ...
     for three in range(2):
@@ -234,6 +240,7 @@ def inpaint():
 
 
 def fgmm():
+    rng.seed("vision_fgmm")
     # K-1, w-1, h-1, frames-1, hostile, params selector, params..., frames.
     for k in [0, 1, 2, 4, 7]:
         for sel, tag in [(0, "defaults"), (0x01, "shadows"), (0x02, "fixed_rate"), (0x80, "any_params")]:
@@ -248,6 +255,7 @@ def fgmm():
 
 
 def recon():
+    rng.seed("vision_recon")
     # pick (8u 16u 32f 64f), sel (bit 0 norm, 1 dilate, 2 any values,
     # 0x80 any norm), hostile, pads, w-1, h-1, [norm], mask, relation, marker.
     for pick, t in enumerate(["8u", "16u", "32f", "64f"]):
@@ -269,6 +277,7 @@ def recon():
 
 
 def morph_bits():
+    rng.seed("vision_morph_bits")
     # shape, opts, hostile, op, [w-1, h-1 | mh, w | mh, w, h], mask kind,
     # [mask], border selector, [flags], value, [mode], offsets, pads, bits.
     ops = ["dilate", "erode", "open", "close", "tophat", "blackhat", "gradient"]
@@ -292,6 +301,7 @@ def morph_bits():
 
 
 def morph_l():
+    rng.seed("vision_morph_l")
     # pick (8 forms, 8 bit images), shape, [w-1, h-1 | mh-1, w-1], opts,
     # hostile, op, mask kind, [mask], border selector, [flags], values, ...
     entries = ["8u_C1", "8u_C3", "8u_C4", "16u_C1", "16s_C1", "32f_C1", "32f_C3", "32f_C4", "1u_C1"]
@@ -313,7 +323,9 @@ def morph_l():
             write("vision_morph_l", f"{t}_{tag}", [i, 0x12, 9, 3, 0, hv, (i + hv) % 7, 0, 0x00, 0x00], 900)
 
 
-TARGETS = {"vision_morph_l": morph_l, "vision_morph_bits": morph_bits, "vision_recon": recon, "vision_inpaint": inpaint, "vision_fgmm": fgmm, "vision_distance": distance, "vision_stats": stats, "vision_morph": morph, "vision_segment": segment}
+TARGETS = {"vision_stats": stats, "vision_morph": morph, "vision_morph_bits": morph_bits, "vision_morph_l": morph_l,
+           "vision_recon": recon, "vision_segment": segment, "vision_distance": distance, "vision_inpaint": inpaint,
+           "vision_fgmm": fgmm}
 
 if __name__ == "__main__":
     for t in sys.argv[1:] or TARGETS:
