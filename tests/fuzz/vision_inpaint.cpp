@@ -6,7 +6,7 @@
 // reported and every buffer is guarded (guarded.h); a refused call writes
 // nothing, and a filling call leaves every pixel outside the mask as the
 // source has it.
-// fuzz-links: vision/inpaint vision/morph vision/segment vision/frame image/border image/move image/arith image/threshold image/logic signal/memory signal/vector signal/sort
+// fuzz-links: vision/inpaint vision/morph vision/segment vision/frame image/border image/move signal/memory signal/vector
 #include "zylvision.h"
 
 #include "frame/guarded.h"

@@ -10,7 +10,7 @@
 // expose, every buffer is guarded (guarded.h), and a refused call writes
 // nothing. Flat and gray-scale results are checked against a direct
 // evaluation of the border rule and the mask.
-// fuzz-links: vision/morph image/border image/move image/arith image/logic signal/memory signal/vector
+// fuzz-links: vision/morph image/border image/move signal/memory signal/vector
 #include "zylvision.h"
 
 #include "frame/guarded.h"

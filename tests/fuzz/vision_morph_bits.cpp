@@ -8,7 +8,7 @@
 // nothing is written but the region's bits of the destination, and nothing
 // at all on a refused call. Dilation and erosion are checked against a
 // direct evaluation of the bordered image.
-// fuzz-links: vision/morph image/border image/move image/arith image/logic image/minmax signal/memory signal/vector
+// fuzz-links: vision/morph image/border image/move signal/memory signal/vector
 #include "zylvision.h"
 
 #include "frame/guarded.h"

@@ -8,7 +8,7 @@
 // margins the flagged sides expose, every buffer is guarded (guarded.h), and
 // a refused call writes nothing. Dilation and erosion are checked against a
 // direct evaluation of the border rule and the mask.
-// fuzz-links: vision/morph image/border image/move image/arith image/logic image/minmax signal/memory signal/vector
+// fuzz-links: vision/morph image/border image/move signal/memory signal/vector
 #include "zylvision.h"
 
 #include "frame/guarded.h"

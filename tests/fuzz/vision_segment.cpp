@@ -9,7 +9,7 @@
 // boundaries are checked against a direct evaluation; the watershed and the
 // gradient segmentation against their invariants (every label written is a
 // seed's, 0 or the border value; seeds stay unless borders are drawn).
-// fuzz-links: vision/segment vision/flood image/threshold signal/memory signal/vector
+// fuzz-links: vision/segment vision/flood vision/frame signal/memory signal/vector
 #include "zylvision.h"
 
 #include "frame/guarded.h"
