@@ -198,7 +198,10 @@ int runFlatAdv(const Entry& e, Reader& in)
     Guarded spec(size_t(specSize), (opts & 7) * 8), buf(size_t(bufSize), (opts >> 3 & 7) * 8);
     Guarded maskMem(mask.size());
     std::memcpy(maskMem.data(), mask.data(), mask.size());
-    if ((adv ? e.advInit : e.init)(roi, maskMem.data(), msize, spec.data(), buf.data()) != StatusOk)
+    // The object does not depend on the region: now and then it is built
+    // for another one.
+    const RoiSize initRoi = (opts & 0x20) ? RoiSize{int32_t(1 + in.take(1) % 64), int32_t(1 + in.take(1) % 64)} : roi;
+    if ((adv ? e.advInit : e.init)(initRoi, maskMem.data(), msize, spec.data(), buf.data()) != StatusOk)
         abort();
     spec.checkGuards();
     buf.checkGuards();

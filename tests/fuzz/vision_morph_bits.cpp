@@ -65,9 +65,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const uint8_t value = uint8_t(in.take(1));
     const RoiSize roi{int32_t(w), int32_t(h)}, msize{int32_t(mw), int32_t(mh)};
 
+    // The object and buffer serve regions up to the width they were made
+    // for (the compound buffer also up to the height): now and then they
+    // are made for a larger one.
+    const int64_t initW = w + in.take(1) % 40 * ((opts & 0x20) != 0);
+    const int64_t initH = (adv ? h : 1) + in.take(1) % 16 * ((opts & 0x20) != 0);
+    const RoiSize initRoi = (opts & 0x20) ? RoiSize{int32_t(initW), int32_t(initH)} : roi;
     int32_t specSize = -1, bufSize = -1;
-    const StatusCode gs = adv ? zyliMorphAdvGetSize_1u_C1R(roi, msize, &specSize, &bufSize)
-                              : zyliMorphologyBorderGetSize_1u_C1R(roi, msize, &specSize, &bufSize);
+    const StatusCode gs = adv ? zyliMorphAdvGetSize_1u_C1R(initRoi, msize, &specSize, &bufSize)
+                              : zyliMorphologyBorderGetSize_1u_C1R(initRoi, msize, &specSize, &bufSize);
     if (gs != StatusOk || specSize <= 0 || bufSize <= 0)
         abort();
     if ((hostile & 0xF0) == 0xE0) {
@@ -99,9 +105,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Guarded spec(size_t(specSize), (opts & 7) * 8), buf(size_t(bufSize), (opts >> 3 & 7) * 8);
     Guarded maskMem(mask.size());
     std::memcpy(maskMem.data(), mask.data(), mask.size());
-    const StatusCode is = adv ? zyliMorphAdvInit_1u_C1R(roi, maskMem.data(), msize,
+    const StatusCode is = adv ? zyliMorphAdvInit_1u_C1R(initRoi, maskMem.data(), msize,
                                                         reinterpret_cast<MorphAdvSpec*>(spec.data()), buf.data())
-                              : zyliMorphologyBorderInit_1u_C1R(roi, maskMem.data(), msize,
+                              : zyliMorphologyBorderInit_1u_C1R(initRoi, maskMem.data(), msize,
                                                                 reinterpret_cast<MorphBorderSpec_1u*>(spec.data()),
                                                                 buf.data());
     spec.checkGuards();
