@@ -156,12 +156,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                           : fillBuf == nullptr && any                                                  ? StatusNullPointer
                                                                                                        : StatusOk;
     // A state whose list came out empty fills nothing and needs no buffer.
-    const StatusCode st = three ? zyliInpaint_8u_C3R(is->origin(), ss, id->origin(), ds, r, *pp, fillBuf)
-                                : zyliInpaint_8u_C1R(is->origin(), ss, id->origin(), ds, r, *pp, fillBuf);
+    // A state of the other form (built from a mask that is not empty) is
+    // refused: its pixels have another size.
+    const bool otherForm = (hostile & 0xFF) == 0xD5 && any;
+    const bool fillThree = otherForm ? !three : three;
+    const StatusCode st = fillThree ? zyliInpaint_8u_C3R(is->origin(), ss, id->origin(), ds, r, *pp, fillBuf)
+                                    : zyliInpaint_8u_C1R(is->origin(), ss, id->origin(), ds, r, *pp, fillBuf);
     state.checkGuards();
     buf.checkGuards();
     is->check(false);
-    if (st != wantFill && !(wantFill == StatusNullPointer && st == StatusOk))
+    if (otherForm ? st >= 0 : st != wantFill && !(wantFill == StatusNullPointer && st == StatusOk))
         abort();
     id->check(st == StatusOk);
     if (st != StatusOk)

@@ -235,7 +235,7 @@ def inpaint():
         write("vision_inpaint", f"C{1 + 2 * three}_flag_2", [three | 0x80, 0, 0, 2, 8, 9, 5, 0], 600)
         for hv, tag in [(0xE1, "short_mask_step"), (0xF0, "short_dist_step"), (0xF1, "odd_dist_step"),
                         (0xF2, "null_buffer"), (0xD0, "fill_wider"), (0xD1, "fill_shorter"), (0xD2, "fill_short_src_step"),
-                        (0xD3, "fill_zero_dst_step"), (0xD4, "fill_null_buffer")]:
+                        (0xD3, "fill_zero_dst_step"), (0xD4, "fill_null_buffer"), (0xD5, "fill_other_form")]:
             write("vision_inpaint", f"C{1 + 2 * three}_{tag}", [three, hv, 0, 8, 9, 5, 0], 600)
 
 
