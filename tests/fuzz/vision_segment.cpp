@@ -5,10 +5,10 @@
 // type and segment boundaries, with any norm, flag word, label range,
 // difference, size limit, region and steps (hostile ones included). Work
 // buffers are exactly the sizes reported and guarded like every image
-// (guarded.h); a refused call writes nothing. Labelling, speckles and
-// boundaries are checked against a direct evaluation; the watershed and the
-// gradient segmentation against their invariants (every label written is a
-// seed's, 0 or the border value; seeds stay unless borders are drawn).
+// (guarded.h); a refused call writes nothing. Gradient segmentation,
+// labelling, speckles and boundaries are checked against a direct
+// evaluation; the watershed against its invariants (every label written is
+// a seed's, 0 or the border value; seeds stay unless borders are drawn).
 // fuzz-links: vision/segment vision/flood vision/frame signal/memory signal/vector
 #include "zylvision.h"
 
@@ -184,6 +184,98 @@ int runWatershed(Reader& in)
     return 0;
 }
 
+// Gradient segmentation step by step: the frame, the first scan into 256
+// first-in-first-out buckets by difference, then the growth from the
+// cheapest bucket, each pixel taking the cheapest labelled neighbour (254
+// losing ties), the boundary test and the spread to unlabelled neighbours.
+std::vector<uint8_t> gradientReference(const Plane<uint8_t>& src, const Plane<uint8_t>& marks, int norm, int flags,
+                                       bool* changed)
+{
+    const int64_t w = marks.w, h = marks.h;
+    std::vector<uint8_t> m = marks.v;
+    const auto at = [&](int64_t x, int64_t y) -> uint8_t& { return m[size_t(y * w + x)]; };
+    for (int64_t x = 0; x < w; ++x)
+        at(x, 0) = at(x, h - 1) = 255;
+    for (int64_t y = 0; y < h; ++y)
+        at(0, y) = at(w - 1, y) = 255;
+    const auto diff = [&](int64_t p, int64_t q) {
+        int d = 0;
+        for (int64_t c = 0; c < src.elems; ++c) {
+            const int a = src.v[size_t(p * src.elems + c)], b = src.v[size_t(q * src.elems + c)];
+            d = std::max(d, a > b ? a - b : b - a);
+        }
+        return d;
+    };
+    static const int kDx[8] = {-1, 1, 0, 0, -1, 1, -1, 1}, kDy[8] = {0, 0, -1, 1, -1, -1, 1, 1};
+    const int n = norm == 0 ? 8 : 4;
+    std::vector<std::vector<int64_t>> bucket(256);
+    std::vector<size_t> head(256, 0);
+    if (w >= 3 && h >= 3)
+        for (int64_t y = 1; y + 1 < h; ++y)
+            for (int64_t x = 1; x + 1 < w; ++x) {
+                if (at(x, y) != 0)
+                    continue;
+                int best = -1;
+                for (int k = 0; k < n; ++k) {
+                    const uint8_t v = at(x + kDx[k], y + kDy[k]);
+                    if (v != 0 && v != 255) {
+                        const int d = diff(y * w + x, (y + kDy[k]) * w + x + kDx[k]);
+                        best = best < 0 || d < best ? d : best;
+                    }
+                }
+                if (best >= 0) {
+                    bucket[size_t(best)].push_back(y * w + x);
+                    at(x, y) = 255;
+                }
+            }
+    int level = 0;
+    while (level < 256 && head[size_t(level)] == bucket[size_t(level)].size())
+        ++level;
+    *changed = level < 256;
+    if (!*changed)
+        return marks.v;
+    const int nb = (flags & 0x80) ? 8 : 4;
+    for (;;) {
+        while (level < 256 && head[size_t(level)] == bucket[size_t(level)].size())
+            ++level;
+        if (level == 256)
+            break;
+        const int64_t p = bucket[size_t(level)][head[size_t(level)]++];
+        const int64_t px = p % w, py = p / w;
+        int best = -1;
+        uint8_t label = 0;
+        for (int k = 0; k < n; ++k) {
+            const uint8_t v = at(px + kDx[k], py + kDy[k]);
+            if (v == 0 || v == 255)
+                continue;
+            const int d = diff(p, (py + kDy[k]) * w + px + kDx[k]);
+            if (best < 0 || d < best || (d == best && v != 254)) {
+                best = d;
+                label = v;
+            }
+        }
+        at(px, py) = label;
+        if (flags & 0xC0)
+            for (int k = 0; k < nb; ++k) {
+                const uint8_t v = at(px + kDx[k], py + kDy[k]);
+                if (v >= 1 && v <= 253 && v != label) {
+                    at(px, py) = 254;
+                    break;
+                }
+            }
+        for (int k = 0; k < n; ++k) {
+            const int64_t qx = px + kDx[k], qy = py + kDy[k];
+            if (at(qx, qy) == 0) {
+                const int d = diff(p, qy * w + qx);
+                bucket[size_t(d)].push_back(qy * w + qx);
+                at(qx, qy) = 255;
+                level = std::min(level, d);
+            }
+        }
+    }
+    return m;
+}
+
 int runGradient(Reader& in)
 {
     const bool three = in.take(1) & 1;
@@ -224,20 +316,11 @@ int runGradient(Reader& in)
     im->check(st == StatusOk);
     if (st != StatusOk)
         return 0;
-    // Labels come from the marker image; 254 and 255 are the boundary and
-    // the barrier (and frame); an interior barrier stays.
-    std::set<uint8_t> labels(marks.v.begin(), marks.v.end());
+    bool grew = false;
+    const std::vector<uint8_t> want2 = gradientReference(src, marks, norm, flags, &grew);
     for (int64_t y = 0; y < s.h; ++y)
-        for (int64_t x = 0; x < s.w; ++x) {
-            const uint8_t got = *im->at(x, y), was = marks.at(x, y);
-            if (got != 254 && got != 255 && got != 0 && !labels.count(got))
-                abort();
-            const bool interior = x > 0 && y > 0 && x + 1 < s.w && y + 1 < s.h;
-            if (interior && was == 255 && got != 255)
-                abort();
-            if (interior && was != 0 && was != 255 && got != was)
-                abort();
-        }
+        if (std::memcmp(im->at(0, y), &want2[size_t(y * s.w)], size_t(s.w)) != 0)
+            abort();
     return 0;
 }
 
