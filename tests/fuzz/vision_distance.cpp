@@ -198,32 +198,23 @@ int runChamferInt(Reader& in)
         want = StatusBadMetrics;
     const uint8_t* sp = s.nullSrc ? nullptr : is->origin();
     const int32_t* mp = s.nullMetrics ? nullptr : pm;
-    StatusCode st8, stI, st16;
-    if (five) {
-        st8 = zyliDistanceTransform_5x5_8u_C1R(which == 0 ? sp : is->origin(), which == 0 ? s.src : int32_t(is->step()),
-                                               which == 0 && s.nullDst ? nullptr : i8->origin(),
-                                               which == 0 ? s.dst : int32_t(i8->step()), which == 0 ? s.roi : roi,
-                                               which == 0 ? mp : pm);
-        stI = zyliDistanceTransform_5x5_8u_C1IR(which == 1 && (s.nullSrc || s.nullDst) ? nullptr : inplace->origin(),
-                                                which == 1 ? s.src : int32_t(inplace->step()), which == 1 ? s.roi : roi,
-                                                which == 1 ? mp : pm);
-        st16 = zyliDistanceTransform_5x5_8u16u_C1R(which == 2 ? sp : is->origin(), which == 2 ? s.src : int32_t(is->step()),
-                                                   which == 2 && s.nullDst ? nullptr : reinterpret_cast<uint16_t*>(i16->origin()),
-                                                   which == 2 ? s.dst : int32_t(i16->step()), which == 2 ? s.roi : roi,
-                                                   which == 2 ? mp : pm);
-    } else {
-        st8 = zyliDistanceTransform_3x3_8u_C1R(which == 0 ? sp : is->origin(), which == 0 ? s.src : int32_t(is->step()),
-                                               which == 0 && s.nullDst ? nullptr : i8->origin(),
-                                               which == 0 ? s.dst : int32_t(i8->step()), which == 0 ? s.roi : roi,
-                                               which == 0 ? mp : pm);
-        stI = zyliDistanceTransform_3x3_8u_C1IR(which == 1 && (s.nullSrc || s.nullDst) ? nullptr : inplace->origin(),
-                                                which == 1 ? s.src : int32_t(inplace->step()), which == 1 ? s.roi : roi,
-                                                which == 1 ? mp : pm);
-        st16 = zyliDistanceTransform_3x3_8u16u_C1R(which == 2 ? sp : is->origin(), which == 2 ? s.src : int32_t(is->step()),
-                                                   which == 2 && s.nullDst ? nullptr : reinterpret_cast<uint16_t*>(i16->origin()),
-                                                   which == 2 ? s.dst : int32_t(i16->step()), which == 2 ? s.roi : roi,
-                                                   which == 2 ? mp : pm);
-    }
+    // The form the hostile arguments go to gets them; the other two get
+    // sound ones.
+    using Map8 = StatusCode (*)(const uint8_t*, int, uint8_t*, int, RoiSize, const int32_t*);
+    using InPlace = StatusCode (*)(uint8_t*, int, RoiSize, const int32_t*);
+    using Map16 = StatusCode (*)(const uint8_t*, int, uint16_t*, int, RoiSize, const int32_t*);
+    static const Map8 k8[2] = {zyliDistanceTransform_3x3_8u_C1R, zyliDistanceTransform_5x5_8u_C1R};
+    static const InPlace kI[2] = {zyliDistanceTransform_3x3_8u_C1IR, zyliDistanceTransform_5x5_8u_C1IR};
+    static const Map16 k16[2] = {zyliDistanceTransform_3x3_8u16u_C1R, zyliDistanceTransform_5x5_8u16u_C1R};
+    const bool h0 = which == 0, h1 = which == 1, h2 = which == 2;
+    const StatusCode st8 = k8[five](h0 ? sp : is->origin(), h0 ? s.src : int32_t(is->step()),
+                                    h0 && s.nullDst ? nullptr : i8->origin(), h0 ? s.dst : int32_t(i8->step()),
+                                    h0 ? s.roi : roi, h0 ? mp : pm);
+    const StatusCode stI = kI[five](h1 && (s.nullSrc || s.nullDst) ? nullptr : inplace->origin(),
+                                    h1 ? s.src : int32_t(inplace->step()), h1 ? s.roi : roi, h1 ? mp : pm);
+    const StatusCode st16 = k16[five](h2 ? sp : is->origin(), h2 ? s.src : int32_t(is->step()),
+                                      h2 && s.nullDst ? nullptr : reinterpret_cast<uint16_t*>(i16->origin()),
+                                      h2 ? s.dst : int32_t(i16->step()), h2 ? s.roi : roi, h2 ? mp : pm);
     m.checkGuards();
     is->check(false);
     // The in-place form has a single step for source and destination.

@@ -12,6 +12,7 @@
 
 #include "frame/guarded.h"
 #include "frame/vision_pixels.h"
+#include "vision/fgmm_params.h"
 
 #include <cmath>
 #include <cstdint>
@@ -45,18 +46,9 @@ FGMMParams takeParams(Reader& in, uint32_t sel, int32_t K)
         p.shadowMinRatio = zylfuzz::wildFloat(in);
         return p;
     }
+    p = zyltest::fgmmTestParams((sel & 4) ? 0 : (sel & 8) ? K + 1 : K);
     p.learnWindow = 1 + int32_t(in.take(1)) * 4;
-    p.gaussCount = (sel & 4) ? 0 : (sel & 8) ? K + 1 : K;
-    p.initialVariance = 225.0f;
-    p.minVariance = 16.0f;
-    p.maxVariance = 5 * 225.0f;
-    p.backgroundFactor = 16.0f;
-    p.backgroundWeight = 0.9f;
-    p.matchFactor = 9.0f;
-    p.weightPrior = 0.05f;
-    p.shadowLabel = 127;
     p.shadowEnabled = uint8_t(sel & 1);
-    p.shadowMinRatio = 0.5f;
     return p;
 }
 

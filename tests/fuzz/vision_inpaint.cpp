@@ -156,8 +156,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                           : fillBuf == nullptr && any                                                  ? StatusNullPointer
                                                                                                        : StatusOk;
     // A state whose list came out empty fills nothing and needs no buffer.
-    // A state of the other form (built from a mask that is not empty) is
-    // refused: its pixels have another size.
+    // A state of the other form is refused where it has pixels to fill
+    // (their size differs); one whose list came out empty only copies.
     const bool otherForm = (hostile & 0xFF) == 0xD5 && any;
     const bool fillThree = otherForm ? !three : three;
     const StatusCode st = fillThree ? zyliInpaint_8u_C3R(is->origin(), ss, id->origin(), ds, r, *pp, fillBuf)
@@ -165,10 +165,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     state.checkGuards();
     buf.checkGuards();
     is->check(false);
-    if (otherForm ? st >= 0 : st != wantFill && !(wantFill == StatusNullPointer && st == StatusOk))
+    // (Without any distances the list holds every masked pixel.)
+    if (otherForm ? (wildDist ? st > 0 : st >= 0) : st != wantFill && !(wantFill == StatusNullPointer && st == StatusOk))
         abort();
     id->check(st == StatusOk);
-    if (st != StatusOk)
+    if (st != StatusOk || otherForm)
         return 0;
     for (int64_t y = 0; y < h; ++y)
         for (int64_t x = 0; x < w; ++x)

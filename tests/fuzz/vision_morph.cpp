@@ -32,8 +32,6 @@ using zylfuzz::Image;
 using zylfuzz::Margins;
 using zylfuzz::Plane;
 using zylfuzz::Reader;
-using zylfuzz::flatReference;
-using zylfuzz::neutral;
 
 using SizeFn = StatusCode (*)(RoiSize, RoiSize, int32_t*, int32_t*);
 using InitFn = StatusCode (*)(RoiSize, const uint8_t*, RoiSize, void*, uint8_t*);
@@ -123,20 +121,6 @@ const Entry kEntries[] = {
 };
 constexpr uint32_t kEntryCount = sizeof kEntries / sizeof kEntries[0];
 
-// The border word: an accepted kind with any side flags (and now and then
-// the high copy of the flags), all sides in memory, or any word.
-int32_t takeBorder(Reader& in)
-{
-    const uint32_t sel = in.take(1);
-    if ((sel & 0xE0) == 0xE0)
-        return (sel & 0x10) ? int32_t(in.take(4)) : int32_t(in.take(2) & 0xFFF);
-    static constexpr int32_t kKinds[] = {1, 3, 5, 6};
-    if ((sel & 0x0C) == 0x0C)
-        return 0xF0;
-    const uint32_t flags = in.take(1);
-    return kKinds[sel & 3] | int32_t(flags & 0xF0) | ((sel & 0x10) ? int32_t(flags & 0x0F) << 8 : 0);
-}
-
 template <class T>
 int runFlatAdv(const Entry& e, Reader& in)
 {
@@ -154,7 +138,8 @@ int runFlatAdv(const Entry& e, Reader& in)
     const uint32_t maskKind = in.take(1);
     for (size_t i = 0; i < mask.size(); ++i)
         mask[i] = maskKind % 4 == 0 ? 1 : maskKind % 4 == 1 ? 0 : uint8_t(in.take(1) & (maskKind & 0x80 ? 0xFF : 1));
-    int32_t border = takeBorder(in);
+    static constexpr int32_t kKinds[4] = {1, 3, 5, 6};
+    int32_t border = zylfuzz::takeBorder(in, kKinds);
     // A constant border with the value pointer left out (for the members
     // that take a pointer).
     const bool noValue = (hostile & 0xFF) == 0xF8 && e.c > 1;
@@ -206,15 +191,8 @@ int runFlatAdv(const Entry& e, Reader& in)
     spec.checkGuards();
     buf.checkGuards();
     maskMem.checkGuards();
-    if (adv && (opts & 0x40)) {
-        // The mode switch of the compound object: its accepted modes, or any.
-        const int32_t mode = (opts & 0x80) ? int32_t(int8_t(in.take(1))) : int32_t(in.take(1) % 2 + (opts & 1) * 4);
-        const StatusCode ms = zyliMorphSetMode(mode, reinterpret_cast<MorphAdvSpec*>(spec.data()));
-        const bool good = mode == 0 || mode == 1 || mode == 4 || mode == 5;
-        if (good ? ms != StatusOk : ms >= 0)
-            abort();
-        spec.checkGuards();
-    }
+    if (adv && (opts & 0x40))
+        zylfuzz::checkSetMode(in, opts, zyliMorphSetMode, spec);
 
     // The sides in memory: bits 4-7, and for the 8u one-channel dilation
     // (the closing's first pass) bits 8-11 too; 0xF0 is all four.
@@ -327,20 +305,10 @@ int runFlatAdv(const Entry& e, Reader& in)
     id->check(!inPlace);
     if (adv || inPlace)
         return 0;
-    // The stored grid: an even size gets a zero row on top and a zero
-    // column on the left.
-    std::vector<uint8_t> grid(size_t(gw * gh));
-    for (int64_t y = 0; y < mh; ++y)
-        for (int64_t x = 0; x < mw; ++x)
-            grid[size_t((y + gh - mh) * gw + x + gw - mw)] = mask[size_t(y * mw + x)] != 0;
-    std::vector<T> cv(static_cast<size_t>(c));
-    for (int k = 0; k < c; ++k)
-        cv[size_t(k)] = ub == 0xF0 ? T(0) : kind == 6 ? value[size_t(k)] : neutral<T>(op == kDilate);
-    const int rule = ub == 0xF0 ? 1 : kind == 5 ? 6 : kind;
-    Plane<T> want2(w, h, c);
-    flatReference(src, m, w, h, rule, cv.data(), grid, gw, gh, rx, ry, op == kDilate, want2);
+    const int32_t word = ub == 0xF0 ? 0xF0 : int32_t(sides) | kind;
+    const std::vector<T> want2 = zylfuzz::flatReference(src, m, w, h, mask, mw, mh, op == kDilate, word, value.data());
     for (int64_t y = 0; y < h; ++y)
-        if (std::memcmp(id->at(0, y), &want2.at(0, y), size_t(w * px)) != 0)
+        if (std::memcmp(id->at(0, y), &want2[size_t(y * w * c)], size_t(w * px)) != 0)
             abort();
     return 0;
 }

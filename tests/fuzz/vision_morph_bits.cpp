@@ -13,6 +13,7 @@
 
 #include "frame/guarded.h"
 #include "frame/vision_bits.h"
+#include "frame/vision_morph_ref.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -26,18 +27,6 @@ using zylfuzz::Reader;
 using zylfuzz::Bits;
 
 enum Operation { kDilate, kErode, kOpen, kClose, kTophat, kBlackhat, kGradient, kOps };
-
-int32_t takeBorder(Reader& in)
-{
-    const uint32_t sel = in.take(1);
-    if ((sel & 0xE0) == 0xE0)
-        return (sel & 0x10) ? int32_t(in.take(4)) : int32_t(in.take(2) & 0xFFF);
-    if ((sel & 0x0C) == 0x0C)
-        return 0xF0;
-    static constexpr int32_t kKinds[] = {1, 5, 6, 3};
-    const uint32_t flags = in.take(1);
-    return kKinds[sel & 3] | int32_t(flags & 0xF0) | ((sel & 0x10) ? int32_t(flags & 0x0F) << 8 : 0);
-}
 
 } // namespace
 
@@ -61,7 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const uint32_t mk = in.take(1);
     for (uint8_t& m : mask)
         m = mk % 4 == 0 ? 1 : mk % 4 == 1 ? 0 : uint8_t(in.take(1) & (mk & 0x80 ? 0xFF : 1));
-    int32_t border = takeBorder(in);
+    static constexpr int32_t kKinds[4] = {1, 5, 6, 3};
+    int32_t border = zylfuzz::takeBorder(in, kKinds);
     const uint8_t value = uint8_t(in.take(1));
     const RoiSize roi{int32_t(w), int32_t(h)}, msize{int32_t(mw), int32_t(mh)};
 
@@ -115,14 +105,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     maskMem.checkGuards();
     if (is != StatusOk)
         abort();
-    if (adv && (opts & 0x40)) {
-        const int32_t mode = (opts & 0x80) ? int32_t(int8_t(in.take(1))) : int32_t(in.take(1) % 2 + (opts & 1) * 4);
-        const StatusCode ms = zyliMorphSetMode(mode, reinterpret_cast<MorphAdvSpec*>(spec.data()));
-        const bool good = mode == 0 || mode == 1 || mode == 4 || mode == 5;
-        if (good ? ms != StatusOk : ms >= 0)
-            abort();
-        spec.checkGuards();
-    }
+    if (adv && (opts & 0x40))
+        zylfuzz::checkSetMode(in, opts, zyliMorphSetMode, spec);
 
     // The margins the first pass may read: the anchor's reach on each
     // flagged side (0xF0 all four).

@@ -91,18 +91,6 @@ const Entry kEntries[] = {
 };
 constexpr uint32_t kEntryCount = sizeof kEntries / sizeof kEntries[0];
 
-int32_t takeBorder(Reader& in)
-{
-    const uint32_t sel = in.take(1);
-    if ((sel & 0xE0) == 0xE0)
-        return (sel & 0x10) ? int32_t(in.take(4)) : int32_t(in.take(2) & 0xFFF);
-    if ((sel & 0x0C) == 0x0C)
-        return 0xF0;
-    static constexpr int32_t kKinds[] = {1, 3, 5, 6};
-    const uint32_t flags = in.take(1);
-    return kKinds[sel & 3] | int32_t(flags & 0xF0) | ((sel & 0x10) ? int32_t(flags & 0x0F) << 8 : 0);
-}
-
 // The word of the compound members: kinds 1, 3, 5, 6 with any sides, or no
 // kind with all four sides in memory and no further first-pass side.
 bool compoundWord(int32_t b)
@@ -140,7 +128,8 @@ int runMulti(const Entry& e, Reader& in)
     const uint32_t mk = in.take(1);
     for (uint8_t& m : mask)
         m = mk % 4 == 0 ? 1 : mk % 4 == 1 ? 0 : uint8_t(in.take(1) & (mk & 0x80 ? 0xFF : 1));
-    const int32_t border = takeBorder(in);
+    static constexpr int32_t kKinds[4] = {1, 3, 5, 6};
+    const int32_t border = zylfuzz::takeBorder(in, kKinds);
     const int c = e.c;
     std::vector<T> value(static_cast<size_t>(c));
     for (T& v : value)
@@ -208,14 +197,8 @@ int runMulti(const Entry& e, Reader& in)
     maskMem.checkGuards();
     if (is != StatusOk)
         abort();
-    if (compound && (opts & 0x40)) {
-        const int32_t mode = (opts & 0x80) ? int32_t(int8_t(in.take(1))) : int32_t(in.take(1) % 2 + (opts & 1) * 4);
-        const StatusCode ms = zyliMorphSetMode_L(mode, reinterpret_cast<MorphSpec_L*>(spec.data()));
-        const bool good = mode == 0 || mode == 1 || mode == 4 || mode == 5;
-        if (ms != (good ? StatusOk : StatusBadMode))
-            abort();
-        spec.checkGuards();
-    }
+    if (compound && (opts & 0x40))
+        zylfuzz::checkSetMode(in, opts, zyliMorphSetMode_L, spec);
 
     // Sides in memory: bits 4-7 and 8-11 of the word. A compound member's
     // first pass reads the reach of both passes beyond the sides of bits
@@ -324,19 +307,12 @@ int runMulti(const Entry& e, Reader& in)
     id->check(!inPlace);
     if (compound || inPlace)
         return 0;
-    std::vector<uint8_t> grid(size_t(gw * gh));
-    for (int64_t y = 0; y < sh.mh; ++y)
-        for (int64_t x = 0; x < sh.mw; ++x)
-            grid[size_t((y + gh - sh.mh) * gw + x + gw - sh.mw)] = mask[size_t(y * sh.mw + x)] != 0;
-    const bool all = sides == 0xF0;
-    std::vector<T> cv(static_cast<size_t>(c));
-    for (int k = 0; k < c; ++k)
-        cv[size_t(k)] = all ? T(0) : kind == 6 ? value[size_t(k)] : zylfuzz::neutral<T>(op == kDilate);
-    const int rule = all ? 1 : kind == 5 ? 6 : kind;
-    Plane<T> want2(sh.w, sh.h, c);
-    zylfuzz::flatReference(src, m, sh.w, sh.h, rule, cv.data(), grid, gw, gh, rx, ry, op == kDilate, want2);
+    // The sides of bits 4-7 and 8-11 are in memory alike.
+    const int32_t word = int32_t(sides) | kind;
+    const std::vector<T> want2 =
+        zylfuzz::flatReference(src, m, sh.w, sh.h, mask, sh.mw, sh.mh, op == kDilate, word, value.data());
     for (int64_t y = 0; y < sh.h; ++y)
-        if (std::memcmp(id->at(0, y), &want2.at(0, y), size_t(sh.w * px)) != 0)
+        if (std::memcmp(id->at(0, y), &want2[size_t(y * sh.w * c)], size_t(sh.w * px)) != 0)
             abort();
     return 0;
 }
@@ -353,7 +329,8 @@ int runBits(Reader& in)
     const uint32_t mk = in.take(1);
     for (uint8_t& m : mask)
         m = mk % 4 == 0 ? 1 : mk % 4 == 1 ? 0 : uint8_t(in.take(1) & 1);
-    const int32_t border = takeBorder(in);
+    static constexpr int32_t kKinds[4] = {1, 3, 5, 6};
+    const int32_t border = zylfuzz::takeBorder(in, kKinds);
     Guarded val(1);
     val.data()[0] = uint8_t(in.take(1));
     const RoiSizeL roi{sh.w, sh.h}, msize{sh.mw, sh.mh};

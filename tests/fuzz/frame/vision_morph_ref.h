@@ -1,78 +1,72 @@
-// Direct evaluations for the morphology fuzz targets: the border rules of
-// the flat dilation and erosion and the operation itself over a grid of mask
-// elements placed with its anchor on each pixel.
+// What the morphology fuzz targets share: the border word decoded from the
+// input, the check of the compound objects' mode switch, and the flat
+// dilation and erosion evaluated by the morphology tests' own reference
+// (vision/morph_kit.h) on the target's source and margins.
 #pragma once
 
 #include "guarded.h"
 #include "vision_pixels.h"
 
-#include <algorithm>
-#include <cfloat>
+#include "vision/morph_kit.h"
+
 #include <cstdint>
-#include <limits>
-#include <type_traits>
+#include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace zylfuzz {
 
-// Index of i in a line of n pixels by the border rule (1 replicate, 3
-// mirror without the edge pixel), or -1 for a constant.
-inline int64_t borderIndex(int kind, int64_t i, int64_t n)
+// The border word: one of `kinds` with any side flags (and now and then the
+// high copy of the flags), all sides in memory, or any word.
+inline int32_t takeBorder(Reader& in, const int32_t (&kinds)[4])
 {
-    if (i >= 0 && i < n)
-        return i;
-    if (kind == 1)
-        return i < 0 ? 0 : n - 1;
-    if (kind != 3)
-        return -1;
-    if (n == 1)
-        return 0;
-    const int64_t p = 2 * (n - 1);
-    const int64_t f = ((i % p) + p) % p;
-    return f < n ? f : p - f;
+    const uint32_t sel = in.take(1);
+    if ((sel & 0xE0) == 0xE0)
+        return (sel & 0x10) ? int32_t(in.take(4)) : int32_t(in.take(2) & 0xFFF);
+    if ((sel & 0x0C) == 0x0C)
+        return 0xF0;
+    const uint32_t flags = in.take(1);
+    return kinds[sel & 3] | int32_t(flags & 0xF0) | ((sel & 0x10) ? int32_t(flags & 0x0F) << 8 : 0);
 }
 
-template <class T>
-T neutral(bool dilate)
+// The mode switch of a compound object: its accepted modes (0, 1, 4, 5) or
+// any, refused with StatusBadMode.
+template <class S>
+void checkSetMode(Reader& in, uint32_t opts, StatusCode (*set)(int32_t, S*), Guarded& spec)
 {
-    if constexpr (std::is_same_v<T, float>)
-        return dilate ? -FLT_MAX : FLT_MAX;
-    else
-        return dilate ? std::numeric_limits<T>::min() : std::numeric_limits<T>::max();
+    const int32_t mode = (opts & 0x80) ? int32_t(int8_t(in.take(1))) : int32_t(in.take(1) % 2 + (opts & 1) * 4);
+    const bool good = mode == 0 || mode == 1 || mode == 4 || mode == 5;
+    if (set(mode, reinterpret_cast<S*>(spec.data())) != (good ? StatusOk : StatusBadMode))
+        abort();
+    spec.checkGuards();
 }
 
-// Flat dilation (erosion) of the extended source: the side flags say which
-// margins are in memory (`mem`, the source plane with those margins), the
-// rule builds the rest relative to the widened region. Grid element (i, j)
-// lies over source pixel (x - rx + i, y - ry + j); an empty grid copies.
+// Flat dilation (erosion) of a w x h region whose source plane `mem`
+// carries the margins `m` (the in-memory sides), for the border word
+// `word` (kind 1, 3, 5 or 6 with the side flags of bits 4-7, or 0xF0), the
+// mask and the constant `value` of kind 6.
 template <class T>
-void flatReference(const Plane<T>& mem, Margins m, int64_t w, int64_t h, int kind, const T* value,
-                   const std::vector<uint8_t>& grid, int64_t gw, int64_t gh, int64_t rx, int64_t ry, bool dilate,
-                   Plane<T>& out)
+std::vector<T> flatReference(const Plane<T>& mem, Margins m, int64_t w, int64_t h, const std::vector<uint8_t>& mask,
+                             int64_t mw, int64_t mh, bool dilate, int32_t word, const T* value)
 {
-    const int64_t ww = m.left + w + m.right, wh = m.top + h + m.bottom;
-    bool any = false;
-    for (uint8_t g : grid)
-        any = any || g;
-    for (int64_t y = 0; y < h; ++y)
-        for (int64_t x = 0; x < w; ++x)
-            for (int64_t c = 0; c < mem.elems; ++c) {
-                if (!any) {
-                    out.at(x, y, c) = mem.at(x + m.left, y + m.top, c);
-                    continue;
-                }
-                T r = neutral<T>(dilate);
-                for (int64_t j = 0; j < gh; ++j)
-                    for (int64_t i = 0; i < gw; ++i) {
-                        if (!grid[size_t(j * gw + i)])
-                            continue;
-                        const int64_t sx = borderIndex(kind, x - rx + i + m.left, ww);
-                        const int64_t sy = borderIndex(kind, y - ry + j + m.top, wh);
-                        const T v = (sx < 0 || sy < 0) ? value[c] : mem.at(sx, sy, c);
-                        r = dilate ? std::max(r, v) : std::min(r, v);
-                    }
-                out.at(x, y, c) = r;
-            }
+    morphkit::Source<T> s;
+    s.W = int(w);
+    s.H = int(h);
+    s.ch = int(mem.elems);
+    s.step = (w + 2 * morphkit::kMargin) * mem.elems * int64_t(sizeof(T));
+    s.data.assign(size_t((w + 2 * morphkit::kMargin) * (h + 2 * morphkit::kMargin) * mem.elems), T(0));
+    for (int64_t y = -m.top; y < h + m.bottom; ++y)
+        for (int64_t x = -m.left; x < w + m.right; ++x)
+            for (int64_t c = 0; c < mem.elems; ++c)
+                s.data[size_t(((y + morphkit::kMargin) * (w + 2 * morphkit::kMargin) + x + morphkit::kMargin) *
+                              mem.elems + c)] = mem.at(x + m.left, y + m.top, c);
+    morphkit::Mask k{int(mw), int(mh), mask, ""};
+    // Kind 5 is the constant of the operation's neutral value.
+    std::vector<T> cv(size_t(mem.elems));
+    for (size_t c = 0; c < cv.size(); ++c)
+        cv[c] = (word & 0xF) == 5 ? morphkit::neutral<T>(dilate) : value[c];
+    const int32_t kindWord = word == 0xF0 ? 0xF0 : (word & 0xF) == 5 ? (word & 0xF0) | 6 : word & 0xFF;
+    return morphkit::reference(s, k, dilate, kindWord, cv.data());
 }
 
 } // namespace zylfuzz
