@@ -193,6 +193,36 @@ TEST(DistanceChamferInt, FiveByFiveAgainstCheapestPath)
                      zyliDistanceTransform_5x5_8u_C1IR, m, true);
 }
 
+// With a knight much cheaper than a diagonal, a diagonal step between a
+// corner and its neighbour has no two-knight route inside the image; in an
+// image of four rows the relaxed bottom band holds the top corners too, and
+// a single zero pixel beside one of them must still give the cheapest path
+// inside the image (four knight moves, not two through pixels outside).
+TEST(DistanceChamfer, FourRowsTopCornersOnlyInsideThePaths)
+{
+    const int32_t mi[3] = {24, 126, 4};
+    const float mf[3] = {24, 126, 4};
+    for (int w : {4, 5, 11})
+        for (int zx : {1, w - 2}) {
+            const int h = 4;
+            std::vector<uint8_t> s(size_t(w) * h, 1);
+            s[size_t(w + zx)] = 0;
+            const std::vector<double> ref = cheapestPaths(s, w, h, 24, 48, 4);
+            const std::string what = std::to_string(w) + "x4, zero at (" + std::to_string(zx) + ", 1)";
+            std::vector<uint8_t> d8(size_t(w) * h);
+            std::vector<uint16_t> d16(size_t(w) * h);
+            std::vector<float> df(size_t(w) * h);
+            ASSERT_EQ(zyliDistanceTransform_5x5_8u_C1R(s.data(), w, d8.data(), w, {w, h}, mi), StatusOk);
+            ASSERT_EQ(zyliDistanceTransform_5x5_8u16u_C1R(s.data(), w, d16.data(), 2 * w, {w, h}, mi), StatusOk);
+            ASSERT_EQ(zyliDistanceTransform_5x5_8u32f_C1R(s.data(), w, df.data(), 4 * w, {w, h}, mf), StatusOk);
+            for (int i = 0; i < w * h; ++i) {
+                EXPECT_EQ(d8[size_t(i)], std::min(ref[size_t(i)], 255.0)) << what << " 8u at " << i;
+                EXPECT_EQ(d16[size_t(i)], ref[size_t(i)]) << what << " 16u at " << i;
+                EXPECT_EQ(df[size_t(i)], ref[size_t(i)]) << what << " 32f at " << i;
+            }
+        }
+}
+
 void checkFloatMap(FloatFn fn, const std::vector<float>& m, bool five)
 {
     std::mt19937 rng(99);

@@ -1072,6 +1072,11 @@ void irregular5x5(const Grid<T, V>& g, V b1, V a2, V b2, V c, V e, V f)
     bf.special(1, -1, -1, -1, b2);
     bf.special(1, h - 2, -1, 1, b1);
     bb.special(w - 2, h - 2, 1, 1, b1);
+    // A band of four rows holds the top corners too: their diagonal steps
+    // keep b1 as well (the overrides given later win).
+    bf.special(1, 1, -1, -1, b1);
+    bf.special(w - 1, 0, -1, 1, b1);
+    bb.special(0, 0, 1, 1, b1);
     for (;;) {
         const bool ch1 = sweep(g, bf, true, true, h - 4, h - 1, skip);
         const bool ch2 = sweep(g, bb, true, false, h - 4, h - 1, skip);
