@@ -329,9 +329,10 @@ void checkSobelMagnitude(SobelMagFn<S, D> mag, GradFn<S, D> grad, S value, const
     std::vector<D> d(8, D(3));
     const std::vector<D> before = d;
     const S* s = src.region();
-    if (sizeof(S) > 1)
+    if (sizeof(S) > 1) {
         EXPECT_EQ(mag(s, 2 * sizeof(S) + 1, d.data(), 2 * sizeof(D), {2, 2}, 33, 2, 1, value, buf.data()),
                   StatusStepNotMultiple);
+    }
     EXPECT_EQ(mag(s, 2 * sizeof(S), d.data(), 2 * sizeof(D) + 1, {2, 2}, 33, 2, 1, value, buf.data()),
               StatusStepNotMultiple);
     EXPECT_EQ(mag(s, 2 * sizeof(S), d.data(), 2 * sizeof(D), {2, 2}, 33, 2, 3, value, buf.data()), StatusBadBorderType);

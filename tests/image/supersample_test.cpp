@@ -293,10 +293,11 @@ void largeMatches(int C)
         const int64_t xs[] = {0, k.dst.width / 3, k.dst.width}, ys[] = {0, k.dst.height / 2, k.dst.height};
         for (int i = 0; i < 2; ++i)
             for (int j = 0; j < 2; ++j)
-                if (xs[j + 1] > xs[j] && ys[i + 1] > ys[i])
+                if (xs[j + 1] > xs[j] && ys[i + 1] > ys[i]) {
                     ASSERT_EQ(ss::runTileL<T>(src, b, {xs[j], ys[i]}, {xs[j + 1] - xs[j], ys[i + 1] - ys[i]}, spL, C),
                               StatusOk)
                         << what;
+                }
         b.expectOnlyRegion(before, 0, what);
         zyltest::expectImage(b, C, [&](int x, int y, int c) { return a.at(x, y, c); }, what + " _L");
         // A tile more than 2^32 pixels wide and high: clipped to the destination, warned.

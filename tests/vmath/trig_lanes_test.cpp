@@ -71,8 +71,9 @@ void sameBits64(const char* name, Vec vec, Lane lane, double limit = std::numeri
         alignas(32) double out[4];
         _mm256_store_pd(out, vec(_mm256_loadu_pd(&xs[i])));
         for (int k = 0; k < 4; ++k)
-            if (std::fabs(xs[i + k]) <= limit)
+            if (std::fabs(xs[i + k]) <= limit) {
                 ASSERT_EQ(bitsOf(out[k]), bitsOf(lane(xs[i + k]))) << name << " at " << showBits(xs[i + k]);
+            }
     }
 }
 
@@ -155,8 +156,9 @@ TEST(TrigLanes, MiddleCosineQuotient)
         for (int k = 0; k < 4; ++k) {
             const VmCosA50 want = ownVmCosMain_64f_A50(xs[i + k]);
             ASSERT_EQ((flags >> k & 1) != 0, want.large) << showBits(xs[i + k]);
-            if (!want.large)
+            if (!want.large) {
                 ASSERT_EQ(bitsOf(out[k]), bitsOf(want.y)) << showBits(xs[i + k]);
+            }
         }
     }
 }
