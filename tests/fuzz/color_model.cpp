@@ -333,11 +333,7 @@ const Member kMembers[] = {
     // 12-bit packing.
     {"Pack_16u12u_C1R", II(zyliPack_16u12u_C1R, uint16_t, uint8_t), nullptr, {U16, 1}, {U8, 1, Packed, true}, 0},
     {"Unpack_12u16u_C1R", II(zyliUnpack_12u16u_C1R, uint8_t, uint16_t), nullptr, {U8, 1, Packed, true}, {U16, 1}, 0},
-#if !defined(__clang__)
-    // Gamma: out of place, with the in-place twin. Its float forms share an
-    // object with the vector power kernel, whose lane helpers do not build
-    // with clang 14, so only the g++ replay programs run these rows (over
-    // the committed corpus).
+    // Gamma: out of place, with the in-place twin.
     {"GammaFwd_8u_C3R", II(zyliGammaFwd_8u_C3R, uint8_t, uint8_t), IN(zyliGammaFwd_8u_C3IR, uint8_t), {U8, 3}, {U8, 3}, 0},
     {"GammaFwd_8u_AC4R", II(zyliGammaFwd_8u_AC4R, uint8_t, uint8_t), IN(zyliGammaFwd_8u_AC4IR, uint8_t), {U8, 4}, {U8, 4}, 0},
     {"GammaFwd_8u_P3R", PP(zyliGammaFwd_8u_P3R, uint8_t, uint8_t), INP(zyliGammaFwd_8u_IP3R, uint8_t), {U8, 3, Planes}, {U8, 3, Planes}, 0},
@@ -356,7 +352,6 @@ const Member kMembers[] = {
     {"GammaInv_32f_C3R", GF(zyliGammaInv_32f_C3R), GFI(zyliGammaInv_32f_C3IR), {F32, 3}, {F32, 3}, Range},
     {"GammaInv_32f_AC4R", GF(zyliGammaInv_32f_AC4R), GFI(zyliGammaInv_32f_AC4IR), {F32, 4}, {F32, 4}, Range},
     {"GammaInv_32f_P3R", GFP(zyliGammaInv_32f_P3R), GFIP(zyliGammaInv_32f_IP3R), {F32, 3, Planes}, {F32, 3, Planes}, Range},
-#endif
 };
 constexpr uint32_t kMemberCount = sizeof kMembers / sizeof kMembers[0];
 

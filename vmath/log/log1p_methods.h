@@ -131,7 +131,7 @@ inline void ownVmLog1pReduce_64f(F x, F& uh, F& c, F& sr, F& rr, F& eb, MOf<F>& 
     rr = rint(rcpSignificand(v * 1024.0) * 1024.0);
     uh = vfma(v, rr, K<F>(-1.0));
     sr = asD(0x7F40000000000000ull - (sb & 0x7FF0000000000000ull)) * rr;
-    special = mOr(x < db(0xBFEFFFFFFFFFFFFFull), mNot(x <= db(0x7F3FFFFFFFFFF000ull)));
+    special = mOr(x < db(0xBFEFFFFFFFFFFFFFull), mNot(MOf<F>(x <= db(0x7F3FFFFFFFFFF000ull))));
 }
 
 template <class F>
