@@ -97,7 +97,8 @@ public:
     const uint8_t* data() const { return p_; }
     size_t size() const { return n_; }
 
-    // Aborts when a guard byte changed.
+    // Aborts when a guard byte changed; the guards stay poisoned for the
+    // next call.
     void checkGuards()
     {
         unpoison(store_.data(), store_.size());
@@ -106,6 +107,8 @@ public:
             if ((q < p_ || q >= p_ + n_) && store_[i] != pattern(i))
                 abort();
         }
+        poison(store_.data(), size_t(p_ - store_.data()));
+        poison(p_ + n_, size_t(store_.data() + store_.size() - (p_ + n_)));
     }
 
 private:
@@ -159,7 +162,11 @@ public:
     // After a call: guards intact, and nothing changed but the region's
     // pixels where `written` (keeping the last alphaBytes of each pixel when
     // nonzero).
-    void check(bool written, int64_t alphaBytes = 0)
+    void check(bool written, int64_t alphaBytes = 0) { checkRect(written, 0, 0, w_, h_, alphaBytes); }
+
+    // The same for a call that may write only the w x h pixels at (x, y) of
+    // the region.
+    void checkRect(bool written, int64_t x0, int64_t y0, int64_t w, int64_t h, int64_t alphaBytes = 0)
     {
         mem_.checkGuards();
         const uint8_t* b = mem_.data();
@@ -167,17 +174,30 @@ public:
         for (int64_t r = 0; r < rows_; ++r) {
             // Region row of memory row r.
             const int64_t y = up_ ? rows_ - 1 - r - m_.top : r - m_.top;
-            const bool regionRow = y >= 0 && y < h_;
+            const bool rectRow = y >= y0 && y < y0 + h;
             const int64_t end = r + 1 < rows_ ? span_ : used_;
             for (int64_t x = 0; x < end; ++x) {
                 const int64_t i = r * span_ + x;
-                bool mayChange = written && regionRow && x >= m_.left * px_ && x < (m_.left + w_) * px_;
+                bool mayChange = written && rectRow && x >= (m_.left + x0) * px_ && x < (m_.left + x0 + w) * px_;
                 if (mayChange && alphaBytes && (x - m_.left * px_) % px_ >= px_ - alphaBytes)
                     mayChange = false;
                 if (!mayChange && b[i] != before_[size_t(i)])
                     abort();
             }
         }
+        for (int64_t r = 0; r + 1 < rows_; ++r)
+            poison(b + r * span_ + used_, size_t(span_ - used_));
+    }
+
+    // What the image holds now becomes what later checks compare with (for
+    // several calls on one image).
+    void rebase()
+    {
+        const uint8_t* b = mem_.data();
+        unpoison(b, mem_.size());
+        before_.assign(b, b + mem_.size());
+        for (int64_t r = 0; r + 1 < rows_; ++r)
+            poison(b + r * span_ + used_, size_t(span_ - used_));
     }
 
 private:
