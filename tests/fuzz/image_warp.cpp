@@ -23,6 +23,7 @@
 #include "zylimage.h"
 
 #include "frame/guarded.h"
+#include "frame/pixel_set.h"
 #include "frame/values.h"
 
 #include <algorithm>
@@ -40,6 +41,8 @@ using zylfuzz::Guarded;
 using zylfuzz::Image;
 using zylfuzz::Margins;
 using zylfuzz::number;
+using zylfuzz::PixelSet;
+using zylfuzz::quadrangle;
 using zylfuzz::Reader;
 
 template <class T>
@@ -186,25 +189,6 @@ void perspMatrix(Reader& in, double* m)
     m[8] = form == 0 ? 1 : number(in, 0.25, 2);
 }
 
-// A quadrangle of one of several forms over an image of w x h pixels.
-void quadrangle(Reader& in, int32_t w, int32_t h, double* q)
-{
-    const uint32_t form = in.take(1) % 4;
-    if (form == 3) {
-        for (int i = 0; i < 8; ++i)
-            q[i] = number(in, -4, double(std::max(w, h)) + 4);
-        return;
-    }
-    const double x0 = double(in.range(1, -3, uint32_t(w + 6))), y0 = double(in.range(1, -3, uint32_t(h + 6)));
-    // A point, a line or a rectangle, then perhaps moved corners.
-    const double x1 = form == 0 ? x0 : double(in.range(1, -3, uint32_t(w + 6)));
-    const double y1 = form == 0 ? y0 : double(in.range(1, -3, uint32_t(h + 6)));
-    const double v[8] = {x0, y0, x1, y0, x1, y1, x0, y1};
-    std::memcpy(q, v, sizeof v);
-    if (form == 2)
-        for (int i = 0; i < 8; ++i)
-            q[i] += double(int(in.take(1) % 7) - 3) * 0.5;
-}
 
 // The border value in the element type as the warps convert it.
 template <class T>
@@ -222,13 +206,6 @@ T borderElem(double v)
     }
 }
 
-uint64_t hashBytes(const uint8_t* p, size_t n)
-{
-    uint64_t h = 1469598103934665603ull;
-    for (size_t i = 0; i < n; ++i)
-        h = (h ^ p[i]) * 1099511628211ull;
-    return h;
-}
 
 struct Setup {
     Road road;
@@ -408,29 +385,12 @@ int run(const Forms<T>& fm, Reader& in)
     T border[4];
     for (int c = 0; c < 4; ++c)
         border[c] = borderElem<T>(u.road == Quad ? 0.0 : u.borderValue[c]);
-    std::vector<uint64_t> pixels;
-    T lo[4], hi[4];
-    for (int c = 0; c < 4; ++c) {
-        lo[c] = std::numeric_limits<T>::max();
-        hi[c] = std::numeric_limits<T>::lowest();
-        if (constBorder)
-            lo[c] = std::min(lo[c], border[c]), hi[c] = std::max(hi[c], border[c]);
-    }
+    PixelSet<T> pixels{int(C)};
     for (int32_t y = 0; y < u.src.height; ++y)
-        for (int32_t x = 0; x < u.src.width; ++x) {
-            const uint8_t* p = s.at(x, y);
-            if (x >= rx && x < rx + rw && y >= ry && y < ry + rh)
-                pixels.push_back(hashBytes(p, size_t(px)));
-            for (int c = 0; c < C; ++c) {
-                T v;
-                std::memcpy(&v, p + c * int64_t(sizeof(T)), sizeof v);
-                lo[c] = std::min(lo[c], v);
-                hi[c] = std::max(hi[c], v);
-            }
-        }
+        for (int32_t x = 0; x < u.src.width; ++x)
+            pixels.add(s.at(x, y), x >= rx && x < rx + rw && y >= ry && y < ry + rh, true);
     if (constBorder)
-        pixels.push_back(hashBytes(reinterpret_cast<const uint8_t*>(border), size_t(px)));
-    std::sort(pixels.begin(), pixels.end());
+        pixels.add(border, true, true);
     const bool checkNearest = u.interp == 0 && !u.smooth;
     const bool checkRange =
         std::is_integral_v<T> && !u.smooth && (u.interp == 1 || (u.interp == 2 && u.bc[0] == 1 && u.bc[1] == 0));
@@ -546,15 +506,8 @@ int run(const Forms<T>& fm, Reader& in)
                     const uint8_t* p = d.at(tx + x, ty + y);
                     if (std::memcmp(p, before.data() + (y * cw + x) * px, size_t(px)) == 0)
                         continue;
-                    if (checkNearest && !std::binary_search(pixels.begin(), pixels.end(), hashBytes(p, size_t(px))))
+                    if ((checkNearest && !pixels.has(p)) || (checkRange && !pixels.inRange(p)))
                         abort();
-                    if (checkRange)
-                        for (int c = 0; c < C; ++c) {
-                            T v;
-                            std::memcpy(&v, p + c * int64_t(sizeof(T)), sizeof v);
-                            if (v < lo[c] || v > hi[c])
-                                abort();
-                        }
                 }
         }
         d.rebase();

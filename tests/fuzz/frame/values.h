@@ -7,7 +7,9 @@
 
 #include "guarded.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 namespace zylfuzz {
@@ -37,6 +39,27 @@ inline double number(Reader& in, double lo, double hi)
     if (v >> 12 == 0)
         return special[v & 15];
     return lo + double(v & 0xFFF) / 4096.0 * (hi - lo);
+}
+
+// A quadrangle {x0, y0, ..., x3, y3} over an image of w x h pixels: a point,
+// an axis-aligned rectangle (a line when two sides meet), the rectangle with
+// corners moved by up to 1.5 pixels, or any four points.
+inline void quadrangle(Reader& in, int32_t w, int32_t h, double* q)
+{
+    const uint32_t form = in.take(1) % 4;
+    if (form == 3) {
+        for (int i = 0; i < 8; ++i)
+            q[i] = number(in, -4, double(std::max(w, h)) + 4);
+        return;
+    }
+    const double x0 = double(in.range(1, -3, uint32_t(w + 6))), y0 = double(in.range(1, -3, uint32_t(h + 6)));
+    const double x1 = form == 0 ? x0 : double(in.range(1, -3, uint32_t(w + 6)));
+    const double y1 = form == 0 ? y0 : double(in.range(1, -3, uint32_t(h + 6)));
+    const double v[8] = {x0, y0, x1, y0, x1, y1, x0, y1};
+    std::memcpy(q, v, sizeof v);
+    if (form == 2)
+        for (int i = 0; i < 8; ++i)
+            q[i] += double(int(in.take(1) % 7) - 3) * 0.5;
 }
 
 } // namespace zylfuzz
