@@ -17,6 +17,7 @@
 #include "frame/values.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -153,8 +154,16 @@ int run(const Forms<T>& fm, Reader& in)
         std::memcmp(dqm.data(), dq, sizeof dq) != 0)
         abort();
 
+    // The linear rows trust the points they get to lie in the source; a
+    // transform with huge coefficients puts them anywhere (the values are
+    // then meaningless, the reads stay clamped).
+    bool tame = true;
+    for (const double v : c)
+        tame = tame && std::fabs(v) <= 1e3;
+    for (int i = 0; i < 8; ++i)
+        tame = tame && std::fabs(sq[i]) <= 1e3 && std::fabs(dq[i]) <= 1e3;
     const int32_t kind = interp & 0x7FFFFFFF;
-    const bool nearest = kind == 1, linear = kind == 2 && std::is_integral_v<T>;
+    const bool nearest = kind == 1, linear = kind == 2 && std::is_integral_v<T> && tame;
     if (!written || flagEdge || !(nearest || linear))
         return 0;
     PixelSet<T> pixels{int(C)};

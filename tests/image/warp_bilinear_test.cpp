@@ -395,3 +395,24 @@ TEST(WarpBilinear, EdgePass)
         for (int x = 0; x < dw; ++x)
             ASSERT_EQ(r1.dst.at(x, y), r2.dst.at(x, y));
 }
+
+// A transform with a huge coefficient sends the inverse of some destination
+// pixels to infinity: the 8u linear weights stay within their range (no
+// conversion or sum overflows), so a uniform source stays uniform.
+TEST(WarpBilinear, HugeCoefficientsKeepWeightsInRange)
+{
+    const double c[2][4] = {{-1.837, -0.715, 0.785, 1.9}, {-1e-12, 2.63, 1e300, 1.445}};
+    const RoiSize src{8, 12};
+    const RoiRect srcRoi{1, 0, 12, 12}, dstRoi{0, 0, 12, 12};
+    int size = 0;
+    ASSERT_EQ(zyliWarpBilinearGetBufferSize(src, srcRoi, dstRoi, 0, c, 2, &size), StatusOk);
+    Buffer buf(size);
+    std::vector<uint8_t> s(8 * 12, 77), d(12 * 12, 5);
+    ASSERT_EQ(zyliWarpBilinear_8u_C1R(s.data(), src, 8, srcRoi, d.data(), 12, dstRoi, c, 2, buf.ptr()), StatusOk);
+    int written = 0;
+    for (uint8_t v : d) {
+        EXPECT_TRUE(v == 77 || v == 5) << int(v);
+        written += v == 77;
+    }
+    EXPECT_GT(written, 0);
+}
