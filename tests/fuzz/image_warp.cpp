@@ -25,6 +25,7 @@
 #include "frame/guarded.h"
 #include "frame/pixel_set.h"
 #include "frame/values.h"
+#include "image/warp/spec.h"
 
 #include <algorithm>
 #include <cmath>
@@ -391,9 +392,30 @@ int run(const Forms<T>& fm, Reader& in)
             pixels.add(s.at(x, y), x >= rx && x < rx + rw && y >= ry && y < ry + rh, true);
     if (constBorder)
         pixels.add(border, true, true);
-    const bool checkNearest = u.interp == 0 && !u.smooth;
-    const bool checkRange =
-        std::is_integral_v<T> && !u.smooth && (u.interp == 1 || (u.interp == 2 && u.bc[0] == 1 && u.bc[1] == 0));
+    // A transform that moves the source point by more than 1e6 pixels per
+    // destination pixel outruns the tolerance of the region tables (pixels
+    // near the edge map far outside; the kernels clamp their reads, the
+    // values are meaningless): no reference then.
+    const WarpSpec w8 = ownWarpSpecLoad(spec.data());
+    bool tame = true;
+    for (int32_t y : {0, u.dst.height - 1})
+        for (int32_t x : {0, u.dst.width - 1}) {
+            auto at = [&](double X, double Y, double& sx, double& sy) {
+                const double* g = w8.coeffs;
+                const double q = w8.warpKind == 1 ? g[6] * X + g[7] * Y + g[8] : 1.0;
+                sx = (g[0] * X + g[1] * Y + g[2]) / q;
+                sy = (g[3] * X + g[4] * Y + g[5]) / q;
+            };
+            double x0, y0, x1, y1, x2, y2;
+            at(x, y, x0, y0);
+            at(x + 1, y, x1, y1);
+            at(x, y + 1, x2, y2);
+            for (const double dv : {x1 - x0, y1 - y0, x2 - x0, y2 - y0})
+                tame = tame && std::fabs(dv) <= 1e6;
+        }
+    const bool checkNearest = u.interp == 0 && !u.smooth && tame;
+    const bool checkRange = std::is_integral_v<T> && !u.smooth && tame &&
+                            (u.interp == 1 || (u.interp == 2 && u.bc[0] == 1 && u.bc[1] == 0));
     const T* srcPtr = reinterpret_cast<const T*>(s.at(rx, ry));
 
     const uint32_t tiles = in.take(1) % 4 + 1;
