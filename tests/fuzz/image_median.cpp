@@ -9,7 +9,7 @@
 // destination region changes, nothing on a refused call. Each written value
 // is checked against the median of its window (the colour median: one of the
 // window's colours).
-// fuzz-links: image/median image/border image/move image/filter volume/filter volume/border signal/vector signal/memory
+// fuzz-links: image/median image/move volume/filter signal/vector signal/memory
 #include "zylimage.h"
 
 #include "frame/guarded.h"

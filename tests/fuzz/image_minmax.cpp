@@ -9,7 +9,7 @@
 // guarded (guarded.h): only the destination region changes, nothing on a
 // refused call. Each written pixel must be the extremum of its window over
 // the source extended by the border rule.
-// fuzz-links: image/minmax image/border image/move signal/vector signal/memory
+// fuzz-links: image/minmax image/move signal/vector signal/memory
 #include "zylimage.h"
 
 #include "frame/guarded.h"

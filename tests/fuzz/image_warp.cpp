@@ -19,7 +19,7 @@
 // the B-spline cubic) of integer images stay within the source's and the
 // border value's range per channel. The geometry queries run on the same
 // kinds of numbers.
-// fuzz-links: image/warp image/resize image/interp image/border image/move signal/fp signal/scalar signal/vector signal/memory
+// fuzz-links: image/warp image/interp image/move signal/fp signal/scalar signal/memory
 #include "zylimage.h"
 
 #include "frame/guarded.h"

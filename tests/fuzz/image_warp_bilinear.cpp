@@ -9,7 +9,7 @@
 // destination changes only inside its region and only on success, the
 // source never. Pixels written by the nearest warp are source pixels; the
 // linear warp of integer images stays within the source's range.
-// fuzz-links: image/warp image/remap image/resize image/interp image/border image/move signal/fp signal/scalar signal/vector signal/memory
+// fuzz-links: image/warp image/remap signal/scalar signal/memory
 #include "zylimage.h"
 
 #include "frame/guarded.h"
