@@ -232,6 +232,9 @@ void ownPolygonToRowSpans(const WarpPoint* poly, int32_t n, int32_t orientation,
         if (poly[i].y < poly[top].y)
             top = i;
     const int32_t firstRow = int32_t(std::ceil(poly[top].y));
+    double xlo = poly[0].x, xhi = poly[0].x;
+    for (int i = 1; i < n; ++i)
+        xlo = std::fmin(xlo, poly[i].x), xhi = std::fmax(xhi, poly[i].x);
     auto store = [&](int64_t r, int32_t f, int32_t l) {
         const WarpRowSpans p{f, l};
         std::memcpy(reinterpret_cast<char*>(table) + 8 * (r - firstRow), &p, sizeof p);
@@ -285,8 +288,19 @@ void ownPolygonToRowSpans(const WarpPoint* poly, int32_t n, int32_t orientation,
         for (int64_t r = row; r <= end; ++r) {
             const double xb = B.xs + B.slope * (double(r) - B.ys);
             const double xf = F.xs + F.slope * (double(r) - F.ys);
-            const double left = orientation == 1 ? xb : xf;
-            const double right = orientation == 1 ? xf : xb;
+            double left = orientation == 1 ? xb : xf;
+            double right = orientation == 1 ? xf : xb;
+            // An edge whose ends differ in y by a subnormal amount has an
+            // infinite slope: a crossing that is not a number leaves the row
+            // without a span, an infinite one stops at the polygon's extent.
+            if (std::isnan(left) || std::isnan(right)) {
+                store(r, 1, 0);
+                continue;
+            }
+            if (std::isinf(left))
+                left = left < 0 ? xlo : xhi;
+            if (std::isinf(right))
+                right = right < 0 ? xlo : xhi;
             double cl = std::ceil(left);
             int32_t first = int32_t(cl);
             if (cl - left > 1 - 1e-13)
