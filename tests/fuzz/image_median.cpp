@@ -13,6 +13,7 @@
 #include "zylimage.h"
 
 #include "frame/guarded.h"
+#include "frame/values.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -23,6 +24,7 @@
 
 namespace {
 
+using zylfuzz::borderWord;
 using zylfuzz::Guarded;
 using zylfuzz::Image;
 using zylfuzz::Margins;
@@ -65,15 +67,6 @@ const Fixed<int16_t> kCross16s[3] = {zyliFilterMedianCross_16s_C1R, zyliFilterMe
 
 constexpr int32_t kWords[16] = {1, 6, 0xF0, 0x11, 0x26, 0x41, 0x86, 0xF1, 0xF6, 0x36, 0xC1, 0x3, 0x13, 0x96, 0x61, 0x21};
 
-int32_t borderWord(Reader& in)
-{
-    const uint32_t v = in.take(1);
-    if (v < 0xE0)
-        return kWords[v & 15];
-    if (v < 0xF8)
-        return int32_t(in.take(1));
-    return v & 1 ? int32_t(0x100 | in.take(1)) : -int32_t(in.take(1)) - 1;
-}
 
 // A mask side: mostly odd and small, now and then even, zero, or long (the
 // histogram kernels of long masks, the volume road of 15).
@@ -124,7 +117,7 @@ int runBorder(const BorderForms<T>& fm, Reader& in)
     // A long side only with a short other side and region: the windows stay cheap to check.
     if (std::max(mask.width, mask.height) > 15 && int64_t(mask.width) * mask.height > 800)
         mask.height = std::min(mask.height, 1);
-    const int32_t word = borderWord(in);
+    const int32_t word = borderWord(in, kWords);
     T value[4];
     for (T& v : value) {
         const uint32_t b = in.take(int(sizeof(T)));

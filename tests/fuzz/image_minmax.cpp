@@ -13,6 +13,7 @@
 #include "zylimage.h"
 
 #include "frame/guarded.h"
+#include "frame/values.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,6 +25,7 @@
 
 namespace {
 
+using zylfuzz::borderWord;
 using zylfuzz::Guarded;
 using zylfuzz::Image;
 using zylfuzz::Margins;
@@ -61,15 +63,6 @@ const Forms<float> k32f{13,
 
 constexpr int32_t kWords[16] = {1, 3, 6, 0xF0, 0x11, 0x23, 0x46, 0x86, 0xF1, 0xF3, 0xF6, 0x16, 0x31, 0xC3, 0x96, 0x63};
 
-int32_t borderWord(Reader& in)
-{
-    const uint32_t v = in.take(1);
-    if (v < 0xE0)
-        return kWords[v & 15];
-    if (v < 0xF8)
-        return int32_t(in.take(1)); // any byte: kind 0, 2, 4, 5, 7.. and flags alone are refused
-    return v & 1 ? int32_t(0x100 | in.take(1)) : -int32_t(in.take(1)) - 1;
-}
 
 int32_t maskSide(Reader& in)
 {
@@ -138,7 +131,7 @@ int run(const Forms<T>& fm, Reader& in)
     const RoiSize roi{int32_t(in.range(1, how >> 4 & 1 ? -1 : 1, how >> 5 & 1 ? 40 : 16)),
                       int32_t(in.range(1, 1, how >> 6 & 1 ? 40 : 16))};
     const RoiSize mask{maskSide(in), maskSide(in)};
-    const int32_t word = borderWord(in);
+    const int32_t word = borderWord(in, kWords);
     T value[4];
     for (T& v : value) {
         const uint32_t b = in.take(sizeof(T) > 2 ? 4 : int(sizeof(T)));

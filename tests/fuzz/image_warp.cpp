@@ -38,6 +38,7 @@
 
 namespace {
 
+using zylfuzz::borderWord;
 using zylfuzz::Guarded;
 using zylfuzz::Image;
 using zylfuzz::Margins;
@@ -124,15 +125,6 @@ constexpr int32_t kChannels[4] = {1, 3, 4, 2};
 constexpr int32_t kWords[16] = {1, 6, 7, 0xF0, 0x17, 0xA7, 0x56, 0x41, 0xF6, 0xF1, 0xF7, 0x21, 0x16, 0x96, 0x87, 3};
 constexpr double kCubicBC[8][2] = {{0, 0.5}, {1, 0}, {0, 0}, {1.0 / 3, 1.0 / 3}, {0, 1}, {1.5, -0.75}, {-2, 3}, {1e300, 0}};
 
-int32_t borderWord(Reader& in)
-{
-    const uint32_t v = in.take(1);
-    if (v < 0xE0)
-        return kWords[v & 15];
-    if (v < 0xF8)
-        return int32_t(in.take(1));
-    return v & 1 ? int32_t(0x100 | in.take(1)) : -int32_t(in.take(1)) - 1;
-}
 
 // An affine matrix {a00, a01, a02, a10, a11, a12} of one of several forms.
 void affineMatrix(Reader& in, double* m)
@@ -191,21 +183,6 @@ void perspMatrix(Reader& in, double* m)
 }
 
 
-// The border value in the element type as the warps convert it.
-template <class T>
-T borderElem(double v)
-{
-    if constexpr (std::is_integral_v<T>) {
-        const double r = std::nearbyint(v);
-        if (!(r > double(std::numeric_limits<T>::min())))
-            return std::numeric_limits<T>::min();
-        if (r >= double(std::numeric_limits<T>::max()))
-            return std::numeric_limits<T>::max();
-        return T(r);
-    } else {
-        return T(v);
-    }
-}
 
 
 struct Setup {
@@ -241,7 +218,7 @@ int run(const Forms<T>& fm, Reader& in)
     u.dst = {int32_t(in.range(1, 1, 20)), int32_t(in.range(1, 1, 20))};
     const uint32_t dir = in.take(1);
     u.direction = dir < 0xF8 ? int32_t(dir & 1) : int32_t(dir) - 0xFA;
-    u.border = borderWord(in);
+    u.border = borderWord(in, kWords);
     for (double& v : u.borderValue)
         v = number(in, -300, 70000);
     const uint32_t bc = in.take(1);
@@ -385,7 +362,7 @@ int run(const Forms<T>& fm, Reader& in)
     // The quadrangle set-up keeps no border value: its constant border is 0.
     T border[4];
     for (int c = 0; c < 4; ++c)
-        border[c] = borderElem<T>(u.road == Quad ? 0.0 : u.borderValue[c]);
+        border[c] = ownWarpBorderElem<T>(u.road == Quad ? 0.0 : u.borderValue[c]);
     PixelSet<T> pixels{int(C)};
     for (int32_t y = 0; y < u.src.height; ++y)
         for (int32_t x = 0; x < u.src.width; ++x)

@@ -41,6 +41,19 @@ inline double number(Reader& in, double lo, double hi)
     return lo + double(v & 0xFFF) / 4096.0 * (hi - lo);
 }
 
+// A border word: mostly one of the family's sixteen words (its kinds with
+// and without in-memory sides), else any byte (the refused kinds and flags
+// alone among them), a word above 0xFF or a negative one.
+inline int32_t borderWord(Reader& in, const int32_t (&words)[16])
+{
+    const uint32_t v = in.take(1);
+    if (v < 0xE0)
+        return words[v & 15];
+    if (v < 0xF8)
+        return int32_t(in.take(1));
+    return v & 1 ? int32_t(0x100 | in.take(1)) : -int32_t(in.take(1)) - 1;
+}
+
 // A quadrangle {x0, y0, ..., x3, y3} over an image of w x h pixels: a point,
 // an axis-aligned rectangle (a line when two sides meet), the rectangle with
 // corners moved by up to 1.5 pixels, or any four points.

@@ -6,27 +6,19 @@ limits), small images (the 16-bit level search) and images of more than
 4096 pixels (the tables), refused codes, counts and pointers; then every
 palette form over its bit sizes. The bytes follow the target's decoding
 order. Run from the repository root: tests/fuzz/seeds/image_lut_seeds.py"""
-import os
-import random
+import sys
 
-rng = random.Random(20270118)
-root = os.path.join(os.path.dirname(__file__), "..", "corpus", "image_lut")
+sys.dont_write_bytecode = True  # no cache beside the generators
+from image_seed_kit import Corpus  # noqa: E402
+
+corpus = Corpus("image_lut", 20270118)
+rng = corpus.rng
 ELEM = [1, 2, 2, 4]
 MAPPED = [1, 3, 4, 3]
 CHANNELS = [1, 3, 4, 4]
 KIND = {1: 0, 2: 1, 6: 2, 4: 6, 0: 7}
 # Bytes a level takes by list form (values always take two).
 LEVEL_BYTES = [0, 2, 1, 2, 0, 0]
-
-
-def pixels(n):
-    return [rng.randrange(256) for _ in range(n)]
-
-
-def write(name, b):
-    os.makedirs(root, exist_ok=True)
-    with open(os.path.join(root, "seed_" + name), "wb") as f:
-        f.write(bytes(b))
 
 
 def lut(name, t, layout, kind, roi, counts, forms, large=False, nulls=None, code=None, pads=0x05, reverse=0):
@@ -46,15 +38,15 @@ def lut(name, t, layout, kind, roi, counts, forms, large=False, nulls=None, code
         b += [n - 2 if 2 <= n <= 13 else 0xF0 | [0, 1, -1, 2, 3, 4, 5, 16, 17, 33, 64, 100, 255, 256, 300].index(n)]
         b += [form]
         for _ in range(max(n, 0)):
-            b += pixels(LEVEL_BYTES[form])
+            b += corpus.pixels(LEVEL_BYTES[form])
             w = rng.randrange(0x1000, 0x10000)
             b += [w >> 8, w & 0xFF]
         if form == 0:
             b += [reverse]
     b += [rng.randrange(64), pads]
     px = CHANNELS[layout] * ELEM[t]
-    b += pixels(2 * roi[0] * roi[1] * px)
-    write(name, b)
+    b += corpus.pixels(2 * roi[0] * roi[1] * px)
+    corpus.write(name, b)
 
 
 TYPES = ["8u", "16u", "16s", "32f"]
@@ -103,9 +95,9 @@ def palette(name, form, bits, roi, pads=0x00, how=None):
     b = [4, form, how if how is not None else (bits - 1) % maxbits | (0 if roi[0] >= 1 else 0x10),
          (roi[0] - 1) % 20 if roi[0] >= 1 else (roi[0] + 1) % 20, roi[1] - 1, pads]
     entries = 1 << bits if 1 <= bits <= 16 else 1
-    b += pixels(entries * entry * pal)
-    b += pixels(roi[0] * roi[1] * (src * ch + dpx))
-    write(name, b)
+    b += corpus.pixels(entries * entry * pal)
+    b += corpus.pixels(roi[0] * roi[1] * (src * ch + dpx))
+    corpus.write(name, b)
 
 
 for form in range(13):

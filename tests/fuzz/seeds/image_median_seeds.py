@@ -7,11 +7,13 @@ the anchored float and double medians; the median of three planes; then
 refused sizes, masks, words and pointers. The bytes follow the target's
 decoding order. Run from the repository root:
 tests/fuzz/seeds/image_median_seeds.py"""
-import os
-import random
+import sys
 
-rng = random.Random(20270117)
-root = os.path.join(os.path.dirname(__file__), "..", "corpus", "image_median")
+sys.dont_write_bytecode = True  # no cache beside the generators
+from image_seed_kit import Corpus  # noqa: E402
+
+corpus = Corpus("image_median", 20270117)
+rng = corpus.rng
 WORDS = [1, 6, 0xF0, 0x11, 0x26, 0x41, 0x86, 0xF1, 0xF6, 0x36, 0xC1, 0x3, 0x13, 0x96, 0x61, 0x21]
 LONG = [0, 2, 4, 6, 11, 13, 15, 17, 21, 31, 33, 63, 255, 257, 259, -1]
 ELEM = {0: 1, 1: 2, 2: 2, 3: 4}
@@ -23,28 +25,18 @@ def side(n):
     return 0xE0 | LONG.index(n)
 
 
-def pixels(n):
-    return [rng.randrange(256) for _ in range(n)]
-
-
-def write(name, b):
-    os.makedirs(root, exist_ok=True)
-    with open(os.path.join(root, "seed_" + name), "wb") as f:
-        f.write(bytes(b))
-
-
 def border(name, t, layout, roi, mask, word, null_value=0, in_place=0, pads=0x05, raw_word=None):
     ch = [1, 3, 4, 4][layout]
     e = ELEM[t]
     b = [t, layout | null_value << 2 | in_place << 3, (roi[0] - 1) % 14, (roi[1] - 1) % 14, side(mask[0]), side(mask[1])]
     b += raw_word if raw_word else [WORDS.index(word)]
-    b += pixels(4 * e) + [pads]
+    b += corpus.pixels(4 * e) + [pads]
     w = 0 if raw_word else word
     kx, ky = (max(mask[0], 1) - 1) // 2, (max(mask[1], 1) - 1) // 2
     mt, mb = (ky if w & 0x10 else 0), (ky if w & 0x20 else 0)
     ml, mr = (kx if w & 0x40 else 0), (kx if w & 0x80 else 0)
-    b += pixels(((mt + roi[1] + mb) * (ml + roi[0] + mr) + roi[0] * roi[1]) * ch * e)
-    write(name, b)
+    b += corpus.pixels(((mt + roi[1] + mb) * (ml + roi[0] + mr) + roi[0] * roi[1]) * ch * e)
+    corpus.write(name, b)
 
 
 TYPES = ["8u", "16u", "16s", "32f"]
@@ -85,21 +77,21 @@ for i, (pick, elem, name) in enumerate([(4, 1, "color_8u"), (5, 2, "color_16s"),
             roi = (3 + i + layout, 4 + i)
             ch = 4 if layout else 3
             b = [pick, layout, [33, 55].index(code), roi[0] - 1, roi[1] - 1, 0x05]
-            b += pixels(((roi[0] + 2 * r) * (roi[1] + 2 * r) + roi[0] * roi[1]) * ch * elem)
-            write(f"{name}_{['C3', 'AC4'][layout]}_{code}", b)
+            b += corpus.pixels(((roi[0] + 2 * r) * (roi[1] + 2 * r) + roi[0] * roi[1]) * ch * elem)
+            corpus.write(f"{name}_{['C3', 'AC4'][layout]}_{code}", b)
 for i, (pick, elem, name) in enumerate([(7, 1, "cross_8u"), (8, 2, "cross_16u"), (9, 2, "cross_16s")]):
     for layout in range(3):
         for code, r in [(33, 1), (55, 2)]:
             roi = (5 + layout, 3 + i)
             ch = [1, 3, 4][layout]
             b = [pick, layout, [33, 55].index(code), roi[0] - 1, roi[1] - 1, 0x01]
-            b += pixels(((roi[0] + 2 * r) * (roi[1] + 2 * r) + roi[0] * roi[1]) * ch * elem)
-            write(f"{name}_{['C1', 'C3', 'AC4'][layout]}_{code}", b)
-write("refused_cross_mask_13", [7, 0, 4, 4, 4, 0] + pixels(200))
-write("refused_color_mask_0", [4, 0, 7, 4, 4, 0] + pixels(300))
+            b += corpus.pixels(((roi[0] + 2 * r) * (roi[1] + 2 * r) + roi[0] * roi[1]) * ch * elem)
+            corpus.write(f"{name}_{['C1', 'C3', 'AC4'][layout]}_{code}", b)
+corpus.write("refused_cross_mask_13", [7, 0, 4, 4, 4, 0] + corpus.pixels(200))
+corpus.write("refused_color_mask_0", [4, 0, 7, 4, 4, 0] + corpus.pixels(300))
 for weight in [0, 1, 2, 3, 5, 8, 9, 14]:
     roi = (6, 5)
-    write(f"weighted_{weight}", [10, weight + 1, roi[0] - 1, roi[1] - 1, 0x05] + pixels(8 * 7 + 30))
+    corpus.write(f"weighted_{weight}", [10, weight + 1, roi[0] - 1, roi[1] - 1, 0x05] + corpus.pixels(8 * 7 + 30))
 
 # Anchored float and double medians.
 for pick, elem, chs, name in [(11, 4, (3, 4), "median_32f"), (12, 8, (1,), "median_64f")]:
@@ -109,14 +101,14 @@ for pick, elem, chs, name in [(11, 4, (3, 4), "median_32f"), (12, 8, (1,), "medi
             roi = (5, 4)
             b = [pick, 1 if c == 4 else 0, roi[0] - 1, roi[1] - 1, side(mask[0]), side(mask[1]),
                  anchor[0] | anchor[1] << 4, 0x05]
-            b += pixels(((roi[0] + mask[0] - 1) * (roi[1] + mask[1] - 1) + roi[0] * roi[1]) * c * elem)
-            write(f"{name}_C{c}_{mask[0]}x{mask[1]}_at_{anchor[0]}_{anchor[1]}", b)
-write("refused_anchor_outside", [11, 0x04, 4, 3, 1, 1, 0x00, 0] + pixels(600))
-write("refused_64f_without_buffer", [12, 0x08, 4, 3, 1, 1, 0x11, 0] + pixels(900))
-write("median_32f_general_without_buffer", [11, 0x08, 4, 3, 3, 1, 0x11, 0] + pixels(900))
+            b += corpus.pixels(((roi[0] + mask[0] - 1) * (roi[1] + mask[1] - 1) + roi[0] * roi[1]) * c * elem)
+            corpus.write(f"{name}_C{c}_{mask[0]}x{mask[1]}_at_{anchor[0]}_{anchor[1]}", b)
+corpus.write("refused_anchor_outside", [11, 0x04, 4, 3, 1, 1, 0x00, 0] + corpus.pixels(600))
+corpus.write("refused_64f_without_buffer", [12, 0x08, 4, 3, 1, 1, 0x11, 0] + corpus.pixels(900))
+corpus.write("median_32f_general_without_buffer", [11, 0x08, 4, 3, 3, 1, 0x11, 0] + corpus.pixels(900))
 
 # Three planes.
 for roi in [(1, 1), (7, 5), (24, 3)]:
-    write(f"planes_{roi[0]}x{roi[1]}", [13, 0x02, roi[0] - 1, roi[1] - 1] + pixels(roi[0] * roi[1] * 4 + 40))
-write("refused_planes_null_plane", [13, 0x40, 4, 4] + pixels(120))
-write("planes_upward_destination", [13, 0x28, 5, 4] + pixels(150))
+    corpus.write(f"planes_{roi[0]}x{roi[1]}", [13, 0x02, roi[0] - 1, roi[1] - 1] + corpus.pixels(roi[0] * roi[1] * 4 + 40))
+corpus.write("refused_planes_null_plane", [13, 0x40, 4, 4] + corpus.pixels(120))
+corpus.write("planes_upward_destination", [13, 0x28, 5, 4] + corpus.pixels(150))

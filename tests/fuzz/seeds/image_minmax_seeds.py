@@ -5,11 +5,13 @@ and odd, every border kind with and without in-memory sides, then refused
 words and sizes; and the 64f 3x3 erosion and dilation. The bytes follow the
 target's decoding order. Run from the repository root:
 tests/fuzz/seeds/image_minmax_seeds.py"""
-import os
-import random
+import sys
 
-rng = random.Random(20270116)
-root = os.path.join(os.path.dirname(__file__), "..", "corpus", "image_minmax")
+sys.dont_write_bytecode = True  # no cache beside the generators
+from image_seed_kit import Corpus  # noqa: E402
+
+corpus = Corpus("image_minmax", 20270116)
+rng = corpus.rng
 WORDS = [1, 3, 6, 0xF0, 0x11, 0x23, 0x46, 0x86, 0xF1, 0xF3, 0xF6, 0x16, 0x31, 0xC3, 0x96, 0x63]
 ELEM = [1, 2, 2, 4]
 
@@ -37,13 +39,7 @@ def seed(name, t, extremum, layout, roi, mask, word, pads=0x45, null_value=0, ra
     ml, mr = (ax if w & 0x40 else 0), (re if w & 0x80 else 0)
     px = ch * ELEM[t]
     b += [rng.randrange(256) for _ in range((mt + roi[1] + mb) * (ml + roi[0] + mr) * px + roi[0] * roi[1] * px)]
-    write(name, b)
-
-
-def write(name, b):
-    os.makedirs(root, exist_ok=True)
-    with open(os.path.join(root, "seed_" + name), "wb") as f:
-        f.write(bytes(b))
+    corpus.write(name, b)
 
 
 TYPES = ["8u", "16u", "16s", "32f"]
@@ -87,7 +83,7 @@ for erode in range(2):
     for roi in [(1, 1), (2, 5), (7, 1), (9, 6)]:
         b = [4, erode, roi[0] - 1, roi[1] - 1, rng.choice([0x00, 0x09, 0x06])]
         b += [rng.randrange(256) for _ in range(((roi[0] + 2) * (roi[1] + 2) + roi[0] * roi[1]) * 8)]
-        write(f"{['dilate', 'erode'][erode]}_64f_{roi[0]}x{roi[1]}", b)
-write("erode_64f_step_short", [4, 1, 4, 3, 0x10] + [rng.randrange(256) for _ in range(900)])
-write("dilate_64f_step_not_whole_pixels", [4, 0, 4, 3, 0x61] + [rng.randrange(256) for _ in range(900)])
-write("dilate_64f_zero_width", [4, 2, 0, 3, 0] + [rng.randrange(256) for _ in range(300)])
+        corpus.write(f"{['dilate', 'erode'][erode]}_64f_{roi[0]}x{roi[1]}", b)
+corpus.write("erode_64f_step_short", [4, 1, 4, 3, 0x10] + [rng.randrange(256) for _ in range(900)])
+corpus.write("dilate_64f_step_not_whole_pixels", [4, 0, 4, 3, 0x61] + [rng.randrange(256) for _ in range(900)])
+corpus.write("dilate_64f_zero_width", [4, 2, 0, 3, 0] + [rng.randrange(256) for _ in range(300)])

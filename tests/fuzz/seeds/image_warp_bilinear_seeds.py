@@ -5,22 +5,15 @@ affine and truly bilinear transforms, with and without the edge pass, then
 hostile regions, transforms and quadrangles. The bytes follow the target's
 decoding order. Run from the repository root:
 tests/fuzz/seeds/image_warp_bilinear_seeds.py"""
-import os
-import random
+import sys
 
-rng = random.Random(20270115)
-root = os.path.join(os.path.dirname(__file__), "..", "corpus", "image_warp_bilinear")
+sys.dont_write_bytecode = True  # no cache beside the generators
+from image_seed_kit import Corpus, num  # noqa: E402
+
+corpus = Corpus("image_warp_bilinear", 20270115)
+rng = corpus.rng
 ELEM = [1, 2, 4]
 INTERP = {1: 0, 2: 1, 4: 2, 6: 3, 3: 6, 0: 7}
-SPECIAL = {"nan": 0, "inf": 1, "-inf": 2, "1e300": 3, "-1e300": 4, "1e-300": 5, "0": 7}
-
-
-def num(v, lo, hi):
-    if isinstance(v, str):
-        w = SPECIAL[v]
-    else:
-        w = 0x1000 | max(0, min(4095, int(round((v - lo) / (hi - lo) * 4096))))
-    return [w >> 8, w & 0xFF]
 
 
 def coeffs(form, sx=1.1, sh=0.15, sv=-0.1, sy=0.9, tx=1.5, ty=2.0, kx=0.01, ky=-0.008, raw=None):
@@ -33,19 +26,6 @@ def coeffs(form, sx=1.1, sh=0.15, sv=-0.1, sy=0.9, tx=1.5, ty=2.0, kx=0.01, ky=-
     return out
 
 
-def quad(form, pts, jitter=None, size=8):
-    f = {"point": 0, "rect": 1, "moved": 2, "raw": 3}[form]
-    if f == 3:
-        return [3] + sum((num(v, -4, size + 4) for v in pts), [])
-    x0, y0, x1, y1 = pts
-    out = [f, (x0 + 3) & 0xFF, (y0 + 3) & 0xFF]
-    if f:
-        out += [(x1 + 3) & 0xFF, (y1 + 3) & 0xFF]
-    if f == 2:
-        out += jitter or [rng.randrange(7) for _ in range(8)]
-    return out
-
-
 def seed(name, t, family, layout, interp, src, sroi, droi, co, sq=None, dq=None, edge=0, pads=0x05):
     ch = [1, 3, 4][layout]
     b = [t, family + 3 * layout + (edge << 7), INTERP[interp], src[0] - 1, src[1] - 1]
@@ -53,14 +33,12 @@ def seed(name, t, family, layout, interp, src, sroi, droi, co, sq=None, dq=None,
     b += [(droi[0] + 1) % 10, (droi[1] + 1) % 10, (droi[2] + 1) % 20, (droi[3] + 1) % 20]
     dw, dh = max(droi[0] + droi[2], 1), max(droi[1] + droi[3], 1)
     b += co
-    b += sq or quad("rect", (0, 0, src[0] - 1, src[1] - 1))
-    b += dq or quad("moved", (droi[0], droi[1], dw - 1, dh - 1), size=max(dw, dh))
+    b += sq or corpus.quad("rect", (0, 0, src[0] - 1, src[1] - 1))
+    b += dq or corpus.quad("moved", (droi[0], droi[1], dw - 1, dh - 1), size=max(dw, dh))
     b += [pads]
     px = ch * ELEM[t]
     b += [rng.randrange(256) for _ in range(src[0] * src[1] * px + dw * dh * px)]
-    os.makedirs(root, exist_ok=True)
-    with open(os.path.join(root, "seed_" + name), "wb") as f:
-        f.write(bytes(b))
+    corpus.write(name, b)
 
 
 TYPES = ["8u", "16u", "32f"]
@@ -94,12 +72,12 @@ seed("hostile_bad_interpolation", 0, 0, 0, 3, (8, 8), (0, 0, 8, 8), (0, 0, 8, 8)
 seed("hostile_catmullrom_bilinear", 0, 0, 0, 6, (8, 8), (0, 0, 8, 8), (0, 0, 8, 8), coeffs("bilinear"))
 seed("hostile_three_pixel_source_cubic", 1, 1, 0, 4, (3, 3), (0, 0, 3, 3), (0, 0, 9, 9), coeffs("bilinear", sx=0.3, sy=0.3))
 seed("hostile_quad_bow_tie", 0, 2, 0, 1, (8, 8), (0, 0, 8, 8), (0, 0, 8, 8), coeffs("affine"),
-     dq=quad("raw", [0, 0, 7, 7, 7, 0, 0, 7]))
-seed("hostile_quad_point", 1, 2, 1, 2, (8, 8), (0, 0, 8, 8), (0, 0, 8, 8), coeffs("affine"), sq=quad("point", (3, 3, 0, 0)))
-seed("hostile_quad_line", 2, 2, 2, 4, (8, 8), (0, 0, 8, 8), (0, 0, 8, 8), coeffs("affine"), dq=quad("rect", (0, 3, 7, 3)))
-seed("hostile_quad_outside", 0, 2, 0, 1, (8, 8), (0, 0, 8, 8), (0, 0, 6, 6), coeffs("affine"), dq=quad("rect", (6, 6, 8, 8)))
+     dq=corpus.quad("raw", [0, 0, 7, 7, 7, 0, 0, 7]))
+seed("hostile_quad_point", 1, 2, 1, 2, (8, 8), (0, 0, 8, 8), (0, 0, 8, 8), coeffs("affine"), sq=corpus.quad("point", (3, 3, 0, 0)))
+seed("hostile_quad_line", 2, 2, 2, 4, (8, 8), (0, 0, 8, 8), (0, 0, 8, 8), coeffs("affine"), dq=corpus.quad("rect", (0, 3, 7, 3)))
+seed("hostile_quad_outside", 0, 2, 0, 1, (8, 8), (0, 0, 8, 8), (0, 0, 6, 6), coeffs("affine"), dq=corpus.quad("rect", (6, 6, 8, 8)))
 seed("hostile_quad_nan", 0, 2, 0, 2, (8, 8), (0, 0, 8, 8), (0, 0, 8, 8), coeffs("affine"),
-     sq=quad("raw", ["nan", 0, 7, 0, 7, 7, 0, 7]))
+     sq=corpus.quad("raw", ["nan", 0, 7, 0, 7, 7, 0, 7]))
 seed("hostile_upward_rows", 0, 0, 0, 1, (8, 8), (0, 0, 8, 8), (0, 0, 8, 8), coeffs("affine"), pads=0x30)
 seed("hostile_edge_pass_cut_region", 2, 2, 1, 2, (10, 10), (0, 0, 10, 10), (2, 2, 5, 4), coeffs("affine"), edge=1,
-     dq=quad("moved", (0, 0, 9, 9), [0, 1, 2, 0, 1, 2, 0, 1]))
+     dq=corpus.quad("moved", (0, 0, 9, 9), [0, 1, 2, 0, 1, 2, 0, 1]))

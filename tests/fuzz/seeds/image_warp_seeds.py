@@ -7,25 +7,16 @@ lines, sources far outside, refused words, cut tiles) and every geometry
 query. The bytes follow the target's decoding order. Run from the
 repository root: tests/fuzz/seeds/image_warp_seeds.py"""
 import math
-import os
-import random
+import sys
 
-rng = random.Random(20270114)
-root = os.path.join(os.path.dirname(__file__), "..", "corpus", "image_warp")
+sys.dont_write_bytecode = True  # no cache beside the generators
+from image_seed_kit import Corpus, num  # noqa: E402
+
+corpus = Corpus("image_warp", 20270114)
+rng = corpus.rng
 
 TYPES = [("8u", 1), ("16u", 2), ("16s", 2), ("32f", 4), ("64f", 8)]
 WORDS = [1, 6, 7, 0xF0, 0x17, 0xA7, 0x56, 0x41, 0xF6, 0xF1, 0xF7, 0x21, 0x16, 0x96, 0x87, 3]
-SPECIAL = {"nan": 0, "inf": 1, "-inf": 2, "1e300": 3, "-1e300": 4, "1e-300": 5, "-0": 6, "0": 7, "denorm": 8,
-           "2^31": 9}
-
-
-def num(v, lo, hi):
-    """Two bytes of zylfuzz::number: a special by name or a value in [lo, hi)."""
-    if isinstance(v, str):
-        w = SPECIAL[v]
-    else:
-        w = 0x1000 | max(0, min(4095, int(round((v - lo) / (hi - lo) * 4096))))
-    return [w >> 8, w & 0xFF]
 
 
 def affine(form, **k):
@@ -60,20 +51,6 @@ def persp(form, roi=None, **k):
     return out + [1, (x + 2) % 26, (y + 2) % 26, (w + 1) % 26, (h + 1) % 26]
 
 
-def quad(form, pts=None, jitter=None, size=8):
-    """form: point, rect, moved, raw (points over an image of size x size)."""
-    f = {"point": 0, "rect": 1, "moved": 2, "raw": 3}[form]
-    if f == 3:
-        return [3] + sum((num(v, -4, size + 4) for v in pts), [])
-    x0, y0, x1, y1 = pts
-    out = [f, (x0 + 3) & 0xFF, (y0 + 3) & 0xFF]
-    if f:
-        out += [(x1 + 3) & 0xFF, (y1 + 3) & 0xFF]
-    if f == 2:
-        out += jitter or [rng.randrange(7) for _ in range(8)]
-    return out
-
-
 def seed(name, type_index, road, interp, layout, src, dst, border, matrix, *, direction=0, smooth=0, big_tile=0,
          values=(7, 200, 33, 1000), bc=0, null_bv=0, mis=1, pads=0x11, tiles=((0,),), words_raw=None):
     """A whole input; tiles: tuples (sel, extra bytes...)."""
@@ -98,13 +75,7 @@ def seed(name, type_index, road, interp, layout, src, dst, border, matrix, *, di
     b += [len(tiles) - 1]
     for t in tiles:
         b += list(t)
-    write(name, b)
-
-
-def write(name, b):
-    os.makedirs(root, exist_ok=True)
-    with open(os.path.join(root, "seed_" + name), "wb") as f:
-        f.write(bytes(b))
+    corpus.write(name, b)
 
 
 ROADS = ["affine", "affineL", "persp", "quad"]
@@ -131,7 +102,7 @@ for ti, (t, _) in enumerate(TYPES):
                 m = persp(["slight", "affine", "strong"][(ti + ii) % 3], roi, base="rot", angle=0.1 * ii)
             else:
                 kind = 0 if t == "64f" else (ti + ii) % 2
-                m = (quad("rect", (0, 0, src[0] - 1, src[1] - 1)) + quad("moved", (1, 0, dst[0] - 2, dst[1] - 1))
+                m = (corpus.quad("rect", (0, 0, src[0] - 1, src[1] - 1)) + corpus.quad("moved", (1, 0, dst[0] - 2, dst[1] - 1))
                      + [kind])
             tiles = [(WHOLE,), (INSIDE | 2 << 2, 2, 1, 4, 3), (CUT | 1 << 2, 3, 4, 2, 1)]
             seed(f"{t}_{road}_{interp}_C{[1, 3, 4][layout]}_{border:#x}", ti, ri, ii, layout, src, dst, border, m,
@@ -191,29 +162,29 @@ seed("hostile_persp_cut_tiles", 2, 2, 2, 1, (10, 9), (12, 7), 0xA7, persp("sligh
      tiles=[(CUT, 11, 6, 2, 2), (CUT, 0, 0, 1, 1), (INSIDE, 5, 2, 6, 4), (HOSTILE, 15, 0, 0, 0)])
 
 # Quadrangle hostile cases.
-seed("hostile_quad_point", 0, 3, 0, 0, (8, 8), (8, 8), 0xF0, quad("point", (3, 3, 0, 0)) + quad("rect", (0, 0, 7, 7)) + [1])
-seed("hostile_quad_line", 3, 3, 1, 0, (8, 8), (8, 8), 0xF6, quad("rect", (0, 0, 7, 7)) + quad("rect", (0, 2, 7, 2)) + [0])
+seed("hostile_quad_point", 0, 3, 0, 0, (8, 8), (8, 8), 0xF0, corpus.quad("point", (3, 3, 0, 0)) + corpus.quad("rect", (0, 0, 7, 7)) + [1])
+seed("hostile_quad_line", 3, 3, 1, 0, (8, 8), (8, 8), 0xF6, corpus.quad("rect", (0, 0, 7, 7)) + corpus.quad("rect", (0, 2, 7, 2)) + [0])
 seed("hostile_quad_bow_tie", 1, 3, 2, 1, (8, 8), (8, 8), 7,
-     quad("raw", [0, 0, 7, 7, 7, 0, 0, 7]) + quad("rect", (0, 0, 7, 7)) + [1])
+     corpus.quad("raw", [0, 0, 7, 7, 7, 0, 0, 7]) + corpus.quad("rect", (0, 0, 7, 7)) + [1])
 seed("hostile_quad_not_affine", 2, 3, 1, 2, (8, 8), (8, 8), 0xF1,
-     quad("rect", (0, 0, 7, 7)) + quad("moved", (0, 0, 7, 7), [3, 3, 3, 3, 6, 6, 3, 3]) + [0])
+     corpus.quad("rect", (0, 0, 7, 7)) + corpus.quad("moved", (0, 0, 7, 7), [3, 3, 3, 3, 6, 6, 3, 3]) + [0])
 seed("hostile_quad_outside_source", 0, 3, 2, 0, (8, 8), (8, 8), 7,
-     quad("rect", (-3, -3, 10, 10)) + quad("rect", (0, 0, 7, 7)) + [1], smooth=1)
-seed("hostile_quad_dst_outside", 3, 3, 0, 0, (8, 8), (8, 8), 0xF7, quad("rect", (0, 0, 7, 7)) + quad("rect", (9, 9, 10, 10)) + [1])
+     corpus.quad("rect", (-3, -3, 10, 10)) + corpus.quad("rect", (0, 0, 7, 7)) + [1], smooth=1)
+seed("hostile_quad_dst_outside", 3, 3, 0, 0, (8, 8), (8, 8), 0xF7, corpus.quad("rect", (0, 0, 7, 7)) + corpus.quad("rect", (9, 9, 10, 10)) + [1])
 seed("hostile_quad_nan_points", 0, 3, 1, 0, (8, 8), (8, 8), 0xF0,
-     quad("raw", ["nan", 0, 7, 0, 7, 7, 0, 7]) + quad("rect", (0, 0, 7, 7)) + [1])
-seed("hostile_quad_bad_kind", 0, 3, 0, 0, (8, 8), (8, 8), 0xF0, quad("rect", (0, 0, 7, 7)) + quad("rect", (0, 0, 7, 7)) + [0xF6])
-seed("hostile_quad_word_6", 0, 3, 0, 0, (8, 8), (8, 8), 6, quad("rect", (0, 0, 7, 7)) + quad("rect", (0, 0, 7, 7)) + [0])
-seed("hostile_quad_64f_perspective", 4, 3, 0, 0, (8, 8), (8, 8), 0xF0, quad("rect", (0, 0, 7, 7)) + quad("rect", (1, 1, 6, 6)) + [1])
+     corpus.quad("raw", ["nan", 0, 7, 0, 7, 7, 0, 7]) + corpus.quad("rect", (0, 0, 7, 7)) + [1])
+seed("hostile_quad_bad_kind", 0, 3, 0, 0, (8, 8), (8, 8), 0xF0, corpus.quad("rect", (0, 0, 7, 7)) + corpus.quad("rect", (0, 0, 7, 7)) + [0xF6])
+seed("hostile_quad_word_6", 0, 3, 0, 0, (8, 8), (8, 8), 6, corpus.quad("rect", (0, 0, 7, 7)) + corpus.quad("rect", (0, 0, 7, 7)) + [0])
+seed("hostile_quad_64f_perspective", 4, 3, 0, 0, (8, 8), (8, 8), 0xF0, corpus.quad("rect", (0, 0, 7, 7)) + corpus.quad("rect", (1, 1, 6, 6)) + [1])
 
 # Every geometry query.
 for q in range(18):
     b = [5, q, rng.randrange(32), rng.randrange(32), 4 + q % 20, 3 + q % 17, 0, q & 1]
     for i in range(9):
         b += num([0.9, 0.2, 3, -0.1, 1.1, -2, 0.001, 0.002, 1][i], -4, 4)
-    b += quad("moved", (2, 1, 20, 17))
+    b += corpus.quad("moved", (2, 1, 20, 17))
     b += [10, 12, 3, 4, 5, 6, q % 3]
-    write(f"geometry_{q:02d}", b)
-write("geometry_affine_quad_huge_rect", [5, 0, 0, 0, 0, 0, 0xFF] + [0x7F, 0xFF, 0xFF, 0xF0] * 4 + [0] + num(1, -4, 4) * 9)
-write("geometry_srcroi_nan", [5, 6, 1, 1, 5, 5, 0, 0] + num("nan", 0, 1) + num(1, -4, 4) * 8 + [1] * 12)
-write("geometry_rotate_inf", [5, 16, 1, 1, 5, 5, 0, 0] + num("inf", 0, 1) + num(1, -4, 4) * 8)
+    corpus.write(f"geometry_{q:02d}", b)
+corpus.write("geometry_affine_quad_huge_rect", [5, 0, 0, 0, 0, 0, 0xFF] + [0x7F, 0xFF, 0xFF, 0xF0] * 4 + [0] + num(1, -4, 4) * 9)
+corpus.write("geometry_srcroi_nan", [5, 6, 1, 1, 5, 5, 0, 0] + num("nan", 0, 1) + num(1, -4, 4) * 8 + [1] * 12)
+corpus.write("geometry_rotate_inf", [5, 16, 1, 1, 5, 5, 0, 0] + num("inf", 0, 1) + num(1, -4, 4) * 8)
