@@ -350,7 +350,8 @@ int run(const Forms<T>& fm, Reader& in)
     Image d(u.dst.width, u.dst.height, px, Margins{}, pad(pads >> 4), pads >> 6 & 1, 0, in);
 
     // What a nearest warp may write (the pixels of the source region), what
-    // a linear one stays within (the range of the whole source).
+    // a linear one stays within (the range of the whole source and the
+    // pixels in memory around it).
     int32_t rx = 0, ry = 0, rw = u.src.width, rh = u.src.height;
     if (u.road == Persp && !u.infinite) {
         rx = u.srcRoi.x;
@@ -363,9 +364,10 @@ int run(const Forms<T>& fm, Reader& in)
     T border[4];
     for (int c = 0; c < 4; ++c)
         border[c] = ownWarpBorderElem<T>(u.road == Quad ? 0.0 : u.borderValue[c]);
+    // The cubic warps also read the in-memory pixels around the source.
     PixelSet<T> pixels{int(C)};
-    for (int32_t y = 0; y < u.src.height; ++y)
-        for (int32_t x = 0; x < u.src.width; ++x)
+    for (int64_t y = -m.top; y < u.src.height + m.bottom; ++y)
+        for (int64_t x = -m.left; x < u.src.width + m.right; ++x)
             pixels.add(s.at(x, y), x >= rx && x < rx + rw && y >= ry && y < ry + rh, true);
     if (constBorder)
         pixels.add(border, true, true);
