@@ -639,10 +639,7 @@ StatusCode affineDriver(const T* pSrc, RoiSize srcSize, int32_t srcStep, RoiRect
             return StatusBadMetrics;
         ownAffineCoeffsRectQuad(rect, quad, inv, &orientation, 0);
     } else {
-        const double e = 1.0 / (p - q);
-        const double b[6] = {a[4] * e, -a[1] * e, std::fma(a[1], a[5], -(a[2] * a[4])) * e,
-                             -a[3] * e, a[0] * e, std::fma(a[2], a[3], -(a[0] * a[5])) * e};
-        ownAffineRectToQuad(b, rect, quad);
+        ownBilinearAffineBackQuad(a, rect, quad);
         if (convexBad(quad))
             return StatusBadMetrics;
         orientation = ownBilinearOrientation(quad);

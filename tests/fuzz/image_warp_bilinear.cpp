@@ -137,8 +137,11 @@ int run(const Forms<T>& fm, Reader& in)
     else
         st = (family == 0 ? fm.forward : fm.back)[layout](sp, src, int(s.step()), srcRoi, dp, int(d.step()), dstRoi,
                                                           coeffs, interp, buf.data());
-    // Only a warp that ran writes, and only inside the destination region.
+    // Only a warp that ran writes, and only inside the destination region;
+    // a warp that runs has a buffer size its query reports.
     const bool written = st == StatusOk;
+    if (written && qs != StatusOk)
+        abort();
     if (written && (dstRoi.x < 0 || dstRoi.y < 0 || dstRoi.width < 1 || dstRoi.height < 1))
         abort();
     if (written)

@@ -5,6 +5,7 @@
 // reference that inverts the mapping by Newton's method.
 #include "image/warp_bilinear_ref.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -415,4 +416,26 @@ TEST(WarpBilinear, HugeCoefficientsKeepWeightsInRange)
         written += v == 77;
     }
     EXPECT_GT(written, 0);
+}
+
+// The backward affine road and its size query form the destination
+// quadrangle with the same arithmetic: for a matrix whose image of the
+// source is a sliver along a pixel row (a coefficient of 1e300) both find
+// the same rows. The query reported no region (and no size) while the warp
+// found one and wrote its work rows past the buffer the caller could size.
+TEST(WarpBilinear, BackAffineQueryAgreesWithWarp)
+{
+    const double c[2][4] = {{0, 0x1.194p+0, 0x1.33p-3, 0x1.5aep+2}, {0, -0x1.9ap-4, 0x1.7e43c8800759cp+996, 0}};
+    const RoiSize src{8, 8};
+    const RoiRect roi{0, 0, 8, 8};
+    const int interp = int(0x80000004u);
+    int size = -1;
+    const StatusCode qs = zyliWarpBilinearGetBufferSize(src, roi, roi, 1, c, interp, &size);
+    ASSERT_TRUE(qs == StatusOk || qs == StatusWarnNoIntersection) << qs;
+    Buffer buf(qs == StatusOk ? size : 0);
+    std::vector<uint8_t> s(8 * 8 * 4, 9), d(8 * 8 * 4, 5);
+    EXPECT_EQ(zyliWarpBilinearBack_8u_C4R(s.data(), src, 32, roi, d.data(), 32, roi, c, interp, buf.ptr()), qs);
+    if (qs != StatusOk) {
+        EXPECT_EQ(std::count(d.begin(), d.end(), 5), 256);
+    }
 }
