@@ -149,7 +149,11 @@ int64_t ownBits(double v)
 
 bool ownNearBits(double v, double e)
 {
-    const int64_t d = ownBits(v) - ownBits(e);
+    // Patterns of opposite signs (a -0 against a positive edge) can differ
+    // by more than int64 holds: then they are far apart.
+    int64_t d;
+    if (__builtin_sub_overflow(ownBits(v), ownBits(e), &d))
+        return false;
     return d >= -2 && d <= 2;
 }
 
