@@ -294,17 +294,17 @@ void ownPolygonToRowSpans(const WarpPoint* poly, int32_t n, int32_t orientation,
             const double xf = F.xs + F.slope * (double(r) - F.ys);
             double left = orientation == 1 ? xb : xf;
             double right = orientation == 1 ? xf : xb;
-            // An edge whose ends differ in y by a subnormal amount has an
+            // An edge whose ends differ in y by a tiny amount has a huge or
             // infinite slope: a crossing that is not a number leaves the row
-            // without a span, an infinite one stops at the polygon's extent.
+            // without a span, one more than a pixel beyond the polygon's
+            // extent stops at that extent (rounding never puts one there).
             if (std::isnan(left) || std::isnan(right)) {
                 store(r, 1, 0);
                 continue;
             }
-            if (std::isinf(left))
-                left = left < 0 ? xlo : xhi;
-            if (std::isinf(right))
-                right = right < 0 ? xlo : xhi;
+            auto within = [&](double v) { return v < xlo - 1 ? xlo : v > xhi + 1 ? xhi : v; };
+            left = within(left);
+            right = within(right);
             double cl = std::ceil(left);
             int32_t first = int32_t(cl);
             if (cl - left > 1 - 1e-13)
