@@ -198,6 +198,13 @@ void ownClipPolygonToRect(WarpPoint* poly, WarpPoint* scratch, int32_t* count, d
     ownClipPolygonLeft(poly, scratch, count, pxmin, xmin);
     ownClipPolygonRight(scratch, poly, count, pxmax, xmax);
     n = *count;
+    // A pass interpolates the new vertices; with huge coordinates rounding
+    // can put one far outside the sides a later pass skips (as the original
+    // polygon kept to them). Such a vertex goes onto the rectangle: ordinary
+    // rounding never moves one by a pixel.
+    auto onto = [](double v, double lo, double hi) { return v < lo - 1 ? lo : v > hi + 1 ? hi : v; };
+    for (int i = 0; i < n; ++i)
+        poly[i] = {onto(poly[i].x, xmin, xmax), onto(poly[i].y, ymin, ymax)};
     if (n < 2)
         return;
     for (int i = 1; i < n; ++i) {
