@@ -36,6 +36,11 @@ inline int32_t ownBilinearOrientation(const double* q)
 }
 
 void ownBilinearInverseRectQuad(const double* rect, const double* quad, BilinearInverse* inv, int32_t* orientation);
+// The destination quadrangle of the backward affine road: the source corner
+// rectangle through the inverse of the destination-to-source matrix a (its
+// determinant's reciprocal, fused differences). The warp and its size query
+// both form it so, so that they find the same rows.
+void ownBilinearAffineBackQuad(const double* a, const int64_t* rect, double* quad);
 void ownBilinearCoeffsQuadQuad(const double* srcQuad, const double* dstQuad, double* unitToSrc,
                                BilinearInverse* inv, int32_t* orientation);
 void ownWarpBlendQuadEdge(void* pDst, int32_t dstStep, int32_t code, const double* quad, const int64_t* rect,

@@ -100,8 +100,15 @@ struct Cores {
         const float dx = x - float(ix), dy = y - float(iy);
         const T *a = at(ix, iy), *b = at(ix + 1, iy), *e = at(ix, iy + 1), *g = at(ix + 1, iy + 1);
         if constexpr (std::is_same_v<T, uint8_t>) {
-            const int32_t wx = int32_t(std::nearbyint(std::min(dx * 16384.0f, 16384.0f)));
-            const int32_t wy = int32_t(std::nearbyint(std::min(dy * 16384.0f, 16384.0f)));
+            // Only a transform whose inverse runs far outside the source
+            // gives a point left of or above it by more than a pixel (or
+            // not a number): its weight stops at -1 (0) so that neither the
+            // conversion nor the 32-bit sums overflow.
+            auto q14 = [](float f) {
+                const float w = std::min(f * 16384.0f, 16384.0f);
+                return w >= -16384.0f ? int32_t(std::nearbyint(w)) : w == w ? -16384 : 0;
+            };
+            const int32_t wx = q14(dx), wy = q14(dy);
             for (int c = 0; c < C; ++c) {
                 const int32_t h0 = (a[c] * (16384 - wx) + b[c] * wx) >> 8;
                 const int32_t h1 = (e[c] * (16384 - wx) + g[c] * wx) >> 8;
@@ -632,10 +639,7 @@ StatusCode affineDriver(const T* pSrc, RoiSize srcSize, int32_t srcStep, RoiRect
             return StatusBadMetrics;
         ownAffineCoeffsRectQuad(rect, quad, inv, &orientation, 0);
     } else {
-        const double e = 1.0 / (p - q);
-        const double b[6] = {a[4] * e, -a[1] * e, std::fma(a[1], a[5], -(a[2] * a[4])) * e,
-                             -a[3] * e, a[0] * e, std::fma(a[2], a[3], -(a[0] * a[5])) * e};
-        ownAffineRectToQuad(b, rect, quad);
+        ownBilinearAffineBackQuad(a, rect, quad);
         if (convexBad(quad))
             return StatusBadMetrics;
         orientation = ownBilinearOrientation(quad);

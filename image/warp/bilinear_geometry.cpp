@@ -135,6 +135,14 @@ void ownWarpBlendQuadEdge(void* pDst, int32_t dstStep, int32_t code, const doubl
     }
 }
 
+void ownBilinearAffineBackQuad(const double* a, const int64_t* rect, double* quad)
+{
+    const double e = 1.0 / (a[0] * a[4] - a[3] * a[1]);
+    const double b[6] = {a[4] * e, -a[1] * e, std::fma(a[1], a[5], -(a[2] * a[4])) * e,
+                         -a[3] * e, a[0] * e, std::fma(a[2], a[3], -(a[0] * a[5])) * e};
+    ownAffineRectToQuad(b, rect, quad);
+}
+
 namespace {
 
 bool ownRoiBad(RoiRect r)
@@ -197,12 +205,9 @@ extern "C" ZYLIMAGE_API StatusCode zyliWarpBilinearGetBufferSize(RoiSize srcSize
             return ownStoreSize(8 * dstW + 128, pBufferSize);
         if (singular())
             return StatusBadMetrics;
-        const double D = m[0] * m[4] - m[1] * m[3];
-        const double b[6] = {m[4] / D, -m[1] / D, (m[1] * m[5] - m[2] * m[4]) / D,
-                             -m[3] / D, m[0] / D, (m[2] * m[3] - m[0] * m[5]) / D};
         const int64_t r[4] = {srcRoi.x, srcRoi.y, srcRoi.x + w - 1, srcRoi.y + h - 1};
         double quad[8];
-        ownAffineRectToQuad(b, r, quad);
+        ownBilinearAffineBackQuad(m, r, quad);
         const int32_t cv = ownCheckQuadConvex(quad);
         if (cv == -5 || cv == -4)
             return StatusBadMetrics;

@@ -149,7 +149,11 @@ int64_t ownBits(double v)
 
 bool ownNearBits(double v, double e)
 {
-    const int64_t d = ownBits(v) - ownBits(e);
+    // Patterns of opposite signs (a -0 against a positive edge) can differ
+    // by more than int64 holds: then they are far apart.
+    int64_t d;
+    if (__builtin_sub_overflow(ownBits(v), ownBits(e), &d))
+        return false;
     return d >= -2 && d <= 2;
 }
 
@@ -194,6 +198,13 @@ void ownClipPolygonToRect(WarpPoint* poly, WarpPoint* scratch, int32_t* count, d
     ownClipPolygonLeft(poly, scratch, count, pxmin, xmin);
     ownClipPolygonRight(scratch, poly, count, pxmax, xmax);
     n = *count;
+    // A pass interpolates the new vertices; with huge coordinates rounding
+    // can put one far outside the sides a later pass skips (as the original
+    // polygon kept to them). Such a vertex goes onto the rectangle: ordinary
+    // rounding never moves one by a pixel.
+    auto onto = [](double v, double lo, double hi) { return v < lo - 1 ? lo : v > hi + 1 ? hi : v; };
+    for (int i = 0; i < n; ++i)
+        poly[i] = {onto(poly[i].x, xmin, xmax), onto(poly[i].y, ymin, ymax)};
     if (n < 2)
         return;
     for (int i = 1; i < n; ++i) {
@@ -232,6 +243,9 @@ void ownPolygonToRowSpans(const WarpPoint* poly, int32_t n, int32_t orientation,
         if (poly[i].y < poly[top].y)
             top = i;
     const int32_t firstRow = int32_t(std::ceil(poly[top].y));
+    double xlo = poly[0].x, xhi = poly[0].x;
+    for (int i = 1; i < n; ++i)
+        xlo = std::fmin(xlo, poly[i].x), xhi = std::fmax(xhi, poly[i].x);
     auto store = [&](int64_t r, int32_t f, int32_t l) {
         const WarpRowSpans p{f, l};
         std::memcpy(reinterpret_cast<char*>(table) + 8 * (r - firstRow), &p, sizeof p);
@@ -285,8 +299,19 @@ void ownPolygonToRowSpans(const WarpPoint* poly, int32_t n, int32_t orientation,
         for (int64_t r = row; r <= end; ++r) {
             const double xb = B.xs + B.slope * (double(r) - B.ys);
             const double xf = F.xs + F.slope * (double(r) - F.ys);
-            const double left = orientation == 1 ? xb : xf;
-            const double right = orientation == 1 ? xf : xb;
+            double left = orientation == 1 ? xb : xf;
+            double right = orientation == 1 ? xf : xb;
+            // An edge whose ends differ in y by a tiny amount has a huge or
+            // infinite slope: a crossing that is not a number leaves the row
+            // without a span, one more than a pixel beyond the polygon's
+            // extent stops at that extent (rounding never puts one there).
+            if (std::isnan(left) || std::isnan(right)) {
+                store(r, 1, 0);
+                continue;
+            }
+            auto within = [&](double v) { return v < xlo - 1 ? xlo : v > xhi + 1 ? xhi : v; };
+            left = within(left);
+            right = within(right);
             double cl = std::ceil(left);
             int32_t first = int32_t(cl);
             if (cl - left > 1 - 1e-13)

@@ -98,19 +98,25 @@ StatusCode ownGetAffineSrcRoi(int64_t srcW, int64_t srcH, const double* coeffs, 
     double q[8], b[4];
     ownAffineRectToQuad(M, r, q);
     ownQuadBoundingBox(q, b);
-    int64_t x0 = int64_t(std::floor(b[0] - 1e-7)), y0 = int64_t(std::floor(b[1] - 1e-7));
-    if (x0 <= 0)
-        x0 = 0;
-    if (y0 <= 0)
-        y0 = 0;
-    int64_t w = int32_t(std::min<int64_t>(int64_t(std::ceil(b[2] + 1e-7)) - x0 + 1, srcW - x0));
-    int64_t h = int32_t(std::min<int64_t>(int64_t(std::ceil(b[3] + 1e-7)) - y0 + 1, srcH - y0));
     const int64_t unit[4] = {0, 0, 1, 1};
     double uq[8], ub[4];
     ownAffineRectToQuad(M, unit, uq);
     ownQuadBoundingBox(uq, ub);
-    const int64_t minW = int64_t(std::ceil(ub[2] + 1e-7)) - int64_t(std::floor(ub[0] - 1e-7)) + 1;
-    const int64_t minH = int64_t(std::ceil(ub[3] + 1e-7)) - int64_t(std::floor(ub[1] - 1e-7)) + 1;
+    // A NaN or infinite coefficient leaves no finite bound: no rectangle. A
+    // finite bound can lie beyond the integers: bounds saturate at 2^53.
+    for (int i = 0; i < 4; ++i)
+        if (!std::isfinite(b[i]) || !std::isfinite(ub[i]))
+            return StatusBadMetrics;
+    auto whole = [](double v) { return int64_t(std::clamp(v, -9007199254740992.0, 9007199254740992.0)); };
+    int64_t x0 = whole(std::floor(b[0] - 1e-7)), y0 = whole(std::floor(b[1] - 1e-7));
+    if (x0 <= 0)
+        x0 = 0;
+    if (y0 <= 0)
+        y0 = 0;
+    int64_t w = int32_t(std::min<int64_t>(whole(std::ceil(b[2] + 1e-7)) - x0 + 1, srcW - x0));
+    int64_t h = int32_t(std::min<int64_t>(whole(std::ceil(b[3] + 1e-7)) - y0 + 1, srcH - y0));
+    const int64_t minW = whole(std::ceil(ub[2] + 1e-7)) - whole(std::floor(ub[0] - 1e-7)) + 1;
+    const int64_t minH = whole(std::ceil(ub[3] + 1e-7)) - whole(std::floor(ub[1] - 1e-7)) + 1;
     if (w <= 0)
         w = minW;
     if (h <= 0)

@@ -5,6 +5,7 @@
 // reference that inverts the mapping by Newton's method.
 #include "image/warp_bilinear_ref.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -394,4 +395,47 @@ TEST(WarpBilinear, EdgePass)
     for (int y = 0; y < dh; ++y)
         for (int x = 0; x < dw; ++x)
             ASSERT_EQ(r1.dst.at(x, y), r2.dst.at(x, y));
+}
+
+// A transform with a huge coefficient sends the inverse of some destination
+// pixels to infinity: the 8u linear weights stay within their range (no
+// conversion or sum overflows), so a uniform source stays uniform.
+TEST(WarpBilinear, HugeCoefficientsKeepWeightsInRange)
+{
+    const double c[2][4] = {{-1.837, -0.715, 0.785, 1.9}, {-1e-12, 2.63, 1e300, 1.445}};
+    const RoiSize src{8, 12};
+    const RoiRect srcRoi{1, 0, 12, 12}, dstRoi{0, 0, 12, 12};
+    int size = 0;
+    ASSERT_EQ(zyliWarpBilinearGetBufferSize(src, srcRoi, dstRoi, 0, c, 2, &size), StatusOk);
+    Buffer buf(size);
+    std::vector<uint8_t> s(8 * 12, 77), d(12 * 12, 5);
+    ASSERT_EQ(zyliWarpBilinear_8u_C1R(s.data(), src, 8, srcRoi, d.data(), 12, dstRoi, c, 2, buf.ptr()), StatusOk);
+    int written = 0;
+    for (uint8_t v : d) {
+        EXPECT_TRUE(v == 77 || v == 5) << int(v);
+        written += v == 77;
+    }
+    EXPECT_GT(written, 0);
+}
+
+// The backward affine road and its size query form the destination
+// quadrangle with the same arithmetic: for a matrix whose image of the
+// source is a sliver along a pixel row (a coefficient of 1e300) both find
+// the same rows. The query reported no region (and no size) while the warp
+// found one and wrote its work rows past the buffer the caller could size.
+TEST(WarpBilinear, BackAffineQueryAgreesWithWarp)
+{
+    const double c[2][4] = {{0, 0x1.194p+0, 0x1.33p-3, 0x1.5aep+2}, {0, -0x1.9ap-4, 0x1.7e43c8800759cp+996, 0}};
+    const RoiSize src{8, 8};
+    const RoiRect roi{0, 0, 8, 8};
+    const int interp = int(0x80000004u);
+    int size = -1;
+    const StatusCode qs = zyliWarpBilinearGetBufferSize(src, roi, roi, 1, c, interp, &size);
+    ASSERT_TRUE(qs == StatusOk || qs == StatusWarnNoIntersection) << qs;
+    Buffer buf(qs == StatusOk ? size : 0);
+    std::vector<uint8_t> s(8 * 8 * 4, 9), d(8 * 8 * 4, 5);
+    EXPECT_EQ(zyliWarpBilinearBack_8u_C4R(s.data(), src, 32, roi, d.data(), 32, roi, c, interp, buf.ptr()), qs);
+    if (qs != StatusOk) {
+        EXPECT_EQ(std::count(d.begin(), d.end(), 5), 256);
+    }
 }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <random>
 
 TEST(WarpGeometry, QuadAndBound)
@@ -177,6 +178,24 @@ TEST(WarpGeometry, AffineSrcRoi)
     EXPECT_EQ(zyliGetAffineSrcRoi({100, 100}, nullptr, 1, {1, 20}, {5, 5}, &r), StatusNullPointer);
     const double sing[2][3] = {{1, 2, 0}, {2, 4, 0}};
     EXPECT_EQ(zyliGetAffineSrcRoi({100, 100}, sing, 0, {1, 2}, {5, 5}, &r), StatusBadMetrics);
+    // A NaN or infinite coefficient leaves no bound: refused, nothing
+    // written; a huge one maps beyond the integers: still inside the source.
+    const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+    const double noBound[3][2][3] = {{{nan, 0, 0}, {0, 1, 0}}, {{1, 0, inf}, {0, 1, 0}}, {{inf, 0, 0}, {0, 1, 0}}};
+    for (const auto& m : noBound)
+        for (int dir : {0, 1}) {
+            r = {-7, -7, -7, -7};
+            EXPECT_EQ(zyliGetAffineSrcRoi({100, 100}, m, dir, {0, 2}, {5, 5}, &r), StatusBadMetrics) << m[0][0];
+            EXPECT_EQ(r.x, -7);
+            EXPECT_EQ(r.width, -7);
+        }
+    const double huge[2][3] = {{1e300, 0, 0}, {0, 1e300, 5e299}};
+    ASSERT_EQ(zyliGetAffineSrcRoi({100, 100}, huge, 1, {3, 2}, {5, 5}, &r), StatusOk);
+    EXPECT_GE(r.x, 0);
+    EXPECT_GE(r.y, 0);
+    EXPECT_GE(r.width, 1);
+    EXPECT_LE(r.x + r.width, 100);
+    EXPECT_LE(r.y + r.height, 100);
     RoiRectL rl{};
     EXPECT_EQ(zyliGetAffineSrcRoi_L({100, 100}, id, 1, {10, 20}, {0x2000000, 5}, nullptr), StatusSizeOverflow);
     ASSERT_EQ(zyliGetAffineSrcRoi_L({100, 100}, id, 1, {10, 20}, {5, 5}, &rl), StatusOk);

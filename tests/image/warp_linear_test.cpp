@@ -414,3 +414,28 @@ TEST(WarpAffineLinear, ShortSmoothEdge)
     EXPECT_GT(changed, 0);
     b.expectGuards("smooth");
 }
+
+// A source edge whose ends differ by a subnormal amount in the destination
+// has an infinite slope: the row it lies on gets no covered span that is
+// not a number (it became the whole row, and those pixels extrapolated far
+// past the source); with the replicate border every value stays within the
+// source's range.
+TEST(WarpAffineLinear, SubnormalEdgeLeavesNoWildSpan)
+{
+    const double m[6] = {0x1.f3cp+1, 0x1.f3cp+1, 0x1.f3cp+1, -0x1.00000002p+31, 0x0.0000000000001p-1022, 0};
+    int64_t specSize = 0, initSize = 0;
+    ASSERT_EQ(zyliWarpAffineGetSize_L({10, 6}, {17, 2}, 1, m, 2, 0, 1, 0, &specSize, &initSize), StatusOk);
+    std::vector<unsigned char> spec(size_t(specSize) + 1);
+    auto* ps = reinterpret_cast<WarpSpec*>(spec.data() + 1);
+    ASSERT_EQ(zyliWarpAffineLinearInit_L({10, 6}, {17, 2}, 1, m, 0, 1, 1, nullptr, 0, ps), StatusOk);
+    int64_t bufSize = 0;
+    ASSERT_GE(zyliWarpGetBufferSize_L(ps, {17, 2}, &bufSize), 0);
+    std::vector<uint8_t> buf(size_t(bufSize) + 1), src(10 * 6), dst(17 * 2, 7);
+    for (size_t i = 0; i < src.size(); ++i)
+        src[i] = uint8_t(100 + (i * 37) % 50);
+    ASSERT_EQ(zyliWarpAffineLinear_8u_C1R_L(src.data(), 10, dst.data(), 17, {0, 0}, {17, 2}, ps, buf.data()), StatusOk);
+    for (uint8_t v : dst) {
+        EXPECT_GE(v, 100);
+        EXPECT_LE(v, 149);
+    }
+}

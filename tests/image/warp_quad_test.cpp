@@ -230,3 +230,26 @@ TEST(WarpQuad, CubicInit)
                                               buf.data()),
               StatusWarnNoIntersection);
 }
+
+// A clip that leaves a vertex at -0 beside a positive edge compares their
+// bit patterns without overflowing (the difference exceeds int64): the
+// cubic quadrangle set-up of this pair sizes, builds and warps.
+TEST(WarpQuad, NegativeZeroVertexAtClipEdge)
+{
+    const double sq[4][2] = {{14, 0}, {0, 0}, {0, 6}, {14, 6}};
+    const double dq[4][2] = {{10, -2}, {0, -2}, {0, 0}, {10, 0}};
+    int specSize = 0, initSize = 0;
+    const StatusCode qs = zyliWarpQuadGetSize({20, 8}, sq, {8, 8}, dq, 1, 1, 6, 7, &specSize, &initSize);
+    ASSERT_GE(qs, 0);
+    std::vector<unsigned char> spec(size_t(specSize) + 1), init(size_t(initSize) + 1);
+    auto* ps = reinterpret_cast<WarpSpec*>(spec.data() + 1);
+    const StatusCode is = zyliWarpQuadCubicInit({20, 8}, sq, {8, 8}, dq, 1, 1, 1, 0, 0.5, 7, nullptr, 0, ps, init.data());
+    ASSERT_GE(is, 0);
+    int bufSize = 0;
+    ASSERT_GE(zyliWarpGetBufferSize(ps, {8, 8}, &bufSize), 0);
+    std::vector<uint8_t> buf(size_t(bufSize) + 1), src(20 * 8, 40), dst(8 * 8, 3);
+    const StatusCode st = zyliWarpPerspectiveCubic_8u_C1R(src.data(), 20, dst.data(), 8, {0, 0}, {8, 8}, ps, buf.data());
+    EXPECT_GE(st, 0);
+    for (uint8_t v : dst)
+        EXPECT_TRUE(v == 3 || v == 40) << int(v);
+}

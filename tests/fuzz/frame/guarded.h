@@ -7,6 +7,7 @@
 // is compared with a copy taken before it.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -67,6 +68,15 @@ struct Reader {
     }
     // A value in [lo, lo + span) by unsigned arithmetic (span > 0).
     int64_t range(int bytes, int64_t lo, uint32_t span) { return lo + int64_t(take(bytes) % span); }
+    // k bytes as k calls of take(1) would give them.
+    void bytes(uint8_t* dst, size_t k)
+    {
+        const size_t have = k < n ? k : n;
+        std::memcpy(dst, p, have);
+        std::memset(dst + have, 0, k - have);
+        p += have;
+        n -= have;
+    }
 };
 
 inline uint8_t pattern(size_t i)
@@ -84,8 +94,12 @@ public:
     {
         const uintptr_t b = (reinterpret_cast<uintptr_t>(store_.data()) + kGuard + 63) & ~uintptr_t(63);
         p_ = reinterpret_cast<uint8_t*>(b) + misalign;
-        for (size_t i = 0; i < store_.size(); ++i)
-            store_[i] = pattern(i);
+        // The pattern repeats every 256 bytes.
+        uint8_t block[256];
+        for (size_t i = 0; i < 256; ++i)
+            block[i] = pattern(i);
+        for (size_t i = 0; i < store_.size(); i += 256)
+            std::memcpy(store_.data() + i, block, std::min<size_t>(256, store_.size() - i));
         poison(store_.data(), size_t(p_ - store_.data()));
         poison(p_ + n_, size_t(store_.data() + store_.size() - (p_ + n_)));
     }
@@ -97,15 +111,17 @@ public:
     const uint8_t* data() const { return p_; }
     size_t size() const { return n_; }
 
-    // Aborts when a guard byte changed.
+    // Aborts when a guard byte changed; the guards stay poisoned for the
+    // next call.
     void checkGuards()
     {
         unpoison(store_.data(), store_.size());
-        for (size_t i = 0; i < store_.size(); ++i) {
-            const uint8_t* q = store_.data() + i;
-            if ((q < p_ || q >= p_ + n_) && store_[i] != pattern(i))
+        const size_t head = size_t(p_ - store_.data());
+        for (size_t i = 0; i < store_.size(); i = i + 1 == head ? head + n_ : i + 1)
+            if (store_[i] != pattern(i))
                 abort();
-        }
+        poison(store_.data(), size_t(p_ - store_.data()));
+        poison(p_ + n_, size_t(store_.data() + store_.size() - (p_ + n_)));
     }
 
 private:
@@ -134,8 +150,7 @@ public:
     {
         uint8_t* b = mem_.data();
         for (int64_t y = 0; y < rows_; ++y) {
-            for (int64_t x = 0; x < used_; ++x)
-                b[y * span_ + x] = uint8_t(in.take(1));
+            in.bytes(b + y * span_, size_t(used_));
             if (y + 1 < rows_) {
                 for (int64_t x = used_; x < span_; ++x)
                     b[y * span_ + x] = pattern(size_t(y * span_ + x));
@@ -159,25 +174,48 @@ public:
     // After a call: guards intact, and nothing changed but the region's
     // pixels where `written` (keeping the last alphaBytes of each pixel when
     // nonzero).
-    void check(bool written, int64_t alphaBytes = 0)
+    void check(bool written, int64_t alphaBytes = 0) { checkRect(written, 0, 0, w_, h_, alphaBytes); }
+
+    // The same for a call that may write only the w x h pixels at (x, y) of
+    // the region.
+    void checkRect(bool written, int64_t x0, int64_t y0, int64_t w, int64_t h, int64_t alphaBytes = 0)
     {
         mem_.checkGuards();
         const uint8_t* b = mem_.data();
         unpoison(b, mem_.size());
+        auto same = [&](int64_t from, int64_t to) {
+            if (to > from && std::memcmp(b + from, before_.data() + from, size_t(to - from)) != 0)
+                abort();
+        };
         for (int64_t r = 0; r < rows_; ++r) {
             // Region row of memory row r.
             const int64_t y = up_ ? rows_ - 1 - r - m_.top : r - m_.top;
-            const bool regionRow = y >= 0 && y < h_;
-            const int64_t end = r + 1 < rows_ ? span_ : used_;
-            for (int64_t x = 0; x < end; ++x) {
-                const int64_t i = r * span_ + x;
-                bool mayChange = written && regionRow && x >= m_.left * px_ && x < (m_.left + w_) * px_;
-                if (mayChange && alphaBytes && (x - m_.left * px_) % px_ >= px_ - alphaBytes)
-                    mayChange = false;
-                if (!mayChange && b[i] != before_[size_t(i)])
-                    abort();
+            const int64_t row = r * span_, end = row + (r + 1 < rows_ ? span_ : used_);
+            if (!written || y < y0 || y >= y0 + h || w <= 0) {
+                same(row, end);
+                continue;
             }
+            // Only the rectangle's pixels (but their last alphaBytes) may change.
+            const int64_t a = row + (m_.left + x0) * px_, e = row + (m_.left + x0 + w) * px_;
+            same(row, a);
+            same(e, end);
+            if (alphaBytes)
+                for (int64_t q = a; q < e; q += px_)
+                    same(q + px_ - alphaBytes, q + px_);
         }
+        for (int64_t r = 0; r + 1 < rows_; ++r)
+            poison(b + r * span_ + used_, size_t(span_ - used_));
+    }
+
+    // What the image holds now becomes what later checks compare with (for
+    // several calls on one image).
+    void rebase()
+    {
+        const uint8_t* b = mem_.data();
+        unpoison(b, mem_.size());
+        before_.assign(b, b + mem_.size());
+        for (int64_t r = 0; r + 1 < rows_; ++r)
+            poison(b + r * span_ + used_, size_t(span_ - used_));
     }
 
 private:
