@@ -72,8 +72,11 @@ struct Reader {
     void bytes(uint8_t* dst, size_t k)
     {
         const size_t have = k < n ? k : n;
-        std::memcpy(dst, p, have);
-        std::memset(dst + have, 0, k - have);
+        // An empty input may come as a null pointer, which memcpy must not see.
+        if (have != 0)
+            std::memcpy(dst, p, have);
+        if (k != have)
+            std::memset(dst + have, 0, k - have);
         p += have;
         n -= have;
     }
