@@ -14,22 +14,33 @@
 #if defined(__clang__) && defined(__cplusplus)
 namespace zylfuzz_compat {
 constexpr double ln2 = 0.6931471805599453094;
+// x = m 2^e with m in [sqrt(1/2), sqrt(2)), by the bits of a normal x > 0.
+constexpr double splitExponent(double x, int& e)
+{
+    const unsigned long long b = __builtin_bit_cast(unsigned long long, x);
+    e = int((b >> 52) & 0x7FF) - 1023;
+    double m = __builtin_bit_cast(double, (b & 0x000FFFFFFFFFFFFFull) | 0x3FF0000000000000ull);
+    if (m > 1.4142135623730951) {
+        m /= 2;
+        ++e;
+    }
+    return m;
+}
+// 2^k for the normal range.
+constexpr double twoTo(long long k)
+{
+    return __builtin_bit_cast(double, (unsigned long long)(k + 1023) << 52);
+}
 constexpr double log(double x)
 {
     if (x == 1.0)
         return 0.0;
     int e = 0;
-    while (x > 1.4142135623730951) {
-        x /= 2;
-        ++e;
-    }
-    while (x < 0.7071067811865476) {
-        x *= 2;
-        --e;
-    }
+    x = splitExponent(x, e);
+    // |t| <= 0.172: the terms past t^25 are below 2^-64 of the sum.
     const double t = (x - 1) / (x + 1), t2 = t * t;
     double sum = 0, p = t;
-    for (int k = 1; k < 60; k += 2) {
+    for (int k = 1; k < 26; k += 2) {
         sum += p / k;
         p *= t2;
     }
@@ -39,16 +50,17 @@ constexpr double exp(double z)
 {
     const long long k = (long long)(z / ln2 + (z < 0 ? -0.5 : 0.5));
     const double r = z - double(k) * ln2;
+    // |r| <= ln2 / 2: the terms past r^20 / 20! are below 2^-64.
     double sum = 1, term = 1;
-    for (int i = 1; i < 30; ++i) {
+    for (int i = 1; i < 21; ++i) {
         term *= r / i;
         sum += term;
     }
-    for (long long i = 0; i < k; ++i)
-        sum *= 2;
-    for (long long i = 0; i > k; --i)
-        sum /= 2;
-    return sum;
+    if (k < -1022) {
+        sum *= twoTo(-1022);
+        return sum * twoTo(k + 1022);
+    }
+    return sum * twoTo(k);
 }
 constexpr double pow(double x, double y)
 {
