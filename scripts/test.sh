@@ -38,7 +38,10 @@ cmake --preset release >/dev/null
 cmake --build --preset release -j "$jobs"
 run_tests release &
 pids+=($!) logs+=(build/release/ctest.log) names+=("ctest --preset release")
-cmake --preset asan >/dev/null
+# The asan preset runs the release build's public-interface programs against
+# its own libraries (tests/CMakeLists.txt, ZYL_INTERFACE_TESTS_FROM) and
+# compiles only the internal ones.
+cmake --preset asan -DZYL_INTERFACE_TESTS_FROM="$PWD/build/release" >/dev/null
 cmake --build --preset asan -j "$jobs" || { status=1; finish; }
 run_tests asan &
 pids+=($!) logs+=(build/asan/ctest.log) names+=("ctest --preset asan")

@@ -5,6 +5,8 @@
 // of the whole-element step toward zero.
 #include "zylcolor.h"
 
+#include "common/sanitizer.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -13,9 +15,6 @@
 #include <random>
 #include <vector>
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/asan_interface.h>
-#endif
 
 namespace {
 
@@ -43,17 +42,7 @@ public:
     std::vector<uint8_t> bytes() const { return std::vector<uint8_t>(mem_.begin() + long(slack_), mem_.end()); }
 
 private:
-    void poison(bool on)
-    {
-#if defined(__SANITIZE_ADDRESS__)
-        if (on)
-            ASAN_POISON_MEMORY_REGION(mem_.data(), slack_);
-        else
-            ASAN_UNPOISON_MEMORY_REGION(mem_.data(), slack_);
-#else
-        (void)on;
-#endif
-    }
+    void poison(bool on) { zyltest::poisonBytes(mem_.data(), slack_, on); }
     size_t above_, slack_;
     std::vector<uint8_t> mem_;
 };

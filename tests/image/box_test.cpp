@@ -11,6 +11,7 @@
 #include "zylimage.h"
 
 #include "common/image_kit.h"
+#include "common/sanitizer.h"
 
 #include <gtest/gtest.h>
 
@@ -249,14 +250,10 @@ T refMean(const Form<T>& f, const Geom& g, int x, int y, int c, Px px)
 // A work buffer of exactly the size given: with AddressSanitizer nothing
 // follows it, otherwise 64 guard bytes do, checked afterwards.
 struct WorkBuffer {
-#if defined(__SANITIZE_ADDRESS__)
-    static constexpr size_t kTail = 0;
-#else
-    static constexpr size_t kTail = 64;
-#endif
+    static size_t tail() { return zyltest::addressSanitizerLoaded() ? 0 : 64; }
     std::vector<uint8_t> bytes;
     size_t size;
-    explicit WorkBuffer(int32_t n) : bytes(size_t(n) + kTail, 0x5C), size(size_t(n)) {}
+    explicit WorkBuffer(int32_t n) : bytes(size_t(n) + tail(), 0x5C), size(size_t(n)) {}
     uint8_t* ptr() { return bytes.data(); }
     bool tailIntact() const
     {

@@ -27,6 +27,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <map>
 #include <random>
 #include <string>
@@ -157,6 +158,17 @@ std::vector<T> data(int which)
 
 // ---- running a kernel ------------------------------------------------------------------
 
+// The complex trigonometric functions and their inverses take their values
+// from the C runtime's extended-precision complex functions, whose last bits
+// come from the x87 unit's transcendental instructions and so differ between
+// processors. Their rows hold each value's class, sign and exponent (with
+// the statuses and the hook's calls, as every row); the complex tests hold
+// the values to their accuracy against GNU MPC.
+const char* const kProcessorDependent[] = {"Cos_32fc",  "Cos_64fc",  "Sin_32fc",  "Sin_64fc",
+                                           "Tan_32fc",  "Tan_64fc",  "Acos_32fc", "Acos_64fc",
+                                           "Asin_32fc", "Asin_64fc", "Atan_32fc", "Atan_64fc"};
+bool gCoarse = false;
+
 template <class T>
 void hashValues(Hash& h, const T* p, int64_t n)
 {
@@ -164,8 +176,11 @@ void hashValues(Hash& h, const T* p, int64_t n)
         if constexpr (std::is_same_v<T, float> || std::is_same_v<T, double>) {
             // Which NaN comes out may depend on how the compiler ordered an
             // operation; that is not what this test guards.
+            constexpr int kMantissa = std::numeric_limits<T>::digits - 1;
             if (p[i] != p[i])
                 h.add(0x7FF8);
+            else if (gCoarse)
+                h.add(uint64_t(std::bit_cast<Bits<T>>(p[i]) >> kMantissa));
             else
                 h.add(uint64_t(std::bit_cast<Bits<T>>(p[i])));
         } else {
@@ -284,9 +299,12 @@ template <class K, class Make>
 void checkRecordBy(const char* name, const VmFunctionRecord<K>& rec, std::map<std::string, const Row*>& want,
                    std::FILE* record, Make make)
 {
+    gCoarse = std::any_of(std::begin(kProcessorDependent), std::end(kProcessorDependent),
+                          [&](const char* n) { return std::strcmp(n, name) == 0; });
     uint64_t got[3];
     for (int s = 0; s < 3; ++s)
         got[s] = checksum(make(rec.kernel[s]));
+    gCoarse = false;
     if (record) {
         std::fprintf(record, "    {\"%s\", {0x%016llXull, 0x%016llXull, 0x%016llXull}},\n", name,
                      (unsigned long long)got[0], (unsigned long long)got[1], (unsigned long long)got[2]);
