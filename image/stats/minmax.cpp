@@ -519,6 +519,31 @@ template <bool kNum>
     }
 }
 
+// Four vectors into two pairs of accumulators, the even ones into (mn0, mx0)
+// and the odd ones into (mn1, mx1). kNum as for takeBoth; otherwise a NaN
+// met on the way sets bad (the running minima become unordered).
+template <bool kNum>
+[[gnu::always_inline]] inline void takeFour(F8 v0, F8 v1, F8 v2, F8 v3, F8& mn0, F8& mx0, F8& mn1, F8& mx1, F8& bad)
+{
+    if constexpr (kNum) {
+        takeBoth<true>(v0, mn0, mx0, bad);
+        takeBoth<true>(v1, mn1, mx1, bad);
+        takeBoth<true>(v2, mn0, mx0, bad);
+        takeBoth<true>(v3, mn1, mx1, bad);
+    } else {
+        mn0 = f8MinR(mn0, v0);
+        mx0 = f8MaxR(mx0, v0);
+        mn1 = f8MinR(mn1, v1);
+        mx1 = f8MaxR(mx1, v1);
+        const F8 u = f8Unord(mn0, mn1);
+        mn0 = f8MinR(mn0, v2);
+        mx0 = f8MaxR(mx0, v2);
+        mn1 = f8MinR(mn1, v3);
+        mx1 = f8MaxR(mx1, v3);
+        bad = f8Or(bad, f8Or(u, f8Unord(mn0, mn1)));
+    }
+}
+
 // The accumulator part of a wide one-channel row, from x: the folded
 // minimum and maximum; returns the column after it.
 template <bool kNum>
@@ -526,24 +551,7 @@ int64_t ownWideRow32fC1(const float* p, int64_t x, int64_t w, float& vm, float& 
 {
     F8 A = f8Set(FLT_MAX), B = A, G = f8Set(-FLT_MAX), H = G;
     for (; x + 32 <= w; x += 32) {
-        const F8 v0 = f8Load(p + x), v1 = f8Load(p + x + 8), v2 = f8Load(p + x + 16), v3 = f8Load(p + x + 24);
-        if constexpr (kNum) {
-            takeBoth<true>(v0, A, G, bad);
-            takeBoth<true>(v1, B, H, bad);
-            takeBoth<true>(v2, A, G, bad);
-            takeBoth<true>(v3, B, H, bad);
-        } else {
-            A = f8MinR(A, v0);
-            G = f8MaxR(G, v0);
-            B = f8MinR(B, v1);
-            H = f8MaxR(H, v1);
-            const F8 u = f8Unord(A, B);
-            A = f8MinR(A, v2);
-            G = f8MaxR(G, v2);
-            B = f8MinR(B, v3);
-            H = f8MaxR(H, v3);
-            bad = f8Or(bad, f8Or(u, f8Unord(A, B)));
-        }
+        takeFour<kNum>(f8Load(p + x), f8Load(p + x + 8), f8Load(p + x + 16), f8Load(p + x + 24), A, G, B, H, bad);
     }
     if (w - x >= 16) {
         const F8 v0 = f8Load(p + x), v1 = f8Load(p + x + 8);
@@ -666,24 +674,7 @@ int64_t ownWideRow32fC4(const float* p, int64_t x, int64_t w, float* vm, float* 
     F8 P = f8Set(FLT_MAX), Q = P, Pm = f8Set(-FLT_MAX), Qm = Pm;
     for (; x + 8 <= w; x += 8) {
         const float* g = p + 4 * x;
-        const F8 a = f8Load(g), b = f8Load(g + 8), c = f8Load(g + 16), d = f8Load(g + 24);
-        if constexpr (kNum) {
-            takeBoth<true>(a, P, Pm, bad);
-            takeBoth<true>(b, Q, Qm, bad);
-            takeBoth<true>(c, P, Pm, bad);
-            takeBoth<true>(d, Q, Qm, bad);
-        } else {
-            P = f8MinR(P, a);
-            Pm = f8MaxR(Pm, a);
-            Q = f8MinR(Q, b);
-            Qm = f8MaxR(Qm, b);
-            const F8 u = f8Unord(P, Q);
-            P = f8MinR(P, c);
-            Pm = f8MaxR(Pm, c);
-            Q = f8MinR(Q, d);
-            Qm = f8MaxR(Qm, d);
-            bad = f8Or(bad, f8Or(u, f8Unord(P, Q)));
-        }
+        takeFour<kNum>(f8Load(g), f8Load(g + 8), f8Load(g + 16), f8Load(g + 24), P, Pm, Q, Qm, bad);
     }
     const F8Lanes lp(P), lq(Q), lpm(Pm), lqm(Qm);
     for (int c = 0; c < R; ++c) {
