@@ -26,12 +26,6 @@ if(ZYL_SANITIZE)
     set(ZYL_SAN_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
     add_compile_options(${ZYL_SAN_FLAGS})
     add_link_options(${ZYL_SAN_FLAGS})
-    # Library code checks each access through a call into the runtime
-    # instead of an inline shadow test: the same checks, in a tenth to two
-    # fifths less compile time of the large kernel units, at some run time.
-    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-        list(APPEND ZYL_LIB_CXX_FLAGS --param=asan-instrumentation-with-call-threshold=0)
-    endif()
 endif()
 
 # Under the sanitizers, the image and vision domains compile at -Og: their
@@ -39,7 +33,10 @@ endif()
 # compile in about half the time of -O1 and their tests run a little
 # slower; results are the same at every level. (Not the transform and
 # vector-math kernels, forced inline, where -Og gains nothing, nor colour,
-# whose one test program would become the run's longest.)
+# whose one test program would become the run's longest. Checking accesses
+# through calls into the runtime instead of inline, which compiles the large
+# units a tenth to two fifths faster, made the sanitized test run 1.7 times
+# as long: not used.)
 set(ZYL_SAN_OG_DOMAINS)
 if(ZYL_SANITIZE)
     set(ZYL_SAN_OG_DOMAINS zyl_image zyl_vision)
