@@ -17,11 +17,18 @@ void ownBilinearInverseRectQuad(const double* rect, const double* q, BilinearInv
     const double x0 = q[0], y0 = q[1], x1 = q[2], y1 = q[3], x2 = q[4], y2 = q[5], x3 = q[6], y3 = q[7];
     const int32_t o = ownBilinearOrientation(q);
     *orientation = o;
-    const double pA = (y3 - y2) * (x1 - x0), qA = (x3 - x2) * (y1 - y0);
-    const double a = ownBilinearNear(pA, qA) ? 0.0 : qA - pA;
-    const double pB = (y2 - y1) * (x0 - x3), qB = (x2 - x1) * (y0 - y3);
-    const double b = ownBilinearNear(pB, qB) ? 0.0 : qB - pB;
     const double Ax = x0 - x1 + x2 - x3, Ay = y0 - y1 + y2 - y3;
+    // A quadrangle whose corners make a parallelogram to within the
+    // rounding of their coordinates is one: there the direction of (Ax, Ay)
+    // is rounding noise, and the forms below divide by it.
+    double extent = 0;
+    for (int i = 0; i < 8; ++i)
+        extent = std::max(extent, std::fabs(q[i]));
+    const bool parallelogram = std::max(std::fabs(Ax), std::fabs(Ay)) <= 1e-9 * extent;
+    const double pA = (y3 - y2) * (x1 - x0), qA = (x3 - x2) * (y1 - y0);
+    const double a = parallelogram || ownBilinearNear(pA, qA) ? 0.0 : qA - pA;
+    const double pB = (y2 - y1) * (x0 - x3), qB = (x2 - x1) * (y0 - y3);
+    const double b = parallelogram || ownBilinearNear(pB, qB) ? 0.0 : qB - pB;
     const double C0 = (x0 - x3) * (y1 - y0) - (x1 - x0) * (y0 - y3);
     double* r = inv->r;
     std::memset(r, 0, sizeof inv->r);

@@ -418,6 +418,40 @@ TEST(WarpBilinear, HugeCoefficientsKeepWeightsInRange)
     EXPECT_GT(written, 0);
 }
 
+// A cross term of 1e-12 leaves the quadrangle a parallelogram to within
+// its corners' rounding: the inverse takes it as one. Taken as a trapezoid,
+// it read the direction of its parallel sides from rounding noise and sent
+// points a pixel and more outside the source (8u weights below 0, wrapped
+// values). A source linear in x and y interpolates to that linear function
+// exactly, so every written pixel is checked against the true inverse (to
+// within the 8u weights' truncations).
+TEST(WarpBilinear, NearParallelogramInverse)
+{
+    const double c[2][4] = {{0, -0x1.6ep-1, 0x1.92p-1, 0x1.e6p+0}, {-0x1.19799812dea11p-40, -0x1.bp-7, 0x1.2p+0, -0x1.6ddp+1}};
+    const RoiSize src{8, 12};
+    const RoiRect srcRoi{1, 0, 12, 12}, dstRoi{0, 0, 12, 12};
+    int size = 0;
+    ASSERT_EQ(zyliWarpBilinearGetBufferSize(src, srcRoi, dstRoi, 0, c, 2, &size), StatusOk);
+    Buffer buf(size);
+    std::vector<uint8_t> s(8 * 12), d(12 * 12, 255);
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 8; ++x)
+            s[size_t(y) * 8 + size_t(x)] = uint8_t(10 * x + 5 * y);
+    ASSERT_EQ(zyliWarpBilinear_8u_C1R(s.data(), src, 8, srcRoi, d.data(), 12, dstRoi, c, 2, buf.ptr()), StatusOk);
+    int written = 0;
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 12; ++x) {
+            const int v = d[size_t(y) * 12 + size_t(x)];
+            if (v == 255)
+                continue;
+            ++written;
+            double u = 0, w = 0;
+            ASSERT_TRUE(solveBilinear(&c[0][0], x, y, 4, 5, &u, &w));
+            EXPECT_NEAR(v, 10 * u + 5 * w, 1.5) << x << "," << y;
+        }
+    EXPECT_GT(written, 20);
+}
+
 // The backward affine road and its size query form the destination
 // quadrangle with the same arithmetic: for a matrix whose image of the
 // source is a sliver along a pixel row (a coefficient of 1e300) both find
