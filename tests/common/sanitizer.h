@@ -16,21 +16,26 @@ inline PoisonFn sanitizerEntry(const char* name)
     return reinterpret_cast<PoisonFn>(dlsym(RTLD_DEFAULT, name));
 }
 
+// The runtime's entry that marks bytes unaddressable (on) or addressable
+// again (off); null when the runtime is not in the process.
+inline PoisonFn poisonEntry(bool on)
+{
+    static const PoisonFn poison = sanitizerEntry("__asan_poison_memory_region");
+    static const PoisonFn unpoison = sanitizerEntry("__asan_unpoison_memory_region");
+    return on ? poison : unpoison;
+}
+
 // Whether the sanitizer's runtime is in the process.
 inline bool addressSanitizerLoaded()
 {
-    static const bool loaded = sanitizerEntry("__asan_poison_memory_region") != nullptr;
-    return loaded;
+    return poisonEntry(true) != nullptr;
 }
 
 // Marks `n` bytes at `p` unaddressable (on) or addressable again (off) when
 // the runtime is loaded; otherwise does nothing.
 inline void poisonBytes(const void* p, size_t n, bool on)
 {
-    static const PoisonFn poisonFn = sanitizerEntry("__asan_poison_memory_region");
-    static const PoisonFn unpoisonFn = sanitizerEntry("__asan_unpoison_memory_region");
-    const PoisonFn f = on ? poisonFn : unpoisonFn;
-    if (f)
+    if (const PoisonFn f = poisonEntry(on))
         f(p, n);
 }
 
