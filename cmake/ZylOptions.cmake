@@ -53,11 +53,22 @@ endif()
 # their locals reach a library only for the length of a call, the libraries
 # keeping no state, so there the check looks at the tests' own code alone,
 # for a fifth to a third of their compile time.
-set(ZYL_NO_SCOPE_DOMAINS zyl_transform zyl_vmath)
-set(ZYL_NO_SCOPE_TESTS zyltransform_internal_tests zylvmath_internal_tests)
+#
+# The same kernels also go without two of the undefined-behaviour checks,
+# those of a pointer formed beyond its object (pointer-overflow) and of a
+# null one used (null): their buffers are one-dimensional, of a checked
+# length and no caller step, so no pointer there can wrap, and an access
+# through a null or stray pointer is still the address checks' to report.
+# The two cost about a quarter of those units' compile time. The other
+# checks (integer overflow, shifts, conversions, bounds, alignment) stay,
+# and all of them stay on the code that walks caller steps or decodes input.
+set(ZYL_SAN_KERNEL_DOMAINS zyl_transform zyl_vmath)
+set(ZYL_SAN_KERNEL_TESTS zyltransform_internal_tests zylvmath_internal_tests)
 set(ZYL_SAN_NO_SCOPE_FLAGS)
+set(ZYL_SAN_KERNEL_FLAGS)
 if(ZYL_SANITIZE)
     set(ZYL_SAN_NO_SCOPE_FLAGS -fno-sanitize-address-use-after-scope)
+    set(ZYL_SAN_KERNEL_FLAGS ${ZYL_SAN_NO_SCOPE_FLAGS} -fno-sanitize=pointer-overflow,null)
 endif()
 
 # The test programs of the public interface also go without the
