@@ -59,7 +59,7 @@ endif()
 # null one used (null): their buffers are one-dimensional, of a checked
 # length and no caller step, so no pointer there can wrap, and an access
 # through a null or stray pointer is still the address checks' to report.
-# The two cost about a quarter of those units' compile time. The other
+# The two cost about a fifth of those units' compile time. The other
 # checks (integer overflow, shifts, conversions, bounds, alignment) stay,
 # and all of them stay on the code that walks caller steps or decodes input.
 set(ZYL_SAN_KERNEL_DOMAINS zyl_transform zyl_vmath)
