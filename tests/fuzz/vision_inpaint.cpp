@@ -157,9 +157,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                                                                                                        : StatusOk;
     // A state whose list came out empty fills nothing and needs no buffer.
     // A state of the other form is refused where it has pixels to fill
-    // (their size differs); one whose list came out empty only copies.
+    // (their size differs); one whose list came out empty only copies. The
+    // images of that call hold its own channel count (the one-channel values
+    // in every channel, or the first channel of three), as a caller's would.
     const bool otherForm = (hostile & 0xFF) == 0xD5 && any;
     const bool fillThree = otherForm ? !three : three;
+    const int fc = fillThree ? 3 : 1;
+    Plane<uint8_t> osrc(w, h, fc), odst(w, h, fc);
+    if (otherForm) {
+        for (int64_t y = 0; y < h; ++y)
+            for (int64_t x = 0; x < w; ++x)
+                for (int e = 0; e < fc; ++e) {
+                    osrc.at(x, y, e) = src.at(x, y, e % c);
+                    odst.at(x, y, e) = dst.at(x, y, e % c);
+                }
+        is = zylfuzz::imageOf(osrc, int64_t(pads >> 4 & 3));
+        id = zylfuzz::imageOf(odst, int64_t(pads >> 6 & 3));
+        ss = int32_t(is->step());
+        ds = int32_t(id->step());
+    }
     const StatusCode st = fillThree ? zyliInpaint_8u_C3R(is->origin(), ss, id->origin(), ds, r, *pp, fillBuf)
                                     : zyliInpaint_8u_C1R(is->origin(), ss, id->origin(), ds, r, *pp, fillBuf);
     state.checkGuards();
@@ -169,7 +185,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (otherForm ? (wildDist ? st > 0 : st >= 0) : st != wantFill && !(wantFill == StatusNullPointer && st == StatusOk))
         abort();
     id->check(st == StatusOk);
-    if (st != StatusOk || otherForm)
+    if (otherForm) {
+        for (int64_t y = 0; st == StatusOk && y < h; ++y)
+            if (std::memcmp(id->at(0, y), &osrc.at(0, y), size_t(w * fc)) != 0)
+                abort();
+        return 0;
+    }
+    if (st != StatusOk)
         return 0;
     for (int64_t y = 0; y < h; ++y)
         for (int64_t x = 0; x < w; ++x)
