@@ -3,9 +3,10 @@
 # GCC 12 forms fused multiply-add/subtract instructions with alternating
 # signs (vfmaddsub, vfmsubadd) from interleaved complex arithmetic even under
 # -ffp-contract=off, which changes results. Fails when a function of the
-# library holds one and is not listed in ALLOW (one regular expression per
-# line, matched against the function's symbol; # starts a comment), where
-# such an instruction comes from an intended std::fma or intrinsic.
+# library (or of a test program that compiles library kernels in) holds one
+# and is not listed in ALLOW (one regular expression per line, matched
+# against the function's symbol; # starts a comment), where such an
+# instruction comes from an intended std::fma or intrinsic.
 
 # awk keeps, for each such instruction, the header of the function it is in
 # ("0000000000001234 <symbol>:"): the whole listing of a sanitized library

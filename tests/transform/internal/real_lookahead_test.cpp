@@ -15,8 +15,10 @@ namespace {
 
 using C = std::complex<double>;
 
-// y[n] = sum b_j x[n-j] - sum a_i y[n-i], zero history.
-std::vector<C> recursion(const std::vector<C>& b, const std::vector<C>& a, const std::vector<C>& x)
+// y[n] = sum b_j x[n-j] - sum a_i y[n-i], zero history. (Kept from the
+// straight-line vectorizer, which would fuse the complex products' parts
+// into alternating fused instructions.)
+__attribute__((optimize("no-tree-slp-vectorize"))) std::vector<C> recursion(const std::vector<C>& b, const std::vector<C>& a, const std::vector<C>& x)
 {
     std::vector<C> y(x.size());
     for (size_t n = 0; n < x.size(); ++n) {

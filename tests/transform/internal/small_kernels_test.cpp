@@ -78,9 +78,11 @@ TEST(SmallKernels, EngineButterfliesKeepTheirBits)
 
 // The butterfly of length N over split one-lane portable vectors: the
 // operations the small kernels computed with before they took one value per
-// register.
+// register. (Kept from the straight-line vectorizer, as the kernels are: it
+// would pair the real and imaginary parts' products and sums into fused
+// alternating instructions, and the reference would round otherwise.)
 template <class T, int N, int Dir>
-void reference(const T* sr, const T* si, T* dr, T* di, T scale, bool scaled)
+__attribute__((optimize("no-tree-slp-vectorize"))) void reference(const T* sr, const T* si, T* dr, T* di, T scale, bool scaled)
 {
     using V = PVec<T, 1>;
     CV<V> x[N];
