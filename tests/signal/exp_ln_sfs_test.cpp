@@ -24,6 +24,10 @@ std::vector<T> iota(int64_t lo, int64_t hi, int64_t step = 1)
     return v;
 }
 
+constexpr int kExpScales[] = {-200, -129, -128, -127, -40, -32, -31, -17, -16, -15, -1, 0, 1, 2,
+                              15,   16,   17,   31,   32,  40,  127, 128, 129, 1000, 1100, INT32_MAX, INT32_MIN};
+constexpr int kLnScales[] = {-200, -40, -31, -27, -16, -15, -14, -13, -8, -2, -1, 0, 1, 2, 3, 4, 5, 6, 31, 32, 33, 100};
+
 } // namespace
 
 #if defined(ZYL_HAVE_MPFR)
@@ -113,11 +117,10 @@ private:
 TEST(ExpSfs, AgainstTheRule)
 {
     const auto x16 = iota<int16_t>(-32768, 32767, 97);
-    auto x16w = iota<int16_t>(-800, 800);
+    const auto x16w = iota<int16_t>(-800, 800);
     const auto x32w = iota<int32_t>(-800, 800);
     const ExpTable e;
-    for (int sf : {-200, -129, -128, -127, -40, -32, -31, -17, -16, -15, -1, 0, 1, 2, 15, 16, 17, 31, 32, 40, 127, 128,
-                   129, 1000, 1100, INT32_MAX, INT32_MIN}) {
+    for (int sf : kExpScales) {
         std::vector<int16_t> r16(x16w.size());
         std::vector<int32_t> r32(x32w.size());
         ASSERT_EQ(zylsExp_16s_Sfs(x16w.data(), r16.data(), int32_t(x16w.size()), sf), StatusOk);
@@ -138,9 +141,6 @@ TEST(ExpSfs, AgainstTheRule)
                 ASSERT_EQ(f16[i], sf == INT32_MAX ? 0 : 32767) << x16[i] << " sf " << sf;
             }
         }
-        auto io = x16w;
-        zylsExp_16s_ISfs(io.data(), int32_t(io.size()), sf);
-        ASSERT_EQ(io, r16);
     }
 }
 
@@ -159,7 +159,7 @@ TEST(LnSfs, AgainstTheRule)
         }
     x32.push_back(2147483647);
     const LnTable l16(all16), l32(x32);
-    for (int sf : {-200, -40, -31, -27, -16, -15, -14, -13, -8, -2, -1, 0, 1, 2, 3, 4, 5, 6, 31, 32, 33, 100}) {
+    for (int sf : kLnScales) {
         // Every 16-bit argument.
         const size_t step = 1;
         std::vector<int16_t> a16;
@@ -171,14 +171,30 @@ TEST(LnSfs, AgainstTheRule)
         ASSERT_EQ(zylsLn_32s_Sfs(x32.data(), r32.data(), int32_t(x32.size()), sf), StatusOk);
         for (size_t i = 0; i < a16.size(); ++i)
             ASSERT_EQ(r16[i], l16.ref(i * step, sf, 32767)) << a16[i] << " sf " << sf;
-        std::vector<int16_t> in16(a16);
-        zylsLn_16s_ISfs(in16.data(), int32_t(in16.size()), sf);
-        ASSERT_EQ(in16, r16) << "in place, sf " << sf;
         for (size_t i = 0; i < x32.size(); ++i)
             ASSERT_EQ(r32[i], l32.ref(i, sf, 2147483647)) << x32[i] << " sf " << sf;
     }
 }
 #endif
+
+// The in-place forms give the copying forms' results and statuses (which
+// are checked against the rule above where MPFR is installed).
+TEST(ExpLnSfs, InPlaceFormsMatch)
+{
+    const auto xe = iota<int16_t>(-800, 800);
+    const auto xl = iota<int16_t>(1, 32767);
+    const int32_t ne = int32_t(xe.size()), nl = int32_t(xl.size());
+    for (int sf : kExpScales) {
+        std::vector<int16_t> r(xe.size()), io(xe);
+        ASSERT_EQ(zylsExp_16s_ISfs(io.data(), ne, sf), zylsExp_16s_Sfs(xe.data(), r.data(), ne, sf));
+        ASSERT_EQ(io, r) << "sf " << sf;
+    }
+    for (int sf : kLnScales) {
+        std::vector<int16_t> r(xl.size()), io(xl);
+        ASSERT_EQ(zylsLn_16s_ISfs(io.data(), nl, sf), zylsLn_16s_Sfs(xl.data(), r.data(), nl, sf));
+        ASSERT_EQ(io, r) << "sf " << sf;
+    }
+}
 
 TEST(ExpSfs, Values)
 {

@@ -235,6 +235,43 @@ TEST(SqrtComplex, InPlaceMatches)
     }
 }
 
+namespace {
+
+// Scale factors and arguments of the integer forms: every byte, the 16- and
+// 32-bit edges with perfect squares (where ties happen), and complex pairs
+// of the 16-bit values (among them reals of either sign and the most
+// negative pair).
+constexpr int kIntegerScales[] = {-40, -20, -16, -15, -14, -9, -8, -7, -6, -5, -3, -2, -1,
+                                  0,   1,   2,   3,   4,   5,  8,  9,  16, 17, 40, 1000};
+
+struct IntegerArgs {
+    std::vector<uint8_t> a8;
+    std::vector<uint16_t> a16u;
+    std::vector<int16_t> a16;
+    std::vector<int32_t> a32;
+    std::vector<Zyl16sc> ac;
+};
+
+IntegerArgs integerArgs()
+{
+    IntegerArgs a{std::vector<uint8_t>(256), zyltest::withEdges<uint16_t>(600), zyltest::withEdges<int16_t>(600),
+                  zyltest::withEdges<int32_t>(600), std::vector<Zyl16sc>(600)};
+    for (int i = 0; i < 256; ++i)
+        a.a8[i] = uint8_t(i);
+    for (int i = 0; i < 40; ++i) {
+        a.a16u[i] = uint16_t((i * 37 % 256) * (i * 37 % 256));
+        a.a32[i] = (i * 1001) * (i * 1001);
+    }
+    for (int i = 0; i < 600; ++i)
+        a.ac[i] = Zyl16sc{a.a16[i], a.a16[(i * 13 + 5) % 600]};
+    a.ac[0] = Zyl16sc{9, 0};
+    a.ac[1] = Zyl16sc{-4, 0};
+    a.ac[2] = Zyl16sc{-32768, -32768};
+    return a;
+}
+
+} // namespace
+
 #if defined(ZYL_HAVE_MPFR)
 namespace {
 
@@ -291,24 +328,8 @@ void refSqrt16sc(int a, int b, int s, int16_t& re, int16_t& im)
 
 TEST(SqrtInteger, AgainstTheRule)
 {
-    const int sfs[] = {-40, -20, -16, -15, -14, -9, -8, -7, -6, -5, -3, -2, -1, 0, 1, 2, 3, 4, 5, 8, 9, 16, 17, 40, 1000};
-    std::vector<uint8_t> a8(256);
-    for (int i = 0; i < 256; ++i)
-        a8[i] = uint8_t(i);
-    auto a16u = zyltest::withEdges<uint16_t>(600);
-    auto a16 = zyltest::withEdges<int16_t>(600);
-    auto a32 = zyltest::withEdges<int32_t>(600);
-    for (int i = 0; i < 40; ++i) { // perfect squares, where ties happen
-        a16u[i] = uint16_t((i * 37 % 256) * (i * 37 % 256));
-        a32[i] = (i * 1001) * (i * 1001);
-    }
-    std::vector<Zyl16sc> ac(600);
-    for (int i = 0; i < 600; ++i)
-        ac[i] = Zyl16sc{a16[i], a16[(i * 13 + 5) % 600]};
-    ac[0] = Zyl16sc{9, 0};
-    ac[1] = Zyl16sc{-4, 0};
-    ac[2] = Zyl16sc{-32768, -32768};
-    for (int sf : sfs) {
+    const auto [a8, a16u, a16, a32, ac] = integerArgs();
+    for (int sf : kIntegerScales) {
         for (int len : {63, 64, 256}) { // both 8u paths at scale factor 0
             std::vector<uint8_t> r(static_cast<size_t>(len));
             zylsSqrt_8u_Sfs(a8.data(), r.data(), len, sf);
@@ -331,23 +352,34 @@ TEST(SqrtInteger, AgainstTheRule)
             ASSERT_EQ(rc[i].re, wr) << ac[i].re << "," << ac[i].im << " sf " << sf;
             ASSERT_EQ(rc[i].im, wi) << ac[i].re << "," << ac[i].im << " sf " << sf;
         }
-        auto i8 = a8;
-        auto i16 = a16;
-        auto i16u = a16u;
-        auto ic = ac;
-        zylsSqrt_8u_ISfs(i8.data(), 256, sf);
-        zylsSqrt_16s_ISfs(i16.data(), 600, sf);
-        zylsSqrt_16u_ISfs(i16u.data(), 600, sf);
-        EXPECT_EQ(i16u, r16u);
-        zylsSqrt_16sc_ISfs(ic.data(), 600, sf);
-        std::vector<uint8_t> r8(256);
-        zylsSqrt_8u_Sfs(a8.data(), r8.data(), 256, sf);
-        EXPECT_EQ(i8, r8);
-        EXPECT_EQ(i16, r16);
-        EXPECT_EQ(std::memcmp(ic.data(), rc.data(), 600 * 4), 0);
     }
 }
 #endif
+
+// The in-place forms give the copying forms' results and statuses (which
+// are checked against the rule above where MPFR is installed).
+TEST(SqrtInteger, InPlaceFormsMatch)
+{
+    const auto [a8, a16u, a16, a32, ac] = integerArgs();
+    for (int sf : kIntegerScales) {
+        std::vector<uint8_t> r8(256);
+        std::vector<uint16_t> r16u(600);
+        std::vector<int16_t> r16(600);
+        std::vector<Zyl16sc> rc(600);
+        auto i8 = a8;
+        auto i16u = a16u;
+        auto i16 = a16;
+        auto ic = ac;
+        EXPECT_EQ(zylsSqrt_8u_ISfs(i8.data(), 256, sf), zylsSqrt_8u_Sfs(a8.data(), r8.data(), 256, sf));
+        EXPECT_EQ(zylsSqrt_16u_ISfs(i16u.data(), 600, sf), zylsSqrt_16u_Sfs(a16u.data(), r16u.data(), 600, sf));
+        EXPECT_EQ(zylsSqrt_16s_ISfs(i16.data(), 600, sf), zylsSqrt_16s_Sfs(a16.data(), r16.data(), 600, sf));
+        EXPECT_EQ(zylsSqrt_16sc_ISfs(ic.data(), 600, sf), zylsSqrt_16sc_Sfs(ac.data(), rc.data(), 600, sf));
+        EXPECT_EQ(i8, r8) << "sf " << sf;
+        EXPECT_EQ(i16u, r16u) << "sf " << sf;
+        EXPECT_EQ(i16, r16) << "sf " << sf;
+        EXPECT_EQ(std::memcmp(ic.data(), rc.data(), 600 * sizeof(Zyl16sc)), 0) << "sf " << sf;
+    }
+}
 
 TEST(SqrtInteger, Values)
 {

@@ -25,6 +25,9 @@ namespace vmtest {
 template <class F>
 using Kernel = StatusCode (*)(const F*, F*, int32_t);
 
+template <class C>
+using ComplexKernel = StatusCode (*)(const C*, C*, int32_t);
+
 template <class F>
 using BitsOf = std::conditional_t<sizeof(F) == 4, uint32_t, uint64_t>;
 
@@ -162,9 +165,6 @@ double complexError(F re, F im, mpc_srcptr exact)
     }
     return worst;
 }
-
-template <class C>
-using ComplexKernel = StatusCode (*)(const C*, C*, int32_t);
 
 template <class C>
 WorstError<C> worstComplexError(ComplexKernel<C> f, const std::vector<C>& zs, MpcFn ref)
