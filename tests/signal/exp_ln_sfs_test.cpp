@@ -182,7 +182,7 @@ TEST(LnSfs, AgainstTheRule)
 TEST(ExpLnSfs, InPlaceFormsMatch)
 {
     const auto xe = iota<int16_t>(-800, 800);
-    const auto xl = iota<int16_t>(1, 32767);
+    const auto xl = iota<int16_t>(-32768, 32767); // every argument, the non-positive ones too
     const int32_t ne = int32_t(xe.size()), nl = int32_t(xl.size());
     for (int sf : kExpScales) {
         std::vector<int16_t> r(xe.size()), io(xe);
