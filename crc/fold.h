@@ -114,47 +114,13 @@ ZYL_CLMUL_FN inline uint32_t reduce(__m128i a, const CrcFoldConsts& c, uint64_t 
     return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_xor_si128(r2, t2)));
 }
 
-// The lanes of n >= 16 bytes folded into one (A of the reduction), with the
-// aligned initial value in the top of the first.
-ZYL_CLMUL_FN inline __m128i lanes(const uint8_t* p, int64_t n, const CrcFoldConsts& c, uint32_t initTop)
+// A moved over the left bytes at q: single-lane 16-byte steps, then a tail
+// of 1 to 15 bytes merged in registers. Every fold ends here, whatever its
+// bulk steps.
+ZYL_CLMUL_FN inline __m128i steps(__m128i a, const uint8_t* q, int64_t left, const CrcFoldConsts& c)
 {
     const __m128i bs = bswapMask();
     const __m128i k1 = pair(c, 1);
-    __m128i a = _mm_xor_si128(load(p, bs), _mm_set_epi32(static_cast<int>(initTop), 0, 0, 0));
-    const uint8_t* q = p + 16;
-    int64_t left = n - 16;
-    if (n >= 256) {
-        __m128i l[8];
-        l[0] = a;
-        for (int i = 1; i < 8; ++i)
-            l[i] = load(p + 16 * i, bs);
-        q = p + 128;
-        left = n - 128;
-        const __m128i k8 = pair(c, 8);
-        while (left >= 128) {
-            for (int i = 0; i < 8; ++i)
-                l[i] = fold(l[i], k8, load(q + 16 * i, bs));
-            q += 128;
-            left -= 128;
-        }
-        a = l[7];
-        for (int i = 0; i < 7; ++i)
-            a = _mm_xor_si128(a, fold(l[i], pair(c, 7 - i), _mm_setzero_si128()));
-    } else if (n >= 64) {
-        // Four lanes, each group moved over the bytes after it with
-        // independent products.
-        __m128i l[4] = {a, load(p + 16, bs), load(p + 32, bs), load(p + 48, bs)};
-        q = p + 64;
-        left = n - 64;
-        const __m128i k4 = pair(c, 4);
-        while (left >= 64) {
-            for (int i = 0; i < 4; ++i)
-                l[i] = fold(l[i], k4, load(q + 16 * i, bs));
-            q += 64;
-            left -= 64;
-        }
-        a = _mm_xor_si128(fold(l[0], pair(c, 3), fold(l[1], pair(c, 2), l[3])), fold(l[2], k1, _mm_setzero_si128()));
-    }
     while (left >= 16) {
         a = fold(a, k1, load(q, bs));
         q += 16;
@@ -176,6 +142,57 @@ ZYL_CLMUL_FN inline __m128i lanes(const uint8_t* p, int64_t n, const CrcFoldCons
     return a;
 }
 
+// The aligned initial value in the top 32 bits of the first block.
+inline __m128i initBlock(uint32_t initTop)
+{
+    return _mm_set_epi32(static_cast<int>(initTop), 0, 0, 0);
+}
+
+// Register value init (its low d bits) aligned to the top of 32 bits.
+constexpr uint32_t alignInit(const CrcFoldConsts& c, uint32_t init)
+{
+    const int d = ownsPolyDegree(c.poly);
+    const uint32_t dmask = d == 32 ? 0xFFFFFFFFu : (1u << d) - 1;
+    return (init & dmask) << (32 - d);
+}
+
+// The lanes of n >= 16 bytes folded into one (A of the reduction), with the
+// aligned initial value in the top of the first.
+ZYL_CLMUL_FN inline __m128i lanes(const uint8_t* p, int64_t n, const CrcFoldConsts& c, uint32_t initTop)
+{
+    const __m128i bs = bswapMask();
+    __m128i a = _mm_xor_si128(load(p, bs), initBlock(initTop));
+    if (n >= 256) {
+        __m128i l[8];
+        l[0] = a;
+        for (int i = 1; i < 8; ++i)
+            l[i] = load(p + 16 * i, bs);
+        int64_t i = 128;
+        const __m128i k8 = pair(c, 8);
+        for (; n - i >= 128; i += 128)
+            for (int j = 0; j < 8; ++j)
+                l[j] = fold(l[j], k8, load(p + i + 16 * j, bs));
+        a = l[7];
+        for (int j = 0; j < 7; ++j)
+            a = _mm_xor_si128(a, fold(l[j], pair(c, 7 - j), _mm_setzero_si128()));
+        return steps(a, p + i, n - i, c);
+    }
+    if (n >= 64) {
+        // Four lanes, each group moved over the bytes after it with
+        // independent products.
+        __m128i l[4] = {a, load(p + 16, bs), load(p + 32, bs), load(p + 48, bs)};
+        int64_t i = 64;
+        const __m128i k4 = pair(c, 4);
+        for (; n - i >= 64; i += 64)
+            for (int j = 0; j < 4; ++j)
+                l[j] = fold(l[j], k4, load(p + i + 16 * j, bs));
+        a = _mm_xor_si128(fold(l[0], pair(c, 3), fold(l[1], pair(c, 2), l[3])),
+                          fold(l[2], pair(c, 1), _mm_setzero_si128()));
+        return steps(a, p + i, n - i, c);
+    }
+    return steps(a, p + 16, n - 16, c);
+}
+
 } // namespace crcfold
 
 // CRC register (d bits, zero-extended) of n >= 1 bytes from the register
@@ -186,8 +203,7 @@ ZYL_CLMUL_FN inline uint32_t ownsCRCFold128_8u(const uint8_t* p, int64_t n, cons
     using namespace crcfold;
     const int d = ownsPolyDegree(c.poly);
     const uint64_t scaled = c.poly << (32 - d);
-    const uint32_t dmask = d == 32 ? 0xFFFFFFFFu : (1u << d) - 1;
-    const uint32_t initTop = (init & dmask) << (32 - d);
+    const uint32_t initTop = alignInit(c, init);
     const __m128i bs = bswapMask();
     uint32_t r;
     if (n < 4) {

@@ -3,6 +3,7 @@
 #include "common/core_spy.h"
 #include "common/fenced.h"
 #include "common/test_data.h"
+#include "embed/crc_table.h"
 
 #include <gtest/gtest.h>
 #if defined(ZYL_HAVE_ISAL)
@@ -11,30 +12,14 @@
 
 #include <cstdint>
 #include <cstring>
+#include <map>
 #include <vector>
 
 namespace {
 
 using zyltest::HideFeatures;
 
-// The CRC model written out: most significant bit first from the register
-// value init, poly with its top term.
-uint32_t refCrc(const uint8_t* p, size_t n, uint64_t poly, uint32_t init)
-{
-    int d = 63;
-    while (!((poly >> d) & 1))
-        --d;
-    uint64_t r = init & ((uint64_t(1) << d) - 1);
-    for (size_t i = 0; i < n; ++i)
-        for (int b = 7; b >= 0; --b) {
-            const uint64_t in = (p[i] >> b) & 1;
-            const uint64_t out = (r >> (d - 1)) & 1;
-            r = (r << 1) & ((uint64_t(1) << d) - 1);
-            if (in ^ out)
-                r ^= poly & ((uint64_t(1) << d) - 1);
-        }
-    return static_cast<uint32_t>(r);
-}
+using crctest::refCrc;
 
 const uint8_t kDigits[] = {'1', '2', '3', '4', '5', '6', '7', '8', '9'};
 
@@ -286,6 +271,49 @@ TEST(GeneralCrc, AnyPolynomialOnEveryPath)
             }
         }
     }
+}
+
+// The export over the table of every folding form, at offsets 0 to 63 from a
+// 64-byte boundary, the input ending before guard bytes: the outside
+// polynomials with their records, and (once a length) without, bit by bit.
+void expectExportTable()
+{
+    using namespace crctest;
+    std::map<uint64_t, CrcOptPoly> recs;
+    for (uint64_t poly : kWidePolys)
+        ASSERT_EQ(zylsGenCRCOptPoly_8u(poly, &recs[poly]), StatusOk);
+    for (int n : kWideLengths)
+        for (size_t off = 0; off < 64; ++off) {
+            zyltest::Guarded<uint8_t> g(size_t(n), off);
+            std::memcpy(g.p, wideData().data(), size_t(n));
+            for (uint64_t poly : kWidePolys)
+                for (uint32_t init : kWideInits) {
+                    const uint32_t want = wideRef(n, poly, init);
+                    uint32_t c = 0;
+                    const CrcOptPoly* rec = builtIn(poly) ? nullptr : &recs[poly];
+                    ASSERT_EQ(zylsCRC_8u(g.p, n, poly, rec, init, &c), StatusOk);
+                    ASSERT_EQ(c, want) << std::hex << poly << " init " << init << std::dec << " n=" << n
+                                       << " offset " << off;
+                    if (!builtIn(poly) && off == 0) {
+                        c = 0;
+                        ASSERT_EQ(zylsCRC_8u(g.p, n, poly, nullptr, init, &c), StatusWarnCrcGeneric);
+                        ASSERT_EQ(c, want) << std::hex << poly << " without a record, n=" << std::dec << n;
+                    }
+                }
+        }
+}
+
+TEST(GeneralCrc, TableOnThe128BitRoutines)
+{
+    HideFeatures h(FeatureWideClmul);
+    expectExportTable();
+}
+
+TEST(GeneralCrc, TableOnThe512BitRoutines)
+{
+    if (!ownGetFeature(FeatureWideClmul))
+        GTEST_SKIP() << "the processor lacks carry-less multiplication on 512-bit vectors (feature 0x800000000)";
+    expectExportTable();
 }
 
 TEST(GeneralCrc, ShortInputsReadOnlyTheirBytes)
