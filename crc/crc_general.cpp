@@ -29,7 +29,7 @@ bool ownsCRCDegreeServed(int d)
     return d == 8 || d == 16 || d == 24 || d == 32;
 }
 
-// Every other record folds here, out of line, on the routine the question
+// A caller's record folds here, out of line, on the routine the question
 // chose.
 ZYL_CLMUL_FN __attribute__((noinline)) uint32_t ownsCRCFoldRecord(const uint8_t* p, int64_t n, const CrcFoldConsts& c,
                                                                   uint32_t init, bool wide)
@@ -37,17 +37,31 @@ ZYL_CLMUL_FN __attribute__((noinline)) uint32_t ownsCRCFoldRecord(const uint8_t*
     return wide ? ownsCRCFold512_8u(p, n, c, init) : ownsCRCFold128_8u(p, n, c, init);
 }
 
-// Asks the question itself, so that the export keeps fewer values across
-// its call.
-__attribute__((noinline)) StatusCode ownsCRCOtherPoly(const uint8_t* pSrc, int len, uint64_t poly,
-                                                      const CrcOptPoly* pOptPoly, uint32_t init, uint32_t* pCRC)
+// Each route below asks the wide-vector question itself, once, so that no
+// frame keeps all six arguments across the question before the polynomial
+// is known; every route asks it, the refused ones too.
+
+// Entry I of the built-in table, its constants known to the compiler (so
+// that no call widens the record's values again).
+template <int I>
+ZYL_CLMUL_FN __attribute__((noinline, flatten)) StatusCode ownsCRCFoldTable(const uint8_t* p, int64_t n, uint32_t init,
+                                                                            uint32_t* pCRC)
 {
     const bool wide = ownGetFeature(FeatureWideClmul) != 0;
-    for (const CrcFoldConsts& c : kCrcPolyConstSet)
-        if (c.poly == poly) {
-            *pCRC = ownsCRCFoldRecord(pSrc, len, c, init, wide);
-            return StatusOk;
-        }
+    *pCRC = wide ? ownsCRCFold512_8u(p, n, kCrcPolyConstSet[I], init) : ownsCRCFold128_8u(p, n, kCrcPolyConstSet[I], init);
+    return StatusOk;
+}
+
+using TableFold = StatusCode (*)(const uint8_t*, int64_t, uint32_t, uint32_t*);
+constexpr TableFold kTableFolds[6] = {ownsCRCFoldTable<0>, ownsCRCFoldTable<1>, ownsCRCFoldTable<2>,
+                                      ownsCRCFoldTable<3>, ownsCRCFoldTable<4>, ownsCRCFoldTable<5>};
+
+// A polynomial outside the table: refused, bit by bit without a record, or
+// folded with the caller's.
+__attribute__((noinline)) StatusCode ownsCRCCallerPoly(const uint8_t* pSrc, int len, uint64_t poly,
+                                                       const CrcOptPoly* pOptPoly, uint32_t init, uint32_t* pCRC)
+{
+    const bool wide = ownGetFeature(FeatureWideClmul) != 0;
     if (!ownsCRCDegreeServed(ownsPolyDegree(poly)))
         return StatusBadAlgType;
     if (!pOptPoly) {
@@ -62,24 +76,40 @@ __attribute__((noinline)) StatusCode ownsCRCOtherPoly(const uint8_t* pSrc, int l
     return StatusOk;
 }
 
-} // namespace
-
-// Compiled for carry-less multiplication (the folding routines use it
-// without asking), the 128-bit fold of 0x18BB7 inlined whole.
-extern "C" ZYLEMBED_API ZYL_CLMUL_FN __attribute__((flatten)) StatusCode
-zylsCRC_8u(const uint8_t* pSrc, int len, uint64_t poly, const CrcOptPoly* pOptPoly, uint32_t init, uint32_t* pCRC)
+// Every polynomial but 0x18BB7, the table's reached by a jump.
+__attribute__((noinline)) StatusCode ownsCRCOtherPoly(const uint8_t* pSrc, int len, uint64_t poly,
+                                                      const CrcOptPoly* pOptPoly, uint32_t init, uint32_t* pCRC)
 {
-    if (!pSrc || !pCRC)
-        return StatusNullPointer;
-    if (len < 1)
-        return StatusBadSize;
-    if (poly != kCrc16DifConsts.poly)
-        return ownsCRCOtherPoly(pSrc, len, poly, pOptPoly, init, pCRC);
+    for (int i = 0; i < 6; ++i)
+        if (kCrcPolyConstSet[i].poly == poly)
+            return kTableFolds[i](pSrc, len, init, pCRC);
+    return ownsCRCCallerPoly(pSrc, len, poly, pOptPoly, init, pCRC);
+}
+
+// 0x18BB7 on its own routines, the 128-bit one inlined whole.
+ZYL_CLMUL_FN __attribute__((noinline, flatten)) StatusCode ownsCRCDifPoly(const uint8_t* pSrc, int len, uint32_t init,
+                                                                          uint32_t* pCRC)
+{
     if (ownGetFeature(FeatureWideClmul))
         *pCRC = ownsCRC16Dif_Fold512_8u(pSrc, len, init);
     else
         *pCRC = ownsCRC16Dif_Fold128_8u(pSrc, len, init);
     return StatusOk;
+}
+
+} // namespace
+
+// The checks, then a jump to the polynomial's route.
+extern "C" ZYLEMBED_API StatusCode zylsCRC_8u(const uint8_t* pSrc, int len, uint64_t poly, const CrcOptPoly* pOptPoly,
+                                             uint32_t init, uint32_t* pCRC)
+{
+    if (!pSrc || !pCRC)
+        return StatusNullPointer;
+    if (len < 1)
+        return StatusBadSize;
+    if (poly == kCrc16DifConsts.poly)
+        return ownsCRCDifPoly(pSrc, len, init, pCRC);
+    return ownsCRCOtherPoly(pSrc, len, poly, pOptPoly, init, pCRC);
 }
 
 extern "C" ZYLEMBED_API StatusCode zylsGenCRCOptPoly_8u(uint64_t poly, CrcOptPoly* pOptPoly)
