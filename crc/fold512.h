@@ -180,7 +180,7 @@ inline constexpr auto kDifInitShare = difInitShares();
 ZYL_CLMUL_FN inline uint32_t ownsCRC16Dif_Fold128_8u(const uint8_t* p, int64_t n, uint32_t init)
 {
     if (n >= 16 && n < 256) {
-        const uint32_t initTop = (init & 0xFFFFu) << 16;
+        const uint32_t initTop = crcfold::alignInit(kCrc16DifConsts, init);
         const __m128i e = _mm_clmulepi64_si128(_mm_cvtsi32_si128(static_cast<int>(initTop)),
                                                _mm_cvtsi32_si128(static_cast<int>(crcwide::kDifInitShare[n])), 0x00);
         const __m128i a = crcfold::lanes(p, n, kCrc16DifConsts, 0);
